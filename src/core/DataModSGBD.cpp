@@ -1,0 +1,578 @@
+#include "DataModSGBD.h"
+
+#include "uClock.h"
+#include "uConstantes.h"
+#include "uDialogService.h"
+#include "uSchema.h"
+#include "uTools.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QUuid>
+
+#include <mutex>
+
+TDB *iAccessDB = nullptr;
+TFormDataModSGBD *FormDataModSGBD = nullptr;
+
+// ---------------------------------------------------------------- literals
+
+QString TrimQuoteStr(const QString &s)
+{
+    QString t = DelphiTrim(s);
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+QString TrimQuoteStrOrNull(const QString &s)
+{
+    if (s == EMPTY_VALUE)
+        return QStringLiteral("NULL");
+    return TrimQuoteStr(s);
+}
+
+QString TrimQuoteListStr(const QString &commaList)
+{
+    if (commaList.isEmpty())
+        return {};
+    QStringList out;
+    for (const QString &item : commaList.split(QLatin1Char(',')))
+        out << TrimQuoteStr(item);
+    return out.join(QLatin1Char(','));
+}
+
+QString IntToSql(int n)
+{
+    return QString::number(n);
+}
+
+QString IntToSqlOrNull(int n)
+{
+    return isCorrectIdInt(n) ? QString::number(n) : QStringLiteral("NULL");
+}
+
+QString DateToSql(TDateTime d)
+{
+    return QLatin1Char('\'') + d.toDate().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('\'');
+}
+
+QString DatetimeToSql(TDateTime dt)
+{
+    return QLatin1Char('\'') + dt.toDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) + QLatin1Char('\'');
+}
+
+QVariant SqlStr(const QString &s)
+{
+    return QVariant(DelphiTrim(s));
+}
+
+QVariant SqlStrOrNull(const QString &s)
+{
+    if (s == EMPTY_VALUE)
+        return QVariant(QMetaType(QMetaType::QString));
+    return SqlStr(s);
+}
+
+QVariant SqlInt(int n)
+{
+    return QVariant(n);
+}
+
+QVariant SqlIntOrNull(int n)
+{
+    if (!isCorrectIdInt(n))
+        return QVariant(QMetaType(QMetaType::Int));
+    return QVariant(n);
+}
+
+QVariant SqlDate(TDateTime d)
+{
+    return QVariant(d.toDate());
+}
+
+QVariant SqlDatetime(TDateTime dt)
+{
+    QDateTime v = dt.toDateTime();
+    const QTime t = v.time();
+    v.setTime(QTime(t.hour(), t.minute(), t.second()));
+    return QVariant(v);
+}
+
+QVariantList SqlStrList(const QString &commaList)
+{
+    QVariantList out;
+    if (commaList.isEmpty())
+        return out;
+    for (const QString &item : commaList.split(QLatin1Char(',')))
+        out << SqlStr(item);
+    return out;
+}
+
+QString SqlInPlaceholders(int n)
+{
+    QStringList q;
+    for (int i = 0; i < std::max(n, 1); ++i)
+        q << QStringLiteral("?");
+    return q.join(QStringLiteral(", "));
+}
+
+QString databaseAdminPassword()
+{
+    const QByteArray env = qgetenv("ARENOV_DB_PASSWORD");
+    return env.isEmpty() ? QStringLiteral("plonvidus") : QString::fromUtf8(env);
+}
+
+QString sqlErrorText(const std::exception &e)
+{
+    if (auto fe = dynamic_cast<const fb::EFbError *>(&e))
+        return fe->message();
+    return QString::fromUtf8(e.what());
+}
+
+void showSqlError(const QString &functionName, const std::exception &e)
+{
+    ShowError(QStringLiteral("Erreur ") + functionName + QStringLiteral(" :\n") + sqlErrorText(e));
+}
+
+// ---------------------------------------------------------------- connections
+
+namespace {
+
+std::mutex gConnMutex;
+QHash<QString, std::weak_ptr<fb::TFbConnection>> gConnections;
+
+// One attachment per database file for the whole process.
+std::shared_ptr<fb::TFbConnection> sharedConnection(const QString &path)
+{
+    fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
+    const QString key = QFileInfo(path).absoluteFilePath();
+    std::lock_guard<std::mutex> g(gConnMutex);
+    if (auto c = gConnections.value(key).lock())
+        return c;
+    fb::ConnectionOptions o;
+    o.password = databaseAdminPassword();
+    auto c = fb::TFbConnection::create(path, o);
+    gConnections.insert(key, c);
+    return c;
+}
+
+constexpr size_t kStatementCache = 48;
+
+} // namespace
+
+// ---------------------------------------------------------------- TQueryItem
+
+TQueryItem::TQueryItem(std::shared_ptr<fb::TFbConnection> conn, const QString &sql, const SqlParams &params)
+{
+    conn->open();
+    FTransaction = std::make_unique<fb::TFbTransaction>(conn, true);
+    FStatement = std::make_unique<fb::TFbStatement>(*FTransaction, sql);
+    FStatement->execute(params);
+    FEof = !FStatement->fetch();
+}
+
+TQueryItem::~TQueryItem()
+{
+    FStatement.reset();
+    try {
+        if (FTransaction)
+            FTransaction->commit();
+    } catch (...) {
+    }
+}
+
+bool TQueryItem::next()
+{
+    if (FEof)
+        return false;
+    FEof = !FStatement->fetch();
+    return !FEof;
+}
+
+QString TQueryItem::asString(const QString &name) const
+{
+    return value(name).toString();
+}
+
+int TQueryItem::asInteger(const QString &name, int def) const
+{
+    bool ok = false;
+    const int n = value(name).toInt(&ok);
+    return ok ? n : def;
+}
+
+// ---------------------------------------------------------------- TDB
+
+TDB::TDB(const QString &path) : FLocalDB(path), FConn(sharedConnection(path))
+{
+    FTransaction = std::make_unique<fb::TFbTransaction>(FConn);
+}
+
+TDB::~TDB()
+{
+    FStatements.clear();
+    try {
+        if (FTransaction)
+            FTransaction->commit();
+    } catch (...) {
+    }
+    FTransaction.reset();
+}
+
+void TDB::openDB()
+{
+    FConn->open();
+}
+
+void TDB::closeDB()
+{
+    FStatements.clear();
+    try {
+        FTransaction->commit();
+    } catch (...) {
+    }
+    FConn->close();
+}
+
+bool TDB::isConnected() const
+{
+    return FConn->isOpen();
+}
+
+fb::TFbStatement &TDB::prepare(const QString &sql)
+{
+    for (auto it = FStatements.begin(); it != FStatements.end(); ++it) {
+        if (it->first == sql) {
+            if (!it->second->isUsable()) {
+                FStatements.erase(it);
+                break;
+            }
+            if (it != FStatements.begin())
+                FStatements.splice(FStatements.begin(), FStatements, it);
+            return *FStatements.front().second;
+        }
+    }
+    auto st = std::make_unique<fb::TFbStatement>(*FTransaction, sql);
+    FStatements.emplace_front(sql, std::move(st));
+    if (FStatements.size() > kStatementCache)
+        FStatements.pop_back();
+    return *FStatements.front().second;
+}
+
+void TDB::commitPending()
+{
+    if (FTransaction->isActive())
+        FTransaction->commit();
+}
+
+void TDB::execSQL(const QString &sql, const SqlParams &params)
+{
+    openDB();
+    if (!FKeepTransactionOpen)
+        commitPending();
+    try {
+        fb::TFbStatement &st = prepare(sql);
+        st.execute(params);
+        st.close();
+    } catch (...) {
+        // a failed statement leaves nothing half-written behind it
+        if (!FKeepTransactionOpen && FTransaction->isActive())
+            FTransaction->rollback();
+        throw;
+    }
+    if (!FKeepTransactionOpen)
+        commitPending();
+}
+
+void TDB::insertOrUpdateSQL(const QString &sql, const SqlParams &params)
+{
+    execSQL(sql, params);
+}
+
+QString TDB::insertSQL(const QString &placeholder, const QString &sql, const SqlParams &params)
+{
+    if (placeholder.isEmpty() || !sql.contains(placeholder)) {
+        execSQL(sql, params);
+        return {};
+    }
+    const QString guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Each occurrence becomes a bound parameter, in text order among the others.
+    QString out;
+    SqlParams bound;
+    int paramIndex = 0;
+    for (int i = 0; i < sql.size();) {
+        if (sql.mid(i, placeholder.size()) == placeholder) {
+            out += QLatin1Char('?');
+            bound << guid;
+            i += int(placeholder.size());
+            continue;
+        }
+        if (sql.at(i) == QLatin1Char('?'))
+            bound << params.value(paramIndex++);
+        out += sql.at(i);
+        ++i;
+    }
+    execSQL(out, bound);
+    return guid;
+}
+
+int TDB::getId(const QString &generator)
+{
+    if (!isSchemaGenerator(generator))
+        throw fb::EFbError(QStringLiteral("Générateur inconnu : %1").arg(generator));
+    auto ds = getQueryDataset(QStringLiteral("SELECT GEN_ID(%1,1) AS ID_GENERATED FROM RDB$DATABASE").arg(generator.trimmed().toUpper()));
+    ds->first();
+    return ds->value(QStringLiteral("ID_GENERATED")).toInt();
+}
+
+std::unique_ptr<TClientDatasetSGBD> TDB::readAll(const QString &sql, const SqlParams &params)
+{
+    openDB();
+    commitPending();
+    auto ds = std::make_unique<TClientDatasetSGBD>();
+    fb::TFbStatement &st = prepare(sql);
+    QStringList names;
+    for (const fb::Column &c : st.columns())
+        names << c.name;
+    ds->setFields(names);
+    try {
+        st.execute(params);
+        while (st.fetch())
+            ds->appendRow(st.row());
+    } catch (...) {
+        st.close();
+        if (!FKeepTransactionOpen && FTransaction->isActive())
+            FTransaction->rollback();
+        throw;
+    }
+    st.close();
+    if (!FKeepTransactionOpen)
+        commitPending();
+    ds->first();
+    return ds;
+}
+
+std::unique_ptr<TClientDatasetSGBD> TDB::getQueryDataset(const QString &sql, const SqlParams &params)
+{
+    return readAll(sql, params);
+}
+
+namespace {
+
+// The first column of the last row, as the single-value queries read it.
+struct SingleValue {
+    bool hasColumn = false;
+    bool isText = false;
+    QVariant value; // null for NULL or no row
+};
+
+SingleValue lastRowFirstColumn(TDB &db, const QString &sql, const SqlParams &params, short *colType = nullptr)
+{
+    SingleValue r;
+    auto ds = db.getQueryDataset(sql, params);
+    if (ds->fields().isEmpty())
+        return r;
+    r.hasColumn = true;
+    if (!ds->isEmpty()) {
+        ds->last();
+        r.value = ds->value(0);
+    }
+    Q_UNUSED(colType);
+    return r;
+}
+
+} // namespace
+
+int TDB::getQueryIntValue(const QString &sql, int def, const SqlParams &params)
+{
+    try {
+        openDB();
+        commitPending();
+        fb::TFbStatement &st = prepare(sql);
+        if (st.columnCount() == 0)
+            return def;
+        const short type = st.columns().first().type;
+        const bool isText = type == 448 /*SQL_VARYING*/ || type == 452 /*SQL_TEXT*/ || type == 520 /*SQL_BLOB*/;
+        SingleValue v = lastRowFirstColumn(*this, sql, params);
+        if (isText) {
+            bool ok = false;
+            const int n = v.value.toString().trimmed().toInt(&ok);
+            return ok ? n : def;
+        }
+        if (v.value.isNull())
+            return 0;
+        bool ok = false;
+        const double x = v.value.toDouble(&ok);
+        return ok ? int(x) : def;
+    } catch (...) {
+        return def;
+    }
+}
+
+double TDB::getQueryFloatValue(const QString &sql, const SqlParams &params)
+{
+    try {
+        SingleValue v = lastRowFirstColumn(*this, sql, params);
+        bool ok = false;
+        const double x = v.value.toDouble(&ok);
+        return ok ? x : 0.0;
+    } catch (...) {
+        return 0.0;
+    }
+}
+
+QString TDB::getQueryStrValue(const QString &sql, const SqlParams &params)
+{
+    try {
+        SingleValue v = lastRowFirstColumn(*this, sql, params);
+        if (v.value.isNull())
+            return {};
+        if (v.value.typeId() == QMetaType::QDateTime)
+            return v.value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        if (v.value.typeId() == QMetaType::QDate)
+            return v.value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return v.value.toString();
+    } catch (...) {
+        return {};
+    }
+}
+
+TDateTime TDB::getQueryDateValue(const QString &sql, const SqlParams &params)
+{
+    try {
+        SingleValue v = lastRowFirstColumn(*this, sql, params);
+        if (v.value.typeId() == QMetaType::QDateTime)
+            return TDateTime::fromDateTime(v.value.toDateTime());
+        if (v.value.typeId() == QMetaType::QDate)
+            return TDateTime::fromDate(v.value.toDate());
+        return TDateTime();
+    } catch (...) {
+        return TDateTime();
+    }
+}
+
+QStringList TDB::getQueryStrValues(const QString &sql, const SqlParams &params)
+{
+    QStringList out;
+    try {
+        auto ds = getQueryDataset(sql, params);
+        if (ds->isEmpty()) {
+            for (int i = 0; i < ds->fields().size(); ++i)
+                out << QString();
+            return out;
+        }
+        ds->last();
+        for (int i = 0; i < ds->fields().size(); ++i)
+            out << ds->value(i).toString();
+    } catch (...) {
+    }
+    return out;
+}
+
+QString TDB::getQueryStrListValue(const QString &sql, bool bSpace, const SqlParams &params)
+{
+    return getQueryList(sql, params).join(bSpace ? QStringLiteral(", ") : QStringLiteral(","));
+}
+
+QStringList TDB::getQueryList(const QString &sql, const SqlParams &params)
+{
+    QStringList out;
+    auto ds = getQueryDataset(sql, params);
+    for (ds->first(); !ds->eof(); ds->next())
+        out << ds->value(0).toString();
+    return out;
+}
+
+std::unique_ptr<TQueryItem> TDB::getQueryResult(const QString &sql, bool bUnidirectional, const SqlParams &params)
+{
+    Q_UNUSED(bUnidirectional); // rows are always read forward; callers copy what they keep
+    openDB();
+    return std::make_unique<TQueryItem>(FConn, sql, params);
+}
+
+void TDB::releaseQuery(std::unique_ptr<TQueryItem> &item)
+{
+    item.reset();
+}
+
+void TDB::BeginTransaction()
+{
+    openDB();
+    commitPending();
+    FTransaction->start();
+}
+
+void TDB::EndTransaction()
+{
+    commitPending();
+}
+
+std::unique_ptr<fb::TFbTransaction> TDB::startTransaction()
+{
+    openDB();
+    auto t = std::make_unique<fb::TFbTransaction>(FConn);
+    t->start();
+    return t;
+}
+
+void createCDSfromDS(const TMemDataset *source, TClientDatasetSGBD *target)
+{
+    if (!source || !target)
+        return;
+    target->setFields(source->fields());
+    for (const QVariantList &r : source->rows())
+        target->appendRow(r);
+}
+
+// ---------------------------------------------------------------- data module
+
+QString TFormDataModSGBD::getDatabasePathAndFileName()
+{
+    return GetCommonAppDataDirectoryBdd() + DataModuleDatabaseName();
+}
+
+TFormDataModSGBD::TFormDataModSGBD()
+{
+    FError = false;
+    const QString path = getDatabasePathAndFileName();
+    if (QFileInfo::exists(path)) {
+        iAccessDB = new TDB(path);
+    } else {
+        MessageDlg(path + QStringLiteral(" does not exist!"), mtError, {mbOK});
+        FError = true;
+    }
+}
+
+TFormDataModSGBD::~TFormDataModSGBD()
+{
+    delete iAccessDB;
+    iAccessDB = nullptr;
+}
+
+bool CheckDatabaseConnexion(const std::function<void(int, int)> &progress)
+{
+    if (!iAccessDB)
+        return false;
+    for (int attempt = 1; attempt <= 6; ++attempt) {
+        if (progress)
+            progress(attempt, 6);
+        try {
+            iAccessDB->openDB();
+            return true;
+        } catch (...) {
+        }
+        const qint64 failedAt = appClock().tickCount();
+        while (appClock().tickCount() - failedAt <= 9999) {
+            appClock().sleep(100);
+            appClock().processMessages();
+        }
+    }
+    return false;
+}
+
+bool closeDatabaseConnexion()
+{
+    if (iAccessDB)
+        iAccessDB->closeDB();
+    return true;
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The database data module, the SQL access object TDB and the SQL value builders.
+
+#include "FbClient.h"
+#include "MemDataset.h"
+#include "uDateTime.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <list>
+#include <memory>
+
+using SqlParams = QVariantList;
+using TClientDatasetSGBD = TMemDataset;
+
+// ---- Literal builders: the text forms, for the few places that need a literal.
+QString TrimQuoteStr(const QString &s);
+QString TrimQuoteStrOrNull(const QString &s);
+QString TrimQuoteListStr(const QString &commaList);
+QString IntToSql(int n);
+QString IntToSqlOrNull(int n);
+QString DateToSql(TDateTime d);
+QString DatetimeToSql(TDateTime dt);
+
+// ---- The same rules applied to bound values. A null QVariant binds SQL NULL.
+QVariant SqlStr(const QString &s);       // trimmed text
+QVariant SqlStrOrNull(const QString &s); // NULL for the no-text marker
+QVariant SqlInt(int n);
+QVariant SqlIntOrNull(int n); // NULL for 0, -9999 and -9998
+QVariant SqlDate(TDateTime d);
+QVariant SqlDatetime(TDateTime dt); // to the second
+QVariantList SqlStrList(const QString &commaList);
+// "?, ?, ?" for an IN list of n values (at least one slot).
+QString SqlInPlaceholders(int n);
+
+// The database administrator password: a setting (environment variable
+// ARENOV_DB_PASSWORD), never logged; the embedded engine does not check it.
+QString databaseAdminPassword();
+
+// A streamed query: a statement and a transaction of its own on the shared connection.
+class TQueryItem {
+public:
+    TQueryItem(std::shared_ptr<fb::TFbConnection> conn, const QString &sql, const SqlParams &params);
+    ~TQueryItem();
+    bool next(); // moves to the next row; false at the end
+    bool eof() const { return FEof; }
+    QVariant value(int i) const { return FStatement->value(i); }
+    QVariant value(const QString &name) const { return FStatement->value(name); }
+    QString asString(const QString &name) const;
+    int asInteger(const QString &name, int def = 0) const;
+    const QVector<fb::Column> &columns() const { return FStatement->columns(); }
+    int columnIndex(const QString &name) const { return FStatement->columnIndex(name); }
+
+private:
+    std::unique_ptr<fb::TFbTransaction> FTransaction;
+    std::unique_ptr<fb::TFbStatement> FStatement;
+    bool FEof = false;
+};
+
+// The SQL access object. Every value reaches SQL as a bound parameter.
+// Statements commit before and after unless KeepTransactionOpen is set;
+// reads commit whatever is pending first.
+class TDB {
+public:
+    explicit TDB(const QString &path);
+    ~TDB();
+    TDB(const TDB &) = delete;
+    TDB &operator=(const TDB &) = delete;
+
+    bool KeepTransactionOpen() const { return FKeepTransactionOpen; }
+    void setKeepTransactionOpen(bool b) { FKeepTransactionOpen = b; }
+    QString localDB() const { return FLocalDB; }
+    std::shared_ptr<fb::TFbConnection> connection() const { return FConn; }
+
+    void openDB();
+    void closeDB();
+    bool isConnected() const;
+
+    void execSQL(const QString &sql, const SqlParams &params = {});
+    void insertOrUpdateSQL(const QString &sql, const SqlParams &params = {});
+    // Replaces every occurrence of `placeholder` by a new GUID parameter;
+    // returns the GUID, or empty when the placeholder does not occur.
+    QString insertSQL(const QString &placeholder, const QString &sql, const SqlParams &params = {});
+    int getId(const QString &generator);
+
+    std::unique_ptr<TClientDatasetSGBD> getQueryDataset(const QString &sql, const SqlParams &params = {});
+    int getQueryIntValue(const QString &sql, int def, const SqlParams &params = {});
+    double getQueryFloatValue(const QString &sql, const SqlParams &params = {});
+    QString getQueryStrValue(const QString &sql, const SqlParams &params = {});
+    TDateTime getQueryDateValue(const QString &sql, const SqlParams &params = {});
+    QStringList getQueryStrValues(const QString &sql, const SqlParams &params = {});
+    QString getQueryStrListValue(const QString &sql, bool bSpace, const SqlParams &params = {});
+    QStringList getQueryList(const QString &sql, const SqlParams &params = {});
+    std::unique_ptr<TQueryItem> getQueryResult(const QString &sql, bool bUnidirectional = true,
+                                               const SqlParams &params = {});
+    void releaseQuery(std::unique_ptr<TQueryItem> &item);
+
+    void BeginTransaction();
+    void EndTransaction();
+
+    // A transaction of its own for a bulk path: rolls back unless committed.
+    std::unique_ptr<fb::TFbTransaction> startTransaction();
+
+private:
+    fb::TFbStatement &prepare(const QString &sql);
+    void commitPending();
+    std::unique_ptr<TClientDatasetSGBD> readAll(const QString &sql, const SqlParams &params);
+
+    QString FLocalDB;
+    bool FKeepTransactionOpen = false;
+    std::shared_ptr<fb::TFbConnection> FConn;
+    std::unique_ptr<fb::TFbTransaction> FTransaction;
+    // Prepared statements of the shared transaction, most recent first.
+    std::list<std::pair<QString, std::unique_ptr<fb::TFbStatement>>> FStatements;
+};
+
+// Copies the rows of a dataset into another.
+void createCDSfromDS(const TMemDataset *source, TClientDatasetSGBD *target);
+
+// The shared access object (nullptr when no database is open).
+extern TDB *iAccessDB;
+
+// The data module: the single connection to the database file of the run.
+class TFormDataModSGBD {
+public:
+    TFormDataModSGBD();
+    ~TFormDataModSGBD();
+    static QString DataModuleDatabaseName() { return QStringLiteral("OBRIX.FDB"); }
+    static QString getDatabasePathAndFileName();
+    bool FError = false;
+};
+
+extern TFormDataModSGBD *FormDataModSGBD;
+
+// Up to 6 attempts 10 s apart; `progress` gets the attempt number (maximum 6).
+bool CheckDatabaseConnexion(const std::function<void(int position, int maximum)> &progress = {});
+bool closeDatabaseConnexion();
+
+// "Erreur <function> :" and the database message, in an error box.
+void showSqlError(const QString &functionName, const std::exception &e);
+QString sqlErrorText(const std::exception &e);

@@ -1,0 +1,13 @@
+#include "aLogs.h"
+
+#include "DataModSGBD.h"
+#include "uTools.h"
+
+void addLogs(const QString &description)
+{
+    if (!iAccessDB)
+        return;
+    const QString text = DelphiTrim(description).left(LOGS_DESCRIPTION_MAX);
+    iAccessDB->execSQL(QStringLiteral("INSERT INTO LOGS (DATE_HEURE, DESCRIPTION) VALUES (?, ?)"),
+                       {SqlDatetime(TDateTime::now()), SqlStr(text)});
+}

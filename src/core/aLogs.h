@@ -1,0 +1,10 @@
+#pragma once
+// LOGS: one dated line per notable event.
+
+#include <QString>
+
+constexpr int LOGS_DESCRIPTION_MAX = 250;
+
+// Writes the current date and time and the description (trimmed, cut to 250
+// characters). Database errors propagate.
+void addLogs(const QString &description);

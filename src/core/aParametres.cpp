@@ -1,0 +1,126 @@
+#include "aParametres.h"
+
+#include "DataModSGBD.h"
+#include "uConstantes.h"
+#include "uTools.h"
+
+#include <QDir>
+
+bool existParametre(const QString &key)
+{
+    if (!iAccessDB)
+        return false;
+    const QString k = SqlStr(key).toString();
+    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT CLE FROM PARAMETRES WHERE CLE = ?"), {k}) == k;
+}
+
+QString getParametre(const QString &key)
+{
+    if (!iAccessDB)
+        return {};
+    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT VALEUR FROM PARAMETRES WHERE CLE = ?"), {SqlStr(key)});
+}
+
+int getIntParametre(const QString &key, int def)
+{
+    bool ok = false;
+    const int n = getParametre(key).trimmed().toInt(&ok);
+    return ok ? n : def;
+}
+
+void setParametre(const QString &key, const QString &value)
+{
+    if (!iAccessDB)
+        return;
+    if (existParametre(key))
+        iAccessDB->execSQL(QStringLiteral("UPDATE PARAMETRES SET VALEUR = ? WHERE CLE = ?"), {SqlStr(value), SqlStr(key)});
+    else
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO PARAMETRES VALUES (?, ?)"), {SqlStr(key), SqlStr(value)});
+}
+
+void setIntParametre(const QString &key, int value)
+{
+    setParametre(key, QString::number(value));
+}
+
+int getLastChampionnatSelected()
+{
+    return getIntParametre(PARAM_LAST_CHAMPIONNAT_SELECTED, EMPTY_INT_ID);
+}
+
+QString getLastStructureNumecSelected()
+{
+    return getParametre(PARAM_LAST_STRUCTURE_NUMEC_SELECTED);
+}
+
+bool getPosteSatellite()
+{
+    return getParametre(PARAM_POSTE_SATELLITE).trimmed() == QLatin1String("1");
+}
+
+int getLastYearDatabaseCleaned()
+{
+    return getIntParametre(PARAM_LAST_YEAR_DATABASE_CLEANED, 0);
+}
+
+int sportIdDefault(const QString &key)
+{
+    static const QHash<QString, int> defaults = {
+        {PARAM_SPORT_CROSS_ID, SPORTS_CROSS_ID_DEFAULT},
+        {PARAM_SPORT_NATATION_ID, SPORTS_NATATION_ID_DEFAULT},
+        {PARAM_SPORT_ATHLE_SALLE_ID, SPORTS_ATHLE_INDOOR_ID_DEFAULT},
+        {PARAM_SPORT_ATHLE_SALLE_TRIATHLON_ID, SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT},
+        {PARAM_SPORT_GYMNASTIQUE_ID, SPORTS_GYMNASTIQUE_ID_DEFAULT},
+        {PARAM_SPORT_ATHLE_PLEIN_AIR_ID, SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT},
+        {PARAM_SPORT_ESCALADE_ID, SPORTS_ESCALADE_ID_DEFAULT},
+        {PARAM_SPORT_VTT_ID, SPORTS_VTT_ID_DEFAULT},
+        {PARAM_SPORT_BADMINTON_ID, SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT},
+        {PARAM_SPORT_TENNISTABLE_ID, SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT},
+    };
+    return defaults.value(key, EMPTY_INT_ID);
+}
+
+int getSportIdParametre(const QString &key)
+{
+    const int def = sportIdDefault(key);
+    const int n = getIntParametre(key, def);
+    return n == 0 ? def : n;
+}
+
+int getPresseIndividuel()
+{
+    return getIntParametre(PARAM_PRESSE_INDIVIDUEL, 5);
+}
+
+int getPresseRelais()
+{
+    return getIntParametre(PARAM_PRESSE_RELAIS, 5);
+}
+
+int getPresseEquipe()
+{
+    return getIntParametre(PARAM_PRESSE_EQUIPE, 5);
+}
+
+bool getCompetitionsEtatAutomatique()
+{
+    return getIntParametre(PARAM_COMPETITIONS_ETAT_AUTOMATIQUE, 1) == 1;
+}
+
+int getCompetSortList()
+{
+    return getIntParametre(PARAM_COMPET_SORT_LIST, 0);
+}
+
+int getCompetSortDirectionList()
+{
+    return getIntParametre(PARAM_COMPET_SORT_DIRECTION_LIST, 0);
+}
+
+QString getCrossDossardPuceDirectory()
+{
+    const QString dir = getParametre(PARAM_CROSS_DOSSARD_PUCE_DIRECTORY).trimmed();
+    if (dir.isEmpty() || !QDir(dir).exists())
+        return GetCommonAppDataDirectoryTempFiles();
+    return dir;
+}

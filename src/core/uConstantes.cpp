@@ -1,0 +1,3 @@
+#include "uConstantes.h"
+
+QString FGlobalErrorText;

@@ -1,0 +1,125 @@
+#pragma once
+// Constants shared by every subsystem.
+
+#include <QString>
+
+// Markers and nulls
+constexpr int EMPTY_INT_ID = -9999; // no value
+constexpr int CLEAR_INT_ID = -9998; // explicitly none (written as NULL)
+constexpr int ID_NULL = 0;
+constexpr double DATE_NULLE = 0;
+constexpr int INDEX_OF_NOT_FOUND = -1;
+// No text: written as SQL NULL.
+inline const QString EMPTY_VALUE = QStringLiteral("\u0001\u0002\u0003");
+
+// Participant states
+constexpr int PARTICIPANT_ETAT_NONE = 0;
+constexpr int PARTICIPANT_ETAT_ABANDON = 1;
+constexpr int PARTICIPANT_ETAT_DISQUALIFIE = 2;
+constexpr int PARTICIPANT_ETAT_NON_PARTANT = 3;
+constexpr int PARTICIPANT_ETAT_HORS_CONCOURS = 4;
+constexpr int PARTICIPANT_ETAT_ABSENT = 5;
+constexpr int PARTICIPANT_ETAT_DISQUALIFIE_TENUE = 6;
+constexpr int PARTICIPANT_ETAT_FORFAIT = 7;
+constexpr int PARTICIPANT_ETAT_FORFAIT_SANS_REPECHAGE = 8;
+constexpr int PARTICIPANT_ETAT_NON_CLASSE = 99;
+constexpr int PARTICIPANT_AUCUNE_PERF = 99;
+
+// Swimming states and disqualification reasons
+constexpr int NATATION_ETAT_NONE = 0;
+constexpr int NATATION_ETAT_ABANDON = 1;
+constexpr int NATATION_ETAT_DISQUALIFIE = 2;
+constexpr int NATATION_ETAT_NON_PARTANT = 3;
+constexpr int NATATION_ETAT_FORFAIT_SANS_REPECHAGE = 8;
+constexpr int NATATION_ETAT_MOTIF_AUCUN = 0;
+constexpr int NATATION_ETAT_MOTIF_VIRAGE_INCORRECT = 1;
+constexpr int NATATION_ETAT_MOTIF_DEPART_ANTICIPE = 2;
+constexpr int NATATION_ETAT_MOTIF_NAGE_INCORRECTE = 3;
+constexpr int NATATION_ETAT_MOTIF_AUTRE = 4;
+
+// Rounds
+constexpr int COMMON_TOUR_SERIE = 1;
+constexpr int COMMON_TOUR_FINALE = 2;
+constexpr int COMMON_TOUR_DEMI = 3;
+constexpr int NATATION_TOUR_SERIE = 1;
+constexpr int NATATION_TOUR_FINALE_A = 2;
+constexpr int NATATION_TOUR_FINALE_B = 3;
+constexpr int ATHLEINDOOR_TOUR_SERIE = 1;
+constexpr int ATHLEINDOOR_TOUR_FINALE = 2;
+constexpr int ATHLEINDOOR_TOUR_DEMI_FINALE = 3;
+
+// Entries
+constexpr int INSCRIPTION_LOCALE = 1;
+constexpr int INSCRIPTION_TESSOR = 0;
+constexpr int INSCRIPTION_ETAT_ACTIVE = 1;
+constexpr int INSCRIPTION_ETAT_DESACTIVE = 0;
+constexpr int INSCRIPTION_ETAT_NONE = 99;
+
+// Sex letters
+constexpr int ELEVE_HOMME = 71; // 'G'
+constexpr int ELEVE_FEMME = 70; // 'F'
+
+// Relays and teams
+constexpr int RELAIS_CORRECT = 1;
+constexpr int RELAIS_INCORRECT = 0;
+constexpr int RELAIS_INDEFINI = -1;
+constexpr int JURY_EQUIPE_VALIDE = 1;
+constexpr int JURY_EQUIPE_NON_VALIDE = 0;
+
+// Bonus points
+constexpr int BONUS_ATHLE_INDOOR = 30;
+constexpr int BONUS_ATHLE_INDOOR_TRIATHLON = 30;
+constexpr int BONUS_ATHLE_PLEIN_AIR_JEUNE_OFFICIEL_VALIDE = 30;
+constexpr int BONUS_ATHLE_PLEIN_AIR_JEUNE_OFFICIEL_NON_VALIDE = 0;
+
+// Points tables
+constexpr int COTATIONS_MAX_DEFAUT = 45;
+
+// Sports: default platform identifier and picture index
+constexpr int SPORTS_CROSS_ID_DEFAULT = 19;
+constexpr int SPORTS_CROSS_IMAGE_INDEX = 0;
+constexpr int SPORTS_NATATION_ID_DEFAULT = 58;
+constexpr int SPORTS_NATATION_IMAGE_INDEX = 1;
+constexpr int SPORTS_ATHLE_INDOOR_ID_DEFAULT = 59;
+constexpr int SPORTS_ATHLE_INDOOR_IMAGE_INDEX = 2;
+constexpr int SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT = 5;
+constexpr int SPORTS_ATHLE_INDOOR_TRIATHLON_IMAGE_INDEX = 2;
+constexpr int SPORTS_GYMNASTIQUE_ID_DEFAULT = 31;
+constexpr int SPORTS_GYMNASTIQUE_IMAGE_INDEX = 3;
+constexpr int SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT = 6;
+constexpr int SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX = 4;
+constexpr int SPORTS_ESCALADE_ID_DEFAULT = 25;
+constexpr int SPORTS_ESCALADE_IMAGE_INDEX = 5;
+constexpr int SPORTS_VTT_ID_DEFAULT = 60;
+constexpr int SPORTS_VTT_INDIVIDUEL_IMAGE_INDEX = 6;
+constexpr int SPORTS_VTT_EQUIPE_IMAGE_INDEX = 7;
+constexpr int SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT = 8;
+constexpr int SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX = 8;
+constexpr int SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT = 2;
+constexpr int SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX = 9;
+constexpr int SPORTS_ERREUR_IMAGE_INDEX = 10;
+
+enum enumModePlacement { mp_None = 0, mp_Serie = 1, mp_SerieEtPassage = 2, mp_SerieEtCouloir = 3, mp_OrdreDePassage = 4 };
+enum enumTypePerformance { tp_Chrono = 0, tp_Lancer = 1, tp_Saut = 2 };
+enum eTypeResultat { etr_Individuel = 0, etr_Equipe = 1 };
+enum enumInputUpdateType {
+    iut_Reference = 0,
+    iut_Performance = 1,
+    iut_Performance_2 = 2,
+    iut_Etat = 3,
+    iut_Etat_2 = 4,
+    iut_Place = 5,
+    iut_Serie = 6,
+    iut_Couloir = 7,
+    iut_Serie_2 = 8,
+    iut_Couloir_2 = 9,
+    iut_Points = 10,
+    iut_Points_2 = 11,
+    iut_OrdrePassage = 12,
+    iut_ExaequoPriorite = 13,
+    iut_Qualifie = 14,
+    iut_Anemometrie = 15
+};
+
+// The application-wide last-error text of web-service calls ("Succès" on success).
+extern QString FGlobalErrorText;

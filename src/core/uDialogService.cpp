@@ -1,0 +1,108 @@
+#include "uDialogService.h"
+
+#include <cstdio>
+
+namespace {
+
+int defaultAnswer(const QList<TButtonInfo> &buttons)
+{
+    for (TMsgDlgBtn pref : {mbCancel, mbNo, mbOK}) {
+        for (const TButtonInfo &b : buttons)
+            if (b.MsgDlgBtn == pref)
+                return modalResultOf(pref);
+    }
+    return buttons.isEmpty() ? mrOk : modalResultOf(buttons.first().MsgDlgBtn);
+}
+
+class TConsoleDialogService : public IDialogService {
+public:
+    int messageDlg(const QString &message, TMsgDlgType, const QList<TButtonInfo> &buttons) override
+    {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return defaultAnswer(buttons);
+    }
+};
+
+TConsoleDialogService gConsole;
+IDialogService *gService = nullptr;
+
+} // namespace
+
+TButtonInfo ButtonInfo(TMsgDlgBtn kind, const QString &caption)
+{
+    return TButtonInfo{kind, caption};
+}
+
+int modalResultOf(TMsgDlgBtn kind)
+{
+    switch (kind) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    case mbHelp: return mrHelp;
+    case mbClose: return mrClose;
+    }
+    return mrNone;
+}
+
+QString defaultCaption(TMsgDlgBtn kind)
+{
+    switch (kind) {
+    case mbYes: return QStringLiteral("&Oui");
+    case mbNo: return QStringLiteral("&Non");
+    case mbOK: return QStringLiteral("OK");
+    case mbCancel: return QStringLiteral("Annuler");
+    case mbAbort: return QStringLiteral("&Abandonner");
+    case mbRetry: return QStringLiteral("&Réessayer");
+    case mbIgnore: return QStringLiteral("&Ignorer");
+    case mbAll: return QStringLiteral("&Tous");
+    case mbNoToAll: return QStringLiteral("Non à tout");
+    case mbYesToAll: return QStringLiteral("Oui à tout");
+    case mbHelp: return QStringLiteral("&Aide");
+    case mbClose: return QStringLiteral("&Fermer");
+    }
+    return {};
+}
+
+IDialogService &dialogService()
+{
+    return gService ? *gService : gConsole;
+}
+
+void setDialogService(IDialogService *service)
+{
+    gService = service;
+}
+
+int MessageDlg(const QString &message, TMsgDlgType type, const QList<TMsgDlgBtn> &buttons)
+{
+    QList<TButtonInfo> infos;
+    for (TMsgDlgBtn b : buttons)
+        infos.append(ButtonInfo(b, defaultCaption(b)));
+    return dialogService().messageDlg(message, type, infos);
+}
+
+void ShowMessage(const QString &message)
+{
+    MessageDlg(message, mtInformation, {mbOK});
+}
+
+void ShowError(const QString &message)
+{
+    MessageDlg(message, mtError, {mbOK});
+}
+
+int TScriptedDialogService::messageDlg(const QString &message, TMsgDlgType, const QList<TButtonInfo> &buttons)
+{
+    messages.append(message);
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return defaultAnswer(buttons);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// How the lower layers ask or tell the user something. The window layer
+// installs a service that shows real dialogs; tests install a scripted one.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose };
+enum TModalResult {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrClose = 8,
+    mrHelp = 9,
+    mrAll = 12,
+    mrNoToAll = 13,
+    mrYesToAll = 14
+};
+
+struct TButtonInfo {
+    TMsgDlgBtn MsgDlgBtn = mbOK;
+    QString Caption;
+};
+
+TButtonInfo ButtonInfo(TMsgDlgBtn kind, const QString &caption);
+// The modal result a button kind answers.
+int modalResultOf(TMsgDlgBtn kind);
+// The standard French caption of a button kind.
+QString defaultCaption(TMsgDlgBtn kind);
+
+class IDialogService {
+public:
+    virtual ~IDialogService() = default;
+    // Shows a message with the given buttons; returns the modal result of the one chosen.
+    virtual int messageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons) = 0;
+};
+
+IDialogService &dialogService();
+// Replaces the service (nullptr restores the default, which writes to the
+// standard error and answers Cancel, No or OK, in that order of preference).
+void setDialogService(IDialogService *service);
+
+int MessageDlg(const QString &message, TMsgDlgType type, const QList<TMsgDlgBtn> &buttons);
+void ShowMessage(const QString &message);
+void ShowError(const QString &message);
+
+// Answers from a script and records every message: for tests.
+class TScriptedDialogService : public IDialogService {
+public:
+    QList<int> answers; // taken in order; when empty, the default answer
+    QStringList messages;
+    int messageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons) override;
+};

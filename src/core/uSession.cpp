@@ -1,0 +1,8 @@
+#include "uSession.h"
+
+rSession igSession;
+
+void resetSession()
+{
+    igSession = rSession();
+}

@@ -1,0 +1,784 @@
+#include "FbClient.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTime>
+
+#include <ibase.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace fb {
+
+EFbError::EFbError(const QString &message, long sqlcode, long gdscode)
+    : std::runtime_error(message.toStdString()), FMessage(message), FSqlCode(sqlcode), FGdsCode(gdscode)
+{
+}
+
+namespace {
+
+const char *const kDebianRoot = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
+
+[[noreturn]] void raise(const ISC_STATUS *status)
+{
+    QStringList parts;
+    char buf[1024];
+    const ISC_STATUS *p = status;
+    while (fb_interpret(buf, sizeof buf, &p) > 0)
+        parts << QString::fromUtf8(buf);
+    const long sqlcode = isc_sqlcode(status);
+    const long gds = status[1];
+    QString msg = parts.join(QStringLiteral("\n"));
+    if (msg.isEmpty())
+        msg = QStringLiteral("Erreur Firebird %1").arg(gds);
+    throw EFbError(msg, sqlcode, gds);
+}
+
+inline void check(const ISC_STATUS *status)
+{
+    if (status[0] == 1 && status[1] != 0)
+        raise(status);
+}
+
+QString firebirdRoot()
+{
+    // The Debian layout; another multiarch folder is found through the library.
+    if (QFileInfo::exists(QString::fromLatin1(kDebianRoot) + QStringLiteral("/plugins")))
+        return QString::fromLatin1(kDebianRoot);
+    const QDir base(QStringLiteral("/usr/lib"));
+    for (const QString &d : base.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString candidate = base.filePath(d) + QStringLiteral("/firebird/3.0");
+        if (QFileInfo::exists(candidate + QStringLiteral("/plugins")))
+            return candidate;
+    }
+    return QString::fromLatin1(kDebianRoot);
+}
+
+void linkInto(const QString &target, const QString &link)
+{
+    QFileInfo fi(link);
+    if (fi.isSymLink() && fi.symLinkTarget() == target)
+        return;
+    QFile::remove(link);
+    QFile::link(target, link);
+}
+
+void writeIfDifferent(const QString &file, const QByteArray &content)
+{
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly) && f.readAll() == content)
+        return;
+    f.close();
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(content);
+}
+
+std::once_flag gEnvOnce;
+
+// ISC dates are days since 17 November 1858.
+const QDate kIscEpoch(1858, 11, 17);
+
+} // namespace
+
+void setupEmbeddedEnvironment(const QString &dataFolder)
+{
+    std::call_once(gEnvOnce, [&] {
+        const QString root = QDir(dataFolder).filePath(QStringLiteral("Firebird"));
+        const QString lock = QDir(root).filePath(QStringLiteral("lock"));
+        QDir().mkpath(lock);
+        const QString sys = firebirdRoot();
+        linkInto(sys + QStringLiteral("/plugins"), root + QStringLiteral("/plugins"));
+        linkInto(sys + QStringLiteral("/intl"), root + QStringLiteral("/intl"));
+        linkInto(sys + QStringLiteral("/firebird.msg"), root + QStringLiteral("/firebird.msg"));
+        writeIfDifferent(root + QStringLiteral("/plugins.conf"),
+                         "Plugin = UDR {\n\tModule = $(dir_plugins)/udr_engine\n\tConfig = UDR_config\n}\n"
+                         "Config = UDR_config {\n\tpath = $(dir_plugins)/udr\n}\n");
+        // SuperClassic lets up to six instances of the program share one file.
+        writeIfDifferent(root + QStringLiteral("/firebird.conf"),
+                         "ServerMode = SuperClassic\n"
+                         "Providers = Engine12\n"
+                         "UdfAccess = None\n"
+                         "DefaultDbCachePages = 2048\n");
+        qputenv("FIREBIRD", QFile::encodeName(root));
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
+        qputenv("FIREBIRD_MSG", QFile::encodeName(root));
+    });
+}
+
+// ---------------------------------------------------------------- connection
+
+TFbConnection::TFbConnection(const QString &path, const ConnectionOptions &opts) : FPath(path), FOpts(opts) {}
+
+std::shared_ptr<TFbConnection> TFbConnection::create(const QString &path, const ConnectionOptions &opts)
+{
+    return std::shared_ptr<TFbConnection>(new TFbConnection(path, opts));
+}
+
+TFbConnection::~TFbConnection()
+{
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+static QByteArray makeDpb(const ConnectionOptions &opts)
+{
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    auto add = [&](char tag, const QByteArray &v) {
+        dpb.append(tag);
+        dpb.append(char(v.size()));
+        dpb.append(v);
+    };
+    add(char(isc_dpb_user_name), opts.user.toUtf8());
+    if (!opts.password.isEmpty())
+        add(char(isc_dpb_password), opts.password.toUtf8());
+    add(char(isc_dpb_lc_ctype), opts.charset.toUtf8());
+    return dpb;
+}
+
+void TFbConnection::createDatabase(const QString &path, int pageSize, const ConnectionOptions &opts)
+{
+    if (path.contains(QLatin1Char('\'')))
+        throw EFbError(QStringLiteral("Chemin de base de données invalide : %1").arg(path));
+    ISC_STATUS_ARRAY st;
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    const QByteArray sql = QStringLiteral("CREATE DATABASE '%1' USER '%2' PAGE_SIZE %3 DEFAULT CHARACTER SET UTF8")
+                               .arg(path, opts.user)
+                               .arg(pageSize)
+                               .toUtf8();
+    if (isc_dsql_execute_immediate(st, &db, &tr, 0, sql.constData(), 3, nullptr))
+        raise(st);
+    isc_detach_database(st, &db);
+}
+
+void TFbConnection::open()
+{
+    std::lock_guard<std::recursive_mutex> g(FMutex);
+    if (FHandle)
+        return;
+    if (!QFileInfo::exists(FPath))
+        throw EFbError(QStringLiteral("%1 does not exist!").arg(FPath));
+    ISC_STATUS_ARRAY st;
+    const QByteArray dpb = makeDpb(FOpts);
+    const QByteArray p = QFile::encodeName(FPath);
+    isc_db_handle h = 0;
+    if (isc_attach_database(st, 0, p.constData(), &h, short(dpb.size()), dpb.constData()))
+        raise(st);
+    FHandle = h;
+    ++FGeneration;
+}
+
+void TFbConnection::close()
+{
+    std::lock_guard<std::recursive_mutex> g(FMutex);
+    if (!FHandle)
+        return;
+    for (TFbTransaction *t : FTransactions)
+        t->forceCommit();
+    ISC_STATUS_ARRAY st;
+    isc_db_handle h = FHandle;
+    FHandle = 0;
+    if (isc_detach_database(st, &h))
+        raise(st);
+}
+
+bool TFbConnection::isOpen() const
+{
+    return FHandle != 0;
+}
+
+void TFbConnection::registerTransaction(TFbTransaction *t)
+{
+    std::lock_guard<std::recursive_mutex> g(FMutex);
+    if (!FTransactions.contains(t))
+        FTransactions.append(t);
+}
+
+void TFbConnection::unregisterTransaction(TFbTransaction *t)
+{
+    std::lock_guard<std::recursive_mutex> g(FMutex);
+    FTransactions.removeAll(t);
+}
+
+// ---------------------------------------------------------------- transaction
+
+TFbTransaction::TFbTransaction(std::shared_ptr<TFbConnection> conn, bool readOnly)
+    : FConn(std::move(conn)), FReadOnly(readOnly)
+{
+    FConn->registerTransaction(this);
+}
+
+TFbTransaction::~TFbTransaction()
+{
+    try {
+        rollback();
+    } catch (...) {
+    }
+    FConn->unregisterTransaction(this);
+}
+
+void TFbTransaction::start()
+{
+    std::lock_guard<std::recursive_mutex> g(FConn->mutex());
+    if (FHandle)
+        return;
+    FConn->open();
+    // Read committed, waiting at most 10 s for a lock held by another post.
+    const char tpb[] = {char(isc_tpb_version3),
+                        char(FReadOnly ? isc_tpb_read : isc_tpb_write),
+                        char(isc_tpb_read_committed),
+                        char(isc_tpb_rec_version),
+                        char(isc_tpb_wait),
+                        char(isc_tpb_lock_timeout),
+                        1,
+                        10};
+    ISC_STATUS_ARRAY st;
+    isc_tr_handle h = 0;
+    if (isc_start_transaction(st, &h, 1, FConn->handle(), short(sizeof tpb), tpb))
+        raise(st);
+    FHandle = h;
+}
+
+void TFbTransaction::commit()
+{
+    std::lock_guard<std::recursive_mutex> g(FConn->mutex());
+    if (!FHandle)
+        return;
+    ISC_STATUS_ARRAY st;
+    if (isc_commit_transaction(st, &FHandle))
+        raise(st);
+    FHandle = 0;
+}
+
+void TFbTransaction::rollback()
+{
+    std::lock_guard<std::recursive_mutex> g(FConn->mutex());
+    if (!FHandle)
+        return;
+    ISC_STATUS_ARRAY st;
+    isc_tr_handle h = FHandle;
+    FHandle = 0;
+    if (isc_rollback_transaction(st, &h))
+        raise(st);
+}
+
+void TFbTransaction::forceCommit()
+{
+    if (!FHandle)
+        return;
+    ISC_STATUS_ARRAY st;
+    if (isc_commit_transaction(st, &FHandle)) {
+        isc_rollback_transaction(st, &FHandle);
+    }
+    FHandle = 0;
+}
+
+bool TFbTransaction::isActive() const
+{
+    return FHandle != 0;
+}
+
+int TFbTransaction::execute(const QString &sql, const Params &params)
+{
+    TFbStatement s(*this, sql);
+    s.execute(params);
+    return s.affectedRows();
+}
+
+// ---------------------------------------------------------------- statement
+
+namespace {
+
+struct SqlDa {
+    XSQLDA *da = nullptr;
+    QVector<QByteArray> buffers;
+    QVector<short> nulls;
+
+    explicit SqlDa(int n = 1) { alloc(n); }
+    ~SqlDa() { std::free(da); }
+    void alloc(int n)
+    {
+        std::free(da);
+        if (n < 1)
+            n = 1;
+        da = static_cast<XSQLDA *>(std::calloc(1, XSQLDA_LENGTH(n)));
+        da->version = SQLDA_VERSION1;
+        da->sqln = short(n);
+    }
+    void bindBuffers()
+    {
+        buffers.resize(da->sqld);
+        nulls.resize(da->sqld);
+        for (int i = 0; i < da->sqld; ++i) {
+            XSQLVAR &v = da->sqlvar[i];
+            const int t = v.sqltype & ~1;
+            int len = v.sqllen;
+            if (t == SQL_VARYING)
+                len += 2;
+            buffers[i] = QByteArray(len + 1, '\0');
+            v.sqldata = buffers[i].data();
+            nulls[i] = 0;
+            v.sqlind = &nulls[i];
+            v.sqltype |= 1; // every column may be null
+        }
+    }
+};
+
+QDateTime fromIscTimestamp(const ISC_TIMESTAMP &ts)
+{
+    const QDate d = kIscEpoch.addDays(ts.timestamp_date);
+    const QTime t = QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10));
+    return QDateTime(d, t);
+}
+
+ISC_TIMESTAMP toIscTimestamp(const QDateTime &dt)
+{
+    ISC_TIMESTAMP ts;
+    ts.timestamp_date = ISC_DATE(kIscEpoch.daysTo(dt.date()));
+    ts.timestamp_time = ISC_TIME(dt.time().msecsSinceStartOfDay()) * 10;
+    return ts;
+}
+
+int bytesPerChar(const XSQLVAR &v)
+{
+    // Character set 4 is UTF8 (4 bytes a character), 3 UNICODE_FSS (3); others one byte.
+    const int cs = v.sqlsubtype & 0xFF;
+    if (cs == 4)
+        return 4;
+    if (cs == 3)
+        return 3;
+    return 1;
+}
+
+// Cuts a text to what the column can hold instead of letting the write fail.
+QByteArray cutToColumn(const QString &s, const XSQLVAR &v)
+{
+    const int t = v.sqltype & ~1;
+    if (t != SQL_VARYING && t != SQL_TEXT)
+        return s.toUtf8();
+    const int maxChars = v.sqllen / bytesPerChar(v);
+    QString cut = s;
+    if (cut.size() > maxChars) {
+        cut.truncate(maxChars);
+        // never split a surrogate pair
+        if (!cut.isEmpty() && cut.back().isHighSurrogate())
+            cut.chop(1);
+    }
+    QByteArray u = cut.toUtf8();
+    while (u.size() > v.sqllen) { // only for one-byte sets with non-ASCII text
+        cut.chop(1);
+        u = cut.toUtf8();
+    }
+    return u;
+}
+
+} // namespace
+
+struct TFbStatement::Impl {
+    isc_stmt_handle stmt = 0;
+    SqlDa in;
+    SqlDa out;
+    int stmtType = 0;
+    bool cursorOpen = false;
+    QVector<QByteArray> inData;
+    QVector<short> inNulls;
+    QVector<ISC_QUAD> blobIds;
+    QVector<XSQLVAR> described; // input slots as the server described them
+    quint64 generation = 0;     // of the attachment the statement was prepared on
+};
+
+TFbStatement::TFbStatement(TFbTransaction &tr, const QString &sql) : d(new Impl), FTr(tr)
+{
+    auto conn = FTr.connection();
+    std::lock_guard<std::recursive_mutex> g(conn->mutex());
+    FTr.start();
+    d->generation = conn->generation();
+    ISC_STATUS_ARRAY st;
+    if (isc_dsql_allocate_statement(st, conn->handle(), &d->stmt))
+        raise(st);
+    const QByteArray text = sql.toUtf8();
+    if (isc_dsql_prepare(st, FTr.handle(), &d->stmt, 0, text.constData(), 3, d->out.da)) {
+        ISC_STATUS_ARRAY st2;
+        isc_dsql_free_statement(st2, &d->stmt, DSQL_drop);
+        raise(st);
+    }
+    if (d->out.da->sqld > d->out.da->sqln) {
+        d->out.alloc(d->out.da->sqld);
+        if (isc_dsql_describe(st, &d->stmt, 3, d->out.da))
+            raise(st);
+    }
+    d->out.bindBuffers();
+    for (int i = 0; i < d->out.da->sqld; ++i) {
+        const XSQLVAR &v = d->out.da->sqlvar[i];
+        Column c;
+        c.name = QString::fromUtf8(v.aliasname, v.aliasname_length);
+        c.type = short(v.sqltype & ~1);
+        c.subType = v.sqlsubtype;
+        c.scale = v.sqlscale;
+        c.length = v.sqllen;
+        FColumns.append(c);
+    }
+    if (isc_dsql_describe_bind(st, &d->stmt, 3, d->in.da))
+        raise(st);
+    if (d->in.da->sqld > d->in.da->sqln) {
+        d->in.alloc(d->in.da->sqld);
+        if (isc_dsql_describe_bind(st, &d->stmt, 3, d->in.da))
+            raise(st);
+    }
+    for (int i = 0; i < d->in.da->sqld; ++i)
+        d->described.append(d->in.da->sqlvar[i]);
+    char item = isc_info_sql_stmt_type;
+    char info[16];
+    if (isc_dsql_sql_info(st, &d->stmt, 1, &item, sizeof info, info))
+        raise(st);
+    const short len = short(isc_vax_integer(info + 1, 2));
+    d->stmtType = int(isc_vax_integer(info + 3, len));
+}
+
+TFbStatement::~TFbStatement()
+{
+    auto conn = FTr.connection();
+    std::lock_guard<std::recursive_mutex> g(conn->mutex());
+    if (d->stmt && conn->isOpen() && conn->generation() == d->generation) {
+        ISC_STATUS_ARRAY st;
+        isc_dsql_free_statement(st, &d->stmt, DSQL_drop);
+    }
+}
+
+bool TFbStatement::isSelect() const
+{
+    return d->stmtType == isc_info_sql_stmt_select || d->stmtType == isc_info_sql_stmt_select_for_upd;
+}
+
+bool TFbStatement::isUsable() const
+{
+    auto conn = FTr.connection();
+    return conn->isOpen() && conn->generation() == d->generation;
+}
+
+int TFbStatement::paramCount() const
+{
+    return d->in.da->sqld;
+}
+
+int TFbStatement::columnCount() const
+{
+    return FColumns.size();
+}
+
+int TFbStatement::columnIndex(const QString &name) const
+{
+    for (int i = 0; i < FColumns.size(); ++i)
+        if (FColumns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void TFbStatement::close()
+{
+    auto conn = FTr.connection();
+    std::lock_guard<std::recursive_mutex> g(conn->mutex());
+    if (d->cursorOpen) {
+        ISC_STATUS_ARRAY st;
+        isc_dsql_free_statement(st, &d->stmt, DSQL_close);
+        d->cursorOpen = false;
+    }
+}
+
+void TFbStatement::execute(const Params &params)
+{
+    auto conn = FTr.connection();
+    std::lock_guard<std::recursive_mutex> g(conn->mutex());
+    if (conn->generation() != d->generation || !conn->isOpen())
+        throw EFbError(QStringLiteral("Requête préparée sur une connexion fermée"));
+    close();
+    FTr.start();
+    XSQLDA *in = d->in.da;
+    if (params.size() != in->sqld)
+        throw EFbError(QStringLiteral("Nombre de paramètres incorrect : %1 attendus, %2 donnés").arg(in->sqld).arg(params.size()));
+    d->inData.resize(in->sqld);
+    d->inNulls.resize(in->sqld);
+    d->blobIds.resize(in->sqld);
+    ISC_STATUS_ARRAY st;
+    for (int i = 0; i < in->sqld; ++i) {
+        XSQLVAR &v = in->sqlvar[i];
+        v = d->described[i]; // each execution starts from the server's types
+        const QVariant &p = params[i];
+        QByteArray &buf = d->inData[i];
+        d->inNulls[i] = 0;
+        v.sqlind = &d->inNulls[i];
+        const int described = v.sqltype & ~1;
+        if (p.isNull() || !p.isValid()) {
+            d->inNulls[i] = -1;
+            if (described == SQL_NULL) {
+                v.sqltype = SQL_NULL | 1;
+            } else {
+                buf = QByteArray(std::max<int>(v.sqllen, 8) + 2, '\0');
+                v.sqltype = short(described | 1);
+            }
+            v.sqldata = buf.data();
+            continue;
+        }
+        switch (p.typeId()) {
+        case QMetaType::Bool:
+            if (described == SQL_BOOLEAN) {
+                buf = QByteArray(1, p.toBool() ? 1 : 0);
+                v.sqltype = SQL_BOOLEAN | 1;
+                v.sqllen = 1;
+                break;
+            }
+            [[fallthrough]];
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::Long: {
+            ISC_INT64 n = p.toLongLong();
+            buf = QByteArray(reinterpret_cast<const char *>(&n), sizeof n);
+            v.sqltype = SQL_INT64 | 1;
+            v.sqlscale = 0;
+            v.sqllen = sizeof n;
+            break;
+        }
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            double x = p.toDouble();
+            buf = QByteArray(reinterpret_cast<const char *>(&x), sizeof x);
+            v.sqltype = SQL_DOUBLE | 1;
+            v.sqlscale = 0;
+            v.sqllen = sizeof x;
+            break;
+        }
+        case QMetaType::QDate: {
+            ISC_DATE dt = ISC_DATE(kIscEpoch.daysTo(p.toDate()));
+            buf = QByteArray(reinterpret_cast<const char *>(&dt), sizeof dt);
+            v.sqltype = SQL_TYPE_DATE | 1;
+            v.sqllen = sizeof dt;
+            break;
+        }
+        case QMetaType::QDateTime: {
+            ISC_TIMESTAMP ts = toIscTimestamp(p.toDateTime());
+            buf = QByteArray(reinterpret_cast<const char *>(&ts), sizeof ts);
+            v.sqltype = SQL_TIMESTAMP | 1;
+            v.sqllen = sizeof ts;
+            break;
+        }
+        default: {
+            const QByteArray bytes = p.typeId() == QMetaType::QByteArray ? p.toByteArray() : QByteArray();
+            const bool isBytes = p.typeId() == QMetaType::QByteArray;
+            if (described == SQL_BLOB) {
+                const QByteArray data = isBytes ? bytes : p.toString().toUtf8();
+                isc_blob_handle bh = 0;
+                ISC_QUAD &id = d->blobIds[i];
+                if (isc_create_blob2(st, conn->handle(), FTr.handle(), &bh, &id, 0, nullptr))
+                    raise(st);
+                for (int off = 0; off < data.size(); off += 32768) {
+                    const int n = std::min<int>(32768, int(data.size()) - off);
+                    if (isc_put_segment(st, &bh, ushort(n), data.constData() + off))
+                        raise(st);
+                }
+                if (isc_close_blob(st, &bh))
+                    raise(st);
+                buf = QByteArray(reinterpret_cast<const char *>(&id), sizeof id);
+                v.sqltype = SQL_BLOB | 1;
+                v.sqllen = sizeof id;
+                break;
+            }
+            const QByteArray u = isBytes ? bytes : cutToColumn(p.toString(), v);
+            const quint16 n = quint16(std::min<int>(int(u.size()), 32765));
+            buf = QByteArray(2 + n, '\0');
+            std::memcpy(buf.data(), &n, 2);
+            std::memcpy(buf.data() + 2, u.constData(), n);
+            v.sqltype = SQL_VARYING | 1;
+            v.sqllen = short(n);
+            // keep the character set of the target so the server converts correctly
+            if (described != SQL_VARYING && described != SQL_TEXT)
+                v.sqlsubtype = 4;
+            v.sqlscale = 0;
+            break;
+        }
+        }
+        v.sqldata = buf.data();
+    }
+    XSQLDA *out = isSelect() ? nullptr : d->out.da;
+    if (out && out->sqld == 0)
+        out = nullptr;
+    if (out) {
+        if (isc_dsql_execute2(st, FTr.handle(), &d->stmt, 3, in->sqld ? in : nullptr, out))
+            raise(st);
+    } else {
+        if (isc_dsql_execute(st, FTr.handle(), &d->stmt, 3, in->sqld ? in : nullptr))
+            raise(st);
+    }
+    d->cursorOpen = isSelect();
+}
+
+bool TFbStatement::fetch()
+{
+    auto conn = FTr.connection();
+    std::lock_guard<std::recursive_mutex> g(conn->mutex());
+    if (!d->cursorOpen)
+        return false;
+    ISC_STATUS_ARRAY st;
+    const ISC_STATUS r = isc_dsql_fetch(st, &d->stmt, 3, d->out.da);
+    if (r == 100) {
+        close();
+        return false;
+    }
+    if (r)
+        raise(st);
+    return true;
+}
+
+int TFbStatement::affectedRows()
+{
+    auto conn = FTr.connection();
+    std::lock_guard<std::recursive_mutex> g(conn->mutex());
+    char item = isc_info_sql_records;
+    char info[64];
+    ISC_STATUS_ARRAY st;
+    if (isc_dsql_sql_info(st, &d->stmt, 1, &item, sizeof info, info))
+        return 0;
+    if (info[0] != isc_info_sql_records)
+        return 0;
+    int total = 0;
+    const char *p = info + 3;
+    while (*p != isc_info_end) {
+        const char t = *p++;
+        const short l = short(isc_vax_integer(p, 2));
+        p += 2;
+        const int n = int(isc_vax_integer(p, l));
+        p += l;
+        if (t == isc_info_req_insert_count || t == isc_info_req_update_count || t == isc_info_req_delete_count)
+            total += n;
+    }
+    return total;
+}
+
+QVariant TFbStatement::value(int i) const
+{
+    if (i < 0 || i >= d->out.da->sqld)
+        return {};
+    const XSQLVAR &v = d->out.da->sqlvar[i];
+    if ((v.sqltype & 1) && *v.sqlind < 0)
+        return {};
+    const char *p = v.sqldata;
+    switch (v.sqltype & ~1) {
+    case SQL_VARYING: {
+        quint16 n;
+        std::memcpy(&n, p, 2);
+        if ((v.sqlsubtype & 0xFF) == 1) // OCTETS
+            return QByteArray(p + 2, n);
+        return QString::fromUtf8(p + 2, n);
+    }
+    case SQL_TEXT: {
+        if ((v.sqlsubtype & 0xFF) == 1)
+            return QByteArray(p, v.sqllen);
+        QString s = QString::fromUtf8(p, v.sqllen);
+        while (!s.isEmpty() && s.back() == QLatin1Char(' '))
+            s.chop(1);
+        return s;
+    }
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        qint64 n = 0;
+        if ((v.sqltype & ~1) == SQL_SHORT) {
+            short s;
+            std::memcpy(&s, p, sizeof s);
+            n = s;
+        } else if ((v.sqltype & ~1) == SQL_LONG) {
+            ISC_LONG l;
+            std::memcpy(&l, p, sizeof l);
+            n = l;
+        } else {
+            std::memcpy(&n, p, sizeof n);
+        }
+        if (v.sqlscale < 0)
+            return double(n) / std::pow(10.0, -v.sqlscale);
+        if ((v.sqltype & ~1) == SQL_INT64)
+            return n;
+        return int(n);
+    }
+    case SQL_FLOAT: {
+        float f;
+        std::memcpy(&f, p, sizeof f);
+        return double(f);
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        double x;
+        std::memcpy(&x, p, sizeof x);
+        return x;
+    }
+    case SQL_BOOLEAN:
+        return bool(*p);
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP ts;
+        std::memcpy(&ts, p, sizeof ts);
+        return fromIscTimestamp(ts);
+    }
+    case SQL_TYPE_DATE: {
+        ISC_DATE dt;
+        std::memcpy(&dt, p, sizeof dt);
+        return kIscEpoch.addDays(dt);
+    }
+    case SQL_TYPE_TIME: {
+        ISC_TIME t;
+        std::memcpy(&t, p, sizeof t);
+        return QTime::fromMSecsSinceStartOfDay(int(t / 10));
+    }
+    case SQL_BLOB: {
+        ISC_QUAD id;
+        std::memcpy(&id, p, sizeof id);
+        auto conn = FTr.connection();
+        std::lock_guard<std::recursive_mutex> g(conn->mutex());
+        ISC_STATUS_ARRAY st;
+        isc_blob_handle bh = 0;
+        if (isc_open_blob2(st, conn->handle(), FTr.handle(), &bh, &id, 0, nullptr))
+            raise(st);
+        QByteArray data;
+        char seg[32768];
+        for (;;) {
+            unsigned short got = 0;
+            const ISC_STATUS r = isc_get_segment(st, &bh, &got, sizeof seg, seg);
+            if (r == 0 || st[1] == isc_segment)
+                data.append(seg, got);
+            else
+                break;
+        }
+        isc_close_blob(st, &bh);
+        if (v.sqlsubtype == 1)
+            return QString::fromUtf8(data);
+        return data;
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant TFbStatement::value(const QString &name) const
+{
+    return value(columnIndex(name));
+}
+
+QVariantList TFbStatement::row() const
+{
+    QVariantList r;
+    r.reserve(FColumns.size());
+    for (int i = 0; i < FColumns.size(); ++i)
+        r.append(value(i));
+    return r;
+}
+
+} // namespace fb

@@ -1,0 +1,145 @@
+#pragma once
+// A small RAII layer over the Firebird client library (classic ISC API):
+// one attachment shared by several independent transactions, prepared
+// statements with bound parameters, and rows read as QVariant values.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+namespace fb {
+
+using Params = QVariantList;
+
+class EFbError : public std::runtime_error {
+public:
+    EFbError(const QString &message, long sqlcode = 0, long gdscode = 0);
+    QString message() const { return FMessage; }
+    long sqlcode() const { return FSqlCode; }
+    long gdscode() const { return FGdsCode; }
+
+private:
+    QString FMessage;
+    long FSqlCode;
+    long FGdsCode;
+};
+
+// Points the client library at a Firebird root of our own (SuperClassic, so
+// that several processes can open one file) with its lock folder under
+// `dataFolder`. Must run before the first client call; later calls do nothing.
+void setupEmbeddedEnvironment(const QString &dataFolder);
+
+struct ConnectionOptions {
+    QString user = QStringLiteral("SYSDBA");
+    QString password;
+    QString charset = QStringLiteral("UTF8");
+};
+
+class TFbTransaction;
+class TFbConnection;
+
+struct Column {
+    QString name;   // alias as given in the select list
+    short type = 0; // SQL_* without the null bit
+    short subType = 0;
+    short scale = 0;
+    short length = 0; // bytes
+};
+
+// The attachment. Shared by every TFbTransaction made from it; thread-safe
+// in the sense the client library offers: calls are serialised per handle.
+class TFbConnection : public std::enable_shared_from_this<TFbConnection> {
+public:
+    static std::shared_ptr<TFbConnection> create(const QString &path, const ConnectionOptions &opts = {});
+    ~TFbConnection();
+
+    // Creates a new database file (dialect 3, UTF8, given page size).
+    static void createDatabase(const QString &path, int pageSize = 16384, const ConnectionOptions &opts = {});
+
+    void open();
+    void close(); // commits every open transaction first
+    bool isOpen() const;
+    QString path() const { return FPath; }
+
+    // Internal use by transactions and statements.
+    unsigned int *handle() { return &FHandle; }
+    std::recursive_mutex &mutex() { return FMutex; }
+    void registerTransaction(TFbTransaction *t);
+    void unregisterTransaction(TFbTransaction *t);
+    quint64 generation() const { return FGeneration; }
+
+private:
+    TFbConnection(const QString &path, const ConnectionOptions &opts);
+    QString FPath;
+    ConnectionOptions FOpts;
+    unsigned int FHandle = 0;
+    quint64 FGeneration = 0;
+    std::recursive_mutex FMutex;
+    QVector<TFbTransaction *> FTransactions;
+};
+
+// A transaction: rolls back in its destructor unless committed.
+class TFbTransaction {
+public:
+    explicit TFbTransaction(std::shared_ptr<TFbConnection> conn, bool readOnly = false);
+    ~TFbTransaction();
+    TFbTransaction(const TFbTransaction &) = delete;
+    TFbTransaction &operator=(const TFbTransaction &) = delete;
+
+    void start();
+    void commit();
+    void rollback();
+    bool isActive() const;
+    // Runs a statement with no result set; returns the affected row count.
+    int execute(const QString &sql, const Params &params = {});
+    std::shared_ptr<TFbConnection> connection() const { return FConn; }
+    unsigned int *handle() { return &FHandle; }
+    // Called by the connection when it closes under us.
+    void forceCommit();
+
+private:
+    std::shared_ptr<TFbConnection> FConn;
+    unsigned int FHandle = 0;
+    bool FReadOnly;
+};
+
+// A prepared statement, reusable across executions with other parameters.
+class TFbStatement {
+public:
+    TFbStatement(TFbTransaction &tr, const QString &sql);
+    ~TFbStatement();
+    TFbStatement(const TFbStatement &) = delete;
+    TFbStatement &operator=(const TFbStatement &) = delete;
+
+    // Runs the statement. For a select, rows are then read with fetch().
+    void execute(const Params &params = {});
+    bool fetch();
+    void close(); // closes an open cursor
+    bool isSelect() const;
+    // False once the attachment it was prepared on has been closed.
+    bool isUsable() const;
+    int affectedRows();
+
+    int columnCount() const;
+    const QVector<Column> &columns() const { return FColumns; }
+    int columnIndex(const QString &name) const; // -1 when missing
+    QVariant value(int i) const;
+    QVariant value(const QString &name) const;
+    QVariantList row() const;
+    // Parameter slots as the server describes them.
+    int paramCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    TFbTransaction &FTr;
+    QVector<Column> FColumns;
+};
+
+} // namespace fb

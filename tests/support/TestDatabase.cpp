@@ -1,0 +1,64 @@
+#include "TestDatabase.h"
+
+#include "DataModSGBD.h"
+#include "uSchema.h"
+#include "uSession.h"
+#include "uTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+QString testDataFolder()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/arenov-test-XXXXXX"));
+        qputenv("ARENOV_DATA", QFile::encodeName(dir->path()));
+    }
+    return dir->path();
+}
+
+QString templateDatabasePath()
+{
+    static QString path;
+    if (path.isEmpty()) {
+        testDataFolder();
+        path = QDir(testDataFolder()).filePath(QStringLiteral("template/TEMPLATE.FDB"));
+        createDatabaseFile(path);
+    }
+    return path;
+}
+
+void copyTemplateDatabase(const QString &path)
+{
+    const QString tpl = templateDatabasePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    if (!QFile::copy(tpl, path))
+        throw std::runtime_error("copie de la base modèle impossible");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+}
+
+QString TDatabaseTest::databasePath() const
+{
+    return TFormDataModSGBD::getDatabasePathAndFileName();
+}
+
+void TDatabaseTest::SetUp()
+{
+    testDataFolder();
+    resetSession();
+    delete iAccessDB;
+    iAccessDB = nullptr;
+    copyTemplateDatabase(databasePath());
+    iAccessDB = new TDB(databasePath());
+}
+
+void TDatabaseTest::TearDown()
+{
+    delete iAccessDB;
+    iAccessDB = nullptr;
+}
