@@ -1,0 +1,53 @@
+#pragma once
+// The shared wait box as the lower layers see it. The window layer installs
+// the real box; until then (and in tests) a box without a window keeps the count.
+
+#include <QString>
+
+#include <functional>
+
+using TOnFormWaitBoxCancelCallback = std::function<void(const QString &)>;
+
+class IWaitBox {
+public:
+    virtual ~IWaitBox() = default;
+    virtual void displayWaitingBox(const QString &sTitle, const QString &sMessage) = 0;
+    virtual void updateWaitingBox(const QString &sMessage) = 0;
+    virtual void hideWaitingBox() = 0;
+    virtual bool isVisible() const = 0;
+    virtual void activateCancelButton() = 0;
+    // maximum -1 leaves the maximum unchanged; the bar shows from the first report on
+    virtual void setProgress(int position, int maximum) = 0;
+    virtual QString originalMessage() const = 0;
+    virtual void setOnCancelCallback(TOnFormWaitBoxCancelCallback cb) = 0;
+    virtual void setLocked(bool locked) = 0;
+    virtual bool locked() const = 0;
+    // Serves the user-interface message queue.
+    virtual void processMessages() = 0;
+};
+
+IWaitBox &waitBox();
+void setWaitBox(IWaitBox *box); // nullptr restores the box without a window
+
+// The box without a window: counts displays, remembers texts.
+class TNullWaitBox : public IWaitBox {
+public:
+    int nShowCount = 0;
+    QString title, message, original;
+    int position = 0, maximum = 100;
+    bool cancelVisible = false, isLocked = false;
+    int processed = 0;
+    TOnFormWaitBoxCancelCallback onCancel;
+
+    void displayWaitingBox(const QString &sTitle, const QString &sMessage) override;
+    void updateWaitingBox(const QString &sMessage) override;
+    void hideWaitingBox() override;
+    bool isVisible() const override { return nShowCount > 0; }
+    void activateCancelButton() override { cancelVisible = true; }
+    void setProgress(int pos, int max) override;
+    QString originalMessage() const override { return original; }
+    void setOnCancelCallback(TOnFormWaitBoxCancelCallback cb) override { onCancel = std::move(cb); }
+    void setLocked(bool l) override { isLocked = l; }
+    bool locked() const override { return isLocked; }
+    void processMessages() override;
+};
