@@ -1,0 +1,112 @@
+#include "uNetworkTools.h"
+
+#include "uTools.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QSaveFile>
+#include <QSslConfiguration>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include <stdexcept>
+
+bool UseProxy = false;
+QString ProxyServer;
+int ProxyPort = 0;
+
+void CheckProxy(QNetworkAccessManager &client)
+{
+    if (UseProxy)
+        client.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, ProxyServer, quint16(ProxyPort)));
+    else
+        client.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
+static void fail(const QString &message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+bool DownloadFile(const QString &url, const QString &fileName, bool bZip,
+                  const std::function<void(int, int)> &progress)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    if (name.isEmpty() || name != fileName || name == QLatin1String("..") || name == QLatin1String("."))
+        fail(QStringLiteral("Nom de fichier de téléchargement invalide : %1").arg(fileName));
+    const QString folder = GetCommonAppDataDirectoryUpdate();
+    if (progress)
+        progress(0, 100);
+
+    QNetworkAccessManager client;
+    CheckProxy(client);
+    QNetworkRequest req{QUrl(url)};
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setProtocol(QSsl::TlsV1_2OrLater);
+    req.setSslConfiguration(ssl);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = client.get(req);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (progress)
+        QObject::connect(reply, &QNetworkReply::downloadProgress, [&](qint64 got, qint64 total) {
+            if (total > 0)
+                progress(int(got * 100 / total), 100);
+        });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->readAll();
+    const QString error = reply->errorString();
+    const bool failed = reply->error() != QNetworkReply::NoError;
+    reply->deleteLater();
+    // An error page saved as the installer would be taken for it later.
+    if (failed || status < 200 || status >= 300)
+        fail(QStringLiteral("Téléchargement impossible de %1 : %2").arg(url, failed ? error : QStringLiteral("HTTP %1").arg(status)));
+
+    const QString target = folder + name;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit())
+        fail(QStringLiteral("Impossible d'écrire le fichier %1.").arg(target));
+    if (bZip)
+        extractZipArchive(target, folder);
+    if (progress)
+        progress(100, 100);
+    return true;
+}
+
+QStringList extractZipArchive(const QString &zipFile, const QString &folder)
+{
+    QuaZip zip(zipFile);
+    if (!zip.open(QuaZip::mdUnzip))
+        fail(QStringLiteral("Archive illisible : %1").arg(zipFile));
+    const QDir root(folder);
+    const QString rootPath = QDir::cleanPath(root.absolutePath()) + QLatin1Char('/');
+    QStringList written;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        const QString entry = zip.getCurrentFileName();
+        const QString dest = QDir::cleanPath(root.absoluteFilePath(entry));
+        if (!dest.startsWith(rootPath) || QDir::isAbsolutePath(entry))
+            fail(QStringLiteral("Archive refusée : l'entrée %1 sort du dossier de destination.").arg(entry));
+        if (entry.endsWith(QLatin1Char('/'))) {
+            QDir().mkpath(dest);
+            continue;
+        }
+        QDir().mkpath(QFileInfo(dest).absolutePath());
+        QuaZipFile in(&zip);
+        if (!in.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("Entrée illisible dans l'archive : %1").arg(entry));
+        const QByteArray data = in.readAll();
+        in.close();
+        QSaveFile out(dest);
+        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+            fail(QStringLiteral("Impossible d'écrire le fichier %1.").arg(dest));
+        written << dest;
+    }
+    zip.close();
+    return written;
+}

@@ -1,0 +1,222 @@
+#include "DataModSGBD.h"
+#include "TestDatabase.h"
+#include "uConstantes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TDBTest = TDatabaseTest;
+
+TEST_F(TDBTest, SingleValueQueriesReturnTheCallersDefaultOnlyOnErrors)
+{
+    TDB &db = *iAccessDB;
+    db.execSQL(QStringLiteral("INSERT INTO PARAMETRES VALUES (?, ?)"), {SqlStr(QStringLiteral("N")), SqlStr(QStringLiteral("12"))});
+    db.execSQL(QStringLiteral("INSERT INTO PARAMETRES VALUES (?, ?)"), {SqlStr(QStringLiteral("T")), SqlStr(QStringLiteral("abc"))});
+    struct {
+        const char *sql;
+        int expected;
+    } cases[] = {
+        {"SELECT MAX(ID) FROM LOGS", 0},                              // NULL from an empty table: 0, not the default
+        {"SELECT ID FROM LOGS", 0},                                    // no row, numeric column
+        {"SELECT MAX(ID) FROM TABLE_ABSENTE", -1},                     // error: the default
+        {"SELECT VALEUR FROM PARAMETRES WHERE CLE = 'N'", 12},         // text read as a number
+        {"SELECT VALEUR FROM PARAMETRES WHERE CLE = 'T'", -1},         // non-numeric text: the default
+        {"SELECT VALEUR FROM PARAMETRES WHERE CLE = 'ABSENT'", -1},    // no row, text column: the default
+        {"SELECT COUNT(*) FROM PARAMETRES", 2},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(db.getQueryIntValue(QString::fromLatin1(c.sql), -1), c.expected) << c.sql;
+
+    EXPECT_EQ(db.getQueryStrValue(QStringLiteral("SELECT X FROM NULLE_PART")), QString());
+    EXPECT_DOUBLE_EQ(db.getQueryFloatValue(QStringLiteral("SELECT 2.5 FROM RDB$DATABASE")), 2.5);
+    EXPECT_DOUBLE_EQ(db.getQueryFloatValue(QStringLiteral("SELEC")), 0.0);
+    EXPECT_EQ(db.getQueryDateValue(QStringLiteral("SELECT CAST('2024-09-01' AS DATE) FROM RDB$DATABASE")).toDate(), QDate(2024, 9, 1));
+    EXPECT_EQ(db.getQueryDateValue(QStringLiteral("garbage")).value, 0.0);
+}
+
+TEST_F(TDBTest, ListsAndMultiColumnReads)
+{
+    TDB &db = *iAccessDB;
+    for (const char *s : {"A", "B", "C"})
+        db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, ?)"), {int(s[0]), QString::fromLatin1(s)});
+    EXPECT_EQ(db.getQueryStrListValue(QStringLiteral("SELECT LIBELLE FROM SPORTS ORDER BY ID"), true), QStringLiteral("A, B, C"));
+    EXPECT_EQ(db.getQueryStrListValue(QStringLiteral("SELECT LIBELLE FROM SPORTS ORDER BY ID"), false), QStringLiteral("A,B,C"));
+    EXPECT_EQ(db.getQueryStrListValue(QStringLiteral("SELECT LIBELLE FROM SPORTS WHERE ID < 0"), true), QString());
+    EXPECT_EQ(db.getQueryStrValues(QStringLiteral("SELECT ID, LIBELLE FROM SPORTS WHERE ID = 66")), (QStringList{"66", "B"}));
+    EXPECT_EQ(db.getQueryStrValues(QStringLiteral("SELECT ID, LIBELLE FROM SPORTS WHERE ID = 0")), (QStringList{"", ""}));
+    EXPECT_TRUE(db.getQueryStrValues(QStringLiteral("SELECT NOPE FROM SPORTS")).isEmpty());
+    EXPECT_THROW(db.getQueryList(QStringLiteral("SELECT NOPE FROM SPORTS")), fb::EFbError);
+    EXPECT_THROW(db.execSQL(QStringLiteral("INSRT INTO SPORTS VALUES (1)")), fb::EFbError);
+}
+
+TEST_F(TDBTest, KeepOpenDefersTheCommitUntilARead)
+{
+    TDB &db = *iAccessDB;
+    TDB other(databasePath()); // another transaction on the same attachment
+    db.setKeepTransactionOpen(true);
+    db.BeginTransaction();
+    db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'a')"));
+    db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (2, 'b')"));
+    EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 0) << "not committed yet";
+    EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 2);
+    EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 2) << "the read committed both";
+    db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (3, 'c')"));
+    db.EndTransaction();
+    db.setKeepTransactionOpen(false);
+    EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 3);
+
+    // Without the flag each statement is its own unit of work.
+    db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (4, 'd')"));
+    EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 4);
+}
+
+TEST_F(TDBTest, ExplicitTransactionRollsBackUnlessCommitted)
+{
+    {
+        auto tr = iAccessDB->startTransaction();
+        fb::TFbStatement st(*tr, QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, ?)"));
+        for (int i = 1; i <= 5; ++i)
+            st.execute({i, QStringLiteral("s%1").arg(i)});
+        // no commit
+    }
+    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 0);
+    {
+        auto tr = iAccessDB->startTransaction();
+        tr->execute(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'x')"));
+        tr->commit();
+    }
+    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 1);
+}
+
+TEST_F(TDBTest, StreamedQueryRunsBesideWrites)
+{
+    TDB &db = *iAccessDB;
+    for (int i = 1; i <= 50; ++i)
+        db.execSQL(QStringLiteral("INSERT INTO EPREUVES (ID, NOM) VALUES (?, ?)"), {i, QStringLiteral("E%1").arg(i)});
+    auto q = db.getQueryResult(QStringLiteral("SELECT ID, NOM FROM EPREUVES ORDER BY ID"));
+    int n = 0;
+    for (; !q->eof(); q->next()) {
+        ++n;
+        EXPECT_EQ(q->asString(QStringLiteral("NOM")), QStringLiteral("E%1").arg(q->asInteger(QStringLiteral("ID"))));
+        db.execSQL(QStringLiteral("UPDATE OR INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, ?) MATCHING (ID)"), {n, QStringLiteral("s")});
+    }
+    db.releaseQuery(q);
+    EXPECT_EQ(n, 50);
+    EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 50);
+}
+
+TEST_F(TDBTest, GeneratorsAndTriggersAssignIds)
+{
+    TDB &db = *iAccessDB;
+    const int a = db.getId(QStringLiteral("GEN_LICENCES"));
+    const int b = db.getId(QStringLiteral("GEN_LICENCES"));
+    EXPECT_EQ(b, a + 1);
+    EXPECT_THROW(db.getId(QStringLiteral("GEN_LICENCES; DROP TABLE ELEVES")), fb::EFbError);
+    for (const char *t : {"EQUIPES", "INSCRIPTIONS", "LICENCES", "LOGS", "RELAIS"}) {
+        const QString table = QString::fromLatin1(t);
+        const QString col = table == QLatin1String("LOGS") ? QStringLiteral("DESCRIPTION")
+                            : table == QLatin1String("INSCRIPTIONS") ? QStringLiteral("FK_LICENCES_ID")
+                            : table == QLatin1String("LICENCES") ? QStringLiteral("NUMERO")
+                                                                 : QStringLiteral("NOM");
+        const QVariant v = col == QLatin1String("FK_LICENCES_ID") ? QVariant(7) : QVariant(QStringLiteral("x"));
+        db.execSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, col), {v});
+        db.execSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, col), {v});
+        EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(DISTINCT ID) FROM %1 WHERE ID IS NOT NULL").arg(table), -1), 2) << t;
+    }
+    EXPECT_GT(db.getQueryIntValue(QStringLiteral("SELECT MAX(ID) FROM LICENCES"), -1), b) << "the trigger takes the next value";
+}
+
+TEST_F(TDBTest, AwkwardValuesRoundTripOrBecomeNull)
+{
+    TDB &db = *iAccessDB;
+    struct {
+        QString stored;
+        QVariant expected; // null QVariant: stored as NULL
+    } cases[] = {
+        {QStringLiteral("l'école \"Jean\""), QStringLiteral("l'école \"Jean\"")},
+        {QStringLiteral("  bords  "), QStringLiteral("bords")},
+        {QStringLiteral("Ελληνικά 漢字 ✓"), QStringLiteral("Ελληνικά 漢字 ✓")},
+        {QStringLiteral("a\u0001b"), QStringLiteral("a\u0001b")},
+        {QStringLiteral("--; DROP TABLE SPORTS"), QStringLiteral("--; DROP TABLE SPORTS")},
+        {EMPTY_VALUE, QVariant()},
+    };
+    int id = 0;
+    for (const auto &c : cases) {
+        ++id;
+        db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, ?)"), {id, SqlStrOrNull(c.stored)});
+        auto ds = db.getQueryDataset(QStringLiteral("SELECT LIBELLE FROM SPORTS WHERE ID = ?"), {id});
+        ASSERT_EQ(ds->recordCount(), 1);
+        if (c.expected.isNull())
+            EXPECT_TRUE(ds->value(0).isNull()) << id;
+        else
+            EXPECT_EQ(ds->value(0).toString(), c.expected.toString()) << id;
+    }
+    EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), int(std::size(cases)));
+
+    // Identifiers that mean "none" become NULL and read back as 0.
+    db.execSQL(QStringLiteral("INSERT INTO CHAMPIONNATS (ID, LIBELLE, FK_SPORTS_ID, FK_MODE_SPORTS_ID, FK_NIVEAUX_ID) VALUES (1, 'c', ?, ?, ?)"),
+               {SqlIntOrNull(EMPTY_INT_ID), SqlIntOrNull(CLEAR_INT_ID), SqlIntOrNull(0)});
+    EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CHAMPIONNATS WHERE FK_SPORTS_ID IS NULL AND FK_MODE_SPORTS_ID IS NULL AND FK_NIVEAUX_ID IS NULL"), -1), 1);
+    EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT FK_SPORTS_ID FROM CHAMPIONNATS WHERE ID = 1"), -1), 0);
+}
+
+TEST_F(TDBTest, LongTextsAreCutToTheColumn)
+{
+    TDB &db = *iAccessDB;
+    const QString longText = QString(300, QChar(u'é'));
+    db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, ?)"), {longText});
+    EXPECT_EQ(db.getQueryStrValue(QStringLiteral("SELECT LIBELLE FROM SPORTS WHERE ID = 1")), longText.left(255));
+    // A prepared statement reused with a shorter then longer value cuts each one.
+    db.execSQL(QStringLiteral("UPDATE SPORTS SET LIBELLE = ? WHERE ID = 1"), {QStringLiteral("court")});
+    db.execSQL(QStringLiteral("UPDATE SPORTS SET LIBELLE = ? WHERE ID = 1"), {longText});
+    EXPECT_EQ(db.getQueryStrValue(QStringLiteral("SELECT LIBELLE FROM SPORTS WHERE ID = 1")).size(), 255);
+    // Long texts in a text blob are kept whole.
+    const QString big(100000, QLatin1Char('7'));
+    db.execSQL(QStringLiteral("INSERT INTO COTATIONS (IDENTIFIANT, VALEURS) VALUES (?, ?)"), {QStringLiteral("T"), big});
+    EXPECT_EQ(db.getQueryStrValue(QStringLiteral("SELECT VALEURS FROM COTATIONS")), big);
+}
+
+TEST_F(TDBTest, InsertSqlBindsTheGuidWhereThePlaceholderStands)
+{
+    TDB &db = *iAccessDB;
+    const QString guid = db.insertSQL(QStringLiteral("#GUID#"), QStringLiteral("INSERT INTO TERRITOIRES VALUES (#GUID#, ?)"), {QStringLiteral("Nord")});
+    ASSERT_EQ(guid.size(), 36);
+    EXPECT_EQ(db.getQueryStrValue(QStringLiteral("SELECT NOM FROM TERRITOIRES WHERE NUMEC_TERRITOIRE = ?"), {guid}), QStringLiteral("Nord"));
+    EXPECT_EQ(db.insertSQL(QStringLiteral("#ABSENT#"), QStringLiteral("INSERT INTO TERRITOIRES VALUES ('x', ?)"), {QStringLiteral("y")}), QString());
+}
+
+TEST_F(TDBTest, WorkerThreadUsesItsOwnAccessObject)
+{
+    std::atomic<int> done{0};
+    std::thread worker([&] {
+        TDB own(databasePath());
+        own.setKeepTransactionOpen(true);
+        own.BeginTransaction();
+        for (int i = 1; i <= 200; ++i)
+            own.execSQL(QStringLiteral("INSERT INTO EPREUVES (ID, NOM) VALUES (?, ?)"), {i, QStringLiteral("w")});
+        own.EndTransaction();
+        done = 1;
+    });
+    for (int i = 1; i <= 200; ++i)
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, ?)"), {i, QStringLiteral("ui")});
+    worker.join();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM EPREUVES"), -1), 200);
+    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 200);
+}
+
+TEST_F(TDBTest, CloseAndReconnect)
+{
+    iAccessDB->execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'a')"));
+    EXPECT_TRUE(closeDatabaseConnexion());
+    EXPECT_FALSE(iAccessDB->isConnected());
+    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 1);
+    EXPECT_TRUE(iAccessDB->isConnected());
+}
+
+} // namespace
