@@ -1,0 +1,19 @@
+#pragma once
+// The lines of the "Debug Log" window as the lower layers write them. The
+// window layer registers a listener; until it does, lines go nowhere.
+
+#include <QString>
+
+#include <functional>
+
+// Debug or development mode of the session: only then are lines kept.
+bool isDebugLogActive();
+
+// Appends "DD/MM/YYYY hh:mm:ss : " and the text to the debug log when the
+// session is in debug or development mode; otherwise does nothing.
+void addDebugMemoLog(const QString &sLog);
+
+// A listener receives each dated line. Returns an id for removeDebugLogListener.
+using TDebugLogListener = std::function<void(const QString &line)>;
+int addDebugLogListener(TDebugLogListener listener);
+void removeDebugLogListener(int id);
