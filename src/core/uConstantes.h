@@ -123,3 +123,30 @@ enum enumInputUpdateType {
 
 // The application-wide last-error text of web-service calls ("Succès" on success).
 extern QString FGlobalErrorText;
+
+// ---- Texts of states, rounds and team bonus. The kind is the current championship's.
+
+#include "uChampionnatSports.h"
+
+#include <functional>
+
+// Participant states: the long text, or the short one ("ABD", "DSQ", ...).
+QString getParticipantEtatWithDefault(int code, const QString &defaultText, bool bShort, eChampionnatSports kind);
+QString getParticipantEtat(int code, bool bShort, eChampionnatSports kind);
+// The legend line of the states, e.g. "ABD : Abandon - ABS : Absent - ...".
+QString getParticipantEtats(eChampionnatSports kind);
+QString getNatationEtat(int code, bool bShort);
+QString getNatationEtatMotif(int code, bool bShort);
+// The name of a round. In athletics round 1 is "Groupes" when the event runs
+// in groups (the caller asks the event classification), "Séries" otherwise.
+QString getChampionnatTourWithEpreuve(int tour, eChampionnatSports kind, bool bEpreuveEnGroupes);
+QString getChampionnatTour(int tour, eChampionnatSports kind);
+// The position of a round in running order: heats, semi-final, final, others.
+int TourToTourX(int tour);
+// Bonus points of a formed athletics team whose jury is validated (flag 1):
+// the team's stored bonus, or the championship's jury bonus when that is 0.
+// The look-ups are called only when needed.
+int getBonusValue(eChampionnatSports kind, int nBonusFlag, bool bAuto, const std::function<int()> &equipeBonus,
+                  const std::function<int()> &juryBonus);
+QString getBonusValueStr(eChampionnatSports kind, int nBonusFlag, bool bAuto, const std::function<int()> &equipeBonus,
+                         const std::function<int()> &juryBonus);
