@@ -1,0 +1,301 @@
+#include "uStartUp.h"
+
+#include "DataModSGBD.h"
+#include "aApplication.h"
+#include "aLogs.h"
+#include "aParametres.h"
+#include "aPurgeDatabase.h"
+#include "uCheckDatabase.h"
+#include "uConstantes.h"
+#include "uDialogService.h"
+#include "uGFix.h"
+#include "uMutexTools.h"
+#include "uSession.h"
+#include "uTools.h"
+#include "uUtilisateurs.h"
+#include "uWaitBox.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace {
+
+const QString kHandedOverDatabase = QStringLiteral("OBRIX.SDB");
+
+template <class T, class Default>
+T *orDefault(T *given, std::unique_ptr<T> &own)
+{
+    if (given)
+        return given;
+    own = std::make_unique<Default>();
+    return own.get();
+}
+
+} // namespace
+
+TStartUp::TStartUp(TStartUpEnvironment env) : FEnv(std::move(env))
+{
+    FEnv.shell = orDefault<IStartUpShell, TNeutralShell>(FEnv.shell, FOwnShell);
+    FEnv.cgu = orDefault<ITermsOfUseCheck, TNeutralTermsOfUseCheck>(FEnv.cgu, FOwnCgu);
+    FEnv.championnat = orDefault<IChampionnatSelection, TNeutralChampionnatSelection>(FEnv.championnat, FOwnChampionnat);
+    FEnv.modules = orDefault<IDataModules, TNeutralDataModules>(FEnv.modules, FOwnModules);
+    FEnv.launcher = orDefault<IProcessLauncher, TQtProcessLauncher>(FEnv.launcher, FOwnLauncher);
+    if (!FEnv.setDatabaseWriteMode)
+        FEnv.setDatabaseWriteMode = [] { gfix_exec_async(); };
+}
+
+TStartUp::~TStartUp()
+{
+    if (FormDataModSGBD == FDataModule.get())
+        FormDataModSGBD = nullptr;
+}
+
+QDateTime TStartUp::now() const
+{
+    return FEnv.now ? FEnv.now() : QDateTime::currentDateTime();
+}
+
+QString TStartUp::applicationTitleFor(bool modeDebug, bool modeDeveloppement)
+{
+    QString title = QStringLiteral("Arenov");
+    if (modeDebug)
+        title += QStringLiteral(" debug");
+    if (modeDeveloppement)
+        title += QStringLiteral(" developpement");
+    return title;
+}
+
+int TStartUp::run(const QStringList &arguments)
+{
+    igSession.rebootApplication = false;
+    FDatabaseSwapped = false;
+    FConnectionAttempts = 0;
+    FRestarted = false;
+    if (!takeInstanceSlot())
+        return 0;
+    int code = 1;
+    try {
+        code = runWithSlot(arguments);
+    } catch (const std::exception &e) {
+        FEnd = eStartUpEnd::StartUpError;
+        ShowError(QStringLiteral("Erreur au démarrage de l'application :\r\n") + sqlErrorText(e));
+    }
+    finish();
+    return code;
+}
+
+bool TStartUp::takeInstanceSlot()
+{
+    if (createMutexForMultiLaunch(FEnv.slotFolder))
+        return true;
+    if (igMutexForMultiLaunch.error == EWOULDBLOCK) {
+        // six instances already run: end without a word
+        FEnd = eStartUpEnd::NoFreeSlot;
+        return false;
+    }
+    FEnd = eStartUpEnd::SlotError;
+    ShowError(QStringLiteral("Impossible de réserver une instance de l'application dans le dossier %1 :\r\n%2")
+                  .arg(FEnv.slotFolder.isEmpty() ? GetCommonAppDataDirectory() : FEnv.slotFolder,
+                       QString::fromLocal8Bit(strerror(igMutexForMultiLaunch.error))));
+    return false;
+}
+
+void TStartUp::initSession(const QStringList &arguments)
+{
+    igSession.zt_serveur = QStringLiteral("zt_prod");
+    igSession.ts_serveur = QStringLiteral("ts_prod");
+    igSession.mode_debug = false;
+    igSession.mode_developpement = false;
+    const QString warning = InitSessionBddPath();
+    FRestartArgument = applySessionArguments(arguments);
+    if (!warning.isEmpty())
+        MessageDlg(warning, mtWarning, {mbOK});
+}
+
+int TStartUp::runWithSlot(const QStringList &arguments)
+{
+    initSession(arguments);
+    FTitle = applicationTitleFor(igSession.mode_debug, igSession.mode_developpement);
+    FEnv.shell->setApplicationTitle(FTitle);
+    FEnv.shell->applyVisualStyle();
+    swapHandedOverDatabase();
+
+    if (!openDatabase())
+        return 1;
+    if (!connectDatabase())
+        return 1;
+    if (FDatabaseSwapped)
+        setParametre(PARAM_POSTE_SATELLITE, QStringLiteral("1"));
+    addLogs(QStringLiteral("Lancement de l'application ") + GetAppVersionStr());
+    if (!bringDatabaseUpToDate())
+        return 1;
+
+    cleanDataIfNecessaryFromNewSaison(now().date());
+    checkServerProfiles();
+    if (!FDatabaseSwapped)
+        FEnv.modules->cotationsStartUpExchange();
+    igUtilisateur.loadSportIds();
+    selectStartChampionnat();
+    InitSessionParameters();
+    return openMainWindowAndRun();
+}
+
+void TStartUp::swapHandedOverDatabase()
+{
+    const QString dir = GetCommonAppDataDirectoryBdd();
+    const QString sdb = dir + kHandedOverDatabase;
+    const QString fdb = dir + TFormDataModSGBD::DataModuleDatabaseName();
+    if (!QFileInfo::exists(sdb))
+        return;
+    const QString refused = QStringLiteral("La base de données transmise par le poste central (%1) n'a pas été mise en place :\r\n")
+                                .arg(sdb);
+    if (otherInstanceRunning(FEnv.slotFolder)) {
+        MessageDlg(refused + QStringLiteral("une autre instance de l'application est ouverte sur ce poste.\r\n"
+                                            "Elle sera mise en place au prochain lancement, toutes les autres instances fermées."),
+                   mtWarning, {mbOK});
+        return;
+    }
+    QString aside;
+    if (QFileInfo::exists(fdb)) {
+        const QString stamp = now().toString(QStringLiteral("yyyyMMddHHmmss"));
+        aside = dir + stamp + QLatin1Char('_') + TFormDataModSGBD::DataModuleDatabaseName();
+        for (int n = 1; QFileInfo::exists(aside); ++n)
+            aside = dir + stamp + QStringLiteral("_%1_").arg(n) + TFormDataModSGBD::DataModuleDatabaseName();
+        QFile old(fdb);
+        if (!old.rename(aside)) {
+            MessageDlg(refused + QStringLiteral("%1 ne peut pas être renommé en %2 : %3").arg(fdb, aside, old.errorString()), mtError,
+                       {mbOK});
+            return;
+        }
+    }
+    QFile handed(sdb);
+    if (!handed.rename(fdb)) {
+        QString text = refused + QStringLiteral("%1 ne peut pas être renommé en %2 : %3").arg(sdb, fdb, handed.errorString());
+        if (!aside.isEmpty() && !QFile::rename(aside, fdb))
+            text += QStringLiteral("\r\nL'ancienne base de données se trouve sous le nom %1.").arg(aside);
+        MessageDlg(text, mtError, {mbOK});
+        return;
+    }
+    FDatabaseSwapped = true;
+}
+
+bool TStartUp::openDatabase()
+{
+    const QString path = TFormDataModSGBD::getDatabasePathAndFileName();
+    if (!QFileInfo::exists(path) && FEnv.createMissingDatabase)
+        FEnv.createMissingDatabase(path);
+    if (QFileInfo::exists(path))
+        FEnv.setDatabaseWriteMode();
+    FDataModule = std::make_unique<TFormDataModSGBD>();
+    FormDataModSGBD = FDataModule.get();
+    gfix_delete_all_files();
+    // the other modules exist even when the database is missing
+    FEnv.modules->createDataModules();
+    if (FDataModule->FError) {
+        FEnd = eStartUpEnd::MissingDatabase;
+        return false;
+    }
+    return true;
+}
+
+bool TStartUp::connectDatabase()
+{
+    if (CheckDatabaseConnexion([this](int, int) { ++FConnectionAttempts; }))
+        return true;
+    FEnd = eStartUpEnd::ConnectionFailed;
+    ShowError(QStringLiteral("Connexion à la base de donnée impossible !"));
+    return false;
+}
+
+bool TStartUp::bringDatabaseUpToDate()
+{
+    bool upToDate = false;
+    try {
+        upToDate = checkDatabase();
+    } catch (const std::exception &e) {
+        FEnd = eStartUpEnd::DatabaseUnusable;
+        ShowError(QStringLiteral("Erreur pendant la vérification de la base de données !\r\n") + sqlErrorText(e));
+        return false;
+    }
+    if (upToDate)
+        return true;
+    waitBox().displayWaitingBox(QStringLiteral("Arenov - ") + GetAppVersionStr() + QStringLiteral(", "),
+                                QStringLiteral("Mise à jour de la base données..."));
+    const bool ok = updateDatabase();
+    waitBox().hideWaitingBox();
+    if (!ok) {
+        FEnd = eStartUpEnd::UpgradeFailed;
+        ShowError(QStringLiteral("Erreur pendant la mise à jour de la base de données !\r\n") + sLastErrorCheckDatabase);
+    }
+    return ok;
+}
+
+void TStartUp::checkServerProfiles()
+{
+    const QString storedZt = getApplicationServeurZenthaParametre();
+    const QString storedTs = getApplicationServeurTessorParametre();
+    if (storedZt == igSession.zt_serveur && storedTs == igSession.ts_serveur)
+        return;
+    QString changes;
+    if (storedZt != igSession.zt_serveur)
+        changes += QStringLiteral("\r\n - Arenov : ") + getServeurTexte(storedZt) + QStringLiteral(" -> ") +
+                   getServeurTexte(igSession.zt_serveur);
+    if (storedTs != igSession.ts_serveur)
+        changes += QStringLiteral("\r\n - Tessor : ") + getServeurTexte(storedTs) + QStringLiteral(" -> ") +
+                   getServeurTexte(igSession.ts_serveur);
+    const QString question = QStringLiteral("Le paramétrage des serveurs a changé !\r\n") + changes + QStringLiteral("\r\n\r\n") +
+                             QStringLiteral("Souhaitez-vous l'appliquer ?") + QStringLiteral("\r\n") +
+                             QStringLiteral("ATTENTION, toutes les données de la base de données locale seront effacées !");
+    if (MessageDlg(question, mtWarning, {mbYes, mbNo}) == mrYes) {
+        QString error;
+        if (!SaveDB(TFormDataModSGBD::DataModuleDatabaseName(), QStringLiteral("BasculeServeur"), &error).isEmpty()) {
+            cleanDataFromDatabase(false);
+            setApplicationParametre(APP_SERVEUR_ZENTHA, igSession.zt_serveur);
+            setApplicationParametre(APP_SERVEUR_TESSOR, igSession.ts_serveur);
+            return;
+        }
+        // the data stay, so they keep the servers they came from
+        MessageDlg(backupFailedMessage(error) + QStringLiteral("\r\nLes serveurs enregistrés restent en place."), mtError, {mbOK});
+    }
+    igSession.zt_serveur = storedZt;
+    igSession.ts_serveur = storedTs;
+}
+
+void TStartUp::selectStartChampionnat()
+{
+    const int last = getLastChampionnatSelected();
+    const QString lastStructure = getLastStructureNumecSelected();
+    const recInitialisation &init = igSession.initialisation;
+    if (init.championnat_id > 0)
+        FEnv.championnat->setSelectedChampionnat(init.structure_numec, init.championnat_id);
+    else if (last != EMPTY_INT_ID)
+        FEnv.championnat->setSelectedChampionnat(lastStructure, last);
+}
+
+int TStartUp::openMainWindowAndRun()
+{
+    if (FEnv.cgu->checkCgu(GetAppVersionStr())) {
+        FEnv.shell->createMainWindow();
+        FEnd = eStartUpEnd::MainLoopEnded;
+    } else {
+        FEnd = eStartUpEnd::TermsRefused;
+        MessageDlg(QStringLiteral("Vous ne pouvez pas utiliser l'application en mode déconnecté, si personne ne valide les CGU !"),
+                   mtWarning, {mbOK});
+    }
+    return FEnv.shell->runMessageLoop();
+}
+
+void TStartUp::finish()
+{
+    FDataModule.reset();
+    FormDataModSGBD = nullptr;
+    // the slot goes back first, so that the new instance finds it free
+    releaseMutexForMultiLaunch();
+    if (igSession.rebootApplication) {
+        const QString program = FEnv.programPath.isEmpty() ? QCoreApplication::applicationFilePath() : FEnv.programPath;
+        FRestarted = FEnv.launcher->startDetached(program, FRestartArgument.isEmpty() ? QStringList() : QStringList{FRestartArgument});
+    }
+}

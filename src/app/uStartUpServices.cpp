@@ -1,0 +1,38 @@
+#include "uStartUpServices.h"
+
+#include "uTools.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProcess>
+
+bool TQtProcessLauncher::startDetached(const QString &program, const QStringList &arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+TQtStartUpShell::TQtStartUpShell() = default;
+TQtStartUpShell::~TQtStartUpShell() = default;
+
+void TQtStartUpShell::setApplicationTitle(const QString &title)
+{
+    FTitle = title;
+    QApplication::setApplicationDisplayName(title);
+}
+
+void TQtStartUpShell::createMainWindow()
+{
+    FMainWindow = std::make_unique<QMainWindow>();
+    FMainWindow->setWindowTitle(FTitle);
+    FMainWindow->setCentralWidget(new QLabel(QStringLiteral("%1 %2").arg(FTitle, GetAppVersionStr())));
+    FMainWindow->resize(800, 600);
+    FMainWindow->show();
+}
+
+int TQtStartUpShell::runMessageLoop()
+{
+    if (!FMainWindow)
+        return 0;
+    return QApplication::exec();
+}
