@@ -28,3 +28,16 @@ enum eChampionnatSports {
     cs_Raquette_TennisTable,
     cs_Raquette_TennisTable_Equipe
 };
+
+inline bool isKindNatation(eChampionnatSports kind)
+{
+    return kind == cs_Natation || kind == cs_NatationCriterium || kind == cs_NatationPromotionnel
+        || kind == cs_NatationElite;
+}
+
+// Outdoor, indoor and indoor triathlon athletics.
+inline bool isKindAthle(eChampionnatSports kind)
+{
+    return kind == cs_AthleIndoor || kind == cs_AthleIndoorTriathlon_CJ || kind == cs_AthleIndoorTriathlon_BM
+        || kind == cs_AthlePleinAir_CJ || kind == cs_AthlePleinAir_BM;
+}
