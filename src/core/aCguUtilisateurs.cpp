@@ -1,0 +1,49 @@
+#include "aCguUtilisateurs.h"
+
+#include "DataModSGBD.h"
+#include "uDateTime.h"
+
+bool existCguEntriesForVersion(const QString &version)
+{
+    return iAccessDB->getQueryIntValue(
+               QStringLiteral("SELECT COUNT(*) AS NB_ENTRIES FROM CGU_UTILISATEURS WHERE VERSION_CGU = ?"), 0,
+               {SqlStr(version)}) != 0;
+}
+
+bool existCguEntriesForUserAndVersion(const QString &user, const QString &version)
+{
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) AS NB_ENTRIES FROM CGU_UTILISATEURS "
+                                                      "WHERE VERSION_CGU = ? AND UTILISATEUR = ?"),
+                                       0, {SqlStr(version), SqlStr(user)}) != 0;
+}
+
+bool insertCguEntriesForUserAndVersion(const QString &user, const QString &version)
+{
+    iAccessDB->execSQL(QStringLiteral("INSERT INTO CGU_UTILISATEURS (VERSION_CGU, UTILISATEUR, DATE_HEURE_ACCEPTATION) "
+                                      "VALUES (?, ?, ?)"),
+                       {SqlStr(version), SqlStr(user), SqlDatetime(TDateTime::now())});
+    return true;
+}
+
+void insertCguEntriesForVersion(const QString &version)
+{
+    insertCguEntriesForUserAndVersion(CGU_UTILISATEUR_APPLICATION, version);
+}
+
+QVector<rCguUtilisateur> getCguUtilisateurs()
+{
+    QVector<rCguUtilisateur> out;
+    auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT * FROM CGU_UTILISATEURS"));
+    for (ds->first(); !ds->eof(); ds->next()) {
+        rCguUtilisateur r;
+        r.utilisateur = ds->value(QStringLiteral("UTILISATEUR")).toString().left(200);
+        r.version = ds->value(QStringLiteral("VERSION_CGU")).toString().left(50);
+        const QVariant when = ds->value(QStringLiteral("DATE_HEURE_ACCEPTATION"));
+        r.date_validation = (when.typeId() == QMetaType::QDateTime
+                                 ? when.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
+                                 : when.toString())
+                                .left(20);
+        out.append(r);
+    }
+    return out;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// CGU_UTILISATEURS: who accepted which version of the terms of use. The user
+// "Application" stands for the program itself on this workstation.
+
+#include <QString>
+#include <QVector>
+
+inline const QString CGU_UTILISATEUR_APPLICATION = QStringLiteral("Application");
+
+struct rCguUtilisateur {
+    QString utilisateur;     // 200 characters
+    QString version;         // 50
+    QString date_validation; // 20: the acceptance time stamp as text
+};
+
+bool existCguEntriesForVersion(const QString &version);
+bool existCguEntriesForUserAndVersion(const QString &user, const QString &version);
+// Records an acceptance now; database errors propagate.
+bool insertCguEntriesForUserAndVersion(const QString &user, const QString &version);
+void insertCguEntriesForVersion(const QString &version);
+// Every acceptance, texts cut to their widths.
+QVector<rCguUtilisateur> getCguUtilisateurs();
