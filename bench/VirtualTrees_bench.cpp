@@ -1,0 +1,92 @@
+// Time to fill the list control with 30,000 rows, then to filter and sort them.
+#include "VirtualTrees.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+struct rBenchRow {
+    int dossard = 0;
+    QString nom;
+    QString prenom;
+    QString association;
+};
+
+double elapsedMs(QElapsedTimer &t)
+{
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
+
+    // the records as a database read would give them
+    std::vector<rBenchRow> records;
+    records.reserve(size_t(rows));
+    for (int i = 0; i < rows; ++i)
+        records.push_back({i + 1, QStringLiteral("NOM%1").arg(rows - i), QStringLiteral("Prénom %1").arg(i),
+                           QStringLiteral("Association %1\r\nAS%2").arg(i % 300).arg(i % 300)});
+
+    TVirtualStringTree tree;
+    for (const char *c : {"Dossard", "Nom", "Prénom", "Association"})
+        tree.AddColumn(QString::fromUtf8(c), 150);
+    tree.SetDefaultNodeHeight(50);
+    tree.OnGetText = [](TVirtualStringTree *, PVirtualNode n, int column) {
+        const rBenchRow *r = TVirtualStringTree::GetNodeData<rBenchRow>(n);
+        switch (column) {
+        case 0: return QString::number(r->dossard);
+        case 1: return r->nom;
+        case 2: return r->prenom;
+        default: return r->association;
+        }
+    };
+    tree.OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int) {
+        return QString::compare(TVirtualStringTree::GetNodeData<rBenchRow>(a)->nom,
+                                TVirtualStringTree::GetNodeData<rBenchRow>(b)->nom);
+    };
+    tree.resize(1000, 700);
+    tree.show();
+    QApplication::processEvents();
+
+    QElapsedTimer t;
+    t.start();
+    tree.BeginUpdate();
+    tree.Clear();
+    for (const rBenchRow &r : records) {
+        PVirtualNode n = tree.AddChild(nullptr, r);
+        tree.SetMultiLine(n, true);
+    }
+    tree.EndUpdate();
+    const double fill = elapsedMs(t);
+    QApplication::processEvents(); // layout and first paint
+    const double paint = elapsedMs(t);
+
+    tree.BeginUpdate();
+    for (PVirtualNode n = tree.GetFirst(); n; n = tree.GetNext(n))
+        tree.SetVisible(n, TVirtualStringTree::GetNodeData<rBenchRow>(n)->dossard % 2 == 0);
+    tree.EndUpdate();
+    QApplication::processEvents();
+    const double filter = elapsedMs(t);
+
+    tree.SortTree(1, sdAscending);
+    QApplication::processEvents();
+    const double sort = elapsedMs(t);
+
+    std::printf("rows: %d\n", rows);
+    std::printf("fill (one model reset): %.1f ms\n", fill);
+    std::printf("layout and first paint: %.1f ms\n", paint);
+    std::printf("filter to every other row: %.1f ms\n", filter);
+    std::printf("sort on a text column: %.1f ms\n", sort);
+    return 0;
+}
