@@ -1,0 +1,99 @@
+#include "uMessageDlgTools.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs the action on the modal dialog once it is shown.
+void whenDialogShown(std::function<void(QMessageBox *)> action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(box);
+        }
+    });
+    timer->start();
+}
+
+void clickCaption(QMessageBox *box, const QString &caption)
+{
+    for (QAbstractButton *b : box->buttons())
+        if (b->text() == caption) {
+            b->click();
+            return;
+        }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+    box->reject();
+}
+
+const QList<TButtonInfo> heureDebut{ButtonInfo(mbYes, QStringLiteral("Immédiat")), ButtonInfo(mbNo, QStringLiteral("Manuelle")),
+                                    ButtonInfo(mbCancel, QStringLiteral("Annuler"))};
+const QString question = QStringLiteral("Comment souhaitez-vous définir l'heure de début ?");
+
+TEST(MessageDlg, CustomCaptionsAnswerTheStandardResult)
+{
+    const struct {
+        const char *caption;
+        int expected;
+    } cases[] = {{"Immédiat", mrYes}, {"Manuelle", mrNo}, {"Annuler", mrCancel}};
+    for (const auto &c : cases) {
+        QStringList captions;
+        whenDialogShown([&](QMessageBox *box) {
+            for (QAbstractButton *b : box->buttons())
+                captions << b->text();
+            clickCaption(box, QString::fromUtf8(c.caption));
+        });
+        EXPECT_EQ(customMessageDlg(question, mtConfirmation, heureDebut, mbYes), c.expected) << c.caption;
+        captions.sort();
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("Annuler"), QStringLiteral("Immédiat"), QStringLiteral("Manuelle")}));
+    }
+}
+
+TEST(MessageDlg, EscapeAndDefaultFollowTheKinds)
+{
+    std::unique_ptr<QMessageBox> dlg(createMessageDlg(question, mtConfirmation, heureDebut));
+    EXPECT_EQ(dlg->text(), question);
+    EXPECT_EQ(dlg->icon(), QMessageBox::Question);
+    EXPECT_EQ(dlg->escapeButton(), FindDialogButton(dlg.get(), mbCancel));
+    EXPECT_EQ(static_cast<QAbstractButton *>(dlg->defaultButton()), FindDialogButton(dlg.get(), mbYes));
+    EXPECT_EQ(FindDialogButton(dlg.get(), mbOK), nullptr);
+    EXPECT_EQ(FindDialogButton(nullptr, mbOK), nullptr);
+    EXPECT_EQ(modalResultOfDialog(dlg.get()), mrCancel); // not answered
+
+    // Escape on a Yes/No question answers No
+    whenDialogShown([](QMessageBox *box) { box->escapeButton()->click(); });
+    EXPECT_EQ(customMessageDlg(QStringLiteral("Supprimer ?"), mtWarning,
+                               {ButtonInfo(mbYes, QStringLiteral("Supprimer")), ButtonInfo(mbNo, QStringLiteral("Garder"))}),
+              mrNo);
+}
+
+TEST(MessageDlg, ServiceShowsRealDialogsForTheLowerLayers)
+{
+    TMessageDlgService service;
+    setDialogService(&service);
+    QString shownText;
+    whenDialogShown([&](QMessageBox *box) {
+        shownText = box->text();
+        clickCaption(box, defaultCaption(mbNo));
+    });
+    EXPECT_EQ(MessageDlg(QStringLiteral("Continuer ?"), mtConfirmation, {mbYes, mbNo}), mrNo);
+    EXPECT_EQ(shownText, QStringLiteral("Continuer ?"));
+
+    whenDialogShown([](QMessageBox *box) { clickCaption(box, QStringLiteral("OK")); });
+    ShowMessage(QStringLiteral("Terminé"));
+    setDialogService(nullptr);
+}
+
+} // namespace
