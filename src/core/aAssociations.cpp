@@ -1,0 +1,66 @@
+#include "aAssociations.h"
+
+#include "aCommon.h"
+#include "uTools.h"
+
+bool insertOrUpdateAssociation(const QString &numec, const QString &nom, const QString &ville, const QString &sigle)
+{
+    if (DelphiTrim(numec).isEmpty())
+        return false;
+    return execWriterSQL(QStringLiteral("insertOrUpdateAssociation"),
+                         QStringLiteral("UPDATE OR INSERT INTO ASSOCIATIONS (NUMEC_ASSOCIATION, NOM, SIGLE, VILLE)"
+                                        " VALUES (?, ?, ?, ?) MATCHING (NUMEC_ASSOCIATION)"),
+                         {SqlStr(numec), SqlStr(nom), SqlStr(sigle), SqlStr(ville)});
+}
+
+bool insertOrUpdateTerritoire(const QString &numec, const QString &nom)
+{
+    if (DelphiTrim(numec).isEmpty())
+        return false;
+    return execWriterSQL(QStringLiteral("insertOrUpdateTerritoire"),
+                         QStringLiteral("UPDATE OR INSERT INTO TERRITOIRES (NUMEC_TERRITOIRE, NOM) VALUES (?, ?)"
+                                        " MATCHING (NUMEC_TERRITOIRE)"),
+                         {SqlStr(numec), SqlStr(nom)});
+}
+
+int countAssociationBdd()
+{
+    if (!iAccessDB)
+        return 0;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(NUMEC_ASSOCIATION) AS NB_ASS FROM ASSOCIATIONS"), 0);
+}
+
+QString getAssociationNumecBySigle(const QString &sigle)
+{
+    if (!iAccessDB)
+        return {};
+    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT NUMEC_ASSOCIATION AS NUMEC FROM ASSOCIATIONS WHERE SIGLE = ?"),
+                                       {SqlStr(sigle)});
+}
+
+bool existAssociation(const QString &sigle)
+{
+    return !getAssociationNumecBySigle(sigle).isEmpty();
+}
+
+void setChampionnatAssociationFor(const QString &sStructureNumec, int nChampionnatId, const QString &sAssosNumec,
+                                  int nTypeSsChp)
+{
+    if (!iAccessDB)
+        return;
+    iAccessDB->insertOrUpdateSQL(
+        QStringLiteral("UPDATE OR INSERT INTO CHAMPIONNATS_ASSOCIATIONS"
+                       " (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FK_ASSOCIATIONS_NUMEC, TYPE_SOUS_CHAMPIONNAT)"
+                       " VALUES (?, ?, ?, ?) MATCHING (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FK_ASSOCIATIONS_NUMEC)"),
+        {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sAssosNumec), SqlInt(nTypeSsChp)});
+}
+
+int getChampionnatAssociationFor(const QString &sStructureNumec, int nChampionnatId, const QString &sAssosNumec)
+{
+    if (!iAccessDB)
+        return -1;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT TYPE_SOUS_CHAMPIONNAT FROM CHAMPIONNATS_ASSOCIATIONS"
+                                                      " WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?"
+                                                      "   AND FK_ASSOCIATIONS_NUMEC = ?"),
+                                       -1, {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sAssosNumec)});
+}

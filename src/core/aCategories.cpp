@@ -1,0 +1,41 @@
+#include "aCategories.h"
+
+#include "aCommon.h"
+
+bool insertOrUpdateCategorie(int nId, const QString &sLibelle, const QString &sLibelleLong)
+{
+    return execWriterSQL(
+        QStringLiteral("insertOrUpdateCategorie"),
+        QStringLiteral("UPDATE OR INSERT INTO CATEGORIES (ID, LIBELLE, LIBELLE_LONG) VALUES (?, ?, ?) MATCHING (ID)"),
+        {SqlInt(nId), SqlStr(sLibelle), SqlStr(sLibelleLong)});
+}
+
+int getCategorieId(const QString &sLibelleCourt)
+{
+    if (!iAccessDB)
+        return 0;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT ID AS CAT_ID FROM CATEGORIES WHERE LIBELLE = ?"), 0,
+                                       {SqlStr(sLibelleCourt)});
+}
+
+bool existCategorie(const QString &sLibelleCourt)
+{
+    return getCategorieId(sLibelleCourt) != 0;
+}
+
+QString getCategoriesLibelleFromGenreCategorie(const QString &sGenreCategories)
+{
+    const SqlParams labels = SqlStrList(sGenreCategories);
+    if (!iAccessDB || labels.isEmpty())
+        return {};
+    try {
+        return iAccessDB->getQueryStrListValue(
+            QStringLiteral("SELECT CATEGORIES.LIBELLE_LONG FROM GENRE_CATEGORIES"
+                           " JOIN CATEGORIES ON CATEGORIES.ID = GENRE_CATEGORIES.FK_CATEGORIES_ID"
+                           " WHERE GENRE_CATEGORIES.LIBELLE IN (%1)")
+                .arg(SqlInPlaceholders(int(labels.size()))),
+            true, labels);
+    } catch (...) {
+        return {};
+    }
+}

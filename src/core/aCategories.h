@@ -1,0 +1,11 @@
+#pragma once
+// CATEGORIES: the age categories.
+
+#include <QString>
+
+bool insertOrUpdateCategorie(int nId, const QString &sLibelle, const QString &sLibelleLong);
+bool existCategorie(const QString &sLibelleCourt);
+int getCategorieId(const QString &sLibelleCourt); // 0 when none
+// The long labels of the categories of a comma-separated list of
+// sex-and-category labels, joined with ", ".
+QString getCategoriesLibelleFromGenreCategorie(const QString &sGenreCategories);

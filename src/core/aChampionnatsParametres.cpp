@@ -1,0 +1,38 @@
+#include "aChampionnatsParametres.h"
+
+#include "DataModSGBD.h"
+
+bool existChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey)
+{
+    if (!iAccessDB)
+        return false;
+    const QString key = SqlStr(sKey).toString();
+    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT CLE FROM CHAMPIONNATS_PARAMETRES WHERE CHAMPIONNATS_ID = ?"
+                                                      "   AND STRUCTURES_NUMEC = ? AND CLE = ?"),
+                                       {SqlInt(nChampionnatId), SqlStr(sStructureNumec), key}) == key;
+}
+
+QString getChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey,
+                                const QString &sDefault)
+{
+    if (!iAccessDB)
+        return sDefault;
+    const QString v = iAccessDB->getQueryStrValue(QStringLiteral("SELECT VALEUR FROM CHAMPIONNATS_PARAMETRES"
+                                                                 " WHERE CHAMPIONNATS_ID = ? AND STRUCTURES_NUMEC = ? AND CLE = ?"),
+                                                  {SqlInt(nChampionnatId), SqlStr(sStructureNumec), SqlStr(sKey)});
+    return v.isEmpty() ? sDefault : v;
+}
+
+void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey, const QString &sValue)
+{
+    if (!iAccessDB)
+        return;
+    if (existChampionnatParametre(sStructureNumec, nChampionnatId, sKey))
+        iAccessDB->execSQL(QStringLiteral("UPDATE CHAMPIONNATS_PARAMETRES SET VALEUR = ?"
+                                          " WHERE CHAMPIONNATS_ID = ? AND STRUCTURES_NUMEC = ? AND CLE = ?"),
+                           {SqlStr(sValue), SqlInt(nChampionnatId), SqlStr(sStructureNumec), SqlStr(sKey)});
+    else
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO CHAMPIONNATS_PARAMETRES (STRUCTURES_NUMEC, CHAMPIONNATS_ID, CLE, VALEUR)"
+                                          " VALUES (?, ?, ?, ?)"),
+                           {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sKey), SqlStr(sValue)});
+}

@@ -1,0 +1,78 @@
+#include "aCompetitions.h"
+
+#include "aCommon.h"
+
+namespace {
+
+QString listOf(const QString &sql, int nCompetitionId, int nEpreuveId)
+{
+    if (!iAccessDB)
+        return {};
+    try {
+        return iAccessDB->getQueryStrListValue(sql, false, {SqlInt(nCompetitionId), SqlInt(nEpreuveId)});
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
+bool insertOrUpdateCompetition(int nId, const QString &nom, int nChampionnatId)
+{
+    return execWriterSQL(QStringLiteral("insertOrUpdateCompetition"),
+                         QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS (ID, NOM, FK_CHAMPIONNATS_ID) VALUES (?, ?, ?)"
+                                        " MATCHING (ID)"),
+                         {SqlInt(nId), SqlStr(nom), SqlIntOrNull(nChampionnatId)});
+}
+
+bool insertOrUpdateCompetitionEpreuveGenreCategorie(int nCompetitionId, int nEpreuveId, int nGenreCategorieId)
+{
+    return execWriterSQL(QStringLiteral("insertOrUpdateCompetitionEpreuveGenreCategorie"),
+                         QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS_EPREUVES_GENRE_CAT (FK_COMPETITIONS_ID, FK_EPREUVES_ID,"
+                                        " FK_GENRE_CATEGORIES_ID) VALUES (?, ?, ?)"
+                                        " MATCHING (FK_COMPETITIONS_ID, FK_EPREUVES_ID, FK_GENRE_CATEGORIES_ID)"),
+                         {SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nGenreCategorieId)});
+}
+
+bool existCompetitionEpreuve(int nCompetitionId, int nEpreuveid)
+{
+    if (!iAccessDB)
+        return false;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM COMPETITIONS_EPREUVES_GENRE_CAT"
+                                                      " WHERE FK_COMPETITIONS_ID = ? AND FK_EPREUVES_ID = ?"),
+                                       0, {SqlInt(nCompetitionId), SqlInt(nEpreuveid)}) > 0;
+}
+
+QString getCompetitionLibelle(int nCompetition)
+{
+    if (!iAccessDB)
+        return {};
+    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT COMPETITIONS.NOM FROM COMPETITIONS WHERE ID = ?"),
+                                       {SqlInt(nCompetition)});
+}
+
+QString getGenreCategoryCompetition(int nCompetitionId, int nEpreuveid)
+{
+    return listOf(QStringLiteral("SELECT GC.LIBELLE FROM COMPETITIONS_EPREUVES_GENRE_CAT CEGC"
+                                 " JOIN GENRE_CATEGORIES GC ON GC.ID = CEGC.FK_GENRE_CATEGORIES_ID"
+                                 " WHERE CEGC.FK_COMPETITIONS_ID = ? AND CEGC.FK_EPREUVES_ID = ?"),
+                  nCompetitionId, nEpreuveid);
+}
+
+QString getCategoryCompetition(int nCompetitionId, int nEpreuveid)
+{
+    return listOf(QStringLiteral("SELECT C.LIBELLE_LONG FROM COMPETITIONS_EPREUVES_GENRE_CAT CEGC"
+                                 " JOIN GENRE_CATEGORIES GC ON GC.ID = CEGC.FK_GENRE_CATEGORIES_ID"
+                                 " JOIN CATEGORIES C ON C.ID = GC.FK_CATEGORIES_ID"
+                                 " WHERE CEGC.FK_COMPETITIONS_ID = ? AND CEGC.FK_EPREUVES_ID = ?"),
+                  nCompetitionId, nEpreuveid);
+}
+
+QString getGenresCompetition(int nCompetitionId, int nEpreuveid)
+{
+    return listOf(QStringLiteral("SELECT DISTINCT G.LIBELLE_COURT FROM COMPETITIONS_EPREUVES_GENRE_CAT CEGC"
+                                 " JOIN GENRE_CATEGORIES GC ON GC.ID = CEGC.FK_GENRE_CATEGORIES_ID"
+                                 " JOIN GENRES G ON G.ID = GC.FK_GENRES_ID"
+                                 " WHERE CEGC.FK_COMPETITIONS_ID = ? AND CEGC.FK_EPREUVES_ID = ?"),
+                  nCompetitionId, nEpreuveid);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// COMPETITIONS and the sex-and-category pairs admitted in each of their events.
+
+#include <QString>
+
+// The championship is written NULL when 0, -9999 or -9998.
+bool insertOrUpdateCompetition(int nId, const QString &nom, int nChampionnatId);
+bool insertOrUpdateCompetitionEpreuveGenreCategorie(int nCompetitionId, int nEpreuveId, int nGenreCategorieId);
+bool existCompetitionEpreuve(int nCompetitionId, int nEpreuveid);
+QString getCompetitionLibelle(int nCompetition);
+// Joined with ",": the pair labels, the long labels of their categories,
+// the distinct short codes of their sexes.
+QString getGenreCategoryCompetition(int nCompetitionId, int nEpreuveid);
+QString getCategoryCompetition(int nCompetitionId, int nEpreuveid);
+QString getGenresCompetition(int nCompetitionId, int nEpreuveid);

@@ -1,0 +1,10 @@
+#pragma once
+// EPREUVES: the events, and the sex-and-category pairs of an event in a competition.
+
+#include <QString>
+
+bool insertOrUpdateEpreuve(int nId, const QString &nom);
+QString getEpreuveLibelle(int nEpreuve);
+// The pair labels of the event in the competition joined with "," and every
+// blank removed (e.g. "BF,BG"); empty when none.
+QString getGenreCatForCompetitionEpreuve(int nCompetition, int nEpreuve);

@@ -1,0 +1,18 @@
+#include "aGenres.h"
+
+#include "aIdLibelle.h"
+#include "DataModSGBD.h"
+
+bool insertOrUpdateGenre(int nId, const QString &sLibelle, const QString &sLibelleCourt)
+{
+    return insertOrUpdateIdDoubleLibelles(QStringLiteral("insertOrUpdateGenre"), nId, sLibelle, sLibelleCourt,
+                                          QStringLiteral("GENRES"));
+}
+
+int getGenreId(const QString &sGenreLibelleCourt)
+{
+    if (!iAccessDB)
+        return 0;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT ID AS GNR_ID FROM GENRES WHERE LIBELLE_COURT = ?"), 0,
+                                       {SqlStr(sGenreLibelleCourt)});
+}

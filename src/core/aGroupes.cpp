@@ -1,0 +1,41 @@
+#include "aGroupes.h"
+
+#include "aCommon.h"
+
+bool insertOrUpdateGroupe(int nGroupeId, const QString &sNom)
+{
+    return execWriterSQL(QStringLiteral("insertOrUpdateGroupe"),
+                         QStringLiteral("UPDATE OR INSERT INTO GROUPES (ID, NOM) VALUES (?, ?) MATCHING (ID)"),
+                         {SqlInt(nGroupeId), SqlStr(sNom)});
+}
+
+bool insertOrUpdateSportEpreuveGroupe(int nSportId, int nEpreuveId, int nGroupeId)
+{
+    return execWriterSQL(QStringLiteral("insertOrUpdateSportEpreuveGroupe"),
+                         QStringLiteral("UPDATE OR INSERT INTO SPORTS_EPREUVES_GROUPES (FK_SPORTS_ID, FK_EPREUVES_ID, FK_GROUPES_ID)"
+                                        " VALUES (?, ?, ?) MATCHING (FK_SPORTS_ID, FK_EPREUVES_ID, FK_GROUPES_ID)"),
+                         {SqlInt(nSportId), SqlInt(nEpreuveId), SqlInt(nGroupeId)});
+}
+
+void removeSportEpreuveGroupe(int nSportId, int nEpreuveId)
+{
+    if (!iAccessDB)
+        return;
+    iAccessDB->execSQL(QStringLiteral("DELETE FROM SPORTS_EPREUVES_GROUPES WHERE FK_SPORTS_ID = ? AND FK_EPREUVES_ID = ?"),
+                       {SqlInt(nSportId), SqlInt(nEpreuveId)});
+}
+
+QString getGroupeEpreuveSport(int nSportId, int nEpreuveId)
+{
+    if (!iAccessDB)
+        return {};
+    try {
+        return iAccessDB->getQueryStrListValue(
+            QStringLiteral("SELECT GROUPES.NOM AS GROUPE_NOM FROM SPORTS_EPREUVES_GROUPES"
+                           " JOIN GROUPES ON GROUPES.ID = SPORTS_EPREUVES_GROUPES.FK_GROUPES_ID"
+                           " WHERE FK_SPORTS_ID = ? AND FK_EPREUVES_ID = ?"),
+            true, {SqlInt(nSportId), SqlInt(nEpreuveId)});
+    } catch (...) {
+        return {};
+    }
+}

@@ -1,0 +1,115 @@
+#include "aJournees.h"
+
+#include "aCommon.h"
+
+namespace {
+
+TDateTime toDateTime(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDateTime)
+        return TDateTime::fromDateTime(v.toDateTime());
+    if (v.typeId() == QMetaType::QDate)
+        return TDateTime::fromDate(v.toDate());
+    return TDateTime();
+}
+
+// The day of the only row the query gives; -9999 with none or several.
+recJourneeData singleDay(const QString &sql, const SqlParams &params)
+{
+    recJourneeData r;
+    if (!iAccessDB)
+        return r;
+    try {
+        auto ds = iAccessDB->getQueryDataset(sql, params);
+        if (ds->recordCount() != 1)
+            return r;
+        ds->first();
+        r.numero = ds->value(QStringLiteral("NUMERO")).toInt();
+        r.date_debut = toDateTime(ds->value(QStringLiteral("DATE_DEBUT")));
+        r.date_fin = toDateTime(ds->value(QStringLiteral("DATE_FIN")));
+    } catch (...) {
+        r = recJourneeData();
+    }
+    return r;
+}
+
+const QString kDaysOfEvent = QStringLiteral("SELECT NUMERO, DATE_DEBUT, DATE_FIN FROM JOURNEES"
+                                            " WHERE FK_COMPETITIONS_ID = ? AND FK_EPREUVES_ID = ?"
+                                            "   AND FK_STRUCTURES_NUMEC = ?");
+
+} // namespace
+
+bool insertOrUpdateJournee(int nNumero, TDateTime dtDebut, TDateTime dtFin, const QString &sStructureNumec, int nEpreuveId,
+                           int nCompetitionId, int nLocalisationId)
+{
+    return execWriterSQL(QStringLiteral("insertOrUpdateJournee"),
+                         QStringLiteral("UPDATE OR INSERT INTO JOURNEES (NUMERO, DATE_DEBUT, DATE_FIN, FK_STRUCTURES_NUMEC,"
+                                        " FK_EPREUVES_ID, FK_COMPETITIONS_ID, FK_LOCALISATIONS_ID) VALUES (?, ?, ?, ?, ?, ?, ?)"
+                                        " MATCHING (NUMERO, FK_EPREUVES_ID, FK_COMPETITIONS_ID, FK_STRUCTURES_NUMEC)"),
+                         {SqlInt(nNumero), SqlDate(dtDebut), SqlDate(dtFin), SqlStr(sStructureNumec), SqlInt(nEpreuveId),
+                          SqlInt(nCompetitionId), SqlIntOrNull(nLocalisationId)});
+}
+
+TDateTime getPremiereJourneeChampionnat(const QString &sStructureNumec, int nChampionnat)
+{
+    if (!iAccessDB)
+        return TDateTime();
+    try {
+        auto ds = iAccessDB->getQueryDataset(
+            QStringLiteral("SELECT MIN(DATE_DEBUT) AS MIN_DATE FROM JOURNEES WHERE FK_STRUCTURES_NUMEC = ?"
+                           "   AND FK_COMPETITIONS_ID IN (SELECT C.ID FROM COMPETITIONS C WHERE FK_CHAMPIONNATS_ID = ?)"),
+            {SqlStr(sStructureNumec), SqlInt(nChampionnat)});
+        if (ds->isEmpty())
+            return TDateTime();
+        ds->first();
+        return toDateTime(ds->value(0));
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("getPremiereJourneeChampionnat"), e);
+        return TDateTime();
+    }
+}
+
+int getJourneeNumero(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
+{
+    if (!iAccessDB)
+        return 0;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT NUMERO AS NUM_JNR FROM JOURNEES WHERE FK_COMPETITIONS_ID = ?"
+                                                      "   AND FK_EPREUVES_ID = ? AND FK_STRUCTURES_NUMEC = ?"),
+                                       0, {SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlStr(sStructureNumec)});
+}
+
+recJourneeData getJourneeSiUnique(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
+{
+    return singleDay(kDaysOfEvent, {SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlStr(sStructureNumec)});
+}
+
+recJourneeData getJourneeSameDate(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, TDateTime dtRef)
+{
+    return singleDay(kDaysOfEvent + QStringLiteral(" AND DATE_DEBUT = ?"),
+                     {SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlStr(sStructureNumec), SqlDate(dtRef)});
+}
+
+recJourneeData getJourneeSiUniqueOrSameDate(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                            TDateTime dtRef)
+{
+    recJourneeData r = getJourneeSiUnique(sStructureNumec, nCompetitionId, nEpreuveId);
+    if (r.numero == -9999)
+        r = getJourneeSameDate(sStructureNumec, nCompetitionId, nEpreuveId, dtRef);
+    return r;
+}
+
+recJourneeData getJourneeSiUnique_deprecated(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
+{
+    return getJourneeSiUnique(sStructureNumec, nCompetitionId, nEpreuveId);
+}
+
+void getJournees(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, TMemDataset *iCds)
+{
+    if (!iAccessDB || !iCds)
+        return;
+    auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT * FROM JOURNEES WHERE FK_COMPETITIONS_ID = ?"
+                                                        "   AND FK_EPREUVES_ID = ? AND FK_STRUCTURES_NUMEC = ?"),
+                                         {SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlStr(sStructureNumec)});
+    createCDSfromDS(ds.get(), iCds);
+    iCds->first();
+}

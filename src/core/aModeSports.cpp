@@ -1,0 +1,10 @@
+#include "aModeSports.h"
+
+#include "aCommon.h"
+
+bool insertOrUpdateModeSport(int nId, const QString &titre)
+{
+    return execWriterSQL(QStringLiteral("insertOrUpdateModeSport"),
+                         QStringLiteral("UPDATE OR INSERT INTO MODE_SPORTS (ID, LIBELLE) VALUES (?, ?) MATCHING (ID)"),
+                         {SqlInt(nId), SqlStr(titre)});
+}

@@ -1,0 +1,10 @@
+#include "aNiveau.h"
+
+#include "aCommon.h"
+
+bool insertOrUpdateNiveau(int nId, const QString &sLibelle)
+{
+    return execWriterSQL(QStringLiteral("insertOrUpdateNiveau"),
+                         QStringLiteral("UPDATE OR INSERT INTO NIVEAUX (ID, LIBELLE) VALUES (?, ?) MATCHING (ID)"),
+                         {SqlInt(nId), SqlStr(sLibelle)});
+}

@@ -1,0 +1,10 @@
+#include "aSports.h"
+
+#include "aCommon.h"
+
+bool insertOrUpdateSport(int nId, const QString &titre)
+{
+    return execWriterSQL(QStringLiteral("insertOrUpdateSport"),
+                         QStringLiteral("UPDATE OR INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, ?) MATCHING (ID)"),
+                         {SqlInt(nId), SqlStr(titre)});
+}

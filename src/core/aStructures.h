@@ -1,0 +1,21 @@
+#pragma once
+// STRUCTURES and their links to championships and competitions.
+// setFlagActif (aCommon) switches every link of a structure off before an import.
+
+#include "uDateTime.h"
+
+#include <QString>
+
+inline const QString STRUCTURE_DHDI_CHAMPIONNATS = QStringLiteral("DHDI_CHAMPIONNATS");
+inline const QString STRUCTURE_DHDI_ELEVES = QStringLiteral("DHDI_ELEVES");
+
+bool insertOrUpdateStructure(const QString &sNumec, const QString &sNom, const QString &sTypeStructure,
+                             const QString &sAdresse, const QString &sCodePostal, const QString &sVille);
+// sFieldname is DHDI_CHAMPIONNATS or DHDI_ELEVES; false on any error, without a message.
+bool setStructureDernierImportDateTime(const QString &sStructureNumec, TDateTime dtDate, const QString &sFieldname);
+// Writes the link with FLAG_ACTIF 1.
+bool insertOrUpdateStructureChampionnat(const QString &sStructureNumec, int nChampionnatId);
+bool setChampionnatLastImportDateTime(const QString &sStructureNumec, int nChampionnatId, TDateTime dtDate);
+bool insertOrUpdateStructureCompetition(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId);
+// Every competition of the structure's championship; database errors reach the caller.
+void setCompetitionFlagActif(const QString &sStructureNumec, int nChampionnatId, int nFlag);

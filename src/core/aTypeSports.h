@@ -1,0 +1,6 @@
+#pragma once
+// TYPE_SPORTS: the championship types (Criterium, Elite, BM, CJ...).
+
+#include <QString>
+
+bool insertOrUpdateTypeSport(int nId, const QString &titre);

@@ -1,0 +1,195 @@
+#include "uBusinessClass.h"
+
+#include "uDebugLog.h"
+#include "uSession.h"
+#include "uWaitBox.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+int offset_log = 0;
+
+// ---------------------------------------------------------------- TBusinessObjectList
+
+TBusinessItem *TBusinessObjectList::extract(int i)
+{
+    TBusinessItem *item = FItems.at(size_t(i));
+    FItems.erase(FItems.begin() + i);
+    return item;
+}
+
+void TBusinessObjectList::clear()
+{
+    std::vector<TBusinessItem *> items;
+    items.swap(FItems);
+    if (FOwnsObjects)
+        for (TBusinessItem *item : items)
+            delete item;
+}
+
+void TBusinessObjectList::deleteAt(int i)
+{
+    TBusinessItem *item = extract(i);
+    if (FOwnsObjects)
+        delete item;
+}
+
+// ---------------------------------------------------------------- TBusinessClass
+
+TBusinessClass::TBusinessClass() = default;
+
+TBusinessClass::~TBusinessClass()
+{
+    list.clear();
+    if (FInitialized)
+        addDebugLog(QStringLiteral("destroy"), QStringLiteral("destroy"), eio_Dec);
+}
+
+QString TBusinessClass::className() const
+{
+    const char *mangled = typeid(*this).name();
+    int status = 0;
+    char *name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const QString s = QString::fromLatin1(status == 0 && name ? name : mangled);
+    std::free(name);
+    return s;
+}
+
+void TBusinessClass::addDebugLog(const QString &sProcedure, const QString &sMessage, eIncOffset inc)
+{
+    if (!igSession.mode_debug)
+        return;
+    const QString indent = offset_log > 0 ? QString(offset_log * 2, QLatin1Char(' ')) : QString();
+    addDebugMemoLog(indent + className() + QStringLiteral(" - ") + sProcedure + QStringLiteral(" : ") + sMessage);
+    if (inc == eio_Inc)
+        ++offset_log;
+    else if (inc == eio_Dec)
+        --offset_log;
+}
+
+void TBusinessClass::createInitialize()
+{
+    addDebugLog(QStringLiteral("createInitialize"), QStringLiteral("initialize"), eio_Inc);
+    FInitialized = true;
+    list.clear();
+    initializeOnCreate();
+}
+
+void TBusinessClass::createLoad()
+{
+    loadExternalData();
+    load();
+}
+
+void TBusinessClass::createLoad(TBusinessNodeSink *tree)
+{
+    loadExternalData(tree);
+    load(tree);
+}
+
+void TBusinessClass::load(TBusinessNodeSink *tree)
+{
+    Q_UNUSED(tree);
+}
+
+QString TBusinessClass::databasePath()
+{
+    return iAccessDB ? iAccessDB->localDB() : TFormDataModSGBD::getDatabasePathAndFileName();
+}
+
+void TBusinessClass::load()
+{
+    if (!canLoad())
+        return;
+    loadExternalDataForLoading();
+    const QString proc = QStringLiteral("loadSql");
+    // runs once at the end, also when a step fails (the failure then goes on)
+    struct Finally {
+        TBusinessClass *self;
+        QString proc;
+        ~Finally()
+        {
+            self->addDebugLog(proc, QStringLiteral("start destroyExternalDataForLoading"), eio_None);
+            self->destroyExternalDataForLoading();
+            self->addDebugLog(proc, QStringLiteral("end destroyExternalDataForLoading"), eio_None);
+        }
+    } finally{this, proc};
+
+    list.clear();
+    if (loadSql().isEmpty())
+        return;
+    streamRows();
+    addDebugLog(proc, QStringLiteral("start afterLoadingData"), eio_None);
+    afterLoadingData();
+    addDebugLog(proc, QStringLiteral("end afterLoadingData"), eio_None);
+}
+
+void TBusinessClass::streamRows()
+{
+    const QString proc = QStringLiteral("loadSql");
+    // A query of its own, on a transaction of its own, apart from iAccessDB's.
+    TDB db(databasePath());
+    std::unique_ptr<TQueryItem> query;
+    load_sql();
+    addDebugLog(proc, QStringLiteral("start"), eio_None);
+    query = db.getQueryResult(loadSql(), true, loadSqlParams());
+    addDebugLog(proc, QStringLiteral("getQueryResult"), eio_None);
+    load_start();
+    addDebugLog(proc, QStringLiteral("end"), eio_None);
+    // a forward-only query knows only the rows fetched so far
+    addDebugLog(proc, QStringLiteral("start while => %1 records").arg(query->eof() ? 0 : 1), eio_None);
+    const int every = loadCounterProcessMessage();
+    int refresh = 0;
+    int count = 0;
+    while (!query->eof()) {
+        if (every > 0 && waitBox().isVisible()) {
+            ++refresh;
+            if (refresh % every == 0) {
+                addDebugLog(proc, QStringLiteral("ProcessMessages"), eio_None);
+                waitBox().processMessages();
+            }
+        }
+        ++count;
+        loading(*query);
+        query->next();
+    }
+    load_finish();
+    addDebugLog(proc, QStringLiteral("end while => %1 records").arg(count), eio_None);
+    db.releaseQuery(query);
+}
+
+// ---------------------------------------------------------------- fields
+
+QString fieldStr(const TBusinessDataset &row, const QString &name, int capacity)
+{
+    const QVariant v = row.value(name);
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).left(capacity);
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy")).left(capacity);
+    return v.toString().left(capacity);
+}
+
+int fieldInt(const TBusinessDataset &row, const QString &name)
+{
+    const QVariant v = row.value(name);
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok ? n : 0;
+}
+
+TDateTime fieldDateTime(const TBusinessDataset &row, const QString &name)
+{
+    const QVariant v = row.value(name);
+    if (v.typeId() == QMetaType::QDateTime)
+        return TDateTime::fromDateTime(v.toDateTime());
+    if (v.typeId() == QMetaType::QDate)
+        return TDateTime::fromDate(v.toDate());
+    return TDateTime();
+}

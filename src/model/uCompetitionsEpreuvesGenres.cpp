@@ -1,0 +1,28 @@
+#include "uCompetitionsEpreuvesGenres.h"
+
+#include <QStringList>
+
+QString TCompetitionsEpreuvesGenres::getLibelle(int competition, int epreuve) const
+{
+    QStringList labels;
+    for (int i = 0; i < list.count(); ++i)
+        if (item(i)->competition == competition && item(i)->epreuve == epreuve)
+            labels << item(i)->libelle;
+    return labels.join(QLatin1Char(','));
+}
+
+QString TCompetitionsEpreuvesGenres::loadSql()
+{
+    return QStringLiteral("SELECT GENRE_CATEGORIES.LIBELLE, COMPETITIONS_EPREUVES_GENRE_CAT.FK_COMPETITIONS_ID, "
+                          "COMPETITIONS_EPREUVES_GENRE_CAT.FK_EPREUVES_ID FROM COMPETITIONS_EPREUVES_GENRE_CAT JOIN "
+                          "GENRE_CATEGORIES ON GENRE_CATEGORIES.ID = COMPETITIONS_EPREUVES_GENRE_CAT.FK_GENRE_CATEGORIES_ID");
+}
+
+void TCompetitionsEpreuvesGenres::loading(const TBusinessDataset &row)
+{
+    auto *item = new TCompetitionEpreuveGenre;
+    item->competition = fieldInt(row, QStringLiteral("FK_COMPETITIONS_ID"));
+    item->epreuve = fieldInt(row, QStringLiteral("FK_EPREUVES_ID"));
+    item->libelle = row.value(QStringLiteral("LIBELLE")).toString();
+    list.add(item);
+}

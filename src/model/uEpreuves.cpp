@@ -1,0 +1,41 @@
+#include "uEpreuves.h"
+
+TEpreuve *TEpreuves::getItem(int id) const
+{
+    TEpreuve *found = nullptr;
+    for (int i = 0; i < list.count(); ++i)
+        if (item(i)->data.identifiant == id)
+            found = item(i);
+    return found;
+}
+
+void TEpreuves::loading(const TBusinessDataset &row)
+{
+    auto *item = new TEpreuve;
+    item->data.identifiant = fieldInt(row, QStringLiteral("ID"));
+    item->data.nom = fieldStr(row, QStringLiteral("NOM"), 250);
+    list.add(item);
+}
+
+QString TEpreuvesGroupes::getLibelle(int sport, int epreuve) const
+{
+    for (int i = 0; i < list.count(); ++i)
+        if (item(i)->sport == sport && item(i)->epreuve == epreuve)
+            return item(i)->libelle;
+    return {};
+}
+
+QString TEpreuvesGroupes::loadSql()
+{
+    return QStringLiteral("SELECT GROUPES.NOM  AS GROUPE_NOM, FK_SPORTS_ID, FK_EPREUVES_ID    FROM SPORTS_EPREUVES_GROUPES    "
+                          "JOIN GROUPES ON GROUPES.id = SPORTS_EPREUVES_GROUPES.FK_GROUPES_ID");
+}
+
+void TEpreuvesGroupes::loading(const TBusinessDataset &row)
+{
+    auto *item = new TEpreuveGroupe;
+    item->sport = fieldInt(row, QStringLiteral("FK_SPORTS_ID"));
+    item->epreuve = fieldInt(row, QStringLiteral("FK_EPREUVES_ID"));
+    item->libelle = row.value(QStringLiteral("GROUPE_NOM")).toString();
+    list.add(item);
+}

@@ -1,0 +1,19 @@
+#include "uGenres.h"
+
+TGenre *TGenres::getCategorie(int id) const
+{
+    TGenre *found = nullptr;
+    for (int i = 0; i < list.count(); ++i)
+        if (item(i)->data.id == id)
+            found = item(i);
+    return found;
+}
+
+void TGenres::loading(const TBusinessDataset &row)
+{
+    auto *item = new TGenre;
+    item->data.id = fieldInt(row, QStringLiteral("ID"));
+    item->data.libelle = fieldStr(row, QStringLiteral("LIBELLE"), 250);
+    item->data.libelle_court = fieldStr(row, QStringLiteral("LIBELLE_COURT"), 50);
+    list.add(item);
+}

@@ -1,0 +1,40 @@
+#include "uStructures.h"
+
+#include "uConstantes.h"
+
+QString TStructures::loadSql()
+{
+    return QStringLiteral(
+        "SELECT STRUCTURES.*, (SELECT COUNT(FK_STRUCTURES_NUMEC)FROM STRUCTURES_ELEVES WHERE FK_STRUCTURES_NUMEC = "
+        "STRUCTURES.NUMEC_STRUCTURE AND STRUCTURES_ELEVES.FLAG_ACTIF = 1) AS NB_ELEVES, (SELECT "
+        "COUNT(FK_STRUCTURES_NUMEC)FROM STRUCTURES_CHAMPIONNATS WHERE FK_STRUCTURES_NUMEC = STRUCTURES.NUMEC_STRUCTURE "
+        "AND STRUCTURES_CHAMPIONNATS.FLAG_ACTIF = 1) AS NB_CHAMPIONNATS FROM STRUCTURES");
+}
+
+void TStructures::loading(const TBusinessDataset &row)
+{
+    auto *item = new TStructure;
+    rStructure &d = item->data;
+    d.numec = fieldStr(row, QStringLiteral("NUMEC_STRUCTURE"), 50);
+    d.nom = fieldStr(row, QStringLiteral("NOM"), 250);
+    d.type_structure = fieldStr(row, QStringLiteral("TYPE_STRUCTURE"), 50);
+    d.adresse = fieldStr(row, QStringLiteral("ADRESSE"), 250);
+    d.code_postal = fieldStr(row, QStringLiteral("CODE_POSTAL"), 50);
+    d.ville = fieldStr(row, QStringLiteral("VILLE"), 50);
+    d.nb_eleves = fieldInt(row, QStringLiteral("NB_ELEVES"));
+    d.date_heure_dernier_import_eleves = fieldDateTime(row, QStringLiteral("DHDI_ELEVES"));
+    d.nb_championnats = fieldInt(row, QStringLiteral("NB_CHAMPIONNATS"));
+    d.date_heure_dernier_import_championnats = fieldDateTime(row, QStringLiteral("DHDI_CHAMPIONNATS"));
+    list.add(item);
+}
+
+rStructure getStructure(const QString &numec)
+{
+    auto structures = TBusinessClass::create<TStructures>();
+    for (int i = 0; i < structures->list.count(); ++i)
+        if (structures->item(i)->data.numec == numec)
+            return structures->item(i)->data;
+    rStructure r;
+    r.numec = EMPTY_VALUE;
+    return r;
+}
