@@ -1,7 +1,11 @@
 #pragma once
 // Constants shared by every subsystem.
 
+#include "uChampionnatSports.h"
+
 #include <QString>
+
+#include <functional>
 
 // Markers and nulls
 constexpr int EMPTY_INT_ID = -9999; // no value
@@ -125,10 +129,6 @@ enum enumInputUpdateType {
 extern QString FGlobalErrorText;
 
 // ---- Texts of states, rounds and team bonus. The kind is the current championship's.
-
-#include "uChampionnatSports.h"
-
-#include <functional>
 
 // Participant states: the long text, or the short one ("ABD", "DSQ", ...).
 QString getParticipantEtatWithDefault(int code, const QString &defaultText, bool bShort, eChampionnatSports kind);

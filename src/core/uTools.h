@@ -1,7 +1,16 @@
 #pragma once
-// General tools: value predicates, the folder tree, system information.
+// General tools: value predicates, the folder tree, system information,
+// and the small text, number and performance tools used everywhere.
 
+#include "uChampionnatSports.h"
+#include "uDateTime.h"
+#include "uSortedStringList.h"
+
+#include <QColor>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // ---- Value predicates
 bool isEmptyValue(const QString &s);
@@ -41,15 +50,6 @@ bool copieFichier(const QString &source, const QString &destination);
 
 // ---- General tools: numbers in texts, choices, delimited texts, filling,
 // accent tokens, labels, performances against records and qualifying marks.
-
-#include "uChampionnatSports.h"
-#include "uDateTime.h"
-#include "uSortedStringList.h"
-
-#include <QColor>
-#include <QStringList>
-
-#include <functional>
 
 struct recMinimaPerformance {
     bool territorial = false;
