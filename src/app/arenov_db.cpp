@@ -1,17 +1,47 @@
-// Database tool: creates and describes local database files.
+// Database tool: creates and describes local database files, and writes the demo database.
 
 #include "DataModSGBD.h"
+#include "uDemoDatabase.h"
 #include "uSchema.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
 
 static int usage()
 {
-    std::fprintf(stderr, "Usage : arenov-db create FICHIER\n        arenov-db info FICHIER\n");
+    std::fprintf(stderr, "Usage : arenov-db create FICHIER\n        arenov-db info FICHIER\n"
+                         "        arenov-db demo FICHIER [--students N]\n");
     return 2;
+}
+
+// The demo data in FILE (created when missing), with N students (50 by default).
+static int demo(const QString &file, const QStringList &options)
+{
+    int nbEleves = 50;
+    for (int i = 0; i < options.size(); ++i) {
+        if (options.at(i) != QLatin1String("--students") || i + 1 >= options.size())
+            return usage();
+        bool ok = false;
+        nbEleves = options.at(++i).toInt(&ok);
+        if (!ok || nbEleves < 0)
+            return usage();
+    }
+    if (!QFileInfo::exists(file))
+        createDatabaseFile(file);
+    TDB db(QFileInfo(file).absoluteFilePath());
+    iAccessDB = &db;
+    try {
+        buildDemoDatabase(nbEleves, [](const QString &line) { std::printf("%s\n", qPrintable(line)); });
+    } catch (...) {
+        iAccessDB = nullptr;
+        throw;
+    }
+    iAccessDB = nullptr;
+    std::printf("Base de démonstration écrite : %s (%d élèves)\n", qPrintable(file), nbEleves);
+    return 0;
 }
 
 int main(int argc, char **argv)
@@ -34,6 +64,8 @@ int main(int argc, char **argv)
                         info.userTables);
             return 0;
         }
+        if (cmd == QLatin1String("demo"))
+            return demo(file, args.mid(2));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "Erreur : %s\n", qPrintable(sqlErrorText(e)));
         return 1;
