@@ -1,0 +1,88 @@
+#pragma once
+// In-place cell editors of the lists: a single-line edit box over the cell.
+// Enter validates (and tells the window), Esc cancels, Up and Down leave
+// the cell and move the row; a click elsewhere ends the edit.
+//
+// Links are shared: the tree holds the link for the time of the edit, and
+// the edit box is released after the current event when the link goes.
+
+#include "VirtualTrees.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QKeyEvent;
+
+// The edit box of a link; its keys go to the link first.
+class TEditLinkLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    std::function<bool(QKeyEvent *)> onKeyDown; // true: the key is used up
+    std::function<bool(QKeyEvent *)> onKeyUp;
+    std::function<void(Qt::FocusReason)> onFocusOut;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};
+
+class TPropertyEditLink : public IVTEditLink, public std::enable_shared_from_this<TPropertyEditLink> {
+public:
+    TPropertyEditLink() = default;
+    ~TPropertyEditLink() override;
+
+    // Called when Enter closes the edit (set by the window's initEditLink).
+    std::function<void(TPropertyEditLink *)> onValidateEditLink;
+
+    bool BeginEdit() override;
+    bool CancelEdit() override;
+    bool EndEdit() override; // stores nothing
+    bool PrepareEdit(TVirtualStringTree *tree, PVirtualNode node, int column) override;
+    QRect GetBounds() const override;
+    void ProcessMessage(QEvent *event) override;
+    void SetBounds(QRect r) override;
+
+    TEditLinkLineEdit *edit() const { return FEdit; }
+    TVirtualStringTree *tree() const { return FTree; }
+    PVirtualNode node() const { return FNode; }
+    int column() const { return FColumn; }
+
+protected:
+    // Frees the box of a previous edit, makes a hidden one on the tree.
+    void createEdit(TVirtualStringTree *tree, PVirtualNode node, int column, const QString &text);
+    // The typed text, at most VT_EDIT_MAX_LENGTH characters.
+    QString editText() const;
+    void hideEdit();
+    bool EditKeyDown(QKeyEvent *event);
+    bool EditKeyUp(QKeyEvent *event);
+
+    QPointer<TEditLinkLineEdit> FEdit;
+    TVirtualStringTree *FTree = nullptr;
+    PVirtualNode FNode = nullptr;
+    int FColumn = NoColumn;
+};
+
+// An editor reduced to reading the cell's value as text and writing back
+// the typed text.
+class TCommonEditIntLink : public TPropertyEditLink {
+public:
+    virtual QString getValue() { return QStringLiteral("9999"); }
+    virtual void setValue(const QString &) {}
+    // A typed text that cannot be stored leaves the node as it was (the
+    // editor beeps): a typo never wipes a value.
+    virtual bool isValidValue(const QString &) { return true; }
+
+    bool EndEdit() override;
+    bool PrepareEdit(TVirtualStringTree *tree, PVirtualNode node, int column) override;
+
+    static QString convertIntToStr(int n);
+    // 0 when the text is not a whole number
+    static int convertStrToInt(const QString &s);
+    // A whole number, with an optional sign, blanks around allowed.
+    static bool isIntText(const QString &s);
+};

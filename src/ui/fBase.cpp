@@ -1,0 +1,343 @@
+#include "fBase.h"
+
+#include "cEditors.h"
+#include "uDebugLog.h"
+#include "uDialogService.h"
+#include "uSession.h"
+#include "uTools.h"
+#include "uWaitBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+TFormBase::TFormBase(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("FormBase"));
+    // sees every key of the window before the focused control
+    qApp->installEventFilter(this);
+}
+
+TFormBase::~TFormBase()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+QString TFormBase::className() const
+{
+    return QString::fromLatin1(metaObject()->className());
+}
+
+QString TFormBase::replaceCaptionMarker(const QString &caption, bool debug, const QString &bddPath)
+{
+    QString name = QStringLiteral("Arenov - ") + GetAppVersionStr();
+    if (debug)
+        name += QStringLiteral("[BDD : ") + bddPath + QStringLiteral("]");
+    QString result = caption;
+    const qsizetype at = result.indexOf(APP_NAME_MARKER);
+    if (at >= 0)
+        result.replace(at, APP_NAME_MARKER.size(), name);
+    return result;
+}
+
+QSize TFormBase::smallestScreenSize(const QList<QSize> &screens)
+{
+    int width = -1;
+    int height = -1;
+    bool first = true;
+    for (const QSize &s : screens) {
+        if (first || s.width() < width || s.height() < height) {
+            width = s.width();
+            height = s.height();
+        }
+        first = false;
+    }
+    return QSize(width, height);
+}
+
+void TFormBase::FormCreate()
+{
+    if (FCreated)
+        return;
+    FCreated = true;
+    addDebugMemo(QStringLiteral("FormCreate : ") + className());
+    editNodeValidated = false;
+    const bool debug = mode_debug_enabled();
+    const QString designed = windowTitle();
+    if (debug && !designed.contains(APP_NAME_MARKER))
+        ShowMessage(QStringLiteral("DEBUG : caption du form non standard !!!"));
+    QString caption = replaceCaptionMarker(designed, debug, igSession.initialisation.bdd_path);
+    if (debug)
+        caption += QStringLiteral("[") + className() + QStringLiteral("]");
+    setWindowTitle(caption);
+    originalFormCaption = caption;
+    if (!FormCreateScreenSizeDefault())
+        return;
+    QList<QSize> sizes;
+    for (QScreen *s : QGuiApplication::screens())
+        sizes.append(s->geometry().size());
+    if (sizes.isEmpty())
+        return;
+    const QSize kept = smallestScreenSize(sizes);
+    resize(std::max(1, kept.width() - 50), std::max(1, kept.height() - 100));
+}
+
+void TFormBase::FormShow()
+{
+    addDebugMemo(QStringLiteral("FormShow : ") + className());
+}
+
+bool TFormBase::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    if (key == Qt::Key_Escape) {
+        if (!CanCancelForm())
+            return false;
+        setModalResult(mrCancel);
+        return true;
+    }
+    if (key == Qt::Key_Plus && shift.testFlag(Qt::KeypadModifier))
+        AddClic(); // the key still reaches the focused control
+    return false;
+}
+
+int TFormBase::ShowModal()
+{
+    if (!FCreated)
+        FormCreate();
+    FInShowModal = true;
+    const int r = exec();
+    FInShowModal = false;
+    return r;
+}
+
+void TFormBase::setModalResult(int result)
+{
+    if ((FInShowModal || isModal()) && isVisible())
+        done(result);
+    else
+        setResult(result);
+}
+
+void TFormBase::reject()
+{
+    done(mrCancel);
+}
+
+bool TFormBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QDialog::eventFilter(watched, event);
+    auto *w = static_cast<QWidget *>(watched);
+    if (w->window() != this)
+        return false;
+    // the key is seen once, at the control that receives it first
+    QWidget *first = focusWidget() ? focusWidget() : this;
+    if (w != first)
+        return false;
+    // an open cell editor keeps its keys (Esc cancels the edit, not the window)
+    for (QWidget *p = w->parentWidget(); p && p != this; p = p->parentWidget())
+        if (auto *tree = qobject_cast<TVirtualStringTree *>(p); tree && tree->IsEditing())
+            return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    return FormKeyDown(key->key(), key->modifiers());
+}
+
+void TFormBase::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the window's own business (FormKeyDown), never a silent reject
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFormBase::showEvent(QShowEvent *event)
+{
+    if (!FCreated)
+        FormCreate();
+    if (!FShownOnce) {
+        FShownOnce = true;
+        // Enter belongs to the focused control unless a button is made the default
+        for (QPushButton *b : findChildren<QPushButton *>())
+            if (!b->isDefault())
+                b->setAutoDefault(false);
+        if (!parentWidget() || isWindow()) {
+            QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+            if (s) {
+                const QRect area = s->availableGeometry();
+                move(area.center() - QPoint(width() / 2, height() / 2));
+            }
+        }
+    }
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+// ---- Helpers
+
+bool TFormBase::mode_debug_enabled()
+{
+    return igSession.mode_debug;
+}
+
+void TFormBase::addDebugMemo(const QString &sLog)
+{
+    addDebugMemoLog(sLog);
+}
+
+void TFormBase::displayWaitingBox(const QString &sTitle, const QString &sMessage)
+{
+    waitBox().displayWaitingBox(sTitle, sMessage);
+}
+
+void TFormBase::updateWaitingBox(const QString &sMessage)
+{
+    waitBox().updateWaitingBox(sMessage);
+}
+
+void TFormBase::hideWaitingBox()
+{
+    waitBox().hideWaitingBox();
+}
+
+int TFormBase::CompareInt(int a, int b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int TFormBase::CompareDate(TDateTime a, TDateTime b)
+{
+    return a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
+}
+
+void TFormBase::copyToClipboard(const QString &sText)
+{
+    QGuiApplication::clipboard()->setText(sText);
+}
+
+bool TFormBase::filterRecordsContainsText(const QString &sChaine, const QString &sSearchText)
+{
+    return SupprimeAccents(sChaine).contains(sSearchText, Qt::CaseInsensitive);
+}
+
+void TFormBase::showPopupMenuActionOnButton(QObject *sender)
+{
+    auto *button = qobject_cast<QAbstractButton *>(sender);
+    if (!button)
+        return;
+    addDebugMemo(button->text());
+    QMenu *menu = qobject_cast<QMenu *>(button->property("DropDownMenu").value<QObject *>());
+    if (!menu)
+        if (auto *push = qobject_cast<QPushButton *>(button))
+            menu = push->menu();
+    if (!menu)
+        return;
+    // right under the button's lower left corner
+    const QPoint inForm = button->mapTo(this, QPoint(0, button->height()));
+    menu->popup(mapToGlobal(inForm));
+}
+
+// ---- List helpers
+
+int TFormBase::GetVisibleIndex(TVirtualStringTree *tree, PVirtualNode node)
+{
+    if (!tree)
+        return -1;
+    if (!node)
+        return tree->treeModel()->rowCount() - 1;
+    return tree->VisibleIndex(node);
+}
+
+bool TFormBase::isVstListOddLine(TVirtualStringTree *tree, PVirtualNode node)
+{
+    return GetVisibleIndex(tree, node) % 2 == 0;
+}
+
+void TFormBase::vstListeAfterItemErase(TVirtualStringTree *tree, QPainter &painter, PVirtualNode node,
+                                       const QRect &itemRect)
+{
+    if (isVstListOddLine(tree, node))
+        painter.fillRect(itemRect, QColor::fromRgb(ODD_LINE_COLOR));
+}
+
+bool TFormBase::haveFocusedNode(TVirtualStringTree *tree)
+{
+    if (!tree)
+        return false;
+    if (tree->FocusedNode())
+        return true;
+    PVirtualNode first = tree->GetFirstVisible();
+    if (first && !tree->GetNextVisible(first)) {
+        tree->SetFocusedNode(first);
+        return tree->FocusedNode() == first;
+    }
+    return false;
+}
+
+void TFormBase::selectNextListeNode(TVirtualStringTree *tree, PVirtualNode node)
+{
+    if (!tree)
+        return;
+    PVirtualNode next = tree->GetNextVisible(node);
+    if (!next)
+        return;
+    tree->SetSelected(next, true);
+    tree->SetFocusedNode(next);
+}
+
+// ---- In-place edit helpers
+
+void TFormBase::initEditLink(TPropertyEditLink *editLink)
+{
+    if (!editLink)
+        return;
+    QPointer<TFormBase> self(this);
+    editLink->onValidateEditLink = [self](TPropertyEditLink *sender) {
+        if (self)
+            self->OnValidateEditLink(sender);
+    };
+}
+
+void TFormBase::OnValidateEditLink(TPropertyEditLink *)
+{
+    editNodeValidated = true;
+}
+
+void TFormBase::editFirstListNode(TVirtualStringTree *tree, PVirtualNode node, int column)
+{
+    if (!tree)
+        return;
+    editNodeValidated = false;
+    tree->EditNode(node, column);
+}
+
+void TFormBase::editNextListeNode(TVirtualStringTree *tree, PVirtualNode node, int column)
+{
+    if (!editNodeValidated || !tree)
+        return;
+    PVirtualNode next = tree->GetNextVisible(node);
+    if (!next)
+        return;
+    tree->SetSelected(next, true);
+    editFirstListNode(tree, next, column);
+}
+
+void TFormBase::editColumnListeNode(TVirtualStringTree *tree, PVirtualNode node, int column)
+{
+    if (editNodeValidated)
+        editFirstListNode(tree, node, column);
+}
+
+void TFormBase::cancelEditListNode(TVirtualStringTree *tree)
+{
+    if (tree)
+        tree->CancelEditNode();
+}

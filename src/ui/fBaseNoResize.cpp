@@ -1,0 +1,6 @@
+#include "fBaseNoResize.h"
+
+TFormBaseNoResize::TFormBaseNoResize(QWidget *parent) : TFormBase(parent)
+{
+    setWindowTitle(QStringLiteral("FormBaseNoResize"));
+}

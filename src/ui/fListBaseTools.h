@@ -1,0 +1,62 @@
+#pragma once
+// The base of every window built around one list: finds the list, shades
+// every other row, sizes the columns in percent of the list width, and
+// offers cell painting and in-place edit navigation.
+
+#include "ImgList.h"
+#include "fBase.h"
+
+#include <QColor>
+#include <QList>
+
+class QPainter;
+
+using TIntegerArray = QList<int>;
+
+enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = int;
+
+class TFormListBaseTools : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormListBaseTools(QWidget *parent = nullptr);
+
+    // the list of the window, found at creation
+    TVirtualStringTree *currentVstListe = nullptr;
+
+    // ---- Virtual operations
+    // The list to use when the window holds several.
+    virtual TVirtualStringTree *getCurrentVstListeWhenMultipleOnScreen() { return nullptr; }
+    virtual bool AutoResizeVstListeColumns() { return false; }
+    // One percentage per column, in column order; 0 gives the width 0.
+    virtual TIntegerArray AutoResizeVstListeColumnsRatios() { return {}; }
+
+    // Raises when the window holds several lists and names none.
+    void FormCreate() override;
+    void FormResize();
+
+    static void hideColumns(TVirtualStringTree *tree, int nColumn);
+    static void showColumns(TVirtualStringTree *tree, int nColumn);
+    static void fillCellWithColor(TVirtualStringTree *tree, PVirtualNode node, QPainter &canvas, const QColor &cColor,
+                                  const QColor &cOddColor, const QRect &cellRect);
+    static void fontCellWithColorAndStyle(QPainter &canvas, const QColor &cColor, TFontStyles aStyle);
+
+    void editNode(PVirtualNode node, int column);
+    void editNextNode(PVirtualNode node, int column);
+    void cancelEditNode();
+
+    // Widths filling the list exactly: ratio x (width / 100) each, the rest
+    // to the widest column (column 0 when none got a width). Empty when the
+    // ratios do not match the column count.
+    static TIntegerArray columnWidthsFromRatios(const TIntegerArray &ratios, int columnCount, int listWidth);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// Icons drawn in a cell: centred, or at its right edge and centred vertically.
+void DrawCenterIcon(const TImageList &images, int nSize, int nImageIndex, const QRect &cellRect, QPainter &canvas);
+void DrawRigthIcon(const TImageList &images, int nSize, int nImageIndex, const QRect &cellRect, QPainter &canvas);
+// The genre icon of a genre short label, 16 pixels, from the program's
+// 16x16 image list: 10 for "G", 9 for "F", 38 for "GF" or "FG"; none otherwise.
+void DrawCenterGenreIcon(const TImageList &images, const QString &sGenresLib, QPainter &canvas, const QRect &cellRect);

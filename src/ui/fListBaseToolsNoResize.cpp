@@ -1,0 +1,6 @@
+#include "fListBaseToolsNoResize.h"
+
+TFormListBaseToolsNoResize::TFormListBaseToolsNoResize(QWidget *parent) : TFormListBaseTools(parent)
+{
+    setWindowTitle(QStringLiteral("FormListBaseToolsNoResize"));
+}

@@ -1,0 +1,207 @@
+#include "fWaitBox.h"
+
+#include "uTools.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+TFormWaitBox *FormWaitBox = nullptr;
+
+namespace {
+
+const QString kCaption = QStringLiteral("<APP_NAME> - <TITLE>");
+
+bool isUserInput(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Drops the user's input to every window but the wait box while it serves
+// the queue, and the user's attempts to close a window by its frame.
+class TInputBlocker : public QObject {
+public:
+    explicit TInputBlocker(QWidget *box) : FBox(box) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool input = isUserInput(event->type());
+        const bool userClose = event->type() == QEvent::Close && event->spontaneous();
+        if (!input && !userClose)
+            return false;
+        if (watched->isWidgetType())
+            return static_cast<QWidget *>(watched)->window() != FBox;
+        if (watched->isWindowType())
+            return watched != FBox->windowHandle();
+        return false;
+    }
+
+private:
+    QWidget *FBox;
+};
+
+} // namespace
+
+TFormWaitBox::TFormWaitBox(QWidget *parent) : TFormBaseNoResize(parent)
+{
+    setWindowTitle(kCaption);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
+    setModal(false);
+    auto *layout = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("<TEXTE TO DISPLAY>"), this);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    Image1 = new QProgressBar(this);
+    Image1->setRange(0, 0);
+    Image1->setTextVisible(false);
+    Image1->setMaximumHeight(12);
+    pb = new QProgressBar(this);
+    pb->hide();
+    buttonCancel = new QPushButton(QStringLiteral("Annuler"), this);
+    layout->addWidget(Label1, 1);
+    layout->addWidget(Image1);
+    layout->addWidget(pb);
+    layout->addWidget(buttonCancel, 0, Qt::AlignHCenter);
+    resize(420, 170);
+    connect(buttonCancel, &QPushButton::clicked, this, [this] { buttonCancelClick(); });
+    setWaitBox(this);
+}
+
+TFormWaitBox::~TFormWaitBox()
+{
+    if (&waitBox() == static_cast<IWaitBox *>(this))
+        setWaitBox(nullptr);
+    if (FormWaitBox == this)
+        FormWaitBox = nullptr;
+}
+
+void TFormWaitBox::FormCreate()
+{
+    TFormBaseNoResize::FormCreate();
+    buttonCancel->hide();
+    nShowCount = 0;
+}
+
+void TFormWaitBox::displayWaitingBox(const QString &sTitle, const QString &sMessage)
+{
+    if (!isCreated())
+        FormCreate();
+    FOriginalMessage = sMessage;
+    QString caption = kCaption;
+    caption.replace(caption.indexOf(APP_NAME_MARKER), APP_NAME_MARKER.size(),
+                    QStringLiteral("Arenov - ") + GetAppVersionStr());
+    caption.replace(QStringLiteral("<TITLE>"), sTitle);
+    setWindowTitle(caption);
+    Label1->setText(sMessage);
+    buttonCancel->hide();
+    buttonCancel->setEnabled(true);
+    ++nShowCount;
+    show();
+    raise();
+    processMessages();
+}
+
+void TFormWaitBox::updateWaitingBox(const QString &sMessage)
+{
+    Label1->setText(sMessage);
+    processMessages();
+}
+
+void TFormWaitBox::hideWaitingBox()
+{
+    nShowCount = nShowCount <= 1 ? 0 : nShowCount - 1;
+    if (nShowCount == 0)
+        hide();
+}
+
+void TFormWaitBox::activateCancelButton()
+{
+    buttonCancel->show();
+    buttonCancel->setEnabled(true);
+    processMessages();
+}
+
+void TFormWaitBox::setProgress(int position, int maximum)
+{
+    if (maximum != -1)
+        pb->setMaximum(maximum);
+    pb->setValue(position);
+    pb->show();
+}
+
+void TFormWaitBox::processMessages()
+{
+    if (!QCoreApplication::instance())
+        return;
+    if (FPumping) {
+        // already serving: only what needs no user
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    FPumping = true;
+    TInputBlocker blocker(this);
+    qApp->installEventFilter(&blocker);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&blocker);
+    FPumping = false;
+}
+
+void TFormWaitBox::buttonCancelClick()
+{
+    if (!buttonCancel->isEnabled())
+        return;
+    buttonCancel->setEnabled(false);
+    if (FOnCancelCallback)
+        FOnCancelCallback(QStringLiteral("Annulation par l'utilisateur"));
+}
+
+void TFormWaitBox::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    TFormBaseNoResize::closeEvent(event);
+}
+
+TFormWaitBox *createFormWaitBox()
+{
+    if (!FormWaitBox)
+        FormWaitBox = TFormBase::createForm<TFormWaitBox>().release();
+    return FormWaitBox;
+}
+
+void freeFormWaitBox()
+{
+    delete FormWaitBox;
+    FormWaitBox = nullptr;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The one shared wait box of long operations: title, message, a busy
+// animation, an optional progress bar and an optional cancel button.
+// Displays nest: the box stays up until the outermost caller hides it.
+//
+// Serving the message queue lets timers and painting run, and the box's own
+// cancel button, but no user input reaches the other windows (nor can a
+// window be closed by its frame) while a long operation runs.
+
+#include "fBaseNoResize.h"
+#include "uWaitBox.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class TFormWaitBox : public TFormBaseNoResize, public IWaitBox {
+    Q_OBJECT
+public:
+    explicit TFormWaitBox(QWidget *parent = nullptr);
+    ~TFormWaitBox() override;
+
+    void FormCreate() override;
+
+    // IWaitBox
+    void displayWaitingBox(const QString &sTitle, const QString &sMessage) override;
+    void updateWaitingBox(const QString &sMessage) override;
+    void hideWaitingBox() override;
+    bool isVisible() const override { return nShowCount > 0; }
+    void activateCancelButton() override;
+    void setProgress(int position, int maximum) override;
+    QString originalMessage() const override { return FOriginalMessage; }
+    void setOnCancelCallback(TOnFormWaitBoxCancelCallback cb) override { FOnCancelCallback = std::move(cb); }
+    void setLocked(bool locked) override { FLocked = locked; }
+    bool locked() const override { return FLocked; }
+    void processMessages() override;
+
+    bool FormCloseQuery() const { return nShowCount == 0 && !FLocked; }
+    void buttonCancelClick();
+
+    int showCount() const { return nShowCount; }
+    QLabel *Label1 = nullptr;
+    QProgressBar *Image1 = nullptr; // the busy animation
+    QProgressBar *pb = nullptr;
+    QPushButton *buttonCancel = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    int nShowCount = 0;
+    bool FLocked = false;
+    bool FPumping = false;
+    QString FOriginalMessage;
+    TOnFormWaitBoxCancelCallback FOnCancelCallback;
+};
+
+// The instance made at start-up (nullptr before and after).
+extern TFormWaitBox *FormWaitBox;
+// Makes the shared box, which the lower layers then reach through waitBox().
+TFormWaitBox *createFormWaitBox();
+void freeFormWaitBox();
