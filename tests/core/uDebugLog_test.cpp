@@ -1,0 +1,50 @@
+#include "uDebugLog.h"
+#include "uSession.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DebugLog, LinesReachListenersOnlyInDebugOrDevelopmentMode)
+{
+    resetSession();
+    QStringList lines;
+    const int id = addDebugLogListener([&](const QString &l) { lines << l; });
+    addDebugMemoLog(QStringLiteral("ignoré"));
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_FALSE(isDebugLogActive());
+
+    igSession.mode_developpement = true;
+    addDebugMemoLog(QStringLiteral("développement"));
+    igSession.mode_developpement = false;
+    igSession.mode_debug = true;
+    addDebugMemoLog(QStringLiteral("debug"));
+    ASSERT_EQ(lines.size(), 2);
+    const QRegularExpression dated(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d : debug$"));
+    EXPECT_TRUE(dated.match(lines.at(1)).hasMatch()) << qPrintable(lines.at(1));
+
+    removeDebugLogListener(id);
+    addDebugMemoLog(QStringLiteral("après"));
+    EXPECT_EQ(lines.size(), 2);
+    resetSession();
+}
+
+TEST(DebugLog, AListenerMayRemoveItselfWhileCalled)
+{
+    resetSession();
+    igSession.mode_debug = true;
+    int calls = 0;
+    int id = 0;
+    id = addDebugLogListener([&](const QString &) {
+        ++calls;
+        removeDebugLogListener(id);
+    });
+    addDebugMemoLog(QStringLiteral("a"));
+    addDebugMemoLog(QStringLiteral("b"));
+    EXPECT_EQ(calls, 1);
+    resetSession();
+}
+
+} // namespace
