@@ -1,0 +1,508 @@
+#include "DataModSGBD.h"
+#include "TSlotLock.h"
+#include "TestDatabase.h"
+#include "aApplication.h"
+#include "aParametres.h"
+#include "uCheckDatabase.h"
+#include "uClock.h"
+#include "uDialogService.h"
+#include "uMutexTools.h"
+#include "uSchema.h"
+#include "uSession.h"
+#include "uStartUp.h"
+#include "uTools.h"
+#include "uUtilisateurs.h"
+#include "uWaitBox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <array>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TFakeShell : public IStartUpShell {
+public:
+    QString title;
+    int styles = 0;
+    int mainWindows = 0;
+    int loops = 0;
+    std::function<void()> duringLoop;
+    void setApplicationTitle(const QString &t) override { title = t; }
+    void applyVisualStyle() override { ++styles; }
+    void createMainWindow() override { ++mainWindows; }
+    int runMessageLoop() override
+    {
+        ++loops;
+        if (mainWindows && duringLoop)
+            duringLoop();
+        return 0;
+    }
+};
+
+class TFakeCgu : public ITermsOfUseCheck {
+public:
+    bool accepted = true;
+    QStringList versions;
+    bool checkCgu(const QString &version) override
+    {
+        versions << version;
+        return accepted;
+    }
+};
+
+class TFakeSelection : public IChampionnatSelection {
+public:
+    QStringList calls;
+    void setSelectedChampionnat(const QString &s, int id) override { calls << QStringLiteral("%1:%2").arg(s).arg(id); }
+};
+
+class TFakeModules : public IDataModules {
+public:
+    int created = 0;
+    int exchanges = 0;
+    void createDataModules() override { ++created; }
+    void cotationsStartUpExchange() override { ++exchanges; }
+};
+
+class TFakeLauncher : public IProcessLauncher {
+public:
+    QString program;
+    QStringList arguments;
+    int calls = 0;
+    bool slotFreeAtLaunch = false;
+    QString slotFolder;
+    bool startDetached(const QString &p, const QStringList &a) override
+    {
+        ++calls;
+        program = p;
+        arguments = a;
+        slotFreeAtLaunch = !mutexIsHeld() && !otherInstanceRunning(slotFolder);
+        return true;
+    }
+};
+
+class StartUpTest : public ::testing::Test {
+protected:
+    TScriptedDialogService dialogs;
+    TFakeClock clock;
+    TNullWaitBox box;
+    TFakeShell shell;
+    TFakeCgu cgu;
+    TFakeSelection selection;
+    TFakeModules modules;
+    TFakeLauncher launcher;
+    int writeModes = 0;
+    QDateTime nowValue{QDate(2025, 3, 10), QTime(9, 30, 0)};
+    TStartUpEnvironment env;
+
+    void SetUp() override
+    {
+        testDataFolder();
+        resetSession();
+        resetUtilisateur();
+        delete iAccessDB;
+        iAccessDB = nullptr;
+        cleanFolders();
+        copyTemplateDatabase(dbPath());
+        setDialogService(&dialogs);
+        setClock(&clock);
+        setWaitBox(&box);
+        launcher.slotFolder = slotFolder();
+        env.shell = &shell;
+        env.cgu = &cgu;
+        env.championnat = &selection;
+        env.modules = &modules;
+        env.launcher = &launcher;
+        env.now = [this] { return nowValue; };
+        env.setDatabaseWriteMode = [this] { ++writeModes; };
+        env.slotFolder = slotFolder();
+        env.programPath = QStringLiteral("/opt/arenov/arenov");
+    }
+    void TearDown() override
+    {
+        delete iAccessDB;
+        iAccessDB = nullptr;
+        releaseMutexForMultiLaunch();
+        setDialogService(nullptr);
+        setClock(nullptr);
+        setWaitBox(nullptr);
+        cleanFolders();
+        resetSession();
+    }
+    static QString slotFolder() { return testDataFolder() + QStringLiteral("/slots"); }
+    static QString bddFolder() { return GetCommonAppDataDirectory() + QStringLiteral("BDD/"); }
+    static QString dbPath() { return bddFolder() + QStringLiteral("OBRIX.FDB"); }
+    static void cleanFolders()
+    {
+        QDir(bddFolder()).removeRecursively();
+        QDir(GetCommonAppDataDirectoryScriptUpdateDatabase()).removeRecursively();
+        QDir().mkpath(bddFolder());
+    }
+    static void writeBddIni(const QByteArray &content)
+    {
+        QFile f(bddFolder() + QStringLiteral("bdd.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    // Works on a database file outside the run (to prepare it or read it after).
+    static void onDatabase(const QString &path, const std::function<void()> &fn)
+    {
+        TDB *saved = iAccessDB;
+        iAccessDB = new TDB(path);
+        fn();
+        delete iAccessDB;
+        iAccessDB = saved;
+    }
+    static QString setting(const QString &key, const QString &path = dbPath())
+    {
+        QString v;
+        onDatabase(path, [&] { v = getParametre(key); });
+        return v;
+    }
+    int run(const QStringList &args = {})
+    {
+        TStartUp s(env);
+        const int code = s.run(args);
+        end = s.end();
+        title = s.applicationTitle();
+        restartArgument = s.restartArgument();
+        swapped = s.databaseSwapped();
+        attempts = s.connectionAttempts();
+        return code;
+    }
+    eStartUpEnd end = eStartUpEnd::None;
+    QString title, restartArgument;
+    bool swapped = false;
+    int attempts = 0;
+};
+
+TEST_F(StartUpTest, SeventhInstanceEndsSilently)
+{
+    QDir().mkpath(slotFolder());
+    std::array<TSlotLock, MUTEX_SLOT_COUNT> others;
+    for (int i = 0; i < MUTEX_SLOT_COUNT; ++i)
+        ASSERT_EQ(others[i].tryAcquire(mutexSlotPath(i, slotFolder())), TSlotLock::Result::Taken);
+    EXPECT_EQ(run({QStringLiteral("mode_debug")}), 0);
+    EXPECT_EQ(end, eStartUpEnd::NoFreeSlot);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(shell.title.isEmpty()) << "nothing of the program was set up";
+    EXPECT_EQ(modules.created, 0);
+    EXPECT_EQ(shell.loops, 0);
+    EXPECT_EQ(launcher.calls, 0);
+    EXPECT_FALSE(igSession.mode_debug);
+}
+
+TEST_F(StartUpTest, NormalStart)
+{
+    onDatabase(dbPath(), [] {
+        setParametre(PARAM_SPORT_VTT_ID, QStringLiteral("0"));
+        setParametre(PARAM_SPORT_CROSS_ID, QStringLiteral("91"));
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(title, QStringLiteral("Arenov"));
+    EXPECT_EQ(shell.title, QStringLiteral("Arenov"));
+    EXPECT_EQ(shell.styles, 1);
+    EXPECT_EQ(modules.created, 1);
+    EXPECT_EQ(modules.exchanges, 1);
+    EXPECT_EQ(writeModes, 1);
+    EXPECT_EQ(attempts, 1);
+    EXPECT_EQ(cgu.versions, QStringList{GetAppVersionStr()});
+    EXPECT_EQ(shell.mainWindows, 1);
+    EXPECT_EQ(shell.loops, 1);
+    EXPECT_TRUE(selection.calls.isEmpty()) << "no championship stored, none in bdd.ini";
+    EXPECT_EQ(igUtilisateur.data.sport_identifiants.vtt, 60);
+    EXPECT_EQ(igUtilisateur.data.sport_identifiants.cross, 91);
+    EXPECT_FALSE(igSession.poste_satellite);
+    EXPECT_EQ(launcher.calls, 0);
+    EXPECT_FALSE(mutexIsHeld()) << "the slot is given back";
+    EXPECT_EQ(iAccessDB, nullptr);
+    onDatabase(dbPath(), [] {
+        const QStringList logs = iAccessDB->getQueryList(QStringLiteral("SELECT DESCRIPTION FROM LOGS ORDER BY ID"));
+        EXPECT_EQ(logs, QStringList{QStringLiteral("Lancement de l'application ") + GetAppVersionStr()});
+    });
+}
+
+TEST_F(StartUpTest, DebugArgumentsProfileTitleAndRestart)
+{
+    dialogs.answers = {mrYes}; // apply the new server profile
+    shell.duringLoop = [] { igSession.rebootApplication = true; };
+    EXPECT_EQ(run({QStringLiteral("TS_TEST"), QStringLiteral("MODE_DEBUG")}), 0);
+    EXPECT_EQ(igSession.ts_serveur, QStringLiteral("ts_test"));
+    EXPECT_TRUE(igSession.mode_debug);
+    EXPECT_EQ(title, QStringLiteral("Arenov debug"));
+    EXPECT_EQ(restartArgument, QStringLiteral("mode_debug"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.first(), QStringLiteral("Le paramétrage des serveurs a changé !\r\n\r\n - Tessor : PRODUCTION -> TEST"
+                                                       "\r\n\r\nSouhaitez-vous l'appliquer ?\r\n"
+                                                       "ATTENTION, toutes les données de la base de données locale seront effacées !"));
+    onDatabase(dbPath(), [] {
+        EXPECT_EQ(getApplicationParametre(APP_SERVEUR_TESSOR), QStringLiteral("ts_test"));
+        EXPECT_EQ(getApplicationParametre(APP_SERVEUR_ZENTHA), QStringLiteral("zt_prod"));
+    });
+    EXPECT_EQ(QDir(bddFolder()).entryList({QStringLiteral("OBRIX.FDB-BasculeServeur-*")}).size(), 1);
+    ASSERT_EQ(launcher.calls, 1);
+    EXPECT_EQ(launcher.program, QStringLiteral("/opt/arenov/arenov"));
+    EXPECT_EQ(launcher.arguments, QStringList{QStringLiteral("mode_debug")});
+    EXPECT_TRUE(launcher.slotFreeAtLaunch) << "the new instance must find slot 0 free";
+}
+
+TEST_F(StartUpTest, ServerProfileChangeRefusedKeepsTheStoredProfiles)
+{
+    onDatabase(dbPath(), [] { iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES (NUMEC_STRUCTURE) VALUES ('S1')")); });
+    // the season is the current one: only the profile question comes
+    onDatabase(dbPath(), [] { setIntParametre(PARAM_LAST_YEAR_DATABASE_CLEANED, 2024); });
+    dialogs.answers = {mrNo};
+    run({QStringLiteral("zt_dev"), QStringLiteral("ts_dev")});
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("\r\n - Arenov : PRODUCTION -> DEVELOPPEMENT\r\n - Tessor : "
+                                                                 "PRODUCTION -> DEVELOPPEMENT\r\n\r\n")));
+    EXPECT_EQ(igSession.zt_serveur, QStringLiteral("zt_prod"));
+    EXPECT_EQ(igSession.ts_serveur, QStringLiteral("ts_prod"));
+    onDatabase(dbPath(), [] {
+        EXPECT_FALSE(existApplicationParametre(APP_SERVEUR_TESSOR)) << "nothing stored";
+        EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM STRUCTURES"), -1), 1);
+    });
+    EXPECT_TRUE(QDir(bddFolder()).entryList({QStringLiteral("OBRIX.FDB-*")}).isEmpty());
+}
+
+TEST_F(StartUpTest, ChampionshipSelectedAtStart)
+{
+    struct {
+        const char *what;
+        QByteArray ini; // empty: no file
+        int last;       // stored LAST_CHAMPIONNAT_SELECTED, -9999: none
+        QStringList expected;
+    } cases[] = {
+        {"bdd.ini wins", "[BDD]\r\nCHAMPIONNAT=7\r\nSTRUCTURE=S7\r\n", 12, {"S7:7"}},
+        {"CHAMPIONNAT=0 is no championship", "[BDD]\nCHAMPIONNAT=0\nSTRUCTURE=S7\n", 12, {"S1:12"}},
+        {"CHAMPIONNAT=abc is no championship", "[BDD]\nCHAMPIONNAT=abc\n", 12, {"S1:12"}},
+        {"no file: the last one", "", 12, {"S1:12"}},
+        {"nothing at all", "", -9999, {}},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(bddFolder() + QStringLiteral("bdd.ini"));
+        if (!c.ini.isEmpty())
+            writeBddIni(c.ini);
+        onDatabase(dbPath(), [&] {
+            iAccessDB->execSQL(QStringLiteral("DELETE FROM PARAMETRES"));
+            if (c.last != -9999) {
+                setIntParametre(PARAM_LAST_CHAMPIONNAT_SELECTED, c.last);
+                setParametre(PARAM_LAST_STRUCTURE_NUMEC_SELECTED, QStringLiteral("S1"));
+            }
+        });
+        selection.calls.clear();
+        run();
+        EXPECT_EQ(selection.calls, c.expected) << c.what;
+    }
+}
+
+TEST_F(StartUpTest, HandedOverDatabaseIsSwappedIn)
+{
+    nowValue = QDateTime(QDate(2024, 9, 1), QTime(14, 5, 33));
+    onDatabase(dbPath(), [] { setParametre(QStringLiteral("ORIGINE"), QStringLiteral("poste")); });
+    const QString sdb = bddFolder() + QStringLiteral("OBRIX.SDB");
+    copyTemplateDatabase(sdb);
+    onDatabase(sdb, [] { setParametre(QStringLiteral("ORIGINE"), QStringLiteral("central")); });
+
+    run();
+    EXPECT_TRUE(swapped);
+    EXPECT_FALSE(QFileInfo::exists(sdb));
+    const QString aside = bddFolder() + QStringLiteral("20240901140533_OBRIX.FDB");
+    ASSERT_TRUE(QFileInfo::exists(aside));
+    EXPECT_EQ(setting(QStringLiteral("ORIGINE"), aside), QStringLiteral("poste"));
+    EXPECT_EQ(setting(QStringLiteral("ORIGINE")), QStringLiteral("central"));
+    EXPECT_EQ(setting(PARAM_POSTE_SATELLITE), QStringLiteral("1"));
+    EXPECT_TRUE(igSession.poste_satellite);
+    EXPECT_EQ(modules.exchanges, 0) << "no points-table exchange right after a swap";
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // the next start is an ordinary one on the swapped-in file
+    resetSession();
+    run();
+    EXPECT_FALSE(swapped);
+    EXPECT_TRUE(igSession.poste_satellite);
+    EXPECT_EQ(modules.exchanges, 1);
+}
+
+TEST_F(StartUpTest, HandedOverDatabaseWaitsWhileAnotherInstanceRuns)
+{
+    QDir().mkpath(slotFolder());
+    TSlotLock main;
+    ASSERT_EQ(main.tryAcquire(mutexSlotPath(0, slotFolder())), TSlotLock::Result::Taken);
+    const QString sdb = bddFolder() + QStringLiteral("OBRIX.SDB");
+    copyTemplateDatabase(sdb);
+    run();
+    EXPECT_FALSE(swapped);
+    EXPECT_TRUE(QFileInfo::exists(sdb));
+    EXPECT_TRUE(setting(PARAM_POSTE_SATELLITE).isEmpty()) << "not marked satellite";
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("une autre instance de l'application est ouverte")));
+    EXPECT_EQ(end, eStartUpEnd::MainLoopEnded) << "the instance itself starts normally";
+}
+
+TEST_F(StartUpTest, MissingDatabaseEndsAfterTheModulesWithoutConnecting)
+{
+    QFile::remove(dbPath());
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(end, eStartUpEnd::MissingDatabase);
+    EXPECT_EQ(dialogs.messages, QStringList{dbPath() + QStringLiteral(" does not exist!")});
+    EXPECT_EQ(modules.created, 1);
+    EXPECT_EQ(attempts, 0);
+    EXPECT_EQ(writeModes, 0);
+    EXPECT_EQ(shell.mainWindows, 0);
+    EXPECT_TRUE(cgu.versions.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dbPath()));
+}
+
+TEST_F(StartUpTest, FirstStartCreatesTheDatabaseWhenAsked)
+{
+    QFile::remove(dbPath());
+    env.createMissingDatabase = [](const QString &path) {
+        createDatabaseFile(path);
+        return true;
+    };
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
+    EXPECT_EQ(readDatabaseInfo(dbPath()).version, QStringLiteral("37"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(StartUpTest, SixConnectionTriesTenSecondsApart)
+{
+    QFile f(dbPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(4096, 'x')); // not a database
+    f.close();
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(end, eStartUpEnd::ConnectionFailed);
+    EXPECT_EQ(attempts, 6);
+    EXPECT_GE(clock.now, 6 * 10000 - 10000) << "waited between the tries";
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Connexion à la base de donnée impossible !")});
+    EXPECT_EQ(shell.mainWindows, 0);
+}
+
+TEST_F(StartUpTest, UpgradeAtStartUp)
+{
+    onDatabase(dbPath(), [] { iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = '35' WHERE CLE = 'BDD_VERSION'")); });
+    const QString folder = scriptFolderForVersion(36);
+    QDir().mkpath(folder);
+    QFile s(folder + QStringLiteral("a.sql"));
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write("INSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('V36', 'oui')\r\n");
+    s.close();
+    run();
+    EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
+    EXPECT_EQ(box.title, QStringLiteral("Arenov - ") + GetAppVersionStr() + QStringLiteral(", "));
+    EXPECT_EQ(box.original, QStringLiteral("Mise à jour de la base données..."));
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(setting(QStringLiteral("V36")), QStringLiteral("oui"));
+    onDatabase(dbPath(), [] { EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("37")); });
+}
+
+TEST_F(StartUpTest, FailedUpgradeIsRestoredAndEndsTheStart)
+{
+    onDatabase(dbPath(), [] { iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = '35' WHERE CLE = 'BDD_VERSION'")); });
+    const QString folder = scriptFolderForVersion(36);
+    QDir().mkpath(folder);
+    QFile s(folder + QStringLiteral("a.sql"));
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write("INSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('V36', 'oui')\r\nCREATE TABLE\r\n");
+    s.close();
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(end, eStartUpEnd::UpgradeFailed);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Erreur pendant la mise à jour de la base de données !\r\n")));
+    EXPECT_GT(dialogs.messages.first().size(), 60) << "the database message follows";
+    EXPECT_EQ(shell.mainWindows, 0);
+    EXPECT_TRUE(cgu.versions.isEmpty());
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(setting(QStringLiteral("V36")).isEmpty()) << "restored";
+    onDatabase(dbPath(), [] { EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("35")); });
+}
+
+TEST_F(StartUpTest, SeasonQuestionFromTheFirstOfSeptember)
+{
+    struct {
+        QDate today;
+        bool asked;
+    } cases[] = {{QDate(2025, 8, 31), false}, {QDate(2025, 9, 1), true}};
+    for (const auto &c : cases) {
+        onDatabase(dbPath(), [] {
+            iAccessDB->execSQL(QStringLiteral("UPDATE OR INSERT INTO STRUCTURES (NUMEC_STRUCTURE) VALUES ('S1') MATCHING (NUMEC_STRUCTURE)"));
+            setIntParametre(PARAM_LAST_YEAR_DATABASE_CLEANED, 2024);
+        });
+        nowValue = QDateTime(c.today, QTime(8, 0));
+        dialogs.messages.clear();
+        dialogs.answers = {mrNo};
+        run();
+        EXPECT_EQ(dialogs.messages.size(), c.asked ? 1 : 0) << c.today.toString().toStdString();
+        if (c.asked) {
+            EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Il semble que vos données ne soient plus d'actualité.")));
+            EXPECT_EQ(setting(PARAM_LAST_YEAR_DATABASE_CLEANED), QStringLiteral("2025"));
+        }
+    }
+}
+
+TEST_F(StartUpTest, TermsRefusedMeansNoMainWindow)
+{
+    cgu.accepted = false;
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(end, eStartUpEnd::TermsRefused);
+    EXPECT_EQ(shell.mainWindows, 0);
+    EXPECT_EQ(shell.loops, 1);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Vous ne pouvez pas utiliser l'application en mode déconnecté, si "
+                                                           "personne ne valide les CGU !")});
+}
+
+TEST_F(StartUpTest, RefusedBddIniPathIsSaidAndIgnored)
+{
+    writeBddIni("[BDD]\nPATH=..\\..\\ailleurs\n");
+    run();
+    EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
+    EXPECT_TRUE(igSession.initialisation.bdd_path.isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("PATH")));
+}
+
+// The program itself, without a display: it starts on a new database and keeps running.
+TEST(Program, StartsOffscreenAndSeventhInstanceLeavesAtOnce)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../arenov");
+    ASSERT_TRUE(QFileInfo::exists(program)) << program.toStdString();
+    QTemporaryDir data;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ARENOV_DATA"), data.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, {});
+    ASSERT_TRUE(p.waitForStarted());
+    EXPECT_FALSE(p.waitForFinished(4000)) << p.readAllStandardError().constData();
+    EXPECT_TRUE(QFileInfo::exists(data.filePath(QStringLiteral("BDD/OBRIX.FDB"))));
+    EXPECT_TRUE(TSlotLock::isBusy(mutexSlotPath(0, data.path())));
+    p.kill();
+    p.waitForFinished();
+
+    std::array<TSlotLock, MUTEX_SLOT_COUNT> held;
+    for (int i = 0; i < MUTEX_SLOT_COUNT; ++i)
+        ASSERT_EQ(held[i].tryAcquire(mutexSlotPath(i, data.path())), TSlotLock::Result::Taken);
+    QProcess seventh;
+    seventh.setProcessEnvironment(env);
+    seventh.start(program, {});
+    ASSERT_TRUE(seventh.waitForFinished(20000));
+    EXPECT_EQ(seventh.exitCode(), 0);
+    EXPECT_TRUE(seventh.readAll().isEmpty());
+}
+
+} // namespace
