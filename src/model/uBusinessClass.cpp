@@ -62,7 +62,7 @@ void TBusinessClass::addDebugLog(const QString &sProcedure, const QString &sMess
     if (!igSession.mode_debug)
         return;
     const QString indent = offset_log > 0 ? QString(offset_log * 2, QLatin1Char(' ')) : QString();
-    addDebugMemoLog(indent + className() + QStringLiteral(" - ") + sProcedure + QStringLiteral(" : ") + sMessage);
+    addDebugMemoLog(indent + (FClassName.isEmpty() ? className() : FClassName) + QStringLiteral(" - ") + sProcedure + QStringLiteral(" : ") + sMessage);
     if (inc == eio_Inc)
         ++offset_log;
     else if (inc == eio_Dec)
@@ -71,6 +71,7 @@ void TBusinessClass::addDebugLog(const QString &sProcedure, const QString &sMess
 
 void TBusinessClass::createInitialize()
 {
+    FClassName = className(); // the destructor no longer knows the subclass
     addDebugLog(QStringLiteral("createInitialize"), QStringLiteral("initialize"), eio_Inc);
     FInitialized = true;
     list.clear();

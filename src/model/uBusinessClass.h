@@ -180,6 +180,7 @@ protected:
 private:
     void streamRows();
     bool FInitialized = false;
+    QString FClassName;
 };
 
 // ---- Reading a row into a record
