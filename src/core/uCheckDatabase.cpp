@@ -190,6 +190,15 @@ bool updateDatabase()
         logQuietly(QStringLiteral("BDD VERSION : ") + QString::number(stored));
         return true;
     }
+    if (otherInstanceRunning()) {
+        // its backup could not be put back under a running instance: do not begin
+        sLastErrorCheckDatabase = QStringLiteral("La base de données doit passer de la version %1 à la version %2, ce qui est impossible "
+                                                 "tant qu'une autre instance de l'application est ouverte sur ce poste.\r\n"
+                                                 "Fermez toutes les instances de l'application puis relancez-la.")
+                                      .arg(stored)
+                                      .arg(required);
+        return false;
+    }
     QString error;
     const QString backup = SaveDB(TFormDataModSGBD::DataModuleDatabaseName(),
                                   QStringLiteral("avant_update_structure_database_") + QString::number(required), &error);

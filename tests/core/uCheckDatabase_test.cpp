@@ -1,7 +1,9 @@
 #include "DataModSGBD.h"
 #include "TestDatabase.h"
 #include "aApplication.h"
+#include "TSlotLock.h"
 #include "uCheckDatabase.h"
+#include "uMutexTools.h"
 #include "uSchema.h"
 #include "uTools.h"
 
@@ -132,6 +134,25 @@ TEST_F(UpgradeTest, FailingStatementRestoresTheBackupAndKeepsTheVersion)
     const QString all = logs().join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("TABLE_INCONNUE")));
     EXPECT_EQ(backups().size(), 1);
+}
+
+TEST_F(UpgradeTest, NoUpgradeWhileAnotherInstanceRuns)
+{
+    setVersion(QStringLiteral("30"));
+    writeScript(31, QStringLiteral("a.sql"), "INSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('V31', '1')\n");
+    TSlotLock other;
+    ASSERT_EQ(other.tryAcquire(mutexSlotPath(0)), TSlotLock::Result::Taken);
+    EXPECT_FALSE(updateDatabase());
+    EXPECT_TRUE(sLastErrorCheckDatabase.contains(QStringLiteral("autre instance"))) << sLastErrorCheckDatabase.toStdString();
+    EXPECT_TRUE(param(QStringLiteral("V31")).isEmpty());
+    EXPECT_TRUE(backups().isEmpty());
+    // nor a restore behind its back
+    QString error;
+    EXPECT_FALSE(restoreDatabaseFromBackup(databasePath(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("autre instance")));
+    other.release();
+    EXPECT_TRUE(updateDatabase());
+    EXPECT_EQ(param(QStringLiteral("V31")), QStringLiteral("1"));
 }
 
 TEST_F(UpgradeTest, MissingFoldersCountAsAppliedAndNewerVersionsStay)
