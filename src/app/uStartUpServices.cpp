@@ -1,6 +1,8 @@
 #include "uStartUpServices.h"
 
+#include "fWaitBox.h"
 #include "uTools.h"
+#include "uVisualStyle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +14,16 @@ bool TQtProcessLauncher::startDetached(const QString &program, const QStringList
     return QProcess::startDetached(program, arguments);
 }
 
+TAppDataModules::~TAppDataModules()
+{
+    freeFormWaitBox();
+}
+
+void TAppDataModules::createDataModules()
+{
+    createFormWaitBox();
+}
+
 TQtStartUpShell::TQtStartUpShell() = default;
 TQtStartUpShell::~TQtStartUpShell() = default;
 
@@ -19,6 +31,12 @@ void TQtStartUpShell::setApplicationTitle(const QString &title)
 {
     FTitle = title;
     QApplication::setApplicationDisplayName(title);
+}
+
+void TQtStartUpShell::applyVisualStyle()
+{
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        ::applyVisualStyle(*app);
 }
 
 void TQtStartUpShell::createMainWindow()

@@ -86,6 +86,15 @@ public:
     void cotationsStartUpExchange() override {}
 };
 
+// The program's modules: the shared wait box of the windows layer, freed
+// with the object; the report and web-service modules have no content yet.
+class TAppDataModules : public IDataModules {
+public:
+    ~TAppDataModules() override;
+    void createDataModules() override;
+    void cotationsStartUpExchange() override {}
+};
+
 class TQtProcessLauncher : public IProcessLauncher {
 public:
     bool startDetached(const QString &program, const QStringList &arguments) override;
@@ -98,7 +107,7 @@ public:
     TQtStartUpShell();
     ~TQtStartUpShell() override;
     void setApplicationTitle(const QString &title) override;
-    void applyVisualStyle() override {}
+    void applyVisualStyle() override;
     void createMainWindow() override;
     int runMessageLoop() override;
     QMainWindow *mainWindow() const { return FMainWindow.get(); }

@@ -13,13 +13,16 @@
 #include "uTools.h"
 #include "uUtilisateurs.h"
 #include "uWaitBox.h"
+#include "fWaitBox.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QMainWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -472,6 +475,27 @@ TEST_F(StartUpTest, RefusedBddIniPathIsSaidAndIgnored)
     EXPECT_TRUE(igSession.initialisation.bdd_path.isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("PATH")));
+}
+
+TEST(AppServices, QtShellAndSharedWaitBox)
+{
+    TQtStartUpShell shell;
+    EXPECT_EQ(shell.runMessageLoop(), 0) << "no main window: the loop returns at once";
+    shell.setApplicationTitle(QStringLiteral("Arenov debug"));
+    shell.applyVisualStyle();
+    shell.createMainWindow();
+    ASSERT_NE(shell.mainWindow(), nullptr);
+    EXPECT_EQ(shell.mainWindow()->windowTitle(), QStringLiteral("Arenov debug"));
+    EXPECT_TRUE(shell.mainWindow()->isVisible());
+    QTimer::singleShot(0, shell.mainWindow(), [&] { shell.mainWindow()->close(); });
+    EXPECT_EQ(shell.runMessageLoop(), 0) << "closing the main window ends the loop";
+
+    {
+        TAppDataModules modules;
+        modules.createDataModules();
+        EXPECT_NE(dynamic_cast<TFormWaitBox *>(&waitBox()), nullptr);
+    }
+    EXPECT_EQ(dynamic_cast<TFormWaitBox *>(&waitBox()), nullptr) << "freed with the modules";
 }
 
 // The program itself, without a display: it starts on a new database and keeps running.
