@@ -148,7 +148,7 @@ void TStartUp::swapHandedOverDatabase()
     const QString dir = GetCommonAppDataDirectoryBdd();
     const QString sdb = dir + kHandedOverDatabase;
     const QString fdb = dir + TFormDataModSGBD::DataModuleDatabaseName();
-    if (!QFileInfo::exists(sdb))
+    if (!QFileInfo(sdb).isFile())
         return;
     const QString refused = QStringLiteral("La base de données transmise par le poste central (%1) n'a pas été mise en place :\r\n")
                                 .arg(sdb);

@@ -353,6 +353,26 @@ TEST_F(StartUpTest, HandedOverDatabaseWaitsWhileAnotherInstanceRuns)
     EXPECT_EQ(end, eStartUpEnd::MainLoopEnded) << "the instance itself starts normally";
 }
 
+TEST_F(StartUpTest, HandedOverDatabaseThatCannotBeMovedChangesNothing)
+{
+    const QString sdb = bddFolder() + QStringLiteral("OBRIX.SDB");
+    copyTemplateDatabase(sdb);
+    // an immutable folder: every rename in it fails, even for root
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), bddFolder()}) != 0)
+        GTEST_SKIP() << "chattr is not available here";
+    struct Unlock {
+        ~Unlock() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), bddFolder()}); }
+    } unlock;
+    run();
+    EXPECT_FALSE(swapped);
+    EXPECT_TRUE(QFileInfo::exists(sdb));
+    EXPECT_EQ(QDir(bddFolder()).entryList(QDir::Files).size(), 2) << "no file moved aside";
+    EXPECT_TRUE(setting(PARAM_POSTE_SATELLITE).isEmpty()) << "not marked satellite";
+    EXPECT_FALSE(igSession.poste_satellite);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("La base de données transmise par le poste central")));
+}
+
 TEST_F(StartUpTest, MissingDatabaseEndsAfterTheModulesWithoutConnecting)
 {
     QFile::remove(dbPath());
