@@ -29,21 +29,3 @@ void insertCguEntriesForVersion(const QString &version)
 {
     insertCguEntriesForUserAndVersion(CGU_UTILISATEUR_APPLICATION, version);
 }
-
-QVector<rCguUtilisateur> getCguUtilisateurs()
-{
-    QVector<rCguUtilisateur> out;
-    auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT * FROM CGU_UTILISATEURS"));
-    for (ds->first(); !ds->eof(); ds->next()) {
-        rCguUtilisateur r;
-        r.utilisateur = ds->value(QStringLiteral("UTILISATEUR")).toString().left(200);
-        r.version = ds->value(QStringLiteral("VERSION_CGU")).toString().left(50);
-        const QVariant when = ds->value(QStringLiteral("DATE_HEURE_ACCEPTATION"));
-        r.date_validation = (when.typeId() == QMetaType::QDateTime
-                                 ? when.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
-                                 : when.toString())
-                                .left(20);
-        out.append(r);
-    }
-    return out;
-}

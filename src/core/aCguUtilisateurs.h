@@ -3,7 +3,6 @@
 // "Application" stands for the program itself on this workstation.
 
 #include <QString>
-#include <QVector>
 
 inline const QString CGU_UTILISATEUR_APPLICATION = QStringLiteral("Application");
 
@@ -18,5 +17,3 @@ bool existCguEntriesForUserAndVersion(const QString &user, const QString &versio
 // Records an acceptance now; database errors propagate.
 bool insertCguEntriesForUserAndVersion(const QString &user, const QString &version);
 void insertCguEntriesForVersion(const QString &version);
-// Every acceptance, texts cut to their widths.
-QVector<rCguUtilisateur> getCguUtilisateurs();

@@ -81,13 +81,6 @@ TEST_F(UtilisateurDatabaseTest, TermsOfUseRecords)
     EXPECT_TRUE(insertCguEntriesForUserAndVersion(user, QStringLiteral("1.0.0.2")));
     EXPECT_TRUE(existCguEntriesForUserAndVersion(user, QStringLiteral("1.0.0.2")));
     EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CGU_UTILISATEURS WHERE VERSION_CGU = '1.0.0.2'"), -1), 2);
-
-    const QVector<rCguUtilisateur> all = getCguUtilisateurs();
-    ASSERT_EQ(all.size(), 3);
-    EXPECT_EQ(all.at(0).utilisateur, QStringLiteral("Application"));
-    EXPECT_EQ(all.at(0).version, QStringLiteral("1.0.0.1"));
-    EXPECT_EQ(all.at(0).date_validation.size(), 19);
-    EXPECT_EQ(all.at(0).date_validation.left(10), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 } // namespace

@@ -1,0 +1,10 @@
+#include "uCGU.h"
+
+void TCguUtilisateurList::loading(const TBusinessDataset &row)
+{
+    auto *item = new TCguUtilisateur;
+    item->data.utilisateur = fieldStr(row, QStringLiteral("UTILISATEUR"), 200);
+    item->data.version = fieldStr(row, QStringLiteral("VERSION_CGU"), 50);
+    item->data.date_validation = fieldStr(row, QStringLiteral("DATE_HEURE_ACCEPTATION"), 20);
+    list.add(item);
+}

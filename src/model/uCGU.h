@@ -1,0 +1,19 @@
+#pragma once
+// The list of terms-of-use acceptances, as the terms window shows it.
+
+#include "aCguUtilisateurs.h"
+#include "uBusinessClass.h"
+
+class TCguUtilisateur : public TBusinessItem {
+public:
+    rCguUtilisateur data;
+};
+
+class TCguUtilisateurList : public TBusinessClass {
+public:
+    TCguUtilisateur *item(int i) const { return list.at<TCguUtilisateur>(i); }
+
+protected:
+    QString loadSql() override { return QStringLiteral("SELECT * FROM CGU_UTILISATEURS"); }
+    void loading(const TBusinessDataset &row) override;
+};
