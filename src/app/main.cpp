@@ -1,6 +1,8 @@
 // The program's entry.
 
 #include "DataModSGBD.h"
+#include "aPurgeDatabase.h"
+#include "uConstantes.h"
 #include "uDialogService.h"
 #include "uMessageDlgTools.h"
 #include "uSchema.h"
@@ -17,9 +19,13 @@ int main(int argc, char **argv)
 
     TQtStartUpShell shell;
     TAppDataModules modules;
+    TAppChampionnatSelection selection;
+    // after the reset for another user no championship is selected any more
+    setOnNewUserDatabaseCleaned([&selection] { selection.setSelectedChampionnat(EMPTY_VALUE, EMPTY_INT_ID); });
     TStartUpEnvironment env;
     env.shell = &shell;
     env.modules = &modules;
+    env.championnat = &selection;
     // First start: an empty database at the current version, as the installer ships it.
     env.createMissingDatabase = [](const QString &path) {
         try {
@@ -35,6 +41,7 @@ int main(int argc, char **argv)
         TStartUp startUp(env);
         code = startUp.run(app.arguments().mid(1));
     }
+    setOnNewUserDatabaseCleaned({});
     setDialogService(nullptr);
     return code;
 }

@@ -1,6 +1,7 @@
 #include "uStartUpServices.h"
 
 #include "fWaitBox.h"
+#include "uChampionnats.h"
 #include "uTools.h"
 #include "uVisualStyle.h"
 
@@ -12,6 +13,11 @@
 bool TQtProcessLauncher::startDetached(const QString &program, const QStringList &arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+void TAppChampionnatSelection::setSelectedChampionnat(const QString &structureNumec, int championnatId)
+{
+    igCurrentChampionnat.setSelectedChampionnat(championnatId, structureNumec);
 }
 
 TAppDataModules::~TAppDataModules()

@@ -79,6 +79,12 @@ public:
     void setSelectedChampionnat(const QString &, int) override {}
 };
 
+// The current championship of the model.
+class TAppChampionnatSelection : public IChampionnatSelection {
+public:
+    void setSelectedChampionnat(const QString &structureNumec, int championnatId) override;
+};
+
 // The data modules have no content yet; the online exchange of points tables is off.
 class TNeutralDataModules : public IDataModules {
 public:

@@ -4,6 +4,7 @@
 #include "aApplication.h"
 #include "aParametres.h"
 #include "uCheckDatabase.h"
+#include "uChampionnats.h"
 #include "uClock.h"
 #include "uDialogService.h"
 #include "uMutexTools.h"
@@ -516,6 +517,30 @@ TEST(AppServices, QtShellAndSharedWaitBox)
         EXPECT_NE(dynamic_cast<TFormWaitBox *>(&waitBox()), nullptr);
     }
     EXPECT_EQ(dynamic_cast<TFormWaitBox *>(&waitBox()), nullptr) << "freed with the modules";
+}
+
+TEST_F(StartUpTest, RealChampionshipSelectionAtStart)
+{
+    onDatabase(dbPath(), [] {
+        for (const char *sql : {"INSERT INTO SPORTS (ID, LIBELLE) VALUES (19, 'Cross')",
+                                "INSERT INTO MODE_SPORTS (ID, LIBELLE) VALUES (1, 'Individuel')",
+                                "INSERT INTO NIVEAUX (ID, LIBELLE) VALUES (1, 'District')",
+                                "INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM) VALUES ('S7', 'District Nord')",
+                                "INSERT INTO CHAMPIONNATS (ID, LIBELLE, FK_SPORTS_ID, FK_MODE_SPORTS_ID, FK_NIVEAUX_ID) "
+                                "VALUES (7, 'Cross de district', 19, 1, 1)",
+                                "INSERT INTO STRUCTURES_CHAMPIONNATS (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FLAG_ACTIF) VALUES ('S7', 7, 1)"})
+            iAccessDB->execSQL(QString::fromUtf8(sql));
+        setIntParametre(PARAM_LAST_YEAR_DATABASE_CLEANED, 2024);
+    });
+    writeBddIni("[BDD]\nCHAMPIONNAT=7\nSTRUCTURE=S7\n");
+    TAppChampionnatSelection real;
+    env.championnat = &real;
+    resetCurrentChampionnat();
+    run();
+    EXPECT_EQ(igCurrentChampionnat.data.identifiant, 7);
+    EXPECT_EQ(setting(PARAM_LAST_CHAMPIONNAT_SELECTED), QStringLiteral("7"));
+    EXPECT_EQ(setting(PARAM_LAST_STRUCTURE_NUMEC_SELECTED), QStringLiteral("S7"));
+    resetCurrentChampionnat();
 }
 
 // The program itself, without a display: it starts on a new database and keeps running.
