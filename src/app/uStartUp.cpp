@@ -20,6 +20,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -99,7 +100,7 @@ bool TStartUp::takeInstanceSlot()
     FEnd = eStartUpEnd::SlotError;
     ShowError(QStringLiteral("Impossible de réserver une instance de l'application dans le dossier %1 :\r\n%2")
                   .arg(FEnv.slotFolder.isEmpty() ? GetCommonAppDataDirectory() : FEnv.slotFolder,
-                       QString::fromLocal8Bit(strerror(igMutexForMultiLaunch.error))));
+                       QString::fromLocal8Bit(std::strerror(igMutexForMultiLaunch.error))));
     return false;
 }
 

@@ -369,9 +369,9 @@ QString SaveDB(const QString &fileName, const QString &reason, QString *error, c
             ok = copyToNewFile(source, target, &err);
         }
     } catch (const std::exception &e) {
+        // the name was free before: whatever lies there now is our unfinished copy
         err = sqlErrorText(e);
-        if (QFileInfo::exists(target) && !ok)
-            QFile::remove(target);
+        QFile::remove(target);
         ok = false;
     }
     if (!ok) {
