@@ -351,10 +351,11 @@ QString SaveDB(const QString &fileName, const QString &reason, QString *error, c
     }
     const QString target = backupFileName(fileName, reason, when);
     bool ok = false;
+    bool copied = false;
     try {
         if (isDatabaseInUse(source)) {
             TBackupLock lock(*iAccessDB);
-            ok = copyToNewFile(source, target, &err);
+            ok = copied = copyToNewFile(source, target, &err);
             lock.end();
             if (ok) {
                 // the frozen file carries the backup-mode mark: clear it on the copy
@@ -369,9 +370,9 @@ QString SaveDB(const QString &fileName, const QString &reason, QString *error, c
             ok = copyToNewFile(source, target, &err);
         }
     } catch (const std::exception &e) {
-        // the name was free before: whatever lies there now is our unfinished copy
         err = sqlErrorText(e);
-        QFile::remove(target);
+        if (copied)
+            QFile::remove(target); // a copy whose backup mode did not end cleanly is not trusted
         ok = false;
     }
     if (!ok) {
