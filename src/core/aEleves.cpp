@@ -1,0 +1,299 @@
+#include "aEleves.h"
+
+#include "aCommon.h"
+#include "uConstantes.h"
+#include "uTools.h"
+
+#include <QSet>
+
+namespace {
+
+// Above this many students one read of the whole table, filtered here, is
+// cheaper than lists of identifiers.
+constexpr int kCategoriesInListMax = 500;
+
+const QString kCategoriesSelect = QStringLiteral(
+    "SELECT ECS.FK_ELEVES_NUMEC, ECS.FK_CATEGORIES_ID, ECS.FK_SPORTS_ID, CATEGORIES.LIBELLE, CATEGORIES.LIBELLE_LONG"
+    "  FROM ELEVES_CATEGORIES_SPORTS ECS"
+    "  JOIN CATEGORIES ON CATEGORIES.ID = ECS.FK_CATEGORIES_ID"
+    " WHERE ((ECS.FK_SPORTS_ID IS NULL) OR (ECS.FK_SPORTS_ID = ?))");
+// The rows in the order the table keeps them, whatever plan the engine picks:
+// one student read alone or among many sees his categories in the same order.
+const QString kCategoriesOrder = QStringLiteral(" ORDER BY ECS.RDB$DB_KEY");
+
+QVector<recEleveCategorieSport> readCategories(const QString &sql, const SqlParams &params,
+                                               const QSet<QString> *keep)
+{
+    QVector<recEleveCategorieSport> rows;
+    if (!iAccessDB)
+        return rows;
+    // through the shared transaction: the rows written by it so far are seen
+    const auto ds = iAccessDB->getQueryDataset(sql, params);
+    rows.reserve(ds->recordCount());
+    for (const QVariantList &row : ds->rows()) {
+        recEleveCategorieSport r;
+        r.eleve_numec = row.at(0).toString();
+        if (keep && !keep->contains(r.eleve_numec))
+            continue;
+        r.categorie_id = row.at(1).toInt();
+        r.sport_id = row.at(2).toInt(); // NULL reads as 0
+        r.libelle = row.at(3).toString();
+        r.libelle_long = row.at(4).toString();
+        rows.append(r);
+    }
+    return rows;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- licences
+
+int insertLicenceAndGetId(int nTessorLicenceId, const QString &sLicenceNumero)
+{
+    if (!iAccessDB)
+        return EMPTY_INT_ID;
+    const int id = iAccessDB->getId(QStringLiteral("GEN_LICENCES"));
+    iAccessDB->execSQL(QStringLiteral("INSERT INTO LICENCES (ID, TESSOR_LICENCE_ID, NUMERO) VALUES (?, ?, ?)"),
+                       {SqlInt(id), SqlInt(nTessorLicenceId), SqlStr(sLicenceNumero)});
+    return id;
+}
+
+int insertOrUpdateLicence(int nLicenceId, int nTessorLicenceId, const QString &sLicenceNumero)
+{
+    if (!iAccessDB)
+        return EMPTY_INT_ID;
+    try {
+        if (isCorrectIdInt(nLicenceId)) {
+            iAccessDB->insertOrUpdateSQL(
+                QStringLiteral("UPDATE OR INSERT INTO LICENCES (ID, NUMERO, TESSOR_LICENCE_ID) VALUES (?, ?, ?)"
+                               " MATCHING (ID)"),
+                {SqlInt(nLicenceId), SqlStr(sLicenceNumero), SqlIntOrNull(nTessorLicenceId)});
+            return nLicenceId;
+        }
+        if (isCorrectIdInt(nTessorLicenceId)) {
+            iAccessDB->insertOrUpdateSQL(
+                QStringLiteral("UPDATE OR INSERT INTO LICENCES (NUMERO, TESSOR_LICENCE_ID) VALUES (?, ?)"
+                               " MATCHING (TESSOR_LICENCE_ID)"),
+                {SqlStr(sLicenceNumero), SqlInt(nTessorLicenceId)});
+            return iAccessDB->getQueryIntValue(QStringLiteral("SELECT ID FROM LICENCES WHERE TESSOR_LICENCE_ID = ?"),
+                                               EMPTY_INT_ID, {SqlInt(nTessorLicenceId)});
+        }
+        iAccessDB->insertOrUpdateSQL(
+            QStringLiteral("UPDATE OR INSERT INTO LICENCES (NUMERO, TESSOR_LICENCE_ID) VALUES (?, ?) MATCHING (NUMERO)"),
+            {SqlStr(sLicenceNumero), SqlIntOrNull(nTessorLicenceId)});
+        return iAccessDB->getQueryIntValue(QStringLiteral("SELECT ID FROM LICENCES WHERE NUMERO = ?"), EMPTY_INT_ID,
+                                           {SqlStr(sLicenceNumero)});
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("insertOrUpdateLicence"), e);
+        return EMPTY_INT_ID;
+    }
+}
+
+int getLocalLicenceId(int nTessorLicenceId)
+{
+    if (!iAccessDB)
+        return EMPTY_INT_ID;
+    try {
+        auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID FROM LICENCES WHERE TESSOR_LICENCE_ID = ?"),
+                                             {SqlInt(nTessorLicenceId)});
+        if (ds->isEmpty())
+            return 0;
+        ds->last();
+        return ds->value(0).toInt();
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("getLocalLicenceId"), e);
+        return EMPTY_INT_ID;
+    }
+}
+
+bool existeEleveLicence(const QString &sEleveNumec)
+{
+    if (!iAccessDB)
+        return false;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT FK_LICENCES_ID AS VALUE FROM ELEVES WHERE NUMEC_ELEVE = ?"),
+                                       0, {SqlStr(sEleveNumec)})
+        > 0;
+}
+
+bool updateEleveLicence(const QString &sEleveNumec, int nLicenceId)
+{
+    // a failed licence creation (-9999) must not pass for a licence
+    return execWriterSQL(QStringLiteral("updateEleveLicence"),
+                         QStringLiteral("UPDATE ELEVES SET FK_LICENCES_ID = ? WHERE NUMEC_ELEVE = ?"),
+                         {SqlIntOrNull(nLicenceId), SqlStr(sEleveNumec)});
+}
+
+// ---------------------------------------------------------------- students
+
+bool insertOrUpdateEleve(const QString &numec_eleve, const QString &tessor_eleve_numec, const QString &nom,
+                         const QString &nom_patro, const QString &prenom, TDateTime dtDateNaissance, int nLicenceId,
+                         const QString &sEtbNumec, const QString &sAssosNumec, const QString &sTerritoireNumec,
+                         int nGenreId, int nFlagEdit)
+{
+    if (isEmptyValue(numec_eleve))
+        return false;
+    return execWriterSQL(
+        QStringLiteral("insertOrUpdateEleve"),
+        QStringLiteral("UPDATE OR INSERT INTO ELEVES (NUMEC_ELEVE, NOM, NOM_PATRO, PRENOM, DATE_NAISSANCE,"
+                       " FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC, FK_GENRES_ID, FK_LICENCES_ID,"
+                       " TESSOR_ELEVE_NUMEC, FLAG_EDIT, FK_TERRITOIRES_NUMEC)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) MATCHING (NUMEC_ELEVE)"),
+        {SqlStr(numec_eleve), SqlStr(nom), SqlStr(nom_patro), SqlStr(prenom), SqlDate(dtDateNaissance),
+         SqlStrOrNull(sEtbNumec), SqlStrOrNull(sAssosNumec), SqlInt(nGenreId), SqlIntOrNull(nLicenceId),
+         SqlStrOrNull(tessor_eleve_numec), SqlInt(nFlagEdit), SqlStrOrNull(sTerritoireNumec)});
+}
+
+QString getEleveNumec(const QString &sNom, const QString &sPrenom, TDateTime dtNaissance)
+{
+    if (!iAccessDB)
+        return {};
+    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT NUMEC_ELEVE AS NUMEC_ELEVE FROM ELEVES"
+                                                      " WHERE NOM = ? AND PRENOM = ? AND DATE_NAISSANCE = ?"),
+                                       {SqlStr(sNom), SqlStr(sPrenom), SqlDate(dtNaissance)});
+}
+
+bool existeEleve(const QString &sNom, const QString &sPrenom, TDateTime dtNaissance)
+{
+    return !getEleveNumec(sNom, sPrenom, dtNaissance).isEmpty();
+}
+
+QString getEleveNumecByLicenceTessor(int nLicenceTessorId)
+{
+    if (!iAccessDB)
+        return {};
+    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT NUMEC_ELEVE AS NUMEC_ELEVE FROM LICENCES"
+                                                      " JOIN ELEVES ON ELEVES.FK_LICENCES_ID = LICENCES.ID"
+                                                      " WHERE LICENCES.TESSOR_LICENCE_ID = ?"),
+                                       {SqlInt(nLicenceTessorId)});
+}
+
+// ---------------------------------------------------------------- categories
+
+bool insertOrUpdateEleveCategorieSport(const QString &sNumecEleve, int nCatId, int nSportId)
+{
+    return execWriterSQL(QStringLiteral("insertOrUpdateEleveCategorieSport"),
+                         QStringLiteral("UPDATE OR INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC,"
+                                        " FK_CATEGORIES_ID, FK_SPORTS_ID) VALUES (?, ?, ?)"
+                                        " MATCHING (FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID)"),
+                         {SqlStr(sNumecEleve), SqlIntOrNull(nCatId), SqlIntOrNull(nSportId)});
+}
+
+bool insertOrUpdateEleveCategorieDefaut(const QString &sNumecEleve, int nCatId)
+{
+    return execWriterSQL(QStringLiteral("insertOrUpdateEleveCategorieDefaut"),
+                         QStringLiteral("UPDATE OR INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC,"
+                                        " FK_CATEGORIES_ID, FK_SPORTS_ID) VALUES (?, ?, NULL)"
+                                        " MATCHING (FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID)"),
+                         {SqlStr(sNumecEleve), SqlIntOrNull(nCatId)});
+}
+
+bool insertEleveCategorieSport(const QString &sNumecEleve, int nCatId, int nSportId)
+{
+    return execWriterSQL(QStringLiteral("insertEleveCategorieSport"),
+                         QStringLiteral("INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC, FK_CATEGORIES_ID,"
+                                        " FK_SPORTS_ID) VALUES (?, ?, ?)"),
+                         {SqlStr(sNumecEleve), SqlIntOrNull(nCatId), SqlIntOrNull(nSportId)});
+}
+
+bool removeEleveAllCategorieDefaut(const QString &sNumecEleve)
+{
+    return execWriterSQL(QStringLiteral("removeEleveAllCategorieDefaut"),
+                         QStringLiteral("DELETE FROM ELEVES_CATEGORIES_SPORTS WHERE (FK_ELEVES_NUMEC = ?)"
+                                        " AND (FK_SPORTS_ID IS NULL)"),
+                         {SqlStr(sNumecEleve)});
+}
+
+bool removeEleveAllCategorieSport(const QString &sNumecEleve, int nSportId)
+{
+    return execWriterSQL(QStringLiteral("removeEleveAllCategorieSport"),
+                         QStringLiteral("DELETE FROM ELEVES_CATEGORIES_SPORTS WHERE (FK_ELEVES_NUMEC = ?)"
+                                        " AND (FK_SPORTS_ID = ?)"),
+                         {SqlStr(sNumecEleve), SqlIntOrNull(nSportId)});
+}
+
+bool replaceEleveCategories(const QString &sNumecEleve, int nSportId, const QVector<int> &defaultIds,
+                            const QVector<int> &sportIds)
+{
+    if (!iAccessDB)
+        return false;
+    try {
+        auto tr = iAccessDB->startTransaction();
+        tr->execute(QStringLiteral("DELETE FROM ELEVES_CATEGORIES_SPORTS WHERE (FK_ELEVES_NUMEC = ?)"
+                                   " AND (FK_SPORTS_ID IS NULL)"),
+                    {SqlStr(sNumecEleve)});
+        tr->execute(QStringLiteral("DELETE FROM ELEVES_CATEGORIES_SPORTS WHERE (FK_ELEVES_NUMEC = ?)"
+                                   " AND (FK_SPORTS_ID = ?)"),
+                    {SqlStr(sNumecEleve), SqlIntOrNull(nSportId)});
+        const QString upsert = QStringLiteral("UPDATE OR INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC,"
+                                              " FK_CATEGORIES_ID, FK_SPORTS_ID) VALUES (?, ?, ?)"
+                                              " MATCHING (FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID)");
+        for (int i = 0; i < std::max(defaultIds.size(), sportIds.size()); ++i) {
+            if (i < defaultIds.size())
+                tr->execute(upsert, {SqlStr(sNumecEleve), SqlIntOrNull(defaultIds.at(i)), SqlIntOrNull(EMPTY_INT_ID)});
+            if (i < sportIds.size())
+                tr->execute(upsert, {SqlStr(sNumecEleve), SqlIntOrNull(sportIds.at(i)), SqlIntOrNull(nSportId)});
+        }
+        tr->commit();
+        return true;
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("saveEleveCategories"), e);
+        return false;
+    }
+}
+
+QVector<recEleveCategorieSport> getEleveCategoriesSport(const QString &sNumecEleve, int nSportId)
+{
+    return readCategories(kCategoriesSelect + QStringLiteral(" AND ECS.FK_ELEVES_NUMEC = ?") + kCategoriesOrder,
+                          {SqlInt(nSportId), SqlStr(sNumecEleve)}, nullptr);
+}
+
+QVector<recEleveCategorieSport> getElevesCategoriesSport(const QStringList &numecs, int nSportId)
+{
+    QSet<QString> keep;
+    for (const QString &n : numecs)
+        keep.insert(DelphiTrim(n));
+    keep.remove(QString());
+    if (keep.isEmpty())
+        return {};
+    if (keep.size() > kCategoriesInListMax)
+        return readCategories(kCategoriesSelect + kCategoriesOrder, {SqlInt(nSportId)}, &keep);
+    SqlParams params{SqlInt(nSportId)};
+    for (const QString &n : keep)
+        params << n;
+    return readCategories(kCategoriesSelect +
+                              QStringLiteral(" AND ECS.FK_ELEVES_NUMEC IN (%1)").arg(SqlInPlaceholders(int(keep.size()))) +
+                              kCategoriesOrder,
+                          params, nullptr);
+}
+
+// ---------------------------------------------------------------- structures
+
+bool insertOrUpdateStructureEleve(const QString &sStructureNumec, const QString &sEleveNumec)
+{
+    if (isEmptyValue(sEleveNumec))
+        return false;
+    return execWriterSQL(QStringLiteral("insertOrUpdateStructureEleve"),
+                         QStringLiteral("UPDATE OR INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC,"
+                                        " FLAG_ACTIF) VALUES (?, ?, 1) MATCHING (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC)"),
+                         {SqlStr(sStructureNumec), SqlStr(sEleveNumec)});
+}
+
+bool removeStructureEleve(const QString &sStructureNumec, const QString &sEleveNumec)
+{
+    QString sql = QStringLiteral("DELETE FROM STRUCTURES_ELEVES WHERE FK_STRUCTURES_NUMEC = ?");
+    SqlParams params{SqlStr(sStructureNumec)};
+    if (!sEleveNumec.isEmpty()) {
+        sql += QStringLiteral(" AND FK_ELEVES_NUMEC = ?");
+        params << SqlStr(sEleveNumec);
+    }
+    return execSilentSQL(sql, params);
+}
+
+int countStructureEleves(const QString &sStructureNumec)
+{
+    if (!iAccessDB)
+        return 0;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(FK_STRUCTURES_NUMEC) AS NB_ELEVE FROM STRUCTURES_ELEVES"
+                                                      " WHERE FK_STRUCTURES_NUMEC = ?"),
+                                       0, {SqlStr(sStructureNumec)});
+}

@@ -1,0 +1,78 @@
+#pragma once
+// ELEVES, LICENCES, ELEVES_CATEGORIES_SPORTS and the students' links to
+// structures (STRUCTURES_ELEVES).
+//
+// The no-text marker given as school, association, platform numec or
+// territory is stored as NULL; an identifier of 0, -9999 or -9998 as NULL.
+// Writers show "Erreur " + their name + " :" and the database message and
+// answer false (or -9999 for an identifier) unless said otherwise.
+
+#include "uDateTime.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// ---- Licences
+
+// A new row with the next value of GEN_LICENCES; database errors reach the caller.
+int insertLicenceAndGetId(int nTessorLicenceId, const QString &sLicenceNumero);
+// Upsert matching the ID when nLicenceId is a valid identifier, else the
+// platform identifier when valid, else the number; answers the licence ID.
+int insertOrUpdateLicence(int nLicenceId, int nTessorLicenceId, const QString &sLicenceNumero);
+// 0 when none; -9999 after an error message.
+int getLocalLicenceId(int nTessorLicenceId);
+// The student has a licence.
+bool existeEleveLicence(const QString &sEleveNumec);
+// An invalid licence identifier unlinks the student (NULL).
+bool updateEleveLicence(const QString &sEleveNumec, int nLicenceId);
+
+// ---- Students
+
+// False without writing for a missing student numec (empty or the no-text marker).
+bool insertOrUpdateEleve(const QString &numec_eleve, const QString &tessor_eleve_numec, const QString &nom,
+                         const QString &nom_patro, const QString &prenom, TDateTime dtDateNaissance, int nLicenceId,
+                         const QString &sEtbNumec, const QString &sAssosNumec, const QString &sTerritoireNumec,
+                         int nGenreId, int nFlagEdit);
+bool existeEleve(const QString &sNom, const QString &sPrenom, TDateTime dtNaissance);
+// Empty when none.
+QString getEleveNumec(const QString &sNom, const QString &sPrenom, TDateTime dtNaissance);
+QString getEleveNumecByLicenceTessor(int nLicenceTessorId);
+
+// ---- Categories of a student: per sport, or default (sport NULL) for every sport
+
+bool insertOrUpdateEleveCategorieSport(const QString &sNumecEleve, int nCatId, int nSportId);
+bool insertOrUpdateEleveCategorieDefaut(const QString &sNumecEleve, int nCatId);
+// A plain insert, for callers that know the row is absent.
+bool insertEleveCategorieSport(const QString &sNumecEleve, int nCatId, int nSportId);
+bool removeEleveAllCategorieDefaut(const QString &sNumecEleve);
+// A sport of 0, -9999 or -9998 matches no row.
+bool removeEleveAllCategorieSport(const QString &sNumecEleve, int nSportId);
+// Replaces the student's default categories and his categories of that sport
+// in one transaction: on failure nothing changes ("Erreur saveEleveCategories :").
+bool replaceEleveCategories(const QString &sNumecEleve, int nSportId, const QVector<int> &defaultIds,
+                            const QVector<int> &sportIds);
+
+// One stored category of a student, with its labels.
+struct recEleveCategorieSport {
+    QString eleve_numec;
+    int categorie_id = 0;
+    int sport_id = 0; // 0 for a default category
+    QString libelle;
+    QString libelle_long;
+};
+// The student's default categories and those of the sport, in the order the
+// database keeps them. Database errors reach the caller.
+QVector<recEleveCategorieSport> getEleveCategoriesSport(const QString &sNumecEleve, int nSportId);
+// The same for many students in one query; each student's rows keep the order
+// getEleveCategoriesSport gives them.
+QVector<recEleveCategorieSport> getElevesCategoriesSport(const QStringList &numecs, int nSportId);
+
+// ---- Students of a structure
+
+// False without writing for a missing student (empty or the no-text marker); the link is active.
+bool insertOrUpdateStructureEleve(const QString &sStructureNumec, const QString &sEleveNumec);
+// With an empty student every student link of the structure goes. False on error, without a message.
+bool removeStructureEleve(const QString &sStructureNumec, const QString &sEleveNumec);
+// The structure's number of attached students; 0 on failure.
+int countStructureEleves(const QString &sStructureNumec);

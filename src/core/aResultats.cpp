@@ -1,0 +1,314 @@
+#include "aResultats.h"
+
+#include "aCommon.h"
+#include "uConstantes.h"
+#include "uTools.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+const QString kInsertOrUpdate = QStringLiteral(
+    "UPDATE OR INSERT INTO RESULTATS (NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT,"
+    " VALEUR_RESULTAT) VALUES (?, ?, ?, ?, ?, ?)"
+    "MATCHING (NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT)");
+
+// The name of a constant without "TYPE_RESULTAT_" and without its type letters.
+QString nameOf(const char *constant)
+{
+    QString s = QString::fromLatin1(constant).mid(int(qstrlen("TYPE_RESULTAT_")));
+    for (const char *type : {"_INT_", "_STR_", "_TIM_"})
+        s.replace(QLatin1String(type), QStringLiteral("_"));
+    return s;
+}
+
+#define RESULTAT_NAME(code) {code, nameOf(#code)}
+
+const QHash<int, QString> &codeNames()
+{
+    static const QHash<int, QString> names = {
+        RESULTAT_NAME(TYPE_RESULTAT_CROSS_STR_DOSSARD),
+        {TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, QStringLiteral("CROSS_DATE/HEURE ARRIVEE")},
+        RESULTAT_NAME(TYPE_RESULTAT_CROSS_INT_RANG),
+        RESULTAT_NAME(TYPE_RESULTAT_CROSS_INT_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_SERIE_PERFS),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_SERIE_PLACE),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_SERIE_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE_2),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE_2),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_FINALE_A_LIGNE),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_FINALE_A_SERIE),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_FINALE_A_PLACE),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT_MOTIF),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF_2),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_FINALE_B_LIGNE),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_FINALE_B_SERIE),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_FINALE_B_PERFS),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_FINALE_B_PLACE),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE),
+        RESULTAT_NAME(TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT_MOTIF),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PERFS),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PLACE),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_SERIE),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_COULOIR),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_REFERENCE),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERF_REF),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_SERIE),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_COULOIR),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERF_REF),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PLACE),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_SERIE),
+        RESULTAT_NAME(TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_COULOIR),
+        RESULTAT_NAME(TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS),
+        RESULTAT_NAME(TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF),
+        RESULTAT_NAME(TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE),
+        RESULTAT_NAME(TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ORDRE_PASSAGE),
+        // the one name that keeps its type letters
+        {TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_GROUPE, QStringLiteral("GYMNASTIQUE_INT_QUALIF_GROUPE")},
+        RESULTAT_NAME(TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS),
+        RESULTAT_NAME(TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERF_REF),
+        RESULTAT_NAME(TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE),
+        RESULTAT_NAME(TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_ORDRE_PASSAGE),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S1),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S2),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S3),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S4),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S5),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S6),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z2S1),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z2S2),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z2S3),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z2S4),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z2S5),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z2S6),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_PASSAGE),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PERF),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PASSAGE),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_ECART_TEMPS),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_TEMPS),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_ETAT),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_PASSAGE),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_INDIVIDUEL_POINTS_REFERENCE),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_EQUIPE_PERF_REFRERENCE),
+        RESULTAT_NAME(TYPE_RESULTAT_VTT_EQUIPE_PASSAGE),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_PERF_REF),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_CONSOLANTE),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_POULES_ORDRE),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_2),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_3),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_4),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_5),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_2),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_3),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_4),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_5),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_6),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_7),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_8),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_9),
+        RESULTAT_NAME(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_10),
+        {TYPE_RESULTAT_COMMON_INSCRIPTION, QStringLiteral("INSCRIPTION")},
+    };
+    return names;
+}
+
+#undef RESULTAT_NAME
+
+// A LIKE pattern for the values that begin with `start`, its own wildcards escaped with "\".
+QString likeStartsPattern(const QString &start)
+{
+    QString t = DelphiTrim(start);
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    t.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return t + QLatin1Char('%');
+}
+
+void execDelete(const QString &sql, const SqlParams &params)
+{
+    if (iAccessDB)
+        iAccessDB->execSQL(sql, params);
+}
+
+} // namespace
+
+bool insertOrUpdateResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                            int nEpreuveId, const QString &sResultat, int nTypeResultat)
+{
+    // a row without its student could never be read back nor deleted by student
+    if (isEmptyValue(sEleveNumec))
+        return false;
+    return execWriterSQL(QStringLiteral("insertOrUpdateResultat"), kInsertOrUpdate,
+                         {SqlStr(sEleveNumec), SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
+                          SqlInt(nTypeResultat), SqlStr(sResultat)});
+}
+
+bool existResultats()
+{
+    if (!iAccessDB)
+        return false;
+    return iAccessDB->getQueryIntValue(
+               QStringLiteral("SELECT FIRST 1 1 AS NOMBRE FROM RESULTATS WHERE VALEUR_RESULTAT IS NOT NULL"), 0)
+        > 0;
+}
+
+bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                   int nTypeResultat)
+{
+    if (!iAccessDB)
+        return false;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT TYPE_RESULTAT AS TP_RES FROM RESULTATS"
+                                                      " WHERE NUMEC_ELEVE = ? AND STRUCTURE_NUMEC = ?"
+                                                      "   AND COMPETITION_ID = ? AND EPREUVE_ID = ?"
+                                                      "   AND TYPE_RESULTAT = ?"),
+                                       0,
+                                       {SqlStr(sEleveNumec), SqlStr(sStructureNumec), SqlInt(nCompetitionId),
+                                        SqlInt(nEpreuveId), SqlInt(nTypeResultat)})
+        == nTypeResultat;
+}
+
+bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                         int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax)
+{
+    if (!iAccessDB)
+        return false;
+    return iAccessDB->getQueryIntValue(
+               QStringLiteral("SELECT COUNT(*) AS NOMBRE FROM RESULTATS"
+                              " WHERE RESULTATS.STRUCTURE_NUMEC = ? AND RESULTATS.COMPETITION_ID = ?"
+                              "   AND RESULTATS.EPREUVE_ID = ?"
+                              "   AND RESULTATS.TYPE_RESULTAT >= ? AND RESULTATS.TYPE_RESULTAT <= ?"
+                              "   AND RESULTATS.NUMEC_ELEVE IN (SELECT ELEVES.NUMEC_ELEVE FROM INSCRIPTIONS_JOURNEES"
+                              "       JOIN INSCRIPTIONS ON INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID"
+                              "       JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID"
+                              "      WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
+                              "        AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID = ?"
+                              "        AND INSCRIPTIONS_JOURNEES.FK_EPREUVES_ID = ?"
+                              "        AND INSCRIPTIONS_JOURNEES.FK_JOURNEES_NUMERO = ?)"),
+               0,
+               {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTypeResultatMin),
+                SqlInt(nTypeResultatMax), SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
+                SqlInt(nJourneeNumero)})
+        > 0;
+}
+
+bool deleteResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                    int nTypeResultat)
+{
+    // a lost student numec must not turn into "every student"
+    if (isEmptyValue(sEleveNumec))
+        return false;
+    execDelete(QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"
+                              " AND EPREUVE_ID = ? AND TYPE_RESULTAT = ? AND NUMEC_ELEVE = ?"),
+               {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTypeResultat),
+                SqlStr(sEleveNumec)});
+    return true;
+}
+
+void deleteResultatTousEleves(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat)
+{
+    execDelete(QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"
+                              " AND EPREUVE_ID = ? AND TYPE_RESULTAT = ?"),
+               {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTypeResultat)});
+}
+
+void deleteResultatIntervalle(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                              int nEpreuveId, int nTypeResultatMin, int nTypeResultatMax)
+{
+    QString sql = QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"
+                                 " AND EPREUVE_ID = ? AND TYPE_RESULTAT >= ? AND TYPE_RESULTAT <= ?");
+    SqlParams params{SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
+                     SqlInt(std::min(nTypeResultatMin, nTypeResultatMax)),
+                     SqlInt(std::max(nTypeResultatMin, nTypeResultatMax))};
+    if (sEleveNumec != EMPTY_VALUE) {
+        sql += QStringLiteral(" AND NUMEC_ELEVE = ?");
+        params << SqlStr(sEleveNumec);
+    }
+    execDelete(sql, params);
+}
+
+void deleteFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax)
+{
+    execDelete(QStringLiteral("DELETE FROM RESULTATS WHERE TYPE_RESULTAT >= ? AND TYPE_RESULTAT <= ?"),
+               {SqlInt(nTypeResultatMin), SqlInt(nTypeResultatMax)});
+}
+
+void deleteResultatLikeStartValue(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                  int nTypeResultat, const QString &sStartValue)
+{
+    execDelete(QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"
+                              " AND EPREUVE_ID = ? AND TYPE_RESULTAT = ?"
+                              " AND VALEUR_RESULTAT LIKE ? ESCAPE '\\'"),
+               {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTypeResultat),
+                likeStartsPattern(sStartValue)});
+}
+
+QString convertTypeResultatToStr(int nTyperesultat)
+{
+    return codeNames().value(nTyperesultat, QStringLiteral("NOTE DEVELOPPEUR : convertTypeResultatToStr"));
+}
+
+bool isChampionnatResultatWithEpreuve(eChampionnatSports eChSp)
+{
+    return eChSp != cs_Natation && eChSp != cs_Cross;
+}
+
+QString resultatStructureChampionnat(const QString &sStructureNumec, int nChampionnatId)
+{
+    return sStructureNumec + QLatin1Char('|') + QString::number(nChampionnatId);
+}
+
+QString raquetteAvancementToStr(int nAvancement)
+{
+    switch (nAvancement) {
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE: return QStringLiteral("Non joué");
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS: return QStringLiteral("En cours");
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE: return QStringLiteral("Terminé");
+    default: return QStringLiteral("Avancement inconnu !");
+    }
+}
+
+int raquetteIncAvancement(int nAvancement)
+{
+    switch (nAvancement) {
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE: return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS;
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS: return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE;
+    default: return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE;
+    }
+}

@@ -1,0 +1,272 @@
+#pragma once
+// RESULTATS: one text value per student, structure, competition, event and
+// result code, for every sport. The result codes, their names, and the
+// racket match constants.
+//
+// Key rules: integers of the key are written as they are, -9999 included;
+// EPREUVE_ID is -9999 in the kinds without events (plain swimming,
+// cross-country); a championship-level value (the bib of the kinds numbered
+// per championship) is stored under resultatStructureChampionnat(...) with
+// competition and event -9999.
+//
+// The variants that read the current championship
+// (insertOrUpdateResultatCurrentChampionnat, isCurrentChampionnatResultatWithEpreuve,
+// getCurrentChampionnatResultatEpreuveField) live with it, in uResultats.h.
+
+#include "uChampionnatSports.h"
+
+#include <QString>
+
+// ---- Result codes. STR text, TIM "YYYYMMDDHHmmsszzz", INT decimal integer.
+
+// Cross-country (the bib, code 1, serves every sport)
+constexpr int TYPE_RESULTAT_CROSS_STR_DOSSARD = 1;
+constexpr int TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE = 2;
+constexpr int TYPE_RESULTAT_CROSS_INT_RANG = 3;
+constexpr int TYPE_RESULTAT_CROSS_INT_ETAT = 4;
+constexpr int TYPE_RESULTAT_CROSS_INT_RANG_SECONDAIRE = 5;
+
+// Swimming: heats (SERIE), final A, final B; LIGNE lane, PERFS time, ETAT_MOTIF the reason of a state
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE = 10;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_SERIE = 11;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_PERFS = 12;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_PLACE = 13;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_ETAT = 14;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF = 15;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE_2 = 16;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_SERIE_2 = 17;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2 = 18;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_LIGNE = 20;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_SERIE = 21;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS = 22;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_PLACE = 23;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT = 24;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT_MOTIF = 25;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2 = 26;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF_2 = 27;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_LIGNE = 30;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_SERIE = 31;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_PERFS = 32;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_PLACE = 33;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT = 34;
+constexpr int TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS = 35;
+constexpr int TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE = 36;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT_MOTIF = 37;
+
+// Indoor triathlon
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PERFS = 40;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PLACE = 41;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_ETAT = 42;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_SERIE = 43;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_COULOIR = 44;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_REFERENCE = 45;
+
+// Indoor athletics: QUALIF first round, DEMI semi-final, FINALE final; COULOIR lane
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS = 50;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF = 51;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE = 52;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_ETAT = 53;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE = 54;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR = 55;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS = 60;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERF_REF = 61;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE = 62;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_ETAT = 63;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_SERIE = 64;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_COULOIR = 65;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS = 70;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERF_REF = 71;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PLACE = 72;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_ETAT = 73;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_SERIE = 74;
+constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_COULOIR = 75;
+
+// Gymnastics
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS = 80;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF = 81;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE = 82;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT = 83;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ORDRE_PASSAGE = 84;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_GROUPE = 85;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS = 90;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERF_REF = 91;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE = 92;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_ETAT = 93;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_ORDRE_PASSAGE = 94;
+
+// Outdoor athletics: PASSAGE order of passage; "_2" the second attempt of the first round
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS = 100;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF = 101;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE = 102;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_ETAT = 103;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE = 104;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR = 105;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PASSAGE = 106;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS_2 = 107;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_ETAT_2 = 108;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS = 110;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERF_REF = 111;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PLACE = 112;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_ETAT = 113;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_SERIE = 114;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_COULOIR = 115;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PASSAGE = 116;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS = 120;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERF_REF = 121;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PLACE = 122;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_ETAT = 123;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_SERIE = 124;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_COULOIR = 125;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PASSAGE = 126;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE_2 = 128;
+constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR_2 = 129;
+
+// Climbing
+constexpr int TYPE_RESULTAT_ESCALADE_PERFORMANCES = 130;
+constexpr int TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE = 131;
+constexpr int TYPE_RESULTAT_ESCALADE_PASSAGE_BLOC = 132;
+constexpr int TYPE_RESULTAT_ESCALADE_PASSAGE_VITESSE = 133;
+constexpr int TYPE_RESULTAT_ESCALADE_EXAEQUO_DIFFICULTE = 134;
+
+// Mountain bike: trial zones 1 and 2, sections 1 to 6
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S1 = 140;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S2 = 141;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S3 = 142;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S4 = 143;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S5 = 144;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S6 = 145;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z2S1 = 150;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z2S2 = 151;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z2S3 = 152;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z2S4 = 153;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z2S5 = 154;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z2S6 = 155;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_ETAT = 156;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_PASSAGE = 157;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_PENALITE = 158;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PERF = 160;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_ETAT = 162;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PASSAGE = 163;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_ECART_TEMPS = 170;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_TEMPS = 171;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_ETAT = 172;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_PASSAGE = 173;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_POINTS_REFERENCE = 174;
+constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_PENALITES_MAILLOT = 175;
+constexpr int TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE = 180;
+constexpr int TYPE_RESULTAT_VTT_EQUIPE_PERF_REFRERENCE = 181;
+constexpr int TYPE_RESULTAT_VTT_EQUIPE_PASSAGE = 182;
+
+// Racket sports: pools, preliminary round, draw; the match codes hold the match text.
+// The draw matches 11 to 15 lie above RAQUETTES_MAX and outside MATCH_MIN..MATCH_MAX.
+constexpr int TYPE_RESULTAT_RAQUETTES_PERF_REF = 200;
+constexpr int TYPE_RESULTAT_RAQUETTES_CONSOLANTE = 201;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_NUMERO = 205;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_ORDRE = 206;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 = 211;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_MATCH_2 = 212;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_MATCH_3 = 213;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_MATCH_4 = 214;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_MATCH_5 = 215;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6 = 216;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT = 217;
+constexpr int TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE = 218;
+constexpr int TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH = 219;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE = 220;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL = 221;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1 = 225;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN = 225;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_2 = 226;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_3 = 227;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_4 = 228;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_5 = 229;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_6 = 230;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_7 = 231;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_8 = 232;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_9 = 233;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_10 = 234;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MAX = 234;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL = 235;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE = 236;
+constexpr int TYPE_RESULTAT_RAQUETTES_MAX = 236;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 = 240;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_12 = 241;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_13 = 242;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_14 = 243;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15 = 244;
+
+// Common to every sport
+constexpr int TYPE_RESULTAT_COMMON_ANEMOMETRIE_FINALE = 9801; // wind readings
+constexpr int TYPE_RESULTAT_COMMON_ANEMOMETRIE_DEMI = 9802;
+constexpr int TYPE_RESULTAT_COMMON_ANEMOMETRIE_SERIE = 9803;
+constexpr int TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE = 9899;       // the event level received with the entry
+constexpr int TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE = 9990; // the performance brought to the event
+constexpr int TYPE_RESULTAT_COMMON_ETAT = 9991;
+constexpr int TYPE_RESULTAT_COMMON_SPECIALITE = 9992;
+constexpr int TYPE_RESULTAT_COMMON_QUALIFIE_FINALE = 9993;
+constexpr int TYPE_RESULTAT_COMMON_QUALIFIE_DEMI = 9994;
+constexpr int TYPE_RESULTAT_COMMON_QUALIFIE = 9995;
+constexpr int TYPE_RESULTAT_COMMON_QUALIFIE_SERIE = 9995;
+constexpr int TYPE_RESULTAT_COMMON_EXAEQUO_FINALE = 9996; // tie priorities
+constexpr int TYPE_RESULTAT_COMMON_EXAEQUO_DEMI = 9997;
+constexpr int TYPE_RESULTAT_COMMON_EXAEQUO = 9998;
+constexpr int TYPE_RESULTAT_COMMON_EXAEQUO_SERIE = 9998;
+constexpr int TYPE_RESULTAT_COMMON_INSCRIPTION = 9999; // entry marker, holds "1"
+
+// ---- Racket matches (not result codes): progress and the separators of the match text
+constexpr int TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE = 0;
+constexpr int TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS = 1;
+constexpr int TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE = 2;
+constexpr char16_t TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_NUMERO = 58; // ':'
+constexpr char16_t TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_SETS = 59;   // ';'
+constexpr char16_t TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_ETATS = 33;  // '!'
+
+// ---- Writing and reading
+
+// One upsert on the five key columns. False, with "Erreur insertOrUpdateResultat :"
+// shown, on a database error; false without writing for a missing student
+// (empty or the no-text marker).
+bool insertOrUpdateResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                            int nEpreuveId, const QString &sResultat, int nTypeResultat);
+// The store holds any value.
+bool existResultats();
+bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                   int nTypeResultat);
+// A student entered on that day (of that structure, competition and event)
+// holds a value whose code lies in [nTypeResultatMin, nTypeResultatMax].
+bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                         int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);
+
+// ---- Deleting. Database errors reach the caller.
+
+// One student's value. The no-text marker (or an empty text) is refused:
+// nothing is deleted and the answer is false. Use deleteResultatTousEleves
+// to delete a code for every student.
+bool deleteResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                    int nTypeResultat);
+void deleteResultatTousEleves(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat);
+// The codes between the two bounds, given in either order; the no-text
+// marker as student stands for every student.
+void deleteResultatIntervalle(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                              int nEpreuveId, int nTypeResultatMin, int nTypeResultatMax);
+// Every structure, competition and student.
+void deleteFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax);
+// The values of that code that begin with sStartValue (taken literally,
+// "%" and "_" included).
+void deleteResultatLikeStartValue(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                  int nTypeResultat, const QString &sStartValue);
+
+// ---- Codes and kinds
+
+// The name of a code in the satellite results file; codes without a name
+// give "NOTE DEVELOPPEUR : convertTypeResultatToStr".
+QString convertTypeResultatToStr(int nTyperesultat);
+// False for plain swimming and cross-country: their values are stored with event -9999.
+bool isChampionnatResultatWithEpreuve(eChampionnatSports eChSp);
+// The structure key of the championship-level values: the structure numec, "|" and the championship.
+QString resultatStructureChampionnat(const QString &sStructureNumec, int nChampionnatId);
+
+// ---- Racket match progress
+QString raquetteAvancementToStr(int nAvancement);
+// 0, 1, 2, then 0 again; any other value gives 0.
+int raquetteIncAvancement(int nAvancement);

@@ -1,0 +1,575 @@
+#include "uEleves.h"
+
+#include "aEleves.h"
+#include "uChampionnats.h"
+#include "uConstantes.h"
+#include "uSession.h"
+#include "uTools.h"
+#include "uWaitBox.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+bool isFilled(const rCategorie &c)
+{
+    return c.id != 0;
+}
+
+QString joinLabels(const std::array<rCategorie, ELEVE_CATEGORIES_SLOTS> &slotArray)
+{
+    QStringList labels;
+    for (const rCategorie &c : slotArray)
+        if (isFilled(c))
+            labels << c.libelle;
+    return labels.join(QLatin1Char(','));
+}
+
+bool anyFilled(const std::array<rCategorie, ELEVE_CATEGORIES_SLOTS> &slotArray)
+{
+    return std::any_of(slotArray.begin(), slotArray.end(), isFilled);
+}
+
+void ensureLoaded(const QString &sEleveNumec, rEleveCategories &categories)
+{
+    if (!categories.loaded)
+        loadEleveCategories(sEleveNumec, categories);
+}
+
+void emptyCategorieSlots(rEleveCategories &categories)
+{
+    categories.sports.fill(rCategorie());
+    categories.defaults.fill(rCategorie());
+}
+
+int currentSportId()
+{
+    return igCurrentChampionnat.data.sport.identifiant;
+}
+
+// Puts the rows, in their order, into the slots; raises on a sixth of one kind.
+void fillCategorieSlots(rEleveCategories &categories, const QVector<const recEleveCategorieSport *> &rows)
+{
+    int nbDefaults = 0;
+    int nbSports = 0;
+    for (const recEleveCategorieSport *row : rows) {
+        if (row->libelle.toUpper().contains(QLatin1String("JUDO")))
+            continue;
+        const bool isDefault = row->sport_id == 0;
+        int &n = isDefault ? nbDefaults : nbSports;
+        if (n >= ELEVE_CATEGORIES_MAX)
+            throw EEleveCategories(isDefault
+                                       ? QStringLiteral("L'élève possède trop de catégories pour le Default. Est-ce normal !!! ")
+                                       : QStringLiteral("L'élève possède trop de catégories le sport. Est-ce normal !!! "));
+        rCategorie &slot = isDefault ? categories.defaults[size_t(n)] : categories.sports[size_t(n)];
+        slot.id = row->categorie_id;
+        slot.libelle = row->libelle.left(50);
+        slot.libelle_long = row->libelle_long.left(250);
+        ++n;
+    }
+}
+
+QString debugPrefixed(const QString &prefix, const QString &text, int capacity)
+{
+    return (prefix + text).left(capacity);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TEleve
+
+TEleve TEleve::createWithNumec(const QString &sEleveNumec, const QString &sStructureNumec)
+{
+    TEleve eleve;
+    // without a student the filter would be off and every student of the structure read
+    if (isEmptyValue(sEleveNumec))
+        return eleve;
+    auto eleves = TEleves::createWithParam(sEleveNumec, sStructureNumec, EMPTY_VALUE, EMPTY_VALUE, QString(), false);
+    if (TEleve *found = eleves->getItem(sEleveNumec))
+        copyRecord(found->data, eleve.data);
+    return eleve;
+}
+
+// ---------------------------------------------------------------- TEleves
+
+// Column positions of the current query, resolved on its first row.
+struct TEleves::TColumns {
+    int flagEdit, numec, tessorNumec, nom, prenom, dateNaissance;
+    int etbNom, etbVille, etbNumec, etbRne;
+    int assNom, assSigle, assVille, assNumec;
+    int terNumec, terNom;
+    int gnrId, gnrLib, gnrLibCourt;
+    int structure;
+    int licenceId, licenceNumero, tessorLicenceId;
+
+    explicit TColumns(const TBusinessDataset &row)
+    {
+        const auto at = [&](const char *name) { return row.columnIndex(QLatin1String(name)); };
+        flagEdit = at("FLAG_EDIT");
+        numec = at("NUMEC_ELEVE");
+        tessorNumec = at("TESSOR_ELEVE_NUMEC");
+        nom = at("NOM");
+        prenom = at("PRENOM");
+        dateNaissance = at("DATE_NAISSANCE");
+        etbNom = at("ETB_NOM");
+        etbVille = at("ETB_VILLE");
+        etbNumec = at("ETB_NUMEC");
+        etbRne = at("ETB_RNE");
+        assNom = at("ASS_NOM");
+        assSigle = at("ASS_SIGLE");
+        assVille = at("ASS_VILLE");
+        assNumec = at("ASS_NUMEC");
+        terNumec = at("TER_NUMEC");
+        terNom = at("TER_NOM");
+        gnrId = at("GNR_ID");
+        gnrLib = at("GNR_LIB");
+        gnrLibCourt = at("GNR_LIB_CRT");
+        structure = at("FK_STRUCTURES_NUMEC");
+        licenceId = at("LICENCE_ID");
+        licenceNumero = at("LICENCE_NUMERO");
+        tessorLicenceId = at("TESSOR_LICENCE_ID");
+    }
+};
+
+namespace {
+
+QString str(const TBusinessDataset &row, int column, int capacity)
+{
+    return column < 0 ? QString() : row.value(column).toString().left(capacity); // NULL reads as empty
+}
+
+int integer(const TBusinessDataset &row, int column)
+{
+    return column < 0 ? 0 : row.value(column).toInt(); // NULL reads as 0
+}
+
+TDateTime date(const TBusinessDataset &row, int column)
+{
+    if (column < 0)
+        return {};
+    const QVariant v = row.value(column);
+    if (v.typeId() == QMetaType::QDate)
+        return TDateTime::fromDate(v.toDate());
+    if (v.typeId() == QMetaType::QDateTime)
+        return TDateTime::fromDateTime(v.toDateTime());
+    return {};
+}
+
+} // namespace
+
+std::unique_ptr<TEleves> TEleves::createWithParam(const QString &sEleveNumec, const QString &sStructureNumec,
+                                                  const QString &sAssociationNumec, const QString &sEtablissementNumec,
+                                                  const QString &sStartName, bool bLicenceAvailable,
+                                                  TBusinessNodeSink *tree)
+{
+    std::unique_ptr<TEleves> l(new TEleves());
+    const QString proc = QStringLiteral("createWithParam");
+    l->addDebugLog(proc, QStringLiteral("requestEleveNumec         = ") + sEleveNumec, eio_None);
+    l->addDebugLog(proc, QStringLiteral("requestStructureNumec     = ") + sStructureNumec, eio_None);
+    l->addDebugLog(proc, QStringLiteral("requestAssociationNumec   = ") + sAssociationNumec, eio_None);
+    l->addDebugLog(proc, QStringLiteral("requestEtablissementNumec = ") + sEtablissementNumec, eio_None);
+    l->addDebugLog(proc, QStringLiteral("requestStartName          = ") + sStartName, eio_None);
+    l->addDebugLog(proc,
+                   QStringLiteral("requestLicenceAvailable   = ") +
+                       (bLicenceAvailable ? QStringLiteral("OUI") : QStringLiteral("NONE")),
+                   eio_None);
+    l->createInitialize();
+    l->requestEleveNumec = sEleveNumec;
+    l->requestStructureNumec = sStructureNumec;
+    l->requestAssociationNumec = sAssociationNumec;
+    l->requestEtablissementNumec = sEtablissementNumec;
+    l->requestStartName = sStartName;
+    l->requestLicenceAvailable = bLicenceAvailable;
+    if (tree)
+        l->createLoad(tree);
+    else
+        l->createLoad();
+    return l;
+}
+
+TEleve *TEleves::getItem(const QString &sEleveNumec) const
+{
+    for (int i = 0; i < list.count(); ++i)
+        if (item(i)->data.numec_eleve == sEleveNumec)
+            return item(i);
+    return nullptr;
+}
+
+bool TEleves::insertItem(const rEleve &record)
+{
+    auto eleve = std::make_unique<TEleve>();
+    TEleve::copyRecord(record, eleve->data);
+    // the list shows what the database holds: nothing is added when the write fails
+    if (!insertItemBdd(*eleve))
+        return false;
+    list.add(eleve.release());
+    return true;
+}
+
+bool TEleves::insertItemBdd(const TEleve &item)
+{
+    const rEleve &e = item.data;
+    return insertOrUpdateEleve(e.numec_eleve, EMPTY_VALUE, e.nom, e.nom_patro, e.prenom, e.date_naissance, e.licence.id,
+                               e.etablissement.numec, e.association.numec, e.territoire.numec, e.genre.id,
+                               e.flag_edit);
+}
+
+void TEleves::loadCategories()
+{
+    QVector<rEleve *> eleves;
+    eleves.reserve(list.count());
+    for (int i = 0; i < list.count(); ++i)
+        eleves.append(&item(i)->data);
+    loadElevesCategories(eleves);
+}
+
+QString TEleves::selectColumns(bool withStructure)
+{
+    return QStringLiteral("SELECT ELEVES.* , GENRES.ID AS GNR_ID, GENRES.LIBELLE AS GNR_LIB,"
+                          " GENRES.LIBELLE_COURT AS GNR_LIB_CRT,")
+        + (withStructure ? QStringLiteral(" STRUCTURES_ELEVES.FK_STRUCTURES_NUMEC,") : QString())
+        + QStringLiteral(" ETABLISSEMENTS.NUMEC_ETABLISSEMENT AS ETB_NUMEC, ETABLISSEMENTS.NOM AS ETB_NOM,"
+                         " ETABLISSEMENTS.VILLE AS ETB_VILLE, ETABLISSEMENTS.CODE_RNE AS ETB_RNE,"
+                         " ASSOCIATIONS.NUMEC_ASSOCIATION AS ASS_NUMEC, ASSOCIATIONS.NOM AS ASS_NOM,"
+                         " ASSOCIATIONS.SIGLE AS ASS_SIGLE, ASSOCIATIONS.VILLE AS ASS_VILLE,"
+                         " TERRITOIRES.NUMEC_TERRITOIRE AS TER_NUMEC, TERRITOIRES.NOM AS TER_NOM,"
+                         " LICENCES.ID AS LICENCE_ID, LICENCES.NUMERO AS LICENCE_NUMERO, LICENCES.TESSOR_LICENCE_ID");
+}
+
+QString TEleves::joins()
+{
+    return QStringLiteral(" LEFT OUTER JOIN GENRES ON GENRES.ID = ELEVES.FK_GENRES_ID"
+                          " LEFT OUTER JOIN ETABLISSEMENTS ON ETABLISSEMENTS.NUMEC_ETABLISSEMENT = ELEVES.FK_ETABLISSEMENTS_NUMEC"
+                          " LEFT OUTER JOIN ASSOCIATIONS ON ASSOCIATIONS.NUMEC_ASSOCIATION = ELEVES.FK_ASSOCIATIONS_NUMEC"
+                          " LEFT OUTER JOIN TERRITOIRES ON TERRITOIRES.NUMEC_TERRITOIRE = ELEVES.FK_TERRITOIRES_NUMEC"
+                          " LEFT OUTER JOIN LICENCES ON LICENCES.ID = ELEVES.FK_LICENCES_ID");
+}
+
+QString TEleves::loadSql()
+{
+    QString sql = selectColumns(true) + QStringLiteral(" FROM STRUCTURES_ELEVES")
+        + QStringLiteral(" JOIN ELEVES ON STRUCTURES_ELEVES.FK_ELEVES_NUMEC    = ELEVES.NUMEC_ELEVE") + joins()
+        + QStringLiteral(" WHERE  STRUCTURES_ELEVES.FLAG_ACTIF = 1");
+    if (!isEmptyValue(requestEleveNumec))
+        sql += QStringLiteral(" AND ELEVES.NUMEC_ELEVE = ?");
+    if (!isEmptyValue(requestStructureNumec))
+        sql += QStringLiteral(" AND STRUCTURES_ELEVES.FK_STRUCTURES_NUMEC = ?");
+    if (!isEmptyValue(requestAssociationNumec))
+        sql += QStringLiteral(" AND ELEVES.FK_ASSOCIATIONS_NUMEC = ?");
+    if (!isEmptyValue(requestEtablissementNumec))
+        sql += QStringLiteral(" AND ELEVES.FK_ETABLISSEMENTS_NUMEC = ?");
+    if (!isEmptyValue(requestStartName))
+        sql += QStringLiteral(" AND (UPPER(ELEVES.NOM) LIKE ? ESCAPE '\\')");
+    if (requestLicenceAvailable)
+        sql += QStringLiteral(" AND (NOT ELEVES.FK_LICENCES_ID IS NULL)");
+    return sql;
+}
+
+SqlParams TEleves::loadSqlParams()
+{
+    SqlParams params;
+    for (const QString *filter : {&requestEleveNumec, &requestStructureNumec, &requestAssociationNumec,
+                                  &requestEtablissementNumec})
+        if (!isEmptyValue(*filter))
+            params << SqlStr(*filter);
+    if (!isEmptyValue(requestStartName)) {
+        // the typed text is a beginning, its "%" and "_" included
+        QString start = DelphiTrim(requestStartName).toUpper();
+        start.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        start.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+        start.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+        params << start + QLatin1Char('%');
+    }
+    return params;
+}
+
+void TEleves::load_start()
+{
+    FColumns.reset();
+}
+
+void TEleves::readRecord(const TBusinessDataset &row, rEleve &e, bool withTerritoire)
+{
+    if (!FColumns)
+        FColumns = std::make_shared<TColumns>(row);
+    const TColumns &c = *FColumns;
+    e.flag_edit = integer(row, c.flagEdit);
+    e.numec_eleve = str(row, c.numec, 250);
+    e.tessor_eleve_numec = str(row, c.tessorNumec, 250);
+    e.nom = str(row, c.nom, 250);
+    e.prenom = str(row, c.prenom, 250);
+    e.date_naissance = date(row, c.dateNaissance);
+
+    e.etablissement.nom = str(row, c.etbNom, 250);
+    e.etablissement.ville = str(row, c.etbVille, 250);
+    e.etablissement.numec = str(row, c.etbNumec, 50);
+    e.etablissement.code_rne = str(row, c.etbRne, 50);
+    e.association.nom = str(row, c.assNom, 50);
+    e.association.sigle = str(row, c.assSigle, 30);
+    e.association.ville = str(row, c.assVille, 100);
+    e.association.numec = str(row, c.assNumec, 30);
+    if (withTerritoire) {
+        e.territoire.numec = str(row, c.terNumec, 30);
+        e.territoire.nom = str(row, c.terNom, 50);
+        e.territoire.sigle = getTerritoire(e.territoire.nom).left(10);
+    }
+    if (igSession.mode_debug) {
+        e.etablissement.nom = debugPrefixed(QStringLiteral("[en]"), e.etablissement.nom, 250);
+        e.etablissement.ville = debugPrefixed(QStringLiteral("[ev]"), e.etablissement.ville, 250);
+        e.association.nom = debugPrefixed(QStringLiteral("[an]"), e.association.nom, 50);
+        e.association.ville = debugPrefixed(QStringLiteral("[av]"), e.association.ville, 100);
+        e.association.sigle = debugPrefixed(QStringLiteral("[as]"), e.association.sigle, 30);
+    }
+
+    e.genre.id = integer(row, c.gnrId);
+    e.genre.libelle = str(row, c.gnrLib, 250);
+    e.genre.libelle_court = str(row, c.gnrLibCourt, 50);
+    // the requested structure, even the no-text marker, when one was asked
+    e.structure_numec = requestStructureNumec.isEmpty() ? str(row, c.structure, 250) : requestStructureNumec.left(250);
+    e.licence.id = integer(row, c.licenceId);
+    e.licence.numero = str(row, c.licenceNumero, 250);
+    e.licence.tessor_licence_id = integer(row, c.tessorLicenceId);
+
+    emptyCategorieSlots(e.categories);
+    e.categories.loaded = false;
+    if (!isEmptyValue(requestEleveNumec))
+        loadEleveCategories(e.numec_eleve, e.categories);
+}
+
+void TEleves::loading(const TBusinessDataset &row)
+{
+    auto eleve = std::make_unique<TEleve>();
+    readRecord(row, eleve->data, true);
+    list.add(eleve.release());
+}
+
+void TEleves::load(TBusinessNodeSink *tree)
+{
+    auto *sink = dynamic_cast<TBusinessRecordSink<rEleve> *>(tree);
+    if (!sink)
+        throw std::invalid_argument("TEleves : la liste attend des noeuds d'élèves");
+    if (!canLoad())
+        return;
+    const QString proc = QStringLiteral("loadSql");
+    list.clear();
+    FColumns.reset();
+    addDebugLog(proc, QStringLiteral("start"), eio_None);
+    TDB db(databasePath());
+    auto query = db.getQueryResult(loadSql(), true, loadSqlParams());
+    const int nbEleves = countStructureEleves(requestStructureNumec);
+    addDebugLog(proc, QStringLiteral("end"), eio_None);
+
+    struct UpdateBlock {
+        TBusinessNodeSink *tree;
+        explicit UpdateBlock(TBusinessNodeSink *t) : tree(t) { tree->beginUpdate(); }
+        ~UpdateBlock() { tree->endUpdate(); }
+    } block(tree);
+    const int every = loadCounterProcessMessage();
+    int count = 0;
+    rEleve e;
+    while (!query->eof()) {
+        ++count;
+        if (count % every == 0 && waitBox().isVisible()) {
+            waitBox().updateWaitingBox(waitBox().originalMessage() + QStringLiteral("\r\n") + QString::number(count)
+                                       + QStringLiteral(" / ") + QString::number(nbEleves));
+            waitBox().processMessages();
+        }
+        readRecord(*query, e, false);
+        sink->addNode(e);
+        query->next();
+    }
+    addDebugLog(proc, QStringLiteral("end while => %1 records").arg(count), eio_None);
+    db.releaseQuery(query);
+}
+
+// ---------------------------------------------------------------- TElevesInscrits
+
+std::unique_ptr<TElevesInscrits> TElevesInscrits::createWithParam(const QString &sStructureNumec, int nChampionnatId)
+{
+    return create<TElevesInscrits>([&](TElevesInscrits &l) {
+        l.requestEleveNumec = EMPTY_VALUE;
+        l.requestStructureNumec = sStructureNumec;
+        l.requestAssociationNumec = EMPTY_VALUE;
+        l.requestEtablissementNumec = EMPTY_VALUE;
+        l.requestStartName = EMPTY_VALUE;
+        l.requestLicenceAvailable = false;
+        l.requestChampionnatId = nChampionnatId;
+    });
+}
+
+QString TElevesInscrits::loadSql()
+{
+    return selectColumns(false) + QStringLiteral(" FROM INSCRIPTIONS_JOURNEES")
+        + QStringLiteral(" JOIN INSCRIPTIONS ON INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID")
+        + QStringLiteral(" JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID") + joins()
+        + QStringLiteral(" WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
+                         "   AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID IN (SELECT COMPETITIONS.ID FROM COMPETITIONS"
+                         "       WHERE COMPETITIONS.FK_CHAMPIONNATS_ID = ?)");
+}
+
+SqlParams TElevesInscrits::loadSqlParams()
+{
+    return {SqlStr(requestStructureNumec), SqlInt(requestChampionnatId)};
+}
+
+// ---------------------------------------------------------------- categories
+
+void loadEleveCategories(const QString &sEleveNumec, rEleveCategories &categories)
+{
+    emptyCategorieSlots(categories);
+    categories.loaded = true;
+    const QVector<recEleveCategorieSport> rows = getEleveCategoriesSport(sEleveNumec, currentSportId());
+    QVector<const recEleveCategorieSport *> mine;
+    mine.reserve(rows.size());
+    for (const recEleveCategorieSport &r : rows)
+        mine.append(&r);
+    fillCategorieSlots(categories, mine);
+}
+
+void loadElevesCategories(const QVector<rEleve *> &eleves)
+{
+    QStringList numecs;
+    numecs.reserve(eleves.size());
+    for (const rEleve *e : eleves)
+        numecs << e->numec_eleve;
+    const QVector<recEleveCategorieSport> rows = getElevesCategoriesSport(numecs, currentSportId());
+    // each student's rows, in the order read
+    QHash<QString, QVector<const recEleveCategorieSport *>> byEleve;
+    byEleve.reserve(eleves.size());
+    for (const recEleveCategorieSport &r : rows)
+        byEleve[r.eleve_numec].append(&r);
+    static const QVector<const recEleveCategorieSport *> none;
+    for (rEleve *e : eleves) {
+        emptyCategorieSlots(e->categories);
+        e->categories.loaded = true;
+        try {
+            fillCategorieSlots(e->categories, byEleve.value(DelphiTrim(e->numec_eleve), none));
+        } catch (const EEleveCategories &) {
+            // his own reader will load him alone and raise
+            emptyCategorieSlots(e->categories);
+            e->categories.loaded = false;
+        }
+    }
+}
+
+bool saveEleveCategories(const QString &sEleveNumec, const rEleveCategories &categories)
+{
+    QVector<int> defaults;
+    QVector<int> sports;
+    for (int i = 0; i < ELEVE_CATEGORIES_SLOTS; ++i) {
+        if (isFilled(categories.defaults[size_t(i)]))
+            defaults << categories.defaults[size_t(i)].id;
+        if (isFilled(categories.sports[size_t(i)]))
+            sports << categories.sports[size_t(i)].id;
+    }
+    return replaceEleveCategories(sEleveNumec, currentSportId(), defaults, sports);
+}
+
+recCategorie getEleveCategoriePrincipale(const QString &sEleveNumec, rEleveCategories &categories)
+{
+    ensureLoaded(sEleveNumec, categories);
+    for (const auto *slotArray : {&categories.sports, &categories.defaults})
+        for (const rCategorie &c : *slotArray)
+            if (isFilled(c))
+                return {c.id, c.libelle, c.libelle_long};
+    return {EMPTY_INT_ID, QString(), QString()};
+}
+
+QString getEleveCategoriePrincipaleLibelle(const QString &sEleveNumec, rEleveCategories &categories)
+{
+    return getEleveCategoriePrincipale(sEleveNumec, categories).libelle;
+}
+
+QString getEleveTypeCategoriePrincipale(const QString &sEleveNumec, rEleveCategories &categories)
+{
+    const recCategorie c = getEleveCategoriePrincipale(sEleveNumec, categories);
+    if (isEmptyIntValue(c.id) || c.libelle.isEmpty())
+        return {};
+    return c.libelle.left(1);
+}
+
+QString getEleveCategories(const QString &sEleveNumec, rEleveCategories &categories)
+{
+    ensureLoaded(sEleveNumec, categories);
+    if (anyFilled(categories.sports))
+        return joinLabels(categories.sports);
+    return joinLabels(categories.defaults);
+}
+
+QString getEleveCategorieLibelle(const QString &sEleveNumec, rEleveCategories &categories, bool bSport)
+{
+    ensureLoaded(sEleveNumec, categories);
+    if (bSport && anyFilled(categories.sports))
+        return joinLabels(categories.sports);
+    return joinLabels(categories.defaults);
+}
+
+bool haveEleveCategories(const QString &sEleveNumec, rEleveCategories &categories, bool bSport)
+{
+    ensureLoaded(sEleveNumec, categories);
+    return anyFilled(bSport ? categories.sports : categories.defaults);
+}
+
+bool haveEleveSpecificCategorieById(const QString &sEleveNumec, rEleveCategories &categories, int nCategorieId,
+                                    bool bSport)
+{
+    ensureLoaded(sEleveNumec, categories);
+    const auto &slotArray = bSport ? categories.sports : categories.defaults;
+    return std::any_of(slotArray.begin(), slotArray.end(),
+                       [&](const rCategorie &c) { return isFilled(c) && c.id == nCategorieId; });
+}
+
+bool haveEleveSpecificCategorie(const QString &sEleveNumec, rEleveCategories &categories, const QString &sLibelle)
+{
+    ensureLoaded(sEleveNumec, categories);
+    for (const auto *slotArray : {&categories.sports, &categories.defaults})
+        for (const rCategorie &c : *slotArray)
+            if (isFilled(c) && c.libelle == sLibelle)
+                return true;
+    return false;
+}
+
+QString getHighterCategorieEleve(const QString &sEleveNumec, const rEleveCategories &categories, bool bSport)
+{
+    static const QString order = QStringLiteral("PBMCJ");
+    rEleveCategories copy = categories;
+    ensureLoaded(sEleveNumec, copy);
+    int highest = 0;
+    for (const rCategorie &c : bSport ? copy.sports : copy.defaults) {
+        if (!isFilled(c) || c.libelle.isEmpty())
+            continue;
+        highest = std::max(highest, int(order.indexOf(c.libelle)) + 1); // 0 when absent
+    }
+    return order.mid(std::max(highest, 1) - 1, 1);
+}
+
+int getCategorieForLocalEleve(const QString &sEleveNumec)
+{
+    rEleveCategories categories;
+    loadEleveCategories(sEleveNumec, categories);
+    return categories.defaults[0].id;
+}
+
+// ---------------------------------------------------------------- territories
+
+QString getTerritoire(const QString &sNom, bool bShort)
+{
+    Q_UNUSED(bShort);
+    if (sNom.isEmpty())
+        return {};
+    static const std::pair<const char *, const char *> regions[] = {
+        {"AUVERGNE RHONE ALPES", "AURA"},   {"BOURGOGNE FRANCHE COMTE", "BFC"},
+        {"BRETAGNE", "BZH"},                {"CENTRE VAL DE LOIRE", "CVL"},
+        {"GRAND EST", "GDE"},               {"HAUTS DE FRANCE", "HDF"},
+        {"ILE DE FRANCE", "IDF"},           {"NORMANDIE", "NORM"},
+        {"NOUVELLE AQUITAINE", "NA"},       {"OCCITANIE", "OCC"},
+        {"PAYS DE LA LOIRE", "PDL"},        {"PROVENCE ALPES COTE D'AZUR", "PACA"},
+    };
+    const QString name = sNom.toUpper();
+    for (const auto &[contains, sigle] : regions)
+        if (name.contains(QLatin1String(contains)))
+            return QLatin1String(sigle);
+    return QStringLiteral("Inconnu !");
+}

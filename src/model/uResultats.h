@@ -1,0 +1,167 @@
+#pragma once
+// The results store in memory: the rows of one structure and championship
+// (or of one competition, event and code range), searched by student,
+// competition, event and code; and the class-level writers and deleters of
+// the store, among them the clearing of every result of one entry by kind.
+// A loaded list is a snapshot: later writes reach it only through a new load.
+
+#include "aResultats.h"
+#include "uBusinessClass.h"
+#include "uChampionnats.h"
+#include "uConstantes.h"
+
+#include <memory>
+
+struct rResultat {
+    QString structure_numec; // 250
+    QString eleve_numec;     // 250
+    int competition_id = 0;
+    int epreuve_id = 0;
+    QString valeur_resultat; // 250
+    int type_resultat = 0;   // the result code
+};
+
+class TResultat : public TBusinessItem {
+public:
+    rResultat data;
+};
+
+struct recResultatsRequest {
+    int nChampionnatId = EMPTY_INT_ID;
+    QString sStructureNumec;
+    int nCompetitionId = EMPTY_INT_ID;
+    int nEpreuveId = EMPTY_INT_ID;
+    int nRangeTypeMin = EMPTY_INT_ID;
+    int nRangeTypeMax = EMPTY_INT_ID;
+};
+
+class TResultats : public TBusinessClass {
+public:
+    recResultatsRequest request;
+
+    // Every row of the championship for the structure: the rows of the
+    // championship's competitions (and of competition -9999) stored under the
+    // structure itself, and its championship-level rows (structure "|"
+    // championship). Ordered by student numec.
+    static std::unique_ptr<TResultats> createWithParams(const QString &sStructureNumec, int nChampionnatId);
+    // The rows of one structure, competition and event whose code lies in [nTypeMin, nTypeMax].
+    static std::unique_ptr<TResultats> createSpecificRange(const QString &sStructureNumec, int nChampionnatId,
+                                                           int nCompetitionId, int nEpreuveId, int nTypeMin,
+                                                           int nTypeMax);
+
+    TResultat *item(int i) const { return list.at<TResultat>(i); }
+
+    // ---- Lookups: the first matching row. Competition or event -9999 match
+    // any; the structure is compared only when it is neither empty nor the
+    // no-text marker.
+    static QString getResultatWith(const TBusinessObjectList &list, const QString &sEleveNumec,
+                                   const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                   int nTypeResultat);
+    // 0 when absent or not an integer.
+    static int getIntResultatWith(const TBusinessObjectList &list, const QString &sEleveNumec, int nCompetitionId,
+                                  int nEpreuveId, int nTypeResultat);
+    // -9999 when absent or not an integer.
+    static int getIntEmptyResultatWith(const TBusinessObjectList &list, const QString &sEleveNumec,
+                                       int nCompetitionId, int nEpreuveId, int nTypeResultat);
+    // The value read as "YYYYMMDDHHmmsszzz"; 0 when absent or not a date-time.
+    static TDateTime getDateTimeResultatWith(const TBusinessObjectList &list, const QString &sEleveNumec,
+                                             int nCompetitionId, int nEpreuveId, int nTypeResultat);
+    // These do not narrow by structure (sStructureNumec is not used).
+    QString getResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                        int nEpreuveId, int nTypeResultat) const;
+    int getIntResultat(const QString &sEleveNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat) const;
+    TDateTime getDateTimeResultat(const QString &sEleveNumec, int nCompetitionId, int nEpreuveId,
+                                  int nTypeResultat) const;
+
+    // ---- Writers: the database only, never a loaded list. True when written.
+    static bool setStringResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                                  int nEpreuveId, int nTypeResultat, const QString &sValue);
+    static bool setIntResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                               int nEpreuveId, int nTypeResultat, int nValue);
+    static bool setDateTimeResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                                    int nEpreuveId, int nTypeResultat, TDateTime dtValue);
+    // From an entry record (its student, structure, competition and event).
+    template <class TInscriptionRecord>
+    static bool setIntInscriptionResultat(const TInscriptionRecord &inscription, int nTypeResultat, int nValue)
+    {
+        return setIntResultat(inscription.eleve.numec_eleve, inscription.structure.numec, inscription.competition.id,
+                              inscription.epreuve.id, nTypeResultat, nValue);
+    }
+
+    // ---- Deleters. Database errors reach the caller. The per-student ones
+    // refuse a missing student (empty or the no-text marker) and answer false.
+    static bool removeResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                               int nEpreuveId, int nTypeResultat);
+    // That code for every student of the structure, competition and event.
+    static bool removeResultatTousEleves(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                         int nTypeResultat);
+    // Bounds in either order; the no-text marker as student stands for every student.
+    static bool removeResultatIntervalle(const QString &sEleveNumec, const QString &sStructureNumec,
+                                         int nCompetitionId, int nEpreuveId, int nTypeResultat1, int nTypeResultat2);
+    static bool removeFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax);
+    static bool removeResultatLikeStartValue(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                             int nTypeResultat, const QString &sStartValue);
+    static bool existResultatsJourneeIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                                int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);
+    // Swimming finals A and B: codes 20 to 34, then 37.
+    static bool removeResultatsNatationFinaleAetB(const QString &sEleveNumec, const QString &sStructureNumec,
+                                                  int nCompetitionId, int nEpreuveId);
+    // Outdoor athletics semi-final and final: codes 110 to 126, then 9996 and 9997.
+    static bool removeResultatsAthlePleinAirDemiEtFinale(const QString &sEleveNumec, const QString &sStructureNumec,
+                                                         int nCompetitionId, int nEpreuveId);
+    // Every result of one entry, by the kind of its championship, then the qualified flags.
+    static bool removeResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                                int nEpreuveId, int nSportId, const QString &sTypeSport, const QString &sModeSport);
+
+    // ---- Values brought by the platform import. True when a value was stored.
+    // The event is -9999 in the kinds without events; nChampionnatId is not used.
+    static bool insertNiveauEpreuve(const QString &sEleveNumec, const QString &sStructureNumec, int nChampionnatId,
+                                    int nCompetitionId, int nEpreuveId, const QString &sValue, int nSportId,
+                                    const QString &sTypeSport, const QString &sModeSport, bool bForce);
+    static bool insertPerformanceEpreuve(const QString &sEleveNumec, const QString &sStructureNumec,
+                                         int nChampionnatId, int nCompetitionId, int nEpreuveId,
+                                         const QString &sValue, int nSportId, const QString &sTypeSport,
+                                         const QString &sModeSport);
+    // Under the sport's reference code; raises "Message d'erreur :
+    // insertPerformanceReference SPORT inconnu !" for a sport it does not know.
+    static bool insertPerformanceReference(const QString &sEleveNumec, const QString &sStructureNumec,
+                                           int nChampionnatId, int nCompetitionId, int nEpreuveId,
+                                           const QString &sValue, int nSportId, const QString &sTypeSport,
+                                           const QString &sModeSport);
+
+    // Team mountain bike only: the source entry's championship bib and team
+    // values written for another student.
+    template <class TInscriptionRecord>
+    static void duplicateResultats(const TInscriptionRecord &source, const QString &sDestinationNumec)
+    {
+        if (!igCurrentChampionnat.isVttEquipe())
+            return;
+        setIntResultat(sDestinationNumec,
+                       resultatStructureChampionnat(source.structure.numec, igCurrentChampionnat.data.identifiant),
+                       EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD, source.common.dossard);
+        const auto set = [&](int nType, int nValue) {
+            setIntResultat(sDestinationNumec, source.structure.numec, source.competition.id, source.epreuve.id, nType,
+                           nValue);
+        };
+        set(TYPE_RESULTAT_COMMON_ETAT, source.vtt_equipe.etat);
+        set(TYPE_RESULTAT_COMMON_EXAEQUO, source.vtt_equipe.exaequo_priorite);
+        set(TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE, source.vtt_equipe.performance);
+        set(TYPE_RESULTAT_VTT_EQUIPE_PERF_REFRERENCE, source.vtt_equipe.reference);
+        set(TYPE_RESULTAT_VTT_EQUIPE_PASSAGE, source.vtt_equipe.ordre_de_passage);
+    }
+
+protected:
+    QString loadSql() override;
+    SqlParams loadSqlParams() override;
+    void loading(const TBusinessDataset &row) override;
+};
+
+// ---- The results store and the current championship
+
+// Whether the current championship keeps its values per event.
+bool isCurrentChampionnatResultatWithEpreuve();
+// nEpreuveId when the current championship has events, else -9999.
+int getCurrentChampionnatResultatEpreuveField(int nEpreuveId);
+// insertOrUpdateResultat under the current championship's structure.
+bool insertOrUpdateResultatCurrentChampionnat(const QString &sEleveNumec, int nCompetitionId, int nEpreuveId,
+                                              const QString &sResultat, int nTypeResultat);
