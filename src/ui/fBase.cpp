@@ -1,6 +1,7 @@
 #include "fBase.h"
 
 #include "cEditors.h"
+#include "uChampionnats.h"
 #include "uDebugLog.h"
 #include "uDialogService.h"
 #include "uSession.h"
@@ -182,6 +183,16 @@ void TFormBase::showEvent(QShowEvent *event)
 }
 
 // ---- Helpers
+
+int TFormBase::getCurrentChampionat()
+{
+    return igCurrentChampionnat.data.identifiant;
+}
+
+QString TFormBase::getCurrentStructure()
+{
+    return igCurrentChampionnat.data.structure.numec;
+}
 
 bool TFormBase::mode_debug_enabled()
 {

@@ -68,6 +68,9 @@ public:
     virtual bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
     // ---- Helpers
+    // The current championship's identifier and structure NUMEC.
+    static int getCurrentChampionat();
+    static QString getCurrentStructure();
     static bool mode_debug_enabled();
     static void addDebugMemo(const QString &sLog);
     static void displayWaitingBox(const QString &sTitle, const QString &sMessage);

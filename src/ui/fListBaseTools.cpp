@@ -1,5 +1,10 @@
 #include "fListBaseTools.h"
 
+#include "fBoxCurrentOrAll.h"
+#include "uChampionnats.h"
+#include "uConstantes.h"
+#include "uGetTextTools.h"
+
 #include <QFont>
 #include <QHeaderView>
 #include <QPainter>
@@ -62,6 +67,67 @@ TIntegerArray TFormListBaseTools::columnWidthsFromRatios(const TIntegerArray &ra
     if (sum < listWidth)
         widths[widest] += listWidth - sum;
     return widths;
+}
+
+QString TFormListBaseTools::extern_getAssociationText(const rAssociation &rAssos)
+{
+    return getTextTools_Association(rAssos.sigle, rAssos.nom, rAssos.ville);
+}
+
+QString TFormListBaseTools::extern_getAssociationCompareText(const rAssociation &rAssos, const QString &sEleve)
+{
+    return (rAssos.sigle + rAssos.nom).left(80) + sEleve;
+}
+
+QString TFormListBaseTools::getAssociationText(const rAssociation &rAssos)
+{
+    return extern_getAssociationText(rAssos);
+}
+
+QString TFormListBaseTools::getAssociationCompareText(const rAssociation &rAssos, const QString &sEleve)
+{
+    return extern_getAssociationCompareText(rAssos, sEleve);
+}
+
+bool TFormListBaseTools::printClassementPerimetre(int rCompet, int rEpreuve, int rTour, int &nCompet, int &nEpreuve,
+                                                  int &nTour)
+{
+    nCompet = EMPTY_INT_ID;
+    nEpreuve = EMPTY_INT_ID;
+    nTour = EMPTY_INT_ID;
+    igPerimetreAction = pi_toutes;
+    if (rTour > 0) {
+        const QString tour = getChampionnatTour(rTour, convertCurrentChampionnatSportToEnum());
+        igPerimetreAction = TFormCurrentOrAll::displayWith(
+            QStringLiteral("UNIQUEMENT pour le tour \"") + tour + QStringLiteral("\""),
+            QStringLiteral("Pour tous les tours"), true);
+        if (igPerimetreAction == pi_aucune)
+            return false;
+        if (igPerimetreAction == pi_courante)
+            nTour = rTour;
+    }
+    igPerimetreAction = pi_toutes;
+    if (rCompet > 0) {
+        if (igCurrentChampionnat.isChampionnatNatation())
+            igPerimetreAction = TFormCurrentOrAll::displayWithPlusEx(
+                QString(), QString(), QStringLiteral("Pour toutes les compétitions de la nage en cours"), QString(), true);
+        else
+            igPerimetreAction = TFormCurrentOrAll::display();
+        if (igPerimetreAction == pi_aucune)
+            return false;
+    }
+    switch (igPerimetreAction) {
+    case pi_courante:
+        nCompet = rCompet;
+        nEpreuve = rEpreuve;
+        break;
+    case pi_plus:
+        nEpreuve = rEpreuve;
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 void TFormListBaseTools::FormResize()

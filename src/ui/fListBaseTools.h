@@ -5,6 +5,7 @@
 
 #include "ImgList.h"
 #include "fBase.h"
+#include "uAssociations.h"
 
 #include <QColor>
 #include <QList>
@@ -49,6 +50,18 @@ public:
     // to the widest column (column 0 when none got a width). Empty when the
     // ratios do not match the column count.
     static TIntegerArray columnWidthsFromRatios(const TIntegerArray &ratios, int columnCount, int listWidth);
+
+    // An association as the lists show it: its name and acronym on two lines.
+    static QString getAssociationText(const rAssociation &rAssos);
+    // Its sort text: acronym and name (80 characters at most), then sEleve.
+    static QString getAssociationCompareText(const rAssociation &rAssos, const QString &sEleve);
+    static QString extern_getAssociationText(const rAssociation &rAssos);
+    static QString extern_getAssociationCompareText(const rAssociation &rAssos, const QString &sEleve);
+
+    // The scope of a ranking print, asked in up to two questions (the round,
+    // then the competition); false when the user cancels. The outputs are
+    // -9999 for "all"; igPerimetreAction keeps the competition answer.
+    static bool printClassementPerimetre(int rCompet, int rEpreuve, int rTour, int &nCompet, int &nEpreuve, int &nTour);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

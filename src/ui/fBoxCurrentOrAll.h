@@ -1,0 +1,46 @@
+#pragma once
+// The scope question: the current item, all of them, an optional wider
+// choice, or cancel.
+
+#include "fBaseNoResize.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+enum enumPerimetreAction { pi_courante = 0, pi_toutes = 1, pi_aucune = 2, pi_plus = 3 };
+
+// The answer shared between a command and the routines it calls.
+extern enumPerimetreAction igPerimetreAction;
+
+class TFormCurrentOrAll : public TFormBaseNoResize {
+    Q_OBJECT
+public:
+    explicit TFormCurrentOrAll(QWidget *parent = nullptr);
+
+    static enumPerimetreAction display();
+    static enumPerimetreAction displayWith(const QString &sTitleCurrent, const QString &sTitleToutes, bool bCancelable);
+    static enumPerimetreAction displayWithEx(const QString &sTitle, const QString &sTitleCurrent,
+                                             const QString &sTitleToutes, bool bCancelable);
+    // Each text given (not empty) replaces the designed one; the extra
+    // choice shows only with its text; "Annuler" hides when not cancellable.
+    static enumPerimetreAction displayWithPlusEx(const QString &sTitle, const QString &sTitleCurrent,
+                                                 const QString &sTitlePlus, const QString &sTitleToutes,
+                                                 bool bCancelable);
+
+    void setup(const QString &sTitle, const QString &sTitleCurrent, const QString &sTitlePlus,
+               const QString &sTitleToutes, bool bCancelable);
+    // The answer for the modal result the window closed with.
+    enumPerimetreAction answer(int modalResult) const;
+    enumPerimetreAction checkedChoice() const;
+
+    QLabel *LabelTitle;
+    QRadioButton *rBtnAll;
+    QRadioButton *rbtnCurrent;
+    QRadioButton *rBtnPlus;
+    QPushButton *Button1;
+    QPushButton *btnSelectionner;
+
+private:
+    bool FCancelable = true;
+};
