@@ -110,7 +110,7 @@ bool existeEleveLicence(const QString &sEleveNumec)
 {
     if (!iAccessDB)
         return false;
-    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT FK_LICENCES_ID AS VALUE FROM ELEVES WHERE NUMEC_ELEVE = ?"),
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT FK_LICENCES_ID AS LICENCE_ID FROM ELEVES WHERE NUMEC_ELEVE = ?"),
                                        0, {SqlStr(sEleveNumec)})
         > 0;
 }

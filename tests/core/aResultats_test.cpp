@@ -1,0 +1,288 @@
+#include "DataModSGBD.h"
+#include "TestDatabase.h"
+#include "aResultats.h"
+#include "uConstantes.h"
+#include "uDialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable texts in the failure messages.
+static std::ostream &operator<<(std::ostream &os, const QString &s)
+{
+    return os << s.toStdString();
+}
+
+namespace {
+
+class ResultatsTest : public TDatabaseTest {
+protected:
+    TScriptedDialogService dialogs;
+    void SetUp() override
+    {
+        TDatabaseTest::SetUp();
+        setDialogService(&dialogs);
+    }
+    void TearDown() override
+    {
+        setDialogService(nullptr);
+        TDatabaseTest::TearDown();
+    }
+
+    // "student:structure:competition:event:code=value", ordered by the key.
+    static QStringList rows()
+    {
+        QStringList out;
+        auto ds = iAccessDB->getQueryDataset(
+            QStringLiteral("SELECT NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT,"
+                           " VALEUR_RESULTAT FROM RESULTATS ORDER BY 1, 2, 3, 4, 5"));
+        for (const QVariantList &r : ds->rows())
+            out << QStringLiteral("%1:%2:%3:%4:%5=%6")
+                       .arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString(),
+                            r[5].isNull() ? QStringLiteral("NULL") : r[5].toString());
+        return out;
+    }
+    static QList<int> codes()
+    {
+        QList<int> out;
+        for (const QString &r : rows())
+            out << r.section(QLatin1Char(':'), 4, 4).section(QLatin1Char('='), 0, 0).toInt();
+        return out;
+    }
+    static void put(const QString &eleve, const QString &structure, int competition, int epreuve, int code,
+                    const QString &value = QStringLiteral("1"))
+    {
+        ASSERT_TRUE(insertOrUpdateResultat(eleve, structure, competition, epreuve, value, code));
+    }
+};
+
+TEST_F(ResultatsTest, UpsertKeepsOneRowPerKeyAndEveryValueForm)
+{
+    struct {
+        int code;
+        QString first;
+        QString second;
+    } cases[] = {
+        {TYPE_RESULTAT_CROSS_STR_DOSSARD, "A12", "B7"},
+        {TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, "20260514103000123", "20260514103512999"},
+        {TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, "1234", "-9999"},
+        {TYPE_RESULTAT_ESCALADE_PERFORMANCES, "T1;Z2|x", "  trimmed  "},
+    };
+    for (const auto &c : cases) {
+        put("E1", "S1", -9999, -9999, c.code, c.first);
+        put("E1", "S1", -9999, -9999, c.code, c.second);
+        EXPECT_TRUE(existResultat("E1", "S1", -9999, -9999, c.code)) << c.code;
+    }
+    EXPECT_EQ(rows(), (QStringList{"E1:S1:-9999:-9999:1=B7", "E1:S1:-9999:-9999:2=20260514103512999",
+                                   "E1:S1:-9999:-9999:12=-9999", "E1:S1:-9999:-9999:130=trimmed"}));
+    // an empty value is a value
+    put("E1", "S1", 5, 6, TYPE_RESULTAT_CROSS_INT_RANG, QString());
+    EXPECT_TRUE(rows().contains("E1:S1:5:6:3="));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ResultatsTest, UpsertRefusesAMissingStudentAndReportsDatabaseErrors)
+{
+    EXPECT_FALSE(insertOrUpdateResultat(EMPTY_VALUE, "S1", 1, 1, "x", 1));
+    EXPECT_FALSE(insertOrUpdateResultat("  ", "S1", 1, 1, "x", 1));
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // a write the database refuses
+    iAccessDB->execSQL("CREATE EXCEPTION E_REFUS 'refus'");
+    iAccessDB->execSQL("CREATE TRIGGER T_REFUS FOR RESULTATS BEFORE INSERT AS BEGIN"
+                       " IF (NEW.VALEUR_RESULTAT = 'refus') THEN EXCEPTION E_REFUS; END");
+    EXPECT_FALSE(insertOrUpdateResultat("E1", "S1", 1, 1, "refus", 1));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().startsWith("Erreur insertOrUpdateResultat :")) << dialogs.messages.first();
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(ResultatsTest, ExistenceTests)
+{
+    EXPECT_FALSE(existResultats());
+    EXPECT_FALSE(existResultat("E1", "S1", 1, 2, 3));
+    // a row whose value is NULL holds no value
+    iAccessDB->execSQL("INSERT INTO RESULTATS VALUES ('E0', 'S1', 1, 2, 3, NULL)");
+    EXPECT_FALSE(existResultats());
+    put("E1", "S1", 1, 2, 3);
+    EXPECT_TRUE(existResultats());
+    EXPECT_TRUE(existResultat("E1", "S1", 1, 2, 3));
+    struct {
+        const char *eleve, *structure;
+        int competition, epreuve, code;
+    } misses[] = {{"E2", "S1", 1, 2, 3}, {"E1", "S10", 1, 2, 3}, {"E1", "S", 1, 2, 3},
+                  {"E1", "S1", 9, 2, 3}, {"E1", "S1", 1, 9, 3},  {"E1", "S1", 1, 2, 4}};
+    for (const auto &m : misses)
+        EXPECT_FALSE(existResultat(m.eleve, m.structure, m.competition, m.epreuve, m.code))
+            << m.eleve << m.structure << m.competition << m.epreuve << m.code;
+}
+
+TEST_F(ResultatsTest, IntervalDeletesTakeBoundsInEitherOrder)
+{
+    for (int code : {9992, 9993, 9995, 9998, 9999}) {
+        put("E1", "S1", 1, 2, code);
+        put("E2", "S1", 1, 2, code);
+        put("E1", "S10", 1, 2, code);
+        put("E1", "S1", 1, 3, code);
+    }
+    deleteResultatIntervalle("E1", "S1", 1, 2, 9998, 9993);
+    const QStringList after = rows();
+    EXPECT_TRUE(after.contains("E1:S1:1:2:9992=1"));
+    EXPECT_TRUE(after.contains("E1:S1:1:2:9999=1"));
+    for (int code : {9993, 9995, 9998}) {
+        EXPECT_FALSE(after.contains(QStringLiteral("E1:S1:1:2:%1=1").arg(code)));
+        // other student, structure and event untouched
+        EXPECT_TRUE(after.contains(QStringLiteral("E2:S1:1:2:%1=1").arg(code)));
+        EXPECT_TRUE(after.contains(QStringLiteral("E1:S10:1:2:%1=1").arg(code)));
+        EXPECT_TRUE(after.contains(QStringLiteral("E1:S1:1:3:%1=1").arg(code)));
+    }
+
+    // the no-text marker: every student of that structure, competition and event
+    deleteResultatIntervalle(EMPTY_VALUE, "S1", 1, 2, 9993, 9999);
+    for (const QString &r : rows())
+        EXPECT_FALSE(r.startsWith("E2:S1:1:2:") && !r.contains(":9992=")) << r;
+    EXPECT_TRUE(rows().contains("E1:S10:1:2:9999=1"));
+
+    // every structure, competition and student
+    deleteFullResultatIntervalle(9993, 9998);
+    EXPECT_EQ(codes(), (QList<int>{9992, 9992, 9999, 9992, 9999, 9992}));
+}
+
+TEST_F(ResultatsTest, DeletingOneCodeNeedsAStudentOrTheExplicitCall)
+{
+    put("E1", "S1", 1, 2, 1);
+    put("E2", "S1", 1, 2, 1);
+    put("E1", "S1", 1, 2, 3);
+    put("E3", "S10", 1, 2, 1);
+    EXPECT_FALSE(deleteResultat(EMPTY_VALUE, "S1", 1, 2, 1));
+    EXPECT_FALSE(deleteResultat(QString(), "S1", 1, 2, 1));
+    EXPECT_EQ(rows().size(), 4);
+
+    EXPECT_TRUE(deleteResultat("E1", "S1", 1, 2, 1));
+    EXPECT_EQ(rows(), (QStringList{"E1:S1:1:2:3=1", "E2:S1:1:2:1=1", "E3:S10:1:2:1=1"}));
+
+    deleteResultatTousEleves("S1", 1, 2, 1);
+    EXPECT_EQ(rows(), (QStringList{"E1:S1:1:2:3=1", "E3:S10:1:2:1=1"}));
+}
+
+TEST_F(ResultatsTest, DeleteByStartValueIsLiteralAndKeepsToItsCode)
+{
+    put("E1", "S1", 1, 2, 219, "12%:x");
+    put("E2", "S1", 1, 2, 219, "12ab");
+    put("E3", "S1", 1, 2, 219, "1_x");
+    put("E4", "S1", 1, 2, 219, "1ax");
+    put("E5", "S1", 1, 2, 225, "12%:y");
+    deleteResultatLikeStartValue("S1", 1, 2, 219, "12%");
+    deleteResultatLikeStartValue("S1", 1, 2, 219, "1_");
+    EXPECT_EQ(rows(), (QStringList{"E2:S1:1:2:219=12ab", "E4:S1:1:2:219=1ax", "E5:S1:1:2:225=12%:y"}));
+}
+
+TEST_F(ResultatsTest, DayIntervalAsksOnlyTheStudentsEnteredThatDay)
+{
+    // E1 (licence 1) entered on day 1, E2 (licence 2) on day 2, both in S1, competition 10, event 20
+    iAccessDB->execSQL("INSERT INTO LICENCES (ID, NUMERO) VALUES (1, 'L1')");
+    iAccessDB->execSQL("INSERT INTO LICENCES (ID, NUMERO) VALUES (2, 'L2')");
+    iAccessDB->execSQL("INSERT INTO ELEVES (NUMEC_ELEVE, NOM, FK_LICENCES_ID) VALUES ('E1', 'A', 1)");
+    iAccessDB->execSQL("INSERT INTO ELEVES (NUMEC_ELEVE, NOM, FK_LICENCES_ID) VALUES ('E2', 'B', 2)");
+    iAccessDB->execSQL("INSERT INTO INSCRIPTIONS (ID, FK_LICENCES_ID) VALUES (100, 1)");
+    iAccessDB->execSQL("INSERT INTO INSCRIPTIONS (ID, FK_LICENCES_ID) VALUES (200, 2)");
+    iAccessDB->execSQL("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO, FK_STRUCTURES_NUMEC,"
+                       " FK_COMPETITIONS_ID, FK_EPREUVES_ID) VALUES (100, 1, 'S1', 10, 20)");
+    iAccessDB->execSQL("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO, FK_STRUCTURES_NUMEC,"
+                       " FK_COMPETITIONS_ID, FK_EPREUVES_ID) VALUES (200, 2, 'S1', 10, 20)");
+    put("E2", "S1", 10, 20, 215);
+    put("E1", "S1", 10, 20, 200);
+
+    struct {
+        int journee, min, max;
+        bool expected;
+    } cases[] = {
+        {2, 211, 236, true}, {1, 211, 236, false}, {1, 200, 200, true}, {2, 216, 236, false}, {2, 215, 215, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(existResultatsJourneeDansIntervalle("S1", 10, 20, c.journee, c.min, c.max), c.expected)
+            << c.journee << " " << c.min << "-" << c.max;
+    EXPECT_FALSE(existResultatsJourneeDansIntervalle("S10", 10, 20, 2, 211, 236));
+    EXPECT_FALSE(existResultatsJourneeDansIntervalle("S1", 10, 21, 2, 211, 236));
+}
+
+TEST(ResultatsCodes, NamesOfTheCodes)
+{
+    struct {
+        int code;
+        const char *name;
+    } cases[] = {
+        {1, "CROSS_DOSSARD"},
+        {2, "CROSS_DATE/HEURE ARRIVEE"},
+        {4, "CROSS_ETAT"},
+        {10, "NATATION_SERIE_LIGNE"},
+        {27, "NATATION_SERIE_ETAT_MOTIF_2"},
+        {37, "NATATION_FINALE_B_ETAT_MOTIF"},
+        {45, "ATHLE_INDOOR_TRIA_QUALIF_REFERENCE"},
+        {51, "ATHLE_INDOOR_QUALIF_PERF_REF"},
+        {85, "GYMNASTIQUE_INT_QUALIF_GROUPE"},
+        {94, "GYMNASTIQUE_FINALE_ORDRE_PASSAGE"},
+        {145, "VTT_INDIVIDUEL_TRIAL_Z1S6"},
+        {157, "VTT_INDIVIDUEL_TRIAL_PASSAGE"},
+        {181, "VTT_EQUIPE_PERF_REFRERENCE"},
+        {225, "RAQUETTES_TABLEAU_MATCH_1"},
+        {234, "RAQUETTES_TABLEAU_MATCH_10"},
+        {9999, "INSCRIPTION"},
+        // codes without a name
+        {5, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
+        {100, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
+        {130, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
+        {158, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
+        {236, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
+        {240, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
+        {9801, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
+        {9998, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
+        {0, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(convertTypeResultatToStr(c.code), QString::fromUtf8(c.name)) << c.code;
+
+    // exactly the 115 named codes of the ranges
+    const QList<QPair<int, int>> named = {{1, 4},     {10, 18},   {20, 27},   {30, 37},   {40, 45},   {50, 55},
+                                          {60, 65},   {70, 75},   {80, 85},   {90, 94},   {140, 145}, {150, 157},
+                                          {160, 160}, {162, 163}, {170, 174}, {180, 182}, {200, 201}, {205, 206},
+                                          {211, 221}, {225, 234}, {9999, 9999}};
+    int count = 0;
+    for (int code = -1; code <= 10000; ++code) {
+        bool expected = false;
+        for (const auto &r : named)
+            expected = expected || (code >= r.first && code <= r.second);
+        const bool hasName = !convertTypeResultatToStr(code).startsWith(QLatin1String("NOTE DEVELOPPEUR"));
+        EXPECT_EQ(hasName, expected) << code;
+        count += hasName ? 1 : 0;
+    }
+    EXPECT_EQ(count, 115);
+}
+
+TEST(ResultatsCodes, RacketProgressAndKindsWithEvents)
+{
+    struct {
+        int avancement;
+        const char *text;
+        int next;
+    } progress[] = {{0, "Non joué", 1}, {1, "En cours", 2}, {2, "Terminé", 0}, {3, "Avancement inconnu !", 0},
+                    {-1, "Avancement inconnu !", 0}};
+    for (const auto &p : progress) {
+        EXPECT_EQ(raquetteAvancementToStr(p.avancement), QString::fromUtf8(p.text)) << p.avancement;
+        EXPECT_EQ(raquetteIncAvancement(p.avancement), p.next) << p.avancement;
+    }
+    EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_NUMERO), QLatin1Char(':'));
+    EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_SETS), QLatin1Char(';'));
+    EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_ETATS), QLatin1Char('!'));
+
+    for (eChampionnatSports kind : {cs_Natation, cs_Cross})
+        EXPECT_FALSE(isChampionnatResultatWithEpreuve(kind)) << kind;
+    for (eChampionnatSports kind : {cs_None, cs_NatationCriterium, cs_NatationElite, cs_AthlePleinAir_BM, cs_Escalade,
+                                    cs_Vtt_Equipe, cs_Raquette_TennisTable})
+        EXPECT_TRUE(isChampionnatResultatWithEpreuve(kind)) << kind;
+    EXPECT_EQ(resultatStructureChampionnat("S1", 101), QStringLiteral("S1|101"));
+}
+
+} // namespace
