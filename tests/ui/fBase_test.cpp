@@ -6,6 +6,9 @@
 #include "uTools.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -129,6 +132,26 @@ TEST(TFormBase, KeypadPlusRunsTheAddCommand)
     QTest::keyClick(form.get(), Qt::Key_Plus); // the + of the main keyboard is text
     EXPECT_EQ(form->adds, 1);
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST(TFormBase, DropDownMenuUnderTheButton)
+{
+    auto form = TFormBase::createForm<TFormSample>();
+    form->resize(300, 200);
+    auto *panel = new QWidget(form.get());
+    panel->setGeometry(20, 30, 200, 100);
+    auto *button = new QPushButton(QStringLiteral("Tour"), panel);
+    button->setGeometry(10, 15, 80, 25);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Série"));
+    button->setProperty("DropDownMenu", QVariant::fromValue<QObject *>(&menu));
+    form->show();
+    form->showPopupMenuActionOnButton(form.get()); // not a button: nothing
+    EXPECT_FALSE(menu.isVisible());
+    form->showPopupMenuActionOnButton(button);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.pos(), form->mapToGlobal(QPoint(30, 70)));
+    menu.hide();
 }
 
 TEST(TFormBase, CompareHelpers)
@@ -453,6 +476,21 @@ TEST_F(EditingFixture, UpAndDownLeaveTheCellWithoutMovingTheEditor)
     QApplication::processEvents();
     EXPECT_FALSE(form->vstListe->IsEditing());
     EXPECT_EQ(form->vstListe->FocusedNode(), n[1]);
+}
+
+TEST_F(EditingFixture, AClickElsewhereEndsTheEdit)
+{
+    auto *other = new QLineEdit(form.get());
+    other->move(0, 310);
+    other->show();
+    form->editNode(n[0], 1);
+    ASSERT_TRUE(form->editor()->hasFocus());
+    type(QStringLiteral("3"));
+    other->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->vstListe->IsEditing());
+    EXPECT_EQ(valueOf(n[0]), 3);
+    EXPECT_TRUE(other->hasFocus());
 }
 
 TEST_F(EditingFixture, LongTextsAreCutAndTheDefaultValueShows)

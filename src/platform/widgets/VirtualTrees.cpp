@@ -164,8 +164,6 @@ Qt::ItemFlags TVirtualTreeModel::flags(const QModelIndex &index) const
         if (!FTree->OnDragAllowed || FTree->OnDragAllowed(FTree, n))
             f |= Qt::ItemIsDragEnabled;
     }
-    if (n->FVisibleChildren.empty())
-        f |= Qt::ItemNeverHasChildren;
     return f;
 }
 
@@ -1320,6 +1318,11 @@ void TVirtualStringTree::mouseDoubleClickEvent(QMouseEvent *event)
     PVirtualNode node = GetNodeAt(pos);
     if (event->button() == Qt::LeftButton && OnNodeDblClick && node)
         OnNodeDblClick(this, node, ColumnCount() == 0 ? NoColumn : columnAt(pos.x()));
+}
+
+void TVirtualStringTree::keyboardSearch(const QString &)
+{
+    // no jump by typed letters: it would ask the text of every row
 }
 
 void TVirtualStringTree::resizeEvent(QResizeEvent *event)

@@ -255,6 +255,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyboardSearch(const QString &search) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void startDrag(Qt::DropActions supportedActions) override;
