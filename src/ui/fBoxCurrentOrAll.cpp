@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-enumPerimetreAction igPerimetreAction = pi_toutes;
+enumPerimetreAction igPerimetreAction = pi_courante;
 
 TFormCurrentOrAll::TFormCurrentOrAll(QWidget *parent) : TFormBaseNoResize(parent)
 {
