@@ -1,0 +1,153 @@
+// Time to load a structure's students (30,000 by default) straight into the
+// list control and its model, against a raw read of the same rows through
+// TDB; then the categories of all those students, many at once against one
+// student at a time.
+#include "DataModSGBD.h"
+#include "VirtualTrees.h"
+#include "uConstantes.h"
+#include "uDemoDatabase.h"
+#include "uEleves.h"
+#include "uSchema.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The students window's side of the load: one top-level node per record.
+class TTreeSink : public TBusinessRecordSink<rEleve> {
+public:
+    explicit TTreeSink(TVirtualStringTree &tree) : FTree(tree) {}
+    void beginUpdate() override { FTree.BeginUpdate(); }
+    void endUpdate() override { FTree.EndUpdate(); }
+    void addNode(const rEleve &record) override { FTree.SetMultiLine(FTree.AddChild(nullptr, record), true); }
+
+private:
+    TVirtualStringTree &FTree;
+};
+
+// The students list's own SELECT, for the raw read.
+class TElevesSql : public TEleves {
+public:
+    using TEleves::loadSql;
+    using TEleves::loadSqlParams;
+};
+
+double msSince(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Every column of every row, as a reader that keeps nothing would take them.
+double rawRead(const QString &sql, const SqlParams &params, int &rows)
+{
+    QElapsedTimer t;
+    t.start();
+    TDB db(iAccessDB->localDB());
+    auto q = db.getQueryResult(sql, true, params);
+    const int columns = int(q->columns().size());
+    rows = 0;
+    qsizetype chars = 0;
+    for (; !q->eof(); q->next()) {
+        for (int i = 0; i < columns; ++i) {
+            const QVariant v = q->value(i);
+            if (v.typeId() == QMetaType::QString)
+                chars += v.toString().size();
+        }
+        ++rows;
+    }
+    db.releaseQuery(q);
+    const double ms = msSince(t);
+    if (chars < 0) // keeps the reads
+        std::printf("%lld\n", static_cast<long long>(chars));
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int nbEleves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
+    const int runs = 3;
+
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/arenov-bench-XXXXXX"));
+    const QString file = dir.filePath(QStringLiteral("OBRIX.FDB"));
+    createDatabaseFile(file);
+    TDB db(file);
+    iAccessDB = &db;
+
+    QElapsedTimer t;
+    t.start();
+    buildDemoDatabase(nbEleves);
+    std::printf("Base de démonstration : %d élèves écrits en %.0f ms\n", nbEleves, msSince(t));
+    const QString structure = demoDatabase().structureNumec;
+
+    auto request = TBusinessClass::createEmpty<TElevesSql>();
+    request->requestEleveNumec = EMPTY_VALUE;
+    request->requestStructureNumec = structure;
+    request->requestAssociationNumec = EMPTY_VALUE;
+    request->requestEtablissementNumec = EMPTY_VALUE;
+    const QString sql = request->loadSql();
+    const SqlParams params = request->loadSqlParams();
+
+    TVirtualStringTree tree;
+    tree.AddColumn(QStringLiteral("Elève"), 200);
+    tree.OnGetText = [](TVirtualStringTree *, PVirtualNode n, int) {
+        const rEleve *e = TVirtualStringTree::GetNodeData<rEleve>(n);
+        return e->nom + QLatin1Char(' ') + e->prenom;
+    };
+
+    double bestRaw = 1e30, bestTree = 1e30, bestItems = 1e30;
+    int rows = 0;
+    for (int run = 0; run < runs; ++run) {
+        bestRaw = std::min(bestRaw, rawRead(sql, params, rows));
+
+        t.restart();
+        tree.BeginUpdate();
+        tree.Clear();
+        tree.EndUpdate();
+        TTreeSink sink(tree);
+        TEleves::createWithParam(EMPTY_VALUE, structure, EMPTY_VALUE, EMPTY_VALUE, QString(), false, &sink);
+        bestTree = std::min(bestTree, msSince(t));
+
+        t.restart();
+        auto items = TEleves::createWithParam(EMPTY_VALUE, structure, EMPTY_VALUE, EMPTY_VALUE, QString(), false);
+        bestItems = std::min(bestItems, msSince(t));
+    }
+    const int nodes = tree.RootNodeCount();
+    std::printf("Lecture brute par TDB : %d lignes en %.0f ms\n", rows, bestRaw);
+    std::printf("Liste des élèves dans l'arbre et son modèle : %d noeuds (%d lignes du modèle) en %.0f ms, "
+                "rapport %.2f (objectif < 2)\n",
+                nodes, tree.model()->rowCount(), bestTree, bestTree / bestRaw);
+    std::printf("Liste des élèves en objets : %.0f ms, rapport %.2f\n", bestItems, bestItems / bestRaw);
+
+    // categories of every node: one query against one query per student
+    QVector<rEleve *> eleves;
+    for (PVirtualNode n = tree.GetFirst(); n; n = tree.GetNext(n))
+        eleves << TVirtualStringTree::GetNodeData<rEleve>(n);
+    t.restart();
+    loadElevesCategories(eleves);
+    const double batch = msSince(t);
+    const int sample = std::min<int>(2000, int(eleves.size()));
+    t.restart();
+    for (int i = 0; i < sample; ++i) {
+        rEleveCategories c;
+        loadEleveCategories(eleves.at(i)->numec_eleve, c);
+    }
+    const double oneByOne = msSince(t);
+    std::printf("Catégories de %lld élèves en une requête : %.0f ms ; une requête par élève : %.0f ms pour %d "
+                "(soit %.0f ms pour tous)\n",
+                static_cast<long long>(eleves.size()), batch, oneByOne, sample,
+                sample ? oneByOne * double(eleves.size()) / sample : 0.0);
+
+    iAccessDB = nullptr;
+    return 0;
+}
