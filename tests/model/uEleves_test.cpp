@@ -135,6 +135,7 @@ TEST_F(ElevesTest, Filters)
         {"", "S1", "AS1", "", "", false, {"E1", "E3"}},
         {"", "S1", "", "ETB1", "", false, {"E1", "E2"}},
         {"", "S1", "", "", "du", false, {"E1", "E2"}}, // any case
+        {"", "S1", "", "", "Dupré", false, {"E2"}},
         {"", "", "", "", "100%", false, {"E4"}},
         {"", "", "", "", "1_0", false, {}}, // "%" and "_" are letters here
         {"", "", "", "", "%", false, {}},
