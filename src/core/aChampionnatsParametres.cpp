@@ -36,3 +36,23 @@ void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId,
                                           " VALUES (?, ?, ?, ?)"),
                            {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sKey), SqlStr(sValue)});
 }
+
+QString getChampionnatModeEquipeStr(const QString &sValue)
+{
+    if (sValue == CHP_PARAM_EQUIPE_AUTO)
+        return QStringLiteral("EQUIPES AUTO");
+    if (sValue == CHP_PARAM_EQUIPE_FORMEE)
+        return QStringLiteral("EQUIPES FORMEES");
+    if (sValue == CHP_PARAM_EQUIPE_FORMEE_ET_AUTO)
+        return QStringLiteral("EQUIPES FORMEES ET AUTO");
+    return QStringLiteral("AUCUNE EQUIPE");
+}
+
+QString getChampionnatTypeMesureStr(const QString &sValue)
+{
+    if (sValue == CHP_PARAM_METHODE_MESURE_ELECTRIQUE)
+        return QStringLiteral("MESURES ELECTRIQUES");
+    if (sValue == CHP_PARAM_METHODE_MESURE_MANUELLE)
+        return QStringLiteral("MESURES MANUELLES");
+    return {};
+}

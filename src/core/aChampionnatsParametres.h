@@ -34,6 +34,56 @@ inline const QString CHP_PARAM_NOMBRE_MAX_EQUIPE = QStringLiteral("NOMBRE_MAX_EQ
 inline const QString CHP_PARAM_EQUIPE_JURY_BONUS = QStringLiteral("EQUIPE_JURY_BONUS");
 inline const QString CHP_PARAM_PP_CHAMBRE_APPEL = QStringLiteral("PP_CHAMBRE_APPEL");
 inline const QString CHP_PARAM_PP_CHAMBRE_APPEL_2 = QStringLiteral("PP_CHAMBRE_APPEL_2");
+inline const QString CHP_PARAM_PP_TEMPS_SERIE = QStringLiteral("PP_TEMPS_SERIE");
+inline const QString CHP_PARAM_PP_TEMPS_COMPET = QStringLiteral("PP_TEMPS_COMPET");
+inline const QString CHP_PARAM_PP_MOMENT_AVANT_EPREUVE = QStringLiteral("PP_MOMENT_AVANT_EPREUVE");
+inline const QString CHP_PARAM_ESCALADE_JO_NB_PAR_JURY = QStringLiteral("ESCALADE_JO_NB_PAR_JURY");
+inline const QString CHP_PARAM_ESCALADE_JO_JURY_TEMPS_ROTATION = QStringLiteral("ESCALADE_JO_JURY_TEMPS_ROTATION");
+inline const QString CHP_PARAM_ESCALADE_JEUNE_OFFICIEL_VALIDE_PAR = QStringLiteral("ESCALADE_JEUNE_OFFICIEL_VALIDE_PAR");
+inline const QString CHP_PARAM_ESCALADE_JEUNE_OFFICIEL_VALIDE_FONCTION =
+    QStringLiteral("ESCALADE_JEUNE_OFFICIEL_VALIDE_FONCTION");
+// The climbing jury sheet; "REPRESANTANT" is spelled so in the stored keys.
+inline const QString CHP_PARAM_ESCALADE_JURY_DATE = QStringLiteral("ESCALADE_JURY_DATE");
+inline const QString CHP_PARAM_ESCALADE_JURY_LIEU = QStringLiteral("ESCALADE_JURY_LIEU");
+inline const QString CHP_PARAM_ESCALADE_JURY_RESPONSABLE_SPORTIF = QStringLiteral("ESCALADE_JURY_RESPONSABLE_SPORTIF");
+inline const QString CHP_PARAM_ESCALADE_JURY_REPRESANTANT_CTN = QStringLiteral("ESCALADE_JURY_REPRESANTANT_CTN");
+inline const QString CHP_PARAM_ESCALADE_JURY_REPRESENTANT_CSN = QStringLiteral("ESCALADE_JURY_REPRESENTANT_CSN");
+inline const QString CHP_PARAM_ESCALADE_JURY_REPRESENTANT_BUREAU = QStringLiteral("ESCALADE_JURY_REPRESENTANT_BUREAU");
+inline const QString CHP_PARAM_ESCALADE_JURY_RESPONSABLE_PRINCIPAL_SECURITE =
+    QStringLiteral("ESCALADE_JURY_RESPONSABLE_PRINCIPAL_SECURITE");
+inline const QString CHP_PARAM_ESCALADE_JURY_RESPONSABLES_SECURITE = QStringLiteral("ESCALADE_JURY_RESPONSABLES_SECURITE");
+inline const QString CHP_PARAM_ESCALADE_JURY_JO_PRATIQUE = QStringLiteral("ESCALADE_JURY_JO_PRATIQUE");
+inline const QString CHP_PARAM_ESCALADE_JURY_JO_THEORIQUE = QStringLiteral("ESCALADE_JURY_JO_THEORIQUE");
+inline const QString CHP_PARAM_ESCALADE_JURY_SECRETARIAT = QStringLiteral("ESCALADE_JURY_SECRETARIAT");
+inline const QString CHP_PARAM_ESCALADE_JURY_BENEVOLES = QStringLiteral("ESCALADE_JURY_BENEVOLES");
+inline const QString CHP_PARAM_ESCALADE_JURY_OUVREURS = QStringLiteral("ESCALADE_JURY_OUVREURS");
+// The mountain-bike jury sheet; its main safety head shares the climbing key.
+inline const QString CHP_PARAM_VTT_JURY_DATE = QStringLiteral("VTT_JURY_DATE");
+inline const QString CHP_PARAM_VTT_JURY_LIEU = QStringLiteral("VTT_JURY_LIEU");
+inline const QString CHP_PARAM_VTT_JURY_RESPONSABLE_SPORTIF = QStringLiteral("VTT_JURY_RESPONSABLE_SPORTIF");
+inline const QString CHP_PARAM_VTT_JURY_REPRESANTANT_CTN = QStringLiteral("VTT_JURY_REPRESANTANT_CTN");
+inline const QString CHP_PARAM_VTT_JURY_REPRESENTANT_CSN = QStringLiteral("VTT_JURY_REPRESENTANT_CSN");
+inline const QString CHP_PARAM_VTT_JURY_REPRESENTANT_BUREAU = QStringLiteral("VTT_JURY_REPRESENTANT_BUREAU");
+inline const QString CHP_PARAM_VTT_JURY_RESPONSABLES_SECURITE = QStringLiteral("VTT_JURY_RESPONSABLES_SECURITE");
+inline const QString CHP_PARAM_RAQUETTE_DISPLAY_FEEDBACKS = QStringLiteral("RAQUETTE_DISPLAY_FEEDBACKS");
+// Followed by 1 to 7: the sponsor logos of the reports and of the bibs.
+inline const QString CHP_PARAM_LOGO_ = QStringLiteral("LOGO_");
+inline const QString CHP_PARAM_LOGO_DOSSARDS = QStringLiteral("LOGO_DOSSARDS");
+
+// Choice values
+inline const QString CHP_PARAM_TRI_COULOIRS_ALEATOIRE = QStringLiteral("TRI_COULOIRS_ALEATOIRE");
+inline const QString CHP_PARAM_TRI_COULOIRS_EQUILIBRE = QStringLiteral("TRI_COULOIRS_EQUILIBRE");
+inline const QString CHP_PARAM_TRI_COULOIRS_ALPHABETIQUE = QStringLiteral("TRI_COULOIRS_ALPHABETIQUE");
+inline const QString CHP_PARAM_TRI_ORDRE_CROISSANT = QStringLiteral("TRI_ORDRE_CROISSANT");
+inline const QString CHP_PARAM_TRI_ORDRE_DECROISSANT = QStringLiteral("TRI_ORDRE_DECROISSANT");
+inline const QString CHP_PARAM_METHODE_MESURE_MANUELLE = QStringLiteral("METHODE_MESURE_MANUELLE");
+inline const QString CHP_PARAM_METHODE_MESURE_ELECTRIQUE = QStringLiteral("METHODE_MESURE_ELECTRIQUE");
+inline const QString CHP_PARAM_COTATIONS_EPREUVE_50M = QStringLiteral("COTATIONS_EPREUVE_50M");
+inline const QString CHP_PARAM_COTATIONS_EPREUVE_60M = QStringLiteral("COTATIONS_EPREUVE_60M");
+inline const QString CHP_PARAM_EQUIPE_NONE = QStringLiteral("NONE");
+inline const QString CHP_PARAM_EQUIPE_AUTO = QStringLiteral("AUTO");
+inline const QString CHP_PARAM_EQUIPE_FORMEE = QStringLiteral("FORMEE");
+inline const QString CHP_PARAM_EQUIPE_FORMEE_ET_AUTO = QStringLiteral("FORMEE_ET_AUTO");
 
 bool existChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey);
 // The stored value; the default when it is empty, missing, or the query fails.
@@ -41,3 +91,9 @@ QString getChampionnatParametre(const QString &sStructureNumec, int nChampionnat
                                 const QString &sDefault);
 // Updates the key's row or inserts it; database errors reach the caller.
 void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey, const QString &sValue);
+
+// Display texts of stored choice values.
+// "EQUIPES AUTO", "EQUIPES FORMEES", "EQUIPES FORMEES ET AUTO", else "AUCUNE EQUIPE".
+QString getChampionnatModeEquipeStr(const QString &sValue);
+// "MESURES ELECTRIQUES", "MESURES MANUELLES", else empty.
+QString getChampionnatTypeMesureStr(const QString &sValue);

@@ -154,6 +154,8 @@ public:
     QString getParamTypeEquipe() const;
     int getParamNoteMinimalePourFinale() const;
     int getParamLongueurBassin() const;
+    // The rounds mode ("NOMBRE_TOURS") of the competition and event (defined in uChampionnatsParametres).
+    int getParamModeTour(int nCompetition, int nEpreuve) const;
     // False when the current championship is promotional or elite swimming.
     bool haveParamNbQualifies() const;
     void setParams(const QString &sKey, const QString &sValue) const;
