@@ -14,6 +14,7 @@
 #include "aModeSports.h"
 #include "aNiveau.h"
 #include "aParametres.h"
+#include "aPurgeDatabase.h"
 #include "aSousChampionnats.h"
 #include "aSports.h"
 #include "aStructures.h"
@@ -318,6 +319,8 @@ void buildDemoDatabase(int nbEleves, const std::function<void(const QString &)> 
          QStringLiteral("date d'import"));
     need(setStructureDernierImportDateTime(d.structureNumec, TDateTime::now(), STRUCTURE_DHDI_ELEVES),
          QStringLiteral("date d'import"));
+    // the season counts as started: the start-up does not offer to empty the demo
+    setIntParametre(PARAM_LAST_YEAR_DATABASE_CLEANED, seasonYear(QDate::currentDate()));
     // the championship made current at the next start
     setParametre(PARAM_LAST_CHAMPIONNAT_SELECTED, QString::number(d.championnatCourant));
     setParametre(PARAM_LAST_STRUCTURE_NUMEC_SELECTED, d.structureNumec);

@@ -1,4 +1,5 @@
 #include "aParametres.h"
+#include "aPurgeDatabase.h"
 #include "DataModSGBD.h"
 #include "TestDatabase.h"
 #include "uDemoDatabase.h"
@@ -34,6 +35,8 @@ TEST_F(DemoDatabaseTest, WritesAConsistentDemoOnceOnly)
               0);
     EXPECT_EQ(getLastChampionnatSelected(), demoDatabase().championnatCourant);
     EXPECT_EQ(getLastStructureNumecSelected(), demoDatabase().structureNumec);
+    // the start-up does not offer to empty it
+    EXPECT_EQ(getLastYearDatabaseCleaned(), seasonYear(QDate::currentDate()));
 
     EXPECT_THROW(buildDemoDatabase(5), std::runtime_error);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), 50);
