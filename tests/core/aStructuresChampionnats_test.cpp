@@ -108,6 +108,11 @@ TEST_F(StructuresTest, StructureIdentifiersWithWildcardsAreValues)
     // the search text's own wildcards match only themselves
     EXPECT_EQ(getSousChampionnatStructure(QStringLiteral("S_1"), 1, QStringLiteral("C_urses")).id, -9999);
     EXPECT_EQ(getSousChampionnatStructure(QStringLiteral("S_1"), 1, QStringLiteral("%")).id, -9999);
+    insertOrUpdateSousChampionnats(2, QStringLiteral("Épreuves de sauts"));
+    insertOrUpdateStructureSousChampionnat(QStringLiteral("S_1"), 1, 2);
+    EXPECT_EQ(getSousChampionnatStructure(QStringLiteral("S_1"), 1, QStringLiteral("épreuves")).nom,
+              QStringLiteral("Épreuves de sauts"));
+    EXPECT_EQ(getSousChampionnatStructure(QStringLiteral("S_1"), 1, QStringLiteral("s")).id, -9999); // both match
 }
 
 TEST_F(StructuresTest, ImportTimesGoToTheNamedColumnOnly)
