@@ -1,0 +1,127 @@
+#pragma once
+// Indoor athletics and indoor triathlon events known by their labels.
+// Tokens are the labels with accents removed and upper-cased. Indoor event
+// groups are "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
+
+#include "aSousChampionnats.h"
+#include "rgBaseCotations.h"
+#include "uConstantes.h"
+#include "uInscriptionTourValues.h"
+
+#include <QString>
+
+enum enumAthleIndoorEpreuve { aie_Perche = 0, aie_Hauteur = 1, aie_Autre = 2 };
+enum enumAthleIndoorGroupe { aig_Groupe_1 = 0, aig_Groupe_2 = 1, aig_Groupe_3 = 2, aig_Groupe_4 = 3, aig_Groupe_5 = 4 };
+enum enumAthleIndoorTriathlonGroupe {
+    aitg_Groupe_1 = 0, // 50 m
+    aitg_Groupe_2 = 1, // 50 m hurdles
+    aitg_Groupe_3 = 2, // 200 m and 1000 m
+    aitg_Groupe_4 = 3, // throws
+    aitg_Groupe_5 = 4  // jumps
+};
+
+// The label upper-cased and trimmed, "GROUPE I" to "GROUPE V"; any other
+// raises "Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu "
+// and the label in double quotes.
+enumAthleIndoorGroupe athleIndoorGroupeStrToEnum(const QString &sGroupe);
+
+// The sort key of indoor athletics and indoor triathlon: "0"/"1" performance
+// set, 8 digits of performance, 4 of priority.
+QString athleIndoorIdentifiantSort(int nPerformance, int nPriorite, eSortCotations sortOrder);
+
+class TRgAthleIndoor {
+public:
+    TRgAthleIndoor() = delete;
+
+    static bool is_Epreuve(const QString &sEpreuve, const QString &sToken); // token equals
+    static bool is_Hauteur(const QString &sEpreuve);
+    static bool is_Perche(const QString &sEpreuve);
+    static bool is_Poids(const QString &sEpreuve);
+    static bool is_TripleSaut(const QString &sEpreuve);
+    static bool is_Longueur(const QString &sEpreuve);
+    static bool is_1000M(const QString &sEpreuve);
+    static bool is_200M(const QString &sEpreuve);
+    static bool is_50M_or_60M(const QString &sEpreuve);       // contains 50M or 60M
+    static bool is_50M_or_60M_Haies(const QString &sEpreuve); // contains HAIES
+    static bool isCJG(const QString &sCompetition);
+    // False for the jumps and the shot; true for every other label.
+    static bool isEpreuveSerieEtCouloir(const QString &sEpreuve);
+    static bool isEpreuveCourses(const QString &sEpreuve);
+    static enumAthleIndoorEpreuve getEpreuve(const QString &sEpreuve);
+    static int getNombreTourDefault(const QString &sEpreuve);
+
+    // By group label (raises for a label outside the five groups)
+    static enumTypePerformance getTypePerformance(const QString &sGroupe);
+    static QString formatPerformance(int nValue, const QString &sGroupe);
+    static bool isGroupeSerieEtCouloir(const QString &sGroupe);
+    static enumModePlacement getModePlacement(const QString &sGroupe);
+
+    static QString getIdentifiantSort(int nPerformance, int nPriorite, eSortCotations sortOrder);
+    // The only sub-championship of the current championship whose name holds
+    // the event's family (COURSE, SAUT, LANCER); id -9999 unless exactly one does.
+    static recSousChampionnat getSousChampionnat(const QString &sEpreuve);
+    // An event id of 0 or less means every event of the competition.
+    static bool existResultatsForDemiFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId);
+    static bool existResultatsForFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId);
+    static bool existChampionnatResultatsForDemiOrFinale(const QString &sStructureNumec, int nChampionnatId);
+    // The semi-final or final values of one student (every student with the
+    // no-text marker) and the round's tie priority. Database errors reach the caller.
+    static void clearFullResultats_Demi(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
+                                        int nCompetitionId);
+    static void clearFullResultats_Finale(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
+                                          int nCompetitionId);
+    static bool estQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,
+                                    int nNbQualifiesDemi, int nModeTour, int nTour, int nNbQualifiesFinale);
+};
+
+class TRgAthleIndoorTriathlon {
+public:
+    TRgAthleIndoorTriathlon() = delete;
+
+    // Every event test is "the token contains".
+    static bool is_1000M(const QString &sEpreuve);
+    static bool is_200M(const QString &sEpreuve);
+    static bool is_50M(const QString &sEpreuve);
+    static bool is_50M_Haies(const QString &sEpreuve);
+    static bool is_Longueur(const QString &sEpreuve);
+    static bool is_TripleSaut(const QString &sEpreuve);
+    static bool isLancer(const QString &sEpreuve);
+    static bool is_Hauteur_ou_Perche(const QString &sEpreuve);
+    static bool isSaut(const QString &sEpreuve);
+    static bool isCourse(const QString &sEpreuve);
+    static bool isGarcon(const QString &sCompetition);
+    // The upper-cased group label equals "COURSES" or "COURSES SALLE".
+    static bool isGroupeCourses(const QString &sGroupe);
+    static bool isGroupeSerieEtCouloir(const QString &sGroupe);
+    static enumTypePerformance getTypePerformance(const QString &sGroupe);
+    static enumModePlacement getModePlacement(const QString &sGroupe);
+    static QString formatPerformance(int nValue, const QString &sGroupe);
+    // Raises "TRgAthleIndoorTriathlon.getGroupe : impossible de déterminer le groupe !".
+    static enumAthleIndoorTriathlonGroupe getGroupe(const QString &sGroupe, const QString &sEpreuve);
+    static QString getIdentifiantSort(int nPerformance, int nPriorite, eSortCotations sortOrder);
+};
+
+// True unless the event is a jump or the shot: a race or an unknown label.
+bool athleIndoorTriathlonIsPerformanceElectrique(const QString &sEpreuve);
+// +0.20 s (carried) on a set time of a race when the method is not electric.
+int athleIndoorTriathlonPerformanceElectrique(int nPerfParticipant, const QString &sEpreuve, const QString &sTypeMesure);
+
+// The indoor points tables as the rules ask them (tables of the sport, acf_Indoor).
+class TRgAthleIndoorTableCotations {
+public:
+    TRgAthleIndoorTableCotations() = delete;
+    // 0 for no performance; else the table's points, at least 1 (0 without a table).
+    static int getCotation(const QString &sCategorie, const QString &sEpreuve, const QString &sTypeMesure,
+                           int nPerformance);
+    // The table's order; without one, ascending for runs, descending otherwise.
+    static eSortCotations getSortCotationEpreuve(const QString &sEpreuve);
+};
+
+// The same for the indoor triathlon (acf_IndoorTriathlon).
+class TRgAthleIndoorTriathlonTableCotations {
+public:
+    TRgAthleIndoorTriathlonTableCotations() = delete;
+    static int getCotation(const QString &sCategorie, const QString &sEpreuve, const QString &sTypeMesure,
+                           int nPerformance);
+    static eSortCotations getSortCotationEpreuve(const QString &sEpreuve);
+};

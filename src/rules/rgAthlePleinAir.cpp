@@ -1,0 +1,499 @@
+#include "rgAthlePleinAir.h"
+
+#include "aResultats.h"
+#include "DataModSGBD.h"
+#include "uChampionnats.h"
+#include "uDisplayValueTools.h"
+#include "uTools.h"
+
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void raiseError(const QString &text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+QString quoted(const QString &s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+bool isTokenIn(const QString &token, std::initializer_list<const char *> texts)
+{
+    for (const char *t : texts)
+        if (token.contains(QLatin1String(t)))
+            return true;
+    return false;
+}
+
+bool existValues(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nType1, int nType2)
+{
+    if (!iAccessDB)
+        return false;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE STRUCTURE_NUMEC = ?"
+                                                      "   AND COMPETITION_ID = ? AND EPREUVE_ID = ?"
+                                                      "   AND TYPE_RESULTAT IN (?, ?) AND VALEUR_RESULTAT <> '0'"),
+                                       0,
+                                       {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nType1),
+                                        SqlInt(nType2)})
+        > 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- shared by the athletics kinds
+
+void athleDeleteResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                          int nTypeMin, int nTypeMax, std::initializer_list<int> flags)
+{
+    if (!iAccessDB)
+        return;
+    QString sql = QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ? AND EPREUVE_ID = ?"
+                                 "   AND ((TYPE_RESULTAT BETWEEN ? AND ?)");
+    SqlParams params{SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTypeMin), SqlInt(nTypeMax)};
+    if (flags.size() > 0) {
+        sql += QStringLiteral(" OR TYPE_RESULTAT IN (%1)").arg(SqlInPlaceholders(int(flags.size())));
+        for (int f : flags)
+            params << SqlInt(f);
+    }
+    sql += QLatin1Char(')');
+    if (sEleveNumec != EMPTY_VALUE) {
+        sql += QStringLiteral(" AND NUMEC_ELEVE = ?");
+        params << SqlStr(sEleveNumec);
+    }
+    iAccessDB->execSQL(sql, params);
+}
+
+int addCentiemesToChrono(int nChrono, int nCentiemes)
+{
+    return convertResultatMsToMsChrono(convertResultatMsChronoToMs(nChrono) + nCentiemes);
+}
+
+int athleCorrectionPerformanceManuelle(int nPerformance)
+{
+    // 0 and the no-value marker are not times
+    return nPerformance > 0 ? addCentiemesToChrono(nPerformance, 20) : nPerformance;
+}
+
+QString athleSortInt(int n, int nWidth)
+{
+    return QString::number(std::max(n, 0)).rightJustified(nWidth, QLatin1Char('0'));
+}
+
+QString athleSortPerformance(int nPerformance, eSortCotations sortOrder)
+{
+    const int n = std::max(nPerformance, 0);
+    return athleSortInt(sortOrder == esc_Desc ? 99999999 - n : n, 8);
+}
+
+bool athleEstQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,
+                              int nNbQualifiesDemi, int nModeTour, int nTour, int nNbQualifiesFinale)
+{
+    if (nTour == EMPTY_INT_ID)
+        return false;
+    if (nNbQualifiesDemi <= 0 || nNbQualifiesFinale <= 0)
+        return true;
+    // the previous round: no state, a performance, a place within the qualifiers
+    const auto qualifie = [](const recInscriptionTourValues &v, int nNbQualifies) {
+        return v.etat == 0 && v.performance > 0 && v.place <= nNbQualifies;
+    };
+    switch (nModeTour) {
+    case 0:
+        return nTour == COMMON_TOUR_SERIE;
+    case 1:
+        if (nTour == COMMON_TOUR_SERIE)
+            return true;
+        if (nTour == COMMON_TOUR_FINALE)
+            return qualifie(serie, nNbQualifiesFinale);
+        return false;
+    case 2:
+        if (nTour == COMMON_TOUR_SERIE)
+            return true;
+        if (nTour == COMMON_TOUR_DEMI)
+            return qualifie(serie, nNbQualifiesDemi);
+        if (nTour == COMMON_TOUR_FINALE)
+            return qualifie(demi, nNbQualifiesFinale);
+        return false;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- classification
+
+enumAthlePleinAirGroupe TRgAthlePleinAir::getGroupe(const QString &sGroupe)
+{
+    const QString t = cleanStringToToken(sGroupe);
+    if (t == QLatin1String("SAUTS"))
+        return apag_Sauts;
+    if (t == QLatin1String("LANCERS"))
+        return apag_Lancers;
+    if (t == QLatin1String("VITESSE"))
+        return apag_Vitesse;
+    if (t == QLatin1String("HAIES"))
+        return apag_Haies;
+    if (t == QLatin1String("DISTANCE"))
+        return apag_Distance;
+    if (t == QLatin1String("RELAIS"))
+        return apag_Relais;
+    raiseError(QStringLiteral("Message d'erreur : Groupe inconnu ") + quoted(sGroupe) + QStringLiteral(" dans la methode ")
+          + quoted(QStringLiteral("TRgAthlePleinAir.getGroupe")) + QStringLiteral(" !"));
+}
+
+enumAthlePleinAirEpreuve TRgAthlePleinAir::getEpreuve(const QString &sCompetition, const QString &sEpreuve)
+{
+    static const struct {
+        const char *token;
+        enumAthlePleinAirEpreuve epreuve;
+    } table[] = {
+        {"50M", apae_50m},           {"80M", apae_80m},
+        {"100M", apae_100m},         {"120M", apae_120m},
+        {"200M", apae_200m},         {"400M", apae_400m},
+        {"800M", apae_800m},         {"1000M", apae_1000m},
+        {"2000M", apae_2000m},       {"3000M", apae_3000m},
+        {"50M HAIES", apae_50mh},    {"80M HAIES", apae_80mh},
+        {"100M HAIES", apae_100mh},  {"110M HAIES", apae_110mh},
+        {"200M HAIES", apae_200mh},  {"400M HAIES", apae_400mh},
+        {"LONGUEUR", apae_longueur}, {"HAUTEUR", apae_hauteur},
+        {"TRIPLE SAUT", apae_triplesaut}, {"PERCHE", apae_perche},
+        {"POIDS", apae_poids},       {"JAVELOT", apae_javelot},
+        {"DISQUE", apae_disque},     {"MARTEAU", apae_marteau},
+        {"4X60M NON MIXTE", apae_relai}, {"4X100M", apae_relai},
+        {"4X60M MIXTE", apae_relai_mixte}, {"4X400M", apae_relai_mixte},
+        {"MEDLEY", apae_relai_mixte},
+    };
+    const QString t = cleanStringToToken(sEpreuve);
+    for (const auto &row : table)
+        if (t == QLatin1String(row.token))
+            return row.epreuve;
+    if (t == QLatin1String("4X60M"))
+        return isTokenIn(cleanStringToToken(sCompetition), {"BF BG", "MF MG", "MIXTE"}) ? apae_relai_mixte : apae_relai;
+    raiseError(QStringLiteral("Message d'erreur : Epreuve inconnu ") + quoted(sEpreuve) + QStringLiteral(" dans la methode ")
+          + quoted(QStringLiteral("TRgAthlePleinAir.getEpreuve")) + QStringLiteral(" !"));
+}
+
+enumModePlacement TRgAthlePleinAir::getModePlacement(const QString &sGroupe)
+{
+    switch (getGroupe(sGroupe)) {
+    case apag_Sauts:
+    case apag_Lancers: return mp_SerieEtPassage;
+    default: return mp_SerieEtCouloir;
+    }
+}
+
+enumTypePerformance TRgAthlePleinAir::getTypePerformance(const QString &sGroupe)
+{
+    switch (getGroupe(sGroupe)) {
+    case apag_Sauts: return tp_Saut;
+    case apag_Lancers: return tp_Lancer;
+    default: return tp_Chrono;
+    }
+}
+
+bool TRgAthlePleinAir::isGroupeCourse(enumAthlePleinAirGroupe groupe)
+{
+    return groupe == apag_Vitesse || groupe == apag_Haies || groupe == apag_Distance;
+}
+
+bool TRgAthlePleinAir::isGroupeStrCourseOrRelais(const QString &sGroupe)
+{
+    const enumAthlePleinAirGroupe g = getGroupe(sGroupe);
+    return isGroupeCourse(g) || g == apag_Relais;
+}
+
+bool TRgAthlePleinAir::isEpreuveConcours(enumAthlePleinAirEpreuve epreuve)
+{
+    return epreuve >= apae_longueur && epreuve <= apae_marteau;
+}
+
+bool TRgAthlePleinAir::isRelaisWithSecondePerformance(const QString &sCompetition, const QString &sEpreuve)
+{
+    Q_UNUSED(sEpreuve);
+    return !sCompetition.toUpper().contains(QLatin1String("MEDLEY"));
+}
+
+bool TRgAthlePleinAir::isEpreuveWithPerformanceElectrique(const QString &sCompetition, const QString &sEpreuve)
+{
+    return isEpreuveWithPerformanceElectriqueEnum(getEpreuve(sCompetition, sEpreuve));
+}
+
+bool TRgAthlePleinAir::isEpreuveWithPerformanceElectriqueEnum(int epreuve)
+{
+    return (epreuve >= apae_50m && epreuve <= apae_400mh) || epreuve == apae_relai || epreuve == apae_relai_mixte;
+}
+
+// ---------------------------------------------------------------- performances
+
+QString TRgAthlePleinAir::convertIntegerToDisplay(int nValue, const QString &sCompetition, const QString &sEpreuve)
+{
+    return convertIntegerToDisplayWithEnum(nValue, getEpreuve(sCompetition, sEpreuve));
+}
+
+QString TRgAthlePleinAir::convertIntegerToDisplayWithEnum(int nValue, int epreuve)
+{
+    switch (epreuve) {
+    case apae_longueur:
+    case apae_triplesaut:
+    case apae_poids:
+    case apae_javelot:
+    case apae_disque:
+    case apae_marteau: return convertIntegerToDisplayDistance(nValue, emc_Screen);
+    case apae_hauteur:
+    case apae_perche: return convertIntegerToDisplayHauteur(nValue, emc_Screen);
+    default:
+        if (epreuve >= apae_50m && epreuve <= apae_relai_mixte)
+            return convertIntegerToDisplayChrono(nValue, emc_Screen);
+        return QString::number(nValue);
+    }
+}
+
+int TRgAthlePleinAir::adjustToPerformanceElectrique(int nValue, const QString &sCompetition, const QString &sTypeMesure,
+                                                    const QString &sEpreuve)
+{
+    if (nValue <= 0 || sTypeMesure == QLatin1String("METHODE_MESURE_ELECTRIQUE"))
+        return nValue;
+    if (!isEpreuveWithPerformanceElectrique(sCompetition, sEpreuve))
+        return nValue;
+    return athleCorrectionPerformanceManuelle(nValue);
+}
+
+int athlePleinAir_getPoints(int nEtat, int nPoints)
+{
+    switch (nEtat) {
+    case PARTICIPANT_ETAT_NONE: return nPoints;
+    case PARTICIPANT_ETAT_ABANDON:
+    case PARTICIPANT_ETAT_DISQUALIFIE:
+    case PARTICIPANT_ETAT_NON_CLASSE: return 1;
+    default: return 0;
+    }
+}
+
+bool athlePleinAir_getLibelleSerieIsGroupe(const QString &sCompetition, const QString &sEpreuve)
+{
+    return TRgAthlePleinAir::isEpreuveConcours(TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve));
+}
+
+// ---------------------------------------------------------------- rounds
+
+int TRgAthlePleinAir::getNombreTourDefault(const QString &sCompetition, const QString &sEpreuve)
+{
+    return getNombreTourDefaultWithKind(igCurrentChampionnat.getChampionnatSport(), sCompetition, sEpreuve);
+}
+
+int TRgAthlePleinAir::getNombreTourDefaultWithKind(eChampionnatSports kind, const QString &sCompetition,
+                                                   const QString &sEpreuve)
+{
+    if (kind == cs_AthlePleinAir_CJ) {
+        switch (getEpreuve(sCompetition, sEpreuve)) {
+        case apae_100m:
+        case apae_relai: return 2;
+        case apae_400m:
+        case apae_800m:
+        case apae_100mh:
+        case apae_110mh:
+        case apae_200mh:
+        case apae_longueur:
+        case apae_triplesaut:
+        case apae_poids:
+        case apae_javelot:
+        case apae_disque:
+        case apae_marteau: return 1;
+        default: return 0;
+        }
+    }
+    if (kind == cs_AthlePleinAir_BM) {
+        const enumAthlePleinAirEpreuve e = getEpreuve(sCompetition, sEpreuve);
+        if (e == apae_80mh || e == apae_100mh || e == apae_200mh)
+            return 1;
+        if (e == apae_1000m || e == apae_2000m || isEpreuveConcours(e))
+            return 0;
+        return 2;
+    }
+    return 0;
+}
+
+bool TRgAthlePleinAir::canOpenTour(int nTour, const QString &sStructureNumec, int nEpreuveId, int nCompetitionId)
+{
+    Q_UNUSED(sStructureNumec);
+    switch (igCurrentChampionnat.getParamModeTour(nCompetitionId, nEpreuveId)) {
+    case 0: return nTour == COMMON_TOUR_SERIE;
+    case 1: return nTour == COMMON_TOUR_SERIE || nTour == COMMON_TOUR_FINALE;
+    default: return true;
+    }
+}
+
+bool TRgAthlePleinAir::estQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,
+                                           int nNbQualifiesDemi, int nModeTour, int nTour, int nNbQualifiesFinale)
+{
+    return athleEstQualifiePourTour(serie, demi, nNbQualifiesDemi, nModeTour, nTour, nNbQualifiesFinale);
+}
+
+bool TRgAthlePleinAir::isCorrectInscription(bool bActif, const recInscriptionTourValues &serie,
+                                            const recInscriptionTourValues &demi, const recInscriptionTourValues &finale,
+                                            int nTour, int nNiveau)
+{
+    if (!bActif)
+        return false;
+    switch (nTour) {
+    case COMMON_TOUR_SERIE: return (nNiveau == 1 ? serie.etat : serie.etat_2) == 0;
+    case COMMON_TOUR_FINALE: return finale.etat == 0;
+    case COMMON_TOUR_DEMI: return demi.etat == 0;
+    default: return false;
+    }
+}
+
+bool TRgAthlePleinAir::existResultatsPourLaFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
+{
+    return existValues(sStructureNumec, nCompetitionId, nEpreuveId, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS,
+                       TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_ETAT);
+}
+
+bool TRgAthlePleinAir::existResultatsPourLaDemiFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
+{
+    return existValues(sStructureNumec, nCompetitionId, nEpreuveId, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS,
+                       TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_ETAT);
+}
+
+void TRgAthlePleinAir::clearFullResultats_Demi(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
+                                               int nCompetitionId)
+{
+    athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId,
+                         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PASSAGE,
+                         {TYPE_RESULTAT_COMMON_EXAEQUO_DEMI, TYPE_RESULTAT_COMMON_QUALIFIE_DEMI});
+}
+
+void TRgAthlePleinAir::clearFullResultats_Finale(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
+                                                 int nCompetitionId)
+{
+    athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId,
+                         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PASSAGE,
+                         {TYPE_RESULTAT_COMMON_EXAEQUO_FINALE, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE});
+}
+
+void TRgAthlePleinAir::clearFullResultats_Qualification(const QString &sEleveNumec, const QString &sStructureNumec,
+                                                        int nEpreuveId, int nCompetitionId)
+{
+    athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId,
+                         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS_2,
+                         {TYPE_RESULTAT_COMMON_EXAEQUO_SERIE, TYPE_RESULTAT_COMMON_QUALIFIE_SERIE});
+}
+
+// ---------------------------------------------------------------- sorting and timetable
+
+QString TRgAthlePleinAir::getIdentifiantSort(int nPerformance, int nPriorite, bool bPrefixe, eSortCotations sortOrder,
+                                             int nPoints, int nEtat)
+{
+    return QLatin1String(bPrefixe ? "0" : "1") + QLatin1String(nPerformance > 0 ? "0" : "1")
+        + athleSortPerformance(nPerformance, sortOrder) + athleSortInt(nPriorite, 4) + athleSortInt(nPoints, 2)
+        + athleSortInt(nEtat, 2);
+}
+
+QString TRgAthlePleinAir::getIdentifiantSortEpreuve(int nPerformance, int nPriorite, const QString &sEpreuve,
+                                                    const QString &sCompetition, int nPoints, int nEtat)
+{
+    const bool bDesc = TRgAthlePleinAirCotations::getSortCotation(sCompetition, sEpreuve);
+    return getIdentifiantSort(nPerformance, nPriorite, false, bDesc ? esc_Desc : esc_Asc, nPoints, nEtat);
+}
+
+int TRgAthlePleinAir::getPPTempsSerie(eChampionnatSports kind, const QString &sCompetition, enumAthlePleinAirEpreuve epreuve)
+{
+    const auto has = [&sCompetition](const char *s) { return sCompetition.contains(QLatin1String(s)); };
+    if (kind == cs_AthlePleinAir_CJ) {
+        switch (epreuve) {
+        case apae_100m: return 3;
+        case apae_400m: return 4;
+        case apae_800m: return 6;
+        case apae_3000m: return 15;
+        case apae_100mh:
+        case apae_110mh:
+        case apae_200mh: return 5;
+        case apae_longueur:
+        case apae_triplesaut:
+        case apae_poids:
+        case apae_disque:
+        case apae_marteau: return 60;
+        case apae_hauteur: return has("CJF") ? 60 : (has("CJG") ? 75 : 0);
+        case apae_javelot: return 75;
+        case apae_relai:
+        case apae_relai_mixte: return 7;
+        default: return 0;
+        }
+    }
+    if (kind == cs_AthlePleinAir_BM) {
+        switch (epreuve) {
+        case apae_50m:
+        case apae_80m:
+        case apae_120m: return 3;
+        case apae_1000m: return 7;
+        case apae_2000m: return 14;
+        case apae_50mh: return has("BF") || has("BG") ? 4 : 5;
+        case apae_80mh:
+        case apae_100mh:
+        case apae_200mh:
+        case apae_relai:
+        case apae_relai_mixte: return 5;
+        case apae_triplesaut:
+            if (has("BF"))
+                return 75;
+            if (has("MF"))
+                return 0;
+            if (has("BG"))
+                return 60;
+            return has("MG") ? 75 : 0;
+        case apae_javelot:
+            if (has("BF"))
+                return 75;
+            return has("MF") || has("BG") || has("MG") ? 60 : 0;
+        case apae_disque:
+            if (has("BF") || has("MF") || has("BG"))
+                return 75;
+            return has("MG") ? 60 : 0;
+        case apae_marteau: return 75;
+        default: return 0;
+        }
+    }
+    return 4;
+}
+
+bool TRgAthlePleinAir::isGenreCorrectSousChampionnat(const QString &sSousChampionnat, int nNbFilles, int nNbGarcons)
+{
+    const auto has = [&sSousChampionnat](const char *s) { return sSousChampionnat.contains(QLatin1String(s)); };
+    if (has("BF") && has("BG"))
+        return true;
+    if (has("MF") && has("MG"))
+        return true;
+    if (has("BF") || has("MF"))
+        return nNbGarcons == 0;
+    if (has("BG") || has("MG"))
+        return nNbFilles == 0;
+    return false;
+}
+
+// ---------------------------------------------------------------- points tables
+
+int TRgAthlePleinAirCotations::getCotation(const QString &sCategorie, const QString &sCompetition,
+                                           const QString &sEpreuve, int nPerformance, const QString &sTypeMesure, int nEtat)
+{
+    if (nEtat == PARTICIPANT_ETAT_ABANDON || nEtat == PARTICIPANT_ETAT_DISQUALIFIE || nEtat == PARTICIPANT_ETAT_NON_CLASSE)
+        return 1;
+    if (nEtat != PARTICIPANT_ETAT_NONE || nPerformance <= 0)
+        return 0;
+    const TAthleCotationsTables *tables = getAthleCotationsTables(acf_PleinAir);
+    if (!tables)
+        return 0;
+    const std::optional<int> points = tables->getPoints(sCategorie, sCompetition, sEpreuve, sTypeMesure, nPerformance);
+    return points ? std::max(*points, 1) : 0;
+}
+
+bool TRgAthlePleinAirCotations::getSortCotation(const QString &sCompetition, const QString &sEpreuve)
+{
+    const enumAthlePleinAirEpreuve e = TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve);
+    if (TRgAthlePleinAir::isEpreuveConcours(e))
+        return true;
+    if (TRgAthlePleinAir::isEpreuveWithPerformanceElectriqueEnum(e))
+        return false;
+    raiseError(QStringLiteral("Note developpeur : TRgAthlePleinAirCotations.getSortCotation, epreuve ") + quoted(sEpreuve)
+          + QStringLiteral(" inconnue !"));
+}

@@ -1,0 +1,157 @@
+#pragma once
+// Outdoor athletics events known by their platform labels: the competition
+// label carries the category ("BF", "CJG", "BF BG"...), the event label the
+// discipline ("100M", "LONGUEUR", "4X60M"...), the group label the family
+// ("SAUTS", "VITESSE"...). Labels are compared by token (accents removed,
+// upper case); a label that does not classify raises std::runtime_error
+// whose text begins "Message d'erreur : ".
+
+#include "rgBaseCotations.h"
+#include "uChampionnatSports.h"
+#include "uConstantes.h"
+#include "uInscriptionTourValues.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+enum enumAthlePleinAirGroupe {
+    apag_Sauts = 0,
+    apag_Lancers = 1,
+    apag_Vitesse = 2,
+    apag_Haies = 3,
+    apag_Distance = 4,
+    apag_Relais = 5
+};
+
+// Runs and relays 0 to 15, 24 and 25; field events 16 to 23.
+enum enumAthlePleinAirEpreuve {
+    apae_50m = 0,
+    apae_80m = 1,
+    apae_100m = 2,
+    apae_120m = 3,
+    apae_200m = 4,
+    apae_400m = 5,
+    apae_800m = 6,
+    apae_1000m = 7,
+    apae_2000m = 8,
+    apae_3000m = 9,
+    apae_50mh = 10,
+    apae_80mh = 11,
+    apae_100mh = 12,
+    apae_110mh = 13,
+    apae_200mh = 14,
+    apae_400mh = 15,
+    apae_longueur = 16,
+    apae_hauteur = 17,
+    apae_triplesaut = 18,
+    apae_perche = 19,
+    apae_poids = 20,
+    apae_javelot = 21,
+    apae_disque = 22,
+    apae_marteau = 23,
+    apae_relai = 24,
+    apae_relai_mixte = 25
+};
+
+// ---- Shared by the athletics kinds
+
+// Adds hundredths to a HHMMSSCC time, carrying into the seconds, minutes and hours.
+int addCentiemesToChrono(int nChrono, int nCentiemes);
+// The hand-timing correction: +0.20 s (carried) on a set time; anything else unchanged.
+int athleCorrectionPerformanceManuelle(int nPerformance);
+// The 8-digit performance part of a sort key: the performance, or
+// 99999999 minus it when greater is better; no performance counts as 0.
+QString athleSortPerformance(int nPerformance, eSortCotations sortOrder);
+// Zero-padded to the width; negative values (no value) count as 0.
+QString athleSortInt(int n, int nWidth);
+// Deletes one student's values (every student's with the no-text marker) of
+// the structure's event with a code in [nTypeMin, nTypeMax] or among the
+// flags, in one statement. Database errors reach the caller.
+void athleDeleteResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                          int nTypeMin, int nTypeMax, std::initializer_list<int> flags);
+// Whether an entry with these series and semi-final values takes part in the
+// round (1 heats, 3 semi-final, 2 final) of that rounds mode.
+bool athleEstQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,
+                              int nNbQualifiesDemi, int nModeTour, int nTour, int nNbQualifiesFinale);
+
+// ---- Outdoor athletics
+
+class TRgAthlePleinAir {
+public:
+    TRgAthlePleinAir() = delete;
+
+    // Classification
+    static enumAthlePleinAirGroupe getGroupe(const QString &sGroupe);
+    static enumAthlePleinAirEpreuve getEpreuve(const QString &sCompetition, const QString &sEpreuve);
+    static enumModePlacement getModePlacement(const QString &sGroupe);
+    static enumTypePerformance getTypePerformance(const QString &sGroupe);
+    static bool isGroupeCourse(enumAthlePleinAirGroupe groupe);
+    static bool isGroupeStrCourseOrRelais(const QString &sGroupe);
+    static bool isEpreuveConcours(enumAthlePleinAirEpreuve epreuve); // field events 16 to 23
+    static bool isRelaisWithSecondePerformance(const QString &sCompetition, const QString &sEpreuve);
+    static bool isEpreuveWithPerformanceElectrique(const QString &sCompetition, const QString &sEpreuve);
+    static bool isEpreuveWithPerformanceElectriqueEnum(int epreuve);
+
+    // Display and correction of performances
+    static QString convertIntegerToDisplay(int nValue, const QString &sCompetition, const QString &sEpreuve);
+    static QString convertIntegerToDisplayWithEnum(int nValue, int epreuve);
+    // +0.20 s on a set time of a run or relay when the method is not electric.
+    static int adjustToPerformanceElectrique(int nValue, const QString &sCompetition, const QString &sTypeMesure,
+                                             const QString &sEpreuve);
+
+    // Rounds
+    // The default rounds mode of the event in the current championship.
+    static int getNombreTourDefault(const QString &sCompetition, const QString &sEpreuve);
+    static int getNombreTourDefaultWithKind(eChampionnatSports kind, const QString &sCompetition, const QString &sEpreuve);
+    // Whether the round may open in the event's rounds mode (current championship).
+    static bool canOpenTour(int nTour, const QString &sStructureNumec, int nEpreuveId, int nCompetitionId);
+    static bool estQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,
+                                    int nNbQualifiesDemi, int nModeTour, int nTour, int nNbQualifiesFinale);
+    // Active, and no state in that round (round 1: level 1 the first attempt, any other level the second).
+    static bool isCorrectInscription(bool bActif, const recInscriptionTourValues &serie,
+                                     const recInscriptionTourValues &demi, const recInscriptionTourValues &finale,
+                                     int nTour, int nNiveau);
+    static bool existResultatsPourLaFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId);
+    static bool existResultatsPourLaDemiFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId);
+
+    // Deletion of a later round in RESULTATS: one student, or every student
+    // of the structure's event with the no-text marker. Note the order:
+    // event before competition. Database errors reach the caller.
+    static void clearFullResultats_Demi(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
+                                        int nCompetitionId);
+    static void clearFullResultats_Finale(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
+                                          int nCompetitionId);
+    // The first-round values of one student (the second-attempt state, heat and lane stay).
+    static void clearFullResultats_Qualification(const QString &sEleveNumec, const QString &sStructureNumec,
+                                                 int nEpreuveId, int nCompetitionId);
+
+    // Sorting and timetable
+    // "0"/"1" prefix flag, "0"/"1" performance set, 8 digits of performance,
+    // 4 of priority, 2 of points, 2 of state.
+    static QString getIdentifiantSort(int nPerformance, int nPriorite, bool bPrefixe, eSortCotations sortOrder,
+                                      int nPoints, int nEtat);
+    static QString getIdentifiantSortEpreuve(int nPerformance, int nPriorite, const QString &sEpreuve,
+                                             const QString &sCompetition, int nPoints, int nEtat);
+    // Planned minutes per heat; the competition label is searched as it is (case counts).
+    static int getPPTempsSerie(eChampionnatSports kind, const QString &sCompetition, enumAthlePleinAirEpreuve epreuve);
+    // The name is searched as it is (case counts).
+    static bool isGenreCorrectSousChampionnat(const QString &sSousChampionnat, int nNbFilles, int nNbGarcons);
+};
+
+// Field events: their heats are called groups.
+bool athlePleinAir_getLibelleSerieIsGroupe(const QString &sCompetition, const QString &sEpreuve);
+// The points of state 0; 1 for an abandon, a disqualification or not ranked (1, 2, 99); 0 otherwise.
+int athlePleinAir_getPoints(int nEtat, int nPoints);
+
+// The outdoor points tables as the rules ask them (tables of the sport, acf_PleinAir).
+class TRgAthlePleinAirCotations {
+public:
+    TRgAthlePleinAirCotations() = delete;
+    // 1 for the states 1, 2 and 99; 0 for another state or no performance;
+    // else the table's points, at least 1 (0 without a table).
+    static int getCotation(const QString &sCategorie, const QString &sCompetition, const QString &sEpreuve,
+                           int nPerformance, const QString &sTypeMesure, int nEtat);
+    // True (descending: greater is better) for the field events.
+    static bool getSortCotation(const QString &sCompetition, const QString &sEpreuve);
+};

@@ -1,0 +1,761 @@
+#include "uEpreuvesParametres.h"
+
+#include "aChampionnats.h"
+#include "aChampionnatsParametres.h"
+#include "aCompetitions.h"
+#include "aCompetitionsParametres.h"
+#include "aEpreuves.h"
+#include "aGroupes.h"
+#include "DataModSGBD.h"
+#include "rgAthleIndoor.h"
+#include "rgAthlePleinAir.h"
+#include "rgCompetitionsParametres.h"
+#include "uChampionnats.h"
+
+#include <stdexcept>
+
+TEpreuvesParametres igEpreuvesParametres;
+
+namespace {
+
+// The rounds-mode default of athletics events is known from the start of the run.
+[[maybe_unused]] const bool kDefaultsInstalled = (installCompetitionParametreDefaults(), true);
+
+using R = recEpreuvesParametresCompetitionValues;
+
+// One stored key and the field it fills: an integer or a Boolean.
+struct TParamField {
+    const char *key;
+    int *(*intField)(R &);
+    bool *(*boolField)(R &);
+};
+
+#define PARAM_INT(k, f) TParamField{k, [](R &r) { return &r.f; }, nullptr}
+#define PARAM_BOOL(k, f) TParamField{k, nullptr, [](R &r) { return &r.f; }}
+
+// The keys of every kind but the racket sports, in the order they are written.
+const std::vector<TParamField> &fieldsCommon()
+{
+    static const std::vector<TParamField> fields = {
+        PARAM_INT("TEMPS_SERIE", temps_pp.entre_serie),
+        PARAM_INT("CHAMBRE_APPEL", temps_pp.chambre_appel),
+        PARAM_INT("RELAIS_MIN", relais.min),
+        PARAM_INT("RELAIS_MAX", relais.max),
+        PARAM_INT("COULOIR_NOMBRE", couloir.nombre),
+        PARAM_INT("COULOIR_PREMIER", couloir.numero_premier),
+        PARAM_INT("UTILISABLE_COULOIR", couloir.utilisables),
+        PARAM_INT("QUALIFIES_DEMI", qualifies.demi),
+        PARAM_INT("QUALIFIES_FINALE", qualifies.finale),
+        PARAM_INT("NOMBRE_PAR_SERIE", affectations.par_serie),
+        PARAM_INT("AFFECTATION_MODE", affectations.mode),
+        PARAM_INT("AFFECTATION_REPARTITION", affectations.repartition),
+        PARAM_BOOL("AFFECTATION_DECROISSANT", affectations.decroissant),
+        PARAM_INT("RECORDS_VALUE", records.value),
+        PARAM_INT("MINIMA_TERRITOIRE", minima.territoire),
+        PARAM_INT("MINIMA_SUCEPTIBLE_NATIONAL", minima.susceptible_national),
+        PARAM_INT("MINIMA_NATIONAL", minima.national),
+        PARAM_INT("ESCALADE_NB_VOIES", escalade.nb_voies),
+        PARAM_INT("ESCALADE_NB_BLOCS", escalade.nb_blocs),
+        PARAM_BOOL("ESCALADE_DIFFICULTE", escalade.type_epreuve.difficulte),
+        PARAM_BOOL("ESCALADE_BLOC", escalade.type_epreuve.bloc),
+        PARAM_BOOL("ESCALADE_VITESSE", escalade.type_epreuve.vitesse),
+        PARAM_INT("ESCALADE_TEMPS_VOIE_REALISATION", escalade.temps.voie_realisation),
+        PARAM_INT("ESCALADE_TEMPS_VOIE_ROTATION", escalade.temps.voie_rotation),
+        PARAM_INT("ESCALADE_TEMPS_BLOC_REALISATION", escalade.temps.bloc_realisation),
+        PARAM_INT("ESCALADE_TEMPS_BLOC_ROTATION", escalade.temps.bloc_rotation),
+        PARAM_INT("ESCALADE_TEMPS_VITESSE", escalade.temps.vitesse_tentative),
+        PARAM_INT("ESCALADE_VITESSE_VOIES", escalade.vitesse_voies),
+        PARAM_BOOL("VTT_INDIVIDUEL_TRIAL_ENABLED", vtt.individuel.trial.actif),
+        PARAM_INT("VTT_INDIVIDUEL_TRIAL_NB_PORTES", vtt.individuel.trial.nombre_de_portes),
+        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTS", vtt.individuel.trial.points.total),
+        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ11", vtt.individuel.trial.points.portes.p1),
+        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ12", vtt.individuel.trial.points.portes.p2),
+        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ13", vtt.individuel.trial.points.portes.p3),
+        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ14", vtt.individuel.trial.points.portes.p4),
+        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ15", vtt.individuel.trial.points.portes.p5),
+        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ16", vtt.individuel.trial.points.portes.p6),
+        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ21", vtt.individuel.trial.points.portes.p7),
+        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ22", vtt.individuel.trial.points.portes.p8),
+        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ23", vtt.individuel.trial.points.portes.p9),
+        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ24", vtt.individuel.trial.points.portes.p10),
+        PARAM_BOOL("VTT_INDIVIDUEL_DENIVELE_ENABLED", vtt.individuel.speciale.actif),
+        PARAM_BOOL("VTT_INDIVIDUEL_CROSS_ENABLED", vtt.individuel.cross.actif),
+        PARAM_INT("VTT_INDIVIDUEL_CROSS_MINUTES_ECART", vtt.individuel.cross.minutes_ecarts),
+        PARAM_INT("VTT_EQUIPE_BONNIFIABLE", vtt.equipe.bonifiable),
+    };
+    return fields;
+}
+
+const char *const kRepechage = "EPREUVE_PARAM_RAQUETTE_REPECHAGE";
+
+const std::vector<TParamField> &fieldsRaquettes()
+{
+    static const std::vector<TParamField> fields = {
+        PARAM_INT("RAQUETTE_MODE", raquettes.mode),
+        PARAM_INT("RAQUETTE_NB_PAR_POULE", raquettes.nb_participants_par_poule),
+        PARAM_INT("RAQUETTE_NB_SORTANTS_POULE", raquettes.nb_sortants_par_poule),
+        PARAM_INT("RAQUETTE_POULE_ACCEPTE", raquettes.poule_accepte_participants),
+        PARAM_INT("RAQUETTE_NB_SETS_GAGNANTS", raquettes.nb_sets_gagnants),
+        PARAM_INT("RAQUETTE_NB_RENCONTRES", raquettes.nb_rencontres),
+        PARAM_INT("RAQUETTE_NB_POINTS_SET", raquettes.nb_points_par_set),
+        PARAM_INT("RAQUETTE_NB_POINTS_RENCONTRE", raquettes.nb_points_par_rencontre),
+        PARAM_INT("RAQUETTE_TABLEAU", raquettes.tableau),
+        PARAM_INT(kRepechage, raquettes.repechage),
+    };
+    return fields;
+}
+
+#undef PARAM_INT
+#undef PARAM_BOOL
+
+// Every key a stored row may set, the rounds mode included.
+const QHash<QString, TParamField> &fieldsByKey()
+{
+    static const QHash<QString, TParamField> byKey = [] {
+        QHash<QString, TParamField> h;
+        for (const TParamField &f : fieldsCommon())
+            h.insert(QLatin1String(f.key), f);
+        for (const TParamField &f : fieldsRaquettes())
+            h.insert(QLatin1String(f.key), f);
+        h.insert(COMP_PARAM_NOMBRE_TOURS, TParamField{"NOMBRE_TOURS", [](R &r) { return &r.tour.mode; }, nullptr});
+        return h;
+    }();
+    return byKey;
+}
+
+bool isKindRaquette(eChampionnatSports kind)
+{
+    return kind == cs_Raquette_Badminton || kind == cs_Raquette_Badminton_Equipe || kind == cs_Raquette_TennisTable
+        || kind == cs_Raquette_TennisTable_Equipe;
+}
+
+bool isKindNatationPromotionnelOuElite(eChampionnatSports kind)
+{
+    return kind == cs_NatationPromotionnel || kind == cs_NatationElite;
+}
+
+// The columns of the kind tables.
+struct TKindValues {
+    const char *identifiant;
+    int relaisMin, relaisMax;
+    int couloirs, premier, utilisables;
+    int qualifiesDemi, qualifiesFinale;
+    int tours;
+    int tempsSerie, chambreAppel;
+    int parSerie;
+    int mode, repartition;
+    bool decroissant;
+};
+
+void apply(R &r, const TKindValues &v)
+{
+    r.identifiant = QString::fromUtf8(v.identifiant);
+    r.relais.min = v.relaisMin;
+    r.relais.max = v.relaisMax;
+    r.couloir.nombre = v.couloirs;
+    r.couloir.numero_premier = v.premier;
+    r.couloir.utilisables = v.utilisables;
+    r.qualifies.demi = v.qualifiesDemi;
+    r.qualifies.finale = v.qualifiesFinale;
+    r.tour.mode = v.tours;
+    r.temps_pp.entre_serie = v.tempsSerie;
+    r.temps_pp.chambre_appel = v.chambreAppel;
+    r.affectations.par_serie = v.parSerie;
+    r.affectations.mode = v.mode;
+    r.affectations.repartition = v.repartition;
+    r.affectations.decroissant = v.decroissant;
+}
+
+void applyCommon(R &r)
+{
+    r.records.value = 0;
+    r.minima.territoire = 0;
+    r.minima.susceptible_national = 0;
+    r.minima.national = 0;
+    r.escalade.nb_voies = 4;
+    r.escalade.nb_blocs = 3;
+    r.escalade.vitesse_voies = EPREUVE_PARAM_ESCALADE_VITESSE_VOIES_IDENTIQUES;
+    r.escalade.type_epreuve = {true, true, true};
+    r.escalade.temps.voie_realisation = 9;
+    r.escalade.temps.voie_rotation = 1;
+    r.escalade.temps.bloc_realisation = 4;
+    r.escalade.temps.bloc_rotation = 1;
+    r.escalade.temps.vitesse_tentative = 15;
+    r.vtt.individuel.trial.actif = true;
+    r.vtt.individuel.trial.nombre_de_portes = 5;
+    r.vtt.individuel.trial.points.total = 60;
+    r.vtt.individuel.trial.points.portes = recPortes();
+    r.vtt.individuel.speciale.actif = true;
+    r.vtt.individuel.cross.actif = true;
+    r.vtt.individuel.cross.minutes_ecarts = 2;
+    r.vtt.equipe.bonifiable = 1;
+    r.temps_pp.chambre_appel = 0;
+}
+
+void applyRaquettes(R &r)
+{
+    r.raquettes.mode = EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT;
+    r.raquettes.nb_participants_par_poule = 4;
+    r.raquettes.nb_sortants_par_poule = 2;
+    r.raquettes.poule_accepte_participants = EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_MOINS;
+    r.raquettes.nb_sets_gagnants = EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3;
+    r.raquettes.nb_rencontres = EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_1;
+    r.raquettes.nb_points_par_set = 21;
+    r.raquettes.nb_points_par_rencontre = 75;
+    r.raquettes.tableau = EPREUVE_PARAM_RAQUETTE_TABLEAU_32_PARTICIPANTS;
+    r.raquettes.repechage = EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI;
+}
+
+TKindValues athlePleinAirBM(enumAthlePleinAirEpreuve e, int heat)
+{
+    switch (e) {
+    case apae_50m:
+    case apae_80m:
+    case apae_50mh: return {"AthlePleinAir_Param1", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 8, 2, 0, false};
+    case apae_120m: return {"AthlePleinAir_Param11", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 8, 2, 0, false};
+    case apae_80mh:
+    case apae_100mh:
+    case apae_200mh: return {"AthlePleinAir_Param2", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 8, 2, 0, false};
+    case apae_1000m:
+    case apae_2000m: return {"AthlePleinAir_Param3", 4, 6, 999, 1, 10, 16, 8, 0, heat, 0, 8, 2, 1, true};
+    case apae_perche: return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 0, heat, 50, 10, 2, 1, true};
+    case apae_hauteur: return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_relai:
+    case apae_relai_mixte: return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 8, 2, 0, false};
+    default: return {"AthlePleinAir_Param5", 4, 6, 8, 1, 8, 8, 8, 0, heat, 0, 10, 2, 1, true};
+    }
+}
+
+TKindValues athlePleinAirCJ(enumAthlePleinAirEpreuve e, int heat)
+{
+    switch (e) {
+    case apae_100m: return {"AthlePleinAir_100M", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 10, 2, 0, false};
+    case apae_relai: return {"AthlePleinAir_RELAIS", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 10, 2, 0, false};
+    case apae_relai_mixte: return {"AthlePleinAir_RELAIS_MIXTE", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_400m:
+    case apae_100mh:
+    case apae_200mh: return {"AthlePleinAir_COURSE", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 10, 2, 0, false};
+    case apae_800m: return {"AthlePleinAir_800m", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 10, 2, 0, false};
+    case apae_3000m: return {"AthlePleinAir_3000M", 4, 6, 999, 1, 10, 16, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_perche: return {"AthlePleinAir_HAUTEUR", 4, 6, 8, 1, 8, 16, 8, 0, heat, 50, 10, 2, 1, true};
+    case apae_hauteur: return {"AthlePleinAir_HAUTEUR", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_longueur:
+    case apae_triplesaut:
+    case apae_poids:
+    case apae_javelot:
+    case apae_disque:
+    case apae_marteau: return {"AthlePleinAir_AUTRES", 4, 6, 8, 1, 8, 8, 8, 1, heat, 0, 10, 2, 1, true};
+    default: return {"AthlePleinAir", 4, 6, 8, 1, 8, 8, 8, 0, heat, 0, 10, 2, 0, false};
+    }
+}
+
+TKindValues athleIndoor(const QString &sCompetition, const QString &sEpreuve)
+{
+    using T = TRgAthleIndoor;
+    if (T::is_50M_or_60M_Haies(sEpreuve))
+        return {"AthleIndoor_50M_Haies", 4, 6, 6, 1, 6, 12, 6, 2, 4, 0, 10, 2, 0, false};
+    if (T::is_50M_or_60M(sEpreuve))
+        return {"AthleIndoor_50M", 4, 6, 6, 1, 6, 12, 6, 2, 3, 0, 10, 2, 0, false};
+    if (T::is_200M(sEpreuve))
+        return {"AthleIndoor_200M", 4, 6, 6, 2, 5, 6, 6, 1, 3, 0, 10, 2, 0, false};
+    if (T::is_1000M(sEpreuve))
+        return {"AthleIndoor_1000M", 4, 6, 999, 1, 10, 8, 8, 0, 7, 0, 10, 2, 1, true};
+    int tours = 0;
+    int heat = 0;
+    if (T::is_Poids(sEpreuve)) {
+        tours = 1;
+        heat = T::isCJG(sCompetition) ? 45 : 50;
+    } else if (T::is_TripleSaut(sEpreuve)) {
+        tours = 1;
+        heat = 45;
+    } else if (T::is_Longueur(sEpreuve)) {
+        tours = 1;
+        heat = 60;
+    }
+    return {"AthleIndoor", 4, 6, 8, 1, 8, 8, 8, tours, heat, 0, 10, 2, 1, true};
+}
+
+TKindValues athleIndoorTriathlon(const QString &sEpreuve)
+{
+    using T = TRgAthleIndoorTriathlon;
+    const auto row = [](const char *set, int lanes, int heat, int perHeat) {
+        return TKindValues{set, 0, 0, lanes, 1, lanes, 0, 0, 0, heat, 0, perHeat, 2, 1, true};
+    };
+    if (T::is_1000M(sEpreuve))
+        return row("AthleIndoorTriathlon_1000M", 10, 8, 12);
+    if (T::is_50M_Haies(sEpreuve))
+        return row("AthleIndoorTriathlon_50M_Haies", 6, 4, 10);
+    if (T::is_50M(sEpreuve))
+        return row("AthleIndoorTriathlon_50M", 6, 3, 10);
+    if (T::is_Hauteur_ou_Perche(sEpreuve))
+        return row("AthleIndoorTriathlon_Hauteur", 6, 0, 10);
+    if (T::is_Longueur(sEpreuve))
+        return row("AthleIndoorTriathlon_Longueur", 6, 45, 10);
+    if (T::is_TripleSaut(sEpreuve))
+        return row("AthleIndoorTriathlon_50M", 6, 60, 10);
+    if (T::isLancer(sEpreuve))
+        return row("AthleIndoorTriathlon_Lancer", 6, 45, 10);
+    return row("AthleIndoorTriathlon", 10, 3, 10);
+}
+
+TKindValues natation(const char *set, int relaisMax, int mode)
+{
+    return {set, 4, relaisMax, 8, 1, 8, 8, 8, 0, 0, 0, 10, mode, 0, true};
+}
+
+// Kinds whose columns are all 0 but their set name and relay bounds.
+TKindValues zeros(const char *set, int relaisMin, int relaisMax)
+{
+    return {set, relaisMin, relaisMax, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false};
+}
+
+[[noreturn]] void raiseKindWithoutDefaults()
+{
+    throw std::runtime_error(
+        QStringLiteral("Message d'erreur : type de sport non géré dans initialiseParametresDefaut !").toStdString());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TEpreuvesParametresCompetition
+
+void TEpreuvesParametresCompetition::initialise(const QString &sKey, const QString &sValue)
+{
+    const auto it = fieldsByKey().constFind(sKey);
+    if (it == fieldsByKey().constEnd() || sValue.isEmpty())
+        return;
+    // the relay maximum of promotional and elite swimming is fixed
+    if (sKey == QLatin1String("RELAIS_MAX") && isKindNatationPromotionnelOuElite(type_championnat))
+        return;
+    bool ok = false;
+    const int n = sValue.trimmed().toInt(&ok);
+    if (it->boolField)
+        *it->boolField(parametres) = ok && n == 1;
+    else
+        *it->intField(parametres) = ok ? n : (sKey == QLatin1String(kRepechage) ? EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI : 0);
+}
+
+// ---------------------------------------------------------------- TEpreuvesParametres
+
+void TEpreuvesParametres::clear()
+{
+    competitions.clear();
+    FRowsSansEpreuve.clear();
+    FRowsEpreuve.clear();
+    FCompetitionsLib.clear();
+    FEpreuvesLib.clear();
+    FGroupes.clear();
+    FNamesLoaded = false;
+    request = {};
+}
+
+void TEpreuvesParametres::initialiseCurrentChampionnat()
+{
+    initialise(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant);
+}
+
+void TEpreuvesParametres::initialise(const QString &sStructureNumec, int nChampionnatId)
+{
+    clear();
+    request.structure_numec = sStructureNumec;
+    request.championnat_id = nChampionnatId;
+    QString sTypeSport;
+    if (nChampionnatId == igCurrentChampionnat.data.identifiant) {
+        const rChampionnat &c = igCurrentChampionnat.data;
+        request.sport.id = c.sport.identifiant;
+        request.sport.type_championnat = convertCurrentChampionnatSportToEnum();
+        sTypeSport = c.type_sport.value;
+    } else {
+        request.sport.id = getChampionnatSport(nChampionnatId);
+        sTypeSport = getTypeSportChampionnat(nChampionnatId);
+        request.sport.type_championnat = convertChampionnatSportToEnum(request.sport.id, sTypeSport,
+                                                                       getModeSportChampionnat(nChampionnatId), QString());
+    }
+    request.sport.type_sport = geTypeSportStrToEnum(sTypeSport);
+
+    // the rows of the championship asked for, whichever is current
+    const QVector<recCompetitionParametreRow> rows = getCompetitionParametresRows(sStructureNumec, nChampionnatId);
+    QVector<QPair<int, int>> pairs;
+    for (const recCompetitionParametreRow &r : rows) {
+        const QPair<int, int> pair(r.competition_id, r.epreuve_id);
+        if (r.sans_epreuve)
+            FRowsSansEpreuve[r.competition_id].append({r.cle, r.valeur});
+        else
+            FRowsEpreuve[pair].append({r.cle, r.valeur});
+        if (!pairs.contains(pair))
+            pairs.append(pair);
+    }
+    loadNames();
+    for (const QPair<int, int> &pair : pairs)
+        getCompetition(pair.first, pair.second);
+}
+
+void TEpreuvesParametres::loadNames()
+{
+    FNamesLoaded = true;
+    if (!iAccessDB)
+        return;
+    auto competitionsDs = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, NOM FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?"),
+                                                     {SqlInt(request.championnat_id)});
+    for (competitionsDs->first(); !competitionsDs->eof(); competitionsDs->next())
+        FCompetitionsLib.insert(competitionsDs->value(0).toInt(), competitionsDs->value(1).toString());
+    auto epreuvesDs = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, NOM FROM EPREUVES"));
+    for (epreuvesDs->first(); !epreuvesDs->eof(); epreuvesDs->next())
+        FEpreuvesLib.insert(epreuvesDs->value(0).toInt(), epreuvesDs->value(1).toString());
+    auto groupesDs = iAccessDB->getQueryDataset(QStringLiteral("SELECT SEG.FK_EPREUVES_ID, G.NOM FROM SPORTS_EPREUVES_GROUPES SEG"
+                                                               " JOIN GROUPES G ON G.ID = SEG.FK_GROUPES_ID"
+                                                               " WHERE SEG.FK_SPORTS_ID = ?"),
+                                                {SqlInt(request.sport.id)});
+    for (groupesDs->first(); !groupesDs->eof(); groupesDs->next()) {
+        QString &g = FGroupes[groupesDs->value(0).toInt()];
+        g = g.isEmpty() ? groupesDs->value(1).toString() : g + QStringLiteral(", ") + groupesDs->value(1).toString();
+    }
+}
+
+QString TEpreuvesParametres::competitionLib(int nCompetitionId)
+{
+    const auto it = FCompetitionsLib.constFind(nCompetitionId);
+    if (it != FCompetitionsLib.constEnd())
+        return *it;
+    return FCompetitionsLib[nCompetitionId] = getCompetitionLibelle(nCompetitionId);
+}
+
+QString TEpreuvesParametres::epreuveLib(int nEpreuveId)
+{
+    const auto it = FEpreuvesLib.constFind(nEpreuveId);
+    if (it != FEpreuvesLib.constEnd())
+        return *it;
+    return FEpreuvesLib[nEpreuveId] = getEpreuveLibelle(nEpreuveId);
+}
+
+QString TEpreuvesParametres::groupeLib(int nEpreuveId)
+{
+    if (FNamesLoaded)
+        return FGroupes.value(nEpreuveId);
+    return getGroupeEpreuveSport(request.sport.id, nEpreuveId);
+}
+
+void TEpreuvesParametres::applyStoredRows(TEpreuvesParametresCompetition *item) const
+{
+    // the competition's rows first: the event's own rows win over them
+    for (const auto &kv : FRowsSansEpreuve.value(item->competition_id))
+        item->initialise(kv.first, kv.second);
+    for (const auto &kv : FRowsEpreuve.value(qMakePair(item->competition_id, item->epreuve_id)))
+        item->initialise(kv.first, kv.second);
+}
+
+TEpreuvesParametresCompetition *TEpreuvesParametres::getCompetition(int nCompetitionId, int nEpreuveId)
+{
+    for (const auto &c : competitions)
+        if (c->isSame(nCompetitionId, nEpreuveId))
+            return c.get();
+    auto item = std::make_unique<TEpreuvesParametresCompetition>();
+    item->competition_id = nCompetitionId;
+    item->epreuve_id = nEpreuveId;
+    item->competition_lib = competitionLib(nCompetitionId);
+    item->epreuve_lib = epreuveLib(nEpreuveId);
+    item->groupe = groupeLib(nEpreuveId);
+    item->type_championnat = request.sport.type_championnat;
+    initialiseParametresDefaut(item.get());
+    copyDefautToCompetition(item.get());
+    applyStoredRows(item.get());
+    competitions.push_back(std::move(item));
+    return competitions.back().get();
+}
+
+recEpreuvesParametresCompetitionValues TEpreuvesParametres::getParametres(int nCompetitionId, int nEpreuveId)
+{
+    return getCompetition(nCompetitionId, nEpreuveId)->parametres;
+}
+
+void TEpreuvesParametres::initialiseParametresDefaut(TEpreuvesParametresCompetition *item) const
+{
+    R r;
+    const eChampionnatSports kind = request.sport.type_championnat;
+    const QString &sCompetition = item->competition_lib;
+    const QString &sEpreuve = item->epreuve_lib;
+    if (isKindRaquette(kind)) {
+        applyRaquettes(r);
+        item->param_defaut = r;
+        return;
+    }
+    if (kind == cs_None || kind == cs_GymnastiquePromotionelLycee)
+        raiseKindWithoutDefaults();
+    applyCommon(r);
+    switch (kind) {
+    case cs_AthlePleinAir_BM:
+    case cs_AthlePleinAir_CJ: {
+        const enumAthlePleinAirEpreuve e = TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve);
+        const int heat = TRgAthlePleinAir::getPPTempsSerie(kind, sCompetition, e);
+        apply(r, kind == cs_AthlePleinAir_BM ? athlePleinAirBM(e, heat) : athlePleinAirCJ(e, heat));
+        break;
+    }
+    case cs_AthleIndoor: apply(r, athleIndoor(sCompetition, sEpreuve)); break;
+    case cs_AthleIndoorTriathlon_CJ:
+    case cs_AthleIndoorTriathlon_BM: apply(r, athleIndoorTriathlon(sEpreuve)); break;
+    case cs_Natation:
+    case cs_NatationCriterium: apply(r, natation("Natation", 6, EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE)); break;
+    case cs_NatationPromotionnel:
+        apply(r, natation("NatationPromotionnel", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
+        break;
+    case cs_NatationElite: apply(r, natation("NatationElite", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE)); break;
+    case cs_Escalade: {
+        TKindValues v = zeros("Escalade", 2, 2);
+        v.parSerie = 10;
+        apply(r, v);
+        break;
+    }
+    case cs_Vtt_Individuel: apply(r, zeros("VTT Individuel", 0, 0)); break;
+    case cs_Vtt_Equipe: apply(r, zeros("VTT Equipe", 0, 0)); break;
+    case cs_GymnastiquePromotionelHomme:
+    case cs_GymnastiquePromotionelFemme: apply(r, zeros("Gymnastique Promotionnelle", 0, 0)); break;
+    case cs_GymnastiquePromotionelMixte: apply(r, zeros("Gymnastique Promotionnelle Mixte", 0, 0)); break;
+    case cs_GymnastiqueEliteHomme: apply(r, zeros("Gymnastique Elite Homme", 0, 0)); break;
+    case cs_GymnastiqueElite: apply(r, zeros("Gymnastique Elite Femme", 0, 0)); break;
+    case cs_Cross: apply(r, zeros("Cross", 4, 6)); break;
+    default: raiseKindWithoutDefaults();
+    }
+    item->param_defaut = r;
+}
+
+QStringList TEpreuvesParametres::keysForKind(eChampionnatSports kind)
+{
+    QStringList keys;
+    for (const TParamField &f : isKindRaquette(kind) ? fieldsRaquettes() : fieldsCommon())
+        keys << QLatin1String(f.key);
+    return keys;
+}
+
+void TEpreuvesParametres::insertOrUpdate(int nCompetitionId, int nEpreuveId)
+{
+    TEpreuvesParametresCompetition *item = getCompetition(nCompetitionId, nEpreuveId);
+    if (!iAccessDB)
+        return;
+    R values = item->parametres;
+    auto tr = iAccessDB->startTransaction();
+    fb::TFbStatement st(*tr, QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID,"
+                                            " CLE, VALEUR, EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"
+                                            " MATCHING (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, EPREUVES_ID)"));
+    const QVariant numec = SqlStr(request.structure_numec);
+    for (const TParamField &f : isKindRaquette(request.sport.type_championnat) ? fieldsRaquettes() : fieldsCommon()) {
+        const int n = f.boolField ? (*f.boolField(values) ? 1 : 0) : *f.intField(values);
+        st.execute({numec, SqlInt(nCompetitionId), SqlStr(QLatin1String(f.key)), SqlStr(QString::number(n)),
+                    SqlInt(nEpreuveId)});
+    }
+    tr->commit();
+}
+
+void TEpreuvesParametres::updateParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                          const QString &sKey, int nValue)
+{
+    updateStringParametre(sStructureNumec, nCompetitionId, nEpreuveId, sKey, QString::number(nValue));
+}
+
+void TEpreuvesParametres::updateStringParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                                const QString &sKey, const QString &sValue)
+{
+    if (!iAccessDB)
+        return;
+    iAccessDB->execSQL(QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE,"
+                                      " VALEUR, EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"
+                                      " MATCHING (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, EPREUVES_ID)"),
+                       {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlStr(sKey), SqlStr(sValue), SqlInt(nEpreuveId)});
+}
+
+QString TEpreuvesParametres::getAffectationModeStr(int nMode)
+{
+    return getAffectationModeToStr(nMode);
+}
+
+QString TEpreuvesParametres::getAffectationSortStr(bool bDecroissant)
+{
+    return getAffectationSortToStr(bDecroissant);
+}
+
+QString TEpreuvesParametres::getEscaladeTypeToStr(const recEscaladeTypeEpreuve &types)
+{
+    QString s;
+    if (types.bloc)
+        s += QStringLiteral(" BLOC");
+    if (types.difficulte)
+        s += QStringLiteral(" DIFFICULTE");
+    if (types.vitesse)
+        s += QStringLiteral(" VITESSE");
+    return s.trimmed();
+}
+
+int getParamEpreuveValueChambreAppel(int nCompetitionId, int nEpreuveId)
+{
+    return igEpreuvesParametres.getCompetition(nCompetitionId, nEpreuveId)->parametres.temps_pp.chambre_appel;
+}
+
+// ---------------------------------------------------------------- display texts
+
+namespace {
+
+// Promotional or elite swimming and the athletics kinds speak of performance.
+bool isCurrentChampionnatPerformance()
+{
+    const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
+    return isKindNatationPromotionnelOuElite(kind) || isKindAthle(kind);
+}
+
+// The index of the text among the texts, tested in the order given; 0 when none.
+int indexOfText(const QString &sText, std::initializer_list<int> order, QString (*toStr)(int))
+{
+    for (int i : order)
+        if (toStr(i) == sText)
+            return i;
+    return 0;
+}
+
+} // namespace
+
+QString getAffectationModeToStr(int nMode)
+{
+    switch (nMode) {
+    case EPREUVE_PARAM_AFFECTATION_MODE_ALEATOIRE: return QStringLiteral("Aléatoire");
+    case EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE: return QStringLiteral("Alphabétique");
+    case EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE:
+        return isCurrentChampionnatPerformance() ? QStringLiteral("Performance") : QStringLiteral("Equilibré");
+    default: return {};
+    }
+}
+
+QString getAffectationSortToStr(bool bDecroissant)
+{
+    if (!isCurrentChampionnatPerformance())
+        return QStringLiteral("todo");
+    return bDecroissant ? QStringLiteral("du dernier au 1er") : QStringLiteral("du 1er au dernier");
+}
+
+QString getAffectationSensToStr(bool bDecroissant)
+{
+    return bDecroissant ? QStringLiteral("Du dernier au 1er") : QStringLiteral("Du 1er au dernier");
+}
+
+QString getAffectationRepartitionToStr(int nMode)
+{
+    switch (nMode) {
+    case EPREUVE_PARAM_AFFECTATION_REPARTITION_EQUILIBRE: return QStringLiteral("Equilibrée");
+    case EPREUVE_PARAM_AFFECTATION_REPARTITION_NIVEAU: return QStringLiteral("Niveau");
+    default: return {};
+    }
+}
+
+int getAffectationModeIconIndex(int nMode)
+{
+    if (nMode == EPREUVE_PARAM_AFFECTATION_MODE_ALEATOIRE)
+        return 2;
+    return nMode == EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE ? 1 : 0;
+}
+
+QString getAffectationModeCompetitionToChampionnatParam(int nMode)
+{
+    switch (nMode) {
+    case EPREUVE_PARAM_AFFECTATION_MODE_ALEATOIRE: return CHP_PARAM_TRI_COULOIRS_ALEATOIRE;
+    case EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE: return CHP_PARAM_TRI_COULOIRS_ALPHABETIQUE;
+    case EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE: return CHP_PARAM_TRI_COULOIRS_EQUILIBRE;
+    default: return {};
+    }
+}
+
+int getAffectationModeChampionnatToCompetitionParam(const QString &sValue)
+{
+    if (sValue == CHP_PARAM_TRI_COULOIRS_ALPHABETIQUE)
+        return EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE;
+    if (sValue == CHP_PARAM_TRI_COULOIRS_EQUILIBRE)
+        return EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE;
+    return EPREUVE_PARAM_AFFECTATION_MODE_ALEATOIRE;
+}
+
+QString getAffectationSortCompetitionToChampionnatParam(bool bDecroissant)
+{
+    return bDecroissant ? CHP_PARAM_TRI_ORDRE_DECROISSANT : CHP_PARAM_TRI_ORDRE_CROISSANT;
+}
+
+QString getChampionnatTriCouloirWithOrdreTriStr(const QString &sTri, const QString &sOrdre, bool bShort)
+{
+    Q_UNUSED(bShort);
+    return getAffectationModeToStr(getAffectationModeChampionnatToCompetitionParam(sTri)) + QLatin1Char(' ')
+        + getAffectationSortToStr(sOrdre == CHP_PARAM_TRI_ORDRE_DECROISSANT);
+}
+
+QString getChampionnatTriCouloirStr(const QString &sTri, bool bShort)
+{
+    return getChampionnatTriCouloirWithOrdreTriStr(sTri, QString(), bShort);
+}
+
+QString getRaquettesModeToStr(int nMode)
+{
+    switch (nMode) {
+    case EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT: return QStringLiteral("Poules + Tableau éliminatoire direct");
+    case EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_DOUBLE_ELIMINATION: return QStringLiteral("Poules + Tableau double éliminations");
+    case EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT: return QStringLiteral("Tableau éliminatoire direct");
+    case EPREUVE_PARAM_RAQUETTE_MODE_DOUBLE_ELIMINATION: return QStringLiteral("Tableau double éliminations");
+    case EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT: return QStringLiteral("Poules uniquement");
+    default: return QStringLiteral("inconnue \"getRaquettesModeToStr\" !");
+    }
+}
+
+int getRaquettesModeStrToIndex(const QString &sText)
+{
+    return indexOfText(sText, {4, 0, 1, 2, 3}, getRaquettesModeToStr);
+}
+
+QString getRaquettesTableauToStr(int nIndex)
+{
+    switch (nIndex) {
+    case EPREUVE_PARAM_RAQUETTE_TABLEAU_32_PARTICIPANTS: return QStringLiteral("32 participants");
+    case EPREUVE_PARAM_RAQUETTE_TABLEAU_16_PARTICIPANTS: return QStringLiteral("16 participants");
+    case EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS: return QStringLiteral(" 8 participants");
+    case EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS: return QStringLiteral(" 4 participants");
+    case EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS: return QStringLiteral("64 participants");
+    default: return {};
+    }
+}
+
+int getRaquettesTableauStrToIndex(const QString &sText)
+{
+    return indexOfText(sText, {4, 0, 1, 2, 3}, getRaquettesTableauToStr);
+}
+
+QString getRaquettesRepechageToStr(int nValue)
+{
+    return nValue == EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI ? QStringLiteral("Avec repéchage")
+                                                          : QStringLiteral("Sans repéchage");
+}
+
+QString getRaquettesNbSetsToStr(int nIndex)
+{
+    switch (nIndex) {
+    case 0: return QStringLiteral("1 set gagnant");
+    case 1: return QStringLiteral("2 sets gagnants");
+    case 2: return QStringLiteral("3 sets gagnants");
+    case 3: return QStringLiteral("4 sets gagnants");
+    default: return QStringLiteral("inconnue \"getRaquettesNbSetsToStr\" !");
+    }
+}
+
+QString getRaquettesNbRencontresToStr(int nIndex)
+{
+    if (nIndex == 0)
+        return QStringLiteral("1 rencontre");
+    if (nIndex >= 1 && nIndex <= 4)
+        return QStringLiteral("%1 rencontres").arg(nIndex + 1);
+    return QStringLiteral("inconnue \"getRaquettesNbRencontresToStr\" !");
+}
+
+QString getRaquettesPouleAccepteToStr(int nValue)
+{
+    switch (nValue) {
+    case EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_MOINS: return QStringLiteral("Autorise moins de participants");
+    case EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_PLUS: return QStringLiteral("Accepte plus de participants");
+    default: return QStringLiteral("inconnue \"getRaquettesPouleAccepteToStr\" !");
+    }
+}
+
+bool escalade_IsCombine(const recEscaladeTypeEpreuve &types)
+{
+    return int(types.bloc) + int(types.difficulte) + int(types.vitesse) > 1;
+}

@@ -1,0 +1,293 @@
+#pragma once
+// The parameters of every (competition, event) pair of one structure and
+// championship that somebody asks for: defaults by championship kind (and,
+// in athletics, by event), then the rows stored in COMPETITIONS_PARAMETRES.
+
+#include "uChampionnatSports.h"
+#include "uTypeSports.h"
+
+#include <QHash>
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+// ---- Value constants (the stored value is the number)
+
+constexpr int NOMBRE_COULOIRS_EGALE_NOMBRE_UTILISES = 999; // as many lanes as are used
+
+constexpr int EPREUVE_PARAM_AFFECTATION_MODE_ALEATOIRE = 0;
+constexpr int EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE = 1;
+constexpr int EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE = 2; // "balanced" outside the performance sports
+constexpr int EPREUVE_PARAM_AFFECTATION_MODE_DOSSARD = 3;
+
+constexpr int EPREUVE_PARAM_AFFECTATION_REPARTITION_EQUILIBRE = 0;
+constexpr int EPREUVE_PARAM_AFFECTATION_REPARTITION_NIVEAU = 1;
+
+constexpr int EPREUVE_PARAM_AFFECTATION_DU_PREMIER_AU_DERNIER = 0;
+constexpr int EPREUVE_PARAM_AFFECTATION_DU_DERNIER_AU_PREMIER = 1;
+
+constexpr int EPREUVE_PARAM_ESCALADE_VITESSE_VOIES_IDENTIQUES = 0;
+constexpr int EPREUVE_PARAM_ESCALADE_VITESSE_VOIES_DIFFERENTES = 1;
+
+constexpr int EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT = 0;
+constexpr int EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_DOUBLE_ELIMINATION = 1;
+constexpr int EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT = 2;
+constexpr int EPREUVE_PARAM_RAQUETTE_MODE_DOUBLE_ELIMINATION = 3;
+constexpr int EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT = 4;
+
+constexpr int EPREUVE_PARAM_RAQUETTE_TABLEAU_32_PARTICIPANTS = 0;
+constexpr int EPREUVE_PARAM_RAQUETTE_TABLEAU_16_PARTICIPANTS = 1;
+constexpr int EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS = 2;
+constexpr int EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS = 3;
+constexpr int EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS = 4; // 64 comes last
+
+constexpr int EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_1 = 0;
+constexpr int EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2 = 1;
+constexpr int EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3 = 2;
+constexpr int EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_4 = 3;
+
+constexpr int EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_1 = 0;
+constexpr int EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_2 = 1;
+constexpr int EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_3 = 2;
+constexpr int EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_4 = 3;
+constexpr int EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_5 = 4;
+
+constexpr int EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_MOINS = 0;
+constexpr int EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_PLUS = 1;
+
+constexpr int EPREUVE_PARAM_RAQUETTE_REPECHAGE_NON = 0;
+constexpr int EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI = 1;
+
+// ---- The values of one pair (stored key of each field in the .cpp table)
+
+struct recEscaladeTypeEpreuve {
+    bool bloc = false;
+    bool difficulte = false;
+    bool vitesse = false;
+};
+
+struct recPortes {
+    int p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0, p6 = 0, p7 = 0, p8 = 0, p9 = 0, p10 = 0;
+};
+
+struct recEpreuvesParametresCompetitionValues {
+    QString identifiant; // the default set that filled the record; not stored
+    struct {
+        int min = 0;
+        int max = 0;
+    } relais;
+    struct {
+        int entre_serie = 0;   // minutes per heat in the provisional timetable
+        int chambre_appel = 0; // call-room minutes
+    } temps_pp;
+    struct {
+        int territoire = 0;
+        int susceptible_national = 0;
+        int national = 0;
+    } minima;
+    struct {
+        int nombre = 0; // NOMBRE_COULOIRS_EGALE_NOMBRE_UTILISES: as many as used
+        int numero_premier = 0;
+        int utilisables = 0; // also the size of a heat
+    } couloir;
+    struct {
+        int mode = 0;
+        bool decroissant = false;
+        int par_serie = 0;
+        int repartition = 0;
+    } affectations;
+    struct {
+        int demi = 0;
+        int finale = 0;
+    } qualifies;
+    struct {
+        int mode = 0; // 0 heats only, 1 heats and final, 2 heats, semi-final and final
+    } tour;
+    struct {
+        int value = 0; // 0: none
+    } records;
+    struct {
+        int nb_voies = 0;
+        int nb_blocs = 0;
+        int vitesse_voies = 0;
+        recEscaladeTypeEpreuve type_epreuve;
+        struct {
+            int voie_realisation = 0;
+            int voie_rotation = 0;
+            int bloc_realisation = 0;
+            int bloc_rotation = 0;
+            int vitesse_tentative = 0; // seconds
+        } temps;
+    } escalade;
+    struct {
+        int mode = 0;
+        int nb_participants_par_poule = 0;
+        int nb_sortants_par_poule = 0;
+        int poule_accepte_participants = 0;
+        int nb_sets_gagnants = 0;
+        int nb_points_par_set = 0;
+        int nb_points_par_rencontre = 0;
+        int nb_rencontres = 0;
+        int tableau = 0;
+        int repechage = 0;
+    } raquettes;
+    struct {
+        struct {
+            struct {
+                bool actif = false;
+                int nombre_de_portes = 0;
+                struct {
+                    int total = 0;
+                    recPortes portes;
+                } points;
+            } trial;
+            struct {
+                bool actif = false;
+            } speciale;
+            struct {
+                bool actif = false;
+                int minutes_ecarts = 0;
+            } cross;
+        } individuel;
+        struct {
+            int bonifiable = 0;
+        } equipe;
+    } vtt;
+};
+
+// ---- One pair
+
+class TEpreuvesParametresCompetition {
+public:
+    int competition_id = 0;
+    QString competition_lib;
+    int epreuve_id = 0;
+    QString epreuve_lib;
+    QString groupe; // the event's group names within the championship's sport
+    recEpreuvesParametresCompetitionValues parametres;   // in force
+    recEpreuvesParametresCompetitionValues param_defaut; // computed once, at creation
+    // The kind the record belongs to (some keys do not apply to every kind).
+    eChampionnatSports type_championnat = cs_None;
+
+    bool isSame(int nCompetitionId, int nEpreuveId) const
+    {
+        return competition_id == nCompetitionId && epreuve_id == nEpreuveId;
+    }
+    // Applies one stored row (keys compared exactly; an unknown key is
+    // ignored). Integers that are not numbers read as 0 (the repechage as
+    // 1); a Boolean is true only for 1; an empty value counts as missing.
+    void initialise(const QString &sKey, const QString &sValue);
+};
+
+// ---- The pairs of one structure and championship
+
+class TEpreuvesParametres {
+public:
+    struct {
+        QString structure_numec;
+        int championnat_id = -9999;
+        struct {
+            int id = 0;
+            eChampionnatSports type_championnat = cs_None; // selects the defaults
+            eTypeSport type_sport = ts_None;
+        } sport;
+    } request;
+
+    TEpreuvesParametres() = default;
+    TEpreuvesParametres(const TEpreuvesParametres &) = delete;
+    TEpreuvesParametres &operator=(const TEpreuvesParametres &) = delete;
+
+    int count() const { return int(competitions.size()); }
+    TEpreuvesParametresCompetition *item(int i) const { return competitions.at(size_t(i)).get(); }
+
+    void initialiseCurrentChampionnat();
+    // Reloads the stored rows of that structure and championship; the kind
+    // of that championship selects the defaults. Database errors reach the caller.
+    void initialise(const QString &sStructureNumec, int nChampionnatId);
+    // Back to an empty object (tests, and the global between championships).
+    void clear();
+
+    // The pair's item, created with its defaults and stored rows when absent.
+    // Raises for a kind without defaults, or an outdoor event that does not classify.
+    TEpreuvesParametresCompetition *getCompetition(int nCompetitionId, int nEpreuveId);
+    recEpreuvesParametresCompetitionValues getParametres(int nCompetitionId, int nEpreuveId);
+    // Writes every value of the pair (the racket keys in racket sports, the
+    // others elsewhere; never NOMBRE_TOURS) in one transaction. Database
+    // errors reach the caller and nothing is written.
+    void insertOrUpdate(int nCompetitionId, int nEpreuveId);
+    void copyDefautToCompetition(TEpreuvesParametresCompetition *item) const { item->parametres = item->param_defaut; }
+    // Fills param_defaut for request.sport.type_championnat and the item's names.
+    void initialiseParametresDefaut(TEpreuvesParametresCompetition *item) const;
+
+    // One row each, committed on its own; database errors reach the caller.
+    static void updateParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, const QString &sKey,
+                                int nValue);
+    static void updateStringParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                      const QString &sKey, const QString &sValue);
+
+    static QString getAffectationModeStr(int nMode);
+    static QString getAffectationSortStr(bool bDecroissant);
+    // " BLOC", " DIFFICULTE", " VITESSE" for each type set, trimmed.
+    static QString getEscaladeTypeToStr(const recEscaladeTypeEpreuve &types);
+
+    // The keys insertOrUpdate writes for a kind, in their order.
+    static QStringList keysForKind(eChampionnatSports kind);
+
+private:
+    using TRows = QVector<QPair<QString, QString>>;
+    void applyStoredRows(TEpreuvesParametresCompetition *item) const;
+    void loadNames();
+    QString competitionLib(int nCompetitionId);
+    QString epreuveLib(int nEpreuveId);
+    QString groupeLib(int nEpreuveId);
+
+    std::vector<std::unique_ptr<TEpreuvesParametresCompetition>> competitions;
+    // Stored rows by competition (no event) and by pair, in the order read.
+    QHash<int, TRows> FRowsSansEpreuve;
+    QHash<QPair<int, int>, TRows> FRowsEpreuve;
+    // Names read once per initialise.
+    QHash<int, QString> FCompetitionsLib;
+    QHash<int, QString> FEpreuvesLib;
+    QHash<int, QString> FGroupes;
+    bool FNamesLoaded = false;
+};
+
+// Created empty at start-up and kept for the whole run; initialise it for
+// the current championship before use.
+extern TEpreuvesParametres igEpreuvesParametres;
+
+// The call-room minutes of the pair in igEpreuvesParametres as it stands.
+int getParamEpreuveValueChambreAppel(int nCompetitionId, int nEpreuveId);
+
+// ---- Display texts. "The current championship" decides where said.
+
+// 0 "Aléatoire", 1 "Alphabétique", 2 "Performance" (promotional or elite
+// swimming, athletics) or "Equilibré" (current championship); else empty.
+QString getAffectationModeToStr(int nMode);
+// "du dernier au 1er" / "du 1er au dernier" in promotional or elite swimming
+// and athletics (current championship); "todo" elsewhere.
+QString getAffectationSortToStr(bool bDecroissant);
+QString getAffectationSensToStr(bool bDecroissant);
+QString getAffectationRepartitionToStr(int nMode); // 0 "Equilibrée", 1 "Niveau", else empty
+int getAffectationModeIconIndex(int nMode);
+// Event-level assignment mode to the championship lane sort value, and back (any other text 0).
+QString getAffectationModeCompetitionToChampionnatParam(int nMode);
+int getAffectationModeChampionnatToCompetitionParam(const QString &sValue);
+QString getAffectationSortCompetitionToChampionnatParam(bool bDecroissant);
+// The championship lane sort and direction as one text (the short flag changes nothing).
+QString getChampionnatTriCouloirWithOrdreTriStr(const QString &sTri, const QString &sOrdre, bool bShort);
+QString getChampionnatTriCouloirStr(const QString &sTri, bool bShort);
+
+QString getRaquettesModeToStr(int nMode);
+int getRaquettesModeStrToIndex(const QString &sText);
+QString getRaquettesTableauToStr(int nIndex); // empty for an unknown index
+int getRaquettesTableauStrToIndex(const QString &sText);
+QString getRaquettesRepechageToStr(int nValue);
+QString getRaquettesNbSetsToStr(int nIndex);
+QString getRaquettesNbRencontresToStr(int nIndex);
+QString getRaquettesPouleAccepteToStr(int nValue);
+// More than one of bloc, difficulty and speed.
+bool escalade_IsCombine(const recEscaladeTypeEpreuve &types);
