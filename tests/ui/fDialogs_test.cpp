@@ -96,7 +96,10 @@ TEST(TFormCurrentOrAll, Answers)
     } cases[] = {
         {true, [](TFormCurrentOrAll *f) { f->Button1->click(); }, pi_aucune},
         {true, [](TFormCurrentOrAll *f) { f->close(); }, pi_aucune},
-        {true, [](TFormCurrentOrAll *f) { QTest::keyClick(f->focusWidget(), Qt::Key_Escape); }, pi_aucune},
+        // under load the window may not have its focus yet: the key then goes to the window itself
+        {true,
+         [](TFormCurrentOrAll *f) { QTest::keyClick(f->focusWidget() ? f->focusWidget() : static_cast<QWidget *>(f), Qt::Key_Escape); },
+         pi_aucune},
         {true, [](TFormCurrentOrAll *f) { f->btnSelectionner->click(); }, pi_courante},
         {true,
          [](TFormCurrentOrAll *f) {
