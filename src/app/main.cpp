@@ -2,6 +2,7 @@
 
 #include "DataModSGBD.h"
 #include "aPurgeDatabase.h"
+#include "fMain.h"
 #include "uConstantes.h"
 #include "uDialogService.h"
 #include "uMessageDlgTools.h"
@@ -20,12 +21,17 @@ int main(int argc, char **argv)
     TQtStartUpShell shell;
     TAppDataModules modules;
     TAppChampionnatSelection selection;
+    TAppTermsOfUseCheck terms;
     // after the reset for another user no championship is selected any more
-    setOnNewUserDatabaseCleaned([&selection] { selection.setSelectedChampionnat(EMPTY_VALUE, EMPTY_INT_ID); });
+    setOnNewUserDatabaseCleaned([&selection] {
+        selection.setSelectedChampionnat(EMPTY_VALUE, EMPTY_INT_ID);
+        refreshFormMain();
+    });
     TStartUpEnvironment env;
     env.shell = &shell;
     env.modules = &modules;
     env.championnat = &selection;
+    env.cgu = &terms;
     // First start: an empty database at the current version, as the installer ships it.
     env.createMissingDatabase = [](const QString &path) {
         try {

@@ -1,13 +1,15 @@
 #include "uStartUpServices.h"
 
+#include "fCGU.h"
+#include "fDebugMemo.h"
+#include "fDisplayMemo.h"
+#include "fMain.h"
 #include "fWaitBox.h"
 #include "uChampionnats.h"
 #include "uTools.h"
 #include "uVisualStyle.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 #include <QProcess>
 
 bool TQtProcessLauncher::startDetached(const QString &program, const QStringList &arguments)
@@ -20,14 +22,23 @@ void TAppChampionnatSelection::setSelectedChampionnat(const QString &structureNu
     igCurrentChampionnat.setSelectedChampionnat(championnatId, structureNumec);
 }
 
+bool TAppTermsOfUseCheck::checkCgu(const QString &version)
+{
+    return TFormCGU::displayAndCheckCGUForVersion(version);
+}
+
 TAppDataModules::~TAppDataModules()
 {
+    setFeedbacksViewer({});
+    freeFormDebugLog();
     freeFormWaitBox();
 }
 
 void TAppDataModules::createDataModules()
 {
     createFormWaitBox();
+    createFormDebugLog();
+    installDisplayMemoAsFeedbacksViewer();
 }
 
 TQtStartUpShell::TQtStartUpShell() = default;
@@ -47,10 +58,7 @@ void TQtStartUpShell::applyVisualStyle()
 
 void TQtStartUpShell::createMainWindow()
 {
-    FMainWindow = std::make_unique<QMainWindow>();
-    FMainWindow->setWindowTitle(FTitle);
-    FMainWindow->setCentralWidget(new QLabel(QStringLiteral("%1 %2").arg(FTitle, GetAppVersionStr())));
-    FMainWindow->resize(800, 600);
+    FMainWindow = TFormBase::createForm<TFormMain>();
     FMainWindow->show();
 }
 

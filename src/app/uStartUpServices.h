@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-class QMainWindow;
+class TFormMain;
 
 // Title, visual style, main window and message loop.
 class IStartUpShell {
@@ -73,6 +73,12 @@ public:
     bool checkCgu(const QString &) override { return true; }
 };
 
+// The terms window of the program version.
+class TAppTermsOfUseCheck : public ITermsOfUseCheck {
+public:
+    bool checkCgu(const QString &version) override;
+};
+
 // Until the championship model exists: nothing is selected.
 class TNeutralChampionnatSelection : public IChampionnatSelection {
 public:
@@ -92,8 +98,9 @@ public:
     void cotationsStartUpExchange() override {}
 };
 
-// The program's modules: the shared wait box of the windows layer, freed
-// with the object; the report and web-service modules have no content yet.
+// The program's modules: the shared wait box, the "Debug Log" window and the
+// memo viewer of the feedback lines, freed with the object; the report and
+// web-service modules have no content yet.
 class TAppDataModules : public IDataModules {
 public:
     ~TAppDataModules() override;
@@ -106,8 +113,7 @@ public:
     bool startDetached(const QString &program, const QStringList &arguments) override;
 };
 
-// The Qt application: title on the application, a plain main window until
-// the real one exists, the Qt event loop.
+// The Qt application: title on the application, the main window, the Qt event loop.
 class TQtStartUpShell : public IStartUpShell {
 public:
     TQtStartUpShell();
@@ -116,9 +122,9 @@ public:
     void applyVisualStyle() override;
     void createMainWindow() override;
     int runMessageLoop() override;
-    QMainWindow *mainWindow() const { return FMainWindow.get(); }
+    TFormMain *mainWindow() const { return FMainWindow.get(); }
 
 private:
     QString FTitle;
-    std::unique_ptr<QMainWindow> FMainWindow;
+    std::unique_ptr<TFormMain> FMainWindow;
 };

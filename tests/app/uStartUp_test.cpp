@@ -14,6 +14,7 @@
 #include "uTools.h"
 #include "uUtilisateurs.h"
 #include "uWaitBox.h"
+#include "fMain.h"
 #include "fWaitBox.h"
 
 #include <QCoreApplication>
@@ -506,7 +507,8 @@ TEST(AppServices, QtShellAndSharedWaitBox)
     shell.applyVisualStyle();
     shell.createMainWindow();
     ASSERT_NE(shell.mainWindow(), nullptr);
-    EXPECT_EQ(shell.mainWindow()->windowTitle(), QStringLiteral("Arenov debug"));
+    EXPECT_EQ(FormMain, shell.mainWindow());
+    EXPECT_TRUE(shell.mainWindow()->windowTitle().endsWith(QStringLiteral(" - Gestion des compétitions")));
     EXPECT_TRUE(shell.mainWindow()->isVisible());
     QTimer::singleShot(0, shell.mainWindow(), [&] { shell.mainWindow()->close(); });
     EXPECT_EQ(shell.runMessageLoop(), 0) << "closing the main window ends the loop";

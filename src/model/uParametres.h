@@ -1,0 +1,23 @@
+#pragma once
+// The workstation settings as a list, as the settings viewer shows them.
+
+#include "uBusinessClass.h"
+
+struct rParametre {
+    QString cle;    // 250
+    QString valeur; // 250
+};
+
+class TParametre : public TBusinessItem {
+public:
+    rParametre data;
+};
+
+class TParametres : public TBusinessClass {
+public:
+    TParametre *item(int i) const { return list.at<TParametre>(i); }
+
+protected:
+    QString loadSql() override { return QStringLiteral("SELECT PARAMETRES.* FROM PARAMETRES"); }
+    void loading(const TBusinessDataset &row) override;
+};

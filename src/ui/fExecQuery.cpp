@@ -1,0 +1,68 @@
+#include "fExecQuery.h"
+
+#include "DataModSGBD.h"
+#include "uDialogService.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFormExecQuery::TFormExecQuery(QWidget *parent) : TFormBaseNoResize(parent)
+{
+    // no caption marker: in debug mode the base says so, as for any such window
+    setWindowTitle(QStringLiteral("FormExecQuery"));
+    auto *layout = new QVBoxLayout(this);
+    Memo1 = new QPlainTextEdit(QStringLiteral("Memo"), this);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(Memo1, 1);
+    btnExecute = new QPushButton(QStringLiteral("Executer la requête"), this);
+    btnClose = new QPushButton(QStringLiteral("Fermer"), this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnExecute);
+    buttons->addWidget(btnClose);
+    layout->addLayout(buttons);
+    resize(700, 480);
+    connect(btnExecute, &QPushButton::clicked, this, [this] { btnExecuteClick(); });
+}
+
+void TFormExecQuery::display()
+{
+    auto form = createForm<TFormExecQuery>();
+    form->ShowModal();
+}
+
+bool TFormExecQuery::isQuery(const QString &sql)
+{
+    iAccessDB->openDB();
+    fb::TFbTransaction tr(iAccessDB->connection(), true);
+    fb::TFbStatement statement(tr, sql);
+    return statement.isSelect();
+}
+
+QString TFormExecQuery::rowLine(const QVariantList &row)
+{
+    QString line;
+    for (const QVariant &v : row)
+        line += QStringLiteral(", ") + v.toString();
+    return line;
+}
+
+void TFormExecQuery::btnExecuteClick()
+{
+    const QString sql = Memo1->toPlainText();
+    if (sql.trimmed().isEmpty() || !iAccessDB)
+        return;
+    try {
+        if (!isQuery(sql)) {
+            iAccessDB->execSQL(sql);
+            return;
+        }
+        const auto rows = iAccessDB->getQueryDataset(sql);
+        for (const QVariantList &row : rows->rows())
+            Memo1->appendPlainText(rowLine(row));
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("TFormExecQuery"), e);
+    }
+}

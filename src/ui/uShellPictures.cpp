@@ -1,0 +1,107 @@
+#include "uShellPictures.h"
+
+#include "uConstantes.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+struct SportBadge {
+    int index;
+    const char *text;
+    QColor colour;
+};
+
+QPixmap badge(const QString &text, const QColor &colour, int size)
+{
+    QPixmap p(size, size);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(colour);
+    g.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(text.size() > 2 ? size / 4 : size / 3);
+    g.setFont(f);
+    g.setPen(Qt::white);
+    g.drawText(QRect(0, 0, size, size), Qt::AlignCenter, text);
+    return p;
+}
+
+TImageList buildSports()
+{
+    const SportBadge badges[] = {
+        {SPORTS_CROSS_IMAGE_INDEX, "CROSS", QColor(121, 85, 72)},
+        {SPORTS_NATATION_IMAGE_INDEX, "NAT", QColor(0, 150, 214)},
+        {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, "ATH\nSALLE", QColor(230, 81, 0)},
+        {SPORTS_GYMNASTIQUE_IMAGE_INDEX, "GYM", QColor(142, 36, 170)},
+        {SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX, "ATH", QColor(216, 67, 21)},
+        {SPORTS_ESCALADE_IMAGE_INDEX, "ESC", QColor(85, 139, 47)},
+        {SPORTS_VTT_INDIVIDUEL_IMAGE_INDEX, "VTT", QColor(46, 125, 50)},
+        {SPORTS_VTT_EQUIPE_IMAGE_INDEX, "VTT\nEQ", QColor(27, 94, 32)},
+        {SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX, "BAD", QColor(0, 131, 143)},
+        {SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX, "TT", QColor(21, 101, 192)},
+        {SPORTS_ERREUR_IMAGE_INDEX, "?", QColor(158, 158, 158)},
+    };
+    TImageList list(48, 48);
+    for (const SportBadge &b : badges) {
+        // indices are added in order; a shared index (athletics indoor and triathlon) is added once
+        if (b.index == list.Count())
+            list.Add(badge(QString::fromUtf8(b.text), b.colour, 48));
+    }
+    return list;
+}
+
+} // namespace
+
+const TImageList &ImageListSportsFond()
+{
+    static const TImageList list = buildSports();
+    return list;
+}
+
+QPixmap imageProgrammePrevisionnel()
+{
+    const int size = 40;
+    QPixmap p(size, size);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0, 74, 127), 2));
+    g.setBrush(Qt::white);
+    g.drawRoundedRect(QRectF(3, 6, size - 6, size - 9), 3, 3);
+    g.fillRect(QRectF(4, 7, size - 8, 7), QColor(0, 114, 198));
+    g.setPen(QPen(QColor(0, 74, 127), 1.5));
+    for (int row = 0; row < 3; ++row)
+        g.drawLine(QPointF(9, 19 + row * 6), QPointF(size - 9, 19 + row * 6));
+    return p;
+}
+
+QPixmap imageLogo()
+{
+    const int w = 420;
+    const int h = 160;
+    QPixmap p(w, h);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    // a running track bend under the name
+    QPainterPath track;
+    track.moveTo(20, h - 30);
+    track.cubicTo(w * 0.3, h - 5, w * 0.7, h - 5, w - 20, h - 50);
+    for (int lane = 0; lane < 3; ++lane) {
+        g.setPen(QPen(QColor(216, 67, 21, 200 - lane * 50), 6));
+        g.drawPath(track.translated(0, -lane * 10));
+    }
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(84);
+    g.setFont(f);
+    g.setPen(QColor(0, 74, 127));
+    g.drawText(QRect(0, 0, w, h - 40), Qt::AlignCenter, QStringLiteral("Arenov"));
+    return p;
+}

@@ -1,0 +1,141 @@
+#include "uSportDispatch.h"
+
+#include <array>
+
+namespace {
+
+constexpr int KIND_COUNT = int(cs_Raquette_TennisTable_Equipe) + 1;
+
+const QString kFeuillesNage = QStringLiteral("Feuilles de nage...");
+const QString kFeuillesSaisies = QStringLiteral("Feuilles de saisies...");
+
+std::array<TChampionnatKindMenus, KIND_COUNT> buildMenus()
+{
+    std::array<TChampionnatKindMenus, KIND_COUNT> m{};
+    auto natation = [](TChampionnatKindMenus &k) {
+        k.feuillesVisible = true;
+        k.feuillesCaption = kFeuillesNage;
+    };
+    auto athle = [](TChampionnatKindMenus &k) {
+        k.feuillesVisible = true;
+        k.feuillesCaption = kFeuillesSaisies;
+    };
+    auto raquette = [](TChampionnatKindMenus &k, bool equipe) {
+        k.raquette = true;
+        k.equipesVisible = equipe;
+        k.equipes = equipe ? eg_Toujours : eg_Aucune;
+    };
+
+    TChampionnatKindMenus &cross = m[cs_Cross];
+    cross.equipesVisible = true;
+    cross.resultatsVisible = true;
+    cross.saisieArrivees = true;
+    cross.equipes = eg_SelonParametre;
+
+    for (eChampionnatSports k : {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite})
+        natation(m[k]);
+    for (eChampionnatSports k : {cs_AthleIndoor, cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM})
+        athle(m[k]);
+    for (eChampionnatSports k : {cs_AthleIndoorTriathlon_CJ, cs_AthleIndoorTriathlon_BM}) {
+        athle(m[k]);
+        m[k].equipes = eg_SelonParametre;
+    }
+
+    m[cs_Escalade].jeunesOfficielsVisible = true;
+    m[cs_Escalade].programmePrevisionnelPropre = true;
+    m[cs_Vtt_Individuel].programmePrevisionnelPropre = true;
+    m[cs_Vtt_Equipe].programmePrevisionnelPropre = true;
+    m[cs_Vtt_Equipe].equipesVisible = true;
+    m[cs_Vtt_Equipe].equipes = eg_Toujours;
+
+    raquette(m[cs_Raquette_Badminton], false);
+    raquette(m[cs_Raquette_TennisTable], false);
+    raquette(m[cs_Raquette_Badminton_Equipe], true);
+    raquette(m[cs_Raquette_TennisTable_Equipe], true);
+    return m;
+}
+
+bool validKind(eChampionnatSports kind)
+{
+    return int(kind) >= 0 && int(kind) < KIND_COUNT;
+}
+
+} // namespace
+
+void TSportDispatch::registerAction(eChampionnatSports kind, eChampionnatCommande commande, TChampionnatAction action)
+{
+    if (action)
+        FActions[{int(kind), int(commande)}] = std::move(action);
+    else
+        FActions.erase({int(kind), int(commande)});
+}
+
+void TSportDispatch::registerAction(std::initializer_list<eChampionnatSports> kinds, eChampionnatCommande commande,
+                                    const TChampionnatAction &action)
+{
+    for (eChampionnatSports kind : kinds)
+        registerAction(kind, commande, action);
+}
+
+void TSportDispatch::registerUpload(eChampionnatSports kind, TChampionnatUpload upload)
+{
+    if (upload)
+        FUploads[int(kind)] = std::move(upload);
+    else
+        FUploads.erase(int(kind));
+}
+
+void TSportDispatch::registerUpload(std::initializer_list<eChampionnatSports> kinds, const TChampionnatUpload &upload)
+{
+    for (eChampionnatSports kind : kinds)
+        registerUpload(kind, upload);
+}
+
+bool TSportDispatch::hasAction(eChampionnatSports kind, eChampionnatCommande commande) const
+{
+    return FActions.count({int(kind), int(commande)}) > 0;
+}
+
+bool TSportDispatch::run(eChampionnatSports kind, eChampionnatCommande commande) const
+{
+    const auto it = FActions.find({int(kind), int(commande)});
+    if (it == FActions.end())
+        return false;
+    // a copy: the window opened may register again while it runs
+    const TChampionnatAction action = it->second;
+    action();
+    return true;
+}
+
+bool TSportDispatch::hasUpload(eChampionnatSports kind) const
+{
+    return FUploads.count(int(kind)) > 0;
+}
+
+bool TSportDispatch::upload(eChampionnatSports kind) const
+{
+    const auto it = FUploads.find(int(kind));
+    if (it == FUploads.end())
+        return false;
+    const TChampionnatUpload up = it->second;
+    return up();
+}
+
+void TSportDispatch::clear()
+{
+    FActions.clear();
+    FUploads.clear();
+}
+
+const TChampionnatKindMenus &TSportDispatch::menus(eChampionnatSports kind)
+{
+    static const std::array<TChampionnatKindMenus, KIND_COUNT> table = buildMenus();
+    static const TChampionnatKindMenus none{};
+    return validKind(kind) ? table[size_t(kind)] : none;
+}
+
+TSportDispatch &sportDispatch()
+{
+    static TSportDispatch table;
+    return table;
+}

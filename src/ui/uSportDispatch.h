@@ -1,0 +1,79 @@
+#pragma once
+// The championship commands of the main window, by kind of championship.
+// Each sport registers what its kind opens or uploads; the main window reads
+// this one table and knows no sport. A kind without an entry for a command
+// does nothing.
+//
+// The table also carries how the main menu presents each kind (which items
+// show, their captions, whether teams are managed).
+
+#include "uChampionnatSports.h"
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+
+enum eChampionnatCommande {
+    cc_Configuration,         // "Configurer le championnat..."
+    cc_Saisie,                // entry of performances, or of arrivals
+    cc_Feuilles,              // individual sheets, swim sheets or entry sheets
+    cc_Resultats,             // "Edition des résultats..."
+    cc_ProgrammePrevisionnel, // the kind's own provisional programme window
+    cc_JeunesOfficiels,       // "Jeunes Officiels..."
+    cc_CalculAffectations,    // lane assignment simulator
+    cc_GestionPoules          // "Gestion des poules..."
+};
+
+// How teams are managed by a kind ("Liste des équipes...").
+enum eEquipesGestion {
+    eg_Aucune,
+    eg_Toujours,
+    eg_SelonParametre // when the championship's team type is not "NONE"
+};
+
+// How the main menu presents a kind.
+struct TChampionnatKindMenus {
+    bool feuillesVisible = false;
+    QString feuillesCaption; // empty: the caption is left as it is
+    bool equipesVisible = false;
+    bool resultatsVisible = false;
+    bool saisieArrivees = false; // "Saisie des arrivées..." rather than the performances
+    bool jeunesOfficielsVisible = false;
+    bool raquette = false;                    // the pool and draw items
+    bool programmePrevisionnelPropre = false; // the kind has its own programme window
+    eEquipesGestion equipes = eg_Aucune;
+};
+
+using TChampionnatAction = std::function<void()>;
+// An upload answers true when the results went through.
+using TChampionnatUpload = std::function<bool()>;
+
+class TSportDispatch {
+public:
+    void registerAction(eChampionnatSports kind, eChampionnatCommande commande, TChampionnatAction action);
+    void registerAction(std::initializer_list<eChampionnatSports> kinds, eChampionnatCommande commande,
+                        const TChampionnatAction &action);
+    void registerUpload(eChampionnatSports kind, TChampionnatUpload upload);
+    void registerUpload(std::initializer_list<eChampionnatSports> kinds, const TChampionnatUpload &upload);
+
+    bool hasAction(eChampionnatSports kind, eChampionnatCommande commande) const;
+    // Runs the kind's entry; false (and nothing done) when it has none.
+    bool run(eChampionnatSports kind, eChampionnatCommande commande) const;
+    bool hasUpload(eChampionnatSports kind) const;
+    // The kind's upload; false when it has none or the upload failed.
+    bool upload(eChampionnatSports kind) const;
+
+    // Back to an empty table (tests).
+    void clear();
+
+    static const TChampionnatKindMenus &menus(eChampionnatSports kind);
+
+private:
+    std::map<std::pair<int, int>, TChampionnatAction> FActions;
+    std::map<int, TChampionnatUpload> FUploads;
+};
+
+// The program's table.
+TSportDispatch &sportDispatch();
