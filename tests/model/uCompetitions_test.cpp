@@ -1,0 +1,284 @@
+// The competition events of a championship and the days, on the demo
+// database: the merge of one event's sex-and-category pairs, counts,
+// relay flag, start and rounds parameters, lookups; the structure's days and
+// the days of one event; the current championship's parameters.
+
+#include "aCompetitions.h"
+#include "aCompetitionsParametres.h"
+#include "aEpreuves.h"
+#include "aGenreCategories.h"
+#include "aJournees.h"
+#include "aStructures.h"
+#include "DataModSGBD.h"
+#include "TestDatabase.h"
+#include "uChampionnats.h"
+#include "uChampionnatsParametres.h"
+#include "uCompetitions.h"
+#include "uConstantes.h"
+#include "uDateTools.h"
+#include "uDemoDatabase.h"
+#include "uDialogService.h"
+#include "uJournees.h"
+#include "uUtilisateurs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+const QString S = QStringLiteral("S0001");
+
+class CompetitionsTest : public TDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        TDatabaseTest::SetUp();
+        setDialogService(&dialogs);
+        resetUtilisateur();
+        igUtilisateur.loadSportIds();
+        resetCurrentChampionnat();
+        buildDemoDatabase(0);
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant, S));
+    }
+    void TearDown() override
+    {
+        setCompetitionParametreDefaultProvider({});
+        resetCurrentChampionnat();
+        resetUtilisateur();
+        setDialogService(nullptr);
+        TDatabaseTest::TearDown();
+    }
+    void entry(int inscription, int competition, int epreuve, int journee, int actif)
+    {
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
+                                          " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FLAG_ACTIF)"
+                                          " VALUES (?, ?, ?, ?, ?, ?)"),
+                           {inscription, journee, S, competition, epreuve, actif});
+    }
+    static QStringList pairs(const TCompetitions &l)
+    {
+        QStringList out;
+        for (int i = 0; i < l.list.count(); ++i)
+            out << QStringLiteral("%1/%2").arg(l.item(i)->data.libelle, l.item(i)->data.epreuve.value);
+        return out;
+    }
+    static QString sorted(QString s)
+    {
+        std::sort(s.begin(), s.end());
+        return s;
+    }
+    TScriptedDialogService dialogs;
+};
+
+TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
+{
+    auto l = TCompetitions::CreateForChampionnat();
+    EXPECT_EQ(pairs(*l), (QStringList{QStringLiteral("Benjamins/4 x 60 m"), QStringLiteral("Benjamins/50 m"),
+                                      QStringLiteral("Benjamins/Longueur"), QStringLiteral("Benjamins/Poids"),
+                                      QStringLiteral("Minimes/100 m"), QStringLiteral("Minimes/50 m"),
+                                      QStringLiteral("Minimes/Hauteur"), QStringLiteral("Minimes/Longueur"),
+                                      QStringLiteral("Minimes/Poids")}));
+    const rCompetition &d = l->getItem(1011, 2)->data;
+    EXPECT_EQ(d.championnatIdentifiant, demoDatabase().championnatCourant);
+    EXPECT_EQ(d.structure_numec, S);
+    // two pairs, although the competition belongs to three sub-championships
+    EXPECT_EQ(d.categories.nombre, 2);
+    EXPECT_EQ(d.genre_categorie_ids.split(QLatin1Char(',')).size(), 2);
+    EXPECT_EQ(sorted(d.genres_lib), QStringLiteral("FG"));
+    EXPECT_EQ(d.sous_championnat.id, 1);
+    EXPECT_EQ(d.sous_championnat.libelle, QStringLiteral("Courses"));
+    EXPECT_EQ(d.groupes, QStringLiteral("SAUTS"));
+    EXPECT_EQ(d.nb_journees, 1);
+    EXPECT_TRUE(l->getItem(1011, 4)->data.is_relais);
+    EXPECT_FALSE(d.is_relais);
+
+    // one competition; an inactive competition is left out of the championship's list
+    EXPECT_EQ(TCompetitions::CreateWithParams(S, demoDatabase().championnatCourant, 1012)->list.count(), 5);
+    iAccessDB->execSQL(QStringLiteral("UPDATE STRUCTURES_COMPETITIONS SET FLAG_ACTIF = 0 WHERE FK_COMPETITIONS_ID = 1012"));
+    EXPECT_EQ(TCompetitions::CreateForChampionnat()->list.count(), 4);
+}
+
+TEST_F(CompetitionsTest, PairsOfOneEventMerge)
+{
+    // F, then G, then F again: three pairs, each sex once
+    ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(1011, 3, 22)); // MF
+    auto l = TCompetitions::CreateWithParams(S, demoDatabase().championnatCourant, 1011);
+    const rCompetition &d = l->getItem(1011, 3)->data;
+    EXPECT_EQ(d.categories.nombre, 3);
+    EXPECT_EQ(sorted(d.genres_lib), QStringLiteral("FG"));
+    QStringList ids = d.genre_categorie_ids.split(QLatin1Char(','));
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("1|1"), QStringLiteral("1|2"), QStringLiteral("2|2")}));
+    EXPECT_TRUE(d.categories.libelle.isEmpty());
+}
+
+TEST_F(CompetitionsTest, CountsOfTheStructure)
+{
+    entry(1, 1011, 1, 1, 1);
+    entry(2, 1011, 1, 1, 1);
+    entry(3, 1011, 1, 1, 0); // disabled
+    entry(4, 1011, 2, 1, 1);
+    iAccessDB->execSQL(QStringLiteral("INSERT INTO RELAIS (ID, NOM, STRUCTURE_NUMEC, CHAMPIONNAT_ID, COMPETITION_ID, EPREUVE_ID)"
+                                      " VALUES (1, 'R1', ?, ?, 1011, 4)"),
+                       {S, demoDatabase().championnatCourant});
+    ASSERT_TRUE(insertOrUpdateJournee(2, TDateTime::fromDate(QDate(2025, 5, 15)), TDateTime::fromDate(QDate(2025, 5, 15)), S, 1,
+                                      1011, 1));
+    auto l = TCompetitions::CreateForChampionnat();
+    EXPECT_EQ(l->getItem(1011, 1)->data.nb_inscrits, 2);
+    EXPECT_EQ(l->getItem(1011, 1)->data.nb_journees, 2);
+    EXPECT_EQ(l->getItem(1011, 2)->data.nb_inscrits, 1);
+    EXPECT_EQ(l->getItem(1011, 4)->data.nb_relais, 1);
+    EXPECT_EQ(l->getItem(1012, 1)->data.nb_inscrits, 0);
+    // the counts of another structure are not ours
+    auto other = TCompetitions::CreateWithParams(QStringLiteral("S0002"), demoDatabase().championnatCourant, 1011);
+    EXPECT_EQ(other->getItem(1011, 1)->data.nb_inscrits, 0);
+}
+
+TEST_F(CompetitionsTest, StartAndRoundsFromTheParameters)
+{
+    const TDateTime dt = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(10, 15, 0)));
+    TCompetitions::setDateDebutBdd(S, 1011, 1, dt);
+    setCompetitionParametre(S, 1011, 1, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("2"));
+    QStringList asked;
+    setCompetitionParametreDefaultProvider(
+        [&](int c, int e, const QString &sc, const QString &se, const QString &key) -> QString {
+            asked << QStringLiteral("%1/%2/%3/%4").arg(c).arg(e).arg(sc, se);
+            return key == COMP_PARAM_NOMBRE_TOURS && e == 3 ? QStringLiteral("1") : QString();
+        });
+    auto l = TCompetitions::CreateWithParams(S, demoDatabase().championnatCourant, 1011);
+    EXPECT_EQ(l->getDateDebut(1011, 1), dt);
+    EXPECT_EQ(l->getDateDebut(1011, 2), TDateTime());
+    EXPECT_EQ(l->getDateDebut(99, 1), TDateTime());
+    EXPECT_EQ(l->getItem(1011, 1)->data.nombre_tour, 2);
+    EXPECT_EQ(l->getItem(1011, 3)->data.nombre_tour, 1); // the default, asked with the names
+    EXPECT_TRUE(asked.contains(QStringLiteral("1011/3/Benjamins/Poids")));
+    EXPECT_EQ(igCurrentChampionnat.getParamModeTour(1011, 1), 2);
+
+    const TDateTime later = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(14, 0, 0)));
+    l->setDateDebut(1011, 2, later);
+    EXPECT_EQ(l->getDateDebut(1011, 2), later);
+    EXPECT_EQ(getDateTimeCompetitionParametre(S, 1011, 2, COMP_PARAM_DATE_DEBUT), later);
+    l->setDateDebut(99, 2, later); // not listed: stored all the same
+    EXPECT_EQ(getDateTimeCompetitionParametre(S, 99, 2, COMP_PARAM_DATE_DEBUT), later);
+}
+
+TEST_F(CompetitionsTest, LookupsAndCopies)
+{
+    auto l = TCompetitions::CreateForChampionnat();
+    EXPECT_EQ(l->getDescription(1012, 5), QStringLiteral("Minimes"));
+    EXPECT_EQ(l->getDescription(12, 40), QStringLiteral("12/40"));
+    EXPECT_EQ(l->getItem(12, 40), nullptr);
+
+    rCompetition node;
+    node.is_completelyPerformancesFilled.calculated = true;
+    node.is_completelyPerformancesFilled.finale.complete = true;
+    l->getItem(1012, 5)->assignedToNode(node);
+    EXPECT_EQ(node.epreuve.value, QStringLiteral("100 m"));
+    EXPECT_TRUE(node.is_completelyPerformancesFilled.calculated);
+    EXPECT_TRUE(node.is_completelyPerformancesFilled.finale.complete);
+}
+
+TEST_F(CompetitionsTest, RelayCompetitions)
+{
+    EXPECT_TRUE(isCompetitionRelais(0, QStringLiteral("Benjamins"), QStringLiteral("COURSES, RELAIS")));
+    EXPECT_FALSE(isCompetitionRelais(0, QStringLiteral("Relais"), QStringLiteral("COURSES")));
+    EXPECT_TRUE(isCompetitionRelaisCrossInclusif(QStringLiteral("Cross inclusif")));
+
+    // in cross-country the name decides and there are no groups
+    ASSERT_TRUE(insertOrUpdateCompetition(1024, QStringLiteral("relais mixte"), demoDatabase().championnatCross));
+    ASSERT_TRUE(insertOrUpdateStructureCompetition(S, demoDatabase().championnatCross, 1024));
+    ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(1024, 10, 21));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCross, S));
+    auto l = TCompetitions::CreateForChampionnat();
+    ASSERT_NE(l->getItem(1024, 10), nullptr);
+    EXPECT_TRUE(l->getItem(1024, 10)->data.is_relais);
+    EXPECT_FALSE(l->getItem(1021, 10)->data.is_relais);
+    EXPECT_TRUE(l->getItem(1021, 10)->data.groupes.isEmpty());
+}
+
+TEST_F(CompetitionsTest, DaysOfTheStructureOnceEach)
+{
+    // events of one day starting at different times are still one day
+    TJournees::setDateDebutBdd(S, 1011, 1, 1, TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(9, 0, 0))));
+    TJournees::setDateDebutBdd(S, 1011, 2, 1, TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(11, 0, 0))));
+    auto l = TJournees::createWithParams(S, -9999, -9999);
+    ASSERT_EQ(l->list.count(), 5);
+    const QDate dates[] = {QDate(2024, 11, 20), QDate(2025, 1, 22), QDate(2025, 2, 5), QDate(2025, 3, 12), QDate(2025, 5, 14)};
+    for (int i = 0; i < 5; ++i) {
+        const rJournee &d = l->item(i)->data;
+        EXPECT_EQ(d.date_debut, TDateTime::fromDate(dates[i])) << i;
+        EXPECT_EQ(d.numero, 1);
+        EXPECT_EQ(d.competition.id, -9999);
+        EXPECT_EQ(d.epreuve.id, -9999);
+        EXPECT_EQ(d.localisation.id, -9999);
+        EXPECT_EQ(d.nb_inscrits, 0);
+    }
+    EXPECT_EQ(l->item(4)->data.horaire, TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(9, 0, 0))));
+    // a competition given without an event is the same list
+    EXPECT_EQ(TJournees::createWithParams(S, 1011, -9999)->list.count(), 5);
+    EXPECT_EQ(TJournees::createWithParams(QStringLiteral("S0002"), -9999, -9999)->list.count(), 0);
+}
+
+TEST_F(CompetitionsTest, DaysOfOneEvent)
+{
+    entry(1, 1011, 1, 1, 1);
+    entry(2, 1011, 1, 1, 1);
+    entry(3, 1011, 1, 1, 0);
+    entry(4, 1011, 2, 1, 1);
+    // a second day without a place
+    ASSERT_TRUE(insertOrUpdateJournee(2, TDateTime::fromDate(QDate(2025, 5, 15)), TDateTime::fromDate(QDate(2025, 5, 15)), S, 1,
+                                      1011, -9999));
+    entry(5, 1011, 1, 2, 1);
+    const TDateTime start = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 15), QTime(13, 30, 0)));
+    TJournees::setDateDebutBdd(S, 1011, 1, 2, start);
+
+    auto l = TJournees::createWithParams(S, 1011, 1);
+    ASSERT_EQ(l->list.count(), 2);
+    const rJournee &j1 = l->item(0)->data;
+    EXPECT_EQ(j1.numero, 1);
+    EXPECT_EQ(j1.competition.id, 1011);
+    EXPECT_EQ(j1.epreuve.id, 1);
+    EXPECT_EQ(j1.nb_inscrits, 2);
+    EXPECT_EQ(j1.localisation.id, 1);
+    EXPECT_EQ(j1.localisation.ville, QStringLiteral("Rennes"));
+    EXPECT_EQ(j1.localisation.code_postal, QStringLiteral("35000"));
+    const rJournee &j2 = l->item(1)->data;
+    EXPECT_EQ(j2.numero, 2);
+    EXPECT_EQ(j2.nb_inscrits, 1);
+    EXPECT_EQ(j2.localisation.id, -9999);
+    EXPECT_TRUE(j2.localisation.adresse.isEmpty());
+    EXPECT_EQ(j2.horaire, start);
+
+    rJournee copy;
+    l->item(1)->assignedToRecord(copy);
+    EXPECT_EQ(copy.horaire, start);
+    EXPECT_EQ(TJournees::createWithParams(S, 1011, 99)->list.count(), 0);
+}
+
+TEST_F(CompetitionsTest, CurrentChampionshipParameters)
+{
+    EXPECT_EQ(getCurrentChampionnatParametre(CHP_PARAM_METHODE_MESURE, QStringLiteral("D")), QStringLiteral("D"));
+    setCurrentChampionnatParametre(CHP_PARAM_PP_TEMPS_SERIE, QStringLiteral("abc"));
+    EXPECT_EQ(getCurrentChampionnatParametreInt(CHP_PARAM_PP_TEMPS_SERIE, 180), 180);
+    setCurrentChampionnatParametre(CHP_PARAM_PP_TEMPS_SERIE, QStringLiteral("240"));
+    setCurrentChampionnatParametre(CHP_PARAM_PP_TEMPS_SERIE, QStringLiteral("120"));
+    EXPECT_EQ(getCurrentChampionnatParametreInt(CHP_PARAM_PP_TEMPS_SERIE, 180), 120);
+    EXPECT_EQ(getChampionnatParametre(S, demoDatabase().championnatCourant, CHP_PARAM_PP_TEMPS_SERIE, QString()),
+              QStringLiteral("120"));
+    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CHAMPIONNATS_PARAMETRES WHERE CLE = ?"), -1,
+                                          {CHP_PARAM_PP_TEMPS_SERIE}),
+              1);
+    setCurrentChampionnatParametre(CHP_PARAM_PP_TEMPS_SERIE, QString()); // kept empty: the default again
+    EXPECT_EQ(getCurrentChampionnatParametreInt(CHP_PARAM_PP_TEMPS_SERIE, 180), 180);
+    // another championship of the structure keeps its own
+    EXPECT_EQ(getChampionnatParametre(S, demoDatabase().championnatCross, CHP_PARAM_PP_TEMPS_SERIE, QStringLiteral("x")),
+              QStringLiteral("x"));
+}
+
+} // namespace
