@@ -373,15 +373,18 @@ void TEpreuvesParametres::initialise(const QString &sStructureNumec, int nChampi
     }
     request.sport.type_sport = geTypeSportStrToEnum(sTypeSport);
 
-    // the rows of the championship asked for, whichever is current
+    // the rows of the championship asked for, whichever is current; a row
+    // without event is applied to each pair of its competition when the pair
+    // is made (an outdoor event needs its label for its defaults)
     const QVector<recCompetitionParametreRow> rows = getCompetitionParametresRows(sStructureNumec, nChampionnatId);
     QVector<QPair<int, int>> pairs;
     for (const recCompetitionParametreRow &r : rows) {
-        const QPair<int, int> pair(r.competition_id, r.epreuve_id);
-        if (r.sans_epreuve)
+        if (r.sans_epreuve) {
             FRowsSansEpreuve[r.competition_id].append({r.cle, r.valeur});
-        else
-            FRowsEpreuve[pair].append({r.cle, r.valeur});
+            continue;
+        }
+        const QPair<int, int> pair(r.competition_id, r.epreuve_id);
+        FRowsEpreuve[pair].append({r.cle, r.valeur});
         if (!pairs.contains(pair))
             pairs.append(pair);
     }
