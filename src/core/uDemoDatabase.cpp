@@ -165,10 +165,10 @@ void writeChampionnats(const QString &structure)
     need(insertOrUpdateGroupe(GRP_RELAIS, QStringLiteral("RELAIS")), QStringLiteral("groupes"));
 
     const DemoEvent events[] = {
-        {1, "50 m", GRP_COURSES},      {2, "Longueur", GRP_SAUTS},    {3, "Poids", GRP_LANCERS},
-        {4, "4 x 60 m", GRP_RELAIS},   {5, "100 m", GRP_COURSES},     {6, "Hauteur", GRP_SAUTS},
+        {1, "50m", GRP_COURSES},      {2, "Longueur", GRP_SAUTS},    {3, "Poids", GRP_LANCERS},
+        {4, "4x60m", GRP_RELAIS},   {5, "100m", GRP_COURSES},     {6, "Hauteur", GRP_SAUTS},
         {10, "Cross", 0},              {20, "50 m nage libre", 0},    {21, "50 m brasse", 0},
-        {22, "4 x 50 m nage libre", GRP_RELAIS}, {30, "50 m haies", GRP_COURSES}, {31, "Hauteur salle", GRP_SAUTS},
+        {22, "4 x 50 m nage libre", GRP_RELAIS}, {30, "50m haies", GRP_COURSES}, {31, "Hauteur salle", GRP_SAUTS},
     };
     const rDemoDatabase &d = demoDatabase();
     const QVector<DemoChampionnat> championnats = {

@@ -79,9 +79,9 @@ protected:
 TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
 {
     auto l = TCompetitions::CreateForChampionnat();
-    EXPECT_EQ(pairs(*l), (QStringList{QStringLiteral("Benjamins/4 x 60 m"), QStringLiteral("Benjamins/50 m"),
+    EXPECT_EQ(pairs(*l), (QStringList{QStringLiteral("Benjamins/4x60m"), QStringLiteral("Benjamins/50m"),
                                       QStringLiteral("Benjamins/Longueur"), QStringLiteral("Benjamins/Poids"),
-                                      QStringLiteral("Minimes/100 m"), QStringLiteral("Minimes/50 m"),
+                                      QStringLiteral("Minimes/100m"), QStringLiteral("Minimes/50m"),
                                       QStringLiteral("Minimes/Hauteur"), QStringLiteral("Minimes/Longueur"),
                                       QStringLiteral("Minimes/Poids")}));
     const rCompetition &d = l->getItem(1011, 2)->data;
@@ -179,7 +179,7 @@ TEST_F(CompetitionsTest, LookupsAndCopies)
     node.is_completelyPerformancesFilled.calculated = true;
     node.is_completelyPerformancesFilled.finale.complete = true;
     l->getItem(1012, 5)->assignedToNode(node);
-    EXPECT_EQ(node.epreuve.value, QStringLiteral("100 m"));
+    EXPECT_EQ(node.epreuve.value, QStringLiteral("100m"));
     EXPECT_TRUE(node.is_completelyPerformancesFilled.calculated);
     EXPECT_TRUE(node.is_completelyPerformancesFilled.finale.complete);
 }

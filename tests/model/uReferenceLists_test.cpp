@@ -101,7 +101,7 @@ TEST_F(ReferenceListsTest, SportsGenresCategoriesEventsGroups)
 
     auto epreuves = TBusinessClass::create<TEpreuves>();
     ASSERT_NE(epreuves->getItem(4), nullptr);
-    EXPECT_EQ(epreuves->getItem(4)->data.nom, QStringLiteral("4 x 60 m"));
+    EXPECT_EQ(epreuves->getItem(4)->data.nom, QStringLiteral("4x60m"));
     auto groupes = TBusinessClass::create<TEpreuvesGroupes>();
     EXPECT_EQ(groupes->getLibelle(SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, 3), QStringLiteral("LANCERS"));
     EXPECT_EQ(groupes->getLibelle(SPORTS_CROSS_ID_DEFAULT, 3), QString());

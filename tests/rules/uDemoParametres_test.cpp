@@ -1,0 +1,52 @@
+// The demo database is what people try the program on: its athletics
+// championships must classify and get their parameter defaults.
+#include "DataModSGBD.h"
+#include "TestDatabase.h"
+#include "aCompetitionsParametres.h"
+#include "uChampionnats.h"
+#include "uDemoDatabase.h"
+#include "uDialogService.h"
+#include "uEpreuvesParametres.h"
+#include "uUtilisateurs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemoParametresTest : public TDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        TDatabaseTest::SetUp();
+        setDialogService(&dialogs);
+        resetUtilisateur();
+        igUtilisateur.loadSportIds();
+        resetCurrentChampionnat();
+        buildDemoDatabase(0);
+    }
+    void TearDown() override
+    {
+        igEpreuvesParametres.clear();
+        resetCurrentChampionnat();
+        resetUtilisateur();
+        setDialogService(nullptr);
+        TDatabaseTest::TearDown();
+    }
+    TScriptedDialogService dialogs;
+};
+
+TEST_F(DemoParametresTest, AthleticsChampionshipsGetTheirDefaults)
+{
+    const rDemoDatabase &d = demoDatabase();
+    for (int championnat : {d.championnatCourant, d.championnatAthleIndoor}) {
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(championnat, d.structureNumec));
+        EXPECT_NO_THROW(igEpreuvesParametres.initialiseCurrentChampionnat()) << championnat;
+    }
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatCourant, d.structureNumec));
+    // the sprint runs heats and a final, the long jump a single round
+    EXPECT_EQ(getIntCompetitionParametre(d.structureNumec, 1011, 1, COMP_PARAM_NOMBRE_TOURS), 2);
+    EXPECT_EQ(getIntCompetitionParametre(d.structureNumec, 1011, 2, COMP_PARAM_NOMBRE_TOURS), 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
