@@ -112,7 +112,7 @@ void TFormSuiviVersion::initHtmlText(bool bSeeAll)
 
 QString TFormSuiviVersion::addNewVersionText(const QString &version, const QString &date)
 {
-    return span(kDarkBlue, QStringLiteral("Version ") + html(version) + QStringLiteral("&nbsp;"), true) + QStringLiteral(" - ") +
+    return span(kDarkBlue, QStringLiteral("Version ") + html(version) + QStringLiteral("&nbsp;"), true) + QStringLiteral("-&nbsp;") +
            span(kGrey, html(date));
 }
 
