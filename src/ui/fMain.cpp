@@ -62,8 +62,12 @@ bool cotationOnlineIsEnabled()
     return false;
 }
 
+// No kind without a valid championship: emptying the database leaves the
+// old record behind an identifier of -9999.
 eChampionnatSports currentKind()
 {
+    if (isEmptyIntValue(igCurrentChampionnat.data.identifiant))
+        return cs_None;
     return convertCurrentChampionnatSportToEnum();
 }
 
@@ -396,7 +400,7 @@ void TFormMain::FormCreate()
         setCaption(Caption() + QStringLiteral(" - [Arenov : ") + getServeurTexte(igSession.zt_serveur) +
                    QStringLiteral(", Tessor : ") + getServeurTexte(igSession.ts_serveur) + QStringLiteral("]"));
     // decided once: a championship selected later does not change it
-    MnuListeAssosicationsSportives->setVisible(igCurrentChampionnat.isAthlePleinAir());
+    MnuListeAssosicationsSportives->setVisible(TSportDispatch::menus(currentKind()).associationsSportives);
     TimerDateTimer();
     TimerDate->start();
 }
@@ -621,7 +625,7 @@ void TFormMain::MnuJeuneOfficielClick()
 
 void TFormMain::MnuProgrammePrevisionnelClick()
 {
-    const eChampionnatSports kind = isEmptyIntValue(igCurrentChampionnat.data.identifiant) ? cs_None : currentKind();
+    const eChampionnatSports kind = currentKind();
     if (TSportDispatch::menus(kind).programmePrevisionnelPropre)
         sportDispatch().run(kind, cc_ProgrammePrevisionnel);
     else

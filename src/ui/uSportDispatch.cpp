@@ -36,6 +36,8 @@ std::array<TChampionnatKindMenus, KIND_COUNT> buildMenus()
         natation(m[k]);
     for (eChampionnatSports k : {cs_AthleIndoor, cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM})
         athle(m[k]);
+    m[cs_AthlePleinAir_CJ].associationsSportives = true;
+    m[cs_AthlePleinAir_BM].associationsSportives = true;
     for (eChampionnatSports k : {cs_AthleIndoorTriathlon_CJ, cs_AthleIndoorTriathlon_BM}) {
         athle(m[k]);
         m[k].equipes = eg_SelonParametre;

@@ -43,6 +43,7 @@ struct TChampionnatKindMenus {
     bool jeunesOfficielsVisible = false;
     bool raquette = false;                    // the pool and draw items
     bool programmePrevisionnelPropre = false; // the kind has its own programme window
+    bool associationsSportives = false;       // "Liste des associations sportives...", decided at creation
     eEquipesGestion equipes = eg_Aucune;
 };
 

@@ -426,6 +426,24 @@ TEST_F(MainWindowTest, ProvisionalProgrammeOfTheKindOrTheGeneralOne)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// Emptying the database leaves the old record behind the identifier -9999: it is no kind any more.
+TEST_F(MainWindowTest, NoKindBehindAnEmptyIdentifier)
+{
+    int jeunes = 0;
+    int general = 0;
+    sportDispatch().registerAction(cs_Escalade, cc_JeunesOfficiels, [&] { ++jeunes; });
+    sportDispatch().registerAction(cs_Escalade, cc_ProgrammePrevisionnel, [&] { ++general; });
+    shellWindows().programmePrevisionnel = [&] { general += 10; };
+    setCurrent(igUtilisateur.data.sport_identifiants.escalade, {}, QStringLiteral("Individuel"));
+    igCurrentChampionnat.data.identifiant = EMPTY_INT_ID;
+    create();
+    form->MnuJeuneOfficiel->trigger();
+    form->MnuProgrammePrevisionnel->trigger();
+    EXPECT_EQ(jeunes, 0);
+    EXPECT_EQ(general, 10);
+    EXPECT_FALSE(form->MnuJeuneOfficiel->isVisible());
+}
+
 TEST_F(MainWindowTest, WindowsNotAvailableYetSaySo)
 {
     setCurrent(igUtilisateur.data.sport_identifiants.cross, {}, QStringLiteral("Individuel"));
