@@ -110,7 +110,6 @@ TFormMain::TFormMain(QWidget *parent) : TFormBase(parent)
     setWindowTitle(QStringLiteral("<APP_NAME> - Gestion des compétitions"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
