@@ -3,6 +3,7 @@
 #include "DataModSGBD.h"
 #include "aPurgeDatabase.h"
 #include "fMain.h"
+#include "rgCompetitionsParametres.h"
 #include "uConstantes.h"
 #include "uDialogService.h"
 #include "uMessageDlgTools.h"
@@ -17,6 +18,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Arenov"));
     TMessageDlgService dialogs;
     setDialogService(&dialogs);
+    // the rounds-mode default of athletics events lives in the rules layer
+    installCompetitionParametreDefaults();
 
     TQtStartUpShell shell;
     TAppDataModules modules;
