@@ -49,12 +49,7 @@ TFormAPropos::TFormAPropos(QWidget *parent) : TFormBaseNoResize(parent)
     grid->addWidget(lblTessorServeur, row++, 1);
     grid->setColumnMinimumWidth(1, 200);
     layout->addLayout(grid);
-    btnClose = new QPushButton(QStringLiteral("Fermer"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnClose);
-    layout->addLayout(buttons);
-    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
+    btnClose = addCloseButton(layout, mrCancel);
 }
 
 void TFormAPropos::display()

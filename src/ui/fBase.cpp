@@ -9,6 +9,7 @@
 #include "uWaitBox.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -116,6 +117,26 @@ int TFormBase::ShowModal()
     const int r = exec();
     FInShowModal = false;
     return r;
+}
+
+QHBoxLayout *TFormBase::addButtonBar(QBoxLayout *layout, const QList<QWidget *> &leading, const QList<QWidget *> &trailing)
+{
+    auto *buttons = new QHBoxLayout;
+    for (QWidget *w : leading)
+        buttons->addWidget(w);
+    buttons->addStretch();
+    for (QWidget *w : trailing)
+        buttons->addWidget(w);
+    layout->addLayout(buttons);
+    return buttons;
+}
+
+QPushButton *TFormBase::addCloseButton(QBoxLayout *layout, int result)
+{
+    auto *button = new QPushButton(QStringLiteral("Fermer"), this);
+    addButtonBar(layout, {}, {button});
+    connect(button, &QPushButton::clicked, this, [this, result] { setModalResult(result); });
+    return button;
 }
 
 void TFormBase::setModalResult(int result)

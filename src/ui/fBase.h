@@ -16,6 +16,11 @@
 #include <QString>
 
 #include <memory>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
 #include <utility>
 
 class QPainter;
@@ -68,6 +73,10 @@ public:
     virtual bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
     // ---- Helpers
+    // The button row at the foot of a window: `leading` on the left, `trailing` on the right.
+    static QHBoxLayout *addButtonBar(QBoxLayout *layout, const QList<QWidget *> &leading, const QList<QWidget *> &trailing);
+    // A "Fermer" button alone at the right of the foot, closing with `result`.
+    QPushButton *addCloseButton(QBoxLayout *layout, int result);
     // The current championship's identifier and structure NUMEC.
     static int getCurrentChampionat();
     static QString getCurrentStructure();

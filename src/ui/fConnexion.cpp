@@ -69,11 +69,7 @@ TFormConnexion::TFormConnexion(QWidget *parent) : TFormBaseNoResize(parent)
     layout->addWidget(CheckBoxStructure);
     btnConnecter = new QPushButton(QStringLiteral("Connecter..."), this);
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnConnecter);
-    buttons->addWidget(btnClose);
-    layout->addLayout(buttons);
+    addButtonBar(layout, {}, {btnConnecter, btnClose});
     setMinimumWidth(420);
 
     connect(btnConnecter, &QPushButton::clicked, this, [this] { btnConnecterClick(); });

@@ -26,12 +26,7 @@ TFormListBaseTools1::TFormListBaseTools1(QWidget *parent) : TFormListBaseTools(p
                            column);
     };
     layout->addWidget(vstListe, 1);
-    btnClose = new QPushButton(QStringLiteral("Fermer"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnClose);
-    layout->addLayout(buttons);
-    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrOk); });
+    btnClose = addCloseButton(layout, mrOk);
 }
 
 QString TFormListBaseTools1::cellText(const rLog &log, int column)

@@ -18,11 +18,7 @@ TFormExecQuery::TFormExecQuery(QWidget *parent) : TFormBaseNoResize(parent)
     layout->addWidget(Memo1, 1);
     btnExecute = new QPushButton(QStringLiteral("Executer la requête"), this);
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnExecute);
-    buttons->addWidget(btnClose);
-    layout->addLayout(buttons);
+    addButtonBar(layout, {}, {btnExecute, btnClose});
     resize(700, 480);
     connect(btnExecute, &QPushButton::clicked, this, [this] { btnExecuteClick(); });
 }

@@ -19,12 +19,7 @@ TFormParametres::TFormParametres(QWidget *parent) : TFormListBaseTools(parent)
         return column == 0 ? p.cle : (column == 1 ? p.valeur : QString());
     };
     layout->addWidget(vstListe, 1);
-    btnClose = new QPushButton(QStringLiteral("Fermer"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnClose);
-    layout->addLayout(buttons);
-    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
+    btnClose = addCloseButton(layout, mrCancel);
 }
 
 void TFormParametres::display()

@@ -71,11 +71,7 @@ TFormSuiviVersion::TFormSuiviVersion(QWidget *parent) : TFormBaseNoResize(parent
     layout->addWidget(RichEdit1, 1);
     Button1 = new QPushButton(QStringLiteral("Voir toutes les évolutions / corrections"), this);
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addStretch();
-    buttons->addWidget(btnClose);
-    layout->addLayout(buttons);
+    addButtonBar(layout, {Button1}, {btnClose});
     resize(900, 640);
     connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrOk); });
     connect(Button1, &QPushButton::clicked, this, [this] { initHtmlText(true); });

@@ -28,13 +28,8 @@ TFormUtilisateur::TFormUtilisateur(QWidget *parent) : TFormBaseNoResize(parent)
     form->addRow(QStringLiteral("Email :"), lblEmail);
     form->addRow(QStringLiteral("Rôles :"), lbRoles);
     layout->addLayout(form);
-    btnClose = new QPushButton(QStringLiteral("Fermer"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnClose);
-    layout->addLayout(buttons);
+    btnClose = addCloseButton(layout, mrCancel);
     setMinimumWidth(420);
-    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
 }
 
 void TFormUtilisateur::display()

@@ -7,6 +7,7 @@
 #include "aCommon.h"
 #include "aParametres.h"
 #include "aStructures.h"
+#include "ChampionnatTest.h"
 #include "TestDatabase.h"
 #include "uAssociations.h"
 #include "uChampionnats.h"
@@ -30,23 +31,8 @@ namespace {
 const QString S = QStringLiteral("S0001");
 constexpr int PA_CJ = 106; // added to the demo by the tests
 
-class ChampionnatsTest : public TDatabaseTest {
+class ChampionnatsTest : public TChampionnatTest {
 protected:
-    void SetUp() override
-    {
-        TDatabaseTest::SetUp();
-        setDialogService(&dialogs);
-        resetUtilisateur();
-        igUtilisateur.loadSportIds();
-        resetCurrentChampionnat();
-    }
-    void TearDown() override
-    {
-        resetCurrentChampionnat();
-        resetUtilisateur();
-        setDialogService(nullptr);
-        TDatabaseTest::TearDown();
-    }
     void demo()
     {
         buildDemoDatabase(10);
@@ -63,7 +49,6 @@ protected:
     {
         return iAccessDB->getQueryList(QStringLiteral("SELECT DESCRIPTION FROM LOGS ORDER BY ID"));
     }
-    TScriptedDialogService dialogs;
 };
 
 TEST_F(ChampionnatsTest, SelectingOnAnEmptyDatabase)

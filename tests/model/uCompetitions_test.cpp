@@ -10,6 +10,7 @@
 #include "aJournees.h"
 #include "aStructures.h"
 #include "DataModSGBD.h"
+#include "ChampionnatTest.h"
 #include "TestDatabase.h"
 #include "uChampionnats.h"
 #include "uChampionnatsParametres.h"
@@ -34,25 +35,18 @@ namespace {
 
 const QString S = QStringLiteral("S0001");
 
-class CompetitionsTest : public TDatabaseTest {
+class CompetitionsTest : public TChampionnatTest {
 protected:
     void SetUp() override
     {
-        TDatabaseTest::SetUp();
-        setDialogService(&dialogs);
-        resetUtilisateur();
-        igUtilisateur.loadSportIds();
-        resetCurrentChampionnat();
+        TChampionnatTest::SetUp();
         buildDemoDatabase(0);
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant, S));
     }
     void TearDown() override
     {
         setCompetitionParametreDefaultProvider({});
-        resetCurrentChampionnat();
-        resetUtilisateur();
-        setDialogService(nullptr);
-        TDatabaseTest::TearDown();
+        TChampionnatTest::TearDown();
     }
     void entry(int inscription, int competition, int epreuve, int journee, int actif)
     {
@@ -73,7 +67,6 @@ protected:
         std::sort(s.begin(), s.end());
         return s;
     }
-    TScriptedDialogService dialogs;
 };
 
 TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)

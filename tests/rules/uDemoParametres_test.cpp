@@ -1,6 +1,7 @@
 // The demo database is what people try the program on: its athletics
 // championships must classify and get their parameter defaults.
 #include "DataModSGBD.h"
+#include "ChampionnatTest.h"
 #include "TestDatabase.h"
 #include "aCompetitionsParametres.h"
 #include "uChampionnats.h"
@@ -13,26 +14,18 @@
 
 namespace {
 
-class DemoParametresTest : public TDatabaseTest {
+class DemoParametresTest : public TChampionnatTest {
 protected:
     void SetUp() override
     {
-        TDatabaseTest::SetUp();
-        setDialogService(&dialogs);
-        resetUtilisateur();
-        igUtilisateur.loadSportIds();
-        resetCurrentChampionnat();
+        TChampionnatTest::SetUp();
         buildDemoDatabase(0);
     }
     void TearDown() override
     {
         igEpreuvesParametres.clear();
-        resetCurrentChampionnat();
-        resetUtilisateur();
-        setDialogService(nullptr);
-        TDatabaseTest::TearDown();
+        TChampionnatTest::TearDown();
     }
-    TScriptedDialogService dialogs;
 };
 
 TEST_F(DemoParametresTest, AthleticsChampionshipsGetTheirDefaults)

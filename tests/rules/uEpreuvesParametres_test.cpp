@@ -12,6 +12,7 @@
 #include "DataModSGBD.h"
 #include "rgAthlePleinAir.h"
 #include "rgCompetitionsParametres.h"
+#include "ChampionnatTest.h"
 #include "TestDatabase.h"
 #include "uDemoDatabase.h"
 #include "uDialogService.h"
@@ -273,15 +274,11 @@ TEST(EpreuvesParametresRows, StoredValuesOverTheDefaults)
 
 // ---- On the database
 
-class EpreuvesParametresTest : public TDatabaseTest {
+class EpreuvesParametresTest : public TChampionnatTest {
 protected:
     void SetUp() override
     {
-        TDatabaseTest::SetUp();
-        setDialogService(&dialogs);
-        resetUtilisateur();
-        igUtilisateur.loadSportIds();
-        resetCurrentChampionnat();
+        TChampionnatTest::SetUp();
         buildDemoDatabase(0);
         // outdoor labels as the platform writes them
         for (auto [id, nom] : {std::pair{1, "50M"}, {2, "LONGUEUR"}, {3, "POIDS"}, {4, "4X60M"}, {5, "100M"}, {6, "HAUTEUR"}})
@@ -292,10 +289,7 @@ protected:
     void TearDown() override
     {
         igEpreuvesParametres.clear();
-        resetCurrentChampionnat();
-        resetUtilisateur();
-        setDialogService(nullptr);
-        TDatabaseTest::TearDown();
+        TChampionnatTest::TearDown();
     }
     void insertRow(int competition, const QVariant &epreuve, const QString &key, const QString &value)
     {
@@ -314,7 +308,6 @@ protected:
         return m;
     }
     const QString S = QStringLiteral("S0001");
-    TScriptedDialogService dialogs;
 };
 
 TEST_F(EpreuvesParametresTest, APairWithoutRowsGetsItsDefaultsAndStays)

@@ -1,3 +1,4 @@
+#include "ModalScript.h"
 #include "TestDatabase.h"
 
 #include "DataModSGBD.h"
@@ -36,29 +37,6 @@
 #include <functional>
 
 namespace {
-
-// Acts on each modal window as it opens, one step per window, in order.
-class ModalScript {
-public:
-    using Step = std::function<void(QWidget *)>;
-    explicit ModalScript(QList<Step> steps) : FSteps(std::move(steps))
-    {
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w || w == FLast || !w->isVisible() || FSteps.isEmpty())
-                return;
-            FLast = w;
-            FSteps.takeFirst()(w);
-        });
-        FTimer.start(5);
-    }
-    int remaining() const { return int(FSteps.size()); }
-
-private:
-    QList<Step> FSteps;
-    QPointer<QWidget> FLast;
-    QTimer FTimer;
-};
 
 template <class F>
 F *as(QWidget *w)
