@@ -4,6 +4,7 @@
 #include "aPurgeDatabase.h"
 #include "fMain.h"
 #include "rgCompetitionsParametres.h"
+#include "TSignalQuit.h"
 #include "uConstantes.h"
 #include "uDialogService.h"
 #include "uMessageDlgTools.h"
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arenov"));
+    installSignalQuit([] { QApplication::exit(0); });
     TMessageDlgService dialogs;
     setDialogService(&dialogs);
     // the rounds-mode default of athletics events lives in the rules layer

@@ -562,6 +562,12 @@ TEST(Program, StartsOffscreenAndSeventhInstanceLeavesAtOnce)
     EXPECT_FALSE(p.waitForFinished(4000)) << p.readAllStandardError().constData();
     EXPECT_TRUE(QFileInfo::exists(data.filePath(QStringLiteral("BDD/OBRIX.FDB"))));
     EXPECT_TRUE(TSlotLock::isBusy(mutexSlotPath(0, data.path())));
+    // a system shutdown ends it as a normal exit would
+    p.terminate();
+    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_FALSE(TSlotLock::isBusy(mutexSlotPath(0, data.path())));
     p.kill();
     p.waitForFinished();
 
