@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 
 #include <memory>
 
@@ -133,5 +134,14 @@ int customMessageDlg(const QString &message, TMsgDlgType type, const QList<TButt
 
 int TMessageDlgService::messageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons)
 {
+    // A writer running on the import's worker thread may report an error:
+    // the dialog itself must open on the user-interface thread.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        int result = mrNone;
+        QMetaObject::invokeMethod(
+            app, [&] { result = customMessageDlg(message, type, buttons); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
     return customMessageDlg(message, type, buttons);
 }

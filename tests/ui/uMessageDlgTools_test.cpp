@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -93,6 +95,29 @@ TEST(MessageDlg, ServiceShowsRealDialogsForTheLowerLayers)
 
     whenDialogShown([](QMessageBox *box) { clickCaption(box, QStringLiteral("OK")); });
     ShowMessage(QStringLiteral("Terminé"));
+    setDialogService(nullptr);
+}
+
+TEST(MessageDlg, AWorkerThreadsMessageOpensOnTheInterfaceThread)
+{
+    TMessageDlgService service;
+    setDialogService(&service);
+    QThread *shownOn = nullptr;
+    whenDialogShown([&](QMessageBox *box) {
+        shownOn = box->thread();
+        clickCaption(box, defaultCaption(mbYes));
+    });
+    std::atomic<int> answer{mrNone};
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        answer = MessageDlg(QStringLiteral("Erreur pendant l'import"), mtError, {mbYes, mbNo});
+        done = true;
+    });
+    while (!done)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    worker.join();
+    EXPECT_EQ(answer, mrYes);
+    EXPECT_EQ(shownOn, QApplication::instance()->thread());
     setDialogService(nullptr);
 }
 
