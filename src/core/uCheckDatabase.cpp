@@ -51,6 +51,7 @@ int getStoredDatabaseVersion()
 
 bool checkDatabase()
 {
+    endInterruptedBackup();
     checkDatabaseGenerator();
     if (getApplicationParametre(APP_BDD_VERSION).trimmed().isEmpty())
         setApplicationParametre(APP_BDD_VERSION, QStringLiteral("1"));
@@ -88,6 +89,23 @@ void logQuietly(const QString &text)
 }
 
 } // namespace
+
+bool endInterruptedBackup()
+{
+    // 1: the main file is frozen and changes go to the delta file
+    if (iAccessDB->getQueryIntValue(QStringLiteral("SELECT MON$BACKUP_STATE FROM MON$DATABASE"), 0) != 1)
+        return false;
+    if (otherInstanceRunning())
+        return false;
+    try {
+        iAccessDB->execSQL(QStringLiteral("ALTER DATABASE END BACKUP"));
+    } catch (const std::exception &e) {
+        logQuietly(QStringLiteral("Fin de sauvegarde interrompue impossible : ") + sqlErrorText(e));
+        return false;
+    }
+    logQuietly(QStringLiteral("Fin d'une sauvegarde interrompue de la base de données"));
+    return true;
+}
 
 bool execScript(const QString &filePath)
 {

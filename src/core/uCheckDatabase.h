@@ -14,7 +14,11 @@ int getVersionDatabaseNecessaireAuLogiciel(); // 37
 // Sets each generator to the largest identifier of its table (never lowers
 // it, so that an identifier of a deleted row is not given again). Errors propagate.
 void checkDatabaseGenerator();
-// Realigns the generators, then reads BDD_VERSION ("1" is stored when it is
+// A program stopped in the middle of a backup copy leaves the database in
+// backup mode, where every later copy fails: ends that mode when no other
+// instance runs (one could be copying). True when it was ended.
+bool endInterruptedBackup();
+// Ends an interrupted backup, realigns the generators, then reads BDD_VERSION ("1" is stored when it is
 // empty); true when the stored version is at least the required one.
 bool checkDatabase();
 // The stored version (1 when missing or not a number).

@@ -291,4 +291,22 @@ TEST_F(UpgradeTest, FailedBackupStopsTheUpgradeWithItsReason)
     EXPECT_TRUE(SaveDB(QStringLiteral("ABSENT.FDB"), QStringLiteral("essai"), &error).isEmpty());
 }
 
+TEST_F(UpgradeTest, BackupModeLeftByACrashIsEndedAtTheNextStart)
+{
+    iAccessDB->execSQL(QStringLiteral("ALTER DATABASE BEGIN BACKUP")); // then the program died
+    const QString state = QStringLiteral("SELECT MON$BACKUP_STATE FROM MON$DATABASE");
+    {
+        // another instance could be copying: left alone
+        TSlotLock other;
+        ASSERT_EQ(other.tryAcquire(mutexSlotPath(3, GetCommonAppDataDirectory())), TSlotLock::Result::Taken);
+        EXPECT_FALSE(endInterruptedBackup());
+        EXPECT_EQ(iAccessDB->getQueryIntValue(state, -1), 1);
+    }
+    EXPECT_TRUE(checkDatabase());
+    EXPECT_EQ(iAccessDB->getQueryIntValue(state, -1), 0);
+    QString error;
+    EXPECT_FALSE(SaveDB(QStringLiteral("OBRIX.FDB"), QStringLiteral("apres"), &error).isEmpty()) << error.toStdString();
+    EXPECT_FALSE(endInterruptedBackup()) << "nothing to end";
+}
+
 } // namespace
