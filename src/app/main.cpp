@@ -12,12 +12,21 @@
 #include "uStartUp.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arenov"));
-    installSignalQuit([] { QApplication::exit(0); });
+    // A signal may come while the start-up is still running, before the main
+    // loop exists: keep asking until a loop takes the request.
+    auto *quitTimer = new QTimer(&app);
+    quitTimer->setInterval(200);
+    QObject::connect(quitTimer, &QTimer::timeout, [] { QApplication::exit(0); });
+    installSignalQuit([quitTimer] {
+        QApplication::exit(0);
+        quitTimer->start();
+    });
     TMessageDlgService dialogs;
     setDialogService(&dialogs);
     // the rounds-mode default of athletics events lives in the rules layer

@@ -1,5 +1,7 @@
 #include "FbClient.h"
 
+#include "TSignalQuit.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -155,7 +157,9 @@ void TFbConnection::createDatabase(const QString &path, int pageSize, const Conn
                                .arg(path, opts.user)
                                .arg(pageSize)
                                .toUtf8();
-    if (isc_dsql_execute_immediate(st, &db, &tr, 0, sql.constData(), 3, nullptr))
+    const ISC_STATUS failed = isc_dsql_execute_immediate(st, &db, &tr, 0, sql.constData(), 3, nullptr);
+    reclaimSignalQuit();
+    if (failed)
         raise(st);
     isc_detach_database(st, &db);
 }
@@ -171,7 +175,9 @@ void TFbConnection::open()
     const QByteArray dpb = makeDpb(FOpts);
     const QByteArray p = QFile::encodeName(FPath);
     isc_db_handle h = 0;
-    if (isc_attach_database(st, 0, p.constData(), &h, short(dpb.size()), dpb.constData()))
+    const ISC_STATUS failed = isc_attach_database(st, 0, p.constData(), &h, short(dpb.size()), dpb.constData());
+    reclaimSignalQuit();
+    if (failed)
         raise(st);
     FHandle = h;
     ++FGeneration;

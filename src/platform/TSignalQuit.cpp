@@ -30,6 +30,13 @@ void installSignalQuit(std::function<void()> callback)
         if (cb)
             cb();
     });
+    reclaimSignalQuit();
+}
+
+void reclaimSignalQuit()
+{
+    if (gPipe[0] < 0)
+        return;
     struct sigaction sa {};
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);

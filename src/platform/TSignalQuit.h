@@ -5,6 +5,8 @@
 
 #include <functional>
 
-// Must run before the first database attachment: the engine only installs its
-// own handlers where the program has none.
 void installSignalQuit(std::function<void()> onSignal);
+// The database client installs handlers of its own when it starts (they shut
+// the engine down under the running program): takes the signals back. Does
+// nothing when installSignalQuit was not called.
+void reclaimSignalQuit();
