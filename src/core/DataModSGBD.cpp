@@ -361,40 +361,41 @@ namespace {
 
 // The first column of the last row, as the single-value queries read it.
 struct SingleValue {
-    bool hasColumn = false;
-    bool isText = false;
     QVariant value; // null for NULL or no row
 };
 
-SingleValue lastRowFirstColumn(TDB &db, const QString &sql, const SqlParams &params, short *colType = nullptr)
+bool isTextColumn(const fb::Column &c)
+{
+    return c.type == 448 /*SQL_VARYING*/ || c.type == 452 /*SQL_TEXT*/ || c.type == 520 /*SQL_BLOB*/;
+}
+
+} // namespace
+
+// Copies the result like getQueryDataset, keeping the first column's type.
+static SingleValue lastRowFirstColumn(TDB &db, const QString &sql, const SqlParams &params)
 {
     SingleValue r;
     auto ds = db.getQueryDataset(sql, params);
     if (ds->fields().isEmpty())
         return r;
-    r.hasColumn = true;
     if (!ds->isEmpty()) {
         ds->last();
         r.value = ds->value(0);
     }
-    Q_UNUSED(colType);
     return r;
 }
-
-} // namespace
 
 int TDB::getQueryIntValue(const QString &sql, int def, const SqlParams &params)
 {
     try {
+        // prepared once and kept in the cache: the column type is known before the read
         openDB();
-        commitPending();
-        fb::TFbStatement &st = prepare(sql);
+        const fb::TFbStatement &st = prepare(sql);
         if (st.columnCount() == 0)
             return def;
-        const short type = st.columns().first().type;
-        const bool isText = type == 448 /*SQL_VARYING*/ || type == 452 /*SQL_TEXT*/ || type == 520 /*SQL_BLOB*/;
-        SingleValue v = lastRowFirstColumn(*this, sql, params);
-        if (isText) {
+        const bool text = isTextColumn(st.columns().first());
+        const SingleValue v = lastRowFirstColumn(*this, sql, params);
+        if (text) {
             bool ok = false;
             const int n = v.value.toString().trimmed().toInt(&ok);
             return ok ? n : def;
