@@ -8,6 +8,7 @@
 #include "uDemoDatabase.h"
 #include "uEleves.h"
 #include "uSchema.h"
+#include "uVirtualTreeSink.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,18 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-// The students window's side of the load: one top-level node per record.
-class TTreeSink : public TBusinessRecordSink<rEleve> {
-public:
-    explicit TTreeSink(TVirtualStringTree &tree) : FTree(tree) {}
-    void beginUpdate() override { FTree.BeginUpdate(); }
-    void endUpdate() override { FTree.EndUpdate(); }
-    void addNode(const rEleve &record) override { FTree.SetMultiLine(FTree.AddChild(nullptr, record), true); }
-
-private:
-    TVirtualStringTree &FTree;
-};
 
 // The students list's own SELECT, for the raw read.
 class TElevesSql : public TEleves {
@@ -114,7 +103,7 @@ int main(int argc, char **argv)
         tree.BeginUpdate();
         tree.Clear();
         tree.EndUpdate();
-        TTreeSink sink(tree);
+        TVirtualTreeSink<rEleve> sink(tree, [&tree](PVirtualNode n) { tree.SetMultiLine(n, true); });
         TEleves::createWithParam(EMPTY_VALUE, structure, EMPTY_VALUE, EMPTY_VALUE, QString(), false, &sink);
         bestTree = std::min(bestTree, msSince(t));
 
