@@ -18,19 +18,8 @@ static std::ostream &operator<<(std::ostream &os, const QString &s)
 
 namespace {
 
-class ElevesAccessTest : public TDatabaseTest {
+class ElevesAccessTest : public TDialogDatabaseTest {
 protected:
-    TScriptedDialogService dialogs;
-    void SetUp() override
-    {
-        TDatabaseTest::SetUp();
-        setDialogService(&dialogs);
-    }
-    void TearDown() override
-    {
-        setDialogService(nullptr);
-        TDatabaseTest::TearDown();
-    }
     static QStringList select(const QString &sql)
     {
         QStringList out;

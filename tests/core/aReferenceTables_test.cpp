@@ -18,27 +18,9 @@
 
 namespace {
 
-class ReferenceTablesTest : public TDatabaseTest {
+class ReferenceTablesTest : public TDialogDatabaseTest {
 protected:
-    void SetUp() override
-    {
-        TDatabaseTest::SetUp();
-        setDialogService(&dialogs);
-    }
-    void TearDown() override
-    {
-        setDialogService(nullptr);
-        TDatabaseTest::TearDown();
-    }
-    // Drops a table on a fresh attachment (prepared statements keep a table in use).
-    void dropTable(const QString &table)
-    {
-        delete iAccessDB;
-        iAccessDB = new TDB(databasePath());
-        iAccessDB->execSQL(QStringLiteral("DROP TABLE ") + table);
-    }
     int count(const QString &sql, const SqlParams &params = {}) { return iAccessDB->getQueryIntValue(sql, -1, params); }
-    TScriptedDialogService dialogs;
 };
 
 TEST_F(ReferenceTablesTest, UpsertKeepsOneRowWithTheLastLabel)

@@ -16,19 +16,8 @@ static std::ostream &operator<<(std::ostream &os, const QString &s)
 
 namespace {
 
-class ResultatsTest : public TDatabaseTest {
+class ResultatsTest : public TDialogDatabaseTest {
 protected:
-    TScriptedDialogService dialogs;
-    void SetUp() override
-    {
-        TDatabaseTest::SetUp();
-        setDialogService(&dialogs);
-    }
-    void TearDown() override
-    {
-        setDialogService(nullptr);
-        TDatabaseTest::TearDown();
-    }
 
     // "student:structure:competition:event:code=value", ordered by the key.
     static QStringList rows()

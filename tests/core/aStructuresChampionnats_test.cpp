@@ -20,24 +20,8 @@ TDateTime day(int y, int m, int d)
     return TDateTime::fromDate(QDate(y, m, d));
 }
 
-class StructuresTest : public TDatabaseTest {
+class StructuresTest : public TDialogDatabaseTest {
 protected:
-    void SetUp() override
-    {
-        TDatabaseTest::SetUp();
-        setDialogService(&dialogs);
-    }
-    void TearDown() override
-    {
-        setDialogService(nullptr);
-        TDatabaseTest::TearDown();
-    }
-    void dropTable(const QString &table)
-    {
-        delete iAccessDB;
-        iAccessDB = new TDB(databasePath());
-        iAccessDB->execSQL(QStringLiteral("DROP TABLE ") + table);
-    }
     int flag(const QString &structure, int championnat)
     {
         return iAccessDB->getQueryIntValue(QStringLiteral("SELECT FLAG_ACTIF FROM STRUCTURES_CHAMPIONNATS"
@@ -56,7 +40,6 @@ protected:
         for (const auto &[date, place] : days)
             ASSERT_TRUE(insertOrUpdateJournee(++n, date, date, QStringLiteral("S1"), 7, 11, place));
     }
-    TScriptedDialogService dialogs;
 };
 
 TEST_F(StructuresTest, AnImportSwitchesOffWhatLeftTheListAndBackOnWhatCameBack)

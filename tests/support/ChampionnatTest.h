@@ -1,18 +1,16 @@
 #pragma once
 // A fresh database with the platform's default sport identifiers, no current
-// championship and messages answered from a script (dialogs.messages keeps them).
+// championship and messages answered from a script.
 
 #include "TestDatabase.h"
 #include "uChampionnats.h"
-#include "uDialogService.h"
 #include "uUtilisateurs.h"
 
-class TChampionnatTest : public TDatabaseTest {
+class TChampionnatTest : public TDialogDatabaseTest {
 protected:
     void SetUp() override
     {
-        TDatabaseTest::SetUp();
-        setDialogService(&dialogs);
+        TDialogDatabaseTest::SetUp();
         resetUtilisateur();
         igUtilisateur.loadSportIds();
         resetCurrentChampionnat();
@@ -21,8 +19,6 @@ protected:
     {
         resetCurrentChampionnat();
         resetUtilisateur();
-        setDialogService(nullptr);
-        TDatabaseTest::TearDown();
+        TDialogDatabaseTest::TearDown();
     }
-    TScriptedDialogService dialogs;
 };

@@ -62,3 +62,10 @@ void TDatabaseTest::TearDown()
     delete iAccessDB;
     iAccessDB = nullptr;
 }
+
+void TDatabaseTest::dropTable(const QString &table)
+{
+    delete iAccessDB;
+    iAccessDB = new TDB(databasePath());
+    iAccessDB->execSQL(QStringLiteral("DROP TABLE ") + table);
+}

@@ -2,6 +2,8 @@
 // Test support: every test program runs in a temporary data folder, and each
 // database test starts from a fresh copy of an empty database made once.
 
+#include "uDialogService.h"
+
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -18,4 +20,22 @@ protected:
     void SetUp() override;
     void TearDown() override;
     QString databasePath() const;
+    // Drops a table on a fresh attachment (prepared statements keep a table in use).
+    void dropTable(const QString &table);
+};
+
+// The same, with messages answered from a script (dialogs.messages keeps them).
+class TDialogDatabaseTest : public TDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        TDatabaseTest::SetUp();
+        setDialogService(&dialogs);
+    }
+    void TearDown() override
+    {
+        setDialogService(nullptr);
+        TDatabaseTest::TearDown();
+    }
+    TScriptedDialogService dialogs;
 };

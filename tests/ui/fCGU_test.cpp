@@ -17,18 +17,8 @@
 
 namespace {
 
-class CguTest : public TDatabaseTest {
+class CguTest : public TDialogDatabaseTest {
 protected:
-    void SetUp() override
-    {
-        TDatabaseTest::SetUp();
-        setDialogService(&dialogs);
-    }
-    void TearDown() override
-    {
-        setDialogService(nullptr);
-        TDatabaseTest::TearDown();
-    }
     static int rows() { return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CGU_UTILISATEURS"), -1); }
     static void insert(const QString &user, const QString &version, const QString &stamp)
     {
@@ -36,7 +26,6 @@ protected:
                                           "VALUES (?, ?, ?)"),
                            {user, version, QDateTime::fromString(stamp, QStringLiteral("dd/MM/yyyy HH:mm:ss"))});
     }
-    TScriptedDialogService dialogs;
 };
 
 ModalScript::Step closeWith(bool accept)
