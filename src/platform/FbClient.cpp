@@ -471,11 +471,6 @@ bool TFbStatement::isUsable() const
     return conn->isOpen() && conn->generation() == d->generation;
 }
 
-int TFbStatement::paramCount() const
-{
-    return d->in.da->sqld;
-}
-
 int TFbStatement::columnCount() const
 {
     return FColumns.size();

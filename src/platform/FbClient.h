@@ -132,8 +132,6 @@ public:
     QVariant value(int i) const;
     QVariant value(const QString &name) const;
     QVariantList row() const;
-    // Parameter slots as the server describes them.
-    int paramCount() const;
 
 private:
     struct Impl;
