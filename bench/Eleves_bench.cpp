@@ -2,13 +2,13 @@
 // list control and its model, against a raw read of the same rows through
 // TDB; then the categories of all those students, many at once against one
 // student at a time.
-#include "DataModSGBD.h"
-#include "VirtualTrees.h"
-#include "uConstantes.h"
-#include "uDemoDatabase.h"
-#include "uEleves.h"
-#include "uSchema.h"
-#include "uVirtualTreeSink.h"
+#include "core/DataModSGBD.h"
+#include "platform/widgets/VirtualTrees.h"
+#include "core/uConstantes.h"
+#include "core/uDemoDatabase.h"
+#include "model/uEleves.h"
+#include "core/uSchema.h"
+#include "ui/uVirtualTreeSink.h"
 
 #include <QApplication>
 #include <QDir>

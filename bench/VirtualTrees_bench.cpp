@@ -1,5 +1,5 @@
 // Time to fill the list control with 30,000 rows, then to filter and sort them.
-#include "VirtualTrees.h"
+#include "platform/widgets/VirtualTrees.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

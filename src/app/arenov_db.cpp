@@ -1,8 +1,8 @@
 // Database tool: creates and describes local database files, and writes the demo database.
 
-#include "DataModSGBD.h"
-#include "uDemoDatabase.h"
-#include "uSchema.h"
+#include "core/DataModSGBD.h"
+#include "core/uDemoDatabase.h"
+#include "core/uSchema.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 // The program's entry.
 
-#include "DataModSGBD.h"
-#include "aPurgeDatabase.h"
-#include "fMain.h"
-#include "rgCompetitionsParametres.h"
-#include "TSignalQuit.h"
-#include "uConstantes.h"
-#include "uDialogService.h"
-#include "uMessageDlgTools.h"
-#include "uSchema.h"
-#include "uStartUp.h"
+#include "core/DataModSGBD.h"
+#include "core/aPurgeDatabase.h"
+#include "ui/fMain.h"
+#include "rules/rgCompetitionsParametres.h"
+#include "platform/TSignalQuit.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
+#include "ui/uMessageDlgTools.h"
+#include "core/uSchema.h"
+#include "app/uStartUp.h"
 
 #include <QApplication>
 #include <QTimer>

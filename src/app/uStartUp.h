@@ -4,7 +4,7 @@
 // (dialogs and the clock through their core services), so that each branch
 // can be driven by a test.
 
-#include "uStartUpServices.h"
+#include "app/uStartUpServices.h"
 
 #include <QDateTime>
 #include <QString>

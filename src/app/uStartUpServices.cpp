@@ -1,13 +1,13 @@
-#include "uStartUpServices.h"
+#include "app/uStartUpServices.h"
 
-#include "fCGU.h"
-#include "fDebugMemo.h"
-#include "fDisplayMemo.h"
-#include "fMain.h"
-#include "fWaitBox.h"
-#include "uChampionnats.h"
-#include "uTools.h"
-#include "uVisualStyle.h"
+#include "ui/fCGU.h"
+#include "ui/fDebugMemo.h"
+#include "ui/fDisplayMemo.h"
+#include "ui/fMain.h"
+#include "ui/fWaitBox.h"
+#include "model/uChampionnats.h"
+#include "core/uTools.h"
+#include "ui/uVisualStyle.h"
 
 #include <QApplication>
 #include <QProcess>

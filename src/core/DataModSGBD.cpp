@@ -1,10 +1,10 @@
-#include "DataModSGBD.h"
+#include "core/DataModSGBD.h"
 
-#include "uClock.h"
-#include "uConstantes.h"
-#include "uDialogService.h"
-#include "uSchema.h"
-#include "uTools.h"
+#include "core/uClock.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
+#include "core/uSchema.h"
+#include "core/uTools.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,9 +1,9 @@
 #pragma once
 // The database data module, the SQL access object TDB and the SQL value builders.
 
-#include "FbClient.h"
-#include "MemDataset.h"
-#include "uDateTime.h"
+#include "platform/FbClient.h"
+#include "platform/MemDataset.h"
+#include "core/uDateTime.h"
 
 #include <QHash>
 #include <QString>

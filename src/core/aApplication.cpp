@@ -1,6 +1,6 @@
-#include "aApplication.h"
+#include "core/aApplication.h"
 
-#include "DataModSGBD.h"
+#include "core/DataModSGBD.h"
 
 bool existApplicationParametre(const QString &key)
 {

@@ -1,7 +1,7 @@
-#include "aAssociations.h"
+#include "core/aAssociations.h"
 
-#include "aCommon.h"
-#include "uTools.h"
+#include "core/aCommon.h"
+#include "core/uTools.h"
 
 bool insertOrUpdateAssociation(const QString &numec, const QString &nom, const QString &ville, const QString &sigle)
 {

@@ -1,6 +1,6 @@
-#include "aCategories.h"
+#include "core/aCategories.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 bool insertOrUpdateCategorie(int nId, const QString &sLibelle, const QString &sLibelleLong)
 {

@@ -1,7 +1,7 @@
-#include "aCguUtilisateurs.h"
+#include "core/aCguUtilisateurs.h"
 
-#include "DataModSGBD.h"
-#include "uDateTime.h"
+#include "core/DataModSGBD.h"
+#include "core/uDateTime.h"
 
 bool existCguEntriesForVersion(const QString &version)
 {

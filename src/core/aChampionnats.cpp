@@ -1,7 +1,7 @@
-#include "aChampionnats.h"
+#include "core/aChampionnats.h"
 
-#include "aCommon.h"
-#include "uDateTools.h"
+#include "core/aCommon.h"
+#include "core/uDateTools.h"
 
 bool insertOrUpdateChampionnat(int nId, const QString &titre, int nSportId, int nModeSportId, int nNiveauId, int nTypeSport)
 {

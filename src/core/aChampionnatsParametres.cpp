@@ -1,6 +1,6 @@
-#include "aChampionnatsParametres.h"
+#include "core/aChampionnatsParametres.h"
 
-#include "DataModSGBD.h"
+#include "core/DataModSGBD.h"
 
 bool existChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey)
 {

@@ -1,4 +1,4 @@
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 #include <stdexcept>
 

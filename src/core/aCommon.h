@@ -2,7 +2,7 @@
 // What the data-access units share: running a writer with the usual error
 // report, and switching a structure's rows on or off.
 
-#include "DataModSGBD.h"
+#include "core/DataModSGBD.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "aCompetitions.h"
+#include "core/aCompetitions.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 namespace {
 

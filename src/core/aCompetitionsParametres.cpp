@@ -1,8 +1,8 @@
-#include "aCompetitionsParametres.h"
+#include "core/aCompetitionsParametres.h"
 
-#include "DataModSGBD.h"
-#include "uConstantes.h"
-#include "uDateTools.h"
+#include "core/DataModSGBD.h"
+#include "core/uConstantes.h"
+#include "core/uDateTools.h"
 
 namespace {
 

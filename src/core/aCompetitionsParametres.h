@@ -4,7 +4,7 @@
 // competition; the event's own row wins over it. A stored empty value counts
 // as missing.
 
-#include "uDateTime.h"
+#include "core/uDateTime.h"
 
 #include <QHash>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "aEleves.h"
+#include "core/aEleves.h"
 
-#include "aCommon.h"
-#include "uConstantes.h"
-#include "uTools.h"
+#include "core/aCommon.h"
+#include "core/uConstantes.h"
+#include "core/uTools.h"
 
 #include <QSet>
 

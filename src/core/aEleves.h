@@ -7,7 +7,7 @@
 // Writers show "Erreur " + their name + " :" and the database message and
 // answer false (or -9999 for an identifier) unless said otherwise.
 
-#include "uDateTime.h"
+#include "core/uDateTime.h"
 
 #include <QString>
 #include <QStringList>

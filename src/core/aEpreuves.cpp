@@ -1,6 +1,6 @@
-#include "aEpreuves.h"
+#include "core/aEpreuves.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 #include <QRegularExpression>
 

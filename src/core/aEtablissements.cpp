@@ -1,6 +1,6 @@
-#include "aEtablissements.h"
+#include "core/aEtablissements.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 bool insertOrUpdateEtablissement(const QString &numec, const QString &nom, const QString &ville, const QString &code_rne)
 {

@@ -1,6 +1,6 @@
-#include "aGenreCategories.h"
+#include "core/aGenreCategories.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 bool insertOrUpdateGenreCategorie(int nId, const QString &sLibelleCourt, int nGenreId, int nCategorieId)
 {

@@ -1,7 +1,7 @@
-#include "aGenres.h"
+#include "core/aGenres.h"
 
-#include "aIdLibelle.h"
-#include "DataModSGBD.h"
+#include "core/aIdLibelle.h"
+#include "core/DataModSGBD.h"
 
 bool insertOrUpdateGenre(int nId, const QString &sLibelle, const QString &sLibelleCourt)
 {

@@ -1,6 +1,6 @@
-#include "aGroupes.h"
+#include "core/aGroupes.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 bool insertOrUpdateGroupe(int nGroupeId, const QString &sNom)
 {

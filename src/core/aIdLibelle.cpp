@@ -1,8 +1,8 @@
-#include "aIdLibelle.h"
+#include "core/aIdLibelle.h"
 
-#include "aCommon.h"
-#include "uDialogService.h"
-#include "uSchema.h"
+#include "core/aCommon.h"
+#include "core/uDialogService.h"
+#include "core/uSchema.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "aJournees.h"
+#include "core/aJournees.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // JOURNEES: the days of each event of a competition, for one structure.
 
-#include "MemDataset.h"
-#include "uDateTime.h"
+#include "platform/MemDataset.h"
+#include "core/uDateTime.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "aLocalisations.h"
+#include "core/aLocalisations.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 bool insertOrUpdateLocalisation(int nId, const QString &sAdresse, const QString &sCodePostal, const QString &sVille)
 {

@@ -1,7 +1,7 @@
-#include "aLogs.h"
+#include "core/aLogs.h"
 
-#include "DataModSGBD.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "core/uTools.h"
 
 void addLogs(const QString &description)
 {

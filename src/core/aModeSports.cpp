@@ -1,6 +1,6 @@
-#include "aModeSports.h"
+#include "core/aModeSports.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 bool insertOrUpdateModeSport(int nId, const QString &titre)
 {

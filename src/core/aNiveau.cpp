@@ -1,6 +1,6 @@
-#include "aNiveau.h"
+#include "core/aNiveau.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 bool insertOrUpdateNiveau(int nId, const QString &sLibelle)
 {

@@ -1,8 +1,8 @@
-#include "aParametres.h"
+#include "core/aParametres.h"
 
-#include "DataModSGBD.h"
-#include "uConstantes.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "core/uConstantes.h"
+#include "core/uTools.h"
 
 #include <QDir>
 

@@ -1,10 +1,10 @@
-#include "aPurgeDatabase.h"
+#include "core/aPurgeDatabase.h"
 
-#include "DataModSGBD.h"
-#include "aParametres.h"
-#include "uCheckDatabase.h"
-#include "uDialogService.h"
-#include "uWaitBox.h"
+#include "core/DataModSGBD.h"
+#include "core/aParametres.h"
+#include "core/uCheckDatabase.h"
+#include "core/uDialogService.h"
+#include "core/uWaitBox.h"
 
 namespace {
 

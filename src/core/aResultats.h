@@ -13,7 +13,7 @@
 // (insertOrUpdateResultatCurrentChampionnat, isCurrentChampionnatResultatWithEpreuve,
 // getCurrentChampionnatResultatEpreuveField) live with it, in uResultats.h.
 
-#include "uChampionnatSports.h"
+#include "core/uChampionnatSports.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "aSousChampionnats.h"
+#include "core/aSousChampionnats.h"
 
-#include "aCommon.h"
-#include "uTools.h"
+#include "core/aCommon.h"
+#include "core/uTools.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "aSports.h"
+#include "core/aSports.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 bool insertOrUpdateSport(int nId, const QString &titre)
 {

@@ -1,6 +1,6 @@
-#include "aStructures.h"
+#include "core/aStructures.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 bool insertOrUpdateStructure(const QString &sNumec, const QString &sNom, const QString &sTypeStructure,
                              const QString &sAdresse, const QString &sCodePostal, const QString &sVille)

@@ -2,7 +2,7 @@
 // STRUCTURES and their links to championships and competitions.
 // setFlagActif (aCommon) switches every link of a structure off before an import.
 
-#include "uDateTime.h"
+#include "core/uDateTime.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "aTypeSports.h"
+#include "core/aTypeSports.h"
 
-#include "aCommon.h"
+#include "core/aCommon.h"
 
 bool insertOrUpdateTypeSport(int nId, const QString &titre)
 {

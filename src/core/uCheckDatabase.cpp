@@ -1,13 +1,13 @@
-#include "uCheckDatabase.h"
+#include "core/uCheckDatabase.h"
 
-#include "DataModSGBD.h"
-#include "TIniFile.h"
-#include "aApplication.h"
-#include "aLogs.h"
-#include "uGFix.h"
-#include "uMutexTools.h"
-#include "uSchema.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "platform/TIniFile.h"
+#include "core/aApplication.h"
+#include "core/aLogs.h"
+#include "core/uGFix.h"
+#include "core/uMutexTools.h"
+#include "core/uSchema.h"
+#include "core/uTools.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "uClock.h"
+#include "core/uClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

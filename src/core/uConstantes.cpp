@@ -1,4 +1,4 @@
-#include "uConstantes.h"
+#include "core/uConstantes.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Constants shared by every subsystem.
 
-#include "uChampionnatSports.h"
+#include "core/uChampionnatSports.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "uDatamatrixClass.h"
+#include "core/uDatamatrixClass.h"
 
-#include "uTools.h"
+#include "core/uTools.h"
 
 QString EncodeDossardBarCode(const QString &eleveNumec, int dossard)
 {

@@ -1,4 +1,4 @@
-#include "uDateTime.h"
+#include "core/uDateTime.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // platform and stored in text columns, and the French forms of the screens.
 // A zero date-time means "no date".
 
-#include "uDateTime.h"
+#include "core/uDateTime.h"
 
 #include <QString>
 

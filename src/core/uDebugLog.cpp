@@ -1,6 +1,6 @@
-#include "uDebugLog.h"
+#include "core/uDebugLog.h"
 
-#include "uSession.h"
+#include "core/uSession.h"
 
 #include <QDateTime>
 

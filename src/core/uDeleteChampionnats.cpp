@@ -1,9 +1,9 @@
-#include "uDeleteChampionnats.h"
+#include "core/uDeleteChampionnats.h"
 
-#include "DataModSGBD.h"
-#include "uCheckDatabase.h"
-#include "uDialogService.h"
-#include "uWaitBox.h"
+#include "core/DataModSGBD.h"
+#include "core/uCheckDatabase.h"
+#include "core/uDialogService.h"
+#include "core/uWaitBox.h"
 
 #include <QVector>
 

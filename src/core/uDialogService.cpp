@@ -1,4 +1,4 @@
-#include "uDialogService.h"
+#include "core/uDialogService.h"
 
 #include <cstdio>
 

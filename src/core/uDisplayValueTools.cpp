@@ -1,4 +1,4 @@
-#include "uDisplayValueTools.h"
+#include "core/uDisplayValueTools.h"
 
 namespace {
 

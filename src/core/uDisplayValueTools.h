@@ -2,7 +2,7 @@
 // Performances as texts. Times are HHMMSSCC integers (hours, minutes,
 // seconds, hundredths), distances and heights centimetres; -9999 is no value.
 
-#include "uConstantes.h"
+#include "core/uConstantes.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "uDossardTools.h"
+#include "core/uDossardTools.h"
 
 int TDossards::getDossard(const QString &eleveNumec) const
 {

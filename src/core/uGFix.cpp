@@ -1,8 +1,8 @@
-#include "uGFix.h"
+#include "core/uGFix.h"
 
-#include "DataModSGBD.h"
-#include "FbClient.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "platform/FbClient.h"
+#include "core/uTools.h"
 
 #include <QDir>
 #include <QFile>

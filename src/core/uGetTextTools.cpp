@@ -1,7 +1,7 @@
-#include "uGetTextTools.h"
+#include "core/uGetTextTools.h"
 
-#include "uDisplayValueTools.h"
-#include "uSession.h"
+#include "core/uDisplayValueTools.h"
+#include "core/uSession.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The cell texts of the list windows. Lines break with "\r\n"; "bShort"
 // asks for the one-line form of narrow columns.
 
-#include "uChampionnatSports.h"
-#include "uConstantes.h"
+#include "core/uChampionnatSports.h"
+#include "core/uConstantes.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "uMutexTools.h"
+#include "core/uMutexTools.h"
 
-#include "TSlotLock.h"
-#include "uDialogService.h"
-#include "uTools.h"
+#include "platform/TSlotLock.h"
+#include "core/uDialogService.h"
+#include "core/uTools.h"
 
 #include <QDir>
 

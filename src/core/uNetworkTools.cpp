@@ -1,6 +1,6 @@
-#include "uNetworkTools.h"
+#include "core/uNetworkTools.h"
 
-#include "uTools.h"
+#include "core/uTools.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "uSchema.h"
+#include "core/uSchema.h"
 
 namespace {
 
@@ -350,9 +350,9 @@ QStringList schemaDdl()
 
 // ---------------------------------------------------------------- creation
 
-#include "DataModSGBD.h"
-#include "FbClient.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "platform/FbClient.h"
+#include "core/uTools.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "uSession.h"
+#include "core/uSession.h"
 
-#include "TIniFile.h"
-#include "aParametres.h"
-#include "uTools.h"
+#include "platform/TIniFile.h"
+#include "core/aParametres.h"
+#include "core/uTools.h"
 
 #include <QDir>
 

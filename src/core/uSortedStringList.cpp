@@ -1,4 +1,4 @@
-#include "uSortedStringList.h"
+#include "core/uSortedStringList.h"
 
 QString sortedTextFold(const QString &s)
 {

@@ -1,4 +1,4 @@
-#include "uThemes.h"
+#include "core/uThemes.h"
 
 QColor redColor() { return QColor(242, 220, 219); }
 QColor redOddColor() { return QColor(239, 191, 189); }

@@ -1,10 +1,10 @@
-#include "uTools.h"
+#include "core/uTools.h"
 
-#include "uConstantes.h"
-#include "uDialogService.h"
-#include "uDisplayValueTools.h"
-#include "uSession.h"
-#include "uVersion.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
+#include "core/uDisplayValueTools.h"
+#include "core/uSession.h"
+#include "core/uVersion.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // General tools: value predicates, the folder tree, system information,
 // and the small text, number and performance tools used everywhere.
 
-#include "uChampionnatSports.h"
-#include "uDateTime.h"
-#include "uSortedStringList.h"
+#include "core/uChampionnatSports.h"
+#include "core/uDateTime.h"
+#include "core/uSortedStringList.h"
 
 #include <QColor>
 #include <QString>

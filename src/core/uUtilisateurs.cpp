@@ -1,8 +1,8 @@
-#include "uUtilisateurs.h"
+#include "core/uUtilisateurs.h"
 
-#include "aParametres.h"
-#include "uConstantes.h"
-#include "uDialogService.h"
+#include "core/aParametres.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
 
 TUtilisateur igUtilisateur;
 

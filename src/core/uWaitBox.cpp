@@ -1,6 +1,6 @@
-#include "uWaitBox.h"
+#include "core/uWaitBox.h"
 
-#include "uClock.h"
+#include "core/uClock.h"
 
 namespace {
 TNullWaitBox gNull;

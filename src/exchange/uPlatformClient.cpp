@@ -1,7 +1,7 @@
-#include "uPlatformClient.h"
+#include "exchange/uPlatformClient.h"
 
-#include "uConstantes.h"
-#include "uDialogService.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
 
 namespace {
 

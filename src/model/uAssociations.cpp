@@ -1,8 +1,8 @@
-#include "uAssociations.h"
+#include "model/uAssociations.h"
 
-#include "aAssociations.h"
-#include "uChampionnats.h"
-#include "uConstantes.h"
+#include "core/aAssociations.h"
+#include "model/uChampionnats.h"
+#include "core/uConstantes.h"
 
 void TAssociation::assignedToNode(rAssociation &node) const
 {

@@ -2,7 +2,7 @@
 // The sports associations, and those taking part in the current championship
 // with their sub-championship type.
 
-#include "uBusinessClass.h"
+#include "model/uBusinessClass.h"
 
 // Sub-championship type of an association in a championship (0 is "none" for both age classes).
 constexpr int CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_CJ_AUCUN = 0;

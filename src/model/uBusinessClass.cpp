@@ -1,8 +1,8 @@
-#include "uBusinessClass.h"
+#include "model/uBusinessClass.h"
 
-#include "uDebugLog.h"
-#include "uSession.h"
-#include "uWaitBox.h"
+#include "core/uDebugLog.h"
+#include "core/uSession.h"
+#include "core/uWaitBox.h"
 
 #include <cxxabi.h>
 

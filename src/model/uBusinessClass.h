@@ -9,7 +9,7 @@
 // the factory builds the object, then runs initializeOnCreate, stores the
 // request fields, then createLoad.
 
-#include "DataModSGBD.h"
+#include "core/DataModSGBD.h"
 
 #include <QString>
 

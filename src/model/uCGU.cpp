@@ -1,4 +1,4 @@
-#include "uCGU.h"
+#include "model/uCGU.h"
 
 void TCguUtilisateurList::loading(const TBusinessDataset &row)
 {

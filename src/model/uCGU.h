@@ -1,8 +1,8 @@
 #pragma once
 // The list of terms-of-use acceptances, as the terms window shows it.
 
-#include "aCguUtilisateurs.h"
-#include "uBusinessClass.h"
+#include "core/aCguUtilisateurs.h"
+#include "model/uBusinessClass.h"
 
 class TCguUtilisateur : public TBusinessItem {
 public:

@@ -1,4 +1,4 @@
-#include "uCategories.h"
+#include "model/uCategories.h"
 
 void TCategorie::copyRecord(const rCategorie &source, rCategorie &destination)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The age categories (judo categories left out).
 
-#include "uBusinessClass.h"
+#include "model/uBusinessClass.h"
 
 struct rCategorie {
     int id = 0;

@@ -1,12 +1,12 @@
-#include "uChampionnats.h"
+#include "model/uChampionnats.h"
 
-#include "aChampionnatsParametres.h"
-#include "aGroupes.h"
-#include "aLogs.h"
-#include "aParametres.h"
-#include "uConstantes.h"
-#include "uTools.h"
-#include "uUtilisateurs.h"
+#include "core/aChampionnatsParametres.h"
+#include "core/aGroupes.h"
+#include "core/aLogs.h"
+#include "core/aParametres.h"
+#include "core/uConstantes.h"
+#include "core/uTools.h"
+#include "core/uUtilisateurs.h"
 
 TChampionnat igCurrentChampionnat = [] {
     TChampionnat c;

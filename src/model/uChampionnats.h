@@ -2,12 +2,12 @@
 // Championships as seen by one structure, the program-wide current
 // championship, and the kind every sport-dependent decision asks for.
 
-#include "uBusinessClass.h"
-#include "uChampionnatSports.h"
-#include "uSession.h"
-#include "uSports.h"
-#include "uStructures.h"
-#include "uTypeSports.h"
+#include "model/uBusinessClass.h"
+#include "core/uChampionnatSports.h"
+#include "core/uSession.h"
+#include "model/uSports.h"
+#include "model/uStructures.h"
+#include "model/uTypeSports.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "uChampionnatsParametres.h"
+#include "model/uChampionnatsParametres.h"
 
-#include "aCompetitionsParametres.h"
-#include "uChampionnats.h"
+#include "core/aCompetitionsParametres.h"
+#include "model/uChampionnats.h"
 
 QString getCurrentChampionnatParametre(const QString &sKey, const QString &sDefault)
 {

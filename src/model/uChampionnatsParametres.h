@@ -2,7 +2,7 @@
 // The championship parameters of the current championship (its structure
 // and identifier), over aChampionnatsParametres.
 
-#include "aChampionnatsParametres.h"
+#include "core/aChampionnatsParametres.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "uCompetitions.h"
+#include "model/uCompetitions.h"
 
-#include "uChampionnats.h"
-#include "uConstantes.h"
-#include "uDateTools.h"
-#include "uUtilisateurs.h"
+#include "model/uChampionnats.h"
+#include "core/uConstantes.h"
+#include "core/uDateTools.h"
+#include "core/uUtilisateurs.h"
 
 void TCompetition::assignedToRecord(rCompetition &destination) const
 {

@@ -2,9 +2,9 @@
 // The (competition, event) pairs of a structure in a championship, one item
 // per pair with its sex-and-category pairs, counts, rounds and relay flag.
 
-#include "aCompetitionsParametres.h"
-#include "uBusinessClass.h"
-#include "uDateTime.h"
+#include "core/aCompetitionsParametres.h"
+#include "model/uBusinessClass.h"
+#include "core/uDateTime.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "uCompetitionsEpreuvesGenres.h"
+#include "model/uCompetitionsEpreuvesGenres.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sex-and-category pairs of each competition event.
 
-#include "uBusinessClass.h"
+#include "model/uBusinessClass.h"
 
 class TCompetitionEpreuveGenre : public TBusinessItem {
 public:

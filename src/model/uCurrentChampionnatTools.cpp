@@ -1,9 +1,9 @@
-#include "uCurrentChampionnatTools.h"
+#include "model/uCurrentChampionnatTools.h"
 
-#include "uChampionnats.h"
-#include "uConstantes.h"
-#include "uGetTextTools.h"
-#include "uTools.h"
+#include "model/uChampionnats.h"
+#include "core/uConstantes.h"
+#include "core/uGetTextTools.h"
+#include "core/uTools.h"
 
 namespace {
 eChampionnatSports kind()

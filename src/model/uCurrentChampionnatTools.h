@@ -2,9 +2,9 @@
 // The tools whose answer depends on the championship kind, for the current
 // championship: each calls the tool of the same name with its kind.
 
-#include "uConstantes.h"
-#include "uGetTextTools.h"
-#include "uTools.h"
+#include "core/uConstantes.h"
+#include "core/uGetTextTools.h"
+#include "core/uTools.h"
 
 #include <QString>
 

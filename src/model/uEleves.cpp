@@ -1,11 +1,11 @@
-#include "uEleves.h"
+#include "model/uEleves.h"
 
-#include "aEleves.h"
-#include "uChampionnats.h"
-#include "uConstantes.h"
-#include "uSession.h"
-#include "uTools.h"
-#include "uWaitBox.h"
+#include "core/aEleves.h"
+#include "model/uChampionnats.h"
+#include "core/uConstantes.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
+#include "core/uWaitBox.h"
 
 #include <QHash>
 

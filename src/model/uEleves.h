@@ -4,11 +4,11 @@
 // of rows), the students entered in a championship, the categories of a
 // student (per sport and default) and the region acronym of a territory.
 
-#include "uAssociations.h"
-#include "uBusinessClass.h"
-#include "uCategories.h"
-#include "uEtablissements.h"
-#include "uGenres.h"
+#include "model/uAssociations.h"
+#include "model/uBusinessClass.h"
+#include "model/uCategories.h"
+#include "model/uEtablissements.h"
+#include "model/uGenres.h"
 
 #include <QVector>
 

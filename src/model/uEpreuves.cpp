@@ -1,4 +1,4 @@
-#include "uEpreuves.h"
+#include "model/uEpreuves.h"
 
 TEpreuve *TEpreuves::getItem(int id) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The events, and the group of each event within a sport.
 
-#include "uBusinessClass.h"
+#include "model/uBusinessClass.h"
 
 struct rEpreuve {
     int identifiant = 0;

@@ -1,4 +1,4 @@
-#include "uEtablissements.h"
+#include "model/uEtablissements.h"
 
 QString TEtablissements::loadSql()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The schools.
 
-#include "uBusinessClass.h"
+#include "model/uBusinessClass.h"
 
 struct rEtablissement {
     QString numec;    // 50

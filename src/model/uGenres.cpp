@@ -1,4 +1,4 @@
-#include "uGenres.h"
+#include "model/uGenres.h"
 
 TGenre *TGenres::getCategorie(int id) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The sexes.
 
-#include "uBusinessClass.h"
+#include "model/uBusinessClass.h"
 
 struct rGenre {
     int id = 0;

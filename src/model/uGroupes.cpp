@@ -1,4 +1,4 @@
-#include "uGroupes.h"
+#include "model/uGroupes.h"
 
 void TGroupes::loading(const TBusinessDataset &row)
 {

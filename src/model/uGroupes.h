@@ -1,7 +1,7 @@
 #pragma once
 // The groups of events.
 
-#include "uBusinessClass.h"
+#include "model/uBusinessClass.h"
 
 struct rGroupe {
     int id = 0;

@@ -1,4 +1,4 @@
-#include "uJournees.h"
+#include "model/uJournees.h"
 
 std::unique_ptr<TJournees> TJournees::createWithParams(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
 {

@@ -2,8 +2,8 @@
 // The days of a structure, or the days of one competition event with their
 // place and active entries.
 
-#include "uBusinessClass.h"
-#include "uDateTime.h"
+#include "model/uBusinessClass.h"
+#include "core/uDateTime.h"
 
 #include <memory>
 

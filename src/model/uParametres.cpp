@@ -1,4 +1,4 @@
-#include "uParametres.h"
+#include "model/uParametres.h"
 
 void TParametres::loading(const TBusinessDataset &row)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The workstation settings as a list, as the settings viewer shows them.
 
-#include "uBusinessClass.h"
+#include "model/uBusinessClass.h"
 
 struct rParametre {
     QString cle;    // 250

@@ -1,8 +1,8 @@
-#include "uResultats.h"
+#include "model/uResultats.h"
 
-#include "uDateTools.h"
-#include "uTools.h"
-#include "uUtilisateurs.h"
+#include "core/uDateTools.h"
+#include "core/uTools.h"
+#include "core/uUtilisateurs.h"
 
 #include <stdexcept>
 

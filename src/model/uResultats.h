@@ -5,10 +5,10 @@
 // the store, among them the clearing of every result of one entry by kind.
 // A loaded list is a snapshot: later writes reach it only through a new load.
 
-#include "aResultats.h"
-#include "uBusinessClass.h"
-#include "uChampionnats.h"
-#include "uConstantes.h"
+#include "core/aResultats.h"
+#include "model/uBusinessClass.h"
+#include "model/uChampionnats.h"
+#include "core/uConstantes.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "uSports.h"
+#include "model/uSports.h"
 
 void TSport::assignedToNode(rSport &node) const
 {

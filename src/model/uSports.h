@@ -1,7 +1,7 @@
 #pragma once
 // The platform's sports.
 
-#include "uBusinessClass.h"
+#include "model/uBusinessClass.h"
 
 struct rSport {
     int identifiant = 0; // the platform's sport identifier

@@ -1,6 +1,6 @@
-#include "uStructures.h"
+#include "model/uStructures.h"
 
-#include "uConstantes.h"
+#include "core/uConstantes.h"
 
 QString TStructures::loadSql()
 {

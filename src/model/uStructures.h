@@ -1,7 +1,7 @@
 #pragma once
 // The organising structures.
 
-#include "uBusinessClass.h"
+#include "model/uBusinessClass.h"
 
 struct rStructure {
     QString numec;          // 50

@@ -1,6 +1,6 @@
-#include "uTypeSports.h"
+#include "model/uTypeSports.h"
 
-#include "uTools.h"
+#include "core/uTools.h"
 
 #include <QHash>
 

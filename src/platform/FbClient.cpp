@@ -1,6 +1,6 @@
-#include "FbClient.h"
+#include "platform/FbClient.h"
 
-#include "TSignalQuit.h"
+#include "platform/TSignalQuit.h"
 
 #include <QDate>
 #include <QDateTime>

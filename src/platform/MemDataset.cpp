@@ -1,4 +1,4 @@
-#include "MemDataset.h"
+#include "platform/MemDataset.h"
 
 void TMemDataset::setFields(const QStringList &names)
 {

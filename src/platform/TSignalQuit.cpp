@@ -1,4 +1,4 @@
-#include "TSignalQuit.h"
+#include "platform/TSignalQuit.h"
 
 #include <QSocketNotifier>
 

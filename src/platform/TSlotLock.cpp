@@ -1,4 +1,4 @@
-#include "TSlotLock.h"
+#include "platform/TSlotLock.h"
 
 #include <QFile>
 

@@ -1,12 +1,12 @@
-#include "rgAthleIndoor.h"
+#include "rules/rgAthleIndoor.h"
 
-#include "aChampionnats.h"
-#include "aResultats.h"
-#include "DataModSGBD.h"
-#include "rgAthlePleinAir.h"
-#include "uChampionnats.h"
-#include "uDisplayValueTools.h"
-#include "uTools.h"
+#include "core/aChampionnats.h"
+#include "core/aResultats.h"
+#include "core/DataModSGBD.h"
+#include "rules/rgAthlePleinAir.h"
+#include "model/uChampionnats.h"
+#include "core/uDisplayValueTools.h"
+#include "core/uTools.h"
 
 #include <stdexcept>
 

@@ -3,10 +3,10 @@
 // Tokens are the labels with accents removed and upper-cased. Indoor event
 // groups are "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
 
-#include "aSousChampionnats.h"
-#include "rgBaseCotations.h"
-#include "uConstantes.h"
-#include "uInscriptionTourValues.h"
+#include "core/aSousChampionnats.h"
+#include "rules/rgBaseCotations.h"
+#include "core/uConstantes.h"
+#include "model/uInscriptionTourValues.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "rgAthlePleinAir.h"
+#include "rules/rgAthlePleinAir.h"
 
-#include "aResultats.h"
-#include "DataModSGBD.h"
-#include "uChampionnats.h"
-#include "uDisplayValueTools.h"
-#include "uTools.h"
+#include "core/aResultats.h"
+#include "core/DataModSGBD.h"
+#include "model/uChampionnats.h"
+#include "core/uDisplayValueTools.h"
+#include "core/uTools.h"
 
 #include <stdexcept>
 

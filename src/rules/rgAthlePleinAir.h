@@ -6,10 +6,10 @@
 // upper case); a label that does not classify raises std::runtime_error
 // whose text begins "Message d'erreur : ".
 
-#include "rgBaseCotations.h"
-#include "uChampionnatSports.h"
-#include "uConstantes.h"
-#include "uInscriptionTourValues.h"
+#include "rules/rgBaseCotations.h"
+#include "core/uChampionnatSports.h"
+#include "core/uConstantes.h"
+#include "model/uInscriptionTourValues.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "rgBaseCotations.h"
+#include "rules/rgBaseCotations.h"
 
 namespace {
 

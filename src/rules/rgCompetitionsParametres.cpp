@@ -1,12 +1,12 @@
-#include "rgCompetitionsParametres.h"
+#include "rules/rgCompetitionsParametres.h"
 
-#include "aCompetitions.h"
-#include "aCompetitionsParametres.h"
-#include "aEpreuves.h"
-#include "rgAthleIndoor.h"
-#include "rgAthlePleinAir.h"
-#include "uChampionnats.h"
-#include "uConstantes.h"
+#include "core/aCompetitions.h"
+#include "core/aCompetitionsParametres.h"
+#include "core/aEpreuves.h"
+#include "rules/rgAthleIndoor.h"
+#include "rules/rgAthlePleinAir.h"
+#include "model/uChampionnats.h"
+#include "core/uConstantes.h"
 
 void installCompetitionParametreDefaults()
 {

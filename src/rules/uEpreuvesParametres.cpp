@@ -1,16 +1,16 @@
-#include "uEpreuvesParametres.h"
+#include "rules/uEpreuvesParametres.h"
 
-#include "aChampionnats.h"
-#include "aChampionnatsParametres.h"
-#include "aCompetitions.h"
-#include "aCompetitionsParametres.h"
-#include "aEpreuves.h"
-#include "aGroupes.h"
-#include "DataModSGBD.h"
-#include "rgAthleIndoor.h"
-#include "rgAthlePleinAir.h"
-#include "rgCompetitionsParametres.h"
-#include "uChampionnats.h"
+#include "core/aChampionnats.h"
+#include "core/aChampionnatsParametres.h"
+#include "core/aCompetitions.h"
+#include "core/aCompetitionsParametres.h"
+#include "core/aEpreuves.h"
+#include "core/aGroupes.h"
+#include "core/DataModSGBD.h"
+#include "rules/rgAthleIndoor.h"
+#include "rules/rgAthlePleinAir.h"
+#include "rules/rgCompetitionsParametres.h"
+#include "model/uChampionnats.h"
 
 #include <stdexcept>
 

@@ -3,8 +3,8 @@
 // championship that somebody asks for: defaults by championship kind (and,
 // in athletics, by event), then the rows stored in COMPETITIONS_PARAMETRES.
 
-#include "uChampionnatSports.h"
-#include "uTypeSports.h"
+#include "core/uChampionnatSports.h"
+#include "model/uTypeSports.h"
 
 #include <QHash>
 #include <QPair>

@@ -1,4 +1,4 @@
-#include "cEditors.h"
+#include "ui/cEditors.h"
 
 #include <QApplication>
 #include <QKeyEvent>

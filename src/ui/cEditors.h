@@ -6,7 +6,7 @@
 // Links are shared: the tree holds the link for the time of the edit, and
 // the edit box is released after the current event when the link goes.
 
-#include "VirtualTrees.h"
+#include "platform/widgets/VirtualTrees.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "cOBRIXEditors.h"
+#include "ui/cOBRIXEditors.h"
 
-#include "uTools.h"
+#include "core/uTools.h"
 
 namespace {
 

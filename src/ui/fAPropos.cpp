@@ -1,11 +1,11 @@
-#include "fAPropos.h"
+#include "ui/fAPropos.h"
 
-#include "aApplication.h"
-#include "DataModSGBD.h"
-#include "aLogs.h"
-#include "uDialogService.h"
-#include "uSession.h"
-#include "uTools.h"
+#include "core/aApplication.h"
+#include "core/DataModSGBD.h"
+#include "core/aLogs.h"
+#include "core/uDialogService.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // stored server profiles. Shift + click on "Serveurs" switches debug mode on
 // for the rest of the run.
 
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 class QLabel;
 class QPushButton;

@@ -1,12 +1,12 @@
-#include "fBase.h"
+#include "ui/fBase.h"
 
-#include "cEditors.h"
-#include "uChampionnats.h"
-#include "uDebugLog.h"
-#include "uDialogService.h"
-#include "uSession.h"
-#include "uTools.h"
-#include "uWaitBox.h"
+#include "ui/cEditors.h"
+#include "model/uChampionnats.h"
+#include "core/uDebugLog.h"
+#include "core/uDialogService.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
+#include "core/uWaitBox.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>

@@ -7,8 +7,8 @@
 // Windows are made with createForm<T>(...), which runs FormCreate once the
 // whole object exists (a constructor cannot call the overrides).
 
-#include "VirtualTrees.h"
-#include "uDateTime.h"
+#include "platform/widgets/VirtualTrees.h"
+#include "core/uDateTime.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 TFormBaseNoResize::TFormBaseNoResize(QWidget *parent) : TFormBase(parent)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The base window that keeps its designed size (dialogs).
 
-#include "fBase.h"
+#include "ui/fBase.h"
 
 class TFormBaseNoResize : public TFormBase {
     Q_OBJECT

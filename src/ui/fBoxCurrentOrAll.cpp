@@ -1,6 +1,6 @@
-#include "fBoxCurrentOrAll.h"
+#include "ui/fBoxCurrentOrAll.h"
 
-#include "uDialogService.h"
+#include "core/uDialogService.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

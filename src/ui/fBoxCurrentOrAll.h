@@ -2,7 +2,7 @@
 // The scope question: the current item, all of them, an optional wider
 // choice, or cancel.
 
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 class QLabel;
 class QPushButton;

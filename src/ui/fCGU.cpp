@@ -1,9 +1,9 @@
-#include "fCGU.h"
+#include "ui/fCGU.h"
 
-#include "DataModSGBD.h"
-#include "aCguUtilisateurs.h"
-#include "uDialogService.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "core/aCguUtilisateurs.h"
+#include "core/uDialogService.h"
+#include "core/uTools.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

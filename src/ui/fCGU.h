@@ -4,7 +4,7 @@
 // before somebody accepted the terms of its version; every platform user
 // accepts them once per version at login.
 
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 #include <QUrl>
 

@@ -1,11 +1,11 @@
-#include "fCGUContent.h"
+#include "ui/fCGUContent.h"
 
-#include "DataModSGBD.h"
-#include "fCGU.h"
-#include "uDialogService.h"
-#include "uCGU.h"
-#include "uDateTools.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "ui/fCGU.h"
+#include "core/uDialogService.h"
+#include "model/uCGU.h"
+#include "core/uDateTools.h"
+#include "core/uTools.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

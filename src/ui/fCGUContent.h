@@ -1,8 +1,8 @@
 #pragma once
 // The terms-of-use acceptances recorded on this workstation.
 
-#include "aCguUtilisateurs.h"
-#include "fBaseNoResize.h"
+#include "core/aCguUtilisateurs.h"
+#include "ui/fBaseNoResize.h"
 
 class QLineEdit;
 class QPushButton;

@@ -8,7 +8,7 @@
 // holds a password in clear: it is read only when it belongs to the user
 // running the program and nobody else may read or change it.
 
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 class QCheckBox;
 class QLineEdit;

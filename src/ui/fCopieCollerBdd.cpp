@@ -1,13 +1,13 @@
-#include "fCopieCollerBdd.h"
+#include "ui/fCopieCollerBdd.h"
 
-#include "DataModSGBD.h"
-#include "FbClient.h"
-#include "uCheckDatabase.h"
-#include "uDialogService.h"
-#include "uMutexTools.h"
-#include "uSession.h"
-#include "uShellWindows.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "platform/FbClient.h"
+#include "core/uCheckDatabase.h"
+#include "core/uDialogService.h"
+#include "core/uMutexTools.h"
+#include "core/uSession.h"
+#include "ui/uShellWindows.h"
+#include "core/uTools.h"
 
 #include <QDir>
 #include <QFile>

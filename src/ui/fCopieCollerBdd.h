@@ -8,7 +8,7 @@
 // runs only when no other instance of the program is open, and stops when
 // the safety copy could not be made.
 
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 #include <QDateTime>
 

@@ -2,7 +2,7 @@
 // The content of the database (record counts per table) with its
 // maintenance tools: emptying, the Firebird tools, the SQL console.
 
-#include "fListBaseTools.h"
+#include "ui/fListBaseTools.h"
 
 class QLabel;
 class QMenu;

@@ -1,6 +1,6 @@
-#include "fDebugMemo.h"
+#include "ui/fDebugMemo.h"
 
-#include "uDebugLog.h"
+#include "core/uDebugLog.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The "Debug Log" window: the traces of debug and development mode.
 
-#include "fListBaseTools.h"
+#include "ui/fListBaseTools.h"
 
 class QPlainTextEdit;
 class QPushButton;

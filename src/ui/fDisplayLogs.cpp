@@ -1,8 +1,8 @@
-#include "fDisplayLogs.h"
+#include "ui/fDisplayLogs.h"
 
-#include "DataModSGBD.h"
-#include "uDateTools.h"
-#include "uDialogService.h"
+#include "core/DataModSGBD.h"
+#include "core/uDateTools.h"
+#include "core/uDialogService.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 // The LOGS table of the database, newest first.
 
-#include "fListBaseTools.h"
+#include "ui/fListBaseTools.h"
 
 class QPushButton;
 

@@ -1,8 +1,8 @@
-#include "fDisplayMemo.h"
+#include "ui/fDisplayMemo.h"
 
-#include "uDateTools.h"
-#include "uDialogService.h"
-#include "uTools.h"
+#include "core/uDateTools.h"
+#include "core/uDialogService.h"
+#include "core/uTools.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 // One to three lists of text lines on tabs (calculation feedback, checks,
 // summaries), which the user can save or open in the text editor.
 
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "fExecQuery.h"
+#include "ui/fExecQuery.h"
 
-#include "DataModSGBD.h"
-#include "uDialogService.h"
+#include "core/DataModSGBD.h"
+#include "core/uDialogService.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 // The SQL console of debug mode: runs the text of the memo once; the rows of
 // a query are appended to the memo, one line each.
 
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 class QPlainTextEdit;
 class QPushButton;

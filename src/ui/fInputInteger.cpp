@@ -1,6 +1,6 @@
-#include "fInputInteger.h"
+#include "ui/fInputInteger.h"
 
-#include "uDialogService.h"
+#include "core/uDialogService.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

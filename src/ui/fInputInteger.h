@@ -1,7 +1,7 @@
 #pragma once
 // A whole number chosen between bounds.
 
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 class QLabel;
 class QPushButton;

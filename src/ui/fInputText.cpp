@@ -1,6 +1,6 @@
-#include "fInputText.h"
+#include "ui/fInputText.h"
 
-#include "uDialogService.h"
+#include "core/uDialogService.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // One line of text typed by the user.
 
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,9 +1,9 @@
-#include "fListBaseTools.h"
+#include "ui/fListBaseTools.h"
 
-#include "fBoxCurrentOrAll.h"
-#include "uChampionnats.h"
-#include "uConstantes.h"
-#include "uGetTextTools.h"
+#include "ui/fBoxCurrentOrAll.h"
+#include "model/uChampionnats.h"
+#include "core/uConstantes.h"
+#include "core/uGetTextTools.h"
 
 #include <QFont>
 #include <QHeaderView>

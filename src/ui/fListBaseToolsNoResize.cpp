@@ -1,4 +1,4 @@
-#include "fListBaseToolsNoResize.h"
+#include "ui/fListBaseToolsNoResize.h"
 
 TFormListBaseToolsNoResize::TFormListBaseToolsNoResize(QWidget *parent) : TFormListBaseTools(parent)
 {

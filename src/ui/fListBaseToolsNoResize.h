@@ -1,7 +1,7 @@
 #pragma once
 // The list window base that keeps its designed size.
 
-#include "fListBaseTools.h"
+#include "ui/fListBaseTools.h"
 
 class TFormListBaseToolsNoResize : public TFormListBaseTools {
     Q_OBJECT

@@ -8,7 +8,7 @@
 // flag and the database content call adaptStatusBarPanelsAndMenus when they
 // change them; the window does not watch them.
 
-#include "fBase.h"
+#include "ui/fBase.h"
 
 class QAction;
 class QFrame;

@@ -1,6 +1,6 @@
-#include "fModeImpression.h"
+#include "ui/fModeImpression.h"
 
-#include "uDialogService.h"
+#include "core/uDialogService.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // The layout of a print: one list, or grouped by sports association.
 
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 class QLabel;
 class QPushButton;

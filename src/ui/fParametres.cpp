@@ -1,7 +1,7 @@
-#include "fParametres.h"
+#include "ui/fParametres.h"
 
-#include "DataModSGBD.h"
-#include "uDialogService.h"
+#include "core/DataModSGBD.h"
+#include "core/uDialogService.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 // The workstation settings, read only.
 
-#include "fListBaseTools.h"
-#include "uParametres.h"
+#include "ui/fListBaseTools.h"
+#include "model/uParametres.h"
 
 class QPushButton;
 

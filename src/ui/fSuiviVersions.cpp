@@ -1,7 +1,7 @@
-#include "fSuiviVersions.h"
+#include "ui/fSuiviVersions.h"
 
-#include "uDialogService.h"
-#include "uSuiviVersionsNotes.h"
+#include "core/uDialogService.h"
+#include "ui/uSuiviVersionsNotes.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

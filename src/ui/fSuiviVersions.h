@@ -2,7 +2,7 @@
 // The version history: the release notes built as rich text, the recent
 // versions first, all of them on demand.
 
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "fUtilisateur.h"
+#include "ui/fUtilisateur.h"
 
-#include "uDialogService.h"
-#include "uUtilisateurs.h"
+#include "core/uDialogService.h"
+#include "core/uUtilisateurs.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The profile of the connected user.
 
-#include "fBaseNoResize.h"
+#include "ui/fBaseNoResize.h"
 
 class QLabel;
 class QListWidget;

@@ -1,6 +1,6 @@
-#include "fWaitBox.h"
+#include "ui/fWaitBox.h"
 
-#include "uTools.h"
+#include "core/uTools.h"
 
 #include <QApplication>
 #include <QCloseEvent>

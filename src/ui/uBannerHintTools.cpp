@@ -1,4 +1,4 @@
-#include "uBannerHintTools.h"
+#include "ui/uBannerHintTools.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // Message dialogs whose buttons carry the caller's French captions while
 // answering the standard modal results (Yes, No, OK, Cancel...).
 
-#include "uDialogService.h"
+#include "core/uDialogService.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "uSessionControls.h"
+#include "ui/uSessionControls.h"
 
-#include "uSession.h"
+#include "core/uSession.h"
 
 #include <QAbstractButton>
 #include <QAction>

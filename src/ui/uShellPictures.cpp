@@ -1,6 +1,6 @@
-#include "uShellPictures.h"
+#include "ui/uShellPictures.h"
 
-#include "uConstantes.h"
+#include "core/uConstantes.h"
 
 #include <QFont>
 #include <QPainter>

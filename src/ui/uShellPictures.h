@@ -3,7 +3,7 @@
 // the provisional-programme picture and the logo. Drawn by the program, so
 // that the installation needs no picture files.
 
-#include "ImgList.h"
+#include "platform/widgets/ImgList.h"
 
 #include <QPixmap>
 

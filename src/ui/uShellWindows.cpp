@@ -1,6 +1,6 @@
-#include "uShellWindows.h"
+#include "ui/uShellWindows.h"
 
-#include "uDialogService.h"
+#include "core/uDialogService.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "uSportDispatch.h"
+#include "ui/uSportDispatch.h"
 
 #include <array>
 

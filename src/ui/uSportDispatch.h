@@ -7,7 +7,7 @@
 // The table also carries how the main menu presents each kind (which items
 // show, their captions, whether teams are managed).
 
-#include "uChampionnatSports.h"
+#include "core/uChampionnatSports.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "uSuiviVersionsNotes.h"
+#include "ui/uSuiviVersionsNotes.h"
 
 #include <iterator>
 

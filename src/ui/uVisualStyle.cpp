@@ -1,6 +1,6 @@
-#include "uVisualStyle.h"
+#include "ui/uVisualStyle.h"
 
-#include "uThemes.h"
+#include "core/uThemes.h"
 
 #include <QApplication>
 #include <QFont>

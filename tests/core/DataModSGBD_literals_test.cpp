@@ -1,6 +1,6 @@
-#include "DataModSGBD.h"
-#include "uConstantes.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "core/uConstantes.h"
+#include "core/uTools.h"
 
 #include <gtest/gtest.h>
 

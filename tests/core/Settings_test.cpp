@@ -1,12 +1,12 @@
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "aApplication.h"
-#include "aLogs.h"
-#include "aParametres.h"
-#include "uConstantes.h"
-#include "uSchema.h"
-#include "uSession.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/aApplication.h"
+#include "core/aLogs.h"
+#include "core/aParametres.h"
+#include "core/uConstantes.h"
+#include "core/uSchema.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
 
 #include <QCoreApplication>
 #include <QDir>

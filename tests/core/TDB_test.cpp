@@ -1,6 +1,6 @@
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "uConstantes.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/uConstantes.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 // typed readers, many rows at once, the next round; and the texts of the
 // championship parameter values.
 
-#include "aChampionnatsParametres.h"
-#include "aCompetitionsParametres.h"
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "uConstantes.h"
-#include "uDateTools.h"
+#include "core/aChampionnatsParametres.h"
+#include "core/aCompetitionsParametres.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/uConstantes.h"
+#include "core/uDateTools.h"
 
 #include <gtest/gtest.h>
 

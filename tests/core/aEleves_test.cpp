@@ -1,8 +1,8 @@
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "aEleves.h"
-#include "uConstantes.h"
-#include "uDialogService.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/aEleves.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
 
 #include <QDate>
 

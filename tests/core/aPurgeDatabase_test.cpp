@@ -1,12 +1,12 @@
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "aParametres.h"
-#include "aPurgeDatabase.h"
-#include "uCheckDatabase.h"
-#include "uDialogService.h"
-#include "uSchema.h"
-#include "uTools.h"
-#include "uWaitBox.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/aParametres.h"
+#include "core/aPurgeDatabase.h"
+#include "core/uCheckDatabase.h"
+#include "core/uDialogService.h"
+#include "core/uSchema.h"
+#include "core/uTools.h"
+#include "core/uWaitBox.h"
 
 #include <QDir>
 #include <QSet>

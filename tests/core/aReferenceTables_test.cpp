@@ -1,18 +1,18 @@
 // Reference tables: sports, sexes, categories, events, groups, schools,
 // associations and the sub-championship of an association.
 
-#include "aAssociations.h"
-#include "aCategories.h"
-#include "aEpreuves.h"
-#include "aEtablissements.h"
-#include "aGenreCategories.h"
-#include "aGenres.h"
-#include "aGroupes.h"
-#include "aIdLibelle.h"
-#include "aSports.h"
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "uDialogService.h"
+#include "core/aAssociations.h"
+#include "core/aCategories.h"
+#include "core/aEpreuves.h"
+#include "core/aEtablissements.h"
+#include "core/aGenreCategories.h"
+#include "core/aGenres.h"
+#include "core/aGroupes.h"
+#include "core/aIdLibelle.h"
+#include "core/aSports.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/uDialogService.h"
 
 #include <gtest/gtest.h>
 

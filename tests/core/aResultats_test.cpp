@@ -1,8 +1,8 @@
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "aResultats.h"
-#include "uConstantes.h"
-#include "uDialogService.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/aResultats.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
 
 #include <gtest/gtest.h>
 

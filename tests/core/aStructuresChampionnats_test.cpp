@@ -1,15 +1,15 @@
 // Structures, championships, competitions, days and sub-championships.
 
-#include "aChampionnats.h"
-#include "aCommon.h"
-#include "aCompetitions.h"
-#include "aJournees.h"
-#include "aLocalisations.h"
-#include "aSousChampionnats.h"
-#include "aStructures.h"
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "uDialogService.h"
+#include "core/aChampionnats.h"
+#include "core/aCommon.h"
+#include "core/aCompetitions.h"
+#include "core/aJournees.h"
+#include "core/aLocalisations.h"
+#include "core/aSousChampionnats.h"
+#include "core/aStructures.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/uDialogService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "aApplication.h"
-#include "TSlotLock.h"
-#include "uCheckDatabase.h"
-#include "uMutexTools.h"
-#include "uSchema.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/aApplication.h"
+#include "platform/TSlotLock.h"
+#include "core/uCheckDatabase.h"
+#include "core/uMutexTools.h"
+#include "core/uSchema.h"
+#include "core/uTools.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "uDatamatrixClass.h"
-#include "uDossardTools.h"
+#include "core/uDatamatrixClass.h"
+#include "core/uDossardTools.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "uDateTools.h"
+#include "core/uDateTools.h"
 
 #include <gtest/gtest.h>
 

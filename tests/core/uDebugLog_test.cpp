@@ -1,5 +1,5 @@
-#include "uDebugLog.h"
-#include "uSession.h"
+#include "core/uDebugLog.h"
+#include "core/uSession.h"
 
 #include <QRegularExpression>
 

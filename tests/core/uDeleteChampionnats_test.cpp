@@ -1,9 +1,9 @@
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "uDeleteChampionnats.h"
-#include "uDialogService.h"
-#include "uTools.h"
-#include "uWaitBox.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/uDeleteChampionnats.h"
+#include "core/uDialogService.h"
+#include "core/uTools.h"
+#include "core/uWaitBox.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
-#include "aParametres.h"
-#include "aPurgeDatabase.h"
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "uDemoDatabase.h"
+#include "core/aParametres.h"
+#include "core/aPurgeDatabase.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/uDemoDatabase.h"
 
 #include <gtest/gtest.h>
 

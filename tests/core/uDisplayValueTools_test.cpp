@@ -1,6 +1,6 @@
-#include "uDisplayValueTools.h"
-#include "uGetTextTools.h"
-#include "uSession.h"
+#include "core/uDisplayValueTools.h"
+#include "core/uGetTextTools.h"
+#include "core/uSession.h"
 
 #include <gtest/gtest.h>
 

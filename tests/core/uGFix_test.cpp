@@ -1,7 +1,7 @@
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "uGFix.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/uGFix.h"
+#include "core/uTools.h"
 
 #include <QDir>
 #include <QFile>

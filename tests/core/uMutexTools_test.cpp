@@ -1,7 +1,7 @@
-#include "TSlotLock.h"
-#include "TestDatabase.h"
-#include "uDialogService.h"
-#include "uMutexTools.h"
+#include "platform/TSlotLock.h"
+#include "support/TestDatabase.h"
+#include "core/uDialogService.h"
+#include "core/uMutexTools.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "TestDatabase.h"
-#include "uNetworkTools.h"
-#include "uTools.h"
+#include "support/TestDatabase.h"
+#include "core/uNetworkTools.h"
+#include "core/uTools.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>

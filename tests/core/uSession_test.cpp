@@ -1,7 +1,7 @@
-#include "TestDatabase.h"
-#include "aParametres.h"
-#include "uSession.h"
-#include "uTools.h"
+#include "support/TestDatabase.h"
+#include "core/aParametres.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
 
 #include <QDir>
 #include <QFile>

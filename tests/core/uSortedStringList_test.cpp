@@ -1,5 +1,5 @@
-#include "uSortedStringList.h"
-#include "uTools.h"
+#include "core/uSortedStringList.h"
+#include "core/uTools.h"
 
 #include <gtest/gtest.h>
 

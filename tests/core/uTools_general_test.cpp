@@ -1,6 +1,6 @@
-#include "uTools.h"
+#include "core/uTools.h"
 
-#include "uDialogService.h"
+#include "core/uDialogService.h"
 
 #include <gtest/gtest.h>
 

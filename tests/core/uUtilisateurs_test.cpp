@@ -1,10 +1,10 @@
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "aCguUtilisateurs.h"
-#include "aParametres.h"
-#include "uConstantes.h"
-#include "uDialogService.h"
-#include "uUtilisateurs.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/aCguUtilisateurs.h"
+#include "core/aParametres.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
+#include "core/uUtilisateurs.h"
 
 #include <gtest/gtest.h>
 

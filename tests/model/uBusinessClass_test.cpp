@@ -1,11 +1,11 @@
 // The load protocol of the business lists: hook order, streaming, the
 // message queue served while the wait box shows, failures and the trace.
 
-#include "TestDatabase.h"
-#include "uBusinessClass.h"
-#include "uDebugLog.h"
-#include "uSession.h"
-#include "uWaitBox.h"
+#include "support/TestDatabase.h"
+#include "model/uBusinessClass.h"
+#include "core/uDebugLog.h"
+#include "core/uSession.h"
+#include "core/uWaitBox.h"
 
 #include <gtest/gtest.h>
 

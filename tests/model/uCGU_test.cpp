@@ -1,7 +1,7 @@
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "aCguUtilisateurs.h"
-#include "uCGU.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/aCguUtilisateurs.h"
+#include "model/uCGU.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The championship kind: label conversions, the classification table, the
 // predicates and feature switches of each kind, picture indexes.
 
-#include "uChampionnats.h"
-#include "uConstantes.h"
-#include "uUtilisateurs.h"
+#include "model/uChampionnats.h"
+#include "core/uConstantes.h"
+#include "core/uUtilisateurs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,21 @@
 // Championships of the structures, the current championship, its selection
 // and its parameters, on the demo database.
 
-#include "aAssociations.h"
-#include "aChampionnats.h"
-#include "aChampionnatsParametres.h"
-#include "aCommon.h"
-#include "aParametres.h"
-#include "aStructures.h"
-#include "ChampionnatTest.h"
-#include "TestDatabase.h"
-#include "uAssociations.h"
-#include "uChampionnats.h"
-#include "uConstantes.h"
-#include "uDemoDatabase.h"
-#include "uDialogService.h"
-#include "uTools.h"
-#include "uUtilisateurs.h"
+#include "core/aAssociations.h"
+#include "core/aChampionnats.h"
+#include "core/aChampionnatsParametres.h"
+#include "core/aCommon.h"
+#include "core/aParametres.h"
+#include "core/aStructures.h"
+#include "support/ChampionnatTest.h"
+#include "support/TestDatabase.h"
+#include "model/uAssociations.h"
+#include "model/uChampionnats.h"
+#include "core/uConstantes.h"
+#include "core/uDemoDatabase.h"
+#include "core/uDialogService.h"
+#include "core/uTools.h"
+#include "core/uUtilisateurs.h"
 
 #include <gtest/gtest.h>
 

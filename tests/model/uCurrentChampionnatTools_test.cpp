@@ -1,5 +1,5 @@
-#include "CurrentKind.h"
-#include "uCurrentChampionnatTools.h"
+#include "support/CurrentKind.h"
+#include "model/uCurrentChampionnatTools.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The students list (filters, records, straight into a list control), the
 // entered students, the categories of a student, loaded alone or many at once.
 
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "aEleves.h"
-#include "uChampionnats.h"
-#include "uConstantes.h"
-#include "uDialogService.h"
-#include "uEleves.h"
-#include "uSession.h"
-#include "uWaitBox.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "core/aEleves.h"
+#include "model/uChampionnats.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
+#include "model/uEleves.h"
+#include "core/uSession.h"
+#include "core/uWaitBox.h"
 
 #include <QDate>
 

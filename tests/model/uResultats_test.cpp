@@ -1,13 +1,13 @@
 // The results view: its two loads, its lookups, its writers and the
 // clearing of one entry's results by championship kind.
 
-#include "DataModSGBD.h"
-#include "TestDatabase.h"
-#include "uChampionnats.h"
-#include "uConstantes.h"
-#include "uDialogService.h"
-#include "uResultats.h"
-#include "uUtilisateurs.h"
+#include "core/DataModSGBD.h"
+#include "support/TestDatabase.h"
+#include "model/uChampionnats.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
+#include "model/uResultats.h"
+#include "core/uUtilisateurs.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "TIniFile.h"
+#include "platform/TIniFile.h"
 
 #include <QDir>
 #include <QFile>

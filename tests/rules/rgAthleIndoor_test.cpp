@@ -2,14 +2,14 @@
 // rounds, hand timing, sort keys and orders, points through installed
 // tables, sub-championship of an event, later-round results.
 
-#include "CurrentKind.h"
-#include "aResultats.h"
-#include "aSousChampionnats.h"
-#include "DataModSGBD.h"
-#include "rgAthleIndoor.h"
-#include "TestDatabase.h"
-#include "uDemoDatabase.h"
-#include "uDisplayValueTools.h"
+#include "support/CurrentKind.h"
+#include "core/aResultats.h"
+#include "core/aSousChampionnats.h"
+#include "core/DataModSGBD.h"
+#include "rules/rgAthleIndoor.h"
+#include "support/TestDatabase.h"
+#include "core/uDemoDatabase.h"
+#include "core/uDisplayValueTools.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // planned heat minutes, qualification, sort keys, hand-timing correction,
 // points through installed tables, and the later-round results in RESULTATS.
 
-#include "CurrentKind.h"
-#include "aResultats.h"
-#include "DataModSGBD.h"
-#include "rgAthlePleinAir.h"
-#include "TestDatabase.h"
-#include "uDisplayValueTools.h"
-#include "uSortedStringList.h"
+#include "support/CurrentKind.h"
+#include "core/aResultats.h"
+#include "core/DataModSGBD.h"
+#include "rules/rgAthlePleinAir.h"
+#include "support/TestDatabase.h"
+#include "core/uDisplayValueTools.h"
+#include "core/uSortedStringList.h"
 
 #include <gtest/gtest.h>
 

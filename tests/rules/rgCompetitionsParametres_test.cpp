@@ -1,9 +1,9 @@
 // The texts of the parameters: rounds of an event, round names by kind and
 // event, assignment modes and directions, racket settings, climbing types.
 
-#include "CurrentKind.h"
-#include "rgCompetitionsParametres.h"
-#include "uEpreuvesParametres.h"
+#include "support/CurrentKind.h"
+#include "rules/rgCompetitionsParametres.h"
+#include "rules/uEpreuvesParametres.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The demo database is what people try the program on: its athletics
 // championships must classify and get their parameter defaults.
-#include "DataModSGBD.h"
-#include "ChampionnatTest.h"
-#include "TestDatabase.h"
-#include "aCompetitionsParametres.h"
-#include "uChampionnats.h"
-#include "uDemoDatabase.h"
-#include "uDialogService.h"
-#include "uEpreuvesParametres.h"
-#include "uUtilisateurs.h"
+#include "core/DataModSGBD.h"
+#include "support/ChampionnatTest.h"
+#include "support/TestDatabase.h"
+#include "core/aCompetitionsParametres.h"
+#include "model/uChampionnats.h"
+#include "core/uDemoDatabase.h"
+#include "core/uDialogService.h"
+#include "rules/uEpreuvesParametres.h"
+#include "core/uUtilisateurs.h"
 
 #include <gtest/gtest.h>
 

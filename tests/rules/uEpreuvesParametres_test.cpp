@@ -3,20 +3,20 @@
 // the competition's), the save in one transaction and its reload, another
 // championship than the current one, and the display texts.
 
-#include "CurrentKind.h"
-#include "aChampionnats.h"
-#include "aCompetitions.h"
-#include "aCompetitionsParametres.h"
-#include "aEpreuves.h"
-#include "aStructures.h"
-#include "DataModSGBD.h"
-#include "rgAthlePleinAir.h"
-#include "rgCompetitionsParametres.h"
-#include "ChampionnatTest.h"
-#include "TestDatabase.h"
-#include "uDemoDatabase.h"
-#include "uDialogService.h"
-#include "uEpreuvesParametres.h"
+#include "support/CurrentKind.h"
+#include "core/aChampionnats.h"
+#include "core/aCompetitions.h"
+#include "core/aCompetitionsParametres.h"
+#include "core/aEpreuves.h"
+#include "core/aStructures.h"
+#include "core/DataModSGBD.h"
+#include "rules/rgAthlePleinAir.h"
+#include "rules/rgCompetitionsParametres.h"
+#include "support/ChampionnatTest.h"
+#include "support/TestDatabase.h"
+#include "core/uDemoDatabase.h"
+#include "core/uDialogService.h"
+#include "rules/uEpreuvesParametres.h"
 
 #include <gtest/gtest.h>
 

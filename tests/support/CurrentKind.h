@@ -2,9 +2,9 @@
 // Makes the current championship one of a given kind, without a database:
 // the sport identifiers are the platform's defaults.
 
-#include "uChampionnats.h"
-#include "uConstantes.h"
-#include "uUtilisateurs.h"
+#include "model/uChampionnats.h"
+#include "core/uConstantes.h"
+#include "core/uUtilisateurs.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "TestDatabase.h"
+#include "support/TestDatabase.h"
 
-#include "DataModSGBD.h"
-#include "uSchema.h"
-#include "uSession.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "core/uSchema.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
 
 #include <QDir>
 #include <QFile>

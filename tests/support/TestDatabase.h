@@ -2,7 +2,7 @@
 // Test support: every test program runs in a temporary data folder, and each
 // database test starts from a fresh copy of an empty database made once.
 
-#include "uDialogService.h"
+#include "core/uDialogService.h"
 
 #include <QString>
 #include <gtest/gtest.h>

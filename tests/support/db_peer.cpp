@@ -1,6 +1,6 @@
 // A second process on the same database file: inserts a row into SPORTS and
 // prints the number of rows it then sees.
-#include "DataModSGBD.h"
+#include "core/DataModSGBD.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "cOBRIXEditors.h"
+#include "ui/cOBRIXEditors.h"
 
 #include <gtest/gtest.h>
 

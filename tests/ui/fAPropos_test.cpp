@@ -1,12 +1,12 @@
-#include "TestDatabase.h"
+#include "support/TestDatabase.h"
 
-#include "DataModSGBD.h"
-#include "aApplication.h"
-#include "fAPropos.h"
-#include "fSuiviVersions.h"
-#include "uDialogService.h"
-#include "uSession.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "core/aApplication.h"
+#include "ui/fAPropos.h"
+#include "ui/fSuiviVersions.h"
+#include "core/uDialogService.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
-#include "cEditors.h"
-#include "fBaseNoResize.h"
-#include "fListBaseTools.h"
-#include "uDialogService.h"
-#include "uSession.h"
-#include "uTools.h"
+#include "ui/cEditors.h"
+#include "ui/fBaseNoResize.h"
+#include "ui/fListBaseTools.h"
+#include "core/uDialogService.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
 
 #include <QApplication>
 #include <QLineEdit>

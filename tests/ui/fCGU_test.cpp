@@ -1,12 +1,12 @@
-#include "ModalScript.h"
-#include "TestDatabase.h"
+#include "support/ModalScript.h"
+#include "support/TestDatabase.h"
 
-#include "DataModSGBD.h"
-#include "aCguUtilisateurs.h"
-#include "fCGU.h"
-#include "fCGUContent.h"
-#include "uDialogService.h"
-#include "uTools.h"
+#include "core/DataModSGBD.h"
+#include "core/aCguUtilisateurs.h"
+#include "ui/fCGU.h"
+#include "ui/fCGUContent.h"
+#include "core/uDialogService.h"
+#include "core/uTools.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

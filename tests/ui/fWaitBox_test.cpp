@@ -1,5 +1,5 @@
-#include "fWaitBox.h"
-#include "uTools.h"
+#include "ui/fWaitBox.h"
+#include "core/uTools.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "uBannerHintTools.h"
-#include "uVisualStyle.h"
+#include "ui/uBannerHintTools.h"
+#include "ui/uVisualStyle.h"
 
 #include <QApplication>
 #include <QFrame>

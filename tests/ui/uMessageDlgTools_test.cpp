@@ -1,4 +1,4 @@
-#include "uMessageDlgTools.h"
+#include "ui/uMessageDlgTools.h"
 
 #include <QAbstractButton>
 #include <QApplication>

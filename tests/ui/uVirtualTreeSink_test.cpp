@@ -1,8 +1,8 @@
-#include "TestDatabase.h"
-#include "uConstantes.h"
-#include "uDemoDatabase.h"
-#include "uEleves.h"
-#include "uVirtualTreeSink.h"
+#include "support/TestDatabase.h"
+#include "core/uConstantes.h"
+#include "core/uDemoDatabase.h"
+#include "model/uEleves.h"
+#include "ui/uVirtualTreeSink.h"
 
 #include <QAbstractItemModelTester>
 

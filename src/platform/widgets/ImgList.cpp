@@ -1,4 +1,4 @@
-#include "ImgList.h"
+#include "platform/widgets/ImgList.h"
 
 #include <QPainter>
 

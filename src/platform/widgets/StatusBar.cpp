@@ -1,4 +1,4 @@
-#include "StatusBar.h"
+#include "platform/widgets/StatusBar.h"
 
 #include <QLabel>
 

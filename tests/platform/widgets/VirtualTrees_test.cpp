@@ -1,4 +1,4 @@
-#include "VirtualTrees.h"
+#include "platform/widgets/VirtualTrees.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
