@@ -3,11 +3,11 @@
 // TDB; then the categories of all those students, many at once against one
 // student at a time.
 #include "core/DataModSGBD.h"
-#include "platform/widgets/VirtualTrees.h"
 #include "core/uConstantes.h"
 #include "core/uDemoDatabase.h"
-#include "model/uEleves.h"
 #include "core/uSchema.h"
+#include "model/uEleves.h"
+#include "platform/widgets/VirtualTrees.h"
 #include "ui/uVirtualTreeSink.h"
 
 #include <QApplication>

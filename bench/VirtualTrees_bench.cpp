@@ -45,10 +45,14 @@ int main(int argc, char **argv)
     tree.OnGetText = [](TVirtualStringTree *, PVirtualNode n, int column) {
         const rBenchRow *r = TVirtualStringTree::GetNodeData<rBenchRow>(n);
         switch (column) {
-        case 0: return QString::number(r->dossard);
-        case 1: return r->nom;
-        case 2: return r->prenom;
-        default: return r->association;
+        case 0:
+            return QString::number(r->dossard);
+        case 1:
+            return r->nom;
+        case 2:
+            return r->prenom;
+        default:
+            return r->association;
         }
     };
     tree.OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int) {

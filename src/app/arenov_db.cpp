@@ -60,8 +60,8 @@ int main(int argc, char **argv)
         }
         if (cmd == QLatin1String("info")) {
             const TDatabaseInfo info = readDatabaseInfo(file);
-            std::printf("Version : %s\nTables : %d\n", qPrintable(info.version.isEmpty() ? QStringLiteral("?") : info.version),
-                        info.userTables);
+            std::printf("Version : %s\nTables : %d\n",
+                        qPrintable(info.version.isEmpty() ? QStringLiteral("?") : info.version), info.userTables);
             return 0;
         }
         if (cmd == QLatin1String("demo"))

@@ -1,15 +1,15 @@
 // The program's entry.
 
+#include "app/uStartUp.h"
 #include "core/DataModSGBD.h"
 #include "core/aPurgeDatabase.h"
-#include "ui/fMain.h"
-#include "rules/rgCompetitionsParametres.h"
-#include "platform/TSignalQuit.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
-#include "ui/uMessageDlgTools.h"
 #include "core/uSchema.h"
-#include "app/uStartUp.h"
+#include "platform/TSignalQuit.h"
+#include "rules/rgCompetitionsParametres.h"
+#include "ui/fMain.h"
+#include "ui/uMessageDlgTools.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -26,8 +26,7 @@ namespace {
 
 const QString kHandedOverDatabase = QStringLiteral("OBRIX.SDB");
 
-template <class T, class Default>
-T *orDefault(T *given, std::unique_ptr<T> &own)
+template <class T, class Default> T *orDefault(T *given, std::unique_ptr<T> &own)
 {
     if (given)
         return given;
@@ -41,7 +40,8 @@ TStartUp::TStartUp(TStartUpEnvironment env) : FEnv(std::move(env))
 {
     FEnv.shell = orDefault<IStartUpShell, TNeutralShell>(FEnv.shell, FOwnShell);
     FEnv.cgu = orDefault<ITermsOfUseCheck, TNeutralTermsOfUseCheck>(FEnv.cgu, FOwnCgu);
-    FEnv.championnat = orDefault<IChampionnatSelection, TNeutralChampionnatSelection>(FEnv.championnat, FOwnChampionnat);
+    FEnv.championnat =
+        orDefault<IChampionnatSelection, TNeutralChampionnatSelection>(FEnv.championnat, FOwnChampionnat);
     FEnv.modules = orDefault<IDataModules, TNeutralDataModules>(FEnv.modules, FOwnModules);
     FEnv.launcher = orDefault<IProcessLauncher, TQtProcessLauncher>(FEnv.launcher, FOwnLauncher);
     if (!FEnv.setDatabaseWriteMode)
@@ -151,11 +151,13 @@ void TStartUp::swapHandedOverDatabase()
     const QString fdb = dir + TFormDataModSGBD::DataModuleDatabaseName();
     if (!QFileInfo(sdb).isFile())
         return;
-    const QString refused = QStringLiteral("La base de données transmise par le poste central (%1) n'a pas été mise en place :\r\n")
-                                .arg(sdb);
+    const QString refused =
+        QStringLiteral("La base de données transmise par le poste central (%1) n'a pas été mise en place :\r\n")
+            .arg(sdb);
     if (otherInstanceRunning(FEnv.slotFolder)) {
-        MessageDlg(refused + QStringLiteral("une autre instance de l'application est ouverte sur ce poste.\r\n"
-                                            "Elle sera mise en place au prochain lancement, toutes les autres instances fermées."),
+        MessageDlg(refused + QStringLiteral(
+                                 "une autre instance de l'application est ouverte sur ce poste.\r\n"
+                                 "Elle sera mise en place au prochain lancement, toutes les autres instances fermées."),
                    mtWarning, {mbOK});
         return;
     }
@@ -167,14 +169,16 @@ void TStartUp::swapHandedOverDatabase()
             aside = dir + stamp + QStringLiteral("_%1_").arg(n) + TFormDataModSGBD::DataModuleDatabaseName();
         QFile old(fdb);
         if (!old.rename(aside)) {
-            MessageDlg(refused + QStringLiteral("%1 ne peut pas être renommé en %2 : %3").arg(fdb, aside, old.errorString()), mtError,
-                       {mbOK});
+            MessageDlg(refused +
+                           QStringLiteral("%1 ne peut pas être renommé en %2 : %3").arg(fdb, aside, old.errorString()),
+                       mtError, {mbOK});
             return;
         }
     }
     QFile handed(sdb);
     if (!handed.rename(fdb)) {
-        QString text = refused + QStringLiteral("%1 ne peut pas être renommé en %2 : %3").arg(sdb, fdb, handed.errorString());
+        QString text =
+            refused + QStringLiteral("%1 ne peut pas être renommé en %2 : %3").arg(sdb, fdb, handed.errorString());
         if (!aside.isEmpty() && !QFile::rename(aside, fdb))
             text += QStringLiteral("\r\nL'ancienne base de données se trouve sous le nom %1.").arg(aside);
         MessageDlg(text, mtError, {mbOK});
@@ -229,7 +233,8 @@ bool TStartUp::bringDatabaseUpToDate()
     waitBox().hideWaitingBox();
     if (!ok) {
         FEnd = eStartUpEnd::UpgradeFailed;
-        ShowError(QStringLiteral("Erreur pendant la mise à jour de la base de données !\r\n") + sLastErrorCheckDatabase);
+        ShowError(QStringLiteral("Erreur pendant la mise à jour de la base de données !\r\n") +
+                  sLastErrorCheckDatabase);
     }
     return ok;
 }
@@ -247,9 +252,10 @@ void TStartUp::checkServerProfiles()
     if (storedTs != igSession.ts_serveur)
         changes += QStringLiteral("\r\n - Tessor : ") + getServeurTexte(storedTs) + QStringLiteral(" -> ") +
                    getServeurTexte(igSession.ts_serveur);
-    const QString question = QStringLiteral("Le paramétrage des serveurs a changé !\r\n") + changes + QStringLiteral("\r\n\r\n") +
-                             QStringLiteral("Souhaitez-vous l'appliquer ?") + QStringLiteral("\r\n") +
-                             QStringLiteral("ATTENTION, toutes les données de la base de données locale seront effacées !");
+    const QString question =
+        QStringLiteral("Le paramétrage des serveurs a changé !\r\n") + changes + QStringLiteral("\r\n\r\n") +
+        QStringLiteral("Souhaitez-vous l'appliquer ?") + QStringLiteral("\r\n") +
+        QStringLiteral("ATTENTION, toutes les données de la base de données locale seront effacées !");
     if (MessageDlg(question, mtWarning, {mbYes, mbNo}) == mrYes) {
         QString error;
         if (!SaveDB(TFormDataModSGBD::DataModuleDatabaseName(), QStringLiteral("BasculeServeur"), &error).isEmpty()) {
@@ -259,7 +265,8 @@ void TStartUp::checkServerProfiles()
             return;
         }
         // the data stay, so they keep the servers they came from
-        MessageDlg(backupFailedMessage(error) + QStringLiteral("\r\nLes serveurs enregistrés restent en place."), mtError, {mbOK});
+        MessageDlg(backupFailedMessage(error) + QStringLiteral("\r\nLes serveurs enregistrés restent en place."),
+                   mtError, {mbOK});
     }
     igSession.zt_serveur = storedZt;
     igSession.ts_serveur = storedTs;
@@ -283,7 +290,8 @@ int TStartUp::openMainWindowAndRun()
         FEnd = eStartUpEnd::MainLoopEnded;
     } else {
         FEnd = eStartUpEnd::TermsRefused;
-        MessageDlg(QStringLiteral("Vous ne pouvez pas utiliser l'application en mode déconnecté, si personne ne valide les CGU !"),
+        MessageDlg(QStringLiteral(
+                       "Vous ne pouvez pas utiliser l'application en mode déconnecté, si personne ne valide les CGU !"),
                    mtWarning, {mbOK});
     }
     return FEnv.shell->runMessageLoop();
@@ -297,6 +305,7 @@ void TStartUp::finish()
     releaseMutexForMultiLaunch();
     if (igSession.rebootApplication) {
         const QString program = FEnv.programPath.isEmpty() ? QCoreApplication::applicationFilePath() : FEnv.programPath;
-        FRestarted = FEnv.launcher->startDetached(program, FRestartArgument.isEmpty() ? QStringList() : QStringList{FRestartArgument});
+        FRestarted = FEnv.launcher->startDetached(program, FRestartArgument.isEmpty() ? QStringList()
+                                                                                      : QStringList{FRestartArgument});
     }
 }

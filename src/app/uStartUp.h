@@ -16,12 +16,12 @@
 class TFormDataModSGBD;
 
 struct TStartUpEnvironment {
-    IStartUpShell *shell = nullptr;                 // neutral when null
-    ITermsOfUseCheck *cgu = nullptr;                // neutral when null
-    IChampionnatSelection *championnat = nullptr;   // neutral when null
-    IDataModules *modules = nullptr;                // neutral when null
-    IProcessLauncher *launcher = nullptr;           // QProcess when null
-    std::function<QDateTime()> now;                 // current date and time when empty
+    IStartUpShell *shell = nullptr;               // neutral when null
+    ITermsOfUseCheck *cgu = nullptr;              // neutral when null
+    IChampionnatSelection *championnat = nullptr; // neutral when null
+    IDataModules *modules = nullptr;              // neutral when null
+    IProcessLauncher *launcher = nullptr;         // QProcess when null
+    std::function<QDateTime()> now;               // current date and time when empty
     // Switches the database to asynchronous writes (gfix) before it is opened;
     // gfix_exec_async when empty.
     std::function<void()> setDatabaseWriteMode;
@@ -34,13 +34,13 @@ struct TStartUpEnvironment {
 
 enum class eStartUpEnd {
     None,
-    NoFreeSlot,        // six instances already run: silent end
-    SlotError,         // the slot files could not be used
+    NoFreeSlot, // six instances already run: silent end
+    SlotError,  // the slot files could not be used
     MissingDatabase,
     ConnectionFailed,
-    DatabaseUnusable,  // generators or version could not be read
+    DatabaseUnusable, // generators or version could not be read
     UpgradeFailed,
-    StartUpError,      // a database error later in the start
+    StartUpError, // a database error later in the start
     TermsRefused,
     MainLoopEnded
 };

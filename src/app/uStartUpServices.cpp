@@ -1,12 +1,12 @@
 #include "app/uStartUpServices.h"
 
+#include "core/uTools.h"
+#include "model/uChampionnats.h"
 #include "ui/fCGU.h"
 #include "ui/fDebugMemo.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
-#include "model/uChampionnats.h"
-#include "core/uTools.h"
 #include "ui/uVisualStyle.h"
 
 #include <QApplication>

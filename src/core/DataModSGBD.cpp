@@ -320,7 +320,8 @@ int TDB::getId(const QString &generator)
 {
     if (!isSchemaGenerator(generator))
         throw fb::EFbError(QStringLiteral("Générateur inconnu : %1").arg(generator));
-    auto ds = getQueryDataset(QStringLiteral("SELECT GEN_ID(%1,1) AS ID_GENERATED FROM RDB$DATABASE").arg(generator.trimmed().toUpper()));
+    auto ds = getQueryDataset(
+        QStringLiteral("SELECT GEN_ID(%1,1) AS ID_GENERATED FROM RDB$DATABASE").arg(generator.trimmed().toUpper()));
     ds->first();
     return ds->value(QStringLiteral("ID_GENERATED")).toInt();
 }

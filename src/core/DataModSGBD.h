@@ -1,9 +1,9 @@
 #pragma once
 // The database data module, the SQL access object TDB and the SQL value builders.
 
+#include "core/uDateTime.h"
 #include "platform/FbClient.h"
 #include "platform/MemDataset.h"
-#include "core/uDateTime.h"
 
 #include <QHash>
 #include <QString>

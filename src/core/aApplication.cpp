@@ -23,7 +23,8 @@ void setApplicationParametre(const QString &key, const QString &value)
         return;
     try {
         if (existApplicationParametre(key))
-            iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = ? WHERE CLE = ?"), {SqlStr(value), SqlStr(key)});
+            iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = ? WHERE CLE = ?"),
+                               {SqlStr(value), SqlStr(key)});
         else
             iAccessDB->execSQL(QStringLiteral("INSERT INTO APPLICATION VALUES (?, ?)"), {SqlStr(key), SqlStr(value)});
     } catch (...) {

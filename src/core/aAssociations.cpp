@@ -27,15 +27,16 @@ int countAssociationBdd()
 {
     if (!iAccessDB)
         return 0;
-    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(NUMEC_ASSOCIATION) AS NB_ASS FROM ASSOCIATIONS"), 0);
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(NUMEC_ASSOCIATION) AS NB_ASS FROM ASSOCIATIONS"),
+                                       0);
 }
 
 QString getAssociationNumecBySigle(const QString &sigle)
 {
     if (!iAccessDB)
         return {};
-    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT NUMEC_ASSOCIATION AS NUMEC FROM ASSOCIATIONS WHERE SIGLE = ?"),
-                                       {SqlStr(sigle)});
+    return iAccessDB->getQueryStrValue(
+        QStringLiteral("SELECT NUMEC_ASSOCIATION AS NUMEC FROM ASSOCIATIONS WHERE SIGLE = ?"), {SqlStr(sigle)});
 }
 
 bool existAssociation(const QString &sigle)
@@ -49,9 +50,10 @@ void setChampionnatAssociationFor(const QString &sStructureNumec, int nChampionn
     if (!iAccessDB)
         return;
     iAccessDB->insertOrUpdateSQL(
-        QStringLiteral("UPDATE OR INSERT INTO CHAMPIONNATS_ASSOCIATIONS"
-                       " (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FK_ASSOCIATIONS_NUMEC, TYPE_SOUS_CHAMPIONNAT)"
-                       " VALUES (?, ?, ?, ?) MATCHING (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FK_ASSOCIATIONS_NUMEC)"),
+        QStringLiteral(
+            "UPDATE OR INSERT INTO CHAMPIONNATS_ASSOCIATIONS"
+            " (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FK_ASSOCIATIONS_NUMEC, TYPE_SOUS_CHAMPIONNAT)"
+            " VALUES (?, ?, ?, ?) MATCHING (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FK_ASSOCIATIONS_NUMEC)"),
         {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sAssosNumec), SqlInt(nTypeSsChp)});
 }
 

@@ -3,51 +3,56 @@
 #include "core/aCommon.h"
 #include "core/uDateTools.h"
 
-bool insertOrUpdateChampionnat(int nId, const QString &titre, int nSportId, int nModeSportId, int nNiveauId, int nTypeSport)
+bool insertOrUpdateChampionnat(int nId, const QString &titre, int nSportId, int nModeSportId, int nNiveauId,
+                               int nTypeSport)
 {
-    return execWriterSQL(QStringLiteral("insertOrUpdateChampionnat"),
-                         QStringLiteral("UPDATE OR INSERT INTO CHAMPIONNATS (ID, LIBELLE, FK_SPORTS_ID, FK_MODE_SPORTS_ID,"
-                                        " FK_NIVEAUX_ID, FK_TYPE_SPORTS_ID) VALUES (?, ?, ?, ?, ?, ?) MATCHING (ID)"),
-                         {SqlInt(nId), SqlStr(titre), SqlIntOrNull(nSportId), SqlIntOrNull(nModeSportId),
-                          SqlIntOrNull(nNiveauId), SqlIntOrNull(nTypeSport)});
+    return execWriterSQL(
+        QStringLiteral("insertOrUpdateChampionnat"),
+        QStringLiteral("UPDATE OR INSERT INTO CHAMPIONNATS (ID, LIBELLE, FK_SPORTS_ID, FK_MODE_SPORTS_ID,"
+                       " FK_NIVEAUX_ID, FK_TYPE_SPORTS_ID) VALUES (?, ?, ?, ?, ?, ?) MATCHING (ID)"),
+        {SqlInt(nId), SqlStr(titre), SqlIntOrNull(nSportId), SqlIntOrNull(nModeSportId), SqlIntOrNull(nNiveauId),
+         SqlIntOrNull(nTypeSport)});
 }
 
 int getChampionnatSport(int nId)
 {
     if (!iAccessDB)
         return 0;
-    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT FK_SPORTS_ID AS CHAMPIONNAT_ID FROM CHAMPIONNATS WHERE ID = ?"),
-                                       0, {SqlInt(nId)});
+    return iAccessDB->getQueryIntValue(
+        QStringLiteral("SELECT FK_SPORTS_ID AS CHAMPIONNAT_ID FROM CHAMPIONNATS WHERE ID = ?"), 0, {SqlInt(nId)});
 }
 
 QString getTypeSportChampionnat(int nId)
 {
     if (!iAccessDB)
         return {};
-    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT TYPE_SPORTS.LIBELLE FROM CHAMPIONNATS"
-                                                      " LEFT OUTER JOIN TYPE_SPORTS ON TYPE_SPORTS.ID = CHAMPIONNATS.FK_TYPE_SPORTS_ID"
-                                                      " WHERE CHAMPIONNATS.ID = ?"),
-                                       {SqlInt(nId)});
+    return iAccessDB->getQueryStrValue(
+        QStringLiteral("SELECT TYPE_SPORTS.LIBELLE FROM CHAMPIONNATS"
+                       " LEFT OUTER JOIN TYPE_SPORTS ON TYPE_SPORTS.ID = CHAMPIONNATS.FK_TYPE_SPORTS_ID"
+                       " WHERE CHAMPIONNATS.ID = ?"),
+        {SqlInt(nId)});
 }
 
 QString getModeSportChampionnat(int nId)
 {
     if (!iAccessDB)
         return {};
-    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT MODE_SPORTS.LIBELLE FROM CHAMPIONNATS"
-                                                      " LEFT OUTER JOIN MODE_SPORTS ON MODE_SPORTS.ID = CHAMPIONNATS.FK_MODE_SPORTS_ID"
-                                                      " WHERE CHAMPIONNATS.ID = ?"),
-                                       {SqlInt(nId)});
+    return iAccessDB->getQueryStrValue(
+        QStringLiteral("SELECT MODE_SPORTS.LIBELLE FROM CHAMPIONNATS"
+                       " LEFT OUTER JOIN MODE_SPORTS ON MODE_SPORTS.ID = CHAMPIONNATS.FK_MODE_SPORTS_ID"
+                       " WHERE CHAMPIONNATS.ID = ?"),
+        {SqlInt(nId)});
 }
 
 QString getChampionnatEpreuveGroupe(int nSportId, int nEpreuveId)
 {
     if (!iAccessDB)
         return {};
-    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT GROUPES.NOM AS GROUPE_NOM FROM SPORTS_EPREUVES_GROUPES"
-                                                      " JOIN GROUPES ON GROUPES.ID = SPORTS_EPREUVES_GROUPES.FK_GROUPES_ID"
-                                                      " WHERE FK_SPORTS_ID = ? AND FK_EPREUVES_ID = ?"),
-                                       {SqlInt(nSportId), SqlInt(nEpreuveId)});
+    return iAccessDB->getQueryStrValue(
+        QStringLiteral("SELECT GROUPES.NOM AS GROUPE_NOM FROM SPORTS_EPREUVES_GROUPES"
+                       " JOIN GROUPES ON GROUPES.ID = SPORTS_EPREUVES_GROUPES.FK_GROUPES_ID"
+                       " WHERE FK_SPORTS_ID = ? AND FK_EPREUVES_ID = ?"),
+        {SqlInt(nSportId), SqlInt(nEpreuveId)});
 }
 
 QString getDateEtLieuChampionnatSiUnique(const QString &sStructureNumec, int nChampionnatId)
@@ -56,13 +61,14 @@ QString getDateEtLieuChampionnatSiUnique(const QString &sStructureNumec, int nCh
         return {};
     try {
         auto ds = iAccessDB->getQueryDataset(
-            QStringLiteral("SELECT DATE_DEBUT, FK_LOCALISATIONS_ID, LOCALISATIONS.ADRESSE, LOCALISATIONS.CODE_POSTAL,"
-                           " LOCALISATIONS.VILLE FROM JOURNEES"
-                           " JOIN LOCALISATIONS ON LOCALISATIONS.ID = JOURNEES.FK_LOCALISATIONS_ID"
-                           " WHERE FK_STRUCTURES_NUMEC = ?"
-                           "   AND FK_COMPETITIONS_ID IN (SELECT ID FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?)"
-                           " GROUP BY DATE_DEBUT, FK_LOCALISATIONS_ID, LOCALISATIONS.ADRESSE, LOCALISATIONS.CODE_POSTAL,"
-                           " LOCALISATIONS.VILLE"),
+            QStringLiteral(
+                "SELECT DATE_DEBUT, FK_LOCALISATIONS_ID, LOCALISATIONS.ADRESSE, LOCALISATIONS.CODE_POSTAL,"
+                " LOCALISATIONS.VILLE FROM JOURNEES"
+                " JOIN LOCALISATIONS ON LOCALISATIONS.ID = JOURNEES.FK_LOCALISATIONS_ID"
+                " WHERE FK_STRUCTURES_NUMEC = ?"
+                "   AND FK_COMPETITIONS_ID IN (SELECT ID FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?)"
+                " GROUP BY DATE_DEBUT, FK_LOCALISATIONS_ID, LOCALISATIONS.ADRESSE, LOCALISATIONS.CODE_POSTAL,"
+                " LOCALISATIONS.VILLE"),
             {SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
         if (ds->recordCount() != 1)
             return {};
@@ -82,9 +88,10 @@ QString getCompetitionIds(const QString &sStructureNumec, int nChampionnatId)
     if (!iAccessDB)
         return {};
     try {
-        return iAccessDB->getQueryStrListValue(QStringLiteral("SELECT FK_COMPETITIONS_ID FROM STRUCTURES_COMPETITIONS"
-                                                              " WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?"),
-                                               false, {SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
+        return iAccessDB->getQueryStrListValue(
+            QStringLiteral("SELECT FK_COMPETITIONS_ID FROM STRUCTURES_COMPETITIONS"
+                           " WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?"),
+            false, {SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
     } catch (...) {
         return {};
     }

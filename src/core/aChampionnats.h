@@ -4,7 +4,8 @@
 #include <QString>
 
 // The sport, mode, level and type are written NULL when 0, -9999 or -9998.
-bool insertOrUpdateChampionnat(int nId, const QString &titre, int nSportId, int nModeSportId, int nNiveauId, int nTypeSport);
+bool insertOrUpdateChampionnat(int nId, const QString &titre, int nSportId, int nModeSportId, int nNiveauId,
+                               int nTypeSport);
 int getChampionnatSport(int nId);
 QString getTypeSportChampionnat(int nId); // empty when the championship has no type
 QString getModeSportChampionnat(int nId);

@@ -7,9 +7,10 @@ bool existChampionnatParametre(const QString &sStructureNumec, int nChampionnatI
     if (!iAccessDB)
         return false;
     const QString key = SqlStr(sKey).toString();
-    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT CLE FROM CHAMPIONNATS_PARAMETRES WHERE CHAMPIONNATS_ID = ?"
-                                                      "   AND STRUCTURES_NUMEC = ? AND CLE = ?"),
-                                       {SqlInt(nChampionnatId), SqlStr(sStructureNumec), key}) == key;
+    return iAccessDB->getQueryStrValue(
+               QStringLiteral("SELECT CLE FROM CHAMPIONNATS_PARAMETRES WHERE CHAMPIONNATS_ID = ?"
+                              "   AND STRUCTURES_NUMEC = ? AND CLE = ?"),
+               {SqlInt(nChampionnatId), SqlStr(sStructureNumec), key}) == key;
 }
 
 QString getChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey,
@@ -17,13 +18,15 @@ QString getChampionnatParametre(const QString &sStructureNumec, int nChampionnat
 {
     if (!iAccessDB)
         return sDefault;
-    const QString v = iAccessDB->getQueryStrValue(QStringLiteral("SELECT VALEUR FROM CHAMPIONNATS_PARAMETRES"
-                                                                 " WHERE CHAMPIONNATS_ID = ? AND STRUCTURES_NUMEC = ? AND CLE = ?"),
-                                                  {SqlInt(nChampionnatId), SqlStr(sStructureNumec), SqlStr(sKey)});
+    const QString v =
+        iAccessDB->getQueryStrValue(QStringLiteral("SELECT VALEUR FROM CHAMPIONNATS_PARAMETRES"
+                                                   " WHERE CHAMPIONNATS_ID = ? AND STRUCTURES_NUMEC = ? AND CLE = ?"),
+                                    {SqlInt(nChampionnatId), SqlStr(sStructureNumec), SqlStr(sKey)});
     return v.isEmpty() ? sDefault : v;
 }
 
-void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey, const QString &sValue)
+void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey,
+                             const QString &sValue)
 {
     if (!iAccessDB)
         return;
@@ -32,9 +35,10 @@ void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId,
                                           " WHERE CHAMPIONNATS_ID = ? AND STRUCTURES_NUMEC = ? AND CLE = ?"),
                            {SqlStr(sValue), SqlInt(nChampionnatId), SqlStr(sStructureNumec), SqlStr(sKey)});
     else
-        iAccessDB->execSQL(QStringLiteral("INSERT INTO CHAMPIONNATS_PARAMETRES (STRUCTURES_NUMEC, CHAMPIONNATS_ID, CLE, VALEUR)"
-                                          " VALUES (?, ?, ?, ?)"),
-                           {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sKey), SqlStr(sValue)});
+        iAccessDB->execSQL(
+            QStringLiteral("INSERT INTO CHAMPIONNATS_PARAMETRES (STRUCTURES_NUMEC, CHAMPIONNATS_ID, CLE, VALEUR)"
+                           " VALUES (?, ?, ?, ?)"),
+            {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sKey), SqlStr(sValue)});
 }
 
 QString getChampionnatModeEquipeStr(const QString &sValue)

@@ -18,14 +18,16 @@ inline const QString CHP_PARAM_RESULTATS_EQUIPE = QStringLiteral("RESULTATS_EQUI
 inline const QString CHP_PARAM_CROSS_RESULTATS_EQUIPE = QStringLiteral("CROSS_RESULTATS_EQUIPE");
 inline const QString CHP_PARAM_ATINTR_RESULTATS_EQUIPE = QStringLiteral("ATINTR_RESULTATS_EQUIPE");
 inline const QString CHP_PARAM_RESULTATS_NB_PAR_EQUIPE = QStringLiteral("RESULTATS_NB_PAR_EQUIPE");
-inline const QString CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL = QStringLiteral("RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL");
+inline const QString CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL =
+    QStringLiteral("RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL");
 inline const QString CHP_PARAM_CROSS_RESULTATS_NB_PAR_EQUIPE = QStringLiteral("CROSS_RESULTATS_NB_PAR_EQUIPE");
 inline const QString CHP_PARAM_CROSS_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL =
     QStringLiteral("CROSS_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL");
 inline const QString CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE = QStringLiteral("ATINTR_RESULTATS_NB_PAR_EQUIPE");
 inline const QString CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL =
     QStringLiteral("ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL");
-inline const QString CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_AUTO = QStringLiteral("ATINTR_RESULTATS_NB_PAR_EQUIPE_AUTO");
+inline const QString CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_AUTO =
+    QStringLiteral("ATINTR_RESULTATS_NB_PAR_EQUIPE_AUTO");
 inline const QString CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL_AUTO =
     QStringLiteral("ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL_AUTO");
 inline const QString CHP_PARAM_VTT_EQUIPE_RESULTATS_EQUIPE = QStringLiteral("VTT_EQUIPE_RESULTATS_EQUIPE");
@@ -39,7 +41,8 @@ inline const QString CHP_PARAM_PP_TEMPS_COMPET = QStringLiteral("PP_TEMPS_COMPET
 inline const QString CHP_PARAM_PP_MOMENT_AVANT_EPREUVE = QStringLiteral("PP_MOMENT_AVANT_EPREUVE");
 inline const QString CHP_PARAM_ESCALADE_JO_NB_PAR_JURY = QStringLiteral("ESCALADE_JO_NB_PAR_JURY");
 inline const QString CHP_PARAM_ESCALADE_JO_JURY_TEMPS_ROTATION = QStringLiteral("ESCALADE_JO_JURY_TEMPS_ROTATION");
-inline const QString CHP_PARAM_ESCALADE_JEUNE_OFFICIEL_VALIDE_PAR = QStringLiteral("ESCALADE_JEUNE_OFFICIEL_VALIDE_PAR");
+inline const QString CHP_PARAM_ESCALADE_JEUNE_OFFICIEL_VALIDE_PAR =
+    QStringLiteral("ESCALADE_JEUNE_OFFICIEL_VALIDE_PAR");
 inline const QString CHP_PARAM_ESCALADE_JEUNE_OFFICIEL_VALIDE_FONCTION =
     QStringLiteral("ESCALADE_JEUNE_OFFICIEL_VALIDE_FONCTION");
 // The climbing jury sheet; "REPRESANTANT" is spelled so in the stored keys.
@@ -51,7 +54,8 @@ inline const QString CHP_PARAM_ESCALADE_JURY_REPRESENTANT_CSN = QStringLiteral("
 inline const QString CHP_PARAM_ESCALADE_JURY_REPRESENTANT_BUREAU = QStringLiteral("ESCALADE_JURY_REPRESENTANT_BUREAU");
 inline const QString CHP_PARAM_ESCALADE_JURY_RESPONSABLE_PRINCIPAL_SECURITE =
     QStringLiteral("ESCALADE_JURY_RESPONSABLE_PRINCIPAL_SECURITE");
-inline const QString CHP_PARAM_ESCALADE_JURY_RESPONSABLES_SECURITE = QStringLiteral("ESCALADE_JURY_RESPONSABLES_SECURITE");
+inline const QString CHP_PARAM_ESCALADE_JURY_RESPONSABLES_SECURITE =
+    QStringLiteral("ESCALADE_JURY_RESPONSABLES_SECURITE");
 inline const QString CHP_PARAM_ESCALADE_JURY_JO_PRATIQUE = QStringLiteral("ESCALADE_JURY_JO_PRATIQUE");
 inline const QString CHP_PARAM_ESCALADE_JURY_JO_THEORIQUE = QStringLiteral("ESCALADE_JURY_JO_THEORIQUE");
 inline const QString CHP_PARAM_ESCALADE_JURY_SECRETARIAT = QStringLiteral("ESCALADE_JURY_SECRETARIAT");
@@ -90,7 +94,8 @@ bool existChampionnatParametre(const QString &sStructureNumec, int nChampionnatI
 QString getChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey,
                                 const QString &sDefault);
 // Updates the key's row or inserts it; database errors reach the caller.
-void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey, const QString &sValue);
+void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey,
+                             const QString &sValue);
 
 // Display texts of stored choice values.
 // "EQUIPES AUTO", "EQUIPES FORMEES", "EQUIPES FORMEES ET AUTO", else "AUCUNE EQUIPE".

@@ -40,9 +40,10 @@ void setFlagActif(const QString &sStructureNumec, const QString &sTable, int nFl
     SqlParams params{SqlInt(nFlag), SqlStr(sStructureNumec)};
     if (table == QLatin1String("STRUCTURES_ELEVES") && nFlag == 0) {
         // students created on the workstation keep their link
-        sql += QStringLiteral(" AND STRUCTURES_ELEVES.FK_ELEVES_NUMEC = (SELECT ELEVES.NUMEC_ELEVE"
-                              "   FROM ELEVES"
-                              "  WHERE ELEVES.TESSOR_ELEVE_NUMEC <> ? AND ELEVES.NUMEC_ELEVE = STRUCTURES_ELEVES.FK_ELEVES_NUMEC)");
+        sql += QStringLiteral(
+            " AND STRUCTURES_ELEVES.FK_ELEVES_NUMEC = (SELECT ELEVES.NUMEC_ELEVE"
+            "   FROM ELEVES"
+            "  WHERE ELEVES.TESSOR_ELEVE_NUMEC <> ? AND ELEVES.NUMEC_ELEVE = STRUCTURES_ELEVES.FK_ELEVES_NUMEC)");
         params << SqlStr(QString());
     }
     iAccessDB->execSQL(sql, params);

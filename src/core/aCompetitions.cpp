@@ -19,19 +19,21 @@ QString listOf(const QString &sql, int nCompetitionId, int nEpreuveId)
 
 bool insertOrUpdateCompetition(int nId, const QString &nom, int nChampionnatId)
 {
-    return execWriterSQL(QStringLiteral("insertOrUpdateCompetition"),
-                         QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS (ID, NOM, FK_CHAMPIONNATS_ID) VALUES (?, ?, ?)"
-                                        " MATCHING (ID)"),
-                         {SqlInt(nId), SqlStr(nom), SqlIntOrNull(nChampionnatId)});
+    return execWriterSQL(
+        QStringLiteral("insertOrUpdateCompetition"),
+        QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS (ID, NOM, FK_CHAMPIONNATS_ID) VALUES (?, ?, ?)"
+                       " MATCHING (ID)"),
+        {SqlInt(nId), SqlStr(nom), SqlIntOrNull(nChampionnatId)});
 }
 
 bool insertOrUpdateCompetitionEpreuveGenreCategorie(int nCompetitionId, int nEpreuveId, int nGenreCategorieId)
 {
-    return execWriterSQL(QStringLiteral("insertOrUpdateCompetitionEpreuveGenreCategorie"),
-                         QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS_EPREUVES_GENRE_CAT (FK_COMPETITIONS_ID, FK_EPREUVES_ID,"
-                                        " FK_GENRE_CATEGORIES_ID) VALUES (?, ?, ?)"
-                                        " MATCHING (FK_COMPETITIONS_ID, FK_EPREUVES_ID, FK_GENRE_CATEGORIES_ID)"),
-                         {SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nGenreCategorieId)});
+    return execWriterSQL(
+        QStringLiteral("insertOrUpdateCompetitionEpreuveGenreCategorie"),
+        QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS_EPREUVES_GENRE_CAT (FK_COMPETITIONS_ID, FK_EPREUVES_ID,"
+                       " FK_GENRE_CATEGORIES_ID) VALUES (?, ?, ?)"
+                       " MATCHING (FK_COMPETITIONS_ID, FK_EPREUVES_ID, FK_GENRE_CATEGORIES_ID)"),
+        {SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nGenreCategorieId)});
 }
 
 bool existCompetitionEpreuve(int nCompetitionId, int nEpreuveid)

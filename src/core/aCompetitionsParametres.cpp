@@ -19,15 +19,17 @@ QString pick(const QString &sEpreuve, const QString &sCompetition)
 }
 
 // The stored value for the pair without any default.
-QString storedCompetitionParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, const QString &sKey)
+QString storedCompetitionParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                   const QString &sKey)
 {
     if (!iAccessDB)
         return {};
     try {
-        auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT EPREUVES_ID, VALEUR FROM COMPETITIONS_PARAMETRES"
-                                                            " WHERE STRUCTURES_NUMEC = ? AND COMPETITIONS_ID = ? AND CLE = ?"
-                                                            "   AND ((EPREUVES_ID = ?) OR (EPREUVES_ID IS NULL))"),
-                                             {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlStr(sKey), SqlInt(nEpreuveId)});
+        auto ds = iAccessDB->getQueryDataset(
+            QStringLiteral("SELECT EPREUVES_ID, VALEUR FROM COMPETITIONS_PARAMETRES"
+                           " WHERE STRUCTURES_NUMEC = ? AND COMPETITIONS_ID = ? AND CLE = ?"
+                           "   AND ((EPREUVES_ID = ?) OR (EPREUVES_ID IS NULL))"),
+            {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlStr(sKey), SqlInt(nEpreuveId)});
         QString sEpreuve;
         QString sCompetition;
         for (ds->first(); !ds->eof(); ds->next()) {
@@ -52,10 +54,10 @@ bool existCompetitionParametre(const QString &sStructureNumec, int nCompetitionI
     if (!iAccessDB)
         return false;
     const QString key = SqlStr(sKey).toString();
-    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT CLE FROM COMPETITIONS_PARAMETRES WHERE STRUCTURES_NUMEC = ?"
-                                                      "   AND COMPETITIONS_ID = ? AND EPREUVES_ID = ? AND CLE = ?"),
-                                       {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), key})
-        == key;
+    return iAccessDB->getQueryStrValue(
+               QStringLiteral("SELECT CLE FROM COMPETITIONS_PARAMETRES WHERE STRUCTURES_NUMEC = ?"
+                              "   AND COMPETITIONS_ID = ? AND EPREUVES_ID = ? AND CLE = ?"),
+               {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), key}) == key;
 }
 
 QString getCompetitionParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, const QString &sKey)
@@ -96,13 +98,15 @@ void setCompetitionParametre(const QString &sStructureNumec, int nCompetitionId,
     if (!iAccessDB)
         return;
     if (existCompetitionParametre(sStructureNumec, nCompetitionId, nEpreuveId, sKey))
-        iAccessDB->execSQL(QStringLiteral("UPDATE COMPETITIONS_PARAMETRES SET VALEUR = ?"
-                                          " WHERE STRUCTURES_NUMEC = ? AND COMPETITIONS_ID = ? AND EPREUVES_ID = ? AND CLE = ?"),
-                           {SqlStr(sValue), SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlStr(sKey)});
+        iAccessDB->execSQL(
+            QStringLiteral("UPDATE COMPETITIONS_PARAMETRES SET VALEUR = ?"
+                           " WHERE STRUCTURES_NUMEC = ? AND COMPETITIONS_ID = ? AND EPREUVES_ID = ? AND CLE = ?"),
+            {SqlStr(sValue), SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlStr(sKey)});
     else
-        iAccessDB->execSQL(QStringLiteral("INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, VALEUR,"
-                                          " EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"),
-                           {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlStr(sKey), SqlStr(sValue), SqlInt(nEpreuveId)});
+        iAccessDB->execSQL(
+            QStringLiteral("INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, VALEUR,"
+                           " EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"),
+            {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlStr(sKey), SqlStr(sValue), SqlInt(nEpreuveId)});
 }
 
 // ---------------------------------------------------------------- defaults
@@ -134,12 +138,14 @@ QVector<recCompetitionParametreRow> getCompetitionParametresRows(const QString &
     QVector<recCompetitionParametreRow> rows;
     if (!iAccessDB)
         return rows;
-    QString sql = QStringLiteral("SELECT CP.COMPETITIONS_ID, CP.EPREUVES_ID, CP.CLE, CP.VALEUR FROM COMPETITIONS_PARAMETRES CP"
-                                 " WHERE CP.STRUCTURES_NUMEC = ?");
+    QString sql =
+        QStringLiteral("SELECT CP.COMPETITIONS_ID, CP.EPREUVES_ID, CP.CLE, CP.VALEUR FROM COMPETITIONS_PARAMETRES CP"
+                       " WHERE CP.STRUCTURES_NUMEC = ?");
     SqlParams params{SqlStr(sStructureNumec)};
     if (nChampionnatId != EMPTY_INT_ID) {
-        sql += QStringLiteral("   AND CP.COMPETITIONS_ID IN (SELECT SC.FK_COMPETITIONS_ID FROM STRUCTURES_COMPETITIONS SC"
-                              "   WHERE SC.FK_STRUCTURES_NUMEC = ? AND SC.FK_CHAMPIONNATS_ID = ?)");
+        sql +=
+            QStringLiteral("   AND CP.COMPETITIONS_ID IN (SELECT SC.FK_COMPETITIONS_ID FROM STRUCTURES_COMPETITIONS SC"
+                           "   WHERE SC.FK_STRUCTURES_NUMEC = ? AND SC.FK_CHAMPIONNATS_ID = ?)");
         params << SqlStr(sStructureNumec) << SqlInt(nChampionnatId);
     }
     if (!keys.isEmpty()) {
@@ -163,8 +169,8 @@ QVector<recCompetitionParametreRow> getCompetitionParametresRows(const QString &
 
 QString TCompetitionParametresIndex::keyOf(int nCompetitionId, int nEpreuveId, bool bSansEpreuve, const QString &sKey)
 {
-    return QString::number(nCompetitionId) + QLatin1Char('|')
-        + (bSansEpreuve ? QStringLiteral("-") : QString::number(nEpreuveId)) + QLatin1Char('|') + sKey;
+    return QString::number(nCompetitionId) + QLatin1Char('|') +
+           (bSansEpreuve ? QStringLiteral("-") : QString::number(nEpreuveId)) + QLatin1Char('|') + sKey;
 }
 
 void TCompetitionParametresIndex::add(const recCompetitionParametreRow &row)

@@ -28,7 +28,8 @@ bool existCompetitionParametre(const QString &sStructureNumec, int nCompetitionI
 // The event's row, else the competition's row with no event; when neither
 // holds a value (or the query fails), getCompetitionParametreDefault, and
 // the empty text when computing that default raises.
-QString getCompetitionParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, const QString &sKey);
+QString getCompetitionParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                const QString &sKey);
 // 0 when the value is empty or not a number.
 int getIntCompetitionParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, const QString &sKey);
 // The value read as "YYYYMMDDHHmmss"; 0 when empty or not a date.
@@ -43,8 +44,9 @@ void setCompetitionParametre(const QString &sStructureNumec, int nCompetitionId,
 // The default of a key that has no stored value. Only the rules know them
 // (the rounds mode of athletics events); they install the provider. The
 // names may be empty: the provider then reads them.
-using TCompetitionParametreDefaultProvider = std::function<QString(
-    int nCompetitionId, int nEpreuveId, const QString &sCompetitionLib, const QString &sEpreuveLib, const QString &sKey)>;
+using TCompetitionParametreDefaultProvider =
+    std::function<QString(int nCompetitionId, int nEpreuveId, const QString &sCompetitionLib,
+                          const QString &sEpreuveLib, const QString &sKey)>;
 void setCompetitionParametreDefaultProvider(TCompetitionParametreDefaultProvider provider);
 // The empty text without a provider; the provider's exceptions go through.
 QString getCompetitionParametreDefault(int nCompetitionId, int nEpreuveId, const QString &sKey);
@@ -55,7 +57,7 @@ QString getCompetitionParametreDefaultWithNames(int nCompetitionId, int nEpreuve
 
 struct recCompetitionParametreRow {
     int competition_id = 0;
-    int epreuve_id = 0;       // 0 for a row with no event
+    int epreuve_id = 0;        // 0 for a row with no event
     bool sans_epreuve = false; // EPREUVES_ID is NULL
     QString cle;
     QString valeur;

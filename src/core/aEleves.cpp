@@ -21,8 +21,7 @@ const QString kCategoriesSelect = QStringLiteral(
 // one student read alone or among many sees his categories in the same order.
 const QString kCategoriesOrder = QStringLiteral(" ORDER BY ECS.RDB$DB_KEY");
 
-QVector<recEleveCategorieSport> readCategories(const QString &sql, const SqlParams &params,
-                                               const QSet<QString> *keep)
+QVector<recEleveCategorieSport> readCategories(const QString &sql, const SqlParams &params, const QSet<QString> *keep)
 {
     QVector<recEleveCategorieSport> rows;
     if (!iAccessDB)
@@ -79,7 +78,8 @@ int insertOrUpdateLicence(int nLicenceId, int nTessorLicenceId, const QString &s
                                                EMPTY_INT_ID, {SqlInt(nTessorLicenceId)});
         }
         iAccessDB->insertOrUpdateSQL(
-            QStringLiteral("UPDATE OR INSERT INTO LICENCES (NUMERO, TESSOR_LICENCE_ID) VALUES (?, ?) MATCHING (NUMERO)"),
+            QStringLiteral(
+                "UPDATE OR INSERT INTO LICENCES (NUMERO, TESSOR_LICENCE_ID) VALUES (?, ?) MATCHING (NUMERO)"),
             {SqlStr(sLicenceNumero), SqlIntOrNull(nTessorLicenceId)});
         return iAccessDB->getQueryIntValue(QStringLiteral("SELECT ID FROM LICENCES WHERE NUMERO = ?"), EMPTY_INT_ID,
                                            {SqlStr(sLicenceNumero)});
@@ -110,9 +110,9 @@ bool existeEleveLicence(const QString &sEleveNumec)
 {
     if (!iAccessDB)
         return false;
-    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT FK_LICENCES_ID AS LICENCE_ID FROM ELEVES WHERE NUMEC_ELEVE = ?"),
-                                       0, {SqlStr(sEleveNumec)})
-        > 0;
+    return iAccessDB->getQueryIntValue(
+               QStringLiteral("SELECT FK_LICENCES_ID AS LICENCE_ID FROM ELEVES WHERE NUMEC_ELEVE = ?"), 0,
+               {SqlStr(sEleveNumec)}) > 0;
 }
 
 bool updateEleveLicence(const QString &sEleveNumec, int nLicenceId)
@@ -260,10 +260,11 @@ QVector<recEleveCategorieSport> getElevesCategoriesSport(const QStringList &nume
     SqlParams params{SqlInt(nSportId)};
     for (const QString &n : keep)
         params << n;
-    return readCategories(kCategoriesSelect +
-                              QStringLiteral(" AND ECS.FK_ELEVES_NUMEC IN (%1)").arg(SqlInPlaceholders(int(keep.size()))) +
-                              kCategoriesOrder,
-                          params, nullptr);
+    return readCategories(
+        kCategoriesSelect +
+            QStringLiteral(" AND ECS.FK_ELEVES_NUMEC IN (%1)").arg(SqlInPlaceholders(int(keep.size()))) +
+            kCategoriesOrder,
+        params, nullptr);
 }
 
 // ---------------------------------------------------------------- structures
@@ -272,10 +273,11 @@ bool insertOrUpdateStructureEleve(const QString &sStructureNumec, const QString 
 {
     if (isEmptyValue(sEleveNumec))
         return false;
-    return execWriterSQL(QStringLiteral("insertOrUpdateStructureEleve"),
-                         QStringLiteral("UPDATE OR INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC,"
-                                        " FLAG_ACTIF) VALUES (?, ?, 1) MATCHING (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC)"),
-                         {SqlStr(sStructureNumec), SqlStr(sEleveNumec)});
+    return execWriterSQL(
+        QStringLiteral("insertOrUpdateStructureEleve"),
+        QStringLiteral("UPDATE OR INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC,"
+                       " FLAG_ACTIF) VALUES (?, ?, 1) MATCHING (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC)"),
+        {SqlStr(sStructureNumec), SqlStr(sEleveNumec)});
 }
 
 bool removeStructureEleve(const QString &sStructureNumec, const QString &sEleveNumec)
@@ -293,7 +295,8 @@ int countStructureEleves(const QString &sStructureNumec)
 {
     if (!iAccessDB)
         return 0;
-    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(FK_STRUCTURES_NUMEC) AS NB_ELEVE FROM STRUCTURES_ELEVES"
-                                                      " WHERE FK_STRUCTURES_NUMEC = ?"),
-                                       0, {SqlStr(sStructureNumec)});
+    return iAccessDB->getQueryIntValue(
+        QStringLiteral("SELECT COUNT(FK_STRUCTURES_NUMEC) AS NB_ELEVE FROM STRUCTURES_ELEVES"
+                       " WHERE FK_STRUCTURES_NUMEC = ?"),
+        0, {SqlStr(sStructureNumec)});
 }

@@ -15,7 +15,8 @@ QString getEpreuveLibelle(int nEpreuve)
 {
     if (!iAccessDB)
         return {};
-    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT EPREUVES.NOM FROM EPREUVES WHERE ID = ?"), {SqlInt(nEpreuve)});
+    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT EPREUVES.NOM FROM EPREUVES WHERE ID = ?"),
+                                       {SqlInt(nEpreuve)});
 }
 
 QString getGenreCatForCompetitionEpreuve(int nCompetition, int nEpreuve)
@@ -24,10 +25,11 @@ QString getGenreCatForCompetitionEpreuve(int nCompetition, int nEpreuve)
         return {};
     try {
         QString s = iAccessDB->getQueryStrListValue(
-            QStringLiteral("SELECT GENRE_CATEGORIES.LIBELLE FROM COMPETITIONS_EPREUVES_GENRE_CAT"
-                           " JOIN GENRE_CATEGORIES ON GENRE_CATEGORIES.ID = COMPETITIONS_EPREUVES_GENRE_CAT.FK_GENRE_CATEGORIES_ID"
-                           " WHERE COMPETITIONS_EPREUVES_GENRE_CAT.FK_COMPETITIONS_ID = ?"
-                           "   AND COMPETITIONS_EPREUVES_GENRE_CAT.FK_EPREUVES_ID = ?"),
+            QStringLiteral(
+                "SELECT GENRE_CATEGORIES.LIBELLE FROM COMPETITIONS_EPREUVES_GENRE_CAT"
+                " JOIN GENRE_CATEGORIES ON GENRE_CATEGORIES.ID = COMPETITIONS_EPREUVES_GENRE_CAT.FK_GENRE_CATEGORIES_ID"
+                " WHERE COMPETITIONS_EPREUVES_GENRE_CAT.FK_COMPETITIONS_ID = ?"
+                "   AND COMPETITIONS_EPREUVES_GENRE_CAT.FK_EPREUVES_ID = ?"),
             true, {SqlInt(nCompetition), SqlInt(nEpreuve)});
         s.remove(QRegularExpression(QStringLiteral("\\s")));
         return s;

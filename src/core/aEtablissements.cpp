@@ -2,19 +2,22 @@
 
 #include "core/aCommon.h"
 
-bool insertOrUpdateEtablissement(const QString &numec, const QString &nom, const QString &ville, const QString &code_rne)
+bool insertOrUpdateEtablissement(const QString &numec, const QString &nom, const QString &ville,
+                                 const QString &code_rne)
 {
-    return execWriterSQL(QStringLiteral("insertOrUpdateEtablissement"),
-                         QStringLiteral("UPDATE OR INSERT INTO ETABLISSEMENTS (NUMEC_ETABLISSEMENT, NOM, VILLE, CODE_RNE)"
-                                        " VALUES (?, ?, ?, ?) MATCHING (NUMEC_ETABLISSEMENT)"),
-                         {SqlStr(numec), SqlStr(nom), SqlStr(ville), SqlStr(code_rne)});
+    return execWriterSQL(
+        QStringLiteral("insertOrUpdateEtablissement"),
+        QStringLiteral("UPDATE OR INSERT INTO ETABLISSEMENTS (NUMEC_ETABLISSEMENT, NOM, VILLE, CODE_RNE)"
+                       " VALUES (?, ?, ?, ?) MATCHING (NUMEC_ETABLISSEMENT)"),
+        {SqlStr(numec), SqlStr(nom), SqlStr(ville), SqlStr(code_rne)});
 }
 
 int countEtablissementBdd()
 {
     if (!iAccessDB)
         return 0;
-    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(NUMEC_ETABLISSEMENT) AS NB_ETB FROM ETABLISSEMENTS"), 0);
+    return iAccessDB->getQueryIntValue(
+        QStringLiteral("SELECT COUNT(NUMEC_ETABLISSEMENT) AS NB_ETB FROM ETABLISSEMENTS"), 0);
 }
 
 bool existEtablissementByCodeRNE(const QString &codeRNE)
@@ -31,5 +34,6 @@ QString getEtablissementNumecByCodeRNE(const QString &codeRNE)
     if (!iAccessDB)
         return {};
     return iAccessDB->getQueryStrValue(
-        QStringLiteral("SELECT NUMEC_ETABLISSEMENT AS SELECT_ID FROM ETABLISSEMENTS WHERE CODE_RNE = ?"), {SqlStr(codeRNE)});
+        QStringLiteral("SELECT NUMEC_ETABLISSEMENT AS SELECT_ID FROM ETABLISSEMENTS WHERE CODE_RNE = ?"),
+        {SqlStr(codeRNE)});
 }

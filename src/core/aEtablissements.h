@@ -3,7 +3,8 @@
 
 #include <QString>
 
-bool insertOrUpdateEtablissement(const QString &numec, const QString &nom, const QString &ville, const QString &code_rne);
+bool insertOrUpdateEtablissement(const QString &numec, const QString &nom, const QString &ville,
+                                 const QString &code_rne);
 int countEtablissementBdd();
 // True when a school has exactly this code (a code with surrounding blanks never matches).
 bool existEtablissementByCodeRNE(const QString &codeRNE);

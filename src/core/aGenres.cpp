@@ -1,7 +1,7 @@
 #include "core/aGenres.h"
 
-#include "core/aIdLibelle.h"
 #include "core/DataModSGBD.h"
+#include "core/aIdLibelle.h"
 
 bool insertOrUpdateGenre(int nId, const QString &sLibelle, const QString &sLibelleCourt)
 {

@@ -11,18 +11,20 @@ bool insertOrUpdateGroupe(int nGroupeId, const QString &sNom)
 
 bool insertOrUpdateSportEpreuveGroupe(int nSportId, int nEpreuveId, int nGroupeId)
 {
-    return execWriterSQL(QStringLiteral("insertOrUpdateSportEpreuveGroupe"),
-                         QStringLiteral("UPDATE OR INSERT INTO SPORTS_EPREUVES_GROUPES (FK_SPORTS_ID, FK_EPREUVES_ID, FK_GROUPES_ID)"
-                                        " VALUES (?, ?, ?) MATCHING (FK_SPORTS_ID, FK_EPREUVES_ID, FK_GROUPES_ID)"),
-                         {SqlInt(nSportId), SqlInt(nEpreuveId), SqlInt(nGroupeId)});
+    return execWriterSQL(
+        QStringLiteral("insertOrUpdateSportEpreuveGroupe"),
+        QStringLiteral("UPDATE OR INSERT INTO SPORTS_EPREUVES_GROUPES (FK_SPORTS_ID, FK_EPREUVES_ID, FK_GROUPES_ID)"
+                       " VALUES (?, ?, ?) MATCHING (FK_SPORTS_ID, FK_EPREUVES_ID, FK_GROUPES_ID)"),
+        {SqlInt(nSportId), SqlInt(nEpreuveId), SqlInt(nGroupeId)});
 }
 
 void removeSportEpreuveGroupe(int nSportId, int nEpreuveId)
 {
     if (!iAccessDB)
         return;
-    iAccessDB->execSQL(QStringLiteral("DELETE FROM SPORTS_EPREUVES_GROUPES WHERE FK_SPORTS_ID = ? AND FK_EPREUVES_ID = ?"),
-                       {SqlInt(nSportId), SqlInt(nEpreuveId)});
+    iAccessDB->execSQL(
+        QStringLiteral("DELETE FROM SPORTS_EPREUVES_GROUPES WHERE FK_SPORTS_ID = ? AND FK_EPREUVES_ID = ?"),
+        {SqlInt(nSportId), SqlInt(nEpreuveId)});
 }
 
 QString getGroupeEpreuveSport(int nSportId, int nEpreuveId)

@@ -25,6 +25,7 @@ bool insertOrUpdateIdDoubleLibelles(const QString &sMethodeName, int nId, const 
         ShowError(QStringLiteral("Erreur ") + sMethodeName + QStringLiteral(" :\nTable inconnue : ") + sTable);
         return false;
     }
-    return execWriterSQL(sMethodeName, QStringLiteral("UPDATE OR INSERT INTO %1 VALUES (?, ?, ?) MATCHING (ID)").arg(table),
+    return execWriterSQL(sMethodeName,
+                         QStringLiteral("UPDATE OR INSERT INTO %1 VALUES (?, ?, ?) MATCHING (ID)").arg(table),
                          {SqlInt(nId), SqlStr(sLibelle1), SqlStr(sLibelle2)});
 }

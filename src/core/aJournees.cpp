@@ -39,15 +39,16 @@ const QString kDaysOfEvent = QStringLiteral("SELECT NUMERO, DATE_DEBUT, DATE_FIN
 
 } // namespace
 
-bool insertOrUpdateJournee(int nNumero, TDateTime dtDebut, TDateTime dtFin, const QString &sStructureNumec, int nEpreuveId,
-                           int nCompetitionId, int nLocalisationId)
+bool insertOrUpdateJournee(int nNumero, TDateTime dtDebut, TDateTime dtFin, const QString &sStructureNumec,
+                           int nEpreuveId, int nCompetitionId, int nLocalisationId)
 {
-    return execWriterSQL(QStringLiteral("insertOrUpdateJournee"),
-                         QStringLiteral("UPDATE OR INSERT INTO JOURNEES (NUMERO, DATE_DEBUT, DATE_FIN, FK_STRUCTURES_NUMEC,"
-                                        " FK_EPREUVES_ID, FK_COMPETITIONS_ID, FK_LOCALISATIONS_ID) VALUES (?, ?, ?, ?, ?, ?, ?)"
-                                        " MATCHING (NUMERO, FK_EPREUVES_ID, FK_COMPETITIONS_ID, FK_STRUCTURES_NUMEC)"),
-                         {SqlInt(nNumero), SqlDate(dtDebut), SqlDate(dtFin), SqlStr(sStructureNumec), SqlInt(nEpreuveId),
-                          SqlInt(nCompetitionId), SqlIntOrNull(nLocalisationId)});
+    return execWriterSQL(
+        QStringLiteral("insertOrUpdateJournee"),
+        QStringLiteral("UPDATE OR INSERT INTO JOURNEES (NUMERO, DATE_DEBUT, DATE_FIN, FK_STRUCTURES_NUMEC,"
+                       " FK_EPREUVES_ID, FK_COMPETITIONS_ID, FK_LOCALISATIONS_ID) VALUES (?, ?, ?, ?, ?, ?, ?)"
+                       " MATCHING (NUMERO, FK_EPREUVES_ID, FK_COMPETITIONS_ID, FK_STRUCTURES_NUMEC)"),
+        {SqlInt(nNumero), SqlDate(dtDebut), SqlDate(dtFin), SqlStr(sStructureNumec), SqlInt(nEpreuveId),
+         SqlInt(nCompetitionId), SqlIntOrNull(nLocalisationId)});
 }
 
 TDateTime getPremiereJourneeChampionnat(const QString &sStructureNumec, int nChampionnat)
@@ -56,8 +57,9 @@ TDateTime getPremiereJourneeChampionnat(const QString &sStructureNumec, int nCha
         return TDateTime();
     try {
         auto ds = iAccessDB->getQueryDataset(
-            QStringLiteral("SELECT MIN(DATE_DEBUT) AS MIN_DATE FROM JOURNEES WHERE FK_STRUCTURES_NUMEC = ?"
-                           "   AND FK_COMPETITIONS_ID IN (SELECT C.ID FROM COMPETITIONS C WHERE FK_CHAMPIONNATS_ID = ?)"),
+            QStringLiteral(
+                "SELECT MIN(DATE_DEBUT) AS MIN_DATE FROM JOURNEES WHERE FK_STRUCTURES_NUMEC = ?"
+                "   AND FK_COMPETITIONS_ID IN (SELECT C.ID FROM COMPETITIONS C WHERE FK_CHAMPIONNATS_ID = ?)"),
             {SqlStr(sStructureNumec), SqlInt(nChampionnat)});
         if (ds->isEmpty())
             return TDateTime();
@@ -73,9 +75,10 @@ int getJourneeNumero(const QString &sStructureNumec, int nCompetitionId, int nEp
 {
     if (!iAccessDB)
         return 0;
-    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT NUMERO AS NUM_JNR FROM JOURNEES WHERE FK_COMPETITIONS_ID = ?"
-                                                      "   AND FK_EPREUVES_ID = ? AND FK_STRUCTURES_NUMEC = ?"),
-                                       0, {SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlStr(sStructureNumec)});
+    return iAccessDB->getQueryIntValue(
+        QStringLiteral("SELECT NUMERO AS NUM_JNR FROM JOURNEES WHERE FK_COMPETITIONS_ID = ?"
+                       "   AND FK_EPREUVES_ID = ? AND FK_STRUCTURES_NUMEC = ?"),
+        0, {SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlStr(sStructureNumec)});
 }
 
 recJourneeData getJourneeSiUnique(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)

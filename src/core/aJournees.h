@@ -1,8 +1,8 @@
 #pragma once
 // JOURNEES: the days of each event of a competition, for one structure.
 
-#include "platform/MemDataset.h"
 #include "core/uDateTime.h"
+#include "platform/MemDataset.h"
 
 #include <QString>
 
@@ -13,8 +13,8 @@ struct recJourneeData {
     TDateTime date_fin;
 };
 
-bool insertOrUpdateJournee(int nNumero, TDateTime dtDebut, TDateTime dtFin, const QString &sStructureNumec, int nEpreuveId,
-                           int nCompetitionId, int nLocalisationId);
+bool insertOrUpdateJournee(int nNumero, TDateTime dtDebut, TDateTime dtFin, const QString &sStructureNumec,
+                           int nEpreuveId, int nCompetitionId, int nLocalisationId);
 // The first day of the structure's championship; 0 when none (and after an error message).
 TDateTime getPremiereJourneeChampionnat(const QString &sStructureNumec, int nChampionnat);
 int getJourneeNumero(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId); // 0 when none

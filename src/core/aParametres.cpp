@@ -33,7 +33,8 @@ void setParametre(const QString &key, const QString &value)
     if (!iAccessDB)
         return;
     if (existParametre(key))
-        iAccessDB->execSQL(QStringLiteral("UPDATE PARAMETRES SET VALEUR = ? WHERE CLE = ?"), {SqlStr(value), SqlStr(key)});
+        iAccessDB->execSQL(QStringLiteral("UPDATE PARAMETRES SET VALEUR = ? WHERE CLE = ?"),
+                           {SqlStr(value), SqlStr(key)});
     else
         iAccessDB->execSQL(QStringLiteral("INSERT INTO PARAMETRES VALUES (?, ?)"), {SqlStr(key), SqlStr(value)});
 }

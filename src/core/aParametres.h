@@ -45,18 +45,18 @@ void setParametre(const QString &key, const QString &value); // database errors 
 void setIntParametre(const QString &key, int value);
 
 // Readers with the defaults of the workstation settings.
-int getLastChampionnatSelected();          // -9999 when none
-QString getLastStructureNumecSelected();   // empty when none
+int getLastChampionnatSelected();        // -9999 when none
+QString getLastStructureNumecSelected(); // empty when none
 bool getPosteSatellite();
-int getLastYearDatabaseCleaned();          // 0
+int getLastYearDatabaseCleaned(); // 0
 // The platform identifier of a sport: its default also when the stored value is 0 or not a number.
 int getSportIdParametre(const QString &key);
-int sportIdDefault(const QString &key);    // -9999 for a key that is not a sport
-int getPresseIndividuel();                 // 5
-int getPresseRelais();                     // 5
-int getPresseEquipe();                     // 5
-bool getCompetitionsEtatAutomatique();     // true
-int getCompetSortList();                   // 0
-int getCompetSortDirectionList();          // 0
+int sportIdDefault(const QString &key); // -9999 for a key that is not a sport
+int getPresseIndividuel();              // 5
+int getPresseRelais();                  // 5
+int getPresseEquipe();                  // 5
+bool getCompetitionsEtatAutomatique();  // true
+int getCompetSortList();                // 0
+int getCompetSortDirectionList();       // 0
 // The last folder of the chip-timing files, the temporary folder when unset or gone.
 QString getCrossDossardPuceDirectory();

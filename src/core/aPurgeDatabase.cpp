@@ -28,24 +28,26 @@ private:
 
 void fillDatabaseTablesList(QStringList &list, enumFillTableList kind)
 {
-    list << QStringLiteral("ELEVES_CATEGORIES_SPORTS") << QStringLiteral("STRUCTURES_ELEVES") << QStringLiteral("ELEVES")
-         << QStringLiteral("INSCRIPTIONS_JOURNEES") << QStringLiteral("JOURNEES") << QStringLiteral("INSCRIPTIONS")
-         << QStringLiteral("EQUIPES") << QStringLiteral("RELAIS") << QStringLiteral("STRUCTURES_SOUS_CHAMPIONNATS")
-         << QStringLiteral("SOUS_CHAMPIONNATS") << QStringLiteral("COMPETITIONS_EPREUVES_GENRE_CAT")
-         << QStringLiteral("COMPETITIONS_PARAMETRES") << QStringLiteral("TOURS_SERIES_PARAMETRES")
-         << QStringLiteral("STRUCTURES_COMPETITIONS") << QStringLiteral("COMPETITIONS")
-         << QStringLiteral("CHAMPIONNATS_ASSOCIATIONS") << QStringLiteral("CHAMPIONNATS_NATATION_JURY")
-         << QStringLiteral("CHAMPIONNATS_PARAMETRES") << QStringLiteral("STRUCTURES_CHAMPIONNATS")
-         << QStringLiteral("CHAMPIONNATS") << QStringLiteral("SPORTS_EPREUVES_GROUPES") << QStringLiteral("GROUPES")
-         << QStringLiteral("LOCALISATIONS") << QStringLiteral("SPORTS") << QStringLiteral("TYPE_SPORTS")
-         << QStringLiteral("MODE_SPORTS") << QStringLiteral("EPREUVES") << QStringLiteral("JOURNEES_PARAMETRES")
-         << QStringLiteral("NIVEAUX") << QStringLiteral("GENRE_CATEGORIES") << QStringLiteral("CATEGORIES")
-         << QStringLiteral("GENRES") << QStringLiteral("STRUCTURES") << QStringLiteral("ETABLISSEMENTS")
-         << QStringLiteral("ASSOCIATIONS") << QStringLiteral("LICENCES") << QStringLiteral("PROGRAMMES_PREVISIONNELS")
+    list << QStringLiteral("ELEVES_CATEGORIES_SPORTS") << QStringLiteral("STRUCTURES_ELEVES")
+         << QStringLiteral("ELEVES") << QStringLiteral("INSCRIPTIONS_JOURNEES") << QStringLiteral("JOURNEES")
+         << QStringLiteral("INSCRIPTIONS") << QStringLiteral("EQUIPES") << QStringLiteral("RELAIS")
+         << QStringLiteral("STRUCTURES_SOUS_CHAMPIONNATS") << QStringLiteral("SOUS_CHAMPIONNATS")
+         << QStringLiteral("COMPETITIONS_EPREUVES_GENRE_CAT") << QStringLiteral("COMPETITIONS_PARAMETRES")
+         << QStringLiteral("TOURS_SERIES_PARAMETRES") << QStringLiteral("STRUCTURES_COMPETITIONS")
+         << QStringLiteral("COMPETITIONS") << QStringLiteral("CHAMPIONNATS_ASSOCIATIONS")
+         << QStringLiteral("CHAMPIONNATS_NATATION_JURY") << QStringLiteral("CHAMPIONNATS_PARAMETRES")
+         << QStringLiteral("STRUCTURES_CHAMPIONNATS") << QStringLiteral("CHAMPIONNATS")
+         << QStringLiteral("SPORTS_EPREUVES_GROUPES") << QStringLiteral("GROUPES") << QStringLiteral("LOCALISATIONS")
+         << QStringLiteral("SPORTS") << QStringLiteral("TYPE_SPORTS") << QStringLiteral("MODE_SPORTS")
+         << QStringLiteral("EPREUVES") << QStringLiteral("JOURNEES_PARAMETRES") << QStringLiteral("NIVEAUX")
+         << QStringLiteral("GENRE_CATEGORIES") << QStringLiteral("CATEGORIES") << QStringLiteral("GENRES")
+         << QStringLiteral("STRUCTURES") << QStringLiteral("ETABLISSEMENTS") << QStringLiteral("ASSOCIATIONS")
+         << QStringLiteral("LICENCES") << QStringLiteral("PROGRAMMES_PREVISIONNELS")
          << QStringLiteral("PPREVISIONNELS_MOMENTS") << QStringLiteral("COTATIONS") << QStringLiteral("TERRITOIRES")
          << QStringLiteral("CGU_UTILISATEURS");
     if (kind == eftl_Complete)
-        list << QStringLiteral("LOGS") << QStringLiteral("PARAMETRES") << QStringLiteral("RESULTATS") << QStringLiteral("APPLICATION");
+        list << QStringLiteral("LOGS") << QStringLiteral("PARAMETRES") << QStringLiteral("RESULTATS")
+             << QStringLiteral("APPLICATION");
     else
         list << QStringLiteral("RESULTATS");
 }
@@ -91,11 +93,12 @@ void cleanDataIfNecessaryFromNewSaison(const QDate &today)
     const int saison = seasonYear(today);
     if (saison == getLastYearDatabaseCleaned())
         return;
-    const int first = MessageDlg(QStringLiteral("Il semble que vos données ne soient plus d'actualité.\n"
-                                                "Souhaitez-vous repartir avec des données correctes ?\n\n"
-                                                " - OUI : une sauvegarde sera effectuée ainsi que la suppression des données\n"
-                                                " - NON : vous pourrez travailler avec vos données"),
-                                 mtWarning, {mbYes, mbNo});
+    const int first =
+        MessageDlg(QStringLiteral("Il semble que vos données ne soient plus d'actualité.\n"
+                                  "Souhaitez-vous repartir avec des données correctes ?\n\n"
+                                  " - OUI : une sauvegarde sera effectuée ainsi que la suppression des données\n"
+                                  " - NON : vous pourrez travailler avec vos données"),
+                   mtWarning, {mbYes, mbNo});
     if (first == mrYes) {
         if (MessageDlg(QStringLiteral("Confirmez-vous la sauvegarde puis la suppression des données ?"), mtWarning,
                        {mbYes, mbNo}) != mrYes)

@@ -9,7 +9,12 @@
 
 #include <functional>
 
-enum enumFillTableList { eftl_Purge = 0, eftl_CentralVersSatellite = 1, eftl_SatelliteFromCentral = 2, eftl_Complete = 3 };
+enum enumFillTableList {
+    eftl_Purge = 0,
+    eftl_CentralVersSatellite = 1,
+    eftl_SatelliteFromCentral = 2,
+    eftl_Complete = 3
+};
 
 // Appends the tables of the kind, children before parents.
 void fillDatabaseTablesList(QStringList &list, enumFillTableList kind);

@@ -24,7 +24,10 @@ QString nameOf(const char *constant)
     return s;
 }
 
-#define RESULTAT_NAME(code) {code, nameOf(#code)}
+#define RESULTAT_NAME(code)                                                                                            \
+    {                                                                                                                  \
+        code, nameOf(#code)                                                                                            \
+    }
 
 const QHash<int, QString> &codeNames()
 {
@@ -185,8 +188,7 @@ bool existResultats()
     if (!iAccessDB)
         return false;
     return iAccessDB->getQueryIntValue(
-               QStringLiteral("SELECT FIRST 1 1 AS NOMBRE FROM RESULTATS WHERE VALEUR_RESULTAT IS NOT NULL"), 0)
-        > 0;
+               QStringLiteral("SELECT FIRST 1 1 AS NOMBRE FROM RESULTATS WHERE VALEUR_RESULTAT IS NOT NULL"), 0) > 0;
 }
 
 bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
@@ -200,8 +202,7 @@ bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, i
                                                       "   AND TYPE_RESULTAT = ?"),
                                        0,
                                        {SqlStr(sEleveNumec), SqlStr(sStructureNumec), SqlInt(nCompetitionId),
-                                        SqlInt(nEpreuveId), SqlInt(nTypeResultat)})
-        == nTypeResultat;
+                                        SqlInt(nEpreuveId), SqlInt(nTypeResultat)}) == nTypeResultat;
 }
 
 bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
@@ -224,8 +225,7 @@ bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCo
                0,
                {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTypeResultatMin),
                 SqlInt(nTypeResultatMax), SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
-                SqlInt(nJourneeNumero)})
-        > 0;
+                SqlInt(nJourneeNumero)}) > 0;
 }
 
 bool deleteResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
@@ -269,8 +269,8 @@ void deleteFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax)
                {SqlInt(nTypeResultatMin), SqlInt(nTypeResultatMax)});
 }
 
-void deleteResultatLikeStartValue(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
-                                  int nTypeResultat, const QString &sStartValue)
+void deleteResultatLikeStartValue(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat,
+                                  const QString &sStartValue)
 {
     execDelete(QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"
                               " AND EPREUVE_ID = ? AND TYPE_RESULTAT = ?"
@@ -297,18 +297,25 @@ QString resultatStructureChampionnat(const QString &sStructureNumec, int nChampi
 QString raquetteAvancementToStr(int nAvancement)
 {
     switch (nAvancement) {
-    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE: return QStringLiteral("Non joué");
-    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS: return QStringLiteral("En cours");
-    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE: return QStringLiteral("Terminé");
-    default: return QStringLiteral("Avancement inconnu !");
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE:
+        return QStringLiteral("Non joué");
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS:
+        return QStringLiteral("En cours");
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE:
+        return QStringLiteral("Terminé");
+    default:
+        return QStringLiteral("Avancement inconnu !");
     }
 }
 
 int raquetteIncAvancement(int nAvancement)
 {
     switch (nAvancement) {
-    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE: return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS;
-    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS: return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE;
-    default: return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE;
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE:
+        return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS;
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS:
+        return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE;
+    default:
+        return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE;
     }
 }

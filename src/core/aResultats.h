@@ -199,7 +199,7 @@ constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15 = 244;
 constexpr int TYPE_RESULTAT_COMMON_ANEMOMETRIE_FINALE = 9801; // wind readings
 constexpr int TYPE_RESULTAT_COMMON_ANEMOMETRIE_DEMI = 9802;
 constexpr int TYPE_RESULTAT_COMMON_ANEMOMETRIE_SERIE = 9803;
-constexpr int TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE = 9899;       // the event level received with the entry
+constexpr int TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE = 9899;      // the event level received with the entry
 constexpr int TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE = 9990; // the performance brought to the event
 constexpr int TYPE_RESULTAT_COMMON_ETAT = 9991;
 constexpr int TYPE_RESULTAT_COMMON_SPECIALITE = 9992;
@@ -253,8 +253,8 @@ void deleteResultatIntervalle(const QString &sEleveNumec, const QString &sStruct
 void deleteFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax);
 // The values of that code that begin with sStartValue (taken literally,
 // "%" and "_" included).
-void deleteResultatLikeStartValue(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
-                                  int nTypeResultat, const QString &sStartValue);
+void deleteResultatLikeStartValue(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat,
+                                  const QString &sStartValue);
 
 // ---- Codes and kinds
 

@@ -13,19 +13,22 @@ void insertOrUpdateSousChampionnats(int nSsChampionnatId, const QString &sSsCham
 
 void insertOrUpdateStructureSousChampionnat(const QString &sStructureNumec, int nChampionnatId, int nSsChampionnatId)
 {
-    execSilentSQL(QStringLiteral("UPDATE OR INSERT INTO STRUCTURES_SOUS_CHAMPIONNATS (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID,"
-                                 " FK_SOUS_CHAMPIONNATS_ID) VALUES (?, ?, ?)"
-                                 " MATCHING (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FK_SOUS_CHAMPIONNATS_ID)"),
-                  {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlInt(nSsChampionnatId)});
+    execSilentSQL(
+        QStringLiteral("UPDATE OR INSERT INTO STRUCTURES_SOUS_CHAMPIONNATS (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID,"
+                       " FK_SOUS_CHAMPIONNATS_ID) VALUES (?, ?, ?)"
+                       " MATCHING (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FK_SOUS_CHAMPIONNATS_ID)"),
+        {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlInt(nSsChampionnatId)});
 }
 
 void insertOrUpdateSousChampionnatCompetition(const QString &sStructure, int nChampionnatId, int nSsChampionnatId,
                                               int nCompetitionId)
 {
-    execSilentSQL(QStringLiteral("UPDATE OR INSERT INTO SOUS_CHAMPIONNATS_COMPETITIONS (FK_SOUS_CHAMPIONNATS_ID,"
-                                 " FK_COMPETITIONS_ID, FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID) VALUES (?, ?, ?, ?)"
-                                 " MATCHING (FK_SOUS_CHAMPIONNATS_ID, FK_COMPETITIONS_ID, FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID)"),
-                  {SqlInt(nSsChampionnatId), SqlInt(nCompetitionId), SqlStr(sStructure), SqlInt(nChampionnatId)});
+    execSilentSQL(
+        QStringLiteral(
+            "UPDATE OR INSERT INTO SOUS_CHAMPIONNATS_COMPETITIONS (FK_SOUS_CHAMPIONNATS_ID,"
+            " FK_COMPETITIONS_ID, FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID) VALUES (?, ?, ?, ?)"
+            " MATCHING (FK_SOUS_CHAMPIONNATS_ID, FK_COMPETITIONS_ID, FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID)"),
+        {SqlInt(nSsChampionnatId), SqlInt(nCompetitionId), SqlStr(sStructure), SqlInt(nChampionnatId)});
 }
 
 int getSousChampionnatCompetition(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId)
@@ -33,10 +36,11 @@ int getSousChampionnatCompetition(const QString &sStructureNumec, int nChampionn
     if (!iAccessDB)
         return -9999;
     try {
-        auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT FK_SOUS_CHAMPIONNATS_ID FROM SOUS_CHAMPIONNATS_COMPETITIONS"
-                                                            " WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?"
-                                                            "   AND FK_COMPETITIONS_ID = ?"),
-                                             {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlInt(nCompetitionId)});
+        auto ds = iAccessDB->getQueryDataset(
+            QStringLiteral("SELECT FK_SOUS_CHAMPIONNATS_ID FROM SOUS_CHAMPIONNATS_COMPETITIONS"
+                           " WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?"
+                           "   AND FK_COMPETITIONS_ID = ?"),
+            {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlInt(nCompetitionId)});
         if (ds->recordCount() != 1)
             return -9999;
         ds->first();
@@ -46,7 +50,8 @@ int getSousChampionnatCompetition(const QString &sStructureNumec, int nChampionn
     }
 }
 
-recSousChampionnat getSousChampionnatStructure(const QString &sStructureNumec, int nChampionnatId, const QString &sSearch)
+recSousChampionnat getSousChampionnatStructure(const QString &sStructureNumec, int nChampionnatId,
+                                               const QString &sSearch)
 {
     recSousChampionnat r;
     if (!iAccessDB)
@@ -100,7 +105,8 @@ recSousChampionnat getSousChampionnatsCriteriumId(const QString &sStructureNumec
     return getSousChampionnatsId(sStructureNumec, nChampionnatId, QStringLiteral("CRITERIUM"), competitionId);
 }
 
-recSousChampionnat getSousChampionnatsChampionnatId(const QString &sStructureNumec, int nChampionnatId, int competitionId)
+recSousChampionnat getSousChampionnatsChampionnatId(const QString &sStructureNumec, int nChampionnatId,
+                                                    int competitionId)
 {
     return getSousChampionnatsId(sStructureNumec, nChampionnatId, QStringLiteral("CHAMPIONNAT"), competitionId);
 }
@@ -126,11 +132,12 @@ void updateSousChampionnatInscriptionJournee(const QString &sStructureNumec, int
     if (!iAccessDB)
         return;
     try {
-        iAccessDB->execSQL(QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_SOUS_CHAMPIONNATS_ID = ?"
-                                          " WHERE FK_STRUCTURES_NUMEC = ? AND FK_INSCRIPTIONS_ID = ?"
-                                          "   AND FK_COMPETITIONS_ID = ? AND FK_EPREUVES_ID = ? AND FK_JOURNEES_NUMERO = ?"),
-                           {SqlIntOrNull(nSsChampionnatId), SqlStr(sStructureNumec), SqlInt(nInscriptionId),
-                            SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nJourneeNumero)});
+        iAccessDB->execSQL(
+            QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_SOUS_CHAMPIONNATS_ID = ?"
+                           " WHERE FK_STRUCTURES_NUMEC = ? AND FK_INSCRIPTIONS_ID = ?"
+                           "   AND FK_COMPETITIONS_ID = ? AND FK_EPREUVES_ID = ? AND FK_JOURNEES_NUMERO = ?"),
+            {SqlIntOrNull(nSsChampionnatId), SqlStr(sStructureNumec), SqlInt(nInscriptionId), SqlInt(nCompetitionId),
+             SqlInt(nEpreuveId), SqlInt(nJourneeNumero)});
     } catch (const std::exception &e) {
         throw std::runtime_error((QStringLiteral("Message d'erreur : ") + sqlErrorText(e)).toStdString());
     }

@@ -17,15 +17,18 @@ void insertOrUpdateSousChampionnatCompetition(const QString &sStructure, int nCh
 int getSousChampionnatCompetition(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId);
 // The sub-championship of the structure's championship whose name contains
 // sSearch (case ignored), when exactly one does; id -9999 otherwise.
-recSousChampionnat getSousChampionnatStructure(const QString &sStructureNumec, int nChampionnatId, const QString &sSearch);
+recSousChampionnat getSousChampionnatStructure(const QString &sStructureNumec, int nChampionnatId,
+                                               const QString &sSearch);
 // The sub-championship linked to the structure's championship (to one
 // competition, or every one with -9999) whose name, without accents and in
 // upper case, contains searchText; the last one read wins; id -9999 when none.
 // Database errors reach the caller.
 recSousChampionnat getSousChampionnatsId(const QString &sStructureNumec, int nChampionnatId, const QString &searchText,
                                          int competitionId);
-recSousChampionnat getSousChampionnatsCriteriumId(const QString &sStructureNumec, int nChampionnatId, int competitionId);
-recSousChampionnat getSousChampionnatsChampionnatId(const QString &sStructureNumec, int nChampionnatId, int competitionId);
+recSousChampionnat getSousChampionnatsCriteriumId(const QString &sStructureNumec, int nChampionnatId,
+                                                  int competitionId);
+recSousChampionnat getSousChampionnatsChampionnatId(const QString &sStructureNumec, int nChampionnatId,
+                                                    int competitionId);
 recSousChampionnat getSousChampionnatsCourseId(const QString &sStructureNumec, int nChampionnatId);
 recSousChampionnat getSousChampionnatsLancerId(const QString &sStructureNumec, int nChampionnatId);
 recSousChampionnat getSousChampionnatsSautId(const QString &sStructureNumec, int nChampionnatId);

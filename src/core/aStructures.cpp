@@ -5,11 +5,11 @@
 bool insertOrUpdateStructure(const QString &sNumec, const QString &sNom, const QString &sTypeStructure,
                              const QString &sAdresse, const QString &sCodePostal, const QString &sVille)
 {
-    return execWriterSQL(QStringLiteral("insertOrUpdateStructure"),
-                         QStringLiteral("UPDATE OR INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM, TYPE_STRUCTURE, ADRESSE,"
-                                        " CODE_POSTAL, VILLE) VALUES (?, ?, ?, ?, ?, ?) MATCHING (NUMEC_STRUCTURE)"),
-                         {SqlStr(sNumec), SqlStr(sNom), SqlStr(sTypeStructure), SqlStr(sAdresse), SqlStr(sCodePostal),
-                          SqlStr(sVille)});
+    return execWriterSQL(
+        QStringLiteral("insertOrUpdateStructure"),
+        QStringLiteral("UPDATE OR INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM, TYPE_STRUCTURE, ADRESSE,"
+                       " CODE_POSTAL, VILLE) VALUES (?, ?, ?, ?, ?, ?) MATCHING (NUMEC_STRUCTURE)"),
+        {SqlStr(sNumec), SqlStr(sNom), SqlStr(sTypeStructure), SqlStr(sAdresse), SqlStr(sCodePostal), SqlStr(sVille)});
 }
 
 bool setStructureDernierImportDateTime(const QString &sStructureNumec, TDateTime dtDate, const QString &sFieldname)
@@ -24,10 +24,11 @@ bool setStructureDernierImportDateTime(const QString &sStructureNumec, TDateTime
 
 bool insertOrUpdateStructureChampionnat(const QString &sStructureNumec, int nChampionnatId)
 {
-    return execWriterSQL(QStringLiteral("insertOrUpdateStructureChampionnat"),
-                         QStringLiteral("UPDATE OR INSERT INTO STRUCTURES_CHAMPIONNATS (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID,"
-                                        " FLAG_ACTIF) VALUES (?, ?, 1) MATCHING (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID)"),
-                         {SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
+    return execWriterSQL(
+        QStringLiteral("insertOrUpdateStructureChampionnat"),
+        QStringLiteral("UPDATE OR INSERT INTO STRUCTURES_CHAMPIONNATS (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID,"
+                       " FLAG_ACTIF) VALUES (?, ?, 1) MATCHING (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID)"),
+        {SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
 }
 
 bool setChampionnatLastImportDateTime(const QString &sStructureNumec, int nChampionnatId, TDateTime dtDate)
@@ -39,11 +40,12 @@ bool setChampionnatLastImportDateTime(const QString &sStructureNumec, int nChamp
 
 bool insertOrUpdateStructureCompetition(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId)
 {
-    return execWriterSQL(QStringLiteral("insertOrUpdateStructureCompetition"),
-                         QStringLiteral("UPDATE OR INSERT INTO STRUCTURES_COMPETITIONS (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID,"
-                                        " FK_COMPETITIONS_ID, FLAG_ACTIF) VALUES (?, ?, ?, 1)"
-                                        " MATCHING (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FK_COMPETITIONS_ID)"),
-                         {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlInt(nCompetitionId)});
+    return execWriterSQL(
+        QStringLiteral("insertOrUpdateStructureCompetition"),
+        QStringLiteral("UPDATE OR INSERT INTO STRUCTURES_COMPETITIONS (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID,"
+                       " FK_COMPETITIONS_ID, FLAG_ACTIF) VALUES (?, ?, ?, 1)"
+                       " MATCHING (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FK_COMPETITIONS_ID)"),
+        {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlInt(nCompetitionId)});
 }
 
 void setCompetitionFlagActif(const QString &sStructureNumec, int nChampionnatId, int nFlag)

@@ -31,13 +31,13 @@ enum eChampionnatSports {
 
 inline bool isKindNatation(eChampionnatSports kind)
 {
-    return kind == cs_Natation || kind == cs_NatationCriterium || kind == cs_NatationPromotionnel
-        || kind == cs_NatationElite;
+    return kind == cs_Natation || kind == cs_NatationCriterium || kind == cs_NatationPromotionnel ||
+           kind == cs_NatationElite;
 }
 
 // Outdoor, indoor and indoor triathlon athletics.
 inline bool isKindAthle(eChampionnatSports kind)
 {
-    return kind == cs_AthleIndoor || kind == cs_AthleIndoorTriathlon_CJ || kind == cs_AthleIndoorTriathlon_BM
-        || kind == cs_AthlePleinAir_CJ || kind == cs_AthlePleinAir_BM;
+    return kind == cs_AthleIndoor || kind == cs_AthleIndoorTriathlon_CJ || kind == cs_AthleIndoorTriathlon_BM ||
+           kind == cs_AthlePleinAir_CJ || kind == cs_AthlePleinAir_BM;
 }

@@ -1,13 +1,13 @@
 #include "core/uCheckDatabase.h"
 
 #include "core/DataModSGBD.h"
-#include "platform/TIniFile.h"
 #include "core/aApplication.h"
 #include "core/aLogs.h"
 #include "core/uGFix.h"
 #include "core/uMutexTools.h"
 #include "core/uSchema.h"
 #include "core/uTools.h"
+#include "platform/TIniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +32,8 @@ void checkDatabaseGenerator()
         if (t.generator.isEmpty())
             continue;
         // names come from the schema, never from outside: DDL takes no parameters
-        const int maxId = iAccessDB->getQueryIntValue(QStringLiteral("SELECT MAX(ID) AS MAX_ID FROM %1").arg(t.name), -1);
+        const int maxId =
+            iAccessDB->getQueryIntValue(QStringLiteral("SELECT MAX(ID) AS MAX_ID FROM %1").arg(t.name), -1);
         if (maxId < 0)
             throw fb::EFbError(QStringLiteral("Lecture de l'identifiant maximum de %1 impossible.").arg(t.name));
         auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(t.generator));
@@ -74,7 +75,8 @@ bool GetFiles(const QString &folder, QStringList *list)
 
 QString scriptFolderForVersion(int version)
 {
-    return GetCommonAppDataDirectoryScriptUpdateDatabase() + QStringLiteral("%1/").arg(version, 4, 10, QLatin1Char('0'));
+    return GetCommonAppDataDirectoryScriptUpdateDatabase() +
+           QStringLiteral("%1/").arg(version, 4, 10, QLatin1Char('0'));
 }
 
 namespace {
@@ -144,7 +146,8 @@ bool execScripts(int version)
                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     for (const QString &file : files) {
         const bool ok = execScript(file);
-        logQuietly(QStringLiteral("BDD UPDATE : ") + file + QStringLiteral(" -> ") + (ok ? QStringLiteral("YES") : QStringLiteral("NO")));
+        logQuietly(QStringLiteral("BDD UPDATE : ") + file + QStringLiteral(" -> ") +
+                   (ok ? QStringLiteral("YES") : QStringLiteral("NO")));
         if (!ok)
             return false;
     }
@@ -169,8 +172,9 @@ void setEpreuveIdDansCompetitionParametres()
         const int epreuve = epreuves.first().toInt();
         if (epreuve == 0)
             continue;
-        iAccessDB->execSQL(QStringLiteral("UPDATE COMPETITIONS_PARAMETRES SET EPREUVES_ID = ? WHERE COMPETITIONS_ID = ?"),
-                           {epreuve, competition});
+        iAccessDB->execSQL(
+            QStringLiteral("UPDATE COMPETITIONS_PARAMETRES SET EPREUVES_ID = ? WHERE COMPETITIONS_ID = ?"),
+            {epreuve, competition});
     }
 }
 
@@ -182,9 +186,11 @@ bool storeDatabaseVersion(int version, QString *error)
     const QString value = QString::number(version);
     try {
         if (existApplicationParametre(APP_BDD_VERSION))
-            iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = ? WHERE CLE = ?"), {value, APP_BDD_VERSION});
+            iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = ? WHERE CLE = ?"),
+                               {value, APP_BDD_VERSION});
         else
-            iAccessDB->execSQL(QStringLiteral("INSERT INTO APPLICATION (CLE, VALEUR) VALUES (?, ?)"), {APP_BDD_VERSION, value});
+            iAccessDB->execSQL(QStringLiteral("INSERT INTO APPLICATION (CLE, VALEUR) VALUES (?, ?)"),
+                               {APP_BDD_VERSION, value});
     } catch (const std::exception &e) {
         *error = sqlErrorText(e);
         return false;
@@ -210,16 +216,18 @@ bool updateDatabase()
     }
     if (otherInstanceRunning()) {
         // its backup could not be put back under a running instance: do not begin
-        sLastErrorCheckDatabase = QStringLiteral("La base de données doit passer de la version %1 à la version %2, ce qui est impossible "
-                                                 "tant qu'une autre instance de l'application est ouverte sur ce poste.\r\n"
-                                                 "Fermez toutes les instances de l'application puis relancez-la.")
-                                      .arg(stored)
-                                      .arg(required);
+        sLastErrorCheckDatabase =
+            QStringLiteral("La base de données doit passer de la version %1 à la version %2, ce qui est impossible "
+                           "tant qu'une autre instance de l'application est ouverte sur ce poste.\r\n"
+                           "Fermez toutes les instances de l'application puis relancez-la.")
+                .arg(stored)
+                .arg(required);
         return false;
     }
     QString error;
-    const QString backup = SaveDB(TFormDataModSGBD::DataModuleDatabaseName(),
-                                  QStringLiteral("avant_update_structure_database_") + QString::number(required), &error);
+    const QString backup =
+        SaveDB(TFormDataModSGBD::DataModuleDatabaseName(),
+               QStringLiteral("avant_update_structure_database_") + QString::number(required), &error);
     if (backup.isEmpty()) {
         // nothing was changed: the database stays at its version
         sLastErrorCheckDatabase = backupFailedMessage(error);
@@ -253,8 +261,9 @@ bool updateDatabase()
         logQuietly(QStringLiteral("BDD UPDATE : échec, base restaurée depuis ") + backup);
         logQuietly(failure);
     } else {
-        sLastErrorCheckDatabase = failure + QStringLiteral("\r\n\r\nLa base de données n'a pas été restaurée : ") + restoreError +
-                                  QStringLiteral("\r\nLa copie de sauvegarde faite avant la mise à jour est : ") + backup;
+        sLastErrorCheckDatabase =
+            failure + QStringLiteral("\r\n\r\nLa base de données n'a pas été restaurée : ") + restoreError +
+            QStringLiteral("\r\nLa copie de sauvegarde faite avant la mise à jour est : ") + backup;
     }
     return false;
 }
@@ -427,7 +436,8 @@ bool restoreDatabaseFromBackup(const QString &backupPath, QString *error)
     } else {
         // rename() replaces the file in one step: the database is either the old or the restored one
         if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
-            *error = QStringLiteral("remplacement de %1 impossible : %2").arg(target, QString::fromLocal8Bit(std::strerror(errno)));
+            *error = QStringLiteral("remplacement de %1 impossible : %2")
+                         .arg(target, QString::fromLocal8Bit(std::strerror(errno)));
             QFile::remove(temp);
             ok = false;
         }

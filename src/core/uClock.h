@@ -6,7 +6,7 @@
 class IClock {
 public:
     virtual ~IClock() = default;
-    virtual qint64 tickCount() = 0;   // milliseconds, monotonic
+    virtual qint64 tickCount() = 0; // milliseconds, monotonic
     virtual void sleep(int ms) = 0;
     virtual void processMessages() = 0; // serve the user-interface queue
 };

@@ -17,18 +17,35 @@ QString getParticipantEtatWithDefault(int code, const QString &defaultText, bool
 {
     EtatTexts t{nullptr, nullptr};
     switch (code) {
-    case PARTICIPANT_ETAT_ABANDON: t = {u"Abandon", u"ABD"}; break;
-    case PARTICIPANT_ETAT_DISQUALIFIE: t = {u"Disqualifié", u"DSQ"}; break;
-    case PARTICIPANT_ETAT_NON_PARTANT: t = {u"Non partant", u"NP"}; break;
-    case PARTICIPANT_ETAT_HORS_CONCOURS: t = {u"Hors-concours", u"HC"}; break;
-    case PARTICIPANT_ETAT_ABSENT: t = {u"Absent", u"ABS"}; break;
-    case PARTICIPANT_ETAT_DISQUALIFIE_TENUE: t = {u"Tenue non règlementaire", u"D-TNR"}; break;
-    case PARTICIPANT_ETAT_FORFAIT: t = {u"Forfait", u"FO"}; break;
+    case PARTICIPANT_ETAT_ABANDON:
+        t = {u"Abandon", u"ABD"};
+        break;
+    case PARTICIPANT_ETAT_DISQUALIFIE:
+        t = {u"Disqualifié", u"DSQ"};
+        break;
+    case PARTICIPANT_ETAT_NON_PARTANT:
+        t = {u"Non partant", u"NP"};
+        break;
+    case PARTICIPANT_ETAT_HORS_CONCOURS:
+        t = {u"Hors-concours", u"HC"};
+        break;
+    case PARTICIPANT_ETAT_ABSENT:
+        t = {u"Absent", u"ABS"};
+        break;
+    case PARTICIPANT_ETAT_DISQUALIFIE_TENUE:
+        t = {u"Tenue non règlementaire", u"D-TNR"};
+        break;
+    case PARTICIPANT_ETAT_FORFAIT:
+        t = {u"Forfait", u"FO"};
+        break;
     case PARTICIPANT_ETAT_FORFAIT_SANS_REPECHAGE:
         t = isKindNatation(kind) ? EtatTexts{u"Non partant", u"NP"} : EtatTexts{u"Forfait", u"FO"};
         break;
-    case PARTICIPANT_ETAT_NON_CLASSE: t = {u"Non Classé", u"NC"}; break;
-    default: return defaultText;
+    case PARTICIPANT_ETAT_NON_CLASSE:
+        t = {u"Non Classé", u"NC"};
+        break;
+    default:
+        return defaultText;
     }
     return QString::fromUtf16(bShort ? t.shortText : t.longText);
 }
@@ -59,22 +76,31 @@ QString getParticipantEtats(eChampionnatSports kind)
 QString getNatationEtat(int code, bool bShort)
 {
     switch (code) {
-    case NATATION_ETAT_ABANDON: return bShort ? QStringLiteral("ABD") : QStringLiteral("Abandon");
-    case NATATION_ETAT_DISQUALIFIE: return bShort ? QStringLiteral("DSQ") : QStringLiteral("Disqualifié");
+    case NATATION_ETAT_ABANDON:
+        return bShort ? QStringLiteral("ABD") : QStringLiteral("Abandon");
+    case NATATION_ETAT_DISQUALIFIE:
+        return bShort ? QStringLiteral("DSQ") : QStringLiteral("Disqualifié");
     case NATATION_ETAT_NON_PARTANT:
-    case NATATION_ETAT_FORFAIT_SANS_REPECHAGE: return bShort ? QStringLiteral("FO") : QStringLiteral("Forfait");
-    default: return {};
+    case NATATION_ETAT_FORFAIT_SANS_REPECHAGE:
+        return bShort ? QStringLiteral("FO") : QStringLiteral("Forfait");
+    default:
+        return {};
     }
 }
 
 QString getNatationEtatMotif(int code, bool bShort)
 {
     switch (code) {
-    case NATATION_ETAT_MOTIF_VIRAGE_INCORRECT: return bShort ? QStringLiteral("VI") : QStringLiteral("Virage incorrect");
-    case NATATION_ETAT_MOTIF_DEPART_ANTICIPE: return bShort ? QStringLiteral("DA") : QStringLiteral("Départ anticipé");
-    case NATATION_ETAT_MOTIF_NAGE_INCORRECTE: return bShort ? QStringLiteral("NI") : QStringLiteral("Nage incorrecte");
-    case NATATION_ETAT_MOTIF_AUTRE: return bShort ? QStringLiteral("A") : QStringLiteral("Autre");
-    default: return {};
+    case NATATION_ETAT_MOTIF_VIRAGE_INCORRECT:
+        return bShort ? QStringLiteral("VI") : QStringLiteral("Virage incorrect");
+    case NATATION_ETAT_MOTIF_DEPART_ANTICIPE:
+        return bShort ? QStringLiteral("DA") : QStringLiteral("Départ anticipé");
+    case NATATION_ETAT_MOTIF_NAGE_INCORRECTE:
+        return bShort ? QStringLiteral("NI") : QStringLiteral("Nage incorrecte");
+    case NATATION_ETAT_MOTIF_AUTRE:
+        return bShort ? QStringLiteral("A") : QStringLiteral("Autre");
+    default:
+        return {};
     }
 }
 
@@ -82,25 +108,37 @@ QString getChampionnatTourWithEpreuve(int tour, eChampionnatSports kind, bool bE
 {
     if (isKindNatation(kind)) {
         switch (tour) {
-        case NATATION_TOUR_SERIE: return QStringLiteral("Séries");
-        case NATATION_TOUR_FINALE_A: return QStringLiteral("Finale A");
-        case NATATION_TOUR_FINALE_B: return QStringLiteral("Finale B");
-        default: return {};
+        case NATATION_TOUR_SERIE:
+            return QStringLiteral("Séries");
+        case NATATION_TOUR_FINALE_A:
+            return QStringLiteral("Finale A");
+        case NATATION_TOUR_FINALE_B:
+            return QStringLiteral("Finale B");
+        default:
+            return {};
         }
     }
     if (isKindAthle(kind)) {
         switch (tour) {
-        case COMMON_TOUR_SERIE: return bEpreuveEnGroupes ? QStringLiteral("Groupes") : QStringLiteral("Séries");
-        case COMMON_TOUR_FINALE: return QStringLiteral("Finale");
-        case COMMON_TOUR_DEMI: return QStringLiteral("Demi-Finale");
-        default: return {};
+        case COMMON_TOUR_SERIE:
+            return bEpreuveEnGroupes ? QStringLiteral("Groupes") : QStringLiteral("Séries");
+        case COMMON_TOUR_FINALE:
+            return QStringLiteral("Finale");
+        case COMMON_TOUR_DEMI:
+            return QStringLiteral("Demi-Finale");
+        default:
+            return {};
         }
     }
     switch (tour) {
-    case COMMON_TOUR_SERIE: return QStringLiteral("Qualification");
-    case COMMON_TOUR_FINALE: return QStringLiteral("Finale");
-    case COMMON_TOUR_DEMI: return QStringLiteral("Demi-finale");
-    default: return QString::number(tour);
+    case COMMON_TOUR_SERIE:
+        return QStringLiteral("Qualification");
+    case COMMON_TOUR_FINALE:
+        return QStringLiteral("Finale");
+    case COMMON_TOUR_DEMI:
+        return QStringLiteral("Demi-finale");
+    default:
+        return QString::number(tour);
     }
 }
 
@@ -112,10 +150,14 @@ QString getChampionnatTour(int tour, eChampionnatSports kind)
 int TourToTourX(int tour)
 {
     switch (tour) {
-    case COMMON_TOUR_SERIE: return 0;
-    case COMMON_TOUR_DEMI: return 1;
-    case COMMON_TOUR_FINALE: return 2;
-    default: return 3;
+    case COMMON_TOUR_SERIE:
+        return 0;
+    case COMMON_TOUR_DEMI:
+        return 1;
+    case COMMON_TOUR_FINALE:
+        return 2;
+    default:
+        return 3;
     }
 }
 

@@ -103,7 +103,13 @@ constexpr int SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT = 2;
 constexpr int SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX = 9;
 constexpr int SPORTS_ERREUR_IMAGE_INDEX = 10;
 
-enum enumModePlacement { mp_None = 0, mp_Serie = 1, mp_SerieEtPassage = 2, mp_SerieEtCouloir = 3, mp_OrdreDePassage = 4 };
+enum enumModePlacement {
+    mp_None = 0,
+    mp_Serie = 1,
+    mp_SerieEtPassage = 2,
+    mp_SerieEtCouloir = 3,
+    mp_OrdreDePassage = 4
+};
 enum enumTypePerformance { tp_Chrono = 0, tp_Lancer = 1, tp_Saut = 2 };
 enum eTypeResultat { etr_Individuel = 0, etr_Equipe = 1 };
 enum enumInputUpdateType {

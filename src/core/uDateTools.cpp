@@ -35,7 +35,10 @@ QDate makeDate(int y, int m, int d)
 {
     const QDate date(y, m, d);
     if (!date.isValid() || y < 1)
-        throw EConvertError(QStringLiteral("Date incorrecte : %1/%2/%3").arg(d, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(y));
+        throw EConvertError(QStringLiteral("Date incorrecte : %1/%2/%3")
+                                .arg(d, 2, 10, QLatin1Char('0'))
+                                .arg(m, 2, 10, QLatin1Char('0'))
+                                .arg(y));
     return date;
 }
 
@@ -56,8 +59,8 @@ QString dayFirstToYearFirst(const QString &s, const QString &function)
         return {};
     if (digits.size() > 14)
         throw EConvertError(tooManyDigits(function, s));
-    return digits.mid(4, 4) + digits.mid(2, 2) + digits.mid(0, 2) + digits.mid(8, 2) + digits.mid(10, 2)
-        + digits.mid(12, 2);
+    return digits.mid(4, 4) + digits.mid(2, 2) + digits.mid(0, 2) + digits.mid(8, 2) + digits.mid(10, 2) +
+           digits.mid(12, 2);
 }
 
 } // namespace

@@ -26,15 +26,15 @@ QString DatetimeToYYYYMMDDHHmmss(TDateTime d, bool withSeparator = false); // "Y
 QString NowToYYYYMMDDHHmmss(bool withSeparator = false);
 QString DateTimeToHHMM(TDateTime d); // "DD/MM/YY HH:mm"
 // Screen forms: empty for the zero date.
-QString dateTimeDisplay(TDateTime d);          // DD/MM/YYYY hh:mm:ss
-QString dateDisplay(TDateTime d);              // DD/MM/YYYY
-QString dateDisplayLongMonth(TDateTime d);     // 05 septembre 2024
-QString dateDisplayLong(TDateTime d);          // jeudi 05 septembre 2024
-QString dateTimeDisplayLong(TDateTime d);      // jeudi 05 septembre 2024 13:07:00
-QString dateTimeDisplayLongHHmm(TDateTime d);  // jeudi 05 septembre 2024 13:07
-QString timeDisplay(TDateTime d);              // hh:mm:ss, empty for midnight
-QString timeHHmmDisplay(TDateTime d);          // hh:mm, "00:00" for the zero date
-QString dateTimeToSort(TDateTime d);           // YYYYMMDDhhmmss; "99999999999999" for the zero date
+QString dateTimeDisplay(TDateTime d);         // DD/MM/YYYY hh:mm:ss
+QString dateDisplay(TDateTime d);             // DD/MM/YYYY
+QString dateDisplayLongMonth(TDateTime d);    // 05 septembre 2024
+QString dateDisplayLong(TDateTime d);         // jeudi 05 septembre 2024
+QString dateTimeDisplayLong(TDateTime d);     // jeudi 05 septembre 2024 13:07:00
+QString dateTimeDisplayLongHHmm(TDateTime d); // jeudi 05 septembre 2024 13:07
+QString timeDisplay(TDateTime d);             // hh:mm:ss, empty for midnight
+QString timeHHmmDisplay(TDateTime d);         // hh:mm, "00:00" for the zero date
+QString dateTimeToSort(TDateTime d);          // YYYYMMDDhhmmss; "99999999999999" for the zero date
 
 // Parsing: only the digits of the input count, read at fixed positions.
 // These raise EConvertError on too many digits, a missing field or a day

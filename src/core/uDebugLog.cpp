@@ -27,8 +27,8 @@ void addDebugMemoLog(const QString &sLog)
 {
     if (!isDebugLogActive() || listeners().empty())
         return;
-    const QString line = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) +
-                         QStringLiteral(" : ") + sLog;
+    const QString line =
+        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" : ") + sLog;
     // a listener may unregister itself while being called
     const auto copy = listeners();
     for (const auto &[id, fn] : copy)

@@ -28,11 +28,13 @@ bool TDeleteChampionnat::deleteChampionnat(const QString &structureNumec, int ch
     const QVariant s = SqlStr(structureNumec);
     const QVariant c = SqlInt(championnatId);
 
-    waitBox().displayWaitingBox(QStringLiteral("Suppression d'un championnat..."), QStringLiteral("Début du traitement..."));
+    waitBox().displayWaitingBox(QStringLiteral("Suppression d'un championnat..."),
+                                QStringLiteral("Début du traitement..."));
     TWaitBoxGuard guard;
     waitBox().updateWaitingBox(QStringLiteral("Sauvegarde de la base de données..."));
     QString error;
-    if (SaveDB(TFormDataModSGBD::DataModuleDatabaseName(), QStringLiteral("avant_suppression_championnat"), &error).isEmpty()) {
+    if (SaveDB(TFormDataModSGBD::DataModuleDatabaseName(), QStringLiteral("avant_suppression_championnat"), &error)
+            .isEmpty()) {
         MessageDlg(backupFailedMessage(error), mtError, {mbOK});
         return false;
     }
@@ -41,11 +43,12 @@ bool TDeleteChampionnat::deleteChampionnat(const QString &structureNumec, int ch
     auto tr = iAccessDB->startTransaction();
     QVector<TCompetitionToDelete> competitions;
     {
-        fb::TFbStatement st(*tr, QStringLiteral("SELECT STRUCTURES_COMPETITIONS.FK_COMPETITIONS_ID, COMPETITIONS.NOM "
-                                                "FROM STRUCTURES_COMPETITIONS "
-                                                "JOIN COMPETITIONS ON COMPETITIONS.ID = STRUCTURES_COMPETITIONS.FK_COMPETITIONS_ID "
-                                                "WHERE STRUCTURES_COMPETITIONS.FK_STRUCTURES_NUMEC = ? "
-                                                "AND STRUCTURES_COMPETITIONS.FK_CHAMPIONNATS_ID = ?"));
+        fb::TFbStatement st(
+            *tr, QStringLiteral("SELECT STRUCTURES_COMPETITIONS.FK_COMPETITIONS_ID, COMPETITIONS.NOM "
+                                "FROM STRUCTURES_COMPETITIONS "
+                                "JOIN COMPETITIONS ON COMPETITIONS.ID = STRUCTURES_COMPETITIONS.FK_COMPETITIONS_ID "
+                                "WHERE STRUCTURES_COMPETITIONS.FK_STRUCTURES_NUMEC = ? "
+                                "AND STRUCTURES_COMPETITIONS.FK_CHAMPIONNATS_ID = ?"));
         st.execute({s, c});
         while (st.fetch())
             competitions.append({st.value(0).toInt(), st.value(1).toString()});
@@ -57,29 +60,45 @@ bool TDeleteChampionnat::deleteChampionnat(const QString &structureNumec, int ch
         waitBox().updateWaitingBox(head + QStringLiteral("..."));
         const QVariant kid = SqlInt(k.id);
         waitBox().updateWaitingBox(head + QStringLiteral("\r\nSuppression des paramètres des séries..."));
-        tr->execute(QStringLiteral("DELETE FROM TOURS_SERIES_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNAT_ID = ?"), {s, c});
+        tr->execute(
+            QStringLiteral("DELETE FROM TOURS_SERIES_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNAT_ID = ?"),
+            {s, c});
         waitBox().updateWaitingBox(head + QStringLiteral("\r\nSuppression des paramètres des séries..."));
-        tr->execute(QStringLiteral("DELETE FROM COMPETITIONS_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND COMPETITIONS_ID = ?"), {s, kid});
+        tr->execute(
+            QStringLiteral("DELETE FROM COMPETITIONS_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND COMPETITIONS_ID = ?"),
+            {s, kid});
         waitBox().updateWaitingBox(head + QStringLiteral("\r\nSuppression des inscriptions..."));
-        tr->execute(QStringLiteral("DELETE FROM INSCRIPTIONS_JOURNEES WHERE FK_STRUCTURES_NUMEC = ? AND FK_COMPETITIONS_ID = ?"),
+        tr->execute(QStringLiteral(
+                        "DELETE FROM INSCRIPTIONS_JOURNEES WHERE FK_STRUCTURES_NUMEC = ? AND FK_COMPETITIONS_ID = ?"),
                     {s, kid});
         waitBox().updateWaitingBox(head + QStringLiteral("\r\nSuppression des performances..."));
         tr->execute(QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"), {s, kid});
     }
 
     // again, for a championship without competitions
-    tr->execute(QStringLiteral("DELETE FROM TOURS_SERIES_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNAT_ID = ?"), {s, c});
+    tr->execute(QStringLiteral("DELETE FROM TOURS_SERIES_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNAT_ID = ?"),
+                {s, c});
     waitBox().updateWaitingBox(QStringLiteral("Suppression des relais..."));
     tr->execute(QStringLiteral("DELETE FROM RELAIS WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ?"), {s, c});
     waitBox().updateWaitingBox(QStringLiteral("Suppression des equipes..."));
     tr->execute(QStringLiteral("DELETE FROM EQUIPES WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ?"), {s, c});
-    tr->execute(QStringLiteral("DELETE FROM CHAMPIONNATS_NATATION_JURY WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNATS_ID = ?"), {s, c});
-    tr->execute(QStringLiteral("DELETE FROM CHAMPIONNATS_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNATS_ID = ?"), {s, c});
-    tr->execute(QStringLiteral("DELETE FROM PROGRAMMES_PREVISIONNELS WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ?"), {s, c});
-    tr->execute(QStringLiteral("DELETE FROM PPREVISIONNELS_MOMENTS WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ?"), {s, c});
-    tr->execute(QStringLiteral("DELETE FROM STRUCTURES_CHAMPIONNATS WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?"), {s, c});
-    tr->execute(QStringLiteral("DELETE FROM STRUCTURES_SOUS_CHAMPIONNATS WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?"),
+    tr->execute(
+        QStringLiteral("DELETE FROM CHAMPIONNATS_NATATION_JURY WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNATS_ID = ?"),
+        {s, c});
+    tr->execute(
+        QStringLiteral("DELETE FROM CHAMPIONNATS_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNATS_ID = ?"),
+        {s, c});
+    tr->execute(QStringLiteral("DELETE FROM PROGRAMMES_PREVISIONNELS WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ?"),
                 {s, c});
+    tr->execute(QStringLiteral("DELETE FROM PPREVISIONNELS_MOMENTS WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ?"),
+                {s, c});
+    tr->execute(
+        QStringLiteral("DELETE FROM STRUCTURES_CHAMPIONNATS WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?"),
+        {s, c});
+    tr->execute(
+        QStringLiteral(
+            "DELETE FROM STRUCTURES_SOUS_CHAMPIONNATS WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?"),
+        {s, c});
     tr->commit();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "core/uDemoDatabase.h"
 
+#include "core/DataModSGBD.h"
 #include "core/aAssociations.h"
 #include "core/aCategories.h"
 #include "core/aChampionnats.h"
@@ -19,7 +20,6 @@
 #include "core/aSports.h"
 #include "core/aStructures.h"
 #include "core/aTypeSports.h"
-#include "core/DataModSGBD.h"
 #include "core/uConstantes.h"
 
 #include <QDate>
@@ -38,7 +38,8 @@ namespace {
 void need(bool ok, const QString &what)
 {
     if (!ok)
-        throw std::runtime_error(QStringLiteral("Base de démonstration : échec de l'écriture (%1).").arg(what).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Base de démonstration : échec de l'écriture (%1).").arg(what).toStdString());
 }
 
 enum { MODE_INDIVIDUEL = 1, MODE_EQUIPE = 2 };
@@ -92,21 +93,25 @@ void writeReferenceData()
     for (const auto &c : categories) {
         need(insertOrUpdateCategorie(c.id, QString::fromUtf8(c.court), QString::fromUtf8(c.longue)),
              QStringLiteral("catégories"));
-        need(insertOrUpdateGenreCategorie(pairId(c.id, GENRE_G), QString::fromUtf8(c.court) + QLatin1Char('G'), GENRE_G, c.id),
+        need(insertOrUpdateGenreCategorie(pairId(c.id, GENRE_G), QString::fromUtf8(c.court) + QLatin1Char('G'), GENRE_G,
+                                          c.id),
              QStringLiteral("genres et catégories"));
-        need(insertOrUpdateGenreCategorie(pairId(c.id, GENRE_F), QString::fromUtf8(c.court) + QLatin1Char('F'), GENRE_F, c.id),
+        need(insertOrUpdateGenreCategorie(pairId(c.id, GENRE_F), QString::fromUtf8(c.court) + QLatin1Char('F'), GENRE_F,
+                                          c.id),
              QStringLiteral("genres et catégories"));
     }
 
     need(insertOrUpdateLocalisation(1, QStringLiteral("Stade Léo-Lagrange, 12 rue du Stade"), QStringLiteral("35000"),
                                     QStringLiteral("Rennes")),
          QStringLiteral("lieux"));
-    need(insertOrUpdateLocalisation(2, QStringLiteral("Piscine de Bréquigny, boulevard Albert-1er"), QStringLiteral("35200"),
+    need(insertOrUpdateLocalisation(2, QStringLiteral("Piscine de Bréquigny, boulevard Albert-1er"),
+                                    QStringLiteral("35200"), QStringLiteral("Rennes")),
+         QStringLiteral("lieux"));
+    need(insertOrUpdateLocalisation(3, QStringLiteral("Parc des Gayeulles"), QStringLiteral("35700"),
                                     QStringLiteral("Rennes")),
          QStringLiteral("lieux"));
-    need(insertOrUpdateLocalisation(3, QStringLiteral("Parc des Gayeulles"), QStringLiteral("35700"), QStringLiteral("Rennes")),
-         QStringLiteral("lieux"));
-    need(insertOrUpdateLocalisation(4, QStringLiteral("Salle Robert-Poirier"), QStringLiteral("35000"), QStringLiteral("Rennes")),
+    need(insertOrUpdateLocalisation(4, QStringLiteral("Salle Robert-Poirier"), QStringLiteral("35000"),
+                                    QStringLiteral("Rennes")),
          QStringLiteral("lieux"));
 
     const struct {
@@ -117,8 +122,8 @@ void writeReferenceData()
         {"ETB003", "Lycée Chateaubriand", "Vitré", "0350003C"},
     };
     for (const auto &e : etablissements)
-        need(insertOrUpdateEtablissement(QString::fromUtf8(e.numec), QString::fromUtf8(e.nom), QString::fromUtf8(e.ville),
-                                         QString::fromUtf8(e.rne)),
+        need(insertOrUpdateEtablissement(QString::fromUtf8(e.numec), QString::fromUtf8(e.nom),
+                                         QString::fromUtf8(e.ville), QString::fromUtf8(e.rne)),
              QStringLiteral("établissements"));
     const struct {
         const char *numec, *nom, *ville, *sigle;
@@ -165,33 +170,66 @@ void writeChampionnats(const QString &structure)
     need(insertOrUpdateGroupe(GRP_RELAIS, QStringLiteral("RELAIS")), QStringLiteral("groupes"));
 
     const DemoEvent events[] = {
-        {1, "50m", GRP_COURSES},      {2, "Longueur", GRP_SAUTS},    {3, "Poids", GRP_LANCERS},
-        {4, "4x60m", GRP_RELAIS},   {5, "100m", GRP_COURSES},     {6, "Hauteur", GRP_SAUTS},
-        {10, "Cross", 0},              {20, "50 m nage libre", 0},    {21, "50 m brasse", 0},
-        {22, "4 x 50 m nage libre", GRP_RELAIS}, {30, "50m haies", GRP_COURSES}, {31, "Hauteur salle", GRP_SAUTS},
+        {1, "50m", GRP_COURSES},
+        {2, "Longueur", GRP_SAUTS},
+        {3, "Poids", GRP_LANCERS},
+        {4, "4x60m", GRP_RELAIS},
+        {5, "100m", GRP_COURSES},
+        {6, "Hauteur", GRP_SAUTS},
+        {10, "Cross", 0},
+        {20, "50 m nage libre", 0},
+        {21, "50 m brasse", 0},
+        {22, "4 x 50 m nage libre", GRP_RELAIS},
+        {30, "50m haies", GRP_COURSES},
+        {31, "Hauteur salle", GRP_SAUTS},
     };
     const rDemoDatabase &d = demoDatabase();
     const QVector<DemoChampionnat> championnats = {
-        {d.championnatCourant, "Championnat départemental d'athlétisme Benjamins-Minimes", SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT,
-         MODE_EQUIPE, 1, TYPE_BM,
+        {d.championnatCourant,
+         "Championnat départemental d'athlétisme Benjamins-Minimes",
+         SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
+         TYPE_BM,
          {{1011, "Benjamins", {1, 2, 3, 4}, {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F)}, 1},
           {1012, "Minimes", {1, 2, 3, 5, 6}, {pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)}, 1}},
          QDate(2025, 5, 14)},
-        {d.championnatCross, "Cross départemental", SPORTS_CROSS_ID_DEFAULT, MODE_EQUIPE, 1, 0,
+        {d.championnatCross,
+         "Cross départemental",
+         SPORTS_CROSS_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
+         0,
          {{1021, "Benjamines", {10}, {pairId(CAT_B, GENRE_F)}, 3},
           {1022, "Benjamins", {10}, {pairId(CAT_B, GENRE_G)}, 3},
           {1023, "Minimes filles et garçons", {10}, {pairId(CAT_M, GENRE_F), pairId(CAT_M, GENRE_G)}, 3}},
          QDate(2024, 11, 20)},
-        {d.championnatNatation, "Natation - Critérium départemental", SPORTS_NATATION_ID_DEFAULT, MODE_EQUIPE, 1,
+        {d.championnatNatation,
+         "Natation - Critérium départemental",
+         SPORTS_NATATION_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
          TYPE_CRITERIUM,
          {{1031, "Benjamins", {20, 21, 22}, {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F)}, 2},
           {1032, "Minimes", {20, 21, 22}, {pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)}, 2}},
          QDate(2025, 1, 22)},
-        {d.championnatAthleIndoor, "Athlétisme en salle - Académique", SPORTS_ATHLE_INDOOR_ID_DEFAULT, MODE_EQUIPE, 2, 0,
-         {{1041, "Benjamins-Minimes", {30, 31}, {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_G),
-                                                 pairId(CAT_M, GENRE_F)}, 4}},
+        {d.championnatAthleIndoor,
+         "Athlétisme en salle - Académique",
+         SPORTS_ATHLE_INDOOR_ID_DEFAULT,
+         MODE_EQUIPE,
+         2,
+         0,
+         {{1041,
+           "Benjamins-Minimes",
+           {30, 31},
+           {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)},
+           4}},
          QDate(2025, 2, 5)},
-        {d.championnatNatationPromotionnel, "Natation promotionnelle", SPORTS_NATATION_ID_DEFAULT, MODE_EQUIPE, 1,
+        {d.championnatNatationPromotionnel,
+         "Natation promotionnelle",
+         SPORTS_NATATION_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
          TYPE_PROMOTIONNEL,
          {{1051, "Relais promotionnel", {22}, {pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_F)}, 2}},
          QDate(2025, 3, 12)},
@@ -204,20 +242,23 @@ void writeChampionnats(const QString &structure)
         need(setChampionnatLastImportDateTime(structure, c.id, TDateTime::now()), QStringLiteral("date d'import"));
         for (const DemoCompetition &comp : c.competitions) {
             need(insertOrUpdateCompetition(comp.id, QString::fromUtf8(comp.nom), c.id), QStringLiteral("compétitions"));
-            need(insertOrUpdateStructureCompetition(structure, c.id, comp.id), QStringLiteral("compétitions de la structure"));
+            need(insertOrUpdateStructureCompetition(structure, c.id, comp.id),
+                 QStringLiteral("compétitions de la structure"));
             for (int ep : comp.epreuves) {
                 for (const DemoEvent &e : events) {
                     if (e.id != ep)
                         continue;
                     need(insertOrUpdateEpreuve(e.id, QString::fromUtf8(e.nom)), QStringLiteral("épreuves"));
                     if (e.groupe > 0)
-                        need(insertOrUpdateSportEpreuveGroupe(c.sport, e.id, e.groupe), QStringLiteral("groupes d'épreuves"));
+                        need(insertOrUpdateSportEpreuveGroupe(c.sport, e.id, e.groupe),
+                             QStringLiteral("groupes d'épreuves"));
                 }
                 for (int pair : comp.pairs)
                     need(insertOrUpdateCompetitionEpreuveGenreCategorie(comp.id, ep, pair),
                          QStringLiteral("genres et catégories des épreuves"));
                 const TDateTime day = TDateTime::fromDate(c.date);
-                need(insertOrUpdateJournee(1, day, day, structure, ep, comp.id, comp.localisation), QStringLiteral("journées"));
+                need(insertOrUpdateJournee(1, day, day, structure, ep, comp.id, comp.localisation),
+                     QStringLiteral("journées"));
             }
         }
     }
@@ -241,13 +282,13 @@ void writeEleves(const QString &structure, int nbEleves, const std::function<voi
 {
     if (nbEleves <= 0)
         return;
-    static const char *const noms[] = {"Bénard", "Lefèvre", "Müller", "Çelik", "Dupré", "Le Gall", "Prévost",
-                                       "Hervé", "Kerjean", "Boëdec", "Génin", "Lemaître", "Noël", "Fauré",
-                                       "D'Hérouville", "Pétillon", "Quéré", "Rouxel", "Stéphan", "Tréguier"};
-    static const char *const prenomsF[] = {"Zoé", "Héloïse", "Anaïs", "Maëlys", "Gaëlle", "Chloé", "Léa", "Inès",
-                                           "Noémie", "Clémence"};
-    static const char *const prenomsG[] = {"Jérôme", "François", "Loïc", "Noé", "Théo", "Mathéo", "Gaël", "Raphaël",
-                                           "Élie", "Côme"};
+    static const char *const noms[] = {"Bénard",       "Lefèvre",  "Müller", "Çelik",  "Dupré",    "Le Gall", "Prévost",
+                                       "Hervé",        "Kerjean",  "Boëdec", "Génin",  "Lemaître", "Noël",    "Fauré",
+                                       "D'Hérouville", "Pétillon", "Quéré",  "Rouxel", "Stéphan",  "Tréguier"};
+    static const char *const prenomsF[] = {"Zoé",   "Héloïse", "Anaïs", "Maëlys", "Gaëlle",
+                                           "Chloé", "Léa",     "Inès",  "Noémie", "Clémence"};
+    static const char *const prenomsG[] = {"Jérôme", "François", "Loïc",    "Noé",  "Théo",
+                                           "Mathéo", "Gaël",     "Raphaël", "Élie", "Côme"};
     const int nbNoms = int(sizeof(noms) / sizeof(noms[0]));
 
     // licence identifiers reserved in one step
@@ -258,13 +299,16 @@ void writeEleves(const QString &structure, int nbEleves, const std::function<voi
     const int firstLicence = lastLicence - nbEleves + 1;
 
     auto tr = iAccessDB->startTransaction();
-    fb::TFbStatement insLicence(*tr, QStringLiteral("INSERT INTO LICENCES (ID, TESSOR_LICENCE_ID, NUMERO) VALUES (?, ?, ?)"));
+    fb::TFbStatement insLicence(
+        *tr, QStringLiteral("INSERT INTO LICENCES (ID, TESSOR_LICENCE_ID, NUMERO) VALUES (?, ?, ?)"));
     fb::TFbStatement insEleve(
-        *tr, QStringLiteral("INSERT INTO ELEVES (NUMEC_ELEVE, NOM, NOM_PATRO, PRENOM, DATE_NAISSANCE, FK_ETABLISSEMENTS_NUMEC,"
-                            " FK_ASSOCIATIONS_NUMEC, FK_GENRES_ID, FK_LICENCES_ID, TESSOR_ELEVE_NUMEC, FLAG_EDIT,"
-                            " FK_TERRITOIRES_NUMEC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        *tr, QStringLiteral(
+                 "INSERT INTO ELEVES (NUMEC_ELEVE, NOM, NOM_PATRO, PRENOM, DATE_NAISSANCE, FK_ETABLISSEMENTS_NUMEC,"
+                 " FK_ASSOCIATIONS_NUMEC, FK_GENRES_ID, FK_LICENCES_ID, TESSOR_ELEVE_NUMEC, FLAG_EDIT,"
+                 " FK_TERRITOIRES_NUMEC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     fb::TFbStatement insLien(
-        *tr, QStringLiteral("INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC, FLAG_ACTIF) VALUES (?, ?, 1)"));
+        *tr, QStringLiteral(
+                 "INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC, FLAG_ACTIF) VALUES (?, ?, 1)"));
     fb::TFbStatement insCategorie(
         *tr, QStringLiteral("INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID)"
                             " VALUES (?, ?, NULL)"));
@@ -272,8 +316,8 @@ void writeEleves(const QString &structure, int nbEleves, const std::function<voi
         const QString numec = QStringLiteral("E%1").arg(i + 1, 6, 10, QLatin1Char('0'));
         const bool fille = i % 2 == 1;
         const int k = i / 2;
-        const QString nom = QString::fromUtf8(noms[k % nbNoms]) +
-                            (k >= nbNoms ? QStringLiteral("-%1").arg(k / nbNoms + 1) : QString());
+        const QString nom =
+            QString::fromUtf8(noms[k % nbNoms]) + (k >= nbNoms ? QStringLiteral("-%1").arg(k / nbNoms + 1) : QString());
         const QString prenom = QString::fromUtf8(fille ? prenomsF[(k * 3) % 10] : prenomsG[(k * 7) % 10]);
         const bool minime = (i / 4) % 2 == 1;
         const QDate naissance(minime ? 2011 : 2013, 1 + i % 12, 1 + (i * 7) % 28);
@@ -300,7 +344,8 @@ void buildDemoDatabase(int nbEleves, const std::function<void(const QString &)> 
     if (nbExistants < 0)
         throw std::runtime_error("Base de démonstration : la base ne peut pas être lue.");
     if (nbExistants > 0)
-        throw std::runtime_error("La base contient déjà des élèves : la démonstration n'est écrite que dans une base vide.");
+        throw std::runtime_error(
+            "La base contient déjà des élèves : la démonstration n'est écrite que dans une base vide.");
     const rDemoDatabase &d = demoDatabase();
     if (progress)
         progress(QStringLiteral("Données de référence"));

@@ -36,18 +36,30 @@ TButtonInfo ButtonInfo(TMsgDlgBtn kind, const QString &caption)
 int modalResultOf(TMsgDlgBtn kind)
 {
     switch (kind) {
-    case mbYes: return mrYes;
-    case mbNo: return mrNo;
-    case mbOK: return mrOk;
-    case mbCancel: return mrCancel;
-    case mbAbort: return mrAbort;
-    case mbRetry: return mrRetry;
-    case mbIgnore: return mrIgnore;
-    case mbAll: return mrAll;
-    case mbNoToAll: return mrNoToAll;
-    case mbYesToAll: return mrYesToAll;
-    case mbHelp: return mrHelp;
-    case mbClose: return mrClose;
+    case mbYes:
+        return mrYes;
+    case mbNo:
+        return mrNo;
+    case mbOK:
+        return mrOk;
+    case mbCancel:
+        return mrCancel;
+    case mbAbort:
+        return mrAbort;
+    case mbRetry:
+        return mrRetry;
+    case mbIgnore:
+        return mrIgnore;
+    case mbAll:
+        return mrAll;
+    case mbNoToAll:
+        return mrNoToAll;
+    case mbYesToAll:
+        return mrYesToAll;
+    case mbHelp:
+        return mrHelp;
+    case mbClose:
+        return mrClose;
     }
     return mrNone;
 }
@@ -55,18 +67,30 @@ int modalResultOf(TMsgDlgBtn kind)
 QString defaultCaption(TMsgDlgBtn kind)
 {
     switch (kind) {
-    case mbYes: return QStringLiteral("&Oui");
-    case mbNo: return QStringLiteral("&Non");
-    case mbOK: return QStringLiteral("OK");
-    case mbCancel: return QStringLiteral("Annuler");
-    case mbAbort: return QStringLiteral("&Abandonner");
-    case mbRetry: return QStringLiteral("&Réessayer");
-    case mbIgnore: return QStringLiteral("&Ignorer");
-    case mbAll: return QStringLiteral("&Tous");
-    case mbNoToAll: return QStringLiteral("Non à tout");
-    case mbYesToAll: return QStringLiteral("Oui à tout");
-    case mbHelp: return QStringLiteral("&Aide");
-    case mbClose: return QStringLiteral("&Fermer");
+    case mbYes:
+        return QStringLiteral("&Oui");
+    case mbNo:
+        return QStringLiteral("&Non");
+    case mbOK:
+        return QStringLiteral("OK");
+    case mbCancel:
+        return QStringLiteral("Annuler");
+    case mbAbort:
+        return QStringLiteral("&Abandonner");
+    case mbRetry:
+        return QStringLiteral("&Réessayer");
+    case mbIgnore:
+        return QStringLiteral("&Ignorer");
+    case mbAll:
+        return QStringLiteral("&Tous");
+    case mbNoToAll:
+        return QStringLiteral("Non à tout");
+    case mbYesToAll:
+        return QStringLiteral("Oui à tout");
+    case mbHelp:
+        return QStringLiteral("&Aide");
+    case mbClose:
+        return QStringLiteral("&Fermer");
     }
     return {};
 }

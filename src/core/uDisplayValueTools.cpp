@@ -76,9 +76,12 @@ QString convertIntegerToDisplayTypePerformance(int value, enumTypePerformance ty
     if (value == 0)
         return {};
     switch (type) {
-    case tp_Chrono: return convertIntegerToDisplayChrono(value, emc_Screen);
-    case tp_Lancer: return convertIntegerToDisplayDistance(value, emc_Screen);
-    case tp_Saut: return convertIntegerToDisplayHauteur(value, emc_Screen);
+    case tp_Chrono:
+        return convertIntegerToDisplayChrono(value, emc_Screen);
+    case tp_Lancer:
+        return convertIntegerToDisplayDistance(value, emc_Screen);
+    case tp_Saut:
+        return convertIntegerToDisplayHauteur(value, emc_Screen);
     }
     return QString::number(value);
 }

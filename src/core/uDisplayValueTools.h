@@ -23,5 +23,5 @@ qint64 convertInputToMilliSeconde(int value); // comparable count; 0 for no valu
 int convertResultatMsChronoToMs(int value);   // hundredths of a second
 int convertResultatMsChronoToSeconds(int value);
 int convertResultatMsToMsChrono(int hundredths);
-int convertSecChronoToInput(int seconds);     // HHMMSS
+int convertSecChronoToInput(int seconds); // HHMMSS
 int substractSecondesToMsChrono(int value, int seconds);

@@ -1,8 +1,8 @@
 #include "core/uGFix.h"
 
 #include "core/DataModSGBD.h"
-#include "platform/FbClient.h"
 #include "core/uTools.h"
+#include "platform/FbClient.h"
 
 #include <QDir>
 #include <QFile>

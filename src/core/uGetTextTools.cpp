@@ -27,9 +27,12 @@ QString prioriteText(int priorite, bool bShort)
 QString performanceText(int performance, enumTypePerformance type)
 {
     switch (type) {
-    case tp_Chrono: return convertIntegerToDisplayChrono(performance, emc_Screen);
-    case tp_Lancer: return convertIntegerToDisplayDistance(performance, emc_Screen);
-    case tp_Saut: return convertIntegerToDisplayHauteur(performance, emc_Screen);
+    case tp_Chrono:
+        return convertIntegerToDisplayChrono(performance, emc_Screen);
+    case tp_Lancer:
+        return convertIntegerToDisplayDistance(performance, emc_Screen);
+    case tp_Saut:
+        return convertIntegerToDisplayHauteur(performance, emc_Screen);
     }
     return QString::number(performance);
 }
@@ -75,7 +78,8 @@ QString getTextTools_Place_Intermediaire(int etat, int place, int placeIntermedi
     }
     QString r = placeNumber(place, bShort);
     if (placeIntermediaire > 0)
-        r += CRLF + (bShort ? QStringLiteral("(int.:%1)") : QStringLiteral("(intermédiaire : %1)")).arg(placeIntermediaire);
+        r += CRLF +
+             (bShort ? QStringLiteral("(int.:%1)") : QStringLiteral("(intermédiaire : %1)")).arg(placeIntermediaire);
     return r + prioriteText(priorite, bShort);
 }
 
@@ -127,11 +131,16 @@ QString getTextTools_Placement(int serie, int couloir, int ordre, const QString 
 {
     Q_UNUSED(suffixe)
     switch (mode) {
-    case mp_None: return QStringLiteral("Aucun\r\nMode");
-    case mp_Serie: return getPlacement(serie, 0, false);
-    case mp_SerieEtPassage: return getPlacement(serie, ordre, false);
-    case mp_SerieEtCouloir: return getPlacement(serie, couloir, false);
-    case mp_OrdreDePassage: return getPlacement(ordre, 0, false);
+    case mp_None:
+        return QStringLiteral("Aucun\r\nMode");
+    case mp_Serie:
+        return getPlacement(serie, 0, false);
+    case mp_SerieEtPassage:
+        return getPlacement(serie, ordre, false);
+    case mp_SerieEtCouloir:
+        return getPlacement(serie, couloir, false);
+    case mp_OrdreDePassage:
+        return getPlacement(ordre, 0, false);
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #include "core/uMutexTools.h"
 
-#include "platform/TSlotLock.h"
 #include "core/uDialogService.h"
 #include "core/uTools.h"
+#include "platform/TSlotLock.h"
 
 #include <QDir>
 

@@ -33,8 +33,7 @@ static void fail(const QString &message)
     throw std::runtime_error(message.toStdString());
 }
 
-bool DownloadFile(const QString &url, const QString &fileName, bool bZip,
-                  const std::function<void(int, int)> &progress)
+bool DownloadFile(const QString &url, const QString &fileName, bool bZip, const std::function<void(int, int)> &progress)
 {
     const QString name = QFileInfo(fileName).fileName();
     if (name.isEmpty() || name != fileName || name == QLatin1String("..") || name == QLatin1String("."))
@@ -66,7 +65,8 @@ bool DownloadFile(const QString &url, const QString &fileName, bool bZip,
     reply->deleteLater();
     // An error page saved as the installer would be taken for it later.
     if (failed || status < 200 || status >= 300)
-        fail(QStringLiteral("Téléchargement impossible de %1 : %2").arg(url, failed ? error : QStringLiteral("HTTP %1").arg(status)));
+        fail(QStringLiteral("Téléchargement impossible de %1 : %2")
+                 .arg(url, failed ? error : QStringLiteral("HTTP %1").arg(status)));
 
     const QString target = folder + name;
     QSaveFile out(target);

@@ -173,16 +173,16 @@ QVector<TSchemaTable> build()
               {},
               {{"TESSOR_INSCRIPTION_ID"}, {"FK_LICENCES_ID"}},
               "GEN_INSCRIPTIONS"});
-    t.append({"INSCRIPTIONS_JOURNEES",
-              {k("FK_INSCRIPTIONS_ID", INT), k("FK_JOURNEES_NUMERO", INT), k("FK_STRUCTURES_NUMEC", NUMEC),
-               k("FK_COMPETITIONS_ID", INT), k("FK_EPREUVES_ID", INT), c("FK_EQUIPES_ID", INT), c("FK_RELAIS_ID", INT),
-               c("RELAIS_POSITION", INT), c("FK_SOUS_CHAMPIONNATS_ID", INT), c("FLAG_LOCAL", INT), c("FLAG_ACTIF", INT),
-               c("FLAG_ACTIF_UPDATED", INT)},
-              {},
-              {{"FK_INSCRIPTIONS_ID", "FK_JOURNEES_NUMERO", "FK_STRUCTURES_NUMEC", "FK_COMPETITIONS_ID",
-                "FK_EPREUVES_ID"}},
-              {{"FK_STRUCTURES_NUMEC", "FK_COMPETITIONS_ID"}, {"FK_EQUIPES_ID"}, {"FK_RELAIS_ID"}},
-              {}});
+    t.append(
+        {"INSCRIPTIONS_JOURNEES",
+         {k("FK_INSCRIPTIONS_ID", INT), k("FK_JOURNEES_NUMERO", INT), k("FK_STRUCTURES_NUMEC", NUMEC),
+          k("FK_COMPETITIONS_ID", INT), k("FK_EPREUVES_ID", INT), c("FK_EQUIPES_ID", INT), c("FK_RELAIS_ID", INT),
+          c("RELAIS_POSITION", INT), c("FK_SOUS_CHAMPIONNATS_ID", INT), c("FLAG_LOCAL", INT), c("FLAG_ACTIF", INT),
+          c("FLAG_ACTIF_UPDATED", INT)},
+         {},
+         {{"FK_INSCRIPTIONS_ID", "FK_JOURNEES_NUMERO", "FK_STRUCTURES_NUMEC", "FK_COMPETITIONS_ID", "FK_EPREUVES_ID"}},
+         {{"FK_STRUCTURES_NUMEC", "FK_COMPETITIONS_ID"}, {"FK_EQUIPES_ID"}, {"FK_RELAIS_ID"}},
+         {}});
     t.append({"EQUIPES",
               {k("ID", INT), c("NOM", TEXTE), c("TESSOR_EQUIPE_ID", INT), c("STRUCTURE_NUMEC", NUMEC),
                c("CHAMPIONNAT_ID", INT), c("COMPETITION_ID", INT), c("FLAG_BONUS", INT), c("VALEUR_BONUS", INT),
@@ -330,10 +330,13 @@ QStringList schemaDdl()
             cols << def;
         }
         if (!t.primaryKey.isEmpty())
-            cols << QStringLiteral("CONSTRAINT PK_%1 PRIMARY KEY (%2)").arg(t.name, t.primaryKey.join(QStringLiteral(", ")));
+            cols << QStringLiteral("CONSTRAINT PK_%1 PRIMARY KEY (%2)")
+                        .arg(t.name, t.primaryKey.join(QStringLiteral(", ")));
         ddl << QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, cols.join(QStringLiteral(", ")));
         for (const QStringList &u : t.uniqueIndexes)
-            ddl << QStringLiteral("CREATE UNIQUE INDEX UX_%1 ON %2 (%3)").arg(++n).arg(t.name, u.join(QStringLiteral(", ")));
+            ddl << QStringLiteral("CREATE UNIQUE INDEX UX_%1 ON %2 (%3)")
+                       .arg(++n)
+                       .arg(t.name, u.join(QStringLiteral(", ")));
         for (const QStringList &i : t.indexes)
             ddl << QStringLiteral("CREATE INDEX IX_%1 ON %2 (%3)").arg(++n).arg(t.name, i.join(QStringLiteral(", ")));
     }
@@ -351,8 +354,8 @@ QStringList schemaDdl()
 // ---------------------------------------------------------------- creation
 
 #include "core/DataModSGBD.h"
-#include "platform/FbClient.h"
 #include "core/uTools.h"
+#include "platform/FbClient.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -399,7 +402,10 @@ TDatabaseInfo readDatabaseInfo(const QString &path)
     TDatabaseInfo info;
     {
         fb::TFbTransaction tr(conn, true);
-        fb::TFbStatement count(tr, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
+        fb::TFbStatement count(
+            tr,
+            QStringLiteral(
+                "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
         count.execute();
         if (count.fetch())
             info.userTables = count.value(0).toInt();

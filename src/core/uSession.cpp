@@ -1,8 +1,8 @@
 #include "core/uSession.h"
 
-#include "platform/TIniFile.h"
 #include "core/aParametres.h"
 #include "core/uTools.h"
+#include "platform/TIniFile.h"
 
 #include <QDir>
 
@@ -107,8 +107,9 @@ QString InitSessionBddPath()
         const QString raw = ini.readString(section, QStringLiteral("PATH"), QString());
         init.bdd_path = sanitizeBddSubFolder(raw, &refused);
         if (refused)
-            warning = QStringLiteral("Le dossier PATH \"%1\" du fichier bdd.ini est refusé : il doit désigner un sous-dossier "
-                                     "du dossier des bases de données.\nLa base de données par défaut est utilisée.")
+            warning = QStringLiteral(
+                          "Le dossier PATH \"%1\" du fichier bdd.ini est refusé : il doit désigner un sous-dossier "
+                          "du dossier des bases de données.\nLa base de données par défaut est utilisée.")
                           .arg(raw);
         init.championnat_id = ini.readInteger(section, QStringLiteral("CHAMPIONNAT"), -1);
         init.structure_numec = ini.readString(section, QStringLiteral("STRUCTURE"), QString());

@@ -22,8 +22,7 @@ QString sortedTextFold(const QString &s);
 
 enum class TDuplicates { Ignore, Accept };
 
-template <typename T = std::monostate>
-class TSortedStringList {
+template <typename T = std::monostate> class TSortedStringList {
 public:
     explicit TSortedStringList(TDuplicates duplicates = TDuplicates::Ignore) : FDuplicates(duplicates) {}
 

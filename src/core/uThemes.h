@@ -3,13 +3,13 @@
 
 #include <QColor>
 
-QColor redColor();       // incorrect rows
+QColor redColor(); // incorrect rows
 QColor redOddColor();
-QColor redDarkColor();   // texts and borders of errors
-QColor orangeColor();    // warning rows
+QColor redDarkColor(); // texts and borders of errors
+QColor orangeColor();  // warning rows
 QColor orangeOddColor();
 QColor orangeDarkColor();
-QColor greenColor();     // selected or complete rows
+QColor greenColor(); // selected or complete rows
 QColor greenOddColor();
 QColor greenDarkColor();
 QColor greenDarkOddColor();

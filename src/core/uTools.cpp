@@ -221,7 +221,6 @@ bool copieFichier(const QString &source, const QString &destination)
 
 // ---------------------------------------------------------------- general tools
 
-
 namespace {
 
 bool isAsciiDigit(QChar c)
@@ -402,7 +401,8 @@ void displayFeedbacks(const QString &filePrefix, const QStringList *list)
     if (feedbacksViewer())
         feedbacksViewer()(caption, filePrefix, *list);
     else
-        dialogService().messageDlg(list->join(QLatin1Char('\n')), mtInformation, {ButtonInfo(mbOK, defaultCaption(mbOK))});
+        dialogService().messageDlg(list->join(QLatin1Char('\n')), mtInformation,
+                                   {ButtonInfo(mbOK, defaultCaption(mbOK))});
 }
 
 QString leadChar(const QString &text, int length, QChar c, int position)
@@ -465,10 +465,8 @@ QString leadSpaceCenter(const QString &text, int length)
 
 QString SupprimeAccents(const QString &s)
 {
-    static const QString from = QStringLiteral(
-        "ÀÁÂÃÄÅàáâãäåÒÓÔÕÖØòóôõöøÈÉÊËèéêëÌÍÎÏìíîïÙÚÛÜùúûüÿÑñÇç");
-    static const QString to = QStringLiteral(
-        "AAAAAAaaaaaaOOOOOOooooooEEEEeeeeIIIIiiiiUUUUuuuuyNnCc");
+    static const QString from = QStringLiteral("ÀÁÂÃÄÅàáâãäåÒÓÔÕÖØòóôõöøÈÉÊËèéêëÌÍÎÏìíîïÙÚÛÜùúûüÿÑñÇç");
+    static const QString to = QStringLiteral("AAAAAAaaaaaaOOOOOOooooooEEEEeeeeIIIIiiiiUUUUuuuuyNnCc");
     QString r = s;
     for (QChar &c : r) {
         const qsizetype i = from.indexOf(c);
@@ -523,14 +521,14 @@ bool isNational(const QString &niveau)
 
 bool isMasculin(const QString &label)
 {
-    return label == QLatin1String("G") || label == QLatin1String("HOMME") || label == QLatin1String("MASCULIN")
-        || label == QLatin1String("GARCON");
+    return label == QLatin1String("G") || label == QLatin1String("HOMME") || label == QLatin1String("MASCULIN") ||
+           label == QLatin1String("GARCON");
 }
 
 bool isFeminin(const QString &label)
 {
-    return label == QLatin1String("F") || label == QLatin1String("FEMME") || label == QLatin1String("FEMININ")
-        || label == QLatin1String("FILLE");
+    return label == QLatin1String("F") || label == QLatin1String("FEMME") || label == QLatin1String("FEMININ") ||
+           label == QLatin1String("FILLE");
 }
 
 bool isPair(int n)
@@ -613,7 +611,8 @@ bool isBestRecord(int performance, int record, bool isTime, eChampionnatSports k
     return isTime ? p < r : p > r;
 }
 
-recMinimaPerformance isMinimaPerformance(int performance, int territorial, int susceptibleNational, int national, bool isTime)
+recMinimaPerformance isMinimaPerformance(int performance, int territorial, int susceptibleNational, int national,
+                                         bool isTime)
 {
     recMinimaPerformance r;
     if (performance <= 0)
@@ -644,12 +643,18 @@ bool isBestPerformanceChrono(int candidate, int reference)
 int toggleNatationQualified(int code)
 {
     switch (code) {
-    case 0: return 1;
-    case 1: return 2;
-    case 2: return 3;
-    case 3: return 4;
-    case 4: return 0;
-    default: return 1;
+    case 0:
+        return 1;
+    case 1:
+        return 2;
+    case 2:
+        return 3;
+    case 3:
+        return 4;
+    case 4:
+        return 0;
+    default:
+        return 1;
     }
 }
 
@@ -658,20 +663,28 @@ int toggleQualified(int code, eChampionnatSports kind)
     if (isKindNatation(kind))
         return toggleNatationQualified(code);
     switch (code) {
-    case 1: return 2;
-    case 2: return 0;
-    default: return 1;
+    case 1:
+        return 2;
+    case 2:
+        return 0;
+    default:
+        return 1;
     }
 }
 
 QString qualifiedNatationToStr(int code)
 {
     switch (code) {
-    case 1: return QStringLiteral("Q");
-    case 2: return QStringLiteral("SQ");
-    case 3: return QStringLiteral("QFA");
-    case 4: return QStringLiteral("QFB");
-    default: return {};
+    case 1:
+        return QStringLiteral("Q");
+    case 2:
+        return QStringLiteral("SQ");
+    case 3:
+        return QStringLiteral("QFA");
+    case 4:
+        return QStringLiteral("QFB");
+    default:
+        return {};
     }
 }
 

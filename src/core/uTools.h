@@ -93,7 +93,8 @@ void addFeedback(QStringList *list, const QString &line); // nothing when there 
 void displayFeedbacks(const QString &filePrefix, const QStringList *list);
 // The window layer installs the memo viewer; until then (and with none)
 // the lines go to the message service as one message.
-using TFeedbacksViewer = std::function<void(const QString &caption, const QString &filePrefix, const QStringList &lines)>;
+using TFeedbacksViewer =
+    std::function<void(const QString &caption, const QString &filePrefix, const QStringList &lines)>;
 void setFeedbacksViewer(TFeedbacksViewer viewer);
 
 // Filling
@@ -124,7 +125,8 @@ enumImportState getImportStateByDate(int recordCount, TDateTime lastImport);
 // Performances: times are HHMMSSCC integers, other performances centimetres.
 // In swimming and athletics championships an equal mark beats the record.
 bool isBestRecord(int performance, int record, bool isTime, eChampionnatSports kind);
-recMinimaPerformance isMinimaPerformance(int performance, int territorial, int susceptibleNational, int national, bool isTime);
+recMinimaPerformance isMinimaPerformance(int performance, int territorial, int susceptibleNational, int national,
+                                         bool isTime);
 QString minimaPerformanceToStr(const recMinimaPerformance &r);
 bool isBestPerformanceChrono(int candidate, int reference);
 // Qualification marks: 1 Q, 2 SQ, and in swimming 3 QFA, 4 QFB.

@@ -8,9 +8,9 @@
 
 // Outcome of the version check.
 enum eVersionCheck {
-    vc_AJour,         // the service answered: no newer version
+    vc_AJour,           // the service answered: no newer version
     vc_NouvelleVersion, // the service named a newer version and its address
-    vc_Impossible     // the service could not be reached or its answer was unreadable
+    vc_Impossible       // the service could not be reached or its answer was unreadable
 };
 
 class IPlatformClient {

@@ -1,8 +1,8 @@
 #include "model/uAssociations.h"
 
 #include "core/aAssociations.h"
-#include "model/uChampionnats.h"
 #include "core/uConstantes.h"
+#include "model/uChampionnats.h"
 
 void TAssociation::assignedToNode(rAssociation &node) const
 {
@@ -15,8 +15,9 @@ void TAssociation::assignedToNode(rAssociation &node) const
 
 QString TAssociations::loadSql()
 {
-    return QStringLiteral("SELECT ASSOCIATIONS.*     , (SELECT COUNT(ELEVES.NUMEC_ELEVE)          FROM ELEVES         WHERE "
-                          "ELEVES.FK_ASSOCIATIONS_NUMEC = ASSOCIATIONS.NUMEC_ASSOCIATION)AS NB_ELEVES FROM ASSOCIATIONS");
+    return QStringLiteral(
+        "SELECT ASSOCIATIONS.*     , (SELECT COUNT(ELEVES.NUMEC_ELEVE)          FROM ELEVES         WHERE "
+        "ELEVES.FK_ASSOCIATIONS_NUMEC = ASSOCIATIONS.NUMEC_ASSOCIATION)AS NB_ELEVES FROM ASSOCIATIONS");
 }
 
 void TAssociations::loading(const TBusinessDataset &row)

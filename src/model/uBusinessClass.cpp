@@ -62,7 +62,8 @@ void TBusinessClass::addDebugLog(const QString &sProcedure, const QString &sMess
     if (!igSession.mode_debug)
         return;
     const QString indent = offset_log > 0 ? QString(offset_log * 2, QLatin1Char(' ')) : QString();
-    addDebugMemoLog(indent + (FClassName.isEmpty() ? className() : FClassName) + QStringLiteral(" - ") + sProcedure + QStringLiteral(" : ") + sMessage);
+    addDebugMemoLog(indent + (FClassName.isEmpty() ? className() : FClassName) + QStringLiteral(" - ") + sProcedure +
+                    QStringLiteral(" : ") + sMessage);
     if (inc == eio_Inc)
         ++offset_log;
     else if (inc == eio_Dec)

@@ -106,8 +106,7 @@ public:
 
     // A list with no filter, loaded. `setRequest` (optional) stores the
     // request fields between initializeOnCreate and the load.
-    template <class T>
-    static std::unique_ptr<T> create(const std::function<void(T &)> &setRequest = {})
+    template <class T> static std::unique_ptr<T> create(const std::function<void(T &)> &setRequest = {})
     {
         std::unique_ptr<T> l(new T());
         l->createInitialize();

@@ -34,11 +34,16 @@ eChampionnatSports convertChampionnatSportToEnumWith(const rSportIds &ids, int S
         return cs_Cross;
     if (S == ids.natation) {
         switch (T) {
-        case ts_None: return cs_Natation;
-        case ts_Criterium: return cs_NatationCriterium;
-        case ts_Promotionnel: return cs_NatationPromotionnel;
-        case ts_Elite: return cs_NatationElite;
-        default: break;
+        case ts_None:
+            return cs_Natation;
+        case ts_Criterium:
+            return cs_NatationCriterium;
+        case ts_Promotionnel:
+            return cs_NatationPromotionnel;
+        case ts_Elite:
+            return cs_NatationElite;
+        default:
+            break;
         }
     }
     if (S == ids.athletisme_salle)
@@ -59,13 +64,19 @@ eChampionnatSports convertChampionnatSportToEnumWith(const rSportIds &ids, int S
         if (sTitre.toUpper().contains(QLatin1String("CJ GYM PROMO")))
             return cs_GymnastiquePromotionelLycee;
         switch (T) {
-        case ts_EliteFemme: return cs_GymnastiqueElite;
-        case ts_EliteHomme: return cs_GymnastiqueEliteHomme;
-        case ts_PromotionnelHomme: return cs_GymnastiquePromotionelHomme;
-        case ts_PromotionnelFemme: return cs_GymnastiquePromotionelFemme;
+        case ts_EliteFemme:
+            return cs_GymnastiqueElite;
+        case ts_EliteHomme:
+            return cs_GymnastiqueEliteHomme;
+        case ts_PromotionnelHomme:
+            return cs_GymnastiquePromotionelHomme;
+        case ts_PromotionnelFemme:
+            return cs_GymnastiquePromotionelFemme;
         case ts_PromotionnelMixte:
-        case ts_Promotionnel: return cs_GymnastiquePromotionelMixte;
-        default: break;
+        case ts_Promotionnel:
+            return cs_GymnastiquePromotionelMixte;
+        default:
+            break;
         }
     }
     if (S == ids.escalade)
@@ -150,36 +161,48 @@ bool TChampionnat::setSelectedChampionnat(int nChampionnatId, const QString &sSt
 
 eChampionnatSports TChampionnat::getChampionnatSport() const
 {
-    return convertChampionnatSportToEnum(data.sport.identifiant, data.type_sport.value, data.mode_sport.value, QString());
+    return convertChampionnatSportToEnum(data.sport.identifiant, data.type_sport.value, data.mode_sport.value,
+                                         QString());
 }
 
 int TChampionnat::getSportImageIndex(int nSportId, const QString &sTypeSport, const QString &sModeSport)
 {
     switch (convertChampionnatSportToEnum(nSportId, sTypeSport, sModeSport, QString())) {
-    case cs_Cross: return SPORTS_CROSS_IMAGE_INDEX;
+    case cs_Cross:
+        return SPORTS_CROSS_IMAGE_INDEX;
     case cs_Natation:
     case cs_NatationCriterium:
     case cs_NatationPromotionnel:
-    case cs_NatationElite: return SPORTS_NATATION_IMAGE_INDEX;
+    case cs_NatationElite:
+        return SPORTS_NATATION_IMAGE_INDEX;
     case cs_AthleIndoor:
     case cs_AthleIndoorTriathlon_CJ:
-    case cs_AthleIndoorTriathlon_BM: return SPORTS_ATHLE_INDOOR_IMAGE_INDEX;
+    case cs_AthleIndoorTriathlon_BM:
+        return SPORTS_ATHLE_INDOOR_IMAGE_INDEX;
     case cs_GymnastiqueElite:
     case cs_GymnastiquePromotionelHomme:
     case cs_GymnastiquePromotionelFemme:
     case cs_GymnastiquePromotionelMixte:
     case cs_GymnastiqueEliteHomme:
-    case cs_GymnastiquePromotionelLycee: return SPORTS_GYMNASTIQUE_IMAGE_INDEX;
+    case cs_GymnastiquePromotionelLycee:
+        return SPORTS_GYMNASTIQUE_IMAGE_INDEX;
     case cs_AthlePleinAir_CJ:
-    case cs_AthlePleinAir_BM: return SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX;
-    case cs_Escalade: return SPORTS_ESCALADE_IMAGE_INDEX;
-    case cs_Vtt_Individuel: return SPORTS_VTT_INDIVIDUEL_IMAGE_INDEX;
-    case cs_Vtt_Equipe: return SPORTS_VTT_EQUIPE_IMAGE_INDEX;
+    case cs_AthlePleinAir_BM:
+        return SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX;
+    case cs_Escalade:
+        return SPORTS_ESCALADE_IMAGE_INDEX;
+    case cs_Vtt_Individuel:
+        return SPORTS_VTT_INDIVIDUEL_IMAGE_INDEX;
+    case cs_Vtt_Equipe:
+        return SPORTS_VTT_EQUIPE_IMAGE_INDEX;
     case cs_Raquette_Badminton:
-    case cs_Raquette_Badminton_Equipe: return SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX;
+    case cs_Raquette_Badminton_Equipe:
+        return SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX;
     case cs_Raquette_TennisTable:
-    case cs_Raquette_TennisTable_Equipe: return SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX;
-    case cs_None: break;
+    case cs_Raquette_TennisTable_Equipe:
+        return SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX;
+    case cs_None:
+        break;
     }
     return SPORTS_ERREUR_IMAGE_INDEX;
 }
@@ -196,41 +219,104 @@ eModeSport TChampionnat::modeSport() const
 
 // ---- kind predicates
 
-bool TChampionnat::isCross() const { return isKind(cs_Cross); }
-bool TChampionnat::isCrossEquipe() const { return isCross() && modeSport() == ms_Equipe; }
-bool TChampionnat::isAthleIndoor() const { return isKind(cs_AthleIndoor); }
-bool TChampionnat::isAthleIndoorTriathlon_CJ() const { return isKind(cs_AthleIndoorTriathlon_CJ); }
-bool TChampionnat::isAthleIndoorTriathlon_BM() const { return isKind(cs_AthleIndoorTriathlon_BM); }
+bool TChampionnat::isCross() const
+{
+    return isKind(cs_Cross);
+}
+bool TChampionnat::isCrossEquipe() const
+{
+    return isCross() && modeSport() == ms_Equipe;
+}
+bool TChampionnat::isAthleIndoor() const
+{
+    return isKind(cs_AthleIndoor);
+}
+bool TChampionnat::isAthleIndoorTriathlon_CJ() const
+{
+    return isKind(cs_AthleIndoorTriathlon_CJ);
+}
+bool TChampionnat::isAthleIndoorTriathlon_BM() const
+{
+    return isKind(cs_AthleIndoorTriathlon_BM);
+}
 bool TChampionnat::isAthleIndoorTriathlon() const
 {
     const eChampionnatSports k = getChampionnatSport();
     return k == cs_AthleIndoorTriathlon_CJ || k == cs_AthleIndoorTriathlon_BM;
 }
-bool TChampionnat::isAthlePleinAir_CJ() const { return isKind(cs_AthlePleinAir_CJ); }
-bool TChampionnat::isAthlePleinAir_BM() const { return isKind(cs_AthlePleinAir_BM); }
+bool TChampionnat::isAthlePleinAir_CJ() const
+{
+    return isKind(cs_AthlePleinAir_CJ);
+}
+bool TChampionnat::isAthlePleinAir_BM() const
+{
+    return isKind(cs_AthlePleinAir_BM);
+}
 bool TChampionnat::isAthlePleinAir() const
 {
     const eChampionnatSports k = getChampionnatSport();
     return k == cs_AthlePleinAir_CJ || k == cs_AthlePleinAir_BM;
 }
-bool TChampionnat::isChampionnatAthle() const { return isKindAthle(getChampionnatSport()); }
-bool TChampionnat::isNatation() const { return isKind(cs_Natation); }
-bool TChampionnat::isNatationCriterium() const { return isKind(cs_NatationCriterium); }
-bool TChampionnat::isNatationPromotionnel() const { return isKind(cs_NatationPromotionnel); }
-bool TChampionnat::isNatationElite() const { return isKind(cs_NatationElite); }
+bool TChampionnat::isChampionnatAthle() const
+{
+    return isKindAthle(getChampionnatSport());
+}
+bool TChampionnat::isNatation() const
+{
+    return isKind(cs_Natation);
+}
+bool TChampionnat::isNatationCriterium() const
+{
+    return isKind(cs_NatationCriterium);
+}
+bool TChampionnat::isNatationPromotionnel() const
+{
+    return isKind(cs_NatationPromotionnel);
+}
+bool TChampionnat::isNatationElite() const
+{
+    return isKind(cs_NatationElite);
+}
 bool TChampionnat::isChampionnatNatation() const
 {
     return data.sport.identifiant > 0 && data.sport.identifiant == igUtilisateur.data.sport_identifiants.natation;
 }
-bool TChampionnat::isEscalade() const { return isKind(cs_Escalade); }
-bool TChampionnat::isEscaladeNonMixte() const { return isEscalade() && typeSport() == ts_NonMixte; }
-bool TChampionnat::isChampionnatEscalades() const { return isEscalade() || isEscaladeNonMixte(); }
-bool TChampionnat::isVttIndividuel() const { return isKind(cs_Vtt_Individuel); }
-bool TChampionnat::isVttEquipe() const { return isKind(cs_Vtt_Equipe); }
-bool TChampionnat::isBadminton() const { return isKind(cs_Raquette_Badminton); }
-bool TChampionnat::isBadmintonEquipe() const { return isKind(cs_Raquette_Badminton_Equipe); }
-bool TChampionnat::isTennisDeTable() const { return isKind(cs_Raquette_TennisTable); }
-bool TChampionnat::isTennisDeTableEquipe() const { return isKind(cs_Raquette_TennisTable_Equipe); }
+bool TChampionnat::isEscalade() const
+{
+    return isKind(cs_Escalade);
+}
+bool TChampionnat::isEscaladeNonMixte() const
+{
+    return isEscalade() && typeSport() == ts_NonMixte;
+}
+bool TChampionnat::isChampionnatEscalades() const
+{
+    return isEscalade() || isEscaladeNonMixte();
+}
+bool TChampionnat::isVttIndividuel() const
+{
+    return isKind(cs_Vtt_Individuel);
+}
+bool TChampionnat::isVttEquipe() const
+{
+    return isKind(cs_Vtt_Equipe);
+}
+bool TChampionnat::isBadminton() const
+{
+    return isKind(cs_Raquette_Badminton);
+}
+bool TChampionnat::isBadmintonEquipe() const
+{
+    return isKind(cs_Raquette_Badminton_Equipe);
+}
+bool TChampionnat::isTennisDeTable() const
+{
+    return isKind(cs_Raquette_TennisTable);
+}
+bool TChampionnat::isTennisDeTableEquipe() const
+{
+    return isKind(cs_Raquette_TennisTable_Equipe);
+}
 bool TChampionnat::isChampionnatRaquetteBadminton() const
 {
     const eChampionnatSports k = getChampionnatSport();
@@ -250,13 +336,19 @@ bool TChampionnat::isChampionnatRaquetteEquipe() const
     const eChampionnatSports k = getChampionnatSport();
     return k == cs_Raquette_Badminton_Equipe || k == cs_Raquette_TennisTable_Equipe;
 }
-bool TChampionnat::isBadmintonElite() const { return isChampionnatRaquetteBadminton() && typeSport() == ts_Elite; }
+bool TChampionnat::isBadmintonElite() const
+{
+    return isChampionnatRaquetteBadminton() && typeSport() == ts_Elite;
+}
 bool TChampionnat::isTennisDeTableElite() const
 {
     return isChampionnatRaquetteTennisDeTable() && typeSport() == ts_Elite;
 }
 
-bool TChampionnat::isGymnastiqueEliteFemme() const { return convertCurrentChampionnatSportToEnum() == cs_GymnastiqueElite; }
+bool TChampionnat::isGymnastiqueEliteFemme() const
+{
+    return convertCurrentChampionnatSportToEnum() == cs_GymnastiqueElite;
+}
 bool TChampionnat::isGymnastiqueEliteHomme() const
 {
     return convertCurrentChampionnatSportToEnum() == cs_GymnastiqueEliteHomme;
@@ -291,8 +383,10 @@ bool TChampionnat::isGymnastiqueXXX() const
     case cs_GymnastiquePromotionelFemme:
     case cs_GymnastiquePromotionelMixte:
     case cs_GymnastiqueEliteHomme:
-    case cs_GymnastiquePromotionelLycee: return true;
-    default: return false;
+    case cs_GymnastiquePromotionelLycee:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -317,9 +411,9 @@ bool TChampionnat::isChampionnatWithEpreuves() const
 
 bool TChampionnat::useDossard() const
 {
-    return isOneOf(getChampionnatSport(), {cs_Cross, cs_AthleIndoor, cs_AthleIndoorTriathlon_CJ, cs_AthleIndoorTriathlon_BM,
-                                           cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM, cs_Escalade, cs_Vtt_Individuel,
-                                           cs_Vtt_Equipe});
+    return isOneOf(getChampionnatSport(),
+                   {cs_Cross, cs_AthleIndoor, cs_AthleIndoorTriathlon_CJ, cs_AthleIndoorTriathlon_BM,
+                    cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM, cs_Escalade, cs_Vtt_Individuel, cs_Vtt_Equipe});
 }
 
 bool TChampionnat::useDossard_Championnat() const
@@ -345,9 +439,9 @@ bool TChampionnat::isChampionnatWithRelaisSecondEssai() const
 
 bool TChampionnat::havePoints() const
 {
-    return isOneOf(getChampionnatSport(), {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM, cs_AthleIndoor,
-                                           cs_AthleIndoorTriathlon_CJ, cs_AthleIndoorTriathlon_BM, cs_NatationCriterium,
-                                           cs_NatationPromotionnel, cs_NatationElite});
+    return isOneOf(getChampionnatSport(),
+                   {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM, cs_AthleIndoor, cs_AthleIndoorTriathlon_CJ,
+                    cs_AthleIndoorTriathlon_BM, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite});
 }
 
 bool TChampionnat::haveCotations() const
@@ -357,9 +451,9 @@ bool TChampionnat::haveCotations() const
 
 bool TChampionnat::haveSousChampionnatAccess() const
 {
-    return isOneOf(getChampionnatSport(), {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM, cs_AthleIndoor, cs_NatationPromotionnel,
-                                           cs_NatationElite, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable_Equipe,
-                                           cs_Escalade, cs_Vtt_Equipe});
+    return isOneOf(getChampionnatSport(),
+                   {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM, cs_AthleIndoor, cs_NatationPromotionnel, cs_NatationElite,
+                    cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable_Equipe, cs_Escalade, cs_Vtt_Equipe});
 }
 
 bool TChampionnat::haveProgrammePrevisionnel() const
@@ -542,8 +636,9 @@ int TChampionnat::getParamValeurBonusJuryEquipe() const
 
 QString TChampionnat::getParamTypeEquipe() const
 {
-    const QString key = isCross() ? CHP_PARAM_CROSS_RESULTATS_EQUIPE
-                                  : (isAthleIndoorTriathlon() ? CHP_PARAM_ATINTR_RESULTATS_EQUIPE : CHP_PARAM_RESULTATS_EQUIPE);
+    const QString key =
+        isCross() ? CHP_PARAM_CROSS_RESULTATS_EQUIPE
+                  : (isAthleIndoorTriathlon() ? CHP_PARAM_ATINTR_RESULTATS_EQUIPE : CHP_PARAM_RESULTATS_EQUIPE);
     return paramStr(key, isChampionnatNatation() ? QStringLiteral("FORMEE") : QStringLiteral("NONE"));
 }
 
@@ -605,10 +700,12 @@ QString TChampionnats::loadSql()
         "     AND SCP.FK_CHAMPIONNATS_ID = CHAMPIONNATS.ID AND SCP.FLAG_ACTIF = 1) AS NB_COMPETITIONS,"
         " (SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES IJ"
         "   WHERE IJ.FK_STRUCTURES_NUMEC = STRUCTURES_CHAMPIONNATS.FK_STRUCTURES_NUMEC"
-        "     AND IJ.FK_COMPETITIONS_ID IN (SELECT C.ID FROM COMPETITIONS C WHERE C.FK_CHAMPIONNATS_ID = CHAMPIONNATS.ID))"
+        "     AND IJ.FK_COMPETITIONS_ID IN (SELECT C.ID FROM COMPETITIONS C WHERE C.FK_CHAMPIONNATS_ID = "
+        "CHAMPIONNATS.ID))"
         "   AS NB_INSCRITS,"
         " SPORTS.LIBELLE AS SPORTS_LIBELLE, MODE_SPORTS.LIBELLE AS MODE_SPORTS_LIBELLE,"
-        " TYPE_SPORTS.LIBELLE AS TYPE_SPORTS_LIBELLE, NIVEAUX.LIBELLE AS NIVEAUX_LIBELLE, STRUCTURES.NOM AS STRUCTURE_NOM"
+        " TYPE_SPORTS.LIBELLE AS TYPE_SPORTS_LIBELLE, NIVEAUX.LIBELLE AS NIVEAUX_LIBELLE, STRUCTURES.NOM AS "
+        "STRUCTURE_NOM"
         " FROM CHAMPIONNATS"
         " JOIN SPORTS ON SPORTS.ID = CHAMPIONNATS.FK_SPORTS_ID"
         " JOIN MODE_SPORTS ON MODE_SPORTS.ID = CHAMPIONNATS.FK_MODE_SPORTS_ID"

@@ -2,9 +2,9 @@
 // Championships as seen by one structure, the program-wide current
 // championship, and the kind every sport-dependent decision asks for.
 
-#include "model/uBusinessClass.h"
 #include "core/uChampionnatSports.h"
 #include "core/uSession.h"
+#include "model/uBusinessClass.h"
 #include "model/uSports.h"
 #include "model/uStructures.h"
 #include "model/uTypeSports.h"
@@ -14,11 +14,11 @@
 struct rSportIds;
 
 struct rChampionnat {
-    int identifiant = 0; // -9999 when no championship is selected
-    QString titre;       // 250
-    rSport sport;        // identifiant and nom
-    rIdValue mode_sport; // id and label
-    rIdValue type_sport; // id and label (empty when none)
+    int identifiant = 0;  // -9999 when no championship is selected
+    QString titre;        // 250
+    rSport sport;         // identifiant and nom
+    rIdValue mode_sport;  // id and label
+    rIdValue type_sport;  // id and label (empty when none)
     rStructure structure; // numec and nom
     rIdValue niveau;
     int nb_competitions = 0;

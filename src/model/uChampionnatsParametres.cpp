@@ -5,8 +5,8 @@
 
 QString getCurrentChampionnatParametre(const QString &sKey, const QString &sDefault)
 {
-    return getChampionnatParametre(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant, sKey,
-                                   sDefault);
+    return getChampionnatParametre(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant,
+                                   sKey, sDefault);
 }
 
 int getCurrentChampionnatParametreInt(const QString &sKey, int nDefault)
@@ -18,7 +18,8 @@ int getCurrentChampionnatParametreInt(const QString &sKey, int nDefault)
 
 void setCurrentChampionnatParametre(const QString &sKey, const QString &sValue)
 {
-    setChampionnatParametre(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant, sKey, sValue);
+    setChampionnatParametre(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant, sKey,
+                            sValue);
 }
 
 // Declared with the championship; defined here, beside the other parameter readers.

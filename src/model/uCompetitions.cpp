@@ -1,9 +1,9 @@
 #include "model/uCompetitions.h"
 
-#include "model/uChampionnats.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uUtilisateurs.h"
+#include "model/uChampionnats.h"
 
 void TCompetition::assignedToRecord(rCompetition &destination) const
 {
@@ -61,7 +61,8 @@ void TCompetitions::setDateDebut(int nCompetitionId, int nEpreuveId, TDateTime d
 
 void TCompetitions::setDateDebutBdd(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, TDateTime dt)
 {
-    setCompetitionParametre(sStructureNumec, nCompetitionId, nEpreuveId, COMP_PARAM_DATE_DEBUT, DatetimeToYYYYMMDDHHmmss(dt));
+    setCompetitionParametre(sStructureNumec, nCompetitionId, nEpreuveId, COMP_PARAM_DATE_DEBUT,
+                            DatetimeToYYYYMMDDHHmmss(dt));
 }
 
 QString TCompetitions::loadSql()
@@ -76,7 +77,8 @@ QString TCompetitions::loadSql()
         " (SELECT COUNT(numero) FROM journees WHERE journees.fk_competitions_id = cegt.fk_competitions_id"
         "    AND journees.fk_epreuves_id = cegt.fk_epreuves_id AND journees.fk_structures_numec = ?) AS nb_journees,"
         " (SELECT COUNT(*) FROM inscriptions_journees ij WHERE ij.fk_competitions_id = cegt.fk_competitions_id"
-        "    AND ij.fk_epreuves_id = cegt.fk_epreuves_id AND ij.fk_structures_numec = ? AND ij.flag_actif = 1) AS nb_inscrits,"
+        "    AND ij.fk_epreuves_id = cegt.fk_epreuves_id AND ij.fk_structures_numec = ? AND ij.flag_actif = 1) AS "
+        "nb_inscrits,"
         " (SELECT COUNT(*) FROM relais r WHERE r.competition_id = cegt.fk_competitions_id"
         "    AND r.epreuve_id = cegt.fk_epreuves_id AND r.structure_numec = ?) AS nb_relais,"
         " sc.id AS sschp_id, sc.nom AS sschp_nom"
@@ -87,10 +89,12 @@ QString TCompetitions::loadSql()
         " JOIN genres gr ON gr.id = gc.fk_genres_id"
         " JOIN epreuves ep ON ep.id = cegt.fk_epreuves_id"
         " LEFT OUTER JOIN sous_championnats sc ON sc.id = (SELECT MIN(scc.fk_sous_championnats_id)"
-        "    FROM sous_championnats_competitions scc WHERE scc.fk_competitions_id = c.id AND scc.fk_structures_numec = ?)");
+        "    FROM sous_championnats_competitions scc WHERE scc.fk_competitions_id = c.id AND scc.fk_structures_numec = "
+        "?)");
     if (requestCompetitionId == EMPTY_INT_ID)
-        sql += QStringLiteral(" WHERE cegt.fk_competitions_id IN (SELECT fk_competitions_id FROM structures_competitions"
-                              "   WHERE fk_structures_numec = ? AND fk_championnats_id = ? AND flag_actif = 1)");
+        sql +=
+            QStringLiteral(" WHERE cegt.fk_competitions_id IN (SELECT fk_competitions_id FROM structures_competitions"
+                           "   WHERE fk_structures_numec = ? AND fk_championnats_id = ? AND flag_actif = 1)");
     else
         sql += QStringLiteral(" WHERE cegt.fk_competitions_id = ?");
     sql += QStringLiteral(" ORDER BY c.nom ASC, ep.nom ASC");
@@ -115,8 +119,8 @@ void TCompetitions::loadExternalDataForLoading()
     FGroupes.clear();
     const QString sCurrent = igCurrentChampionnat.data.structure.numec;
     const bool bSame = sCurrent == requestStructureNumec;
-    const QStringList keys = bSame ? QStringList{COMP_PARAM_DATE_DEBUT, COMP_PARAM_NOMBRE_TOURS}
-                                   : QStringList{COMP_PARAM_DATE_DEBUT};
+    const QStringList keys =
+        bSame ? QStringList{COMP_PARAM_DATE_DEBUT, COMP_PARAM_NOMBRE_TOURS} : QStringList{COMP_PARAM_DATE_DEBUT};
     for (const recCompetitionParametreRow &r : getCompetitionParametresRows(requestStructureNumec, EMPTY_INT_ID, keys))
         (r.cle == COMP_PARAM_DATE_DEBUT ? FDates : FTours).add(r);
     if (!bSame)
@@ -134,10 +138,11 @@ QString TCompetitions::groupesOf(int nSportId, int nEpreuveId)
 {
     if (!FGroupes.contains(nSportId) && iAccessDB) {
         QHash<int, QString> &groupes = FGroupes[nSportId];
-        auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT SEG.FK_EPREUVES_ID, G.NOM FROM SPORTS_EPREUVES_GROUPES SEG"
-                                                            " JOIN GROUPES G ON G.ID = SEG.FK_GROUPES_ID"
-                                                            " WHERE SEG.FK_SPORTS_ID = ?"),
-                                             {SqlInt(nSportId)});
+        auto ds = iAccessDB->getQueryDataset(
+            QStringLiteral("SELECT SEG.FK_EPREUVES_ID, G.NOM FROM SPORTS_EPREUVES_GROUPES SEG"
+                           " JOIN GROUPES G ON G.ID = SEG.FK_GROUPES_ID"
+                           " WHERE SEG.FK_SPORTS_ID = ?"),
+            {SqlInt(nSportId)});
         for (ds->first(); !ds->eof(); ds->next()) {
             QString &g = groupes[ds->value(0).toInt()];
             g = g.isEmpty() ? ds->value(1).toString() : g + QStringLiteral(", ") + ds->value(1).toString();
@@ -150,8 +155,8 @@ void TCompetitions::loading(const TBusinessDataset &row)
 {
     const int nCompetition = fieldInt(row, QStringLiteral("FK_COMPETITIONS_ID"));
     const int nEpreuve = fieldInt(row, QStringLiteral("FK_EPREUVES_ID"));
-    const QString sGenreCategorie = QString::number(fieldInt(row, QStringLiteral("FK_CATEGORIES_ID"))) + QLatin1Char('|')
-        + QString::number(fieldInt(row, QStringLiteral("FK_GENRES_ID")));
+    const QString sGenreCategorie = QString::number(fieldInt(row, QStringLiteral("FK_CATEGORIES_ID"))) +
+                                    QLatin1Char('|') + QString::number(fieldInt(row, QStringLiteral("FK_GENRES_ID")));
     const QString sGenre = fieldStr(row, QStringLiteral("GENRE_LIB"), 20);
 
     for (int i = 0; i < list.count(); ++i) {

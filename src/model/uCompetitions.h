@@ -3,8 +3,8 @@
 // per pair with its sex-and-category pairs, counts, rounds and relay flag.
 
 #include "core/aCompetitionsParametres.h"
-#include "model/uBusinessClass.h"
 #include "core/uDateTime.h"
+#include "model/uBusinessClass.h"
 
 #include <QHash>
 
@@ -30,11 +30,11 @@ struct rCompetition {
         int id = 0;
         QString libelle; // 50
     } sous_championnat;
-    QString groupes; // 250: the event's group names in the sport, ", " between (empty in cross-country)
+    QString groupes;            // 250: the event's group names in the sport, ", " between (empty in cross-country)
     TDateTime date_heure_debut; // from the parameter "DATE_DEBUT"
     int championnatIdentifiant = 0;
-    rIdValue epreuve; // id and value (the name)
-    int nombre_tour = 0; // rounds mode ("NOMBRE_TOURS")
+    rIdValue epreuve;        // id and value (the name)
+    int nombre_tour = 0;     // rounds mode ("NOMBRE_TOURS")
     QString structure_numec; // 50
     struct {
         int nombre = 0;

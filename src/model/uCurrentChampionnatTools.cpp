@@ -1,9 +1,9 @@
 #include "model/uCurrentChampionnatTools.h"
 
-#include "model/uChampionnats.h"
 #include "core/uConstantes.h"
 #include "core/uGetTextTools.h"
 #include "core/uTools.h"
+#include "model/uChampionnats.h"
 
 namespace {
 eChampionnatSports kind()

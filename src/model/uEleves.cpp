@@ -1,11 +1,11 @@
 #include "model/uEleves.h"
 
 #include "core/aEleves.h"
-#include "model/uChampionnats.h"
 #include "core/uConstantes.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uWaitBox.h"
+#include "model/uChampionnats.h"
 
 #include <QHash>
 
@@ -60,9 +60,9 @@ void fillCategorieSlots(rEleveCategories &categories, const QVector<const recEle
         const bool isDefault = row->sport_id == 0;
         int &n = isDefault ? nbDefaults : nbSports;
         if (n >= ELEVE_CATEGORIES_MAX)
-            throw EEleveCategories(isDefault
-                                       ? QStringLiteral("L'élève possède trop de catégories pour le Default. Est-ce normal !!! ")
-                                       : QStringLiteral("L'élève possède trop de catégories le sport. Est-ce normal !!! "));
+            throw EEleveCategories(
+                isDefault ? QStringLiteral("L'élève possède trop de catégories pour le Default. Est-ce normal !!! ")
+                          : QStringLiteral("L'élève possède trop de catégories le sport. Est-ce normal !!! "));
         rCategorie &slot = isDefault ? categories.defaults[size_t(n)] : categories.sports[size_t(n)];
         slot.id = row->categorie_id;
         slot.libelle = row->libelle.left(50);
@@ -212,8 +212,7 @@ bool TEleves::insertItemBdd(const TEleve &item)
 {
     const rEleve &e = item.data;
     return insertOrUpdateEleve(e.numec_eleve, EMPTY_VALUE, e.nom, e.nom_patro, e.prenom, e.date_naissance, e.licence.id,
-                               e.etablissement.numec, e.association.numec, e.territoire.numec, e.genre.id,
-                               e.flag_edit);
+                               e.etablissement.numec, e.association.numec, e.territoire.numec, e.genre.id, e.flag_edit);
 }
 
 void TEleves::loadCategories()
@@ -228,30 +227,31 @@ void TEleves::loadCategories()
 QString TEleves::selectColumns(bool withStructure)
 {
     return QStringLiteral("SELECT ELEVES.* , GENRES.ID AS GNR_ID, GENRES.LIBELLE AS GNR_LIB,"
-                          " GENRES.LIBELLE_COURT AS GNR_LIB_CRT,")
-        + (withStructure ? QStringLiteral(" STRUCTURES_ELEVES.FK_STRUCTURES_NUMEC,") : QString())
-        + QStringLiteral(" ETABLISSEMENTS.NUMEC_ETABLISSEMENT AS ETB_NUMEC, ETABLISSEMENTS.NOM AS ETB_NOM,"
-                         " ETABLISSEMENTS.VILLE AS ETB_VILLE, ETABLISSEMENTS.CODE_RNE AS ETB_RNE,"
-                         " ASSOCIATIONS.NUMEC_ASSOCIATION AS ASS_NUMEC, ASSOCIATIONS.NOM AS ASS_NOM,"
-                         " ASSOCIATIONS.SIGLE AS ASS_SIGLE, ASSOCIATIONS.VILLE AS ASS_VILLE,"
-                         " TERRITOIRES.NUMEC_TERRITOIRE AS TER_NUMEC, TERRITOIRES.NOM AS TER_NOM,"
-                         " LICENCES.ID AS LICENCE_ID, LICENCES.NUMERO AS LICENCE_NUMERO, LICENCES.TESSOR_LICENCE_ID");
+                          " GENRES.LIBELLE_COURT AS GNR_LIB_CRT,") +
+           (withStructure ? QStringLiteral(" STRUCTURES_ELEVES.FK_STRUCTURES_NUMEC,") : QString()) +
+           QStringLiteral(" ETABLISSEMENTS.NUMEC_ETABLISSEMENT AS ETB_NUMEC, ETABLISSEMENTS.NOM AS ETB_NOM,"
+                          " ETABLISSEMENTS.VILLE AS ETB_VILLE, ETABLISSEMENTS.CODE_RNE AS ETB_RNE,"
+                          " ASSOCIATIONS.NUMEC_ASSOCIATION AS ASS_NUMEC, ASSOCIATIONS.NOM AS ASS_NOM,"
+                          " ASSOCIATIONS.SIGLE AS ASS_SIGLE, ASSOCIATIONS.VILLE AS ASS_VILLE,"
+                          " TERRITOIRES.NUMEC_TERRITOIRE AS TER_NUMEC, TERRITOIRES.NOM AS TER_NOM,"
+                          " LICENCES.ID AS LICENCE_ID, LICENCES.NUMERO AS LICENCE_NUMERO, LICENCES.TESSOR_LICENCE_ID");
 }
 
 QString TEleves::joins()
 {
-    return QStringLiteral(" LEFT OUTER JOIN GENRES ON GENRES.ID = ELEVES.FK_GENRES_ID"
-                          " LEFT OUTER JOIN ETABLISSEMENTS ON ETABLISSEMENTS.NUMEC_ETABLISSEMENT = ELEVES.FK_ETABLISSEMENTS_NUMEC"
-                          " LEFT OUTER JOIN ASSOCIATIONS ON ASSOCIATIONS.NUMEC_ASSOCIATION = ELEVES.FK_ASSOCIATIONS_NUMEC"
-                          " LEFT OUTER JOIN TERRITOIRES ON TERRITOIRES.NUMEC_TERRITOIRE = ELEVES.FK_TERRITOIRES_NUMEC"
-                          " LEFT OUTER JOIN LICENCES ON LICENCES.ID = ELEVES.FK_LICENCES_ID");
+    return QStringLiteral(
+        " LEFT OUTER JOIN GENRES ON GENRES.ID = ELEVES.FK_GENRES_ID"
+        " LEFT OUTER JOIN ETABLISSEMENTS ON ETABLISSEMENTS.NUMEC_ETABLISSEMENT = ELEVES.FK_ETABLISSEMENTS_NUMEC"
+        " LEFT OUTER JOIN ASSOCIATIONS ON ASSOCIATIONS.NUMEC_ASSOCIATION = ELEVES.FK_ASSOCIATIONS_NUMEC"
+        " LEFT OUTER JOIN TERRITOIRES ON TERRITOIRES.NUMEC_TERRITOIRE = ELEVES.FK_TERRITOIRES_NUMEC"
+        " LEFT OUTER JOIN LICENCES ON LICENCES.ID = ELEVES.FK_LICENCES_ID");
 }
 
 QString TEleves::loadSql()
 {
-    QString sql = selectColumns(true) + QStringLiteral(" FROM STRUCTURES_ELEVES")
-        + QStringLiteral(" JOIN ELEVES ON STRUCTURES_ELEVES.FK_ELEVES_NUMEC    = ELEVES.NUMEC_ELEVE") + joins()
-        + QStringLiteral(" WHERE  STRUCTURES_ELEVES.FLAG_ACTIF = 1");
+    QString sql = selectColumns(true) + QStringLiteral(" FROM STRUCTURES_ELEVES") +
+                  QStringLiteral(" JOIN ELEVES ON STRUCTURES_ELEVES.FK_ELEVES_NUMEC    = ELEVES.NUMEC_ELEVE") +
+                  joins() + QStringLiteral(" WHERE  STRUCTURES_ELEVES.FLAG_ACTIF = 1");
     if (!isEmptyValue(requestEleveNumec))
         sql += QStringLiteral(" AND ELEVES.NUMEC_ELEVE = ?");
     if (!isEmptyValue(requestStructureNumec))
@@ -270,8 +270,8 @@ QString TEleves::loadSql()
 SqlParams TEleves::loadSqlParams()
 {
     SqlParams params;
-    for (const QString *filter : {&requestEleveNumec, &requestStructureNumec, &requestAssociationNumec,
-                                  &requestEtablissementNumec})
+    for (const QString *filter :
+         {&requestEleveNumec, &requestStructureNumec, &requestAssociationNumec, &requestEtablissementNumec})
         if (!isEmptyValue(*filter))
             params << SqlStr(*filter);
     if (!isEmptyValue(requestStartName)) {
@@ -372,8 +372,8 @@ void TEleves::load(TBusinessNodeSink *tree)
     while (!query->eof()) {
         ++count;
         if (count % every == 0 && waitBox().isVisible()) {
-            waitBox().updateWaitingBox(waitBox().originalMessage() + QStringLiteral("\r\n") + QString::number(count)
-                                       + QStringLiteral(" / ") + QString::number(nbEleves));
+            waitBox().updateWaitingBox(waitBox().originalMessage() + QStringLiteral("\r\n") + QString::number(count) +
+                                       QStringLiteral(" / ") + QString::number(nbEleves));
             waitBox().processMessages();
         }
         readRecord(*query, e, false);
@@ -401,12 +401,12 @@ std::unique_ptr<TElevesInscrits> TElevesInscrits::createWithParam(const QString 
 
 QString TElevesInscrits::loadSql()
 {
-    return selectColumns(false) + QStringLiteral(" FROM INSCRIPTIONS_JOURNEES")
-        + QStringLiteral(" JOIN INSCRIPTIONS ON INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID")
-        + QStringLiteral(" JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID") + joins()
-        + QStringLiteral(" WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
-                         "   AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID IN (SELECT COMPETITIONS.ID FROM COMPETITIONS"
-                         "       WHERE COMPETITIONS.FK_CHAMPIONNATS_ID = ?)");
+    return selectColumns(false) + QStringLiteral(" FROM INSCRIPTIONS_JOURNEES") +
+           QStringLiteral(" JOIN INSCRIPTIONS ON INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID") +
+           QStringLiteral(" JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID") + joins() +
+           QStringLiteral(" WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
+                          "   AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID IN (SELECT COMPETITIONS.ID FROM COMPETITIONS"
+                          "       WHERE COMPETITIONS.FK_CHAMPIONNATS_ID = ?)");
 }
 
 SqlParams TElevesInscrits::loadSqlParams()
@@ -560,12 +560,18 @@ QString getTerritoire(const QString &sNom, bool bShort)
     if (sNom.isEmpty())
         return {};
     static const std::pair<const char *, const char *> regions[] = {
-        {"AUVERGNE RHONE ALPES", "AURA"},   {"BOURGOGNE FRANCHE COMTE", "BFC"},
-        {"BRETAGNE", "BZH"},                {"CENTRE VAL DE LOIRE", "CVL"},
-        {"GRAND EST", "GDE"},               {"HAUTS DE FRANCE", "HDF"},
-        {"ILE DE FRANCE", "IDF"},           {"NORMANDIE", "NORM"},
-        {"NOUVELLE AQUITAINE", "NA"},       {"OCCITANIE", "OCC"},
-        {"PAYS DE LA LOIRE", "PDL"},        {"PROVENCE ALPES COTE D'AZUR", "PACA"},
+        {"AUVERGNE RHONE ALPES", "AURA"},
+        {"BOURGOGNE FRANCHE COMTE", "BFC"},
+        {"BRETAGNE", "BZH"},
+        {"CENTRE VAL DE LOIRE", "CVL"},
+        {"GRAND EST", "GDE"},
+        {"HAUTS DE FRANCE", "HDF"},
+        {"ILE DE FRANCE", "IDF"},
+        {"NORMANDIE", "NORM"},
+        {"NOUVELLE AQUITAINE", "NA"},
+        {"OCCITANIE", "OCC"},
+        {"PAYS DE LA LOIRE", "PDL"},
+        {"PROVENCE ALPES COTE D'AZUR", "PACA"},
     };
     const QString name = sNom.toUpper();
     for (const auto &[contains, sigle] : regions)

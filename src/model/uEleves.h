@@ -28,7 +28,7 @@ constexpr int ELEVE_CATEGORIES_SLOTS = 6;
 constexpr int ELEVE_CATEGORIES_MAX = 5;
 
 struct rEleveCategories {
-    bool loaded = false; // the slots hold what the database says
+    bool loaded = false;                                     // the slots hold what the database says
     std::array<rCategorie, ELEVE_CATEGORIES_SLOTS> sports;   // the current championship's sport
     std::array<rCategorie, ELEVE_CATEGORIES_SLOTS> defaults; // valid for every sport
 };

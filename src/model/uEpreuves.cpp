@@ -27,8 +27,9 @@ QString TEpreuvesGroupes::getLibelle(int sport, int epreuve) const
 
 QString TEpreuvesGroupes::loadSql()
 {
-    return QStringLiteral("SELECT GROUPES.NOM  AS GROUPE_NOM, FK_SPORTS_ID, FK_EPREUVES_ID    FROM SPORTS_EPREUVES_GROUPES    "
-                          "JOIN GROUPES ON GROUPES.id = SPORTS_EPREUVES_GROUPES.FK_GROUPES_ID");
+    return QStringLiteral(
+        "SELECT GROUPES.NOM  AS GROUPE_NOM, FK_SPORTS_ID, FK_EPREUVES_ID    FROM SPORTS_EPREUVES_GROUPES    "
+        "JOIN GROUPES ON GROUPES.id = SPORTS_EPREUVES_GROUPES.FK_GROUPES_ID");
 }
 
 void TEpreuvesGroupes::loading(const TBusinessDataset &row)

@@ -2,8 +2,9 @@
 
 QString TEtablissements::loadSql()
 {
-    return QStringLiteral("SELECT ETABLISSEMENTS.*     , (SELECT COUNT(ELEVES.NUMEC_ELEVE)          FROM ELEVES         WHERE "
-                          "ELEVES.FK_ETABLISSEMENTS_NUMEC = ETABLISSEMENTS.NUMEC_ETABLISSEMENT)AS NB_ELEVES FROM ETABLISSEMENTS");
+    return QStringLiteral(
+        "SELECT ETABLISSEMENTS.*     , (SELECT COUNT(ELEVES.NUMEC_ELEVE)          FROM ELEVES         WHERE "
+        "ELEVES.FK_ETABLISSEMENTS_NUMEC = ETABLISSEMENTS.NUMEC_ETABLISSEMENT)AS NB_ELEVES FROM ETABLISSEMENTS");
 }
 
 void TEtablissements::loading(const TBusinessDataset &row)

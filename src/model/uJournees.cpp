@@ -1,6 +1,7 @@
 #include "model/uJournees.h"
 
-std::unique_ptr<TJournees> TJournees::createWithParams(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
+std::unique_ptr<TJournees> TJournees::createWithParams(const QString &sStructureNumec, int nCompetitionId,
+                                                       int nEpreuveId)
 {
     return TBusinessClass::create<TJournees>([&](TJournees &l) {
         l.requestStructureNumec = sStructureNumec;
@@ -29,16 +30,17 @@ QString TJournees::loadSql()
                               " WHERE FK_STRUCTURES_NUMEC = ? GROUP BY NUMERO, DATE_DEBUT, DATE_FIN"
                               " ORDER BY DATE_DEBUT ASC, NUMERO ASC");
     // A day without a place is still a day of the event.
-    return QStringLiteral("SELECT J.NUMERO, J.DATE_DEBUT, J.DATE_FIN, J.FK_STRUCTURES_NUMEC, J.FK_EPREUVES_ID,"
-                          " J.FK_COMPETITIONS_ID, J.FK_LOCALISATIONS_ID, J.HORAIRE, L.ID, L.ADRESSE, L.CODE_POSTAL, L.VILLE,"
-                          " (SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES IJ WHERE IJ.FK_COMPETITIONS_ID = J.FK_COMPETITIONS_ID"
-                          "    AND IJ.FLAG_ACTIF = 1 AND IJ.FK_EPREUVES_ID = J.FK_EPREUVES_ID"
-                          "    AND IJ.FK_JOURNEES_NUMERO = J.NUMERO AND IJ.FK_STRUCTURES_NUMEC = J.FK_STRUCTURES_NUMEC)"
-                          "   AS NB_INSCRITS"
-                          " FROM JOURNEES J"
-                          " LEFT OUTER JOIN LOCALISATIONS L ON L.ID = J.FK_LOCALISATIONS_ID"
-                          " WHERE J.FK_EPREUVES_ID = ? AND J.FK_COMPETITIONS_ID = ? AND J.FK_STRUCTURES_NUMEC = ?"
-                          " ORDER BY J.NUMERO ASC");
+    return QStringLiteral(
+        "SELECT J.NUMERO, J.DATE_DEBUT, J.DATE_FIN, J.FK_STRUCTURES_NUMEC, J.FK_EPREUVES_ID,"
+        " J.FK_COMPETITIONS_ID, J.FK_LOCALISATIONS_ID, J.HORAIRE, L.ID, L.ADRESSE, L.CODE_POSTAL, L.VILLE,"
+        " (SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES IJ WHERE IJ.FK_COMPETITIONS_ID = J.FK_COMPETITIONS_ID"
+        "    AND IJ.FLAG_ACTIF = 1 AND IJ.FK_EPREUVES_ID = J.FK_EPREUVES_ID"
+        "    AND IJ.FK_JOURNEES_NUMERO = J.NUMERO AND IJ.FK_STRUCTURES_NUMEC = J.FK_STRUCTURES_NUMEC)"
+        "   AS NB_INSCRITS"
+        " FROM JOURNEES J"
+        " LEFT OUTER JOIN LOCALISATIONS L ON L.ID = J.FK_LOCALISATIONS_ID"
+        " WHERE J.FK_EPREUVES_ID = ? AND J.FK_COMPETITIONS_ID = ? AND J.FK_STRUCTURES_NUMEC = ?"
+        " ORDER BY J.NUMERO ASC");
 }
 
 SqlParams TJournees::loadSqlParams()

@@ -2,8 +2,8 @@
 // The days of a structure, or the days of one competition event with their
 // place and active entries.
 
-#include "model/uBusinessClass.h"
 #include "core/uDateTime.h"
+#include "model/uBusinessClass.h"
 
 #include <memory>
 
@@ -19,7 +19,7 @@ struct rJournee {
         int id = -9999;
     } competition;
     struct {
-        int id = -9999; // -9999 when none
+        int id = -9999;      // -9999 when none
         QString adresse;     // 200
         QString code_postal; // 200
         QString ville;       // 200
@@ -43,7 +43,8 @@ public:
 
     // With competition or event -9999: each day of the structure once, by
     // start date. Otherwise the days of that event, by number.
-    static std::unique_ptr<TJournees> createWithParams(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId);
+    static std::unique_ptr<TJournees> createWithParams(const QString &sStructureNumec, int nCompetitionId,
+                                                       int nEpreuveId);
     // Sets the start time of the event on that day; database errors reach the caller.
     static void setDateDebutBdd(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
                                 TDateTime dtDebut);

@@ -153,14 +153,21 @@ int referenceCodeOf(int nSportId, eChampionnatSports kind)
 {
     switch (nSportId) {
     case SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT:
-    case SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT: return TYPE_RESULTAT_RAQUETTES_PERF_REF;
-    case SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT: return TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_REFERENCE;
-    case SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT: return TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF;
+    case SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT:
+        return TYPE_RESULTAT_RAQUETTES_PERF_REF;
+    case SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT:
+        return TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_REFERENCE;
+    case SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT:
+        return TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF;
     case SPORTS_CROSS_ID_DEFAULT:
-    case SPORTS_ESCALADE_ID_DEFAULT: return 0;
-    case SPORTS_GYMNASTIQUE_ID_DEFAULT: return TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF;
-    case SPORTS_NATATION_ID_DEFAULT: return TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS;
-    case SPORTS_ATHLE_INDOOR_ID_DEFAULT: return TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF;
+    case SPORTS_ESCALADE_ID_DEFAULT:
+        return 0;
+    case SPORTS_GYMNASTIQUE_ID_DEFAULT:
+        return TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF;
+    case SPORTS_NATATION_ID_DEFAULT:
+        return TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS;
+    case SPORTS_ATHLE_INDOOR_ID_DEFAULT:
+        return TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF;
     case SPORTS_VTT_ID_DEFAULT:
         return kind == cs_Vtt_Equipe ? TYPE_RESULTAT_VTT_EQUIPE_PERF_REFRERENCE
                                      : TYPE_RESULTAT_VTT_INDIVIDUEL_POINTS_REFERENCE;
@@ -204,20 +211,21 @@ std::unique_ptr<TResultats> TResultats::createSpecificRange(const QString &sStru
 QString TResultats::loadSql()
 {
     // the full key after the student: "the first matching row" is the same at every load
-    const QString order = QStringLiteral(" ORDER BY NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT");
+    const QString order =
+        QStringLiteral(" ORDER BY NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT");
     if (isEmptyIntValue(request.nCompetitionId))
         // the structure exactly, or its championship-level key: never by prefix,
         // which would take in other structures ("S1" and "S10") and other championships
         return QStringLiteral("SELECT RESULTATS.* FROM RESULTATS"
                               " WHERE ((COMPETITION_ID = -9999)"
                               "     OR (COMPETITION_ID IN (SELECT ID FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?)))"
-                              "   AND (RESULTATS.STRUCTURE_NUMEC = ? OR RESULTATS.STRUCTURE_NUMEC = ?)")
-            + order;
+                              "   AND (RESULTATS.STRUCTURE_NUMEC = ? OR RESULTATS.STRUCTURE_NUMEC = ?)") +
+               order;
     return QStringLiteral("SELECT RESULTATS.* FROM RESULTATS"
                           " WHERE RESULTATS.STRUCTURE_NUMEC = ? AND RESULTATS.COMPETITION_ID = ?"
                           "   AND RESULTATS.EPREUVE_ID = ?"
-                          "   AND RESULTATS.TYPE_RESULTAT >= ? AND RESULTATS.TYPE_RESULTAT <= ?")
-        + order;
+                          "   AND RESULTATS.TYPE_RESULTAT >= ? AND RESULTATS.TYPE_RESULTAT <= ?") +
+           order;
 }
 
 SqlParams TResultats::loadSqlParams()
@@ -257,8 +265,8 @@ int TResultats::getIntResultatWith(const TBusinessObjectList &list, const QStrin
     return toIntDef(getResultatWith(list, sEleveNumec, EMPTY_VALUE, nCompetitionId, nEpreuveId, nTypeResultat), 0);
 }
 
-int TResultats::getIntEmptyResultatWith(const TBusinessObjectList &list, const QString &sEleveNumec,
-                                        int nCompetitionId, int nEpreuveId, int nTypeResultat)
+int TResultats::getIntEmptyResultatWith(const TBusinessObjectList &list, const QString &sEleveNumec, int nCompetitionId,
+                                        int nEpreuveId, int nTypeResultat)
 {
     return toIntDef(getResultatWith(list, sEleveNumec, EMPTY_VALUE, nCompetitionId, nEpreuveId, nTypeResultat),
                     EMPTY_INT_ID);
@@ -277,8 +285,7 @@ QString TResultats::getResultat(const QString &sEleveNumec, const QString &sStru
     return getResultatWith(list, sEleveNumec, EMPTY_VALUE, nCompetitionId, nEpreuveId, nTypeResultat);
 }
 
-int TResultats::getIntResultat(const QString &sEleveNumec, int nCompetitionId, int nEpreuveId,
-                               int nTypeResultat) const
+int TResultats::getIntResultat(const QString &sEleveNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat) const
 {
     return getIntResultatWith(list, sEleveNumec, nCompetitionId, nEpreuveId, nTypeResultat);
 }
@@ -329,8 +336,7 @@ bool TResultats::removeResultatTousEleves(const QString &sStructureNumec, int nC
 bool TResultats::removeResultatIntervalle(const QString &sEleveNumec, const QString &sStructureNumec,
                                           int nCompetitionId, int nEpreuveId, int nTypeResultat1, int nTypeResultat2)
 {
-    deleteResultatIntervalle(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, nTypeResultat1,
-                             nTypeResultat2);
+    deleteResultatIntervalle(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, nTypeResultat1, nTypeResultat2);
     return true;
 }
 
@@ -400,9 +406,8 @@ bool TResultats::insertNiveauEpreuve(const QString &sEleveNumec, const QString &
 }
 
 bool TResultats::insertPerformanceEpreuve(const QString &sEleveNumec, const QString &sStructureNumec,
-                                          int nChampionnatId, int nCompetitionId, int nEpreuveId,
-                                          const QString &sValue, int nSportId, const QString &sTypeSport,
-                                          const QString &sModeSport)
+                                          int nChampionnatId, int nCompetitionId, int nEpreuveId, const QString &sValue,
+                                          int nSportId, const QString &sTypeSport, const QString &sModeSport)
 {
     Q_UNUSED(nChampionnatId);
     if (sEleveNumec.isEmpty() || !isNumericValue(sValue))

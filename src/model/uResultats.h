@@ -6,9 +6,9 @@
 // A loaded list is a snapshot: later writes reach it only through a new load.
 
 #include "core/aResultats.h"
+#include "core/uConstantes.h"
 #include "model/uBusinessClass.h"
 #include "model/uChampionnats.h"
-#include "core/uConstantes.h"
 
 #include <memory>
 
@@ -61,14 +61,14 @@ public:
     static int getIntResultatWith(const TBusinessObjectList &list, const QString &sEleveNumec, int nCompetitionId,
                                   int nEpreuveId, int nTypeResultat);
     // -9999 when absent or not an integer.
-    static int getIntEmptyResultatWith(const TBusinessObjectList &list, const QString &sEleveNumec,
-                                       int nCompetitionId, int nEpreuveId, int nTypeResultat);
+    static int getIntEmptyResultatWith(const TBusinessObjectList &list, const QString &sEleveNumec, int nCompetitionId,
+                                       int nEpreuveId, int nTypeResultat);
     // The value read as "YYYYMMDDHHmmsszzz"; 0 when absent or not a date-time.
     static TDateTime getDateTimeResultatWith(const TBusinessObjectList &list, const QString &sEleveNumec,
                                              int nCompetitionId, int nEpreuveId, int nTypeResultat);
     // These do not narrow by structure (sStructureNumec is not used).
-    QString getResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
-                        int nEpreuveId, int nTypeResultat) const;
+    QString getResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                        int nTypeResultat) const;
     int getIntResultat(const QString &sEleveNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat) const;
     TDateTime getDateTimeResultat(const QString &sEleveNumec, int nCompetitionId, int nEpreuveId,
                                   int nTypeResultat) const;
@@ -96,8 +96,8 @@ public:
     static bool removeResultatTousEleves(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                          int nTypeResultat);
     // Bounds in either order; the no-text marker as student stands for every student.
-    static bool removeResultatIntervalle(const QString &sEleveNumec, const QString &sStructureNumec,
-                                         int nCompetitionId, int nEpreuveId, int nTypeResultat1, int nTypeResultat2);
+    static bool removeResultatIntervalle(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                                         int nEpreuveId, int nTypeResultat1, int nTypeResultat2);
     static bool removeFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax);
     static bool removeResultatLikeStartValue(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                              int nTypeResultat, const QString &sStartValue);
@@ -118,10 +118,9 @@ public:
     static bool insertNiveauEpreuve(const QString &sEleveNumec, const QString &sStructureNumec, int nChampionnatId,
                                     int nCompetitionId, int nEpreuveId, const QString &sValue, int nSportId,
                                     const QString &sTypeSport, const QString &sModeSport, bool bForce);
-    static bool insertPerformanceEpreuve(const QString &sEleveNumec, const QString &sStructureNumec,
-                                         int nChampionnatId, int nCompetitionId, int nEpreuveId,
-                                         const QString &sValue, int nSportId, const QString &sTypeSport,
-                                         const QString &sModeSport);
+    static bool insertPerformanceEpreuve(const QString &sEleveNumec, const QString &sStructureNumec, int nChampionnatId,
+                                         int nCompetitionId, int nEpreuveId, const QString &sValue, int nSportId,
+                                         const QString &sTypeSport, const QString &sModeSport);
     // Under the sport's reference code; raises "Message d'erreur :
     // insertPerformanceReference SPORT inconnu !" for a sport it does not know.
     static bool insertPerformanceReference(const QString &sEleveNumec, const QString &sStructureNumec,

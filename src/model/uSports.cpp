@@ -10,8 +10,9 @@ void TSport::assignedToNode(rSport &node) const
 
 QString TSports::loadSql()
 {
-    return QStringLiteral("SELECT SPORTS.*     , (SELECT COUNT(CHAMPIONNATS.ID)          FROM CHAMPIONNATS         WHERE "
-                          "CHAMPIONNATS.FK_SPORTS_ID = SPORTS.ID)AS NB_CHAMPIONNATS FROM SPORTS");
+    return QStringLiteral(
+        "SELECT SPORTS.*     , (SELECT COUNT(CHAMPIONNATS.ID)          FROM CHAMPIONNATS         WHERE "
+        "CHAMPIONNATS.FK_SPORTS_ID = SPORTS.ID)AS NB_CHAMPIONNATS FROM SPORTS");
 }
 
 void TSports::loading(const TBusinessDataset &row)

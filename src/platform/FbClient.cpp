@@ -102,11 +102,10 @@ void setupEmbeddedEnvironment(const QString &dataFolder)
                          "Plugin = UDR {\n\tModule = $(dir_plugins)/udr_engine\n\tConfig = UDR_config\n}\n"
                          "Config = UDR_config {\n\tpath = $(dir_plugins)/udr\n}\n");
         // SuperClassic lets up to six instances of the program share one file.
-        writeIfDifferent(root + QStringLiteral("/firebird.conf"),
-                         "ServerMode = SuperClassic\n"
-                         "Providers = Engine12\n"
-                         "UdfAccess = None\n"
-                         "DefaultDbCachePages = 2048\n");
+        writeIfDifferent(root + QStringLiteral("/firebird.conf"), "ServerMode = SuperClassic\n"
+                                                                  "Providers = Engine12\n"
+                                                                  "UdfAccess = None\n"
+                                                                  "DefaultDbCachePages = 2048\n");
         qputenv("FIREBIRD", QFile::encodeName(root));
         qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
         qputenv("FIREBIRD_MSG", QFile::encodeName(root));
@@ -505,7 +504,8 @@ void TFbStatement::execute(const Params &params)
     FTr.start();
     XSQLDA *in = d->in.da;
     if (params.size() != in->sqld)
-        throw EFbError(QStringLiteral("Nombre de paramètres incorrect : %1 attendus, %2 donnés").arg(in->sqld).arg(params.size()));
+        throw EFbError(
+            QStringLiteral("Nombre de paramètres incorrect : %1 attendus, %2 donnés").arg(in->sqld).arg(params.size()));
     d->inData.resize(in->sqld);
     d->inNulls.resize(in->sqld);
     d->blobIds.resize(in->sqld);

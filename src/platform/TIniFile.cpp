@@ -160,7 +160,8 @@ QStringList TIniFile::readSection(const QString &section) const
 {
     QStringList keys;
     for (const Entry &e : FEntries)
-        if (e.section.compare(section.trimmed(), Qt::CaseInsensitive) == 0 && !keys.contains(e.key, Qt::CaseInsensitive))
+        if (e.section.compare(section.trimmed(), Qt::CaseInsensitive) == 0 &&
+            !keys.contains(e.key, Qt::CaseInsensitive))
             keys << e.key;
     return keys;
 }

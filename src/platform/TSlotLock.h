@@ -20,7 +20,7 @@ public:
     bool isHeld() const { return FFd >= 0; }
     int handle() const { return FFd; }
     QString path() const { return FPath; }
-    int lastError() const { return FError; }      // errno of the last failure, 0 after success
+    int lastError() const { return FError; } // errno of the last failure, 0 after success
     QString errorString() const;
 
     // True when another open file (this process or another) holds the lock of `path`.

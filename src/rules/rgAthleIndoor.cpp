@@ -1,12 +1,12 @@
 #include "rules/rgAthleIndoor.h"
 
+#include "core/DataModSGBD.h"
 #include "core/aChampionnats.h"
 #include "core/aResultats.h"
-#include "core/DataModSGBD.h"
-#include "rules/rgAthlePleinAir.h"
-#include "model/uChampionnats.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uTools.h"
+#include "model/uChampionnats.h"
+#include "rules/rgAthlePleinAir.h"
 
 #include <stdexcept>
 
@@ -56,15 +56,15 @@ enumAthleIndoorGroupe athleIndoorGroupeStrToEnum(const QString &sGroupe)
     for (int i = 0; i < 5; ++i)
         if (g == QLatin1String(groupes[i]))
             return enumAthleIndoorGroupe(i);
-    throw std::runtime_error((QStringLiteral("Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu \"") + sGroupe
-                              + QLatin1Char('"'))
-                                 .toStdString());
+    throw std::runtime_error(
+        (QStringLiteral("Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu \"") + sGroupe + QLatin1Char('"'))
+            .toStdString());
 }
 
 QString athleIndoorIdentifiantSort(int nPerformance, int nPriorite, eSortCotations sortOrder)
 {
-    return QLatin1String(nPerformance > 0 ? "0" : "1") + athleSortPerformance(nPerformance, sortOrder)
-        + athleSortInt(nPriorite, 4);
+    return QLatin1String(nPerformance > 0 ? "0" : "1") + athleSortPerformance(nPerformance, sortOrder) +
+           athleSortInt(nPriorite, 4);
 }
 
 // ---------------------------------------------------------------- indoor athletics
@@ -74,21 +74,51 @@ bool TRgAthleIndoor::is_Epreuve(const QString &sEpreuve, const QString &sToken)
     return cleanStringToToken(sEpreuve) == sToken;
 }
 
-bool TRgAthleIndoor::is_Hauteur(const QString &sEpreuve) { return is_Epreuve(sEpreuve, QStringLiteral("HAUTEUR")); }
-bool TRgAthleIndoor::is_Perche(const QString &sEpreuve) { return is_Epreuve(sEpreuve, QStringLiteral("PERCHE")); }
-bool TRgAthleIndoor::is_Poids(const QString &sEpreuve) { return is_Epreuve(sEpreuve, QStringLiteral("POIDS")); }
-bool TRgAthleIndoor::is_TripleSaut(const QString &sEpreuve) { return is_Epreuve(sEpreuve, QStringLiteral("TRIPLE SAUT")); }
-bool TRgAthleIndoor::is_Longueur(const QString &sEpreuve) { return is_Epreuve(sEpreuve, QStringLiteral("LONGUEUR")); }
-bool TRgAthleIndoor::is_1000M(const QString &sEpreuve) { return is_Epreuve(sEpreuve, QStringLiteral("1000M")); }
-bool TRgAthleIndoor::is_200M(const QString &sEpreuve) { return is_Epreuve(sEpreuve, QStringLiteral("200M")); }
-bool TRgAthleIndoor::is_50M_or_60M(const QString &sEpreuve) { return tokenContains(sEpreuve, {"50M", "60M"}); }
-bool TRgAthleIndoor::is_50M_or_60M_Haies(const QString &sEpreuve) { return tokenContains(sEpreuve, {"HAIES"}); }
-bool TRgAthleIndoor::isCJG(const QString &sCompetition) { return tokenContains(sCompetition, {"CJG"}); }
+bool TRgAthleIndoor::is_Hauteur(const QString &sEpreuve)
+{
+    return is_Epreuve(sEpreuve, QStringLiteral("HAUTEUR"));
+}
+bool TRgAthleIndoor::is_Perche(const QString &sEpreuve)
+{
+    return is_Epreuve(sEpreuve, QStringLiteral("PERCHE"));
+}
+bool TRgAthleIndoor::is_Poids(const QString &sEpreuve)
+{
+    return is_Epreuve(sEpreuve, QStringLiteral("POIDS"));
+}
+bool TRgAthleIndoor::is_TripleSaut(const QString &sEpreuve)
+{
+    return is_Epreuve(sEpreuve, QStringLiteral("TRIPLE SAUT"));
+}
+bool TRgAthleIndoor::is_Longueur(const QString &sEpreuve)
+{
+    return is_Epreuve(sEpreuve, QStringLiteral("LONGUEUR"));
+}
+bool TRgAthleIndoor::is_1000M(const QString &sEpreuve)
+{
+    return is_Epreuve(sEpreuve, QStringLiteral("1000M"));
+}
+bool TRgAthleIndoor::is_200M(const QString &sEpreuve)
+{
+    return is_Epreuve(sEpreuve, QStringLiteral("200M"));
+}
+bool TRgAthleIndoor::is_50M_or_60M(const QString &sEpreuve)
+{
+    return tokenContains(sEpreuve, {"50M", "60M"});
+}
+bool TRgAthleIndoor::is_50M_or_60M_Haies(const QString &sEpreuve)
+{
+    return tokenContains(sEpreuve, {"HAIES"});
+}
+bool TRgAthleIndoor::isCJG(const QString &sCompetition)
+{
+    return tokenContains(sCompetition, {"CJG"});
+}
 
 bool TRgAthleIndoor::isEpreuveSerieEtCouloir(const QString &sEpreuve)
 {
-    return !(is_Hauteur(sEpreuve) || is_Perche(sEpreuve) || is_Poids(sEpreuve) || is_TripleSaut(sEpreuve)
-             || is_Longueur(sEpreuve));
+    return !(is_Hauteur(sEpreuve) || is_Perche(sEpreuve) || is_Poids(sEpreuve) || is_TripleSaut(sEpreuve) ||
+             is_Longueur(sEpreuve));
 }
 
 bool TRgAthleIndoor::isEpreuveCourses(const QString &sEpreuve)
@@ -124,9 +154,12 @@ int TRgAthleIndoor::getNombreTourDefault(const QString &sEpreuve)
 enumTypePerformance TRgAthleIndoor::getTypePerformance(const QString &sGroupe)
 {
     switch (athleIndoorGroupeStrToEnum(sGroupe)) {
-    case aig_Groupe_4: return tp_Saut;
-    case aig_Groupe_5: return tp_Lancer;
-    default: return tp_Chrono;
+    case aig_Groupe_4:
+        return tp_Saut;
+    case aig_Groupe_5:
+        return tp_Lancer;
+    default:
+        return tp_Chrono;
     }
 }
 
@@ -180,7 +213,8 @@ bool TRgAthleIndoor::existResultatsForFinale(const QString &sStructureNumec, int
 bool TRgAthleIndoor::existChampionnatResultatsForDemiOrFinale(const QString &sStructureNumec, int nChampionnatId)
 {
     QVariantList competitions;
-    for (const QString &id : getCompetitionIds(sStructureNumec, nChampionnatId).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString &id :
+         getCompetitionIds(sStructureNumec, nChampionnatId).split(QLatin1Char(','), Qt::SkipEmptyParts))
         competitions << SqlInt(id.trimmed().toInt());
     return existValues(sStructureNumec, competitions, 0,
                        {TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE,
@@ -190,12 +224,13 @@ bool TRgAthleIndoor::existChampionnatResultatsForDemiOrFinale(const QString &sSt
 void TRgAthleIndoor::clearFullResultats_Demi(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
                                              int nCompetitionId)
 {
-    athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS,
-                         TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_COULOIR, {TYPE_RESULTAT_COMMON_EXAEQUO_DEMI});
+    athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId,
+                         TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_COULOIR,
+                         {TYPE_RESULTAT_COMMON_EXAEQUO_DEMI});
 }
 
-void TRgAthleIndoor::clearFullResultats_Finale(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
-                                               int nCompetitionId)
+void TRgAthleIndoor::clearFullResultats_Finale(const QString &sEleveNumec, const QString &sStructureNumec,
+                                               int nEpreuveId, int nCompetitionId)
 {
     athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId,
                          TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_COULOIR,
@@ -210,13 +245,34 @@ bool TRgAthleIndoor::estQualifiePourTour(const recInscriptionTourValues &serie, 
 
 // ---------------------------------------------------------------- indoor triathlon
 
-bool TRgAthleIndoorTriathlon::is_1000M(const QString &sEpreuve) { return tokenContains(sEpreuve, {"1000M"}); }
-bool TRgAthleIndoorTriathlon::is_200M(const QString &sEpreuve) { return tokenContains(sEpreuve, {"200M"}); }
-bool TRgAthleIndoorTriathlon::is_50M(const QString &sEpreuve) { return tokenContains(sEpreuve, {"50M"}); }
-bool TRgAthleIndoorTriathlon::is_50M_Haies(const QString &sEpreuve) { return tokenContains(sEpreuve, {"HAIES"}); }
-bool TRgAthleIndoorTriathlon::is_Longueur(const QString &sEpreuve) { return tokenContains(sEpreuve, {"LONGUEUR"}); }
-bool TRgAthleIndoorTriathlon::is_TripleSaut(const QString &sEpreuve) { return tokenContains(sEpreuve, {"TRIPLE"}); }
-bool TRgAthleIndoorTriathlon::isLancer(const QString &sEpreuve) { return tokenContains(sEpreuve, {"POIDS"}); }
+bool TRgAthleIndoorTriathlon::is_1000M(const QString &sEpreuve)
+{
+    return tokenContains(sEpreuve, {"1000M"});
+}
+bool TRgAthleIndoorTriathlon::is_200M(const QString &sEpreuve)
+{
+    return tokenContains(sEpreuve, {"200M"});
+}
+bool TRgAthleIndoorTriathlon::is_50M(const QString &sEpreuve)
+{
+    return tokenContains(sEpreuve, {"50M"});
+}
+bool TRgAthleIndoorTriathlon::is_50M_Haies(const QString &sEpreuve)
+{
+    return tokenContains(sEpreuve, {"HAIES"});
+}
+bool TRgAthleIndoorTriathlon::is_Longueur(const QString &sEpreuve)
+{
+    return tokenContains(sEpreuve, {"LONGUEUR"});
+}
+bool TRgAthleIndoorTriathlon::is_TripleSaut(const QString &sEpreuve)
+{
+    return tokenContains(sEpreuve, {"TRIPLE"});
+}
+bool TRgAthleIndoorTriathlon::isLancer(const QString &sEpreuve)
+{
+    return tokenContains(sEpreuve, {"POIDS"});
+}
 
 bool TRgAthleIndoorTriathlon::is_Hauteur_ou_Perche(const QString &sEpreuve)
 {
@@ -295,7 +351,8 @@ bool athleIndoorTriathlonIsPerformanceElectrique(const QString &sEpreuve)
 
 int athleIndoorTriathlonPerformanceElectrique(int nPerfParticipant, const QString &sEpreuve, const QString &sTypeMesure)
 {
-    if (sTypeMesure == QLatin1String("METHODE_MESURE_ELECTRIQUE") || !athleIndoorTriathlonIsPerformanceElectrique(sEpreuve))
+    if (sTypeMesure == QLatin1String("METHODE_MESURE_ELECTRIQUE") ||
+        !athleIndoorTriathlonIsPerformanceElectrique(sEpreuve))
         return nPerfParticipant;
     return athleCorrectionPerformanceManuelle(nPerfParticipant);
 }

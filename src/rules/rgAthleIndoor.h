@@ -4,9 +4,9 @@
 // groups are "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
 
 #include "core/aSousChampionnats.h"
-#include "rules/rgBaseCotations.h"
 #include "core/uConstantes.h"
 #include "model/uInscriptionTourValues.h"
+#include "rules/rgBaseCotations.h"
 
 #include <QString>
 
@@ -104,7 +104,8 @@ public:
 // True unless the event is a jump or the shot: a race or an unknown label.
 bool athleIndoorTriathlonIsPerformanceElectrique(const QString &sEpreuve);
 // +0.20 s (carried) on a set time of a race when the method is not electric.
-int athleIndoorTriathlonPerformanceElectrique(int nPerfParticipant, const QString &sEpreuve, const QString &sTypeMesure);
+int athleIndoorTriathlonPerformanceElectrique(int nPerfParticipant, const QString &sEpreuve,
+                                              const QString &sTypeMesure);
 
 // The indoor points tables as the rules ask them (tables of the sport, acf_Indoor).
 class TRgAthleIndoorTableCotations {

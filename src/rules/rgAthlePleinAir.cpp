@@ -1,10 +1,10 @@
 #include "rules/rgAthlePleinAir.h"
 
-#include "core/aResultats.h"
 #include "core/DataModSGBD.h"
-#include "model/uChampionnats.h"
+#include "core/aResultats.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uTools.h"
+#include "model/uChampionnats.h"
 
 #include <stdexcept>
 
@@ -36,23 +36,24 @@ bool existValues(const QString &sStructureNumec, int nCompetitionId, int nEpreuv
                                                       "   AND COMPETITION_ID = ? AND EPREUVE_ID = ?"
                                                       "   AND TYPE_RESULTAT IN (?, ?) AND VALEUR_RESULTAT <> '0'"),
                                        0,
-                                       {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nType1),
-                                        SqlInt(nType2)})
-        > 0;
+                                       {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
+                                        SqlInt(nType1), SqlInt(nType2)}) > 0;
 }
 
 } // namespace
 
 // ---------------------------------------------------------------- shared by the athletics kinds
 
-void athleDeleteResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
-                          int nTypeMin, int nTypeMax, std::initializer_list<int> flags)
+void athleDeleteResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                          int nEpreuveId, int nTypeMin, int nTypeMax, std::initializer_list<int> flags)
 {
     if (!iAccessDB)
         return;
-    QString sql = QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ? AND EPREUVE_ID = ?"
-                                 "   AND ((TYPE_RESULTAT BETWEEN ? AND ?)");
-    SqlParams params{SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTypeMin), SqlInt(nTypeMax)};
+    QString sql =
+        QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ? AND EPREUVE_ID = ?"
+                       "   AND ((TYPE_RESULTAT BETWEEN ? AND ?)");
+    SqlParams params{SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTypeMin),
+                     SqlInt(nTypeMax)};
     if (flags.size() > 0) {
         sql += QStringLiteral(" OR TYPE_RESULTAT IN (%1)").arg(SqlInPlaceholders(int(flags.size())));
         for (int f : flags)
@@ -138,8 +139,9 @@ enumAthlePleinAirGroupe TRgAthlePleinAir::getGroupe(const QString &sGroupe)
         return apag_Distance;
     if (t == QLatin1String("RELAIS"))
         return apag_Relais;
-    raiseError(QStringLiteral("Message d'erreur : Groupe inconnu ") + quoted(sGroupe) + QStringLiteral(" dans la methode ")
-          + quoted(QStringLiteral("TRgAthlePleinAir.getGroupe")) + QStringLiteral(" !"));
+    raiseError(QStringLiteral("Message d'erreur : Groupe inconnu ") + quoted(sGroupe) +
+               QStringLiteral(" dans la methode ") + quoted(QStringLiteral("TRgAthlePleinAir.getGroupe")) +
+               QStringLiteral(" !"));
 }
 
 enumAthlePleinAirEpreuve TRgAthlePleinAir::getEpreuve(const QString &sCompetition, const QString &sEpreuve)
@@ -148,20 +150,34 @@ enumAthlePleinAirEpreuve TRgAthlePleinAir::getEpreuve(const QString &sCompetitio
         const char *token;
         enumAthlePleinAirEpreuve epreuve;
     } table[] = {
-        {"50M", apae_50m},           {"80M", apae_80m},
-        {"100M", apae_100m},         {"120M", apae_120m},
-        {"200M", apae_200m},         {"400M", apae_400m},
-        {"800M", apae_800m},         {"1000M", apae_1000m},
-        {"2000M", apae_2000m},       {"3000M", apae_3000m},
-        {"50M HAIES", apae_50mh},    {"80M HAIES", apae_80mh},
-        {"100M HAIES", apae_100mh},  {"110M HAIES", apae_110mh},
-        {"200M HAIES", apae_200mh},  {"400M HAIES", apae_400mh},
-        {"LONGUEUR", apae_longueur}, {"HAUTEUR", apae_hauteur},
-        {"TRIPLE SAUT", apae_triplesaut}, {"PERCHE", apae_perche},
-        {"POIDS", apae_poids},       {"JAVELOT", apae_javelot},
-        {"DISQUE", apae_disque},     {"MARTEAU", apae_marteau},
-        {"4X60M NON MIXTE", apae_relai}, {"4X100M", apae_relai},
-        {"4X60M MIXTE", apae_relai_mixte}, {"4X400M", apae_relai_mixte},
+        {"50M", apae_50m},
+        {"80M", apae_80m},
+        {"100M", apae_100m},
+        {"120M", apae_120m},
+        {"200M", apae_200m},
+        {"400M", apae_400m},
+        {"800M", apae_800m},
+        {"1000M", apae_1000m},
+        {"2000M", apae_2000m},
+        {"3000M", apae_3000m},
+        {"50M HAIES", apae_50mh},
+        {"80M HAIES", apae_80mh},
+        {"100M HAIES", apae_100mh},
+        {"110M HAIES", apae_110mh},
+        {"200M HAIES", apae_200mh},
+        {"400M HAIES", apae_400mh},
+        {"LONGUEUR", apae_longueur},
+        {"HAUTEUR", apae_hauteur},
+        {"TRIPLE SAUT", apae_triplesaut},
+        {"PERCHE", apae_perche},
+        {"POIDS", apae_poids},
+        {"JAVELOT", apae_javelot},
+        {"DISQUE", apae_disque},
+        {"MARTEAU", apae_marteau},
+        {"4X60M NON MIXTE", apae_relai},
+        {"4X100M", apae_relai},
+        {"4X60M MIXTE", apae_relai_mixte},
+        {"4X400M", apae_relai_mixte},
         {"MEDLEY", apae_relai_mixte},
     };
     const QString t = cleanStringToToken(sEpreuve);
@@ -170,25 +186,31 @@ enumAthlePleinAirEpreuve TRgAthlePleinAir::getEpreuve(const QString &sCompetitio
             return row.epreuve;
     if (t == QLatin1String("4X60M"))
         return isTokenIn(cleanStringToToken(sCompetition), {"BF BG", "MF MG", "MIXTE"}) ? apae_relai_mixte : apae_relai;
-    raiseError(QStringLiteral("Message d'erreur : Epreuve inconnu ") + quoted(sEpreuve) + QStringLiteral(" dans la methode ")
-          + quoted(QStringLiteral("TRgAthlePleinAir.getEpreuve")) + QStringLiteral(" !"));
+    raiseError(QStringLiteral("Message d'erreur : Epreuve inconnu ") + quoted(sEpreuve) +
+               QStringLiteral(" dans la methode ") + quoted(QStringLiteral("TRgAthlePleinAir.getEpreuve")) +
+               QStringLiteral(" !"));
 }
 
 enumModePlacement TRgAthlePleinAir::getModePlacement(const QString &sGroupe)
 {
     switch (getGroupe(sGroupe)) {
     case apag_Sauts:
-    case apag_Lancers: return mp_SerieEtPassage;
-    default: return mp_SerieEtCouloir;
+    case apag_Lancers:
+        return mp_SerieEtPassage;
+    default:
+        return mp_SerieEtCouloir;
     }
 }
 
 enumTypePerformance TRgAthlePleinAir::getTypePerformance(const QString &sGroupe)
 {
     switch (getGroupe(sGroupe)) {
-    case apag_Sauts: return tp_Saut;
-    case apag_Lancers: return tp_Lancer;
-    default: return tp_Chrono;
+    case apag_Sauts:
+        return tp_Saut;
+    case apag_Lancers:
+        return tp_Lancer;
+    default:
+        return tp_Chrono;
     }
 }
 
@@ -239,9 +261,11 @@ QString TRgAthlePleinAir::convertIntegerToDisplayWithEnum(int nValue, int epreuv
     case apae_poids:
     case apae_javelot:
     case apae_disque:
-    case apae_marteau: return convertIntegerToDisplayDistance(nValue, emc_Screen);
+    case apae_marteau:
+        return convertIntegerToDisplayDistance(nValue, emc_Screen);
     case apae_hauteur:
-    case apae_perche: return convertIntegerToDisplayHauteur(nValue, emc_Screen);
+    case apae_perche:
+        return convertIntegerToDisplayHauteur(nValue, emc_Screen);
     default:
         if (epreuve >= apae_50m && epreuve <= apae_relai_mixte)
             return convertIntegerToDisplayChrono(nValue, emc_Screen);
@@ -262,11 +286,14 @@ int TRgAthlePleinAir::adjustToPerformanceElectrique(int nValue, const QString &s
 int athlePleinAir_getPoints(int nEtat, int nPoints)
 {
     switch (nEtat) {
-    case PARTICIPANT_ETAT_NONE: return nPoints;
+    case PARTICIPANT_ETAT_NONE:
+        return nPoints;
     case PARTICIPANT_ETAT_ABANDON:
     case PARTICIPANT_ETAT_DISQUALIFIE:
-    case PARTICIPANT_ETAT_NON_CLASSE: return 1;
-    default: return 0;
+    case PARTICIPANT_ETAT_NON_CLASSE:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -288,7 +315,8 @@ int TRgAthlePleinAir::getNombreTourDefaultWithKind(eChampionnatSports kind, cons
     if (kind == cs_AthlePleinAir_CJ) {
         switch (getEpreuve(sCompetition, sEpreuve)) {
         case apae_100m:
-        case apae_relai: return 2;
+        case apae_relai:
+            return 2;
         case apae_400m:
         case apae_800m:
         case apae_100mh:
@@ -299,8 +327,10 @@ int TRgAthlePleinAir::getNombreTourDefaultWithKind(eChampionnatSports kind, cons
         case apae_poids:
         case apae_javelot:
         case apae_disque:
-        case apae_marteau: return 1;
-        default: return 0;
+        case apae_marteau:
+            return 1;
+        default:
+            return 0;
         }
     }
     if (kind == cs_AthlePleinAir_BM) {
@@ -318,9 +348,12 @@ bool TRgAthlePleinAir::canOpenTour(int nTour, const QString &sStructureNumec, in
 {
     Q_UNUSED(sStructureNumec);
     switch (igCurrentChampionnat.getParamModeTour(nCompetitionId, nEpreuveId)) {
-    case 0: return nTour == COMMON_TOUR_SERIE;
-    case 1: return nTour == COMMON_TOUR_SERIE || nTour == COMMON_TOUR_FINALE;
-    default: return true;
+    case 0:
+        return nTour == COMMON_TOUR_SERIE;
+    case 1:
+        return nTour == COMMON_TOUR_SERIE || nTour == COMMON_TOUR_FINALE;
+    default:
+        return true;
     }
 }
 
@@ -331,16 +364,20 @@ bool TRgAthlePleinAir::estQualifiePourTour(const recInscriptionTourValues &serie
 }
 
 bool TRgAthlePleinAir::isCorrectInscription(bool bActif, const recInscriptionTourValues &serie,
-                                            const recInscriptionTourValues &demi, const recInscriptionTourValues &finale,
-                                            int nTour, int nNiveau)
+                                            const recInscriptionTourValues &demi,
+                                            const recInscriptionTourValues &finale, int nTour, int nNiveau)
 {
     if (!bActif)
         return false;
     switch (nTour) {
-    case COMMON_TOUR_SERIE: return (nNiveau == 1 ? serie.etat : serie.etat_2) == 0;
-    case COMMON_TOUR_FINALE: return finale.etat == 0;
-    case COMMON_TOUR_DEMI: return demi.etat == 0;
-    default: return false;
+    case COMMON_TOUR_SERIE:
+        return (nNiveau == 1 ? serie.etat : serie.etat_2) == 0;
+    case COMMON_TOUR_FINALE:
+        return finale.etat == 0;
+    case COMMON_TOUR_DEMI:
+        return demi.etat == 0;
+    default:
+        return false;
     }
 }
 
@@ -350,25 +387,27 @@ bool TRgAthlePleinAir::existResultatsPourLaFinale(const QString &sStructureNumec
                        TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_ETAT);
 }
 
-bool TRgAthlePleinAir::existResultatsPourLaDemiFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
+bool TRgAthlePleinAir::existResultatsPourLaDemiFinale(const QString &sStructureNumec, int nCompetitionId,
+                                                      int nEpreuveId)
 {
     return existValues(sStructureNumec, nCompetitionId, nEpreuveId, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS,
                        TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_ETAT);
 }
 
-void TRgAthlePleinAir::clearFullResultats_Demi(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
-                                               int nCompetitionId)
+void TRgAthlePleinAir::clearFullResultats_Demi(const QString &sEleveNumec, const QString &sStructureNumec,
+                                               int nEpreuveId, int nCompetitionId)
 {
     athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId,
                          TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PASSAGE,
                          {TYPE_RESULTAT_COMMON_EXAEQUO_DEMI, TYPE_RESULTAT_COMMON_QUALIFIE_DEMI});
 }
 
-void TRgAthlePleinAir::clearFullResultats_Finale(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
-                                                 int nCompetitionId)
+void TRgAthlePleinAir::clearFullResultats_Finale(const QString &sEleveNumec, const QString &sStructureNumec,
+                                                 int nEpreuveId, int nCompetitionId)
 {
     athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId,
-                         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PASSAGE,
+                         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS,
+                         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PASSAGE,
                          {TYPE_RESULTAT_COMMON_EXAEQUO_FINALE, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE});
 }
 
@@ -376,7 +415,8 @@ void TRgAthlePleinAir::clearFullResultats_Qualification(const QString &sEleveNum
                                                         int nEpreuveId, int nCompetitionId)
 {
     athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId,
-                         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS_2,
+                         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS,
+                         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS_2,
                          {TYPE_RESULTAT_COMMON_EXAEQUO_SERIE, TYPE_RESULTAT_COMMON_QUALIFIE_SERIE});
 }
 
@@ -385,9 +425,9 @@ void TRgAthlePleinAir::clearFullResultats_Qualification(const QString &sEleveNum
 QString TRgAthlePleinAir::getIdentifiantSort(int nPerformance, int nPriorite, bool bPrefixe, eSortCotations sortOrder,
                                              int nPoints, int nEtat)
 {
-    return QLatin1String(bPrefixe ? "0" : "1") + QLatin1String(nPerformance > 0 ? "0" : "1")
-        + athleSortPerformance(nPerformance, sortOrder) + athleSortInt(nPriorite, 4) + athleSortInt(nPoints, 2)
-        + athleSortInt(nEtat, 2);
+    return QLatin1String(bPrefixe ? "0" : "1") + QLatin1String(nPerformance > 0 ? "0" : "1") +
+           athleSortPerformance(nPerformance, sortOrder) + athleSortInt(nPriorite, 4) + athleSortInt(nPoints, 2) +
+           athleSortInt(nEtat, 2);
 }
 
 QString TRgAthlePleinAir::getIdentifiantSortEpreuve(int nPerformance, int nPriorite, const QString &sEpreuve,
@@ -397,43 +437,59 @@ QString TRgAthlePleinAir::getIdentifiantSortEpreuve(int nPerformance, int nPrior
     return getIdentifiantSort(nPerformance, nPriorite, false, bDesc ? esc_Desc : esc_Asc, nPoints, nEtat);
 }
 
-int TRgAthlePleinAir::getPPTempsSerie(eChampionnatSports kind, const QString &sCompetition, enumAthlePleinAirEpreuve epreuve)
+int TRgAthlePleinAir::getPPTempsSerie(eChampionnatSports kind, const QString &sCompetition,
+                                      enumAthlePleinAirEpreuve epreuve)
 {
     const auto has = [&sCompetition](const char *s) { return sCompetition.contains(QLatin1String(s)); };
     if (kind == cs_AthlePleinAir_CJ) {
         switch (epreuve) {
-        case apae_100m: return 3;
-        case apae_400m: return 4;
-        case apae_800m: return 6;
-        case apae_3000m: return 15;
+        case apae_100m:
+            return 3;
+        case apae_400m:
+            return 4;
+        case apae_800m:
+            return 6;
+        case apae_3000m:
+            return 15;
         case apae_100mh:
         case apae_110mh:
-        case apae_200mh: return 5;
+        case apae_200mh:
+            return 5;
         case apae_longueur:
         case apae_triplesaut:
         case apae_poids:
         case apae_disque:
-        case apae_marteau: return 60;
-        case apae_hauteur: return has("CJF") ? 60 : (has("CJG") ? 75 : 0);
-        case apae_javelot: return 75;
+        case apae_marteau:
+            return 60;
+        case apae_hauteur:
+            return has("CJF") ? 60 : (has("CJG") ? 75 : 0);
+        case apae_javelot:
+            return 75;
         case apae_relai:
-        case apae_relai_mixte: return 7;
-        default: return 0;
+        case apae_relai_mixte:
+            return 7;
+        default:
+            return 0;
         }
     }
     if (kind == cs_AthlePleinAir_BM) {
         switch (epreuve) {
         case apae_50m:
         case apae_80m:
-        case apae_120m: return 3;
-        case apae_1000m: return 7;
-        case apae_2000m: return 14;
-        case apae_50mh: return has("BF") || has("BG") ? 4 : 5;
+        case apae_120m:
+            return 3;
+        case apae_1000m:
+            return 7;
+        case apae_2000m:
+            return 14;
+        case apae_50mh:
+            return has("BF") || has("BG") ? 4 : 5;
         case apae_80mh:
         case apae_100mh:
         case apae_200mh:
         case apae_relai:
-        case apae_relai_mixte: return 5;
+        case apae_relai_mixte:
+            return 5;
         case apae_triplesaut:
             if (has("BF"))
                 return 75;
@@ -450,8 +506,10 @@ int TRgAthlePleinAir::getPPTempsSerie(eChampionnatSports kind, const QString &sC
             if (has("BF") || has("MF") || has("BG"))
                 return 75;
             return has("MG") ? 60 : 0;
-        case apae_marteau: return 75;
-        default: return 0;
+        case apae_marteau:
+            return 75;
+        default:
+            return 0;
         }
     }
     return 4;
@@ -474,9 +532,11 @@ bool TRgAthlePleinAir::isGenreCorrectSousChampionnat(const QString &sSousChampio
 // ---------------------------------------------------------------- points tables
 
 int TRgAthlePleinAirCotations::getCotation(const QString &sCategorie, const QString &sCompetition,
-                                           const QString &sEpreuve, int nPerformance, const QString &sTypeMesure, int nEtat)
+                                           const QString &sEpreuve, int nPerformance, const QString &sTypeMesure,
+                                           int nEtat)
 {
-    if (nEtat == PARTICIPANT_ETAT_ABANDON || nEtat == PARTICIPANT_ETAT_DISQUALIFIE || nEtat == PARTICIPANT_ETAT_NON_CLASSE)
+    if (nEtat == PARTICIPANT_ETAT_ABANDON || nEtat == PARTICIPANT_ETAT_DISQUALIFIE ||
+        nEtat == PARTICIPANT_ETAT_NON_CLASSE)
         return 1;
     if (nEtat != PARTICIPANT_ETAT_NONE || nPerformance <= 0)
         return 0;
@@ -494,6 +554,6 @@ bool TRgAthlePleinAirCotations::getSortCotation(const QString &sCompetition, con
         return true;
     if (TRgAthlePleinAir::isEpreuveWithPerformanceElectriqueEnum(e))
         return false;
-    raiseError(QStringLiteral("Note developpeur : TRgAthlePleinAirCotations.getSortCotation, epreuve ") + quoted(sEpreuve)
-          + QStringLiteral(" inconnue !"));
+    raiseError(QStringLiteral("Note developpeur : TRgAthlePleinAirCotations.getSortCotation, epreuve ") +
+               quoted(sEpreuve) + QStringLiteral(" inconnue !"));
 }

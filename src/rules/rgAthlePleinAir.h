@@ -6,10 +6,10 @@
 // upper case); a label that does not classify raises std::runtime_error
 // whose text begins "Message d'erreur : ".
 
-#include "rules/rgBaseCotations.h"
 #include "core/uChampionnatSports.h"
 #include "core/uConstantes.h"
 #include "model/uInscriptionTourValues.h"
+#include "rules/rgBaseCotations.h"
 
 #include <QString>
 
@@ -68,8 +68,8 @@ QString athleSortInt(int n, int nWidth);
 // Deletes one student's values (every student's with the no-text marker) of
 // the structure's event with a code in [nTypeMin, nTypeMax] or among the
 // flags, in one statement. Database errors reach the caller.
-void athleDeleteResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
-                          int nTypeMin, int nTypeMax, std::initializer_list<int> flags);
+void athleDeleteResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                          int nEpreuveId, int nTypeMin, int nTypeMax, std::initializer_list<int> flags);
 // Whether an entry with these series and semi-final values takes part in the
 // round (1 heats, 3 semi-final, 2 final) of that rounds mode.
 bool athleEstQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,
@@ -103,7 +103,8 @@ public:
     // Rounds
     // The default rounds mode of the event in the current championship.
     static int getNombreTourDefault(const QString &sCompetition, const QString &sEpreuve);
-    static int getNombreTourDefaultWithKind(eChampionnatSports kind, const QString &sCompetition, const QString &sEpreuve);
+    static int getNombreTourDefaultWithKind(eChampionnatSports kind, const QString &sCompetition,
+                                            const QString &sEpreuve);
     // Whether the round may open in the event's rounds mode (current championship).
     static bool canOpenTour(int nTour, const QString &sStructureNumec, int nEpreuveId, int nCompetitionId);
     static bool estQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,

@@ -20,8 +20,9 @@ public:
     // The points of the table line for that category, event and measuring
     // method reached by the performance; none when there is no such table.
     // The competition label is empty where the tables do not use it.
-    virtual std::optional<int> getPoints(const QString &sCategorie, const QString &sCompetition, const QString &sEpreuve,
-                                         const QString &sTypeMesure, int nPerformance) const = 0;
+    virtual std::optional<int> getPoints(const QString &sCategorie, const QString &sCompetition,
+                                         const QString &sEpreuve, const QString &sTypeMesure,
+                                         int nPerformance) const = 0;
     // The order of the event's table; none when the tables do not say.
     virtual std::optional<eSortCotations> getSortCotation(const QString &sEpreuve) const
     {

@@ -3,10 +3,10 @@
 #include "core/aCompetitions.h"
 #include "core/aCompetitionsParametres.h"
 #include "core/aEpreuves.h"
+#include "core/uConstantes.h"
+#include "model/uChampionnats.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
-#include "model/uChampionnats.h"
-#include "core/uConstantes.h"
 
 void installCompetitionParametreDefaults()
 {
@@ -35,11 +35,18 @@ QString getCurrentChampionnatTourWithEpreuve(int nTour, const QString &sCompetit
     if (!sEpreuve.isEmpty()) {
         switch (kind) {
         case cs_AthleIndoorTriathlon_CJ:
-        case cs_AthleIndoorTriathlon_BM: bGroupes = TRgAthleIndoorTriathlon::is_Hauteur_ou_Perche(sEpreuve); break;
+        case cs_AthleIndoorTriathlon_BM:
+            bGroupes = TRgAthleIndoorTriathlon::is_Hauteur_ou_Perche(sEpreuve);
+            break;
         case cs_AthlePleinAir_CJ:
-        case cs_AthlePleinAir_BM: bGroupes = athlePleinAir_getLibelleSerieIsGroupe(sCompetition, sEpreuve); break;
-        case cs_AthleIndoor: bGroupes = !TRgAthleIndoor::isEpreuveSerieEtCouloir(sEpreuve); break;
-        default: break;
+        case cs_AthlePleinAir_BM:
+            bGroupes = athlePleinAir_getLibelleSerieIsGroupe(sCompetition, sEpreuve);
+            break;
+        case cs_AthleIndoor:
+            bGroupes = !TRgAthleIndoor::isEpreuveSerieEtCouloir(sEpreuve);
+            break;
+        default:
+            break;
         }
     }
     return getChampionnatTourWithEpreuve(nTour, kind, bGroupes);

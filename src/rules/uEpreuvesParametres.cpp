@@ -1,16 +1,16 @@
 #include "rules/uEpreuvesParametres.h"
 
+#include "core/DataModSGBD.h"
 #include "core/aChampionnats.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitions.h"
 #include "core/aCompetitionsParametres.h"
 #include "core/aEpreuves.h"
 #include "core/aGroupes.h"
-#include "core/DataModSGBD.h"
+#include "model/uChampionnats.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
-#include "model/uChampionnats.h"
 
 #include <stdexcept>
 
@@ -30,8 +30,16 @@ struct TParamField {
     bool *(*boolField)(R &);
 };
 
-#define PARAM_INT(k, f) TParamField{k, [](R &r) { return &r.f; }, nullptr}
-#define PARAM_BOOL(k, f) TParamField{k, nullptr, [](R &r) { return &r.f; }}
+#define PARAM_INT(k, f)                                                                                                \
+    TParamField                                                                                                        \
+    {                                                                                                                  \
+        k, [](R &r) { return &r.f; }, nullptr                                                                          \
+    }
+#define PARAM_BOOL(k, f)                                                                                               \
+    TParamField                                                                                                        \
+    {                                                                                                                  \
+        k, nullptr, [](R &r) { return &r.f; }                                                                          \
+    }
 
 // The keys of every kind but the racket sports, in the order they are written.
 const std::vector<TParamField> &fieldsCommon()
@@ -125,8 +133,8 @@ const QHash<QString, TParamField> &fieldsByKey()
 
 bool isKindRaquette(eChampionnatSports kind)
 {
-    return kind == cs_Raquette_Badminton || kind == cs_Raquette_Badminton_Equipe || kind == cs_Raquette_TennisTable
-        || kind == cs_Raquette_TennisTable_Equipe;
+    return kind == cs_Raquette_Badminton || kind == cs_Raquette_Badminton_Equipe || kind == cs_Raquette_TennisTable ||
+           kind == cs_Raquette_TennisTable_Equipe;
 }
 
 bool isKindNatationPromotionnelOuElite(eChampionnatSports kind)
@@ -211,41 +219,59 @@ TKindValues athlePleinAirBM(enumAthlePleinAirEpreuve e, int heat)
     switch (e) {
     case apae_50m:
     case apae_80m:
-    case apae_50mh: return {"AthlePleinAir_Param1", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 8, 2, 0, false};
-    case apae_120m: return {"AthlePleinAir_Param11", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 8, 2, 0, false};
+    case apae_50mh:
+        return {"AthlePleinAir_Param1", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 8, 2, 0, false};
+    case apae_120m:
+        return {"AthlePleinAir_Param11", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 8, 2, 0, false};
     case apae_80mh:
     case apae_100mh:
-    case apae_200mh: return {"AthlePleinAir_Param2", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 8, 2, 0, false};
+    case apae_200mh:
+        return {"AthlePleinAir_Param2", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 8, 2, 0, false};
     case apae_1000m:
-    case apae_2000m: return {"AthlePleinAir_Param3", 4, 6, 999, 1, 10, 16, 8, 0, heat, 0, 8, 2, 1, true};
-    case apae_perche: return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 0, heat, 50, 10, 2, 1, true};
-    case apae_hauteur: return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_2000m:
+        return {"AthlePleinAir_Param3", 4, 6, 999, 1, 10, 16, 8, 0, heat, 0, 8, 2, 1, true};
+    case apae_perche:
+        return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 0, heat, 50, 10, 2, 1, true};
+    case apae_hauteur:
+        return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
     case apae_relai:
-    case apae_relai_mixte: return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 8, 2, 0, false};
-    default: return {"AthlePleinAir_Param5", 4, 6, 8, 1, 8, 8, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_relai_mixte:
+        return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 8, 2, 0, false};
+    default:
+        return {"AthlePleinAir_Param5", 4, 6, 8, 1, 8, 8, 8, 0, heat, 0, 10, 2, 1, true};
     }
 }
 
 TKindValues athlePleinAirCJ(enumAthlePleinAirEpreuve e, int heat)
 {
     switch (e) {
-    case apae_100m: return {"AthlePleinAir_100M", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 10, 2, 0, false};
-    case apae_relai: return {"AthlePleinAir_RELAIS", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 10, 2, 0, false};
-    case apae_relai_mixte: return {"AthlePleinAir_RELAIS_MIXTE", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_100m:
+        return {"AthlePleinAir_100M", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 10, 2, 0, false};
+    case apae_relai:
+        return {"AthlePleinAir_RELAIS", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 10, 2, 0, false};
+    case apae_relai_mixte:
+        return {"AthlePleinAir_RELAIS_MIXTE", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
     case apae_400m:
     case apae_100mh:
-    case apae_200mh: return {"AthlePleinAir_COURSE", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 10, 2, 0, false};
-    case apae_800m: return {"AthlePleinAir_800m", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 10, 2, 0, false};
-    case apae_3000m: return {"AthlePleinAir_3000M", 4, 6, 999, 1, 10, 16, 8, 0, heat, 0, 10, 2, 1, true};
-    case apae_perche: return {"AthlePleinAir_HAUTEUR", 4, 6, 8, 1, 8, 16, 8, 0, heat, 50, 10, 2, 1, true};
-    case apae_hauteur: return {"AthlePleinAir_HAUTEUR", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_200mh:
+        return {"AthlePleinAir_COURSE", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 10, 2, 0, false};
+    case apae_800m:
+        return {"AthlePleinAir_800m", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 10, 2, 0, false};
+    case apae_3000m:
+        return {"AthlePleinAir_3000M", 4, 6, 999, 1, 10, 16, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_perche:
+        return {"AthlePleinAir_HAUTEUR", 4, 6, 8, 1, 8, 16, 8, 0, heat, 50, 10, 2, 1, true};
+    case apae_hauteur:
+        return {"AthlePleinAir_HAUTEUR", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
     case apae_longueur:
     case apae_triplesaut:
     case apae_poids:
     case apae_javelot:
     case apae_disque:
-    case apae_marteau: return {"AthlePleinAir_AUTRES", 4, 6, 8, 1, 8, 8, 8, 1, heat, 0, 10, 2, 1, true};
-    default: return {"AthlePleinAir", 4, 6, 8, 1, 8, 8, 8, 0, heat, 0, 10, 2, 0, false};
+    case apae_marteau:
+        return {"AthlePleinAir_AUTRES", 4, 6, 8, 1, 8, 8, 8, 1, heat, 0, 10, 2, 1, true};
+    default:
+        return {"AthlePleinAir", 4, 6, 8, 1, 8, 8, 8, 0, heat, 0, 10, 2, 0, false};
     }
 }
 
@@ -332,7 +358,8 @@ void TEpreuvesParametresCompetition::initialise(const QString &sKey, const QStri
     if (it->boolField)
         *it->boolField(parametres) = ok && n == 1;
     else
-        *it->intField(parametres) = ok ? n : (sKey == QLatin1String(kRepechage) ? EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI : 0);
+        *it->intField(parametres) =
+            ok ? n : (sKey == QLatin1String(kRepechage) ? EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI : 0);
 }
 
 // ---------------------------------------------------------------- TEpreuvesParametres
@@ -368,8 +395,8 @@ void TEpreuvesParametres::initialise(const QString &sStructureNumec, int nChampi
     } else {
         request.sport.id = getChampionnatSport(nChampionnatId);
         sTypeSport = getTypeSportChampionnat(nChampionnatId);
-        request.sport.type_championnat = convertChampionnatSportToEnum(request.sport.id, sTypeSport,
-                                                                       getModeSportChampionnat(nChampionnatId), QString());
+        request.sport.type_championnat = convertChampionnatSportToEnum(
+            request.sport.id, sTypeSport, getModeSportChampionnat(nChampionnatId), QString());
     }
     request.sport.type_sport = geTypeSportStrToEnum(sTypeSport);
 
@@ -398,17 +425,19 @@ void TEpreuvesParametres::loadNames()
     FNamesLoaded = true;
     if (!iAccessDB)
         return;
-    auto competitionsDs = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, NOM FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?"),
-                                                     {SqlInt(request.championnat_id)});
+    auto competitionsDs =
+        iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, NOM FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?"),
+                                   {SqlInt(request.championnat_id)});
     for (competitionsDs->first(); !competitionsDs->eof(); competitionsDs->next())
         FCompetitionsLib.insert(competitionsDs->value(0).toInt(), competitionsDs->value(1).toString());
     auto epreuvesDs = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, NOM FROM EPREUVES"));
     for (epreuvesDs->first(); !epreuvesDs->eof(); epreuvesDs->next())
         FEpreuvesLib.insert(epreuvesDs->value(0).toInt(), epreuvesDs->value(1).toString());
-    auto groupesDs = iAccessDB->getQueryDataset(QStringLiteral("SELECT SEG.FK_EPREUVES_ID, G.NOM FROM SPORTS_EPREUVES_GROUPES SEG"
-                                                               " JOIN GROUPES G ON G.ID = SEG.FK_GROUPES_ID"
-                                                               " WHERE SEG.FK_SPORTS_ID = ?"),
-                                                {SqlInt(request.sport.id)});
+    auto groupesDs =
+        iAccessDB->getQueryDataset(QStringLiteral("SELECT SEG.FK_EPREUVES_ID, G.NOM FROM SPORTS_EPREUVES_GROUPES SEG"
+                                                  " JOIN GROUPES G ON G.ID = SEG.FK_GROUPES_ID"
+                                                  " WHERE SEG.FK_SPORTS_ID = ?"),
+                                   {SqlInt(request.sport.id)});
     for (groupesDs->first(); !groupesDs->eof(); groupesDs->next()) {
         QString &g = FGroupes[groupesDs->value(0).toInt()];
         g = g.isEmpty() ? groupesDs->value(1).toString() : g + QStringLiteral(", ") + groupesDs->value(1).toString();
@@ -493,30 +522,53 @@ void TEpreuvesParametres::initialiseParametresDefaut(TEpreuvesParametresCompetit
         apply(r, kind == cs_AthlePleinAir_BM ? athlePleinAirBM(e, heat) : athlePleinAirCJ(e, heat));
         break;
     }
-    case cs_AthleIndoor: apply(r, athleIndoor(sCompetition, sEpreuve)); break;
+    case cs_AthleIndoor:
+        apply(r, athleIndoor(sCompetition, sEpreuve));
+        break;
     case cs_AthleIndoorTriathlon_CJ:
-    case cs_AthleIndoorTriathlon_BM: apply(r, athleIndoorTriathlon(sEpreuve)); break;
+    case cs_AthleIndoorTriathlon_BM:
+        apply(r, athleIndoorTriathlon(sEpreuve));
+        break;
     case cs_Natation:
-    case cs_NatationCriterium: apply(r, natation("Natation", 6, EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE)); break;
+    case cs_NatationCriterium:
+        apply(r, natation("Natation", 6, EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE));
+        break;
     case cs_NatationPromotionnel:
         apply(r, natation("NatationPromotionnel", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
         break;
-    case cs_NatationElite: apply(r, natation("NatationElite", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE)); break;
+    case cs_NatationElite:
+        apply(r, natation("NatationElite", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
+        break;
     case cs_Escalade: {
         TKindValues v = zeros("Escalade", 2, 2);
         v.parSerie = 10;
         apply(r, v);
         break;
     }
-    case cs_Vtt_Individuel: apply(r, zeros("VTT Individuel", 0, 0)); break;
-    case cs_Vtt_Equipe: apply(r, zeros("VTT Equipe", 0, 0)); break;
+    case cs_Vtt_Individuel:
+        apply(r, zeros("VTT Individuel", 0, 0));
+        break;
+    case cs_Vtt_Equipe:
+        apply(r, zeros("VTT Equipe", 0, 0));
+        break;
     case cs_GymnastiquePromotionelHomme:
-    case cs_GymnastiquePromotionelFemme: apply(r, zeros("Gymnastique Promotionnelle", 0, 0)); break;
-    case cs_GymnastiquePromotionelMixte: apply(r, zeros("Gymnastique Promotionnelle Mixte", 0, 0)); break;
-    case cs_GymnastiqueEliteHomme: apply(r, zeros("Gymnastique Elite Homme", 0, 0)); break;
-    case cs_GymnastiqueElite: apply(r, zeros("Gymnastique Elite Femme", 0, 0)); break;
-    case cs_Cross: apply(r, zeros("Cross", 4, 6)); break;
-    default: raiseKindWithoutDefaults();
+    case cs_GymnastiquePromotionelFemme:
+        apply(r, zeros("Gymnastique Promotionnelle", 0, 0));
+        break;
+    case cs_GymnastiquePromotionelMixte:
+        apply(r, zeros("Gymnastique Promotionnelle Mixte", 0, 0));
+        break;
+    case cs_GymnastiqueEliteHomme:
+        apply(r, zeros("Gymnastique Elite Homme", 0, 0));
+        break;
+    case cs_GymnastiqueElite:
+        apply(r, zeros("Gymnastique Elite Femme", 0, 0));
+        break;
+    case cs_Cross:
+        apply(r, zeros("Cross", 4, 6));
+        break;
+    default:
+        raiseKindWithoutDefaults();
     }
     item->param_defaut = r;
 }
@@ -536,9 +588,10 @@ void TEpreuvesParametres::insertOrUpdate(int nCompetitionId, int nEpreuveId)
         return;
     R values = item->parametres;
     auto tr = iAccessDB->startTransaction();
-    fb::TFbStatement st(*tr, QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID,"
-                                            " CLE, VALEUR, EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"
-                                            " MATCHING (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, EPREUVES_ID)"));
+    fb::TFbStatement st(
+        *tr, QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID,"
+                            " CLE, VALEUR, EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"
+                            " MATCHING (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, EPREUVES_ID)"));
     const QVariant numec = SqlStr(request.structure_numec);
     for (const TParamField &f : isKindRaquette(request.sport.type_championnat) ? fieldsRaquettes() : fieldsCommon()) {
         const int n = f.boolField ? (*f.boolField(values) ? 1 : 0) : *f.intField(values);
@@ -559,10 +612,11 @@ void TEpreuvesParametres::updateStringParametre(const QString &sStructureNumec, 
 {
     if (!iAccessDB)
         return;
-    iAccessDB->execSQL(QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE,"
-                                      " VALEUR, EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"
-                                      " MATCHING (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, EPREUVES_ID)"),
-                       {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlStr(sKey), SqlStr(sValue), SqlInt(nEpreuveId)});
+    iAccessDB->execSQL(
+        QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE,"
+                       " VALEUR, EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"
+                       " MATCHING (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, EPREUVES_ID)"),
+        {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlStr(sKey), SqlStr(sValue), SqlInt(nEpreuveId)});
 }
 
 QString TEpreuvesParametres::getAffectationModeStr(int nMode)
@@ -617,11 +671,14 @@ int indexOfText(const QString &sText, std::initializer_list<int> order, QString 
 QString getAffectationModeToStr(int nMode)
 {
     switch (nMode) {
-    case EPREUVE_PARAM_AFFECTATION_MODE_ALEATOIRE: return QStringLiteral("Aléatoire");
-    case EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE: return QStringLiteral("Alphabétique");
+    case EPREUVE_PARAM_AFFECTATION_MODE_ALEATOIRE:
+        return QStringLiteral("Aléatoire");
+    case EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE:
+        return QStringLiteral("Alphabétique");
     case EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE:
         return isCurrentChampionnatPerformance() ? QStringLiteral("Performance") : QStringLiteral("Equilibré");
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -640,9 +697,12 @@ QString getAffectationSensToStr(bool bDecroissant)
 QString getAffectationRepartitionToStr(int nMode)
 {
     switch (nMode) {
-    case EPREUVE_PARAM_AFFECTATION_REPARTITION_EQUILIBRE: return QStringLiteral("Equilibrée");
-    case EPREUVE_PARAM_AFFECTATION_REPARTITION_NIVEAU: return QStringLiteral("Niveau");
-    default: return {};
+    case EPREUVE_PARAM_AFFECTATION_REPARTITION_EQUILIBRE:
+        return QStringLiteral("Equilibrée");
+    case EPREUVE_PARAM_AFFECTATION_REPARTITION_NIVEAU:
+        return QStringLiteral("Niveau");
+    default:
+        return {};
     }
 }
 
@@ -656,10 +716,14 @@ int getAffectationModeIconIndex(int nMode)
 QString getAffectationModeCompetitionToChampionnatParam(int nMode)
 {
     switch (nMode) {
-    case EPREUVE_PARAM_AFFECTATION_MODE_ALEATOIRE: return CHP_PARAM_TRI_COULOIRS_ALEATOIRE;
-    case EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE: return CHP_PARAM_TRI_COULOIRS_ALPHABETIQUE;
-    case EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE: return CHP_PARAM_TRI_COULOIRS_EQUILIBRE;
-    default: return {};
+    case EPREUVE_PARAM_AFFECTATION_MODE_ALEATOIRE:
+        return CHP_PARAM_TRI_COULOIRS_ALEATOIRE;
+    case EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE:
+        return CHP_PARAM_TRI_COULOIRS_ALPHABETIQUE;
+    case EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE:
+        return CHP_PARAM_TRI_COULOIRS_EQUILIBRE;
+    default:
+        return {};
     }
 }
 
@@ -680,8 +744,8 @@ QString getAffectationSortCompetitionToChampionnatParam(bool bDecroissant)
 QString getChampionnatTriCouloirWithOrdreTriStr(const QString &sTri, const QString &sOrdre, bool bShort)
 {
     Q_UNUSED(bShort);
-    return getAffectationModeToStr(getAffectationModeChampionnatToCompetitionParam(sTri)) + QLatin1Char(' ')
-        + getAffectationSortToStr(sOrdre == CHP_PARAM_TRI_ORDRE_DECROISSANT);
+    return getAffectationModeToStr(getAffectationModeChampionnatToCompetitionParam(sTri)) + QLatin1Char(' ') +
+           getAffectationSortToStr(sOrdre == CHP_PARAM_TRI_ORDRE_DECROISSANT);
 }
 
 QString getChampionnatTriCouloirStr(const QString &sTri, bool bShort)
@@ -692,12 +756,18 @@ QString getChampionnatTriCouloirStr(const QString &sTri, bool bShort)
 QString getRaquettesModeToStr(int nMode)
 {
     switch (nMode) {
-    case EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT: return QStringLiteral("Poules + Tableau éliminatoire direct");
-    case EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_DOUBLE_ELIMINATION: return QStringLiteral("Poules + Tableau double éliminations");
-    case EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT: return QStringLiteral("Tableau éliminatoire direct");
-    case EPREUVE_PARAM_RAQUETTE_MODE_DOUBLE_ELIMINATION: return QStringLiteral("Tableau double éliminations");
-    case EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT: return QStringLiteral("Poules uniquement");
-    default: return QStringLiteral("inconnue \"getRaquettesModeToStr\" !");
+    case EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT:
+        return QStringLiteral("Poules + Tableau éliminatoire direct");
+    case EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_DOUBLE_ELIMINATION:
+        return QStringLiteral("Poules + Tableau double éliminations");
+    case EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT:
+        return QStringLiteral("Tableau éliminatoire direct");
+    case EPREUVE_PARAM_RAQUETTE_MODE_DOUBLE_ELIMINATION:
+        return QStringLiteral("Tableau double éliminations");
+    case EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT:
+        return QStringLiteral("Poules uniquement");
+    default:
+        return QStringLiteral("inconnue \"getRaquettesModeToStr\" !");
     }
 }
 
@@ -709,12 +779,18 @@ int getRaquettesModeStrToIndex(const QString &sText)
 QString getRaquettesTableauToStr(int nIndex)
 {
     switch (nIndex) {
-    case EPREUVE_PARAM_RAQUETTE_TABLEAU_32_PARTICIPANTS: return QStringLiteral("32 participants");
-    case EPREUVE_PARAM_RAQUETTE_TABLEAU_16_PARTICIPANTS: return QStringLiteral("16 participants");
-    case EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS: return QStringLiteral(" 8 participants");
-    case EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS: return QStringLiteral(" 4 participants");
-    case EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS: return QStringLiteral("64 participants");
-    default: return {};
+    case EPREUVE_PARAM_RAQUETTE_TABLEAU_32_PARTICIPANTS:
+        return QStringLiteral("32 participants");
+    case EPREUVE_PARAM_RAQUETTE_TABLEAU_16_PARTICIPANTS:
+        return QStringLiteral("16 participants");
+    case EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS:
+        return QStringLiteral(" 8 participants");
+    case EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS:
+        return QStringLiteral(" 4 participants");
+    case EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS:
+        return QStringLiteral("64 participants");
+    default:
+        return {};
     }
 }
 
@@ -732,11 +808,16 @@ QString getRaquettesRepechageToStr(int nValue)
 QString getRaquettesNbSetsToStr(int nIndex)
 {
     switch (nIndex) {
-    case 0: return QStringLiteral("1 set gagnant");
-    case 1: return QStringLiteral("2 sets gagnants");
-    case 2: return QStringLiteral("3 sets gagnants");
-    case 3: return QStringLiteral("4 sets gagnants");
-    default: return QStringLiteral("inconnue \"getRaquettesNbSetsToStr\" !");
+    case 0:
+        return QStringLiteral("1 set gagnant");
+    case 1:
+        return QStringLiteral("2 sets gagnants");
+    case 2:
+        return QStringLiteral("3 sets gagnants");
+    case 3:
+        return QStringLiteral("4 sets gagnants");
+    default:
+        return QStringLiteral("inconnue \"getRaquettesNbSetsToStr\" !");
     }
 }
 
@@ -752,9 +833,12 @@ QString getRaquettesNbRencontresToStr(int nIndex)
 QString getRaquettesPouleAccepteToStr(int nValue)
 {
     switch (nValue) {
-    case EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_MOINS: return QStringLiteral("Autorise moins de participants");
-    case EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_PLUS: return QStringLiteral("Accepte plus de participants");
-    default: return QStringLiteral("inconnue \"getRaquettesPouleAccepteToStr\" !");
+    case EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_MOINS:
+        return QStringLiteral("Autorise moins de participants");
+    case EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_PLUS:
+        return QStringLiteral("Accepte plus de participants");
+    default:
+        return QStringLiteral("inconnue \"getRaquettesPouleAccepteToStr\" !");
     }
 }
 

@@ -166,7 +166,7 @@ public:
     QString competition_lib;
     int epreuve_id = 0;
     QString epreuve_lib;
-    QString groupe; // the event's group names within the championship's sport
+    QString groupe;                                      // the event's group names within the championship's sport
     recEpreuvesParametresCompetitionValues parametres;   // in force
     recEpreuvesParametresCompetitionValues param_defaut; // computed once, at creation
     // The kind the record belongs to (some keys do not apply to every kind).

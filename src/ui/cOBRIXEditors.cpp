@@ -29,8 +29,8 @@ rInscriptionInput *TInscriptionInputEditLink::record() const
 QString TInscriptionInputEditLink::normaliseSeparators(const QString &s)
 {
     QString r = s;
-    for (QChar c : {QLatin1Char(' '), QLatin1Char(';'), QLatin1Char(','), QLatin1Char('.'), QLatin1Char(':'),
-                    QLatin1Char('-')})
+    for (QChar c :
+         {QLatin1Char(' '), QLatin1Char(';'), QLatin1Char(','), QLatin1Char('.'), QLatin1Char(':'), QLatin1Char('-')})
         r.replace(c, QLatin1Char('/'));
     return r;
 }

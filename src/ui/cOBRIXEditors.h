@@ -6,10 +6,10 @@
 // leaves the value as it was. Two-part cells read "3 5", "3-5", "3.5" or
 // "3/5" as 3 and 5.
 
-#include "ui/cEditors.h"
-#include "model/uAssociations.h"
 #include "core/uDateTime.h"
+#include "model/uAssociations.h"
 #include "model/uInscriptionTourValues.h"
+#include "ui/cEditors.h"
 
 struct rInscriptionInput {
     QString ordre_aleatoire; // a random-order key, free for the sport windows

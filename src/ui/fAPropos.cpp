@@ -1,7 +1,7 @@
 #include "ui/fAPropos.h"
 
-#include "core/aApplication.h"
 #include "core/DataModSGBD.h"
+#include "core/aApplication.h"
 #include "core/aLogs.h"
 #include "core/uDialogService.h"
 #include "core/uSession.h"

@@ -1,16 +1,16 @@
 #include "ui/fBase.h"
 
-#include "ui/cEditors.h"
-#include "model/uChampionnats.h"
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uWaitBox.h"
+#include "model/uChampionnats.h"
+#include "ui/cEditors.h"
 
 #include <QAbstractButton>
-#include <QBoxLayout>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
@@ -119,7 +119,8 @@ int TFormBase::ShowModal()
     return r;
 }
 
-QHBoxLayout *TFormBase::addButtonBar(QBoxLayout *layout, const QList<QWidget *> &leading, const QList<QWidget *> &trailing)
+QHBoxLayout *TFormBase::addButtonBar(QBoxLayout *layout, const QList<QWidget *> &leading,
+                                     const QList<QWidget *> &trailing)
 {
     auto *buttons = new QHBoxLayout;
     for (QWidget *w : leading)

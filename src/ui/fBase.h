@@ -7,8 +7,8 @@
 // Windows are made with createForm<T>(...), which runs FormCreate once the
 // whole object exists (a constructor cannot call the overrides).
 
-#include "platform/widgets/VirtualTrees.h"
 #include "core/uDateTime.h"
+#include "platform/widgets/VirtualTrees.h"
 
 #include <QDialog>
 #include <QList>
@@ -39,8 +39,7 @@ public:
     explicit TFormBase(QWidget *parent = nullptr);
     ~TFormBase() override;
 
-    template <class T, class... Args>
-    static std::unique_ptr<T> createForm(Args &&...args)
+    template <class T, class... Args> static std::unique_ptr<T> createForm(Args &&...args)
     {
         auto form = std::make_unique<T>(std::forward<Args>(args)...);
         form->FormCreate();
@@ -74,7 +73,8 @@ public:
 
     // ---- Helpers
     // The button row at the foot of a window: `leading` on the left, `trailing` on the right.
-    static QHBoxLayout *addButtonBar(QBoxLayout *layout, const QList<QWidget *> &leading, const QList<QWidget *> &trailing);
+    static QHBoxLayout *addButtonBar(QBoxLayout *layout, const QList<QWidget *> &leading,
+                                     const QList<QWidget *> &trailing);
     // A "Fermer" button alone at the right of the foot, closing with `result`.
     QPushButton *addCloseButton(QBoxLayout *layout, int result);
     // The current championship's identifier and structure NUMEC.

@@ -1,11 +1,11 @@
 #include "ui/fCGUContent.h"
 
 #include "core/DataModSGBD.h"
-#include "ui/fCGU.h"
-#include "core/uDialogService.h"
-#include "model/uCGU.h"
 #include "core/uDateTools.h"
+#include "core/uDialogService.h"
 #include "core/uTools.h"
+#include "model/uCGU.h"
+#include "ui/fCGU.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -86,20 +86,28 @@ void TFormCGUContent::FillData()
 QString TFormCGUContent::cellText(const rCguUtilisateur &r, int column)
 {
     switch (column) {
-    case 0: return r.date_validation;
-    case 1: return r.version;
-    case 2: return r.utilisateur;
-    default: return {};
+    case 0:
+        return r.date_validation;
+    case 1:
+        return r.version;
+    case 2:
+        return r.utilisateur;
+    default:
+        return {};
     }
 }
 
 int TFormCGUContent::compareCgu(const rCguUtilisateur &a, const rCguUtilisateur &b, int column)
 {
     switch (column) {
-    case 0: return QString::compare(sortableStamp(a.date_validation), sortableStamp(b.date_validation));
-    case 1: return QString::compare(a.version, b.version);
-    case 2: return QString::compare(a.utilisateur, b.utilisateur);
-    default: return 0;
+    case 0:
+        return QString::compare(sortableStamp(a.date_validation), sortableStamp(b.date_validation));
+    case 1:
+        return QString::compare(a.version, b.version);
+    case 2:
+        return QString::compare(a.utilisateur, b.utilisateur);
+    default:
+        return 0;
     }
 }
 

@@ -1,17 +1,17 @@
 #include "ui/fConnexion.h"
 
 #include "core/DataModSGBD.h"
-#include "platform/TIniFile.h"
 #include "core/aLogs.h"
 #include "core/aParametres.h"
-#include "ui/fCGU.h"
-#include "ui/fMain.h"
 #include "core/uDialogService.h"
-#include "exchange/uPlatformClient.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
+#include "exchange/uPlatformClient.h"
+#include "platform/TIniFile.h"
+#include "ui/fCGU.h"
+#include "ui/fMain.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -108,12 +108,14 @@ recAutoConnect TFormConnexion::readAutoConnect(const QString &fileName, const QS
     } else if (info.ownerId() != uint(::getuid())) {
         r.refusal = name + QStringLiteral(" n'appartient pas à l'utilisateur qui lance le programme, il est ignoré.");
     } else if (info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)) {
-        r.refusal = name + QStringLiteral(" contient un mot de passe mais d'autres utilisateurs peuvent le lire ou le modifier, "
-                                          "il est ignoré (droits attendus : lecture et écriture pour son propriétaire seul).");
+        r.refusal = name + QStringLiteral(
+                               " contient un mot de passe mais d'autres utilisateurs peuvent le lire ou le modifier, "
+                               "il est ignoré (droits attendus : lecture et écriture pour son propriétaire seul).");
     } else {
         QFile f(fileName);
         if (!f.open(QIODevice::ReadOnly))
-            r.refusal = name + QStringLiteral(" ne peut pas être lu (") + f.errorString() + QStringLiteral("), il est ignoré.");
+            r.refusal =
+                name + QStringLiteral(" ne peut pas être lu (") + f.errorString() + QStringLiteral("), il est ignoré.");
     }
     if (!r.refusal.isEmpty())
         return r;
@@ -161,7 +163,8 @@ void TFormConnexion::btnConnecterClick()
         setParametre(PARAM_OPEN_STRUCTURE_ON_CONNECT, boolSetting(CheckBoxStructure->isChecked()));
         setParametre(PARAM_SAVE_IDS_ON_CONNECT, boolSetting(save));
         if (save)
-            for (const QString &key : {PARAM_CONNECT_LOGIN, PARAM_CONNECT_PASSWORD, PARAM_CONNECT_PC_NAME, PARAM_CONNECT_PC_USERNAME})
+            for (const QString &key :
+                 {PARAM_CONNECT_LOGIN, PARAM_CONNECT_PASSWORD, PARAM_CONNECT_PC_NAME, PARAM_CONNECT_PC_USERNAME})
                 setParametre(key, QString());
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("btnConnecterClick"), e);
@@ -186,8 +189,9 @@ void TFormConnexion::btnConnecterClick()
     igUtilisateur.disconnect();
     // the main window showed the user a moment ago: it must not go on doing so
     newUserConnected();
-    MessageDlg(QStringLiteral("Vous ne pouvez pas utiliser l'application en mode connecté, si vous ne validez pas les CGU !"),
-               mtWarning, {mbOK});
+    MessageDlg(
+        QStringLiteral("Vous ne pouvez pas utiliser l'application en mode connecté, si vous ne validez pas les CGU !"),
+        mtWarning, {mbOK});
     setModalResult(mrCancel);
 }
 

@@ -1,13 +1,13 @@
 #include "ui/fCopieCollerBdd.h"
 
 #include "core/DataModSGBD.h"
-#include "platform/FbClient.h"
 #include "core/uCheckDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
 #include "core/uSession.h"
-#include "ui/uShellWindows.h"
 #include "core/uTools.h"
+#include "platform/FbClient.h"
+#include "ui/uShellWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,16 +106,20 @@ void TFormCopieCollerBdd::FormShow()
     const QString path = GetCommonAppDataDirectoryBdd();
     LabelDataPath->setText(path);
     LabelDataPath->setToolTip(path);
-    LabelCopier->setText(QStringLiteral(
-        "Sauvegarde du fichier \"OBRIX.FDB\" de Arenov qui est dans le répertoire \"BDD\" en le renommant automatique avec "
-        "\"copie_<date_heure>_OBRIX.FDB\"\n\r\n\rLe gestionnaire sélectionne le support/répertoire de destination de la copie du "
-        "fichier \"date_heure_OBRIX.FDB\", le nom est modifiable avant l'écriture sur le support/répertoire de destination "
-        "depuis la boîte de sélection."));
-    LabelColler->setText(QStringLiteral(
-        "Dans le dossier bdd, une copie de la base actuelle est effectuée avec comme nom \"copie_<date_heure>_OBRIX.FDB\".\n\r\n\r"
-        "Le gestionnaire sélectionne la base qu'il souhaite utiliser dans Arenov.\n\rLe fichier est dupliqué dans le répertoire "
-        "bdd en le renommant en \"OBRIX.FDB\".\n\rLe fichier d'origine est conservé dans son dossier d\u2019origine.\n\r\n\r"
-        "Arenov devra se fermer et redémarrera automatiquement !"));
+    LabelCopier->setText(QStringLiteral("Sauvegarde du fichier \"OBRIX.FDB\" de Arenov qui est dans le répertoire "
+                                        "\"BDD\" en le renommant automatique avec "
+                                        "\"copie_<date_heure>_OBRIX.FDB\"\n\r\n\rLe gestionnaire sélectionne le "
+                                        "support/répertoire de destination de la copie du "
+                                        "fichier \"date_heure_OBRIX.FDB\", le nom est modifiable avant l'écriture sur "
+                                        "le support/répertoire de destination "
+                                        "depuis la boîte de sélection."));
+    LabelColler->setText(QStringLiteral("Dans le dossier bdd, une copie de la base actuelle est effectuée avec comme "
+                                        "nom \"copie_<date_heure>_OBRIX.FDB\".\n\r\n\r"
+                                        "Le gestionnaire sélectionne la base qu'il souhaite utiliser dans "
+                                        "Arenov.\n\rLe fichier est dupliqué dans le répertoire "
+                                        "bdd en le renommant en \"OBRIX.FDB\".\n\rLe fichier d'origine est conservé "
+                                        "dans son dossier d\u2019origine.\n\r\n\r"
+                                        "Arenov devra se fermer et redémarrera automatiquement !"));
 }
 
 QString TFormCopieCollerBdd::copyFileName(const QDateTime &when)
@@ -181,13 +185,14 @@ void TFormCopieCollerBdd::btnOpenPathClick()
 void TFormCopieCollerBdd::btnCopierClick()
 {
     const QString name = copyFileName(currentTime());
-    const QString destination = shellGetSaveFileName(this, QStringLiteral("Copier la base de données"),
-                                                     QDir::home().filePath(name), kFilter);
+    const QString destination =
+        shellGetSaveFileName(this, QStringLiteral("Copier la base de données"), QDir::home().filePath(name), kFilter);
     if (destination.isEmpty())
         return;
     const QString localError = makeLocalCopy(name);
     if (!localError.isEmpty()) {
-        MessageDlg(QStringLiteral("Une erreur est survenue pendant la sauvegarde de la base de données en local : ") + localError,
+        MessageDlg(QStringLiteral("Une erreur est survenue pendant la sauvegarde de la base de données en local : ") +
+                       localError,
                    mtError, {mbOK});
         return;
     }
@@ -195,22 +200,25 @@ void TFormCopieCollerBdd::btnCopierClick()
     if (error.isEmpty())
         MessageDlg(QStringLiteral("Copie terminée"), mtInformation, {mbOK});
     else
-        MessageDlg(QStringLiteral("Une erreur est survenue pendant la copie de la base de données dans le répertoire de "
-                                  "destination : ") +
-                       error,
-                   mtError, {mbOK});
+        MessageDlg(
+            QStringLiteral("Une erreur est survenue pendant la copie de la base de données dans le répertoire de "
+                           "destination : ") +
+                error,
+            mtError, {mbOK});
 }
 
 void TFormCopieCollerBdd::btnCollerClick()
 {
     // the other instances would go on writing into the file replaced under them
     if (otherInstanceRunning()) {
-        MessageDlg(QStringLiteral("Le coller de la base de données est impossible : une autre instance d'Arenov est ouverte sur "
-                                  "ce poste.\r\nFermez-la, puis recommencez."),
+        MessageDlg(QStringLiteral(
+                       "Le coller de la base de données est impossible : une autre instance d'Arenov est ouverte sur "
+                       "ce poste.\r\nFermez-la, puis recommencez."),
                    mtWarning, {mbOK});
         return;
     }
-    const QString chosen = shellGetOpenFileName(this, QStringLiteral("Coller une base de données"), QDir::homePath(), kFilter);
+    const QString chosen =
+        shellGetOpenFileName(this, QStringLiteral("Coller une base de données"), QDir::homePath(), kFilter);
     if (chosen.isEmpty())
         return;
     // checked and pasted from one copy: the engine never opens the chosen file itself,
@@ -220,28 +228,33 @@ void TFormCopieCollerBdd::btnCollerClick()
                    currentTime().toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QStringLiteral(".fdb");
     const QString copyError = copyToNew(chosen, checked.path);
     if (!copyError.isEmpty()) {
-        MessageDlg(QStringLiteral("Une erreur est survenue pendant le coller de la base de données dans le répertoire local : ") +
+        MessageDlg(QStringLiteral(
+                       "Une erreur est survenue pendant le coller de la base de données dans le répertoire local : ") +
                        copyError,
                    mtError, {mbOK});
         return;
     }
     const QString refusal = checkDatabaseFile(checked.path);
     if (!refusal.isEmpty()) {
-        MessageDlg(QStringLiteral("Le fichier choisi ne peut pas remplacer la base de données : ") + refusal, mtError, {mbOK});
+        MessageDlg(QStringLiteral("Le fichier choisi ne peut pas remplacer la base de données : ") + refusal, mtError,
+                   {mbOK});
         return;
     }
     if (QFileInfo::exists(databaseFile())) {
         const QString localError = makeLocalCopy(copyFileName(currentTime()));
         if (!localError.isEmpty()) {
-            MessageDlg(QStringLiteral("Une erreur est survenue pendant la copie de la base de données en local : ") + localError +
-                           QStringLiteral("\r\nLe coller est annulé : la base de données en cours n'a pas été modifiée."),
-                       mtError, {mbOK});
+            MessageDlg(
+                QStringLiteral("Une erreur est survenue pendant la copie de la base de données en local : ") +
+                    localError +
+                    QStringLiteral("\r\nLe coller est annulé : la base de données en cours n'a pas été modifiée."),
+                mtError, {mbOK});
             return;
         }
     }
     QString error;
     if (!restoreDatabaseFromBackup(checked.path, &error)) {
-        MessageDlg(QStringLiteral("Une erreur est survenue pendant le coller de la base de données dans le répertoire local : ") +
+        MessageDlg(QStringLiteral(
+                       "Une erreur est survenue pendant le coller de la base de données dans le répertoire local : ") +
                        error,
                    mtError, {mbOK});
         return;

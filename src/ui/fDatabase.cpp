@@ -4,17 +4,17 @@
 #include "core/aLogs.h"
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
-#include "ui/fExecQuery.h"
-#include "ui/fMain.h"
-#include "model/uChampionnats.h"
 #include "core/uCheckDatabase.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uGFix.h"
 #include "core/uSession.h"
+#include "core/uTools.h"
+#include "model/uChampionnats.h"
+#include "ui/fExecQuery.h"
+#include "ui/fMain.h"
 #include "ui/uSessionControls.h"
 #include "ui/uShellWindows.h"
-#include "core/uTools.h"
 
 #include <ibase.h>
 
@@ -37,9 +37,12 @@ QString rule(QChar c)
 int bytesPerChar(short charset)
 {
     switch (charset) {
-    case 4: return 4;
-    case 3: return 3;
-    default: return 1;
+    case 4:
+        return 4;
+    case 3:
+        return 3;
+    default:
+        return 1;
     }
 }
 
@@ -75,11 +78,12 @@ TFormDatabase::TFormDatabase(QWidget *parent) : TFormListBaseTools(parent)
     vstListe->SetHeaderClickSorts(true);
     vstListe->OnGetText = [](TVirtualStringTree *, PVirtualNode node, int column) {
         const rDatabase &d = *TVirtualStringTree::GetNodeData<rDatabase>(node);
-        return column == 0 ? d.table : (column == 1 ? QString::number(d.records) + QStringLiteral(" records") : QString());
+        return column == 0 ? d.table
+                           : (column == 1 ? QString::number(d.records) + QStringLiteral(" records") : QString());
     };
     vstListe->OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
-        return compareDatabase(*TVirtualStringTree::GetNodeData<rDatabase>(a), *TVirtualStringTree::GetNodeData<rDatabase>(b),
-                               column);
+        return compareDatabase(*TVirtualStringTree::GetNodeData<rDatabase>(a),
+                               *TVirtualStringTree::GetNodeData<rDatabase>(b), column);
     };
     vstListe->OnNodeDblClick = [this](TVirtualStringTree *, PVirtualNode, int) { vstListeNodeDblClick(); };
     layout->addWidget(vstListe, 1);
@@ -150,7 +154,9 @@ void TFormDatabase::fillData()
         rDatabase d;
         d.table = table;
         // the names are the program's own table list
-        d.records = iAccessDB ? iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) AS NB_RECORD FROM ") + table, 0) : 0;
+        d.records = iAccessDB
+                        ? iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) AS NB_RECORD FROM ") + table, 0)
+                        : 0;
         vstListe->AddChild(nullptr, d);
     }
     vstListe->EndUpdate();
@@ -191,13 +197,14 @@ void TFormDatabase::LabelDataPathDblClick()
 
 void TFormDatabase::btnEmptyDatabaseClick()
 {
-    if (MessageDlg(QStringLiteral("Cette action VIDE la base de TOUTES les données !\r\nConfirmez-vous ?"), mtWarning, {mbYes, mbNo}) !=
-        mrYes)
+    if (MessageDlg(QStringLiteral("Cette action VIDE la base de TOUTES les données !\r\nConfirmez-vous ?"), mtWarning,
+                   {mbYes, mbNo}) != mrYes)
         return;
     try {
         addLogs(QStringLiteral("Demande de suppression du contenu de la base de données"));
         QString error;
-        if (SaveDB(TFormDataModSGBD::DataModuleDatabaseName(), QStringLiteral("EmptyDatabaseClick"), &error).isEmpty()) {
+        if (SaveDB(TFormDataModSGBD::DataModuleDatabaseName(), QStringLiteral("EmptyDatabaseClick"), &error)
+                .isEmpty()) {
             MessageDlg(backupFailedMessage(error), mtError, {mbOK});
             return;
         }
@@ -221,7 +228,8 @@ void TFormDatabase::btnEmptyDatabaseClick()
 void TFormDatabase::btnGStatClick()
 {
     const TToolRun run = gfix_display_stat();
-    const QStringList lines = toolLines(QStringLiteral("gstat -h ") + TFormDataModSGBD::getDatabasePathAndFileName(), run);
+    const QStringList lines =
+        toolLines(QStringLiteral("gstat -h ") + TFormDataModSGBD::getDatabasePathAndFileName(), run);
     displayFeedbacks(QStringLiteral("GStat"), &lines);
 }
 
@@ -229,8 +237,8 @@ void TFormDatabase::btnGFixClick(bool bAsync)
 {
     const QString file = TFormDataModSGBD::getDatabasePathAndFileName();
     const TToolRun run = gfixSetWriteMode(file, bAsync);
-    const QStringList lines =
-        toolLines(QStringLiteral("gfix -w %1 %2").arg(bAsync ? QStringLiteral("async") : QStringLiteral("sync"), file), run);
+    const QStringList lines = toolLines(
+        QStringLiteral("gfix -w %1 %2").arg(bAsync ? QStringLiteral("async") : QStringLiteral("sync"), file), run);
     displayFeedbacks(QStringLiteral("GFix"), &lines);
 }
 

@@ -32,20 +32,28 @@ TFormListBaseTools1::TFormListBaseTools1(QWidget *parent) : TFormListBaseTools(p
 QString TFormListBaseTools1::cellText(const rLog &log, int column)
 {
     switch (column) {
-    case 0: return dateTimeDisplay(log.date_heure);
-    case 1: return QStringLiteral("Normal");
-    case 2: return log.description;
-    default: return {};
+    case 0:
+        return dateTimeDisplay(log.date_heure);
+    case 1:
+        return QStringLiteral("Normal");
+    case 2:
+        return log.description;
+    default:
+        return {};
     }
 }
 
 int TFormListBaseTools1::compareLogs(const rLog &a, const rLog &b, int column)
 {
     switch (column) {
-    case 0: return CompareDate(a.date_heure, b.date_heure);
-    case 1: return CompareInt(a.kind, b.kind);
-    case 2: return QString::compare(a.description, b.description, Qt::CaseInsensitive);
-    default: return 0;
+    case 0:
+        return CompareDate(a.date_heure, b.date_heure);
+    case 1:
+        return CompareInt(a.kind, b.kind);
+    case 2:
+        return QString::compare(a.description, b.description, Qt::CaseInsensitive);
+    default:
+        return 0;
     }
 }
 

@@ -114,8 +114,9 @@ void TFormDisplayMemo::btnAddNumecClick()
 
 void TFormDisplayMemo::btnSaveClick()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Sauvegarder..."), proposedSaveFileName(),
-                                                          QStringLiteral("Fichiers texte (*.txt);;Tous les fichiers (*)"));
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Sauvegarder..."), proposedSaveFileName(),
+                                     QStringLiteral("Fichiers texte (*.txt);;Tous les fichiers (*)"));
     if (!fileName.isEmpty())
         saveCurrentLinesTo(fileName);
 }

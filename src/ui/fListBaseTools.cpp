@@ -1,9 +1,9 @@
 #include "ui/fListBaseTools.h"
 
-#include "ui/fBoxCurrentOrAll.h"
-#include "model/uChampionnats.h"
 #include "core/uConstantes.h"
 #include "core/uGetTextTools.h"
+#include "model/uChampionnats.h"
+#include "ui/fBoxCurrentOrAll.h"
 
 #include <QFont>
 #include <QHeaderView>
@@ -24,7 +24,8 @@ void TFormListBaseTools::FormCreate()
         const QList<TVirtualStringTree *> trees = findChildren<TVirtualStringTree *>();
         if (trees.size() > 1)
             throw std::runtime_error(
-                QStringLiteral("Héritage impossible car l'écran possède plusieurs VirtualStringTree !!!").toStdString());
+                QStringLiteral("Héritage impossible car l'écran possède plusieurs VirtualStringTree !!!")
+                    .toStdString());
         if (!trees.isEmpty())
             currentVstListe = trees.first();
     }
@@ -98,9 +99,9 @@ bool TFormListBaseTools::printClassementPerimetre(int rCompet, int rEpreuve, int
     igPerimetreAction = pi_toutes;
     if (rTour > 0) {
         const QString tour = getChampionnatTour(rTour, convertCurrentChampionnatSportToEnum());
-        igPerimetreAction = TFormCurrentOrAll::displayWith(
-            QStringLiteral("UNIQUEMENT pour le tour \"") + tour + QStringLiteral("\""),
-            QStringLiteral("Pour tous les tours"), true);
+        igPerimetreAction =
+            TFormCurrentOrAll::displayWith(QStringLiteral("UNIQUEMENT pour le tour \"") + tour + QStringLiteral("\""),
+                                           QStringLiteral("Pour tous les tours"), true);
         if (igPerimetreAction == pi_aucune)
             return false;
         if (igPerimetreAction == pi_courante)
@@ -110,7 +111,8 @@ bool TFormListBaseTools::printClassementPerimetre(int rCompet, int rEpreuve, int
     if (rCompet > 0) {
         if (igCurrentChampionnat.isChampionnatNatation())
             igPerimetreAction = TFormCurrentOrAll::displayWithPlusEx(
-                QString(), QString(), QStringLiteral("Pour toutes les compétitions de la nage en cours"), QString(), true);
+                QString(), QString(), QStringLiteral("Pour toutes les compétitions de la nage en cours"), QString(),
+                true);
         else
             igPerimetreAction = TFormCurrentOrAll::display();
         if (igPerimetreAction == pi_aucune)
@@ -193,14 +195,14 @@ void TFormListBaseTools::cancelEditNode()
 
 void DrawCenterIcon(const TImageList &images, int nSize, int nImageIndex, const QRect &cellRect, QPainter &canvas)
 {
-    images.Draw(canvas, cellRect.left() + (cellRect.width() - nSize) / 2, cellRect.top() + (cellRect.height() - nSize) / 2,
-                nImageIndex);
+    images.Draw(canvas, cellRect.left() + (cellRect.width() - nSize) / 2,
+                cellRect.top() + (cellRect.height() - nSize) / 2, nImageIndex);
 }
 
 void DrawRigthIcon(const TImageList &images, int nSize, int nImageIndex, const QRect &cellRect, QPainter &canvas)
 {
-    images.Draw(canvas, cellRect.left() + cellRect.width() - nSize - 2, cellRect.top() + (cellRect.height() - nSize) / 2,
-                nImageIndex);
+    images.Draw(canvas, cellRect.left() + cellRect.width() - nSize - 2,
+                cellRect.top() + (cellRect.height() - nSize) / 2, nImageIndex);
 }
 
 void DrawCenterGenreIcon(const TImageList &images, const QString &sGenresLib, QPainter &canvas, const QRect &cellRect)

@@ -3,9 +3,9 @@
 // every other row, sizes the columns in percent of the list width, and
 // offers cell painting and in-place edit navigation.
 
+#include "model/uAssociations.h"
 #include "platform/widgets/ImgList.h"
 #include "ui/fBase.h"
-#include "model/uAssociations.h"
 
 #include <QColor>
 #include <QList>

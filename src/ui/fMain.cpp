@@ -1,11 +1,21 @@
 #include "ui/fMain.h"
 
 #include "core/DataModSGBD.h"
-#include "platform/widgets/StatusBar.h"
 #include "core/aApplication.h"
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
 #include "core/aResultats.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
+#include "core/uMutexTools.h"
+#include "core/uNetworkTools.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
+#include "core/uUtilisateurs.h"
+#include "core/uWaitBox.h"
+#include "exchange/uPlatformClient.h"
+#include "model/uChampionnats.h"
+#include "platform/widgets/StatusBar.h"
 #include "ui/fAPropos.h"
 #include "ui/fCGUContent.h"
 #include "ui/fConnexion.h"
@@ -16,20 +26,10 @@
 #include "ui/fParametres.h"
 #include "ui/fSuiviVersions.h"
 #include "ui/fUtilisateur.h"
-#include "model/uChampionnats.h"
-#include "core/uConstantes.h"
-#include "core/uDialogService.h"
-#include "core/uMutexTools.h"
-#include "core/uNetworkTools.h"
-#include "exchange/uPlatformClient.h"
-#include "core/uSession.h"
 #include "ui/uSessionControls.h"
 #include "ui/uShellPictures.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
-#include "core/uTools.h"
-#include "core/uUtilisateurs.h"
-#include "core/uWaitBox.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -97,8 +97,8 @@ bool downloadUpdateFile(const QString &url)
         return DownloadFile(url, QStringLiteral("Setup.exe"), false,
                             [](int position, int maximum) { waitBox().setProgress(position, maximum); });
     } catch (const std::exception &e) {
-        MessageDlg(QStringLiteral("Impossible de télécharger la mise à jour...\r\n") + QString::fromUtf8(e.what()), mtError,
-                   {mbOK});
+        MessageDlg(QStringLiteral("Impossible de télécharger la mise à jour...\r\n") + QString::fromUtf8(e.what()),
+                   mtError, {mbOK});
         return false;
     }
 }
@@ -218,7 +218,8 @@ void TFormMain::buildMenus()
     Voirleprofilutilisateur1 =
         addItem(MenuFichiers, QStringLiteral("Voir le profil utilisateur..."), "Voirleprofilutilisateur1");
     MenuFichiers->addSeparator();
-    Gestiondesstructures1 = addItem(MenuFichiers, QStringLiteral("Sélection d'un championnat..."), "Gestiondesstructures1");
+    Gestiondesstructures1 =
+        addItem(MenuFichiers, QStringLiteral("Sélection d'un championnat..."), "Gestiondesstructures1");
     MenuFichiers->addSeparator();
     Referentiel1 = MenuFichiers->addMenu(QStringLiteral("Données"));
     Associations1 = addItem(Referentiel1, QStringLiteral("Associations..."), "Associations1");
@@ -243,7 +244,8 @@ void TFormMain::buildMenus()
 
     // ---- "Championnats"
     MenuChampionnats = MainMenu->addMenu(QStringLiteral("Championnats"));
-    MnuChanmpionnatConfig = addItem(MenuChampionnats, QStringLiteral("Configurer le championnat..."), "MnuChanmpionnatConfig");
+    MnuChanmpionnatConfig =
+        addItem(MenuChampionnats, QStringLiteral("Configurer le championnat..."), "MnuChanmpionnatConfig");
     MnuJeuneOfficiel = addItem(MenuChampionnats, QStringLiteral("Jeunes Officiels..."), "MnuJeuneOfficiel");
     MnuProgrammePrevisionnel =
         addItem(MenuChampionnats, QStringLiteral("Programme prévisionnel..."), "MnuProgrammePrevisionnel");
@@ -256,8 +258,10 @@ void TFormMain::buildMenus()
                                              "MnuListeAssosicationsSportives");
     MnuListedesEquipes = addItem(MenuChampionnats, QStringLiteral("Liste des équipes..."), "MnuListedesEquipes");
     MenuChampionnats->addSeparator();
-    MnuFeuillesIndividuels = addItem(MenuChampionnats, QStringLiteral("Feuilles individuels..."), "MnuFeuillesIndividuels");
-    MnuSaisieDesResultats = addItem(MenuChampionnats, QStringLiteral("Saisie des performances..."), "MnuSaisieDesResultats");
+    MnuFeuillesIndividuels =
+        addItem(MenuChampionnats, QStringLiteral("Feuilles individuels..."), "MnuFeuillesIndividuels");
+    MnuSaisieDesResultats =
+        addItem(MenuChampionnats, QStringLiteral("Saisie des performances..."), "MnuSaisieDesResultats");
     MnuEditionResultats = addItem(MenuChampionnats, QStringLiteral("Edition des résultats..."), "MnuEditionResultats");
     MenuChampionnats->addSeparator();
     MnuEnvoyerLesResultats =
@@ -269,8 +273,10 @@ void TFormMain::buildMenus()
     MnuPresseExport = addItem(Presse1, QStringLiteral("Export..."), "MnuPresseExport");
     MenuChampionnats->addSeparator();
     MnuPoulesDispatches = addItem(MenuChampionnats, QStringLiteral("Gestion des poules..."), "MnuPoulesDispatches");
-    MnuPoulesRencontres = addItem(MenuChampionnats, QStringLiteral("Saisie des rencontres des poules..."), "MnuPoulesRencontres");
-    MnuTableauxDispatches = addItem(MenuChampionnats, QStringLiteral("Gestions des tableaux..."), "MnuTableauxDispatches");
+    MnuPoulesRencontres =
+        addItem(MenuChampionnats, QStringLiteral("Saisie des rencontres des poules..."), "MnuPoulesRencontres");
+    MnuTableauxDispatches =
+        addItem(MenuChampionnats, QStringLiteral("Gestions des tableaux..."), "MnuTableauxDispatches");
     MnuTableauxRencontres =
         addItem(MenuChampionnats, QStringLiteral("Saisie des rencontres des tableaux..."), "MnuTableauxRencontres");
 
@@ -278,21 +284,25 @@ void TFormMain::buildMenus()
     MenuOutils = MainMenu->addMenu(QStringLiteral("Outils"));
     MenuOutils->menuAction()->setObjectName(QStringLiteral("MenuOutils"));
     MnuEditionsCotations = addItem(MenuOutils, QStringLiteral("Editions des cotations..."), "MnuEditionsCotations");
-    Impressiondecotations1 = addItem(MenuOutils, QStringLiteral("Impression de cotations..."), "Impressiondecotations1");
+    Impressiondecotations1 =
+        addItem(MenuOutils, QStringLiteral("Impression de cotations..."), "Impressiondecotations1");
     MenuOutils->addSeparator();
-    Calculdesaffectations1 = addItem(MenuOutils, QStringLiteral("Calcul des affectations..."), "Calculdesaffectations1");
+    Calculdesaffectations1 =
+        addItem(MenuOutils, QStringLiteral("Calcul des affectations..."), "Calculdesaffectations1");
     MenuOutils->addSeparator();
     MnuImportMinimasRecords =
         addItem(MenuOutils, QStringLiteral("Import des minimas et records..."), "MnuImportMinimasRecords");
 
     // ---- "A propos"
     MenuAPropos = MainMenu->addMenu(QStringLiteral("A propos"));
-    Nouveautsdelaversion1 = addItem(MenuAPropos, QStringLiteral("Nouveautés de la version..."), "Nouveautsdelaversion1");
+    Nouveautsdelaversion1 =
+        addItem(MenuAPropos, QStringLiteral("Nouveautés de la version..."), "Nouveautsdelaversion1");
     Misejour1 = addItem(MenuAPropos, QStringLiteral("Vérifier les mises à jour du logiciel..."), "Misejour1");
     MenuAPropos->addSeparator();
     MnuCleanDatabase =
         addItem(MenuAPropos, QStringLiteral("Informations sur la base de données..."), "MnuCleanDatabase");
-    MnuBddVierge = addItem(MenuAPropos, QStringLiteral("Mettre en place une base de données vierge..."), "MnuBddVierge");
+    MnuBddVierge =
+        addItem(MenuAPropos, QStringLiteral("Mettre en place une base de données vierge..."), "MnuBddVierge");
     MnuModeDebug = MenuAPropos->addMenu(QStringLiteral("Mode debug"));
     MnuModeDebug->menuAction()->setObjectName(QStringLiteral("MnuModeDebug"));
     FenetredeLogs1 = addItem(MnuModeDebug, QStringLiteral("Afficher la fenetre de chargements..."), "FenetredeLogs1");
@@ -412,7 +422,8 @@ void TFormMain::adaptStatusBarPanelsAndMenus()
         user = igUtilisateur.getDisplayName();
     } else {
         const QString local = getParametre(PARAM_LOCAL_DATA_USER_TEXT);
-        user = isEmptyValue(local) ? QStringLiteral("Aucun utilisateur connecté") : QStringLiteral("Données locales de ") + local;
+        user = isEmptyValue(local) ? QStringLiteral("Aucun utilisateur connecté")
+                                   : QStringLiteral("Données locales de ") + local;
     }
     StatusBar1->SetPanelText(0, user);
 
@@ -431,7 +442,8 @@ void TFormMain::adaptStatusBarPanelsAndMenus()
         LabelChampionnatLibelle->setText(c.titre);
         ImageSport->setPixmap(ImageListSportsFond().image(
             TChampionnat::getSportImageIndex(c.sport.identifiant, c.type_sport.value, c.mode_sport.value)));
-        StatusBar1->SetPanelText(1, c.titre + QStringLiteral(" (structure : ") + c.structure.numec + QStringLiteral(")"));
+        StatusBar1->SetPanelText(1,
+                                 c.titre + QStringLiteral(" (structure : ") + c.structure.numec + QStringLiteral(")"));
     }
 
     // ---- local results
@@ -440,8 +452,9 @@ void TFormMain::adaptStatusBarPanelsAndMenus()
                                                 : QStringLiteral("Aucun résultat en local"));
 
     // ---- post
-    StatusBar1->SetPanelText(3, (igSession.poste_satellite ? QStringLiteral("POSTE SATELLITE") : QStringLiteral("POSTE CENTRAL")) +
-                                    QStringLiteral(" [") + mutexIndiceToStr() + QStringLiteral("]"));
+    StatusBar1->SetPanelText(
+        3, (igSession.poste_satellite ? QStringLiteral("POSTE SATELLITE") : QStringLiteral("POSTE CENTRAL")) +
+               QStringLiteral(" [") + mutexIndiceToStr() + QStringLiteral("]"));
     StatusBar1->setToolTip(statusBarHint());
 
     refreshChampionnatMenus();
@@ -458,8 +471,8 @@ void TFormMain::adaptStatusBarPanelsAndMenus()
 void TFormMain::refreshChampionnatMenus()
 {
     if (isEmptyIntValue(igCurrentChampionnat.data.identifiant)) {
-        for (QAction *a : {MnuFeuillesIndividuels, MnuListedesEquipes, MnuEditionResultats, MnuJeuneOfficiel, MnuPoulesDispatches,
-                           MnuPoulesRencontres, MnuTableauxDispatches, MnuTableauxRencontres})
+        for (QAction *a : {MnuFeuillesIndividuels, MnuListedesEquipes, MnuEditionResultats, MnuJeuneOfficiel,
+                           MnuPoulesDispatches, MnuPoulesRencontres, MnuTableauxDispatches, MnuTableauxRencontres})
             a->setVisible(false);
         return;
     }
@@ -480,7 +493,8 @@ void TFormMain::refreshChampionnatMenus()
 
 QString TFormMain::statusBarHint() const
 {
-    return QStringList{StatusBar1->PanelText(0), StatusBar1->PanelText(1), StatusBar1->PanelText(2), StatusBar1->PanelText(3)}
+    return QStringList{StatusBar1->PanelText(0), StatusBar1->PanelText(1), StatusBar1->PanelText(2),
+                       StatusBar1->PanelText(3)}
         .join(QStringLiteral("\n\r"));
 }
 
@@ -494,7 +508,8 @@ void TFormMain::StatusBar1Resize()
 
 void TFormMain::TimerDateTimer()
 {
-    LabelQuickParticipantsEquipes->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    LabelQuickParticipantsEquipes->setText(
+        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
 }
 
 bool TFormMain::correctChampionnatConfig()
@@ -513,15 +528,18 @@ void TFormMain::VerificationMiseAJour(bool bSilence)
     // silent whatever is asked: a failure is told below, in our own words
     const eVersionCheck check = platformClient().sw_Get_AvailableVersionApplication(url, true);
     if (check == vc_NouvelleVersion && !url.isEmpty()) {
-        if (MessageDlg(QStringLiteral("Une version plus récente est disponible.\r\n\r\nSouhaitez-vous faire la mise à jour maintenant ?"),
-                       mtConfirmation, {mbYes, mbNo}) != mrYes)
+        if (MessageDlg(
+                QStringLiteral(
+                    "Une version plus récente est disponible.\r\n\r\nSouhaitez-vous faire la mise à jour maintenant ?"),
+                mtConfirmation, {mbYes, mbNo}) != mrYes)
             return;
         if (!downloadUpdateFile(url))
             return;
-        MessageDlg(QStringLiteral("Arenov va maintenant se fermer pour lancer la mise à jour.\r\n\r\n"
-                                  "Vous serez peut-être amené à autoriser le programme à effectuer des modifications sur "
-                                  "votre ordinateur.\r\n\r\nMerci d'autoriser ces modifications"),
-                   mtInformation, {mbOK});
+        MessageDlg(
+            QStringLiteral("Arenov va maintenant se fermer pour lancer la mise à jour.\r\n\r\n"
+                           "Vous serez peut-être amené à autoriser le programme à effectuer des modifications sur "
+                           "votre ordinateur.\r\n\r\nMerci d'autoriser ces modifications"),
+            mtInformation, {mbOK});
         shellOpenUrl(QUrl::fromLocalFile(GetCommonAppDataDirectoryUpdate() + QStringLiteral("Setup.exe")));
         shellTerminate();
         return;
@@ -531,7 +549,8 @@ void TFormMain::VerificationMiseAJour(bool bSilence)
     if (check == vc_AJour)
         MessageDlg(QStringLiteral("Votre logiciel est à jour !"), mtInformation, {mbOK});
     else
-        MessageDlg(QStringLiteral("La vérification des mises à jour est impossible : le service en ligne n'a pas pu être joint.") +
+        MessageDlg(QStringLiteral(
+                       "La vérification des mises à jour est impossible : le service en ligne n'a pas pu être joint.") +
                        (FGlobalErrorText.isEmpty() ? QString() : QStringLiteral("\r\n") + FGlobalErrorText),
                    mtWarning, {mbOK});
 }
@@ -638,7 +657,8 @@ void TFormMain::ListedescomptitionsClick()
     const auto &entry = shellWindows().competitions;
     const QString numec = igCurrentChampionnat.data.structure.numec;
     const int id = igCurrentChampionnat.data.identifiant;
-    TShellWindows::run(entry ? std::function<void()>([entry, numec, id] { entry(numec, id); }) : std::function<void()>());
+    TShellWindows::run(entry ? std::function<void()>([entry, numec, id] { entry(numec, id); })
+                             : std::function<void()>());
 }
 
 void TFormMain::EnregistrerlesparticipantsClick()
@@ -654,7 +674,8 @@ void TFormMain::MnuListeAssosicationsSportivesClick()
     const auto &entry = shellWindows().listeAssociationsSportives;
     const QString numec = igCurrentChampionnat.data.structure.numec;
     const int id = igCurrentChampionnat.data.identifiant;
-    TShellWindows::run(entry ? std::function<void()>([entry, numec, id] { entry(numec, id); }) : std::function<void()>());
+    TShellWindows::run(entry ? std::function<void()>([entry, numec, id] { entry(numec, id); })
+                             : std::function<void()>());
 }
 
 void TFormMain::MnuListedesEquipesClick()
@@ -663,12 +684,18 @@ void TFormMain::MnuListedesEquipesClick()
         return;
     bool available = false;
     switch (TSportDispatch::menus(currentKind()).equipes) {
-    case eg_Aucune: break;
-    case eg_Toujours: available = true; break;
-    case eg_SelonParametre: available = igCurrentChampionnat.getParamTypeEquipe() != QStringLiteral("NONE"); break;
+    case eg_Aucune:
+        break;
+    case eg_Toujours:
+        available = true;
+        break;
+    case eg_SelonParametre:
+        available = igCurrentChampionnat.getParamTypeEquipe() != QStringLiteral("NONE");
+        break;
     }
     if (!available) {
-        MessageDlg(QStringLiteral("Le championnat n'est pas configurer pour une gestion par équipe !"), mtWarning, {mbOK});
+        MessageDlg(QStringLiteral("Le championnat n'est pas configurer pour une gestion par équipe !"), mtWarning,
+                   {mbOK});
         return;
     }
     TShellWindows::run(shellWindows().equipes);
@@ -690,7 +717,8 @@ void TFormMain::MnuEditionResultatsClick()
 {
     if (!correctChampionnatConfig())
         return;
-    if (MessageDlg(QStringLiteral("L'ensemble des résultats a-t-il été saisi ?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
+    if (MessageDlg(QStringLiteral("L'ensemble des résultats a-t-il été saisi ?"), mtConfirmation, {mbYes, mbNo}) !=
+        mrYes)
         return;
     sportDispatch().run(currentKind(), cc_Resultats);
 }
@@ -698,18 +726,20 @@ void TFormMain::MnuEditionResultatsClick()
 void TFormMain::MnuEnvoyerLesResultatsClick()
 {
     if (!igUtilisateur.userIsConnected(false)) {
-        MessageDlg(QStringLiteral("Un utilisateur doit être connecté pour utiliser cette fonctionnalité !"), mtWarning, {mbOK});
+        MessageDlg(QStringLiteral("Un utilisateur doit être connecté pour utiliser cette fonctionnalité !"), mtWarning,
+                   {mbOK});
         return;
     }
     if (!correctChampionnatConfig())
         return;
-    if (MessageDlg(QStringLiteral("Confirmez-vous l'envoi vers TESSOR des résultats de \"") + igCurrentChampionnat.data.titre +
-                       QStringLiteral("\" ?"),
+    if (MessageDlg(QStringLiteral("Confirmez-vous l'envoi vers TESSOR des résultats de \"") +
+                       igCurrentChampionnat.data.titre + QStringLiteral("\" ?"),
                    mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     if (sportDispatch().upload(currentKind()))
-        MessageDlg(QStringLiteral("Les résultats ont été envoyés.\r\nSi vous avez des équipes dans votre championnat, faites un "
-                                  "nouvel envoi.\r\nVérifier ensuite sur TESSOR que tout est correct."),
+        MessageDlg(QStringLiteral(
+                       "Les résultats ont été envoyés.\r\nSi vous avez des équipes dans votre championnat, faites un "
+                       "nouvel envoi.\r\nVérifier ensuite sur TESSOR que tout est correct."),
                    mtInformation, {mbOK});
 }
 
@@ -733,8 +763,9 @@ void TFormMain::MnuCleanDatabaseClick()
 
 void TFormMain::MnuBddViergeClick()
 {
-    if (MessageDlg(QStringLiteral("Cette action supprimera toutes les données de la base de données\n\rSouhaitez-vous continuer "
-                                  "?\n\rL'application se fermera, vous devrez la relancer."),
+    if (MessageDlg(QStringLiteral(
+                       "Cette action supprimera toutes les données de la base de données\n\rSouhaitez-vous continuer "
+                       "?\n\rL'application se fermera, vous devrez la relancer."),
                    mtWarning, {mbYes, mbNo}) != mrYes)
         return;
     try {

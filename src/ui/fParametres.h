@@ -1,8 +1,8 @@
 #pragma once
 // The workstation settings, read only.
 
-#include "ui/fListBaseTools.h"
 #include "model/uParametres.h"
+#include "ui/fListBaseTools.h"
 
 class QPushButton;
 

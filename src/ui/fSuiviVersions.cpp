@@ -45,17 +45,39 @@ void addNotes(QStringList &lines, const TVersionNotes &notes)
         const TVersionNote &n = notes.notes[i];
         const QString text = n.text ? QString::fromUtf8(n.text) : QString();
         switch (n.kind) {
-        case n_Version: lines << TFormSuiviVersion::addNewVersionText(text, QString::fromUtf8(n.text2)); break;
-        case n_Evolution: lines << TFormSuiviVersion::addEvolutionText(text); break;
-        case n_EvolutionSub: lines << TFormSuiviVersion::addEvolutionSubText(text); break;
-        case n_SubEvolution: lines << TFormSuiviVersion::addSubEvolutionText(text); break;
-        case n_CorrectifTitle: lines << TFormSuiviVersion::addCorrectifTitle(false); break;
-        case n_CorrectifsTitle: lines << TFormSuiviVersion::addCorrectifTitle(true); break;
-        case n_Correctif: lines << TFormSuiviVersion::addCorrectifText(text); break;
-        case n_CorrectifSub: lines << TFormSuiviVersion::addCorrectifSubText(text); break;
-        case n_CorrectifDetailSub: lines << TFormSuiviVersion::addCorrectifDetailSubText(text); break;
-        case n_Comment: lines << TFormSuiviVersion::addCommentText(text); break;
-        case n_Separator: lines << TFormSuiviVersion::addSeparatorText(); break;
+        case n_Version:
+            lines << TFormSuiviVersion::addNewVersionText(text, QString::fromUtf8(n.text2));
+            break;
+        case n_Evolution:
+            lines << TFormSuiviVersion::addEvolutionText(text);
+            break;
+        case n_EvolutionSub:
+            lines << TFormSuiviVersion::addEvolutionSubText(text);
+            break;
+        case n_SubEvolution:
+            lines << TFormSuiviVersion::addSubEvolutionText(text);
+            break;
+        case n_CorrectifTitle:
+            lines << TFormSuiviVersion::addCorrectifTitle(false);
+            break;
+        case n_CorrectifsTitle:
+            lines << TFormSuiviVersion::addCorrectifTitle(true);
+            break;
+        case n_Correctif:
+            lines << TFormSuiviVersion::addCorrectifText(text);
+            break;
+        case n_CorrectifSub:
+            lines << TFormSuiviVersion::addCorrectifSubText(text);
+            break;
+        case n_CorrectifDetailSub:
+            lines << TFormSuiviVersion::addCorrectifDetailSubText(text);
+            break;
+        case n_Comment:
+            lines << TFormSuiviVersion::addCommentText(text);
+            break;
+        case n_Separator:
+            lines << TFormSuiviVersion::addSeparatorText();
+            break;
         }
     }
 }
@@ -95,8 +117,8 @@ QStringList TFormSuiviVersion::buildLines(bool bSeeAll)
 
 QString TFormSuiviVersion::buildHtml(const QStringList &lines)
 {
-    return QStringLiteral("<html><body style=\"color:%1;\">").arg(QLatin1String(kBlack)) + lines.join(QStringLiteral("<br>\n")) +
-           QStringLiteral("</body></html>");
+    return QStringLiteral("<html><body style=\"color:%1;\">").arg(QLatin1String(kBlack)) +
+           lines.join(QStringLiteral("<br>\n")) + QStringLiteral("</body></html>");
 }
 
 void TFormSuiviVersion::initHtmlText(bool bSeeAll)
@@ -108,8 +130,8 @@ void TFormSuiviVersion::initHtmlText(bool bSeeAll)
 
 QString TFormSuiviVersion::addNewVersionText(const QString &version, const QString &date)
 {
-    return span(kDarkBlue, QStringLiteral("Version ") + html(version) + QStringLiteral("&nbsp;"), true) + QStringLiteral("-&nbsp;") +
-           span(kGrey, html(date));
+    return span(kDarkBlue, QStringLiteral("Version ") + html(version) + QStringLiteral("&nbsp;"), true) +
+           QStringLiteral("-&nbsp;") + span(kGrey, html(date));
 }
 
 QString TFormSuiviVersion::addEvolutionText(const QString &text)
@@ -129,8 +151,9 @@ QString TFormSuiviVersion::addSubEvolutionText(const QString &text)
 
 QString TFormSuiviVersion::addCorrectifTitle(bool bMultiple)
 {
-    return span(kOrange, spaces(4) + QStringLiteral("Correctif") + (bMultiple ? QStringLiteral("s") : QString()) +
-                             QStringLiteral("&nbsp;:&nbsp;"),
+    return span(kOrange,
+                spaces(4) + QStringLiteral("Correctif") + (bMultiple ? QStringLiteral("s") : QString()) +
+                    QStringLiteral("&nbsp;:&nbsp;"),
                 true);
 }
 
@@ -141,7 +164,8 @@ QString TFormSuiviVersion::addCorrectifText(const QString &text)
 
 QString TFormSuiviVersion::addCorrectifSubText(const QString &text)
 {
-    return span(kOrange, spaces(12) + QStringLiteral("\u2022&nbsp;") + html(text) + QStringLiteral("&nbsp;"), false, true);
+    return span(kOrange, spaces(12) + QStringLiteral("\u2022&nbsp;") + html(text) + QStringLiteral("&nbsp;"), false,
+                true);
 }
 
 QString TFormSuiviVersion::addCorrectifDetailSubText(const QString &text)

@@ -7,8 +7,8 @@
 // cancel button, but no user input reaches the other windows (nor can a
 // window be closed by its frame) while a long operation runs.
 
-#include "ui/fBaseNoResize.h"
 #include "core/uWaitBox.h"
+#include "ui/fBaseNoResize.h"
 
 class QLabel;
 class QProgressBar;

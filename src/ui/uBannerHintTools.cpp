@@ -14,9 +14,18 @@ QString rgb(const QColor &c)
 
 } // namespace
 
-QColor bannerWarningColor() { return QColor(255, 163, 48); }
-QColor bannerSuccessColor() { return QColor(55, 183, 0); }
-QColor bannerErrorColor() { return QColor(194, 59, 34); }
+QColor bannerWarningColor()
+{
+    return QColor(255, 163, 48);
+}
+QColor bannerSuccessColor()
+{
+    return QColor(55, 183, 0);
+}
+QColor bannerErrorColor()
+{
+    return QColor(194, 59, 34);
+}
 
 void setBannerHint(const QString &text, QWidget *panel, const QColor &textColor, QTimer *timer,
                    const QColor &bannerColor)
@@ -36,7 +45,8 @@ void setBannerHint(const QString &text, QWidget *panel, const QColor &textColor,
     const auto labels = panel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     for (QLabel *label : labels) {
         label->setText(text);
-        label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; border: none; }").arg(rgb(textColor)));
+        label->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; background: transparent; border: none; }").arg(rgb(textColor)));
     }
     if (timer)
         timer->start();

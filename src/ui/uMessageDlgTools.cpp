@@ -17,11 +17,16 @@ const char *const KIND_PROPERTY = "arenovMsgDlgBtn";
 QMessageBox::Icon iconOf(TMsgDlgType type)
 {
     switch (type) {
-    case mtWarning: return QMessageBox::Warning;
-    case mtError: return QMessageBox::Critical;
-    case mtInformation: return QMessageBox::Information;
-    case mtConfirmation: return QMessageBox::Question;
-    case mtCustom: return QMessageBox::NoIcon;
+    case mtWarning:
+        return QMessageBox::Warning;
+    case mtError:
+        return QMessageBox::Critical;
+    case mtInformation:
+        return QMessageBox::Information;
+    case mtConfirmation:
+        return QMessageBox::Question;
+    case mtCustom:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -29,11 +34,16 @@ QMessageBox::Icon iconOf(TMsgDlgType type)
 QString titleOf(TMsgDlgType type)
 {
     switch (type) {
-    case mtWarning: return QStringLiteral("Avertissement");
-    case mtError: return QStringLiteral("Erreur");
-    case mtInformation: return QStringLiteral("Information");
-    case mtConfirmation: return QStringLiteral("Confirmation");
-    case mtCustom: break;
+    case mtWarning:
+        return QStringLiteral("Avertissement");
+    case mtError:
+        return QStringLiteral("Erreur");
+    case mtInformation:
+        return QStringLiteral("Information");
+    case mtConfirmation:
+        return QStringLiteral("Confirmation");
+    case mtCustom:
+        break;
     }
     return QApplication::applicationDisplayName();
 }
@@ -43,16 +53,22 @@ QMessageBox::ButtonRole roleOf(TMsgDlgBtn kind)
     switch (kind) {
     case mbYes:
     case mbYesToAll:
-    case mbAll: return QMessageBox::YesRole;
+    case mbAll:
+        return QMessageBox::YesRole;
     case mbNo:
-    case mbNoToAll: return QMessageBox::NoRole;
-    case mbOK: return QMessageBox::AcceptRole;
+    case mbNoToAll:
+        return QMessageBox::NoRole;
+    case mbOK:
+        return QMessageBox::AcceptRole;
     case mbCancel:
-    case mbClose: return QMessageBox::RejectRole;
+    case mbClose:
+        return QMessageBox::RejectRole;
     case mbAbort:
     case mbRetry:
-    case mbIgnore: return QMessageBox::ActionRole;
-    case mbHelp: return QMessageBox::HelpRole;
+    case mbIgnore:
+        return QMessageBox::ActionRole;
+    case mbHelp:
+        return QMessageBox::HelpRole;
     }
     return QMessageBox::ActionRole;
 }

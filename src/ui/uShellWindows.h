@@ -56,7 +56,8 @@ QString featureUnavailableMessage();
 
 struct TShellActions {
     // Open and save dialogs: the chosen file, empty on cancel.
-    std::function<QString(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)> getOpenFileName;
+    std::function<QString(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)>
+        getOpenFileName;
     std::function<QString(QWidget *parent, const QString &caption, const QString &fileName, const QString &filter)>
         getSaveFileName;
     // Opens a file or folder through the system shell.

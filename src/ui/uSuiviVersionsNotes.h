@@ -5,12 +5,12 @@
 #include <cstddef>
 
 enum eVersionNoteKind {
-    n_Version,            // text: version, text2: date
-    n_Evolution,          // a topic, in bold
-    n_EvolutionSub,       // a change of the topic, with its bullet
-    n_SubEvolution,       // a line given with its own indentation
-    n_CorrectifTitle,     // "Correctif : "
-    n_CorrectifsTitle,    // "Correctifs : "
+    n_Version,         // text: version, text2: date
+    n_Evolution,       // a topic, in bold
+    n_EvolutionSub,    // a change of the topic, with its bullet
+    n_SubEvolution,    // a line given with its own indentation
+    n_CorrectifTitle,  // "Correctif : "
+    n_CorrectifsTitle, // "Correctifs : "
     n_Correctif,
     n_CorrectifSub,
     n_CorrectifDetailSub,

@@ -2,8 +2,8 @@
 // Loads a business list straight into a list control: one update block, one
 // top-level node per row holding a copy of its record.
 
-#include "platform/widgets/VirtualTrees.h"
 #include "model/uBusinessClass.h"
+#include "platform/widgets/VirtualTrees.h"
 
 #include <functional>
 

@@ -15,9 +15,18 @@ QString rgb(const QColor &c)
 }
 
 // The accent of the style: a strong blue with a darker pressed state.
-QColor accent() { return QColor(0, 114, 198); }
-QColor accentHover() { return QColor(28, 140, 222); }
-QColor accentPressed() { return blueDarkColor(); }
+QColor accent()
+{
+    return QColor(0, 114, 198);
+}
+QColor accentHover()
+{
+    return QColor(28, 140, 222);
+}
+QColor accentPressed()
+{
+    return blueDarkColor();
+}
 
 QPalette visualPalette()
 {

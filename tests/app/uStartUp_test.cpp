@@ -1,19 +1,19 @@
+#include "app/uStartUp.h"
 #include "core/DataModSGBD.h"
-#include "platform/TSlotLock.h"
-#include "support/TestDatabase.h"
 #include "core/aApplication.h"
 #include "core/aParametres.h"
 #include "core/uCheckDatabase.h"
-#include "model/uChampionnats.h"
 #include "core/uClock.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
 #include "core/uSchema.h"
 #include "core/uSession.h"
-#include "app/uStartUp.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
+#include "model/uChampionnats.h"
+#include "platform/TSlotLock.h"
+#include "support/TestDatabase.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
 
@@ -21,8 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -247,9 +247,10 @@ TEST_F(StartUpTest, DebugArgumentsProfileTitleAndRestart)
     EXPECT_EQ(title, QStringLiteral("Arenov debug"));
     EXPECT_EQ(restartArgument, QStringLiteral("mode_debug"));
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages.first(), QStringLiteral("Le paramétrage des serveurs a changé !\r\n\r\n - Tessor : PRODUCTION -> TEST"
-                                                       "\r\n\r\nSouhaitez-vous l'appliquer ?\r\n"
-                                                       "ATTENTION, toutes les données de la base de données locale seront effacées !"));
+    EXPECT_EQ(dialogs.messages.first(),
+              QStringLiteral("Le paramétrage des serveurs a changé !\r\n\r\n - Tessor : PRODUCTION -> TEST"
+                             "\r\n\r\nSouhaitez-vous l'appliquer ?\r\n"
+                             "ATTENTION, toutes les données de la base de données locale seront effacées !"));
     onDatabase(dbPath(), [] {
         EXPECT_EQ(getApplicationParametre(APP_SERVEUR_TESSOR), QStringLiteral("ts_test"));
         EXPECT_EQ(getApplicationParametre(APP_SERVEUR_ZENTHA), QStringLiteral("zt_prod"));
@@ -263,14 +264,16 @@ TEST_F(StartUpTest, DebugArgumentsProfileTitleAndRestart)
 
 TEST_F(StartUpTest, ServerProfileChangeRefusedKeepsTheStoredProfiles)
 {
-    onDatabase(dbPath(), [] { iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES (NUMEC_STRUCTURE) VALUES ('S1')")); });
+    onDatabase(dbPath(),
+               [] { iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES (NUMEC_STRUCTURE) VALUES ('S1')")); });
     // the season is the current one: only the profile question comes
     onDatabase(dbPath(), [] { setIntParametre(PARAM_LAST_YEAR_DATABASE_CLEANED, 2024); });
     dialogs.answers = {mrNo};
     run({QStringLiteral("zt_dev"), QStringLiteral("ts_dev")});
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("\r\n - Arenov : PRODUCTION -> DEVELOPPEMENT\r\n - Tessor : "
-                                                                 "PRODUCTION -> DEVELOPPEMENT\r\n\r\n")));
+    EXPECT_TRUE(
+        dialogs.messages.first().contains(QStringLiteral("\r\n - Arenov : PRODUCTION -> DEVELOPPEMENT\r\n - Tessor : "
+                                                         "PRODUCTION -> DEVELOPPEMENT\r\n\r\n")));
     EXPECT_EQ(igSession.zt_serveur, QStringLiteral("zt_prod"));
     EXPECT_EQ(igSession.ts_serveur, QStringLiteral("ts_prod"));
     onDatabase(dbPath(), [] {
@@ -372,7 +375,8 @@ TEST_F(StartUpTest, HandedOverDatabaseThatCannotBeMovedChangesNothing)
     EXPECT_TRUE(setting(PARAM_POSTE_SATELLITE).isEmpty()) << "not marked satellite";
     EXPECT_FALSE(igSession.poste_satellite);
     ASSERT_FALSE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("La base de données transmise par le poste central")));
+    EXPECT_TRUE(
+        dialogs.messages.first().startsWith(QStringLiteral("La base de données transmise par le poste central")));
 }
 
 TEST_F(StartUpTest, MissingDatabaseEndsAfterTheModulesWithoutConnecting)
@@ -418,7 +422,9 @@ TEST_F(StartUpTest, SixConnectionTriesTenSecondsApart)
 
 TEST_F(StartUpTest, UpgradeAtStartUp)
 {
-    onDatabase(dbPath(), [] { iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = '35' WHERE CLE = 'BDD_VERSION'")); });
+    onDatabase(dbPath(), [] {
+        iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = '35' WHERE CLE = 'BDD_VERSION'"));
+    });
     const QString folder = scriptFolderForVersion(36);
     QDir().mkpath(folder);
     QFile s(folder + QStringLiteral("a.sql"));
@@ -436,7 +442,9 @@ TEST_F(StartUpTest, UpgradeAtStartUp)
 
 TEST_F(StartUpTest, FailedUpgradeIsRestoredAndEndsTheStart)
 {
-    onDatabase(dbPath(), [] { iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = '35' WHERE CLE = 'BDD_VERSION'")); });
+    onDatabase(dbPath(), [] {
+        iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = '35' WHERE CLE = 'BDD_VERSION'"));
+    });
     const QString folder = scriptFolderForVersion(36);
     QDir().mkpath(folder);
     QFile s(folder + QStringLiteral("a.sql"));
@@ -446,7 +454,8 @@ TEST_F(StartUpTest, FailedUpgradeIsRestoredAndEndsTheStart)
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(end, eStartUpEnd::UpgradeFailed);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Erreur pendant la mise à jour de la base de données !\r\n")));
+    EXPECT_TRUE(dialogs.messages.first().startsWith(
+        QStringLiteral("Erreur pendant la mise à jour de la base de données !\r\n")));
     EXPECT_GT(dialogs.messages.first().size(), 60) << "the database message follows";
     EXPECT_EQ(shell.mainWindows, 0);
     EXPECT_TRUE(cgu.versions.isEmpty());
@@ -463,7 +472,8 @@ TEST_F(StartUpTest, SeasonQuestionFromTheFirstOfSeptember)
     } cases[] = {{QDate(2025, 8, 31), false}, {QDate(2025, 9, 1), true}};
     for (const auto &c : cases) {
         onDatabase(dbPath(), [] {
-            iAccessDB->execSQL(QStringLiteral("UPDATE OR INSERT INTO STRUCTURES (NUMEC_STRUCTURE) VALUES ('S1') MATCHING (NUMEC_STRUCTURE)"));
+            iAccessDB->execSQL(QStringLiteral(
+                "UPDATE OR INSERT INTO STRUCTURES (NUMEC_STRUCTURE) VALUES ('S1') MATCHING (NUMEC_STRUCTURE)"));
             setIntParametre(PARAM_LAST_YEAR_DATABASE_CLEANED, 2024);
         });
         nowValue = QDateTime(c.today, QTime(8, 0));
@@ -472,7 +482,8 @@ TEST_F(StartUpTest, SeasonQuestionFromTheFirstOfSeptember)
         run();
         EXPECT_EQ(dialogs.messages.size(), c.asked ? 1 : 0) << c.today.toString().toStdString();
         if (c.asked) {
-            EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Il semble que vos données ne soient plus d'actualité.")));
+            EXPECT_TRUE(dialogs.messages.first().startsWith(
+                QStringLiteral("Il semble que vos données ne soient plus d'actualité.")));
             EXPECT_EQ(setting(PARAM_LAST_YEAR_DATABASE_CLEANED), QStringLiteral("2025"));
         }
     }
@@ -485,8 +496,9 @@ TEST_F(StartUpTest, TermsRefusedMeansNoMainWindow)
     EXPECT_EQ(end, eStartUpEnd::TermsRefused);
     EXPECT_EQ(shell.mainWindows, 0);
     EXPECT_EQ(shell.loops, 1);
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Vous ne pouvez pas utiliser l'application en mode déconnecté, si "
-                                                           "personne ne valide les CGU !")});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Vous ne pouvez pas utiliser l'application en mode déconnecté, si "
+                                         "personne ne valide les CGU !")});
 }
 
 TEST_F(StartUpTest, RefusedBddIniPathIsSaidAndIgnored)
@@ -524,13 +536,15 @@ TEST(AppServices, QtShellAndSharedWaitBox)
 TEST_F(StartUpTest, RealChampionshipSelectionAtStart)
 {
     onDatabase(dbPath(), [] {
-        for (const char *sql : {"INSERT INTO SPORTS (ID, LIBELLE) VALUES (19, 'Cross')",
-                                "INSERT INTO MODE_SPORTS (ID, LIBELLE) VALUES (1, 'Individuel')",
-                                "INSERT INTO NIVEAUX (ID, LIBELLE) VALUES (1, 'District')",
-                                "INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM) VALUES ('S7', 'District Nord')",
-                                "INSERT INTO CHAMPIONNATS (ID, LIBELLE, FK_SPORTS_ID, FK_MODE_SPORTS_ID, FK_NIVEAUX_ID) "
-                                "VALUES (7, 'Cross de district', 19, 1, 1)",
-                                "INSERT INTO STRUCTURES_CHAMPIONNATS (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FLAG_ACTIF) VALUES ('S7', 7, 1)"})
+        for (const char *sql :
+             {"INSERT INTO SPORTS (ID, LIBELLE) VALUES (19, 'Cross')",
+              "INSERT INTO MODE_SPORTS (ID, LIBELLE) VALUES (1, 'Individuel')",
+              "INSERT INTO NIVEAUX (ID, LIBELLE) VALUES (1, 'District')",
+              "INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM) VALUES ('S7', 'District Nord')",
+              "INSERT INTO CHAMPIONNATS (ID, LIBELLE, FK_SPORTS_ID, FK_MODE_SPORTS_ID, FK_NIVEAUX_ID) "
+              "VALUES (7, 'Cross de district', 19, 1, 1)",
+              "INSERT INTO STRUCTURES_CHAMPIONNATS (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID, FLAG_ACTIF) VALUES ('S7', "
+              "7, 1)"})
             iAccessDB->execSQL(QString::fromUtf8(sql));
         setIntParametre(PARAM_LAST_YEAR_DATABASE_CLEANED, 2024);
     });

@@ -48,7 +48,8 @@ TEST(Literals, BoundValuesApplyTheSameRules)
     for (int n : {0, EMPTY_INT_ID, CLEAR_INT_ID})
         EXPECT_TRUE(SqlIntOrNull(n).isNull()) << n;
     EXPECT_EQ(SqlIntOrNull(-5).toInt(), -5);
-    EXPECT_EQ(SqlStrList(QStringLiteral("A, B,C")), (QVariantList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(SqlStrList(QStringLiteral("A, B,C")),
+              (QVariantList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     EXPECT_EQ(SqlInPlaceholders(3), QStringLiteral("?, ?, ?"));
     const QDateTime at(QDate(2024, 9, 1), QTime(14, 5, 33, 750));
     EXPECT_EQ(SqlDatetime(TDateTime::fromDateTime(at)).toDateTime(), QDateTime(QDate(2024, 9, 1), QTime(14, 5, 33)));

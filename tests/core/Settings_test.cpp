@@ -1,5 +1,4 @@
 #include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/aApplication.h"
 #include "core/aLogs.h"
 #include "core/aParametres.h"
@@ -7,6 +6,7 @@
 #include "core/uSchema.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "support/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,7 +31,9 @@ TEST_F(SettingsTest, ApplicationDefaultsAndWrites)
     setApplicationParametre(APP_SERVEUR_TESSOR, QStringLiteral("ts_test"));
     setApplicationParametre(APP_SERVEUR_TESSOR, QStringLiteral("ts_dev"));
     EXPECT_EQ(getApplicationServeurTessorParametre(), QStringLiteral("ts_dev"));
-    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM APPLICATION WHERE CLE = 'SERVEUR_TESSOR'"), -1), 1);
+    EXPECT_EQ(iAccessDB->getQueryIntValue(
+                  QStringLiteral("SELECT COUNT(*) FROM APPLICATION WHERE CLE = 'SERVEUR_TESSOR'"), -1),
+              1);
     EXPECT_FALSE(existApplicationParametre(QStringLiteral("ABSENT")));
 }
 
@@ -59,7 +61,8 @@ TEST_F(SettingsTest, WorkstationDefaults)
     for (const auto &c : cases) {
         if (!c.stored.isEmpty())
             setParametre(c.key, c.stored);
-        const int got = c.key.startsWith(QLatin1String("SPORT_")) ? getSportIdParametre(c.key) : getIntParametre(c.key, 5);
+        const int got =
+            c.key.startsWith(QLatin1String("SPORT_")) ? getSportIdParametre(c.key) : getIntParametre(c.key, 5);
         EXPECT_EQ(got, c.expected) << qPrintable(c.key);
     }
     EXPECT_EQ(getLastChampionnatSelected(), EMPTY_INT_ID);
@@ -89,9 +92,11 @@ TEST_F(SettingsTest, LogsKeepTheFirst250Characters)
     const QString text = QStringLiteral("  ") + QString(300, QLatin1Char('x')) + QStringLiteral("  ");
     addLogs(text);
     addLogs(QStringLiteral("Lancement de l'application 1.0.0.1"));
-    EXPECT_EQ(iAccessDB->getQueryStrValue(QStringLiteral("SELECT DESCRIPTION FROM LOGS WHERE ID = (SELECT MIN(ID) FROM LOGS)")),
+    EXPECT_EQ(iAccessDB->getQueryStrValue(
+                  QStringLiteral("SELECT DESCRIPTION FROM LOGS WHERE ID = (SELECT MIN(ID) FROM LOGS)")),
               QString(250, QLatin1Char('x')));
-    EXPECT_EQ(iAccessDB->getQueryStrValue(QStringLiteral("SELECT DESCRIPTION FROM LOGS WHERE ID = (SELECT MAX(ID) FROM LOGS)")),
+    EXPECT_EQ(iAccessDB->getQueryStrValue(
+                  QStringLiteral("SELECT DESCRIPTION FROM LOGS WHERE ID = (SELECT MAX(ID) FROM LOGS)")),
               QStringLiteral("Lancement de l'application 1.0.0.1"));
     const TDateTime when = iAccessDB->getQueryDateValue(QStringLiteral("SELECT MAX(DATE_HEURE) FROM LOGS"));
     EXPECT_LT(std::abs(when.value - TDateTime::now().value) * 86400.0, 60.0);
@@ -182,15 +187,20 @@ TEST(Folders, TreeUnderTheDataFolder)
     EXPECT_EQ(GetCommonAppDataDirectoryBddIni(), data + QStringLiteral("BDD/"));
     igSession.mode_developpement = true;
     EXPECT_EQ(GetCommonAppDataDirectoryReport(), GetSourceTreeDirectory() + QStringLiteral("Reports/"));
-    EXPECT_EQ(GetCommonAppDataDirectoryScriptUpdateDatabase(), GetSourceTreeDirectory() + QStringLiteral("Database/ScriptsDataBaseUpdate/"));
+    EXPECT_EQ(GetCommonAppDataDirectoryScriptUpdateDatabase(),
+              GetSourceTreeDirectory() + QStringLiteral("Database/ScriptsDataBaseUpdate/"));
     EXPECT_EQ(GetCommonAppDataDirectoryTempFiles(), data + QStringLiteral("TempFiles/"));
     resetSession();
     EXPECT_EQ(GetCommonAppDataDirectoryScriptUpdateDatabase(), data + QStringLiteral("Update/scripts/"));
-    EXPECT_EQ(GetCommonAppDataDirectoryReportLogosFor(QStringLiteral("N"), 123), data + QStringLiteral("Report/Logos/N_123"));
-    EXPECT_EQ(GetCommonAppDataDirectoryReportLogosDossardsFor(QStringLiteral("N"), 123), data + QStringLiteral("Report/Logos/N_123/dossards"));
+    EXPECT_EQ(GetCommonAppDataDirectoryReportLogosFor(QStringLiteral("N"), 123),
+              data + QStringLiteral("Report/Logos/N_123"));
+    EXPECT_EQ(GetCommonAppDataDirectoryReportLogosDossardsFor(QStringLiteral("N"), 123),
+              data + QStringLiteral("Report/Logos/N_123/dossards"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(GetAppVersionStr()).hasMatch());
     const QString mac = GetMacAddress();
-    EXPECT_TRUE(mac.isEmpty() || QRegularExpression(QStringLiteral("^([0-9a-f]{2}-){5}[0-9a-f]{2}$")).match(mac).hasMatch()) << qPrintable(mac);
+    EXPECT_TRUE(mac.isEmpty() ||
+                QRegularExpression(QStringLiteral("^([0-9a-f]{2}-){5}[0-9a-f]{2}$")).match(mac).hasMatch())
+        << qPrintable(mac);
     EXPECT_FALSE(getLocalComputerUserName().isEmpty());
     EXPECT_LE(getLocalComputerName().size(), 16);
 }

@@ -1,6 +1,6 @@
 #include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/uConstantes.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,18 +15,20 @@ using TDBTest = TDatabaseTest;
 TEST_F(TDBTest, SingleValueQueriesReturnTheCallersDefaultOnlyOnErrors)
 {
     TDB &db = *iAccessDB;
-    db.execSQL(QStringLiteral("INSERT INTO PARAMETRES VALUES (?, ?)"), {SqlStr(QStringLiteral("N")), SqlStr(QStringLiteral("12"))});
-    db.execSQL(QStringLiteral("INSERT INTO PARAMETRES VALUES (?, ?)"), {SqlStr(QStringLiteral("T")), SqlStr(QStringLiteral("abc"))});
+    db.execSQL(QStringLiteral("INSERT INTO PARAMETRES VALUES (?, ?)"),
+               {SqlStr(QStringLiteral("N")), SqlStr(QStringLiteral("12"))});
+    db.execSQL(QStringLiteral("INSERT INTO PARAMETRES VALUES (?, ?)"),
+               {SqlStr(QStringLiteral("T")), SqlStr(QStringLiteral("abc"))});
     struct {
         const char *sql;
         int expected;
     } cases[] = {
-        {"SELECT MAX(ID) FROM LOGS", 0},                              // NULL from an empty table: 0, not the default
-        {"SELECT ID FROM LOGS", 0},                                    // no row, numeric column
-        {"SELECT MAX(ID) FROM TABLE_ABSENTE", -1},                     // error: the default
-        {"SELECT VALEUR FROM PARAMETRES WHERE CLE = 'N'", 12},         // text read as a number
-        {"SELECT VALEUR FROM PARAMETRES WHERE CLE = 'T'", -1},         // non-numeric text: the default
-        {"SELECT VALEUR FROM PARAMETRES WHERE CLE = 'ABSENT'", -1},    // no row, text column: the default
+        {"SELECT MAX(ID) FROM LOGS", 0},                            // NULL from an empty table: 0, not the default
+        {"SELECT ID FROM LOGS", 0},                                 // no row, numeric column
+        {"SELECT MAX(ID) FROM TABLE_ABSENTE", -1},                  // error: the default
+        {"SELECT VALEUR FROM PARAMETRES WHERE CLE = 'N'", 12},      // text read as a number
+        {"SELECT VALEUR FROM PARAMETRES WHERE CLE = 'T'", -1},      // non-numeric text: the default
+        {"SELECT VALEUR FROM PARAMETRES WHERE CLE = 'ABSENT'", -1}, // no row, text column: the default
         {"SELECT COUNT(*) FROM PARAMETRES", 2},
     };
     for (const auto &c : cases)
@@ -35,7 +37,8 @@ TEST_F(TDBTest, SingleValueQueriesReturnTheCallersDefaultOnlyOnErrors)
     EXPECT_EQ(db.getQueryStrValue(QStringLiteral("SELECT X FROM NULLE_PART")), QString());
     EXPECT_DOUBLE_EQ(db.getQueryFloatValue(QStringLiteral("SELECT 2.5 FROM RDB$DATABASE")), 2.5);
     EXPECT_DOUBLE_EQ(db.getQueryFloatValue(QStringLiteral("SELEC")), 0.0);
-    EXPECT_EQ(db.getQueryDateValue(QStringLiteral("SELECT CAST('2024-09-01' AS DATE) FROM RDB$DATABASE")).toDate(), QDate(2024, 9, 1));
+    EXPECT_EQ(db.getQueryDateValue(QStringLiteral("SELECT CAST('2024-09-01' AS DATE) FROM RDB$DATABASE")).toDate(),
+              QDate(2024, 9, 1));
     EXPECT_EQ(db.getQueryDateValue(QStringLiteral("garbage")).value, 0.0);
 }
 
@@ -43,12 +46,17 @@ TEST_F(TDBTest, ListsAndMultiColumnReads)
 {
     TDB &db = *iAccessDB;
     for (const char *s : {"A", "B", "C"})
-        db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, ?)"), {int(s[0]), QString::fromLatin1(s)});
-    EXPECT_EQ(db.getQueryStrListValue(QStringLiteral("SELECT LIBELLE FROM SPORTS ORDER BY ID"), true), QStringLiteral("A, B, C"));
-    EXPECT_EQ(db.getQueryStrListValue(QStringLiteral("SELECT LIBELLE FROM SPORTS ORDER BY ID"), false), QStringLiteral("A,B,C"));
+        db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, ?)"),
+                   {int(s[0]), QString::fromLatin1(s)});
+    EXPECT_EQ(db.getQueryStrListValue(QStringLiteral("SELECT LIBELLE FROM SPORTS ORDER BY ID"), true),
+              QStringLiteral("A, B, C"));
+    EXPECT_EQ(db.getQueryStrListValue(QStringLiteral("SELECT LIBELLE FROM SPORTS ORDER BY ID"), false),
+              QStringLiteral("A,B,C"));
     EXPECT_EQ(db.getQueryStrListValue(QStringLiteral("SELECT LIBELLE FROM SPORTS WHERE ID < 0"), true), QString());
-    EXPECT_EQ(db.getQueryStrValues(QStringLiteral("SELECT ID, LIBELLE FROM SPORTS WHERE ID = 66")), (QStringList{"66", "B"}));
-    EXPECT_EQ(db.getQueryStrValues(QStringLiteral("SELECT ID, LIBELLE FROM SPORTS WHERE ID = 0")), (QStringList{"", ""}));
+    EXPECT_EQ(db.getQueryStrValues(QStringLiteral("SELECT ID, LIBELLE FROM SPORTS WHERE ID = 66")),
+              (QStringList{"66", "B"}));
+    EXPECT_EQ(db.getQueryStrValues(QStringLiteral("SELECT ID, LIBELLE FROM SPORTS WHERE ID = 0")),
+              (QStringList{"", ""}));
     EXPECT_TRUE(db.getQueryStrValues(QStringLiteral("SELECT NOPE FROM SPORTS")).isEmpty());
     EXPECT_THROW(db.getQueryList(QStringLiteral("SELECT NOPE FROM SPORTS")), fb::EFbError);
     EXPECT_THROW(db.execSQL(QStringLiteral("INSRT INTO SPORTS VALUES (1)")), fb::EFbError);
@@ -64,7 +72,8 @@ TEST_F(TDBTest, KeepOpenDefersTheCommitUntilARead)
     db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (2, 'b')"));
     EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 0) << "not committed yet";
     EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 2);
-    EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 2) << "the read committed both";
+    EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 2)
+        << "the read committed both";
     db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (3, 'c')"));
     db.EndTransaction();
     db.setKeepTransactionOpen(false);
@@ -103,7 +112,8 @@ TEST_F(TDBTest, StreamedQueryRunsBesideWrites)
     for (; !q->eof(); q->next()) {
         ++n;
         EXPECT_EQ(q->asString(QStringLiteral("NOM")), QStringLiteral("E%1").arg(q->asInteger(QStringLiteral("ID"))));
-        db.execSQL(QStringLiteral("UPDATE OR INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, ?) MATCHING (ID)"), {n, QStringLiteral("s")});
+        db.execSQL(QStringLiteral("UPDATE OR INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, ?) MATCHING (ID)"),
+                   {n, QStringLiteral("s")});
     }
     db.releaseQuery(q);
     EXPECT_EQ(n, 50);
@@ -119,16 +129,20 @@ TEST_F(TDBTest, GeneratorsAndTriggersAssignIds)
     EXPECT_THROW(db.getId(QStringLiteral("GEN_LICENCES; DROP TABLE ELEVES")), fb::EFbError);
     for (const char *t : {"EQUIPES", "INSCRIPTIONS", "LICENCES", "LOGS", "RELAIS"}) {
         const QString table = QString::fromLatin1(t);
-        const QString col = table == QLatin1String("LOGS") ? QStringLiteral("DESCRIPTION")
+        const QString col = table == QLatin1String("LOGS")           ? QStringLiteral("DESCRIPTION")
                             : table == QLatin1String("INSCRIPTIONS") ? QStringLiteral("FK_LICENCES_ID")
-                            : table == QLatin1String("LICENCES") ? QStringLiteral("NUMERO")
-                                                                 : QStringLiteral("NOM");
+                            : table == QLatin1String("LICENCES")     ? QStringLiteral("NUMERO")
+                                                                     : QStringLiteral("NOM");
         const QVariant v = col == QLatin1String("FK_LICENCES_ID") ? QVariant(7) : QVariant(QStringLiteral("x"));
         db.execSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, col), {v});
         db.execSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, col), {v});
-        EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(DISTINCT ID) FROM %1 WHERE ID IS NOT NULL").arg(table), -1), 2) << t;
+        EXPECT_EQ(db.getQueryIntValue(
+                      QStringLiteral("SELECT COUNT(DISTINCT ID) FROM %1 WHERE ID IS NOT NULL").arg(table), -1),
+                  2)
+            << t;
     }
-    EXPECT_GT(db.getQueryIntValue(QStringLiteral("SELECT MAX(ID) FROM LICENCES"), -1), b) << "the trigger takes the next value";
+    EXPECT_GT(db.getQueryIntValue(QStringLiteral("SELECT MAX(ID) FROM LICENCES"), -1), b)
+        << "the trigger takes the next value";
 }
 
 TEST_F(TDBTest, AwkwardValuesRoundTripOrBecomeNull)
@@ -159,9 +173,13 @@ TEST_F(TDBTest, AwkwardValuesRoundTripOrBecomeNull)
     EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), int(std::size(cases)));
 
     // Identifiers that mean "none" become NULL and read back as 0.
-    db.execSQL(QStringLiteral("INSERT INTO CHAMPIONNATS (ID, LIBELLE, FK_SPORTS_ID, FK_MODE_SPORTS_ID, FK_NIVEAUX_ID) VALUES (1, 'c', ?, ?, ?)"),
+    db.execSQL(QStringLiteral("INSERT INTO CHAMPIONNATS (ID, LIBELLE, FK_SPORTS_ID, FK_MODE_SPORTS_ID, FK_NIVEAUX_ID) "
+                              "VALUES (1, 'c', ?, ?, ?)"),
                {SqlIntOrNull(EMPTY_INT_ID), SqlIntOrNull(CLEAR_INT_ID), SqlIntOrNull(0)});
-    EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CHAMPIONNATS WHERE FK_SPORTS_ID IS NULL AND FK_MODE_SPORTS_ID IS NULL AND FK_NIVEAUX_ID IS NULL"), -1), 1);
+    EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CHAMPIONNATS WHERE FK_SPORTS_ID IS NULL AND "
+                                                 "FK_MODE_SPORTS_ID IS NULL AND FK_NIVEAUX_ID IS NULL"),
+                                  -1),
+              1);
     EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT FK_SPORTS_ID FROM CHAMPIONNATS WHERE ID = 1"), -1), 0);
 }
 
@@ -177,17 +195,23 @@ TEST_F(TDBTest, LongTextsAreCutToTheColumn)
     EXPECT_EQ(db.getQueryStrValue(QStringLiteral("SELECT LIBELLE FROM SPORTS WHERE ID = 1")).size(), 255);
     // Long texts in a text blob are kept whole.
     const QString big(100000, QLatin1Char('7'));
-    db.execSQL(QStringLiteral("INSERT INTO COTATIONS (IDENTIFIANT, VALEURS) VALUES (?, ?)"), {QStringLiteral("T"), big});
+    db.execSQL(QStringLiteral("INSERT INTO COTATIONS (IDENTIFIANT, VALEURS) VALUES (?, ?)"),
+               {QStringLiteral("T"), big});
     EXPECT_EQ(db.getQueryStrValue(QStringLiteral("SELECT VALEURS FROM COTATIONS")), big);
 }
 
 TEST_F(TDBTest, InsertSqlBindsTheGuidWhereThePlaceholderStands)
 {
     TDB &db = *iAccessDB;
-    const QString guid = db.insertSQL(QStringLiteral("#GUID#"), QStringLiteral("INSERT INTO TERRITOIRES VALUES (#GUID#, ?)"), {QStringLiteral("Nord")});
+    const QString guid =
+        db.insertSQL(QStringLiteral("#GUID#"), QStringLiteral("INSERT INTO TERRITOIRES VALUES (#GUID#, ?)"),
+                     {QStringLiteral("Nord")});
     ASSERT_EQ(guid.size(), 36);
-    EXPECT_EQ(db.getQueryStrValue(QStringLiteral("SELECT NOM FROM TERRITOIRES WHERE NUMEC_TERRITOIRE = ?"), {guid}), QStringLiteral("Nord"));
-    EXPECT_EQ(db.insertSQL(QStringLiteral("#ABSENT#"), QStringLiteral("INSERT INTO TERRITOIRES VALUES ('x', ?)"), {QStringLiteral("y")}), QString());
+    EXPECT_EQ(db.getQueryStrValue(QStringLiteral("SELECT NOM FROM TERRITOIRES WHERE NUMEC_TERRITOIRE = ?"), {guid}),
+              QStringLiteral("Nord"));
+    EXPECT_EQ(db.insertSQL(QStringLiteral("#ABSENT#"), QStringLiteral("INSERT INTO TERRITOIRES VALUES ('x', ?)"),
+                           {QStringLiteral("y")}),
+              QString());
 }
 
 TEST_F(TDBTest, WorkerThreadUsesItsOwnAccessObject)

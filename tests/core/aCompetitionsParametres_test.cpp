@@ -3,12 +3,12 @@
 // typed readers, many rows at once, the next round; and the texts of the
 // championship parameter values.
 
+#include "core/DataModSGBD.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
-#include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,10 @@ protected:
     // A row as another writer may leave it: no event (NULL).
     void insertSansEpreuve(int competition, const QString &key, const QString &value)
     {
-        iAccessDB->execSQL(QStringLiteral("INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, VALEUR,"
-                                          " EPREUVES_ID) VALUES (?, ?, ?, ?, NULL)"),
-                           {S, competition, key, value});
+        iAccessDB->execSQL(
+            QStringLiteral("INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, VALEUR,"
+                           " EPREUVES_ID) VALUES (?, ?, ?, ?, NULL)"),
+            {S, competition, key, value});
     }
     int rows(int competition, const QString &key)
     {
@@ -158,7 +159,7 @@ TEST_F(CompetitionsParametresTest, RowsOfAChampionshipOnly)
 TEST(CompetitionsParametres, NextRound)
 {
     const int rows[][3] = {
-        {0, 1, -9999}, {0, 2, -9999}, {1, 1, 2}, {1, 2, -9999}, {1, 3, -9999}, {2, 1, 3},
+        {0, 1, -9999}, {0, 2, -9999}, {1, 1, 2},         {1, 2, -9999}, {1, 3, -9999},  {2, 1, 3},
         {2, 3, 2},     {2, 2, -9999}, {2, -9999, -9999}, {3, 1, -9999}, {-1, 1, -9999},
     };
     for (const auto &r : rows)
@@ -167,12 +168,9 @@ TEST(CompetitionsParametres, NextRound)
 
 TEST(ChampionnatsParametres, ValueTexts)
 {
-    const char *const equipes[][2] = {{"AUTO", "EQUIPES AUTO"},
-                                      {"FORMEE", "EQUIPES FORMEES"},
-                                      {"FORMEE_ET_AUTO", "EQUIPES FORMEES ET AUTO"},
-                                      {"NONE", "AUCUNE EQUIPE"},
-                                      {"", "AUCUNE EQUIPE"},
-                                      {"auto", "AUCUNE EQUIPE"}};
+    const char *const equipes[][2] = {
+        {"AUTO", "EQUIPES AUTO"},  {"FORMEE", "EQUIPES FORMEES"}, {"FORMEE_ET_AUTO", "EQUIPES FORMEES ET AUTO"},
+        {"NONE", "AUCUNE EQUIPE"}, {"", "AUCUNE EQUIPE"},         {"auto", "AUCUNE EQUIPE"}};
     for (const auto &e : equipes)
         EXPECT_EQ(getChampionnatModeEquipeStr(QString::fromUtf8(e[0])), QString::fromUtf8(e[1])) << e[0];
     const char *const mesures[][2] = {{"METHODE_MESURE_ELECTRIQUE", "MESURES ELECTRIQUES"},

@@ -1,8 +1,8 @@
 #include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/aEleves.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
+#include "support/TestDatabase.h"
 
 #include <QDate>
 
@@ -60,9 +60,10 @@ TEST_F(ElevesAccessTest, LicenceKeyPicking)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(insertOrUpdateLicence(c.id, c.tessor, c.numero), c.expectedId) << c.numero;
-        EXPECT_EQ(select(QStringLiteral("SELECT ID, TESSOR_LICENCE_ID, NUMERO FROM LICENCES WHERE ID = %1")
-                             .arg(c.expectedId)),
-                  QStringList{c.expectedRow})
+        EXPECT_EQ(
+            select(
+                QStringLiteral("SELECT ID, TESSOR_LICENCE_ID, NUMERO FROM LICENCES WHERE ID = %1").arg(c.expectedId)),
+            QStringList{c.expectedRow})
             << c.numero;
     }
     EXPECT_EQ(select("SELECT COUNT(*) FROM LICENCES"), QStringList{"4"});
@@ -174,7 +175,8 @@ TEST_F(ElevesAccessTest, ReplacingCategoriesIsAllOrNothing)
 
 TEST_F(ElevesAccessTest, StudentsOfAStructure)
 {
-    const QString rowsSql = "SELECT FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC, FLAG_ACTIF FROM STRUCTURES_ELEVES ORDER BY 1, 2";
+    const QString rowsSql =
+        "SELECT FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC, FLAG_ACTIF FROM STRUCTURES_ELEVES ORDER BY 1, 2";
     EXPECT_FALSE(insertOrUpdateStructureEleve("S1", EMPTY_VALUE));
     EXPECT_EQ(select(rowsSql), QStringList());
     iAccessDB->execSQL("INSERT INTO STRUCTURES_ELEVES VALUES ('S1', 'E1', 0)");
@@ -202,7 +204,7 @@ TEST_F(ElevesAccessTest, CategoriesReadOneByOneOrManyAtOnceAlike)
     const struct {
         const char *eleve;
         int categorie, sport;
-    } rows[] = {{"E2", 3, EMPTY_INT_ID}, {"E1", 2, 58},          {"E2", 1, 58}, {"E1", 3, EMPTY_INT_ID},
+    } rows[] = {{"E2", 3, EMPTY_INT_ID}, {"E1", 2, 58},           {"E2", 1, 58}, {"E1", 3, EMPTY_INT_ID},
                 {"E1", 1, EMPTY_INT_ID}, {"E2", 2, EMPTY_INT_ID}, {"E1", 2, 6},  {"E3", 9, EMPTY_INT_ID}};
     for (const auto &r : rows)
         ASSERT_TRUE(insertEleveCategorieSport(r.eleve, r.categorie, r.sport));

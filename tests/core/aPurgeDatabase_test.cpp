@@ -1,5 +1,4 @@
 #include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
 #include "core/uCheckDatabase.h"
@@ -7,6 +6,7 @@
 #include "core/uSchema.h"
 #include "core/uTools.h"
 #include "core/uWaitBox.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QSet>
@@ -143,7 +143,8 @@ TEST_F(PurgeTest, CleanAndSaveMakesItsCopyFirstOrDoesNothing)
     iAccessDB->execSQL(QStringLiteral("ALTER DATABASE END BACKUP"));
     EXPECT_EQ(rows(QStringLiteral("ELEVES")), 1) << "nothing emptied without its copy";
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("La copie de sauvegarde de la base de données n'a pas pu être faite")));
+    EXPECT_TRUE(dialogs.messages.first().startsWith(
+        QStringLiteral("La copie de sauvegarde de la base de données n'a pas pu être faite")));
 }
 
 TEST_F(PurgeTest, SeasonYear)
@@ -152,7 +153,10 @@ TEST_F(PurgeTest, SeasonYear)
         QDate date;
         int season;
     } cases[] = {
-        {QDate(2025, 8, 31), 2024}, {QDate(2025, 9, 1), 2025}, {QDate(2025, 1, 1), 2024}, {QDate(2024, 12, 31), 2024},
+        {QDate(2025, 8, 31), 2024},
+        {QDate(2025, 9, 1), 2025},
+        {QDate(2025, 1, 1), 2024},
+        {QDate(2024, 12, 31), 2024},
     };
     for (const auto &c : cases)
         EXPECT_EQ(seasonYear(c.date), c.season) << c.date.toString().toStdString();
@@ -160,9 +164,10 @@ TEST_F(PurgeTest, SeasonYear)
 
 TEST_F(PurgeTest, SeasonQuestion)
 {
-    const QString first = QStringLiteral("Il semble que vos données ne soient plus d'actualité.\nSouhaitez-vous repartir avec des données "
-                                         "correctes ?\n\n - OUI : une sauvegarde sera effectuée ainsi que la suppression des données\n"
-                                         " - NON : vous pourrez travailler avec vos données");
+    const QString first = QStringLiteral(
+        "Il semble que vos données ne soient plus d'actualité.\nSouhaitez-vous repartir avec des données "
+        "correctes ?\n\n - OUI : une sauvegarde sera effectuée ainsi que la suppression des données\n"
+        " - NON : vous pourrez travailler avec vos données");
     const QString second = QStringLiteral("Confirmez-vous la sauvegarde puis la suppression des données ?");
     struct {
         const char *what;
@@ -177,7 +182,14 @@ TEST_F(PurgeTest, SeasonQuestion)
         {"empty database: nothing asked, nothing stored", false, 0, QDate(2025, 9, 1), {}, {}, false, 0},
         {"same season on 31 August", true, 2024, QDate(2025, 8, 31), {}, {}, false, 2024},
         {"new season on 1 September, No", true, 2024, QDate(2025, 9, 1), {mrNo}, {first}, false, 2025},
-        {"Yes then No: asked again next time", true, 2024, QDate(2025, 9, 1), {mrYes, mrNo}, {first, second}, false, 2024},
+        {"Yes then No: asked again next time",
+         true,
+         2024,
+         QDate(2025, 9, 1),
+         {mrYes, mrNo},
+         {first, second},
+         false,
+         2024},
         {"Yes then Yes: backup and purge", true, 0, QDate(2025, 9, 1), {mrYes, mrYes}, {first, second}, true, 2025},
     };
     for (const auto &c : cases) {
@@ -185,7 +197,8 @@ TEST_F(PurgeTest, SeasonQuestion)
         iAccessDB->execSQL(QStringLiteral("DELETE FROM PARAMETRES"));
         removeBackups();
         if (c.structure)
-            iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM) VALUES ('S1', 'District')"));
+            iAccessDB->execSQL(
+                QStringLiteral("INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM) VALUES ('S1', 'District')"));
         if (c.lastCleaned)
             setIntParametre(PARAM_LAST_YEAR_DATABASE_CLEANED, c.lastCleaned);
         dialogs.messages.clear();
@@ -211,8 +224,9 @@ TEST_F(PurgeTest, NewUserReset)
     EXPECT_FALSE(cleanDatabaseForNewUserConnect());
     EXPECT_EQ(rows(QStringLiteral("ELEVES")), 1);
     EXPECT_TRUE(backups().isEmpty());
-    EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Un utilisateur s'est déjà connecté sur ce poste.\r\nVotre connection "
-                                                        "supprimera les précédentes données de la base locale ?"));
+    EXPECT_EQ(dialogs.messages.value(0),
+              QStringLiteral("Un utilisateur s'est déjà connecté sur ce poste.\r\nVotre connection "
+                             "supprimera les précédentes données de la base locale ?"));
 
     dialogs.answers = {mrYes};
     EXPECT_TRUE(cleanDatabaseForNewUserConnect());

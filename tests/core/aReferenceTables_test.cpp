@@ -1,6 +1,7 @@
 // Reference tables: sports, sexes, categories, events, groups, schools,
 // associations and the sub-championship of an association.
 
+#include "core/DataModSGBD.h"
 #include "core/aAssociations.h"
 #include "core/aCategories.h"
 #include "core/aEpreuves.h"
@@ -10,9 +11,8 @@
 #include "core/aGroupes.h"
 #include "core/aIdLibelle.h"
 #include "core/aSports.h"
-#include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/uDialogService.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -39,15 +39,16 @@ TEST_F(ReferenceTablesTest, WriterErrorsAreShownUnderTheirNameAndAnswerFalse)
     EXPECT_FALSE(insertOrUpdateSport(-1, QStringLiteral("Natation")));
     EXPECT_FALSE(insertOrUpdateGenre(-1, QStringLiteral("Garçon"), QStringLiteral("G")));
     ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_TRUE(dialogs.messages.at(0).startsWith(QStringLiteral("Erreur insertOrUpdateSport :"))) << qPrintable(dialogs.messages.at(0));
+    EXPECT_TRUE(dialogs.messages.at(0).startsWith(QStringLiteral("Erreur insertOrUpdateSport :")))
+        << qPrintable(dialogs.messages.at(0));
     EXPECT_TRUE(dialogs.messages.at(1).startsWith(QStringLiteral("Erreur insertOrUpdateGenre :")));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SPORTS")), 0);
 }
 
 TEST_F(ReferenceTablesTest, DoubleLabelUpsertOnlyOnTablesOfThatShape)
 {
-    EXPECT_TRUE(insertOrUpdateIdDoubleLibelles(QStringLiteral("m"), 3, QStringLiteral("Cadet"), QStringLiteral("Cadets"),
-                                               QStringLiteral("categories")));
+    EXPECT_TRUE(insertOrUpdateIdDoubleLibelles(QStringLiteral("m"), 3, QStringLiteral("Cadet"),
+                                               QStringLiteral("Cadets"), QStringLiteral("categories")));
     EXPECT_EQ(iAccessDB->getQueryStrValue(QStringLiteral("SELECT LIBELLE_LONG FROM CATEGORIES WHERE ID = 3")),
               QStringLiteral("Cadets"));
     // a name that is not such a table never reaches the statement text
@@ -72,7 +73,8 @@ TEST_F(ReferenceTablesTest, SexesAndCategoriesByTheirLabels)
     EXPECT_FALSE(existCategorie(QStringLiteral("J")));
     EXPECT_EQ(getCategorieId(QStringLiteral("B")), 10);
     const QString longs = getCategoriesLibelleFromGenreCategorie(QStringLiteral("BG, MF"));
-    EXPECT_TRUE(longs == QStringLiteral("Benjamin, Minime") || longs == QStringLiteral("Minime, Benjamin")) << qPrintable(longs);
+    EXPECT_TRUE(longs == QStringLiteral("Benjamin, Minime") || longs == QStringLiteral("Minime, Benjamin"))
+        << qPrintable(longs);
     EXPECT_EQ(getCategoriesLibelleFromGenreCategorie(QString()), QString());
     // a quote in a label is a value, not SQL
     EXPECT_EQ(getCategoriesLibelleFromGenreCategorie(QStringLiteral("B'G")), QString());
@@ -103,8 +105,8 @@ TEST_F(ReferenceTablesTest, EventPairsAndGroups)
 
 TEST_F(ReferenceTablesTest, SchoolsByNationalCode)
 {
-    ASSERT_TRUE(insertOrUpdateEtablissement(QStringLiteral("E1"), QStringLiteral("Collège Zola"), QStringLiteral("Rennes"),
-                                            QStringLiteral("0350001A")));
+    ASSERT_TRUE(insertOrUpdateEtablissement(QStringLiteral("E1"), QStringLiteral("Collège Zola"),
+                                            QStringLiteral("Rennes"), QStringLiteral("0350001A")));
     EXPECT_EQ(countEtablissementBdd(), 1);
     EXPECT_TRUE(existEtablissementByCodeRNE(QStringLiteral("0350001A")));
     EXPECT_FALSE(existEtablissementByCodeRNE(QStringLiteral(" 0350001A "))); // blanks never match

@@ -1,8 +1,8 @@
 #include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@ namespace {
 
 class ResultatsTest : public TDialogDatabaseTest {
 protected:
-
     // "student:structure:competition:event:code=value", ordered by the key.
     static QStringList rows()
     {
@@ -234,9 +233,9 @@ TEST(ResultatsCodes, NamesOfTheCodes)
         EXPECT_EQ(convertTypeResultatToStr(c.code), QString::fromUtf8(c.name)) << c.code;
 
     // exactly the 115 named codes of the ranges
-    const QList<QPair<int, int>> named = {{1, 4},     {10, 18},   {20, 27},   {30, 37},   {40, 45},   {50, 55},
-                                          {60, 65},   {70, 75},   {80, 85},   {90, 94},   {140, 145}, {150, 157},
-                                          {160, 160}, {162, 163}, {170, 174}, {180, 182}, {200, 201}, {205, 206},
+    const QList<QPair<int, int>> named = {{1, 4},     {10, 18},   {20, 27},    {30, 37},   {40, 45},   {50, 55},
+                                          {60, 65},   {70, 75},   {80, 85},    {90, 94},   {140, 145}, {150, 157},
+                                          {160, 160}, {162, 163}, {170, 174},  {180, 182}, {200, 201}, {205, 206},
                                           {211, 221}, {225, 234}, {9999, 9999}};
     int count = 0;
     for (int code = -1; code <= 10000; ++code) {
@@ -256,7 +255,10 @@ TEST(ResultatsCodes, RacketProgressAndKindsWithEvents)
         int avancement;
         const char *text;
         int next;
-    } progress[] = {{0, "Non joué", 1}, {1, "En cours", 2}, {2, "Terminé", 0}, {3, "Avancement inconnu !", 0},
+    } progress[] = {{0, "Non joué", 1},
+                    {1, "En cours", 2},
+                    {2, "Terminé", 0},
+                    {3, "Avancement inconnu !", 0},
                     {-1, "Avancement inconnu !", 0}};
     for (const auto &p : progress) {
         EXPECT_EQ(raquetteAvancementToStr(p.avancement), QString::fromUtf8(p.text)) << p.avancement;

@@ -1,5 +1,6 @@
 // Structures, championships, competitions, days and sub-championships.
 
+#include "core/DataModSGBD.h"
 #include "core/aChampionnats.h"
 #include "core/aCommon.h"
 #include "core/aCompetitions.h"
@@ -7,9 +8,8 @@
 #include "core/aLocalisations.h"
 #include "core/aSousChampionnats.h"
 #include "core/aStructures.h"
-#include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/uDialogService.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ protected:
     {
         ASSERT_TRUE(insertOrUpdateLocalisation(1, QStringLiteral("Stade Léo-Lagrange"), QStringLiteral("35000"),
                                                QStringLiteral("Rennes")));
-        ASSERT_TRUE(insertOrUpdateLocalisation(2, QStringLiteral("Piscine"), QStringLiteral("35200"), QStringLiteral("Rennes")));
+        ASSERT_TRUE(insertOrUpdateLocalisation(2, QStringLiteral("Piscine"), QStringLiteral("35200"),
+                                               QStringLiteral("Rennes")));
         ASSERT_TRUE(insertOrUpdateChampionnat(5, QStringLiteral("Athlétisme"), 6, 1, 1, 1));
         ASSERT_TRUE(insertOrUpdateCompetition(11, QStringLiteral("Benjamins"), 5));
         int n = 0;
@@ -62,7 +63,8 @@ TEST_F(StructuresTest, AnImportSwitchesOffWhatLeftTheListAndBackOnWhatCameBack)
     ASSERT_TRUE(insertOrUpdateStructureCompetition(QStringLiteral("S1"), 2, 21));
     ASSERT_TRUE(insertOrUpdateStructureCompetition(QStringLiteral("S1"), 2, 22));
     setCompetitionFlagActif(QStringLiteral("S1"), 2, 0);
-    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT SUM(FLAG_ACTIF) FROM STRUCTURES_COMPETITIONS"), -1), 0);
+    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT SUM(FLAG_ACTIF) FROM STRUCTURES_COMPETITIONS"), -1),
+              0);
     EXPECT_EQ(getCompetitionIds(QStringLiteral("S1"), 2), QStringLiteral("21,22"));
     EXPECT_EQ(getCompetitionIds(QStringLiteral("S10"), 2), QString());
 
@@ -82,7 +84,9 @@ TEST_F(StructuresTest, StructureIdentifiersWithWildcardsAreValues)
     EXPECT_EQ(flag(QStringLiteral("S%"), 1), 0);
     EXPECT_EQ(flag(QStringLiteral("S_1"), 1), 1);
     EXPECT_EQ(flag(QStringLiteral("SA1"), 1), 1);
-    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM STRUCTURES_COMPETITIONS WHERE FLAG_ACTIF = 0"), -1), 1);
+    EXPECT_EQ(iAccessDB->getQueryIntValue(
+                  QStringLiteral("SELECT COUNT(*) FROM STRUCTURES_COMPETITIONS WHERE FLAG_ACTIF = 0"), -1),
+              1);
 
     insertOrUpdateSousChampionnats(1, QStringLiteral("Courses"));
     insertOrUpdateStructureSousChampionnat(QStringLiteral("S_1"), 1, 1);
@@ -105,7 +109,8 @@ TEST_F(StructuresTest, ImportTimesGoToTheNamedColumnOnly)
     const TDateTime when = TDateTime::fromDateTime(QDateTime(QDate(2025, 3, 1), QTime(10, 30, 15)));
     EXPECT_TRUE(setStructureDernierImportDateTime(QStringLiteral("S1"), when, STRUCTURE_DHDI_ELEVES));
     EXPECT_FALSE(setStructureDernierImportDateTime(QStringLiteral("S1"), when, QStringLiteral("NOM")));
-    EXPECT_EQ(iAccessDB->getQueryStrValue(QStringLiteral("SELECT DHDI_ELEVES FROM STRUCTURES")), QStringLiteral("01/03/2025 10:30:15"));
+    EXPECT_EQ(iAccessDB->getQueryStrValue(QStringLiteral("SELECT DHDI_ELEVES FROM STRUCTURES")),
+              QStringLiteral("01/03/2025 10:30:15"));
     EXPECT_EQ(iAccessDB->getQueryStrValue(QStringLiteral("SELECT NOM FROM STRUCTURES")), QStringLiteral("SD 35"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -115,8 +120,9 @@ TEST_F(StructuresTest, ChampionshipForeignKeysWithoutValueAreNull)
     for (int none : {0, -9999, -9998}) {
         ASSERT_TRUE(insertOrUpdateChampionnat(1, QStringLiteral("Cross"), none, none, none, none));
         EXPECT_EQ(iAccessDB->getQueryIntValue(
-                      QStringLiteral("SELECT COUNT(*) FROM CHAMPIONNATS WHERE FK_SPORTS_ID IS NULL AND FK_MODE_SPORTS_ID IS NULL"
-                                     " AND FK_NIVEAUX_ID IS NULL AND FK_TYPE_SPORTS_ID IS NULL"),
+                      QStringLiteral(
+                          "SELECT COUNT(*) FROM CHAMPIONNATS WHERE FK_SPORTS_ID IS NULL AND FK_MODE_SPORTS_ID IS NULL"
+                          " AND FK_NIVEAUX_ID IS NULL AND FK_TYPE_SPORTS_ID IS NULL"),
                       -1),
                   1)
             << none;
@@ -199,8 +205,8 @@ TEST_F(StructuresTest, SubChampionshipsByName)
         insertOrUpdateSousChampionnatCompetition(QStringLiteral("S1"), 5, n.id, n.id == 4 ? 12 : 11);
     }
     insertOrUpdateSousChampionnatCompetition(QStringLiteral("S1"), 5, 1, 11); // the same link once
-    EXPECT_EQ(getSousChampionnatsSautId(QStringLiteral("S1"), 5).id, 2); // accents ignored
-    EXPECT_EQ(getSousChampionnatsCourseId(QStringLiteral("S1"), 5).id, 3); // two match: the last read
+    EXPECT_EQ(getSousChampionnatsSautId(QStringLiteral("S1"), 5).id, 2);      // accents ignored
+    EXPECT_EQ(getSousChampionnatsCourseId(QStringLiteral("S1"), 5).id, 3);    // two match: the last read
     EXPECT_EQ(getSousChampionnatsCriteriumId(QStringLiteral("S1"), 5, 11).nom, QStringLiteral("Critérium courses"));
     EXPECT_EQ(getSousChampionnatsLancerId(QStringLiteral("S1"), 5).id, 4);
     EXPECT_EQ(getSousChampionnatsId(QStringLiteral("S1"), 5, QStringLiteral("LANCERS"), 11).id, -9999);

@@ -1,11 +1,11 @@
 #include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/aApplication.h"
-#include "platform/TSlotLock.h"
 #include "core/uCheckDatabase.h"
 #include "core/uMutexTools.h"
 #include "core/uSchema.h"
 #include "core/uTools.h"
+#include "platform/TSlotLock.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,8 +55,8 @@ protected:
     }
     static bool tableExists(const QString &name)
     {
-        return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), -1,
-                                           {name}) == 1;
+        return iAccessDB->getQueryIntValue(
+                   QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), -1, {name}) == 1;
     }
     static QStringList logs()
     {
@@ -79,7 +79,8 @@ TEST_F(UpgradeTest, FromVersion30InOrderWithCommentsBlankLinesAndWindows1252)
                 "INSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('ORDRE', '31A')\r\n");
     writeScript(32, QStringLiteral("32.sql"), "UPDATE PARAMETRES SET VALEUR = VALEUR || '-32' WHERE CLE = 'ORDRE'\n\n");
     // a script saved by a Windows editor in its ANSI code page
-    writeScript(33, QStringLiteral("accents.sql"), "INSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('TEXTE', 'G\xE9n\xE9ral \x80')\r\n");
+    writeScript(33, QStringLiteral("accents.sql"),
+                "INSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('TEXTE', 'G\xE9n\xE9ral \x80')\r\n");
     writeScript(35, QStringLiteral("table.sql"), "CREATE TABLE T35 (A INTEGER)\nINSERT INTO T35 VALUES (35)\n");
     QDir().mkpath(scriptFolderForVersion(36)); // empty folder: applied
     writeScript(37, QStringLiteral("37.sql"), "UPDATE PARAMETRES SET VALEUR = VALEUR || '-37' WHERE CLE = 'ORDRE'");
@@ -115,14 +116,16 @@ TEST_F(UpgradeTest, FromVersion30InOrderWithCommentsBlankLinesAndWindows1252)
 TEST_F(UpgradeTest, FailingStatementRestoresTheBackupAndKeepsTheVersion)
 {
     setVersion(QStringLiteral("30"));
-    writeScript(31, QStringLiteral("ok.sql"), "CREATE TABLE T31 (A INTEGER)\r\nINSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('V31', '1')\r\n");
+    writeScript(31, QStringLiteral("ok.sql"),
+                "CREATE TABLE T31 (A INTEGER)\r\nINSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('V31', '1')\r\n");
     writeScript(32, QStringLiteral("bad.sql"),
                 "INSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('V32', '1')\r\nINSERT INTO TABLE_INCONNUE VALUES (1)\r\n"
                 "INSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('APRES', '1')\r\n");
     writeScript(33, QStringLiteral("never.sql"), "INSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('V33', '1')\r\n");
 
     EXPECT_FALSE(updateDatabase());
-    EXPECT_TRUE(sLastErrorCheckDatabase.contains(QStringLiteral("TABLE_INCONNUE"))) << sLastErrorCheckDatabase.toStdString();
+    EXPECT_TRUE(sLastErrorCheckDatabase.contains(QStringLiteral("TABLE_INCONNUE")))
+        << sLastErrorCheckDatabase.toStdString();
 
     // the restored file: nothing of versions 31 and 32 is left
     EXPECT_TRUE(iAccessDB->isConnected());
@@ -143,7 +146,8 @@ TEST_F(UpgradeTest, NoUpgradeWhileAnotherInstanceRuns)
     TSlotLock other;
     ASSERT_EQ(other.tryAcquire(mutexSlotPath(0)), TSlotLock::Result::Taken);
     EXPECT_FALSE(updateDatabase());
-    EXPECT_TRUE(sLastErrorCheckDatabase.contains(QStringLiteral("autre instance"))) << sLastErrorCheckDatabase.toStdString();
+    EXPECT_TRUE(sLastErrorCheckDatabase.contains(QStringLiteral("autre instance")))
+        << sLastErrorCheckDatabase.toStdString();
     EXPECT_TRUE(param(QStringLiteral("V31")).isEmpty());
     EXPECT_TRUE(backups().isEmpty());
     // nor a restore behind its back
@@ -213,7 +217,8 @@ TEST_F(UpgradeTest, VersionEightFillsTheEventOfSingleEventCompetitions)
         iAccessDB->execSQL(QString::fromLatin1(sql));
     setVersion(QStringLiteral("7"));
     ASSERT_TRUE(updateDatabase()) << sLastErrorCheckDatabase.toStdString();
-    const QString sql = QStringLiteral("SELECT LIST(DISTINCT EPREUVES_ID) FROM COMPETITIONS_PARAMETRES WHERE COMPETITIONS_ID = ?");
+    const QString sql =
+        QStringLiteral("SELECT LIST(DISTINCT EPREUVES_ID) FROM COMPETITIONS_PARAMETRES WHERE COMPETITIONS_ID = ?");
     EXPECT_EQ(iAccessDB->getQueryStrValue(sql, {1}), QStringLiteral("5"));
     EXPECT_EQ(iAccessDB->getQueryStrValue(sql, {2}), QStringLiteral("-1")) << "two events: unchanged";
     EXPECT_EQ(iAccessDB->getQueryStrValue(sql, {3}), QStringLiteral("-1")) << "event 0: unchanged";
@@ -239,7 +244,8 @@ TEST_F(UpgradeTest, GeneratorsCatchUpWithTheirTablesAndNeverGoBack)
     checkDatabaseGenerator();
     int expected = 40;
     for (const auto &c : cases) {
-        const int value = iAccessDB->getQueryIntValue(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(c.generator)), -1);
+        const int value = iAccessDB->getQueryIntValue(
+            QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(c.generator)), -1);
         EXPECT_EQ(value, QLatin1String(c.table) == QLatin1String("RELAIS") ? 100 : expected) << c.generator;
         ++expected;
     }
@@ -255,7 +261,8 @@ TEST_F(UpgradeTest, BackupOfTheDatabaseInUseIsAConsistentDatabase)
     QString error;
     const QString first = SaveDB(QStringLiteral("OBRIX.FDB"), QStringLiteral("BasculeServeur"), &error, when);
     ASSERT_FALSE(first.isEmpty()) << error.toStdString();
-    EXPECT_EQ(first, GetCommonAppDataDirectoryBdd() + QStringLiteral("OBRIX.FDB-BasculeServeur-2024-09-01-14-05-33.fdb"));
+    EXPECT_EQ(first,
+              GetCommonAppDataDirectoryBdd() + QStringLiteral("OBRIX.FDB-BasculeServeur-2024-09-01-14-05-33.fdb"));
     // the database goes on after the copy, out of backup mode
     iAccessDB->execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (2, 'après')"));
     EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT MON$BACKUP_STATE FROM MON$DATABASE"), -1), 0);
@@ -263,12 +270,14 @@ TEST_F(UpgradeTest, BackupOfTheDatabaseInUseIsAConsistentDatabase)
 
     // a second copy within the same second gets its own name
     const QString second = SaveDB(QStringLiteral("OBRIX.FDB"), QStringLiteral("BasculeServeur"), &error, when);
-    EXPECT_EQ(second, GetCommonAppDataDirectoryBdd() + QStringLiteral("OBRIX.FDB-BasculeServeur-2024-09-01-14-05-33-1.fdb"));
+    EXPECT_EQ(second,
+              GetCommonAppDataDirectoryBdd() + QStringLiteral("OBRIX.FDB-BasculeServeur-2024-09-01-14-05-33-1.fdb"));
 
     // each copy opens as a normal database holding what was committed when it was made
     for (const auto &[path, count] : {std::pair{first, 1}, std::pair{second, 2}}) {
         TDB copy(path);
-        EXPECT_EQ(copy.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), count) << path.toStdString();
+        EXPECT_EQ(copy.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), count)
+            << path.toStdString();
         EXPECT_EQ(copy.getQueryIntValue(QStringLiteral("SELECT MON$BACKUP_STATE FROM MON$DATABASE"), -1), 0);
     }
 }
@@ -284,7 +293,8 @@ TEST_F(UpgradeTest, FailedBackupStopsTheUpgradeWithItsReason)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(updateDatabase());
     iAccessDB->execSQL(QStringLiteral("ALTER DATABASE END BACKUP"));
-    EXPECT_TRUE(sLastErrorCheckDatabase.startsWith(QStringLiteral("La copie de sauvegarde de la base de données n'a pas pu être faite")));
+    EXPECT_TRUE(sLastErrorCheckDatabase.startsWith(
+        QStringLiteral("La copie de sauvegarde de la base de données n'a pas pu être faite")));
     EXPECT_TRUE(param(QStringLiteral("V31")).isEmpty()) << "no script ran";
     EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("30"));
     EXPECT_TRUE(backups().isEmpty()) << "no half copy left behind";

@@ -33,7 +33,8 @@ TEST(DateFormats, CompactAndScreenForms)
         {"long month", dateDisplayLongMonth(d), QStringLiteral("05 septembre 2024")},
         {"long", dateDisplayLong(d), QStringLiteral("jeudi 05 septembre 2024")},
         {"long with time", dateTimeDisplayLong(d), QStringLiteral("jeudi 05 septembre 2024 13:07:00")},
-        {"long with hours", dateTimeDisplayLongHHmm(at(2025, 2, 1, 8, 30)), QStringLiteral("samedi 01 février 2025 08:30")},
+        {"long with hours", dateTimeDisplayLongHHmm(at(2025, 2, 1, 8, 30)),
+         QStringLiteral("samedi 01 février 2025 08:30")},
         {"long of zero", dateDisplayLong(zero), QString()},
         {"time", timeDisplay(d), QStringLiteral("13:07:00")},
         {"time of a date without time", timeDisplay(at(2024, 9, 5)), QString()},
@@ -61,7 +62,8 @@ TEST(DateParsers, DigitsAtFixedPositions)
     EXPECT_EQ(YYYYMMDD_HHMMSSMS_To_Datetime(QString()), TDateTime());
     EXPECT_EQ(YYYYMMDD_To_Date(QStringLiteral("2024/02/29")), at(2024, 2, 29));
     EXPECT_EQ(DDMMYYYY_To_Date(QStringLiteral("05/09/2024")), at(2024, 9, 5));
-    EXPECT_EQ(DDMMYYYYhhmmss_To_YYYYMMDDhhmmss(QStringLiteral("05/09/2024 13:07:00")), QStringLiteral("20240905130700"));
+    EXPECT_EQ(DDMMYYYYhhmmss_To_YYYYMMDDhhmmss(QStringLiteral("05/09/2024 13:07:00")),
+              QStringLiteral("20240905130700"));
     EXPECT_EQ(DDMMYYYYHHmmssToYYYYMMDDHHmmss(QStringLiteral("05/09/2024 13:07:00")), QStringLiteral("20240905130700"));
     EXPECT_EQ(DDMMYYYYhhmmss_To_YYYYMMDDhhmmss(QStringLiteral("05/09/2024")), QStringLiteral("20240905"));
     EXPECT_EQ(DDMMYYYYhhmmss_To_YYYYMMDDhhmmss(QString()), QString());

@@ -1,8 +1,8 @@
+#include "core/DataModSGBD.h"
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
-#include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/uDemoDatabase.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,10 @@ TEST_F(DemoDatabaseTest, WritesAConsistentDemoOnceOnly)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), 50);
     // every student has its licence, its structure link and a default category
     EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES E JOIN LICENCES L ON L.ID = E.FK_LICENCES_ID"), 50);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM STRUCTURES_ELEVES WHERE FLAG_ACTIF = 1 AND FK_STRUCTURES_NUMEC = 'S0001'"), 50);
-    EXPECT_EQ(count("SELECT COUNT(DISTINCT FK_ELEVES_NUMEC) FROM ELEVES_CATEGORIES_SPORTS WHERE FK_SPORTS_ID IS NULL"), 50);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STRUCTURES_ELEVES WHERE FLAG_ACTIF = 1 AND FK_STRUCTURES_NUMEC = 'S0001'"),
+              50);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT FK_ELEVES_NUMEC) FROM ELEVES_CATEGORIES_SPORTS WHERE FK_SPORTS_ID IS NULL"),
+              50);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT NOM || PRENOM) FROM ELEVES"), 50);
     EXPECT_GT(count("SELECT COUNT(*) FROM ELEVES WHERE PRENOM = 'Zoé' OR NOM = 'BÉNARD'"), 0);
     // licence identifiers come from the generator, so later licences do not collide

@@ -25,7 +25,7 @@ TEST(DisplayValues, ChronoTexts)
         const char *screen;
         const char *json;
     } cases[] = {
-        {6000, "1' 00\" 00", "1'00\\\"00"},     // sixty seconds carry into a minute
+        {6000, "1' 00\" 00", "1'00\\\"00"}, // sixty seconds carry into a minute
         {10520, "1' 05\" 20", "1'05\\\"20"},
         {520, "5\" 20", "5\\\"20"},
         {20, "20", "20"},
@@ -56,8 +56,10 @@ TEST(DisplayValues, DistancesHeightsAndGroups)
         {"height JSON", convertIntegerToDisplayHauteur(185, emc_JSON), QStringLiteral("1 m85")},
         {"no value", convertIntegerToDisplayDistance(-9999), QString()},
         {"group jumps", convertIntegerToDisplayGroup(185, emc_JSON, QStringLiteral("Sauts")), QStringLiteral("1 m85")},
-        {"group throws", convertIntegerToDisplayGroup(1234, emc_Screen, QStringLiteral("LANCERS")), QStringLiteral("12,34 m")},
-        {"group runs always screen", convertIntegerToDisplayGroup(10520, emc_JSON, QStringLiteral("courses")), QStringLiteral("1' 05\" 20")},
+        {"group throws", convertIntegerToDisplayGroup(1234, emc_Screen, QStringLiteral("LANCERS")),
+         QStringLiteral("12,34 m")},
+        {"group runs always screen", convertIntegerToDisplayGroup(10520, emc_JSON, QStringLiteral("courses")),
+         QStringLiteral("1' 05\" 20")},
         {"other group", convertIntegerToDisplayGroup(42, emc_Screen, QStringLiteral("RELAIS")), QStringLiteral("42")},
         {"type chrono", convertIntegerToDisplayTypePerformance(520, tp_Chrono), QStringLiteral("5\" 20")},
         {"type throw", convertIntegerToDisplayTypePerformance(1234, tp_Lancer), QStringLiteral("12,34 m")},
@@ -72,7 +74,7 @@ TEST(DisplayValues, TimeCounts)
     EXPECT_EQ(convertResultatMsToMsChrono(12345), 20345);
     EXPECT_EQ(convertResultatMsChronoToMs(20345), 12345);
     EXPECT_EQ(convertResultatMsChronoToSeconds(20345), 123);
-    EXPECT_EQ(convertResultatMsChronoToMs(6000), 6000);  // 60 s stay 60 s
+    EXPECT_EQ(convertResultatMsChronoToMs(6000), 6000); // 60 s stay 60 s
     EXPECT_EQ(convertResultatMsChronoToMs(0), 0);
     EXPECT_EQ(convertResultatMsChronoToMs(-9999), 0);
     EXPECT_EQ(convertResultatMsChronoToSeconds(-9999), 0);
@@ -106,18 +108,28 @@ TEST(CellTexts, PlacesPlacementsAndPeople)
         {"one state of two", getTextTools_Place_2(1, 0, 4, false, 1), QStringLiteral("4\r\n(priorité : 1)")},
         {"intermediate", getTextTools_Place_Intermediaire(0, 4, 2, false, 1, cs_Cross),
          QStringLiteral("4\r\n(intermédiaire : 2)\r\n(priorité : 1)")},
-        {"intermediate short", getTextTools_Place_Intermediaire(0, 4, 2, true, 0, cs_Cross), QStringLiteral("4\r\n(int.:2)")},
-        {"pupil", getTextTools_Eleve(QStringLiteral("MARTIN"), QStringLiteral("Léa"), QStringLiteral("N1"), QStringLiteral("L2"), false),
+        {"intermediate short", getTextTools_Place_Intermediaire(0, 4, 2, true, 0, cs_Cross),
+         QStringLiteral("4\r\n(int.:2)")},
+        {"pupil",
+         getTextTools_Eleve(QStringLiteral("MARTIN"), QStringLiteral("Léa"), QStringLiteral("N1"), QStringLiteral("L2"),
+                            false),
          QStringLiteral("MARTIN Léa\r\n(Numec : N1, Licence : L2)")},
-        {"pupil, same numbers", getTextTools_Eleve(QStringLiteral("MARTIN"), QStringLiteral("Léa"), QStringLiteral("N1"), QStringLiteral("N1"), false),
+        {"pupil, same numbers",
+         getTextTools_Eleve(QStringLiteral("MARTIN"), QStringLiteral("Léa"), QStringLiteral("N1"), QStringLiteral("N1"),
+                            false),
          QStringLiteral("MARTIN Léa\r\n(Numec et Licence : N1)")},
-        {"pupil separated", getTextTools_Eleve(QStringLiteral("MARTIN"), QStringLiteral("Léa"), QStringLiteral("N1"), QStringLiteral("N1"), true),
+        {"pupil separated",
+         getTextTools_Eleve(QStringLiteral("MARTIN"), QStringLiteral("Léa"), QStringLiteral("N1"), QStringLiteral("N1"),
+                            true),
          QStringLiteral("MARTIN Léa\r\nNumec : N1\r\nLicence : N1")},
-        {"team and relay", getTextTools_EquipeRelais(QStringLiteral("Lycée A"), QStringLiteral("R1")), QStringLiteral("Equipe : Lycée A\r\nRelais : R1")},
+        {"team and relay", getTextTools_EquipeRelais(QStringLiteral("Lycée A"), QStringLiteral("R1")),
+         QStringLiteral("Equipe : Lycée A\r\nRelais : R1")},
         {"no team", getTextTools_Equipe(0, QStringLiteral("X")), QStringLiteral("Aucune\r\néquipe")},
         {"team", getTextTools_Equipe(5, QStringLiteral("Les Aigles")), QStringLiteral("Les Aigles")},
         {"team without name", getTextTools_Equipe(5, QString()), QStringLiteral("ID = 5")},
-        {"association", getTextTools_Association(QStringLiteral("AS"), QStringLiteral("AS Lycée"), QStringLiteral("Brest")), QStringLiteral("AS Lycée\r\nAS")},
+        {"association",
+         getTextTools_Association(QStringLiteral("AS"), QStringLiteral("AS Lycée"), QStringLiteral("Brest")),
+         QStringLiteral("AS Lycée\r\nAS")},
         {"placement, second only", getPlacement(0, 3, false), QStringLiteral("0 / 3")},
         {"placement, none short", getPlacement(0, 0, true), QStringLiteral("Aucun")},
         {"placement, none", getPlacement(0, 0, false), QStringLiteral("Aucun\r\nplacement")},
@@ -128,7 +140,8 @@ TEST(CellTexts, PlacesPlacementsAndPeople)
         {"mode heat and order", getTextTools_Placement(1, 2, 3, QString(), mp_SerieEtPassage), QStringLiteral("1 / 3")},
         {"mode heat and lane", getTextTools_Placement(1, 2, 3, QString(), mp_SerieEtCouloir), QStringLiteral("1 / 2")},
         {"mode order", getTextTools_Placement(1, 2, 3, QString(), mp_OrdreDePassage), QStringLiteral("3")},
-        {"mode, nothing placed", getTextTools_Placement(0, 0, 0, QString(), mp_Serie), QStringLiteral("Aucun\r\nplacement")},
+        {"mode, nothing placed", getTextTools_Placement(0, 0, 0, QString(), mp_Serie),
+         QStringLiteral("Aucun\r\nplacement")},
     });
     igSession.mode_debug = true;
     EXPECT_EQ(getTextTools_Place(1, 3, 0, false, cs_Cross), QStringLiteral("Abandon\r\n[3]"));
@@ -147,9 +160,12 @@ TEST(CellTexts, Performances)
         {"throw with points", getTextTools_Performance(1234, tp_Lancer, 15, sfx), QStringLiteral("12,34 m\r\n15 pts")},
         {"jump", getTextTools_Performance(185, tp_Saut, 0, sfx), QStringLiteral("1,85 m")},
         {"other type", getTextTools_Performance(42, enumTypePerformance(9), 0, sfx), QStringLiteral("42")},
-        {"correct relay", getTextTools_PerformanceRelais(520, tp_Chrono, 20, sfx, false), QStringLiteral("5\" 20\r\n20 pts")},
-        {"incorrect relay", getTextTools_PerformanceRelais(520, tp_Chrono, 20, sfx, true), QStringLiteral("N.C(5\" 20)\r\n1 pts")},
-        {"incorrect relay without time", getTextTools_PerformanceRelais(0, tp_Chrono, 20, sfx, true), QStringLiteral("1 pts")},
+        {"correct relay", getTextTools_PerformanceRelais(520, tp_Chrono, 20, sfx, false),
+         QStringLiteral("5\" 20\r\n20 pts")},
+        {"incorrect relay", getTextTools_PerformanceRelais(520, tp_Chrono, 20, sfx, true),
+         QStringLiteral("N.C(5\" 20)\r\n1 pts")},
+        {"incorrect relay without time", getTextTools_PerformanceRelais(0, tp_Chrono, 20, sfx, true),
+         QStringLiteral("1 pts")},
         {"format", getTextTools_formatRelaisIncorrect(QStringLiteral("x")), QStringLiteral("N.C(x)")},
     });
 }
@@ -180,9 +196,11 @@ TEST(States, TextsByKind)
         EXPECT_EQ(getParticipantEtat(c.code, true, c.kind), QString::fromUtf8(c.shortText)) << c.code;
     }
     EXPECT_EQ(getParticipantEtatWithDefault(0, QStringLiteral("-"), true, cs_Cross), QStringLiteral("-"));
-    EXPECT_EQ(getParticipantEtats(cs_Cross),
-              QStringLiteral("ABD : Abandon - ABS : Absent - DSQ : Disqualifié - HC : Hors-concours - NP : Non partant"));
-    EXPECT_EQ(getParticipantEtats(cs_Vtt_Individuel), QStringLiteral("ABD : Abandon - ABS : Absent - DSQ : Disqualifié - NP : Non partant"));
+    EXPECT_EQ(
+        getParticipantEtats(cs_Cross),
+        QStringLiteral("ABD : Abandon - ABS : Absent - DSQ : Disqualifié - HC : Hors-concours - NP : Non partant"));
+    EXPECT_EQ(getParticipantEtats(cs_Vtt_Individuel),
+              QStringLiteral("ABD : Abandon - ABS : Absent - DSQ : Disqualifié - NP : Non partant"));
     EXPECT_EQ(getParticipantEtats(cs_Vtt_Equipe), QStringLiteral("ABD : Abandon - DSQ : Disqualifié"));
 
     EXPECT_EQ(getNatationEtat(3, true), QStringLiteral("FO"));
@@ -218,7 +236,8 @@ TEST(States, RoundNamesAndOrder)
         {7, cs_Raquette_Badminton, false, "7"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(getChampionnatTourWithEpreuve(c.tour, c.kind, c.groupes), QString::fromUtf8(c.expected)) << c.tour << " " << c.kind;
+        EXPECT_EQ(getChampionnatTourWithEpreuve(c.tour, c.kind, c.groupes), QString::fromUtf8(c.expected))
+            << c.tour << " " << c.kind;
     EXPECT_EQ(getChampionnatTour(1, cs_AthleIndoor), QStringLiteral("Séries"));
 
     // running order: heats, semi-final, final
@@ -230,10 +249,16 @@ TEST(States, RoundNamesAndOrder)
 TEST(States, TeamBonus)
 {
     int lookups = 0;
-    auto stored = [&](int v) { return [&lookups, v] { ++lookups; return v; }; };
+    auto stored = [&](int v) {
+        return [&lookups, v] {
+            ++lookups;
+            return v;
+        };
+    };
     EXPECT_EQ(getBonusValue(cs_AthlePleinAir_CJ, JURY_EQUIPE_VALIDE, false, stored(12), stored(30)), 12);
     EXPECT_EQ(getBonusValue(cs_AthleIndoor, JURY_EQUIPE_VALIDE, false, stored(0), stored(30)), 30);
-    EXPECT_EQ(getBonusValueStr(cs_AthleIndoorTriathlon_CJ, JURY_EQUIPE_VALIDE, false, stored(0), stored(30)), QStringLiteral("30"));
+    EXPECT_EQ(getBonusValueStr(cs_AthleIndoorTriathlon_CJ, JURY_EQUIPE_VALIDE, false, stored(0), stored(30)),
+              QStringLiteral("30"));
     lookups = 0;
     EXPECT_EQ(getBonusValue(cs_AthleIndoor, JURY_EQUIPE_NON_VALIDE, false, stored(12), stored(30)), 0);
     EXPECT_EQ(getBonusValue(cs_AthleIndoor, JURY_EQUIPE_VALIDE, true, stored(12), stored(30)), 0);

@@ -1,7 +1,7 @@
 #include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/uGFix.h"
 #include "core/uTools.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "platform/TSlotLock.h"
-#include "support/TestDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
+#include "platform/TSlotLock.h"
+#include "support/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,9 +86,10 @@ TEST(InstanceSlots, OnlyTheMainInstanceConnectsAndImports)
     igMutexForMultiLaunch.indice = 3;
     EXPECT_FALSE(mutexHaveAccess(maa_Import));
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages.first(), QStringLiteral("La configuration de l'application ne permet pas d'accéder à cette fonctionnalité !\n"
-                                                       "Vous devez être sur l'application PRINCIPALE\n"
-                                                       "Alors que vous êtes sur une application SECONDAIRE"));
+    EXPECT_EQ(dialogs.messages.first(),
+              QStringLiteral("La configuration de l'application ne permet pas d'accéder à cette fonctionnalité !\n"
+                             "Vous devez être sur l'application PRINCIPALE\n"
+                             "Alors que vous êtes sur une application SECONDAIRE"));
     igMutexForMultiLaunch.indice = 0;
     setDialogService(nullptr);
 }
@@ -112,7 +113,8 @@ TEST(InstanceSlots, KilledInstanceFreesItsSlot)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ARENOV_SLOT_CHILD_DIR"), dir);
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=InstanceSlots.ChildHoldsASlot")});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=InstanceSlots.ChildHoldsASlot")});
     ASSERT_TRUE(child.waitForStarted());
     QByteArray out;
     while (!out.contains("HELD") && child.waitForReadyRead(20000))

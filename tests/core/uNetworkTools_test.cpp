@@ -1,6 +1,6 @@
-#include "support/TestDatabase.h"
 #include "core/uNetworkTools.h"
 #include "core/uTools.h"
+#include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -66,7 +66,10 @@ protected:
         server.stop();
         thread.join();
     }
-    QString url(const char *path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path)); }
+    QString url(const char *path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path));
+    }
 
     httplib::Server server;
     std::thread thread;
@@ -93,9 +96,11 @@ TEST_F(DownloadTest, RefusesErrorsUnsafeNamesAndEscapingArchives)
 {
     QFile::remove(GetCommonAppDataDirectoryUpdate() + QStringLiteral("page.html"));
     EXPECT_THROW(DownloadFile(url("/absent"), QStringLiteral("page.html"), false), std::runtime_error);
-    EXPECT_FALSE(QFile::exists(GetCommonAppDataDirectoryUpdate() + QStringLiteral("page.html"))) << "an error page is not saved";
+    EXPECT_FALSE(QFile::exists(GetCommonAppDataDirectoryUpdate() + QStringLiteral("page.html")))
+        << "an error page is not saved";
     EXPECT_THROW(DownloadFile(url("/setup.bin"), QStringLiteral("../hors.exe"), false), std::runtime_error);
-    EXPECT_THROW(DownloadFile(QStringLiteral("http://127.0.0.1:1/rien"), QStringLiteral("x.bin"), false), std::runtime_error);
+    EXPECT_THROW(DownloadFile(QStringLiteral("http://127.0.0.1:1/rien"), QStringLiteral("x.bin"), false),
+                 std::runtime_error);
 
     EXPECT_TRUE(DownloadFile(url("/good.zip"), QStringLiteral("maj.zip"), true));
     EXPECT_TRUE(QFile::exists(GetCommonAppDataDirectoryUpdate() + QStringLiteral("sous/b.txt")));

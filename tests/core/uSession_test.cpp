@@ -1,7 +1,7 @@
-#include "support/TestDatabase.h"
 #include "core/aParametres.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,7 +111,8 @@ TEST_F(BddIniTest, Values)
         const char *structure;
         bool warned;
     } cases[] = {
-        {"all three", "\xEF\xBB\xBF[BDD]\r\nPATH=Site1\r\nCHAMPIONNAT=12\r\nSTRUCTURE=S-01\r\n", "Site1", 12, "S-01", false},
+        {"all three", "\xEF\xBB\xBF[BDD]\r\nPATH=Site1\r\nCHAMPIONNAT=12\r\nSTRUCTURE=S-01\r\n", "Site1", 12, "S-01",
+         false},
         {"championship 0 kept as given", "[BDD]\nCHAMPIONNAT=0\n", "", 0, "", false},
         {"championship not a number", "[BDD]\nCHAMPIONNAT=abc\n", "", -1, "", false},
         {"section missing", "[AUTRE]\nPATH=x\nCHAMPIONNAT=3\n", "", -1, "", false},

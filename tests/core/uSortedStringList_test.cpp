@@ -10,7 +10,8 @@ TEST(SortedList, SetOfTextsIgnoresDuplicatesWithoutRegardToCase)
     TStringSortedAndIgnoreDuplicatesList set;
     for (const char *s : {"Rennes", "brest", "RENNES", "Angers", "Brest", "rennes"})
         set.add(QString::fromLatin1(s));
-    EXPECT_EQ(set.strings(), (QStringList{QStringLiteral("Angers"), QStringLiteral("brest"), QStringLiteral("Rennes")}));
+    EXPECT_EQ(set.strings(),
+              (QStringList{QStringLiteral("Angers"), QStringLiteral("brest"), QStringLiteral("Rennes")}));
     EXPECT_EQ(set.join(QStringLiteral(", ")), QStringLiteral("Angers, brest, Rennes"));
     EXPECT_TRUE(set.contains(QStringLiteral("BREST")));
     EXPECT_EQ(set.indexOf(QStringLiteral("Quimper")), -1);
@@ -66,8 +67,9 @@ TEST(SortedList, IgnoredAddKeepsTheFirstObject)
 
 TEST(SortedList, OrderMatchesTheDocumentedComparison)
 {
-    const QStringList texts{QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("é"), QStringLiteral("E"),
-                            QStringLiteral("000-9998"), QStringLiteral("00000001"), QStringLiteral("a"), QStringLiteral("Ä")};
+    const QStringList texts{QStringLiteral("b"), QStringLiteral("A"),        QStringLiteral("é"),
+                            QStringLiteral("E"), QStringLiteral("000-9998"), QStringLiteral("00000001"),
+                            QStringLiteral("a"), QStringLiteral("Ä")};
     TSortedStringList<> list(TDuplicates::Accept);
     for (const QString &t : texts)
         list.add(t);

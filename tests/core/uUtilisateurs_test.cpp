@@ -1,10 +1,10 @@
 #include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/aCguUtilisateurs.h"
 #include "core/aParametres.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uUtilisateurs.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,9 @@ TEST_F(UtilisateurDatabaseTest, TermsOfUseRecords)
     EXPECT_TRUE(insertCguEntriesForUserAndVersion(user, QStringLiteral(" 1.0.0.2 ")));
     EXPECT_TRUE(insertCguEntriesForUserAndVersion(user, QStringLiteral("1.0.0.2")));
     EXPECT_TRUE(existCguEntriesForUserAndVersion(user, QStringLiteral("1.0.0.2")));
-    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CGU_UTILISATEURS WHERE VERSION_CGU = '1.0.0.2'"), -1), 2);
+    EXPECT_EQ(iAccessDB->getQueryIntValue(
+                  QStringLiteral("SELECT COUNT(*) FROM CGU_UTILISATEURS WHERE VERSION_CGU = '1.0.0.2'"), -1),
+              2);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // The load protocol of the business lists: hook order, streaming, the
 // message queue served while the wait box shows, failures and the trace.
 
-#include "support/TestDatabase.h"
-#include "model/uBusinessClass.h"
 #include "core/uDebugLog.h"
 #include "core/uSession.h"
 #include "core/uWaitBox.h"
+#include "model/uBusinessClass.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,9 @@ protected:
     {
         if (emptySql)
             return {};
-        return QStringLiteral("WITH RECURSIVE R(N) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT N + 1 FROM R WHERE N < ?)"
-                              " SELECT %1 AS N FROM R WHERE N <= ?")
+        return QStringLiteral(
+                   "WITH RECURSIVE R(N) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT N + 1 FROM R WHERE N < ?)"
+                   " SELECT %1 AS N FROM R WHERE N <= ?")
             .arg(failAtThree ? QStringLiteral("10 / (N - 3)") : QStringLiteral("N"));
     }
     SqlParams loadSqlParams() override { return {std::max(rows, 1), rows}; }
@@ -145,8 +146,7 @@ TEST_F(BusinessClassTest, MessageQueueServedEveryNRowsOnlyWhileTheWaitBoxShows)
         {120, 50, true, 2},  // after rows 50 and 100
         {120, 50, false, 0}, // hidden box: rows do not count
         {120, 0, true, 0},   // lists that never serve it
-        {100, 50, true, 2},
-        {49, 50, true, 0},
+        {100, 50, true, 2},  {49, 50, true, 0},
     };
     for (const auto &c : cases) {
         if (c.visible)

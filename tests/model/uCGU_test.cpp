@@ -1,7 +1,7 @@
 #include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/aCguUtilisateurs.h"
 #include "model/uCGU.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The championship kind: label conversions, the classification table, the
 // predicates and feature switches of each kind, picture indexes.
 
-#include "model/uChampionnats.h"
 #include "core/uConstantes.h"
 #include "core/uUtilisateurs.h"
+#include "model/uChampionnats.h"
 
 #include <gtest/gtest.h>
 
@@ -61,14 +61,28 @@ TEST_F(ChampionnatKindTest, TypeAndModeLabels)
         const char *label;
         eTypeSport type;
     } types[] = {
-        {"", ts_None},          {"   ", ts_None},         {"CRITERIUM", ts_Criterium},
-        {"Critérium", ts_Criterium}, {" critérium ", ts_Criterium}, {"Elite femme", ts_EliteFemme},
-        {"ÉLITE HOMME", ts_EliteHomme}, {"Élite", ts_Elite}, {"Promotionnel F", ts_PromotionnelFemme},
-        {"promotionnel g", ts_PromotionnelHomme}, {"Promotionnel", ts_Promotionnel}, {"PROMOTIONNELLE", ts_Promotionnel},
-        {"Promotionnel mixte", ts_PromotionnelMixte}, {"Promotionnelle Mixte", ts_PromotionnelMixte},
-        {"Equipe", ts_Equipe},  {"Équipe", ts_Equipe},    {"BM", ts_BM},
-        {"cj", ts_CJ},          {"Non mixte", ts_NonMixte}, {"Individuel", ts_Erreur},
-        {"Promotionnel  F", ts_Erreur}, {"BMX", ts_Erreur},
+        {"", ts_None},
+        {"   ", ts_None},
+        {"CRITERIUM", ts_Criterium},
+        {"Critérium", ts_Criterium},
+        {" critérium ", ts_Criterium},
+        {"Elite femme", ts_EliteFemme},
+        {"ÉLITE HOMME", ts_EliteHomme},
+        {"Élite", ts_Elite},
+        {"Promotionnel F", ts_PromotionnelFemme},
+        {"promotionnel g", ts_PromotionnelHomme},
+        {"Promotionnel", ts_Promotionnel},
+        {"PROMOTIONNELLE", ts_Promotionnel},
+        {"Promotionnel mixte", ts_PromotionnelMixte},
+        {"Promotionnelle Mixte", ts_PromotionnelMixte},
+        {"Equipe", ts_Equipe},
+        {"Équipe", ts_Equipe},
+        {"BM", ts_BM},
+        {"cj", ts_CJ},
+        {"Non mixte", ts_NonMixte},
+        {"Individuel", ts_Erreur},
+        {"Promotionnel  F", ts_Erreur},
+        {"BMX", ts_Erreur},
     };
     for (const auto &t : types)
         EXPECT_EQ(geTypeSportStrToEnum(QString::fromUtf8(t.label)), t.type) << t.label;
@@ -77,8 +91,13 @@ TEST_F(ChampionnatKindTest, TypeAndModeLabels)
         const char *label;
         eModeSport mode;
     } modes[] = {
-        {"", ms_None}, {"Individuel", ms_Individuel}, {"INDIVIDUEL ", ms_Individuel}, {"Ind. et équipe", ms_Equipe},
-        {"IND. ET EQUIPE", ms_Equipe}, {"Equipe", ms_Erreur}, {"Ind et equipe", ms_Erreur},
+        {"", ms_None},
+        {"Individuel", ms_Individuel},
+        {"INDIVIDUEL ", ms_Individuel},
+        {"Ind. et équipe", ms_Equipe},
+        {"IND. ET EQUIPE", ms_Equipe},
+        {"Equipe", ms_Erreur},
+        {"Ind et equipe", ms_Erreur},
     };
     for (const auto &m : modes)
         EXPECT_EQ(geModeSportStrToEnum(QString::fromUtf8(m.label)), m.mode) << m.label;
@@ -165,26 +184,61 @@ TEST_F(ChampionnatKindTest, PredicatesAndFeatureSwitchesByKind)
 {
     using P = std::function<bool(const TChampionnat &)>;
     const std::vector<std::pair<QString, P>> predicates = {
-#define PRED(name) {QStringLiteral(#name), [](const TChampionnat &c) { return c.name(); }}
-        PRED(isCross), PRED(isCrossEquipe), PRED(isAthleIndoor), PRED(isAthleIndoorTriathlon_CJ),
-        PRED(isAthleIndoorTriathlon_BM), PRED(isAthleIndoorTriathlon), PRED(isAthlePleinAir_CJ), PRED(isAthlePleinAir_BM),
-        PRED(isAthlePleinAir), PRED(isChampionnatAthle), PRED(isNatation), PRED(isNatationCriterium),
-        PRED(isNatationPromotionnel), PRED(isNatationElite), PRED(isChampionnatNatation), PRED(isEscalade),
-        PRED(isEscaladeNonMixte), PRED(isChampionnatEscalades), PRED(isVttIndividuel), PRED(isVttEquipe),
-        PRED(isBadminton), PRED(isBadmintonEquipe), PRED(isTennisDeTable), PRED(isTennisDeTableEquipe),
-        PRED(isChampionnatRaquetteBadminton), PRED(isChampionnatRaquetteTennisDeTable), PRED(isChampionnatRaquette),
-        PRED(isChampionnatRaquetteEquipe), PRED(isBadmintonElite), PRED(isTennisDeTableElite),
-        PRED(isChampionnatWithEpreuves), PRED(useDossard), PRED(useDossard_Championnat), PRED(useDossard_ChampionnatEquipe),
-        PRED(haveRelaisAccess), PRED(isChampionnatWithRelaisSecondEssai), PRED(havePoints), PRED(haveCotations),
-        PRED(haveSousChampionnatAccess), PRED(haveProgrammePrevisionnel), PRED(isChampionnatWithSerieProgrammePrevisionnel),
-        PRED(isChampionnatWithTerritoire), PRED(availablesBonusInTeamEnabled),
+#define PRED(name)                                                                                                     \
+    {                                                                                                                  \
+        QStringLiteral(#name), [](const TChampionnat &c) { return c.name(); }                                          \
+    }
+        PRED(isCross),
+        PRED(isCrossEquipe),
+        PRED(isAthleIndoor),
+        PRED(isAthleIndoorTriathlon_CJ),
+        PRED(isAthleIndoorTriathlon_BM),
+        PRED(isAthleIndoorTriathlon),
+        PRED(isAthlePleinAir_CJ),
+        PRED(isAthlePleinAir_BM),
+        PRED(isAthlePleinAir),
+        PRED(isChampionnatAthle),
+        PRED(isNatation),
+        PRED(isNatationCriterium),
+        PRED(isNatationPromotionnel),
+        PRED(isNatationElite),
+        PRED(isChampionnatNatation),
+        PRED(isEscalade),
+        PRED(isEscaladeNonMixte),
+        PRED(isChampionnatEscalades),
+        PRED(isVttIndividuel),
+        PRED(isVttEquipe),
+        PRED(isBadminton),
+        PRED(isBadmintonEquipe),
+        PRED(isTennisDeTable),
+        PRED(isTennisDeTableEquipe),
+        PRED(isChampionnatRaquetteBadminton),
+        PRED(isChampionnatRaquetteTennisDeTable),
+        PRED(isChampionnatRaquette),
+        PRED(isChampionnatRaquetteEquipe),
+        PRED(isBadmintonElite),
+        PRED(isTennisDeTableElite),
+        PRED(isChampionnatWithEpreuves),
+        PRED(useDossard),
+        PRED(useDossard_Championnat),
+        PRED(useDossard_ChampionnatEquipe),
+        PRED(haveRelaisAccess),
+        PRED(isChampionnatWithRelaisSecondEssai),
+        PRED(havePoints),
+        PRED(haveCotations),
+        PRED(haveSousChampionnatAccess),
+        PRED(haveProgrammePrevisionnel),
+        PRED(isChampionnatWithSerieProgrammePrevisionnel),
+        PRED(isChampionnatWithTerritoire),
+        PRED(availablesBonusInTeamEnabled),
         PRED(availablesSpecificBonusValuesInTeamEnabled),
 #undef PRED
     };
-    const QString athleBase = QStringLiteral("isChampionnatAthle isChampionnatWithEpreuves useDossard useDossard_Championnat "
-                                             "havePoints haveCotations haveProgrammePrevisionnel "
-                                             "isChampionnatWithSerieProgrammePrevisionnel availablesBonusInTeamEnabled "
-                                             "availablesSpecificBonusValuesInTeamEnabled ");
+    const QString athleBase =
+        QStringLiteral("isChampionnatAthle isChampionnatWithEpreuves useDossard useDossard_Championnat "
+                       "havePoints haveCotations haveProgrammePrevisionnel "
+                       "isChampionnatWithSerieProgrammePrevisionnel availablesBonusInTeamEnabled "
+                       "availablesSpecificBonusValuesInTeamEnabled ");
     const QString bonus = QStringLiteral(" availablesBonusInTeamEnabled availablesSpecificBonusValuesInTeamEnabled");
     const struct {
         TChampionnat c;
@@ -199,32 +253,42 @@ TEST_F(ChampionnatKindTest, PredicatesAndFeatureSwitchesByKind)
                                                        "isChampionnatWithRelaisSecondEssai haveSousChampionnatAccess"},
         {championnat(PLEIN_AIR, "CJ", ""), athleBase + "isAthlePleinAir_CJ isAthlePleinAir haveRelaisAccess "
                                                        "isChampionnatWithRelaisSecondEssai haveSousChampionnatAccess"},
-        {championnat(NATATION, "", ""), "isNatation isChampionnatNatation haveRelaisAccess haveProgrammePrevisionnel" + bonus},
+        {championnat(NATATION, "", ""),
+         "isNatation isChampionnatNatation haveRelaisAccess haveProgrammePrevisionnel" + bonus},
         {championnat(NATATION, "Critérium", ""), "isNatationCriterium isChampionnatNatation isChampionnatWithEpreuves "
-                                                 "haveRelaisAccess havePoints haveCotations haveProgrammePrevisionnel" + bonus},
+                                                 "haveRelaisAccess havePoints haveCotations haveProgrammePrevisionnel" +
+                                                     bonus},
         {championnat(NATATION, "Promotionnel", ""),
          "isNatationPromotionnel isChampionnatNatation isChampionnatWithEpreuves haveRelaisAccess "
-         "isChampionnatWithRelaisSecondEssai havePoints haveCotations haveSousChampionnatAccess haveProgrammePrevisionnel" +
+         "isChampionnatWithRelaisSecondEssai havePoints haveCotations haveSousChampionnatAccess "
+         "haveProgrammePrevisionnel" +
              bonus},
-        {championnat(NATATION, "Elite", ""), "isNatationElite isChampionnatNatation isChampionnatWithEpreuves haveRelaisAccess "
-                                             "havePoints haveCotations haveSousChampionnatAccess haveProgrammePrevisionnel" + bonus},
+        {championnat(NATATION, "Elite", ""),
+         "isNatationElite isChampionnatNatation isChampionnatWithEpreuves haveRelaisAccess "
+         "havePoints haveCotations haveSousChampionnatAccess haveProgrammePrevisionnel" +
+             bonus},
         // swimming of unknown type: a swimming championship of no kind
         {championnat(NATATION, "Equipe", ""), "isChampionnatNatation isChampionnatWithEpreuves" + bonus},
-        {championnat(ESCALADE, "Non mixte", ""), "isEscalade isEscaladeNonMixte isChampionnatEscalades isChampionnatWithEpreuves "
-                                                 "useDossard useDossard_Championnat haveSousChampionnatAccess "
-                                                 "haveProgrammePrevisionnel"},
+        {championnat(ESCALADE, "Non mixte", ""),
+         "isEscalade isEscaladeNonMixte isChampionnatEscalades isChampionnatWithEpreuves "
+         "useDossard useDossard_Championnat haveSousChampionnatAccess "
+         "haveProgrammePrevisionnel"},
         {championnat(ESCALADE, "", ""), "isEscalade isChampionnatEscalades isChampionnatWithEpreuves useDossard "
                                         "useDossard_Championnat haveSousChampionnatAccess haveProgrammePrevisionnel"},
-        {championnat(VTT, "", "Ind. et équipe"), "isVttEquipe isChampionnatWithEpreuves useDossard useDossard_Championnat "
-                                                 "useDossard_ChampionnatEquipe haveSousChampionnatAccess "
-                                                 "haveProgrammePrevisionnel"},
-        {championnat(VTT, "", "Individuel"), "isVttIndividuel isChampionnatWithEpreuves useDossard useDossard_Championnat "
-                                             "haveProgrammePrevisionnel"},
-        {championnat(BADMINTON, "Elite", "Individuel"), "isBadminton isChampionnatRaquetteBadminton isChampionnatRaquette "
-                                                        "isBadmintonElite isChampionnatWithEpreuves isChampionnatWithTerritoire"},
-        {championnat(BADMINTON, "", "Ind. et équipe"), "isBadmintonEquipe isChampionnatRaquetteBadminton isChampionnatRaquette "
-                                                       "isChampionnatRaquetteEquipe isChampionnatWithEpreuves "
-                                                       "haveSousChampionnatAccess isChampionnatWithTerritoire"},
+        {championnat(VTT, "", "Ind. et équipe"),
+         "isVttEquipe isChampionnatWithEpreuves useDossard useDossard_Championnat "
+         "useDossard_ChampionnatEquipe haveSousChampionnatAccess "
+         "haveProgrammePrevisionnel"},
+        {championnat(VTT, "", "Individuel"),
+         "isVttIndividuel isChampionnatWithEpreuves useDossard useDossard_Championnat "
+         "haveProgrammePrevisionnel"},
+        {championnat(BADMINTON, "Elite", "Individuel"),
+         "isBadminton isChampionnatRaquetteBadminton isChampionnatRaquette "
+         "isBadmintonElite isChampionnatWithEpreuves isChampionnatWithTerritoire"},
+        {championnat(BADMINTON, "", "Ind. et équipe"),
+         "isBadmintonEquipe isChampionnatRaquetteBadminton isChampionnatRaquette "
+         "isChampionnatRaquetteEquipe isChampionnatWithEpreuves "
+         "haveSousChampionnatAccess isChampionnatWithTerritoire"},
         {championnat(TENNIS_TABLE, "Elite", "Ind. et équipe"),
          "isTennisDeTableEquipe isChampionnatRaquetteTennisDeTable isChampionnatRaquette isChampionnatRaquetteEquipe "
          "isTennisDeTableElite isChampionnatWithEpreuves haveSousChampionnatAccess isChampionnatWithTerritoire"},
@@ -243,8 +307,8 @@ TEST_F(ChampionnatKindTest, PredicatesAndFeatureSwitchesByKind)
                 actual << name;
         expected.sort();
         actual.sort();
-        EXPECT_EQ(actual, expected) << c.c.data.sport.identifiant << " / " << c.c.data.type_sport.value.toStdString() << " / "
-                                    << c.c.data.mode_sport.value.toStdString();
+        EXPECT_EQ(actual, expected) << c.c.data.sport.identifiant << " / " << c.c.data.type_sport.value.toStdString()
+                                    << " / " << c.c.data.mode_sport.value.toStdString();
     }
 }
 
@@ -275,14 +339,17 @@ TEST_F(ChampionnatKindTest, SportPictureIndexes)
         const char *type, *mode;
         int index;
     } cases[] = {
-        {CROSS, "", "", 0},           {NATATION, "Elite", "", 1},      {NATATION, "", "", 1},
-        {SALLE, "", "", 2},           {TRIATHLON, "CJ", "", 2},       {GYM, "Promotionnel", "", 3},
-        {PLEIN_AIR, "BM", "", 4},     {ESCALADE, "", "", 5},          {VTT, "", "Individuel", 6},
-        {VTT, "", "Ind. et équipe", 7}, {BADMINTON, "", "", 8},       {TENNIS_TABLE, "", "Ind. et équipe", 9},
-        {999, "", "", 10},            {NATATION, "Equipe", "", 10},
+        {CROSS, "", "", 0},         {NATATION, "Elite", "", 1},
+        {NATATION, "", "", 1},      {SALLE, "", "", 2},
+        {TRIATHLON, "CJ", "", 2},   {GYM, "Promotionnel", "", 3},
+        {PLEIN_AIR, "BM", "", 4},   {ESCALADE, "", "", 5},
+        {VTT, "", "Individuel", 6}, {VTT, "", "Ind. et équipe", 7},
+        {BADMINTON, "", "", 8},     {TENNIS_TABLE, "", "Ind. et équipe", 9},
+        {999, "", "", 10},          {NATATION, "Equipe", "", 10},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TChampionnat::getSportImageIndex(c.sport, QString::fromUtf8(c.type), QString::fromUtf8(c.mode)), c.index)
+        EXPECT_EQ(TChampionnat::getSportImageIndex(c.sport, QString::fromUtf8(c.type), QString::fromUtf8(c.mode)),
+                  c.index)
             << c.sport << " " << c.type;
 }
 
@@ -295,7 +362,8 @@ TEST_F(ChampionnatKindTest, TeamJuryBonusChoices)
 
     const TChampionnat natation = championnat(NATATION, "Equipe", ""); // any swimming championship
     natation.availablesBonusInTeam(choices);
-    EXPECT_EQ(choices, (QStringList{QStringLiteral("Jury(s) équipe(s) non validé(s)"), QStringLiteral("Jury(s) équipe(s) validé(s)")}));
+    EXPECT_EQ(choices, (QStringList{QStringLiteral("Jury(s) équipe(s) non validé(s)"),
+                                    QStringLiteral("Jury(s) équipe(s) validé(s)")}));
     EXPECT_EQ(natation.availablesBonusInTeamStr(1), QStringLiteral("Jury(s) équipe(s) validé(s)"));
     EXPECT_EQ(natation.availablesBonusInTeamStr(2), QString());
 }

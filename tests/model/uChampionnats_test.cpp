@@ -7,15 +7,15 @@
 #include "core/aCommon.h"
 #include "core/aParametres.h"
 #include "core/aStructures.h"
-#include "support/ChampionnatTest.h"
-#include "support/TestDatabase.h"
-#include "model/uAssociations.h"
-#include "model/uChampionnats.h"
 #include "core/uConstantes.h"
 #include "core/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
+#include "model/uAssociations.h"
+#include "model/uChampionnats.h"
+#include "support/ChampionnatTest.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ protected:
     void demo()
     {
         buildDemoDatabase(10);
-        ASSERT_TRUE(insertOrUpdateChampionnat(PA_CJ, QStringLiteral("Athlétisme CJ"), SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, 1, 1, 2));
+        ASSERT_TRUE(insertOrUpdateChampionnat(PA_CJ, QStringLiteral("Athlétisme CJ"), SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT,
+                                              1, 1, 2));
         ASSERT_TRUE(insertOrUpdateStructureChampionnat(S, PA_CJ));
     }
     // A fresh attachment, as after a restart of the program.
@@ -45,10 +46,7 @@ protected:
         delete iAccessDB;
         iAccessDB = new TDB(databasePath());
     }
-    QStringList logs()
-    {
-        return iAccessDB->getQueryList(QStringLiteral("SELECT DESCRIPTION FROM LOGS ORDER BY ID"));
-    }
+    QStringList logs() { return iAccessDB->getQueryList(QStringLiteral("SELECT DESCRIPTION FROM LOGS ORDER BY ID")); }
 };
 
 TEST_F(ChampionnatsTest, SelectingOnAnEmptyDatabase)
@@ -145,16 +143,20 @@ TEST_F(ChampionnatsTest, AReadErrorDuringSelectionIsShownNotThrown)
 TEST_F(ChampionnatsTest, TheListHoldsEveryActivePair)
 {
     demo();
-    ASSERT_TRUE(insertOrUpdateStructure(QStringLiteral("S0002"), QStringLiteral("Autre"), QStringLiteral("SD"), QString(),
-                                        QString(), QString()));
+    ASSERT_TRUE(insertOrUpdateStructure(QStringLiteral("S0002"), QStringLiteral("Autre"), QStringLiteral("SD"),
+                                        QString(), QString(), QString()));
     ASSERT_TRUE(insertOrUpdateStructureChampionnat(QStringLiteral("S0002"), 102)); // the same championship
     setFlagActif(QStringLiteral("S0002"), QStringLiteral("STRUCTURES_CHAMPIONNATS"), 1);
-    iAccessDB->execSQL(QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
-                                      " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FLAG_ACTIF) VALUES (?, 1, ?, 1021, 10, ?)"),
-                       {1, S, 1});
-    iAccessDB->execSQL(QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
-                                      " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FLAG_ACTIF) VALUES (?, 1, ?, 1022, 10, ?)"),
-                       {2, S, 0}); // disabled entries count too
+    iAccessDB->execSQL(
+        QStringLiteral(
+            "INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
+            " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FLAG_ACTIF) VALUES (?, 1, ?, 1021, 10, ?)"),
+        {1, S, 1});
+    iAccessDB->execSQL(
+        QStringLiteral(
+            "INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
+            " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FLAG_ACTIF) VALUES (?, 1, ?, 1022, 10, ?)"),
+        {2, S, 0}); // disabled entries count too
 
     auto l = TChampionnats::createWithParam(S);
     EXPECT_EQ(l->requestStructureNumec, S);
@@ -186,7 +188,9 @@ TEST_F(ChampionnatsTest, ParameterGettersAndTheirDefaultsByKind)
 {
     demo();
     using G = std::function<QString(const TChampionnat &)>;
-    const auto i = [](int (TChampionnat::*f)() const) { return G([f](const TChampionnat &c) { return QString::number((c.*f)()); }); };
+    const auto i = [](int (TChampionnat::*f)() const) {
+        return G([f](const TChampionnat &c) { return QString::number((c.*f)()); });
+    };
     const G couloirs = i(&TChampionnat::getParamNbCouloirs);
     const G bonus = i(&TChampionnat::getParamValeurBonusJuryEquipe);
     const G typeEquipe = [](const TChampionnat &c) { return c.getParamTypeEquipe(); };
@@ -197,14 +201,14 @@ TEST_F(ChampionnatsTest, ParameterGettersAndTheirDefaultsByKind)
     const G appel2 = [](const TChampionnat &c) { return QString::number(c.getParamValeurPPChambreAppel(2)); };
     const struct {
         int championnat;
-        const char *key;   // stored before reading; nullptr: nothing stored
+        const char *key; // stored before reading; nullptr: nothing stored
         const char *value;
         G getter;
         const char *expected;
     } cases[] = {
         {104, "NOMBRE_COULOIRS", "x", couloirs, "6"}, // not a number: the default of the kind
         {103, "NOMBRE_COULOIRS", "x", couloirs, "5"},
-        {101, "NOMBRE_COULOIRS", "", couloirs, "5"},  // empty counts as missing
+        {101, "NOMBRE_COULOIRS", "", couloirs, "5"}, // empty counts as missing
         {101, "NOMBRE_COULOIRS", " 8 ", couloirs, "8"},
         {104, nullptr, nullptr, i(&TChampionnat::getParamNbQualifies), "6"},
         {101, nullptr, nullptr, i(&TChampionnat::getParamNbCouloirsUtilisables), "5"},
@@ -238,14 +242,19 @@ TEST_F(ChampionnatsTest, ParameterGettersAndTheirDefaultsByKind)
         {101, "PP_CHAMBRE_APPEL_2", "40", appel2, "40"},
         {104, nullptr, nullptr, appel2, "35"},
         {103, nullptr, nullptr, appel1, "0"},
-        {101, nullptr, nullptr, [](const TChampionnat &c) { return c.getParamTypeMesure(); }, "METHODE_MESURE_MANUELLE"},
-        {104, nullptr, nullptr, [](const TChampionnat &c) { return c.getParamCotationsEpreuve(); }, "COTATIONS_EPREUVE_50M"},
-        {101, nullptr, nullptr, [](const TChampionnat &c) { return c.getParamTriAffectation(); }, "TRI_COULOIRS_ALEATOIRE"},
-        {101, nullptr, nullptr, [](const TChampionnat &c) { return c.getParamTriAffectationOrdre(); }, "TRI_ORDRE_CROISSANT"},
+        {101, nullptr, nullptr, [](const TChampionnat &c) { return c.getParamTypeMesure(); },
+         "METHODE_MESURE_MANUELLE"},
+        {104, nullptr, nullptr, [](const TChampionnat &c) { return c.getParamCotationsEpreuve(); },
+         "COTATIONS_EPREUVE_50M"},
+        {101, nullptr, nullptr, [](const TChampionnat &c) { return c.getParamTriAffectation(); },
+         "TRI_COULOIRS_ALEATOIRE"},
+        {101, nullptr, nullptr, [](const TChampionnat &c) { return c.getParamTriAffectationOrdre(); },
+         "TRI_ORDRE_CROISSANT"},
         {101, nullptr, nullptr, i(&TChampionnat::getParamNoteMinimalePourFinale), "500"},
         {103, "LONGUEUR_BASSIN", "25", i(&TChampionnat::getParamLongueurBassin), "25"},
         {101, nullptr, nullptr,
-         [](const TChampionnat &c) { return QString::number(c.getParamNbQualifiesEx(QStringLiteral("NB_X"), 7)); }, "7"},
+         [](const TChampionnat &c) { return QString::number(c.getParamNbQualifiesEx(QStringLiteral("NB_X"), 7)); },
+         "7"},
     };
     for (const auto &c : cases) {
         iAccessDB->execSQL(QStringLiteral("DELETE FROM CHAMPIONNATS_PARAMETRES"));
@@ -299,9 +308,11 @@ TEST_F(ChampionnatsTest, AssociationTypeWhenItsTableCannotBeRead)
     iAccessDB = new TDB(databasePath());
     iAccessDB->execSQL(QStringLiteral("DROP TABLE CHAMPIONNATS_ASSOCIATIONS"));
     igCurrentChampionnat.setSelectedChampionnat(PA_CJ, S);
-    EXPECT_EQ(getChampionnatAssociation(QStringLiteral("AS001")), CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_CJ_CHALLENGE);
+    EXPECT_EQ(getChampionnatAssociation(QStringLiteral("AS001")),
+              CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_CJ_CHALLENGE);
     igCurrentChampionnat.setSelectedChampionnat(101, S);
-    EXPECT_EQ(getChampionnatAssociation(QStringLiteral("AS001")), CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_BM_CHAMPIONNAT);
+    EXPECT_EQ(getChampionnatAssociation(QStringLiteral("AS001")),
+              CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_BM_CHAMPIONNAT);
 }
 
 } // namespace

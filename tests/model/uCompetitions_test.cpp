@@ -3,24 +3,24 @@
 // relay flag, start and rounds parameters, lookups; the structure's days and
 // the days of one event; the current championship's parameters.
 
+#include "core/DataModSGBD.h"
 #include "core/aCompetitions.h"
 #include "core/aCompetitionsParametres.h"
 #include "core/aEpreuves.h"
 #include "core/aGenreCategories.h"
 #include "core/aJournees.h"
 #include "core/aStructures.h"
-#include "core/DataModSGBD.h"
-#include "support/ChampionnatTest.h"
-#include "support/TestDatabase.h"
-#include "model/uChampionnats.h"
-#include "model/uChampionnatsParametres.h"
-#include "model/uCompetitions.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDemoDatabase.h"
 #include "core/uDialogService.h"
-#include "model/uJournees.h"
 #include "core/uUtilisateurs.h"
+#include "model/uChampionnats.h"
+#include "model/uChampionnatsParametres.h"
+#include "model/uCompetitions.h"
+#include "model/uJournees.h"
+#include "support/ChampionnatTest.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,8 @@ TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
 
     // one competition; an inactive competition is left out of the championship's list
     EXPECT_EQ(TCompetitions::CreateWithParams(S, demoDatabase().championnatCourant, 1012)->list.count(), 5);
-    iAccessDB->execSQL(QStringLiteral("UPDATE STRUCTURES_COMPETITIONS SET FLAG_ACTIF = 0 WHERE FK_COMPETITIONS_ID = 1012"));
+    iAccessDB->execSQL(
+        QStringLiteral("UPDATE STRUCTURES_COMPETITIONS SET FLAG_ACTIF = 0 WHERE FK_COMPETITIONS_ID = 1012"));
     EXPECT_EQ(TCompetitions::CreateForChampionnat()->list.count(), 4);
 }
 
@@ -117,11 +118,12 @@ TEST_F(CompetitionsTest, CountsOfTheStructure)
     entry(2, 1011, 1, 1, 1);
     entry(3, 1011, 1, 1, 0); // disabled
     entry(4, 1011, 2, 1, 1);
-    iAccessDB->execSQL(QStringLiteral("INSERT INTO RELAIS (ID, NOM, STRUCTURE_NUMEC, CHAMPIONNAT_ID, COMPETITION_ID, EPREUVE_ID)"
-                                      " VALUES (1, 'R1', ?, ?, 1011, 4)"),
-                       {S, demoDatabase().championnatCourant});
-    ASSERT_TRUE(insertOrUpdateJournee(2, TDateTime::fromDate(QDate(2025, 5, 15)), TDateTime::fromDate(QDate(2025, 5, 15)), S, 1,
-                                      1011, 1));
+    iAccessDB->execSQL(
+        QStringLiteral("INSERT INTO RELAIS (ID, NOM, STRUCTURE_NUMEC, CHAMPIONNAT_ID, COMPETITION_ID, EPREUVE_ID)"
+                       " VALUES (1, 'R1', ?, ?, 1011, 4)"),
+        {S, demoDatabase().championnatCourant});
+    ASSERT_TRUE(insertOrUpdateJournee(2, TDateTime::fromDate(QDate(2025, 5, 15)),
+                                      TDateTime::fromDate(QDate(2025, 5, 15)), S, 1, 1011, 1));
     auto l = TCompetitions::CreateForChampionnat();
     EXPECT_EQ(l->getItem(1011, 1)->data.nb_inscrits, 2);
     EXPECT_EQ(l->getItem(1011, 1)->data.nb_journees, 2);
@@ -202,7 +204,8 @@ TEST_F(CompetitionsTest, DaysOfTheStructureOnceEach)
     TJournees::setDateDebutBdd(S, 1011, 2, 1, TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(11, 0, 0))));
     auto l = TJournees::createWithParams(S, -9999, -9999);
     ASSERT_EQ(l->list.count(), 5);
-    const QDate dates[] = {QDate(2024, 11, 20), QDate(2025, 1, 22), QDate(2025, 2, 5), QDate(2025, 3, 12), QDate(2025, 5, 14)};
+    const QDate dates[] = {QDate(2024, 11, 20), QDate(2025, 1, 22), QDate(2025, 2, 5), QDate(2025, 3, 12),
+                           QDate(2025, 5, 14)};
     for (int i = 0; i < 5; ++i) {
         const rJournee &d = l->item(i)->data;
         EXPECT_EQ(d.date_debut, TDateTime::fromDate(dates[i])) << i;
@@ -225,8 +228,8 @@ TEST_F(CompetitionsTest, DaysOfOneEvent)
     entry(3, 1011, 1, 1, 0);
     entry(4, 1011, 2, 1, 1);
     // a second day without a place
-    ASSERT_TRUE(insertOrUpdateJournee(2, TDateTime::fromDate(QDate(2025, 5, 15)), TDateTime::fromDate(QDate(2025, 5, 15)), S, 1,
-                                      1011, -9999));
+    ASSERT_TRUE(insertOrUpdateJournee(2, TDateTime::fromDate(QDate(2025, 5, 15)),
+                                      TDateTime::fromDate(QDate(2025, 5, 15)), S, 1, 1011, -9999));
     entry(5, 1011, 1, 2, 1);
     const TDateTime start = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 15), QTime(13, 30, 0)));
     TJournees::setDateDebutBdd(S, 1011, 1, 2, start);
@@ -264,14 +267,15 @@ TEST_F(CompetitionsTest, CurrentChampionshipParameters)
     EXPECT_EQ(getCurrentChampionnatParametreInt(CHP_PARAM_PP_TEMPS_SERIE, 180), 120);
     EXPECT_EQ(getChampionnatParametre(S, demoDatabase().championnatCourant, CHP_PARAM_PP_TEMPS_SERIE, QString()),
               QStringLiteral("120"));
-    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CHAMPIONNATS_PARAMETRES WHERE CLE = ?"), -1,
-                                          {CHP_PARAM_PP_TEMPS_SERIE}),
+    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CHAMPIONNATS_PARAMETRES WHERE CLE = ?"),
+                                          -1, {CHP_PARAM_PP_TEMPS_SERIE}),
               1);
     setCurrentChampionnatParametre(CHP_PARAM_PP_TEMPS_SERIE, QString()); // kept empty: the default again
     EXPECT_EQ(getCurrentChampionnatParametreInt(CHP_PARAM_PP_TEMPS_SERIE, 180), 180);
     // another championship of the structure keeps its own
-    EXPECT_EQ(getChampionnatParametre(S, demoDatabase().championnatCross, CHP_PARAM_PP_TEMPS_SERIE, QStringLiteral("x")),
-              QStringLiteral("x"));
+    EXPECT_EQ(
+        getChampionnatParametre(S, demoDatabase().championnatCross, CHP_PARAM_PP_TEMPS_SERIE, QStringLiteral("x")),
+        QStringLiteral("x"));
 }
 
 } // namespace

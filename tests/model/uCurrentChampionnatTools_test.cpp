@@ -1,5 +1,5 @@
-#include "support/CurrentKind.h"
 #include "model/uCurrentChampionnatTools.h"
+#include "support/CurrentKind.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ TEST(CurrentChampionnatTools, FollowTheCurrentKind)
     setCurrentKind(cs_Cross);
     EXPECT_EQ(getParticipantEtat(PARTICIPANT_ETAT_FORFAIT_SANS_REPECHAGE, false), QStringLiteral("Forfait"));
     EXPECT_EQ(getParticipantEtats(), getParticipantEtats(cs_Cross));
-    EXPECT_EQ(getTextTools_Place(PARTICIPANT_ETAT_ABANDON, 3, 0, true), getTextTools_Place(PARTICIPANT_ETAT_ABANDON, 3, 0, true, cs_Cross));
+    EXPECT_EQ(getTextTools_Place(PARTICIPANT_ETAT_ABANDON, 3, 0, true),
+              getTextTools_Place(PARTICIPANT_ETAT_ABANDON, 3, 0, true, cs_Cross));
     EXPECT_EQ(toggleQualified(0), toggleQualified(0, cs_Cross));
     resetCurrentChampionnat();
 }

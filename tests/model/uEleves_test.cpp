@@ -2,14 +2,14 @@
 // entered students, the categories of a student, loaded alone or many at once.
 
 #include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
 #include "core/aEleves.h"
-#include "model/uChampionnats.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
-#include "model/uEleves.h"
 #include "core/uSession.h"
 #include "core/uWaitBox.h"
+#include "model/uChampionnats.h"
+#include "model/uEleves.h"
+#include "support/TestDatabase.h"
 
 #include <QDate>
 
@@ -25,7 +25,7 @@ static std::ostream &operator<<(std::ostream &os, const QString &s)
 
 namespace {
 
-constexpr int SPORT = 6;       // the current championship's sport
+constexpr int SPORT = 6; // the current championship's sport
 constexpr int OTHER_SPORT = 58;
 
 // A node sink that keeps the records, as a list control would.
@@ -71,7 +71,7 @@ protected:
         exec("INSERT INTO TERRITOIRES VALUES ('T35', 'Région Bretagne')");
         exec("INSERT INTO LICENCES (ID, TESSOR_LICENCE_ID, NUMERO) VALUES (1, 501, 'L1')");
         exec("INSERT INTO LICENCES (ID, TESSOR_LICENCE_ID, NUMERO) VALUES (3, NULL, 'L3')");
-        const char *labels[][2] = {{"B", "Benjamin"}, {"M", "Minime"}, {"C", "Cadet"}, {"J", "Junior"},
+        const char *labels[][2] = {{"B", "Benjamin"},    {"M", "Minime"},    {"C", "Cadet"},           {"J", "Junior"},
                                    {"B1", "Benjamin 1"}, {"M2", "Minime 2"}, {"JUDO M", "Judo minime"}};
         for (int i = 0; i < 7; ++i)
             exec("INSERT INTO CATEGORIES VALUES (?, ?, ?)", {i + 1, labels[i][0], QString::fromUtf8(labels[i][1])});
@@ -144,8 +144,8 @@ TEST_F(ElevesTest, Filters)
     };
     for (const auto &c : cases) {
         auto l = TEleves::createWithParam(c.eleve, c.structure, c.assos, c.etb, c.start, c.licence);
-        EXPECT_EQ(numecs(*l), c.expected) << c.eleve << "|" << c.structure << "|" << c.assos << "|" << c.etb << "|"
-                                          << c.start << "|" << c.licence;
+        EXPECT_EQ(numecs(*l), c.expected)
+            << c.eleve << "|" << c.structure << "|" << c.assos << "|" << c.etb << "|" << c.start << "|" << c.licence;
     }
 }
 
@@ -359,7 +359,8 @@ TEST_F(ElevesTest, StraightIntoAListControl)
     }
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, (QStringList{"E1", "E2", "E3"}));
-    const auto e1 = std::find_if(sink.nodes.begin(), sink.nodes.end(), [](const rEleve &e) { return e.numec_eleve == "E1"; });
+    const auto e1 =
+        std::find_if(sink.nodes.begin(), sink.nodes.end(), [](const rEleve &e) { return e.numec_eleve == "E1"; });
     ASSERT_NE(e1, sink.nodes.end());
     EXPECT_EQ(e1->association.nom, "AS du collège Anne de Bretagne");
     EXPECT_EQ(e1->licence.numero, "L1");

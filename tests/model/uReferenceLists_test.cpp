@@ -1,20 +1,20 @@
 // The reference lists on the demo database.
 
 #include "core/aCategories.h"
-#include "support/TestDatabase.h"
+#include "core/uConstantes.h"
+#include "core/uDemoDatabase.h"
+#include "core/uUtilisateurs.h"
 #include "model/uAssociations.h"
 #include "model/uCategories.h"
 #include "model/uChampionnats.h"
 #include "model/uCompetitionsEpreuvesGenres.h"
-#include "core/uConstantes.h"
-#include "core/uDemoDatabase.h"
 #include "model/uEpreuves.h"
 #include "model/uEtablissements.h"
 #include "model/uGenres.h"
 #include "model/uGroupes.h"
 #include "model/uSports.h"
 #include "model/uStructures.h"
-#include "core/uUtilisateurs.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +45,18 @@ protected:
     // An entry of a student (by licence) in a competition event of structure S.
     void inscription(int id, int licence, int competition, int epreuve)
     {
-        iAccessDB->execSQL(QStringLiteral("INSERT INTO INSCRIPTIONS (ID, FK_LICENCES_ID) VALUES (?, ?)"), {id, licence});
-        iAccessDB->execSQL(QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
-                                          " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FLAG_ACTIF, FLAG_LOCAL)"
-                                          " VALUES (?, 1, ?, ?, ?, 1, 0)"),
-                           {id, S, competition, epreuve});
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO INSCRIPTIONS (ID, FK_LICENCES_ID) VALUES (?, ?)"),
+                           {id, licence});
+        iAccessDB->execSQL(
+            QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
+                           " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FLAG_ACTIF, FLAG_LOCAL)"
+                           " VALUES (?, 1, ?, ?, ?, 1, 0)"),
+            {id, S, competition, epreuve});
     }
     int licenceOf(const QString &numec)
     {
-        return iAccessDB->getQueryIntValue(QStringLiteral("SELECT FK_LICENCES_ID FROM ELEVES WHERE NUMEC_ELEVE = ?"), 0, {numec});
+        return iAccessDB->getQueryIntValue(QStringLiteral("SELECT FK_LICENCES_ID FROM ELEVES WHERE NUMEC_ELEVE = ?"), 0,
+                                           {numec});
     }
 };
 
@@ -138,9 +141,9 @@ TEST_F(ReferenceListsTest, AssociationsOfTheCurrentChampionship)
     EXPECT_TRUE(TBusinessClass::create<TChampionnatAssociations>()->list.isEmpty());
 
     igCurrentChampionnat.setSelectedChampionnat(101, S);
-    inscription(1, licenceOf(QStringLiteral("E000001")), 1011, 1); // AS001
-    inscription(2, licenceOf(QStringLiteral("E000004")), 1011, 2); // AS001 again
-    inscription(3, licenceOf(QStringLiteral("E000002")), 1012, 1); // AS002
+    inscription(1, licenceOf(QStringLiteral("E000001")), 1011, 1);  // AS001
+    inscription(2, licenceOf(QStringLiteral("E000004")), 1011, 2);  // AS001 again
+    inscription(3, licenceOf(QStringLiteral("E000002")), 1012, 1);  // AS002
     inscription(4, licenceOf(QStringLiteral("E000003")), 1021, 10); // AS003, in the cross
     setChampionnatAssociation(QStringLiteral("AS001"), 3);
     auto l = TBusinessClass::create<TChampionnatAssociations>();

@@ -2,12 +2,12 @@
 // clearing of one entry's results by championship kind.
 
 #include "core/DataModSGBD.h"
-#include "support/TestDatabase.h"
-#include "model/uChampionnats.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
-#include "model/uResultats.h"
 #include "core/uUtilisateurs.h"
+#include "model/uChampionnats.h"
+#include "model/uResultats.h"
+#include "support/TestDatabase.h"
 
 #include <QDateTime>
 
@@ -140,17 +140,18 @@ TEST_F(ResultatsViewTest, Lookups)
         {"E1", "S1", -9999, -9999, 100, "1234", 1234, 1234}, // first row of that student and code
         {"E1", "", -9999, 2, 100, "77", 77, 77},
         {"E1", EMPTY_VALUE, 10, 1, 100, "1234", 1234, 1234},
-        {"E1", "S10", 10, 1, 100, "", 0, -9999},            // the structure given is compared
-        {"E1", "S1", 10, 1, 103, "abc", 0, -9999},           // not an integer
-        {"E1", "S1", 10, 1, 104, "", 0, -9999},              // missing
+        {"E1", "S10", 10, 1, 100, "", 0, -9999},   // the structure given is compared
+        {"E1", "S1", 10, 1, 103, "abc", 0, -9999}, // not an integer
+        {"E1", "S1", 10, 1, 104, "", 0, -9999},    // missing
         {"E3", "S1", 10, 1, 100, "", 0, -9999},
-        {"E2", "S1", 10, 1, 100, "5", 5, 5},                 // stored trimmed
-        {"E1", "S1|101", -9999, -9999, 1, "42", 42, 42},     // the championship bib
-        {"E1", "S1", 10, -9999, 1, "", 0, -9999},            // not under the plain structure with a competition
-        {"E1", "", -9999, -9999, 1, "42", 42, 42},           // any competition: the championship-level row
+        {"E2", "S1", 10, 1, 100, "5", 5, 5},             // stored trimmed
+        {"E1", "S1|101", -9999, -9999, 1, "42", 42, 42}, // the championship bib
+        {"E1", "S1", 10, -9999, 1, "", 0, -9999},        // not under the plain structure with a competition
+        {"E1", "", -9999, -9999, 1, "42", 42, 42},       // any competition: the championship-level row
     };
     for (const auto &c : cases) {
-        const QString what = QStringLiteral("%1 %2 %3 %4 %5").arg(c.eleve, c.structure).arg(c.competition).arg(c.epreuve).arg(c.code);
+        const QString what =
+            QStringLiteral("%1 %2 %3 %4 %5").arg(c.eleve, c.structure).arg(c.competition).arg(c.epreuve).arg(c.code);
         EXPECT_EQ(TResultats::getResultatWith(l->list, c.eleve, c.structure, c.competition, c.epreuve, c.code),
                   QString::fromUtf8(c.text))
             << what;
@@ -187,9 +188,17 @@ TEST_F(ResultatsViewTest, DateTimesRoundTrip)
 QList<int> allCodes()
 {
     QList<int> codes;
-    for (const auto &[from, to] : std::initializer_list<std::pair<int, int>>{
-             {1, 5}, {10, 37}, {40, 45}, {50, 75}, {80, 94}, {100, 134}, {140, 182}, {200, 244}, {9801, 9803},
-             {9899, 9899}, {9990, 9999}})
+    for (const auto &[from, to] : std::initializer_list<std::pair<int, int>>{{1, 5},
+                                                                             {10, 37},
+                                                                             {40, 45},
+                                                                             {50, 75},
+                                                                             {80, 94},
+                                                                             {100, 134},
+                                                                             {140, 182},
+                                                                             {200, 244},
+                                                                             {9801, 9803},
+                                                                             {9899, 9899},
+                                                                             {9990, 9999}})
         for (int c = from; c <= to; ++c)
             codes << c;
     return codes;
@@ -291,7 +300,7 @@ TEST_F(ResultatsViewTest, ValuesOfThePlatformImport)
         int sport;
         const char *type;
         const char *value;
-        int code;      // 0: nothing stored
+        int code; // 0: nothing stored
         int epreuve;
     } references[] = {
         {"tennis de table", 2, "", "123", 200, 20},
@@ -312,10 +321,12 @@ TEST_F(ResultatsViewTest, ValuesOfThePlatformImport)
     };
     for (const auto &r : references) {
         iAccessDB->execSQL("DELETE FROM RESULTATS");
-        const bool written = TResultats::insertPerformanceReference("E1", "S1", 101, 10, 20, r.value, r.sport, r.type, "");
+        const bool written =
+            TResultats::insertPerformanceReference("E1", "S1", 101, 10, 20, r.value, r.sport, r.type, "");
         EXPECT_EQ(written, r.code != 0) << r.name;
-        EXPECT_EQ(stored(), r.code ? QStringList{QStringLiteral("E1:S1:10:%1:%2=%3").arg(r.epreuve).arg(r.code).arg(r.value)}
-                                   : QStringList())
+        EXPECT_EQ(stored(),
+                  r.code ? QStringList{QStringLiteral("E1:S1:10:%1:%2=%3").arg(r.epreuve).arg(r.code).arg(r.value)}
+                         : QStringList())
             << r.name;
     }
     EXPECT_TRUE(TResultats::insertPerformanceReference("E1", "S1", 101, 10, 20, "5", 60, "", "IND. ET EQUIPE"));
@@ -324,7 +335,8 @@ TEST_F(ResultatsViewTest, ValuesOfThePlatformImport)
         TResultats::insertPerformanceReference("E1", "S1", 101, 10, 20, "5", 99, "", "");
         ADD_FAILURE() << "a sport without a reference code";
     } catch (const std::runtime_error &e) {
-        EXPECT_EQ(QString::fromStdString(e.what()), QStringLiteral("Message d'erreur : insertPerformanceReference SPORT inconnu !"));
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  QStringLiteral("Message d'erreur : insertPerformanceReference SPORT inconnu !"));
     }
 
     iAccessDB->execSQL("DELETE FROM RESULTATS");
@@ -375,9 +387,9 @@ TEST_F(ResultatsViewTest, WritersFromAnEntry)
 
     setCurrent(SPORTS_VTT_ID_DEFAULT, "", "IND. ET EQUIPE");
     TResultats::duplicateResultats(source, "E2");
-    EXPECT_EQ(stored(), (QStringList{"E1:S1:10:20:9991=3", "E2:S1:10:20:180=3000", "E2:S1:10:20:181=4000",
-                                     "E2:S1:10:20:182=5", "E2:S1:10:20:9991=1", "E2:S1:10:20:9998=2",
-                                     "E2:S1|101:-9999:-9999:1=42"}));
+    EXPECT_EQ(stored(),
+              (QStringList{"E1:S1:10:20:9991=3", "E2:S1:10:20:180=3000", "E2:S1:10:20:181=4000", "E2:S1:10:20:182=5",
+                           "E2:S1:10:20:9991=1", "E2:S1:10:20:9998=2", "E2:S1|101:-9999:-9999:1=42"}));
 }
 
 TEST_F(ResultatsViewTest, DeletersOfTheView)
@@ -412,9 +424,11 @@ TEST_F(ResultatsViewTest, TheCurrentChampionshipsEventField)
         EXPECT_EQ(isCurrentChampionnatResultatWithEpreuve(), c.withEpreuve) << c.sport << c.type;
         EXPECT_EQ(getCurrentChampionnatResultatEpreuveField(20), c.withEpreuve ? 20 : -9999) << c.sport << c.type;
     }
-    ASSERT_TRUE(insertOrUpdateResultatCurrentChampionnat("E1", 10, getCurrentChampionnatResultatEpreuveField(20), "7", 9998));
+    ASSERT_TRUE(
+        insertOrUpdateResultatCurrentChampionnat("E1", 10, getCurrentChampionnatResultatEpreuveField(20), "7", 9998));
     setCurrent(19, "", "");
-    ASSERT_TRUE(insertOrUpdateResultatCurrentChampionnat("E1", 10, getCurrentChampionnatResultatEpreuveField(20), "1", 9999));
+    ASSERT_TRUE(
+        insertOrUpdateResultatCurrentChampionnat("E1", 10, getCurrentChampionnatResultatEpreuveField(20), "1", 9999));
     EXPECT_EQ(stored(), (QStringList{"E1:S1:10:-9999:9999=1", "E1:S1:10:20:9998=7"}));
 }
 

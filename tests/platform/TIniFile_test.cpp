@@ -27,15 +27,16 @@ TEST(TIniFile, ReadsHandWrittenWindowsFiles)
         {"UTF-8 byte-order mark", "\xEF\xBB\xBF[BDD]\r\nPATH=Général\r\n", "BDD", "PATH", QStringLiteral("Général")},
         {"UTF-8 without mark", "[BDD]\nPATH=Général\n", "BDD", "PATH", QStringLiteral("Général")},
         {"Windows-1252", "[BDD]\nPATH=G\xE9n\xE9ral \x80\x9C\n", "BDD", "PATH", QStringLiteral("Général €\u0153")},
-        {"UTF-16 with its mark", QByteArray("\xFF\xFE[\0B\0D\0D\0]\0\n\0P\0=\0\xE9\0", 20), "BDD", "P", QStringLiteral("é")},
+        {"UTF-16 with its mark", QByteArray("\xFF\xFE[\0B\0D\0D\0]\0\n\0P\0=\0\xE9\0", 20), "BDD", "P",
+         QStringLiteral("é")},
         {"backslashes kept", "[BDD]\nPATH=C:\\bases\\n1\n", "BDD", "PATH", QStringLiteral("C:\\bases\\n1")},
         {"commas kept", "[BDD]\nSTRUCTURE=a,b\n", "BDD", "STRUCTURE", QStringLiteral("a,b")},
         {"quotes dropped as Windows does", "[BDD]\nPATH=\"Site 1\"\n", "BDD", "PATH", QStringLiteral("Site 1")},
         {"semicolon inside a value kept", "[BDD]\nPATH=a;b\n", "BDD", "PATH", QStringLiteral("a;b")},
         {"comment line", "[BDD]\n;PATH=x\n  ; PATH=y\nPATH=z\n", "BDD", "PATH", QStringLiteral("z")},
         {"first of duplicate keys", "[BDD]\nPATH=first\nPATH=second\n", "BDD", "PATH", QStringLiteral("first")},
-        {"duplicate section, first key wins", "[BDD]\nPATH=a\n[AUTRE]\n[BDD]\nPATH=b\nSTRUCTURE=s\n", "BDD", "STRUCTURE",
-         QStringLiteral("s")},
+        {"duplicate section, first key wins", "[BDD]\nPATH=a\n[AUTRE]\n[BDD]\nPATH=b\nSTRUCTURE=s\n", "BDD",
+         "STRUCTURE", QStringLiteral("s")},
         {"empty value", "[BDD]\nPATH=\n", "BDD", "PATH", QString()},
         {"missing section", "[AUTRE]\nPATH=x\n", "BDD", "PATH", def},
         {"key before any section", "PATH=x\n[BDD]\n", "BDD", "PATH", def},
@@ -45,7 +46,8 @@ TEST(TIniFile, ReadsHandWrittenWindowsFiles)
     };
     for (const IniCase &c : cases) {
         const TIniFile ini = TIniFile::fromData(c.file);
-        EXPECT_EQ(ini.readString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), def), c.expected) << c.what;
+        EXPECT_EQ(ini.readString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), def), c.expected)
+            << c.what;
     }
 }
 
@@ -65,7 +67,8 @@ TEST(TIniFile, FilesAndFolders)
     QTemporaryDir dir;
     const TIniFile missing(dir.filePath(QStringLiteral("absent.ini")));
     EXPECT_FALSE(missing.fileExists());
-    EXPECT_EQ(missing.readString(QStringLiteral("BDD"), QStringLiteral("PATH"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(missing.readString(QStringLiteral("BDD"), QStringLiteral("PATH"), QStringLiteral("d")),
+              QStringLiteral("d"));
 
     QDir().mkpath(dir.filePath(QStringLiteral("bdd")));
     QFile f(dir.filePath(QStringLiteral("bdd/BDD.INI")));

@@ -2,14 +2,14 @@
 // rounds, hand timing, sort keys and orders, points through installed
 // tables, sub-championship of an event, later-round results.
 
-#include "support/CurrentKind.h"
+#include "core/DataModSGBD.h"
 #include "core/aResultats.h"
 #include "core/aSousChampionnats.h"
-#include "core/DataModSGBD.h"
-#include "rules/rgAthleIndoor.h"
-#include "support/TestDatabase.h"
 #include "core/uDemoDatabase.h"
 #include "core/uDisplayValueTools.h"
+#include "rules/rgAthleIndoor.h"
+#include "support/CurrentKind.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -77,8 +77,8 @@ TEST(AthleIndoor, GroupsOneToFive)
     }
     for (const char *label : {"GROUPE VI", "Groupe 1", "", "GROUPE  I", "Groupe ÎV"})
         EXPECT_EQ(raisedText([&] { TRgAthleIndoor::getTypePerformance(QString::fromUtf8(label)); }),
-                  QStringLiteral("Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu \"") + QString::fromUtf8(label)
-                      + QLatin1Char('"'));
+                  QStringLiteral("Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu \"") +
+                      QString::fromUtf8(label) + QLatin1Char('"'));
 }
 
 TEST(AthleIndoor, TriathlonEventsAndGroups)
@@ -88,14 +88,10 @@ TEST(AthleIndoor, TriathlonEventsAndGroups)
         const char *label;
         bool saut, lancer, course, hauteurOuPerche, triple;
     } rows[] = {
-        {"Saut en hauteur", true, false, false, true, false},
-        {"Perche", true, false, false, true, false},
-        {"Triple", true, false, false, false, true},
-        {"Triple saut", true, false, false, false, true},
-        {"Longueur", true, false, false, false, false},
-        {"Lancer de poids", false, true, false, false, false},
-        {"50m haies", false, false, true, false, false},
-        {"1000M", false, false, true, false, false},
+        {"Saut en hauteur", true, false, false, true, false}, {"Perche", true, false, false, true, false},
+        {"Triple", true, false, false, false, true},          {"Triple saut", true, false, false, false, true},
+        {"Longueur", true, false, false, false, false},       {"Lancer de poids", false, true, false, false, false},
+        {"50m haies", false, false, true, false, false},      {"1000M", false, false, true, false, false},
         {"Relais", false, false, false, false, false},
     };
     for (const auto &r : rows) {
@@ -114,7 +110,7 @@ TEST(AthleIndoor, TriathlonEventsAndGroups)
         enumTypePerformance type;
         bool courses;
     } groupes[] = {
-        {"COURSES", tp_Chrono, true}, {"courses salle", tp_Chrono, true}, {"Sauts", tp_Saut, false},
+        {"COURSES", tp_Chrono, true},  {"courses salle", tp_Chrono, true},    {"Sauts", tp_Saut, false},
         {"LANCERS", tp_Lancer, false}, {"Autres épreuves", tp_Lancer, false}, {" COURSES", tp_Lancer, false},
     };
     for (const auto &g : groupes) {
@@ -128,8 +124,8 @@ TEST(AthleIndoor, TriathlonEventsAndGroups)
         const char *groupe, *epreuve;
         enumAthleIndoorTriathlonGroupe expected;
     } rowsGroupe[] = {
-        {"LANCERS", "Poids", aitg_Groupe_4}, {"SAUTS", "Longueur", aitg_Groupe_5},
-        {"COURSES", "1000m", aitg_Groupe_3}, {"COURSES", "200M", aitg_Groupe_3},
+        {"LANCERS", "Poids", aitg_Groupe_4},     {"SAUTS", "Longueur", aitg_Groupe_5},
+        {"COURSES", "1000m", aitg_Groupe_3},     {"COURSES", "200M", aitg_Groupe_3},
         {"COURSES", "50m haies", aitg_Groupe_2}, {"COURSES SALLE", "50M", aitg_Groupe_1},
     };
     for (const auto &r : rowsGroupe)
@@ -147,17 +143,14 @@ TEST(AthleIndoor, TriathlonHandTimes)
         const char *epreuve, *methode;
         int expected;
     } rows[] = {
-        {812, "50M", "METHODE_MESURE_MANUELLE", 832},
-        {5985, "1000M", "", 10005}, // carried into the minutes
-        {812, "50M", "METHODE_MESURE_ELECTRIQUE", 812},
-        {0, "50M", "METHODE_MESURE_MANUELLE", 0},
-        {-9999, "50M", "METHODE_MESURE_MANUELLE", -9999},
-        {450, "Longueur", "METHODE_MESURE_MANUELLE", 450},
-        {1020, "Poids", "METHODE_MESURE_MANUELLE", 1020},
-        {812, "Epreuve inconnue", "METHODE_MESURE_MANUELLE", 832},
+        {812, "50M", "METHODE_MESURE_MANUELLE", 832},     {5985, "1000M", "", 10005}, // carried into the minutes
+        {812, "50M", "METHODE_MESURE_ELECTRIQUE", 812},   {0, "50M", "METHODE_MESURE_MANUELLE", 0},
+        {-9999, "50M", "METHODE_MESURE_MANUELLE", -9999}, {450, "Longueur", "METHODE_MESURE_MANUELLE", 450},
+        {1020, "Poids", "METHODE_MESURE_MANUELLE", 1020}, {812, "Epreuve inconnue", "METHODE_MESURE_MANUELLE", 832},
     };
     for (const auto &r : rows)
-        EXPECT_EQ(athleIndoorTriathlonPerformanceElectrique(r.perf, QString::fromUtf8(r.epreuve), QString::fromUtf8(r.methode)),
+        EXPECT_EQ(athleIndoorTriathlonPerformanceElectrique(r.perf, QString::fromUtf8(r.epreuve),
+                                                            QString::fromUtf8(r.methode)),
                   r.expected)
             << r.perf << " " << r.epreuve;
 }
@@ -172,7 +165,8 @@ TEST(AthleIndoor, SortKeysAndOrders)
     // without tables the classification gives the order
     EXPECT_EQ(TRgAthleIndoorTableCotations::getSortCotationEpreuve(QStringLiteral("60M HAIES")), esc_Asc);
     EXPECT_EQ(TRgAthleIndoorTableCotations::getSortCotationEpreuve(QStringLiteral("Triple saut")), esc_Desc);
-    EXPECT_EQ(TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(QStringLiteral("Lancer de poids")), esc_Desc);
+    EXPECT_EQ(TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(QStringLiteral("Lancer de poids")),
+              esc_Desc);
     EXPECT_EQ(TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(QStringLiteral("200M")), esc_Asc);
 }
 
@@ -196,15 +190,21 @@ public:
 
 TEST(AthleIndoor, PointsAndOrdersFromInstalledTables)
 {
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 900), 0);
+    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 900),
+              0);
     FakeTables tables;
     setAthleCotationsTables(acf_Indoor, &tables);
     setAthleCotationsTables(acf_IndoorTriathlon, &tables);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 900), 9);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QStringLiteral("X"), 900),
+    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 900),
+              9);
+    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"),
+                                                        QStringLiteral("X"), 900),
               1);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 0), 0);
-    EXPECT_EQ(TRgAthleIndoorTriathlonTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("50M"), QString(), 812), 0);
+    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 0),
+              0);
+    EXPECT_EQ(
+        TRgAthleIndoorTriathlonTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("50M"), QString(), 812),
+        0);
     EXPECT_EQ(TRgAthleIndoorTableCotations::getSortCotationEpreuve(QStringLiteral("Poids")), esc_Asc);
     EXPECT_EQ(TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(QStringLiteral("Longueur")), esc_Desc);
     setAthleCotationsTables(acf_Indoor, nullptr);
@@ -281,8 +281,10 @@ TEST_F(AthleIndoorDbTest, LaterRoundResults)
     EXPECT_TRUE(TRgAthleIndoor::existChampionnatResultatsForDemiOrFinale(S, demoDatabase().championnatAthleIndoor));
     EXPECT_FALSE(TRgAthleIndoor::existChampionnatResultatsForDemiOrFinale(S, demoDatabase().championnatCross));
 
-    ASSERT_TRUE(insertOrUpdateResultat(QStringLiteral("E2"), S, C, 30, QStringLiteral("1"), TYPE_RESULTAT_COMMON_EXAEQUO_DEMI));
-    ASSERT_TRUE(insertOrUpdateResultat(QStringLiteral("E2"), S, C, 30, QStringLiteral("1"), TYPE_RESULTAT_COMMON_QUALIFIE_DEMI));
+    ASSERT_TRUE(
+        insertOrUpdateResultat(QStringLiteral("E2"), S, C, 30, QStringLiteral("1"), TYPE_RESULTAT_COMMON_EXAEQUO_DEMI));
+    ASSERT_TRUE(insertOrUpdateResultat(QStringLiteral("E2"), S, C, 30, QStringLiteral("1"),
+                                       TYPE_RESULTAT_COMMON_QUALIFIE_DEMI));
     ASSERT_TRUE(insertOrUpdateResultat(QStringLiteral("E2"), S, C, 30, QStringLiteral("812"),
                                        TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS));
     TRgAthleIndoor::clearFullResultats_Demi(EMPTY_VALUE, S, 30, C);

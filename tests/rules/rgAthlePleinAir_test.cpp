@@ -2,13 +2,13 @@
 // planned heat minutes, qualification, sort keys, hand-timing correction,
 // points through installed tables, and the later-round results in RESULTATS.
 
-#include "support/CurrentKind.h"
-#include "core/aResultats.h"
 #include "core/DataModSGBD.h"
-#include "rules/rgAthlePleinAir.h"
-#include "support/TestDatabase.h"
+#include "core/aResultats.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uSortedStringList.h"
+#include "rules/rgAthlePleinAir.h"
+#include "support/CurrentKind.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -26,29 +26,47 @@ TEST_F(AthlePleinAirTest, EventLabelsClassifyByExactToken)
         const char *epreuve;
         enumAthlePleinAirEpreuve expected;
     } rows[] = {
-        {"BF", "50M", apae_50m},           {"BF", "80M", apae_80m},
-        {"CJG", "100M", apae_100m},        {"BG", "120M", apae_120m},
-        {"CJF", "200M", apae_200m},        {"CJF", "400M", apae_400m},
-        {"CJF", "800M", apae_800m},        {"MG", "1000M", apae_1000m},
-        {"MG", "2000M", apae_2000m},       {"CJG", "3000M", apae_3000m},
-        {"BF", "50M HAIES", apae_50mh},    {"MF", "80m haies", apae_80mh},
-        {"CJF", "100M HAIES", apae_100mh}, {"CJG", "110M HAIES", apae_110mh},
-        {"MG", "200M HAIES", apae_200mh},  {"CJG", "400M HAIES", apae_400mh},
-        {"BF", "Longueur", apae_longueur}, {"BF", "Hauteur", apae_hauteur},
-        {"CJG", "Triple saut", apae_triplesaut}, {"CJG", "Perche", apae_perche},
-        {"MG", "Poids", apae_poids},       {"MG", "Javelot", apae_javelot},
-        {"MF", "Disque", apae_disque},     {"MF", "Marteau", apae_marteau},
+        {"BF", "50M", apae_50m},
+        {"BF", "80M", apae_80m},
+        {"CJG", "100M", apae_100m},
+        {"BG", "120M", apae_120m},
+        {"CJF", "200M", apae_200m},
+        {"CJF", "400M", apae_400m},
+        {"CJF", "800M", apae_800m},
+        {"MG", "1000M", apae_1000m},
+        {"MG", "2000M", apae_2000m},
+        {"CJG", "3000M", apae_3000m},
+        {"BF", "50M HAIES", apae_50mh},
+        {"MF", "80m haies", apae_80mh},
+        {"CJF", "100M HAIES", apae_100mh},
+        {"CJG", "110M HAIES", apae_110mh},
+        {"MG", "200M HAIES", apae_200mh},
+        {"CJG", "400M HAIES", apae_400mh},
+        {"BF", "Longueur", apae_longueur},
+        {"BF", "Hauteur", apae_hauteur},
+        {"CJG", "Triple saut", apae_triplesaut},
+        {"CJG", "Perche", apae_perche},
+        {"MG", "Poids", apae_poids},
+        {"MG", "Javelot", apae_javelot},
+        {"MF", "Disque", apae_disque},
+        {"MF", "Marteau", apae_marteau},
         // the relay of a mixed competition is the mixed relay
-        {"BF BG", "4X60M", apae_relai_mixte}, {"MF MG", "4x60m", apae_relai_mixte},
-        {"Relais mixte", "4X60M", apae_relai_mixte}, {"BF", "4X60M", apae_relai},
-        {"BF BG", "4X60M NON MIXTE", apae_relai}, {"CJG", "4X100M", apae_relai},
-        {"BF", "4X60M MIXTE", apae_relai_mixte}, {"CJF", "4X400M", apae_relai_mixte},
+        {"BF BG", "4X60M", apae_relai_mixte},
+        {"MF MG", "4x60m", apae_relai_mixte},
+        {"Relais mixte", "4X60M", apae_relai_mixte},
+        {"BF", "4X60M", apae_relai},
+        {"BF BG", "4X60M NON MIXTE", apae_relai},
+        {"CJG", "4X100M", apae_relai},
+        {"BF", "4X60M MIXTE", apae_relai_mixte},
+        {"CJF", "4X400M", apae_relai_mixte},
         {"CJG", "Medley", apae_relai_mixte},
         // accents go, case goes
-        {"BF", "hAuTeUr", apae_hauteur},   {"BF", "Lóngueur", apae_longueur},
+        {"BF", "hAuTeUr", apae_hauteur},
+        {"BF", "Lóngueur", apae_longueur},
     };
     for (const auto &r : rows)
-        EXPECT_EQ(TRgAthlePleinAir::getEpreuve(QString::fromUtf8(r.competition), QString::fromUtf8(r.epreuve)), r.expected)
+        EXPECT_EQ(TRgAthlePleinAir::getEpreuve(QString::fromUtf8(r.competition), QString::fromUtf8(r.epreuve)),
+                  r.expected)
             << r.competition << " / " << r.epreuve;
 }
 
@@ -56,16 +74,19 @@ TEST_F(AthlePleinAirTest, UnknownLabelsRaiseTheirTexts)
 {
     for (const char *label : {"saut en hauteur", "100 m", "", " 100M", "4X60"})
         EXPECT_EQ(raisedText([&] { TRgAthlePleinAir::getEpreuve(QStringLiteral("BF"), QString::fromUtf8(label)); }),
-                  QStringLiteral("Message d'erreur : Epreuve inconnu \"") + QString::fromUtf8(label)
-                      + QStringLiteral("\" dans la methode \"TRgAthlePleinAir.getEpreuve\" !"));
+                  QStringLiteral("Message d'erreur : Epreuve inconnu \"") + QString::fromUtf8(label) +
+                      QStringLiteral("\" dans la methode \"TRgAthlePleinAir.getEpreuve\" !"));
     EXPECT_EQ(raisedText([] { TRgAthlePleinAir::getGroupe(QStringLiteral("Courses")); }),
-              QStringLiteral("Message d'erreur : Groupe inconnu \"Courses\" dans la methode \"TRgAthlePleinAir.getGroupe\" !"));
+              QStringLiteral(
+                  "Message d'erreur : Groupe inconnu \"Courses\" dans la methode \"TRgAthlePleinAir.getGroupe\" !"));
     // every reader of a label lets the classification's exception through
     EXPECT_FALSE(raisedText([] { TRgAthlePleinAir::getModePlacement(QStringLiteral("X")); }).isEmpty());
-    EXPECT_FALSE(raisedText([] { TRgAthlePleinAir::convertIntegerToDisplay(1, QStringLiteral("BF"), QStringLiteral("X")); })
-                     .isEmpty());
-    EXPECT_FALSE(raisedText([] { TRgAthlePleinAirCotations::getSortCotation(QStringLiteral("BF"), QStringLiteral("X")); })
-                     .isEmpty());
+    EXPECT_FALSE(raisedText([] {
+                     TRgAthlePleinAir::convertIntegerToDisplay(1, QStringLiteral("BF"), QStringLiteral("X"));
+                 }).isEmpty());
+    EXPECT_FALSE(raisedText([] {
+                     TRgAthlePleinAirCotations::getSortCotation(QStringLiteral("BF"), QStringLiteral("X"));
+                 }).isEmpty());
 }
 
 TEST_F(AthlePleinAirTest, GroupsGivePlacementAndPerformanceType)
@@ -103,33 +124,50 @@ const struct {
     int toursBM;
     bool concours;
 } kEvents[] = {
-    {"50M", apae_50m, 0, 2, false},         {"80M", apae_80m, 0, 2, false},
-    {"100M", apae_100m, 2, 2, false},       {"120M", apae_120m, 0, 2, false},
-    {"200M", apae_200m, 0, 2, false},       {"400M", apae_400m, 1, 2, false},
-    {"800M", apae_800m, 1, 2, false},       {"1000M", apae_1000m, 0, 0, false},
-    {"2000M", apae_2000m, 0, 0, false},     {"3000M", apae_3000m, 0, 2, false},
-    {"50M HAIES", apae_50mh, 0, 2, false},  {"80M HAIES", apae_80mh, 0, 1, false},
-    {"100M HAIES", apae_100mh, 1, 1, false}, {"110M HAIES", apae_110mh, 1, 2, false},
-    {"200M HAIES", apae_200mh, 1, 1, false}, {"400M HAIES", apae_400mh, 0, 2, false},
-    {"LONGUEUR", apae_longueur, 1, 0, true}, {"HAUTEUR", apae_hauteur, 0, 0, true},
-    {"TRIPLE SAUT", apae_triplesaut, 1, 0, true}, {"PERCHE", apae_perche, 0, 0, true},
-    {"POIDS", apae_poids, 1, 0, true},      {"JAVELOT", apae_javelot, 1, 0, true},
-    {"DISQUE", apae_disque, 1, 0, true},    {"MARTEAU", apae_marteau, 1, 0, true},
-    {"4X100M", apae_relai, 2, 2, false},    {"4X400M", apae_relai_mixte, 0, 2, false},
+    {"50M", apae_50m, 0, 2, false},
+    {"80M", apae_80m, 0, 2, false},
+    {"100M", apae_100m, 2, 2, false},
+    {"120M", apae_120m, 0, 2, false},
+    {"200M", apae_200m, 0, 2, false},
+    {"400M", apae_400m, 1, 2, false},
+    {"800M", apae_800m, 1, 2, false},
+    {"1000M", apae_1000m, 0, 0, false},
+    {"2000M", apae_2000m, 0, 0, false},
+    {"3000M", apae_3000m, 0, 2, false},
+    {"50M HAIES", apae_50mh, 0, 2, false},
+    {"80M HAIES", apae_80mh, 0, 1, false},
+    {"100M HAIES", apae_100mh, 1, 1, false},
+    {"110M HAIES", apae_110mh, 1, 2, false},
+    {"200M HAIES", apae_200mh, 1, 1, false},
+    {"400M HAIES", apae_400mh, 0, 2, false},
+    {"LONGUEUR", apae_longueur, 1, 0, true},
+    {"HAUTEUR", apae_hauteur, 0, 0, true},
+    {"TRIPLE SAUT", apae_triplesaut, 1, 0, true},
+    {"PERCHE", apae_perche, 0, 0, true},
+    {"POIDS", apae_poids, 1, 0, true},
+    {"JAVELOT", apae_javelot, 1, 0, true},
+    {"DISQUE", apae_disque, 1, 0, true},
+    {"MARTEAU", apae_marteau, 1, 0, true},
+    {"4X100M", apae_relai, 2, 2, false},
+    {"4X400M", apae_relai_mixte, 0, 2, false},
 };
 
 TEST_F(AthlePleinAirTest, DefaultRoundsByKindAndEvent)
 {
     for (const auto &e : kEvents) {
         const QString ep = QString::fromUtf8(e.label);
-        EXPECT_EQ(TRgAthlePleinAir::getNombreTourDefaultWithKind(cs_AthlePleinAir_CJ, QStringLiteral("CJF"), ep), e.toursCJ)
+        EXPECT_EQ(TRgAthlePleinAir::getNombreTourDefaultWithKind(cs_AthlePleinAir_CJ, QStringLiteral("CJF"), ep),
+                  e.toursCJ)
             << e.label;
-        EXPECT_EQ(TRgAthlePleinAir::getNombreTourDefaultWithKind(cs_AthlePleinAir_BM, QStringLiteral("BF"), ep), e.toursBM)
+        EXPECT_EQ(TRgAthlePleinAir::getNombreTourDefaultWithKind(cs_AthlePleinAir_BM, QStringLiteral("BF"), ep),
+                  e.toursBM)
             << e.label;
-        EXPECT_EQ(TRgAthlePleinAir::getNombreTourDefaultWithKind(cs_AthleIndoor, QStringLiteral("BF"), ep), 0) << e.label;
+        EXPECT_EQ(TRgAthlePleinAir::getNombreTourDefaultWithKind(cs_AthleIndoor, QStringLiteral("BF"), ep), 0)
+            << e.label;
         // field events run in groups and are never hand-timed
         EXPECT_EQ(athlePleinAir_getLibelleSerieIsGroupe(QStringLiteral("BF"), ep), e.concours) << e.label;
-        EXPECT_EQ(TRgAthlePleinAir::isEpreuveWithPerformanceElectrique(QStringLiteral("BF"), ep), !e.concours) << e.label;
+        EXPECT_EQ(TRgAthlePleinAir::isEpreuveWithPerformanceElectrique(QStringLiteral("BF"), ep), !e.concours)
+            << e.label;
         EXPECT_EQ(TRgAthlePleinAirCotations::getSortCotation(QStringLiteral("BF"), ep), e.concours) << e.label;
     }
     // the current championship decides
@@ -148,33 +186,60 @@ TEST_F(AthlePleinAirTest, PlannedMinutesPerHeat)
         enumAthlePleinAirEpreuve epreuve;
         int minutes;
     } rows[] = {
-        {cs_AthlePleinAir_CJ, "CJF", apae_100m, 3},       {cs_AthlePleinAir_CJ, "CJF", apae_400m, 4},
-        {cs_AthlePleinAir_CJ, "CJF", apae_800m, 6},       {cs_AthlePleinAir_CJ, "CJG", apae_3000m, 15},
-        {cs_AthlePleinAir_CJ, "CJG", apae_110mh, 5},      {cs_AthlePleinAir_CJ, "CJF", apae_100mh, 5},
-        {cs_AthlePleinAir_CJ, "CJF", apae_200mh, 5},      {cs_AthlePleinAir_CJ, "CJF", apae_longueur, 60},
-        {cs_AthlePleinAir_CJ, "CJF", apae_triplesaut, 60}, {cs_AthlePleinAir_CJ, "CJF", apae_poids, 60},
-        {cs_AthlePleinAir_CJ, "CJF", apae_disque, 60},    {cs_AthlePleinAir_CJ, "CJF", apae_marteau, 60},
-        {cs_AthlePleinAir_CJ, "CJF", apae_hauteur, 60},   {cs_AthlePleinAir_CJ, "CJG", apae_hauteur, 75},
-        {cs_AthlePleinAir_CJ, "cjf", apae_hauteur, 0},    {cs_AthlePleinAir_CJ, "CJF", apae_javelot, 75},
-        {cs_AthlePleinAir_CJ, "CJF", apae_relai, 7},      {cs_AthlePleinAir_CJ, "CJF", apae_relai_mixte, 7},
-        {cs_AthlePleinAir_CJ, "CJF", apae_perche, 0},     {cs_AthlePleinAir_CJ, "CJF", apae_200m, 0},
-        {cs_AthlePleinAir_BM, "BF", apae_50m, 3},         {cs_AthlePleinAir_BM, "BF", apae_80m, 3},
-        {cs_AthlePleinAir_BM, "MG", apae_120m, 3},        {cs_AthlePleinAir_BM, "MG", apae_1000m, 7},
-        {cs_AthlePleinAir_BM, "MG", apae_2000m, 14},      {cs_AthlePleinAir_BM, "BG", apae_50mh, 4},
-        {cs_AthlePleinAir_BM, "MF", apae_50mh, 5},        {cs_AthlePleinAir_BM, "MF", apae_80mh, 5},
-        {cs_AthlePleinAir_BM, "MG", apae_100mh, 5},       {cs_AthlePleinAir_BM, "MG", apae_200mh, 5},
-        {cs_AthlePleinAir_BM, "BF", apae_relai, 5},       {cs_AthlePleinAir_BM, "BF BG", apae_relai_mixte, 5},
-        {cs_AthlePleinAir_BM, "BF", apae_triplesaut, 75}, {cs_AthlePleinAir_BM, "MF", apae_triplesaut, 0},
-        {cs_AthlePleinAir_BM, "BG", apae_triplesaut, 60}, {cs_AthlePleinAir_BM, "MG", apae_triplesaut, 75},
-        {cs_AthlePleinAir_BM, "BF MF", apae_triplesaut, 75}, {cs_AthlePleinAir_BM, "XX", apae_triplesaut, 0},
-        {cs_AthlePleinAir_BM, "BF", apae_javelot, 75},    {cs_AthlePleinAir_BM, "MF", apae_javelot, 60},
-        {cs_AthlePleinAir_BM, "BG", apae_javelot, 60},    {cs_AthlePleinAir_BM, "MG", apae_javelot, 60},
-        {cs_AthlePleinAir_BM, "XX", apae_javelot, 0},     {cs_AthlePleinAir_BM, "MF", apae_disque, 75},
-        {cs_AthlePleinAir_BM, "BG", apae_disque, 75},     {cs_AthlePleinAir_BM, "MG", apae_disque, 60},
-        {cs_AthlePleinAir_BM, "XX", apae_disque, 0},      {cs_AthlePleinAir_BM, "MG", apae_marteau, 75},
-        {cs_AthlePleinAir_BM, "MG", apae_100m, 0},        {cs_AthlePleinAir_BM, "MG", apae_longueur, 0},
-        {cs_AthlePleinAir_BM, "MG", apae_perche, 0},      {cs_AthlePleinAir_BM, "MG", apae_3000m, 0},
-        {cs_AthleIndoor, "BF", apae_100m, 4},             {cs_Natation, "BF", apae_hauteur, 4},
+        {cs_AthlePleinAir_CJ, "CJF", apae_100m, 3},
+        {cs_AthlePleinAir_CJ, "CJF", apae_400m, 4},
+        {cs_AthlePleinAir_CJ, "CJF", apae_800m, 6},
+        {cs_AthlePleinAir_CJ, "CJG", apae_3000m, 15},
+        {cs_AthlePleinAir_CJ, "CJG", apae_110mh, 5},
+        {cs_AthlePleinAir_CJ, "CJF", apae_100mh, 5},
+        {cs_AthlePleinAir_CJ, "CJF", apae_200mh, 5},
+        {cs_AthlePleinAir_CJ, "CJF", apae_longueur, 60},
+        {cs_AthlePleinAir_CJ, "CJF", apae_triplesaut, 60},
+        {cs_AthlePleinAir_CJ, "CJF", apae_poids, 60},
+        {cs_AthlePleinAir_CJ, "CJF", apae_disque, 60},
+        {cs_AthlePleinAir_CJ, "CJF", apae_marteau, 60},
+        {cs_AthlePleinAir_CJ, "CJF", apae_hauteur, 60},
+        {cs_AthlePleinAir_CJ, "CJG", apae_hauteur, 75},
+        {cs_AthlePleinAir_CJ, "cjf", apae_hauteur, 0},
+        {cs_AthlePleinAir_CJ, "CJF", apae_javelot, 75},
+        {cs_AthlePleinAir_CJ, "CJF", apae_relai, 7},
+        {cs_AthlePleinAir_CJ, "CJF", apae_relai_mixte, 7},
+        {cs_AthlePleinAir_CJ, "CJF", apae_perche, 0},
+        {cs_AthlePleinAir_CJ, "CJF", apae_200m, 0},
+        {cs_AthlePleinAir_BM, "BF", apae_50m, 3},
+        {cs_AthlePleinAir_BM, "BF", apae_80m, 3},
+        {cs_AthlePleinAir_BM, "MG", apae_120m, 3},
+        {cs_AthlePleinAir_BM, "MG", apae_1000m, 7},
+        {cs_AthlePleinAir_BM, "MG", apae_2000m, 14},
+        {cs_AthlePleinAir_BM, "BG", apae_50mh, 4},
+        {cs_AthlePleinAir_BM, "MF", apae_50mh, 5},
+        {cs_AthlePleinAir_BM, "MF", apae_80mh, 5},
+        {cs_AthlePleinAir_BM, "MG", apae_100mh, 5},
+        {cs_AthlePleinAir_BM, "MG", apae_200mh, 5},
+        {cs_AthlePleinAir_BM, "BF", apae_relai, 5},
+        {cs_AthlePleinAir_BM, "BF BG", apae_relai_mixte, 5},
+        {cs_AthlePleinAir_BM, "BF", apae_triplesaut, 75},
+        {cs_AthlePleinAir_BM, "MF", apae_triplesaut, 0},
+        {cs_AthlePleinAir_BM, "BG", apae_triplesaut, 60},
+        {cs_AthlePleinAir_BM, "MG", apae_triplesaut, 75},
+        {cs_AthlePleinAir_BM, "BF MF", apae_triplesaut, 75},
+        {cs_AthlePleinAir_BM, "XX", apae_triplesaut, 0},
+        {cs_AthlePleinAir_BM, "BF", apae_javelot, 75},
+        {cs_AthlePleinAir_BM, "MF", apae_javelot, 60},
+        {cs_AthlePleinAir_BM, "BG", apae_javelot, 60},
+        {cs_AthlePleinAir_BM, "MG", apae_javelot, 60},
+        {cs_AthlePleinAir_BM, "XX", apae_javelot, 0},
+        {cs_AthlePleinAir_BM, "MF", apae_disque, 75},
+        {cs_AthlePleinAir_BM, "BG", apae_disque, 75},
+        {cs_AthlePleinAir_BM, "MG", apae_disque, 60},
+        {cs_AthlePleinAir_BM, "XX", apae_disque, 0},
+        {cs_AthlePleinAir_BM, "MG", apae_marteau, 75},
+        {cs_AthlePleinAir_BM, "MG", apae_100m, 0},
+        {cs_AthlePleinAir_BM, "MG", apae_longueur, 0},
+        {cs_AthlePleinAir_BM, "MG", apae_perche, 0},
+        {cs_AthlePleinAir_BM, "MG", apae_3000m, 0},
+        {cs_AthleIndoor, "BF", apae_100m, 4},
+        {cs_Natation, "BF", apae_hauteur, 4},
     };
     for (const auto &r : rows)
         EXPECT_EQ(TRgAthlePleinAir::getPPTempsSerie(r.kind, QString::fromUtf8(r.competition), r.epreuve), r.minutes)
@@ -198,7 +263,7 @@ TEST_F(AthlePleinAirTest, QualificationForALaterRound)
         bool expected;
     } rows[] = {
         {ok, ok, 16, 1, -9999, 8, false},
-        {v(2, 0, 99), ok, 0, 1, 2, 8, true},  // qualifiers not set
+        {v(2, 0, 99), ok, 0, 1, 2, 8, true}, // qualifiers not set
         {v(2, 0, 99), ok, 16, 1, 2, 0, true},
         {ok, ok, 16, 0, 1, 8, true},
         {ok, ok, 16, 0, 2, 8, false},
@@ -223,7 +288,8 @@ TEST_F(AthlePleinAirTest, QualificationForALaterRound)
     };
     int i = 0;
     for (const auto &r : rows) {
-        EXPECT_EQ(TRgAthlePleinAir::estQualifiePourTour(r.serie, r.demi, r.nbDemi, r.mode, r.tour, r.nbFinale), r.expected)
+        EXPECT_EQ(TRgAthlePleinAir::estQualifiePourTour(r.serie, r.demi, r.nbDemi, r.mode, r.tour, r.nbFinale),
+                  r.expected)
             << "row " << i;
         ++i;
     }
@@ -239,7 +305,7 @@ TEST_F(AthlePleinAirTest, EntryTakesPartWithoutAStateInTheRound)
         int tour, niveau;
         bool expected;
     } rows[] = {
-        {true, 1, 1, true}, {true, 1, 2, false}, {true, 2, 1, true},  {true, 3, 1, false},
+        {true, 1, 1, true},  {true, 1, 2, false},  {true, 2, 1, true},   {true, 3, 1, false},
         {true, 4, 1, false}, {false, 1, 1, false}, {false, 2, 1, false},
     };
     for (const auto &r : rows)
@@ -284,12 +350,12 @@ TEST_F(AthlePleinAirTest, SortKeysRankAThrowBestFirstWithTiesSharingAPlace)
     } rows[] = {{"A", 1050, 0, 2}, {"B", 1210, 0, 1}, {"C", 0, 3, 5}, {"D", 1050, 0, 2}, {"E", 800, 0, 4}};
     TSortedStringList<> keys(TDuplicates::Accept);
     for (const auto &r : rows)
-        keys.add(TRgAthlePleinAir::getIdentifiantSortEpreuve(r.performance, 0, QStringLiteral("JAVELOT"), QStringLiteral("MG"),
-                                                             0, r.etat));
+        keys.add(TRgAthlePleinAir::getIdentifiantSortEpreuve(r.performance, 0, QStringLiteral("JAVELOT"),
+                                                             QStringLiteral("MG"), 0, r.etat));
     for (const auto &r : rows)
         EXPECT_EQ(keys.indexOf(TRgAthlePleinAir::getIdentifiantSortEpreuve(r.performance, 0, QStringLiteral("JAVELOT"),
-                                                                             QStringLiteral("MG"), 0, r.etat))
-                      + 1,
+                                                                           QStringLiteral("MG"), 0, r.etat)) +
+                      1,
                   r.place)
             << r.nom;
 }
@@ -313,8 +379,8 @@ TEST_F(AthlePleinAirTest, HandTimesGainTwentyHundredthsCarried)
         {1234, "METHODE_MESURE_MANUELLE", "4X60M", 1254},
     };
     for (const auto &r : rows)
-        EXPECT_EQ(TRgAthlePleinAir::adjustToPerformanceElectrique(r.value, QStringLiteral("BF"),
-                                                                  QString::fromUtf8(r.methode), QString::fromUtf8(r.epreuve)),
+        EXPECT_EQ(TRgAthlePleinAir::adjustToPerformanceElectrique(
+                      r.value, QStringLiteral("BF"), QString::fromUtf8(r.methode), QString::fromUtf8(r.epreuve)),
                   r.expected)
             << r.value << " " << r.epreuve;
 }
@@ -340,15 +406,18 @@ TEST_F(AthlePleinAirTest, SubChampionshipNamesAndSexes)
         int filles, garcons;
         bool expected;
     } rows[] = {
-        {"BF BG", 2, 2, true}, {"MF MG", 1, 3, true}, {"BF", 3, 0, true}, {"BF", 3, 1, false},
-        {"MF", 0, 0, true},    {"BG", 0, 4, true},    {"MG", 1, 4, false}, {"bf", 3, 0, false},
+        {"BF BG", 2, 2, true},   {"MF MG", 1, 3, true}, {"BF", 3, 0, true},     {"BF", 3, 1, false},
+        {"MF", 0, 0, true},      {"BG", 0, 4, true},    {"MG", 1, 4, false},    {"bf", 3, 0, false},
         {"Cadets", 0, 2, false}, {"BF MG", 1, 0, true}, {"BF MG", 0, 1, false},
     };
     for (const auto &r : rows)
-        EXPECT_EQ(TRgAthlePleinAir::isGenreCorrectSousChampionnat(QString::fromUtf8(r.nom), r.filles, r.garcons), r.expected)
+        EXPECT_EQ(TRgAthlePleinAir::isGenreCorrectSousChampionnat(QString::fromUtf8(r.nom), r.filles, r.garcons),
+                  r.expected)
             << r.nom;
-    EXPECT_TRUE(TRgAthlePleinAir::isRelaisWithSecondePerformance(QStringLiteral("Relais 4x60"), QStringLiteral("4X60M")));
-    EXPECT_FALSE(TRgAthlePleinAir::isRelaisWithSecondePerformance(QStringLiteral("Relais medley"), QStringLiteral("MEDLEY")));
+    EXPECT_TRUE(
+        TRgAthlePleinAir::isRelaisWithSecondePerformance(QStringLiteral("Relais 4x60"), QStringLiteral("4X60M")));
+    EXPECT_FALSE(
+        TRgAthlePleinAir::isRelaisWithSecondePerformance(QStringLiteral("Relais medley"), QStringLiteral("MEDLEY")));
 }
 
 // Tables of our own: 10 points per metre, a run always 7, nothing for "XX".
@@ -367,8 +436,8 @@ public:
 
 TEST_F(AthlePleinAirTest, PointsFromTheInstalledTables)
 {
-    EXPECT_EQ(TRgAthlePleinAirCotations::getCotation(QStringLiteral("MG"), QStringLiteral("MG"), QStringLiteral("POIDS"), 1000,
-                                                     QString(), 0),
+    EXPECT_EQ(TRgAthlePleinAirCotations::getCotation(QStringLiteral("MG"), QStringLiteral("MG"),
+                                                     QStringLiteral("POIDS"), 1000, QString(), 0),
               0); // no tables yet
     FakeTables tables;
     setAthleCotationsTables(acf_PleinAir, &tables);
@@ -378,14 +447,14 @@ TEST_F(AthlePleinAirTest, PointsFromTheInstalledTables)
         int performance, etat, points;
     } rows[] = {
         {"MG", "POIDS", 1000, 0, 100}, {"MG", "POIDS", 5, 0, 1}, // at least 1
-        {"MG", "POIDS", 0, 0, 0},      {"MG", "POIDS", 1000, 1, 1},
-        {"MG", "POIDS", 0, 2, 1},      {"MG", "POIDS", 1000, 99, 1},
-        {"MG", "POIDS", 1000, 3, 0},   {"MG", "POIDS", 1000, 7, 0},
+        {"MG", "POIDS", 0, 0, 0},      {"MG", "POIDS", 1000, 1, 1}, {"MG", "POIDS", 0, 2, 1},
+        {"MG", "POIDS", 1000, 99, 1},  {"MG", "POIDS", 1000, 3, 0}, {"MG", "POIDS", 1000, 7, 0},
         {"XX", "POIDS", 1000, 0, 0},   {"MG", "100M", 1200, 0, 7},
     };
     for (const auto &r : rows)
         EXPECT_EQ(TRgAthlePleinAirCotations::getCotation(QString::fromUtf8(r.categorie), QStringLiteral("MG"),
-                                                         QString::fromUtf8(r.epreuve), r.performance, QString(), r.etat),
+                                                         QString::fromUtf8(r.epreuve), r.performance, QString(),
+                                                         r.etat),
                   r.points)
             << r.categorie << " " << r.performance << " " << r.etat;
     setAthleCotationsTables(acf_PleinAir, nullptr);
@@ -402,7 +471,8 @@ protected:
     const QString S = QStringLiteral("S0001");
     void put(const char *eleve, int type, const char *valeur, int competition = 10, int epreuve = 20)
     {
-        ASSERT_TRUE(insertOrUpdateResultat(QString::fromUtf8(eleve), S, competition, epreuve, QString::fromUtf8(valeur), type));
+        ASSERT_TRUE(
+            insertOrUpdateResultat(QString::fromUtf8(eleve), S, competition, epreuve, QString::fromUtf8(valeur), type));
     }
     QList<int> types(const char *eleve, int competition = 10, int epreuve = 20)
     {

@@ -1,9 +1,9 @@
 // The texts of the parameters: rounds of an event, round names by kind and
 // event, assignment modes and directions, racket settings, climbing types.
 
-#include "support/CurrentKind.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
+#include "support/CurrentKind.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +57,20 @@ TEST_F(ParametresTextsTest, RoundNamesByKindAndEvent)
         int tour;
         const char *epreuve, *expected;
     } rows[] = {
-        {cs_AthlePleinAir_BM, 1, "JAVELOT", "Groupes"}, {cs_AthlePleinAir_BM, 1, "80M", "Séries"},
-        {cs_AthlePleinAir_BM, 1, "", "Séries"},         {cs_AthlePleinAir_BM, 2, "JAVELOT", "Finale"},
-        {cs_AthlePleinAir_CJ, 3, "100M", "Demi-Finale"}, {cs_AthlePleinAir_CJ, 4, "100M", ""},
-        {cs_AthleIndoor, 1, "200M", "Séries"},          {cs_AthleIndoor, 1, "Triple saut", "Groupes"},
-        {cs_AthleIndoorTriathlon_BM, 1, "Perche", "Groupes"}, {cs_AthleIndoorTriathlon_BM, 1, "Poids", "Séries"},
-        {cs_NatationElite, 3, "", "Finale B"},          {cs_Natation, 1, "", "Séries"},
-        {cs_Cross, 1, "", "Qualification"},             {cs_Cross, 3, "", "Demi-finale"},
+        {cs_AthlePleinAir_BM, 1, "JAVELOT", "Groupes"},
+        {cs_AthlePleinAir_BM, 1, "80M", "Séries"},
+        {cs_AthlePleinAir_BM, 1, "", "Séries"},
+        {cs_AthlePleinAir_BM, 2, "JAVELOT", "Finale"},
+        {cs_AthlePleinAir_CJ, 3, "100M", "Demi-Finale"},
+        {cs_AthlePleinAir_CJ, 4, "100M", ""},
+        {cs_AthleIndoor, 1, "200M", "Séries"},
+        {cs_AthleIndoor, 1, "Triple saut", "Groupes"},
+        {cs_AthleIndoorTriathlon_BM, 1, "Perche", "Groupes"},
+        {cs_AthleIndoorTriathlon_BM, 1, "Poids", "Séries"},
+        {cs_NatationElite, 3, "", "Finale B"},
+        {cs_Natation, 1, "", "Séries"},
+        {cs_Cross, 1, "", "Qualification"},
+        {cs_Cross, 3, "", "Demi-finale"},
         {cs_Cross, 7, "", "7"},
     };
     for (const auto &r : rows) {
@@ -74,8 +81,9 @@ TEST_F(ParametresTextsTest, RoundNamesByKindAndEvent)
     }
     setCurrentKind(cs_AthlePleinAir_BM);
     EXPECT_EQ(getCurrentChampionnatTour(1), QStringLiteral("Séries"));
-    EXPECT_FALSE(raisedText([] { getCurrentChampionnatTourWithEpreuve(1, QStringLiteral("BF"), QStringLiteral("X")); })
-                     .isEmpty());
+    EXPECT_FALSE(raisedText([] {
+                     getCurrentChampionnatTourWithEpreuve(1, QStringLiteral("BF"), QStringLiteral("X"));
+                 }).isEmpty());
 }
 
 TEST_F(ParametresTextsTest, AssignmentTexts)
@@ -109,7 +117,9 @@ TEST_F(ParametresTextsTest, AssignmentTexts)
     EXPECT_EQ(getChampionnatTriCouloirStr(QStringLiteral("?"), false), QStringLiteral("Aléatoire du 1er au dernier"));
 
     for (int mode : {0, 1, 2})
-        EXPECT_EQ(getAffectationModeChampionnatToCompetitionParam(getAffectationModeCompetitionToChampionnatParam(mode)), mode);
+        EXPECT_EQ(
+            getAffectationModeChampionnatToCompetitionParam(getAffectationModeCompetitionToChampionnatParam(mode)),
+            mode);
     EXPECT_EQ(getAffectationModeCompetitionToChampionnatParam(2), QStringLiteral("TRI_COULOIRS_EQUILIBRE"));
     EXPECT_EQ(getAffectationSortCompetitionToChampionnatParam(true), QStringLiteral("TRI_ORDRE_DECROISSANT"));
     EXPECT_EQ(getAffectationSortCompetitionToChampionnatParam(false), QStringLiteral("TRI_ORDRE_CROISSANT"));
@@ -149,8 +159,10 @@ TEST_F(ParametresTextsTest, RacketAndClimbingTexts)
         const char *text;
         bool combine;
     } types[] = {
-        {true, true, true, "BLOC DIFFICULTE VITESSE", true}, {false, true, false, "DIFFICULTE", false},
-        {true, false, true, "BLOC VITESSE", true},           {false, false, false, "", false},
+        {true, true, true, "BLOC DIFFICULTE VITESSE", true},
+        {false, true, false, "DIFFICULTE", false},
+        {true, false, true, "BLOC VITESSE", true},
+        {false, false, false, "", false},
     };
     for (const auto &t : types) {
         const recEscaladeTypeEpreuve e{t.bloc, t.difficulte, t.vitesse};

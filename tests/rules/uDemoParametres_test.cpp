@@ -1,14 +1,14 @@
 // The demo database is what people try the program on: its athletics
 // championships must classify and get their parameter defaults.
 #include "core/DataModSGBD.h"
-#include "support/ChampionnatTest.h"
-#include "support/TestDatabase.h"
 #include "core/aCompetitionsParametres.h"
-#include "model/uChampionnats.h"
 #include "core/uDemoDatabase.h"
 #include "core/uDialogService.h"
-#include "rules/uEpreuvesParametres.h"
 #include "core/uUtilisateurs.h"
+#include "model/uChampionnats.h"
+#include "rules/uEpreuvesParametres.h"
+#include "support/ChampionnatTest.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

@@ -3,20 +3,20 @@
 // the competition's), the save in one transaction and its reload, another
 // championship than the current one, and the display texts.
 
-#include "support/CurrentKind.h"
+#include "core/DataModSGBD.h"
 #include "core/aChampionnats.h"
 #include "core/aCompetitions.h"
 #include "core/aCompetitionsParametres.h"
 #include "core/aEpreuves.h"
 #include "core/aStructures.h"
-#include "core/DataModSGBD.h"
-#include "rules/rgAthlePleinAir.h"
-#include "rules/rgCompetitionsParametres.h"
-#include "support/ChampionnatTest.h"
-#include "support/TestDatabase.h"
 #include "core/uDemoDatabase.h"
 #include "core/uDialogService.h"
+#include "rules/rgAthlePleinAir.h"
+#include "rules/rgCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
+#include "support/ChampionnatTest.h"
+#include "support/CurrentKind.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -40,21 +40,62 @@ QStringList dump(const R &r)
 {
     const auto &t = r.vtt.individuel.trial;
     const auto &p = t.points.portes;
-    const QList<int> v = {r.relais.min, r.relais.max, r.temps_pp.entre_serie, r.temps_pp.chambre_appel, r.minima.territoire,
-                          r.minima.susceptible_national, r.minima.national, r.couloir.nombre, r.couloir.numero_premier,
-                          r.couloir.utilisables, r.affectations.mode, r.affectations.decroissant, r.affectations.par_serie,
-                          r.affectations.repartition, r.qualifies.demi, r.qualifies.finale, r.tour.mode, r.records.value,
-                          r.escalade.nb_voies, r.escalade.nb_blocs, r.escalade.vitesse_voies, r.escalade.type_epreuve.bloc,
-                          r.escalade.type_epreuve.difficulte, r.escalade.type_epreuve.vitesse,
-                          r.escalade.temps.voie_realisation, r.escalade.temps.voie_rotation,
-                          r.escalade.temps.bloc_realisation, r.escalade.temps.bloc_rotation,
-                          r.escalade.temps.vitesse_tentative, r.raquettes.mode, r.raquettes.nb_participants_par_poule,
-                          r.raquettes.nb_sortants_par_poule, r.raquettes.poule_accepte_participants,
-                          r.raquettes.nb_sets_gagnants, r.raquettes.nb_points_par_set, r.raquettes.nb_points_par_rencontre,
-                          r.raquettes.nb_rencontres, r.raquettes.tableau, r.raquettes.repechage, t.actif,
-                          t.nombre_de_portes, t.points.total, p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7, p.p8, p.p9, p.p10,
-                          r.vtt.individuel.speciale.actif, r.vtt.individuel.cross.actif,
-                          r.vtt.individuel.cross.minutes_ecarts, r.vtt.equipe.bonifiable};
+    const QList<int> v = {r.relais.min,
+                          r.relais.max,
+                          r.temps_pp.entre_serie,
+                          r.temps_pp.chambre_appel,
+                          r.minima.territoire,
+                          r.minima.susceptible_national,
+                          r.minima.national,
+                          r.couloir.nombre,
+                          r.couloir.numero_premier,
+                          r.couloir.utilisables,
+                          r.affectations.mode,
+                          r.affectations.decroissant,
+                          r.affectations.par_serie,
+                          r.affectations.repartition,
+                          r.qualifies.demi,
+                          r.qualifies.finale,
+                          r.tour.mode,
+                          r.records.value,
+                          r.escalade.nb_voies,
+                          r.escalade.nb_blocs,
+                          r.escalade.vitesse_voies,
+                          r.escalade.type_epreuve.bloc,
+                          r.escalade.type_epreuve.difficulte,
+                          r.escalade.type_epreuve.vitesse,
+                          r.escalade.temps.voie_realisation,
+                          r.escalade.temps.voie_rotation,
+                          r.escalade.temps.bloc_realisation,
+                          r.escalade.temps.bloc_rotation,
+                          r.escalade.temps.vitesse_tentative,
+                          r.raquettes.mode,
+                          r.raquettes.nb_participants_par_poule,
+                          r.raquettes.nb_sortants_par_poule,
+                          r.raquettes.poule_accepte_participants,
+                          r.raquettes.nb_sets_gagnants,
+                          r.raquettes.nb_points_par_set,
+                          r.raquettes.nb_points_par_rencontre,
+                          r.raquettes.nb_rencontres,
+                          r.raquettes.tableau,
+                          r.raquettes.repechage,
+                          t.actif,
+                          t.nombre_de_portes,
+                          t.points.total,
+                          p.p1,
+                          p.p2,
+                          p.p3,
+                          p.p4,
+                          p.p5,
+                          p.p6,
+                          p.p7,
+                          p.p8,
+                          p.p9,
+                          p.p10,
+                          r.vtt.individuel.speciale.actif,
+                          r.vtt.individuel.cross.actif,
+                          r.vtt.individuel.cross.minutes_ecarts,
+                          r.vtt.equipe.bonifiable};
     QStringList out{r.identifiant};
     for (int n : v)
         out << QString::number(n);
@@ -68,7 +109,8 @@ struct TDefaultRow {
     const char *competition;
     const char *epreuve;
     const char *set;
-    int relaisMin, relaisMax, couloirs, premier, utilisables, demi, finale, tours, heat, call, parSerie, mode, repartition;
+    int relaisMin, relaisMax, couloirs, premier, utilisables, demi, finale, tours, heat, call, parSerie, mode,
+        repartition;
     bool decroissant;
 };
 
@@ -136,15 +178,23 @@ const TDefaultRow kRows[] = {
     {SALLE, "MF", "Perche", "AthleIndoor", 4, 6, 8, 1, 8, 8, 8, 0, 0, 0, 10, 2, 1, true},
     {SALLE, "MF", "Relais 4x1 tour", "AthleIndoor", 4, 6, 8, 1, 8, 8, 8, 0, 0, 0, 10, 2, 1, true},
     // indoor triathlon, both age classes
-    {cs_AthleIndoorTriathlon_CJ, "CJG", "1000M", "AthleIndoorTriathlon_1000M", 0, 0, 10, 1, 10, 0, 0, 0, 8, 0, 12, 2, 1, true},
-    {cs_AthleIndoorTriathlon_BM, "BG", "50m haies", "AthleIndoorTriathlon_50M_Haies", 0, 0, 6, 1, 6, 0, 0, 0, 4, 0, 10, 2, 1, true},
+    {cs_AthleIndoorTriathlon_CJ, "CJG", "1000M", "AthleIndoorTriathlon_1000M", 0, 0, 10, 1, 10, 0, 0, 0, 8, 0, 12, 2, 1,
+     true},
+    {cs_AthleIndoorTriathlon_BM, "BG", "50m haies", "AthleIndoorTriathlon_50M_Haies", 0, 0, 6, 1, 6, 0, 0, 0, 4, 0, 10,
+     2, 1, true},
     {cs_AthleIndoorTriathlon_BM, "BG", "50M", "AthleIndoorTriathlon_50M", 0, 0, 6, 1, 6, 0, 0, 0, 3, 0, 10, 2, 1, true},
-    {cs_AthleIndoorTriathlon_CJ, "CJF", "Saut en hauteur", "AthleIndoorTriathlon_Hauteur", 0, 0, 6, 1, 6, 0, 0, 0, 0, 0, 10, 2, 1, true},
-    {cs_AthleIndoorTriathlon_CJ, "CJF", "Perche", "AthleIndoorTriathlon_Hauteur", 0, 0, 6, 1, 6, 0, 0, 0, 0, 0, 10, 2, 1, true},
-    {cs_AthleIndoorTriathlon_BM, "MF", "Longueur", "AthleIndoorTriathlon_Longueur", 0, 0, 6, 1, 6, 0, 0, 0, 45, 0, 10, 2, 1, true},
-    {cs_AthleIndoorTriathlon_BM, "MF", "Triple saut", "AthleIndoorTriathlon_50M", 0, 0, 6, 1, 6, 0, 0, 0, 60, 0, 10, 2, 1, true},
-    {cs_AthleIndoorTriathlon_BM, "MF", "Lancer de poids", "AthleIndoorTriathlon_Lancer", 0, 0, 6, 1, 6, 0, 0, 0, 45, 0, 10, 2, 1, true},
-    {cs_AthleIndoorTriathlon_BM, "MF", "Relais", "AthleIndoorTriathlon", 0, 0, 10, 1, 10, 0, 0, 0, 3, 0, 10, 2, 1, true},
+    {cs_AthleIndoorTriathlon_CJ, "CJF", "Saut en hauteur", "AthleIndoorTriathlon_Hauteur", 0, 0, 6, 1, 6, 0, 0, 0, 0, 0,
+     10, 2, 1, true},
+    {cs_AthleIndoorTriathlon_CJ, "CJF", "Perche", "AthleIndoorTriathlon_Hauteur", 0, 0, 6, 1, 6, 0, 0, 0, 0, 0, 10, 2,
+     1, true},
+    {cs_AthleIndoorTriathlon_BM, "MF", "Longueur", "AthleIndoorTriathlon_Longueur", 0, 0, 6, 1, 6, 0, 0, 0, 45, 0, 10,
+     2, 1, true},
+    {cs_AthleIndoorTriathlon_BM, "MF", "Triple saut", "AthleIndoorTriathlon_50M", 0, 0, 6, 1, 6, 0, 0, 0, 60, 0, 10, 2,
+     1, true},
+    {cs_AthleIndoorTriathlon_BM, "MF", "Lancer de poids", "AthleIndoorTriathlon_Lancer", 0, 0, 6, 1, 6, 0, 0, 0, 45, 0,
+     10, 2, 1, true},
+    {cs_AthleIndoorTriathlon_BM, "MF", "Relais", "AthleIndoorTriathlon", 0, 0, 10, 1, 10, 0, 0, 0, 3, 0, 10, 2, 1,
+     true},
     // the other kinds do not look at the event
     {cs_Natation, "", "50 m nage libre", "Natation", 4, 6, 8, 1, 8, 8, 8, 0, 0, 0, 10, 1, 0, true},
     {cs_NatationCriterium, "", "", "Natation", 4, 6, 8, 1, 8, 8, 8, 0, 0, 0, 10, 1, 0, true},
@@ -153,9 +203,12 @@ const TDefaultRow kRows[] = {
     {cs_Escalade, "", "", "Escalade", 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, false},
     {cs_Vtt_Individuel, "", "", "VTT Individuel", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
     {cs_Vtt_Equipe, "", "", "VTT Equipe", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
-    {cs_GymnastiquePromotionelHomme, "", "", "Gymnastique Promotionnelle", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
-    {cs_GymnastiquePromotionelFemme, "", "", "Gymnastique Promotionnelle", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
-    {cs_GymnastiquePromotionelMixte, "", "", "Gymnastique Promotionnelle Mixte", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+    {cs_GymnastiquePromotionelHomme, "", "", "Gymnastique Promotionnelle", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     false},
+    {cs_GymnastiquePromotionelFemme, "", "", "Gymnastique Promotionnelle", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     false},
+    {cs_GymnastiquePromotionelMixte, "", "", "Gymnastique Promotionnelle Mixte", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     false},
     {cs_GymnastiqueEliteHomme, "", "", "Gymnastique Elite Homme", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
     {cs_GymnastiqueElite, "", "", "Gymnastique Elite Femme", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
     {cs_Cross, "", "Cross", "Cross", 4, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
@@ -184,12 +237,14 @@ TEST(EpreuvesParametresDefaults, KindAndEventTables)
         // the common values of every kind but the racket sports
         EXPECT_EQ(r.escalade.nb_voies, 4) << at;
         EXPECT_EQ(r.escalade.nb_blocs, 3) << at;
-        EXPECT_TRUE(r.escalade.type_epreuve.bloc && r.escalade.type_epreuve.difficulte && r.escalade.type_epreuve.vitesse)
+        EXPECT_TRUE(r.escalade.type_epreuve.bloc && r.escalade.type_epreuve.difficulte &&
+                    r.escalade.type_epreuve.vitesse)
             << at;
         EXPECT_EQ(r.escalade.temps.voie_realisation, 9) << at;
         EXPECT_EQ(r.escalade.temps.bloc_realisation, 4) << at;
         EXPECT_EQ(r.escalade.temps.vitesse_tentative, 15) << at;
-        EXPECT_TRUE(r.vtt.individuel.trial.actif && r.vtt.individuel.speciale.actif && r.vtt.individuel.cross.actif) << at;
+        EXPECT_TRUE(r.vtt.individuel.trial.actif && r.vtt.individuel.speciale.actif && r.vtt.individuel.cross.actif)
+            << at;
         EXPECT_EQ(r.vtt.individuel.trial.nombre_de_portes, 5) << at;
         EXPECT_EQ(r.vtt.individuel.trial.points.total, 60) << at;
         EXPECT_EQ(r.vtt.individuel.cross.minutes_ecarts, 2) << at;
@@ -200,8 +255,8 @@ TEST(EpreuvesParametresDefaults, KindAndEventTables)
 
 TEST(EpreuvesParametresDefaults, RacketSportsSetOnlyTheirBlock)
 {
-    for (eChampionnatSports kind :
-         {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable, cs_Raquette_TennisTable_Equipe}) {
+    for (eChampionnatSports kind : {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable,
+                                    cs_Raquette_TennisTable_Equipe}) {
         const R r = defaults(kind, "", "Simple");
         R expected;
         expected.raquettes.nb_participants_par_poule = 4;
@@ -252,8 +307,8 @@ TEST(EpreuvesParametresRows, StoredValuesOverTheDefaults)
         {"NOMBRE_TOURS", "2", [](const R &r) { return r.tour.mode; }, 2},
         {"VTT_INDIVIDUEL_TRIAL_POINTSZ24", "7", [](const R &r) { return r.vtt.individuel.trial.points.portes.p10; }, 7},
         {"RELAIS_MAX", "8", [](const R &r) { return r.relais.max; }, 8},
-        {"relais_max", "9", [](const R &r) { return r.relais.max; }, 8},   // keys are exact
-        {"RELAIS_MAX", "", [](const R &r) { return r.relais.max; }, 8},    // empty: missing
+        {"relais_max", "9", [](const R &r) { return r.relais.max; }, 8}, // keys are exact
+        {"RELAIS_MAX", "", [](const R &r) { return r.relais.max; }, 8},  // empty: missing
         {"INCONNUE", "3", [](const R &r) { return r.relais.max; }, 8},
     };
     for (const auto &r : rows) {
@@ -281,7 +336,8 @@ protected:
         TChampionnatTest::SetUp();
         buildDemoDatabase(0);
         // outdoor labels as the platform writes them
-        for (auto [id, nom] : {std::pair{1, "50M"}, {2, "LONGUEUR"}, {3, "POIDS"}, {4, "4X60M"}, {5, "100M"}, {6, "HAUTEUR"}})
+        for (auto [id, nom] :
+             {std::pair{1, "50M"}, {2, "LONGUEUR"}, {3, "POIDS"}, {4, "4X60M"}, {5, "100M"}, {6, "HAUTEUR"}})
             ASSERT_TRUE(insertOrUpdateEpreuve(id, QString::fromUtf8(nom)));
         ASSERT_TRUE(insertOrUpdateCompetition(1011, QStringLiteral("BF BG"), demoDatabase().championnatCourant));
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant, S));
@@ -293,9 +349,10 @@ protected:
     }
     void insertRow(int competition, const QVariant &epreuve, const QString &key, const QString &value)
     {
-        iAccessDB->execSQL(QStringLiteral("INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, VALEUR,"
-                                          " EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"),
-                           {S, competition, key, value, epreuve});
+        iAccessDB->execSQL(
+            QStringLiteral("INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, VALEUR,"
+                           " EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"),
+            {S, competition, key, value, epreuve});
     }
     QMap<QString, QString> stored(int competition, int epreuve)
     {
@@ -335,19 +392,43 @@ TEST_F(EpreuvesParametresTest, SavedThenReloadedReadsBackEveryField)
     p.initialiseCurrentChampionnat();
     R &v = p.getCompetition(1011, 2)->parametres;
     int n = 1;
-    for (int *f : {&v.relais.min, &v.relais.max, &v.temps_pp.entre_serie, &v.temps_pp.chambre_appel, &v.minima.territoire,
-                   &v.minima.susceptible_national, &v.minima.national, &v.couloir.nombre, &v.couloir.numero_premier,
-                   &v.couloir.utilisables, &v.affectations.mode, &v.affectations.par_serie, &v.affectations.repartition,
-                   &v.qualifies.demi, &v.qualifies.finale, &v.records.value, &v.escalade.nb_voies, &v.escalade.nb_blocs,
-                   &v.escalade.vitesse_voies, &v.escalade.temps.voie_realisation, &v.escalade.temps.voie_rotation,
-                   &v.escalade.temps.bloc_realisation, &v.escalade.temps.bloc_rotation,
-                   &v.escalade.temps.vitesse_tentative, &v.vtt.individuel.trial.nombre_de_portes,
-                   &v.vtt.individuel.trial.points.total, &v.vtt.individuel.trial.points.portes.p1,
-                   &v.vtt.individuel.trial.points.portes.p2, &v.vtt.individuel.trial.points.portes.p3,
-                   &v.vtt.individuel.trial.points.portes.p4, &v.vtt.individuel.trial.points.portes.p5,
-                   &v.vtt.individuel.trial.points.portes.p6, &v.vtt.individuel.trial.points.portes.p7,
-                   &v.vtt.individuel.trial.points.portes.p8, &v.vtt.individuel.trial.points.portes.p9,
-                   &v.vtt.individuel.trial.points.portes.p10, &v.vtt.individuel.cross.minutes_ecarts,
+    for (int *f : {&v.relais.min,
+                   &v.relais.max,
+                   &v.temps_pp.entre_serie,
+                   &v.temps_pp.chambre_appel,
+                   &v.minima.territoire,
+                   &v.minima.susceptible_national,
+                   &v.minima.national,
+                   &v.couloir.nombre,
+                   &v.couloir.numero_premier,
+                   &v.couloir.utilisables,
+                   &v.affectations.mode,
+                   &v.affectations.par_serie,
+                   &v.affectations.repartition,
+                   &v.qualifies.demi,
+                   &v.qualifies.finale,
+                   &v.records.value,
+                   &v.escalade.nb_voies,
+                   &v.escalade.nb_blocs,
+                   &v.escalade.vitesse_voies,
+                   &v.escalade.temps.voie_realisation,
+                   &v.escalade.temps.voie_rotation,
+                   &v.escalade.temps.bloc_realisation,
+                   &v.escalade.temps.bloc_rotation,
+                   &v.escalade.temps.vitesse_tentative,
+                   &v.vtt.individuel.trial.nombre_de_portes,
+                   &v.vtt.individuel.trial.points.total,
+                   &v.vtt.individuel.trial.points.portes.p1,
+                   &v.vtt.individuel.trial.points.portes.p2,
+                   &v.vtt.individuel.trial.points.portes.p3,
+                   &v.vtt.individuel.trial.points.portes.p4,
+                   &v.vtt.individuel.trial.points.portes.p5,
+                   &v.vtt.individuel.trial.points.portes.p6,
+                   &v.vtt.individuel.trial.points.portes.p7,
+                   &v.vtt.individuel.trial.points.portes.p8,
+                   &v.vtt.individuel.trial.points.portes.p9,
+                   &v.vtt.individuel.trial.points.portes.p10,
+                   &v.vtt.individuel.cross.minutes_ecarts,
                    &v.vtt.equipe.bonifiable})
         *f = 100 + n++;
     v.affectations.decroissant = !v.affectations.decroissant;
@@ -376,7 +457,8 @@ TEST_F(EpreuvesParametresTest, SavedThenReloadedReadsBackEveryField)
     // saving again updates, and the defaults were kept apart
     p.insertOrUpdate(1011, 2);
     EXPECT_EQ(stored(1011, 2).size(), 45);
-    EXPECT_EQ(dump(reloaded.getCompetition(1011, 2)->param_defaut), dump(defaults(cs_AthlePleinAir_BM, "BF BG", "LONGUEUR")));
+    EXPECT_EQ(dump(reloaded.getCompetition(1011, 2)->param_defaut),
+              dump(defaults(cs_AthlePleinAir_BM, "BF BG", "LONGUEUR")));
 }
 
 TEST_F(EpreuvesParametresTest, ASaveIsOneTransaction)
@@ -396,7 +478,8 @@ TEST_F(EpreuvesParametresTest, ASaveIsOneTransaction)
 
 TEST_F(EpreuvesParametresTest, RacketSportsSaveTheirTenKeys)
 {
-    ASSERT_TRUE(insertOrUpdateChampionnat(107, QStringLiteral("Badminton"), SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT, 1, 1, 0));
+    ASSERT_TRUE(
+        insertOrUpdateChampionnat(107, QStringLiteral("Badminton"), SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT, 1, 1, 0));
     ASSERT_TRUE(insertOrUpdateStructureChampionnat(S, 107));
     ASSERT_TRUE(insertOrUpdateCompetition(1071, QStringLiteral("Simple"), 107));
     ASSERT_TRUE(insertOrUpdateStructureCompetition(S, 107, 1071));
@@ -406,11 +489,12 @@ TEST_F(EpreuvesParametresTest, RacketSportsSaveTheirTenKeys)
     p.getCompetition(1071, 50)->parametres.raquettes.tableau = EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS;
     p.insertOrUpdate(1071, 50);
     const QMap<QString, QString> rows = stored(1071, 50);
-    EXPECT_EQ(rows.keys(), (QList<QString>{QStringLiteral("EPREUVE_PARAM_RAQUETTE_REPECHAGE"), QStringLiteral("RAQUETTE_MODE"),
-                                           QStringLiteral("RAQUETTE_NB_PAR_POULE"), QStringLiteral("RAQUETTE_NB_POINTS_RENCONTRE"),
-                                           QStringLiteral("RAQUETTE_NB_POINTS_SET"), QStringLiteral("RAQUETTE_NB_RENCONTRES"),
-                                           QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"),
-                                           QStringLiteral("RAQUETTE_POULE_ACCEPTE"), QStringLiteral("RAQUETTE_TABLEAU")}));
+    EXPECT_EQ(rows.keys(),
+              (QList<QString>{QStringLiteral("EPREUVE_PARAM_RAQUETTE_REPECHAGE"), QStringLiteral("RAQUETTE_MODE"),
+                              QStringLiteral("RAQUETTE_NB_PAR_POULE"), QStringLiteral("RAQUETTE_NB_POINTS_RENCONTRE"),
+                              QStringLiteral("RAQUETTE_NB_POINTS_SET"), QStringLiteral("RAQUETTE_NB_RENCONTRES"),
+                              QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"),
+                              QStringLiteral("RAQUETTE_POULE_ACCEPTE"), QStringLiteral("RAQUETTE_TABLEAU")}));
     EXPECT_EQ(rows.value(QStringLiteral("RAQUETTE_TABLEAU")), QStringLiteral("4"));
     EXPECT_EQ(rows.value(QStringLiteral("EPREUVE_PARAM_RAQUETTE_REPECHAGE")), QStringLiteral("1"));
 }

@@ -2,9 +2,9 @@
 // A fresh database with the platform's default sport identifiers, no current
 // championship and messages answered from a script.
 
-#include "support/TestDatabase.h"
-#include "model/uChampionnats.h"
 #include "core/uUtilisateurs.h"
+#include "model/uChampionnats.h"
+#include "support/TestDatabase.h"
 
 class TChampionnatTest : public TDialogDatabaseTest {
 protected:

@@ -2,9 +2,9 @@
 // Makes the current championship one of a given kind, without a database:
 // the sport identifiers are the platform's defaults.
 
-#include "model/uChampionnats.h"
 #include "core/uConstantes.h"
 #include "core/uUtilisateurs.h"
+#include "model/uChampionnats.h"
 
 #include <QString>
 
@@ -25,30 +25,54 @@ struct TKindLabels {
 inline TKindLabels kindLabels(eChampionnatSports kind)
 {
     switch (kind) {
-    case cs_Cross: return {SPORTS_CROSS_ID_DEFAULT, "", "Individuel", ""};
-    case cs_AthleIndoor: return {SPORTS_ATHLE_INDOOR_ID_DEFAULT, "", "", ""};
-    case cs_AthleIndoorTriathlon_CJ: return {SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT, "CJ", "", ""};
-    case cs_AthleIndoorTriathlon_BM: return {SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT, "BM", "", ""};
-    case cs_AthlePleinAir_CJ: return {SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, "CJ", "", ""};
-    case cs_AthlePleinAir_BM: return {SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, "BM", "", ""};
-    case cs_Natation: return {SPORTS_NATATION_ID_DEFAULT, "", "", ""};
-    case cs_NatationCriterium: return {SPORTS_NATATION_ID_DEFAULT, "Critérium", "", ""};
-    case cs_NatationPromotionnel: return {SPORTS_NATATION_ID_DEFAULT, "Promotionnel", "", ""};
-    case cs_NatationElite: return {SPORTS_NATATION_ID_DEFAULT, "Elite", "", ""};
-    case cs_GymnastiqueElite: return {SPORTS_GYMNASTIQUE_ID_DEFAULT, "Elite femme", "", ""};
-    case cs_GymnastiquePromotionelHomme: return {SPORTS_GYMNASTIQUE_ID_DEFAULT, "Promotionnel G", "", ""};
-    case cs_GymnastiquePromotionelFemme: return {SPORTS_GYMNASTIQUE_ID_DEFAULT, "Promotionnel F", "", ""};
-    case cs_GymnastiquePromotionelMixte: return {SPORTS_GYMNASTIQUE_ID_DEFAULT, "Promotionnel mixte", "", ""};
-    case cs_GymnastiqueEliteHomme: return {SPORTS_GYMNASTIQUE_ID_DEFAULT, "Elite homme", "", ""};
-    case cs_GymnastiquePromotionelLycee: return {SPORTS_GYMNASTIQUE_ID_DEFAULT, "Promotionnel", "", "CJ GYM PROMO 2025"};
-    case cs_Escalade: return {SPORTS_ESCALADE_ID_DEFAULT, "", "", ""};
-    case cs_Vtt_Individuel: return {SPORTS_VTT_ID_DEFAULT, "", "Individuel", ""};
-    case cs_Vtt_Equipe: return {SPORTS_VTT_ID_DEFAULT, "", "Ind. et équipe", ""};
-    case cs_Raquette_Badminton: return {SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT, "", "Individuel", ""};
-    case cs_Raquette_Badminton_Equipe: return {SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT, "", "Ind. et équipe", ""};
-    case cs_Raquette_TennisTable: return {SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT, "", "Individuel", ""};
-    case cs_Raquette_TennisTable_Equipe: return {SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT, "", "Ind. et équipe", ""};
-    default: return {0, "", "", ""};
+    case cs_Cross:
+        return {SPORTS_CROSS_ID_DEFAULT, "", "Individuel", ""};
+    case cs_AthleIndoor:
+        return {SPORTS_ATHLE_INDOOR_ID_DEFAULT, "", "", ""};
+    case cs_AthleIndoorTriathlon_CJ:
+        return {SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT, "CJ", "", ""};
+    case cs_AthleIndoorTriathlon_BM:
+        return {SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT, "BM", "", ""};
+    case cs_AthlePleinAir_CJ:
+        return {SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, "CJ", "", ""};
+    case cs_AthlePleinAir_BM:
+        return {SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, "BM", "", ""};
+    case cs_Natation:
+        return {SPORTS_NATATION_ID_DEFAULT, "", "", ""};
+    case cs_NatationCriterium:
+        return {SPORTS_NATATION_ID_DEFAULT, "Critérium", "", ""};
+    case cs_NatationPromotionnel:
+        return {SPORTS_NATATION_ID_DEFAULT, "Promotionnel", "", ""};
+    case cs_NatationElite:
+        return {SPORTS_NATATION_ID_DEFAULT, "Elite", "", ""};
+    case cs_GymnastiqueElite:
+        return {SPORTS_GYMNASTIQUE_ID_DEFAULT, "Elite femme", "", ""};
+    case cs_GymnastiquePromotionelHomme:
+        return {SPORTS_GYMNASTIQUE_ID_DEFAULT, "Promotionnel G", "", ""};
+    case cs_GymnastiquePromotionelFemme:
+        return {SPORTS_GYMNASTIQUE_ID_DEFAULT, "Promotionnel F", "", ""};
+    case cs_GymnastiquePromotionelMixte:
+        return {SPORTS_GYMNASTIQUE_ID_DEFAULT, "Promotionnel mixte", "", ""};
+    case cs_GymnastiqueEliteHomme:
+        return {SPORTS_GYMNASTIQUE_ID_DEFAULT, "Elite homme", "", ""};
+    case cs_GymnastiquePromotionelLycee:
+        return {SPORTS_GYMNASTIQUE_ID_DEFAULT, "Promotionnel", "", "CJ GYM PROMO 2025"};
+    case cs_Escalade:
+        return {SPORTS_ESCALADE_ID_DEFAULT, "", "", ""};
+    case cs_Vtt_Individuel:
+        return {SPORTS_VTT_ID_DEFAULT, "", "Individuel", ""};
+    case cs_Vtt_Equipe:
+        return {SPORTS_VTT_ID_DEFAULT, "", "Ind. et équipe", ""};
+    case cs_Raquette_Badminton:
+        return {SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT, "", "Individuel", ""};
+    case cs_Raquette_Badminton_Equipe:
+        return {SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT, "", "Ind. et équipe", ""};
+    case cs_Raquette_TennisTable:
+        return {SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT, "", "Individuel", ""};
+    case cs_Raquette_TennisTable_Equipe:
+        return {SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT, "", "Ind. et équipe", ""};
+    default:
+        return {0, "", "", ""};
     }
 }
 

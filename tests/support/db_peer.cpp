@@ -13,7 +13,8 @@ int main(int argc, char **argv)
         return 2;
     try {
         TDB db(QString::fromLocal8Bit(argv[1]));
-        db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, 'peer')"), {QString::fromLatin1(argv[2]).toInt()});
+        db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, 'peer')"),
+                   {QString::fromLatin1(argv[2]).toInt()});
         std::printf("%d\n", db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", qPrintable(sqlErrorText(e)));

@@ -44,12 +44,21 @@ TEST(FederationEditors, HeatAndLane)
 {
     // starting from heat 7, lane 8
     const TwoPartCase cases[] = {
-        {QStringLiteral("3-5"), 3, 5},  {QStringLiteral("3 5"), 3, 5}, {QStringLiteral("3.5"), 3, 5},
-        {QStringLiteral("3/5"), 3, 5},  {QStringLiteral("3:5"), 3, 5}, {QStringLiteral("3;5"), 3, 5},
-        {QStringLiteral("3,5"), 3, 5},  {QStringLiteral("12"), 12, 0}, {QStringLiteral("2/4/9"), 2, 4},
-        {QStringLiteral(""), 0, 0},     {QStringLiteral("/6"), 0, 6},
+        {QStringLiteral("3-5"), 3, 5},
+        {QStringLiteral("3 5"), 3, 5},
+        {QStringLiteral("3.5"), 3, 5},
+        {QStringLiteral("3/5"), 3, 5},
+        {QStringLiteral("3:5"), 3, 5},
+        {QStringLiteral("3;5"), 3, 5},
+        {QStringLiteral("3,5"), 3, 5},
+        {QStringLiteral("12"), 12, 0},
+        {QStringLiteral("2/4/9"), 2, 4},
+        {QStringLiteral(""), 0, 0},
+        {QStringLiteral("/6"), 0, 6},
         // refused: the row keeps its values
-        {QStringLiteral("abc"), 7, 8},  {QStringLiteral("3/x"), 7, 8}, {QStringLiteral("x-5"), 7, 8},
+        {QStringLiteral("abc"), 7, 8},
+        {QStringLiteral("3/x"), 7, 8},
+        {QStringLiteral("x-5"), 7, 8},
     };
     for (const auto &c : cases) {
         const rInscriptionInput r = typeInto<TInputSerieCouloirEditLink>(withTour(7, 8, 0), c.typed);
@@ -68,7 +77,9 @@ TEST(FederationEditors, HeatAndLane)
 TEST(FederationEditors, HeatAloneKeepsTheLaneUnlessANumberFollows)
 {
     const TwoPartCase cases[] = {
-        {QStringLiteral("12"), 12, 8},  {QStringLiteral("3-5"), 3, 5}, {QStringLiteral("3-x"), 3, 8},
+        {QStringLiteral("12"), 12, 8},
+        {QStringLiteral("3-5"), 3, 5},
+        {QStringLiteral("3-x"), 3, 8},
         {QStringLiteral("abc"), 7, 8},
     };
     for (const auto &c : cases) {
@@ -90,11 +101,18 @@ TEST(FederationEditors, GroupAndOrder)
 {
     // starting from group E (5), order 9
     const TwoPartCase cases[] = {
-        {QStringLiteral("B12"), 2, 12},  {QStringLiteral("B/12"), 2, 12}, {QStringLiteral("b 12"), 2, 12},
-        {QStringLiteral("C"), 3, 0},     {QStringLiteral("c7"), 3, 7},    {QStringLiteral("/5"), 0, 5},
-        {QStringLiteral("12/3"), 12, 3}, {QStringLiteral("Z1"), 26, 1},
+        {QStringLiteral("B12"), 2, 12},
+        {QStringLiteral("B/12"), 2, 12},
+        {QStringLiteral("b 12"), 2, 12},
+        {QStringLiteral("C"), 3, 0},
+        {QStringLiteral("c7"), 3, 7},
+        {QStringLiteral("/5"), 0, 5},
+        {QStringLiteral("12/3"), 12, 3},
+        {QStringLiteral("Z1"), 26, 1},
         // refused
-        {QStringLiteral("abc"), 5, 9},   {QStringLiteral("AB/3"), 5, 9},  {QStringLiteral("B/x"), 5, 9},
+        {QStringLiteral("abc"), 5, 9},
+        {QStringLiteral("AB/3"), 5, 9},
+        {QStringLiteral("B/x"), 5, 9},
     };
     for (const auto &c : cases) {
         const rInscriptionInput r = typeInto<TInputGroupeEtOrdreEditLink>(withTour(5, 0, 9), c.typed);

@@ -2,11 +2,11 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aApplication.h"
-#include "ui/fAPropos.h"
-#include "ui/fSuiviVersions.h"
 #include "core/uDialogService.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "ui/fAPropos.h"
+#include "ui/fSuiviVersions.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -47,7 +47,9 @@ TEST_F(AProposTest, Values)
         setApplicationParametre(APP_SERVEUR_TESSOR, QString::fromLatin1(c.tessor));
         auto form = TFormBase::createForm<TFormAPropos>();
         EXPECT_EQ(form->lblAppVersion->text(), GetAppVersionStr());
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(form->lblAppVersion->text()).hasMatch());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"))
+                        .match(form->lblAppVersion->text())
+                        .hasMatch());
         EXPECT_EQ(form->lblBddVersion->text(), QStringLiteral("37.0"));
         EXPECT_EQ(form->lblMacAdresse2->text(), GetMacAddress());
         EXPECT_EQ(form->lblZenthaServeur->text(), QString::fromLatin1(c.zenthaText));
@@ -60,7 +62,8 @@ TEST_F(AProposTest, ShiftClickOnServeursSwitchesDebugOnAndLogsIt)
     auto form = TFormBase::createForm<TFormAPropos>();
     form->show();
     const auto logged = [] {
-        return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM LOGS WHERE DESCRIPTION LIKE 'Mode debug%'"), -1);
+        return iAccessDB->getQueryIntValue(
+            QStringLiteral("SELECT COUNT(*) FROM LOGS WHERE DESCRIPTION LIKE 'Mode debug%'"), -1);
     };
     QTest::mouseClick(form->Label4, Qt::LeftButton);
     EXPECT_FALSE(igSession.mode_debug);
@@ -82,16 +85,19 @@ TEST(SuiviVersion, LineBuilders)
               QStringLiteral("<span style=\"color:#004a7f; font-weight:bold;\">Version 1.0.61.3&nbsp;</span>-&nbsp;"
                              "<span style=\"color:#808080;\">05/11/2026</span>"));
     EXPECT_EQ(F::addEvolutionText(QStringLiteral("Cross :")),
-              QStringLiteral("<span style=\"color:#000000; font-weight:bold;\">") + nb.repeated(3) + QStringLiteral("-&nbsp;Cross&nbsp;:</span>"));
-    EXPECT_EQ(F::addCorrectifTitle(true),
-              QStringLiteral("<span style=\"color:#ff6a00; font-weight:bold;\">") + nb.repeated(4) +
-                  QStringLiteral("Correctifs&nbsp;:&nbsp;</span>"));
+              QStringLiteral("<span style=\"color:#000000; font-weight:bold;\">") + nb.repeated(3) +
+                  QStringLiteral("-&nbsp;Cross&nbsp;:</span>"));
+    EXPECT_EQ(F::addCorrectifTitle(true), QStringLiteral("<span style=\"color:#ff6a00; font-weight:bold;\">") +
+                                              nb.repeated(4) + QStringLiteral("Correctifs&nbsp;:&nbsp;</span>"));
     EXPECT_TRUE(F::addCorrectifTitle(false).contains(QStringLiteral("Correctif&nbsp;:")));
     EXPECT_EQ(F::addEvolutionSubText(QStringLiteral("a < b")),
-              QStringLiteral("<span style=\"color:#000000;\">") + nb.repeated(12) + QStringLiteral("\u2022&nbsp;a&nbsp;&lt;&nbsp;b</span>"));
-    EXPECT_TRUE(F::addCorrectifDetailSubText(QStringLiteral("x")).contains(nb.repeated(22) + QStringLiteral("\u25E6&nbsp;x")));
+              QStringLiteral("<span style=\"color:#000000;\">") + nb.repeated(12) +
+                  QStringLiteral("\u2022&nbsp;a&nbsp;&lt;&nbsp;b</span>"));
+    EXPECT_TRUE(
+        F::addCorrectifDetailSubText(QStringLiteral("x")).contains(nb.repeated(22) + QStringLiteral("\u25E6&nbsp;x")));
     EXPECT_TRUE(F::addCorrectifText(QStringLiteral("x")).contains(QStringLiteral("font-style:italic;")));
-    EXPECT_TRUE(F::addCommentText(QStringLiteral("x")).startsWith(QStringLiteral("<span style=\"color:#808080; font-style:italic;\">")));
+    EXPECT_TRUE(F::addCommentText(QStringLiteral("x"))
+                    .startsWith(QStringLiteral("<span style=\"color:#808080; font-style:italic;\">")));
     EXPECT_EQ(F::addSubEvolutionText(QStringLiteral("  - y")), QStringLiteral("&nbsp;&nbsp;-&nbsp;y"));
 }
 
@@ -108,10 +114,11 @@ TEST(SuiviVersion, RecentThenAll)
     const QStringList recent = TFormSuiviVersion::buildLines(false);
     const QStringList all = TFormSuiviVersion::buildLines(true);
     ASSERT_GE(recent.size(), 4);
-    EXPECT_EQ(recent[0], TFormSuiviVersion::addNewVersionText(QStringLiteral("1.0.61.3"), QStringLiteral("05/11/2026")));
+    EXPECT_EQ(recent[0],
+              TFormSuiviVersion::addNewVersionText(QStringLiteral("1.0.61.3"), QStringLiteral("05/11/2026")));
     EXPECT_EQ(recent[1], TFormSuiviVersion::addEvolutionText(QStringLiteral("Cross :")));
-    EXPECT_EQ(recent[2], TFormSuiviVersion::addEvolutionSubText(
-                             QStringLiteral("Amélioration prise en compte des catégories principales et secondaires.")));
+    EXPECT_EQ(recent[2], TFormSuiviVersion::addEvolutionSubText(QStringLiteral(
+                             "Amélioration prise en compte des catégories principales et secondaires.")));
     EXPECT_EQ(recent[3], TFormSuiviVersion::addSeparatorText());
 
     const QStringList r = versions(recent);

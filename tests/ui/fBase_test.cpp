@@ -1,15 +1,15 @@
-#include "ui/cEditors.h"
-#include "ui/fBaseNoResize.h"
-#include "ui/fListBaseTools.h"
 #include "core/uDialogService.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "ui/cEditors.h"
+#include "ui/fBaseNoResize.h"
+#include "ui/fListBaseTools.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -24,10 +24,7 @@ QString appName()
 class TFormSample : public TFormBaseNoResize {
     Q_OBJECT
 public:
-    explicit TFormSample(const QString &caption = QStringLiteral("<APP_NAME> - Détails"))
-    {
-        setWindowTitle(caption);
-    }
+    explicit TFormSample(const QString &caption = QStringLiteral("<APP_NAME> - Détails")) { setWindowTitle(caption); }
     int adds = 0;
     bool cancelable = true;
     void AddClic() override { ++adds; }
@@ -241,8 +238,7 @@ TEST(TFormListBaseTools, ColumnWidthsFromRatios)
         {{40, 60}, 2, 1000, {400, 600}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TFormListBaseTools::columnWidthsFromRatios(c.ratios, c.columns, c.width), c.widths)
-            << c.width;
+        EXPECT_EQ(TFormListBaseTools::columnWidthsFromRatios(c.ratios, c.columns, c.width), c.widths) << c.width;
 }
 
 TEST(TFormListBaseTools, ListColumnsFollowTheRatios)
@@ -514,8 +510,9 @@ TEST(TCommonEditIntLink, Conversions)
         QString text;
         int value;
         bool whole;
-    } cases[] = {{QStringLiteral("12"), 12, true},  {QStringLiteral(" 7 "), 7, true}, {QStringLiteral("-3"), -3, true},
-                 {QStringLiteral("abc"), 0, false}, {QStringLiteral(""), 0, false},   {QStringLiteral("1.5"), 0, false}};
+    } cases[] = {{QStringLiteral("12"), 12, true}, {QStringLiteral(" 7 "), 7, true},
+                 {QStringLiteral("-3"), -3, true}, {QStringLiteral("abc"), 0, false},
+                 {QStringLiteral(""), 0, false},   {QStringLiteral("1.5"), 0, false}};
     for (const auto &c : cases) {
         EXPECT_EQ(TCommonEditIntLink::convertStrToInt(c.text), c.value) << c.text.toStdString();
         EXPECT_EQ(TCommonEditIntLink::isIntText(c.text), c.whole) << c.text.toStdString();

@@ -3,10 +3,10 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aCguUtilisateurs.h"
-#include "ui/fCGU.h"
-#include "ui/fCGUContent.h"
 #include "core/uDialogService.h"
 #include "core/uTools.h"
+#include "ui/fCGU.h"
+#include "ui/fCGUContent.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -19,12 +19,16 @@ namespace {
 
 class CguTest : public TDialogDatabaseTest {
 protected:
-    static int rows() { return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CGU_UTILISATEURS"), -1); }
+    static int rows()
+    {
+        return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CGU_UTILISATEURS"), -1);
+    }
     static void insert(const QString &user, const QString &version, const QString &stamp)
     {
-        iAccessDB->execSQL(QStringLiteral("INSERT INTO CGU_UTILISATEURS (UTILISATEUR, VERSION_CGU, DATE_HEURE_ACCEPTATION) "
-                                          "VALUES (?, ?, ?)"),
-                           {user, version, QDateTime::fromString(stamp, QStringLiteral("dd/MM/yyyy HH:mm:ss"))});
+        iAccessDB->execSQL(
+            QStringLiteral("INSERT INTO CGU_UTILISATEURS (UTILISATEUR, VERSION_CGU, DATE_HEURE_ACCEPTATION) "
+                           "VALUES (?, ?, ?)"),
+            {user, version, QDateTime::fromString(stamp, QStringLiteral("dd/MM/yyyy HH:mm:ss"))});
     }
 };
 
@@ -111,8 +115,8 @@ TEST_F(CguTest, Zoom)
     // the wheel zooms with Ctrl only
     form->FZoom = form->FLastZoom = 100;
     auto wheel = [&](Qt::KeyboardModifiers modifiers, int delta) {
-        QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase,
-                      false);
+        QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
         QApplication::sendEvent(form->WebBrowser->viewport(), &e);
     };
     wheel(Qt::NoModifier, 120);

@@ -2,18 +2,18 @@
 #include "support/TestDatabase.h"
 
 #include "core/DataModSGBD.h"
-#include "platform/widgets/StatusBar.h"
 #include "core/aCguUtilisateurs.h"
 #include "core/aParametres.h"
-#include "ui/fCGU.h"
-#include "ui/fConnexion.h"
-#include "ui/fMain.h"
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
-#include "exchange/uPlatformClient.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
+#include "exchange/uPlatformClient.h"
+#include "platform/widgets/StatusBar.h"
+#include "ui/fCGU.h"
+#include "ui/fConnexion.h"
+#include "ui/fMain.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -66,7 +66,8 @@ protected:
         TDatabaseTest::TearDown();
     }
     static QString autoConnect() { return GetCommonAppDataDirectoryBdd() + QStringLiteral("auto_connect.ini"); }
-    static void writeAutoConnect(const QByteArray &content, QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner)
+    static void writeAutoConnect(const QByteArray &content,
+                                 QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner)
     {
         QFile f(autoConnect());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -89,11 +90,8 @@ TEST(AutoConnect, SectionByPlatformProfile)
         const char *profile;
         const char *section;
     } cases[] = {
-        {"ts_prod", "AUTO_CONNECT_PROD"},
-        {"ts_prod_temp", "AUTO_CONNECT_PROD"},
-        {"ts_dev", "AUTO_CONNECT_DEV"},
-        {"ts_test", "AUTO_CONNECT_TEST"},
-        {"ts_recette", "AUTO_CONNECT_ts_recette"},
+        {"ts_prod", "AUTO_CONNECT_PROD"}, {"ts_prod_temp", "AUTO_CONNECT_PROD"},     {"ts_dev", "AUTO_CONNECT_DEV"},
+        {"ts_test", "AUTO_CONNECT_TEST"}, {"ts_recette", "AUTO_CONNECT_ts_recette"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TFormConnexion::autoConnectSection(QString::fromLatin1(c.profile)), QString::fromLatin1(c.section))
@@ -113,16 +111,38 @@ TEST_F(ConnexionTest, AutoConnectFileReadOnlyWhenPrivate)
     };
     const Case cases[] = {
         {"no file", [] {}, "ts_prod", false, {}, {}, false},
-        {"private file", [&] { writeAutoConnect(kProdOnly, owner); }, "ts_prod", true, QStringLiteral("jeanne@exemple.fr"),
-         QStringLiteral("secret-123"), false},
+        {"private file", [&] { writeAutoConnect(kProdOnly, owner); }, "ts_prod", true,
+         QStringLiteral("jeanne@exemple.fr"), QStringLiteral("secret-123"), false},
         {"read only by its owner", [&] { writeAutoConnect(kProdOnly, QFile::ReadOwner); }, "ts_prod_temp", true,
          QStringLiteral("jeanne@exemple.fr"), QStringLiteral("secret-123"), false},
         {"other profile's section only", [&] { writeAutoConnect(kProdOnly, owner); }, "ts_test", true, {}, {}, false},
-        {"malformed", [&] { writeAutoConnect(QByteArray("\x00\xff[[AUTO_CONNECT_PROD\nLOGIN\n=x\n", 30), owner); }, "ts_prod",
-         true, {}, {}, false},
-        {"readable by others", [&] { writeAutoConnect(kProdOnly, owner | QFile::ReadOther); }, "ts_prod", false, {}, {}, true},
-        {"readable by the group", [&] { writeAutoConnect(kProdOnly, owner | QFile::ReadGroup); }, "ts_prod", false, {}, {}, true},
-        {"writable by the group", [&] { writeAutoConnect(kProdOnly, owner | QFile::WriteGroup); }, "ts_prod", false, {}, {},
+        {"malformed",
+         [&] { writeAutoConnect(QByteArray("\x00\xff[[AUTO_CONNECT_PROD\nLOGIN\n=x\n", 30), owner); },
+         "ts_prod",
+         true,
+         {},
+         {},
+         false},
+        {"readable by others",
+         [&] { writeAutoConnect(kProdOnly, owner | QFile::ReadOther); },
+         "ts_prod",
+         false,
+         {},
+         {},
+         true},
+        {"readable by the group",
+         [&] { writeAutoConnect(kProdOnly, owner | QFile::ReadGroup); },
+         "ts_prod",
+         false,
+         {},
+         {},
+         true},
+        {"writable by the group",
+         [&] { writeAutoConnect(kProdOnly, owner | QFile::WriteGroup); },
+         "ts_prod",
+         false,
+         {},
+         {},
          true},
         {"a folder", [] { QDir().mkpath(autoConnect()); }, "ts_prod", false, {}, {}, true},
     };
@@ -217,7 +237,8 @@ TEST_F(ConnexionTest, FailedProfileCall)
 
     form->chbxSaveLogin->setChecked(false);
     form->btnConnecterClick();
-    EXPECT_EQ(getParametre(PARAM_CONNECT_LOGIN), QStringLiteral("ancien@exemple.fr")) << "not remembering keeps the old login";
+    EXPECT_EQ(getParametre(PARAM_CONNECT_LOGIN), QStringLiteral("ancien@exemple.fr"))
+        << "not remembering keeps the old login";
     EXPECT_EQ(getParametre(PARAM_SAVE_IDS_ON_CONNECT), QStringLiteral("0"));
 
     form->chbxSaveLogin->setChecked(true);
@@ -275,8 +296,9 @@ TEST_F(ConnexionTest, TermsRefusedAtLoginDisconnects)
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_EQ(form->result(), mrCancel);
     EXPECT_FALSE(igUtilisateur.userIsConnected(false));
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
-                                    "Vous ne pouvez pas utiliser l'application en mode connecté, si vous ne validez pas les CGU !")});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral(
+                  "Vous ne pouvez pas utiliser l'application en mode connecté, si vous ne validez pas les CGU !")});
     EXPECT_EQ(main->StatusBar1->PanelText(0), QStringLiteral("Aucun utilisateur connecté"));
     EXPECT_FALSE(existCguEntriesForUserAndVersion(QStringLiteral("paul@exemple.fr"), GetAppVersionStr()));
 }

@@ -1,27 +1,27 @@
 #include "support/TestDatabase.h"
 
 #include "core/DataModSGBD.h"
-#include "platform/FbClient.h"
-#include "platform/widgets/StatusBar.h"
-#include "platform/TSlotLock.h"
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
-#include "ui/fCopieCollerBdd.h"
-#include "ui/fDatabase.h"
-#include "ui/fExecQuery.h"
-#include "ui/fMain.h"
-#include "ui/fParametres.h"
-#include "ui/fUtilisateur.h"
-#include "model/uChampionnats.h"
 #include "core/uCheckDatabase.h"
 #include "core/uConstantes.h"
 #include "core/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
 #include "core/uSession.h"
-#include "ui/uShellWindows.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
+#include "model/uChampionnats.h"
+#include "platform/FbClient.h"
+#include "platform/TSlotLock.h"
+#include "platform/widgets/StatusBar.h"
+#include "ui/fCopieCollerBdd.h"
+#include "ui/fDatabase.h"
+#include "ui/fExecQuery.h"
+#include "ui/fMain.h"
+#include "ui/fParametres.h"
+#include "ui/fUtilisateur.h"
+#include "ui/uShellWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +65,10 @@ protected:
         for (const QString &f : bdd.entryList({QStringLiteral("copie_*"), QStringLiteral("OBRIX.FDB-*")}, QDir::Files))
             bdd.remove(f);
     }
-    static int count(const QString &table) { return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM ") + table, -1); }
+    static int count(const QString &table)
+    {
+        return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM ") + table, -1);
+    }
     static QStringList bddFiles(const QString &pattern)
     {
         return QDir(GetCommonAppDataDirectoryBdd()).entryList({pattern}, QDir::Files);
@@ -86,9 +89,11 @@ QString makeDatabase(const QString &folder, const QString &version, const QStrin
     conn->open();
     {
         fb::TFbTransaction tr(conn);
-        tr.execute(QStringLiteral("UPDATE OR INSERT INTO APPLICATION (CLE, VALEUR) VALUES ('BDD_VERSION', ?) MATCHING (CLE)"),
-                   {version});
-        tr.execute(QStringLiteral("UPDATE OR INSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('MARQUE', ?) MATCHING (CLE)"), {marker});
+        tr.execute(
+            QStringLiteral("UPDATE OR INSERT INTO APPLICATION (CLE, VALEUR) VALUES ('BDD_VERSION', ?) MATCHING (CLE)"),
+            {version});
+        tr.execute(QStringLiteral("UPDATE OR INSERT INTO PARAMETRES (CLE, VALEUR) VALUES ('MARQUE', ?) MATCHING (CLE)"),
+                   {marker});
         tr.commit();
     }
     conn->close();
@@ -165,16 +170,17 @@ TEST_F(ToolsTest, DatabaseWindowCountsAndDebugTools)
     EXPECT_EQ(debug->btnActions->text(), QStringLiteral("[!Outils sur la base!]"));
 
     const QStringList lines = TFormDatabase::tableColumnsLines(QStringLiteral("PARAMETRES"));
-    EXPECT_EQ(lines, (QStringList{QString(59, QLatin1Char('-')), QStringLiteral("PARAMETRES"), QString(59, QLatin1Char('.')),
-                                  QStringLiteral("CLE - VARCHAR(255)"), QStringLiteral("VALEUR - VARCHAR(1000)"),
-                                  QString(59, QLatin1Char('-'))}));
+    EXPECT_EQ(lines, (QStringList{QString(59, QLatin1Char('-')), QStringLiteral("PARAMETRES"),
+                                  QString(59, QLatin1Char('.')), QStringLiteral("CLE - VARCHAR(255)"),
+                                  QStringLiteral("VALEUR - VARCHAR(1000)"), QString(59, QLatin1Char('-'))}));
     EXPECT_TRUE(TFormDatabase::tableColumnsLines(QStringLiteral("LOGS")).contains(QStringLiteral("ID")));
 }
 
 TEST_F(ToolsTest, EmptyingASatellitePostMakesItCentral)
 {
     buildDemoDatabase(5);
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant, demoDatabase().structureNumec));
+    ASSERT_TRUE(
+        igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant, demoDatabase().structureNumec));
     setParametre(PARAM_POSTE_SATELLITE, QStringLiteral("1"));
     igSession.poste_satellite = true;
     auto main = TFormBase::createForm<TFormMain>();
@@ -196,7 +202,8 @@ TEST_F(ToolsTest, EmptyingASatellitePostMakesItCentral)
     EXPECT_EQ(igCurrentChampionnat.data.identifiant, EMPTY_INT_ID);
     EXPECT_EQ(main->StatusBar1->PanelText(3), QStringLiteral("POSTE CENTRAL [PRINCIPAL]"));
     EXPECT_EQ(main->StatusBar1->PanelText(1), QStringLiteral("Aucun championnat sélectionné"));
-    EXPECT_EQ(count(QStringLiteral("LOGS WHERE DESCRIPTION = 'Demande de suppression du contenu de la base de données'")), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("LOGS WHERE DESCRIPTION = 'Demande de suppression du contenu de la base de données'")), 1);
 }
 
 TEST_F(ToolsTest, FirebirdToolsOutputInTheMemoViewer)
@@ -218,14 +225,16 @@ TEST_F(ToolsTest, SqlConsoleRunsAStatementOnceAndListsRows)
     auto form = TFormBase::createForm<TFormExecQuery>();
     EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("Memo"));
     // a table without a key: a second run would add a second row
-    form->Memo1->setPlainText(QStringLiteral("INSERT INTO CGU_UTILISATEURS (UTILISATEUR, VERSION_CGU) VALUES ('console', '9')"));
+    form->Memo1->setPlainText(
+        QStringLiteral("INSERT INTO CGU_UTILISATEURS (UTILISATEUR, VERSION_CGU) VALUES ('console', '9')"));
     form->btnExecuteClick();
     EXPECT_EQ(count(QStringLiteral("CGU_UTILISATEURS")), 1);
     EXPECT_EQ(form->Memo1->toPlainText().count(QLatin1Char('\n')), 0) << "a statement lists nothing";
 
     form->Memo1->setPlainText(QStringLiteral("SELECT UTILISATEUR, VERSION_CGU FROM CGU_UTILISATEURS"));
     form->btnExecuteClick();
-    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("SELECT UTILISATEUR, VERSION_CGU FROM CGU_UTILISATEURS\n, console, 9"));
+    EXPECT_EQ(form->Memo1->toPlainText(),
+              QStringLiteral("SELECT UTILISATEUR, VERSION_CGU FROM CGU_UTILISATEURS\n, console, 9"));
 
     form->Memo1->setPlainText(QStringLiteral("SELEKT rien"));
     form->btnExecuteClick();
@@ -237,7 +246,8 @@ TEST_F(ToolsTest, SqlConsoleRunsAStatementOnceAndListsRows)
 
 TEST_F(ToolsTest, CopyKeepsALocalCopyAndRefusesTheSameSecondTwice)
 {
-    EXPECT_EQ(TFormCopieCollerBdd::copyFileName(TFormCopieCollerBdd::now()), QStringLiteral("copie_20261105_143000_OBRIX.FDB"));
+    EXPECT_EQ(TFormCopieCollerBdd::copyFileName(TFormCopieCollerBdd::now()),
+              QStringLiteral("copie_20261105_143000_OBRIX.FDB"));
     QTemporaryDir outside;
     QString destination = outside.filePath(QStringLiteral("sauvegarde.fdb"));
     QStringList proposed;
@@ -274,8 +284,8 @@ TEST_F(ToolsTest, CopyKeepsALocalCopyAndRefusesTheSameSecondTwice)
     dialogs.messages.clear();
     form->btnCopierClick();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.first().startsWith(
-        QStringLiteral("Une erreur est survenue pendant la copie de la base de données dans le répertoire de destination : ")));
+    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral(
+        "Une erreur est survenue pendant la copie de la base de données dans le répertoire de destination : ")));
     EXPECT_EQ(QFileInfo(destination).size(), size);
 
     // cancelled dialog: nothing
@@ -346,7 +356,9 @@ TEST_F(ToolsTest, PasteReplacesTheDatabaseAndRestarts)
     QTemporaryDir outside;
     setParametre(QStringLiteral("MARQUE"), QStringLiteral("originale"));
     const QString chosen = makeDatabase(outside.path(), QStringLiteral("37"), QStringLiteral("collée"));
-    shellActions().getOpenFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return chosen; };
+    shellActions().getOpenFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return chosen;
+    };
     auto form = TFormBase::createForm<TFormCopieCollerBdd>();
     form->btnCollerClick();
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Coller terminé.\r\nL'application va redémarrer...")});
@@ -356,7 +368,8 @@ TEST_F(ToolsTest, PasteReplacesTheDatabaseAndRestarts)
     EXPECT_TRUE(QFile::exists(chosen)) << "the chosen file stays where it was";
     // the safety copy holds the database that was replaced
     ASSERT_EQ(bddFiles(QStringLiteral("copie_*")), QStringList{QStringLiteral("copie_20261105_143000_OBRIX.FDB")});
-    auto conn = fb::TFbConnection::create(GetCommonAppDataDirectoryBdd() + QStringLiteral("copie_20261105_143000_OBRIX.FDB"));
+    auto conn =
+        fb::TFbConnection::create(GetCommonAppDataDirectoryBdd() + QStringLiteral("copie_20261105_143000_OBRIX.FDB"));
     conn->open();
     {
         fb::TFbTransaction tr(conn, true);

@@ -2,6 +2,11 @@
 #include "support/TestDatabase.h"
 
 #include "core/DataModSGBD.h"
+#include "core/uDebugLog.h"
+#include "core/uDialogService.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
+#include "model/uChampionnats.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDebugMemo.h"
 #include "ui/fDisplayLogs.h"
@@ -10,23 +15,18 @@
 #include "ui/fInputText.h"
 #include "ui/fListBaseTools.h"
 #include "ui/fModeImpression.h"
-#include "model/uChampionnats.h"
-#include "core/uDebugLog.h"
-#include "core/uDialogService.h"
-#include "core/uSession.h"
-#include "core/uTools.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -38,8 +38,7 @@
 
 namespace {
 
-template <class F>
-F *as(QWidget *w)
+template <class F> F *as(QWidget *w)
 {
     auto *f = qobject_cast<F *>(w);
     EXPECT_TRUE(f) << "unexpected window " << (w ? w->metaObject()->className() : "none");
@@ -76,7 +75,9 @@ TEST(TFormCurrentOrAll, Answers)
         {true, [](TFormCurrentOrAll *f) { f->close(); }, pi_aucune},
         // under load the window may not have its focus yet: the key then goes to the window itself
         {true,
-         [](TFormCurrentOrAll *f) { QTest::keyClick(f->focusWidget() ? f->focusWidget() : static_cast<QWidget *>(f), Qt::Key_Escape); },
+         [](TFormCurrentOrAll *f) {
+             QTest::keyClick(f->focusWidget() ? f->focusWidget() : static_cast<QWidget *>(f), Qt::Key_Escape);
+         },
          pi_aucune},
         {true, [](TFormCurrentOrAll *f) { f->btnSelectionner->click(); }, pi_courante},
         {true,
@@ -234,13 +235,14 @@ TEST(PrintClassementPerimetre, RoundThenCompetition)
              f->btnSelectionner->click();
          },
          true, -9999, -9999, -9999, pi_toutes},
-        {[](TFormCurrentOrAll *f) { f->btnSelectionner->click(); },
-         [](TFormCurrentOrAll *f) { f->Button1->click(); }, false, -9999, -9999, 1, pi_aucune},
+        {[](TFormCurrentOrAll *f) { f->btnSelectionner->click(); }, [](TFormCurrentOrAll *f) { f->Button1->click(); },
+         false, -9999, -9999, 1, pi_aucune},
     };
     for (const auto &c : cases) {
         ModalScript script({[&](QWidget *w) {
                                 auto *f = as<TFormCurrentOrAll>(w);
-                                EXPECT_TRUE(f->rbtnCurrent->text().startsWith(QStringLiteral("UNIQUEMENT pour le tour \"")));
+                                EXPECT_TRUE(
+                                    f->rbtnCurrent->text().startsWith(QStringLiteral("UNIQUEMENT pour le tour \"")));
                                 EXPECT_TRUE(f->rbtnCurrent->text().endsWith(QLatin1Char('"')));
                                 EXPECT_EQ(f->rBtnAll->text(), QStringLiteral("Pour tous les tours"));
                                 c.round(f);
@@ -364,22 +366,24 @@ TEST_F(LogListTest, EmptyTableEmptyList)
     auto form = TFormBase::createForm<TFormListBaseTools1>();
     form->fill();
     EXPECT_EQ(form->vstListe->TotalCount(), 0);
-    EXPECT_EQ(form->Caption(),
-              QStringLiteral("Arenov - ") + GetAppVersionStr() + QStringLiteral(" - Affichage des logs de l'application"));
+    EXPECT_EQ(form->Caption(), QStringLiteral("Arenov - ") + GetAppVersionStr() +
+                                   QStringLiteral(" - Affichage des logs de l'application"));
 }
 
 TEST_F(LogListTest, NewestFirstAndSortable)
 {
     const auto at = [](int day, int hour) { return QDateTime(QDate(2024, 9, day), QTime(hour, 7, 0)); };
-    const QString sql = QStringLiteral("INSERT INTO LOGS (ID, DATE_HEURE, DESCRIPTION) VALUES (GEN_ID(GEN_LOGS, 1), ?, ?)");
+    const QString sql =
+        QStringLiteral("INSERT INTO LOGS (ID, DATE_HEURE, DESCRIPTION) VALUES (GEN_ID(GEN_LOGS, 1), ?, ?)");
     iAccessDB->execSQL(sql, {at(5, 13), QStringLiteral("Lancement de l'application")});
     iAccessDB->execSQL(sql, {at(6, 9), QStringLiteral("Connexion")});
     iAccessDB->execSQL(sql, {at(4, 8), QStringLiteral("Ancien")});
     auto form = TFormBase::createForm<TFormListBaseTools1>();
     form->fill();
-    EXPECT_EQ(listTexts(form->vstListe), (QStringList{QStringLiteral("06/09/2024 09:07:00|Normal|Connexion"),
-                                                      QStringLiteral("05/09/2024 13:07:00|Normal|Lancement de l'application"),
-                                                      QStringLiteral("04/09/2024 08:07:00|Normal|Ancien")}));
+    EXPECT_EQ(listTexts(form->vstListe),
+              (QStringList{QStringLiteral("06/09/2024 09:07:00|Normal|Connexion"),
+                           QStringLiteral("05/09/2024 13:07:00|Normal|Lancement de l'application"),
+                           QStringLiteral("04/09/2024 08:07:00|Normal|Ancien")}));
     emit form->vstListe->header()->sectionClicked(0);
     EXPECT_TRUE(listTexts(form->vstListe).first().endsWith(QStringLiteral("Ancien")));
     emit form->vstListe->header()->sectionClicked(2);

@@ -1,22 +1,22 @@
 #include "support/TestDatabase.h"
 
 #include "core/DataModSGBD.h"
-#include "platform/widgets/StatusBar.h"
 #include "core/aApplication.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/aParametres.h"
-#include "ui/fMain.h"
-#include "model/uChampionnats.h"
 #include "core/uConstantes.h"
 #include "core/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
-#include "exchange/uPlatformClient.h"
 #include "core/uSession.h"
-#include "ui/uShellWindows.h"
-#include "ui/uSportDispatch.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
+#include "exchange/uPlatformClient.h"
+#include "model/uChampionnats.h"
+#include "platform/widgets/StatusBar.h"
+#include "ui/fMain.h"
+#include "ui/uShellWindows.h"
+#include "ui/uSportDispatch.h"
 #include "ui/uVisualStyle.h"
 
 #include <QAction>
@@ -94,7 +94,8 @@ protected:
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(championnat, demoDatabase().structureNumec));
     }
     // A current championship of the kind given by its sport, type and mode, without the database.
-    static void setCurrent(int sportId, const QString &type, const QString &mode, const QString &titre = QStringLiteral("Essai"))
+    static void setCurrent(int sportId, const QString &type, const QString &mode,
+                           const QString &titre = QStringLiteral("Essai"))
     {
         rChampionnat &c = igCurrentChampionnat.data;
         c = rChampionnat();
@@ -140,13 +141,16 @@ TEST_F(MainWindowTest, StatusPanelsBySession)
          0, QStringLiteral("Durand Paul")},
         {"no championship", [] {}, 1, QStringLiteral("Aucun championnat sélectionné")},
         {"no results", [] {}, 2, QStringLiteral("Aucun résultat en local")},
-        {"results", [] {
-             iAccessDB->execSQL(QStringLiteral("INSERT INTO RESULTATS (NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, "
-                                               "TYPE_RESULTAT, VALEUR_RESULTAT) VALUES ('E1', 'S1', 1, 1, 1, '12')"));
+        {"results",
+         [] {
+             iAccessDB->execSQL(
+                 QStringLiteral("INSERT INTO RESULTATS (NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, "
+                                "TYPE_RESULTAT, VALEUR_RESULTAT) VALUES ('E1', 'S1', 1, 1, 1, '12')"));
          },
          2, QStringLiteral("Résultats présents en LOCAL")},
         {"central, main instance", [] {}, 3, QStringLiteral("POSTE CENTRAL [PRINCIPAL]")},
-        {"central, secondary instance", [] { igMutexForMultiLaunch.indice = 2; }, 3, QStringLiteral("POSTE CENTRAL [SECONDAIRE]")},
+        {"central, secondary instance", [] { igMutexForMultiLaunch.indice = 2; }, 3,
+         QStringLiteral("POSTE CENTRAL [SECONDAIRE]")},
         {"satellite", [] { igSession.poste_satellite = true; }, 3, QStringLiteral("POSTE SATELLITE [PRINCIPAL]")},
         {"no mode", [] {}, 4, QString()},
         {"debug", [] { igSession.mode_debug = true; }, 4, QStringLiteral("MODE : DEBUG")},
@@ -169,7 +173,8 @@ TEST_F(MainWindowTest, StatusPanelsBySession)
         create();
         EXPECT_EQ(panel(c.panel), c.expected);
         EXPECT_EQ(form->bExistResultats, panel(2) == QStringLiteral("Résultats présents en LOCAL"));
-        EXPECT_EQ(form->statusBarHint(), QStringList({panel(0), panel(1), panel(2), panel(3)}).join(QStringLiteral("\n\r")));
+        EXPECT_EQ(form->statusBarHint(),
+                  QStringList({panel(0), panel(1), panel(2), panel(3)}).join(QStringLiteral("\n\r")));
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QStringLiteral(" | ")).toStdString();
 }
@@ -180,9 +185,9 @@ TEST_F(MainWindowTest, NoChampionshipHidesItsItems)
     EXPECT_EQ(form->LabelSportLibelle->text(), QStringLiteral("Aucun championnat sélectionné"));
     EXPECT_TRUE(form->LabelChampionnatLibelle->text().isEmpty());
     EXPECT_TRUE(form->ImageSport->pixmap().isNull());
-    for (QAction *a : {form->MnuFeuillesIndividuels, form->MnuListedesEquipes, form->MnuEditionResultats, form->MnuJeuneOfficiel,
-                       form->MnuPoulesDispatches, form->MnuPoulesRencontres, form->MnuTableauxDispatches,
-                       form->MnuTableauxRencontres})
+    for (QAction *a : {form->MnuFeuillesIndividuels, form->MnuListedesEquipes, form->MnuEditionResultats,
+                       form->MnuJeuneOfficiel, form->MnuPoulesDispatches, form->MnuPoulesRencontres,
+                       form->MnuTableauxDispatches, form->MnuTableauxRencontres})
         EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
 }
 
@@ -217,15 +222,25 @@ TEST_F(MainWindowTest, ChampionshipItemsByKind)
     const Case cases[] = {
         {"cross", ids.cross, {}, indiv, QStringLiteral("Saisie des arrivées..."), {}, true, true, false, false, false},
         {"swimming", ids.natation, {}, indiv, perfs, nage, false, false, false, false, true},
-        {"swimming Critérium", ids.natation, QStringLiteral("Critérium"), indiv, perfs, nage, false, false, false, false, true},
+        {"swimming Critérium", ids.natation, QStringLiteral("Critérium"), indiv, perfs, nage, false, false, false,
+         false, true},
         {"indoor athletics", ids.athletisme_salle, {}, indiv, perfs, saisies, false, false, false, false, true},
-        {"outdoor athletics", ids.athletisme_plein_air, QStringLiteral("CJ"), indiv, perfs, saisies, false, false, false, false,
-         true},
+        {"outdoor athletics", ids.athletisme_plein_air, QStringLiteral("CJ"), indiv, perfs, saisies, false, false,
+         false, false, true},
         {"climbing", ids.escalade, {}, indiv, perfs, {}, false, false, true, false, true},
         {"team mountain bike", ids.vtt, {}, equipe, perfs, {}, true, false, false, false, true},
         {"badminton", ids.badminton, {}, indiv, perfs, {}, false, false, false, true, false},
         {"team table tennis", ids.tennis_table, {}, equipe, perfs, {}, true, false, false, true, false},
-        {"gymnastics Elite girls", ids.gymnastique, QStringLiteral("Elite Femme"), indiv, perfs, {}, false, false, false, false,
+        {"gymnastics Elite girls",
+         ids.gymnastique,
+         QStringLiteral("Elite Femme"),
+         indiv,
+         perfs,
+         {},
+         false,
+         false,
+         false,
+         false,
          false},
     };
     create();
@@ -299,7 +314,8 @@ TEST_F(MainWindowTest, DispatchByKindAndEmptyEntry)
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.takeFirst(), QStringLiteral("Vous devez sélectionner un championnat !"));
 
-    setCurrent(igUtilisateur.data.sport_identifiants.athletisme_plein_air, QStringLiteral("BM"), QStringLiteral("Individuel"));
+    setCurrent(igUtilisateur.data.sport_identifiants.athletisme_plein_air, QStringLiteral("BM"),
+               QStringLiteral("Individuel"));
     form->MnuChanmpionnatConfig->trigger();
     EXPECT_EQ(config, 1);
 
@@ -338,8 +354,9 @@ TEST_F(MainWindowTest, ResultUpload)
     });
     create();
     const QString noUser = QStringLiteral("Un utilisateur doit être connecté pour utiliser cette fonctionnalité !");
-    const QString sent = QStringLiteral("Les résultats ont été envoyés.\r\nSi vous avez des équipes dans votre championnat, faites un "
-                                        "nouvel envoi.\r\nVérifier ensuite sur TESSOR que tout est correct.");
+    const QString sent =
+        QStringLiteral("Les résultats ont été envoyés.\r\nSi vous avez des équipes dans votre championnat, faites un "
+                       "nouvel envoi.\r\nVérifier ensuite sur TESSOR que tout est correct.");
 
     form->MnuEnvoyerLesResultats->trigger();
     EXPECT_EQ(dialogs.messages, QStringList{noUser}) << "the user comes before the championship";
@@ -349,8 +366,10 @@ TEST_F(MainWindowTest, ResultUpload)
     form->MnuEnvoyerLesResultats->trigger();
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Vous devez sélectionner un championnat !")});
 
-    setCurrent(igUtilisateur.data.sport_identifiants.cross, {}, QStringLiteral("Individuel"), QStringLiteral("Cross départemental"));
-    const QString confirm = QStringLiteral("Confirmez-vous l'envoi vers TESSOR des résultats de \"Cross départemental\" ?");
+    setCurrent(igUtilisateur.data.sport_identifiants.cross, {}, QStringLiteral("Individuel"),
+               QStringLiteral("Cross départemental"));
+    const QString confirm =
+        QStringLiteral("Confirmez-vous l'envoi vers TESSOR des résultats de \"Cross départemental\" ?");
     struct Case {
         int confirmation;
         bool uploadAnswer;
@@ -420,7 +439,8 @@ TEST_F(MainWindowTest, ProvisionalProgrammeOfTheKindOrTheGeneralOne)
     setCurrent(igUtilisateur.data.sport_identifiants.vtt, {}, QStringLiteral("Individuel"));
     form->MnuProgrammePrevisionnel->trigger();
     EXPECT_EQ(general, 1);
-    setCurrent(igUtilisateur.data.sport_identifiants.athletisme_plein_air, QStringLiteral("BM"), QStringLiteral("Individuel"));
+    setCurrent(igUtilisateur.data.sport_identifiants.athletisme_plein_air, QStringLiteral("BM"),
+               QStringLiteral("Individuel"));
     form->MnuProgrammePrevisionnel->trigger();
     EXPECT_EQ(general, 2);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -493,7 +513,8 @@ TEST_F(MainWindowTest, VersionCheck)
         return downloaded;
     };
     const QString upToDate = QStringLiteral("Votre logiciel est à jour !");
-    const QString newer = QStringLiteral("Une version plus récente est disponible.\r\n\r\nSouhaitez-vous faire la mise à jour maintenant ?");
+    const QString newer = QStringLiteral(
+        "Une version plus récente est disponible.\r\n\r\nSouhaitez-vous faire la mise à jour maintenant ?");
 
     client.answer = vc_AJour;
     form->Misejour1->trigger();
@@ -535,7 +556,9 @@ TEST_F(MainWindowTest, BlankDatabase)
 {
     demo(demoDatabase().championnatCourant);
     create();
-    const auto count = [] { return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CHAMPIONNATS"), -1); };
+    const auto count = [] {
+        return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CHAMPIONNATS"), -1);
+    };
     const auto backups = [] {
         return QDir(GetCommonAppDataDirectoryBdd()).entryList({QStringLiteral("OBRIX.FDB-BDDVIERGE-*")}).size();
     };

@@ -1,5 +1,5 @@
-#include "ui/fWaitBox.h"
 #include "core/uTools.h"
+#include "ui/fWaitBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -112,10 +112,10 @@ void postClick(QWidget *w)
 {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
     const QPointF global = w->mapToGlobal(at);
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                                                   Qt::NoModifier));
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                   Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 TEST_F(WaitBoxFixture, ServingTheQueueRunsTimersButNoInputToOtherWindows)

@@ -40,7 +40,8 @@ void clickCaption(QMessageBox *box, const QString &caption)
     box->reject();
 }
 
-const QList<TButtonInfo> heureDebut{ButtonInfo(mbYes, QStringLiteral("Immédiat")), ButtonInfo(mbNo, QStringLiteral("Manuelle")),
+const QList<TButtonInfo> heureDebut{ButtonInfo(mbYes, QStringLiteral("Immédiat")),
+                                    ButtonInfo(mbNo, QStringLiteral("Manuelle")),
                                     ButtonInfo(mbCancel, QStringLiteral("Annuler"))};
 const QString question = QStringLiteral("Comment souhaitez-vous définir l'heure de début ?");
 
@@ -59,7 +60,8 @@ TEST(MessageDlg, CustomCaptionsAnswerTheStandardResult)
         });
         EXPECT_EQ(customMessageDlg(question, mtConfirmation, heureDebut, mbYes), c.expected) << c.caption;
         captions.sort();
-        EXPECT_EQ(captions, (QStringList{QStringLiteral("Annuler"), QStringLiteral("Immédiat"), QStringLiteral("Manuelle")}));
+        EXPECT_EQ(captions,
+                  (QStringList{QStringLiteral("Annuler"), QStringLiteral("Immédiat"), QStringLiteral("Manuelle")}));
     }
 }
 
@@ -76,9 +78,10 @@ TEST(MessageDlg, EscapeAndDefaultFollowTheKinds)
 
     // Escape on a Yes/No question answers No
     whenDialogShown([](QMessageBox *box) { box->escapeButton()->click(); });
-    EXPECT_EQ(customMessageDlg(QStringLiteral("Supprimer ?"), mtWarning,
-                               {ButtonInfo(mbYes, QStringLiteral("Supprimer")), ButtonInfo(mbNo, QStringLiteral("Garder"))}),
-              mrNo);
+    EXPECT_EQ(
+        customMessageDlg(QStringLiteral("Supprimer ?"), mtWarning,
+                         {ButtonInfo(mbYes, QStringLiteral("Supprimer")), ButtonInfo(mbNo, QStringLiteral("Garder"))}),
+        mrNo);
 }
 
 TEST(MessageDlg, ServiceShowsRealDialogsForTheLowerLayers)

@@ -1,7 +1,7 @@
-#include "support/TestDatabase.h"
 #include "core/uConstantes.h"
 #include "core/uDemoDatabase.h"
 #include "model/uEleves.h"
+#include "support/TestDatabase.h"
 #include "ui/uVirtualTreeSink.h"
 
 #include <QAbstractItemModelTester>

@@ -234,7 +234,8 @@ bool TVirtualTreeModel::decodeDrop(const QMimeData *data, int row, const QModelI
     return true;
 }
 
-bool TVirtualTreeModel::canDropMimeData(const QMimeData *data, Qt::DropAction, int row, int, const QModelIndex &parent) const
+bool TVirtualTreeModel::canDropMimeData(const QMimeData *data, Qt::DropAction, int row, int,
+                                        const QModelIndex &parent) const
 {
     QList<PVirtualNode> source;
     PVirtualNode target = nullptr;
@@ -608,8 +609,7 @@ void TVirtualStringTree::DeleteChildren(PVirtualNode node)
     if (FUpdateCount > 0)
         structureChanging();
     if (notify)
-        FModel->beginRemoveRows(p == FRoot ? QModelIndex() : indexFromNode(p), 0,
-                                int(p->FVisibleChildren.size()) - 1);
+        FModel->beginRemoveRows(p == FRoot ? QModelIndex() : indexFromNode(p), 0, int(p->FVisibleChildren.size()) - 1);
     for (PVirtualNode c : p->FChildren) {
         FTotalCount -= subtreeSize(c);
         forgetNode(c);
@@ -1224,7 +1224,8 @@ void TVirtualStringTree::drawRow(QPainter *painter, const QStyleOptionViewItem &
     if (node == FocusedNode() && hasFocus()) {
         painter->save();
         painter->setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
-        painter->drawRect(QRect(0, y, std::min(width, header()->length() - header()->offset()), h).adjusted(0, 0, -1, -1));
+        painter->drawRect(
+            QRect(0, y, std::min(width, header()->length() - header()->offset()), h).adjusted(0, 0, -1, -1));
         painter->restore();
     }
 }

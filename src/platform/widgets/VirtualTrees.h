@@ -146,8 +146,7 @@ public:
     bool IsUpdating() const { return FUpdateCount > 0; }
     void Clear();
 
-    template <class T>
-    PVirtualNode AddChild(PVirtualNode parent, T data)
+    template <class T> PVirtualNode AddChild(PVirtualNode parent, T data)
     {
         PVirtualNode n = AddChild(parent);
         n->FData = std::move(data);
@@ -157,8 +156,7 @@ public:
     void DeleteNode(PVirtualNode node);
     void DeleteChildren(PVirtualNode node);
 
-    template <class T>
-    static T *GetNodeData(PVirtualNode node)
+    template <class T> static T *GetNodeData(PVirtualNode node)
     {
         return node ? std::any_cast<T>(&node->FData) : nullptr;
     }

@@ -124,7 +124,7 @@ TEST_F(TreeFixture, SortingUsesTheCompareCallbackAndKeepsSelection)
 {
     const auto n = fill({3, 1, 4, 1, 5, 9, 2, 6});
     tree->SetSelected(n[2], true); // the 4
-    tree->SetVisible(n[5], false);  // the 9, hidden while sorting
+    tree->SetVisible(n[5], false); // the 9, hidden while sorting
     tree->SortTree(0, sdAscending);
     EXPECT_EQ(shownValues(), (QList<int>{1, 1, 2, 3, 4, 5, 6}));
     // stable: the first 1 stays before the second
@@ -311,7 +311,8 @@ TEST_F(TreeFixture, DragAndDropHandsTheNodesToTheWindow)
     QList<PVirtualNode> dropped;
     PVirtualNode dropTarget = nullptr;
     TDropMode dropMode = dmNowhere;
-    tree->OnDragDrop = [&](TVirtualStringTree *, const QList<PVirtualNode> &source, PVirtualNode target, TDropMode mode) {
+    tree->OnDragDrop = [&](TVirtualStringTree *, const QList<PVirtualNode> &source, PVirtualNode target,
+                           TDropMode mode) {
         dropped = source;
         dropTarget = target;
         dropMode = mode;
