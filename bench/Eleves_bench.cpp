@@ -4,7 +4,7 @@
 // student at a time.
 #include "core/DataModSGBD.h"
 #include "core/uConstantes.h"
-#include "core/uDemoDatabase.h"
+#include "demo/uDemoDatabase.h"
 #include "core/uSchema.h"
 #include "model/uEleves.h"
 #include "platform/widgets/VirtualTrees.h"

@@ -1,7 +1,7 @@
 // Database tool: creates and describes local database files, and writes the demo database.
 
 #include "core/DataModSGBD.h"
-#include "core/uDemoDatabase.h"
+#include "demo/uDemoDatabase.h"
 #include "core/uSchema.h"
 
 #include <QCoreApplication>

@@ -289,11 +289,6 @@ int TernaireInt(bool condition, int ifTrue, int ifFalse)
     return condition ? ifTrue : ifFalse;
 }
 
-QColor TernaireColor(bool condition, const QColor &ifTrue, const QColor &ifFalse)
-{
-    return condition ? ifTrue : ifFalse;
-}
-
 QString IntToString(int n, const QString &s1, const QString &s2, const QString &s3)
 {
     return n == 1 ? s1 : n == 2 ? s2 : s3;

@@ -6,7 +6,6 @@
 #include "core/uDateTime.h"
 #include "core/uSortedStringList.h"
 
-#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -74,7 +73,6 @@ QString ValueToString(int n);
 // Conditional choices
 QString TernaireStr(bool condition, const QString &ifTrue, const QString &ifFalse);
 int TernaireInt(bool condition, int ifTrue, int ifFalse);
-QColor TernaireColor(bool condition, const QColor &ifTrue, const QColor &ifFalse);
 QString IntToString(int n, const QString &s1, const QString &s2, const QString &s3);
 
 // Delimited texts. Split cuts on the delimiter only; an item that begins with

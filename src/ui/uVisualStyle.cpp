@@ -1,6 +1,6 @@
 #include "ui/uVisualStyle.h"
 
-#include "core/uThemes.h"
+#include "ui/uThemes.h"
 
 #include <QApplication>
 #include <QFont>

@@ -48,7 +48,6 @@ TEST(Choices, PickByConditionOrCount)
 {
     EXPECT_EQ(TernaireStr(true, QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("a"));
     EXPECT_EQ(TernaireInt(false, 1, 2), 2);
-    EXPECT_EQ(TernaireColor(false, Qt::red, Qt::blue), QColor(Qt::blue));
     const QString s1 = QStringLiteral("un"), s2 = QStringLiteral("deux"), s3 = QStringLiteral("autre");
     EXPECT_EQ(IntToString(1, s1, s2, s3), s1);
     EXPECT_EQ(IntToString(2, s1, s2, s3), s2);

@@ -8,7 +8,7 @@
 #include "core/aParametres.h"
 #include "core/aStructures.h"
 #include "core/uConstantes.h"
-#include "core/uDemoDatabase.h"
+#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"

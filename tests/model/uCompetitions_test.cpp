@@ -12,7 +12,7 @@
 #include "core/aStructures.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
-#include "core/uDemoDatabase.h"
+#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"

@@ -2,7 +2,7 @@
 
 #include "core/aCategories.h"
 #include "core/uConstantes.h"
-#include "core/uDemoDatabase.h"
+#include "demo/uDemoDatabase.h"
 #include "core/uUtilisateurs.h"
 #include "model/uAssociations.h"
 #include "model/uCategories.h"

@@ -5,7 +5,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aResultats.h"
 #include "core/aSousChampionnats.h"
-#include "core/uDemoDatabase.h"
+#include "demo/uDemoDatabase.h"
 #include "core/uDisplayValueTools.h"
 #include "rules/rgAthleIndoor.h"
 #include "support/CurrentKind.h"

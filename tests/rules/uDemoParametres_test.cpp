@@ -2,7 +2,7 @@
 // championships must classify and get their parameter defaults.
 #include "core/DataModSGBD.h"
 #include "core/aCompetitionsParametres.h"
-#include "core/uDemoDatabase.h"
+#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"

@@ -9,7 +9,7 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/aEpreuves.h"
 #include "core/aStructures.h"
-#include "core/uDemoDatabase.h"
+#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"

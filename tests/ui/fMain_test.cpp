@@ -5,7 +5,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/aParametres.h"
 #include "core/uConstantes.h"
-#include "core/uDemoDatabase.h"
+#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
 #include "core/uSession.h"

@@ -1,4 +1,5 @@
 #include "ui/uBannerHintTools.h"
+#include "ui/uThemes.h"
 #include "ui/uVisualStyle.h"
 
 #include <QApplication>
@@ -84,3 +85,9 @@ TEST(VisualStyle, AppliesOneBlueLook)
 }
 
 } // namespace
+
+TEST(Themes, TernaireColorPicksByCondition)
+{
+    EXPECT_EQ(TernaireColor(false, Qt::red, Qt::blue), QColor(Qt::blue));
+    EXPECT_EQ(TernaireColor(true, Qt::red, Qt::blue), QColor(Qt::red));
+}

@@ -1,5 +1,5 @@
 #include "core/uConstantes.h"
-#include "core/uDemoDatabase.h"
+#include "demo/uDemoDatabase.h"
 #include "model/uEleves.h"
 #include "support/TestDatabase.h"
 #include "ui/uVirtualTreeSink.h"

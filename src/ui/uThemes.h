@@ -29,3 +29,5 @@ QColor demiColor();
 QColor finaleColor();
 QColor colorPrintCotationFive(); // printed points-table lines, multiples of 5
 QColor colorPrintCotationTen();  // multiples of 10
+
+QColor TernaireColor(bool condition, const QColor &ifTrue, const QColor &ifFalse);

@@ -1,4 +1,4 @@
-#include "core/uThemes.h"
+#include "ui/uThemes.h"
 
 QColor redColor()
 {
@@ -103,4 +103,9 @@ QColor colorPrintCotationFive()
 QColor colorPrintCotationTen()
 {
     return QColor(255, 255, 153);
+}
+
+QColor TernaireColor(bool condition, const QColor &ifTrue, const QColor &ifFalse)
+{
+    return condition ? ifTrue : ifFalse;
 }

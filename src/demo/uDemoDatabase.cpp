@@ -1,4 +1,4 @@
-#include "core/uDemoDatabase.h"
+#include "demo/uDemoDatabase.h"
 
 #include "core/DataModSGBD.h"
 #include "core/aAssociations.h"

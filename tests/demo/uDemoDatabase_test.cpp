@@ -1,7 +1,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
-#include "core/uDemoDatabase.h"
+#include "demo/uDemoDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
