@@ -8,6 +8,7 @@
 #include "core/uSchema.h"
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
+#include "rules/rgInscriptionsHooks.h"
 #include "ui/fMain.h"
 #include "ui/uMessageDlgTools.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char **argv)
     setDialogService(&dialogs);
     // the rounds-mode default of athletics events lives in the rules layer
     installCompetitionParametreDefaults();
+    // what the entry lists ask of the rules while they load (the sports add theirs)
+    installInscriptionsRules();
 
     TQtStartUpShell shell;
     TAppDataModules modules;

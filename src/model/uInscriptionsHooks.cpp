@@ -1,0 +1,91 @@
+#include "model/uInscriptionsHooks.h"
+
+#include <QHash>
+
+int TInscriptionsSportHooks::athleCotation(eChampionnatSports, const QString &, const QString &, const QString &,
+                                           const QString &, int, int) const
+{
+    return 0;
+}
+
+recInscriptionCotation TInscriptionsSportHooks::natationCriteriumCotation(const QString &, const QString &,
+                                                                          const QString &, const QString &,
+                                                                          const QString &, int) const
+{
+    return {};
+}
+
+recInscriptionCotation TInscriptionsSportHooks::natationCotation(eChampionnatSports, const QString &, const QString &,
+                                                                 bool, const QString &, const QString &, int) const
+{
+    return {};
+}
+
+int TInscriptionsSportHooks::natationPoints(eChampionnatSports, int, int nPoints) const
+{
+    return nPoints;
+}
+
+void TInscriptionsSportHooks::escaladeConvertStrToRec(const QString &, recEscaladePerformances &) const {}
+
+void TInscriptionsSportHooks::vttIndividuelCalculatePlacesAndPoints(int, int, TInscriptions &, QStringList *) const {}
+
+TVttEquipeBonification TInscriptionsSportHooks::vttEquipeBonification(const TInscriptions &) const
+{
+    return [](int nTemps, int) { return nTemps; };
+}
+
+void TInscriptionsSportHooks::vttEquipeCalculatePlacesAndPoints(int, int, TInscriptions &) const {}
+
+QString TInscriptionsSportHooks::athleRelaisCategorie(const TInscriptions &, int, int, int, int, int) const
+{
+    return {};
+}
+
+TRelaisChecker TInscriptionsSportHooks::relaisChecker(const TInscriptions &) const
+{
+    return [](int, int, const QString &, const QString &, int) {
+        recRelaisCorrect r;
+        r.status = true;
+        return r;
+    };
+}
+
+QStringList TInscriptionsSportHooks::relaisConflits(const TInscriptions &) const
+{
+    return {};
+}
+
+namespace {
+
+QHash<int, std::shared_ptr<const TInscriptionsSportHooks>> &registry()
+{
+    static QHash<int, std::shared_ptr<const TInscriptionsSportHooks>> r;
+    return r;
+}
+
+} // namespace
+
+const TInscriptionsSportHooks &inscriptionsSportHooks(eChampionnatSports kind)
+{
+    static const TInscriptionsSportHooks neutral;
+    const auto it = registry().constFind(int(kind));
+    return it != registry().constEnd() && *it ? **it : neutral;
+}
+
+void registerInscriptionsSportHooks(eChampionnatSports kind, std::shared_ptr<const TInscriptionsSportHooks> hooks)
+{
+    registry().insert(int(kind), std::move(hooks));
+}
+
+void registerInscriptionsSportHooks(std::initializer_list<eChampionnatSports> kinds,
+                                    const std::shared_ptr<const TInscriptionsSportHooks> &hooks)
+{
+    for (eChampionnatSports kind : kinds)
+        registerInscriptionsSportHooks(kind, hooks);
+}
+
+void resetInscriptionsSportHooks()
+{
+    registry().clear();
+}
