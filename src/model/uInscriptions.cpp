@@ -767,8 +767,8 @@ bool TInscriptions::isCorrectRelaisWith(const TInscription *inscription, int nRe
 {
     if (inscription)
         return inscription->isCorrectRelais();
-    igRecRelaisCorrect = inscriptionsSportHooks(FKind).relaisChecker(*this)(nCompetitionId, nEpreuveId, sCompetition,
-                                                                            sEpreuve, nRelaisId);
+    igRecRelaisCorrect = inscriptionsSportHooks(kind()).relaisChecker(*this)(nCompetitionId, nEpreuveId, sCompetition,
+                                                                             sEpreuve, nRelaisId);
     return igRecRelaisCorrect.status;
 }
 
@@ -817,7 +817,7 @@ QString TInscriptions::getEtatSerieStr(int nCompetitionId, int nEpreuveId) const
     QStringList parts;
     for (int etat : order)
         if (!byEtat.value(etat).isEmpty())
-            parts << getParticipantEtat(etat, true, FKind) + QLatin1Char('=') +
+            parts << getParticipantEtat(etat, true, kind()) + QLatin1Char('=') +
                          QString::number(byEtat.value(etat).size());
     return parts.join(QStringLiteral(", "));
 }

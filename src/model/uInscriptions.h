@@ -257,7 +257,7 @@ public:
     void checkInscriptionsIncompletes(bool bRemove, QStringList *feedback) const;
 
     // The kind of the list's championship.
-    eChampionnatSports kind() const { return FKind; }
+    eChampionnatSports kind() const { return iChampionnat.getChampionnatSport(); }
 
 protected:
     QString loadSql() override;
@@ -275,7 +275,6 @@ protected:
 private:
     struct TLoading;
     std::unique_ptr<TLoading> FLoading; // what lives during one load only
-    eChampionnatSports FKind = cs_None;
     std::vector<std::unique_ptr<TInscriptionCompetitionEpreuve>> FCompetitionsEpreuves;
     QHash<QString, int> FCompetitionsEpreuvesIndex;
 

@@ -158,6 +158,7 @@ struct TInscriptions::TLoading {
     QHash<QPair<int, int>, TPaire> paires;
     QString championnatKey;
     eLecture lecture = el_Inconnue;
+    eChampionnatSports kind = cs_None;
     const TInscriptionsSportHooks *hooks = nullptr;
     bool raquetteEquipe = false;
 
@@ -202,7 +203,6 @@ std::unique_ptr<TInscriptions> TInscriptions::createWithParams(const QString &sS
         l.request.nInscriptionId = nInscriptionId;
         if (nChampionnatId > 0)
             l.iChampionnat = TChampionnat::createWithParam(sStructureNumec, nChampionnatId);
-        l.FKind = l.iChampionnat.getChampionnatSport();
     });
 }
 
@@ -286,7 +286,8 @@ void TInscriptions::loadExternalDataForLoading()
     FLoading = std::make_unique<TLoading>();
     TLoading &l = *FLoading;
     l.lecture = lectureOf(iChampionnat);
-    l.hooks = &inscriptionsSportHooks(FKind);
+    l.kind = kind();
+    l.hooks = &inscriptionsSportHooks(l.kind);
     l.raquetteEquipe = iChampionnat.isChampionnatRaquetteEquipe();
     l.championnatKey = resultatStructureChampionnat(iChampionnat.data.structure.numec, iChampionnat.data.identifiant);
     if (l.lecture == el_AthleIndoorTriathlon || l.lecture == el_AthleIndoor || l.lecture == el_AthlePleinAir)
@@ -612,7 +613,7 @@ void TInscriptions::readKindValues(rInscription &r, const QVector<const rResulta
     auto &demi = r.tours.demi;
     auto &finale = r.tours.finale;
     const auto athlePoints = [&](int perf, int etat) {
-        return hooks.athleCotation(FKind, r.competition.categorie, r.competition.libelle, r.epreuve.libelle,
+        return hooks.athleCotation(FLoading->kind, r.competition.categorie, r.competition.libelle, r.epreuve.libelle,
                                    sAtheTypeMesure, perf, etat);
     };
 
@@ -650,8 +651,8 @@ void TInscriptions::readKindValues(rInscription &r, const QVector<const rResulta
             return;
         const QString categorie = eleveCategories(r);
         for (rInscriptionSerie *round : {&r.natation.serie, &r.natation.finale_A, &r.natation.finale_B}) {
-            round->cotation = hooks.natationCotation(FKind, r.competition.libelle, r.epreuve.libelle, false, categorie,
-                                                     r.eleve.genre.libelle_court, round->perf);
+            round->cotation = hooks.natationCotation(FLoading->kind, r.competition.libelle, r.epreuve.libelle, false,
+                                                     categorie, r.eleve.genre.libelle_court, round->perf);
             round->cotation.categorie = round->cotation.categorie.left(40);
         }
         return;
@@ -911,8 +912,8 @@ void TInscriptions::afterLoadingAthlePleinAir()
         if (categorie.isEmpty())
             continue;
         const auto points = [&](int perf, int etat) {
-            return hooks.athleCotation(FKind, categorie, r.competition.libelle, r.epreuve.libelle, sAtheTypeMesure,
-                                       perf, etat);
+            return hooks.athleCotation(FLoading->kind, categorie, r.competition.libelle, r.epreuve.libelle,
+                                       sAtheTypeMesure, perf, etat);
         };
         auto &t = r.tours;
         const bool aDesValeurs = t.serie.performance > 0 || t.demi.performance > 0 || t.finale.performance > 0 ||
@@ -980,14 +981,14 @@ void TInscriptions::setNatationRelaisCotations()
         }
         const QString genre = getRelaisFormatedCategory(r.relais.id, r.competition.id, r.epreuve.id);
         const auto cotation = [&](int perf) {
-            recInscriptionCotation c =
-                hooks.natationCotation(FKind, r.competition.libelle, r.epreuve.libelle, true, QString(), genre, perf);
+            recInscriptionCotation c = hooks.natationCotation(FLoading->kind, r.competition.libelle, r.epreuve.libelle,
+                                                              true, QString(), genre, perf);
             c.categorie = c.categorie.left(40);
             return c;
         };
         for (rInscriptionSerie *round : {&r.natation.serie, &r.natation.finale_A, &r.natation.finale_B})
             round->cotation = cotation(round->perf);
-        if (FKind == cs_NatationPromotionnel)
+        if (FLoading->kind == cs_NatationPromotionnel)
             r.natation.serie.second_essai.cotation = cotation(r.natation.serie.second_essai.perf);
     }
 }
