@@ -9,6 +9,7 @@
 #include "core/aEquipes.h"
 #include "core/aRelais.h"
 #include "core/uWaitBox.h"
+#include "demo/uDemoDatabase.h"
 #include "model/uInscriptions.h"
 #include "support/InscriptionsFixture.h"
 
@@ -754,6 +755,42 @@ TEST_F(InscriptionsRelaisLoadTest, SwimmingRelayPoints)
         EXPECT_EQ(serie.cotation.points, 1200);
         EXPECT_EQ(serie.cotation.categorie, "R:1F1G:");
         EXPECT_EQ(serie.second_essai.cotation.points, 1100);
+    }
+}
+
+// ---------------------------------------------------------------- the demo's championships
+
+using InscriptionsDemoTest = TChampionnatTest;
+
+TEST_F(InscriptionsDemoTest, EveryDemoChampionshipLoads)
+{
+    rDemoOptions options;
+    options.eleves = 40;
+    buildDemoDatabase(options);
+    const rDemoDatabase &d = demoDatabase();
+    for (int championnat : {d.championnatCourant, d.championnatCross, d.championnatNatation, d.championnatAthleIndoor,
+                            d.championnatNatationPromotionnel}) {
+        SCOPED_TRACE(championnat);
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(championnat, d.structureNumec));
+        auto l = TInscriptions::createForCurrentChampionnat();
+        const int expected = iAccessDB->getQueryIntValue(
+            "SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES IJ JOIN COMPETITIONS C ON C.ID = IJ.FK_COMPETITIONS_ID"
+            " WHERE C.FK_CHAMPIONNATS_ID = ?",
+            -1, {championnat});
+        ASSERT_GT(l->count(), 0);
+        EXPECT_EQ(l->count(), expected);
+        int places = 0;
+        for (int i = 0; i < l->count(); ++i) {
+            const rInscription &r = l->item(i)->data;
+            EXPECT_NE(r.eleve.nom, "UNKNOWN");
+            if (r.competition.is_relais) {
+                EXPECT_NE(r.relais.is_correct_relais, RELAIS_INDEFINI);
+            }
+            places += r.tours.serie.place > 0 || r.natation.serie.place > 0 || r.cross.rang > 0;
+        }
+        // the places computed by the demo: every performance has one (cross-country: every finisher)
+        EXPECT_GT(places, l->count() / 2);
+        EXPECT_TRUE(l->relaisConflits.isEmpty()) << l->relaisConflits.join('\n').toStdString();
     }
 }
 
