@@ -251,16 +251,19 @@ TEST_F(ConnexionTest, FailedProfileCall)
     EXPECT_FALSE(igUtilisateur.userIsConnected(false));
 }
 
-TEST_F(ConnexionTest, ServiceNotAvailableYet)
+TEST_F(ConnexionTest, ServiceAddressNotConfigured)
 {
     setPlatformClient(nullptr);
+    qunsetenv("ARENOV_WS_URL");
+    qunsetenv("ARENOV_WS_HOST_PROD");
     auto form = create();
     form->edtLogin->setText(QStringLiteral("jeanne@exemple.fr"));
     form->edtPassword->setText(QStringLiteral("secret"));
     form->btnConnecterClick();
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.first().startsWith(platformUnavailableMessage()));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("L'adresse du service web n'est pas configurée sur ce poste "
+                                                           "(réglage ARENOV_WS_HOST_PROD).")});
     EXPECT_FALSE(igUtilisateur.userIsConnected(false));
+    EXPECT_EQ(form->result(), 0) << "the window stays open";
 }
 
 TEST_F(ConnexionTest, SuccessRemembersLoginButNeverThePassword)

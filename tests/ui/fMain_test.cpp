@@ -5,12 +5,12 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/aParametres.h"
 #include "core/uConstantes.h"
-#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
 #include "exchange/uPlatformClient.h"
 #include "model/uChampionnats.h"
 #include "platform/widgets/StatusBar.h"
@@ -545,11 +545,12 @@ TEST_F(MainWindowTest, VersionCheck)
     dialogs.messages.clear();
     dialogs.answers = {mrYes};
     form->Misejour1->trigger();
-    EXPECT_EQ(terminated, 1);
     ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Arenov va maintenant se fermer")));
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.first().toLocalFile(), GetCommonAppDataDirectoryUpdate() + QStringLiteral("Setup.exe"));
+    EXPECT_TRUE(dialogs.messages.last().startsWith(
+        QStringLiteral("La nouvelle version a été téléchargée dans le fichier :\r\n") +
+        QDir::toNativeSeparators(GetCommonAppDataDirectoryUpdate() + QStringLiteral("Setup.exe"))));
+    EXPECT_EQ(terminated, 0) << "the program goes on";
+    EXPECT_TRUE(opened.isEmpty()) << "the installer is not run";
 }
 
 TEST_F(MainWindowTest, BlankDatabase)
