@@ -16,7 +16,6 @@
 #include "core/uWaitBox.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -124,6 +123,16 @@ struct TWaitBoxShown {
     }
     ~TWaitBoxShown() { hide(); }
 };
+
+// The outcome of a call in LOGS; a failed write is told, not thrown.
+void logOutcome(const QString &sFunction, const QString &sLine)
+{
+    try {
+        addLogs(sLine);
+    } catch (const std::exception &e) {
+        showSqlError(sFunction, e);
+    }
+}
 
 int sportIdOrDefault(int n, int def)
 {
@@ -546,12 +555,9 @@ bool TdataModuleApiRest::sw_Set_Cotations(const QString &sJson)
     addRequestParamTessorServeur();
     const bool ok =
         swExecuteAndAnalyseResponse(service, QStringLiteral("Envoi des cotations en cours..."), true, false);
-    try {
-        addLogs(ok ? QStringLiteral("Cotations - envoyés avec succès")
-                   : QStringLiteral("Cotations - envoyés en erreur : ") + FGlobalErrorText);
-    } catch (const std::exception &e) {
-        showSqlError(QStringLiteral("sw_Set_Cotations"), e);
-    }
+    logOutcome(QStringLiteral("sw_Set_Cotations"),
+               ok ? QStringLiteral("Cotations - envoyés avec succès")
+                  : QStringLiteral("Cotations - envoyés en erreur : ") + FGlobalErrorText);
     return ok;
 }
 
@@ -573,12 +579,9 @@ bool TdataModuleApiRest::sw_Get_Cotations(const QString &sPreviousDate, QString 
         else if (content.isArray())
             sJson = QString::fromUtf8(QJsonDocument(content.toArray()).toJson(QJsonDocument::Compact));
     }
-    try {
-        addLogs(ok ? QStringLiteral("Cotations - récupéré avec succès")
-                   : QStringLiteral("Cotations - récupéré en erreur : ") + FGlobalErrorText);
-    } catch (const std::exception &e) {
-        showSqlError(QStringLiteral("sw_Get_Cotations"), e);
-    }
+    logOutcome(QStringLiteral("sw_Get_Cotations"),
+               ok ? QStringLiteral("Cotations - récupéré avec succès")
+                  : QStringLiteral("Cotations - récupéré en erreur : ") + FGlobalErrorText);
     return ok;
 }
 

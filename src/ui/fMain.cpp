@@ -84,11 +84,11 @@ struct TEnableAgain {
 };
 
 // The installer downloaded into the update folder, in its progress window.
-bool downloadUpdateFile(const QString &url)
+bool downloadUpdateFile(QWidget *owner, const QString &url)
 {
     if (shellWindows().downloadUpdate)
         return shellWindows().downloadUpdate(url);
-    auto form = TFormBase::createForm<TFormUpdate>();
+    auto form = TFormBase::createForm<TFormUpdate>(owner);
     form->URL = url;
     form->Destination = QStringLiteral("Setup.exe");
     form->show();
@@ -525,7 +525,7 @@ void TFormMain::VerificationMiseAJour(bool bSilence)
                     "Une version plus récente est disponible.\r\n\r\nSouhaitez-vous faire la mise à jour maintenant ?"),
                 mtConfirmation, {mbYes, mbNo}) != mrYes)
             return;
-        if (!downloadUpdateFile(url))
+        if (!downloadUpdateFile(this, url))
             return;
         // the installer is a Windows program: it is kept for whoever installs Arenov, never run here
         MessageDlg(QStringLiteral("La nouvelle version a été téléchargée dans le fichier :\r\n") +

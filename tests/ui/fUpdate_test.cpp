@@ -1,16 +1,13 @@
+#include "support/MainWindowShell.h"
 #include "support/StandIn.h"
 
 #include "core/uConstantes.h"
-#include "core/uMutexTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 #include "exchange/uPlatformClient.h"
-#include "model/uChampionnats.h"
 #include "ui/fMain.h"
 #include "ui/fUpdate.h"
-#include "ui/uShellWindows.h"
-#include "ui/uSportDispatch.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,24 +24,7 @@ protected:
         TWebServiceTest::SetUp();
         setPlatformClient(nullptr);
         resetUtilisateur();
-        resetCurrentChampionnat();
-        igMutexForMultiLaunch = recMutex();
-        sportDispatch().clear();
-        shellWindows() = TShellWindows();
-        shellActions() = TShellActions();
-        shellActions().terminate = [this] { ++terminated; };
-        shellActions().openUrl = [this](const QUrl &) {
-            ++opened;
-            return true;
-        };
         QFile::remove(setup());
-    }
-    void TearDown() override
-    {
-        shellActions() = TShellActions();
-        resetCurrentChampionnat();
-        igMutexForMultiLaunch = recMutex();
-        TWebServiceTest::TearDown();
     }
     static QString setup() { return GetCommonAppDataDirectoryUpdate() + QStringLiteral("Setup.exe"); }
     static QByteArray content(const QString &path)
@@ -61,8 +41,7 @@ protected:
         return form;
     }
 
-    int terminated = 0;
-    int opened = 0;
+    TMainWindowShell shell;
 };
 
 TEST_F(UpdateTest, DownloadShowsItsProgressAndTheWindowWaitsForIt)
@@ -142,8 +121,8 @@ TEST_F(UpdateTest, TheMainWindowChecksDownloadsAndSaysWhereTheInstallerIs)
     EXPECT_TRUE(dialogs.messages.last().contains(QDir::toNativeSeparators(setup())))
         << dialogs.messages.last().toStdString();
     EXPECT_EQ(content(setup()), installer);
-    EXPECT_EQ(opened, 0) << "a Windows installer is never run here";
-    EXPECT_EQ(terminated, 0);
+    EXPECT_TRUE(shell.opened.isEmpty()) << "a Windows installer is never run here";
+    EXPECT_EQ(shell.terminated, 0);
 }
 
 } // namespace
