@@ -15,6 +15,7 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 
+#include <QDebug>
 #include <QSet>
 
 #include <stdexcept>
@@ -136,6 +137,18 @@ private:
 void waitMessage(const QString &text)
 {
     waitBox().updateWaitingBox(text);
+}
+
+// The platform sent more categories of one kind than a student can hold:
+// the list loads with the first five, and the fact is kept in the logs.
+void warnCategoriesTruncated(const QString &numec)
+{
+    const QString text = QStringLiteral("Attention : l'élève %1 a plus de %2 catégories d'un genre ; les %2 "
+                                        "premières sont gardées")
+                             .arg(numec)
+                             .arg(ELEVE_CATEGORIES_MAX);
+    addDebugMemoLog(text);
+    qWarning().noquote() << text;
 }
 
 } // namespace
@@ -317,10 +330,7 @@ void TInscriptions::loadExternalDataForLoading()
         QStringList truncated;
         loadElevesCategories(distincts, eco_KeepFirst, &truncated);
         for (const QString &numec : std::as_const(truncated))
-            addDebugMemoLog(QStringLiteral("Attention : l'élève %1 a plus de %2 catégories d'un genre ; les %2 "
-                                           "premières sont gardées")
-                                .arg(numec)
-                                .arg(ELEVE_CATEGORIES_MAX));
+            warnCategoriesTruncated(numec);
         ++offset_log;
         addDebugLog(QStringLiteral("loadExternalDataForLoading"),
                     QStringLiteral("TInscriptions, iElevesForLoading : ") + QString::number(l.eleves->list.count()),
@@ -493,10 +503,7 @@ void TInscriptions::loading(const TBusinessDataset &row)
         bool truncated = false;
         const TEleve eleve = TEleve::createWithNumec(numec, request.sStructureNumec, eco_KeepFirst, &truncated);
         if (truncated)
-            addDebugMemoLog(QStringLiteral("Attention : l'élève %1 a plus de %2 catégories d'un genre ; les %2 "
-                                           "premières sont gardées")
-                                .arg(numec)
-                                .arg(ELEVE_CATEGORIES_MAX));
+            warnCategoriesTruncated(numec);
         if (!eleve.data.numec_eleve.isEmpty())
             r.eleve = eleve.data;
         else
