@@ -612,9 +612,9 @@ rCanActionResult TInscriptions::remove(const QString &sEleveNumec, const rInscri
 
 // ---------------------------------------------------------------- relays
 
-QVector<const TInscription *> TInscriptions::relaisMembres(int nRelaisId, int nCompetitionId, int nEpreuveId) const
+QVector<TInscription *> TInscriptions::relaisMembres(int nRelaisId, int nCompetitionId, int nEpreuveId) const
 {
-    QVector<const TInscription *> membres;
+    QVector<TInscription *> membres;
     for (int i = 0; i < count(); ++i) {
         const rInscription &d = item(i)->data;
         if (d.relais.id == nRelaisId && d.competition.id == nCompetitionId && d.epreuve.id == nEpreuveId)
@@ -696,9 +696,7 @@ QString TInscriptions::getRelaisCategories(int nRelaisId, int nCompetitionId, in
 
 void TInscriptions::getInscriptionsRelaisMembres(int nRelaisId, int nCompetitionId, int nEpreuveId)
 {
-    lMembresRelais.clear();
-    for (const TInscription *membre : relaisMembres(nRelaisId, nCompetitionId, nEpreuveId))
-        lMembresRelais.append(const_cast<TInscription *>(membre));
+    lMembresRelais = relaisMembres(nRelaisId, nCompetitionId, nEpreuveId);
 }
 
 int TInscriptions::getRelaisBestPerf(int nCompetitionId, int nEpreuveId, bool bSecondEssai, int nTour, int nNbTours,

@@ -278,7 +278,7 @@ private:
     std::vector<std::unique_ptr<TInscriptionCompetitionEpreuve>> FCompetitionsEpreuves;
     QHash<QString, int> FCompetitionsEpreuvesIndex;
 
-    QVector<const TInscription *> relaisMembres(int nRelaisId, int nCompetitionId, int nEpreuveId) const;
+    QVector<TInscription *> relaisMembres(int nRelaisId, int nCompetitionId, int nEpreuveId) const;
     void registerCompetitionEpreuve(const rInscription &r);
     void readKindValues(rInscription &r, const QVector<const rResultat *> &resultats) const;
     void afterLoadingVttIndividuel();

@@ -142,7 +142,8 @@ QStringList run(const TInscriptions &inscriptions, QStringList *feedback, eRelai
 {
     const eChampionnatSports kind = inscriptions.kind();
     const TReference reference = referenceOf(kind);
-    const int referenceEpreuve = isChampionnatResultatWithEpreuve(kind) ? 0 : EMPTY_INT_ID;
+    // the kinds without events keep their values under event -9999
+    const bool referenceParEpreuve = isChampionnatResultatWithEpreuve(kind);
     TCheckRelais check;
     check.dispatch(inscriptions);
     QStringList conflits;
@@ -190,7 +191,7 @@ QStringList run(const TInscriptions &inscriptions, QStringList *feedback, eRelai
                     if (reference.code > 0 && rq.perf_reference > 0) {
                         row.reference_type_resultat = reference.code;
                         row.reference = rq.perf_reference;
-                        row.reference_epreuve_id = referenceEpreuve == 0 ? d.epreuve.id : EMPTY_INT_ID;
+                        row.reference_epreuve_id = referenceParEpreuve ? d.epreuve.id : EMPTY_INT_ID;
                     }
                 }
 
