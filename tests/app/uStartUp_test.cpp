@@ -17,12 +17,14 @@
 #include "support/TestDatabase.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
+#include "ui/uMessageDlgTools.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -94,6 +96,7 @@ TEST_F(StartUpTest, DebugArgumentsProfileTitleAndRestart)
     EXPECT_EQ(title, QStringLiteral("Arenov debug"));
     EXPECT_EQ(restartArgument, QStringLiteral("mode_debug"));
     ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.defaultButtons, QList<int>{mbNo}) << "Enter keeps the data";
     EXPECT_EQ(dialogs.messages.first(),
               QStringLiteral("Le paramétrage des serveurs a changé !\r\n\r\n - Tessor : PRODUCTION -> TEST"
                              "\r\n\r\nSouhaitez-vous l'appliquer ?\r\n"
@@ -349,6 +352,9 @@ TEST(AppServices, QtShellAndSharedWaitBox)
     TQtStartUpShell shell;
     EXPECT_EQ(shell.runMessageLoop(), 0) << "no main window: the loop returns at once";
     shell.setApplicationTitle(QStringLiteral("Arenov debug"));
+    EXPECT_EQ(applicationTitle(), QStringLiteral("Arenov debug"));
+    // not Qt's display name, which the window system appends to every caption
+    EXPECT_NE(QGuiApplication::applicationDisplayName(), QStringLiteral("Arenov debug"));
     shell.applyVisualStyle();
     shell.createMainWindow();
     ASSERT_NE(shell.mainWindow(), nullptr);

@@ -188,7 +188,9 @@ TEST_F(ToolsTest, EmptyingASatellitePostMakesItCentral)
     auto form = TFormBase::createForm<TFormDatabase>();
 
     dialogs.answers = {mrNo};
+    dialogs.defaultButtons.clear();
     form->btnEmptyDatabaseClick();
+    EXPECT_EQ(dialogs.defaultButtons.value(0), mbNo) << "Enter answers No";
     EXPECT_GT(count(QStringLiteral("CHAMPIONNATS")), 0);
     EXPECT_TRUE(bddFiles(QStringLiteral("OBRIX.FDB-EmptyDatabaseClick-*")).isEmpty());
 
