@@ -563,7 +563,6 @@ bool CheckDatabaseConnexion(const std::function<void(int, int)> &progress, TConn
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         if (progress)
             progress(attempt, kAttempts);
-        f.attempts = attempt;
         try {
             iAccessDB->openDB();
             return true;

@@ -22,7 +22,6 @@ struct TConnexionFailure {
     eConnexionFailure kind = eConnexionFailure::None;
     QString path;       // the database file
     QString engineText; // the engine's own words, as it gave them
-    int attempts = 0;
 };
 
 eConnexionFailure classifyConnexionError(const std::exception &e, const QString &path);
