@@ -3,7 +3,7 @@
 // rows through TDB: the entry SELECT and the results of the championship.
 #include "core/DataModSGBD.h"
 #include "core/uConstantes.h"
-#include "core/uSchema.h"
+#include "core/uCreateDatabase.h"
 #include "core/uUtilisateurs.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uChampionnats.h"

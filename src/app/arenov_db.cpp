@@ -1,6 +1,7 @@
 // Database tool: creates and describes local database files, and writes the demo database.
 
 #include "core/DataModSGBD.h"
+#include "core/uCreateDatabase.h"
 #include "core/uSchema.h"
 #include "demo/uDemoDatabase.h"
 
