@@ -6,6 +6,7 @@
 #include "core/uGFix.h"
 #include "core/uMutexTools.h"
 #include "core/uSchema.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 #include "platform/TIniFile.h"
 
