@@ -7,13 +7,13 @@
 // The table also carries how the main menu presents each kind (which items
 // show, their captions, whether teams are managed).
 
-#include "core/uChampionnatSports.h"
+#include "core/uKindTable.h"
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
-#include <map>
 
 enum eChampionnatCommande {
     cc_Configuration,         // "Configurer le championnat..."
@@ -25,6 +25,7 @@ enum eChampionnatCommande {
     cc_CalculAffectations,    // lane assignment simulator
     cc_GestionPoules          // "Gestion des poules..."
 };
+constexpr int CHAMPIONNAT_COMMANDE_COUNT = int(cc_GestionPoules) + 1;
 
 // How teams are managed by a kind ("Liste des équipes...").
 enum eEquipesGestion {
@@ -72,8 +73,8 @@ public:
     static const TChampionnatKindMenus &menus(eChampionnatSports kind);
 
 private:
-    std::map<std::pair<int, int>, TChampionnatAction> FActions;
-    std::map<int, TChampionnatUpload> FUploads;
+    std::array<TKindTable<TChampionnatAction>, CHAMPIONNAT_COMMANDE_COUNT> FActions;
+    TKindTable<TChampionnatUpload> FUploads;
 };
 
 // The program's table.
