@@ -199,7 +199,7 @@ QMimeData *TVirtualTreeModel::mimeData(const QModelIndexList &indexes) const
     }
     if (nodes.isEmpty())
         return nullptr;
-    std::sort(nodes.begin(), nodes.end(), [](PVirtualNode a, PVirtualNode b) { return pathOf(a) < pathOf(b); });
+    std::sort(nodes.begin(), nodes.end(), inTreeOrder);
     FDragNodes = nodes;
     ++FDragSerial;
     auto *mime = new QMimeData;
@@ -283,6 +283,11 @@ int TVirtualTreeModel::addColumn(const TVirtualTreeColumn &c)
 }
 
 // ---------------------------------------------------------------- structure
+
+bool TVirtualTreeModel::inTreeOrder(PVirtualNode a, PVirtualNode b)
+{
+    return pathOf(a) < pathOf(b);
+}
 
 bool TVirtualTreeModel::isShown(PVirtualNode node) const
 {

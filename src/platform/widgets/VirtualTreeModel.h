@@ -119,6 +119,8 @@ public:
 
     // Shown: the node and all its ancestors visible (expanded or not).
     bool isShown(PVirtualNode node) const;
+    // True when a comes before b as the tree lists its nodes.
+    static bool inTreeOrder(PVirtualNode a, PVirtualNode b);
     int visibleIndex(PVirtualNode node) const;
     PVirtualNode nodeOf(const QModelIndex &index) const;
     QModelIndex indexOf(PVirtualNode node, int column = 0) const;

@@ -20,16 +20,6 @@ bool isAncestorOrSelf(PVirtualNode ancestor, PVirtualNode node)
     return false;
 }
 
-// Positions from the top of the tree, for ordering nodes as the tree lists them.
-std::vector<int> pathOf(PVirtualNode node)
-{
-    std::vector<int> path;
-    for (PVirtualNode n = node; n; n = n->parent())
-        path.push_back(n->index());
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
 } // namespace
 
 TVirtualStringTree::TVirtualStringTree(QWidget *parent) : QTreeView(parent)
@@ -570,7 +560,7 @@ QList<PVirtualNode> TVirtualStringTree::SelectedNodes() const
         if (i.column() == 0)
             if (PVirtualNode n = nodeFromIndex(i))
                 nodes.append(n);
-    std::sort(nodes.begin(), nodes.end(), [](PVirtualNode a, PVirtualNode b) { return pathOf(a) < pathOf(b); });
+    std::sort(nodes.begin(), nodes.end(), TVirtualTreeModel::inTreeOrder);
     return nodes;
 }
 
