@@ -1,8 +1,8 @@
 #pragma once
 // The championship commands of the main window, by kind of championship.
-// Each sport registers what its kind opens or uploads; the main window reads
-// this one table and knows no sport. A kind without an entry for a command
-// does nothing.
+// Each sport registers what its kind opens or uploads (ui/uSportRegistration);
+// the main window reads this one table and knows no sport. A kind without an
+// entry for a command does nothing.
 //
 // The table also carries how the main menu presents each kind (which items
 // show, their captions, whether teams are managed).
