@@ -100,16 +100,26 @@ bool downloadUpdateFile(QWidget *owner, const QString &url)
     return form->DownloadUpdate();
 }
 
-// A shell entry without argument; "not available" while nobody registered it.
+// A shell entry with its arguments; "not available" while nobody registered it.
+template <class... Args, class... Values> void runEntry(const std::function<void(Args...)> &entry, Values... values)
+{
+    TShellWindows::run(entry ? std::function<void()>([entry, values...] { entry(values...); })
+                             : std::function<void()>());
+}
+
 void runShell(std::function<void()> TShellWindows::*entry)
 {
     TShellWindows::run(shellWindows().*entry);
 }
 
-void runPresse(bool bPrint)
+QString currentNumec()
 {
-    const auto &entry = shellWindows().presse;
-    TShellWindows::run(entry ? std::function<void()>([entry, bPrint] { entry(bPrint); }) : std::function<void()>());
+    return igCurrentChampionnat.data.structure.numec;
+}
+
+int currentId()
+{
+    return igCurrentChampionnat.data.identifiant;
 }
 
 // The session flag and the status bar are left as they are: the workstation
@@ -260,7 +270,7 @@ std::span<const TFormMain::TMenuEntry> TFormMain::menuTable()
         {me_Item, "Voirlalistedescatgories1", QStringLiteral("Catégories..."), nullptr,
          [](F &) { runShell(&TShellWindows::categories); }},
         {me_Item, "Voirlalistedeslves1", QStringLiteral("Elèves..."), needsStructure,
-         [](F &f) { f.VoirlalistedeslvesClick(); }, Qt::CTRL | Qt::Key_E},
+         [](F &) { runEntry(shellWindows().elevesListe, currentNumec()); }, Qt::CTRL | Qt::Key_E},
         {me_Item, "Voirlalistedespreuves1", QStringLiteral("Epreuves..."), nullptr,
          [](F &) { runShell(&TShellWindows::epreuves); }},
         {me_Item, "MnuEtablissement", QStringLiteral("Etablissements..."), nullptr,
@@ -275,7 +285,7 @@ std::span<const TFormMain::TMenuEntry> TFormMain::menuTable()
          Qt::CTRL | Qt::Key_S},
         {me_Separator, "N2", {}, nullptr, nullptr, {}, false, true},
         {me_Item, "MnuNewEleve", QStringLiteral("Nouvelle fiche élève..."), needsStructureForNewEleve,
-         [](F &f) { f.MnuNewEleveClick(); }},
+         [](F &) { runEntry(shellWindows().nouvelEleve, currentNumec()); }},
         {me_End},
         {me_Separator},
         {me_Menu, "Basededonnes1", QStringLiteral("Base de données")},
@@ -295,11 +305,12 @@ std::span<const TFormMain::TMenuEntry> TFormMain::menuTable()
          [](F &f) { f.MnuProgrammePrevisionnelClick(); }},
         {me_Separator},
         {me_Item, "Listedescomptitions1", QStringLiteral("Liste des compétitions du championnat..."), needsChampionnat,
-         [](F &f) { f.ListedescomptitionsClick(); }},
+         [](F &) { runEntry(shellWindows().competitions, currentNumec(), currentId()); }},
         {me_Item, "Enregistrerlesparticipants1", QStringLiteral("Liste des participants du championnat..."),
          needsChampionnat, [](F &) { runShell(&TShellWindows::participants); }},
         {me_Item, "MnuListeAssosicationsSportives", QStringLiteral("Liste des associations sportives..."),
-         needsChampionnat, [](F &f) { f.MnuListeAssosicationsSportivesClick(); }},
+         needsChampionnat,
+         [](F &) { runEntry(shellWindows().listeAssociationsSportives, currentNumec(), currentId()); }},
         {me_Item, "MnuListedesEquipes", QStringLiteral("Liste des équipes..."), needsChampionnat,
          [](F &f) { f.MnuListedesEquipesClick(); }},
         {me_Separator},
@@ -316,8 +327,10 @@ std::span<const TFormMain::TMenuEntry> TFormMain::menuTable()
         {me_Menu, "Presse1", QStringLiteral("Presse")},
         {me_Item, "MnuPresseConfig", QStringLiteral("Configuration..."), nullptr,
          [](F &) { runShell(&TShellWindows::presseConfiguration); }},
-        {me_Item, "MnuPresseImpression", QStringLiteral("Impression..."), nullptr, [](F &) { runPresse(true); }},
-        {me_Item, "MnuPresseExport", QStringLiteral("Export..."), nullptr, [](F &) { runPresse(false); }},
+        {me_Item, "MnuPresseImpression", QStringLiteral("Impression..."), nullptr,
+         [](F &) { runEntry(shellWindows().presse, true); }},
+        {me_Item, "MnuPresseExport", QStringLiteral("Export..."), nullptr,
+         [](F &) { runEntry(shellWindows().presse, false); }},
         {me_End},
         {me_Separator},
         {me_Item, "MnuPoulesDispatches", QStringLiteral("Gestion des poules..."), nullptr,
@@ -689,38 +702,6 @@ void TFormMain::GestiondesstructuresClick()
     hide();
     TShowAgain again{this};
     shellWindows().structures();
-}
-
-void TFormMain::VoirlalistedeslvesClick()
-{
-    const auto &entry = shellWindows().elevesListe;
-    const QString numec = igCurrentChampionnat.data.structure.numec;
-    TShellWindows::run(entry ? std::function<void()>([entry, numec] { entry(numec); }) : std::function<void()>());
-}
-
-void TFormMain::MnuNewEleveClick()
-{
-    const auto &entry = shellWindows().nouvelEleve;
-    const QString numec = igCurrentChampionnat.data.structure.numec;
-    TShellWindows::run(entry ? std::function<void()>([entry, numec] { entry(numec); }) : std::function<void()>());
-}
-
-void TFormMain::ListedescomptitionsClick()
-{
-    const auto &entry = shellWindows().competitions;
-    const QString numec = igCurrentChampionnat.data.structure.numec;
-    const int id = igCurrentChampionnat.data.identifiant;
-    TShellWindows::run(entry ? std::function<void()>([entry, numec, id] { entry(numec, id); })
-                             : std::function<void()>());
-}
-
-void TFormMain::MnuListeAssosicationsSportivesClick()
-{
-    const auto &entry = shellWindows().listeAssociationsSportives;
-    const QString numec = igCurrentChampionnat.data.structure.numec;
-    const int id = igCurrentChampionnat.data.identifiant;
-    TShellWindows::run(entry ? std::function<void()>([entry, numec, id] { entry(numec, id); })
-                             : std::function<void()>());
 }
 
 void TFormMain::MnuProgrammePrevisionnelClick()

@@ -86,13 +86,9 @@ private:
     static bool needsStructureForNewEleve(TFormMain &f);
     static bool needsUserThenChampionnat(TFormMain &f);
 
-    // ---- Commands with more than one call
+    // ---- Commands longer than a line of the table
     void MnuConnexionClick();
     void GestiondesstructuresClick();
-    void VoirlalistedeslvesClick();
-    void MnuNewEleveClick();
-    void ListedescomptitionsClick();
-    void MnuListeAssosicationsSportivesClick();
     void MnuProgrammePrevisionnelClick();
     void MnuListedesEquipesClick();
     void MnuEditionResultatsClick();
