@@ -189,7 +189,9 @@ TEST_F(ToolsTest, EmptyingASatellitePostMakesItCentral)
     auto form = TFormBase::createForm<TFormDatabase>();
 
     dialogs.answers = {mrNo};
+    dialogs.defaultButtons.clear();
     form->btnEmptyDatabaseClick();
+    EXPECT_EQ(dialogs.defaultButtons.value(0), mbNo) << "Enter answers No";
     EXPECT_GT(count(QStringLiteral("CHAMPIONNATS")), 0);
     EXPECT_TRUE(bddFiles(QStringLiteral("OBRIX.FDB-EmptyDatabaseClick-*")).isEmpty());
 
@@ -324,7 +326,7 @@ TEST_F(ToolsTest, PasteRefusals)
     };
     const Case cases[] = {
         {"not a database", notADatabase, refused + QStringLiteral("ce n'est pas une base de données Arenov")},
-        {"a newer version", newer, refused + QStringLiteral("la base de données est en version 38")},
+        {"a newer version", newer, refused + QStringLiteral("La base de données est en version 38")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
