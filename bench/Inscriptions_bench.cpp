@@ -81,7 +81,7 @@ int main(int argc, char **argv)
     const rDemoDatabase &demo = demoDatabase();
     igUtilisateur.loadSportIds();
     igCurrentChampionnat.setSelectedChampionnat(demo.championnatCourant, demo.structureNumec);
-    installInscriptionsRules();
+    registerInscriptionsRules(sportHooks());
 
     auto inscriptionsSql = TBusinessClass::createEmpty<TInscriptionsSql>();
     inscriptionsSql->request.sStructureNumec = demo.structureNumec;

@@ -1,5 +1,6 @@
 // The program's entry.
 
+#include "app/uSports.h"
 #include "app/uStartUp.h"
 #include "core/DataModSGBD.h"
 #include "core/aPurgeDatabase.h"
@@ -33,8 +34,9 @@ int main(int argc, char **argv)
     setDialogService(&dialogs);
     // the rounds-mode default of athletics events lives in the rules layer
     installCompetitionParametreDefaults();
-    // what the entry lists ask of the rules while they load (the sports add theirs)
-    installInscriptionsRules();
+    // what the entry lists ask of the common rules while they load; the sports then add theirs
+    registerInscriptionsRules(sportHooks());
+    registerProgramSports();
 
     TQtStartUpShell shell;
     TAppDataModules modules;

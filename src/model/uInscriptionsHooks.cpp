@@ -1,6 +1,6 @@
 #include "model/uInscriptionsHooks.h"
 
-#include <QHash>
+#include "model/uSportHooks.h"
 
 int TInscriptionsSportHooks::athleCotation(eChampionnatSports, const QString &, const QString &, const QString &,
                                            const QString &, int, int) const
@@ -56,36 +56,9 @@ QStringList TInscriptionsSportHooks::relaisConflits(const TInscriptions &) const
     return {};
 }
 
-namespace {
-
-QHash<int, std::shared_ptr<const TInscriptionsSportHooks>> &registry()
-{
-    static QHash<int, std::shared_ptr<const TInscriptionsSportHooks>> r;
-    return r;
-}
-
-} // namespace
-
 const TInscriptionsSportHooks &inscriptionsSportHooks(eChampionnatSports kind)
 {
     static const TInscriptionsSportHooks neutral;
-    const auto it = registry().constFind(int(kind));
-    return it != registry().constEnd() && *it ? **it : neutral;
-}
-
-void registerInscriptionsSportHooks(eChampionnatSports kind, std::shared_ptr<const TInscriptionsSportHooks> hooks)
-{
-    registry().insert(int(kind), std::move(hooks));
-}
-
-void registerInscriptionsSportHooks(std::initializer_list<eChampionnatSports> kinds,
-                                    const std::shared_ptr<const TInscriptionsSportHooks> &hooks)
-{
-    for (eChampionnatSports kind : kinds)
-        registerInscriptionsSportHooks(kind, hooks);
-}
-
-void resetInscriptionsSportHooks()
-{
-    registry().clear();
+    const auto *hooks = sportHooks().inscriptions.find(kind);
+    return hooks && *hooks ? **hooks : neutral;
 }

@@ -2,10 +2,11 @@
 // What loading an entry list asks of the rules of each championship kind:
 // points from the sports' tables, places of mountain-bike riders and teams,
 // the climbing performance text, outdoor relay categories, and the relay
-// checks. The rules and each sport register an object per kind (usually a
-// subclass of the rules layer's TRgInscriptionsHooks); a kind with nothing
-// registered gets the neutral answers below (no points, no places, every
-// relay correct), so that its lists load all the same.
+// checks. The common rules and then each sport put an object per kind in
+// sportHooks().inscriptions (usually a subclass of the rules layer's
+// TRgInscriptionsHooks); a kind with nothing there gets the neutral answers
+// below (no points, no places, every relay correct), so that its lists load
+// all the same.
 
 #include "core/uChampionnatSports.h"
 #include "model/uInscriptionRecord.h"
@@ -14,7 +15,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 
 class TInscriptions;
@@ -80,10 +80,5 @@ public:
     virtual QStringList relaisConflits(const TInscriptions &inscriptions) const;
 };
 
-// The object asked for that kind: the one registered last, or the neutral one.
+// The object of that kind in sportHooks(), or the neutral one.
 const TInscriptionsSportHooks &inscriptionsSportHooks(eChampionnatSports kind);
-void registerInscriptionsSportHooks(eChampionnatSports kind, std::shared_ptr<const TInscriptionsSportHooks> hooks);
-void registerInscriptionsSportHooks(std::initializer_list<eChampionnatSports> kinds,
-                                    const std::shared_ptr<const TInscriptionsSportHooks> &hooks);
-// Back to the neutral answers for every kind (tests).
-void resetInscriptionsSportHooks();

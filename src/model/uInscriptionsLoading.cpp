@@ -534,7 +534,7 @@ void TInscriptions::loading(const TBusinessDataset &row)
     r.natation.serie.niveau = QStringLiteral("QUALIF");
     r.natation.finale_A.niveau = QStringLiteral("FINALE A");
     r.natation.finale_B.niveau = QStringLiteral("FINALE B");
-    list.add(inscription.release());
+    list.add(std::move(inscription));
 }
 
 // ---------------------------------------------------------------- the values of each kind

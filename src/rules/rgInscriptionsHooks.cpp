@@ -61,9 +61,9 @@ QStringList TRgInscriptionsHooks::relaisConflits(const TInscriptions &inscriptio
     return ::relaisConflits(inscriptions);
 }
 
-void installInscriptionsRules()
+void registerInscriptionsRules(TSportHooks &hooks)
 {
-    const auto hooks = std::make_shared<const TRgInscriptionsHooks>();
-    for (int kind = cs_None; kind <= cs_Raquette_TennisTable_Equipe; ++kind)
-        registerInscriptionsSportHooks(eChampionnatSports(kind), hooks);
+    const auto common = std::make_shared<const TRgInscriptionsHooks>();
+    for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
+        hooks.inscriptions.set(eChampionnatSports(kind), common);
 }

@@ -1,11 +1,12 @@
 #pragma once
-// What the rules layer answers to the entry load: the athletics points
+// What the common rules answer to the entry load: the athletics points
 // tables, the relay composition check with the relay sizes of the event
-// parameters, and the relay consistency report. Each sport derives from
-// TRgInscriptionsHooks to add its own answers and registers it for its
-// kinds (registerInscriptionsSportHooks) after installInscriptionsRules.
+// parameters, and the relay consistency report. A sport derives from
+// TRgInscriptionsHooks to add its own answers and puts it in
+// hooks.inscriptions for its kinds, after registerInscriptionsRules.
 
 #include "model/uInscriptionsHooks.h"
+#include "model/uSportHooks.h"
 
 class TRgInscriptionsHooks : public TInscriptionsSportHooks {
 public:
@@ -15,5 +16,5 @@ public:
     QStringList relaisConflits(const TInscriptions &inscriptions) const override;
 };
 
-// Registers TRgInscriptionsHooks for every championship kind (at start-up).
-void installInscriptionsRules();
+// TRgInscriptionsHooks for every championship kind (at start-up, before the sports).
+void registerInscriptionsRules(TSportHooks &hooks);

@@ -11,6 +11,7 @@
 #include "core/uWaitBox.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uInscriptions.h"
+#include "model/uSportHooks.h"
 #include "support/InscriptionsFixture.h"
 
 #include <QDateTime>
@@ -92,32 +93,14 @@ protected:
     void SetUp() override
     {
         TInscriptionsTest::SetUp();
-        registerInscriptionsSportHooks(allKinds(), std::make_shared<TFakeHooks>());
+        const auto fake = std::make_shared<const TFakeHooks>();
+        for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
+            sportHooks().inscriptions.set(eChampionnatSports(kind), fake);
     }
     void TearDown() override
     {
-        resetInscriptionsSportHooks();
+        sportHooks().clear();
         TInscriptionsTest::TearDown();
-    }
-    static std::initializer_list<eChampionnatSports> allKinds()
-    {
-        static const std::initializer_list<eChampionnatSports> kinds = {cs_Cross,
-                                                                        cs_AthleIndoor,
-                                                                        cs_AthleIndoorTriathlon_CJ,
-                                                                        cs_AthleIndoorTriathlon_BM,
-                                                                        cs_AthlePleinAir_CJ,
-                                                                        cs_AthlePleinAir_BM,
-                                                                        cs_Natation,
-                                                                        cs_NatationCriterium,
-                                                                        cs_NatationPromotionnel,
-                                                                        cs_NatationElite,
-                                                                        cs_GymnastiqueElite,
-                                                                        cs_Escalade,
-                                                                        cs_Vtt_Individuel,
-                                                                        cs_Vtt_Equipe,
-                                                                        cs_Raquette_Badminton,
-                                                                        cs_Raquette_Badminton_Equipe};
-        return kinds;
     }
     std::unique_ptr<TInscriptions> load(int championnat = CHAMPIONNAT, int flagActif = INSCRIPTION_ETAT_ACTIVE)
     {

@@ -218,11 +218,11 @@ protected:
     void SetUp() override
     {
         TInscriptionsTest::SetUp();
-        installInscriptionsRules();
+        registerInscriptionsRules(sportHooks());
     }
     void TearDown() override
     {
-        resetInscriptionsSportHooks();
+        sportHooks().clear();
         TInscriptionsTest::TearDown();
     }
     // A relay of three members: references 0, 1520 and 1490 (of the kind's

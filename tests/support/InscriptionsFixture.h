@@ -183,7 +183,6 @@ public:
         r.relais.id = relais;
         r.relais.nom = QStringLiteral("Relais %1").arg(relais);
         r.flag_actif = 1;
-        l->list.add(i.release());
-        return l->item(l->count() - 1)->data;
+        return l->list.add(std::move(i))->data;
     }
 };
