@@ -10,6 +10,7 @@
 #include "rules/rgCompetitionsParametres.h"
 #include "ui/fMain.h"
 #include "ui/uMessageDlgTools.h"
+#include "ui/uReferenceWindows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
     setDialogService(&dialogs);
     // the rounds-mode default of athletics events lives in the rules layer
     installCompetitionParametreDefaults();
+    registerReferenceWindows();
 
     TQtStartUpShell shell;
     TAppDataModules modules;

@@ -36,6 +36,11 @@ QString GetCommonAppDataDirectoryReportLogosDossardsFor(const QString &structure
 QString GetCommonAppDataDirectoryScriptUpdateDatabase();
 QString GetCommonAppDataDirectoryUpdate();
 QString GetCommonAppDataDirectoryFFNex();
+// The students' photos, one "<NUMEC>.jpg" each.
+QString GetCommonAppDataDirectoryElevesPhotos();
+// ASCII letters, digits, "_", "-" and "." only, not beginning with ".": a
+// name that can go into a path without leaving its folder.
+bool isPlainFileName(const QString &s);
 // The source tree used in development mode.
 QString GetSourceTreeDirectory();
 
