@@ -165,6 +165,14 @@ bool existeEleveNumec(const QString &sEleveNumec)
                                        {SqlStr(sEleveNumec)}) > 0;
 }
 
+QString getEleveNomPatro(const QString &sEleveNumec)
+{
+    if (!iAccessDB)
+        return {};
+    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT NOM_PATRO FROM ELEVES WHERE NUMEC_ELEVE = ?"),
+                                       {SqlStr(sEleveNumec)});
+}
+
 QString unusedEleveNumec(const QString &sBase, const std::function<bool(const QString &)> &isUsed)
 {
     if (!isUsed(sBase))

@@ -38,6 +38,8 @@ bool insertOrUpdateEleve(const QString &numec_eleve, const QString &tessor_eleve
                          int nGenreId, int nFlagEdit);
 bool existeEleve(const QString &sNom, const QString &sPrenom, TDateTime dtNaissance);
 bool existeEleveNumec(const QString &sEleveNumec);
+// The stored birth surname; empty when none.
+QString getEleveNomPatro(const QString &sEleveNumec);
 // A numec made from the clock may already be taken (two students saved in the
 // same second): the base itself when `isUsed` says it is free, else the base
 // followed by "_" and the first counter from 1 that is free.

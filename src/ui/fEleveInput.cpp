@@ -98,7 +98,8 @@ void TFormEleveInput::LoadEleveData()
     }
     setBtnCategorieCaption();
     nOriginalLicenceId = e.licence.id;
-    sOriginalNomPatro = e.nom_patro;
+    // the list does not read the birth surname: saving must not wipe it
+    sOriginalNomPatro = getEleveNomPatro(e.numec_eleve);
     // a student known to the platform keeps his names
     const bool plateforme = !e.tessor_eleve_numec.isEmpty();
     EditNom->setEnabled(!plateforme);
