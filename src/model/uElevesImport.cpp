@@ -301,32 +301,43 @@ QStringList TElevesImport::importText(const QString &text)
             continue;
         }
 
+        // a licence numbered with the numec: made first for a new student,
+        // who is then written with it; linked afterwards to a known one
+        const auto creerLicence = [&](const QString &numec) -> int {
+            QVariant licenceId;
+            if (!ctx.write(QStringLiteral("insertOrUpdateLicence"),
+                           QStringLiteral("UPDATE OR INSERT INTO LICENCES (NUMERO, TESSOR_LICENCE_ID) VALUES (?, ?)"
+                                          " MATCHING (NUMERO) RETURNING ID"),
+                           {SqlStr(numec), SqlIntOrNull(EMPTY_INT_ID)}, &licenceId))
+                return EMPTY_INT_ID;
+            return licenceId.toInt();
+        };
+
         if (!existant) {
             log << QStringLiteral("    -> Création d'un élève dans la base de données de ARENOV");
             eleveNumec = unusedEleveNumec(numecForLine(appClock().currentDateTime(), nLine),
                                           [&ctx](const QString &n) { return ctx.numecs.contains(n); });
-            ctx.write(QStringLiteral("insertOrUpdateEleve"),
-                      QStringLiteral("UPDATE OR INSERT INTO ELEVES (NUMEC_ELEVE, NOM, NOM_PATRO, PRENOM,"
-                                     " DATE_NAISSANCE, FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC, FK_GENRES_ID,"
-                                     " FK_LICENCES_ID, TESSOR_ELEVE_NUMEC, FLAG_EDIT, FK_TERRITOIRES_NUMEC)"
-                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) MATCHING (NUMEC_ELEVE)"),
-                      {SqlStr(eleveNumec), SqlStr(nom), SqlStr(QString()), SqlStr(prenom), SqlDate(naissance),
-                       SqlStrOrNull(etbNumec), SqlStrOrNull(assNumec), SqlInt(genreId), SqlIntOrNull(EMPTY_INT_ID),
-                       SqlStrOrNull(EMPTY_VALUE), SqlInt(0), SqlStrOrNull(EMPTY_VALUE)});
+            const int licenceId = bCreerLicences ? creerLicence(eleveNumec) : EMPTY_INT_ID;
+            if (ctx.write(QStringLiteral("insertOrUpdateEleve"),
+                          QStringLiteral("UPDATE OR INSERT INTO ELEVES (NUMEC_ELEVE, NOM, NOM_PATRO, PRENOM,"
+                                         " DATE_NAISSANCE, FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC,"
+                                         " FK_GENRES_ID, FK_LICENCES_ID, TESSOR_ELEVE_NUMEC, FLAG_EDIT,"
+                                         " FK_TERRITOIRES_NUMEC)"
+                                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) MATCHING (NUMEC_ELEVE)"),
+                          {SqlStr(eleveNumec), SqlStr(nom), SqlStr(QString()), SqlStr(prenom), SqlDate(naissance),
+                           SqlStrOrNull(etbNumec), SqlStrOrNull(assNumec), SqlInt(genreId), SqlIntOrNull(licenceId),
+                           SqlStrOrNull(EMPTY_VALUE), SqlInt(0), SqlStrOrNull(EMPTY_VALUE)}) &&
+                isCorrectIdInt(licenceId))
+                ctx.elevesAvecLicence.insert(eleveNumec);
             // the numec is taken even when the write failed: a later line never reuses it
             ctx.numecs.insert(eleveNumec);
             ctx.eleveParCle.insert(cle, eleveNumec);
-        }
-
-        if (bCreerLicences && !ctx.elevesAvecLicence.contains(eleveNumec)) {
-            QVariant licenceId;
-            if (ctx.write(QStringLiteral("insertOrUpdateLicence"),
-                          QStringLiteral("UPDATE OR INSERT INTO LICENCES (NUMERO, TESSOR_LICENCE_ID) VALUES (?, ?)"
-                                         " MATCHING (NUMERO) RETURNING ID"),
-                          {SqlStr(eleveNumec), SqlIntOrNull(EMPTY_INT_ID)}, &licenceId) &&
+        } else if (bCreerLicences && !ctx.elevesAvecLicence.contains(eleveNumec)) {
+            const int licenceId = creerLicence(eleveNumec);
+            if (isCorrectIdInt(licenceId) &&
                 ctx.write(QStringLiteral("updateEleveLicence"),
                           QStringLiteral("UPDATE ELEVES SET FK_LICENCES_ID = ? WHERE NUMEC_ELEVE = ?"),
-                          {SqlIntOrNull(licenceId.toInt()), SqlStr(eleveNumec)}))
+                          {SqlIntOrNull(licenceId), SqlStr(eleveNumec)}))
                 ctx.elevesAvecLicence.insert(eleveNumec);
         }
 
