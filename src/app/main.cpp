@@ -6,6 +6,7 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uSchema.h"
+#include "exchange/uCotationsWebService.h"
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "ui/fMain.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     // the rounds-mode default of athletics events lives in the rules layer
     installCompetitionParametreDefaults();
     registerReferenceWindows();
+    installCotationsWebService();
 
     TQtStartUpShell shell;
     TAppDataModules modules;
