@@ -4,6 +4,7 @@
 // associations of a championship, written at each change.
 
 #include "support/ChampionnatTest.h"
+#include "support/MainWindowShell.h"
 #include "support/ModalScript.h"
 
 #include "core/DataModSGBD.h"
@@ -12,14 +13,19 @@
 #include "demo/uDemoDatabase.h"
 #include "ui/fAssociations.h"
 #include "ui/fCategories.h"
+#include "ui/fEleveInput.h"
+#include "ui/fEleveListe.h"
 #include "ui/fEpreuves.h"
 #include "ui/fEtablissements.h"
 #include "ui/fGenres.h"
 #include "ui/fGroupes.h"
 #include "ui/fListeAssociationsSportives.h"
+#include "ui/fMain.h"
 #include "ui/fSelectCompetition.h"
 #include "ui/fSports.h"
+#include "ui/uReferenceWindows.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -350,6 +356,37 @@ TEST_F(ReferenceWindowsTest, PlainLists)
     auto genres = TFormBase::createForm<TFormGenres>();
     genres->fill();
     EXPECT_EQ(column<rGenre>(genres->vstListe, 1), QStringList({"Garçon (G)", "Fille (F)"}));
+}
+
+TEST_F(ReferenceWindowsTest, MainMenuOpensTheWindows)
+{
+    TMainWindowShell shell;
+    registerReferenceWindows();
+    igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant, S);
+    auto main = TFormBase::createForm<TFormMain>();
+    QStringList opened;
+    ModalScript script({[&](QWidget *w) {
+                            opened << w->metaObject()->className();
+                            as<TFormGenres>(w)->btnFermer->click();
+                        },
+                        [&](QWidget *w) {
+                            auto *f = as<TFormEleveListe>(w);
+                            opened << f->LblNumec->text() + QStringLiteral(" : ") +
+                                          QString::number(f->vstListe->TotalCount());
+                            f->Button1->click();
+                        },
+                        [&](QWidget *w) {
+                            opened << w->metaObject()->className();
+                            as<TFormEleveInput>(w)->btnFermer->click();
+                        }});
+    dialogs.answers = {mrYes}; // leave the new student's window
+    main->Genres1->trigger();
+    main->Voirlalistedeslves1->trigger();
+    main->MnuNewEleve->trigger();
+    EXPECT_EQ(opened, QStringList({"TFormGenres",
+                                   "Elèves de la structure Service départemental d'Ille-et-Vilaine - Rennes : 12",
+                                   "TFormEleveInput"}));
+    EXPECT_FALSE(main->MnuEditionsCotations->isEnabled());
 }
 
 } // namespace
