@@ -7,11 +7,13 @@
 #include "core/uConstantes.h"
 #include "core/uCreateDatabase.h"
 #include "core/uDialogService.h"
+#include "exchange/uCotationsWebService.h"
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "ui/fMain.h"
 #include "ui/uMessageDlgTools.h"
+#include "ui/uReferenceWindows.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -37,6 +39,8 @@ int main(int argc, char **argv)
     // what the entry lists ask of the common rules while they load; the sports then add theirs
     registerInscriptionsRules(sportHooks());
     registerProgramSports();
+    registerReferenceWindows();
+    installCotationsWebService();
 
     TQtStartUpShell shell;
     TAppDataModules modules;
