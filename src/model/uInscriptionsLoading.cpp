@@ -134,9 +134,12 @@ private:
     const int FManquant;
 };
 
+// Shown only while the box is: updating it serves the message queue, which
+// a load does only when the user sees why.
 void waitMessage(const QString &text)
 {
-    waitBox().updateWaitingBox(text);
+    if (waitBox().isVisible())
+        waitBox().updateWaitingBox(text);
 }
 
 // The platform sent more categories of one kind than a student can hold:
@@ -907,7 +910,7 @@ void TInscriptions::afterLoadingAthlePleinAir()
 
     waitMessage(QStringLiteral("Cotation des relais..."));
     for (int i = 0; i < relais.size(); ++i) {
-        if (i % 100 == 0) {
+        if (i % 100 == 0 && waitBox().isVisible()) {
             waitBox().processMessages();
             waitMessage(QStringLiteral("Cotation des relais...\r\n") + QString::number(i) + QLatin1Char('/') +
                         QString::number(relais.size()));
