@@ -2,7 +2,9 @@
 
 #include "core/uSession.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QThread>
 
 #include <map>
 
@@ -16,6 +18,24 @@ std::map<int, TDebugLogListener> &listeners()
 
 int gNextId = 1;
 
+// The session and the listeners belong to the user-interface thread.
+bool onOtherThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() != app->thread();
+}
+
+void deliver(const QString &line)
+{
+    if (!isDebugLogActive() || listeners().empty())
+        return;
+    // a listener may unregister itself while being called
+    const auto copy = listeners();
+    for (const auto &[id, fn] : copy)
+        if (fn)
+            fn(line);
+}
+
 } // namespace
 
 bool isDebugLogActive()
@@ -25,15 +45,15 @@ bool isDebugLogActive()
 
 void addDebugMemoLog(const QString &sLog)
 {
-    if (!isDebugLogActive() || listeners().empty())
-        return;
     const QString line =
         QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" : ") + sLog;
-    // a listener may unregister itself while being called
-    const auto copy = listeners();
-    for (const auto &[id, fn] : copy)
-        if (fn)
-            fn(line);
+    if (onOtherThread()) {
+        // handed over to the user-interface thread, which delivers it when it serves its messages
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [line] { deliver(line); }, Qt::QueuedConnection);
+        return;
+    }
+    deliver(line);
 }
 
 int addDebugLogListener(TDebugLogListener listener)

@@ -6,13 +6,9 @@
 #include "core/uWaitBox.h"
 #include "model/uBusinessClass.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 struct TRecorderItem : TBusinessItem {
     int n = 0;

@@ -12,24 +12,20 @@
 #include "core/aStructures.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
-#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
 #include "model/uChampionnats.h"
 #include "model/uChampionnatsParametres.h"
 #include "model/uCompetitions.h"
 #include "model/uJournees.h"
 #include "support/ChampionnatTest.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

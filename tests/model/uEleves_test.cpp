@@ -10,18 +10,13 @@
 #include "model/uChampionnats.h"
 #include "model/uEleves.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <QDate>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
-
-static std::ostream &operator<<(std::ostream &os, const QString &s)
-{
-    return os << s.toStdString();
-}
 
 namespace {
 
