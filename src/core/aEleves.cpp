@@ -224,14 +224,14 @@ bool replaceEleveCategories(const QString &sNumecEleve, int nSportId, const QVec
         tr->execute(QStringLiteral("DELETE FROM ELEVES_CATEGORIES_SPORTS WHERE (FK_ELEVES_NUMEC = ?)"
                                    " AND (FK_SPORTS_ID = ?)"),
                     {SqlStr(sNumecEleve), SqlIntOrNull(nSportId)});
-        const QString upsert = QStringLiteral("UPDATE OR INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC,"
-                                              " FK_CATEGORIES_ID, FK_SPORTS_ID) VALUES (?, ?, ?)"
-                                              " MATCHING (FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID)");
+        fb::TFbStatement upsert(*tr, QStringLiteral("UPDATE OR INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC,"
+                                                    " FK_CATEGORIES_ID, FK_SPORTS_ID) VALUES (?, ?, ?)"
+                                                    " MATCHING (FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID)"));
         for (int i = 0; i < std::max(defaultIds.size(), sportIds.size()); ++i) {
             if (i < defaultIds.size())
-                tr->execute(upsert, {SqlStr(sNumecEleve), SqlIntOrNull(defaultIds.at(i)), SqlIntOrNull(EMPTY_INT_ID)});
+                upsert.execute({SqlStr(sNumecEleve), SqlIntOrNull(defaultIds.at(i)), SqlIntOrNull(EMPTY_INT_ID)});
             if (i < sportIds.size())
-                tr->execute(upsert, {SqlStr(sNumecEleve), SqlIntOrNull(sportIds.at(i)), SqlIntOrNull(nSportId)});
+                upsert.execute({SqlStr(sNumecEleve), SqlIntOrNull(sportIds.at(i)), SqlIntOrNull(nSportId)});
         }
         tr->commit();
         return true;

@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aApplication.h"
 #include "core/aLogs.h"
+#include "core/uDebugLog.h"
 #include "core/uGFix.h"
 #include "core/uMutexTools.h"
 #include "core/uSchema.h"
@@ -85,8 +86,9 @@ void logQuietly(const QString &text)
 {
     try {
         addLogs(text);
-    } catch (...) {
-        // the log is a trace: a failed write does not change the outcome
+    } catch (const std::exception &e) {
+        // the log is a trace: a failed write does not change the outcome; the debug log keeps it
+        addDebugMemoLog(text + QStringLiteral(" (non écrit dans LOGS : ") + sqlErrorText(e) + QLatin1Char(')'));
     }
 }
 
@@ -185,12 +187,7 @@ bool storeDatabaseVersion(int version, QString *error)
 {
     const QString value = QString::number(version);
     try {
-        if (existApplicationParametre(APP_BDD_VERSION))
-            iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = ? WHERE CLE = ?"),
-                               {value, APP_BDD_VERSION});
-        else
-            iAccessDB->execSQL(QStringLiteral("INSERT INTO APPLICATION (CLE, VALEUR) VALUES (?, ?)"),
-                               {APP_BDD_VERSION, value});
+        writeApplicationParametre(APP_BDD_VERSION, value);
     } catch (const std::exception &e) {
         *error = sqlErrorText(e);
         return false;
@@ -348,7 +345,9 @@ public:
     {
         try {
             end();
-        } catch (...) {
+        } catch (const std::exception &e) {
+            // a destructor does not raise; the next start-up ends a backup mode left behind
+            logSwallowedError(QStringLiteral("SaveDB"), e);
         }
     }
     void end()

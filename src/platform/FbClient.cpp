@@ -58,6 +58,17 @@ QString loadedClientLibrary()
     return QFile::decodeName(info.dli_fname);
 }
 
+// "3.0" from "LI-V6.3.11.33637 Firebird 3.0" (the major and minor numbers
+// the client library reports are those of the older API it follows).
+QString clientVersion()
+{
+    char text[256] = {};
+    isc_get_client_version(text);
+    const QString s = QString::fromLatin1(text);
+    const qsizetype at = s.lastIndexOf(QLatin1String("Firebird "));
+    return at < 0 ? QStringLiteral("3.0") : s.mid(at + 9).trimmed();
+}
+
 void linkInto(const QString &target, const QString &link)
 {
     QFileInfo fi(link);
@@ -89,8 +100,7 @@ QString installedFirebirdRoot(const QString &clientLibrary)
 {
     const QString library = clientLibrary.isEmpty() ? loadedClientLibrary() : clientLibrary;
     if (!library.isEmpty()) {
-        const QString version =
-            QStringLiteral("%1.%2").arg(isc_get_client_major_version()).arg(isc_get_client_minor_version());
+        const QString version = clientVersion();
         // Both the path as linked and the file behind its symbolic links.
         for (const QString &file : {library, QFileInfo(library).canonicalFilePath()}) {
             if (file.isEmpty())
@@ -147,6 +157,7 @@ TFbConnection::~TFbConnection()
     try {
         close();
     } catch (...) {
+        // a destructor does not raise; no transaction is left (each keeps the connection alive), only the detach failed
     }
 }
 
@@ -250,6 +261,7 @@ TFbTransaction::~TFbTransaction()
     try {
         rollback();
     } catch (...) {
+        // a destructor does not raise; the engine drops the work of a transaction that was never committed
     }
     FConn->unregisterTransaction(this);
 }

@@ -1,12 +1,12 @@
 #include "ui/fCopieCollerBdd.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aDatabaseTools.h"
 #include "core/uCheckDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
-#include "platform/FbClient.h"
 #include "ui/uShellWindows.h"
 
 #include <QDir>
@@ -151,18 +151,7 @@ QString TFormCopieCollerBdd::checkDatabaseFile(const QString &fileName)
         return QStringLiteral("le fichier %1 n'existe pas.").arg(fileName);
     QString stored;
     try {
-        auto conn = fb::TFbConnection::create(fileName);
-        conn->open();
-        {
-            fb::TFbTransaction tr(conn, true);
-            fb::TFbStatement st(tr, QStringLiteral("SELECT VALEUR FROM APPLICATION WHERE CLE = ?"));
-            st.execute({QStringLiteral("BDD_VERSION")});
-            if (st.fetch())
-                stored = st.value(0).toString().trimmed();
-            st.close();
-            tr.commit();
-        }
-        conn->close();
+        stored = getDatabaseFileVersion(fileName);
     } catch (const std::exception &e) {
         return QStringLiteral("ce n'est pas une base de données Arenov (") + sqlErrorText(e) + QStringLiteral(").");
     }
