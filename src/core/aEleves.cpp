@@ -300,3 +300,38 @@ int countStructureEleves(const QString &sStructureNumec)
                        " WHERE FK_STRUCTURES_NUMEC = ?"),
         0, {SqlStr(sStructureNumec)});
 }
+
+// ---------------------------------------------------------------- reference rows
+
+QString elevesReferenceKey(const QString &numec)
+{
+    qsizetype n = numec.size();
+    while (n > 0 && numec.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return n == numec.size() ? numec : numec.left(n);
+}
+
+recElevesReferences getElevesReferences()
+{
+    recElevesReferences refs;
+    if (!iAccessDB)
+        return refs;
+    const auto genres = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, LIBELLE, LIBELLE_COURT FROM GENRES"));
+    for (const QVariantList &r : genres->rows())
+        refs.genres.insert(r.at(0).toInt(), {r.at(0).toInt(), r.at(1).toString(), r.at(2).toString()});
+    const auto etablissements = iAccessDB->getQueryDataset(
+        QStringLiteral("SELECT NUMEC_ETABLISSEMENT, NOM, VILLE, CODE_RNE FROM ETABLISSEMENTS"));
+    for (const QVariantList &r : etablissements->rows())
+        refs.etablissements.insert(elevesReferenceKey(r.at(0).toString()),
+                                   {r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString()});
+    const auto associations =
+        iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ASSOCIATION, NOM, SIGLE, VILLE FROM ASSOCIATIONS"));
+    for (const QVariantList &r : associations->rows())
+        refs.associations.insert(elevesReferenceKey(r.at(0).toString()),
+                                 {r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString()});
+    const auto territoires =
+        iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_TERRITOIRE, NOM FROM TERRITOIRES"));
+    for (const QVariantList &r : territoires->rows())
+        refs.territoires.insert(elevesReferenceKey(r.at(0).toString()), {r.at(0).toString(), r.at(1).toString()});
+    return refs;
+}
