@@ -5,7 +5,7 @@
 // student at a time.
 #include "core/DataModSGBD.h"
 #include "core/uConstantes.h"
-#include "core/uSchema.h"
+#include "core/uCreateDatabase.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uEleves.h"
 #include "platform/widgets/VirtualTrees.h"

@@ -1,17 +1,19 @@
 // The program's entry.
 
+#include "app/uSports.h"
 #include "app/uStartUp.h"
 #include "core/DataModSGBD.h"
 #include "core/aPurgeDatabase.h"
 #include "core/uConstantes.h"
+#include "core/uCreateDatabase.h"
 #include "core/uDialogService.h"
-#include "core/uSchema.h"
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "ui/fMain.h"
 #include "ui/uMessageDlgTools.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 int main(int argc, char **argv)
@@ -31,6 +33,7 @@ int main(int argc, char **argv)
     setDialogService(&dialogs);
     // the rounds-mode default of athletics events lives in the rules layer
     installCompetitionParametreDefaults();
+    registerProgramSports();
 
     TQtStartUpShell shell;
     TAppDataModules modules;
@@ -52,6 +55,8 @@ int main(int argc, char **argv)
             createDatabaseFile(path);
             return true;
         } catch (const std::exception &e) {
+            if (QFileInfo::exists(path))
+                return true; // another instance, started at the same time, made it
             ShowError(QStringLiteral("Impossible de créer la base de données %1 :\n%2").arg(path, sqlErrorText(e)));
             return false;
         }

@@ -1,9 +1,6 @@
 #include "core/aDatabaseTools.h"
 
 #include "core/uSchema.h"
-#include "core/uTools.h"
-
-#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -58,27 +55,6 @@ QVector<recTableColumn> getTableColumns(const QString &table)
         columns.append(col);
     }
     return columns;
-}
-
-QString getDatabaseFileVersion(const QString &path)
-{
-    fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
-    fb::ConnectionOptions o;
-    o.password = databaseAdminPassword();
-    auto conn = fb::TFbConnection::create(QFileInfo(path).absoluteFilePath(), o);
-    conn->open();
-    QString stored;
-    {
-        fb::TFbTransaction tr(conn, true);
-        fb::TFbStatement st(tr, QStringLiteral("SELECT VALEUR FROM APPLICATION WHERE CLE = ?"));
-        st.execute({QStringLiteral("BDD_VERSION")});
-        if (st.fetch())
-            stored = st.value(0).toString().trimmed();
-        st.close();
-        tr.commit();
-    }
-    conn->close();
-    return stored;
 }
 
 QVector<QVariantList> execConsoleSQL(const QString &sql)

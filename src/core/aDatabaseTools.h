@@ -1,7 +1,6 @@
 #pragma once
 // What the database tools windows read and run: the rows of a table, the
-// columns of a table, the version stored in a database file, and the
-// statements typed in the SQL console.
+// columns of a table, and the statements typed in the SQL console.
 
 #include "core/DataModSGBD.h"
 
@@ -20,11 +19,6 @@ struct recTableColumn {
 // The columns of a table of the schema, in table order. Another name raises
 // std::invalid_argument; database errors reach the caller.
 QVector<recTableColumn> getTableColumns(const QString &table);
-
-// APPLICATION.BDD_VERSION of another database file, read on an attachment of
-// its own (trimmed; empty when the key is missing). Raises fb::EFbError on a
-// file that is no database of this program (no APPLICATION table).
-QString getDatabaseFileVersion(const QString &path);
 
 // The SQL console. A statement that gives rows answers them; any other runs
 // and commits and answers none. Database errors reach the caller.

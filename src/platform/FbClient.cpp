@@ -20,14 +20,42 @@
 
 namespace fb {
 
-EFbError::EFbError(const QString &message, long sqlcode, long gdscode, const QString &sql)
-    : std::runtime_error(message.toStdString()), FMessage(message), FSqlCode(sqlcode), FGdsCode(gdscode), FSql(sql)
+EFbError::EFbError(const QString &message, long sqlcode, long gdscode, QVector<long> codes, int osError,
+                   const QString &sql)
+    : std::runtime_error(message.toStdString()), FMessage(message), FSqlCode(sqlcode), FGdsCode(gdscode),
+      FCodes(std::move(codes)), FOsError(osError), FSql(sql)
 {
 }
 
 namespace {
 
 const char *const kDebianRoot = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
+
+// The engine codes and the system error of a status vector, so that callers
+// can tell a busy file from a damaged one without reading English texts.
+void statusCodes(const ISC_STATUS *status, QVector<long> *codes, int *osError)
+{
+    for (const ISC_STATUS *p = status; *p != isc_arg_end;) {
+        const ISC_STATUS kind = *p++;
+        switch (kind) {
+        case isc_arg_gds:
+        case isc_arg_warning:
+            if (*p)
+                codes->append(long(*p));
+            ++p;
+            break;
+        case isc_arg_unix:
+            *osError = int(*p++);
+            break;
+        case isc_arg_cstring:
+            p += 2;
+            break;
+        default: // one argument: a string, a number or another system's code
+            ++p;
+            break;
+        }
+    }
+}
 
 [[noreturn]] void raise(const ISC_STATUS *status, const QString &sql = {})
 {
@@ -41,7 +69,10 @@ const char *const kDebianRoot = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
     QString msg = parts.join(QStringLiteral("\n"));
     if (msg.isEmpty())
         msg = QStringLiteral("Erreur Firebird %1").arg(gds);
-    throw EFbError(msg, sqlcode, gds, sql);
+    QVector<long> codes;
+    int osError = 0;
+    statusCodes(status, &codes, &osError);
+    throw EFbError(msg, sqlcode, gds, codes, osError, sql);
 }
 
 bool isFirebirdRoot(const QString &dir)
@@ -174,6 +205,11 @@ static QByteArray makeDpb(const ConnectionOptions &opts)
     if (!opts.password.isEmpty())
         add(char(isc_dpb_password), opts.password.toUtf8());
     add(char(isc_dpb_lc_ctype), opts.charset.toUtf8());
+    if (opts.forcedWrites >= 0) {
+        dpb.append(char(isc_dpb_force_write));
+        dpb.append(char(1));
+        dpb.append(char(opts.forcedWrites ? 1 : 0));
+    }
     return dpb;
 }
 
@@ -535,7 +571,7 @@ void TFbStatement::execute(const Params &params)
     auto conn = FTr.connection();
     std::lock_guard<std::recursive_mutex> g(conn->mutex());
     if (conn->generation() != d->generation || !conn->isOpen())
-        throw EFbError(QStringLiteral("Requête préparée sur une connexion fermée"), 0, 0, d->sql);
+        throw EFbError(QStringLiteral("Requête préparée sur une connexion fermée"), 0, 0, {}, 0, d->sql);
     close();
     FTr.start();
     XSQLDA *in = d->in.da;

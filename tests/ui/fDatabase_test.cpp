@@ -5,12 +5,12 @@
 #include "core/aPurgeDatabase.h"
 #include "core/uCheckDatabase.h"
 #include "core/uConstantes.h"
-#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
 #include "model/uChampionnats.h"
 #include "platform/FbClient.h"
 #include "platform/TSlotLock.h"
@@ -184,11 +184,14 @@ TEST_F(ToolsTest, EmptyingASatellitePostMakesItCentral)
     setParametre(PARAM_POSTE_SATELLITE, QStringLiteral("1"));
     igSession.poste_satellite = true;
     auto main = TFormBase::createForm<TFormMain>();
-    ASSERT_EQ(main->StatusBar1->PanelText(3), QStringLiteral("POSTE SATELLITE [PRINCIPAL]"));
+    ASSERT_EQ(main->findChild<TStatusBar *>(QStringLiteral("StatusBar1"))->PanelText(3),
+              QStringLiteral("POSTE SATELLITE [PRINCIPAL]"));
     auto form = TFormBase::createForm<TFormDatabase>();
 
     dialogs.answers = {mrNo};
+    dialogs.defaultButtons.clear();
     form->btnEmptyDatabaseClick();
+    EXPECT_EQ(dialogs.defaultButtons.value(0), mbNo) << "Enter answers No";
     EXPECT_GT(count(QStringLiteral("CHAMPIONNATS")), 0);
     EXPECT_TRUE(bddFiles(QStringLiteral("OBRIX.FDB-EmptyDatabaseClick-*")).isEmpty());
 
@@ -200,8 +203,10 @@ TEST_F(ToolsTest, EmptyingASatellitePostMakesItCentral)
     EXPECT_EQ(getParametre(PARAM_POSTE_SATELLITE), QStringLiteral("0"));
     EXPECT_FALSE(igSession.poste_satellite);
     EXPECT_EQ(igCurrentChampionnat.data.identifiant, EMPTY_INT_ID);
-    EXPECT_EQ(main->StatusBar1->PanelText(3), QStringLiteral("POSTE CENTRAL [PRINCIPAL]"));
-    EXPECT_EQ(main->StatusBar1->PanelText(1), QStringLiteral("Aucun championnat sélectionné"));
+    EXPECT_EQ(main->findChild<TStatusBar *>(QStringLiteral("StatusBar1"))->PanelText(3),
+              QStringLiteral("POSTE CENTRAL [PRINCIPAL]"));
+    EXPECT_EQ(main->findChild<TStatusBar *>(QStringLiteral("StatusBar1"))->PanelText(1),
+              QStringLiteral("Aucun championnat sélectionné"));
     EXPECT_EQ(
         count(QStringLiteral("LOGS WHERE DESCRIPTION = 'Demande de suppression du contenu de la base de données'")), 1);
 }
@@ -321,7 +326,7 @@ TEST_F(ToolsTest, PasteRefusals)
     };
     const Case cases[] = {
         {"not a database", notADatabase, refused + QStringLiteral("ce n'est pas une base de données Arenov")},
-        {"a newer version", newer, refused + QStringLiteral("la base de données est en version 38")},
+        {"a newer version", newer, refused + QStringLiteral("La base de données est en version 38")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
