@@ -578,7 +578,7 @@ void TFbStatement::execute(const Params &params)
     if (params.size() != in->sqld)
         throw EFbError(
             QStringLiteral("Nombre de paramètres incorrect : %1 attendus, %2 donnés").arg(in->sqld).arg(params.size()),
-            0, 0, d->sql);
+            0, 0, {}, 0, d->sql);
     d->inData.resize(in->sqld);
     d->inNulls.resize(in->sqld);
     d->blobIds.resize(in->sqld);
