@@ -83,8 +83,8 @@ protected:
     static void eleve(const QString &numec, const QString &nom, int licence, const QString &etb, const QString &assos,
                       const QStringList &structures)
     {
-        ASSERT_TRUE(insertOrUpdateEleve(numec, numec, nom, "", "Zoé", TDateTime::fromDate(QDate(2012, 5, 6)), licence,
-                                        etb, assos, "T35", 2, 0));
+        ASSERT_TRUE(
+            insertOrUpdateEleve(numec, numec, nom, "", "Zoé", dayOf(2012, 5, 6), licence, etb, assos, "T35", 2, 0));
         for (const QString &s : structures)
             ASSERT_TRUE(insertOrUpdateStructureEleve(s, numec));
     }
