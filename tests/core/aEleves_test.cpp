@@ -223,7 +223,7 @@ namespace {
 // A numec made from the clock takes the first free counter after it.
 TEST_F(ElevesAccessTest, NumecFromTheClockIsNeverReused)
 {
-    const TDateTime naissance = date(2012, 3, 4);
+    const TDateTime naissance = dayOf(2012, 3, 4);
     ASSERT_TRUE(insertOrUpdateEleve("20261105143000", EMPTY_VALUE, "A", "", "a", naissance, 0, EMPTY_VALUE, EMPTY_VALUE,
                                     EMPTY_VALUE, 1, 0));
     ASSERT_TRUE(insertOrUpdateEleve("20261105143000_1", EMPTY_VALUE, "B", "", "b", naissance, 0, EMPTY_VALUE,
