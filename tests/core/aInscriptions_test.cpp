@@ -7,15 +7,9 @@
 #include "core/aRelais.h"
 #include "core/uConstantes.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static std::ostream &operator<<(std::ostream &os, const QString &s)
-{
-    return os << s.toStdString();
-}
 
 namespace {
 
@@ -23,27 +17,15 @@ const QString S = QStringLiteral("S1");
 
 class InscriptionsAccessTest : public TDialogDatabaseTest {
 protected:
-    static QStringList select(const QString &sql, const SqlParams &params = {})
-    {
-        QStringList out;
-        auto ds = iAccessDB->getQueryDataset(sql, params);
-        for (const QVariantList &r : ds->rows()) {
-            QStringList cells;
-            for (const QVariant &v : r)
-                cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
     // Team, relay, position, sub-championship, local, active, changed flags of one entry-day.
     static QString journee(int inscription, int journee = 1, int competition = 7, int epreuve = 3)
     {
         const QStringList rows =
-            select("SELECT FK_EQUIPES_ID, FK_RELAIS_ID, RELAIS_POSITION, FK_SOUS_CHAMPIONNATS_ID, FLAG_LOCAL,"
-                   " FLAG_ACTIF, FLAG_ACTIF_UPDATED FROM INSCRIPTIONS_JOURNEES WHERE FK_INSCRIPTIONS_ID = ?"
-                   " AND FK_JOURNEES_NUMERO = ? AND FK_STRUCTURES_NUMEC = ? AND FK_COMPETITIONS_ID = ?"
-                   " AND FK_EPREUVES_ID = ?",
-                   {inscription, journee, S, competition, epreuve});
+            queryRows("SELECT FK_EQUIPES_ID, FK_RELAIS_ID, RELAIS_POSITION, FK_SOUS_CHAMPIONNATS_ID, FLAG_LOCAL,"
+                      " FLAG_ACTIF, FLAG_ACTIF_UPDATED FROM INSCRIPTIONS_JOURNEES WHERE FK_INSCRIPTIONS_ID = ?"
+                      " AND FK_JOURNEES_NUMERO = ? AND FK_STRUCTURES_NUMEC = ? AND FK_COMPETITIONS_ID = ?"
+                      " AND FK_EPREUVES_ID = ?",
+                      {inscription, journee, S, competition, epreuve});
         return rows.value(0, QStringLiteral("absent"));
     }
     static int count(const QString &table)
@@ -66,11 +48,11 @@ TEST_F(InscriptionsAccessTest, EntryKeyPicking)
     ASSERT_GT(tessor, 0);
     EXPECT_NE(tessor, local);
     EXPECT_EQ(insertOrUpdateInscription(EMPTY_INT_ID, 5001, 43), tessor);
-    EXPECT_EQ(select("SELECT FK_LICENCES_ID FROM INSCRIPTIONS WHERE ID = ?", {tessor}), QStringList{"43"});
+    EXPECT_EQ(queryRows("SELECT FK_LICENCES_ID FROM INSCRIPTIONS WHERE ID = ?", {tessor}), QStringList{"43"});
 
     // the local identifier comes first and is answered as given
     EXPECT_EQ(insertOrUpdateInscription(local, 5002, 41), local);
-    EXPECT_EQ(select("SELECT TESSOR_INSCRIPTION_ID FROM INSCRIPTIONS WHERE ID = ?", {local}), QStringList{"5002"});
+    EXPECT_EQ(queryRows("SELECT TESSOR_INSCRIPTION_ID FROM INSCRIPTIONS WHERE ID = ?", {local}), QStringList{"5002"});
     EXPECT_EQ(count("INSCRIPTIONS"), 2);
 
     // without a licence every such entry would share one row: refused, nothing written
@@ -163,7 +145,7 @@ TEST_F(InscriptionsAccessTest, TeamKeyPickingAndBonus)
     // another local team is a row of its own, even without platform identifier
     const int b = insertOrUpdateEquipe(EMPTY_INT_ID, 0, "Les Hérons", S, 10, 0, EMPTY_INT_ID);
     EXPECT_NE(b, a);
-    EXPECT_EQ(select("SELECT NOM FROM EQUIPES WHERE ID = ?", {a}), QStringList{"Les Aigles"});
+    EXPECT_EQ(queryRows("SELECT NOM FROM EQUIPES WHERE ID = ?", {a}), QStringList{"Les Aigles"});
     // with a competition the competition is part of the key
     const int c = insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, "Les Aigles", S, 10, 7, EMPTY_INT_ID);
     EXPECT_EQ(insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, "Les Aigles", S, 10, 7, EMPTY_INT_ID), c);
@@ -184,7 +166,7 @@ TEST_F(InscriptionsAccessTest, TeamKeyPickingAndBonus)
 
     // the identifier given comes first
     EXPECT_EQ(insertOrUpdateEquipe(a, EMPTY_INT_ID, "Les Aigles II", S, 10, 0, 0), a);
-    EXPECT_EQ(select("SELECT NOM, FLAG_BONUS FROM EQUIPES WHERE ID = ?", {a}), QStringList{"Les Aigles II|0"});
+    EXPECT_EQ(queryRows("SELECT NOM, FLAG_BONUS FROM EQUIPES WHERE ID = ?", {a}), QStringList{"Les Aigles II|0"});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -200,7 +182,7 @@ TEST_F(InscriptionsAccessTest, RelayKeyPicking)
     EXPECT_NE(r3, r1);
     const int t = insertOrUpdateRelais(EMPTY_INT_ID, "Relais Tessor", 800, S, 10, 7, 3);
     EXPECT_EQ(insertOrUpdateRelais(EMPTY_INT_ID, "Relais Tessor renommé", 800, S, 10, 7, 3), t);
-    EXPECT_EQ(select("SELECT NOM FROM RELAIS WHERE ID = ?", {t}), QStringList{"Relais Tessor renommé"});
+    EXPECT_EQ(queryRows("SELECT NOM FROM RELAIS WHERE ID = ?", {t}), QStringList{"Relais Tessor renommé"});
     EXPECT_EQ(insertOrUpdateRelais(r1, "Relais Un", EMPTY_INT_ID, S, 10, 7, 3), r1);
     EXPECT_EQ(count("RELAIS"), 4);
     EXPECT_TRUE(supprimerRelais(r1));
@@ -237,7 +219,7 @@ TEST_F(InscriptionsAccessTest, PurgeKeepsTheHighestPlatformEntryAndTheOtherEvent
     EXPECT_NE(journee(high), "absent");
     EXPECT_NE(journee(high, 2), "absent");
     EXPECT_EQ(
-        select("SELECT ID FROM INSCRIPTIONS ORDER BY ID"),
+        queryRows("SELECT ID FROM INSCRIPTIONS ORDER BY ID"),
         (QStringList{QString::number(low), QString::number(high), QString::number(kept), QString::number(local)}));
     EXPECT_EQ(purgeDuplicateInscriptions(), 0);
 }

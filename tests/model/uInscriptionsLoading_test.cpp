@@ -652,15 +652,9 @@ protected:
 QStringList snapshot()
 {
     QStringList rows;
-    for (const char *table : {"INSCRIPTIONS", "INSCRIPTIONS_JOURNEES", "RESULTATS", "EQUIPES", "RELAIS"}) {
-        auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
-        for (const QVariantList &r : ds->rows()) {
-            QStringList cells;
-            for (const QVariant &v : r)
-                cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
-            rows << QLatin1String(table) + QLatin1Char(':') + cells.join(QLatin1Char('|'));
-        }
-    }
+    for (const char *table : {"INSCRIPTIONS", "INSCRIPTIONS_JOURNEES", "RESULTATS", "EQUIPES", "RELAIS"})
+        for (const QString &row : queryRows(QStringLiteral("SELECT * FROM ") + QLatin1String(table)))
+            rows << QLatin1String(table) + QLatin1Char(':') + row;
     rows.sort();
     return rows;
 }
