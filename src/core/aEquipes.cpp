@@ -68,8 +68,10 @@ recEquipeBonus getBonusEquipe(const QString &sStructureNumec, int nChampionnatId
         ds->last();
         r.flag_bonus = intOrZero(ds->value(0));
         r.valeur = intOrZero(ds->value(1));
-    } catch (const std::exception &) {
-        return recEquipeBonus(); // no bonus is the safe answer for a team that cannot be read
+    } catch (const std::exception &e) {
+        // no bonus is the safe answer for a team that cannot be read
+        logSwallowedError(QStringLiteral("getBonusEquipe"), e);
+        return recEquipeBonus();
     }
     return r;
 }
