@@ -35,3 +35,17 @@ const TCotationsTablesSource *getNatationCriteriumCotationsTables()
 {
     return gNatationCriterium;
 }
+
+bool baseCotationContainsCategory(const QString &sCategories, const QString &sTableCategories)
+{
+    const QString table = QLatin1Char(',') + sTableCategories + QLatin1Char(',');
+    for (const QStringView code : QStringView(sCategories).split(QLatin1Char(','))) {
+        if (code.isEmpty())
+            continue;
+        const qsizetype at = table.indexOf(code);
+        for (qsizetype i = at; i >= 0; i = table.indexOf(code, i + 1))
+            if (table.at(i - 1) == QLatin1Char(',') && table.at(i + code.size()) == QLatin1Char(','))
+                return true;
+    }
+    return false;
+}

@@ -61,3 +61,8 @@ const TAthleCotationsTables *getAthleCotationsTables(eAthleCotationsFamille fami
 // The Criterium swimming tables, installed by swimming the same way.
 void setNatationCriteriumCotationsTables(const TCotationsTablesSource *tables);
 const TCotationsTablesSource *getNatationCriteriumCotationsTables();
+
+// Whether one of the student's comma-separated category codes is one of the
+// table's comma-separated codes: whole codes only (BF never matches BF2),
+// case counts, an empty code matches nothing.
+bool baseCotationContainsCategory(const QString &sCategories, const QString &sTableCategories);
