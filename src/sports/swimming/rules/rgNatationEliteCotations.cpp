@@ -112,6 +112,7 @@ struct TNatationCotationsTables::TClasse {
 
 struct TNatationCotationsTables::TRelaisCible {
     QString identifiant;
+    quint64 tables = 0; // those of that identifier
     QString categorie;
     int groupe = GROUPE_CJ;
 };
@@ -172,6 +173,8 @@ void TNatationCotationsTables::initTables(const QString &sFichier)
                 for (size_t i = 0; i < FTraits.colonnesDesPieces.size(); ++i)
                     table->colonnes[FTraits.colonnesDesPieces[i]].back() = lireTemps(ligne.temps, int(i));
         }
+        if (c.relais && list.size() < 64)
+            FRelaisTables |= quint64(1) << list.size();
         list.push_back(std::move(table));
     }
 }
@@ -227,22 +230,17 @@ int epreuveToEnum(const TNatationKindTraits &traits, const QString &sCompetition
 TNatationCotationsTables::TClasse TNatationCotationsTables::classe(const QString &sCompetition,
                                                                    const QString &sEpreuve) const
 {
-    auto famille = FEpreuves.constFind(sEpreuve);
-    if (famille == FEpreuves.constEnd())
-        famille = FEpreuves.insert(sEpreuve, familleEpreuve(FTraits, sEpreuve));
-    if (*famille == FAMILLE_INCONNUE)
+    const int famille = FEpreuves.get(sEpreuve, [&] { return familleEpreuve(FTraits, sEpreuve); });
+    if (famille == FAMILLE_INCONNUE)
         raiseEpreuve(FTraits, sEpreuve);
     TClasse c;
-    if (*famille < FAMILLE_RELAIS_NL) {
-        c.valeur = FTraits.individuelles[size_t(*famille)].valeur;
-        c.colonneIndividuelle = FTraits.individuelles[size_t(*famille)].colonne;
+    if (famille < FAMILLE_RELAIS_NL) {
+        c.valeur = FTraits.individuelles[size_t(famille)].valeur;
+        c.colonneIndividuelle = FTraits.individuelles[size_t(famille)].colonne;
         return c;
     }
-    auto genre = FRelaisGenres.constFind(sCompetition);
-    if (genre == FRelaisGenres.constEnd())
-        genre = FRelaisGenres.insert(sCompetition, genreRelais(sCompetition));
-    c.relaisGenre = *genre;
-    c.valeur = FTraits.relaisFille + *genre;
+    c.relaisGenre = FRelaisGenres.get(sCompetition, [&] { return genreRelais(sCompetition); });
+    c.valeur = FTraits.relaisFille + c.relaisGenre;
     return c;
 }
 
@@ -251,43 +249,64 @@ int TNatationCotationsTables::epreuveToEnum(const QString &sCompetition, const Q
     return classe(sCompetition, sEpreuve).valeur;
 }
 
-const TNatationCotationsTables::TRelaisCible &TNatationCotationsTables::relaisCible(const QString &sCompetition) const
+std::shared_ptr<const TNatationCotationsTables::TRelaisCible>
+TNatationCotationsTables::relaisCible(const QString &sCompetition) const
 {
-    auto found = FRelaisCibles.constFind(sCompetition);
-    if (found != FRelaisCibles.constEnd())
-        return **found;
-    const QString up = sCompetition.toUpper();
-    const auto has = [&](const char *s) { return up.contains(QLatin1String(s)); };
-    auto cible = std::make_shared<TRelaisCible>();
-    cible->identifiant = QLatin1String(has("4 NAGES") ? "4N_" : "NL_") + QLatin1String(has("CJ") ? "CJ" : "BM");
-    if (has("MIXTE"))
-        cible->categorie = QLatin1String(has("B MIXTE") ? "BM" : has("M MIXTE") ? "MIN" : "CJ");
-    else if (has("BF") || has("BG"))
-        cible->categorie = QStringLiteral("BM");
-    else if (has("MF") || has("MG"))
-        cible->categorie = QStringLiteral("MIN");
-    else if (FTraits.categoriesCJ && has("CJF"))
-        cible->categorie = QStringLiteral("CJF");
-    else if (FTraits.categoriesCJ && has("CJG"))
-        cible->categorie = QStringLiteral("CJG");
-    else
-        cible->categorie = QStringLiteral("CJ");
-    cible->groupe = cible->categorie == QLatin1String("BM")    ? GROUPE_BM
-                    : cible->categorie == QLatin1String("MIN") ? GROUPE_MIN
-                                                               : GROUPE_CJ;
-    return **FRelaisCibles.insert(sCompetition, cible);
+    return FRelaisCibles.get(sCompetition, [&] {
+        const QString up = sCompetition.toUpper();
+        const auto has = [&](const char *s) { return up.contains(QLatin1String(s)); };
+        auto cible = std::make_shared<TRelaisCible>();
+        cible->identifiant = QLatin1String(has("4 NAGES") ? "4N_" : "NL_") + QLatin1String(has("CJ") ? "CJ" : "BM");
+        if (has("MIXTE"))
+            cible->categorie = QLatin1String(has("B MIXTE") ? "BM" : has("M MIXTE") ? "MIN" : "CJ");
+        else if (has("BF") || has("BG"))
+            cible->categorie = QStringLiteral("BM");
+        else if (has("MF") || has("MG"))
+            cible->categorie = QStringLiteral("MIN");
+        else if (FTraits.categoriesCJ && has("CJF"))
+            cible->categorie = QStringLiteral("CJF");
+        else if (FTraits.categoriesCJ && has("CJG"))
+            cible->categorie = QStringLiteral("CJG");
+        else
+            cible->categorie = QStringLiteral("CJ");
+        cible->groupe = cible->categorie == QLatin1String("BM")    ? GROUPE_BM
+                        : cible->categorie == QLatin1String("MIN") ? GROUPE_MIN
+                                                                   : GROUPE_CJ;
+        for (size_t i = 0; i < list.size() && i < 64; ++i)
+            if (list[i]->category.identifiant == cible->identifiant)
+                cible->tables |= quint64(1) << i;
+        return std::shared_ptr<const TRelaisCible>(std::move(cible));
+    });
+}
+
+quint64 TNatationCotationsTables::tablesOfGenre(const QString &sGenre) const
+{
+    return FGenres.get(sGenre, [&] {
+        quint64 bits = 0;
+        for (size_t i = 0; i < list.size() && i < 64; ++i)
+            if (list[i]->category.genre.isEmpty() || list[i]->category.genre == sGenre)
+                bits |= quint64(1) << i;
+        return bits;
+    });
+}
+
+bool TNatationCotationsTables::accepts(size_t i, bool bRelais, const QString &sCategory, const QString &sGenre,
+                                       const QString &sIdentifiant) const
+{
+    const auto &c = list[i]->category;
+    return c.relais == bRelais && (c.genre.isEmpty() || c.genre == sGenre) &&
+           ((!sIdentifiant.isEmpty() && c.identifiant == sIdentifiant) || list[i]->containCategory(sCategory));
 }
 
 quint64 TNatationCotationsTables::tablesOfCategory(const QString &sCategory) const
 {
-    auto found = FCategories.constFind(sCategory);
-    if (found != FCategories.constEnd())
-        return *found;
-    quint64 bits = 0;
-    for (size_t i = 0; i < list.size() && i < 64; ++i)
-        if (list[i]->containCategory(sCategory))
-            bits |= quint64(1) << i;
-    return *FCategories.insert(sCategory, bits);
+    return FCategories.get(sCategory, [&] {
+        quint64 bits = 0;
+        for (size_t i = 0; i < list.size() && i < 64; ++i)
+            if (list[i]->containCategory(sCategory))
+                bits |= quint64(1) << i;
+        return bits;
+    });
 }
 
 recCotationPoint TNatationCotationsTables::getCotation(const QString &sCompetition, const QString &sEpreuve,
@@ -307,22 +326,21 @@ recCotationPoint TNatationCotationsTables::getCotation(const QString &sCompetiti
     if (nPerfParticipant == 0)
         return answer;
 
-    const TRelaisCible *cible = bRelais ? &relaisCible(sCompetition) : nullptr;
+    const TRelaisCible *cible = bRelais ? relaisCible(sCompetition).get() : nullptr;
     const QString &categorie = cible ? cible->categorie : sCategory;
+    static const QString aucun;
+    const QString &identifiant = cible ? cible->identifiant : aucun;
     if (feedbacks)
-        *feedbacks << QStringLiteral("Identifiant : ") + (cible ? cible->identifiant : QString())
-                   << QStringLiteral("Catégorie : ") + categorie;
-    const quint64 parCategorie = list.size() <= 64 ? tablesOfCategory(categorie) : 0;
+        *feedbacks << QStringLiteral("Identifiant : ") + identifiant << QStringLiteral("Catégorie : ") + categorie;
+    const quint64 acceptees = tablesOfGenre(sGenre) & (bRelais ? FRelaisTables : ~FRelaisTables) &
+                              (tablesOfCategory(categorie) | (cible ? cible->tables : 0));
 
     int colonne = -2; // the event's column, read at the first row needed
     for (size_t i = 0; i < list.size(); ++i) {
+        if (!(i < 64 ? (acceptees >> i) & 1 : accepts(i, bRelais, categorie, sGenre, identifiant)))
+            continue;
         const TNatationCotation_Table &table = *list[i];
         const auto &c = table.category;
-        if (c.relais != bRelais || !(c.genre.isEmpty() || c.genre == sGenre))
-            continue;
-        const bool parCode = i < 64 ? (parCategorie >> i) & 1 : table.containCategory(categorie);
-        if (!parCode && !(cible && c.identifiant == cible->identifiant))
-            continue;
         answer.category = c.libelle;
         if (feedbacks)
             *feedbacks << QStringLiteral("* Cotation trouvée qui correspond : ") + c.values + QStringLiteral(", ") +
@@ -341,6 +359,17 @@ recCotationPoint TNatationCotationsTables::getCotation(const QString &sCompetiti
         }
         const std::vector<int> *temps =
             colonne >= 0 && colonne < int(table.colonnes.size()) ? &table.colonnes[size_t(colonne)] : nullptr;
+        if (temps && !feedbacks) {
+            // the entry load's path: a plain scan of the column
+            const int *d = temps->data();
+            const size_t n = temps->size();
+            for (size_t row = 0; row < n; ++row)
+                if (d[row] >= nPerfParticipant) {
+                    answer.points = table.points[row];
+                    return answer;
+                }
+            continue;
+        }
         for (size_t row = 0; row < table.points.size(); ++row) {
             const int r = temps ? (*temps)[row] : 0;
             if (feedbacks && temps) {

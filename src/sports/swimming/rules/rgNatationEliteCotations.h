@@ -112,15 +112,42 @@ private:
     struct TClasse;
     struct TRelaisCible;
     TClasse classe(const QString &sCompetition, const QString &sEpreuve) const;
-    const TRelaisCible &relaisCible(const QString &sCompetition) const;
+    std::shared_ptr<const TRelaisCible> relaisCible(const QString &sCompetition) const;
+    // Bit i: table i, for the first 64 tables; the others are tested one by one.
     quint64 tablesOfCategory(const QString &sCategory) const;
+    quint64 tablesOfGenre(const QString &sGenre) const;
+    bool accepts(size_t i, bool bRelais, const QString &sCategory, const QString &sGenre,
+                 const QString &sIdentifiant) const;
+
+    // What a label decodes to, kept as labels are met, with the last one
+    // in front: the rounds of one entry ask with the same labels.
+    template <class V> struct TLabelCache {
+        QHash<QString, V> map;
+        QString lastKey;
+        V lastValue{};
+        bool hasLast = false;
+        // Valid until the next get.
+        template <class F> const V &get(const QString &key, F &&make)
+        {
+            if (hasLast && key == lastKey)
+                return lastValue;
+            auto found = map.constFind(key);
+            if (found == map.constEnd())
+                found = map.insert(key, make());
+            lastKey = key;
+            lastValue = *found;
+            hasLast = true;
+            return lastValue;
+        }
+    };
 
     const TNatationKindTraits &FTraits;
-    // Filled as labels are met: a look-up decodes its labels once.
-    mutable QHash<QString, int> FEpreuves;       // event label -> column family
-    mutable QHash<QString, int> FRelaisGenres;   // competition label -> relay sex
-    mutable QHash<QString, quint64> FCategories; // student codes -> tables holding one
-    mutable QHash<QString, std::shared_ptr<TRelaisCible>> FRelaisCibles;
+    mutable TLabelCache<int> FEpreuves;       // event label -> column family
+    mutable TLabelCache<int> FRelaisGenres;   // competition label -> relay sex
+    mutable TLabelCache<quint64> FCategories; // student codes -> tables holding one
+    mutable TLabelCache<quint64> FGenres;     // sex argument -> tables open to it
+    quint64 FRelaisTables = 0;                // the relay tables among the first 64
+    mutable TLabelCache<std::shared_ptr<const TRelaisCible>> FRelaisCibles;
 };
 
 class TNatationEliteCotations : public TNatationCotationsTables {
