@@ -67,6 +67,19 @@ TEST(CriteriumPoints, StatesAndPoints)
     }
 }
 
+TEST_F(CriteriumResultats, GirlsOfARelay)
+{
+    // five girls entered in one relay count as four; boys and other relays not at all
+    for (int i = 0; i < 5; ++i)
+        swim(1, "4x25m NL", 10, 0, 7);
+    m.add("G1", "G", 1, 1, 7);
+    m.add("F9", "F", 1, 1, 8);
+    m.add("F8", "F", 1, 2, 7);
+    EXPECT_EQ(natationCriterium_getNbFilles(*m.l, 7, 1, 1), 4);
+    EXPECT_EQ(natationCriterium_getNbFilles(*m.l, 8, 1, 1), 1);
+    EXPECT_EQ(natationCriterium_getNbFilles(*m.l, 9, 1, 1), 0);
+}
+
 TEST_F(CriteriumResultats, SlotsOfATeam)
 {
     swim(1, "25m pap", 10);
