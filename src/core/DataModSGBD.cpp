@@ -11,8 +11,9 @@
 #include <QUuid>
 
 #include <mutex>
+#include <thread>
 
-TDB *iAccessDB = nullptr;
+thread_local TDB *iAccessDB = nullptr;
 TFormDataModSGBD *FormDataModSGBD = nullptr;
 
 // ---------------------------------------------------------------- literals
@@ -141,14 +142,18 @@ namespace {
 std::mutex gConnMutex;
 QHash<QString, std::weak_ptr<fb::TFbConnection>> gConnections;
 
-// One attachment per database file for the whole process.
-std::shared_ptr<fb::TFbConnection> sharedConnection(const QString &path)
+// One attachment per database file and thread: a worker never waits on the
+// user-interface thread's attachment, nor shares its statements.
+std::shared_ptr<fb::TFbConnection> threadConnection(const QString &path)
 {
     fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
-    const QString key = QFileInfo(path).absoluteFilePath();
+    const QString key = QFileInfo(path).absoluteFilePath() + QLatin1Char('|') +
+                        QString::number(std::hash<std::thread::id>()(std::this_thread::get_id()));
     std::lock_guard<std::mutex> g(gConnMutex);
     if (auto c = gConnections.value(key).lock())
         return c;
+    for (auto it = gConnections.begin(); it != gConnections.end();)
+        it = it->expired() ? gConnections.erase(it) : std::next(it);
     fb::ConnectionOptions o;
     o.password = databaseAdminPassword();
     auto c = fb::TFbConnection::create(path, o);
@@ -203,7 +208,7 @@ int TQueryItem::asInteger(const QString &name, int def) const
 
 // ---------------------------------------------------------------- TDB
 
-TDB::TDB(const QString &path) : FLocalDB(path), FConn(sharedConnection(path))
+TDB::TDB(const QString &path) : FLocalDB(path), FConn(threadConnection(path))
 {
     FTransaction = std::make_unique<fb::TFbTransaction>(FConn);
 }
@@ -515,6 +520,16 @@ std::unique_ptr<fb::TFbTransaction> TDB::startTransaction()
     auto t = std::make_unique<fb::TFbTransaction>(FConn);
     t->start();
     return t;
+}
+
+TThreadAccessDB::TThreadAccessDB(const QString &path) : FDb(path), FPrevious(iAccessDB)
+{
+    iAccessDB = &FDb;
+}
+
+TThreadAccessDB::~TThreadAccessDB()
+{
+    iAccessDB = FPrevious;
 }
 
 void createCDSfromDS(const TMemDataset *source, TClientDatasetSGBD *target)

@@ -121,8 +121,25 @@ private:
 // Copies the rows of a dataset into another.
 void createCDSfromDS(const TMemDataset *source, TClientDatasetSGBD *target);
 
-// The shared access object (nullptr when no database is open).
-extern TDB *iAccessDB;
+// The access object of the calling thread (nullptr when none): the data
+// module's on the user-interface thread; a worker sets its own with
+// TThreadAccessDB, and the data-access functions it calls then use it.
+extern thread_local TDB *iAccessDB;
+
+// For a worker thread: a TDB of its own on `path` (an attachment of its own)
+// installed as the thread's iAccessDB for the object's lifetime.
+class TThreadAccessDB {
+public:
+    explicit TThreadAccessDB(const QString &path);
+    ~TThreadAccessDB();
+    TThreadAccessDB(const TThreadAccessDB &) = delete;
+    TThreadAccessDB &operator=(const TThreadAccessDB &) = delete;
+    TDB &db() { return FDb; }
+
+private:
+    TDB FDb;
+    TDB *FPrevious;
+};
 
 // The data module: the single connection to the database file of the run.
 class TFormDataModSGBD {

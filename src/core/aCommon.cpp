@@ -1,5 +1,7 @@
 #include "core/aCommon.h"
 
+#include "core/uTools.h"
+
 #include <stdexcept>
 
 bool execWriterSQL(const QString &functionName, const QString &sql, const SqlParams &params)
@@ -25,6 +27,84 @@ bool execSilentSQL(const QString &sql, const SqlParams &params)
     } catch (...) {
         return false;
     }
+}
+
+QString sqlStoredText(const QString &s, int width)
+{
+    QString t = DelphiTrim(s);
+    if (t.size() > width) {
+        // never half a character
+        const int cut = t.at(width - 1).isHighSurrogate() ? width - 1 : width;
+        t.truncate(cut);
+        t = DelphiTrim(t);
+    }
+    return t;
+}
+
+QVariant SqlStrFit(const QString &s, int width)
+{
+    return QVariant(sqlStoredText(s, width));
+}
+
+TSqlBatch::TSqlBatch(TDB &db) : FTransaction(db.startTransaction()) {}
+
+TSqlBatch::~TSqlBatch()
+{
+    FStatements.clear();
+    // a batch left without commit() keeps nothing; the transaction's end is all that can fail here
+    try {
+        FTransaction->rollback();
+    } catch (const std::exception &) {
+    }
+}
+
+fb::TFbStatement &TSqlBatch::prepare(const QString &sql)
+{
+    auto it = FStatements.find(sql);
+    if (it == FStatements.end())
+        it = FStatements.insert(sql, std::make_shared<fb::TFbStatement>(*FTransaction, sql));
+    return **it;
+}
+
+void TSqlBatch::exec(const QString &sql, const SqlParams &params)
+{
+    fb::TFbStatement &st = prepare(sql);
+    st.execute(params);
+    st.close();
+}
+
+QVariant TSqlBatch::value(const QString &sql, const SqlParams &params)
+{
+    fb::TFbStatement &st = prepare(sql);
+    st.execute(params);
+    QVariant v;
+    if (!st.isSelect())
+        v = st.columnCount() > 0 ? st.value(0) : QVariant();
+    else if (st.fetch())
+        v = st.value(0);
+    st.close();
+    return v;
+}
+
+QVariantList TSqlBatch::values(const QString &sql, const SqlParams &params)
+{
+    fb::TFbStatement &st = prepare(sql);
+    st.execute(params);
+    QVariantList out;
+    while (st.fetch())
+        out << st.value(0);
+    st.close();
+    return out;
+}
+
+void TSqlBatch::commit()
+{
+    FTransaction->commit();
+}
+
+void TSqlBatch::rollback()
+{
+    FTransaction->rollback();
 }
 
 void setFlagActif(const QString &sStructureNumec, const QString &sTable, int nFlag)

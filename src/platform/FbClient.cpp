@@ -11,11 +11,43 @@
 
 #include <ibase.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 namespace fb {
+
+namespace {
+std::atomic<TStatementCounter *> gStatementCounter{nullptr};
+} // namespace
+
+TStatementCounter::TStatementCounter()
+{
+    gStatementCounter.store(this, std::memory_order_release);
+}
+
+TStatementCounter::~TStatementCounter()
+{
+    TStatementCounter *self = this;
+    gStatementCounter.compare_exchange_strong(self, nullptr);
+}
+
+void TStatementCounter::add(const QString &sql)
+{
+    std::lock_guard<std::mutex> g(FMutex);
+    ++FCounts[sql];
+}
+
+int TStatementCounter::count(const QString &start) const
+{
+    std::lock_guard<std::mutex> g(FMutex);
+    int n = 0;
+    for (auto it = FCounts.cbegin(); it != FCounts.cend(); ++it)
+        if (it.key().startsWith(start))
+            n += it.value();
+    return n;
+}
 
 EFbError::EFbError(const QString &message, long sqlcode, long gdscode)
     : std::runtime_error(message.toStdString()), FMessage(message), FSqlCode(sqlcode), FGdsCode(gdscode)
@@ -399,10 +431,12 @@ struct TFbStatement::Impl {
     QVector<ISC_QUAD> blobIds;
     QVector<XSQLVAR> described; // input slots as the server described them
     quint64 generation = 0;     // of the attachment the statement was prepared on
+    QString sql;                // for the errors it raises
 };
 
 TFbStatement::TFbStatement(TFbTransaction &tr, const QString &sql) : d(new Impl), FTr(tr)
 {
+    d->sql = sql;
     auto conn = FTr.connection();
     std::lock_guard<std::recursive_mutex> g(conn->mutex());
     FTr.start();
@@ -622,6 +656,8 @@ void TFbStatement::execute(const Params &params)
             raise(st);
     }
     d->cursorOpen = isSelect();
+    if (TStatementCounter *counter = gStatementCounter.load(std::memory_order_acquire))
+        counter->add(d->sql);
 }
 
 bool TFbStatement::fetch()
