@@ -7,6 +7,7 @@
 #include "ui/fDisplayMemo.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
+#include "ui/uMessageDlgTools.h"
 #include "ui/uVisualStyle.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ TQtStartUpShell::~TQtStartUpShell() = default;
 void TQtStartUpShell::setApplicationTitle(const QString &title)
 {
     FTitle = title;
-    QApplication::setApplicationDisplayName(title);
+    ::setApplicationTitle(title);
 }
 
 void TQtStartUpShell::applyVisualStyle()

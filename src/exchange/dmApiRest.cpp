@@ -853,8 +853,11 @@ bool TdataModuleApiRest::sw_GetStructure_List()
     TWaitBoxShown box;
     box.show(QStringLiteral("Gestion des structures"));
     const int total = sw_GetStructure_ListCount(false);
-    if (total < 0)
+    if (total < 0) {
+        // the count runs without its own message: the list tells why it stopped
+        ShowMessage(FGlobalErrorText);
         return false;
+    }
     TUtilisateur user;
     user.data = utilisateur();
     const QString displayName = user.getDisplayName();
@@ -895,8 +898,10 @@ bool TdataModuleApiRest::sw_GetAssociations_ListPage(bool bFlag)
     if (!userIsConnected())
         return false;
     const int total = sw_GetAssociations_ListCount(false, 0);
-    if (total < 0)
+    if (total < 0) {
+        ShowMessage(FGlobalErrorText);
         return false;
+    }
     return readListPages(*this, QStringLiteral("sw_get_structure_gestionnaire_list"),
                          QStringLiteral("Récupération des associations de la structure"), QStringLiteral("structures"),
                          total, [](const QJsonArray &rows) {
