@@ -12,7 +12,7 @@ const QString kUpsertTerritoire = QStringLiteral("UPDATE OR INSERT INTO TERRITOI
 
 SqlParams associationParams(const QString &numec, const QString &nom, const QString &ville, const QString &sigle)
 {
-    return {SqlStr(numec), SqlStrFit(nom), SqlStrFit(sigle), SqlStrFit(ville)};
+    return {SqlStr(numec), SqlStr(nom), SqlStr(sigle), SqlStr(ville)};
 }
 
 } // namespace
@@ -38,15 +38,14 @@ bool insertOrUpdateTerritoire(const QString &numec, const QString &nom)
 {
     if (DelphiTrim(numec).isEmpty())
         return false;
-    return execWriterSQL(QStringLiteral("insertOrUpdateTerritoire"), kUpsertTerritoire,
-                         {SqlStr(numec), SqlStrFit(nom)});
+    return execWriterSQL(QStringLiteral("insertOrUpdateTerritoire"), kUpsertTerritoire, {SqlStr(numec), SqlStr(nom)});
 }
 
 bool insertOrUpdateTerritoire(TSqlBatch &batch, const QString &numec, const QString &nom)
 {
     if (DelphiTrim(numec).isEmpty())
         return false;
-    batch.exec(kUpsertTerritoire, {SqlStr(numec), SqlStrFit(nom)});
+    batch.exec(kUpsertTerritoire, {SqlStr(numec), SqlStr(nom)});
     return true;
 }
 

@@ -10,12 +10,12 @@ const QString kUpsert =
 bool insertOrUpdateCategorie(int nId, const QString &sLibelle, const QString &sLibelleLong)
 {
     return execWriterSQL(QStringLiteral("insertOrUpdateCategorie"), kUpsert,
-                         {SqlInt(nId), SqlStrFit(sLibelle), SqlStrFit(sLibelleLong)});
+                         {SqlInt(nId), SqlStr(sLibelle), SqlStr(sLibelleLong)});
 }
 
 void insertOrUpdateCategorie(TSqlBatch &batch, int nId, const QString &sLibelle, const QString &sLibelleLong)
 {
-    batch.exec(kUpsert, {SqlInt(nId), SqlStrFit(sLibelle), SqlStrFit(sLibelleLong)});
+    batch.exec(kUpsert, {SqlInt(nId), SqlStr(sLibelle), SqlStr(sLibelleLong)});
 }
 
 int getCategorieId(const QString &sLibelleCourt)

@@ -32,18 +32,9 @@ bool execSilentSQL(const QString &sql, const SqlParams &params)
 QString sqlStoredText(const QString &s, int width)
 {
     QString t = DelphiTrim(s);
-    if (t.size() > width) {
-        // never half a character
-        const int cut = t.at(width - 1).isHighSurrogate() ? width - 1 : width;
-        t.truncate(cut);
-        t = DelphiTrim(t);
-    }
+    if (t.size() > width) // never half a character
+        t.truncate(t.at(width - 1).isHighSurrogate() ? width - 1 : width);
     return t;
-}
-
-QVariant SqlStrFit(const QString &s, int width)
-{
-    return QVariant(sqlStoredText(s, width));
 }
 
 TSqlBatch::TSqlBatch(TDB &db) : FTransaction(db.startTransaction()) {}

@@ -16,13 +16,12 @@ bool execWriterSQL(const QString &functionName, const QString &sql, const SqlPar
 // The same without any message: false on error.
 bool execSilentSQL(const QString &sql, const SqlParams &params);
 
-// The width of the text columns (names, towns, labels; VARCHAR(255)).
+// The widths of the text columns: names, towns and labels, and numecs.
 constexpr int SQL_TEXTE_MAX = 255;
-// A text as a writer stores it: trimmed and cut to the column's width (a
-// longer name from outside is kept as far as it fits rather than refused).
+constexpr int SQL_NUMEC_MAX = 100;
+// A text as the writers store it (SqlStr): trimmed, and cut to the column's
+// width as the access layer does rather than refusing the row.
 QString sqlStoredText(const QString &s, int width = SQL_TEXTE_MAX);
-// Its bound value.
-QVariant SqlStrFit(const QString &s, int width = SQL_TEXTE_MAX);
 
 // The writes of a bulk path on `db`: a transaction of its own, each
 // statement prepared once and reused across rows and commits. Errors reach

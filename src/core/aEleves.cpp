@@ -94,7 +94,7 @@ int insertLicenceAndGetId(TSqlBatch &batch, int nTessorLicenceId, const QString 
     return batch
         .value(QStringLiteral("INSERT INTO LICENCES (ID, TESSOR_LICENCE_ID, NUMERO)"
                               " VALUES (NEXT VALUE FOR GEN_LICENCES, ?, ?) RETURNING ID"),
-               {SqlInt(nTessorLicenceId), SqlStrFit(sLicenceNumero)})
+               {SqlInt(nTessorLicenceId), SqlStr(sLicenceNumero)})
         .toInt();
 }
 
@@ -102,7 +102,7 @@ int insertOrUpdateLicence(TSqlBatch &batch, int nTessorLicenceId, const QString 
 {
     batch.exec(QStringLiteral("UPDATE OR INSERT INTO LICENCES (NUMERO, TESSOR_LICENCE_ID) VALUES (?, ?)"
                               " MATCHING (TESSOR_LICENCE_ID)"),
-               {SqlStrFit(sLicenceNumero), SqlInt(nTessorLicenceId)});
+               {SqlStr(sLicenceNumero), SqlInt(nTessorLicenceId)});
     const QVariant id = batch.value(QStringLiteral("SELECT MAX(ID) FROM LICENCES WHERE TESSOR_LICENCE_ID = ?"),
                                     {SqlInt(nTessorLicenceId)});
     return id.isNull() ? EMPTY_INT_ID : id.toInt();
@@ -157,8 +157,8 @@ SqlParams eleveParams(const QString &numec_eleve, const QString &tessor_eleve_nu
                       const QString &sEtbNumec, const QString &sAssosNumec, const QString &sTerritoireNumec,
                       int nGenreId, int nFlagEdit)
 {
-    return {SqlStr(numec_eleve),       SqlStrFit(nom),
-            SqlStrFit(nom_patro),      SqlStrFit(prenom),
+    return {SqlStr(numec_eleve),       SqlStr(nom),
+            SqlStr(nom_patro),         SqlStr(prenom),
             SqlDate(dtDateNaissance),  SqlStrOrNull(sEtbNumec),
             SqlStrOrNull(sAssosNumec), SqlInt(nGenreId),
             SqlIntOrNull(nLicenceId),  SqlStrOrNull(tessor_eleve_numec),

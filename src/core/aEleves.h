@@ -21,7 +21,6 @@ class TSqlBatch;
 
 // The variants taking a TSqlBatch write in the batch's transaction with its
 // prepared statements (bulk paths); their database errors reach the caller.
-// Texts longer than their column are cut to fit (see sqlStoredText).
 
 // ---- Licences
 

@@ -12,13 +12,13 @@ bool insertOrUpdateEtablissement(const QString &numec, const QString &nom, const
                                  const QString &code_rne)
 {
     return execWriterSQL(QStringLiteral("insertOrUpdateEtablissement"), kUpsert,
-                         {SqlStr(numec), SqlStrFit(nom), SqlStrFit(ville), SqlStrFit(code_rne)});
+                         {SqlStr(numec), SqlStr(nom), SqlStr(ville), SqlStr(code_rne)});
 }
 
 void insertOrUpdateEtablissement(TSqlBatch &batch, const QString &numec, const QString &nom, const QString &ville,
                                  const QString &code_rne)
 {
-    batch.exec(kUpsert, {SqlStr(numec), SqlStrFit(nom), SqlStrFit(ville), SqlStrFit(code_rne)});
+    batch.exec(kUpsert, {SqlStr(numec), SqlStr(nom), SqlStr(ville), SqlStr(code_rne)});
 }
 
 int countEtablissementBdd()

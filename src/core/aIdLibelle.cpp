@@ -26,7 +26,7 @@ void insertOrUpdateIdDoubleLibelles(TSqlBatch &batch, int nId, const QString &sL
     if (!isIdDoubleLibellesTable(table))
         throw std::invalid_argument(QStringLiteral("Table inconnue : %1").arg(sTable).toStdString());
     batch.exec(QStringLiteral("UPDATE OR INSERT INTO %1 VALUES (?, ?, ?) MATCHING (ID)").arg(table),
-               {SqlInt(nId), SqlStrFit(sLibelle1), SqlStrFit(sLibelle2)});
+               {SqlInt(nId), SqlStr(sLibelle1), SqlStr(sLibelle2)});
 }
 
 bool insertOrUpdateIdDoubleLibelles(const QString &sMethodeName, int nId, const QString &sLibelle1,
@@ -39,5 +39,5 @@ bool insertOrUpdateIdDoubleLibelles(const QString &sMethodeName, int nId, const 
     }
     return execWriterSQL(sMethodeName,
                          QStringLiteral("UPDATE OR INSERT INTO %1 VALUES (?, ?, ?) MATCHING (ID)").arg(table),
-                         {SqlInt(nId), SqlStrFit(sLibelle1), SqlStrFit(sLibelle2)});
+                         {SqlInt(nId), SqlStr(sLibelle1), SqlStr(sLibelle2)});
 }

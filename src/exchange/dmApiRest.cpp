@@ -695,11 +695,11 @@ QString textAt(const QJsonValue &json, const QString &key)
     return TdataModuleApiRest::getJsonStrValue(json, key, QString());
 }
 
-// A numec as it is stored: trimmed, or the no-text marker when absent or blank.
+// A numec as it is stored, or the no-text marker when absent or blank.
 QString numecAt(const QJsonValue &json, const QString &key)
 {
     const QString s = TdataModuleApiRest::getJsonStrValue(json, key, EMPTY_VALUE);
-    return s == EMPTY_VALUE ? s : DelphiTrim(s);
+    return s == EMPTY_VALUE ? s : sqlStoredText(s, SQL_NUMEC_MAX);
 }
 
 QString shownNumec(const QString &numec)
