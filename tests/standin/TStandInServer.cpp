@@ -16,6 +16,10 @@ QJsonObject readJson(const std::string &body)
     return QJsonDocument::fromJson(QByteArray::fromStdString(body)).object();
 }
 
+// With its charset the answer is not compressed: the library would pick its
+// slowest compression, which would then weigh on every timing of the tests.
+const char *const kJsonType = "application/json; charset=utf-8";
+
 void replyJson(httplib::Response &res, const QJsonValue &value)
 {
     const QJsonDocument doc = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
@@ -210,7 +214,7 @@ void TStandInServer::reply(const QJsonObject &answer, httplib::Response &res)
     std::string type = "text/plain; charset=utf-8";
     if (answer.contains(QStringLiteral("json"))) {
         body = jsonText(answer.value(QStringLiteral("json"))).toStdString();
-        type = "application/json";
+        type = kJsonType;
     } else if (answer.contains(QStringLiteral("body"))) {
         body = answer.value(QStringLiteral("body")).toString().toStdString();
     }
