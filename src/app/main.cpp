@@ -1,15 +1,18 @@
 // The program's entry.
 
+#include "app/uSports.h"
 #include "app/uStartUp.h"
 #include "core/DataModSGBD.h"
 #include "core/aPurgeDatabase.h"
 #include "core/uConstantes.h"
 #include "core/uCreateDatabase.h"
 #include "core/uDialogService.h"
+#include "exchange/uCotationsWebService.h"
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "ui/fMain.h"
 #include "ui/uMessageDlgTools.h"
+#include "ui/uReferenceWindows.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -32,6 +35,9 @@ int main(int argc, char **argv)
     setDialogService(&dialogs);
     // the rounds-mode default of athletics events lives in the rules layer
     installCompetitionParametreDefaults();
+    registerProgramSports();
+    registerReferenceWindows();
+    installCotationsWebService();
 
     TQtStartUpShell shell;
     TAppDataModules modules;

@@ -2,6 +2,7 @@
 
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
+#include "rules/aCotations.h"
 #include "ui/fCGU.h"
 #include "ui/fDebugMemo.h"
 #include "ui/fDisplayMemo.h"
@@ -40,6 +41,11 @@ void TAppDataModules::createDataModules()
     createFormWaitBox();
     createFormDebugLog();
     installDisplayMemoAsFeedbacksViewer();
+}
+
+void TAppDataModules::cotationsStartUpExchange()
+{
+    check_and_upload_cotations_online();
 }
 
 TQtStartUpShell::TQtStartUpShell() = default;
