@@ -77,17 +77,6 @@ QVariant TSqlBatch::value(const QString &sql, const SqlParams &params)
     return v;
 }
 
-QVariantList TSqlBatch::values(const QString &sql, const SqlParams &params)
-{
-    fb::TFbStatement &st = prepare(sql);
-    st.execute(params);
-    QVariantList out;
-    while (st.fetch())
-        out << st.value(0);
-    st.close();
-    return out;
-}
-
 void TSqlBatch::commit()
 {
     FTransaction->commit();

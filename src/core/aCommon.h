@@ -36,8 +36,6 @@ public:
     void exec(const QString &sql, const SqlParams &params);
     // The first value of the first row of a SELECT or of a RETURNING clause; null without a row.
     QVariant value(const QString &sql, const SqlParams &params);
-    // The first value of every row of a SELECT.
-    QVariantList values(const QString &sql, const SqlParams &params);
     // Each starts the next statements in a new transaction.
     void commit();
     void rollback();

@@ -46,6 +46,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -149,6 +150,30 @@ void logOutcome(const QString &sFunction, const QString &sLine)
     }
 }
 
+// The debug files' folder. Answers may hold personal data: a folder and files of the owner only.
+QString debugFolder()
+{
+    const QString folder = GetCommonAppDataDirectoryLogs() + QStringLiteral("debug/");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+// The platform's identifiers of the user's ten sports.
+std::array<int, 10> sportIds(const rSportIds &ids)
+{
+    return {ids.cross,
+            ids.natation,
+            ids.athletisme_salle,
+            ids.athletisme_salle_triathlon,
+            ids.athletisme_plein_air,
+            ids.gymnastique,
+            ids.escalade,
+            ids.vtt,
+            ids.badminton,
+            ids.tennis_table};
+}
+
 int sportIdOrDefault(int n, int def)
 {
     return n == 0 ? def : n;
@@ -214,10 +239,8 @@ void TdataModuleApiRest::addRequestParam(const QString &sName, const QString &sV
 
 void TdataModuleApiRest::addRequestParamSports()
 {
-    const rSportIds &ids = utilisateur().sport_identifiants;
     QStringList list;
-    for (int n : {ids.cross, ids.natation, ids.athletisme_salle, ids.athletisme_salle_triathlon,
-                  ids.athletisme_plein_air, ids.gymnastique, ids.escalade, ids.vtt, ids.badminton, ids.tennis_table})
+    for (int n : sportIds(utilisateur().sport_identifiants))
         if (n > 0)
             list << QString::number(n);
     addRequestParam(QStringLiteral("sports"), list.join(QLatin1Char(',')));
@@ -407,10 +430,7 @@ void TdataModuleApiRest::setFormatFailure(const QString &sService)
 
 void TdataModuleApiRest::writeDebugAnswer(const QString &sService) const
 {
-    // answers may hold personal data: a folder and files of the owner only
-    const QString folder = GetCommonAppDataDirectoryLogs() + QStringLiteral("debug/");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString folder = debugFolder();
     QString name = sService;
     for (QChar &c : name)
         if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
@@ -709,29 +729,15 @@ QString shownNumec(const QString &numec)
 
 bool isUserSport(const rSportIds &ids, int nSportId)
 {
-    if (!isCorrectIdInt(nSportId))
-        return false;
-    for (int n : {ids.cross, ids.natation, ids.athletisme_salle, ids.athletisme_salle_triathlon,
-                  ids.athletisme_plein_air, ids.gymnastique, ids.escalade, ids.vtt, ids.badminton, ids.tennis_table})
-        if (n == nSportId)
-            return true;
-    return false;
+    const std::array<int, 10> user = sportIds(ids);
+    return isCorrectIdInt(nSportId) && std::find(user.cbegin(), user.cend(), nSportId) != user.cend();
 }
 
-// A missing gender is an import's end, as the web service's contract has it.
+// A gender that cannot be written ends the whole import.
 class EPasDeGenre : public std::runtime_error {
 public:
     EPasDeGenre() : std::runtime_error("Note développeur : pas de genre !!!") {}
 };
-
-QString debugFolder()
-{
-    // answers may hold personal data: a folder and files of the owner only
-    const QString folder = GetCommonAppDataDirectoryLogs() + QStringLiteral("debug/");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return folder;
-}
 
 } // namespace
 

@@ -23,7 +23,7 @@ TEST_F(BatchTest, NothingStaysWithoutCommit)
     {
         TSqlBatch batch(*iAccessDB);
         batch.exec(insert, {1, QStringLiteral("a")});
-        EXPECT_EQ(batch.values(QStringLiteral("SELECT ID FROM SPORTS"), {}), QVariantList{1}) << "seen inside";
+        EXPECT_EQ(batch.value(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), {}).toInt(), 1) << "seen inside";
         EXPECT_EQ(sports(), 0) << "not outside";
     }
     EXPECT_EQ(sports(), 0);
