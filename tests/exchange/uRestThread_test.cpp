@@ -294,7 +294,12 @@ TEST_F(ImportTest, CancelDuringThePageKeepsThePagesWritten)
     box.cancelOn = QStringLiteral("Récupération de 600 sur 3000");
     QList<bool> enabled;
     bool refilled = false;
+    QStringList memo;
+    setFeedbacksViewer([&](const QString &, const QString &prefix, const QStringList &lines) {
+        memo << prefix + QLatin1Char(':') + QString::number(lines.size()) + QLatin1Char(':') + lines.value(0);
+    });
     const bool result = ImportEleves(param(), true, {[&](bool e) { enabled << e; }, [&] { refilled = true; }});
+    setFeedbacksViewer({});
     EXPECT_FALSE(result);
     EXPECT_TRUE(refilled) << "the pages written show";
     EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1", "S1:2", "S1:3"}));
@@ -310,8 +315,11 @@ TEST_F(ImportTest, CancelDuringThePageKeepsThePagesWritten)
     EXPECT_FALSE(box.isLocked);
     EXPECT_EQ(box.nShowCount, 0);
     EXPECT_FALSE(box.onCancel);
-    ASSERT_EQ(dialogs.messages.size(), 2) << dialogs.messages.join(" / ").toStdString();
-    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Elève sans genre :S1E000001")));
+    // the students without a gender of the pages kept, then the time used
+    EXPECT_EQ(memo,
+              QStringList{
+                  QStringLiteral("eleve_sans_genre:%1:Elève sans genre :S1E000001 - Lefèvre Zoé").arg(sansGenre(900))});
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" / ").toStdString();
     EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Import terminé en : 00:00:")))
         << dialogs.messages.last().toStdString();
 }
