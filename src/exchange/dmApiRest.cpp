@@ -781,8 +781,10 @@ bool TdataModuleApiRest::readTotal(const QString &sService, int &nTotal)
 int TdataModuleApiRest::listCount(const QString &sService, const QString &sMessage, bool bShowWaitBox,
                                   const QList<QPair<QString, QString>> &fields)
 {
-    if (!userIsConnected())
+    if (!userIsConnected()) {
+        FGlobalErrorText = QStringLiteral("Un utilisateur doit être connecté !");
         return -1;
+    }
     try {
         newRequest(sService);
         addRequestParamCredentials();

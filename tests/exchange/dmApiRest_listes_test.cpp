@@ -190,6 +190,7 @@ TEST_F(ListesTest, NothingIsAskedWithoutAConnectedUser)
     EXPECT_FALSE(client.sw_GetAssociations_ListPage(true));
     EXPECT_FALSE(client.sw_GetChampionnat_List(QStringLiteral("S1")));
     EXPECT_EQ(client.sw_GetStructure_ListCount(false), -1);
+    EXPECT_EQ(FGlobalErrorText, QStringLiteral("Un utilisateur doit être connecté !"));
     EXPECT_TRUE(standIn().requests().isEmpty());
 }
 
