@@ -24,7 +24,8 @@ bool execSilentSQL(const QString &sql, const SqlParams &params)
     try {
         iAccessDB->execSQL(sql, params);
         return true;
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("execSilentSQL"), e);
         return false;
     }
 }
@@ -42,10 +43,11 @@ TSqlBatch::TSqlBatch(TDB &db) : FTransaction(db.startTransaction()) {}
 TSqlBatch::~TSqlBatch()
 {
     FStatements.clear();
-    // a batch left without commit() keeps nothing; the transaction's end is all that can fail here
+    // a batch left without commit() keeps nothing; a destructor does not raise
     try {
         FTransaction->rollback();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("~TSqlBatch"), e);
     }
 }
 

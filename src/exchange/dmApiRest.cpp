@@ -683,33 +683,6 @@ QString TdataModuleApiRest::testJSON()
 
 namespace {
 
-// The data-access functions called while it lives write in one transaction
-// of the user-interface thread's access object, their statements prepared
-// once; commit() ends it.
-class TPageTransaction {
-public:
-    explicit TPageTransaction(TDB &db) : FDb(db)
-    {
-        FDb.setKeepTransactionOpen(true);
-        FDb.BeginTransaction();
-    }
-    ~TPageTransaction() { commit(); }
-    TPageTransaction(const TPageTransaction &) = delete;
-    TPageTransaction &operator=(const TPageTransaction &) = delete;
-    void commit()
-    {
-        if (FDone)
-            return;
-        FDone = true;
-        FDb.EndTransaction();
-        FDb.setKeepTransactionOpen(false);
-    }
-
-private:
-    TDB &FDb;
-    bool FDone = false;
-};
-
 QString textAt(const QJsonValue &json, const QString &key)
 {
     return TdataModuleApiRest::getJsonStrValue(json, key, QString());
@@ -838,7 +811,7 @@ bool readListPages(TdataModuleApiRest &client, const QString &sService, const QS
             break;
         if (!iAccessDB)
             return false;
-        TPageTransaction transaction(*iAccessDB);
+        TKeepTransactionOpen transaction(*iAccessDB);
         write(rows);
         transaction.commit();
     }
@@ -994,7 +967,7 @@ bool TdataModuleApiRest::sw_GetChampionnat_List(const QString &sStructureNumec)
     if (!called && !lastAnswerIsEmptyList())
         return false;
     const QJsonValue list = called ? valueAt(FResponseJson, QStringLiteral("championnats")) : QJsonValue(QJsonArray());
-    TPageTransaction transaction(*iAccessDB);
+    TKeepTransactionOpen transaction(*iAccessDB);
     try {
         setFlagActif(sStructureNumec, QStringLiteral("STRUCTURES_CHAMPIONNATS"), 0);
     } catch (const std::exception &e) {

@@ -116,10 +116,14 @@ protected:
     QString loadSql() override;
     SqlParams loadSqlParams() override;
     int loadCounterProcessMessage() override { return 10000; }
+    // The reference rows are read once for the load, not joined to every student.
+    void loadExternalDataForLoading() override;
+    void destroyExternalDataForLoading() override;
     void load_start() override;
     void loading(const TBusinessDataset &row) override;
 
-    // The columns after "SELECT"; the structure column only for the structure list.
+    // The columns after "SELECT": the student's own, the links to the
+    // reference rows and the licence; the structure column when asked.
     static QString selectColumns(bool withStructure);
     static QString joins();
     // Steps common to items and nodes; the territory only for items.
@@ -128,6 +132,8 @@ protected:
 private:
     struct TColumns;
     std::shared_ptr<TColumns> FColumns; // resolved on the first row of a load
+    struct TReferences;
+    std::shared_ptr<TReferences> FReferences; // for the length of a load
 };
 
 // The students entered in a championship for a structure: one item per entry row.

@@ -1,6 +1,7 @@
 // The structures, associations and championship lists brought from the
 // stand-in platform into a fresh database.
 #include "support/StandIn.h"
+#include "support/TestHelpers.h"
 
 #include "core/DataModSGBD.h"
 #include "core/aParametres.h"
@@ -15,25 +16,7 @@
 
 #include <cmath>
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-
-QStringList rows(const QString &sql)
-{
-    QStringList out;
-    const auto ds = iAccessDB->getQueryDataset(sql);
-    for (const QVariantList &r : ds->rows()) {
-        QStringList cells;
-        for (const QVariant &v : r)
-            cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
 
 class ListesTest : public TWebServiceTest {
 protected:
@@ -104,16 +87,17 @@ protected:
 TEST_F(ListesTest, StructuresTheirAssociationsAndSchoolsAreStored)
 {
     ASSERT_TRUE(client.sw_GetStructure_List());
-    EXPECT_EQ(rows(QStringLiteral("SELECT NUMEC_STRUCTURE, NOM, TYPE_STRUCTURE, ADRESSE, CODE_POSTAL, VILLE"
-                                  " FROM STRUCTURES ORDER BY 1")),
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT NUMEC_STRUCTURE, NOM, TYPE_STRUCTURE, ADRESSE, CODE_POSTAL, VILLE"
+                                       " FROM STRUCTURES ORDER BY 1")),
               (QStringList{QStringLiteral("S1|Service régional n°1 de l'Académie|DEPARTEMENTAL|1 rue de "
                                           "l'Église|94001|Évry"),
                            QStringLiteral("S2|Service régional n°2 de l'Académie|national|2 rue de "
                                           "l'Église|94002|Saint-Étienne")}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT NUMEC_ASSOCIATION, NOM, SIGLE, VILLE FROM ASSOCIATIONS ORDER BY 1")).size(),
-              6);
-    EXPECT_EQ(rows(QStringLiteral("SELECT NOM, VILLE, CODE_RNE FROM ETABLISSEMENTS WHERE NUMEC_ETABLISSEMENT = "
-                                  "'ETB011'")),
+    EXPECT_EQ(
+        queryRows(QStringLiteral("SELECT NUMEC_ASSOCIATION, NOM, SIGLE, VILLE FROM ASSOCIATIONS ORDER BY 1")).size(),
+        6);
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT NOM, VILLE, CODE_RNE FROM ETABLISSEMENTS WHERE NUMEC_ETABLISSEMENT = "
+                                       "'ETB011'")),
               QStringList{QStringLiteral("Collège Évariste-Galois n°11|Orléans|0940011X")});
     EXPECT_EQ(getParametre(PARAM_LOCAL_DATA_USER_TEXT), QStringLiteral("Martin Zoé"));
     // each list: its count, then its one page, with the catalogue's fields
@@ -177,9 +161,9 @@ TEST_F(ListesTest, PagesFollowTheTotalAndOnlyAFullRunSucceeds)
                              c.total.isUndefined() ? wsStatus(0) : wsStatus(0, {}, {{"total", c.total}}));
         EXPECT_EQ(client.sw_GetStructure_List(), c.result);
         EXPECT_EQ(pagesAsked(QStringLiteral("sw_get_structure_list")), c.pages);
-        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM STRUCTURES")).value(0).toInt(), c.stored);
+        EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM STRUCTURES")).value(0).toInt(), c.stored);
         // a page past the data says nothing; a failure is told
-        EXPECT_EQ(dialogs.messages.size(), c.result ? 0 : 1) << dialogs.messages.join(" / ").toStdString();
+        EXPECT_EQ(dialogs.messages.size(), c.result ? 0 : 1) << dialogs.messages.join(" / ");
     }
 }
 
@@ -213,11 +197,11 @@ TEST_F(ListesTest, BadStructureAndAssociationRowsAreSkippedOrCut)
                                                          {QStringLiteral("etablissements"), QStringLiteral("?")}}}}},
                      QJsonObject{{QStringLiteral("numec_structure"), QStringLiteral("S2")}}}}});
     ASSERT_TRUE(client.sw_GetStructure_List());
-    EXPECT_EQ(rows(QStringLiteral("SELECT NUMEC_STRUCTURE, CHAR_LENGTH(NOM) FROM STRUCTURES")),
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT NUMEC_STRUCTURE, CHAR_LENGTH(NOM) FROM STRUCTURES")),
               QStringList{QStringLiteral("S'%1|255")});
-    EXPECT_EQ(rows(QStringLiteral("SELECT NUMEC_ASSOCIATION, CHAR_LENGTH(NOM) FROM ASSOCIATIONS")),
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT NUMEC_ASSOCIATION, CHAR_LENGTH(NOM) FROM ASSOCIATIONS")),
               QStringList{QStringLiteral("42|255")});
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" / ").toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" / ");
 }
 
 // ---- Championships of a structure
@@ -232,20 +216,20 @@ TEST_F(ListesTest, ChampionshipsOfTheUsersSportsAreStoredAndLinked)
     iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM) VALUES ('S1', 'S')"));
     ASSERT_TRUE(client.sw_GetChampionnat_List(QStringLiteral("S1")));
     // the rugby championship (sport 77) is not the user's: its references only are stored
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID, LIBELLE, FK_SPORTS_ID, FK_MODE_SPORTS_ID, FK_NIVEAUX_ID,"
-                                  " FK_TYPE_SPORTS_ID FROM CHAMPIONNATS ORDER BY ID")),
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT ID, LIBELLE, FK_SPORTS_ID, FK_MODE_SPORTS_ID, FK_NIVEAUX_ID,"
+                                       " FK_TYPE_SPORTS_ID FROM CHAMPIONNATS ORDER BY ID")),
               (QStringList{QStringLiteral("101|Championnat départemental de natation|58|1|1|1"),
                            QStringLiteral("102|Cross académique|19|1|2|NULL"),
                            QStringLiteral("104|Athlétisme estival|6|1|3|3")}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM TYPE_SPORTS ORDER BY ID")), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID, LIBELLE FROM SPORTS ORDER BY ID")),
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT ID FROM TYPE_SPORTS ORDER BY ID")), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT ID, LIBELLE FROM SPORTS ORDER BY ID")),
               (QStringList{"6|Athlétisme", "19|Cross-country", "58|Natation", "77|Rugby"}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM MODE_SPORTS ORDER BY ID")), (QStringList{"1", "2"}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID FROM NIVEAUX ORDER BY ID")), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT FK_CHAMPIONNATS_ID, FLAG_ACTIF FROM STRUCTURES_CHAMPIONNATS"
-                                  " WHERE FK_STRUCTURES_NUMEC = 'S1' ORDER BY 1")),
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT ID FROM MODE_SPORTS ORDER BY ID")), (QStringList{"1", "2"}));
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT ID FROM NIVEAUX ORDER BY ID")), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT FK_CHAMPIONNATS_ID, FLAG_ACTIF FROM STRUCTURES_CHAMPIONNATS"
+                                       " WHERE FK_STRUCTURES_NUMEC = 'S1' ORDER BY 1")),
               (QStringList{"101|1", "102|1", "104|1"}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM STRUCTURES WHERE DHDI_CHAMPIONNATS IS NOT NULL")),
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM STRUCTURES WHERE DHDI_CHAMPIONNATS IS NOT NULL")),
               QStringList{"1"});
     const QJsonArray requests = standIn().requests();
     ASSERT_EQ(requests.size(), 1);
@@ -279,40 +263,42 @@ TEST_F(ListesTest, ChampionshipsOfTheUsersSportsAreStoredAndLinked)
                               championnat(107, {{"niveau", QJsonObject()}}),
                               championnat(108, {{"id", QStringLiteral("108")}})}}}));
     ASSERT_TRUE(client.sw_GetChampionnat_List(QStringLiteral("S1")));
-    EXPECT_EQ(rows(QStringLiteral("SELECT FK_CHAMPIONNATS_ID, FLAG_ACTIF FROM STRUCTURES_CHAMPIONNATS"
-                                  " WHERE FK_STRUCTURES_NUMEC = 'S1' ORDER BY 1")),
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT FK_CHAMPIONNATS_ID, FLAG_ACTIF FROM STRUCTURES_CHAMPIONNATS"
+                                       " WHERE FK_STRUCTURES_NUMEC = 'S1' ORDER BY 1")),
               (QStringList{"101|1", "102|0", "104|1", "108|1"}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT LIBELLE, FK_TYPE_SPORTS_ID FROM CHAMPIONNATS WHERE ID = 101")),
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT LIBELLE, FK_TYPE_SPORTS_ID FROM CHAMPIONNATS WHERE ID = 101")),
               QStringList{"Titre 101|NULL"});
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" / ").toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" / ");
 }
 
 TEST_F(ListesTest, AFailedChampionshipCallChangesNothingAndAnEmptyListUnlinksAll)
 {
     iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM) VALUES ('S1', 'S')"));
     ASSERT_TRUE(client.sw_GetChampionnat_List(QStringLiteral("S1")));
-    const QStringList before = rows(QStringLiteral("SELECT FK_CHAMPIONNATS_ID, FLAG_ACTIF FROM STRUCTURES_CHAMPIONNATS"
-                                                   " ORDER BY 1"));
+    const QStringList before =
+        queryRows(QStringLiteral("SELECT FK_CHAMPIONNATS_ID, FLAG_ACTIF FROM STRUCTURES_CHAMPIONNATS"
+                                 " ORDER BY 1"));
     ASSERT_EQ(before, (QStringList{"101|1", "102|1", "104|1"}));
 
     standIn().answer(QStringLiteral("sw_get_championnat_list"), wsStatus(12, QStringLiteral("Structure inconnue")));
     EXPECT_FALSE(client.sw_GetChampionnat_List(QStringLiteral("S1")));
     EXPECT_EQ(dialogs.messages, QStringList{"sw_get_championnat_list\r\nMessage du serveur : Structure inconnue"});
-    EXPECT_EQ(rows(QStringLiteral("SELECT FK_CHAMPIONNATS_ID, FLAG_ACTIF FROM STRUCTURES_CHAMPIONNATS ORDER BY 1")),
-              before);
+    EXPECT_EQ(
+        queryRows(QStringLiteral("SELECT FK_CHAMPIONNATS_ID, FLAG_ACTIF FROM STRUCTURES_CHAMPIONNATS ORDER BY 1")),
+        before);
 
     // no "championnats": every link off, no stamp; the empty-list status: every link off
     iAccessDB->execSQL(QStringLiteral("UPDATE STRUCTURES SET DHDI_CHAMPIONNATS = NULL"));
     dialogs.messages.clear();
     standIn().answer(QStringLiteral("sw_get_championnat_list"), wsStatus(0));
     EXPECT_TRUE(client.sw_GetChampionnat_List(QStringLiteral("S1")));
-    EXPECT_EQ(rows(QStringLiteral("SELECT SUM(FLAG_ACTIF) FROM STRUCTURES_CHAMPIONNATS")), QStringList{"0"});
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(DHDI_CHAMPIONNATS) FROM STRUCTURES")), QStringList{"0"});
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT SUM(FLAG_ACTIF) FROM STRUCTURES_CHAMPIONNATS")), QStringList{"0"});
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(DHDI_CHAMPIONNATS) FROM STRUCTURES")), QStringList{"0"});
     ASSERT_TRUE(client.sw_GetChampionnat_List(QStringLiteral("S1")));
     standIn().answer(QStringLiteral("sw_get_championnat_list"), wsStatus(-2));
     EXPECT_TRUE(client.sw_GetChampionnat_List(QStringLiteral("S1")));
-    EXPECT_EQ(rows(QStringLiteral("SELECT SUM(FLAG_ACTIF) FROM STRUCTURES_CHAMPIONNATS")), QStringList{"0"});
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" / ").toStdString();
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT SUM(FLAG_ACTIF) FROM STRUCTURES_CHAMPIONNATS")), QStringList{"0"});
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" / ");
 }
 
 } // namespace

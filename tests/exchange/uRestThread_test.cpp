@@ -1,6 +1,7 @@
 // The student import against the stand-in platform: the worker's pages,
 // progress and results, and the run the structures window starts.
 #include "support/StandIn.h"
+#include "support/TestHelpers.h"
 
 #include "core/DataModSGBD.h"
 #include "core/uClock.h"
@@ -23,29 +24,11 @@
 #include <atomic>
 #include <mutex>
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-
-QStringList rows(const QString &sql)
-{
-    QStringList out;
-    const auto ds = iAccessDB->getQueryDataset(sql);
-    for (const QVariantList &r : ds->rows()) {
-        QStringList cells;
-        for (const QVariant &v : r)
-            cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
 
 int count(const QString &sql)
 {
-    return rows(sql).value(0).toInt();
+    return queryRows(sql).value(0).toInt();
 }
 
 // Each reading of the time moves it one second on: the worker's estimates
@@ -204,7 +187,7 @@ TEST_F(ImportTest, ThreeThousandStudentsInTenPagesOnTheWorker)
 {
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000);
     const TRun run = runWorker(param());
-    ASSERT_EQ(run.result, 0) << FGlobalErrorText.toStdString();
+    ASSERT_EQ(run.result, 0) << FGlobalErrorText;
     ASSERT_EQ(run.labels.size(), 11);
     EXPECT_EQ(run.labels.first(), QStringLiteral("Récupération de 3000 élève(s)"));
     // one second per page, nine pages to go
@@ -241,30 +224,31 @@ TEST_F(ImportTest, ThreeThousandStudentsInTenPagesOnTheWorker)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ETABLISSEMENTS")), 20);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ASSOCIATIONS")), 6);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TERRITOIRES")), 5);
-    EXPECT_EQ(rows(QStringLiteral("SELECT ID, LIBELLE, LIBELLE_COURT FROM GENRES ORDER BY ID")),
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT ID, LIBELLE, LIBELLE_COURT FROM GENRES ORDER BY ID")),
               (QStringList{QStringLiteral("1|Garçon|G"), QStringLiteral("2|Fille|F")}));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CATEGORIES")), 8);
     EXPECT_TRUE(stamped());
     // student 1 (index 1): every member
-    EXPECT_EQ(rows(QStringLiteral(
+    EXPECT_EQ(queryRows(QStringLiteral(
                   "SELECT NOM, NOM_PATRO, PRENOM, DATE_NAISSANCE, FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC,"
                   " FK_TERRITOIRES_NUMEC, FK_GENRES_ID, TESSOR_ELEVE_NUMEC, FLAG_EDIT FROM ELEVES"
                   " WHERE NUMEC_ELEVE = 'S1E000002'")),
               QStringList{QStringLiteral("Gérard||Zoé|2009-02-02|ETB002|S1-A2|T2|2|S1E000002|0")});
-    EXPECT_EQ(rows(QStringLiteral("SELECT FK_CATEGORIES_ID, FK_SPORTS_ID FROM ELEVES_CATEGORIES_SPORTS"
-                                  " WHERE FK_ELEVES_NUMEC = 'S1E000003' ORDER BY 2")),
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT FK_CATEGORIES_ID, FK_SPORTS_ID FROM ELEVES_CATEGORIES_SPORTS"
+                                       " WHERE FK_ELEVES_NUMEC = 'S1E000003' ORDER BY 2")),
               (QStringList{QStringLiteral("2|6"), QStringLiteral("1|19"), QStringLiteral("3|58")}));
     ASSERT_EQ(run.sansGenre.size(), 1);
     EXPECT_EQ(run.sansGenre.first().size(), sansGenre(3000));
     EXPECT_EQ(run.sansGenre.first().first(), QStringLiteral("Elève sans genre :S1E000001 - Lefèvre Zoé"));
-    EXPECT_TRUE(run.erreurs.value(0).isEmpty()) << run.erreurs.value(0).join("\n").toStdString();
+    EXPECT_TRUE(run.erreurs.value(0).isEmpty()) << run.erreurs.value(0).join("\n");
 }
 
 TEST_F(ImportTest, UnchangedStudentsAreNotWrittenAgain)
 {
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 700);
     ASSERT_EQ(runWorker(param()).result, 0);
-    const QStringList before = rows(QStringLiteral("SELECT NUMEC_ELEVE, RDB$RECORD_VERSION FROM ELEVES ORDER BY 1"));
+    const QStringList before =
+        queryRows(QStringLiteral("SELECT NUMEC_ELEVE, RDB$RECORD_VERSION FROM ELEVES ORDER BY 1"));
     {
         fb::TStatementCounter statements;
         ASSERT_EQ(runWorker(param()).result, 0);
@@ -275,14 +259,14 @@ TEST_F(ImportTest, UnchangedStudentsAreNotWrittenAgain)
         }
         EXPECT_EQ(statements.count(QStringLiteral("DELETE FROM STRUCTURES_ELEVES")), 0);
     }
-    EXPECT_EQ(rows(QStringLiteral("SELECT NUMEC_ELEVE, RDB$RECORD_VERSION FROM ELEVES ORDER BY 1")), before);
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT NUMEC_ELEVE, RDB$RECORD_VERSION FROM ELEVES ORDER BY 1")), before);
 
     // a changed student is written, and only him
     iAccessDB->execSQL(QStringLiteral("UPDATE ELEVES SET PRENOM = 'Ancien' WHERE NUMEC_ELEVE = 'S1E000005'"));
     fb::TStatementCounter statements;
     ASSERT_EQ(runWorker(param()).result, 0);
     EXPECT_EQ(statements.count(QStringLiteral("UPDATE OR INSERT INTO ELEVES ")), 1);
-    EXPECT_EQ(rows(QStringLiteral("SELECT PRENOM FROM ELEVES WHERE NUMEC_ELEVE = 'S1E000005'")),
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT PRENOM FROM ELEVES WHERE NUMEC_ELEVE = 'S1E000005'")),
               QStringList{QStringLiteral("Zoé")});
 }
 
@@ -319,9 +303,9 @@ TEST_F(ImportTest, CancelDuringThePageKeepsThePagesWritten)
     EXPECT_EQ(memo,
               QStringList{
                   QStringLiteral("eleve_sans_genre:%1:Elève sans genre :S1E000001 - Lefèvre Zoé").arg(sansGenre(900))});
-    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" / ").toStdString();
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" / ");
     EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Import terminé en : 00:00:")))
-        << dialogs.messages.last().toStdString();
+        << dialogs.messages.last();
 }
 
 TEST_F(ImportTest, APageIsTriedThreeTimes)
@@ -447,7 +431,7 @@ TEST_F(ImportTest, CountsThatGiveNothingToImport)
         EXPECT_EQ(run.result, c.result);
         EXPECT_EQ(asked(), QStringList{"S1:-"});
         if (!c.message.isEmpty()) {
-            EXPECT_TRUE(FGlobalErrorText.contains(c.message)) << FGlobalErrorText.toStdString();
+            EXPECT_TRUE(FGlobalErrorText.contains(c.message)) << FGlobalErrorText;
         }
         EXPECT_EQ(stamped(), c.complete);
         EXPECT_EQ(oldStudentLinked(), !c.complete);
@@ -637,13 +621,13 @@ TEST_F(ImportTest, BadStudentsGiveTheirOutcomeNeverACrash)
         }
         students(c.eleves);
         const TRun run = runWorker(param());
-        EXPECT_EQ(run.result, 0) << FGlobalErrorText.toStdString();
+        EXPECT_EQ(run.result, 0) << FGlobalErrorText;
         for (const Check &check : c.checks)
-            EXPECT_EQ(rows(check.sql), check.rows) << check.sql.toStdString();
+            EXPECT_EQ(queryRows(check.sql), check.rows) << check.sql;
         EXPECT_EQ(run.sansGenre.value(0).value(0), c.sansGenre);
         EXPECT_TRUE(run.erreurs.value(0).value(0).startsWith(c.erreur) &&
                     (c.erreur.isEmpty() == run.erreurs.value(0).isEmpty()))
-            << run.erreurs.value(0).join(" / ").toStdString();
+            << run.erreurs.value(0).join(" / ");
     }
 }
 
@@ -653,8 +637,7 @@ TEST_F(ImportTest, APageTheDatabaseCannotTakeLeavesNothingBehind)
     dropTable(QStringLiteral("ELEVES_CATEGORIES_SPORTS"));
     const TRun run = runWorker(param());
     EXPECT_EQ(run.result, -1);
-    EXPECT_TRUE(FGlobalErrorText.contains(QStringLiteral("ELEVES_CATEGORIES_SPORTS")))
-        << FGlobalErrorText.toStdString();
+    EXPECT_TRUE(FGlobalErrorText.contains(QStringLiteral("ELEVES_CATEGORIES_SPORTS"))) << FGlobalErrorText;
     for (const char *table : {"ELEVES", "ETABLISSEMENTS", "STRUCTURES_ELEVES", "LICENCES"})
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)), 0) << table;
     EXPECT_FALSE(stamped());
