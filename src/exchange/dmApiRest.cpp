@@ -275,8 +275,25 @@ QByteArray TdataModuleApiRest::encodedFields() const
     return parts.join('&');
 }
 
-bool TdataModuleApiRest::swExecuteAndAnalyseResponse(const QString &sService, const QString &sMessage,
-                                                     bool bShowWaitBox, bool bSilence, bool bEmptyListSilent)
+// A request on its way, until its answer is read.
+struct TdataModuleApiRest::TSentRequest {
+    QString service;
+    QString unusable; // why nothing was sent
+    QElapsedTimer sentAt;
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply{nullptr, [](QNetworkReply *r) {
+                                                                        if (!r)
+                                                                            return;
+                                                                        r->abort(); // an answer no one will read
+                                                                        r->deleteLater();
+                                                                    }};
+};
+
+void TdataModuleApiRest::TSentRequestDeleter::operator()(TSentRequest *sent) const
+{
+    delete sent;
+}
+
+void TdataModuleApiRest::checkTessorServeur(const QString &sService)
 {
     const bool bCotations = sService == QLatin1String("set_cotations") || sService == QLatin1String("get_cotations");
     const bool bHasTessor = std::any_of(FFields.cbegin(), FFields.cend(),
@@ -285,32 +302,43 @@ bool TdataModuleApiRest::swExecuteAndAnalyseResponse(const QString &sService, co
         FGlobalErrorText = QStringLiteral("Le paramètre tessor_serveur est obligatoire !");
         throw std::logic_error(FGlobalErrorText.toStdString());
     }
+}
 
-    TWaitBoxShown box;
-    if (bShowWaitBox)
-        box.show(sMessage);
+TdataModuleApiRest::TSentRequestPtr TdataModuleApiRest::sendPrepared(const QString &sService)
+{
     CheckProxy(*FClient);
     if (isDebugLogActive())
         addDebugMemoLog(getUrlRequest());
+    TSentRequestPtr sent(new TSentRequest);
+    sent->service = sService;
+    sent->unusable = unusableAddress(FUrl);
+    sent->sentAt.start();
+    if (sent->unusable.isEmpty())
+        sent->reply.reset(post());
+    return sent;
+}
 
+bool TdataModuleApiRest::readResponse(TSentRequest &sent, bool &bServerMessage)
+{
     FGlobalErrorText = kSucces;
     FResponseJson = QJsonValue(QJsonValue::Undefined);
     FResponseText.clear();
-    bool bResult = false;
-    bool bServerMessage = false;
-    const QString unusable = unusableAddress(FUrl);
-    if (!unusable.isEmpty()) {
-        FGlobalErrorText = unusable;
-    } else {
-        try {
-            bResult = analyse(sService, execute(), bServerMessage);
-        } catch (const std::exception &) {
-            FGlobalErrorText = defaultMessageErreur();
-            bResult = false;
-        }
+    bServerMessage = false;
+    if (!sent.unusable.isEmpty()) {
+        FGlobalErrorText = sent.unusable;
+        return false;
     }
+    try {
+        return analyse(sent.service, wait(sent.reply.get()), bServerMessage);
+    } catch (const std::exception &) {
+        FGlobalErrorText = defaultMessageErreur();
+        return false;
+    }
+}
 
-    box.hide();
+bool TdataModuleApiRest::conclude(const QString &sService, bool bResult, bool bServerMessage, bool bShowWaitBox,
+                                  bool bSilence, bool bEmptyListSilent)
+{
     if (isDebugLogActive())
         addDebugMemoLog(FGlobalErrorText);
     if (bResult && igSession.mode_debug)
@@ -318,6 +346,33 @@ bool TdataModuleApiRest::swExecuteAndAnalyseResponse(const QString &sService, co
     if (bShowWaitBox && !bResult && (bServerMessage || !bSilence) && !(bEmptyListSilent && lastAnswerIsEmptyList()))
         ShowMessage(FGlobalErrorText);
     return bResult;
+}
+
+bool TdataModuleApiRest::swExecuteAndAnalyseResponse(const QString &sService, const QString &sMessage,
+                                                     bool bShowWaitBox, bool bSilence, bool bEmptyListSilent)
+{
+    checkTessorServeur(sService);
+    TWaitBoxShown box;
+    if (bShowWaitBox)
+        box.show(sMessage);
+    const TSentRequestPtr sent = sendPrepared(sService);
+    bool bServerMessage = false;
+    const bool bResult = readResponse(*sent, bServerMessage);
+    box.hide();
+    return conclude(sService, bResult, bServerMessage, bShowWaitBox, bSilence, bEmptyListSilent);
+}
+
+TdataModuleApiRest::TSentRequestPtr TdataModuleApiRest::sendRequest(const QString &sService)
+{
+    checkTessorServeur(sService);
+    return sendPrepared(sService);
+}
+
+bool TdataModuleApiRest::receiveResponse(TSentRequest &sent)
+{
+    bool bServerMessage = false;
+    const bool bResult = readResponse(sent, bServerMessage);
+    return conclude(sent.service, bResult, bServerMessage, false, true, true);
 }
 
 bool TdataModuleApiRest::lastAnswerIsEmptyList() const
@@ -340,7 +395,7 @@ bool TdataModuleApiRest::userIsConnected() const
     return utilisateur().numec != EMPTY_VALUE;
 }
 
-TdataModuleApiRest::TReply TdataModuleApiRest::execute()
+QNetworkReply *TdataModuleApiRest::post()
 {
     QUrl url(FUrl);
     const QByteArray fields = encodedFields();
@@ -350,17 +405,14 @@ TdataModuleApiRest::TReply TdataModuleApiRest::execute()
     req.setSslConfiguration(webSslConfiguration());
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     req.setRawHeader("Accept", "application/json");
+    if (!FPost)
+        return FClient->get(req);
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return FClient->post(req, fields);
+}
 
-    QNetworkReply *reply = nullptr;
-    if (FPost) {
-        req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-        reply = FClient->post(req, fields);
-    } else {
-        reply = FClient->get(req);
-    }
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(reply,
-                                                                          [](QNetworkReply *r) { r->deleteLater(); });
-
+TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
+{
     // one limit for connecting, sending and reading
     bool bTimedOut = false;
     QEventLoop loop;
@@ -1002,17 +1054,11 @@ int TdataModuleApiRest::sw_GetEleves_ListCount(const QString &sStructureNumec, c
                        association ? sAssociationNumec : sStructureNumec}});
 }
 
-bool TdataModuleApiRest::sw_GetEleves_ListPage(const QString &sStructureNumec, const QString &sAssociationNumec,
-                                               int nPage, bool bShowWaitBox, TIdentifiants &cache, bool bOnlyNewEleve,
-                                               int *pnEleves)
+TdataModuleApiRest::TSentRequestPtr TdataModuleApiRest::sendElevesPage(const QString &sStructureNumec,
+                                                                       const QString &sAssociationNumec, int nPage)
 {
-    Q_UNUSED(bOnlyNewEleve);
-    if (pnEleves)
-        *pnEleves = 0;
     const bool association = !sAssociationNumec.isEmpty();
     const QString service = QStringLiteral("sw_get_eleve_list");
-    QElapsedTimer timer;
-    timer.start();
     newRequest(service);
     addRequestParamCredentials();
     addRequestParam(association ? QStringLiteral("numec_association") : QStringLiteral("numec_structure"),
@@ -1020,20 +1066,29 @@ bool TdataModuleApiRest::sw_GetEleves_ListPage(const QString &sStructureNumec, c
     addRequestParamTessorServeur();
     addRequestParam(QStringLiteral("page"), QString::number(nPage));
     addRequestParam(QStringLiteral("per_page"), QString::number(API_REST_PAGE_SIZE));
-    const QString message = QStringLiteral("Récupération de la liste des élèves d'une ") +
-                            (association ? QStringLiteral("association") : QStringLiteral("structure")) +
-                            QStringLiteral("...");
-    if (!swExecuteAndAnalyseResponse(service, message, bShowWaitBox, false, true)) {
+    return sendRequest(service);
+}
+
+bool TdataModuleApiRest::receiveElevesPage(TSentRequest &sent, int &nEleves)
+{
+    nEleves = 0;
+    const bool ok = receiveResponse(sent);
+    FElevesCallMs = sent.sentAt.elapsed();
+    if (!ok) {
         if (!lastAnswerIsEmptyList())
             return false;
         FGlobalErrorText = kSucces; // a page past the data
         return true;
     }
-    const qint64 callMs = timer.restart();
-    const QJsonArray eleves = valueAt(FResponseJson, QStringLiteral("eleves")).toArray();
-    if (eleves.isEmpty())
-        return true;
+    nEleves = int(valueAt(FResponseJson, QStringLiteral("eleves")).toArray().size());
+    return true;
+}
 
+bool TdataModuleApiRest::integrateElevesPage(const QString &sStructureNumec, int nPage, TIdentifiants &cache)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QJsonArray eleves = valueAt(FResponseJson, QStringLiteral("eleves")).toArray();
     // what the page adds to the lists goes with it when it is rolled back
     const qsizetype sansGenre = liste_eleve_sans_genre ? liste_eleve_sans_genre->size() : 0;
     const qsizetype erreurs = liste_eleve_erreurs ? liste_eleve_erreurs->size() : 0;
@@ -1058,11 +1113,33 @@ bool TdataModuleApiRest::sw_GetEleves_ListPage(const QString &sStructureNumec, c
         forgetPage();
         throw;
     }
-    if (pnEleves)
-        *pnEleves = int(eleves.size());
     if (igSession.mode_debug)
-        writeElevesTicksDebug(nPage, callMs, timer.elapsed(), ticks, cache);
+        writeElevesTicksDebug(nPage, FElevesCallMs, timer.elapsed(), ticks, cache);
     return true;
+}
+
+bool TdataModuleApiRest::sw_GetEleves_ListPage(const QString &sStructureNumec, const QString &sAssociationNumec,
+                                               int nPage, bool bShowWaitBox, TIdentifiants &cache, bool bOnlyNewEleve,
+                                               int *pnEleves)
+{
+    Q_UNUSED(bOnlyNewEleve);
+    TWaitBoxShown box;
+    if (bShowWaitBox)
+        box.show(QStringLiteral("Récupération de la liste des élèves d'une ") +
+                 (sAssociationNumec.isEmpty() ? QStringLiteral("structure") : QStringLiteral("association")) +
+                 QStringLiteral("..."));
+    int eleves = 0;
+    const TSentRequestPtr sent = sendElevesPage(sStructureNumec, sAssociationNumec, nPage);
+    const bool received = receiveElevesPage(*sent, eleves);
+    box.hide();
+    if (!received) {
+        if (bShowWaitBox)
+            ShowMessage(FGlobalErrorText);
+        return false;
+    }
+    if (pnEleves)
+        *pnEleves = eleves;
+    return eleves == 0 || integrateElevesPage(sStructureNumec, nPage, cache);
 }
 
 void TdataModuleApiRest::sw_GetEleves_List_Start()

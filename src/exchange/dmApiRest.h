@@ -30,6 +30,7 @@
 
 class QJsonObject;
 class QNetworkAccessManager;
+class QNetworkReply;
 class TIdentifiants;
 
 // The base address of the web service for the stored profile, ending with
@@ -88,6 +89,18 @@ public:
                                      bool bEmptyListSilent = false);
     // The last answer carried the empty-list status (-2).
     bool lastAnswerIsEmptyList() const;
+
+    // The same call in two steps, so that something else can run while the
+    // answer comes (the student import writes a page while it fetches the
+    // next): the prepared request sent, then its answer read and analysed
+    // without wait box or message. A request never read is abandoned.
+    struct TSentRequest;
+    struct TSentRequestDeleter {
+        void operator()(TSentRequest *sent) const;
+    };
+    using TSentRequestPtr = std::unique_ptr<TSentRequest, TSentRequestDeleter>;
+    TSentRequestPtr sendRequest(const QString &sService);
+    bool receiveResponse(TSentRequest &sent);
     // The last answer: its JSON value (undefined when it was not JSON) and raw text.
     const QJsonValue &responseJson() const { return FResponseJson; }
     const QByteArray &responseText() const { return FResponseText; }
@@ -147,6 +160,13 @@ public:
     // the data (an empty list, no "eleves" or the empty-list status).
     bool sw_GetEleves_ListPage(const QString &sStructureNumec, const QString &sAssociationNumec, int nPage,
                                bool bShowWaitBox, TIdentifiants &cache, bool bOnlyNewEleve, int *pnEleves = nullptr);
+    // The same in three steps, for a worker that fetches a page while it
+    // writes the one before: the request sent; its answer read (false when
+    // the call failed; nEleves 0 past the data); the answer read last
+    // integrated and committed (false when the database refused the commit).
+    TSentRequestPtr sendElevesPage(const QString &sStructureNumec, const QString &sAssociationNumec, int nPage);
+    bool receiveElevesPage(TSentRequest &sent, int &nEleves);
+    bool integrateElevesPage(const QString &sStructureNumec, int nPage, TIdentifiants &cache);
     // Starts (empty) the lists of students without a gender and of refused rows.
     void sw_GetEleves_List_Start();
     // Shows them (user-interface thread).
@@ -172,12 +192,18 @@ public:
 
 private:
     struct TReply;
+    void checkTessorServeur(const QString &sService);
+    TSentRequestPtr sendPrepared(const QString &sService);
+    bool readResponse(TSentRequest &sent, bool &bServerMessage);
+    bool conclude(const QString &sService, bool bResult, bool bServerMessage, bool bShowWaitBox, bool bSilence,
+                  bool bEmptyListSilent);
+    QNetworkReply *post();
+    TReply wait(QNetworkReply *reply);
     int listCount(const QString &sService, const QString &sMessage, bool bShowWaitBox,
                   const QList<QPair<QString, QString>> &fields);
     bool readTotal(const QString &sService, int &nTotal);
     void writeElevesTicksDebug(int nPage, qint64 callMs, qint64 integrateMs, const TEleveTicks &ticks,
                                const TIdentifiants &cache) const;
-    TReply execute();
     bool analyse(const QString &sService, const TReply &reply, bool &bServerMessage);
     void setFormatFailure(const QString &sService);
     void writeDebugAnswer(const QString &sService) const;
@@ -192,6 +218,7 @@ private:
     QByteArray FResponseText;
     int FTimeout = API_REST_TIMEOUT_DEFAULT;
     std::unique_ptr<rUtilisateur> FUtilisateur;
+    qint64 FElevesCallMs = 0; // of the page read last, for the debug timings
 };
 
 // The user-interface thread's client, made on first use.

@@ -135,21 +135,35 @@ int TRestThread::GetEleves(TdataModuleApiRest &client, int nTotal, int nStartPag
     bool pastTheData = false;
     emit ActiveCancel();
     client.sw_GetEleves_List_Start();
+    const auto send = [&](qint64 index) {
+        return client.sendElevesPage(FParam.sStructureNumec, sAssociationNumec, int(index + 1));
+    };
+    TdataModuleApiRest::TSentRequestPtr sent;
     while (failures < 3 && page < pages && !FDoStop) {
         const qint64 begin = appClock().tickCount();
+        if (!sent)
+            sent = send(page);
         int eleves = 0;
-        const bool ok = client.sw_GetEleves_ListPage(FParam.sStructureNumec, sAssociationNumec, int(page + 1), false,
-                                                     cache, FParam.bOnlyNewEleve, &eleves);
+        bool ok = client.receiveElevesPage(*sent, eleves);
+        sent.reset();
+        if (ok && eleves == 0) {
+            pastTheData = true;
+            break;
+        }
+        if (ok) {
+            // the next page comes while this one is written
+            if (page + 1 < pages && !FDoStop)
+                sent = send(page + 1);
+            ok = client.integrateElevesPage(FParam.sStructureNumec, int(page + 1), cache);
+            if (!ok)
+                sent.reset(); // this page again first
+        }
         const qint64 duration = appClock().tickCount() - begin;
         if (!ok) {
             ++failures; // the same page again
             continue;
         }
         failures = 0;
-        if (eleves == 0) {
-            pastTheData = true;
-            break;
-        }
         ++page;
         accumulated += duration;
         // the pages skipped by a resumed run count as done
