@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -123,21 +124,22 @@ private:
     // in front: the rounds of one entry ask with the same labels.
     template <class V> struct TLabelCache {
         QHash<QString, V> map;
-        QString lastKey;
-        V lastValue{};
-        bool hasLast = false;
+        // The last key and value met, inside the map: an insertion is the
+        // only thing that moves them, and it sets them again.
+        const QString *lastKey = nullptr;
+        const V *lastValue = nullptr;
         // Valid until the next get.
         template <class F> const V &get(const QString &key, F &&make)
         {
-            if (hasLast && key == lastKey)
-                return lastValue;
+            if (lastKey && key.size() == lastKey->size() &&
+                std::memcmp(key.constData(), lastKey->constData(), size_t(key.size()) * sizeof(QChar)) == 0)
+                return *lastValue;
             auto found = map.constFind(key);
             if (found == map.constEnd())
                 found = map.insert(key, make());
-            lastKey = key;
-            lastValue = *found;
-            hasLast = true;
-            return lastValue;
+            lastKey = &found.key();
+            lastValue = &found.value();
+            return *lastValue;
         }
     };
 
