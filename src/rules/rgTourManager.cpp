@@ -92,6 +92,11 @@ const recEpreuvesParametresCompetitionValues &TTourManagerBase::parametresOf(con
     return FParametres->getCompetition(inscription.data.competition.id, inscription.data.epreuve.id)->parametres;
 }
 
+const TEpreuvesParametresCompetition &TTourManagerBase::getParametres(int nCompetitionId, int nEpreuveId)
+{
+    return *FParametres->getCompetition(nCompetitionId, nEpreuveId);
+}
+
 int TTourManagerBase::modeTourOf(const TInscription &inscription)
 {
     return parametresOf(inscription).tour.mode;

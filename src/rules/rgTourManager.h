@@ -18,6 +18,7 @@
 #include <vector>
 
 class TEpreuvesParametres;
+class TEpreuvesParametresCompetition;
 class TInscription;
 class TInscriptions;
 struct recEpreuvesParametresCompetitionValues;
@@ -77,6 +78,9 @@ public:
 
     // The qualified lists as text, shown in the memo viewer when not empty.
     QStringList displayManagment();
+
+    // The parameters the manager decides with (its own copy, read at creation).
+    const TEpreuvesParametresCompetition &getParametres(int nCompetitionId, int nEpreuveId);
 
     TTourManagerCompetition *getCompetitionWith(int nCompetitionId, int nEpreuveId, bool bRelais, int nJourneeNumero);
     TTourManagerCompetition *getCompetition(const TInscription &inscription);
