@@ -141,24 +141,26 @@ QString TTourManagerBase::manageIdentifiantSortInscription(const TInscription &,
 
 void TTourManagerBase::manageForTour_Dispatch(TSortList &sorted, enumTourManager tour)
 {
+    // The key of the last entry let in, per list: an entry with the same key
+    // shares its place and goes in too, as two tied runners share a place.
+    QHash<const TTourManagerParticipantsOrRelais *, QString> lastKey;
     for (int i = 0; i < sorted.count(); ++i) {
         const TInscription &inscription = *sorted.object(i);
-        TTourManagerCompetition *item = getCompetition(inscription);
         const recEpreuvesParametresCompetitionValues &p = parametresOf(inscription);
-        const QString sId = getIdentifiantInscription(inscription);
-        switch (p.tour.mode) {
-        case COMP_PARAM_NOMBRE_TOURS_FINALE:
-            if (tour == tm_finale && item->finale.count() < p.qualifies.finale)
-                item->finale.add(sId);
-            break;
-        case COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE:
-            if (tour == tm_finale && item->finale.count() < p.qualifies.finale)
-                item->finale.add(sId);
-            else if (tour == tm_demi && item->demi_finale.count() < p.qualifies.demi)
-                item->demi_finale.add(sId);
-            break;
-        default:
-            break;
+        const int nMode = p.tour.mode;
+        if (nMode != COMP_PARAM_NOMBRE_TOURS_FINALE && nMode != COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE)
+            continue;
+        if (tour == tm_demi && nMode != COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE)
+            continue;
+        TTourManagerCompetition *item = getCompetition(inscription);
+        TTourManagerParticipantsOrRelais &list = tour == tm_finale ? item->finale : item->demi_finale;
+        const int nLimit = tour == tm_finale ? p.qualifies.finale : p.qualifies.demi;
+        const QString &sSorted = sorted.at(i);
+        const QString sKey = sSorted.left(sSorted.size() - inscription.data.eleve.numec_eleve.size());
+        const auto last = lastKey.constFind(&list);
+        if (list.count() < nLimit || (last != lastKey.constEnd() && *last == sKey)) {
+            list.add(getIdentifiantInscription(inscription));
+            lastKey[&list] = sKey;
         }
     }
 }

@@ -164,23 +164,26 @@ TEST_F(TourManagerTest, OnlyCleanResultsQualify)
     EXPECT_EQ(m->getNiveauQualification(QStringLiteral("6"), 1, 1, 1), tm_finale);
 }
 
-TEST_F(TourManagerTest, TiesAtTheLastPlaceGoByPriorityThenStudent)
+TEST_F(TourManagerTest, TiesAtTheLastPlaceGoByPriorityElseBothGoIn)
 {
     const struct {
-        int prioriteA, prioriteB;
+        int finalistes, prioriteA, prioriteB;
         QStringList expected;
     } rows[] = {
-        {0, 0, ids({1, 2})}, // equal: the first student numec
-        {2, 1, ids({1, 3})}, // the lower priority wins the place
+        {2, 0, 0, ids({1, 2, 3})}, // equal at the last place: both share it and both go in
+        {2, 2, 1, ids({1, 3})},    // the lower priority wins the place
+        {3, 0, 0, ids({1, 2, 3})}, // a tie inside the places changes nothing
+        {1, 0, 0, ids({1})},
     };
     for (const auto &row : rows) {
         l->list.clear();
-        event(1, "CJG", 1, "100M", "VITESSE", 1, 0, 2);
+        event(1, "CJG", 1, "100M", "VITESSE", 1, 0, row.finalistes);
         entry(1, 1, 1200);
         entry(1, 1, 1210).tours.serie.exaequo_priorite = row.prioriteA;
         entry(1, 1, 1210).tours.serie.exaequo_priorite = row.prioriteB;
+        entry(1, 1, 1220);
         auto m = managed();
-        EXPECT_EQ(item(*m).finale.qualifies, row.expected) << row.prioriteA << row.prioriteB;
+        EXPECT_EQ(item(*m).finale.qualifies, row.expected) << row.finalistes << row.prioriteA << row.prioriteB;
     }
 }
 
