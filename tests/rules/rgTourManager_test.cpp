@@ -280,6 +280,23 @@ TEST_F(TourManagerTest, SelectionLimitsToOneEventAndEachRunStartsAfresh)
     EXPECT_EQ(item(m, 2, 2).finale.qualifies, ids({2}));
 }
 
+TEST_F(TourManagerTest, EmptySelectionAndUnknownGroup)
+{
+    event(1, "CJG", 1, "100M", "VITESSE", 2, 8, 8);
+    TTourManager_AthlePleinAir m;
+    m.manage(*l); // no entry at all
+    EXPECT_TRUE(m.competitions.empty());
+    entry(1, 1, 1200);
+    m.manageForEpreuve(*l, 1, 2, 1); // a day without entries
+    EXPECT_TRUE(m.competitions.empty());
+    EXPECT_EQ(m.getNiveauQualification(QStringLiteral("1"), 1, 2, 1), tm_None);
+
+    // a race group the classification does not know reaches the caller
+    event(2, "CJG", 2, "200M", "SPRINT", 2, 8, 8);
+    entry(2, 2, 2500);
+    EXPECT_TRUE(raisedText([&] { managed(); }).startsWith(QStringLiteral("Message d'erreur : Groupe inconnu")));
+}
+
 TEST_F(TourManagerTest, QualificationByRoundWithAndWithoutManager)
 {
     event(1, "CJG", 1, "100M", "VITESSE", 2, 2, 1);
