@@ -36,16 +36,30 @@ const TCotationsTablesSource *getNatationCriteriumCotationsTables()
     return gNatationCriterium;
 }
 
-bool baseCotationContainsCategory(const QString &sCategories, const QString &sTableCategories)
+bool baseCotationContainsCategory(const QString &sEleveCategories, const QString &sTableCategories)
 {
-    const QString table = QLatin1Char(',') + sTableCategories + QLatin1Char(',');
-    for (const QStringView code : QStringView(sCategories).split(QLatin1Char(','))) {
-        if (code.isEmpty())
-            continue;
-        const qsizetype at = table.indexOf(code);
-        for (qsizetype i = at; i >= 0; i = table.indexOf(code, i + 1))
-            if (table.at(i - 1) == QLatin1Char(',') && table.at(i + code.size()) == QLatin1Char(','))
-                return true;
-    }
+    const QString sTable = QLatin1Char(',') + sTableCategories + QLatin1Char(',');
+    const QStringList categories = sEleveCategories.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &c : categories)
+        if (sTable.contains(QLatin1Char(',') + c + QLatin1Char(',')))
+            return true;
     return false;
+}
+
+QString baseCotationCleanLineOfPoints(const QString &sLine)
+{
+    QString s = sLine;
+    return s.remove(QLatin1Char(','));
+}
+
+int baseCotationConvertInputToCotationValue(int nValue)
+{
+    if (nValue <= 0)
+        return nValue;
+    int nMinutes = nValue / 10000;
+    int nSecondes = (nValue % 10000) / 100;
+    const int nCentiemes = nValue % 100;
+    nMinutes += nSecondes / 60;
+    nSecondes %= 60;
+    return nMinutes * 10000 + nSecondes * 100 + nCentiemes;
 }
