@@ -48,11 +48,6 @@ enum enumNatationGenreToCategoryRelaisMixte { enc_Mixte = 0, enc_Garcons = 1, en
 constexpr int NB_NATATION_ELITE_COTATION = 100;
 constexpr int NB_NATATION_PROMOTIONNEL_COTATION = 100;
 
-struct recCotationPoint {
-    int points = 0;
-    QString category; // the title of the table that matched, empty when none did
-};
-
 // One table. Rows are kept by column, so that a look-up scans plain integers.
 class TNatationCotation_Table {
 public:
