@@ -92,7 +92,7 @@ int main(int argc, char **argv)
 
     qint64 best = -1, bestRaw = -1;
     long long sum = 0, sumRaw = 0;
-    for (int run = 0; run < 20; ++run) {
+    for (int run = 0; run < 50; ++run) {
         QElapsedTimer t;
         t.start();
         for (const Lookup &l : lookups)
@@ -116,7 +116,7 @@ int main(int argc, char **argv)
         const qint64 nsRaw = t.nsecsElapsed();
         bestRaw = bestRaw < 0 ? nsRaw : std::min(bestRaw, nsRaw);
     }
-    std::printf("Cotations Elite : %zu recherches en %.3f ms (meilleur de 20)\n", lookups.size(), best / 1e6);
+    std::printf("Cotations Elite : %zu recherches en %.3f ms (meilleur de 50)\n", lookups.size(), best / 1e6);
     std::printf("Référence : %zu parcours d'un tableau de 99 entiers en %.3f ms\n", lookups.size(), bestRaw / 1e6);
     std::printf("Rapport : %.2f (cible : 3 au plus) [contrôle %lld/%lld]\n", double(best) / double(bestRaw), sum,
                 sumRaw);
