@@ -1,6 +1,7 @@
 #include "core/uWaitBox.h"
 
 #include "core/uClock.h"
+#include "platform/FbEngineWait.h"
 
 namespace {
 TNullWaitBox gNull;
@@ -15,6 +16,27 @@ IWaitBox &waitBox()
 void setWaitBox(IWaitBox *box)
 {
     gBox = box;
+}
+
+void installEngineWaitBox(std::function<void()> makeBox)
+{
+    fb::setEngineWaitObserver([makeBox, shown = false](qint64 elapsedMs, bool ended) mutable {
+        if (ended) {
+            if (shown)
+                waitBox().hideWaitingBox();
+            shown = false;
+            return;
+        }
+        if (!shown) {
+            if (makeBox)
+                makeBox();
+            waitBox().displayWaitingBox(QStringLiteral("Moteur de base de données"),
+                                        QStringLiteral("Le moteur de base de données ne répond pas, attente..."));
+            shown = true;
+        }
+        waitBox().setProgress(int(elapsedMs / 1000), fb::engineDeadline() / 1000);
+        waitBox().processMessages();
+    });
 }
 
 void TNullWaitBox::displayWaitingBox(const QString &sTitle, const QString &sMessage)
