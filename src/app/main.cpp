@@ -11,6 +11,7 @@
 #include "platform/FbEngineWait.h"
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
+#include "rules/rgInscriptionsHooks.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
 #include "ui/uMessageDlgTools.h"
@@ -41,6 +42,8 @@ int main(int argc, char **argv)
     installEngineWaitBox([] { createFormWaitBox(); });
     // the rounds-mode default of athletics events lives in the rules layer
     installCompetitionParametreDefaults();
+    // what the entry lists ask of the common rules while they load; the sports then add theirs
+    registerInscriptionsRules(sportHooks());
     registerProgramSports();
     registerReferenceWindows();
     installCotationsWebService();

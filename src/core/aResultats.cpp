@@ -172,6 +172,11 @@ void execDelete(const QString &sql, const SqlParams &params)
 
 } // namespace
 
+const QString &sqlInsertOrUpdateResultat()
+{
+    return kInsertOrUpdate;
+}
+
 bool insertOrUpdateResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                             int nEpreuveId, const QString &sResultat, int nTypeResultat)
 {

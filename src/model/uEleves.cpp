@@ -49,26 +49,35 @@ int currentSportId()
     return igCurrentChampionnat.data.sport.identifiant;
 }
 
-// Puts the rows, in their order, into the slots; raises on a sixth of one kind.
-void fillCategorieSlots(rEleveCategories &categories, const QVector<const recEleveCategorieSport *> &rows)
+// Puts the rows, in their order, into the slots; a sixth of one kind raises,
+// or is left out with eco_KeepFirst (the answer then tells so).
+bool fillCategorieSlots(rEleveCategories &categories, const QVector<const recEleveCategorieSport *> &rows,
+                        eElevesCategoriesOverflow overflow)
 {
     int nbDefaults = 0;
     int nbSports = 0;
+    bool truncated = false;
     for (const recEleveCategorieSport *row : rows) {
         if (row->libelle.toUpper().contains(QLatin1String("JUDO")))
             continue;
         const bool isDefault = row->sport_id == 0;
         int &n = isDefault ? nbDefaults : nbSports;
-        if (n >= ELEVE_CATEGORIES_MAX)
+        if (n >= ELEVE_CATEGORIES_MAX) {
+            if (overflow == eco_KeepFirst) {
+                truncated = true;
+                continue;
+            }
             throw EEleveCategories(
                 isDefault ? QStringLiteral("L'élève possède trop de catégories pour le Default. Est-ce normal !!! ")
                           : QStringLiteral("L'élève possède trop de catégories le sport. Est-ce normal !!! "));
+        }
         rCategorie &slot = isDefault ? categories.defaults[size_t(n)] : categories.sports[size_t(n)];
         slot.id = row->categorie_id;
         slot.libelle = row->libelle.left(50);
         slot.libelle_long = row->libelle_long.left(250);
         ++n;
     }
+    return truncated;
 }
 
 QString debugPrefixed(const QString &prefix, const QString &text, int capacity)
@@ -80,15 +89,28 @@ QString debugPrefixed(const QString &prefix, const QString &text, int capacity)
 
 // ---------------------------------------------------------------- TEleve
 
-TEleve TEleve::createWithNumec(const QString &sEleveNumec, const QString &sStructureNumec)
+TEleve TEleve::createWithNumec(const QString &sEleveNumec, const QString &sStructureNumec,
+                               eElevesCategoriesOverflow overflow, bool *pTruncated)
 {
     TEleve eleve;
+    if (pTruncated)
+        *pTruncated = false;
     // without a student the filter would be off and every student of the structure read
     if (isEmptyValue(sEleveNumec))
         return eleve;
-    auto eleves = TEleves::createWithParam(sEleveNumec, sStructureNumec, EMPTY_VALUE, EMPTY_VALUE, QString(), false);
+    auto eleves = TBusinessClass::create<TEleves>([&](TEleves &l) {
+        l.requestEleveNumec = sEleveNumec;
+        l.requestStructureNumec = sStructureNumec;
+        l.requestAssociationNumec = EMPTY_VALUE;
+        l.requestEtablissementNumec = EMPTY_VALUE;
+        l.requestStartName = QString();
+        l.requestLicenceAvailable = false;
+        l.requestCategoriesOverflow = overflow;
+    });
     if (TEleve *found = eleves->getItem(sEleveNumec))
         copyRecord(found->data, eleve.data);
+    if (pTruncated)
+        *pTruncated = eleves->categoriesTruncated.contains(sEleveNumec);
     return eleve;
 }
 
@@ -386,8 +408,12 @@ void TEleves::readRecord(const TBusinessDataset &row, rEleve &e, bool withTerrit
 
     emptyCategorieSlots(e.categories);
     e.categories.loaded = false;
-    if (!isEmptyValue(requestEleveNumec))
-        loadEleveCategories(e.numec_eleve, e.categories);
+    if (!isEmptyValue(requestEleveNumec)) {
+        bool truncated = false;
+        loadEleveCategories(e.numec_eleve, e.categories, requestCategoriesOverflow, &truncated);
+        if (truncated)
+            categoriesTruncated << e.numec_eleve;
+    }
 }
 
 void TEleves::loading(const TBusinessDataset &row)
@@ -468,7 +494,8 @@ SqlParams TElevesInscrits::loadSqlParams()
 
 // ---------------------------------------------------------------- categories
 
-void loadEleveCategories(const QString &sEleveNumec, rEleveCategories &categories)
+void loadEleveCategories(const QString &sEleveNumec, rEleveCategories &categories, eElevesCategoriesOverflow overflow,
+                         bool *pTruncated)
 {
     emptyCategorieSlots(categories);
     categories.loaded = true;
@@ -477,10 +504,12 @@ void loadEleveCategories(const QString &sEleveNumec, rEleveCategories &categorie
     mine.reserve(rows.size());
     for (const recEleveCategorieSport &r : rows)
         mine.append(&r);
-    fillCategorieSlots(categories, mine);
+    const bool truncated = fillCategorieSlots(categories, mine, overflow);
+    if (pTruncated)
+        *pTruncated = truncated;
 }
 
-void loadElevesCategories(const QVector<rEleve *> &eleves)
+void loadElevesCategories(const QVector<rEleve *> &eleves, eElevesCategoriesOverflow overflow, QStringList *truncated)
 {
     QStringList numecs;
     numecs.reserve(eleves.size());
@@ -497,7 +526,9 @@ void loadElevesCategories(const QVector<rEleve *> &eleves)
         emptyCategorieSlots(e->categories);
         e->categories.loaded = true;
         try {
-            fillCategorieSlots(e->categories, byEleve.value(DelphiTrim(e->numec_eleve), none));
+            if (fillCategorieSlots(e->categories, byEleve.value(DelphiTrim(e->numec_eleve), none), overflow) &&
+                truncated)
+                *truncated << e->numec_eleve;
         } catch (const EEleveCategories &) {
             // his own reader will load him alone and raise
             emptyCategorieSlots(e->categories);
