@@ -20,21 +20,25 @@ void setWaitBox(IWaitBox *box)
 
 void installEngineWaitBox(std::function<void()> makeBox)
 {
-    fb::setEngineWaitObserver([makeBox, shown = false](qint64 elapsedMs, bool ended) mutable {
+    fb::setEngineWaitObserver([makeBox, shown = false, first = true](qint64 elapsedMs, bool ended) mutable {
         if (ended) {
             if (shown)
                 waitBox().hideWaitingBox();
             shown = false;
+            first = true;
             return;
         }
-        if (!shown) {
+        // a box already shown by the work in progress keeps its own text and progress
+        if (first && !waitBox().isVisible()) {
             if (makeBox)
                 makeBox();
             waitBox().displayWaitingBox(QStringLiteral("Moteur de base de données"),
-                                        QStringLiteral("Le moteur de base de données ne répond pas, attente..."));
+                                        QStringLiteral("Le moteur de base de données tarde à répondre, attente..."));
             shown = true;
         }
-        waitBox().setProgress(int(elapsedMs / 1000), fb::engineDeadline() / 1000);
+        first = false;
+        if (shown)
+            waitBox().setProgress(int(elapsedMs / 1000), fb::engineDeadline() / 1000);
         waitBox().processMessages();
     });
 }

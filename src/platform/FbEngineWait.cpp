@@ -23,7 +23,7 @@ namespace fb {
 
 namespace {
 
-std::atomic<int> gDeadlineMs{30000};
+std::atomic<int> gDeadlineMs{60000};
 std::atomic<bool> gAbandoned{false};
 std::atomic<bool> gEngineUsed{false};
 std::mutex gObserverMutex;

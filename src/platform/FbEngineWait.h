@@ -31,7 +31,7 @@ private:
     bool FInterrupted;
 };
 
-// 30 s unless set; tests shorten it.
+// 60 s unless set (a creation on a loaded machine can take ten); tests shorten it.
 void setEngineDeadline(int ms);
 int engineDeadline();
 

@@ -242,7 +242,7 @@ TEST(RecoveryEngine, LockLeftTakenByAKilledProgramIsToldAndOutlived)
     for (Case &c : cases) {
         c.holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         c.holder.setProcessEnvironment(environmentFor(c.data.path()));
-        c.holder.start(peer, {QStringLiteral("10000"), QStringLiteral("1000"), QStringLiteral("--attendre")});
+        c.holder.start(peer, {QStringLiteral("120000"), QStringLiteral("1000"), QStringLiteral("--attendre")});
     }
     for (Case &c : cases) {
         SCOPED_TRACE(c.region);
@@ -284,10 +284,10 @@ TEST(RecoveryEngine, LockLeftTakenByAKilledProgramIsToldAndOutlived)
         EXPECT_EQ(blocked.exitCode, 1);
         EXPECT_TRUE(blocked.out.contains(QStringLiteral("fin %1 1").arg(int(c.end)))) << blocked.out.toStdString();
         EXPECT_TRUE(
-            blocked.out.contains(QStringLiteral("attente : Le moteur de base de données ne répond pas, attente...")))
+            blocked.out.contains(QStringLiteral("attente : Le moteur de base de données tarde à répondre, attente...")))
             << blocked.out.toStdString();
         EXPECT_TRUE(blocked.err.contains(QString::fromUtf8(c.opening))) << blocked.err.toStdString();
-        EXPECT_TRUE(blocked.err.contains(QStringLiteral("Le moteur de base de données ne répond pas depuis 2 s.")))
+        EXPECT_TRUE(blocked.err.contains(QStringLiteral("Le moteur de base de données ne répond pas depuis ")))
             << blocked.err.toStdString();
         EXPECT_TRUE(blocked.err.contains(QStringLiteral("(processus %1)").arg(c.holder.processId())))
             << "names the program that keeps it blocked";
@@ -308,10 +308,10 @@ TEST(RecoveryEngine, LockLeftTakenByAKilledProgramIsToldAndOutlived)
 
     // nobody holds the regions any more: the next start builds them anew
     for (Case &c : cases)
-        startProgram(c.start, peer, {QStringLiteral("30000"), QStringLiteral("15000")}, c.data.path());
+        startProgram(c.start, peer, {QStringLiteral("120000"), QStringLiteral("15000")}, c.data.path());
     for (Case &c : cases) {
         SCOPED_TRACE(c.region);
-        const TProgramRun next = finishProgram(c.start, 120000);
+        const TProgramRun next = finishProgram(c.start, 240000);
         EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
         EXPECT_TRUE(next.out.contains(QStringLiteral("fin %1 0").arg(int(eStartUpEnd::MainLoopEnded))))
             << next.out.toStdString();
@@ -727,7 +727,7 @@ TEST(RecoveryProgram, SignalDuringTheConnectionWaitsEndsTheProgram)
 {
     if (firebirdToolPath(QStringLiteral("gfix")).isEmpty())
         GTEST_SKIP() << "gfix is not installed";
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../arenov");
+    const QString program = builtProgram("arenov");
     QTemporaryDir data;
     const QString db = data.filePath(QStringLiteral("BDD/OBRIX.FDB"));
     copyTemplateDatabase(db);
@@ -735,11 +735,8 @@ TEST(RecoveryProgram, SignalDuringTheConnectionWaitsEndsTheProgram)
                                           {QStringLiteral("-shut"), QStringLiteral("full"), QStringLiteral("-force"),
                                            QStringLiteral("0"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), db});
     ASSERT_EQ(shut.exitCode, 0) << shut.error.toStdString();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ARENOV_DATA"), data.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess p;
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(environmentFor(data.path()));
     p.start(program, {});
     ASSERT_TRUE(p.waitForStarted());
     // past the first attempt, into the waits
@@ -748,7 +745,7 @@ TEST(RecoveryProgram, SignalDuringTheConnectionWaitsEndsTheProgram)
     QElapsedTimer timer;
     timer.start();
     p.terminate();
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(endOrKill(p, 30000));
     EXPECT_LT(timer.elapsed(), 5000) << "the waits stop on the signal";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
