@@ -3,6 +3,9 @@
 #include "core/uClock.h"
 #include "platform/FbEngineWait.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace {
 TNullWaitBox gNull;
 IWaitBox *gBox = nullptr;
@@ -21,6 +24,10 @@ void setWaitBox(IWaitBox *box)
 void installEngineWaitBox(std::function<void()> makeBox)
 {
     fb::setEngineWaitObserver([makeBox, shown = false, first = true](qint64 elapsedMs, bool ended) mutable {
+        // a worker's late call is not shown: the box belongs to the user-interface thread
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (!app || QThread::currentThread() != app->thread())
+            return;
         if (ended) {
             if (shown)
                 waitBox().hideWaitingBox();

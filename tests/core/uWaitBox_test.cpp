@@ -3,19 +3,25 @@
 
 #include <QThread>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 // An engine call that keeps the program waiting shows the box, unless the work
-// in progress already shows its own: that one keeps its text and progress.
+// in progress already shows its own (that one keeps its text and progress) or
+// the call is a worker's (the box belongs to the user-interface thread).
 TEST(EngineWaitBoxTest, LateEngineCallShowsTheBoxOnlyWhenNoneIsShown)
 {
     struct Case {
         const char *name;
         bool callerBox;
+        bool fromWorker;
     };
-    const Case cases[] = {{"aucune fenêtre d'attente", false}, {"fenêtre de la sauvegarde", true}};
+    const Case cases[] = {{"aucune fenêtre d'attente", false, false},
+                          {"fenêtre de la sauvegarde", true, false},
+                          {"appel d'un fil de travail", false, true}};
     fb::setEngineDeadline(20000);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -27,8 +33,18 @@ TEST(EngineWaitBoxTest, LateEngineCallShowsTheBoxOnlyWhenNoneIsShown)
             box.displayWaitingBox(QStringLiteral("Sauvegarde"), QStringLiteral("Copie de la base..."));
             box.setProgress(3, 10);
         }
-        fb::runEngineCall([] { QThread::msleep(1400); });
-        if (c.callerBox) {
+        const auto lateCall = [] { fb::runEngineCall([] { QThread::msleep(1400); }); };
+        if (c.fromWorker) {
+            std::thread worker(lateCall);
+            worker.join();
+        } else {
+            lateCall();
+        }
+        if (c.fromWorker) {
+            EXPECT_EQ(made, 0);
+            EXPECT_EQ(box.nShowCount, 0);
+            EXPECT_EQ(box.processed, 0) << "nor served from the worker";
+        } else if (c.callerBox) {
             EXPECT_EQ(made, 0);
             EXPECT_EQ(box.title, QStringLiteral("Sauvegarde"));
             EXPECT_EQ(box.message, QStringLiteral("Copie de la base..."));
@@ -42,7 +58,8 @@ TEST(EngineWaitBoxTest, LateEngineCallShowsTheBoxOnlyWhenNoneIsShown)
             EXPECT_EQ(box.maximum, 20) << "the progress runs to the deadline, in seconds";
             EXPECT_EQ(box.nShowCount, 0) << "hidden once the engine has answered";
         }
-        EXPECT_GT(box.processed, 0) << "the windows are served while waiting";
+        if (!c.fromWorker)
+            EXPECT_GT(box.processed, 0) << "the windows are served while waiting";
         fb::setEngineWaitObserver({});
         setWaitBox(nullptr);
     }
