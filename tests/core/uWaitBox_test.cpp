@@ -58,8 +58,9 @@ TEST(EngineWaitBoxTest, LateEngineCallShowsTheBoxOnlyWhenNoneIsShown)
             EXPECT_EQ(box.maximum, 20) << "the progress runs to the deadline, in seconds";
             EXPECT_EQ(box.nShowCount, 0) << "hidden once the engine has answered";
         }
-        if (!c.fromWorker)
+        if (!c.fromWorker) {
             EXPECT_GT(box.processed, 0) << "the windows are served while waiting";
+        }
         fb::setEngineWaitObserver({});
         setWaitBox(nullptr);
     }
