@@ -15,8 +15,7 @@ TDB &db()
 
 } // namespace
 
-QVector<recProgrammePrevisionnelRow> getProgrammesPrevisionnelsRows(const QString &sStructureNumec,
-                                                                     int nChampionnatId)
+QVector<recProgrammePrevisionnelRow> getProgrammesPrevisionnelsRows(const QString &sStructureNumec, int nChampionnatId)
 {
     QVector<recProgrammePrevisionnelRow> rows;
     auto ds = db().getQueryDataset(
@@ -60,15 +59,15 @@ QString getProgrammePrevisionnelValue(const QString &sStructureNumec, int nChamp
 {
     if (!iAccessDB)
         return {};
-    const QString sColonne =
-        colonne == ppc_Jury ? QStringLiteral("JURY") : QStringLiteral("DATE_HEURE_DEBUT"); // one of two, never given text
+    const QString sColonne = colonne == ppc_Jury ? QStringLiteral("JURY")
+                                                 : QStringLiteral("DATE_HEURE_DEBUT"); // one of two, never given text
     try {
         return iAccessDB->getQueryStrValue(
             QStringLiteral("SELECT FIRST 1 ") + sColonne +
                 QStringLiteral(" FROM PROGRAMMES_PREVISIONNELS WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ?"
                                " AND COMPETITION_ID = ? AND EPREUVE_ID = ? AND TOUR = ? AND SERIE = ?"),
-            {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
-             SqlInt(nTour), SqlInt(nSerie)});
+            {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTour),
+             SqlInt(nSerie)});
     } catch (const std::exception &e) {
         logSwallowedError(QStringLiteral("getProgrammePrevisionnelValue"), e);
         return {};
@@ -76,7 +75,7 @@ QString getProgrammePrevisionnelValue(const QString &sStructureNumec, int nChamp
 }
 
 QVector<recProgrammePrevisionnelHoraireMin> getProgrammesPrevisionnelsHorairesMin(const QString &sStructureNumec,
-                                                                                   int nChampionnatId)
+                                                                                  int nChampionnatId)
 {
     QVector<recProgrammePrevisionnelHoraireMin> rows;
     auto ds = db().getQueryDataset(

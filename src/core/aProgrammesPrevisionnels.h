@@ -32,8 +32,7 @@ struct recProgramePrevisionnelMoment {
 };
 
 // Every row of the structure and championship. Database errors reach the caller.
-QVector<recProgrammePrevisionnelRow> getProgrammesPrevisionnelsRows(const QString &sStructureNumec,
-                                                                     int nChampionnatId);
+QVector<recProgrammePrevisionnelRow> getProgrammesPrevisionnelsRows(const QString &sStructureNumec, int nChampionnatId);
 // One row, matched with its heat when bWithSerie, else on the round. Database errors reach the caller.
 void insertOrUpdateProgrammePrevisionnel(const QString &sStructureNumec, int nChampionnatId,
                                          const recProgrammePrevisionnelRow &row, bool bWithSerie);
@@ -51,7 +50,7 @@ struct recProgrammePrevisionnelHoraireMin {
 // The earliest start of each competition and event, rows without time left out.
 // Database errors reach the caller.
 QVector<recProgrammePrevisionnelHoraireMin> getProgrammesPrevisionnelsHorairesMin(const QString &sStructureNumec,
-                                                                                   int nChampionnatId);
+                                                                                  int nChampionnatId);
 
 // The moments of the structure and championship, in the order stored. Database errors reach the caller.
 QVector<recProgramePrevisionnelMoment> getPPrevisionnelsMoments(const QString &sStructureNumec, int nChampionnatId);

@@ -51,9 +51,10 @@ std::unique_ptr<TEquipes> TEquipes::createWithParams(const QString &sStructureNu
 
 QString TEquipes::loadSql()
 {
-    QString sql = QStringLiteral("SELECT EQUIPES.ID, EQUIPES.NOM, EQUIPES.FLAG_BONUS, COMPETITIONS.ID AS COMPETITION_ID,"
-                                 " COMPETITIONS.NOM AS COMPETITION_NOM, VALEUR_BONUS FROM EQUIPES"
-                                 " LEFT OUTER JOIN COMPETITIONS ON COMPETITIONS.ID = EQUIPES.COMPETITION_ID");
+    QString sql =
+        QStringLiteral("SELECT EQUIPES.ID, EQUIPES.NOM, EQUIPES.FLAG_BONUS, COMPETITIONS.ID AS COMPETITION_ID,"
+                       " COMPETITIONS.NOM AS COMPETITION_NOM, VALEUR_BONUS FROM EQUIPES"
+                       " LEFT OUTER JOIN COMPETITIONS ON COMPETITIONS.ID = EQUIPES.COMPETITION_ID");
     bool bWhere = false;
     if (!request.sStructureNumec.isEmpty())
         addClause(sql, bWhere, QStringLiteral("EQUIPES.STRUCTURE_NUMEC = ?"));
@@ -104,12 +105,12 @@ std::unique_ptr<TRelais> TRelais::createWithParams(const QString &sStructureNume
 
 QString TRelais::loadSql()
 {
-    QString sql = QStringLiteral(
-        "SELECT RELAIS.*, COMPETITIONS.NOM AS COMPETITION_NOM, EPREUVES.NOM AS EPREUVE_NOM,"
-        " (SELECT COUNT(DISTINCT INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID) FROM INSCRIPTIONS_JOURNEES"
-        " WHERE INSCRIPTIONS_JOURNEES.FK_RELAIS_ID = RELAIS.ID) AS NB_MEMBRES FROM RELAIS"
-        " LEFT OUTER JOIN COMPETITIONS ON COMPETITIONS.ID = RELAIS.COMPETITION_ID"
-        " LEFT OUTER JOIN EPREUVES ON EPREUVES.ID = RELAIS.EPREUVE_ID");
+    QString sql =
+        QStringLiteral("SELECT RELAIS.*, COMPETITIONS.NOM AS COMPETITION_NOM, EPREUVES.NOM AS EPREUVE_NOM,"
+                       " (SELECT COUNT(DISTINCT INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID) FROM INSCRIPTIONS_JOURNEES"
+                       " WHERE INSCRIPTIONS_JOURNEES.FK_RELAIS_ID = RELAIS.ID) AS NB_MEMBRES FROM RELAIS"
+                       " LEFT OUTER JOIN COMPETITIONS ON COMPETITIONS.ID = RELAIS.COMPETITION_ID"
+                       " LEFT OUTER JOIN EPREUVES ON EPREUVES.ID = RELAIS.EPREUVE_ID");
     bool bWhere = false;
     if (!request.sStructureNumec.isEmpty())
         addClause(sql, bWhere, QStringLiteral("RELAIS.STRUCTURE_NUMEC = ?"));
@@ -198,7 +199,8 @@ void TCompetitionsEquipesFromInscriptions::initWith(const TInscriptions &inscrip
     }
 }
 
-TCompetitionEquipesFromInscriptions *TCompetitionsEquipesFromInscriptions::getCompetition(const TInscription &inscription)
+TCompetitionEquipesFromInscriptions *
+TCompetitionsEquipesFromInscriptions::getCompetition(const TInscription &inscription)
 {
     for (const auto &c : competitions)
         if (c->isSame(inscription))

@@ -10,14 +10,25 @@
 #include "core/uKindTable.h"
 #include "model/uInscriptionsHooks.h"
 
+#include <functional>
 #include <memory>
 
 struct TSportHooks {
     // What loading an entry list asks of the rules of each kind (see uInscriptionsHooks).
     TKindTable<std::shared_ptr<const TInscriptionsSportHooks>> inscriptions;
+    // What the provisional timetable asks of a kind: whether an entry takes
+    // part in a round (1 heats, 2 final, 3 semi-final) and level (2: second
+    // attempt), and the event's record as shown on the timetable.
+    TKindTable<std::function<bool(const rInscription &, int nTour, int nNiveau)>> programmeIsCorrectInscription;
+    TKindTable<std::function<QString(int nRecord)>> programmeRecordToDisplay;
 
     // Back to no hook for any kind (tests).
-    void clear() { inscriptions.clear(); }
+    void clear()
+    {
+        inscriptions.clear();
+        programmeIsCorrectInscription.clear();
+        programmeRecordToDisplay.clear();
+    }
 };
 
 // The program's hooks.
