@@ -54,7 +54,7 @@ protected:
     }
     QStringList resultats(const QString &numec)
     {
-        return queryRows(QStringLiteral("SELECT TYPE_RESULTAT FROM RESULTATS WHERE ELEVE_NUMEC = ?"
+        return queryRows(QStringLiteral("SELECT TYPE_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ?"
                                         " ORDER BY TYPE_RESULTAT"),
                          {numec});
     }
@@ -155,7 +155,7 @@ TEST_F(TRemovalTest, TheCollectorTakesOnlyEntriesWithoutStateOrPerformance)
     struct Case {
         int etat1, perf1, etat2, perf2;
         bool pris;
-    } cases[] = {{0, 0, 0, 0, true}, {0, -9999, 0, 0, true}, {2, 0, 0, 0, false},
+    } cases[] = {{0, 0, 0, 0, true},     {0, -9999, 0, 0, true}, {2, 0, 0, 0, false},
                  {0, 0, 0, 1250, false}, {0, 1250, 0, 0, false}, {0, 0, 3, 0, false}};
     for (const Case &k : cases) {
         TSuppressionsInscriptions c(1, 10, 1);
@@ -206,8 +206,8 @@ TEST_F(TRemovalTest, TheCollectorRemovesItsStudentsThenTheRelaysLeftEmpty)
     EXPECT_TRUE(deux.supprimeInscriptions(*l));
     EXPECT_EQ(dialogs.messages.size(), 1) << "no warning for two students";
     EXPECT_TRUE(relaisRows().isEmpty());
-    EXPECT_EQ(journees(), (QStringList{QStringLiteral("1|0|NULL"), QStringLiteral("1|0|NULL"),
-                                       QStringLiteral("1|1|NULL")}));
+    EXPECT_EQ(journees(),
+              (QStringList{QStringLiteral("1|0|NULL"), QStringLiteral("1|0|NULL"), QStringLiteral("1|1|NULL")}));
 }
 
 } // namespace

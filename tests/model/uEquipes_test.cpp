@@ -49,7 +49,8 @@ TEST_F(TEquipesTest, RelayMembersAreDistinctEntriesOnAnyDay)
     const int a = inscrire(QStringLiteral("A"), 1, 10, 1, EMPTY_INT_ID, r);
     const int b = inscrire(QStringLiteral("B"), 1, 10, 1, EMPTY_INT_ID, r);
     for (int id : {a, b})
-        ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, id, 2, 1, 10, EMPTY_INT_ID, r, EMPTY_INT_ID, EMPTY_INT_ID, 1, 0));
+        ASSERT_TRUE(
+            insertOrUpdateInscriptionJournee(S, id, 2, 1, 10, EMPTY_INT_ID, r, EMPTY_INT_ID, EMPTY_INT_ID, 1, 0));
     EXPECT_EQ(TRelais::createWithParams(S, CHAMPIONNAT, 0, 0)->count(), 2);
     auto l = TRelais::createWithParams(S, CHAMPIONNAT, 1, 10);
     ASSERT_EQ(l->count(), 1);

@@ -8,7 +8,9 @@
 #include "core/aProgrammesPrevisionnels.h"
 #include "core/uClock.h"
 #include "core/uDateTools.h"
+#include "model/uChampionnatsParametres.h"
 #include "model/uSportHooks.h"
+#include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
 #include "support/ChampionnatTest.h"
 #include "support/InscriptionsFixture.h"
@@ -41,8 +43,7 @@ protected:
     }
 
     // An entry in heat `serie` of the first round (and of the final when given).
-    rInscription &entree(const QString &numec, int competition, int epreuve, int serie, int journee = 1,
-                         int finale = 0)
+    rInscription &entree(const QString &numec, int competition, int epreuve, int serie, int journee = 1, int finale = 0)
     {
         rInscription &r = m.add(numec, QStringLiteral("G"), competition, epreuve, 0, {"B"}, journee);
         r.natation.serie.serie = serie;
@@ -53,7 +54,10 @@ protected:
         return r;
     }
 
-    std::unique_ptr<TProgrammePrevisionnel> programme() { return TProgrammePrevisionnel::createWithInscription(m.l.get()); }
+    std::unique_ptr<TProgrammePrevisionnel> programme()
+    {
+        return TProgrammePrevisionnel::createWithInscription(m.l.get());
+    }
 
     QStringList rows()
     {
@@ -231,7 +235,9 @@ TEST_F(TProgrammeTest, HeatByHeatGlobalAndPreciseSpacing)
         auto p = programme();
         return p->parametre_epreuve->getParametres(1, 10).temps_pp.entre_serie;
     }();
-    const auto plus = [](TDateTime t, int minutes) { return hm(TDateTime::fromDateTime(t.toDateTime().addSecs(minutes * 60))); };
+    const auto plus = [](TDateTime t, int minutes) {
+        return hm(TDateTime::fromDateTime(t.toDateTime().addSecs(minutes * 60)));
+    };
     const Case cases[] = {
         {true, {"10:00", "10:02", "10:04", "10:07", "10:09"}},
         {false,

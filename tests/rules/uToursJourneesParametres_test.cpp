@@ -3,6 +3,7 @@
 // replace, NULL heat numbers, and the moments of a climbing day.
 
 #include "core/aChampionnatsParametres.h"
+#include "core/aJourneesParametres.h"
 #include "core/aToursSeriesParametres.h"
 #include "rules/uJourneesParametres.h"
 #include "rules/uTourSerieParametres.h"
@@ -114,8 +115,8 @@ TEST_F(TParametresTest, ClimbingMomentsComeBackInPositionOrderAndAreReplaced)
     j->parametres.moments.clear();
     j->addMoment(PARAM_ESCALADE_PERIODES_ + QStringLiteral("20250514110000"), QStringLiteral("001|00|Accueil"));
     j->insertOrUpdate();
-    EXPECT_EQ(jp().filter(QStringLiteral("PERIODES")), QStringList{QStringLiteral(
-                                                          "1|PARAM_ESCALADE_PERIODES_20250514110000|001|00|Accueil")});
+    EXPECT_EQ(jp().filter(QStringLiteral("PERIODES")),
+              QStringList{QStringLiteral("1|PARAM_ESCALADE_PERIODES_20250514110000|001|00|Accueil")});
 }
 
 TEST_F(TParametresTest, OnlyClimbingAndIndividualMountainBikeWriteDaySettings)
@@ -147,9 +148,8 @@ TEST(TJourneesParametresText, MomentTextsAndModes)
         int perimetre;
         const char *description;
     } cases[] = {
-        {"005|01|Pause", 5, 1, "Pause"}, {"7", 7, 0, ""},          {"", 0, 0, ""},
-        {"a|b|c", 0, 0, "c"},            {"003|02|Repas|midi", 3, 2, "Repas|midi"},
-        {"004|", 4, 0, ""},
+        {"005|01|Pause", 5, 1, "Pause"},           {"7", 7, 0, ""},    {"", 0, 0, ""}, {"a|b|c", 0, 0, "c"},
+        {"003|02|Repas|midi", 3, 2, "Repas|midi"}, {"004|", 4, 0, ""},
     };
     for (const Case &k : cases) {
         const recEscaladeMoment r = TJourneesParametres::EscaladeStrMomentToRec(QString::fromUtf8(k.text));
