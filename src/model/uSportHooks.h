@@ -9,6 +9,7 @@
 
 #include "core/uKindTable.h"
 #include "model/uInscriptionsHooks.h"
+#include "model/uInscriptionsPerfsFilled.h"
 
 #include <functional>
 #include <memory>
@@ -22,12 +23,16 @@ struct TSportHooks {
     TKindTable<std::function<bool(const rInscription &, int nTour, int nNiveau)>> programmeIsCorrectInscription;
     TKindTable<std::function<QString(int nRecord)>> programmeRecordToDisplay;
 
+    // The completeness check of performances of each kind.
+    TKindTable<TPerfsFilledCheck> perfsFilled;
+
     // Back to no hook for any kind (tests).
     void clear()
     {
         inscriptions.clear();
         programmeIsCorrectInscription.clear();
         programmeRecordToDisplay.clear();
+        perfsFilled.clear();
     }
 };
 
