@@ -44,6 +44,18 @@ void setIntParametre(const QString &key, int value)
     setParametre(key, QString::number(value));
 }
 
+void setParametres(const QList<QPair<QString, QString>> &values)
+{
+    if (!iAccessDB || values.isEmpty())
+        return;
+    auto tr = iAccessDB->startTransaction();
+    fb::TFbStatement st(*tr,
+                        QStringLiteral("UPDATE OR INSERT INTO PARAMETRES (CLE, VALEUR) VALUES (?, ?) MATCHING (CLE)"));
+    for (const auto &[key, value] : values)
+        st.execute({SqlStr(key), SqlStr(value)});
+    tr->commit();
+}
+
 int getLastChampionnatSelected()
 {
     return getIntParametre(PARAM_LAST_CHAMPIONNAT_SELECTED, EMPTY_INT_ID);

@@ -1,6 +1,8 @@
 #pragma once
 // PARAMETRES: workstation settings, with the keys and their defaults.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // Keys
@@ -43,6 +45,8 @@ QString getParametre(const QString &key);
 int getIntParametre(const QString &key, int def);
 void setParametre(const QString &key, const QString &value); // database errors propagate
 void setIntParametre(const QString &key, int value);
+// Several settings in one transaction: all written or none.
+void setParametres(const QList<QPair<QString, QString>> &values);
 
 // Readers with the defaults of the workstation settings.
 int getLastChampionnatSelected();        // -9999 when none

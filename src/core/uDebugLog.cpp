@@ -2,7 +2,9 @@
 
 #include "core/uSession.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QThread>
 
 #include <map>
 
@@ -23,17 +25,33 @@ bool isDebugLogActive()
     return igSession.mode_debug || igSession.mode_developpement;
 }
 
-void addDebugMemoLog(const QString &sLog)
+namespace {
+
+void deliver(const QString &line)
 {
-    if (!isDebugLogActive() || listeners().empty())
-        return;
-    const QString line =
-        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" : ") + sLog;
     // a listener may unregister itself while being called
     const auto copy = listeners();
     for (const auto &[id, fn] : copy)
         if (fn)
             fn(line);
+}
+
+} // namespace
+
+void addDebugMemoLog(const QString &sLog)
+{
+    if (!isDebugLogActive())
+        return;
+    const QString line =
+        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" : ") + sLog;
+    // listeners are windows: a line written by a worker thread reaches them on the user-interface thread
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(
+            app, [line] { deliver(line); }, Qt::QueuedConnection);
+        return;
+    }
+    deliver(line);
 }
 
 int addDebugLogListener(TDebugLogListener listener)

@@ -10,10 +10,12 @@
 bool isDebugLogActive();
 
 // Appends "DD/MM/YYYY hh:mm:ss : " and the text to the debug log when the
-// session is in debug or development mode; otherwise does nothing.
+// session is in debug or development mode; otherwise does nothing. Lines
+// written on another thread reach the listeners through the user-interface
+// thread's queue.
 void addDebugMemoLog(const QString &sLog);
 
-// A listener receives each dated line. Returns an id for removeDebugLogListener.
+// A listener receives each dated line, on the user-interface thread. Returns an id for removeDebugLogListener.
 using TDebugLogListener = std::function<void(const QString &line)>;
 int addDebugLogListener(TDebugLogListener listener);
 void removeDebugLogListener(int id);

@@ -33,11 +33,32 @@ static void fail(const QString &message)
     throw std::runtime_error(message.toStdString());
 }
 
-bool DownloadFile(const QString &url, const QString &fileName, bool bZip, const std::function<void(int, int)> &progress)
+QSslConfiguration webSslConfiguration()
+{
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setProtocol(QSsl::TlsV1_2OrLater);
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    const QString caFile = qEnvironmentVariable("ARENOV_WS_CA_FILE");
+    if (!caFile.isEmpty())
+        ssl.addCaCertificates(caFile, QSsl::Pem);
+    return ssl;
+}
+
+bool isHttpsUrl(const QString &url)
+{
+    const QUrl u(url, QUrl::StrictMode);
+    return u.isValid() && u.scheme() == QLatin1String("https") && !u.host().isEmpty();
+}
+
+bool DownloadFile(const QString &url, const QString &fileName, bool bZip, const std::function<void(int, int)> &progress,
+                  int stallTimeoutMs)
 {
     const QString name = QFileInfo(fileName).fileName();
     if (name.isEmpty() || name != fileName || name == QLatin1String("..") || name == QLatin1String("."))
         fail(QStringLiteral("Nom de fichier de téléchargement invalide : %1").arg(fileName));
+    // what is fetched here gets installed: never over a connection anyone could change
+    if (!isHttpsUrl(url))
+        fail(QStringLiteral("Téléchargement refusé : l'adresse %1 n'est pas une adresse sécurisée (https).").arg(url));
     const QString folder = GetCommonAppDataDirectoryUpdate();
     if (progress)
         progress(0, 100);
@@ -45,10 +66,9 @@ bool DownloadFile(const QString &url, const QString &fileName, bool bZip, const 
     QNetworkAccessManager client;
     CheckProxy(client);
     QNetworkRequest req{QUrl(url)};
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setProtocol(QSsl::TlsV1_2OrLater);
-    req.setSslConfiguration(ssl);
+    req.setSslConfiguration(webSslConfiguration());
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    req.setTransferTimeout(stallTimeoutMs);
     QNetworkReply *reply = client.get(req);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);

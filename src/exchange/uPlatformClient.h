@@ -1,8 +1,7 @@
 #pragma once
 // What the windows ask of the platform client (the maker's web service in
 // front of the online platform): the profile at login and the version check.
-// The program installs the real client at start-up; until one exists, the
-// client below answers that the service is not available. Tests install fakes.
+// The real client (dmApiRest) answers unless a test installed its own.
 
 #include <QString>
 
@@ -10,7 +9,7 @@
 enum eVersionCheck {
     vc_AJour,           // the service answered: no newer version
     vc_NouvelleVersion, // the service named a newer version and its address
-    vc_Impossible       // the service could not be reached or its answer was unreadable
+    vc_Impossible       // the service could not be reached or its answer was unusable
 };
 
 class IPlatformClient {
@@ -20,21 +19,11 @@ public:
     // filled, the platform's sport identifiers stored). A failure is told to the
     // user by the client itself.
     virtual bool sw_GetProfil(const QString &sLogin, const QString &sPassword) = 0;
-    // Whether a newer version exists; sUrl gets its download address. In silent
-    // mode a connection failure or an unreadable answer shows nothing.
+    // Whether a newer version exists; sUrl gets its download address (HTTPS).
+    // In silent mode only a message of the server itself is shown.
     virtual eVersionCheck sw_Get_AvailableVersionApplication(QString &sUrl, bool bSilence) = 0;
 };
 
 IPlatformClient &platformClient();
-// Replaces the client (nullptr restores the one that is not available).
+// Replaces the client (nullptr restores the real one).
 void setPlatformClient(IPlatformClient *client);
-
-// The French text of a service that cannot be reached from this version.
-QString platformUnavailableMessage();
-
-// No web service in this version: every call fails with a clear message.
-class TUnavailablePlatformClient : public IPlatformClient {
-public:
-    bool sw_GetProfil(const QString &sLogin, const QString &sPassword) override;
-    eVersionCheck sw_Get_AvailableVersionApplication(QString &sUrl, bool bSilence) override;
-};

@@ -8,7 +8,6 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
-#include "core/uNetworkTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
@@ -25,6 +24,7 @@
 #include "ui/fDisplayLogs.h"
 #include "ui/fParametres.h"
 #include "ui/fSuiviVersions.h"
+#include "ui/fUpdate.h"
 #include "ui/fUtilisateur.h"
 #include "ui/uSessionControls.h"
 #include "ui/uShellPictures.h"
@@ -33,6 +33,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -82,25 +83,16 @@ struct TEnableAgain {
     ~TEnableAgain() { w->setEnabled(true); }
 };
 
-struct THideWaitBox {
-    ~THideWaitBox() { waitBox().hideWaitingBox(); }
-};
-
-// The installer downloaded into the update folder, under the wait box.
-bool downloadUpdateFile(const QString &url)
+// The installer downloaded into the update folder, in its progress window.
+bool downloadUpdateFile(QWidget *owner, const QString &url)
 {
     if (shellWindows().downloadUpdate)
         return shellWindows().downloadUpdate(url);
-    waitBox().displayWaitingBox(QStringLiteral("Mise à jour"), QStringLiteral("Téléchargement de la mise à jour..."));
-    try {
-        THideWaitBox hide;
-        return DownloadFile(url, QStringLiteral("Setup.exe"), false,
-                            [](int position, int maximum) { waitBox().setProgress(position, maximum); });
-    } catch (const std::exception &e) {
-        MessageDlg(QStringLiteral("Impossible de télécharger la mise à jour...\r\n") + QString::fromUtf8(e.what()),
-                   mtError, {mbOK});
-        return false;
-    }
+    auto form = TFormBase::createForm<TFormUpdate>(owner);
+    form->URL = url;
+    form->Destination = QStringLiteral("Setup.exe");
+    form->show();
+    return form->DownloadUpdate();
 }
 
 } // namespace
@@ -533,15 +525,14 @@ void TFormMain::VerificationMiseAJour(bool bSilence)
                     "Une version plus récente est disponible.\r\n\r\nSouhaitez-vous faire la mise à jour maintenant ?"),
                 mtConfirmation, {mbYes, mbNo}) != mrYes)
             return;
-        if (!downloadUpdateFile(url))
+        if (!downloadUpdateFile(this, url))
             return;
-        MessageDlg(
-            QStringLiteral("Arenov va maintenant se fermer pour lancer la mise à jour.\r\n\r\n"
-                           "Vous serez peut-être amené à autoriser le programme à effectuer des modifications sur "
-                           "votre ordinateur.\r\n\r\nMerci d'autoriser ces modifications"),
-            mtInformation, {mbOK});
-        shellOpenUrl(QUrl::fromLocalFile(GetCommonAppDataDirectoryUpdate() + QStringLiteral("Setup.exe")));
-        shellTerminate();
+        // the installer is a Windows program: it is kept for whoever installs Arenov, never run here
+        MessageDlg(QStringLiteral("La nouvelle version a été téléchargée dans le fichier :\r\n") +
+                       QDir::toNativeSeparators(GetCommonAppDataDirectoryUpdate() + QStringLiteral("Setup.exe")) +
+                       QStringLiteral("\r\n\r\nElle ne s'installe pas automatiquement sur ce poste : confiez ce "
+                                      "fichier à la personne qui installe Arenov."),
+                   mtInformation, {mbOK});
         return;
     }
     if (bSilence)

@@ -1,7 +1,9 @@
 #include "core/uDebugLog.h"
 #include "core/uSession.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,29 @@ TEST(DebugLog, AListenerMayRemoveItselfWhileCalled)
     addDebugMemoLog(QStringLiteral("a"));
     addDebugMemoLog(QStringLiteral("b"));
     EXPECT_EQ(calls, 1);
+    resetSession();
+}
+
+TEST(DebugLog, LinesOfAWorkerThreadArriveOnTheUserInterfaceThread)
+{
+    resetSession();
+    igSession.mode_debug = true;
+    QList<QThread *> callers;
+    QStringList lines;
+    const int id = addDebugLogListener([&](const QString &l) {
+        callers << QThread::currentThread();
+        lines << l;
+    });
+    QThread *worker = QThread::create([] { addDebugMemoLog(QStringLiteral("du travailleur")); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    EXPECT_TRUE(lines.isEmpty()) << "nothing is called on the worker";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral(" : du travailleur")));
+    EXPECT_EQ(callers.first(), QCoreApplication::instance()->thread());
+    removeDebugLogListener(id);
     resetSession();
 }
 

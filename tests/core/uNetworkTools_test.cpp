@@ -1,18 +1,18 @@
 #include "core/uNetworkTools.h"
 #include "core/uTools.h"
+#include "support/StandIn.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 
-#include <httplib.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <memory>
 
 namespace {
 
@@ -38,73 +38,85 @@ QByteArray makeZip(const QList<QPair<QString, QByteArray>> &entries)
 
 class DownloadTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
         testDataFolder();
-        server.Get("/setup.bin", [](const httplib::Request &, httplib::Response &res) {
-            res.set_content(std::string(70000, 'S'), "application/octet-stream");
-        });
-        server.Get("/absent", [](const httplib::Request &, httplib::Response &res) {
-            res.status = 404;
-            res.set_content("introuvable", "text/plain");
-        });
-        good = makeZip({{QStringLiteral("a.txt"), "A"}, {QStringLiteral("sous/b.txt"), "B"}});
-        evil = makeZip({{QStringLiteral("../evade.txt"), "X"}});
-        server.Get("/good.zip", [this](const httplib::Request &, httplib::Response &res) {
-            res.set_content(good.toStdString(), "application/zip");
-        });
-        server.Get("/evil.zip", [this](const httplib::Request &, httplib::Response &res) {
-            res.set_content(evil.toStdString(), "application/zip");
-        });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        standIn = std::make_unique<TStandIn>();
     }
-    void TearDown() override
+    static void TearDownTestSuite() { standIn.reset(); }
+    void SetUp() override
     {
-        server.stop();
-        thread.join();
+        standIn->reset();
+        standIn->useAsWebService();
+        standIn->file(QStringLiteral("/maj/setup.bin"), QByteArray(70000, 'S'));
+        standIn->file(QStringLiteral("/maj/coupe.bin"), QByteArray(70000, 'C'), 30000);
+        standIn->file(QStringLiteral("/maj/good.zip"),
+                      makeZip({{QStringLiteral("a.txt"), "A"}, {QStringLiteral("sous/b.txt"), "B"}}));
+        standIn->file(QStringLiteral("/maj/evil.zip"), makeZip({{QStringLiteral("../evade.txt"), "X"}}));
     }
-    QString url(const char *path) const
+    void TearDown() override { TStandIn::forgetWebService(); }
+    static QString url(const char *path) { return standIn->url(QString::fromLatin1(path)); }
+    static QString update(const char *name) { return GetCommonAppDataDirectoryUpdate() + QString::fromLatin1(name); }
+    static QByteArray content(const QString &path)
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path));
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
-    QByteArray good, evil;
+    static std::unique_ptr<TStandIn> standIn;
 };
+
+std::unique_ptr<TStandIn> DownloadTest::standIn;
 
 TEST_F(DownloadTest, SavesIntoUpdateAndReportsProgress)
 {
     QList<int> steps;
-    EXPECT_TRUE(DownloadFile(url("/setup.bin"), QStringLiteral("Setup.exe"), false, [&](int p, int m) {
+    EXPECT_TRUE(DownloadFile(url("/maj/setup.bin"), QStringLiteral("Setup.exe"), false, [&](int p, int m) {
         EXPECT_EQ(m, 100);
         steps << p;
     }));
-    QFile f(GetCommonAppDataDirectoryUpdate() + QStringLiteral("Setup.exe"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.size(), 70000);
+    EXPECT_EQ(content(update("Setup.exe")), QByteArray(70000, 'S'));
     ASSERT_FALSE(steps.isEmpty());
     EXPECT_EQ(steps.first(), 0);
     EXPECT_EQ(steps.last(), 100);
 }
 
-TEST_F(DownloadTest, RefusesErrorsUnsafeNamesAndEscapingArchives)
+TEST_F(DownloadTest, FailuresLeaveAnEarlierFileAsItWas)
 {
-    QFile::remove(GetCommonAppDataDirectoryUpdate() + QStringLiteral("page.html"));
-    EXPECT_THROW(DownloadFile(url("/absent"), QStringLiteral("page.html"), false), std::runtime_error);
-    EXPECT_FALSE(QFile::exists(GetCommonAppDataDirectoryUpdate() + QStringLiteral("page.html")))
-        << "an error page is not saved";
-    EXPECT_THROW(DownloadFile(url("/setup.bin"), QStringLiteral("../hors.exe"), false), std::runtime_error);
-    EXPECT_THROW(DownloadFile(QStringLiteral("http://127.0.0.1:1/rien"), QStringLiteral("x.bin"), false),
-                 std::runtime_error);
+    ASSERT_TRUE(DownloadFile(url("/maj/setup.bin"), QStringLiteral("Setup.exe"), false));
+    const struct {
+        const char *name;
+        QString url;
+    } cases[] = {
+        {"cut short", url("/maj/coupe.bin")},
+        {"error page", url("/absent")},
+        {"plain http", QStringLiteral("http://127.0.0.1:%1/maj/setup.bin").arg(standIn->port())},
+        {"nobody listening", QStringLiteral("https://127.0.0.1:1/maj/setup.bin")},
+        {"not an address", QStringLiteral("Setup.exe")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(DownloadFile(c.url, QStringLiteral("Setup.exe"), false), std::runtime_error);
+        EXPECT_EQ(content(update("Setup.exe")), QByteArray(70000, 'S'));
+    }
+    // a server whose certificate nobody vouches for
+    TStandIn::forgetWebService();
+    EXPECT_THROW(DownloadFile(url("/maj/setup.bin"), QStringLiteral("autre.exe"), false), std::runtime_error);
+    EXPECT_FALSE(QFile::exists(update("autre.exe")));
+    try {
+        DownloadFile(QStringLiteral("http://exemple.fr/Setup.exe"), QStringLiteral("Setup.exe"), false);
+        ADD_FAILURE() << "plain http accepted";
+    } catch (const std::runtime_error &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("https"))) << e.what();
+    }
+}
 
-    EXPECT_TRUE(DownloadFile(url("/good.zip"), QStringLiteral("maj.zip"), true));
-    EXPECT_TRUE(QFile::exists(GetCommonAppDataDirectoryUpdate() + QStringLiteral("sous/b.txt")));
-    EXPECT_THROW(DownloadFile(url("/evil.zip"), QStringLiteral("evil.zip"), true), std::runtime_error);
+TEST_F(DownloadTest, RefusesUnsafeNamesAndEscapingArchives)
+{
+    EXPECT_THROW(DownloadFile(url("/maj/setup.bin"), QStringLiteral("../hors.exe"), false), std::runtime_error);
+    EXPECT_TRUE(DownloadFile(url("/maj/good.zip"), QStringLiteral("maj.zip"), true));
+    EXPECT_TRUE(QFile::exists(update("sous/b.txt")));
+    EXPECT_THROW(DownloadFile(url("/maj/evil.zip"), QStringLiteral("evil.zip"), true), std::runtime_error);
     EXPECT_FALSE(QFile::exists(GetCommonAppDataDirectory() + QStringLiteral("evade.txt")));
 }
 

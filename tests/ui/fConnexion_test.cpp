@@ -1,4 +1,5 @@
 #include "support/ModalScript.h"
+#include "support/StandIn.h"
 #include "support/TestDatabase.h"
 
 #include "core/DataModSGBD.h"
@@ -251,16 +252,19 @@ TEST_F(ConnexionTest, FailedProfileCall)
     EXPECT_FALSE(igUtilisateur.userIsConnected(false));
 }
 
-TEST_F(ConnexionTest, ServiceNotAvailableYet)
+TEST_F(ConnexionTest, ServiceAddressNotConfigured)
 {
     setPlatformClient(nullptr);
+    qunsetenv("ARENOV_WS_URL");
+    qunsetenv("ARENOV_WS_HOST_PROD");
     auto form = create();
     form->edtLogin->setText(QStringLiteral("jeanne@exemple.fr"));
     form->edtPassword->setText(QStringLiteral("secret"));
     form->btnConnecterClick();
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.first().startsWith(platformUnavailableMessage()));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("L'adresse du service web n'est pas configurée sur ce poste "
+                                                           "(réglage ARENOV_WS_HOST_PROD).")});
     EXPECT_FALSE(igUtilisateur.userIsConnected(false));
+    EXPECT_EQ(form->result(), 0) << "the window stays open";
 }
 
 TEST_F(ConnexionTest, SuccessRemembersLoginButNeverThePassword)
@@ -329,6 +333,50 @@ TEST_F(ConnexionTest, EnterKeyAndPasswordDisplay)
     EXPECT_EQ(form->edtPassword->echoMode(), QLineEdit::Normal);
     form->chbxDisplay->click();
     EXPECT_EQ(form->edtPassword->echoMode(), QLineEdit::Password);
+}
+
+// The window with the real client, against the stand-in platform.
+class ConnexionPlatformTest : public TWebServiceTest {
+protected:
+    void SetUp() override
+    {
+        TWebServiceTest::SetUp();
+        setPlatformClient(nullptr);
+        resetUtilisateur();
+    }
+    void TearDown() override
+    {
+        resetUtilisateur();
+        TWebServiceTest::TearDown();
+    }
+};
+
+TEST_F(ConnexionPlatformTest, LoginThroughTheWebService)
+{
+    insertCguEntriesForUserAndVersion(QStringLiteral("jeanne@exemple.fr"), GetAppVersionStr());
+    auto main = TFormBase::createForm<TFormMain>();
+    auto form = TFormBase::createForm<TFormConnexion>();
+    form->edtLogin->setText(QStringLiteral("jeanne@exemple.fr"));
+    form->edtPassword->setText(QStringLiteral("secret"));
+
+    standIn().answer(QStringLiteral("get_profil"), wsStatus(3, QStringLiteral("Mot de passe incorrect"), {}, 401));
+    form->btnConnecterClick();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("get_profil\r\nMessage du serveur : Mot de passe incorrect")});
+    EXPECT_EQ(form->result(), 0) << "the window stays open";
+
+    standIn().answer(QStringLiteral("get_profil"), wsStatus(0, {},
+                                                            {{QStringLiteral("numec"), QStringLiteral("U42")},
+                                                             {QStringLiteral("nom"), QStringLiteral("Martin")},
+                                                             {QStringLiteral("prenom"), QStringLiteral("Jeanne")},
+                                                             {QStringLiteral("sport_vtt_id"), 0}}));
+    dialogs.messages.clear();
+    form->btnConnecterClick();
+    EXPECT_EQ(form->result(), mrOk);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(igUtilisateur.data.numec, QStringLiteral("U42"));
+    EXPECT_EQ(getParametre(PARAM_SPORT_VTT_ID), QStringLiteral("60"));
+    EXPECT_EQ(main->StatusBar1->PanelText(0), QStringLiteral("Martin Jeanne"));
 }
 
 } // namespace

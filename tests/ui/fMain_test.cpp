@@ -1,3 +1,4 @@
+#include "support/MainWindowShell.h"
 #include "support/TestDatabase.h"
 
 #include "core/DataModSGBD.h"
@@ -5,12 +6,12 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/aParametres.h"
 #include "core/uConstantes.h"
-#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
 #include "exchange/uPlatformClient.h"
 #include "model/uChampionnats.h"
 #include "platform/widgets/StatusBar.h"
@@ -58,26 +59,13 @@ protected:
         setPlatformClient(&client);
         resetUtilisateur();
         igUtilisateur.loadSportIds();
-        resetCurrentChampionnat();
-        igMutexForMultiLaunch = recMutex();
-        sportDispatch().clear();
-        shellWindows() = TShellWindows();
-        shellActions() = TShellActions();
-        shellActions().terminate = [this] { ++terminated; };
-        shellActions().openUrl = [this](const QUrl &u) {
-            opened << u;
-            return true;
-        };
+        shell = std::make_unique<TMainWindowShell>();
     }
     void TearDown() override
     {
         form.reset();
-        sportDispatch().clear();
-        shellWindows() = TShellWindows();
-        shellActions() = TShellActions();
-        resetCurrentChampionnat();
+        shell.reset();
         resetUtilisateur();
-        igMutexForMultiLaunch = recMutex();
         setPlatformClient(nullptr);
         setDialogService(nullptr);
         TDatabaseTest::TearDown();
@@ -113,8 +101,9 @@ protected:
     TScriptedDialogService dialogs;
     TFakeClient client;
     std::unique_ptr<TFormMain> form;
-    int terminated = 0;
-    QList<QUrl> opened;
+    std::unique_ptr<TMainWindowShell> shell;
+    int &terminated() { return shell->terminated; }
+    QList<QUrl> &opened() { return shell->opened; }
 };
 
 // ---- Status bar and top band
@@ -539,17 +528,18 @@ TEST_F(MainWindowTest, VersionCheck)
     dialogs.answers = {mrYes};
     form->Misejour1->trigger();
     EXPECT_EQ(downloads, 1);
-    EXPECT_EQ(terminated, 0) << "a failed download leaves the program running";
+    EXPECT_EQ(terminated(), 0) << "a failed download leaves the program running";
 
     downloaded = true;
     dialogs.messages.clear();
     dialogs.answers = {mrYes};
     form->Misejour1->trigger();
-    EXPECT_EQ(terminated, 1);
     ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Arenov va maintenant se fermer")));
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.first().toLocalFile(), GetCommonAppDataDirectoryUpdate() + QStringLiteral("Setup.exe"));
+    EXPECT_TRUE(dialogs.messages.last().startsWith(
+        QStringLiteral("La nouvelle version a été téléchargée dans le fichier :\r\n") +
+        QDir::toNativeSeparators(GetCommonAppDataDirectoryUpdate() + QStringLiteral("Setup.exe"))));
+    EXPECT_EQ(terminated(), 0) << "the program goes on";
+    EXPECT_TRUE(opened().isEmpty()) << "the installer is not run";
 }
 
 TEST_F(MainWindowTest, BlankDatabase)
@@ -566,13 +556,13 @@ TEST_F(MainWindowTest, BlankDatabase)
     dialogs.answers = {mrNo};
     form->MnuBddVierge->trigger();
     EXPECT_GT(count(), 0);
-    EXPECT_EQ(terminated, 0);
+    EXPECT_EQ(terminated(), 0);
 
     dialogs.answers = {mrYes};
     form->MnuBddVierge->trigger();
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(backups(), 1);
-    EXPECT_EQ(terminated, 1);
+    EXPECT_EQ(terminated(), 1);
 }
 
 TEST_F(MainWindowTest, SatelliteBackToCentralTakesEffectAtNextStart)

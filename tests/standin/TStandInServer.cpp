@@ -1,0 +1,229 @@
+#include "standin/TStandInServer.h"
+
+#include <QJsonDocument>
+#include <QUrl>
+
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+QJsonObject readJson(const std::string &body)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(body)).object();
+}
+
+void replyJson(httplib::Response &res, const QJsonValue &value)
+{
+    const QJsonDocument doc = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    res.set_content(doc.toJson(QJsonDocument::Compact).toStdString(), "application/json");
+}
+
+// The text of any JSON value, scalars included.
+QByteArray jsonText(const QJsonValue &value)
+{
+    if (value.isObject())
+        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    QByteArray inArray = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return inArray.mid(1, inArray.size() - 2);
+}
+
+const char *kHtmlPage = "<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head>"
+                        "<body><h1>Bad Gateway</h1><p>Le serveur est momentanément indisponible.</p></body></html>";
+
+} // namespace
+
+TStandInFields TStandInServer::parseFields(const std::string &encoded)
+{
+    TStandInFields fields;
+    if (encoded.empty())
+        return fields;
+    for (QByteArray part : QByteArray::fromStdString(encoded).split('&')) {
+        part.replace('+', ' ');
+        const qsizetype eq = part.indexOf('=');
+        const QByteArray name = eq < 0 ? part : part.left(eq);
+        const QByteArray value = eq < 0 ? QByteArray() : part.mid(eq + 1);
+        fields.append({QUrl::fromPercentEncoding(name), QUrl::fromPercentEncoding(value)});
+    }
+    return fields;
+}
+
+void TStandInServer::install(httplib::Server &server)
+{
+    server.Post("/_control/reset", [this](const httplib::Request &, httplib::Response &res) {
+        std::lock_guard lock(FMutex);
+        FAnswers.clear();
+        FPages.clear();
+        FPageFailures.clear();
+        FFiles.clear();
+        FRequests = QJsonArray();
+        replyJson(res, QJsonObject{{QStringLiteral("ok"), true}});
+    });
+    server.Post("/_control/answers", [this](const httplib::Request &req, httplib::Response &res) {
+        const QJsonObject o = readJson(req.body);
+        std::lock_guard lock(FMutex);
+        auto &queue = FAnswers[o.value(QStringLiteral("service")).toString()];
+        for (const QJsonValue &a : o.value(QStringLiteral("answers")).toArray())
+            queue.push_back(a.toObject());
+        replyJson(res, QJsonObject{{QStringLiteral("ok"), true}});
+    });
+    server.Post("/_control/pages", [this](const httplib::Request &req, httplib::Response &res) {
+        const QJsonObject o = readJson(req.body);
+        TPages p;
+        p.member = o.value(QStringLiteral("member")).toString();
+        p.items = o.value(QStringLiteral("items")).toArray();
+        p.total = o.value(QStringLiteral("total")).toInt(int(p.items.size()));
+        p.pastEndCode2 = o.value(QStringLiteral("past_end")).toString() == QLatin1String("code-2");
+        p.failPage = o.value(QStringLiteral("fail_page")).toInt();
+        p.failTimes = o.value(QStringLiteral("fail_times")).toInt();
+        const QString name = o.value(QStringLiteral("service")).toString();
+        std::lock_guard lock(FMutex);
+        FPages[name] = p;
+        FPageFailures[name] = 0;
+        replyJson(res, QJsonObject{{QStringLiteral("ok"), true}});
+    });
+    server.Post("/_control/files", [this](const httplib::Request &req, httplib::Response &res) {
+        const QJsonObject o = readJson(req.body);
+        TFile f;
+        f.content = QByteArray::fromBase64(o.value(QStringLiteral("base64")).toString().toLatin1());
+        f.truncateAt = o.value(QStringLiteral("truncate_at")).toInteger(-1);
+        std::lock_guard lock(FMutex);
+        FFiles[o.value(QStringLiteral("path")).toString().toStdString()] = f;
+        replyJson(res, QJsonObject{{QStringLiteral("ok"), true}});
+    });
+    server.Get("/_control/requests", [this](const httplib::Request &, httplib::Response &res) {
+        std::lock_guard lock(FMutex);
+        replyJson(res, FRequests);
+    });
+    const auto api = [this](const httplib::Request &req, httplib::Response &res) { service(req, res); };
+    server.Get(R"(/api/1\.0/([A-Za-z0-9_]+))", api);
+    server.Post(R"(/api/1\.0/([A-Za-z0-9_]+))", api);
+    server.Get(R"(/.+)", [this](const httplib::Request &req, httplib::Response &res) { file(req, res); });
+}
+
+void TStandInServer::record(const httplib::Request &req, const TStandInFields &fields)
+{
+    const std::string::size_type q = req.target.find('?');
+    QJsonArray jsonFields;
+    for (const auto &f : fields)
+        jsonFields.append(QJsonArray{f.first, f.second});
+    const QJsonObject r{
+        {QStringLiteral("method"), QString::fromStdString(req.method)},
+        {QStringLiteral("path"), QString::fromStdString(req.path)},
+        {QStringLiteral("query"),
+         q == std::string::npos ? QString() : QString::fromStdString(req.target.substr(q + 1))},
+        {QStringLiteral("content_type"), QString::fromStdString(req.get_header_value("Content-Type"))},
+        {QStringLiteral("body"), QString::fromStdString(req.body)},
+        {QStringLiteral("fields"), jsonFields},
+    };
+    std::lock_guard lock(FMutex);
+    FRequests.append(r);
+}
+
+QJsonObject TStandInServer::nextAnswer(const TStandInService &service, const TStandInFields &fields)
+{
+    std::lock_guard lock(FMutex);
+    auto queued = FAnswers.find(service.name);
+    if (queued != FAnswers.end() && !queued->second.empty()) {
+        const QJsonObject a = queued->second.front();
+        queued->second.pop_front();
+        return a;
+    }
+    auto paged = FPages.find(service.name);
+    if (paged != FPages.end()) {
+        const TPages &p = paged->second;
+        const int page = std::max(1, standInField(fields, QStringLiteral("page")).toInt());
+        const QString perPageText = standInField(fields, QStringLiteral("per_page"));
+        const int perPage = perPageText.isEmpty() ? 300 : std::max(1, perPageText.toInt());
+        if (page == p.failPage && FPageFailures[service.name] < p.failTimes) {
+            ++FPageFailures[service.name];
+            return {{QStringLiteral("http"), 500},
+                    {QStringLiteral("json"),
+                     standInStatus(1, QStringLiteral("Erreur du serveur pour la page %1").arg(page))}};
+        }
+        QJsonArray slice;
+        for (qsizetype i = qsizetype(page - 1) * perPage; i < p.items.size() && slice.size() < perPage; ++i)
+            slice.append(p.items.at(i));
+        if (slice.isEmpty() && p.pastEndCode2)
+            return {{QStringLiteral("json"), standInStatus(-2, QStringLiteral("Aucun résultat"))}};
+        return {{QStringLiteral("json"),
+                 standInStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), p.total}, {p.member, slice}})}};
+    }
+    return {{QStringLiteral("json"),
+             service.defaultAnswer ? service.defaultAnswer(fields) : standInStatus(0, QStringLiteral("OK"))}};
+}
+
+void TStandInServer::service(const httplib::Request &req, httplib::Response &res)
+{
+    const std::string::size_type q = req.target.find('?');
+    const std::string query = q == std::string::npos ? std::string() : req.target.substr(q + 1);
+    const bool form = req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
+    const TStandInFields fields = req.method == "POST" && form ? parseFields(req.body) : parseFields(query);
+    record(req, fields);
+    const TStandInService *s = findStandInService(QString::fromStdString(req.matches[1].str()));
+    if (!s) {
+        res.status = 404;
+        res.set_content(kHtmlPage, "text/html; charset=utf-8");
+        return;
+    }
+    if (QString::fromStdString(req.method) != s->method) {
+        res.status = 405;
+        res.set_content(kHtmlPage, "text/html; charset=utf-8");
+        return;
+    }
+    reply(nextAnswer(*s, fields), res);
+}
+
+void TStandInServer::reply(const QJsonObject &answer, httplib::Response &res)
+{
+    if (const int delay = answer.value(QStringLiteral("delay_ms")).toInt(); delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    res.status = answer.value(QStringLiteral("http")).toInt(200);
+    std::string body;
+    std::string type = "text/plain; charset=utf-8";
+    if (answer.contains(QStringLiteral("json"))) {
+        body = jsonText(answer.value(QStringLiteral("json"))).toStdString();
+        type = "application/json";
+    } else if (answer.contains(QStringLiteral("body"))) {
+        body = answer.value(QStringLiteral("body")).toString().toStdString();
+    }
+    if (answer.value(QStringLiteral("html")).toBool()) {
+        if (body.empty())
+            body = kHtmlPage;
+        type = "text/html; charset=utf-8";
+    }
+    if (answer.value(QStringLiteral("drop")).toBool()) {
+        // the headers go, then the connection is cut
+        res.set_content_provider(std::max<size_t>(body.size(), 64), type,
+                                 [](size_t, size_t, httplib::DataSink &) { return false; });
+        return;
+    }
+    res.set_content(body, type);
+}
+
+void TStandInServer::file(const httplib::Request &req, httplib::Response &res)
+{
+    TFile f;
+    {
+        std::lock_guard lock(FMutex);
+        auto it = FFiles.find(req.path);
+        if (it == FFiles.end()) {
+            res.status = 404;
+            res.set_content(kHtmlPage, "text/html; charset=utf-8");
+            return;
+        }
+        f = it->second;
+    }
+    const auto content = std::make_shared<QByteArray>(f.content);
+    const qint64 limit = f.truncateAt < 0 ? content->size() : std::min<qint64>(f.truncateAt, content->size());
+    res.set_content_provider(size_t(content->size()), "application/octet-stream",
+                             [content, limit](size_t offset, size_t length, httplib::DataSink &sink) {
+                                 if (qint64(offset) >= limit)
+                                     return false; // cut before the announced end
+                                 const size_t n = std::min<size_t>(length, size_t(limit - qint64(offset)));
+                                 sink.write(content->constData() + offset, n);
+                                 return true;
+                             });
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The stand-in platform: the web service's paths under "/api/1.0/", answered
+// from what the test scripted through the control paths, and the requests
+// it received, kept in order for the test to read back.
+//
+// Control paths (JSON bodies):
+//   POST /_control/reset     forgets every script, page set, file and request
+//   POST /_control/answers   {"service", "answers": [answer, ...]}: queued, one per call
+//   POST /_control/pages     {"service", "member", "items", "total"?, "past_end"?: "vide" | "code-2",
+//                             "fail_page"?, "fail_times"?}: paged lists ("page" and "per_page" fields)
+//   POST /_control/files     {"path", "base64", "truncate_at"?}: a file served at that path
+//   GET  /_control/requests  [{"method", "path", "query", "content_type", "body", "fields": [[name, value], ...]}]
+// An answer: {"json": value} or {"body": text}, "http" (200), "delay_ms" (0),
+// "drop" (the connection is cut after the headers), "html" (an HTML page).
+
+#include "standin/uStandInServices.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <deque>
+#include <map>
+#include <mutex>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+class TStandInServer {
+public:
+    void install(httplib::Server &server);
+
+    // The fields of a query string or form body, decoded, in order.
+    static TStandInFields parseFields(const std::string &encoded);
+
+private:
+    struct TPages {
+        QString member;
+        QJsonArray items;
+        int total = 0;
+        bool pastEndCode2 = false;
+        int failPage = 0;
+        int failTimes = 0;
+    };
+    struct TFile {
+        QByteArray content;
+        qint64 truncateAt = -1;
+    };
+
+    void record(const httplib::Request &req, const TStandInFields &fields);
+    QJsonObject nextAnswer(const TStandInService &service, const TStandInFields &fields);
+    void service(const httplib::Request &req, httplib::Response &res);
+    void file(const httplib::Request &req, httplib::Response &res);
+    static void reply(const QJsonObject &answer, httplib::Response &res);
+
+    std::mutex FMutex;
+    std::map<QString, std::deque<QJsonObject>> FAnswers;
+    std::map<QString, TPages> FPages;
+    std::map<QString, int> FPageFailures;
+    std::map<std::string, TFile> FFiles;
+    QJsonArray FRequests;
+};
