@@ -24,6 +24,8 @@ constexpr int LOGO_KEYS = 7; // the keys the prints read
 // The picture's bytes replace any file of that name, whole or not at all.
 bool copyLogo(const QString &source, const QString &destination)
 {
+    if (!QFileInfo(source).isFile())
+        return false;
     if (QFileInfo(source).canonicalFilePath() == QFileInfo(destination).canonicalFilePath())
         return true; // already there
     QFile in(source);
