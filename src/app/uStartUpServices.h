@@ -99,8 +99,9 @@ public:
 };
 
 // The program's modules: the shared wait box, the "Debug Log" window and the
-// memo viewer of the feedback lines, freed with the object; the report and
-// web-service modules have no content yet.
+// memo viewer of the feedback lines, freed with the object; the report
+// templates shipped with the program and Qt's French texts are installed
+// first. The report and web-service modules have no content yet.
 class TAppDataModules : public IDataModules {
 public:
     ~TAppDataModules() override;
