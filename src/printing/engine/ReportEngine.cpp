@@ -271,6 +271,8 @@ private:
                         printDataBand(*c.footers[g]);
                 ds->setRecNo(i);
             }
+            if (level < levels)
+                keepHeadersWithRow(c, level);
             for (size_t g = level; g < levels; ++g) {
                 current[g] = keys[g];
                 printDataBand(*c.headers[g]);
@@ -281,6 +283,17 @@ private:
         for (size_t g = levels; g-- > 0;)
             if (c.footers[g])
                 printDataBand(*c.footers[g]);
+    }
+
+    // Group headers never stay alone at the foot of a page: when they and
+    // the first row of their group do not fit, they start the next page.
+    void keepHeadersWithRow(const TChain &c, size_t level)
+    {
+        double needed = c.master->height;
+        for (size_t g = level; g < c.headers.size(); ++g)
+            needed += c.headers[g]->height;
+        if (FBodyUsed && FY + needed > bodyBottom() + 1e-6)
+            newPage();
     }
 
     QString conditionText(const TReportBand &header)

@@ -242,6 +242,27 @@ TEST_F(ReportEngineTest, PagesBreakWithHeaderAndFooterAndCountThemselves)
             }
 }
 
+TEST_F(ReportEngineTest, AGroupHeaderNeverStaysAloneAtTheFootOfAPage)
+{
+    const QString bands = QStringLiteral(R"(
+<band kind="groupHeader" name="Groupe" height="1" condition="frxDBDatasetData.GROUPE_X">
+  <memo name="MemoGroupe" width="5" height="1">G:[frxDBDatasetData."GROUPE"]</memo>
+</band>
+<band kind="masterData" name="Data" height="1" dataset="frxDBDatasetData">
+  <memo name="MemoNom" width="5" height="1">[frxDBDatasetData."NOM"]</memo>
+</band>)");
+    // 8 cm of body: Alpha takes 7, Beta's header and first row need 2
+    ASSERT_TRUE(load(reportXml(bands, QStringLiteral("<page width=\"10\" height=\"10\" margins=\"1 1 1 1\">"))))
+        << report.lastError().toStdString();
+    for (int i = 1; i <= 6; ++i)
+        addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a%1").arg(i));
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("b1"));
+    ASSERT_TRUE(report.prepareReport());
+    ASSERT_EQ(report.preparedPages().pageCount(), 2);
+    EXPECT_EQ(report.preparedPages().pageTexts(0).last(), QStringLiteral("a6"));
+    EXPECT_EQ(report.preparedPages().pageTexts(1), QStringList({"G:Beta", "b1"}));
+}
+
 TEST_F(ReportEngineTest, AGroupCanStartANewPageUnlessTheHookSaysOtherwise)
 {
     QString bands = GROUPS;
@@ -451,6 +472,7 @@ TEST_F(ReportEngineTest, ThePreviewIsANonModalSizeableFrenchWindowOverThePages)
         french = french || a->text().contains(QStringLiteral("Imprimer")) ||
                  a->toolTip().contains(QStringLiteral("Imprimer"));
     EXPECT_TRUE(french);
+    EXPECT_NE(dlg->findChild<QAction *>(QStringLiteral("actionExportPdf")), nullptr);
     dlg->close();
     QApplication::processEvents();
 }
