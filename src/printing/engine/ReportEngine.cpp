@@ -13,6 +13,7 @@ namespace {
 constexpr double GAP_X = 0.5;  // mm between a memo's edge and its text
 constexpr double GAP_Y = 0.25; // mm
 constexpr double MEASURE_DPI = 300;
+constexpr int MAX_CHILDREN = 8; // child bands printed one after the other
 
 // ---------------------------------------------------------------- texts
 
@@ -229,7 +230,7 @@ private:
         FY += o.height;
     }
 
-    void printDataBand(const TReportBand &band)
+    void printDataBand(const TReportBand &band, int depth = 0)
     {
         TBandOutput o;
         if (!renderBand(band, o))
@@ -241,10 +242,11 @@ private:
         place(o, FY);
         FY += o.height;
         FBodyUsed = true;
-        if (!band.child.isEmpty())
+        // children of children, but never round in circles
+        if (!band.child.isEmpty() && depth < MAX_CHILDREN)
             if (const TReportBand *child = FPage->findBand(band.child);
-                child && child != &band && child->bandKind == TReportBandKind::Child)
-                printDataBand(*child);
+                child && child->bandKind == TReportBandKind::Child)
+                printDataBand(*child, depth + 1);
     }
 
     void runChain(const TChain &c)

@@ -242,6 +242,23 @@ TEST_F(ReportEngineTest, PagesBreakWithHeaderAndFooterAndCountThemselves)
             }
 }
 
+TEST_F(ReportEngineTest, ChildrenThatNameEachOtherStop)
+{
+    const QString bands = QStringLiteral(R"(
+<band kind="masterData" name="Data" height="0.5" dataset="frxDBDatasetData" child="Un">
+  <memo name="MemoNom" width="5" height="0.5">[frxDBDatasetData."NOM"]</memo>
+</band>
+<band kind="child" name="Un" height="0.5" child="Deux"><memo name="M1" width="5" height="0.5">un</memo></band>
+<band kind="child" name="Deux" height="0.5" child="Un"><memo name="M2" width="5" height="0.5">deux</memo></band>)");
+    ASSERT_TRUE(load(reportXml(bands))) << report.lastError().toStdString();
+    addRow(QStringLiteral("A"), {}, QStringLiteral("x"));
+    ASSERT_TRUE(report.prepareReport());
+    const QStringList t = texts();
+    EXPECT_EQ(t.first(), QStringLiteral("x"));
+    EXPECT_EQ(t.mid(1, 4), QStringList({"un", "deux", "un", "deux"}));
+    EXPECT_EQ(t.size(), 9); // the row and eight children
+}
+
 TEST_F(ReportEngineTest, AGroupHeaderNeverStaysAloneAtTheFootOfAPage)
 {
     const QString bands = QStringLiteral(R"(
