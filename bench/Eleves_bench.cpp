@@ -4,8 +4,8 @@
 // student at a time.
 #include "core/DataModSGBD.h"
 #include "core/uConstantes.h"
+#include "core/uCreateDatabase.h"
 #include "demo/uDemoDatabase.h"
-#include "core/uSchema.h"
 #include "model/uEleves.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "ui/uVirtualTreeSink.h"

@@ -1,8 +1,9 @@
 // Database tool: creates and describes local database files, and writes the demo database.
 
 #include "core/DataModSGBD.h"
-#include "demo/uDemoDatabase.h"
+#include "core/uCreateDatabase.h"
 #include "core/uSchema.h"
+#include "demo/uDemoDatabase.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,14 +4,15 @@
 #include "core/DataModSGBD.h"
 #include "core/aPurgeDatabase.h"
 #include "core/uConstantes.h"
+#include "core/uCreateDatabase.h"
 #include "core/uDialogService.h"
-#include "core/uSchema.h"
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "ui/fMain.h"
 #include "ui/uMessageDlgTools.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 int main(int argc, char **argv)
@@ -52,6 +53,8 @@ int main(int argc, char **argv)
             createDatabaseFile(path);
             return true;
         } catch (const std::exception &e) {
+            if (QFileInfo::exists(path))
+                return true; // another instance, started at the same time, made it
             ShowError(QStringLiteral("Impossible de créer la base de données %1 :\n%2").arg(path, sqlErrorText(e)));
             return false;
         }

@@ -6,21 +6,24 @@
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
 #include "core/uCheckDatabase.h"
+#include "core/uConnexionFailure.h"
 #include "core/uConstantes.h"
+#include "core/uCreateDatabase.h"
 #include "core/uDialogService.h"
+#include "core/uFileTools.h"
 #include "core/uGFix.h"
 #include "core/uMutexTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
+#include "platform/TSignalQuit.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -75,8 +78,10 @@ int TStartUp::run(const QStringList &arguments)
     FDatabaseSwapped = false;
     FConnectionAttempts = 0;
     FRestarted = false;
+    FRemovedLeftovers.clear();
+    FUpgradeBackup.clear();
     if (!takeInstanceSlot())
-        return 0;
+        return FEnd == eStartUpEnd::NoFreeSlot ? 0 : 1;
     int code = 1;
     try {
         code = runWithSlot(arguments);
@@ -98,9 +103,9 @@ bool TStartUp::takeInstanceSlot()
         return false;
     }
     FEnd = eStartUpEnd::SlotError;
-    ShowError(QStringLiteral("Impossible de réserver une instance de l'application dans le dossier %1 :\r\n%2")
+    ShowError(QStringLiteral("Impossible de réserver une instance de l'application dans le dossier %1 :\r\n%2.")
                   .arg(FEnv.slotFolder.isEmpty() ? GetCommonAppDataDirectory() : FEnv.slotFolder,
-                       QString::fromLocal8Bit(std::strerror(igMutexForMultiLaunch.error))));
+                       systemErrorText(igMutexForMultiLaunch.error)));
     return false;
 }
 
@@ -122,17 +127,27 @@ int TStartUp::runWithSlot(const QStringList &arguments)
     FTitle = applicationTitleFor(igSession.mode_debug, igSession.mode_developpement);
     FEnv.shell->setApplicationTitle(FTitle);
     FEnv.shell->applyVisualStyle();
+    FRemovedLeftovers = removeInterruptedFiles();
     swapHandedOverDatabase();
 
     if (!openDatabase())
         return 1;
+    if (stopRequested())
+        return 0;
     if (!connectDatabase())
+        return FEnd == eStartUpEnd::Interrupted ? 0 : 1;
+    // nothing is written to a database that is refused or still half-upgraded
+    if (!recoverInterruptedUpgrade() || !checkDatabaseVersion())
         return 1;
     if (FDatabaseSwapped)
         setParametre(PARAM_POSTE_SATELLITE, QStringLiteral("1"));
     addLogs(QStringLiteral("Lancement de l'application ") + GetAppVersionStr());
+    for (const QString &file : FRemovedLeftovers)
+        addLogs(QStringLiteral("Fichier laissé par un travail interrompu supprimé : ") + file);
     if (!bringDatabaseUpToDate())
         return 1;
+    if (stopRequested())
+        return 0;
 
     cleanDataIfNecessaryFromNewSaison(now().date());
     checkServerProfiles();
@@ -161,30 +176,54 @@ void TStartUp::swapHandedOverDatabase()
                    mtWarning, {mbOK});
         return;
     }
+    const QString stamp = now().toString(QStringLiteral("yyyyMMddHHmmss"));
+    // checked on a copy, as a pasted file is: the engine never opens the handed-over file itself
+    const QString refusal = checkHandedOverDatabase(sdb);
+    if (!refusal.isEmpty()) {
+        QString aside = dir + stamp + QStringLiteral("_refusee_") + kHandedOverDatabase;
+        for (int n = 1; QFileInfo::exists(aside); ++n)
+            aside = dir + stamp + QStringLiteral("_refusee_%1_").arg(n) + kHandedOverDatabase;
+        QString text = refused + refusal + QStringLiteral("\r\nLa base de données actuelle reste en place.");
+        QString error;
+        if (renameNoReplace(sdb, aside, &error))
+            text += QStringLiteral("\r\nLe fichier reçu a été renommé en %1.").arg(aside);
+        else
+            text += QStringLiteral("\r\n") + error;
+        MessageDlg(text, mtError, {mbOK});
+        return;
+    }
     QString aside;
     if (QFileInfo::exists(fdb)) {
-        const QString stamp = now().toString(QStringLiteral("yyyyMMddHHmmss"));
         aside = dir + stamp + QLatin1Char('_') + TFormDataModSGBD::DataModuleDatabaseName();
         for (int n = 1; QFileInfo::exists(aside); ++n)
             aside = dir + stamp + QStringLiteral("_%1_").arg(n) + TFormDataModSGBD::DataModuleDatabaseName();
-        QFile old(fdb);
-        if (!old.rename(aside)) {
-            MessageDlg(refused +
-                           QStringLiteral("%1 ne peut pas être renommé en %2 : %3").arg(fdb, aside, old.errorString()),
-                       mtError, {mbOK});
+        QString error;
+        if (!renameNoReplace(fdb, aside, &error)) {
+            MessageDlg(refused + error, mtError, {mbOK});
             return;
         }
     }
-    QFile handed(sdb);
-    if (!handed.rename(fdb)) {
-        QString text =
-            refused + QStringLiteral("%1 ne peut pas être renommé en %2 : %3").arg(sdb, fdb, handed.errorString());
-        if (!aside.isEmpty() && !QFile::rename(aside, fdb))
+    QString error;
+    if (!renameNoReplace(sdb, fdb, &error)) {
+        QString text = refused + error;
+        if (!aside.isEmpty() && !renameNoReplace(aside, fdb, &error))
             text += QStringLiteral("\r\nL'ancienne base de données se trouve sous le nom %1.").arg(aside);
         MessageDlg(text, mtError, {mbOK});
         return;
     }
     FDatabaseSwapped = true;
+}
+
+QString TStartUp::checkHandedOverDatabase(const QString &sdb) const
+{
+    const QString copy = sdb + QStringLiteral(".verification.part");
+    QFile::remove(copy);
+    QString error;
+    if (!copyToNewFile(sdb, copy, databaseCopyPermissions(sdb), &error))
+        return QStringLiteral("sa vérification est impossible : ") + error;
+    const QString refusal = checkDatabaseFile(copy);
+    QFile::remove(copy);
+    return refusal;
 }
 
 bool TStartUp::openDatabase()
@@ -208,11 +247,72 @@ bool TStartUp::openDatabase()
 
 bool TStartUp::connectDatabase()
 {
-    if (CheckDatabaseConnexion([this](int, int) { ++FConnectionAttempts; }))
+    TConnexionFailure failure;
+    // the waits between attempts only come while the file is busy: the box says so
+    bool boxShown = false;
+    const bool ok = CheckDatabaseConnexion(
+        [&](int position, int maximum) {
+            ++FConnectionAttempts;
+            if (position < 2)
+                return;
+            if (!boxShown) {
+                waitBox().displayWaitingBox(
+                    QStringLiteral("Connexion à la base de données"),
+                    QStringLiteral("La base de données est occupée, nouvel essai de connexion..."));
+                boxShown = true;
+            }
+            waitBox().setProgress(position, maximum);
+        },
+        &failure);
+    if (boxShown)
+        waitBox().hideWaitingBox();
+    if (ok)
         return true;
+    if (failure.kind == eConnexionFailure::Interrupted) {
+        FEnd = eStartUpEnd::Interrupted;
+        return false;
+    }
     FEnd = eStartUpEnd::ConnectionFailed;
-    ShowError(QStringLiteral("Connexion à la base de donnée impossible !"));
+    ShowError(connexionFailureMessage(failure));
     return false;
+}
+
+bool TStartUp::recoverInterruptedUpgrade()
+{
+    if (interruptedUpgradeBackup().isEmpty())
+        return true;
+    waitBox().displayWaitingBox(QStringLiteral("Arenov - ") + GetAppVersionStr() + QStringLiteral(", "),
+                                QStringLiteral("Reprise d'une mise à jour interrompue de la base de données..."));
+    const TUpgradeRecovery r = ::recoverInterruptedUpgrade();
+    waitBox().hideWaitingBox();
+    if (r.restored) {
+        FUpgradeBackup = r.backup;
+        return true;
+    }
+    FEnd = eStartUpEnd::UpgradeFailed;
+    ShowError(QStringLiteral("Une mise à jour de la base de données a été interrompue et la base n'a pas pu être "
+                             "remise dans son état d'avant la mise à jour :\r\n") +
+              r.error + QStringLiteral("\r\nCopie de sauvegarde faite avant la mise à jour : ") + r.backup);
+    return false;
+}
+
+bool TStartUp::checkDatabaseVersion()
+{
+    QString refusal;
+    if (readUsableDatabaseVersion(&refusal) >= 0)
+        return true;
+    FEnd = eStartUpEnd::DatabaseUnusable;
+    ShowError(QStringLiteral("Erreur pendant la vérification de la base de données !\r\n") +
+              TFormDataModSGBD::getDatabasePathAndFileName() + QStringLiteral("\r\n") + refusal);
+    return false;
+}
+
+bool TStartUp::stopRequested()
+{
+    if (!signalQuitRequested())
+        return false;
+    FEnd = eStartUpEnd::Interrupted;
+    return true;
 }
 
 bool TStartUp::bringDatabaseUpToDate()
@@ -229,7 +329,7 @@ bool TStartUp::bringDatabaseUpToDate()
         return true;
     waitBox().displayWaitingBox(QStringLiteral("Arenov - ") + GetAppVersionStr() + QStringLiteral(", "),
                                 QStringLiteral("Mise à jour de la base données..."));
-    const bool ok = updateDatabase();
+    const bool ok = updateDatabase(FUpgradeBackup);
     waitBox().hideWaitingBox();
     if (!ok) {
         FEnd = eStartUpEnd::UpgradeFailed;
@@ -256,7 +356,7 @@ void TStartUp::checkServerProfiles()
         QStringLiteral("Le paramétrage des serveurs a changé !\r\n") + changes + QStringLiteral("\r\n\r\n") +
         QStringLiteral("Souhaitez-vous l'appliquer ?") + QStringLiteral("\r\n") +
         QStringLiteral("ATTENTION, toutes les données de la base de données locale seront effacées !");
-    if (MessageDlg(question, mtWarning, {mbYes, mbNo}) == mrYes) {
+    if (MessageDlg(question, mtWarning, {mbYes, mbNo}, mbNo) == mrYes) {
         QString error;
         if (!SaveDB(TFormDataModSGBD::DataModuleDatabaseName(), QStringLiteral("BasculeServeur"), &error).isEmpty()) {
             cleanDataFromDatabase(false);

@@ -38,7 +38,8 @@ enum class eStartUpEnd {
     SlotError,  // the slot files could not be used
     MissingDatabase,
     ConnectionFailed,
-    DatabaseUnusable, // generators or version could not be read
+    Interrupted,      // a signal asked the program to stop before its main window
+    DatabaseUnusable, // generators or version could not be read, or a newer version
     UpgradeFailed,
     StartUpError, // a database error later in the start
     TermsRefused,
@@ -60,6 +61,8 @@ public:
     QString restartArgument() const { return FRestartArgument; }
     bool databaseSwapped() const { return FDatabaseSwapped; }
     int connectionAttempts() const { return FConnectionAttempts; }
+    // The files an interrupted creation, copy or restore had left, removed at this start.
+    QStringList removedLeftovers() const { return FRemovedLeftovers; }
     bool restarted() const { return FRestarted; }
 
     static QString applicationTitleFor(bool modeDebug, bool modeDeveloppement);
@@ -69,9 +72,13 @@ private:
     int runWithSlot(const QStringList &arguments);
     void initSession(const QStringList &arguments);
     void swapHandedOverDatabase();
+    QString checkHandedOverDatabase(const QString &sdb) const;
     bool openDatabase();
     bool connectDatabase();
+    bool recoverInterruptedUpgrade();
+    bool checkDatabaseVersion();
     bool bringDatabaseUpToDate();
+    bool stopRequested();
     void checkServerProfiles();
     void selectStartChampionnat();
     int openMainWindowAndRun();
@@ -92,4 +99,6 @@ private:
     bool FDatabaseSwapped = false;
     int FConnectionAttempts = 0;
     bool FRestarted = false;
+    QStringList FRemovedLeftovers;
+    QString FUpgradeBackup; // the copy of an interrupted upgrade, put back at this start
 };

@@ -9,6 +9,7 @@
 #include "ui/fDisplayMemo.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
+#include "ui/uMessageDlgTools.h"
 #include "ui/uVisualStyle.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ TQtStartUpShell::~TQtStartUpShell() = default;
 void TQtStartUpShell::setApplicationTitle(const QString &title)
 {
     FTitle = title;
-    QApplication::setApplicationDisplayName(title);
+    ::setApplicationTitle(title);
 }
 
 void TQtStartUpShell::applyVisualStyle()

@@ -1,10 +1,12 @@
 #include "core/DataModSGBD.h"
 
 #include "core/uClock.h"
+#include "core/uConnexionFailure.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uSchema.h"
 #include "core/uTools.h"
+#include "platform/TSignalQuit.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -551,24 +553,37 @@ TFormDataModSGBD::~TFormDataModSGBD()
     iAccessDB = nullptr;
 }
 
-bool CheckDatabaseConnexion(const std::function<void(int, int)> &progress)
+bool CheckDatabaseConnexion(const std::function<void(int, int)> &progress, TConnexionFailure *failure)
 {
     if (!iAccessDB)
         return false;
-    for (int attempt = 1; attempt <= 6; ++attempt) {
+    constexpr int kAttempts = 6;
+    TConnexionFailure f;
+    f.path = iAccessDB->localDB();
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         if (progress)
-            progress(attempt, 6);
+            progress(attempt, kAttempts);
         try {
             iAccessDB->openDB();
             return true;
-        } catch (...) {
+        } catch (const std::exception &e) {
+            f.kind = classifyConnexionError(e, f.path);
+            f.engineText = sqlErrorText(e);
         }
+        if (!isRetryableConnexionFailure(f.kind) || attempt == kAttempts)
+            break;
         const qint64 failedAt = appClock().tickCount();
-        while (appClock().tickCount() - failedAt <= 9999) {
+        while (appClock().tickCount() - failedAt <= 9999 && !signalQuitRequested()) {
             appClock().sleep(100);
             appClock().processMessages();
         }
+        if (signalQuitRequested()) {
+            f.kind = eConnexionFailure::Interrupted;
+            break;
+        }
     }
+    if (failure)
+        *failure = f;
     return false;
 }
 

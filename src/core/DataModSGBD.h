@@ -136,8 +136,12 @@ public:
 
 extern TFormDataModSGBD *FormDataModSGBD;
 
-// Up to 6 attempts 10 s apart; `progress` gets the attempt number (maximum 6).
-bool CheckDatabaseConnexion(const std::function<void(int position, int maximum)> &progress = {});
+struct TConnexionFailure;
+// Up to 6 attempts 10 s apart while the file is busy; any other reason ends
+// the attempts at once, and so does a request to stop the program. `progress`
+// gets the attempt number (maximum 6); *failure says why it failed.
+bool CheckDatabaseConnexion(const std::function<void(int position, int maximum)> &progress = {},
+                            TConnexionFailure *failure = nullptr);
 bool closeDatabaseConnexion();
 
 // "Erreur <function> :" and the database message, in an error box.

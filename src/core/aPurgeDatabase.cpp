@@ -98,10 +98,10 @@ void cleanDataIfNecessaryFromNewSaison(const QDate &today)
                                   "Souhaitez-vous repartir avec des données correctes ?\n\n"
                                   " - OUI : une sauvegarde sera effectuée ainsi que la suppression des données\n"
                                   " - NON : vous pourrez travailler avec vos données"),
-                   mtWarning, {mbYes, mbNo});
+                   mtWarning, {mbYes, mbNo}, mbNo);
     if (first == mrYes) {
         if (MessageDlg(QStringLiteral("Confirmez-vous la sauvegarde puis la suppression des données ?"), mtWarning,
-                       {mbYes, mbNo}) != mrYes)
+                       {mbYes, mbNo}, mbNo) != mrYes)
             return;
         // without its backup nothing is emptied, and the question comes back at the next start
         if (!cleanAndSaveDataFromDatabase(QStringLiteral("remise_a_zero_annuelle")))
@@ -114,7 +114,7 @@ bool cleanDatabaseForNewUserConnect()
 {
     if (MessageDlg(QStringLiteral("Un utilisateur s'est déjà connecté sur ce poste.\r\n"
                                   "Votre connection supprimera les précédentes données de la base locale ?"),
-                   mtConfirmation, {mbYes, mbNo}) != mrYes)
+                   mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return false;
     if (!cleanAndSaveDataFromDatabase(QStringLiteral("cleanDatabaseForNewUserConnect")))
         return false;

@@ -3,7 +3,10 @@
 #include "core/DataModSGBD.h"
 #include "core/aApplication.h"
 #include "core/aLogs.h"
+#include "core/uCreateDatabase.h"
+#include "core/uFileTools.h"
 #include "core/uGFix.h"
+#include "core/uInterruptionPoints.h"
 #include "core/uMutexTools.h"
 #include "core/uSchema.h"
 #include "core/uTools.h"
@@ -12,10 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <stdexcept>
 
 QString sLastErrorCheckDatabase;
 
@@ -23,6 +25,19 @@ int getVersionDatabaseNecessaireAuLogiciel()
 {
     return BDD_VERSION_COURANTE;
 }
+
+namespace {
+
+void logQuietly(const QString &text)
+{
+    try {
+        addLogs(text);
+    } catch (...) {
+        // the log is a trace: a failed write does not change the outcome
+    }
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- generators
 
@@ -43,20 +58,93 @@ void checkDatabaseGenerator()
     }
 }
 
+QStringList ensureGeneratorIndexes()
+{
+    QStringList wanted;
+    for (const TSchemaTable &t : schemaTables()) {
+        if (!t.generator.isEmpty())
+            wanted << generatorIndexName(t.name);
+    }
+    const QSet<QString> present = [&] {
+        const QStringList l = iAccessDB->getQueryList(
+            QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_NAME IN (%1)")
+                .arg(SqlInPlaceholders(int(wanted.size()))),
+            QVariantList(wanted.cbegin(), wanted.cend()));
+        return QSet<QString>(l.cbegin(), l.cend());
+    }();
+    QStringList made;
+    if (present.size() == wanted.size() || otherInstanceRunning())
+        return made;
+    for (const TSchemaTable &t : schemaTables()) {
+        if (t.generator.isEmpty() || present.contains(generatorIndexName(t.name)))
+            continue;
+        try {
+            auto tr = iAccessDB->startTransaction();
+            tr->execute(generatorIndexDdl(t.name));
+            tr->commit();
+            made << generatorIndexName(t.name);
+        } catch (const std::exception &e) {
+            logQuietly(QStringLiteral("Index %1 non créé : %2").arg(generatorIndexName(t.name), sqlErrorText(e)));
+        }
+    }
+    if (!made.isEmpty())
+        logQuietly(QStringLiteral("Index des identifiants créés : ") + made.join(QStringLiteral(", ")));
+    return made;
+}
+
+// ---------------------------------------------------------------- version
+
+int parseDatabaseVersion(const QString &stored, QString *refusal)
+{
+    const int required = getVersionDatabaseNecessaireAuLogiciel();
+    const QString text = stored.trimmed();
+    if (text.isEmpty()) {
+        *refusal = QStringLiteral("La version de la base de données (BDD_VERSION de la table APPLICATION) est "
+                                  "absente : ce fichier n'est pas une base de données Arenov utilisable.");
+        return -1;
+    }
+    bool ok = false;
+    const int version = text.toInt(&ok);
+    if (!ok || version < 1) {
+        *refusal = QStringLiteral("La version de la base de données (BDD_VERSION de la table APPLICATION) vaut "
+                                  "\"%1\", qui n'est pas un numéro de version : ce fichier n'est pas une base de "
+                                  "données Arenov utilisable.")
+                       .arg(text);
+        return -1;
+    }
+    if (version > required) {
+        *refusal = QStringLiteral("La base de données est en version %1, plus récente que la version %2 que connaît "
+                                  "ce logiciel : elle a été écrite par une version plus récente d'Arenov.\r\n"
+                                  "Installez cette version pour l'utiliser ; la base de données n'a pas été modifiée.")
+                       .arg(version)
+                       .arg(required);
+        return -1;
+    }
+    return version;
+}
+
+int readUsableDatabaseVersion(QString *refusal)
+{
+    return parseDatabaseVersion(getApplicationParametre(APP_BDD_VERSION), refusal);
+}
+
 int getStoredDatabaseVersion()
 {
     bool ok = false;
     const int v = getApplicationParametre(APP_BDD_VERSION).trimmed().toInt(&ok);
-    return ok ? v : 1;
+    return ok ? v : -1;
 }
 
 bool checkDatabase()
 {
+    QString refusal;
+    const int version = readUsableDatabaseVersion(&refusal);
+    if (version < 0)
+        throw std::runtime_error(refusal.toStdString());
     endInterruptedBackup();
+    ensureGeneratorIndexes();
     checkDatabaseGenerator();
-    if (getApplicationParametre(APP_BDD_VERSION).trimmed().isEmpty())
-        setApplicationParametre(APP_BDD_VERSION, QStringLiteral("1"));
-    return getStoredDatabaseVersion() >= getVersionDatabaseNecessaireAuLogiciel();
+    return version >= getVersionDatabaseNecessaireAuLogiciel();
 }
 
 // ---------------------------------------------------------------- scripts
@@ -78,19 +166,6 @@ QString scriptFolderForVersion(int version)
     return GetCommonAppDataDirectoryScriptUpdateDatabase() +
            QStringLiteral("%1/").arg(version, 4, 10, QLatin1Char('0'));
 }
-
-namespace {
-
-void logQuietly(const QString &text)
-{
-    try {
-        addLogs(text);
-    } catch (...) {
-        // the log is a trace: a failed write does not change the outcome
-    }
-}
-
-} // namespace
 
 bool endInterruptedBackup()
 {
@@ -133,6 +208,7 @@ bool execScript(const QString &filePath)
             logQuietly(sLastErrorCheckDatabase);
             return false;
         }
+        interruptionPoint("upgrade.statement");
     }
     return true;
 }
@@ -178,19 +254,43 @@ void setEpreuveIdDansCompetitionParametres()
     }
 }
 
+// ---------------------------------------------------------------- upgrade
+
+QString upgradeInProgressKey()
+{
+    return QStringLiteral("BDD_MISE_A_JOUR_SAUVEGARDE");
+}
+
 namespace {
 
-// Writes the version and reads it back: a write that did not stick is a failure.
+const QString kUpsertApplication =
+    QStringLiteral("UPDATE OR INSERT INTO APPLICATION (CLE, VALEUR) VALUES (?, ?) MATCHING (CLE)");
+
+// The mark of an upgrade in progress: the file name of the copy that protects
+// it, committed before the first script runs.
+bool markUpgradeInProgress(const QString &backup, QString *error)
+{
+    try {
+        auto tr = iAccessDB->startTransaction();
+        tr->execute(kUpsertApplication, {upgradeInProgressKey(), QFileInfo(backup).fileName()});
+        tr->commit();
+    } catch (const std::exception &e) {
+        *error = sqlErrorText(e);
+        return false;
+    }
+    return true;
+}
+
+// Writes the version and removes the mark in one transaction, then reads the
+// version back: a write that did not stick is a failure.
 bool storeDatabaseVersion(int version, QString *error)
 {
     const QString value = QString::number(version);
     try {
-        if (existApplicationParametre(APP_BDD_VERSION))
-            iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = ? WHERE CLE = ?"),
-                               {value, APP_BDD_VERSION});
-        else
-            iAccessDB->execSQL(QStringLiteral("INSERT INTO APPLICATION (CLE, VALEUR) VALUES (?, ?)"),
-                               {APP_BDD_VERSION, value});
+        auto tr = iAccessDB->startTransaction();
+        tr->execute(kUpsertApplication, {APP_BDD_VERSION, value});
+        tr->execute(QStringLiteral("DELETE FROM APPLICATION WHERE CLE = ?"), {upgradeInProgressKey()});
+        tr->commit();
     } catch (const std::exception &e) {
         *error = sqlErrorText(e);
         return false;
@@ -202,15 +302,36 @@ bool storeDatabaseVersion(int version, QString *error)
     return true;
 }
 
+bool runUpgradeScripts(int from, int to)
+{
+    bool ok = true;
+    for (int w = from + 1; w <= to && ok; ++w) {
+        ok = execScripts(w);
+        if (ok && w == 8) {
+            try {
+                setEpreuveIdDansCompetitionParametres();
+            } catch (const std::exception &e) {
+                sLastErrorCheckDatabase = sqlErrorText(e);
+                ok = false;
+            }
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
-bool updateDatabase()
+bool updateDatabase(const QString &backupToReuse)
 {
     sLastErrorCheckDatabase.clear();
     const int required = getVersionDatabaseNecessaireAuLogiciel();
-    const int stored = getStoredDatabaseVersion();
+    QString refusal;
+    const int stored = readUsableDatabaseVersion(&refusal);
+    if (stored < 0) {
+        sLastErrorCheckDatabase = refusal;
+        return false;
+    }
     if (stored >= required) {
-        // a newer database is accepted as it is, never lowered
         logQuietly(QStringLiteral("BDD VERSION : ") + QString::number(stored));
         return true;
     }
@@ -225,27 +346,26 @@ bool updateDatabase()
         return false;
     }
     QString error;
-    const QString backup =
-        SaveDB(TFormDataModSGBD::DataModuleDatabaseName(),
-               QStringLiteral("avant_update_structure_database_") + QString::number(required), &error);
-    if (backup.isEmpty()) {
-        // nothing was changed: the database stays at its version
-        sLastErrorCheckDatabase = backupFailedMessage(error);
-        return false;
-    }
-    bool ok = true;
-    for (int w = stored + 1; w <= required && ok; ++w) {
-        ok = execScripts(w);
-        if (ok && w == 8) {
-            try {
-                setEpreuveIdDansCompetitionParametres();
-            } catch (const std::exception &e) {
-                sLastErrorCheckDatabase = sqlErrorText(e);
-                ok = false;
-            }
+    QString backup = backupToReuse;
+    if (backup.isEmpty() || !QFileInfo::exists(backup)) {
+        backup = SaveDB(TFormDataModSGBD::DataModuleDatabaseName(),
+                        QStringLiteral("avant_update_structure_database_") + QString::number(required), &error);
+        if (backup.isEmpty()) {
+            // nothing was changed: the database stays at its version
+            sLastErrorCheckDatabase = backupFailedMessage(error);
+            return false;
         }
     }
+    if (!markUpgradeInProgress(backup, &error)) {
+        sLastErrorCheckDatabase = QStringLiteral("La mise à jour n'a pas commencé : ") + error +
+                                  QStringLiteral("\r\nLa copie de sauvegarde faite avant la mise à jour est : ") +
+                                  backup;
+        return false;
+    }
+    interruptionPoint("upgrade.marked");
+    bool ok = runUpgradeScripts(stored, required);
     if (ok) {
+        interruptionPoint("upgrade.scripts");
         ok = storeDatabaseVersion(required, &error);
         if (!ok)
             sLastErrorCheckDatabase = QStringLiteral("Enregistrement de la version de la base impossible : ") + error;
@@ -257,6 +377,11 @@ bool updateDatabase()
     const QString failure = sLastErrorCheckDatabase;
     QString restoreError;
     if (restoreDatabaseFromBackup(backup, &restoreError)) {
+        sLastErrorCheckDatabase =
+            failure +
+            QStringLiteral("\r\n\r\nLa base de données a été remise dans son état d'avant la mise à jour "
+                           "depuis la copie ") +
+            backup;
         // the restored file has lost the trace of the attempt: write it again
         logQuietly(QStringLiteral("BDD UPDATE : échec, base restaurée depuis ") + backup);
         logQuietly(failure);
@@ -268,6 +393,122 @@ bool updateDatabase()
     return false;
 }
 
+QString interruptedUpgradeBackup()
+{
+    const QString name =
+        iAccessDB
+            ->getQueryStrValue(QStringLiteral("SELECT VALEUR FROM APPLICATION WHERE CLE = ?"), {upgradeInProgressKey()})
+            .trimmed();
+    // a file name of the database folder, never a path from elsewhere
+    return name.isEmpty() ? QString() : GetCommonAppDataDirectoryBdd() + QFileInfo(name).fileName();
+}
+
+TUpgradeRecovery recoverInterruptedUpgrade()
+{
+    TUpgradeRecovery r;
+    r.backup = interruptedUpgradeBackup();
+    if (r.backup.isEmpty())
+        return r;
+    r.interrupted = true;
+    if (!QFileInfo(r.backup).isFile()) {
+        r.error = QStringLiteral("la copie de sauvegarde %1 faite avant la mise à jour est introuvable.").arg(r.backup);
+        return r;
+    }
+    r.restored = restoreDatabaseFromBackup(r.backup, &r.error);
+    if (r.restored)
+        logQuietly(QStringLiteral("Mise à jour interrompue : base restaurée depuis ") + r.backup);
+    return r;
+}
+
+// ---------------------------------------------------------------- database files
+
+namespace {
+
+// The tables and columns of the schema the file lacks, "TABLE" or "TABLE.COLUMN".
+QStringList missingSchemaItems(fb::TFbTransaction &tr)
+{
+    QSet<QString> present;
+    fb::TFbStatement st(tr, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$FIELD_NAME) FROM "
+                                           "RDB$RELATION_FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    st.execute();
+    while (st.fetch()) {
+        present << st.value(0).toString();
+        present << st.value(0).toString() + QLatin1Char('.') + st.value(1).toString();
+    }
+    st.close();
+    QStringList missing;
+    for (const TSchemaTable &t : schemaTables()) {
+        if (!present.contains(t.name)) {
+            missing << t.name;
+            continue;
+        }
+        for (const TSchemaColumn &c : t.columns)
+            if (!present.contains(t.name + QLatin1Char('.') + c.name))
+                missing << t.name + QLatin1Char('.') + c.name;
+    }
+    return missing;
+}
+
+} // namespace
+
+QString checkDatabaseFile(const QString &fileName)
+{
+    if (!QFileInfo(fileName).isFile())
+        return QStringLiteral("le fichier %1 n'existe pas.").arg(fileName);
+    QString stored;
+    QStringList missing;
+    try {
+        fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
+        fb::ConnectionOptions o;
+        o.password = databaseAdminPassword();
+        auto conn = fb::TFbConnection::create(fileName, o);
+        conn->open();
+        {
+            fb::TFbTransaction tr(conn, true);
+            {
+                fb::TFbStatement st(tr, QStringLiteral("SELECT VALEUR FROM APPLICATION WHERE CLE = ?"));
+                st.execute({APP_BDD_VERSION});
+                if (st.fetch())
+                    stored = st.value(0).toString().trimmed();
+                st.close();
+            }
+            missing = missingSchemaItems(tr);
+            tr.commit();
+        }
+        conn->close();
+    } catch (const std::exception &e) {
+        return QStringLiteral("ce n'est pas une base de données Arenov (") + sqlErrorText(e) + QStringLiteral(").");
+    }
+    QString refusal;
+    const int version = parseDatabaseVersion(stored, &refusal);
+    if (version < 0)
+        return refusal;
+    // an older version gets its missing tables and columns from the upgrade
+    if (version == getVersionDatabaseNecessaireAuLogiciel() && !missing.isEmpty())
+        return QStringLiteral("il manque à cette base de données des éléments de la version %1 : %2.")
+            .arg(version)
+            .arg(missing.mid(0, 10).join(QStringLiteral(", ")) +
+                 (missing.size() > 10 ? QStringLiteral("…") : QString()));
+    return {};
+}
+
+QStringList removeInterruptedFiles()
+{
+    QStringList removed;
+    if (otherInstanceRunning())
+        return removed;
+    const QString folder = GetCommonAppDataDirectoryBdd();
+    const QString database = folder + TFormDataModSGBD::DataModuleDatabaseName();
+    if (QFileInfo::exists(creationTemporaryFile(database)) && removeInterruptedCreation(database))
+        removed << creationTemporaryFile(database);
+    QDir dir(folder);
+    for (const QFileInfo &fi : dir.entryInfoList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden)) {
+        if (QFile::remove(fi.absoluteFilePath()))
+            removed << fi.absoluteFilePath();
+    }
+    return removed;
+}
+
 // ---------------------------------------------------------------- backup copies
 
 QString backupFileName(const QString &fileName, const QString &reason, const QDateTime &when)
@@ -275,7 +516,7 @@ QString backupFileName(const QString &fileName, const QString &reason, const QDa
     const QString base = GetCommonAppDataDirectoryBdd() + fileName + QLatin1Char('-') + reason + QLatin1Char('-') +
                          when.toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss"));
     QString name = base + QStringLiteral(".fdb");
-    for (int n = 1; QFileInfo::exists(name); ++n)
+    for (int n = 1; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral(".part")); ++n)
         name = base + QStringLiteral("-%1.fdb").arg(n);
     return name;
 }
@@ -287,49 +528,6 @@ QString backupFailedMessage(const QString &error)
 }
 
 namespace {
-
-// Copies into a file that does not exist yet (taken exclusively, so two copies
-// never share a name); a failed copy leaves nothing behind.
-bool copyToNewFile(const QString &source, const QString &target, QString *error)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Lecture de %1 impossible : %2").arg(source, in.errorString());
-        return false;
-    }
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        *error = QStringLiteral("Création de %1 impossible : %2").arg(target, out.errorString());
-        return false;
-    }
-    QByteArray buf;
-    bool ok = true;
-    while (ok && !in.atEnd()) {
-        buf = in.read(1 << 20);
-        if (buf.isEmpty() && in.error() != QFileDevice::NoError)
-            ok = false;
-        else if (out.write(buf) != buf.size())
-            ok = false;
-    }
-    if (ok && in.error() != QFileDevice::NoError)
-        ok = false;
-    if (ok && !out.flush())
-        ok = false;
-    if (!ok) {
-        *error = QStringLiteral("Copie vers %1 impossible : %2")
-                     .arg(target, out.error() != QFileDevice::NoError ? out.errorString() : in.errorString());
-        out.close();
-        out.remove();
-        return false;
-    }
-    out.close();
-    if (out.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("Copie vers %1 impossible : %2").arg(target, out.errorString());
-        out.remove();
-        return false;
-    }
-    return true;
-}
 
 bool isDatabaseInUse(const QString &path)
 {
@@ -349,6 +547,7 @@ public:
         try {
             end();
         } catch (...) {
+            // the next start ends a backup mode left behind (endInterruptedBackup)
         }
     }
     void end()
@@ -364,6 +563,27 @@ private:
     bool FActive = false;
 };
 
+// The copy of the database in use, consistent and openable, into `part`.
+bool copyDatabaseInUse(const QString &source, const QString &part, QFile::Permissions rights, QString *error)
+{
+    TBackupLock lock(*iAccessDB);
+    if (!copyToNewFile(source, part, rights, error))
+        return false;
+    interruptionPoint("backup.copied");
+    lock.end();
+    // the frozen file carries the backup-mode mark: clear it on the copy
+    const TToolRun fix = runFirebirdTool(QStringLiteral("nbackup"), {QStringLiteral("-F"), part});
+    if (fix.exitCode != 0) {
+        *error = fix.error;
+        return false;
+    }
+    if (!syncFile(part)) {
+        *error = QStringLiteral("Écriture sur le disque de %1 impossible.").arg(part);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString SaveDB(const QString &fileName, const QString &reason, QString *error, const QDateTime &when)
@@ -377,32 +597,23 @@ QString SaveDB(const QString &fileName, const QString &reason, QString *error, c
         return {};
     }
     const QString target = backupFileName(fileName, reason, when);
+    // under its final name only once complete: a copy cut short is never taken for a backup
+    const QString part = target + QStringLiteral(".part");
+    const QFile::Permissions rights = databaseCopyPermissions(source);
     bool ok = false;
-    bool copied = false;
     try {
-        if (isDatabaseInUse(source)) {
-            TBackupLock lock(*iAccessDB);
-            ok = copied = copyToNewFile(source, target, &err);
-            lock.end();
-            if (ok) {
-                // the frozen file carries the backup-mode mark: clear it on the copy
-                const TToolRun fix = runFirebirdTool(QStringLiteral("nbackup"), {QStringLiteral("-F"), target});
-                if (fix.exitCode != 0) {
-                    err = fix.error;
-                    QFile::remove(target);
-                    ok = false;
-                }
-            }
-        } else {
-            ok = copyToNewFile(source, target, &err);
-        }
+        ok = isDatabaseInUse(source) ? copyDatabaseInUse(source, part, rights, &err)
+                                     : copyToNewFile(source, part, rights, &err);
     } catch (const std::exception &e) {
         err = sqlErrorText(e);
-        if (copied)
-            QFile::remove(target); // a copy whose backup mode did not end cleanly is not trusted
         ok = false;
     }
+    if (ok) {
+        interruptionPoint("backup.complete");
+        ok = renameNoReplace(part, target, &err);
+    }
     if (!ok) {
+        QFile::remove(part);
         if (error)
             *error = err;
         return {};
@@ -421,7 +632,8 @@ bool restoreDatabaseFromBackup(const QString &backupPath, QString *error)
         return false;
     }
     const QString target = TFormDataModSGBD::getDatabasePathAndFileName();
-    const QString temp = target + QStringLiteral(".restauration");
+    const QString temp = target + QStringLiteral(".restauration.part");
+    const QFile::Permissions rights = databaseCopyPermissions(QFileInfo::exists(target) ? target : backupPath);
     QFile::remove(temp);
     try {
         closeDatabaseConnexion();
@@ -430,17 +642,15 @@ bool restoreDatabaseFromBackup(const QString &backupPath, QString *error)
         return false;
     }
     QString copyError;
-    bool ok = copyToNewFile(backupPath, temp, &copyError);
+    bool ok = copyToNewFile(backupPath, temp, rights, &copyError);
     if (!ok) {
         *error = copyError;
     } else {
+        interruptionPoint("restore.copied");
         // rename() replaces the file in one step: the database is either the old or the restored one
-        if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
-            *error = QStringLiteral("remplacement de %1 impossible : %2")
-                         .arg(target, QString::fromLocal8Bit(std::strerror(errno)));
+        ok = renameReplace(temp, target, error);
+        if (!ok)
             QFile::remove(temp);
-            ok = false;
-        }
     }
     try {
         if (iAccessDB)

@@ -113,6 +113,17 @@ int MessageDlg(const QString &message, TMsgDlgType type, const QList<TMsgDlgBtn>
     return dialogService().messageDlg(message, type, infos);
 }
 
+int MessageDlg(const QString &message, TMsgDlgType type, const QList<TMsgDlgBtn> &buttons, TMsgDlgBtn defaultButton)
+{
+    QList<TButtonInfo> infos;
+    for (TMsgDlgBtn b : buttons) {
+        TButtonInfo info = ButtonInfo(b, defaultCaption(b));
+        info.isDefault = b == defaultButton;
+        infos.append(info);
+    }
+    return dialogService().messageDlg(message, type, infos);
+}
+
 void ShowMessage(const QString &message)
 {
     MessageDlg(message, mtInformation, {mbOK});
@@ -126,6 +137,11 @@ void ShowError(const QString &message)
 int TScriptedDialogService::messageDlg(const QString &message, TMsgDlgType, const QList<TButtonInfo> &buttons)
 {
     messages.append(message);
+    int marked = -1;
+    for (const TButtonInfo &b : buttons)
+        if (b.isDefault)
+            marked = b.MsgDlgBtn;
+    defaultButtons.append(marked);
     if (!answers.isEmpty())
         return answers.takeFirst();
     return defaultAnswer(buttons);

@@ -40,6 +40,7 @@ enum TModalResult {
 struct TButtonInfo {
     TMsgDlgBtn MsgDlgBtn = mbOK;
     QString Caption;
+    bool isDefault = false; // the button Enter presses; otherwise OK, Yes or Retry
 };
 
 TButtonInfo ButtonInfo(TMsgDlgBtn kind, const QString &caption);
@@ -61,6 +62,9 @@ IDialogService &dialogService();
 void setDialogService(IDialogService *service);
 
 int MessageDlg(const QString &message, TMsgDlgType type, const QList<TMsgDlgBtn> &buttons);
+// The same with the button Enter presses. A question whose Yes empties data
+// defaults to No: two presses of Enter must not empty the database.
+int MessageDlg(const QString &message, TMsgDlgType type, const QList<TMsgDlgBtn> &buttons, TMsgDlgBtn defaultButton);
 void ShowMessage(const QString &message);
 void ShowError(const QString &message);
 
@@ -69,5 +73,6 @@ class TScriptedDialogService : public IDialogService {
 public:
     QList<int> answers; // taken in order; when empty, the default answer
     QStringList messages;
+    QList<int> defaultButtons; // per message, the kind marked default, -1 when none
     int messageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons) override;
 };

@@ -317,6 +317,16 @@ bool isSchemaGenerator(const QString &name)
     return schemaGenerators().contains(name.trimmed(), Qt::CaseInsensitive);
 }
 
+QString generatorIndexName(const QString &table)
+{
+    return QStringLiteral("DX_%1_ID").arg(table);
+}
+
+QString generatorIndexDdl(const QString &table)
+{
+    return QStringLiteral("CREATE DESCENDING INDEX %1 ON %2 (ID)").arg(generatorIndexName(table), table);
+}
+
 QStringList schemaDdl()
 {
     QStringList ddl;
@@ -343,83 +353,11 @@ QStringList schemaDdl()
     for (const TSchemaTable &t : schemaTables()) {
         if (t.generator.isEmpty())
             continue;
+        ddl << generatorIndexDdl(t.name);
         ddl << QStringLiteral("CREATE GENERATOR %1").arg(t.generator);
         ddl << QStringLiteral("CREATE TRIGGER TBI_%1 FOR %1 ACTIVE BEFORE INSERT POSITION 0 AS BEGIN "
                               "IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(%2, 1); END")
                    .arg(t.name, t.generator);
     }
     return ddl;
-}
-
-// ---------------------------------------------------------------- creation
-
-#include "core/DataModSGBD.h"
-#include "core/uTools.h"
-#include "platform/FbClient.h"
-
-#include <QDir>
-#include <QFileInfo>
-
-void createDatabaseFile(const QString &path)
-{
-    if (QFileInfo::exists(path))
-        throw fb::EFbError(QStringLiteral("Le fichier %1 existe déjà.").arg(path));
-    fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
-    const QFileInfo fi(path);
-    if (!QDir().mkpath(fi.absolutePath()))
-        throw fb::EFbError(QStringLiteral("Impossible de créer le dossier %1.").arg(fi.absolutePath()));
-    fb::ConnectionOptions o;
-    o.password = databaseAdminPassword();
-    fb::TFbConnection::createDatabase(fi.absoluteFilePath(), 16384, o);
-    try {
-        auto conn = fb::TFbConnection::create(fi.absoluteFilePath(), o);
-        conn->open();
-        for (const QString &ddl : schemaDdl()) {
-            fb::TFbTransaction tr(conn);
-            tr.execute(ddl);
-            tr.commit();
-        }
-        fb::TFbTransaction tr(conn);
-        tr.execute(QStringLiteral("INSERT INTO APPLICATION (CLE, VALEUR) VALUES (?, ?)"),
-                   {QStringLiteral("BDD_VERSION"), QString::number(BDD_VERSION_COURANTE)});
-        tr.commit();
-        conn->close();
-    } catch (...) {
-        QFile::remove(fi.absoluteFilePath());
-        throw;
-    }
-}
-
-TDatabaseInfo readDatabaseInfo(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        throw fb::EFbError(QStringLiteral("%1 does not exist!").arg(path));
-    fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
-    fb::ConnectionOptions o;
-    o.password = databaseAdminPassword();
-    auto conn = fb::TFbConnection::create(QFileInfo(path).absoluteFilePath(), o);
-    conn->open();
-    TDatabaseInfo info;
-    {
-        fb::TFbTransaction tr(conn, true);
-        fb::TFbStatement count(
-            tr,
-            QStringLiteral(
-                "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
-        count.execute();
-        if (count.fetch())
-            info.userTables = count.value(0).toInt();
-        count.close();
-        try {
-            fb::TFbStatement v(tr, QStringLiteral("SELECT VALEUR FROM APPLICATION WHERE CLE = 'BDD_VERSION'"));
-            v.execute();
-            if (v.fetch())
-                info.version = v.value(0).toString();
-        } catch (const fb::EFbError &) {
-            // no APPLICATION table: not a database of ours
-        }
-        tr.commit();
-    }
-    conn->close();
-    return info;
 }

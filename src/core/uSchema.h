@@ -30,14 +30,8 @@ bool isSchemaColumn(const QString &table, const QString &column);
 bool isSchemaGenerator(const QString &name);
 // Every DDL statement that builds an empty database, in order.
 QStringList schemaDdl();
-
-// Creates a new, empty database file at the current version. Fails when the
-// file exists. Errors are raised as fb::EFbError.
-void createDatabaseFile(const QString &path);
-
-struct TDatabaseInfo {
-    QString version; // APPLICATION.BDD_VERSION
-    int userTables = 0;
-};
-// Reads the version and counts the user tables; raises on a file that is not a database.
-TDatabaseInfo readDatabaseInfo(const QString &path);
+// The descending index on ID of a table with a generator: reading the
+// largest identifier (generator realignment at every start) then costs one
+// index step instead of a scan of the whole table.
+QString generatorIndexName(const QString &table);
+QString generatorIndexDdl(const QString &table);

@@ -17,14 +17,41 @@
 
 namespace fb {
 
-EFbError::EFbError(const QString &message, long sqlcode, long gdscode)
-    : std::runtime_error(message.toStdString()), FMessage(message), FSqlCode(sqlcode), FGdsCode(gdscode)
+EFbError::EFbError(const QString &message, long sqlcode, long gdscode, QVector<long> codes, int osError)
+    : std::runtime_error(message.toStdString()), FMessage(message), FSqlCode(sqlcode), FGdsCode(gdscode),
+      FCodes(std::move(codes)), FOsError(osError)
 {
 }
 
 namespace {
 
 const char *const kDebianRoot = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
+
+// The engine codes and the system error of a status vector, so that callers
+// can tell a busy file from a damaged one without reading English texts.
+void statusCodes(const ISC_STATUS *status, QVector<long> *codes, int *osError)
+{
+    for (const ISC_STATUS *p = status; *p != isc_arg_end;) {
+        const ISC_STATUS kind = *p++;
+        switch (kind) {
+        case isc_arg_gds:
+        case isc_arg_warning:
+            if (*p)
+                codes->append(long(*p));
+            ++p;
+            break;
+        case isc_arg_unix:
+            *osError = int(*p++);
+            break;
+        case isc_arg_cstring:
+            p += 2;
+            break;
+        default: // one argument: a string, a number or another system's code
+            ++p;
+            break;
+        }
+    }
+}
 
 [[noreturn]] void raise(const ISC_STATUS *status)
 {
@@ -38,7 +65,10 @@ const char *const kDebianRoot = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
     QString msg = parts.join(QStringLiteral("\n"));
     if (msg.isEmpty())
         msg = QStringLiteral("Erreur Firebird %1").arg(gds);
-    throw EFbError(msg, sqlcode, gds);
+    QVector<long> codes;
+    int osError = 0;
+    statusCodes(status, &codes, &osError);
+    throw EFbError(msg, sqlcode, gds, codes, osError);
 }
 
 inline void check(const ISC_STATUS *status)
@@ -142,6 +172,11 @@ static QByteArray makeDpb(const ConnectionOptions &opts)
     if (!opts.password.isEmpty())
         add(char(isc_dpb_password), opts.password.toUtf8());
     add(char(isc_dpb_lc_ctype), opts.charset.toUtf8());
+    if (opts.forcedWrites >= 0) {
+        dpb.append(char(isc_dpb_force_write));
+        dpb.append(char(1));
+        dpb.append(char(opts.forcedWrites ? 1 : 0));
+    }
     return dpb;
 }
 

@@ -19,15 +19,22 @@ using Params = QVariantList;
 
 class EFbError : public std::runtime_error {
 public:
-    EFbError(const QString &message, long sqlcode = 0, long gdscode = 0);
+    EFbError(const QString &message, long sqlcode = 0, long gdscode = 0, QVector<long> codes = {}, int osError = 0);
     QString message() const { return FMessage; }
     long sqlcode() const { return FSqlCode; }
     long gdscode() const { return FGdsCode; }
+    // Every engine code of the status vector, the main one first.
+    const QVector<long> &codes() const { return FCodes; }
+    bool hasCode(long code) const { return FGdsCode == code || FCodes.contains(code); }
+    // The system error number the engine reported (errno), 0 when none.
+    int osError() const { return FOsError; }
 
 private:
     QString FMessage;
     long FSqlCode;
     long FGdsCode;
+    QVector<long> FCodes;
+    int FOsError;
 };
 
 // Points the client library at a Firebird root of our own (SuperClassic, so
@@ -39,6 +46,8 @@ struct ConnectionOptions {
     QString user = QStringLiteral("SYSDBA");
     QString password;
     QString charset = QStringLiteral("UTF8");
+    // Forced writes switched on (1) or off (0) at attachment; -1 leaves the file's mode.
+    int forcedWrites = -1;
 };
 
 class TFbTransaction;

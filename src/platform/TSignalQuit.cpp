@@ -9,9 +9,11 @@
 namespace {
 
 int gPipe[2] = {-1, -1};
+volatile std::sig_atomic_t gQuitRequested = 0;
 
 extern "C" void onSignal(int)
 {
+    gQuitRequested = 1;
     const char c = 1;
     [[maybe_unused]] const ssize_t n = ::write(gPipe[1], &c, 1);
 }
@@ -43,4 +45,9 @@ void reclaimSignalQuit()
     sa.sa_flags = SA_RESTART;
     for (int s : {SIGTERM, SIGINT, SIGHUP})
         sigaction(s, &sa, nullptr);
+}
+
+bool signalQuitRequested()
+{
+    return gQuitRequested != 0;
 }

@@ -10,3 +10,6 @@ void installSignalQuit(std::function<void()> onSignal);
 // the engine down under the running program): takes the signals back. Does
 // nothing when installSignalQuit was not called.
 void reclaimSignalQuit();
+// True once SIGTERM, SIGINT or SIGHUP came after installSignalQuit: long
+// waits outside the event loop (the connection retries) stop on it.
+bool signalQuitRequested();

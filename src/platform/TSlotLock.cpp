@@ -1,6 +1,9 @@
 #include "platform/TSlotLock.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -14,7 +17,9 @@ int openLockFile(const QString &path)
 {
     const QByteArray p = QFile::encodeName(path);
     // Close-on-exec: a program started from here (restart, tools) must not inherit the slot.
-    int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A folder is locked through a read-only handle on it.
+    int fd = QFileInfo(path).isDir() ? ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                                     : ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd == 0) {
         // fd 0 would read as "no handle"
         const int other = ::fcntl(fd, F_DUPFD_CLOEXEC, 1);
@@ -48,6 +53,18 @@ TSlotLock::Result TSlotLock::tryAcquire(const QString &path)
     FFd = fd;
     FError = 0;
     return Result::Taken;
+}
+
+TSlotLock::Result TSlotLock::acquire(const QString &path, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const Result r = tryAcquire(path);
+        if (r != Result::Busy || waited.elapsed() >= timeoutMs)
+            return r;
+        QThread::msleep(50);
+    }
 }
 
 void TSlotLock::release()

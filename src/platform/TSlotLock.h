@@ -14,8 +14,11 @@ public:
     TSlotLock &operator=(const TSlotLock &) = delete;
 
     enum class Result { Taken, Busy, Failed };
-    // Creates the file when needed and takes its lock without waiting.
+    // Creates the file when needed and takes its lock without waiting. The
+    // path may also name a folder, locked as a whole.
     Result tryAcquire(const QString &path);
+    // The same, waiting at most timeoutMs for another holder to let it go.
+    Result acquire(const QString &path, int timeoutMs);
     void release();
     bool isHeld() const { return FFd >= 0; }
     int handle() const { return FFd; }

@@ -162,19 +162,18 @@ void TFormConnexion::btnConnecterClick()
     try {
         setParametre(PARAM_OPEN_STRUCTURE_ON_CONNECT, boolSetting(CheckBoxStructure->isChecked()));
         setParametre(PARAM_SAVE_IDS_ON_CONNECT, boolSetting(save));
-        if (save)
-            for (const QString &key :
-                 {PARAM_CONNECT_LOGIN, PARAM_CONNECT_PASSWORD, PARAM_CONNECT_PC_NAME, PARAM_CONNECT_PC_USERNAME})
-                setParametre(key, QString());
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("btnConnecterClick"), e);
         return;
     }
+    // the remembered login changes only once the platform has accepted the new
+    // one: a mistyped password must not make the workstation forget it
     if (!platformClient().sw_GetProfil(login, password))
         return;
     newUserConnected();
     if (save) {
         try {
+            setParametre(PARAM_CONNECT_PASSWORD, QString());
             setParametre(PARAM_CONNECT_LOGIN, login);
             setParametre(PARAM_CONNECT_PC_NAME, getLocalComputerName());
             setParametre(PARAM_CONNECT_PC_USERNAME, getLocalComputerUserName());

@@ -3,10 +3,10 @@
 #include "core/DataModSGBD.h"
 #include "core/uCheckDatabase.h"
 #include "core/uDialogService.h"
+#include "core/uFileTools.h"
 #include "core/uMutexTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
-#include "platform/FbClient.h"
 #include "ui/uShellWindows.h"
 
 #include <QDir>
@@ -147,34 +147,7 @@ QString TFormCopieCollerBdd::makeLocalCopy(const QString &fileName)
 
 QString TFormCopieCollerBdd::checkDatabaseFile(const QString &fileName)
 {
-    if (!QFileInfo(fileName).isFile())
-        return QStringLiteral("le fichier %1 n'existe pas.").arg(fileName);
-    QString stored;
-    try {
-        auto conn = fb::TFbConnection::create(fileName);
-        conn->open();
-        {
-            fb::TFbTransaction tr(conn, true);
-            fb::TFbStatement st(tr, QStringLiteral("SELECT VALEUR FROM APPLICATION WHERE CLE = ?"));
-            st.execute({QStringLiteral("BDD_VERSION")});
-            if (st.fetch())
-                stored = st.value(0).toString().trimmed();
-            st.close();
-            tr.commit();
-        }
-        conn->close();
-    } catch (const std::exception &e) {
-        return QStringLiteral("ce n'est pas une base de données Arenov (") + sqlErrorText(e) + QStringLiteral(").");
-    }
-    bool ok = false;
-    int version = stored.toInt(&ok);
-    if (!ok)
-        version = 1; // as the start-up reads it: upgraded from the first version
-    if (version > getVersionDatabaseNecessaireAuLogiciel())
-        return QStringLiteral("la base de données est en version %1, plus récente que celle de ce logiciel (%2).")
-            .arg(version)
-            .arg(getVersionDatabaseNecessaireAuLogiciel());
-    return {};
+    return ::checkDatabaseFile(fileName);
 }
 
 void TFormCopieCollerBdd::btnOpenPathClick()
@@ -224,10 +197,11 @@ void TFormCopieCollerBdd::btnCollerClick()
     // checked and pasted from one copy: the engine never opens the chosen file itself,
     // and what is pasted is what was checked
     TTemporaryCopy checked;
+    // ".part": a copy left by an interruption is removed at the next start
     checked.path = GetCommonAppDataDirectoryBdd() + QStringLiteral("collage_") +
-                   currentTime().toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QStringLiteral(".fdb");
-    const QString copyError = copyToNew(chosen, checked.path);
-    if (!copyError.isEmpty()) {
+                   currentTime().toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QStringLiteral(".fdb.part");
+    QString copyError;
+    if (!copyToNewFile(chosen, checked.path, databaseCopyPermissions(databaseFile()), &copyError)) {
         MessageDlg(QStringLiteral(
                        "Une erreur est survenue pendant le coller de la base de données dans le répertoire local : ") +
                        copyError,

@@ -198,7 +198,7 @@ void TFormDatabase::LabelDataPathDblClick()
 void TFormDatabase::btnEmptyDatabaseClick()
 {
     if (MessageDlg(QStringLiteral("Cette action VIDE la base de TOUTES les données !\r\nConfirmez-vous ?"), mtWarning,
-                   {mbYes, mbNo}) != mrYes)
+                   {mbYes, mbNo}, mbNo) != mrYes)
         return;
     try {
         addLogs(QStringLiteral("Demande de suppression du contenu de la base de données"));

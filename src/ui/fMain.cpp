@@ -757,7 +757,7 @@ void TFormMain::MnuBddViergeClick()
     if (MessageDlg(QStringLiteral(
                        "Cette action supprimera toutes les données de la base de données\n\rSouhaitez-vous continuer "
                        "?\n\rL'application se fermera, vous devrez la relancer."),
-                   mtWarning, {mbYes, mbNo}) != mrYes)
+                   mtWarning, {mbYes, mbNo}, mbNo) != mrYes)
         return;
     try {
         // nothing is emptied when the backup copy could not be made (the user was told)

@@ -111,16 +111,32 @@ void TFormWaitBox::FormCreate()
     nShowCount = 0;
 }
 
+QString TFormWaitBox::captionFor(const QString &sTitle)
+{
+    const QString appName = QStringLiteral("Arenov - ") + GetAppVersionStr();
+    // a title that already names the program (the start-up's) does not name it twice
+    QString title = sTitle;
+    if (title.startsWith(appName)) {
+        title = title.mid(appName.size());
+        while (!title.isEmpty() && QStringLiteral(" ,-").contains(title.front()))
+            title.remove(0, 1);
+        while (!title.isEmpty() && QStringLiteral(" ,-").contains(title.back()))
+            title.chop(1);
+        if (title.isEmpty())
+            return appName;
+    }
+    QString caption = kCaption;
+    caption.replace(caption.indexOf(APP_NAME_MARKER), APP_NAME_MARKER.size(), appName);
+    caption.replace(QStringLiteral("<TITLE>"), title);
+    return caption;
+}
+
 void TFormWaitBox::displayWaitingBox(const QString &sTitle, const QString &sMessage)
 {
     if (!isCreated())
         FormCreate();
     FOriginalMessage = sMessage;
-    QString caption = kCaption;
-    caption.replace(caption.indexOf(APP_NAME_MARKER), APP_NAME_MARKER.size(),
-                    QStringLiteral("Arenov - ") + GetAppVersionStr());
-    caption.replace(QStringLiteral("<TITLE>"), sTitle);
-    setWindowTitle(caption);
+    setWindowTitle(captionFor(sTitle));
     Label1->setText(sMessage);
     buttonCancel->hide();
     buttonCancel->setEnabled(true);

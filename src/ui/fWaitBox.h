@@ -24,6 +24,8 @@ public:
 
     // IWaitBox
     void displayWaitingBox(const QString &sTitle, const QString &sMessage) override;
+    // "Arenov - <version> - <title>"; a title that begins with the program's name and version is not repeated.
+    static QString captionFor(const QString &sTitle);
     void updateWaitingBox(const QString &sMessage) override;
     void hideWaitingBox() override;
     bool isVisible() const override { return nShowCount > 0; }

@@ -45,7 +45,7 @@ QString titleOf(TMsgDlgType type)
     case mtCustom:
         break;
     }
-    return QApplication::applicationDisplayName();
+    return applicationTitle();
 }
 
 QMessageBox::ButtonRole roleOf(TMsgDlgBtn kind)
@@ -97,12 +97,17 @@ QMessageBox *createMessageDlg(const QString &message, TMsgDlgType type, const QL
         button->setProperty(KIND_PROPERTY, int(b.MsgDlgBtn));
     }
 
+    QPushButton *chosen = nullptr;
+    for (const TButtonInfo &b : shown)
+        if (b.isDefault && !chosen)
+            chosen = qobject_cast<QPushButton *>(FindDialogButton(dlg, b.MsgDlgBtn));
     for (TMsgDlgBtn kind : {mbOK, mbYes, mbRetry}) {
-        if (auto *b = qobject_cast<QPushButton *>(FindDialogButton(dlg, kind))) {
-            dlg->setDefaultButton(b);
+        if (chosen)
             break;
-        }
+        chosen = qobject_cast<QPushButton *>(FindDialogButton(dlg, kind));
     }
+    if (chosen)
+        dlg->setDefaultButton(chosen);
     for (TMsgDlgBtn kind : {mbCancel, mbNo, mbOK}) {
         if (QAbstractButton *b = FindDialogButton(dlg, kind)) {
             dlg->setEscapeButton(b);
@@ -160,4 +165,18 @@ int TMessageDlgService::messageDlg(const QString &message, TMsgDlgType type, con
         return result;
     }
     return customMessageDlg(message, type, buttons);
+}
+
+namespace {
+QString gApplicationTitle;
+}
+
+void setApplicationTitle(const QString &title)
+{
+    gApplicationTitle = title;
+}
+
+QString applicationTitle()
+{
+    return gApplicationTitle.isEmpty() ? QApplication::applicationName() : gApplicationTitle;
 }

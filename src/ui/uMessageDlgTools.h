@@ -31,3 +31,9 @@ class TMessageDlgService : public IDialogService {
 public:
     int messageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons) override;
 };
+
+// The program's title ("Arenov", with " debug" and " developpement" in those
+// modes): the caption of messages of no given type. Kept here rather than as
+// Qt's display name, which the window system would append to every caption.
+void setApplicationTitle(const QString &title);
+QString applicationTitle();

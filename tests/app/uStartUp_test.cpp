@@ -1,12 +1,13 @@
+#include "app/StartUpTest.h"
 #include "app/uStartUp.h"
 #include "core/DataModSGBD.h"
 #include "core/aApplication.h"
 #include "core/aParametres.h"
 #include "core/uCheckDatabase.h"
 #include "core/uClock.h"
+#include "core/uCreateDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
-#include "core/uSchema.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
@@ -16,14 +17,18 @@
 #include "support/TestDatabase.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
+#include "ui/uMessageDlgTools.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <array>
@@ -32,162 +37,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TFakeShell : public IStartUpShell {
-public:
-    QString title;
-    int styles = 0;
-    int mainWindows = 0;
-    int loops = 0;
-    std::function<void()> duringLoop;
-    void setApplicationTitle(const QString &t) override { title = t; }
-    void applyVisualStyle() override { ++styles; }
-    void createMainWindow() override { ++mainWindows; }
-    int runMessageLoop() override
-    {
-        ++loops;
-        if (mainWindows && duringLoop)
-            duringLoop();
-        return 0;
-    }
-};
-
-class TFakeCgu : public ITermsOfUseCheck {
-public:
-    bool accepted = true;
-    QStringList versions;
-    bool checkCgu(const QString &version) override
-    {
-        versions << version;
-        return accepted;
-    }
-};
-
-class TFakeSelection : public IChampionnatSelection {
-public:
-    QStringList calls;
-    void setSelectedChampionnat(const QString &s, int id) override { calls << QStringLiteral("%1:%2").arg(s).arg(id); }
-};
-
-class TFakeModules : public IDataModules {
-public:
-    int created = 0;
-    int exchanges = 0;
-    void createDataModules() override { ++created; }
-    void cotationsStartUpExchange() override { ++exchanges; }
-};
-
-class TFakeLauncher : public IProcessLauncher {
-public:
-    QString program;
-    QStringList arguments;
-    int calls = 0;
-    bool slotFreeAtLaunch = false;
-    QString slotFolder;
-    bool startDetached(const QString &p, const QStringList &a) override
-    {
-        ++calls;
-        program = p;
-        arguments = a;
-        slotFreeAtLaunch = !mutexIsHeld() && !otherInstanceRunning(slotFolder);
-        return true;
-    }
-};
-
-class StartUpTest : public ::testing::Test {
-protected:
-    TScriptedDialogService dialogs;
-    TFakeClock clock;
-    TNullWaitBox box;
-    TFakeShell shell;
-    TFakeCgu cgu;
-    TFakeSelection selection;
-    TFakeModules modules;
-    TFakeLauncher launcher;
-    int writeModes = 0;
-    QDateTime nowValue{QDate(2025, 3, 10), QTime(9, 30, 0)};
-    TStartUpEnvironment env;
-
-    void SetUp() override
-    {
-        testDataFolder();
-        resetSession();
-        resetUtilisateur();
-        delete iAccessDB;
-        iAccessDB = nullptr;
-        cleanFolders();
-        copyTemplateDatabase(dbPath());
-        setDialogService(&dialogs);
-        setClock(&clock);
-        setWaitBox(&box);
-        launcher.slotFolder = slotFolder();
-        env.shell = &shell;
-        env.cgu = &cgu;
-        env.championnat = &selection;
-        env.modules = &modules;
-        env.launcher = &launcher;
-        env.now = [this] { return nowValue; };
-        env.setDatabaseWriteMode = [this] { ++writeModes; };
-        env.slotFolder = slotFolder();
-        env.programPath = QStringLiteral("/opt/arenov/arenov");
-    }
-    void TearDown() override
-    {
-        delete iAccessDB;
-        iAccessDB = nullptr;
-        releaseMutexForMultiLaunch();
-        setDialogService(nullptr);
-        setClock(nullptr);
-        setWaitBox(nullptr);
-        cleanFolders();
-        resetSession();
-    }
-    static QString slotFolder() { return testDataFolder() + QStringLiteral("/slots"); }
-    static QString bddFolder() { return GetCommonAppDataDirectory() + QStringLiteral("BDD/"); }
-    static QString dbPath() { return bddFolder() + QStringLiteral("OBRIX.FDB"); }
-    static void cleanFolders()
-    {
-        QDir(bddFolder()).removeRecursively();
-        QDir(GetCommonAppDataDirectoryScriptUpdateDatabase()).removeRecursively();
-        QDir().mkpath(bddFolder());
-    }
-    static void writeBddIni(const QByteArray &content)
-    {
-        QFile f(bddFolder() + QStringLiteral("bdd.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-    // Works on a database file outside the run (to prepare it or read it after).
-    static void onDatabase(const QString &path, const std::function<void()> &fn)
-    {
-        TDB *saved = iAccessDB;
-        iAccessDB = new TDB(path);
-        fn();
-        delete iAccessDB;
-        iAccessDB = saved;
-    }
-    static QString setting(const QString &key, const QString &path = dbPath())
-    {
-        QString v;
-        onDatabase(path, [&] { v = getParametre(key); });
-        return v;
-    }
-    int run(const QStringList &args = {})
-    {
-        TStartUp s(env);
-        const int code = s.run(args);
-        end = s.end();
-        title = s.applicationTitle();
-        restartArgument = s.restartArgument();
-        swapped = s.databaseSwapped();
-        attempts = s.connectionAttempts();
-        return code;
-    }
-    eStartUpEnd end = eStartUpEnd::None;
-    QString title, restartArgument;
-    bool swapped = false;
-    int attempts = 0;
-};
 
 TEST_F(StartUpTest, SeventhInstanceEndsSilently)
 {
@@ -247,6 +96,7 @@ TEST_F(StartUpTest, DebugArgumentsProfileTitleAndRestart)
     EXPECT_EQ(title, QStringLiteral("Arenov debug"));
     EXPECT_EQ(restartArgument, QStringLiteral("mode_debug"));
     ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.defaultButtons, QList<int>{mbNo}) << "Enter keeps the data";
     EXPECT_EQ(dialogs.messages.first(),
               QStringLiteral("Le paramétrage des serveurs a changé !\r\n\r\n - Tessor : PRODUCTION -> TEST"
                              "\r\n\r\nSouhaitez-vous l'appliquer ?\r\n"
@@ -406,20 +256,6 @@ TEST_F(StartUpTest, FirstStartCreatesTheDatabaseWhenAsked)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(StartUpTest, SixConnectionTriesTenSecondsApart)
-{
-    QFile f(dbPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(QByteArray(4096, 'x')); // not a database
-    f.close();
-    EXPECT_EQ(run(), 1);
-    EXPECT_EQ(end, eStartUpEnd::ConnectionFailed);
-    EXPECT_EQ(attempts, 6);
-    EXPECT_GE(clock.now, 6 * 10000 - 10000) << "waited between the tries";
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Connexion à la base de donnée impossible !")});
-    EXPECT_EQ(shell.mainWindows, 0);
-}
-
 TEST_F(StartUpTest, UpgradeAtStartUp)
 {
     onDatabase(dbPath(), [] {
@@ -516,6 +352,9 @@ TEST(AppServices, QtShellAndSharedWaitBox)
     TQtStartUpShell shell;
     EXPECT_EQ(shell.runMessageLoop(), 0) << "no main window: the loop returns at once";
     shell.setApplicationTitle(QStringLiteral("Arenov debug"));
+    EXPECT_EQ(applicationTitle(), QStringLiteral("Arenov debug"));
+    // not Qt's display name, which the window system appends to every caption
+    EXPECT_NE(QGuiApplication::applicationDisplayName(), QStringLiteral("Arenov debug"));
     shell.applyVisualStyle();
     shell.createMainWindow();
     ASSERT_NE(shell.mainWindow(), nullptr);
@@ -573,17 +412,24 @@ TEST(Program, StartsOffscreenAndSeventhInstanceLeavesAtOnce)
     p.setProcessEnvironment(env);
     p.start(program, {});
     ASSERT_TRUE(p.waitForStarted());
-    EXPECT_FALSE(p.waitForFinished(4000)) << p.readAllStandardError().constData();
-    EXPECT_TRUE(QFileInfo::exists(data.filePath(QStringLiteral("BDD/OBRIX.FDB"))));
-    EXPECT_TRUE(TSlotLock::isBusy(mutexSlotPath(0, data.path())));
-    // a system shutdown ends it as a normal exit would
+    // running on its slot, with the new database in place (a complete file: it appears only once built)
+    const QString db = data.filePath(QStringLiteral("BDD/OBRIX.FDB"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!(QFileInfo::exists(db) && TSlotLock::isBusy(mutexSlotPath(0, data.path()))) && waited.elapsed() < 120000 &&
+           p.state() == QProcess::Running)
+        QThread::msleep(50);
+    ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().constData();
+    ASSERT_TRUE(QFileInfo::exists(db));
+    // a system shutdown ends it as a normal exit would, wherever it is in its start
     p.terminate();
-    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_FALSE(TSlotLock::isBusy(mutexSlotPath(0, data.path())));
     p.kill();
     p.waitForFinished();
+    EXPECT_EQ(readDatabaseInfo(db).version, QStringLiteral("37"));
 
     std::array<TSlotLock, MUTEX_SLOT_COUNT> held;
     for (int i = 0; i < MUTEX_SLOT_COUNT; ++i)

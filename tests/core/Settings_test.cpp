@@ -3,7 +3,7 @@
 #include "core/aLogs.h"
 #include "core/aParametres.h"
 #include "core/uConstantes.h"
-#include "core/uSchema.h"
+#include "core/uCreateDatabase.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "support/TestDatabase.h"

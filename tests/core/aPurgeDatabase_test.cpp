@@ -202,9 +202,11 @@ TEST_F(PurgeTest, SeasonQuestion)
         if (c.lastCleaned)
             setIntParametre(PARAM_LAST_YEAR_DATABASE_CLEANED, c.lastCleaned);
         dialogs.messages.clear();
+        dialogs.defaultButtons.clear();
         dialogs.answers = c.answers;
         cleanDataIfNecessaryFromNewSaison(c.today);
         EXPECT_EQ(dialogs.messages, c.questions) << c.what;
+        EXPECT_EQ(dialogs.defaultButtons, QList<int>(c.questions.size(), mbNo)) << "Enter answers No: " << c.what;
         EXPECT_EQ(rows(QStringLiteral("STRUCTURES")), c.structure && !c.purged ? 1 : 0) << c.what;
         EXPECT_EQ(backups().size(), c.purged ? 1 : 0) << c.what;
         if (c.purged) {
@@ -227,6 +229,7 @@ TEST_F(PurgeTest, NewUserReset)
     EXPECT_EQ(dialogs.messages.value(0),
               QStringLiteral("Un utilisateur s'est déjà connecté sur ce poste.\r\nVotre connection "
                              "supprimera les précédentes données de la base locale ?"));
+    EXPECT_EQ(dialogs.defaultButtons.value(0), mbNo) << "Enter answers No";
 
     dialogs.answers = {mrYes};
     EXPECT_TRUE(cleanDatabaseForNewUserConnect());

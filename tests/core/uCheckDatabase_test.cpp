@@ -1,8 +1,8 @@
 #include "core/DataModSGBD.h"
 #include "core/aApplication.h"
 #include "core/uCheckDatabase.h"
+#include "core/uCreateDatabase.h"
 #include "core/uMutexTools.h"
-#include "core/uSchema.h"
 #include "core/uTools.h"
 #include "platform/TSlotLock.h"
 #include "support/TestDatabase.h"
@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -136,7 +138,8 @@ TEST_F(UpgradeTest, FailingStatementRestoresTheBackupAndKeepsTheVersion)
     // the restored log still tells what happened
     const QString all = logs().join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("TABLE_INCONNUE")));
-    EXPECT_EQ(backups().size(), 1);
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_TRUE(sLastErrorCheckDatabase.contains(backups().first())) << "the message names the backup";
 }
 
 TEST_F(UpgradeTest, NoUpgradeWhileAnotherInstanceRuns)
@@ -159,23 +162,104 @@ TEST_F(UpgradeTest, NoUpgradeWhileAnotherInstanceRuns)
     EXPECT_EQ(param(QStringLiteral("V31")), QStringLiteral("1"));
 }
 
-TEST_F(UpgradeTest, MissingFoldersCountAsAppliedAndNewerVersionsStay)
+TEST_F(UpgradeTest, MissingFoldersCountAsApplied)
 {
     setVersion(QStringLiteral("34"));
     EXPECT_TRUE(updateDatabase());
     EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("37"));
+    EXPECT_FALSE(existApplicationParametre(upgradeInProgressKey())) << "the mark goes with the new version";
+}
 
+TEST_F(UpgradeTest, OnlyAVersionThisProgramKnowsIsUsed)
+{
+    struct {
+        QString stored;
+        int version; // -1: refused
+        QString words;
+    } cases[] = {
+        {QStringLiteral("37"), 37, {}},
+        {QStringLiteral(" 12 "), 12, {}},
+        {QStringLiteral("38"), -1, QStringLiteral("version 38, plus récente que la version 37")},
+        {QString(), -1, QStringLiteral("absente")},
+        {QStringLiteral("abc"), -1, QStringLiteral("\"abc\"")},
+        {QStringLiteral("0"), -1, QStringLiteral("\"0\"")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        QString refusal;
+        EXPECT_EQ(parseDatabaseVersion(c.stored, &refusal), c.version);
+        EXPECT_TRUE(refusal.contains(c.words)) << refusal.toStdString();
+        EXPECT_EQ(refusal.isEmpty(), c.version > 0);
+    }
+    // in the database: refused before anything is written, and never lowered
     setVersion(QStringLiteral("38"));
-    EXPECT_TRUE(checkDatabase());
-    EXPECT_TRUE(updateDatabase());
-    EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("38")) << "never lowered";
-
-    // an empty version reads as 1 and is stored as such
+    EXPECT_THROW(checkDatabase(), std::exception);
+    EXPECT_FALSE(updateDatabase());
+    EXPECT_TRUE(sLastErrorCheckDatabase.contains(QStringLiteral("version 38")));
+    EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("38"));
     iAccessDB->execSQL(QStringLiteral("DELETE FROM APPLICATION WHERE CLE = 'BDD_VERSION'"));
-    EXPECT_FALSE(checkDatabase());
-    EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("1"));
-    setVersion(QStringLiteral("abc"));
-    EXPECT_EQ(getStoredDatabaseVersion(), 1);
+    EXPECT_THROW(checkDatabase(), std::exception);
+    EXPECT_FALSE(existApplicationParametre(APP_BDD_VERSION)) << "no version 1 invented";
+    EXPECT_TRUE(backups().isEmpty());
+}
+
+TEST_F(UpgradeTest, DatabaseFileCheck)
+{
+    const QString dir = testDataFolder() + QStringLiteral("/verification/");
+    QDir().mkpath(dir);
+    auto database = [&](const QString &name, const std::function<void(TDB &)> &change) {
+        const QString path = dir + name;
+        copyTemplateDatabase(path);
+        TDB db(path);
+        change(db);
+        return path;
+    };
+    auto setStored = [](TDB &db, const QString &v) {
+        db.execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = ? WHERE CLE = 'BDD_VERSION'"), {v});
+    };
+    const QString text = dir + QStringLiteral("texte.fdb");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("pas une base\n");
+    }
+    struct {
+        const char *name;
+        QString file;
+        QString refusal; // empty: accepted
+    } cases[] = {
+        {"current", database(QStringLiteral("ok.fdb"), [](TDB &) {}), {}},
+        {"missing", dir + QStringLiteral("absent.fdb"), QStringLiteral("n'existe pas")},
+        {"not a database", text, QStringLiteral("ce n'est pas une base de données Arenov")},
+        {"newer", database(QStringLiteral("v38.fdb"), [&](TDB &db) { setStored(db, QStringLiteral("38")); }),
+         QStringLiteral("version 38")},
+        {"no version",
+         database(QStringLiteral("sans.fdb"), [](TDB &db) { db.execSQL(QStringLiteral("DELETE FROM APPLICATION")); }),
+         QStringLiteral("absente")},
+        {"a table missing",
+         database(QStringLiteral("table.fdb"),
+                  [](TDB &db) { db.execSQL(QStringLiteral("DROP TABLE CGU_UTILISATEURS")); }),
+         QStringLiteral("CGU_UTILISATEURS")},
+        {"a column missing",
+         database(QStringLiteral("colonne.fdb"),
+                  [](TDB &db) { db.execSQL(QStringLiteral("ALTER TABLE GENRES DROP LIBELLE_COURT")); }),
+         QStringLiteral("GENRES.LIBELLE_COURT")},
+        // an older version gets what it lacks from the upgrade
+        {"older, a table missing",
+         database(QStringLiteral("ancienne.fdb"),
+                  [&](TDB &db) {
+                      db.execSQL(QStringLiteral("DROP TABLE CGU_UTILISATEURS"));
+                      setStored(db, QStringLiteral("30"));
+                  }),
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString refusal = checkDatabaseFile(c.file);
+        EXPECT_EQ(refusal.isEmpty(), c.refusal.isEmpty()) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(c.refusal)) << refusal.toStdString();
+    }
+    QDir(dir).removeRecursively();
 }
 
 TEST_F(UpgradeTest, ScriptFileReading)
@@ -252,6 +336,58 @@ TEST_F(UpgradeTest, GeneratorsCatchUpWithTheirTablesAndNeverGoBack)
     // the next row of a realigned table gets a fresh identifier
     iAccessDB->execSQL(QStringLiteral("INSERT INTO EQUIPES (NOM) VALUES ('y')"));
     EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT MAX(ID) FROM EQUIPES"), -1), 41);
+}
+
+TEST_F(UpgradeTest, BackupsAndRestoredDatabasesAreNotReadableByOthers)
+{
+    struct {
+        QFile::Permissions database;
+        QFile::Permissions copy;
+    } cases[] = {
+        // the engine's own 0660 loses the group's write; never more than 0640
+        {QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup,
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup},
+        {QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther,
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup},
+        {QFile::ReadOwner | QFile::WriteOwner, QFile::ReadOwner | QFile::WriteOwner},
+    };
+    const QFile::Permissions mask = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                    QFile::ExeOther;
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(QFile::setPermissions(databasePath(), c.database));
+        QString error;
+        const QString backup = SaveDB(QStringLiteral("OBRIX.FDB"), QStringLiteral("droits"), &error,
+                                      QDateTime(QDate(2024, 9, 1), QTime(10, 0, n++)));
+        ASSERT_FALSE(backup.isEmpty()) << error.toStdString();
+        EXPECT_EQ(QFileInfo(backup).permissions() & mask, c.copy);
+        EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral(".part")));
+        ASSERT_TRUE(restoreDatabaseFromBackup(backup, &error)) << error.toStdString();
+        EXPECT_EQ(QFileInfo(databasePath()).permissions() & mask, c.copy);
+    }
+}
+
+TEST_F(UpgradeTest, IdentifierIndexesForTheRealignment)
+{
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'DX_' "
+                                         "AND RDB$INDEX_TYPE = 1");
+    EXPECT_EQ(iAccessDB->getQueryIntValue(count, -1), 5) << "a new database has them";
+    EXPECT_TRUE(ensureGeneratorIndexes().isEmpty());
+    // a database made by an older build
+    delete iAccessDB;
+    iAccessDB = new TDB(databasePath());
+    for (const char *t : {"LOGS", "LICENCES"})
+        iAccessDB->execSQL(QStringLiteral("DROP INDEX DX_%1_ID").arg(QLatin1String(t)));
+    {
+        TSlotLock other;
+        ASSERT_EQ(other.tryAcquire(mutexSlotPath(2)), TSlotLock::Result::Taken);
+        EXPECT_TRUE(ensureGeneratorIndexes().isEmpty()) << "left alone while another instance runs";
+    }
+    EXPECT_EQ(ensureGeneratorIndexes(), (QStringList{QStringLiteral("DX_LOGS_ID"), QStringLiteral("DX_LICENCES_ID")}));
+    EXPECT_EQ(iAccessDB->getQueryIntValue(count, -1), 5);
+    EXPECT_TRUE(checkDatabase());
 }
 
 TEST_F(UpgradeTest, BackupOfTheDatabaseInUseIsAConsistentDatabase)

@@ -1,7 +1,7 @@
 #include "support/TestDatabase.h"
 
 #include "core/DataModSGBD.h"
-#include "core/uSchema.h"
+#include "core/uCreateDatabase.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 

@@ -228,28 +228,30 @@ TEST_F(ConnexionTest, BlankLoginOrPasswordWritesNothing)
     EXPECT_FALSE(existParametre(PARAM_SAVE_IDS_ON_CONNECT));
 }
 
-TEST_F(ConnexionTest, FailedProfileCall)
+TEST_F(ConnexionTest, FailedProfileCallKeepsTheRememberedLogin)
 {
     setParametre(PARAM_CONNECT_LOGIN, QStringLiteral("ancien@exemple.fr"));
+    setParametre(PARAM_CONNECT_PC_NAME, getLocalComputerName());
+    setParametre(PARAM_CONNECT_PC_USERNAME, getLocalComputerUserName());
     client.answer = false;
     auto form = create();
     form->edtLogin->setText(QStringLiteral("jeanne@exemple.fr"));
     form->edtPassword->setText(QStringLiteral("mauvais"));
-
-    form->chbxSaveLogin->setChecked(false);
-    form->btnConnecterClick();
-    EXPECT_EQ(getParametre(PARAM_CONNECT_LOGIN), QStringLiteral("ancien@exemple.fr"))
-        << "not remembering keeps the old login";
-    EXPECT_EQ(getParametre(PARAM_SAVE_IDS_ON_CONNECT), QStringLiteral("0"));
-
-    form->chbxSaveLogin->setChecked(true);
-    form->CheckBoxStructure->setChecked(true);
-    form->btnConnecterClick();
-    EXPECT_TRUE(getParametre(PARAM_CONNECT_LOGIN).isEmpty());
-    EXPECT_EQ(getParametre(PARAM_SAVE_IDS_ON_CONNECT), QStringLiteral("1"));
-    EXPECT_EQ(getParametre(PARAM_OPEN_STRUCTURE_ON_CONNECT), QStringLiteral("1"));
-    EXPECT_EQ(form->result(), 0) << "the window stays open";
-    EXPECT_FALSE(igUtilisateur.userIsConnected(false));
+    // whether "Mémoriser" is ticked or not, a refused login forgets nothing
+    for (const bool save : {false, true}) {
+        form->chbxSaveLogin->setChecked(save);
+        form->CheckBoxStructure->setChecked(save);
+        form->btnConnecterClick();
+        EXPECT_EQ(getParametre(PARAM_CONNECT_LOGIN), QStringLiteral("ancien@exemple.fr")) << save;
+        EXPECT_EQ(getParametre(PARAM_CONNECT_PC_NAME), getLocalComputerName()) << save;
+        EXPECT_EQ(getParametre(PARAM_SAVE_IDS_ON_CONNECT), save ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(getParametre(PARAM_OPEN_STRUCTURE_ON_CONNECT), save ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(form->result(), 0) << "the window stays open";
+        EXPECT_FALSE(igUtilisateur.userIsConnected(false));
+    }
+    EXPECT_EQ(client.logins.size(), 2);
+    // the next window still offers it
+    EXPECT_EQ(create()->edtLogin->text(), QStringLiteral("ancien@exemple.fr"));
 }
 
 TEST_F(ConnexionTest, ServiceAddressNotConfigured)

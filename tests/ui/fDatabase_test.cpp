@@ -5,12 +5,12 @@
 #include "core/aPurgeDatabase.h"
 #include "core/uCheckDatabase.h"
 #include "core/uConstantes.h"
-#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
 #include "model/uChampionnats.h"
 #include "platform/FbClient.h"
 #include "platform/TSlotLock.h"
@@ -188,7 +188,9 @@ TEST_F(ToolsTest, EmptyingASatellitePostMakesItCentral)
     auto form = TFormBase::createForm<TFormDatabase>();
 
     dialogs.answers = {mrNo};
+    dialogs.defaultButtons.clear();
     form->btnEmptyDatabaseClick();
+    EXPECT_EQ(dialogs.defaultButtons.value(0), mbNo) << "Enter answers No";
     EXPECT_GT(count(QStringLiteral("CHAMPIONNATS")), 0);
     EXPECT_TRUE(bddFiles(QStringLiteral("OBRIX.FDB-EmptyDatabaseClick-*")).isEmpty());
 
@@ -321,7 +323,7 @@ TEST_F(ToolsTest, PasteRefusals)
     };
     const Case cases[] = {
         {"not a database", notADatabase, refused + QStringLiteral("ce n'est pas une base de données Arenov")},
-        {"a newer version", newer, refused + QStringLiteral("la base de données est en version 38")},
+        {"a newer version", newer, refused + QStringLiteral("La base de données est en version 38")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

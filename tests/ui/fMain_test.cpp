@@ -554,7 +554,9 @@ TEST_F(MainWindowTest, BlankDatabase)
     };
     ASSERT_GT(count(), 0);
     dialogs.answers = {mrNo};
+    dialogs.defaultButtons.clear();
     form->MnuBddVierge->trigger();
+    EXPECT_EQ(dialogs.defaultButtons.value(0), mbNo) << "Enter answers No";
     EXPECT_GT(count(), 0);
     EXPECT_EQ(terminated(), 0);
 

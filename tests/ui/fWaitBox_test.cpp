@@ -56,6 +56,23 @@ TEST_F(WaitBoxFixture, DisplaysNestUntilTheOutermostHide)
     box->hideWaitingBox();
 }
 
+TEST(WaitBoxCaption, NamesTheProgramOnce)
+{
+    const QString app = QStringLiteral("Arenov - ") + GetAppVersionStr();
+    struct {
+        QString title;
+        QString caption;
+    } cases[] = {
+        {QStringLiteral("Chargement"), app + QStringLiteral(" - Chargement")},
+        // the start-up's own title already names the program
+        {app + QStringLiteral(", "), app},
+        {app + QStringLiteral(" - Import"), app + QStringLiteral(" - Import")},
+        {QString(), app + QStringLiteral(" - ")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TFormWaitBox::captionFor(c.title), c.caption) << c.title.toStdString();
+}
+
 TEST_F(WaitBoxFixture, TheUserCannotCloseABusyOrLockedBox)
 {
     box->displayWaitingBox(QStringLiteral("T"), QStringLiteral("M"));

@@ -84,6 +84,18 @@ TEST(MessageDlg, EscapeAndDefaultFollowTheKinds)
         mrNo);
 }
 
+TEST(MessageDlg, QuestionThatEmptiesDataDefaultsToNo)
+{
+    TMessageDlgService service;
+    setDialogService(&service);
+    // Enter presses the default button: twice Enter must not empty anything
+    for (const auto &[defaultButton, expected] : {std::pair{mbNo, mrNo}, std::pair{mbYes, mrYes}}) {
+        whenDialogShown([](QMessageBox *box) { box->defaultButton()->click(); });
+        EXPECT_EQ(MessageDlg(QStringLiteral("Vider la base ?"), mtWarning, {mbYes, mbNo}, defaultButton), expected);
+    }
+    setDialogService(nullptr);
+}
+
 TEST(MessageDlg, ServiceShowsRealDialogsForTheLowerLayers)
 {
     TMessageDlgService service;

@@ -1,0 +1,78 @@
+#include "core/uConnexionFailure.h"
+
+#include "platform/FbClient.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <ibase.h>
+
+eConnexionFailure classifyConnexionError(const std::exception &e, const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return eConnexionFailure::MissingFile;
+    const auto *fe = dynamic_cast<const fb::EFbError *>(&e);
+    if (!fe)
+        return eConnexionFailure::Other;
+    const int os = fe->osError();
+    for (const long code :
+         {isc_already_opened, isc_shutdown, isc_shutinprog, isc_lock_timeout, isc_lock_conflict, isc_deadlock})
+        if (fe->hasCode(code))
+            return eConnexionFailure::Busy;
+    if (os == EAGAIN || os == EBUSY || os == EWOULDBLOCK)
+        return eConnexionFailure::Busy;
+    if (fe->hasCode(isc_no_priv) || fe->hasCode(isc_io_access_err) || os == EACCES || os == EPERM || os == EROFS)
+        return eConnexionFailure::NoPermission;
+    // the main file is there: the file the engine could not find is a companion
+    // of it, the difference file of a backup mode
+    if (os == ENOENT)
+        return eConnexionFailure::MissingDelta;
+    if (fe->hasCode(isc_bad_db_format) || fe->hasCode(isc_wrong_ods) || fe->hasCode(isc_bug_check) ||
+        (fe->hasCode(isc_io_error) && os == 0))
+        return eConnexionFailure::NotADatabase;
+    return eConnexionFailure::Other;
+}
+
+bool isRetryableConnexionFailure(eConnexionFailure kind)
+{
+    return kind == eConnexionFailure::Busy;
+}
+
+QString connexionFailureReason(eConnexionFailure kind, const QString &path)
+{
+    switch (kind) {
+    case eConnexionFailure::None:
+        return {};
+    case eConnexionFailure::MissingFile:
+        return QStringLiteral("le fichier de la base de données n'existe pas.");
+    case eConnexionFailure::NotADatabase:
+        return QStringLiteral("ce fichier n'est pas une base de données valide : il est vide, tronqué ou endommagé.\r\n"
+                              "Remettez en place une copie de sauvegarde de la base de données.");
+    case eConnexionFailure::NoPermission:
+        return QStringLiteral("le programme n'a pas le droit de lire et d'écrire ce fichier (droits du fichier, ou "
+                              "support en lecture seule).");
+    case eConnexionFailure::MissingDelta:
+        return QStringLiteral(
+                   "une copie de sauvegarde a été interrompue et le fichier de différences qu'elle utilisait "
+                   "(%1) a disparu : la base de données ne peut pas être ouverte sans lui.\r\n"
+                   "Remettez ce fichier en place, ou une copie de sauvegarde de la base de données.")
+            .arg(path + QStringLiteral(".delta"));
+    case eConnexionFailure::Busy:
+        return QStringLiteral("la base de données est utilisée par un autre programme ou en cours de maintenance, et "
+                              "l'est restée pendant les 6 essais de connexion.");
+    case eConnexionFailure::Interrupted:
+        return QStringLiteral("l'arrêt du programme a été demandé pendant l'attente de la connexion.");
+    case eConnexionFailure::Other:
+        break;
+    }
+    return QStringLiteral("le moteur de base de données a refusé l'ouverture du fichier.");
+}
+
+QString connexionFailureMessage(const TConnexionFailure &failure)
+{
+    QString text = QStringLiteral("Connexion à la base de donnée impossible !\r\n\r\nBase de données : ") +
+                   failure.path + QStringLiteral("\r\nRaison : ") + connexionFailureReason(failure.kind, failure.path);
+    if (!failure.engineText.trimmed().isEmpty())
+        text += QStringLiteral("\r\n\r\nMessage du moteur de base de données :\r\n") + failure.engineText.trimmed();
+    return text;
+}

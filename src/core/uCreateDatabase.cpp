@@ -1,0 +1,150 @@
+#include "core/uCreateDatabase.h"
+
+#include "core/DataModSGBD.h"
+#include "core/uFileTools.h"
+#include "core/uInterruptionPoints.h"
+#include "core/uSchema.h"
+#include "core/uTools.h"
+#include "platform/FbClient.h"
+#include "platform/TSlotLock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Two programs starting at once on an empty folder must not build the same
+// temporary file: one creation at a time per folder.
+constexpr int kCreationLockWaitMs = 120000;
+
+fb::ConnectionOptions adminOptions()
+{
+    fb::ConnectionOptions o;
+    o.password = databaseAdminPassword();
+    return o;
+}
+
+// Tables, indexes and generators in one transaction, the triggers that use
+// the generators in a second, the version in a third: the file is only ever
+// used once all three are committed and the file renamed.
+void buildSchema(const std::shared_ptr<fb::TFbConnection> &conn)
+{
+    QStringList structure;
+    QStringList triggers;
+    for (const QString &ddl : schemaDdl())
+        (ddl.startsWith(QLatin1String("CREATE TRIGGER")) ? triggers : structure) << ddl;
+    {
+        fb::TFbTransaction tr(conn);
+        for (const QString &ddl : structure)
+            tr.execute(ddl);
+        tr.commit();
+    }
+    interruptionPoint("creation.tables");
+    {
+        fb::TFbTransaction tr(conn);
+        for (const QString &ddl : triggers)
+            tr.execute(ddl);
+        tr.commit();
+    }
+    fb::TFbTransaction tr(conn);
+    tr.execute(QStringLiteral("INSERT INTO APPLICATION (CLE, VALEUR) VALUES (?, ?)"),
+               {QStringLiteral("BDD_VERSION"), QString::number(BDD_VERSION_COURANTE)});
+    tr.commit();
+}
+
+void buildDatabaseFile(const QString &file)
+{
+    fb::TFbConnection::createDatabase(file, 16384, adminOptions());
+    interruptionPoint("creation.file");
+    // Forced writes off while the schema is written: the file only counts
+    // once it is complete, flushed and renamed. Off is also the mode every
+    // start sets.
+    fb::ConnectionOptions o = adminOptions();
+    o.forcedWrites = 0;
+    auto conn = fb::TFbConnection::create(file, o);
+    conn->open();
+    buildSchema(conn);
+    conn->close();
+}
+
+} // namespace
+
+QString creationTemporaryFile(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath() + QStringLiteral(".creation.part");
+}
+
+void createDatabaseFile(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        throw fb::EFbError(QStringLiteral("Le fichier %1 existe déjà.").arg(path));
+    fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
+    const QFileInfo fi(path);
+    const QString folder = fi.absolutePath();
+    if (!QDir().mkpath(folder))
+        throw fb::EFbError(QStringLiteral("Impossible de créer le dossier %1.").arg(folder));
+    TSlotLock lock;
+    if (lock.acquire(folder, kCreationLockWaitMs) != TSlotLock::Result::Taken)
+        throw fb::EFbError(QStringLiteral("Le dossier %1 ne peut pas être réservé pour créer la base de données : %2")
+                               .arg(folder, systemErrorText(lock.lastError())));
+    if (QFileInfo::exists(path))
+        throw fb::EFbError(QStringLiteral("Le fichier %1 existe déjà.").arg(path));
+    const QString temp = creationTemporaryFile(path);
+    QFile::remove(temp); // left by an interrupted creation: nobody else creates here
+    try {
+        buildDatabaseFile(temp);
+        interruptionPoint("creation.complete");
+        if (!syncFile(temp))
+            throw fb::EFbError(QStringLiteral("Écriture sur le disque de %1 impossible.").arg(temp));
+        QString error;
+        if (!renameNoReplace(temp, fi.absoluteFilePath(), &error))
+            throw fb::EFbError(error);
+    } catch (...) {
+        QFile::remove(temp);
+        throw;
+    }
+}
+
+bool removeInterruptedCreation(const QString &path)
+{
+    const QString temp = creationTemporaryFile(path);
+    if (!QFileInfo::exists(temp))
+        return false;
+    TSlotLock lock;
+    if (lock.tryAcquire(QFileInfo(path).absolutePath()) != TSlotLock::Result::Taken)
+        return false; // a creation is running
+    return QFile::remove(temp);
+}
+
+TDatabaseInfo readDatabaseInfo(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        throw fb::EFbError(QStringLiteral("%1 does not exist!").arg(path));
+    fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
+    auto conn = fb::TFbConnection::create(QFileInfo(path).absoluteFilePath(), adminOptions());
+    conn->open();
+    TDatabaseInfo info;
+    {
+        fb::TFbTransaction tr(conn, true);
+        fb::TFbStatement count(
+            tr,
+            QStringLiteral(
+                "SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
+        count.execute();
+        if (count.fetch())
+            info.userTables = count.value(0).toInt();
+        count.close();
+        try {
+            fb::TFbStatement v(tr, QStringLiteral("SELECT VALEUR FROM APPLICATION WHERE CLE = 'BDD_VERSION'"));
+            v.execute();
+            if (v.fetch())
+                info.version = v.value(0).toString();
+        } catch (const fb::EFbError &) {
+            // no APPLICATION table: not a database of ours
+        }
+        tr.commit();
+    }
+    conn->close();
+    return info;
+}

@@ -1,0 +1,168 @@
+#include "core/uFileTools.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#ifndef RENAME_NOREPLACE
+#define RENAME_NOREPLACE (1 << 0)
+#endif
+
+QString systemErrorText(int errnum)
+{
+    switch (errnum) {
+    case 0:
+        return QStringLiteral("aucune erreur");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("accès refusé (droits insuffisants)");
+    case ENOENT:
+        return QStringLiteral("fichier ou dossier introuvable");
+    case ENOTDIR:
+        return QStringLiteral("un élément du chemin n'est pas un dossier");
+    case EISDIR:
+        return QStringLiteral("c'est un dossier");
+    case EEXIST:
+        return QStringLiteral("le fichier existe déjà");
+    case EROFS:
+        return QStringLiteral("le support est en lecture seule");
+    case ENOSPC:
+        return QStringLiteral("plus de place sur le disque");
+    case EDQUOT:
+        return QStringLiteral("quota de disque dépassé");
+    case EIO:
+        return QStringLiteral("erreur d'entrée-sortie du disque");
+    case EBUSY:
+    case EAGAIN:
+        return QStringLiteral("ressource occupée");
+    case ENAMETOOLONG:
+        return QStringLiteral("chemin trop long");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("trop de fichiers ouverts");
+    case ENOLCK:
+        return QStringLiteral("verrouillage impossible");
+    case EXDEV:
+        return QStringLiteral("les deux fichiers ne sont pas sur le même disque");
+    case ELOOP:
+        return QStringLiteral("trop de liens symboliques dans le chemin");
+    default:
+        return QStringLiteral("erreur système n° %1").arg(errnum);
+    }
+}
+
+QFile::Permissions databaseCopyPermissions(const QString &databaseFile)
+{
+    const QFile::Permissions limit =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
+    const QFileInfo fi(databaseFile);
+    if (!fi.exists())
+        return QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    return fi.permissions() & limit;
+}
+
+bool copyToNewFile(const QString &source, const QString &target, QFile::Permissions permissions, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Lecture de %1 impossible : %2").arg(source, in.errorString());
+        return false;
+    }
+    QFile out(target);
+    // created with its final rights: it is never readable by others, not even empty
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) {
+        *error = QStringLiteral("Création de %1 impossible : %2").arg(target, out.errorString());
+        return false;
+    }
+    bool ok = true;
+    while (ok && !in.atEnd()) {
+        const QByteArray buf = in.read(1 << 20);
+        if (buf.isEmpty() && in.error() != QFileDevice::NoError)
+            ok = false;
+        else if (out.write(buf) != buf.size())
+            ok = false;
+    }
+    if (ok && in.error() != QFileDevice::NoError)
+        ok = false;
+    if (ok && !out.flush())
+        ok = false;
+    if (ok && ::fsync(out.handle()) != 0)
+        ok = false;
+    if (!ok) {
+        *error = QStringLiteral("Copie vers %1 impossible : %2")
+                     .arg(target, out.error() != QFileDevice::NoError  ? out.errorString()
+                                  : in.error() != QFileDevice::NoError ? in.errorString()
+                                                                       : systemErrorText(errno));
+        out.close();
+        out.remove();
+        return false;
+    }
+    out.close();
+    if (out.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("Copie vers %1 impossible : %2").arg(target, out.errorString());
+        out.remove();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool syncPath(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool syncFile(const QString &path)
+{
+    return syncPath(path, O_RDONLY);
+}
+
+bool syncFolder(const QString &folder)
+{
+    return syncPath(folder, O_RDONLY | O_DIRECTORY);
+}
+
+bool renameNoReplace(const QString &from, const QString &to, QString *error)
+{
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    if (::syscall(SYS_renameat2, AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0) {
+        syncFolder(QFileInfo(to).absolutePath());
+        return true;
+    }
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS) {
+        // a file system without renameat2: a hard link fails on an existing name too
+        if (::link(f.constData(), t.constData()) == 0) {
+            ::unlink(f.constData());
+            syncFolder(QFileInfo(to).absolutePath());
+            return true;
+        }
+        err = errno;
+    }
+    *error = QStringLiteral("%1 ne peut pas être renommé en %2 : %3").arg(from, to, systemErrorText(err));
+    return false;
+}
+
+bool renameReplace(const QString &from, const QString &to, QString *error)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        *error = QStringLiteral("%1 ne peut pas remplacer %2 : %3").arg(from, to, systemErrorText(errno));
+        return false;
+    }
+    syncFolder(QFileInfo(to).absolutePath());
+    return true;
+}

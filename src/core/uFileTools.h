@@ -1,0 +1,29 @@
+#pragma once
+// File operations that leave either the old state or the complete new one:
+// copies created exclusively with limited rights and flushed to the disk,
+// renames that never replace by surprise, and system errors in French.
+
+#include <QFile>
+#include <QString>
+
+// The French text of a system error number (errno).
+QString systemErrorText(int errnum);
+
+// The rights of a copy of a database file: the file's own, never wider than
+// read-write for the owner and read for the group (0640); 0600 when the file
+// cannot be read.
+QFile::Permissions databaseCopyPermissions(const QString &databaseFile);
+
+// Copies source into target, which must not exist yet (taken exclusively, so
+// two copies never share a name), created with `permissions` and flushed to
+// the disk. A failed copy leaves nothing behind. False with a French *error.
+bool copyToNewFile(const QString &source, const QString &target, QFile::Permissions permissions, QString *error);
+
+// Writes the content of a file, and the entries of a folder, to the disk.
+bool syncFile(const QString &path);
+bool syncFolder(const QString &folder);
+
+// Renames in one step; fails when `to` exists.
+bool renameNoReplace(const QString &from, const QString &to, QString *error);
+// Renames in one step, replacing `to`: it is either the old or the new file.
+bool renameReplace(const QString &from, const QString &to, QString *error);
