@@ -12,6 +12,7 @@
 #include "core/uCheckDatabase.h"
 #include "core/uCreateDatabase.h"
 #include "core/uSchema.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 #include "demo/uDemoDatabase.h"
 #include "platform/FbClient.h"

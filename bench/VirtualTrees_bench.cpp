@@ -1,10 +1,17 @@
 // Time to fill the list control with 30,000 rows, then to filter and sort them.
+// The fill is the best of a few runs, printed beside a raw baseline of the
+// same run: the records copied into heap nodes of their own, which any list
+// has to do.
 #include "platform/widgets/VirtualTrees.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <any>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -20,6 +27,28 @@ double elapsedMs(QElapsedTimer &t)
     const double ms = double(t.nsecsElapsed()) / 1e6;
     t.restart();
     return ms;
+}
+
+constexpr int RUNS = 5;
+
+struct rRawNode {
+    std::any data;
+    bool multiline = false;
+};
+
+// The records copied into nodes of their own, then freed: the least a list must do.
+double rawFillMs(const std::vector<rBenchRow> &records)
+{
+    QElapsedTimer t;
+    t.start();
+    std::vector<std::unique_ptr<rRawNode>> nodes;
+    for (const rBenchRow &r : records) {
+        auto n = std::make_unique<rRawNode>();
+        n->data = r;
+        n->multiline = true;
+        nodes.push_back(std::move(n));
+    }
+    return elapsedMs(t);
 }
 
 } // namespace
@@ -63,18 +92,34 @@ int main(int argc, char **argv)
     tree.show();
     QApplication::processEvents();
 
+    // The first fill finds the heap cold (its figure mostly measures the
+    // allocator); the later ones each follow a raw baseline on the same heap.
     QElapsedTimer t;
-    t.start();
-    tree.BeginUpdate();
-    tree.Clear();
-    for (const rBenchRow &r : records) {
-        PVirtualNode n = tree.AddChild(nullptr, r);
-        tree.SetMultiLine(n, true);
+    double first = 0;
+    double fill = 1e300;
+    double raw = 1e300;
+    double paint = 0;
+    for (int run = 0; run <= RUNS; ++run) {
+        if (run > 0) {
+            tree.Clear();
+            raw = std::min(raw, rawFillMs(records));
+        }
+        t.start();
+        tree.BeginUpdate();
+        tree.Clear();
+        for (const rBenchRow &r : records) {
+            PVirtualNode n = tree.AddChild(nullptr, r);
+            tree.SetMultiLine(n, true);
+        }
+        tree.EndUpdate();
+        const double ms = elapsedMs(t);
+        QApplication::processEvents(); // layout and first paint
+        paint = elapsedMs(t);
+        if (run == 0)
+            first = ms;
+        else
+            fill = std::min(fill, ms);
     }
-    tree.EndUpdate();
-    const double fill = elapsedMs(t);
-    QApplication::processEvents(); // layout and first paint
-    const double paint = elapsedMs(t);
 
     tree.BeginUpdate();
     for (PVirtualNode n = tree.GetFirst(); n; n = tree.GetNext(n))
@@ -88,7 +133,9 @@ int main(int argc, char **argv)
     const double sort = elapsedMs(t);
 
     std::printf("rows: %d\n", rows);
-    std::printf("fill (one model reset): %.1f ms\n", fill);
+    std::printf("first fill (one model reset): %.1f ms\n", first);
+    std::printf("raw baseline (records into nodes of their own, best of %d): %.1f ms\n", RUNS, raw);
+    std::printf("fill (one model reset, best of %d): %.1f ms, %.2f times the raw baseline\n", RUNS, fill, fill / raw);
     std::printf("layout and first paint: %.1f ms\n", paint);
     std::printf("filter to every other row: %.1f ms\n", filter);
     std::printf("sort on a text column: %.1f ms\n", sort);

@@ -1,5 +1,6 @@
 // The program's entry.
 
+#include "app/uSports.h"
 #include "app/uStartUp.h"
 #include "core/DataModSGBD.h"
 #include "core/aPurgeDatabase.h"
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     setDialogService(&dialogs);
     // the rounds-mode default of athletics events lives in the rules layer
     installCompetitionParametreDefaults();
+    registerProgramSports();
 
     TQtStartUpShell shell;
     TAppDataModules modules;

@@ -5,6 +5,7 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uSchema.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 #include "platform/TSignalQuit.h"
 

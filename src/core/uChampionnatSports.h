@@ -29,6 +29,8 @@ enum eChampionnatSports {
     cs_Raquette_TennisTable_Equipe
 };
 
+constexpr int CHAMPIONNAT_KIND_COUNT = int(cs_Raquette_TennisTable_Equipe) + 1;
+
 inline bool isKindNatation(eChampionnatSports kind)
 {
     return kind == cs_Natation || kind == cs_NatationCriterium || kind == cs_NatationPromotionnel ||

@@ -9,6 +9,7 @@
 #include "core/uInterruptionPoints.h"
 #include "core/uMutexTools.h"
 #include "core/uSchema.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 #include "platform/TIniFile.h"
 

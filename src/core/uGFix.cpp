@@ -1,6 +1,7 @@
 #include "core/uGFix.h"
 
 #include "core/DataModSGBD.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 #include "platform/FbClient.h"
 

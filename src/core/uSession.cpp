@@ -60,6 +60,68 @@ bool isOnlyProdServeurs(const QString &code1, const QString &code2)
     return getServeurTexte(code1) == prod && getServeurTexte(code2) == prod;
 }
 
+// ---------------------------------------------------------------- folders
+
+namespace {
+
+QString subFolder(const QString &base)
+{
+    const QString sub = igSession.initialisation.bdd_path.trimmed();
+    if (sub.isEmpty())
+        return base;
+    return sub.endsWith(QLatin1Char('/')) ? base + sub : base + sub + QLatin1Char('/');
+}
+
+} // namespace
+
+QString GetCommonAppDataDirectoryBdd()
+{
+    return subFolder(GetCommonAppDataDirectory() + QStringLiteral("BDD/"));
+}
+
+QString GetCommonAppDataDirectoryLogs()
+{
+    const QString logs = subFolder(GetCommonAppDataDirectory() + QStringLiteral("Logs/"));
+    QDir().mkpath(logs);
+    return logs;
+}
+
+QString GetCommonAppDataDirectoryRessources()
+{
+    if (igSession.mode_developpement)
+        return GetSourceTreeDirectory() + QStringLiteral("Ressources/");
+    return GetCommonAppDataDirectory() + QStringLiteral("Ressources/");
+}
+
+QString GetCommonAppDataDirectoryReport()
+{
+    if (igSession.mode_developpement)
+        return GetSourceTreeDirectory() + QStringLiteral("Reports/");
+    return GetCommonAppDataDirectory() + QStringLiteral("Report/");
+}
+
+QString GetCommonAppDataDirectoryReportLogos()
+{
+    return GetCommonAppDataDirectoryReport() + QStringLiteral("Logos/");
+}
+
+QString GetCommonAppDataDirectoryReportLogosFor(const QString &structureNumec, int championnatId)
+{
+    return GetCommonAppDataDirectoryReportLogos() + structureNumec + QLatin1Char('_') + QString::number(championnatId);
+}
+
+QString GetCommonAppDataDirectoryReportLogosDossardsFor(const QString &structureNumec, int championnatId)
+{
+    return GetCommonAppDataDirectoryReportLogosFor(structureNumec, championnatId) + QStringLiteral("/dossards");
+}
+
+QString GetCommonAppDataDirectoryScriptUpdateDatabase()
+{
+    if (igSession.mode_developpement)
+        return GetSourceTreeDirectory() + QStringLiteral("Database/ScriptsDataBaseUpdate/");
+    return GetCommonAppDataDirectory() + QStringLiteral("Update/scripts/");
+}
+
 // ---------------------------------------------------------------- bdd.ini
 
 QString bddIniFileName()

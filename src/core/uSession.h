@@ -46,6 +46,20 @@ QString applySessionArguments(const QStringList &arguments);
 // Reads the workstation settings the session keeps (POSTE_SATELLITE).
 void InitSessionParameters();
 
+// ---- Folders that follow the session. Every path ends with "/".
+// "BDD/" and "Logs/" take the sub-folder of "bdd.ini" when it is set; in
+// development mode resources, report templates and upgrade scripts are read
+// from the source tree.
+QString GetCommonAppDataDirectoryBdd();
+QString GetCommonAppDataDirectoryLogs(); // made when missing
+QString GetCommonAppDataDirectoryRessources();
+QString GetCommonAppDataDirectoryReport();
+QString GetCommonAppDataDirectoryReportLogos();
+// The logos of one championship, and its bib logos (no final "/").
+QString GetCommonAppDataDirectoryReportLogosFor(const QString &structureNumec, int championnatId);
+QString GetCommonAppDataDirectoryReportLogosDossardsFor(const QString &structureNumec, int championnatId);
+QString GetCommonAppDataDirectoryScriptUpdateDatabase();
+
 // ---- Debug decorations: "[!" + text + "!]" in debug mode, empty otherwise.
 QString debugString(const QString &text);
 QString debugInt(int n);

@@ -3,7 +3,6 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
-#include "core/uSession.h"
 #include "core/uVersion.h"
 
 #include <QDir>
@@ -71,14 +70,6 @@ QString ensure(const QString &p)
     return p;
 }
 
-QString subFolder(const QString &base)
-{
-    const QString sub = igSession.initialisation.bdd_path.trimmed();
-    if (sub.isEmpty())
-        return base;
-    return withSlash(base + sub);
-}
-
 } // namespace
 
 QString GetCommonAppDataDirectory()
@@ -105,60 +96,14 @@ QString GetSourceTreeDirectory()
 #endif
 }
 
-QString GetCommonAppDataDirectoryBdd()
-{
-    return subFolder(GetCommonAppDataDirectory() + QStringLiteral("BDD/"));
-}
-
 QString GetCommonAppDataDirectoryBddIni()
 {
     return GetCommonAppDataDirectory() + QStringLiteral("BDD/");
 }
 
-QString GetCommonAppDataDirectoryLogs()
-{
-    return ensure(subFolder(GetCommonAppDataDirectory() + QStringLiteral("Logs/")));
-}
-
-QString GetCommonAppDataDirectoryRessources()
-{
-    if (igSession.mode_developpement)
-        return GetSourceTreeDirectory() + QStringLiteral("Ressources/");
-    return GetCommonAppDataDirectory() + QStringLiteral("Ressources/");
-}
-
-QString GetCommonAppDataDirectoryReport()
-{
-    if (igSession.mode_developpement)
-        return GetSourceTreeDirectory() + QStringLiteral("Reports/");
-    return GetCommonAppDataDirectory() + QStringLiteral("Report/");
-}
-
 QString GetCommonAppDataDirectoryTempFiles()
 {
     return ensure(GetCommonAppDataDirectory() + QStringLiteral("TempFiles/"));
-}
-
-QString GetCommonAppDataDirectoryReportLogos()
-{
-    return GetCommonAppDataDirectoryReport() + QStringLiteral("Logos/");
-}
-
-QString GetCommonAppDataDirectoryReportLogosFor(const QString &structureNumec, int championnatId)
-{
-    return GetCommonAppDataDirectoryReportLogos() + structureNumec + QLatin1Char('_') + QString::number(championnatId);
-}
-
-QString GetCommonAppDataDirectoryReportLogosDossardsFor(const QString &structureNumec, int championnatId)
-{
-    return GetCommonAppDataDirectoryReportLogosFor(structureNumec, championnatId) + QStringLiteral("/dossards");
-}
-
-QString GetCommonAppDataDirectoryScriptUpdateDatabase()
-{
-    if (igSession.mode_developpement)
-        return GetSourceTreeDirectory() + QStringLiteral("Database/ScriptsDataBaseUpdate/");
-    return GetCommonAppDataDirectory() + QStringLiteral("Update/scripts/");
 }
 
 QString GetCommonAppDataDirectoryUpdate()

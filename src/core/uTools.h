@@ -22,18 +22,12 @@ int TernaireIntEmpty(int value, int replacement);
 QString DelphiTrim(const QString &s);
 
 // ---- Folder tree. Every path ends with "/" unless said otherwise.
+// The folders that follow the session (the database sub-folder of "bdd.ini",
+// the source tree in development mode) are in core/uSession.h.
 QString GetCommonAppDataDirectory();
 QString GetCommonProgramFileDirectory();
-QString GetCommonAppDataDirectoryBdd();
 QString GetCommonAppDataDirectoryBddIni(); // always "BDD/", whatever the sub-folder
-QString GetCommonAppDataDirectoryLogs();
-QString GetCommonAppDataDirectoryRessources();
-QString GetCommonAppDataDirectoryReport();
 QString GetCommonAppDataDirectoryTempFiles();
-QString GetCommonAppDataDirectoryReportLogos();
-QString GetCommonAppDataDirectoryReportLogosFor(const QString &structureNumec, int championnatId);
-QString GetCommonAppDataDirectoryReportLogosDossardsFor(const QString &structureNumec, int championnatId);
-QString GetCommonAppDataDirectoryScriptUpdateDatabase();
 QString GetCommonAppDataDirectoryUpdate();
 QString GetCommonAppDataDirectoryFFNex();
 // The source tree used in development mode.

@@ -4,6 +4,8 @@
 #include "core/uConstantes.h"
 #include "model/uChampionnats.h"
 
+#include <memory>
+
 void TAssociation::assignedToNode(rAssociation &node) const
 {
     node.numec = data.numec;
@@ -22,13 +24,13 @@ QString TAssociations::loadSql()
 
 void TAssociations::loading(const TBusinessDataset &row)
 {
-    auto *item = new TAssociation;
+    auto item = std::make_unique<TAssociation>();
     item->data.numec = fieldStr(row, QStringLiteral("NUMEC_ASSOCIATION"), 30);
     item->data.nom = fieldStr(row, QStringLiteral("NOM"), 50);
     item->data.ville = fieldStr(row, QStringLiteral("VILLE"), 100);
     item->data.sigle = fieldStr(row, QStringLiteral("SIGLE"), 30);
     item->data.nb_eleves = fieldInt(row, QStringLiteral("NB_ELEVES"));
-    list.add(item);
+    list.add(std::move(item));
 }
 
 int TChampionnatAssociations::getTypeSousChampionnat(const QString &sAssosNumec) const
@@ -66,13 +68,13 @@ SqlParams TChampionnatAssociations::loadSqlParams()
 
 void TChampionnatAssociations::loading(const TBusinessDataset &row)
 {
-    auto *item = new TChampionnatAssociation;
+    auto item = std::make_unique<TChampionnatAssociation>();
     item->data.numec = fieldStr(row, QStringLiteral("NUMEC_ASSOCIATION"), 30);
     item->data.nom = fieldStr(row, QStringLiteral("NOM"), 50);
     item->data.ville = fieldStr(row, QStringLiteral("VILLE"), 100);
     item->data.sigle = fieldStr(row, QStringLiteral("SIGLE"), 30);
     item->data.type_sous_championnat = fieldInt(row, QStringLiteral("TYPE_SOUS_CHAMPIONNAT"));
-    list.add(item);
+    list.add(std::move(item));
 }
 
 rAssociation getAssociation(const QString &numec)

@@ -7,33 +7,62 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <typeinfo>
 
 int offset_log = 0;
 
 // ---------------------------------------------------------------- TBusinessObjectList
 
-TBusinessItem *TBusinessObjectList::extract(int i)
+void TBusinessObjectList::addOwned(std::unique_ptr<TBusinessItem> item)
 {
-    TBusinessItem *item = FItems.at(size_t(i));
-    FItems.erase(FItems.begin() + i);
-    return item;
+    if (!FOwnsObjects)
+        throw std::logic_error("an item given to a list that does not own its items");
+    FOwned.push_back(std::move(item));
 }
 
-void TBusinessObjectList::clear()
+void TBusinessObjectList::addRef(TBusinessItem *item)
 {
-    std::vector<TBusinessItem *> items;
-    items.swap(FItems);
     if (FOwnsObjects)
-        for (TBusinessItem *item : items)
-            delete item;
+        throw std::logic_error("an item lent to a list that owns its items");
+    FRefs.push_back(item);
+}
+
+std::unique_ptr<TBusinessItem> TBusinessObjectList::take(int i)
+{
+    if (!FOwnsObjects)
+        throw std::logic_error("an item taken from a list that does not own it");
+    std::unique_ptr<TBusinessItem> item = std::move(FOwned.at(size_t(i)));
+    FOwned.erase(FOwned.begin() + i);
+    return item;
 }
 
 void TBusinessObjectList::deleteAt(int i)
 {
-    TBusinessItem *item = extract(i);
-    if (FOwnsObjects)
-        delete item;
+    if (FOwnsObjects) {
+        // out of the list before it is freed: its destructor may read the list
+        std::unique_ptr<TBusinessItem> item = take(i);
+    } else {
+        static_cast<void>(FRefs.at(size_t(i))); // out of range throws, as for an owning list
+        FRefs.erase(FRefs.begin() + i);
+    }
+}
+
+void TBusinessObjectList::clear()
+{
+    // the list is empty before any item is freed
+    std::vector<std::unique_ptr<TBusinessItem>> owned;
+    owned.swap(FOwned);
+    FRefs.clear();
+}
+
+void TBusinessObjectList::setOwnsObjects(bool b)
+{
+    if (b == FOwnsObjects)
+        return;
+    if (!isEmpty())
+        throw std::logic_error("the ownership of a list changes only while it is empty");
+    FOwnsObjects = b;
 }
 
 // ---------------------------------------------------------------- TBusinessClass

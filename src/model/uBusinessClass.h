@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // ---- Shared records
@@ -45,29 +46,45 @@ public:
     virtual ~TBusinessItem() = default;
 };
 
-// The item list of a business list. Owns its items unless told otherwise.
+// The item list of a business list. An owning list (the default) holds its
+// items by std::unique_ptr and frees them with itself; a list that does not
+// own its items holds items that live in an owning list elsewhere. Which of
+// the two a list is can change only while it is empty.
 class TBusinessObjectList {
 public:
     TBusinessObjectList() = default;
-    ~TBusinessObjectList() { clear(); }
     TBusinessObjectList(const TBusinessObjectList &) = delete;
     TBusinessObjectList &operator=(const TBusinessObjectList &) = delete;
 
-    int count() const { return int(FItems.size()); }
-    bool isEmpty() const { return FItems.empty(); }
-    TBusinessItem *items(int i) const { return FItems.at(size_t(i)); }
-    template <class T> T *at(int i) const { return static_cast<T *>(FItems.at(size_t(i))); }
-    void add(TBusinessItem *item) { FItems.push_back(item); }
-    // Takes the item out of the list without freeing it.
-    TBusinessItem *extract(int i);
-    // Frees the items when the list owns them.
-    void clear();
+    int count() const { return int(FOwnsObjects ? FOwned.size() : FRefs.size()); }
+    bool isEmpty() const { return count() == 0; }
+    TBusinessItem *items(int i) const { return FOwnsObjects ? FOwned.at(size_t(i)).get() : FRefs.at(size_t(i)); }
+    template <class T> T *at(int i) const { return static_cast<T *>(items(i)); }
+
+    // An owning list takes the item and answers it.
+    template <class T> T *add(std::unique_ptr<T> item)
+    {
+        static_assert(std::is_base_of_v<TBusinessItem, T>);
+        T *p = item.get();
+        addOwned(std::move(item));
+        return p;
+    }
+    // A list that does not own its items holds one more.
+    void addRef(TBusinessItem *item);
+    // An owning list hands the item over and forgets it.
+    std::unique_ptr<TBusinessItem> take(int i);
+    // Forgets the item; an owning list frees it.
     void deleteAt(int i);
+    // Forgets every item; an owning list frees them.
+    void clear();
     bool ownsObjects() const { return FOwnsObjects; }
-    void setOwnsObjects(bool b) { FOwnsObjects = b; }
+    void setOwnsObjects(bool b);
 
 private:
-    std::vector<TBusinessItem *> FItems;
+    void addOwned(std::unique_ptr<TBusinessItem> item);
+
+    std::vector<std::unique_ptr<TBusinessItem>> FOwned; // an owning list's items
+    std::vector<TBusinessItem *> FRefs;                 // the items of a list that does not own them
     bool FOwnsObjects = true;
 };
 

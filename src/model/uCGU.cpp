@@ -1,10 +1,12 @@
 #include "model/uCGU.h"
 
+#include <memory>
+
 void TCguUtilisateurList::loading(const TBusinessDataset &row)
 {
-    auto *item = new TCguUtilisateur;
+    auto item = std::make_unique<TCguUtilisateur>();
     item->data.utilisateur = fieldStr(row, QStringLiteral("UTILISATEUR"), 200);
     item->data.version = fieldStr(row, QStringLiteral("VERSION_CGU"), 50);
     item->data.date_validation = fieldStr(row, QStringLiteral("DATE_HEURE_ACCEPTATION"), 20);
-    list.add(item);
+    list.add(std::move(item));
 }

@@ -1,5 +1,7 @@
 #include "model/uCategories.h"
 
+#include <memory>
+
 void TCategorie::copyRecord(const rCategorie &source, rCategorie &destination)
 {
     destination.id = source.id;
@@ -20,9 +22,9 @@ void TCategories::loading(const TBusinessDataset &row)
 {
     if (row.value(QStringLiteral("LIBELLE")).toString().toUpper().contains(QLatin1String("JUDO")))
         return;
-    auto *item = new TCategorie;
+    auto item = std::make_unique<TCategorie>();
     item->data.id = fieldInt(row, QStringLiteral("ID"));
     item->data.libelle = fieldStr(row, QStringLiteral("LIBELLE"), 50);
     item->data.libelle_long = fieldStr(row, QStringLiteral("LIBELLE_LONG"), 250);
-    list.add(item);
+    list.add(std::move(item));
 }

@@ -8,6 +8,8 @@
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 
+#include <memory>
+
 TChampionnat igCurrentChampionnat = [] {
     TChampionnat c;
     c.data.identifiant = EMPTY_INT_ID;
@@ -718,7 +720,7 @@ QString TChampionnats::loadSql()
 
 void TChampionnats::loading(const TBusinessDataset &row)
 {
-    auto *item = new TChampionnat;
+    auto item = std::make_unique<TChampionnat>();
     rChampionnat &d = item->data;
     d.identifiant = fieldInt(row, QStringLiteral("ID"));
     d.titre = fieldStr(row, QStringLiteral("LIBELLE"), 250);
@@ -735,7 +737,7 @@ void TChampionnats::loading(const TBusinessDataset &row)
     d.nb_competitions = fieldInt(row, QStringLiteral("NB_COMPETITIONS"));
     d.nb_inscrits = fieldInt(row, QStringLiteral("NB_INSCRITS"));
     d.date_heure_dernier_import = fieldDateTime(row, QStringLiteral("DATE_HEURE_DERNIER_IMPORT"));
-    list.add(item);
+    list.add(std::move(item));
 }
 
 // ---------------------------------------------------------------- start-up

@@ -5,6 +5,8 @@
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
 
+#include <memory>
+
 void TCompetition::assignedToRecord(rCompetition &destination) const
 {
     const recCompletelyPerformanceFilled kept = destination.is_completelyPerformancesFilled;
@@ -170,7 +172,7 @@ void TCompetitions::loading(const TBusinessDataset &row)
         return;
     }
 
-    auto *c = new TCompetition;
+    auto c = std::make_unique<TCompetition>();
     rCompetition &d = c->data;
     d.championnatIdentifiant = fieldInt(row, QStringLiteral("FK_CHAMPIONNATS_ID"));
     d.identifiant = nCompetition;
@@ -205,7 +207,7 @@ void TCompetitions::loading(const TBusinessDataset &row)
     d.groupes = nSport == igUtilisateur.data.sport_identifiants.cross ? QString() : groupesOf(nSport, nEpreuve);
     d.genres_lib = sGenre;
     d.is_relais = isCompetitionRelais(d.identifiant, d.libelle, d.groupes);
-    list.add(c);
+    list.add(std::move(c));
 }
 
 // ---------------------------------------------------------------- relays

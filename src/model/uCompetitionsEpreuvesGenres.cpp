@@ -1,6 +1,7 @@
 #include "model/uCompetitionsEpreuvesGenres.h"
 
 #include <QStringList>
+#include <memory>
 
 QString TCompetitionsEpreuvesGenres::getLibelle(int competition, int epreuve) const
 {
@@ -21,9 +22,9 @@ QString TCompetitionsEpreuvesGenres::loadSql()
 
 void TCompetitionsEpreuvesGenres::loading(const TBusinessDataset &row)
 {
-    auto *item = new TCompetitionEpreuveGenre;
+    auto item = std::make_unique<TCompetitionEpreuveGenre>();
     item->competition = fieldInt(row, QStringLiteral("FK_COMPETITIONS_ID"));
     item->epreuve = fieldInt(row, QStringLiteral("FK_EPREUVES_ID"));
     item->libelle = row.value(QStringLiteral("LIBELLE")).toString();
-    list.add(item);
+    list.add(std::move(item));
 }

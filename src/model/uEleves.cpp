@@ -204,7 +204,7 @@ bool TEleves::insertItem(const rEleve &record)
     // the list shows what the database holds: nothing is added when the write fails
     if (!insertItemBdd(*eleve))
         return false;
-    list.add(eleve.release());
+    list.add(std::move(eleve));
     return true;
 }
 
@@ -342,7 +342,7 @@ void TEleves::loading(const TBusinessDataset &row)
 {
     auto eleve = std::make_unique<TEleve>();
     readRecord(row, eleve->data, true);
-    list.add(eleve.release());
+    list.add(std::move(eleve));
 }
 
 void TEleves::load(TBusinessNodeSink *tree)

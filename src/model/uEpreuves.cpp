@@ -1,5 +1,7 @@
 #include "model/uEpreuves.h"
 
+#include <memory>
+
 TEpreuve *TEpreuves::getItem(int id) const
 {
     TEpreuve *found = nullptr;
@@ -11,10 +13,10 @@ TEpreuve *TEpreuves::getItem(int id) const
 
 void TEpreuves::loading(const TBusinessDataset &row)
 {
-    auto *item = new TEpreuve;
+    auto item = std::make_unique<TEpreuve>();
     item->data.identifiant = fieldInt(row, QStringLiteral("ID"));
     item->data.nom = fieldStr(row, QStringLiteral("NOM"), 250);
-    list.add(item);
+    list.add(std::move(item));
 }
 
 QString TEpreuvesGroupes::getLibelle(int sport, int epreuve) const
@@ -34,9 +36,9 @@ QString TEpreuvesGroupes::loadSql()
 
 void TEpreuvesGroupes::loading(const TBusinessDataset &row)
 {
-    auto *item = new TEpreuveGroupe;
+    auto item = std::make_unique<TEpreuveGroupe>();
     item->sport = fieldInt(row, QStringLiteral("FK_SPORTS_ID"));
     item->epreuve = fieldInt(row, QStringLiteral("FK_EPREUVES_ID"));
     item->libelle = row.value(QStringLiteral("GROUPE_NOM")).toString();
-    list.add(item);
+    list.add(std::move(item));
 }

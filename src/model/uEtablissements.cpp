@@ -1,5 +1,7 @@
 #include "model/uEtablissements.h"
 
+#include <memory>
+
 QString TEtablissements::loadSql()
 {
     return QStringLiteral(
@@ -9,11 +11,11 @@ QString TEtablissements::loadSql()
 
 void TEtablissements::loading(const TBusinessDataset &row)
 {
-    auto *item = new TEtablissement;
+    auto item = std::make_unique<TEtablissement>();
     item->data.numec = fieldStr(row, QStringLiteral("NUMEC_ETABLISSEMENT"), 50);
     item->data.nom = fieldStr(row, QStringLiteral("NOM"), 250);
     item->data.ville = fieldStr(row, QStringLiteral("VILLE"), 250);
     item->data.code_rne = fieldStr(row, QStringLiteral("CODE_RNE"), 50);
     item->data.nb_eleves = fieldInt(row, QStringLiteral("NB_ELEVES"));
-    list.add(item);
+    list.add(std::move(item));
 }

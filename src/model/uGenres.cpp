@@ -1,5 +1,7 @@
 #include "model/uGenres.h"
 
+#include <memory>
+
 TGenre *TGenres::getCategorie(int id) const
 {
     TGenre *found = nullptr;
@@ -11,9 +13,9 @@ TGenre *TGenres::getCategorie(int id) const
 
 void TGenres::loading(const TBusinessDataset &row)
 {
-    auto *item = new TGenre;
+    auto item = std::make_unique<TGenre>();
     item->data.id = fieldInt(row, QStringLiteral("ID"));
     item->data.libelle = fieldStr(row, QStringLiteral("LIBELLE"), 250);
     item->data.libelle_court = fieldStr(row, QStringLiteral("LIBELLE_COURT"), 50);
-    list.add(item);
+    list.add(std::move(item));
 }

@@ -1,9 +1,11 @@
 #include "model/uGroupes.h"
 
+#include <memory>
+
 void TGroupes::loading(const TBusinessDataset &row)
 {
-    auto *item = new TGroupe;
+    auto item = std::make_unique<TGroupe>();
     item->data.id = fieldInt(row, QStringLiteral("ID"));
     item->data.nom = fieldStr(row, QStringLiteral("NOM"), 250);
-    list.add(item);
+    list.add(std::move(item));
 }

@@ -1,5 +1,7 @@
 #include "model/uJournees.h"
 
+#include <memory>
+
 std::unique_ptr<TJournees> TJournees::createWithParams(const QString &sStructureNumec, int nCompetitionId,
                                                        int nEpreuveId)
 {
@@ -53,7 +55,7 @@ SqlParams TJournees::loadSqlParams()
 void TJournees::loading(const TBusinessDataset &row)
 {
     const auto has = [&row](const char *name) { return row.columnIndex(QLatin1String(name)) >= 0; };
-    auto *j = new TJournee;
+    auto j = std::make_unique<TJournee>();
     rJournee &d = j->data;
     d.numero = fieldInt(row, QStringLiteral("NUMERO"));
     d.date_debut = fieldDateTime(row, QStringLiteral("DATE_DEBUT"));
@@ -68,5 +70,5 @@ void TJournees::loading(const TBusinessDataset &row)
         d.localisation.code_postal = fieldStr(row, QStringLiteral("CODE_POSTAL"), 200);
         d.localisation.ville = fieldStr(row, QStringLiteral("VILLE"), 200);
     }
-    list.add(j);
+    list.add(std::move(j));
 }

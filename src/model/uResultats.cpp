@@ -4,6 +4,7 @@
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -239,14 +240,14 @@ SqlParams TResultats::loadSqlParams()
 
 void TResultats::loading(const TBusinessDataset &row)
 {
-    auto *item = new TResultat;
+    auto item = std::make_unique<TResultat>();
     item->data.structure_numec = fieldStr(row, QStringLiteral("STRUCTURE_NUMEC"), 250);
     item->data.eleve_numec = fieldStr(row, QStringLiteral("NUMEC_ELEVE"), 250);
     item->data.competition_id = fieldInt(row, QStringLiteral("COMPETITION_ID"));
     item->data.epreuve_id = fieldInt(row, QStringLiteral("EPREUVE_ID"));
     item->data.valeur_resultat = fieldStr(row, QStringLiteral("VALEUR_RESULTAT"), 250);
     item->data.type_resultat = fieldInt(row, QStringLiteral("TYPE_RESULTAT"));
-    list.add(item);
+    list.add(std::move(item));
 }
 
 // ---------------------------------------------------------------- lookups

@@ -1,5 +1,7 @@
 #include "model/uSports.h"
 
+#include <memory>
+
 void TSport::assignedToNode(rSport &node) const
 {
     node.identifiant = data.identifiant;
@@ -17,9 +19,9 @@ QString TSports::loadSql()
 
 void TSports::loading(const TBusinessDataset &row)
 {
-    auto *item = new TSport;
+    auto item = std::make_unique<TSport>();
     item->data.identifiant = fieldInt(row, QStringLiteral("ID"));
     item->data.nom = fieldStr(row, QStringLiteral("LIBELLE"), 50);
     item->data.nb_championnats = fieldInt(row, QStringLiteral("NB_CHAMPIONNATS"));
-    list.add(item);
+    list.add(std::move(item));
 }

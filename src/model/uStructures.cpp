@@ -2,6 +2,8 @@
 
 #include "core/uConstantes.h"
 
+#include <memory>
+
 QString TStructures::loadSql()
 {
     return QStringLiteral(
@@ -13,7 +15,7 @@ QString TStructures::loadSql()
 
 void TStructures::loading(const TBusinessDataset &row)
 {
-    auto *item = new TStructure;
+    auto item = std::make_unique<TStructure>();
     rStructure &d = item->data;
     d.numec = fieldStr(row, QStringLiteral("NUMEC_STRUCTURE"), 50);
     d.nom = fieldStr(row, QStringLiteral("NOM"), 250);
@@ -25,7 +27,7 @@ void TStructures::loading(const TBusinessDataset &row)
     d.date_heure_dernier_import_eleves = fieldDateTime(row, QStringLiteral("DHDI_ELEVES"));
     d.nb_championnats = fieldInt(row, QStringLiteral("NB_CHAMPIONNATS"));
     d.date_heure_dernier_import_championnats = fieldDateTime(row, QStringLiteral("DHDI_CHAMPIONNATS"));
-    list.add(item);
+    list.add(std::move(item));
 }
 
 rStructure getStructure(const QString &numec)

@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aCguUtilisateurs.h"
 #include "core/uDialogService.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 
 #include <QCheckBox>

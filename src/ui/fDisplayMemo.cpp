@@ -2,6 +2,7 @@
 
 #include "core/uDateTools.h"
 #include "core/uDialogService.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 
 #include <QDesktopServices>

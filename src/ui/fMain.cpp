@@ -43,6 +43,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 TFormMain *FormMain = nullptr;
 
 void refreshFormMain()
@@ -95,6 +100,47 @@ bool downloadUpdateFile(QWidget *owner, const QString &url)
     return form->DownloadUpdate();
 }
 
+// A shell entry with its arguments; "not available" while nobody registered it.
+template <class... Args, class... Values> void runEntry(const std::function<void(Args...)> &entry, Values... values)
+{
+    TShellWindows::run(entry ? std::function<void()>([entry, values...] { entry(values...); })
+                             : std::function<void()>());
+}
+
+void runShell(std::function<void()> TShellWindows::*entry)
+{
+    TShellWindows::run(shellWindows().*entry);
+}
+
+QString currentNumec()
+{
+    return igCurrentChampionnat.data.structure.numec;
+}
+
+int currentId()
+{
+    return igCurrentChampionnat.data.identifiant;
+}
+
+// The session flag and the status bar are left as they are: the workstation
+// starts as the central post next time.
+void setPosteCentralAtNextStart()
+{
+    try {
+        setParametre(PARAM_POSTE_SATELLITE, QStringLiteral("0"));
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("Basculersatelitteencentral1Click"), e);
+    }
+}
+
+void chargementSSL()
+{
+    if (QSslSocket::supportsSsl())
+        MessageDlg(QStringLiteral("SSL chargement succès !!!"), mtInformation, {mbOK});
+    else
+        MessageDlg(QStringLiteral("SSL en erreur : DLL non chargées !!!"), mtError, {mbOK});
+}
+
 } // namespace
 
 TFormMain::TFormMain(QWidget *parent) : TFormBase(parent)
@@ -108,6 +154,7 @@ TFormMain::TFormMain(QWidget *parent) : TFormBase(parent)
     layout->setSpacing(0);
 
     MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
     layout->setMenuBar(MainMenu);
 
     // ---- top band
@@ -117,15 +164,18 @@ TFormMain::TFormMain(QWidget *parent) : TFormBase(parent)
     auto *band = new QHBoxLayout(Panel1);
     band->setContentsMargins(8, 6, 8, 6);
     LabelSportLibelle = new QLabel(Panel1);
+    LabelSportLibelle->setObjectName(QStringLiteral("LabelSportLibelle"));
     LabelSportLibelle->setTextFormat(Qt::PlainText);
     LabelSportLibelle->setMinimumWidth(220);
     QFont bold = LabelSportLibelle->font();
     bold.setBold(true);
     LabelSportLibelle->setFont(bold);
     ImageSport = new QLabel(Panel1);
+    ImageSport->setObjectName(QStringLiteral("ImageSport"));
     ImageSport->setFixedSize(52, 52);
     ImageSport->setAlignment(Qt::AlignCenter);
     LabelChampionnatLibelle = new QLabel(Panel1);
+    LabelChampionnatLibelle->setObjectName(QStringLiteral("LabelChampionnatLibelle"));
     LabelChampionnatLibelle->setTextFormat(Qt::PlainText);
     LabelChampionnatLibelle->setWordWrap(true);
     QFont title = LabelChampionnatLibelle->font();
@@ -133,11 +183,13 @@ TFormMain::TFormMain(QWidget *parent) : TFormBase(parent)
     title.setPointSizeF(title.pointSizeF() * 1.4);
     LabelChampionnatLibelle->setFont(title);
     ImagePP = new QLabel(Panel1);
+    ImagePP->setObjectName(QStringLiteral("ImagePP"));
     ImagePP->setPixmap(imageProgrammePrevisionnel());
     ImagePP->setAlignment(Qt::AlignCenter);
     ImagePP->setToolTip(QStringLiteral("Programme prévisionnel..."));
     ImagePP->setCursor(Qt::PointingHandCursor);
     LabelQuickParticipantsEquipes = new QLabel(Panel1);
+    LabelQuickParticipantsEquipes->setObjectName(QStringLiteral("LabelQuickParticipantsEquipes"));
     LabelQuickParticipantsEquipes->setAlignment(Qt::AlignCenter);
     LabelQuickParticipantsEquipes->setMinimumWidth(170);
     band->addWidget(LabelSportLibelle);
@@ -158,6 +210,7 @@ TFormMain::TFormMain(QWidget *parent) : TFormBase(parent)
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background-color: white; border: 1px solid white; }"));
     auto *shape = new QVBoxLayout(Shape1);
     ImageLogo = new QLabel(Shape1);
+    ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
     ImageLogo->setPixmap(imageLogo());
     ImageLogo->setAlignment(Qt::AlignCenter);
     shape->addWidget(ImageLogo);
@@ -166,6 +219,7 @@ TFormMain::TFormMain(QWidget *parent) : TFormBase(parent)
 
     // ---- status bar
     StatusBar1 = new TStatusBar(5, this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setStyleSheet(QStringLiteral("TStatusBar { background-color: rgb(0, 74, 127); }"
                                              " QLabel { color: white; border: 1px solid rgb(0, 114, 198); }"));
     const int designed[] = {250, 400, 50, 50, 50};
@@ -175,11 +229,11 @@ TFormMain::TFormMain(QWidget *parent) : TFormBase(parent)
     layout->addWidget(StatusBar1);
 
     TimerDate = new QTimer(this);
+    TimerDate->setObjectName(QStringLiteral("TimerDate"));
     TimerDate->setInterval(1000);
     connect(TimerDate, &QTimer::timeout, this, [this] { TimerDateTimer(); });
 
     buildMenus();
-    bindCommands();
 
     for (QWidget *w : {static_cast<QWidget *>(LabelSportLibelle), static_cast<QWidget *>(ImageSport),
                        static_cast<QWidget *>(LabelChampionnatLibelle), static_cast<QWidget *>(ImagePP),
@@ -195,192 +249,269 @@ TFormMain::~TFormMain()
         FormMain = nullptr;
 }
 
-QAction *TFormMain::addItem(QMenu *menu, const QString &caption, const char *name)
+// ---------------------------------------------------------------- menu table
+
+std::span<const TFormMain::TMenuEntry> TFormMain::menuTable()
 {
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
+    using F = TFormMain;
+    static const TMenuEntry table[] = {
+        {me_Menu, "MenuFichiers", QStringLiteral("Fichiers")},
+        {me_Item, "MnuConnexion", QStringLiteral("Connexion..."), needsCentralMainInstance,
+         [](F &f) { f.MnuConnexionClick(); }},
+        {me_Item, "Voirleprofilutilisateur1", QStringLiteral("Voir le profil utilisateur..."), needsUser,
+         [](F &) { TFormUtilisateur::display(); }},
+        {me_Separator},
+        {me_Item, "Gestiondesstructures1", QStringLiteral("Sélection d'un championnat..."), nullptr,
+         [](F &f) { f.GestiondesstructuresClick(); }},
+        {me_Separator},
+        {me_Menu, "Referentiel1", QStringLiteral("Données")},
+        {me_Item, "Associations1", QStringLiteral("Associations..."), nullptr,
+         [](F &) { runShell(&TShellWindows::associations); }},
+        {me_Item, "Voirlalistedescatgories1", QStringLiteral("Catégories..."), nullptr,
+         [](F &) { runShell(&TShellWindows::categories); }},
+        {me_Item, "Voirlalistedeslves1", QStringLiteral("Elèves..."), needsStructure,
+         [](F &) { runEntry(shellWindows().elevesListe, currentNumec()); }, Qt::CTRL | Qt::Key_E},
+        {me_Item, "Voirlalistedespreuves1", QStringLiteral("Epreuves..."), nullptr,
+         [](F &) { runShell(&TShellWindows::epreuves); }},
+        {me_Item, "MnuEtablissement", QStringLiteral("Etablissements..."), nullptr,
+         [](F &) { runShell(&TShellWindows::etablissements); }},
+        {me_Item, "Genres1", QStringLiteral("Genres..."), nullptr, [](F &) { runShell(&TShellWindows::genres); }},
+        {me_Item, "Groupes1", QStringLiteral("Groupes..."), nullptr, [](F &) { runShell(&TShellWindows::groupes); }},
+        {me_Item, "Voirlalistedessports1", QStringLiteral("Sports..."), nullptr,
+         [](F &f) {
+             TEnableAgain again{&f};
+             runShell(&TShellWindows::sports);
+         },
+         Qt::CTRL | Qt::Key_S},
+        {me_Separator, "N2", {}, nullptr, nullptr, {}, false, true},
+        {me_Item, "MnuNewEleve", QStringLiteral("Nouvelle fiche élève..."), needsStructureForNewEleve,
+         [](F &) { runEntry(shellWindows().nouvelEleve, currentNumec()); }},
+        {me_End},
+        {me_Separator},
+        {me_Menu, "Basededonnes1", QStringLiteral("Base de données")},
+        {me_Item, "ImportExportConsolidation1", QStringLiteral("Import/Export/Consolidation..."),
+         needsMainInstanceForImport, [](F &) { runShell(&TShellWindows::importExportConsolidation); }},
+        {me_Item, "MnuCopieCollerBaseDeDonnees", QStringLiteral("Copier-Coller la base de données..."), nullptr,
+         [](F &) { TFormCopieCollerBdd::display(); }},
+        {me_End},
+        {me_End},
+
+        {me_Menu, "MenuChampionnats", QStringLiteral("Championnats")},
+        {me_Item, "MnuChanmpionnatConfig", QStringLiteral("Configurer le championnat..."), needsChampionnat,
+         [](F &) { sportDispatch().run(currentKind(), cc_Configuration); }},
+        {me_Item, "MnuJeuneOfficiel", QStringLiteral("Jeunes Officiels..."), nullptr,
+         [](F &) { sportDispatch().run(currentKind(), cc_JeunesOfficiels); }},
+        {me_Item, "MnuProgrammePrevisionnel", QStringLiteral("Programme prévisionnel..."), nullptr,
+         [](F &f) { f.MnuProgrammePrevisionnelClick(); }},
+        {me_Separator},
+        {me_Item, "Listedescomptitions1", QStringLiteral("Liste des compétitions du championnat..."), needsChampionnat,
+         [](F &) { runEntry(shellWindows().competitions, currentNumec(), currentId()); }},
+        {me_Item, "Enregistrerlesparticipants1", QStringLiteral("Liste des participants du championnat..."),
+         needsChampionnat, [](F &) { runShell(&TShellWindows::participants); }},
+        {me_Item, "MnuListeAssosicationsSportives", QStringLiteral("Liste des associations sportives..."),
+         needsChampionnat,
+         [](F &) { runEntry(shellWindows().listeAssociationsSportives, currentNumec(), currentId()); }},
+        {me_Item, "MnuListedesEquipes", QStringLiteral("Liste des équipes..."), needsChampionnat,
+         [](F &f) { f.MnuListedesEquipesClick(); }},
+        {me_Separator},
+        {me_Item, "MnuFeuillesIndividuels", QStringLiteral("Feuilles individuels..."), needsChampionnat,
+         [](F &) { sportDispatch().run(currentKind(), cc_Feuilles); }},
+        {me_Item, "MnuSaisieDesResultats", QStringLiteral("Saisie des performances..."), needsChampionnat,
+         [](F &) { sportDispatch().run(currentKind(), cc_Saisie); }},
+        {me_Item, "MnuEditionResultats", QStringLiteral("Edition des résultats..."), needsChampionnat,
+         [](F &f) { f.MnuEditionResultatsClick(); }},
+        {me_Separator},
+        {me_Item, "MnuEnvoyerLesResultats", QStringLiteral("Envoyer les résultats sur Tessor..."),
+         needsUserThenChampionnat, [](F &f) { f.MnuEnvoyerLesResultatsClick(); }},
+        {me_Separator},
+        {me_Menu, "Presse1", QStringLiteral("Presse")},
+        {me_Item, "MnuPresseConfig", QStringLiteral("Configuration..."), nullptr,
+         [](F &) { runShell(&TShellWindows::presseConfiguration); }},
+        {me_Item, "MnuPresseImpression", QStringLiteral("Impression..."), nullptr,
+         [](F &) { runEntry(shellWindows().presse, true); }},
+        {me_Item, "MnuPresseExport", QStringLiteral("Export..."), nullptr,
+         [](F &) { runEntry(shellWindows().presse, false); }},
+        {me_End},
+        {me_Separator},
+        {me_Item, "MnuPoulesDispatches", QStringLiteral("Gestion des poules..."), nullptr,
+         [](F &) { sportDispatch().run(currentKind(), cc_GestionPoules); }},
+        {me_Item, "MnuPoulesRencontres", QStringLiteral("Saisie des rencontres des poules...")},
+        {me_Item, "MnuTableauxDispatches", QStringLiteral("Gestions des tableaux...")},
+        {me_Item, "MnuTableauxRencontres", QStringLiteral("Saisie des rencontres des tableaux...")},
+        {me_End},
+
+        {me_Menu, "MenuOutils", QStringLiteral("Outils"), nullptr, nullptr, {}, true},
+        {me_Item, "MnuEditionsCotations", QStringLiteral("Editions des cotations..."), nullptr,
+         [](F &) { runShell(&TShellWindows::editionCotations); }},
+        {me_Item, "Impressiondecotations1", QStringLiteral("Impression de cotations..."), nullptr,
+         [](F &) { runShell(&TShellWindows::impressionCotations); }},
+        {me_Separator},
+        {me_Item, "Calculdesaffectations1", QStringLiteral("Calcul des affectations..."), nullptr,
+         [](F &) { sportDispatch().run(currentKind(), cc_CalculAffectations); }},
+        {me_Separator},
+        {me_Item, "MnuImportMinimasRecords", QStringLiteral("Import des minimas et records..."), nullptr,
+         [](F &) { runShell(&TShellWindows::importMinimasRecords); }},
+        {me_End},
+
+        {me_Menu, "MenuAPropos", QStringLiteral("A propos")},
+        {me_Item, "Nouveautsdelaversion1", QStringLiteral("Nouveautés de la version..."), nullptr,
+         [](F &) { TFormSuiviVersion::display(); }},
+        {me_Item, "Misejour1", QStringLiteral("Vérifier les mises à jour du logiciel..."), nullptr,
+         [](F &f) { f.VerificationMiseAJour(false); }},
+        {me_Separator},
+        {me_Item,
+         "MnuCleanDatabase",
+         QStringLiteral("Informations sur la base de données..."),
+         nullptr,
+         [](F &f) {
+             TFormDatabase::display();
+             f.adaptStatusBarPanelsAndMenus();
+         },
+         {},
+         true},
+        {me_Item, "MnuBddVierge", QStringLiteral("Mettre en place une base de données vierge..."), nullptr,
+         [](F &f) { f.MnuBddViergeClick(); }},
+        {me_Menu, "MnuModeDebug", QStringLiteral("Mode debug"), nullptr, nullptr, {}, true},
+        {me_Item, "FenetredeLogs1", QStringLiteral("Afficher la fenetre de chargements..."), nullptr,
+         [](F &) {
+             TFormDebugLog *log = createFormDebugLog();
+             log->show();
+             log->move(0, 0);
+         }},
+        {me_Item, "AfficherlafenetredeLogs1", QStringLiteral("Afficher la fenetre de Logs..."), nullptr,
+         [](F &) { TFormListBaseTools1::display(); }},
+        {me_Item, "Parametres1", QStringLiteral("Parametres..."), nullptr, [](F &) { TFormParametres::display(); }},
+        {me_Item, "MnuFileBddConfig", QStringLiteral("Fichier de configuration de la base de données..."), nullptr,
+         [](F &) { shellOpenUrl(QUrl::fromLocalFile(bddIniFileName())); }},
+        {me_Separator},
+        {me_Item, "Basculersatelitteencentral1", QStringLiteral("Basculer satelitte en central"), nullptr,
+         [](F &) { setPosteCentralAtNextStart(); }},
+        {me_Separator},
+        {me_Item, "esterunecran1", QStringLiteral("Tester un écran...")},
+        {me_Menu, "BasculerlabaseenTEST1", QStringLiteral("Basculer la base en....")},
+        {me_Item, "EST1", QStringLiteral("TEST"), nullptr,
+         [](F &) { setApplicationParametre(APP_SERVEUR_TESSOR, QStringLiteral("ts_test")); }},
+        {me_Item, "DEV1", QStringLiteral("DEV"), nullptr,
+         [](F &) { setApplicationParametre(APP_SERVEUR_TESSOR, QStringLiteral("ts_dev")); }},
+        {me_End},
+        {me_Item, "ChargementSSL1", QStringLiteral("Chargement SSL..."), nullptr, [](F &) { chargementSSL(); }},
+        {me_End},
+        {me_Separator},
+        {me_Item, "Versiondulogiciel1", QStringLiteral("A propos de Arenov..."), nullptr,
+         [](F &) { TFormAPropos::display(); }},
+        {me_Item, "MnuListeDesValidationsCGU", QStringLiteral("Liste des validations CGU..."), nullptr,
+         [](F &) { TFormCGUContent::display(); }},
+        {me_End},
+    };
+    return table;
 }
 
 void TFormMain::buildMenus()
 {
-    // ---- "Fichiers"
-    MenuFichiers = MainMenu->addMenu(QStringLiteral("Fichiers"));
-    MnuConnexion = addItem(MenuFichiers, QStringLiteral("Connexion..."), "MnuConnexion");
-    Voirleprofilutilisateur1 =
-        addItem(MenuFichiers, QStringLiteral("Voir le profil utilisateur..."), "Voirleprofilutilisateur1");
-    MenuFichiers->addSeparator();
-    Gestiondesstructures1 =
-        addItem(MenuFichiers, QStringLiteral("Sélection d'un championnat..."), "Gestiondesstructures1");
-    MenuFichiers->addSeparator();
-    Referentiel1 = MenuFichiers->addMenu(QStringLiteral("Données"));
-    Associations1 = addItem(Referentiel1, QStringLiteral("Associations..."), "Associations1");
-    Voirlalistedescatgories1 = addItem(Referentiel1, QStringLiteral("Catégories..."), "Voirlalistedescatgories1");
-    Voirlalistedeslves1 = addItem(Referentiel1, QStringLiteral("Elèves..."), "Voirlalistedeslves1");
-    Voirlalistedeslves1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    Voirlalistedespreuves1 = addItem(Referentiel1, QStringLiteral("Epreuves..."), "Voirlalistedespreuves1");
-    MnuEtablissement = addItem(Referentiel1, QStringLiteral("Etablissements..."), "MnuEtablissement");
-    Genres1 = addItem(Referentiel1, QStringLiteral("Genres..."), "Genres1");
-    Groupes1 = addItem(Referentiel1, QStringLiteral("Groupes..."), "Groupes1");
-    Voirlalistedessports1 = addItem(Referentiel1, QStringLiteral("Sports..."), "Voirlalistedessports1");
-    Voirlalistedessports1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    N2 = Referentiel1->addSeparator();
-    N2->setVisible(false);
-    MnuNewEleve = addItem(Referentiel1, QStringLiteral("Nouvelle fiche élève..."), "MnuNewEleve");
-    MenuFichiers->addSeparator();
-    Basededonnes1 = MenuFichiers->addMenu(QStringLiteral("Base de données"));
-    ImportExportConsolidation1 =
-        addItem(Basededonnes1, QStringLiteral("Import/Export/Consolidation..."), "ImportExportConsolidation1");
-    MnuCopieCollerBaseDeDonnees =
-        addItem(Basededonnes1, QStringLiteral("Copier-Coller la base de données..."), "MnuCopieCollerBaseDeDonnees");
-
-    // ---- "Championnats"
-    MenuChampionnats = MainMenu->addMenu(QStringLiteral("Championnats"));
-    MnuChanmpionnatConfig =
-        addItem(MenuChampionnats, QStringLiteral("Configurer le championnat..."), "MnuChanmpionnatConfig");
-    MnuJeuneOfficiel = addItem(MenuChampionnats, QStringLiteral("Jeunes Officiels..."), "MnuJeuneOfficiel");
-    MnuProgrammePrevisionnel =
-        addItem(MenuChampionnats, QStringLiteral("Programme prévisionnel..."), "MnuProgrammePrevisionnel");
-    MenuChampionnats->addSeparator();
-    Listedescomptitions1 =
-        addItem(MenuChampionnats, QStringLiteral("Liste des compétitions du championnat..."), "Listedescomptitions1");
-    Enregistrerlesparticipants1 = addItem(MenuChampionnats, QStringLiteral("Liste des participants du championnat..."),
-                                          "Enregistrerlesparticipants1");
-    MnuListeAssosicationsSportives = addItem(MenuChampionnats, QStringLiteral("Liste des associations sportives..."),
-                                             "MnuListeAssosicationsSportives");
-    MnuListedesEquipes = addItem(MenuChampionnats, QStringLiteral("Liste des équipes..."), "MnuListedesEquipes");
-    MenuChampionnats->addSeparator();
-    MnuFeuillesIndividuels =
-        addItem(MenuChampionnats, QStringLiteral("Feuilles individuels..."), "MnuFeuillesIndividuels");
-    MnuSaisieDesResultats =
-        addItem(MenuChampionnats, QStringLiteral("Saisie des performances..."), "MnuSaisieDesResultats");
-    MnuEditionResultats = addItem(MenuChampionnats, QStringLiteral("Edition des résultats..."), "MnuEditionResultats");
-    MenuChampionnats->addSeparator();
-    MnuEnvoyerLesResultats =
-        addItem(MenuChampionnats, QStringLiteral("Envoyer les résultats sur Tessor..."), "MnuEnvoyerLesResultats");
-    MenuChampionnats->addSeparator();
-    Presse1 = MenuChampionnats->addMenu(QStringLiteral("Presse"));
-    MnuPresseConfig = addItem(Presse1, QStringLiteral("Configuration..."), "MnuPresseConfig");
-    MnuPresseImpression = addItem(Presse1, QStringLiteral("Impression..."), "MnuPresseImpression");
-    MnuPresseExport = addItem(Presse1, QStringLiteral("Export..."), "MnuPresseExport");
-    MenuChampionnats->addSeparator();
-    MnuPoulesDispatches = addItem(MenuChampionnats, QStringLiteral("Gestion des poules..."), "MnuPoulesDispatches");
-    MnuPoulesRencontres =
-        addItem(MenuChampionnats, QStringLiteral("Saisie des rencontres des poules..."), "MnuPoulesRencontres");
-    MnuTableauxDispatches =
-        addItem(MenuChampionnats, QStringLiteral("Gestions des tableaux..."), "MnuTableauxDispatches");
-    MnuTableauxRencontres =
-        addItem(MenuChampionnats, QStringLiteral("Saisie des rencontres des tableaux..."), "MnuTableauxRencontres");
-
-    // ---- "Outils"
-    MenuOutils = MainMenu->addMenu(QStringLiteral("Outils"));
-    MenuOutils->menuAction()->setObjectName(QStringLiteral("MenuOutils"));
-    MnuEditionsCotations = addItem(MenuOutils, QStringLiteral("Editions des cotations..."), "MnuEditionsCotations");
-    Impressiondecotations1 =
-        addItem(MenuOutils, QStringLiteral("Impression de cotations..."), "Impressiondecotations1");
-    MenuOutils->addSeparator();
-    Calculdesaffectations1 =
-        addItem(MenuOutils, QStringLiteral("Calcul des affectations..."), "Calculdesaffectations1");
-    MenuOutils->addSeparator();
-    MnuImportMinimasRecords =
-        addItem(MenuOutils, QStringLiteral("Import des minimas et records..."), "MnuImportMinimasRecords");
-
-    // ---- "A propos"
-    MenuAPropos = MainMenu->addMenu(QStringLiteral("A propos"));
-    Nouveautsdelaversion1 =
-        addItem(MenuAPropos, QStringLiteral("Nouveautés de la version..."), "Nouveautsdelaversion1");
-    Misejour1 = addItem(MenuAPropos, QStringLiteral("Vérifier les mises à jour du logiciel..."), "Misejour1");
-    MenuAPropos->addSeparator();
-    MnuCleanDatabase =
-        addItem(MenuAPropos, QStringLiteral("Informations sur la base de données..."), "MnuCleanDatabase");
-    MnuBddVierge =
-        addItem(MenuAPropos, QStringLiteral("Mettre en place une base de données vierge..."), "MnuBddVierge");
-    MnuModeDebug = MenuAPropos->addMenu(QStringLiteral("Mode debug"));
-    MnuModeDebug->menuAction()->setObjectName(QStringLiteral("MnuModeDebug"));
-    FenetredeLogs1 = addItem(MnuModeDebug, QStringLiteral("Afficher la fenetre de chargements..."), "FenetredeLogs1");
-    AfficherlafenetredeLogs1 =
-        addItem(MnuModeDebug, QStringLiteral("Afficher la fenetre de Logs..."), "AfficherlafenetredeLogs1");
-    Parametres1 = addItem(MnuModeDebug, QStringLiteral("Parametres..."), "Parametres1");
-    MnuFileBddConfig =
-        addItem(MnuModeDebug, QStringLiteral("Fichier de configuration de la base de données..."), "MnuFileBddConfig");
-    MnuModeDebug->addSeparator();
-    Basculersatelitteencentral1 =
-        addItem(MnuModeDebug, QStringLiteral("Basculer satelitte en central"), "Basculersatelitteencentral1");
-    MnuModeDebug->addSeparator();
-    esterunecran1 = addItem(MnuModeDebug, QStringLiteral("Tester un écran..."), "esterunecran1");
-    BasculerlabaseenTEST1 = MnuModeDebug->addMenu(QStringLiteral("Basculer la base en...."));
-    EST1 = addItem(BasculerlabaseenTEST1, QStringLiteral("TEST"), "EST1");
-    DEV1 = addItem(BasculerlabaseenTEST1, QStringLiteral("DEV"), "DEV1");
-    ChargementSSL1 = addItem(MnuModeDebug, QStringLiteral("Chargement SSL..."), "ChargementSSL1");
-    MenuAPropos->addSeparator();
-    Versiondulogiciel1 = addItem(MenuAPropos, QStringLiteral("A propos de Arenov..."), "Versiondulogiciel1");
-    MnuListeDesValidationsCGU =
-        addItem(MenuAPropos, QStringLiteral("Liste des validations CGU..."), "MnuListeDesValidationsCGU");
+    std::vector<QMenu *> open; // the menus being filled, innermost last
+    for (const TMenuEntry &e : menuTable()) {
+        QAction *a = nullptr;
+        switch (e.kind) {
+        case me_Menu: {
+            QMenu *m = open.empty() ? MainMenu->addMenu(e.caption) : open.back()->addMenu(e.caption);
+            m->setObjectName(QString::fromLatin1(e.name));
+            a = m->menuAction();
+            open.push_back(m);
+            break;
+        }
+        case me_End:
+            open.pop_back();
+            break;
+        case me_Separator:
+            a = open.back()->addSeparator();
+            break;
+        case me_Item: {
+            a = open.back()->addAction(e.caption);
+            const TMenuEntry *entry = &e; // the table lives as long as the program
+            connect(a, &QAction::triggered, this, [this, entry] {
+                if (entry->guard && !entry->guard(*this))
+                    return;
+                if (entry->handler)
+                    entry->handler(*this);
+            });
+            if (e.shortcut != QKeyCombination())
+                a->setShortcut(QKeySequence(e.shortcut));
+            break;
+        }
+        }
+        if (a && e.name) {
+            a->setObjectName(QString::fromLatin1(e.name));
+            FItems.insert(e.name, a);
+        }
+        if (a && e.hidden)
+            a->setVisible(false);
+    }
+    Q_ASSERT(open.empty());
 }
 
-void TFormMain::bindCommands()
+QAction *TFormMain::item(const char *name) const
 {
-    auto on = [this](QAction *a, auto handler) { connect(a, &QAction::triggered, this, handler); };
-    auto hook = [on](QAction *a, std::function<void()> TShellWindows::*entry) {
-        on(a, [entry] { TShellWindows::run(shellWindows().*entry); });
-    };
+    QAction *a = FItems.value(QByteArray(name));
+    if (!a)
+        throw std::logic_error(std::string("main menu: no item ") + name);
+    return a;
+}
 
-    on(MnuConnexion, [this] { MnuConnexionClick(); });
-    on(Voirleprofilutilisateur1, [this] { VoirleprofilutilisateurClick(); });
-    on(Gestiondesstructures1, [this] { GestiondesstructuresClick(); });
-    hook(Associations1, &TShellWindows::associations);
-    hook(Voirlalistedescatgories1, &TShellWindows::categories);
-    on(Voirlalistedeslves1, [this] { VoirlalistedeslvesClick(); });
-    hook(Voirlalistedespreuves1, &TShellWindows::epreuves);
-    hook(MnuEtablissement, &TShellWindows::etablissements);
-    hook(Genres1, &TShellWindows::genres);
-    hook(Groupes1, &TShellWindows::groupes);
-    on(Voirlalistedessports1, [this] { VoirlalistedessportsClick(); });
-    on(MnuNewEleve, [this] { MnuNewEleveClick(); });
-    on(ImportExportConsolidation1, [this] { ImportExportConsolidationClick(); });
-    on(MnuCopieCollerBaseDeDonnees, [] { TFormCopieCollerBdd::display(); });
+// ---------------------------------------------------------------- guards
 
-    on(MnuChanmpionnatConfig, [this] { MnuChanmpionnatConfigClick(); });
-    on(MnuJeuneOfficiel, [this] { MnuJeuneOfficielClick(); });
-    on(MnuProgrammePrevisionnel, [this] { MnuProgrammePrevisionnelClick(); });
-    on(Listedescomptitions1, [this] { ListedescomptitionsClick(); });
-    on(Enregistrerlesparticipants1, [this] { EnregistrerlesparticipantsClick(); });
-    on(MnuListeAssosicationsSportives, [this] { MnuListeAssosicationsSportivesClick(); });
-    on(MnuListedesEquipes, [this] { MnuListedesEquipesClick(); });
-    on(MnuFeuillesIndividuels, [this] { MnuFeuillesIndividuelsClick(); });
-    on(MnuSaisieDesResultats, [this] { MnuSaisieDesResultatsClick(); });
-    on(MnuEditionResultats, [this] { MnuEditionResultatsClick(); });
-    on(MnuEnvoyerLesResultats, [this] { MnuEnvoyerLesResultatsClick(); });
-    hook(MnuPresseConfig, &TShellWindows::presseConfiguration);
-    on(MnuPresseImpression, [] {
-        TShellWindows::run(shellWindows().presse ? std::function<void()>([] { shellWindows().presse(true); })
-                                                 : std::function<void()>());
-    });
-    on(MnuPresseExport, [] {
-        TShellWindows::run(shellWindows().presse ? std::function<void()>([] { shellWindows().presse(false); })
-                                                 : std::function<void()>());
-    });
-    on(MnuPoulesDispatches, [this] { MnuPoulesDispatchesClick(); });
+bool TFormMain::needsChampionnat(TFormMain &f)
+{
+    return f.correctChampionnatConfig();
+}
 
-    hook(MnuEditionsCotations, &TShellWindows::editionCotations);
-    hook(Impressiondecotations1, &TShellWindows::impressionCotations);
-    on(Calculdesaffectations1, [this] { CalculdesaffectationsClick(); });
-    hook(MnuImportMinimasRecords, &TShellWindows::importMinimasRecords);
+bool TFormMain::needsCentralMainInstance(TFormMain &)
+{
+    if (igSession.poste_satellite) {
+        MessageDlg(QStringLiteral("Connexion impossible depuis un poste satellite !"), mtWarning, {mbOK});
+        return false;
+    }
+    return mutexHaveAccess(maa_Connexion);
+}
 
-    on(Nouveautsdelaversion1, [] { TFormSuiviVersion::display(); });
-    on(Misejour1, [this] { VerificationMiseAJour(false); });
-    on(MnuCleanDatabase, [this] { MnuCleanDatabaseClick(); });
-    on(MnuBddVierge, [this] { MnuBddViergeClick(); });
-    on(FenetredeLogs1, [this] { FenetredeLogsClick(); });
-    on(AfficherlafenetredeLogs1, [] { TFormListBaseTools1::display(); });
-    on(Parametres1, [] { TFormParametres::display(); });
-    on(MnuFileBddConfig, [this] { MnuFileBddConfigClick(); });
-    on(Basculersatelitteencentral1, [this] { BasculersatelitteencentralClick(); });
-    on(EST1, [] { setApplicationParametre(APP_SERVEUR_TESSOR, QStringLiteral("ts_test")); });
-    on(DEV1, [] { setApplicationParametre(APP_SERVEUR_TESSOR, QStringLiteral("ts_dev")); });
-    on(ChargementSSL1, [this] { ChargementSSLClick(); });
-    on(Versiondulogiciel1, [] { TFormAPropos::display(); });
-    on(MnuListeDesValidationsCGU, [] { TFormCGUContent::display(); });
+bool TFormMain::needsMainInstanceForImport(TFormMain &)
+{
+    return mutexHaveAccess(maa_Import);
+}
+
+bool TFormMain::needsUser(TFormMain &)
+{
+    if (igUtilisateur.userIsConnected(false))
+        return true;
+    MessageDlg(QStringLiteral("Aucun utilisateur n'est connecté !"), mtWarning, {mbOK});
+    return false;
+}
+
+bool TFormMain::needsStructure(TFormMain &)
+{
+    if (!isEmptyValue(igCurrentChampionnat.data.structure.numec))
+        return true;
+    MessageDlg(QStringLiteral("Pour afficher la liste des élèves, vous devez sélectionner une structure\r\n"
+                              "par le menu \"sélection d'un championnat\" !"),
+               mtWarning, {mbOK});
+    return false;
+}
+
+bool TFormMain::needsStructureForNewEleve(TFormMain &)
+{
+    if (igCurrentChampionnat.data.identifiant != EMPTY_INT_ID)
+        return true;
+    MessageDlg(QStringLiteral("Vous devez sélectionner une structure pour créer un élève !"), mtWarning, {mbOK});
+    return false;
+}
+
+bool TFormMain::needsUserThenChampionnat(TFormMain &f)
+{
+    if (!igUtilisateur.userIsConnected(false)) {
+        MessageDlg(QStringLiteral("Un utilisateur doit être connecté pour utiliser cette fonctionnalité !"), mtWarning,
+                   {mbOK});
+        return false;
+    }
+    return f.correctChampionnatConfig();
 }
 
 // ---------------------------------------------------------------- creation and refresh
@@ -392,16 +523,16 @@ void TFormMain::FormCreate()
     TFormBase::FormCreate();
     if (!igSession.mode_developpement)
         VerificationMiseAJour(true);
-    configMenuModeDebug(MnuModeDebug->menuAction());
-    configMenuModeDebug(MenuOutils->menuAction());
-    configMenuModeDebug(MnuCleanDatabase);
-    MnuEditionsCotations->setEnabled(cotationOnlineIsEnabled());
+    for (const TMenuEntry &e : menuTable())
+        if (e.debugItem)
+            configMenuModeDebug(item(e.name));
+    item("MnuEditionsCotations")->setEnabled(cotationOnlineIsEnabled());
     adaptStatusBarPanelsAndMenus();
     if (!isOnlyProdServeurs(igSession.zt_serveur, igSession.ts_serveur))
         setCaption(Caption() + QStringLiteral(" - [Arenov : ") + getServeurTexte(igSession.zt_serveur) +
                    QStringLiteral(", Tessor : ") + getServeurTexte(igSession.ts_serveur) + QStringLiteral("]"));
     // decided once: a championship selected later does not change it
-    MnuListeAssosicationsSportives->setVisible(TSportDispatch::menus(currentKind()).associationsSportives);
+    item("MnuListeAssosicationsSportives")->setVisible(TSportDispatch::menus(currentKind()).associationsSportives);
     TimerDateTimer();
     TimerDate->start();
 }
@@ -462,25 +593,30 @@ void TFormMain::adaptStatusBarPanelsAndMenus()
 
 void TFormMain::refreshChampionnatMenus()
 {
+    const char *const raquette[] = {"MnuPoulesDispatches", "MnuPoulesRencontres", "MnuTableauxDispatches",
+                                    "MnuTableauxRencontres"};
     if (isEmptyIntValue(igCurrentChampionnat.data.identifiant)) {
-        for (QAction *a : {MnuFeuillesIndividuels, MnuListedesEquipes, MnuEditionResultats, MnuJeuneOfficiel,
-                           MnuPoulesDispatches, MnuPoulesRencontres, MnuTableauxDispatches, MnuTableauxRencontres})
-            a->setVisible(false);
+        for (const char *name :
+             {"MnuFeuillesIndividuels", "MnuListedesEquipes", "MnuEditionResultats", "MnuJeuneOfficiel"})
+            item(name)->setVisible(false);
+        for (const char *name : raquette)
+            item(name)->setVisible(false);
         return;
     }
     const TChampionnatKindMenus &k = TSportDispatch::menus(currentKind());
     const bool pp = igCurrentChampionnat.haveProgrammePrevisionnel();
-    MnuProgrammePrevisionnel->setVisible(pp);
+    item("MnuProgrammePrevisionnel")->setVisible(pp);
     ImagePP->setVisible(pp);
-    MnuJeuneOfficiel->setVisible(k.jeunesOfficielsVisible);
-    MnuFeuillesIndividuels->setVisible(k.feuillesVisible);
+    item("MnuJeuneOfficiel")->setVisible(k.jeunesOfficielsVisible);
+    QAction *feuilles = item("MnuFeuillesIndividuels");
+    feuilles->setVisible(k.feuillesVisible);
     if (!k.feuillesCaption.isEmpty())
-        MnuFeuillesIndividuels->setText(k.feuillesCaption);
-    MnuListedesEquipes->setVisible(k.equipesVisible);
-    MnuEditionResultats->setVisible(k.resultatsVisible);
-    MnuSaisieDesResultats->setText(k.saisieArrivees ? kSaisieArrivees : kSaisiePerformances);
-    for (QAction *a : {MnuPoulesDispatches, MnuPoulesRencontres, MnuTableauxDispatches, MnuTableauxRencontres})
-        a->setVisible(k.raquette);
+        feuilles->setText(k.feuillesCaption);
+    item("MnuListedesEquipes")->setVisible(k.equipesVisible);
+    item("MnuEditionResultats")->setVisible(k.resultatsVisible);
+    item("MnuSaisieDesResultats")->setText(k.saisieArrivees ? kSaisieArrivees : kSaisiePerformances);
+    for (const char *name : raquette)
+        item(name)->setVisible(k.raquette);
 }
 
 QString TFormMain::statusBarHint() const
@@ -546,29 +682,15 @@ void TFormMain::VerificationMiseAJour(bool bSilence)
                    mtWarning, {mbOK});
 }
 
-// ---------------------------------------------------------------- "Fichiers"
+// ---------------------------------------------------------------- commands
 
 void TFormMain::MnuConnexionClick()
 {
-    if (igSession.poste_satellite) {
-        MessageDlg(QStringLiteral("Connexion impossible depuis un poste satellite !"), mtWarning, {mbOK});
-        return;
-    }
-    if (!mutexHaveAccess(maa_Connexion))
-        return;
     if (!TFormConnexion::display())
         return;
     adaptStatusBarPanelsAndMenus();
     if (getParametre(PARAM_OPEN_STRUCTURE_ON_CONNECT) == QStringLiteral("1"))
         TShellWindows::run(shellWindows().structures);
-}
-
-void TFormMain::VoirleprofilutilisateurClick()
-{
-    if (igUtilisateur.userIsConnected(false))
-        TFormUtilisateur::display();
-    else
-        MessageDlg(QStringLiteral("Aucun utilisateur n'est connecté !"), mtWarning, {mbOK});
 }
 
 void TFormMain::GestiondesstructuresClick()
@@ -582,56 +704,6 @@ void TFormMain::GestiondesstructuresClick()
     shellWindows().structures();
 }
 
-void TFormMain::VoirlalistedeslvesClick()
-{
-    const QString numec = igCurrentChampionnat.data.structure.numec;
-    if (isEmptyValue(numec)) {
-        MessageDlg(QStringLiteral("Pour afficher la liste des élèves, vous devez sélectionner une structure\r\n"
-                                  "par le menu \"sélection d'un championnat\" !"),
-                   mtWarning, {mbOK});
-        return;
-    }
-    const auto &entry = shellWindows().elevesListe;
-    TShellWindows::run(entry ? std::function<void()>([entry, numec] { entry(numec); }) : std::function<void()>());
-}
-
-void TFormMain::VoirlalistedessportsClick()
-{
-    TEnableAgain again{this};
-    TShellWindows::run(shellWindows().sports);
-}
-
-void TFormMain::MnuNewEleveClick()
-{
-    if (igCurrentChampionnat.data.identifiant == EMPTY_INT_ID) {
-        MessageDlg(QStringLiteral("Vous devez sélectionner une structure pour créer un élève !"), mtWarning, {mbOK});
-        return;
-    }
-    const auto &entry = shellWindows().nouvelEleve;
-    const QString numec = igCurrentChampionnat.data.structure.numec;
-    TShellWindows::run(entry ? std::function<void()>([entry, numec] { entry(numec); }) : std::function<void()>());
-}
-
-void TFormMain::ImportExportConsolidationClick()
-{
-    if (!mutexHaveAccess(maa_Import))
-        return;
-    TShellWindows::run(shellWindows().importExportConsolidation);
-}
-
-// ---------------------------------------------------------------- "Championnats"
-
-void TFormMain::MnuChanmpionnatConfigClick()
-{
-    if (correctChampionnatConfig())
-        sportDispatch().run(currentKind(), cc_Configuration);
-}
-
-void TFormMain::MnuJeuneOfficielClick()
-{
-    sportDispatch().run(currentKind(), cc_JeunesOfficiels);
-}
-
 void TFormMain::MnuProgrammePrevisionnelClick()
 {
     const eChampionnatSports kind = currentKind();
@@ -641,38 +713,8 @@ void TFormMain::MnuProgrammePrevisionnelClick()
         TShellWindows::run(shellWindows().programmePrevisionnel);
 }
 
-void TFormMain::ListedescomptitionsClick()
-{
-    if (!correctChampionnatConfig())
-        return;
-    const auto &entry = shellWindows().competitions;
-    const QString numec = igCurrentChampionnat.data.structure.numec;
-    const int id = igCurrentChampionnat.data.identifiant;
-    TShellWindows::run(entry ? std::function<void()>([entry, numec, id] { entry(numec, id); })
-                             : std::function<void()>());
-}
-
-void TFormMain::EnregistrerlesparticipantsClick()
-{
-    if (correctChampionnatConfig())
-        TShellWindows::run(shellWindows().participants);
-}
-
-void TFormMain::MnuListeAssosicationsSportivesClick()
-{
-    if (!correctChampionnatConfig())
-        return;
-    const auto &entry = shellWindows().listeAssociationsSportives;
-    const QString numec = igCurrentChampionnat.data.structure.numec;
-    const int id = igCurrentChampionnat.data.identifiant;
-    TShellWindows::run(entry ? std::function<void()>([entry, numec, id] { entry(numec, id); })
-                             : std::function<void()>());
-}
-
 void TFormMain::MnuListedesEquipesClick()
 {
-    if (!correctChampionnatConfig())
-        return;
     bool available = false;
     switch (TSportDispatch::menus(currentKind()).equipes) {
     case eg_Aucune:
@@ -692,22 +734,8 @@ void TFormMain::MnuListedesEquipesClick()
     TShellWindows::run(shellWindows().equipes);
 }
 
-void TFormMain::MnuFeuillesIndividuelsClick()
-{
-    if (correctChampionnatConfig())
-        sportDispatch().run(currentKind(), cc_Feuilles);
-}
-
-void TFormMain::MnuSaisieDesResultatsClick()
-{
-    if (correctChampionnatConfig())
-        sportDispatch().run(currentKind(), cc_Saisie);
-}
-
 void TFormMain::MnuEditionResultatsClick()
 {
-    if (!correctChampionnatConfig())
-        return;
     if (MessageDlg(QStringLiteral("L'ensemble des résultats a-t-il été saisi ?"), mtConfirmation, {mbYes, mbNo}) !=
         mrYes)
         return;
@@ -716,13 +744,6 @@ void TFormMain::MnuEditionResultatsClick()
 
 void TFormMain::MnuEnvoyerLesResultatsClick()
 {
-    if (!igUtilisateur.userIsConnected(false)) {
-        MessageDlg(QStringLiteral("Un utilisateur doit être connecté pour utiliser cette fonctionnalité !"), mtWarning,
-                   {mbOK});
-        return;
-    }
-    if (!correctChampionnatConfig())
-        return;
     if (MessageDlg(QStringLiteral("Confirmez-vous l'envoi vers TESSOR des résultats de \"") +
                        igCurrentChampionnat.data.titre + QStringLiteral("\" ?"),
                    mtConfirmation, {mbYes, mbNo}) != mrYes)
@@ -732,24 +753,6 @@ void TFormMain::MnuEnvoyerLesResultatsClick()
                        "Les résultats ont été envoyés.\r\nSi vous avez des équipes dans votre championnat, faites un "
                        "nouvel envoi.\r\nVérifier ensuite sur TESSOR que tout est correct."),
                    mtInformation, {mbOK});
-}
-
-void TFormMain::MnuPoulesDispatchesClick()
-{
-    sportDispatch().run(currentKind(), cc_GestionPoules);
-}
-
-// ---------------------------------------------------------------- "Outils" and "A propos"
-
-void TFormMain::CalculdesaffectationsClick()
-{
-    sportDispatch().run(currentKind(), cc_CalculAffectations);
-}
-
-void TFormMain::MnuCleanDatabaseClick()
-{
-    TFormDatabase::display();
-    adaptStatusBarPanelsAndMenus();
 }
 
 void TFormMain::MnuBddViergeClick()
@@ -770,43 +773,14 @@ void TFormMain::MnuBddViergeClick()
     shellTerminate();
 }
 
-void TFormMain::FenetredeLogsClick()
-{
-    TFormDebugLog *log = createFormDebugLog();
-    log->show();
-    log->move(0, 0);
-}
-
-void TFormMain::MnuFileBddConfigClick()
-{
-    shellOpenUrl(QUrl::fromLocalFile(bddIniFileName()));
-}
-
-void TFormMain::BasculersatelitteencentralClick()
-{
-    try {
-        setParametre(PARAM_POSTE_SATELLITE, QStringLiteral("0"));
-    } catch (const std::exception &e) {
-        showSqlError(QStringLiteral("Basculersatelitteencentral1Click"), e);
-    }
-}
-
-void TFormMain::ChargementSSLClick()
-{
-    if (QSslSocket::supportsSsl())
-        MessageDlg(QStringLiteral("SSL chargement succès !!!"), mtInformation, {mbOK});
-    else
-        MessageDlg(QStringLiteral("SSL en erreur : DLL non chargées !!!"), mtError, {mbOK});
-}
-
 // ---------------------------------------------------------------- top band
 
 void TFormMain::LabelSportLibelleDblClick(Qt::KeyboardModifiers shift)
 {
-    if (shift.testFlag(Qt::ShiftModifier) && MnuEditionResultats->isVisible())
-        MnuEditionResultatsClick();
+    if (shift.testFlag(Qt::ShiftModifier) && item("MnuEditionResultats")->isVisible())
+        item("MnuEditionResultats")->trigger();
     else
-        MnuSaisieDesResultatsClick();
+        item("MnuSaisieDesResultats")->trigger();
 }
 
 void TFormMain::LabelQuickParticipantsEquipesDblClick()
@@ -814,9 +788,9 @@ void TFormMain::LabelQuickParticipantsEquipesDblClick()
     if (!correctChampionnatConfig())
         return;
     if (igCurrentChampionnat.isChampionnatRaquetteEquipe())
-        MnuListedesEquipesClick();
+        item("MnuListedesEquipes")->trigger();
     else
-        EnregistrerlesparticipantsClick();
+        item("Enregistrerlesparticipants1")->trigger();
 }
 
 bool TFormMain::eventFilter(QObject *watched, QEvent *event)
@@ -824,11 +798,11 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonDblClick) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched == ImageSport) {
-            GestiondesstructuresClick();
+            item("Gestiondesstructures1")->trigger();
             return true;
         }
         if (watched == LabelChampionnatLibelle) {
-            MnuChanmpionnatConfigClick();
+            item("MnuChanmpionnatConfig")->trigger();
             return true;
         }
         if (watched == LabelSportLibelle) {
@@ -841,7 +815,7 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (event->type() == QEvent::MouseButtonRelease && watched == ImagePP) {
-        MnuProgrammePrevisionnelClick();
+        item("MnuProgrammePrevisionnel")->trigger();
         return true;
     }
     return TFormBase::eventFilter(watched, event);

@@ -4,11 +4,20 @@
 // is opened. The championship commands go through the table by kind of
 // championship (uSportDispatch); the window knows no sport.
 //
+// The menu is built from one table (caption, object name, guard, handler);
+// its items and the window's widgets are private and carry the names the
+// program gives them, by which tests find them (findChild).
+//
 // The owners of the connected user, the current championship, the satellite
 // flag and the database content call adaptStatusBarPanelsAndMenus when they
 // change them; the window does not watch them.
 
 #include "ui/fBase.h"
+
+#include <QHash>
+#include <QKeyCombination>
+
+#include <span>
 
 class QAction;
 class QFrame;
@@ -37,6 +46,58 @@ public:
     // The status bar's hint: panels 0 to 3.
     QString statusBarHint() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // ---- The menu table
+    enum eMenuEntryKind {
+        me_Menu,      // opens a (sub)menu: the entries up to its me_End are in it
+        me_End,       // closes the last menu opened
+        me_Item,      // a command
+        me_Separator, // named when the program refers to it
+    };
+    // A refusal checked before the command (it tells the user why); true lets the command run.
+    using TMenuGuard = bool (*)(TFormMain &);
+    using TMenuHandler = void (*)(TFormMain &);
+    struct TMenuEntry {
+        eMenuEntryKind kind;
+        const char *name = nullptr; // object name of the action (and of the menu)
+        QString caption = {};
+        TMenuGuard guard = nullptr;
+        TMenuHandler handler = nullptr; // none: the item does nothing
+        QKeyCombination shortcut = {};
+        bool debugItem = false; // shown in debug mode only, its caption framed
+        bool hidden = false;    // designed invisible
+    };
+    static std::span<const TMenuEntry> menuTable();
+    void buildMenus();
+    // The action of that name (a menu's own action for a menu); a name missing from the table is a
+    // programming error.
+    QAction *item(const char *name) const;
+    void refreshChampionnatMenus();
+
+    // ---- Guards
+    static bool needsChampionnat(TFormMain &f);
+    static bool needsCentralMainInstance(TFormMain &f);
+    static bool needsMainInstanceForImport(TFormMain &f);
+    static bool needsUser(TFormMain &f);
+    static bool needsStructure(TFormMain &f);
+    static bool needsStructureForNewEleve(TFormMain &f);
+    static bool needsUserThenChampionnat(TFormMain &f);
+
+    // ---- Commands longer than a line of the table
+    void MnuConnexionClick();
+    void GestiondesstructuresClick();
+    void MnuProgrammePrevisionnelClick();
+    void MnuListedesEquipesClick();
+    void MnuEditionResultatsClick();
+    void MnuEnvoyerLesResultatsClick();
+    void MnuBddViergeClick();
+    // Top band
+    void LabelSportLibelleDblClick(Qt::KeyboardModifiers shift);
+    void LabelQuickParticipantsEquipesDblClick();
+
     // ---- Top band, client area, status bar
     QFrame *Panel1;
     QLabel *LabelSportLibelle;
@@ -50,112 +111,7 @@ public:
     TStatusBar *StatusBar1;
     QMenuBar *MainMenu;
     QTimer *TimerDate;
-
-    // ---- "Fichiers"
-    QMenu *MenuFichiers;
-    QAction *MnuConnexion;
-    QAction *Voirleprofilutilisateur1;
-    QAction *Gestiondesstructures1;
-    QMenu *Referentiel1;
-    QAction *Associations1;
-    QAction *Voirlalistedescatgories1;
-    QAction *Voirlalistedeslves1;
-    QAction *Voirlalistedespreuves1;
-    QAction *MnuEtablissement;
-    QAction *Genres1;
-    QAction *Groupes1;
-    QAction *Voirlalistedessports1;
-    QAction *N2;
-    QAction *MnuNewEleve;
-    QMenu *Basededonnes1;
-    QAction *ImportExportConsolidation1;
-    QAction *MnuCopieCollerBaseDeDonnees;
-    // ---- "Championnats"
-    QMenu *MenuChampionnats;
-    QAction *MnuChanmpionnatConfig;
-    QAction *MnuJeuneOfficiel;
-    QAction *MnuProgrammePrevisionnel;
-    QAction *Listedescomptitions1;
-    QAction *Enregistrerlesparticipants1;
-    QAction *MnuListeAssosicationsSportives;
-    QAction *MnuListedesEquipes;
-    QAction *MnuFeuillesIndividuels;
-    QAction *MnuSaisieDesResultats;
-    QAction *MnuEditionResultats;
-    QAction *MnuEnvoyerLesResultats;
-    QMenu *Presse1;
-    QAction *MnuPresseConfig;
-    QAction *MnuPresseImpression;
-    QAction *MnuPresseExport;
-    QAction *MnuPoulesDispatches;
-    QAction *MnuPoulesRencontres;
-    QAction *MnuTableauxDispatches;
-    QAction *MnuTableauxRencontres;
-    // ---- "Outils" (debug)
-    QMenu *MenuOutils;
-    QAction *MnuEditionsCotations;
-    QAction *Impressiondecotations1;
-    QAction *Calculdesaffectations1;
-    QAction *MnuImportMinimasRecords;
-    // ---- "A propos"
-    QMenu *MenuAPropos;
-    QAction *Nouveautsdelaversion1;
-    QAction *Misejour1;
-    QAction *MnuCleanDatabase;
-    QAction *MnuBddVierge;
-    QMenu *MnuModeDebug;
-    QAction *FenetredeLogs1;
-    QAction *AfficherlafenetredeLogs1;
-    QAction *Parametres1;
-    QAction *MnuFileBddConfig;
-    QAction *Basculersatelitteencentral1;
-    QAction *esterunecran1;
-    QMenu *BasculerlabaseenTEST1;
-    QAction *EST1;
-    QAction *DEV1;
-    QAction *ChargementSSL1;
-    QAction *Versiondulogiciel1;
-    QAction *MnuListeDesValidationsCGU;
-
-    // ---- Commands
-    void MnuConnexionClick();
-    void VoirleprofilutilisateurClick();
-    void GestiondesstructuresClick();
-    void VoirlalistedeslvesClick();
-    void VoirlalistedessportsClick();
-    void MnuNewEleveClick();
-    void ImportExportConsolidationClick();
-    void MnuChanmpionnatConfigClick();
-    void MnuJeuneOfficielClick();
-    void MnuProgrammePrevisionnelClick();
-    void ListedescomptitionsClick();
-    void EnregistrerlesparticipantsClick();
-    void MnuListeAssosicationsSportivesClick();
-    void MnuListedesEquipesClick();
-    void MnuFeuillesIndividuelsClick();
-    void MnuSaisieDesResultatsClick();
-    void MnuEditionResultatsClick();
-    void MnuEnvoyerLesResultatsClick();
-    void MnuPoulesDispatchesClick();
-    void CalculdesaffectationsClick();
-    void MnuCleanDatabaseClick();
-    void MnuBddViergeClick();
-    void FenetredeLogsClick();
-    void MnuFileBddConfigClick();
-    void BasculersatelitteencentralClick();
-    void ChargementSSLClick();
-    // Top band
-    void LabelSportLibelleDblClick(Qt::KeyboardModifiers shift);
-    void LabelQuickParticipantsEquipesDblClick();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void buildMenus();
-    void bindCommands();
-    void refreshChampionnatMenus();
-    QAction *addItem(QMenu *menu, const QString &caption, const char *name);
+    QHash<QByteArray, QAction *> FItems;
 };
 
 // The main window of the run (nullptr before and after).

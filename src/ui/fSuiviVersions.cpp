@@ -39,23 +39,21 @@ QString span(const char *colour, const QString &content, bool bold = false, bool
     return QStringLiteral("<span style=\"%1\">%2</span>").arg(style, content);
 }
 
-void addNotes(QStringList &lines, const TVersionNotes &notes)
+void addNotes(QStringList &lines, const QList<TVersionNote> &notes)
 {
-    for (std::size_t i = 0; i < notes.count; ++i) {
-        const TVersionNote &n = notes.notes[i];
-        const QString text = n.text ? QString::fromUtf8(n.text) : QString();
+    for (const TVersionNote &n : notes) {
         switch (n.kind) {
         case n_Version:
-            lines << TFormSuiviVersion::addNewVersionText(text, QString::fromUtf8(n.text2));
+            lines << TFormSuiviVersion::addNewVersionText(n.text, n.text2);
             break;
         case n_Evolution:
-            lines << TFormSuiviVersion::addEvolutionText(text);
+            lines << TFormSuiviVersion::addEvolutionText(n.text);
             break;
         case n_EvolutionSub:
-            lines << TFormSuiviVersion::addEvolutionSubText(text);
+            lines << TFormSuiviVersion::addEvolutionSubText(n.text);
             break;
         case n_SubEvolution:
-            lines << TFormSuiviVersion::addSubEvolutionText(text);
+            lines << TFormSuiviVersion::addSubEvolutionText(n.text);
             break;
         case n_CorrectifTitle:
             lines << TFormSuiviVersion::addCorrectifTitle(false);
@@ -64,16 +62,16 @@ void addNotes(QStringList &lines, const TVersionNotes &notes)
             lines << TFormSuiviVersion::addCorrectifTitle(true);
             break;
         case n_Correctif:
-            lines << TFormSuiviVersion::addCorrectifText(text);
+            lines << TFormSuiviVersion::addCorrectifText(n.text);
             break;
         case n_CorrectifSub:
-            lines << TFormSuiviVersion::addCorrectifSubText(text);
+            lines << TFormSuiviVersion::addCorrectifSubText(n.text);
             break;
         case n_CorrectifDetailSub:
-            lines << TFormSuiviVersion::addCorrectifDetailSubText(text);
+            lines << TFormSuiviVersion::addCorrectifDetailSubText(n.text);
             break;
         case n_Comment:
-            lines << TFormSuiviVersion::addCommentText(text);
+            lines << TFormSuiviVersion::addCommentText(n.text);
             break;
         case n_Separator:
             lines << TFormSuiviVersion::addSeparatorText();

@@ -4,14 +4,12 @@
 
 namespace {
 
-constexpr int KIND_COUNT = int(cs_Raquette_TennisTable_Equipe) + 1;
-
 const QString kFeuillesNage = QStringLiteral("Feuilles de nage...");
 const QString kFeuillesSaisies = QStringLiteral("Feuilles de saisies...");
 
-std::array<TChampionnatKindMenus, KIND_COUNT> buildMenus()
+std::array<TChampionnatKindMenus, CHAMPIONNAT_KIND_COUNT> buildMenus()
 {
-    std::array<TChampionnatKindMenus, KIND_COUNT> m{};
+    std::array<TChampionnatKindMenus, CHAMPIONNAT_KIND_COUNT> m{};
     auto natation = [](TChampionnatKindMenus &k) {
         k.feuillesVisible = true;
         k.feuillesCaption = kFeuillesNage;
@@ -59,17 +57,24 @@ std::array<TChampionnatKindMenus, KIND_COUNT> buildMenus()
 
 bool validKind(eChampionnatSports kind)
 {
-    return int(kind) >= 0 && int(kind) < KIND_COUNT;
+    return int(kind) >= 0 && int(kind) < CHAMPIONNAT_KIND_COUNT;
+}
+
+bool validCommande(eChampionnatCommande commande)
+{
+    return int(commande) >= 0 && int(commande) < CHAMPIONNAT_COMMANDE_COUNT;
 }
 
 } // namespace
 
 void TSportDispatch::registerAction(eChampionnatSports kind, eChampionnatCommande commande, TChampionnatAction action)
 {
+    if (!validCommande(commande))
+        return;
     if (action)
-        FActions[{int(kind), int(commande)}] = std::move(action);
+        FActions[size_t(commande)].set(kind, std::move(action));
     else
-        FActions.erase({int(kind), int(commande)});
+        FActions[size_t(commande)].erase(kind);
 }
 
 void TSportDispatch::registerAction(std::initializer_list<eChampionnatSports> kinds, eChampionnatCommande commande,
@@ -82,9 +87,9 @@ void TSportDispatch::registerAction(std::initializer_list<eChampionnatSports> ki
 void TSportDispatch::registerUpload(eChampionnatSports kind, TChampionnatUpload upload)
 {
     if (upload)
-        FUploads[int(kind)] = std::move(upload);
+        FUploads.set(kind, std::move(upload));
     else
-        FUploads.erase(int(kind));
+        FUploads.erase(kind);
 }
 
 void TSportDispatch::registerUpload(std::initializer_list<eChampionnatSports> kinds, const TChampionnatUpload &upload)
@@ -95,43 +100,44 @@ void TSportDispatch::registerUpload(std::initializer_list<eChampionnatSports> ki
 
 bool TSportDispatch::hasAction(eChampionnatSports kind, eChampionnatCommande commande) const
 {
-    return FActions.count({int(kind), int(commande)}) > 0;
+    return validCommande(commande) && FActions[size_t(commande)].contains(kind);
 }
 
 bool TSportDispatch::run(eChampionnatSports kind, eChampionnatCommande commande) const
 {
-    const auto it = FActions.find({int(kind), int(commande)});
-    if (it == FActions.end())
+    const TChampionnatAction *found = validCommande(commande) ? FActions[size_t(commande)].find(kind) : nullptr;
+    if (!found)
         return false;
     // a copy: the window opened may register again while it runs
-    const TChampionnatAction action = it->second;
+    const TChampionnatAction action = *found;
     action();
     return true;
 }
 
 bool TSportDispatch::hasUpload(eChampionnatSports kind) const
 {
-    return FUploads.count(int(kind)) > 0;
+    return FUploads.contains(kind);
 }
 
 bool TSportDispatch::upload(eChampionnatSports kind) const
 {
-    const auto it = FUploads.find(int(kind));
-    if (it == FUploads.end())
+    const TChampionnatUpload *found = FUploads.find(kind);
+    if (!found)
         return false;
-    const TChampionnatUpload up = it->second;
+    const TChampionnatUpload up = *found;
     return up();
 }
 
 void TSportDispatch::clear()
 {
-    FActions.clear();
+    for (TKindTable<TChampionnatAction> &table : FActions)
+        table.clear();
     FUploads.clear();
 }
 
 const TChampionnatKindMenus &TSportDispatch::menus(eChampionnatSports kind)
 {
-    static const std::array<TChampionnatKindMenus, KIND_COUNT> table = buildMenus();
+    static const std::array<TChampionnatKindMenus, CHAMPIONNAT_KIND_COUNT> table = buildMenus();
     static const TChampionnatKindMenus none{};
     return validKind(kind) ? table[size_t(kind)] : none;
 }

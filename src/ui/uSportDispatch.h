@@ -1,19 +1,19 @@
 #pragma once
 // The championship commands of the main window, by kind of championship.
-// Each sport registers what its kind opens or uploads; the main window reads
-// this one table and knows no sport. A kind without an entry for a command
-// does nothing.
+// Each sport registers what its kind opens or uploads (ui/uSportRegistration);
+// the main window reads this one table and knows no sport. A kind without an
+// entry for a command does nothing.
 //
 // The table also carries how the main menu presents each kind (which items
 // show, their captions, whether teams are managed).
 
-#include "core/uChampionnatSports.h"
+#include "core/uKindTable.h"
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
-#include <map>
 
 enum eChampionnatCommande {
     cc_Configuration,         // "Configurer le championnat..."
@@ -25,6 +25,7 @@ enum eChampionnatCommande {
     cc_CalculAffectations,    // lane assignment simulator
     cc_GestionPoules          // "Gestion des poules..."
 };
+constexpr int CHAMPIONNAT_COMMANDE_COUNT = int(cc_GestionPoules) + 1;
 
 // How teams are managed by a kind ("Liste des équipes...").
 enum eEquipesGestion {
@@ -72,8 +73,8 @@ public:
     static const TChampionnatKindMenus &menus(eChampionnatSports kind);
 
 private:
-    std::map<std::pair<int, int>, TChampionnatAction> FActions;
-    std::map<int, TChampionnatUpload> FUploads;
+    std::array<TKindTable<TChampionnatAction>, CHAMPIONNAT_COMMANDE_COUNT> FActions;
+    TKindTable<TChampionnatUpload> FUploads;
 };
 
 // The program's table.

@@ -1,8 +1,11 @@
 #pragma once
-// The release notes of the program, newest first, as data: one version line,
-// then its topic, correction and comment lines.
+// The release notes of the program, newest first, read from the resource
+// ":/Notes/notes_versions.txt" (Ressources/Notes in the source tree): one
+// version line, then its topic, correction and comment lines.
 
-#include <cstddef>
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 enum eVersionNoteKind {
     n_Version,         // text: version, text2: date
@@ -19,16 +22,22 @@ enum eVersionNoteKind {
 };
 
 struct TVersionNote {
-    eVersionNoteKind kind;
-    const char *text;
-    const char *text2;
+    eVersionNoteKind kind = n_Separator;
+    QString text;
+    QString text2;
+    bool operator==(const TVersionNote &) const = default;
 };
 
-struct TVersionNotes {
-    const TVersionNote *notes;
-    std::size_t count;
+struct TVersionNotesFile {
+    QList<TVersionNote> recent;
+    QList<TVersionNote> older;
+    // "line N: ..." for each line that could not be read (left out)
+    QStringList errors;
 };
 
-// The recent versions, then the older ones.
-TVersionNotes recentVersionNotes();
-TVersionNotes olderVersionNotes();
+// Reads the notes' text format (described at the top of the resource file).
+TVersionNotesFile parseVersionNotes(const QString &text);
+
+// The recent versions, then the older ones, from the program's resource.
+const QList<TVersionNote> &recentVersionNotes();
+const QList<TVersionNote> &olderVersionNotes();

@@ -4,6 +4,7 @@
 #include "core/uCheckDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uSchema.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uWaitBox.h"
 #include "support/TestDatabase.h"

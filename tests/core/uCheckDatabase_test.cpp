@@ -3,6 +3,7 @@
 #include "core/uCheckDatabase.h"
 #include "core/uCreateDatabase.h"
 #include "core/uMutexTools.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 #include "platform/TSlotLock.h"
 #include "support/TestDatabase.h"

@@ -1,6 +1,7 @@
 #include "core/DataModSGBD.h"
 #include "core/uDeleteChampionnats.h"
 #include "core/uDialogService.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uWaitBox.h"
 #include "support/TestDatabase.h"

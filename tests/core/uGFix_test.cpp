@@ -1,5 +1,6 @@
 #include "core/DataModSGBD.h"
 #include "core/uGFix.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 #include "support/TestDatabase.h"
 

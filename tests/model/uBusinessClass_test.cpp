@@ -7,7 +7,9 @@
 #include "model/uBusinessClass.h"
 #include "support/TestDatabase.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 void PrintTo(const QString &s, std::ostream *os)
 {
@@ -57,9 +59,9 @@ protected:
     void loading(const TBusinessDataset &row) override
     {
         events << "loading";
-        auto *item = new TRecorderItem;
+        auto item = std::make_unique<TRecorderItem>();
         item->n = fieldInt(row, QStringLiteral("N"));
-        list.add(item);
+        list.add(std::move(item));
     }
 
 public:
@@ -210,10 +212,48 @@ TEST_F(BusinessClassTest, AListThatDoesNotOwnItsItemsLeavesThemAlive)
     auto owner = TBusinessClass::create<TRecorder>();
     auto view = TBusinessClass::createEmpty<TRecorder>();
     view->list.setOwnsObjects(false);
-    for (int i = 0; i < owner->list.count(); ++i)
-        view->list.add(owner->list.items(i));
+    for (int i = owner->list.count() - 1; i >= 0; --i)
+        view->list.addRef(owner->list.items(i));
+    view->list.deleteAt(0);
+    EXPECT_EQ(view->list.at<TRecorderItem>(0)->n, 2);
     view.reset();
+    ASSERT_EQ(owner->list.count(), 3);
     EXPECT_EQ(owner->list.at<TRecorderItem>(1)->n, 2);
+}
+
+// An item is owned by one list only: a misuse is refused before it can free an item twice or leak it.
+TEST_F(BusinessClassTest, OwnershipMisusesAreRefused)
+{
+    auto owner = TBusinessClass::create<TRecorder>();
+    TBusinessObjectList refs;
+    refs.setOwnsObjects(false);
+    const struct {
+        const char *name;
+        std::function<void()> misuse;
+    } cases[] = {
+        {"lend an item to an owning list", [&] { owner->list.addRef(owner->list.items(0)); }},
+        {"give an item to a list that does not own", [&] { refs.add(std::make_unique<TRecorderItem>()); }},
+        {"take from a list that does not own",
+         [&] {
+             refs.addRef(owner->list.items(0));
+             refs.take(0);
+         }},
+        {"change the ownership of a list that holds items", [&] { owner->list.setOwnsObjects(false); }},
+        {"reach past the end", [&] { owner->list.deleteAt(3); }},
+        {"reach past the end of a list that does not own", [&] { refs.deleteAt(5); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_ANY_THROW(c.misuse());
+    }
+    EXPECT_EQ(owner->list.count(), 3);
+    EXPECT_TRUE(owner->list.ownsObjects());
+
+    // taken out, the item is the caller's and the list forgets it
+    std::unique_ptr<TBusinessItem> taken = owner->list.take(0);
+    EXPECT_EQ(static_cast<TRecorderItem *>(taken.get())->n, 1);
+    EXPECT_EQ(owner->list.count(), 2);
+    EXPECT_EQ(owner->list.at<TRecorderItem>(0)->n, 2);
 }
 
 } // namespace

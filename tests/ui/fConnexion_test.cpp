@@ -283,7 +283,9 @@ TEST_F(ConnexionTest, SuccessRemembersLoginButNeverThePassword)
     EXPECT_EQ(getParametre(PARAM_CONNECT_PC_NAME), getLocalComputerName());
     EXPECT_EQ(getParametre(PARAM_CONNECT_PC_USERNAME), getLocalComputerUserName());
     EXPECT_TRUE(getParametre(PARAM_CONNECT_PASSWORD).isEmpty());
-    EXPECT_EQ(main->StatusBar1->PanelText(0), QStringLiteral("Martin Jeanne")) << "the main window was refreshed";
+    EXPECT_EQ(main->findChild<TStatusBar *>(QStringLiteral("StatusBar1"))->PanelText(0),
+              QStringLiteral("Martin Jeanne"))
+        << "the main window was refreshed";
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -305,7 +307,8 @@ TEST_F(ConnexionTest, TermsRefusedAtLoginDisconnects)
     EXPECT_EQ(dialogs.messages,
               QStringList{QStringLiteral(
                   "Vous ne pouvez pas utiliser l'application en mode connecté, si vous ne validez pas les CGU !")});
-    EXPECT_EQ(main->StatusBar1->PanelText(0), QStringLiteral("Aucun utilisateur connecté"));
+    EXPECT_EQ(main->findChild<TStatusBar *>(QStringLiteral("StatusBar1"))->PanelText(0),
+              QStringLiteral("Aucun utilisateur connecté"));
     EXPECT_FALSE(existCguEntriesForUserAndVersion(QStringLiteral("paul@exemple.fr"), GetAppVersionStr()));
 }
 
@@ -378,7 +381,8 @@ TEST_F(ConnexionPlatformTest, LoginThroughTheWebService)
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(igUtilisateur.data.numec, QStringLiteral("U42"));
     EXPECT_EQ(getParametre(PARAM_SPORT_VTT_ID), QStringLiteral("60"));
-    EXPECT_EQ(main->StatusBar1->PanelText(0), QStringLiteral("Martin Jeanne"));
+    EXPECT_EQ(main->findChild<TStatusBar *>(QStringLiteral("StatusBar1"))->PanelText(0),
+              QStringLiteral("Martin Jeanne"));
 }
 
 } // namespace

@@ -184,7 +184,8 @@ TEST_F(ToolsTest, EmptyingASatellitePostMakesItCentral)
     setParametre(PARAM_POSTE_SATELLITE, QStringLiteral("1"));
     igSession.poste_satellite = true;
     auto main = TFormBase::createForm<TFormMain>();
-    ASSERT_EQ(main->StatusBar1->PanelText(3), QStringLiteral("POSTE SATELLITE [PRINCIPAL]"));
+    ASSERT_EQ(main->findChild<TStatusBar *>(QStringLiteral("StatusBar1"))->PanelText(3),
+              QStringLiteral("POSTE SATELLITE [PRINCIPAL]"));
     auto form = TFormBase::createForm<TFormDatabase>();
 
     dialogs.answers = {mrNo};
@@ -202,8 +203,10 @@ TEST_F(ToolsTest, EmptyingASatellitePostMakesItCentral)
     EXPECT_EQ(getParametre(PARAM_POSTE_SATELLITE), QStringLiteral("0"));
     EXPECT_FALSE(igSession.poste_satellite);
     EXPECT_EQ(igCurrentChampionnat.data.identifiant, EMPTY_INT_ID);
-    EXPECT_EQ(main->StatusBar1->PanelText(3), QStringLiteral("POSTE CENTRAL [PRINCIPAL]"));
-    EXPECT_EQ(main->StatusBar1->PanelText(1), QStringLiteral("Aucun championnat sélectionné"));
+    EXPECT_EQ(main->findChild<TStatusBar *>(QStringLiteral("StatusBar1"))->PanelText(3),
+              QStringLiteral("POSTE CENTRAL [PRINCIPAL]"));
+    EXPECT_EQ(main->findChild<TStatusBar *>(QStringLiteral("StatusBar1"))->PanelText(1),
+              QStringLiteral("Aucun championnat sélectionné"));
     EXPECT_EQ(
         count(QStringLiteral("LOGS WHERE DESCRIPTION = 'Demande de suppression du contenu de la base de données'")), 1);
 }

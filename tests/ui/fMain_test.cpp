@@ -31,6 +31,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 // A platform client that answers the version check from the test.
@@ -96,7 +99,22 @@ protected:
         c.structure.numec = QStringLiteral("S9");
         c.structure.nom = QStringLiteral("Structure 9");
     }
-    QString panel(int i) const { return form->StatusBar1->PanelText(i); }
+    // The window's parts, found by the names the program gives them.
+    QAction *item(const char *name) const
+    {
+        auto *a = form->findChild<QAction *>(QString::fromLatin1(name));
+        if (!a)
+            throw std::runtime_error(std::string("no item ") + name);
+        return a;
+    }
+    template <class W> W *widget(const char *name) const
+    {
+        auto *w = form->findChild<W *>(QString::fromLatin1(name));
+        if (!w)
+            throw std::runtime_error(std::string("no widget ") + name);
+        return w;
+    }
+    QString panel(int i) const { return widget<TStatusBar>("StatusBar1")->PanelText(i); }
 
     TScriptedDialogService dialogs;
     TFakeClient client;
@@ -105,6 +123,127 @@ protected:
     int &terminated() { return shell->terminated; }
     QList<QUrl> &opened() { return shell->opened; }
 };
+
+// ---- Menu table
+
+// Every menu, item and separator in menu order, with the names the program gives them.
+TEST_F(MainWindowTest, MenuAsDesigned)
+{
+    create();
+    QStringList shown;
+    std::function<void(const QList<QAction *> &, const QString &)> walk = [&](const QList<QAction *> &actions,
+                                                                              const QString &indent) {
+        for (QAction *a : actions) {
+            QString line = indent + (a->isSeparator() ? QStringLiteral("-") : a->text());
+            if (!a->objectName().isEmpty())
+                line += QStringLiteral(" | ") + a->objectName();
+            if (!a->shortcut().isEmpty())
+                line += QStringLiteral(" | ") + a->shortcut().toString();
+            if (a->isSeparator() && !a->isVisible())
+                line += QStringLiteral(" (caché)");
+            shown << line;
+            if (a->menu()) {
+                EXPECT_EQ(a->menu()->objectName(), a->objectName());
+                walk(a->menu()->actions(), indent + QStringLiteral("  "));
+            }
+        }
+    };
+    walk(widget<QMenuBar>("MainMenu")->actions(), QString());
+    const QStringList expected = {
+        QStringLiteral("Fichiers | MenuFichiers"),
+        QStringLiteral("  Connexion... | MnuConnexion"),
+        QStringLiteral("  Voir le profil utilisateur... | Voirleprofilutilisateur1"),
+        QStringLiteral("  -"),
+        QStringLiteral("  Sélection d'un championnat... | Gestiondesstructures1"),
+        QStringLiteral("  -"),
+        QStringLiteral("  Données | Referentiel1"),
+        QStringLiteral("    Associations... | Associations1"),
+        QStringLiteral("    Catégories... | Voirlalistedescatgories1"),
+        QStringLiteral("    Elèves... | Voirlalistedeslves1 | Ctrl+E"),
+        QStringLiteral("    Epreuves... | Voirlalistedespreuves1"),
+        QStringLiteral("    Etablissements... | MnuEtablissement"),
+        QStringLiteral("    Genres... | Genres1"),
+        QStringLiteral("    Groupes... | Groupes1"),
+        QStringLiteral("    Sports... | Voirlalistedessports1 | Ctrl+S"),
+        QStringLiteral("    - | N2 (caché)"),
+        QStringLiteral("    Nouvelle fiche élève... | MnuNewEleve"),
+        QStringLiteral("  -"),
+        QStringLiteral("  Base de données | Basededonnes1"),
+        QStringLiteral("    Import/Export/Consolidation... | ImportExportConsolidation1"),
+        QStringLiteral("    Copier-Coller la base de données... | MnuCopieCollerBaseDeDonnees"),
+        QStringLiteral("Championnats | MenuChampionnats"),
+        QStringLiteral("  Configurer le championnat... | MnuChanmpionnatConfig"),
+        QStringLiteral("  Jeunes Officiels... | MnuJeuneOfficiel"),
+        QStringLiteral("  Programme prévisionnel... | MnuProgrammePrevisionnel"),
+        QStringLiteral("  -"),
+        QStringLiteral("  Liste des compétitions du championnat... | Listedescomptitions1"),
+        QStringLiteral("  Liste des participants du championnat... | Enregistrerlesparticipants1"),
+        QStringLiteral("  Liste des associations sportives... | MnuListeAssosicationsSportives"),
+        QStringLiteral("  Liste des équipes... | MnuListedesEquipes"),
+        QStringLiteral("  -"),
+        QStringLiteral("  Feuilles individuels... | MnuFeuillesIndividuels"),
+        QStringLiteral("  Saisie des performances... | MnuSaisieDesResultats"),
+        QStringLiteral("  Edition des résultats... | MnuEditionResultats"),
+        QStringLiteral("  -"),
+        QStringLiteral("  Envoyer les résultats sur Tessor... | MnuEnvoyerLesResultats"),
+        QStringLiteral("  -"),
+        QStringLiteral("  Presse | Presse1"),
+        QStringLiteral("    Configuration... | MnuPresseConfig"),
+        QStringLiteral("    Impression... | MnuPresseImpression"),
+        QStringLiteral("    Export... | MnuPresseExport"),
+        QStringLiteral("  -"),
+        QStringLiteral("  Gestion des poules... | MnuPoulesDispatches"),
+        QStringLiteral("  Saisie des rencontres des poules... | MnuPoulesRencontres"),
+        QStringLiteral("  Gestions des tableaux... | MnuTableauxDispatches"),
+        QStringLiteral("  Saisie des rencontres des tableaux... | MnuTableauxRencontres"),
+        QStringLiteral("[!Outils!] | MenuOutils"),
+        QStringLiteral("  Editions des cotations... | MnuEditionsCotations"),
+        QStringLiteral("  Impression de cotations... | Impressiondecotations1"),
+        QStringLiteral("  -"),
+        QStringLiteral("  Calcul des affectations... | Calculdesaffectations1"),
+        QStringLiteral("  -"),
+        QStringLiteral("  Import des minimas et records... | MnuImportMinimasRecords"),
+        QStringLiteral("A propos | MenuAPropos"),
+        QStringLiteral("  Nouveautés de la version... | Nouveautsdelaversion1"),
+        QStringLiteral("  Vérifier les mises à jour du logiciel... | Misejour1"),
+        QStringLiteral("  -"),
+        QStringLiteral("  [!Informations sur la base de données...!] | MnuCleanDatabase"),
+        QStringLiteral("  Mettre en place une base de données vierge... | MnuBddVierge"),
+        QStringLiteral("  [!Mode debug!] | MnuModeDebug"),
+        QStringLiteral("    Afficher la fenetre de chargements... | FenetredeLogs1"),
+        QStringLiteral("    Afficher la fenetre de Logs... | AfficherlafenetredeLogs1"),
+        QStringLiteral("    Parametres... | Parametres1"),
+        QStringLiteral("    Fichier de configuration de la base de données... | MnuFileBddConfig"),
+        QStringLiteral("    -"),
+        QStringLiteral("    Basculer satelitte en central | Basculersatelitteencentral1"),
+        QStringLiteral("    -"),
+        QStringLiteral("    Tester un écran... | esterunecran1"),
+        QStringLiteral("    Basculer la base en.... | BasculerlabaseenTEST1"),
+        QStringLiteral("      TEST | EST1"),
+        QStringLiteral("      DEV | DEV1"),
+        QStringLiteral("    Chargement SSL... | ChargementSSL1"),
+        QStringLiteral("  -"),
+        QStringLiteral("  A propos de Arenov... | Versiondulogiciel1"),
+        QStringLiteral("  Liste des validations CGU... | MnuListeDesValidationsCGU"),
+    };
+    EXPECT_EQ(shown.size(), expected.size());
+    for (qsizetype i = 0; i < std::min(shown.size(), expected.size()); ++i)
+        if (shown[i] != expected[i]) {
+            ADD_FAILURE() << "first difference, line " << i << ": " << shown[i].toStdString() << " instead of "
+                          << expected[i].toStdString();
+            break;
+        }
+}
+
+// Items without a command do nothing and say nothing.
+TEST_F(MainWindowTest, UnboundItemsDoNothing)
+{
+    setCurrent(igUtilisateur.data.sport_identifiants.badminton, {}, QStringLiteral("Individuel"));
+    create();
+    for (const char *name : {"MnuPoulesRencontres", "MnuTableauxDispatches", "MnuTableauxRencontres", "esterunecran1"})
+        item(name)->trigger();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QStringLiteral(" | ")).toStdString();
+}
 
 // ---- Status bar and top band
 
@@ -171,12 +310,12 @@ TEST_F(MainWindowTest, StatusPanelsBySession)
 TEST_F(MainWindowTest, NoChampionshipHidesItsItems)
 {
     create();
-    EXPECT_EQ(form->LabelSportLibelle->text(), QStringLiteral("Aucun championnat sélectionné"));
-    EXPECT_TRUE(form->LabelChampionnatLibelle->text().isEmpty());
-    EXPECT_TRUE(form->ImageSport->pixmap().isNull());
-    for (QAction *a : {form->MnuFeuillesIndividuels, form->MnuListedesEquipes, form->MnuEditionResultats,
-                       form->MnuJeuneOfficiel, form->MnuPoulesDispatches, form->MnuPoulesRencontres,
-                       form->MnuTableauxDispatches, form->MnuTableauxRencontres})
+    EXPECT_EQ(widget<QLabel>("LabelSportLibelle")->text(), QStringLiteral("Aucun championnat sélectionné"));
+    EXPECT_TRUE(widget<QLabel>("LabelChampionnatLibelle")->text().isEmpty());
+    EXPECT_TRUE(widget<QLabel>("ImageSport")->pixmap().isNull());
+    for (QAction *a : {item("MnuFeuillesIndividuels"), item("MnuListedesEquipes"), item("MnuEditionResultats"),
+                       item("MnuJeuneOfficiel"), item("MnuPoulesDispatches"), item("MnuPoulesRencontres"),
+                       item("MnuTableauxDispatches"), item("MnuTableauxRencontres")})
         EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
 }
 
@@ -186,10 +325,10 @@ TEST_F(MainWindowTest, DemoOutdoorAthleticsTopBandAndPanel)
     create();
     const rChampionnat &c = igCurrentChampionnat.data;
     EXPECT_EQ(panel(1), c.titre + QStringLiteral(" (structure : S0001)"));
-    EXPECT_EQ(form->LabelChampionnatLibelle->text(), c.titre);
-    EXPECT_EQ(form->LabelSportLibelle->text(), c.sport.nom + QStringLiteral(" - BM\n") + c.structure.nom);
-    EXPECT_FALSE(form->ImageSport->pixmap().isNull());
-    EXPECT_TRUE(form->MnuListeAssosicationsSportives->isVisible()) << "decided at creation for outdoor athletics";
+    EXPECT_EQ(widget<QLabel>("LabelChampionnatLibelle")->text(), c.titre);
+    EXPECT_EQ(widget<QLabel>("LabelSportLibelle")->text(), c.sport.nom + QStringLiteral(" - BM\n") + c.structure.nom);
+    EXPECT_FALSE(widget<QLabel>("ImageSport")->pixmap().isNull());
+    EXPECT_TRUE(item("MnuListeAssosicationsSportives")->isVisible()) << "decided at creation for outdoor athletics";
 }
 
 // The championship items follow the kind of the current championship.
@@ -237,18 +376,18 @@ TEST_F(MainWindowTest, ChampionshipItemsByKind)
         SCOPED_TRACE(c.name);
         setCurrent(c.sport, c.type, c.mode);
         form->adaptStatusBarPanelsAndMenus();
-        EXPECT_EQ(form->MnuSaisieDesResultats->text(), c.saisie);
-        EXPECT_EQ(form->MnuFeuillesIndividuels->isVisible(), !c.feuilles.isEmpty());
+        EXPECT_EQ(item("MnuSaisieDesResultats")->text(), c.saisie);
+        EXPECT_EQ(item("MnuFeuillesIndividuels")->isVisible(), !c.feuilles.isEmpty());
         if (!c.feuilles.isEmpty()) {
-            EXPECT_EQ(form->MnuFeuillesIndividuels->text(), c.feuilles);
+            EXPECT_EQ(item("MnuFeuillesIndividuels")->text(), c.feuilles);
         }
-        EXPECT_EQ(form->MnuListedesEquipes->isVisible(), c.equipes);
-        EXPECT_EQ(form->MnuEditionResultats->isVisible(), c.resultats);
-        EXPECT_EQ(form->MnuJeuneOfficiel->isVisible(), c.jeunes);
-        for (QAction *a : {form->MnuPoulesDispatches, form->MnuPoulesRencontres, form->MnuTableauxDispatches,
-                           form->MnuTableauxRencontres})
+        EXPECT_EQ(item("MnuListedesEquipes")->isVisible(), c.equipes);
+        EXPECT_EQ(item("MnuEditionResultats")->isVisible(), c.resultats);
+        EXPECT_EQ(item("MnuJeuneOfficiel")->isVisible(), c.jeunes);
+        for (QAction *a : {item("MnuPoulesDispatches"), item("MnuPoulesRencontres"), item("MnuTableauxDispatches"),
+                           item("MnuTableauxRencontres")})
             EXPECT_EQ(a->isVisible(), c.raquette);
-        EXPECT_EQ(form->MnuProgrammePrevisionnel->isVisible(), c.pp);
+        EXPECT_EQ(item("MnuProgrammePrevisionnel")->isVisible(), c.pp);
     }
 }
 
@@ -258,10 +397,10 @@ TEST_F(MainWindowTest, StatusBarWidthsInElevenths)
     form->show();
     form->resize(1100, 600);
     QApplication::processEvents();
-    ASSERT_EQ(form->StatusBar1->width(), 1100);
+    ASSERT_EQ(widget<TStatusBar>("StatusBar1")->width(), 1100);
     const int expected[] = {200, 300, 200, 200, 200};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(form->StatusBar1->PanelWidth(i), expected[i]) << i;
+        EXPECT_EQ(widget<TStatusBar>("StatusBar1")->PanelWidth(i), expected[i]) << i;
 }
 
 // ---- Creation
@@ -269,11 +408,11 @@ TEST_F(MainWindowTest, StatusBarWidthsInElevenths)
 TEST_F(MainWindowTest, CreationByModeAndProfiles)
 {
     create();
-    EXPECT_FALSE(form->MenuOutils->menuAction()->isVisible());
-    EXPECT_FALSE(form->MnuModeDebug->menuAction()->isVisible());
-    EXPECT_FALSE(form->MnuCleanDatabase->isVisible());
-    EXPECT_FALSE(form->MnuEditionsCotations->isEnabled()) << "the online points tables are off";
-    EXPECT_FALSE(form->MnuListeAssosicationsSportives->isVisible());
+    EXPECT_FALSE(item("MenuOutils")->isVisible());
+    EXPECT_FALSE(item("MnuModeDebug")->isVisible());
+    EXPECT_FALSE(item("MnuCleanDatabase")->isVisible());
+    EXPECT_FALSE(item("MnuEditionsCotations")->isEnabled()) << "the online points tables are off";
+    EXPECT_FALSE(item("MnuListeAssosicationsSportives")->isVisible());
     EXPECT_FALSE(form->Caption().contains(QStringLiteral("[Arenov")));
     EXPECT_EQ(client.versionChecks, 1);
     EXPECT_TRUE(client.lastSilent);
@@ -283,10 +422,10 @@ TEST_F(MainWindowTest, CreationByModeAndProfiles)
     igSession.ts_serveur = QStringLiteral("ts_test");
     create();
     EXPECT_EQ(client.versionChecks, 1) << "no version check in development mode";
-    EXPECT_TRUE(form->MenuOutils->menuAction()->isVisible());
-    EXPECT_EQ(form->MenuOutils->menuAction()->text(), QStringLiteral("[!Outils!]"));
-    EXPECT_EQ(form->MnuModeDebug->menuAction()->text(), QStringLiteral("[!Mode debug!]"));
-    EXPECT_EQ(form->MnuCleanDatabase->text(), QStringLiteral("[!Informations sur la base de données...!]"));
+    EXPECT_TRUE(item("MenuOutils")->isVisible());
+    EXPECT_EQ(item("MenuOutils")->text(), QStringLiteral("[!Outils!]"));
+    EXPECT_EQ(item("MnuModeDebug")->text(), QStringLiteral("[!Mode debug!]"));
+    EXPECT_EQ(item("MnuCleanDatabase")->text(), QStringLiteral("[!Informations sur la base de données...!]"));
     EXPECT_TRUE(form->Caption().endsWith(QStringLiteral(" - [Arenov : PRODUCTION, Tessor : TEST]")));
 }
 
@@ -298,21 +437,21 @@ TEST_F(MainWindowTest, DispatchByKindAndEmptyEntry)
     sportDispatch().registerAction({cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM}, cc_Configuration, [&] { ++config; });
     create();
 
-    form->MnuChanmpionnatConfig->trigger();
+    item("MnuChanmpionnatConfig")->trigger();
     EXPECT_EQ(config, 0);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.takeFirst(), QStringLiteral("Vous devez sélectionner un championnat !"));
 
     setCurrent(igUtilisateur.data.sport_identifiants.athletisme_plein_air, QStringLiteral("BM"),
                QStringLiteral("Individuel"));
-    form->MnuChanmpionnatConfig->trigger();
+    item("MnuChanmpionnatConfig")->trigger();
     EXPECT_EQ(config, 1);
 
     // a kind without an entry does nothing and says nothing
     for (int sport : {igUtilisateur.data.sport_identifiants.cross, 99999}) {
         setCurrent(sport, {}, QStringLiteral("Individuel"));
-        for (QAction *a : {form->MnuChanmpionnatConfig, form->MnuSaisieDesResultats, form->MnuFeuillesIndividuels,
-                           form->MnuJeuneOfficiel, form->MnuPoulesDispatches, form->Calculdesaffectations1})
+        for (QAction *a : {item("MnuChanmpionnatConfig"), item("MnuSaisieDesResultats"), item("MnuFeuillesIndividuels"),
+                           item("MnuJeuneOfficiel"), item("MnuPoulesDispatches"), item("Calculdesaffectations1")})
             a->trigger();
     }
     EXPECT_EQ(config, 1);
@@ -326,9 +465,9 @@ TEST_F(MainWindowTest, ResultsAskFirst)
     setCurrent(igUtilisateur.data.sport_identifiants.cross, {}, QStringLiteral("Individuel"));
     create();
     dialogs.answers = {mrNo, mrYes};
-    form->MnuEditionResultats->trigger();
+    item("MnuEditionResultats")->trigger();
     EXPECT_EQ(resultats, 0);
-    form->MnuEditionResultats->trigger();
+    item("MnuEditionResultats")->trigger();
     EXPECT_EQ(resultats, 1);
     EXPECT_EQ(dialogs.messages, QStringList(2, QStringLiteral("L'ensemble des résultats a-t-il été saisi ?")));
 }
@@ -347,12 +486,12 @@ TEST_F(MainWindowTest, ResultUpload)
         QStringLiteral("Les résultats ont été envoyés.\r\nSi vous avez des équipes dans votre championnat, faites un "
                        "nouvel envoi.\r\nVérifier ensuite sur TESSOR que tout est correct.");
 
-    form->MnuEnvoyerLesResultats->trigger();
+    item("MnuEnvoyerLesResultats")->trigger();
     EXPECT_EQ(dialogs.messages, QStringList{noUser}) << "the user comes before the championship";
 
     igUtilisateur.data.numec = QStringLiteral("U1");
     dialogs.messages.clear();
-    form->MnuEnvoyerLesResultats->trigger();
+    item("MnuEnvoyerLesResultats")->trigger();
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Vous devez sélectionner un championnat !")});
 
     setCurrent(igUtilisateur.data.sport_identifiants.cross, {}, QStringLiteral("Individuel"),
@@ -375,7 +514,7 @@ TEST_F(MainWindowTest, ResultUpload)
         dialogs.answers = {c.confirmation};
         uploads = 0;
         answer = c.uploadAnswer;
-        form->MnuEnvoyerLesResultats->trigger();
+        item("MnuEnvoyerLesResultats")->trigger();
         EXPECT_EQ(uploads, c.uploads);
         EXPECT_EQ(dialogs.messages, c.messages);
     }
@@ -390,24 +529,24 @@ TEST_F(MainWindowTest, TeamListByKindAndParameter)
     create();
 
     setCurrent(ids.cross, {}, QStringLiteral("Individuel"));
-    form->MnuListedesEquipes->trigger();
+    item("MnuListedesEquipes")->trigger();
     EXPECT_EQ(equipes, 0) << "cross-country without a team type";
     EXPECT_EQ(dialogs.messages, QStringList{refusal});
 
     setChampionnatParametre(QStringLiteral("S9"), 900, CHP_PARAM_CROSS_RESULTATS_EQUIPE, QStringLiteral("FORMEE"));
-    form->MnuListedesEquipes->trigger();
+    item("MnuListedesEquipes")->trigger();
     EXPECT_EQ(equipes, 1);
 
     setCurrent(ids.tennis_table, {}, QStringLiteral("Ind. et équipe"));
-    form->MnuListedesEquipes->trigger();
+    item("MnuListedesEquipes")->trigger();
     EXPECT_EQ(equipes, 2);
     // the clock of a team racket championship opens the team list too
-    QTest::mouseDClick(form->LabelQuickParticipantsEquipes, Qt::LeftButton);
+    QTest::mouseDClick(widget<QLabel>("LabelQuickParticipantsEquipes"), Qt::LeftButton);
     EXPECT_EQ(equipes, 3);
 
     setCurrent(ids.badminton, {}, QStringLiteral("Individuel"));
     dialogs.messages.clear();
-    form->MnuListedesEquipes->trigger();
+    item("MnuListedesEquipes")->trigger();
     EXPECT_EQ(equipes, 3);
     EXPECT_EQ(dialogs.messages, QStringList{refusal});
 }
@@ -419,18 +558,18 @@ TEST_F(MainWindowTest, ProvisionalProgrammeOfTheKindOrTheGeneralOne)
     shellWindows().programmePrevisionnel = [&] { ++general; };
     sportDispatch().registerAction(cs_Escalade, cc_ProgrammePrevisionnel, [&] { ++escalade; });
     create();
-    form->MnuProgrammePrevisionnel->trigger();
+    item("MnuProgrammePrevisionnel")->trigger();
     EXPECT_EQ(general, 1) << "no championship";
     setCurrent(igUtilisateur.data.sport_identifiants.escalade, {}, QStringLiteral("Individuel"));
-    form->MnuProgrammePrevisionnel->trigger();
+    item("MnuProgrammePrevisionnel")->trigger();
     EXPECT_EQ(escalade, 1);
     // mountain bike has its own window, not registered yet: nothing opens
     setCurrent(igUtilisateur.data.sport_identifiants.vtt, {}, QStringLiteral("Individuel"));
-    form->MnuProgrammePrevisionnel->trigger();
+    item("MnuProgrammePrevisionnel")->trigger();
     EXPECT_EQ(general, 1);
     setCurrent(igUtilisateur.data.sport_identifiants.athletisme_plein_air, QStringLiteral("BM"),
                QStringLiteral("Individuel"));
-    form->MnuProgrammePrevisionnel->trigger();
+    item("MnuProgrammePrevisionnel")->trigger();
     EXPECT_EQ(general, 2);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -446,19 +585,19 @@ TEST_F(MainWindowTest, NoKindBehindAnEmptyIdentifier)
     setCurrent(igUtilisateur.data.sport_identifiants.escalade, {}, QStringLiteral("Individuel"));
     igCurrentChampionnat.data.identifiant = EMPTY_INT_ID;
     create();
-    form->MnuJeuneOfficiel->trigger();
-    form->MnuProgrammePrevisionnel->trigger();
+    item("MnuJeuneOfficiel")->trigger();
+    item("MnuProgrammePrevisionnel")->trigger();
     EXPECT_EQ(jeunes, 0);
     EXPECT_EQ(general, 10);
-    EXPECT_FALSE(form->MnuJeuneOfficiel->isVisible());
+    EXPECT_FALSE(item("MnuJeuneOfficiel")->isVisible());
 }
 
 TEST_F(MainWindowTest, WindowsNotAvailableYetSaySo)
 {
     setCurrent(igUtilisateur.data.sport_identifiants.cross, {}, QStringLiteral("Individuel"));
     create();
-    form->Listedescomptitions1->trigger();
-    form->Associations1->trigger();
+    item("Listedescomptitions1")->trigger();
+    item("Associations1")->trigger();
     EXPECT_EQ(dialogs.messages, QStringList(2, featureUnavailableMessage()));
 
     QString numec;
@@ -467,7 +606,7 @@ TEST_F(MainWindowTest, WindowsNotAvailableYetSaySo)
         numec = n;
         id = i;
     };
-    form->Listedescomptitions1->trigger();
+    item("Listedescomptitions1")->trigger();
     EXPECT_EQ(numec, QStringLiteral("S9"));
     EXPECT_EQ(id, 900);
 }
@@ -476,7 +615,7 @@ TEST_F(MainWindowTest, ConnectionRefusedOnSatelliteAndSecondaryInstance)
 {
     create();
     igSession.poste_satellite = true;
-    form->MnuConnexion->trigger();
+    item("MnuConnexion")->trigger();
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Connexion impossible depuis un poste satellite !")});
 
     igSession.poste_satellite = false;
@@ -484,8 +623,8 @@ TEST_F(MainWindowTest, ConnectionRefusedOnSatelliteAndSecondaryInstance)
     int imports = 0;
     shellWindows().importExportConsolidation = [&] { ++imports; };
     dialogs.messages.clear();
-    form->MnuConnexion->trigger();
-    form->ImportExportConsolidation1->trigger();
+    item("MnuConnexion")->trigger();
+    item("ImportExportConsolidation1")->trigger();
     EXPECT_EQ(imports, 0);
     ASSERT_EQ(dialogs.messages.size(), 2);
     for (const QString &m : dialogs.messages)
@@ -506,13 +645,13 @@ TEST_F(MainWindowTest, VersionCheck)
         "Une version plus récente est disponible.\r\n\r\nSouhaitez-vous faire la mise à jour maintenant ?");
 
     client.answer = vc_AJour;
-    form->Misejour1->trigger();
+    item("Misejour1")->trigger();
     EXPECT_EQ(dialogs.messages, QStringList{upToDate});
     EXPECT_TRUE(client.lastSilent) << "the client never reports a failure itself";
 
     dialogs.messages.clear();
     client.answer = vc_Impossible;
-    form->Misejour1->trigger();
+    item("Misejour1")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("La vérification des mises à jour est impossible")));
 
@@ -520,20 +659,20 @@ TEST_F(MainWindowTest, VersionCheck)
     client.url = QStringLiteral("https://example.invalid/Setup.exe");
     dialogs.messages.clear();
     dialogs.answers = {mrNo};
-    form->Misejour1->trigger();
+    item("Misejour1")->trigger();
     EXPECT_EQ(downloads, 0);
     EXPECT_EQ(dialogs.messages, QStringList{newer});
 
     downloaded = false;
     dialogs.answers = {mrYes};
-    form->Misejour1->trigger();
+    item("Misejour1")->trigger();
     EXPECT_EQ(downloads, 1);
     EXPECT_EQ(terminated(), 0) << "a failed download leaves the program running";
 
     downloaded = true;
     dialogs.messages.clear();
     dialogs.answers = {mrYes};
-    form->Misejour1->trigger();
+    item("Misejour1")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_TRUE(dialogs.messages.last().startsWith(
         QStringLiteral("La nouvelle version a été téléchargée dans le fichier :\r\n") +
@@ -555,13 +694,13 @@ TEST_F(MainWindowTest, BlankDatabase)
     ASSERT_GT(count(), 0);
     dialogs.answers = {mrNo};
     dialogs.defaultButtons.clear();
-    form->MnuBddVierge->trigger();
+    item("MnuBddVierge")->trigger();
     EXPECT_EQ(dialogs.defaultButtons.value(0), mbNo) << "Enter answers No";
     EXPECT_GT(count(), 0);
     EXPECT_EQ(terminated(), 0);
 
     dialogs.answers = {mrYes};
-    form->MnuBddVierge->trigger();
+    item("MnuBddVierge")->trigger();
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(backups(), 1);
     EXPECT_EQ(terminated(), 1);
@@ -573,11 +712,11 @@ TEST_F(MainWindowTest, SatelliteBackToCentralTakesEffectAtNextStart)
     igSession.poste_satellite = true;
     setParametre(PARAM_POSTE_SATELLITE, QStringLiteral("1"));
     create();
-    form->Basculersatelitteencentral1->trigger();
+    item("Basculersatelitteencentral1")->trigger();
     EXPECT_EQ(getParametre(PARAM_POSTE_SATELLITE), QStringLiteral("0"));
     EXPECT_TRUE(igSession.poste_satellite);
     EXPECT_EQ(panel(3), QStringLiteral("POSTE SATELLITE [PRINCIPAL]"));
-    form->EST1->trigger();
+    item("EST1")->trigger();
     EXPECT_EQ(getApplicationParametre(APP_SERVEUR_TESSOR), QStringLiteral("ts_test"));
 }
 
@@ -608,10 +747,10 @@ TEST_F(MainWindowTest, ScreenshotOfTheDemoDatabase)
     QApplication::processEvents();
     QImage picture = form->grab().toImage();
     const QImage menu = [&] {
-        form->MenuChampionnats->popup(form->mapToGlobal(QPoint(80, 30)));
+        widget<QMenu>("MenuChampionnats")->popup(form->mapToGlobal(QPoint(80, 30)));
         QApplication::processEvents();
-        QImage m = form->MenuChampionnats->grab().toImage();
-        form->MenuChampionnats->hide();
+        QImage m = widget<QMenu>("MenuChampionnats")->grab().toImage();
+        widget<QMenu>("MenuChampionnats")->hide();
         return m;
     }();
     ASSERT_FALSE(picture.isNull());
@@ -624,12 +763,12 @@ TEST_F(MainWindowTest, ScreenshotOfTheDemoDatabase)
     // the open menu laid over the window, under its title
     {
         QPainter p(&picture);
-        const int x = form->MainMenu->actionGeometry(form->MenuChampionnats->menuAction()).left();
-        p.drawImage(QPoint(x, form->MainMenu->height()), menu);
+        const int x = widget<QMenuBar>("MainMenu")->actionGeometry(item("MenuChampionnats")).left();
+        p.drawImage(QPoint(x, widget<QMenuBar>("MainMenu")->height()), menu);
     }
     EXPECT_TRUE(picture.save(target));
     EXPECT_EQ(panel(3), QStringLiteral("POSTE CENTRAL [PRINCIPAL]"));
-    EXPECT_EQ(form->MnuFeuillesIndividuels->text(), QStringLiteral("Feuilles de saisies..."));
+    EXPECT_EQ(item("MnuFeuillesIndividuels")->text(), QStringLiteral("Feuilles de saisies..."));
 }
 
 } // namespace

@@ -99,13 +99,15 @@ TEST_F(UpdateTest, TheMainWindowChecksDownloadsAndSaysWhereTheInstallerIs)
         "Une version plus récente est disponible.\r\n\r\nSouhaitez-vous faire la mise à jour maintenant ?");
     auto form = TFormBase::createForm<TFormMain>();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "the check at creation is silent";
+    QAction *misejour = form->findChild<QAction *>(QStringLiteral("Misejour1"));
+    ASSERT_NE(misejour, nullptr);
 
-    form->Misejour1->trigger();
+    misejour->trigger();
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Votre logiciel est à jour !")});
 
     standIn().answer(QStringLiteral("get_version"), wsRaw(QStringLiteral("<html>panne</html>"), 503));
     dialogs.messages.clear();
-    form->Misejour1->trigger();
+    misejour->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("La vérification des mises à jour est impossible")));
 
@@ -115,7 +117,7 @@ TEST_F(UpdateTest, TheMainWindowChecksDownloadsAndSaysWhereTheInstallerIs)
                      wsStatus(0, {}, {{QStringLiteral("url"), standIn().url(QStringLiteral("/maj/Setup.exe"))}}));
     dialogs.messages.clear();
     dialogs.answers = {mrYes};
-    form->Misejour1->trigger();
+    misejour->trigger();
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages.first(), question);
     EXPECT_TRUE(dialogs.messages.last().contains(QDir::toNativeSeparators(setup())))

@@ -1,13 +1,18 @@
 #pragma once
 // The list control of every list window: a tree of nodes, each holding one
-// record, shown by a QTreeView over a model of our own. The window answers
-// cell texts, colours, comparisons and editors through callbacks.
+// record, shown by a QTreeView. The window answers cell texts, colours,
+// comparisons and editors through callbacks.
 //
-// Hidden nodes are left out of the model, so a model row is the index of a
-// node among the visible nodes of its level. Between BeginUpdate and
-// EndUpdate structural changes are gathered into one model reset.
+// Three parts: the model owns the nodes and gives the view its rows
+// (VirtualTreeModel: hidden nodes are left out, and between BeginUpdate and
+// EndUpdate structural changes are gathered into one model reset); the
+// delegate paints the cells and drives the in-place editors
+// (VirtualTreeDelegate); this view is the API the windows use, and keeps
+// selection, focus and scrolling across resets.
 
-#include <QAbstractItemModel>
+#include "platform/widgets/VirtualTreeDelegate.h"
+#include "platform/widgets/VirtualTreeModel.h"
+
 #include <QIcon>
 #include <QList>
 #include <QTreeView>
@@ -17,68 +22,7 @@
 #include <memory>
 #include <vector>
 
-class TVirtualStringTree;
-class TVirtualTreeModel;
-
-constexpr int NoColumn = -1;
-// Longest text an in-place editor hands back.
-constexpr int VT_EDIT_MAX_LENGTH = 1023;
-
-class TVirtualNode {
-public:
-    TVirtualNode(const TVirtualNode &) = delete;
-    TVirtualNode &operator=(const TVirtualNode &) = delete;
-    ~TVirtualNode();
-
-    // nullptr for a top-level node
-    TVirtualNode *parent() const;
-    int index() const { return FIndex; } // among all its siblings
-    int childCount() const { return int(FChildren.size()); }
-    TVirtualNode *child(int i) const { return FChildren[size_t(i)]; }
-    int level() const;
-
-private:
-    friend class TVirtualStringTree;
-    friend class TVirtualTreeModel;
-    TVirtualNode() = default;
-
-    TVirtualNode *FParent = nullptr;
-    std::vector<TVirtualNode *> FChildren;        // owned, in tree order
-    std::vector<TVirtualNode *> FVisibleChildren; // the model's rows
-    std::any FData;
-    int FIndex = 0;
-    int FRow = -1; // row in the model, -1 while not shown
-    bool FVisible = true;
-    bool FMultiline = false;
-    bool FExpanded = false;
-};
-using PVirtualNode = TVirtualNode *;
-
 enum TSortDirection { sdAscending, sdDescending };
-// Where a drop lands relative to the target node.
-enum TDropMode { dmNowhere, dmAbove, dmOnNode, dmBelow };
-
-// The in-place editor of a cell, driven by the tree:
-// PrepareEdit, SetBounds, BeginEdit, then EndEdit or CancelEdit.
-class IVTEditLink {
-public:
-    virtual ~IVTEditLink() = default;
-    virtual bool BeginEdit() = 0;
-    virtual bool CancelEdit() = 0;
-    virtual bool EndEdit() = 0;
-    virtual bool PrepareEdit(TVirtualStringTree *tree, PVirtualNode node, int column) = 0;
-    virtual QRect GetBounds() const = 0;
-    virtual void ProcessMessage(QEvent *event) = 0;
-    virtual void SetBounds(QRect r) = 0;
-};
-using IVTEditLinkPtr = std::shared_ptr<IVTEditLink>;
-
-struct TVirtualTreeColumn {
-    QString Text;
-    int Width = 50;
-    Qt::Alignment Alignment = Qt::AlignLeft;
-    bool Visible = true;
-};
 
 class TVirtualStringTree : public QTreeView {
     Q_OBJECT
@@ -125,7 +69,7 @@ public:
 
     // ---- Columns
     int AddColumn(const QString &text, int width = 50, Qt::Alignment alignment = Qt::AlignLeft);
-    int ColumnCount() const { return int(FColumns.size()); }
+    int ColumnCount() const { return FModel->columnTotal(); }
     QString ColumnText(int column) const;
     void SetColumnText(int column, const QString &text);
     int ColumnWidth(int column) const;
@@ -161,8 +105,8 @@ public:
         return node ? std::any_cast<T>(&node->FData) : nullptr;
     }
 
-    int RootNodeCount() const { return FRoot->childCount(); }
-    int TotalCount() const { return FTotalCount; }
+    int RootNodeCount() const { return FModel->root()->childCount(); }
+    int TotalCount() const { return FModel->totalCount(); }
     int VisibleCount() const; // shown nodes, hidden ones and their subtrees left out
     PVirtualNode GetFirst() const;
     PVirtualNode GetNext(PVirtualNode node) const;
@@ -227,10 +171,10 @@ public:
     bool EditNode(PVirtualNode node, int column);
     bool EndEditNode();
     void CancelEditNode();
-    bool IsEditing() const { return bool(FEditLink); }
-    IVTEditLinkPtr EditLink() const { return FEditLink; }
-    PVirtualNode EditingNode() const { return FEditNode; }
-    int EditingColumn() const { return FEditColumn; }
+    bool IsEditing() const { return FDelegate->isEditing(); }
+    IVTEditLinkPtr EditLink() const { return FDelegate->link(); }
+    PVirtualNode EditingNode() const { return FDelegate->node(); }
+    int EditingColumn() const { return FDelegate->column(); }
 
     // ---- Drag and drop
     void SetDragEnabled(bool enabled);
@@ -259,29 +203,18 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    friend class TVirtualTreeModel;
-
-    void paintCell(QPainter &painter, PVirtualNode node, int column, const QRect &cellRect, bool selected) const;
     void structureChanging();
-    void rebuildRows(PVirtualNode parent);
-    void rebuildAllRows(PVirtualNode parent);
-    void sortChildren(PVirtualNode parent, int column, TSortDirection direction);
-    void freeNode(PVirtualNode node);
-    void forgetNode(PVirtualNode node);
-    void insertShown(PVirtualNode node);
-    void removeShown(PVirtualNode node);
-    bool isShown(PVirtualNode node) const;
     void restoreViewState();
+    void forgetNode(PVirtualNode node);
+    void forgetAllNodes();
+    void cancelEditIn(PVirtualNode subtree);
     void repositionEditor();
     void headerClicked(int section);
+    TVirtualTreeModel::TNodeLess sortLess(int column, TSortDirection direction);
 
-    PVirtualNode FRoot;
     TVirtualTreeModel *FModel;
-    std::vector<TVirtualTreeColumn> FColumns;
+    TVirtualTreeDelegate *FDelegate;
     int FUpdateCount = 0;
-    int FTotalCount = 0;
-    bool FResetPending = false;
-    bool FNeedSort = false;
     int FNodeHeight = 18;
     int FSortColumn = NoColumn;
     TSortDirection FSortDirection = sdAscending;
@@ -292,50 +225,6 @@ private:
     PVirtualNode FSavedFocus = nullptr;
     int FSavedFocusColumn = 0;
     int FSavedScroll = 0;
-    // The edit in progress
-    IVTEditLinkPtr FEditLink;
-    PVirtualNode FEditNode = nullptr;
-    int FEditColumn = NoColumn;
-    bool FEndingEdit = false;
     QPoint FPressPos;
     PVirtualNode FPressNode = nullptr;
-    // The nodes of the drag in progress
-    QList<PVirtualNode> FDragNodes;
-    quint64 FDragSerial = 0;
-};
-
-// The model the view reads; rows are the visible children of each node.
-class TVirtualTreeModel : public QAbstractItemModel {
-    Q_OBJECT
-public:
-    explicit TVirtualTreeModel(TVirtualStringTree *tree);
-
-    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex &child) const override;
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-
-    Qt::DropActions supportedDropActions() const override;
-    Qt::DropActions supportedDragActions() const override;
-    QStringList mimeTypes() const override;
-    QMimeData *mimeData(const QModelIndexList &indexes) const override;
-    bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
-                         const QModelIndex &parent) const override;
-    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
-                      const QModelIndex &parent) override;
-
-    // The source nodes of a drag started in this tree, and where a drop at
-    // (row, parent) lands; false when the data does not come from this tree.
-    bool decodeDrop(const QMimeData *data, int row, const QModelIndex &parent, QList<PVirtualNode> &source,
-                    PVirtualNode &target, TDropMode &mode) const;
-
-private:
-    friend class TVirtualStringTree;
-    PVirtualNode nodeOf(const QModelIndex &index) const;
-    PVirtualNode parentNodeOf(const QModelIndex &parent) const;
-    TVirtualStringTree *FTree;
-    bool FResetting = false;
 };

@@ -292,12 +292,17 @@ TEST_F(TreeFixture, EditProtocol)
     tree->SetFocusedNode(n[0]);
     EXPECT_FALSE(tree->IsEditing());
 
-    // deleting the edited node cancels the edit first
+    // deleting the edited node, or every node, cancels the edit first
     ASSERT_TRUE(tree->EditNode(n[1], 1));
     tree->DeleteNode(n[1]);
     EXPECT_FALSE(tree->IsEditing());
-    EXPECT_EQ(events, (QStringList{QStringLiteral("edited 0/1"), QStringLiteral("cancelled 1"),
-                                   QStringLiteral("edited 2/1"), QStringLiteral("cancelled 1")}));
+    ASSERT_TRUE(tree->EditNode(n[2], 1));
+    tree->DeleteChildren(nullptr);
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(tree->EditingNode(), nullptr);
+    EXPECT_EQ(events,
+              (QStringList{QStringLiteral("edited 0/1"), QStringLiteral("cancelled 1"), QStringLiteral("edited 2/1"),
+                           QStringLiteral("cancelled 1"), QStringLiteral("cancelled 2")}));
 }
 
 TEST_F(TreeFixture, DragAndDropHandsTheNodesToTheWindow)

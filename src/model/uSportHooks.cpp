@@ -1,0 +1,7 @@
+#include "model/uSportHooks.h"
+
+TSportHooks &sportHooks()
+{
+    static TSportHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// How a sport joins the program. Each sport lives in src/sports/<sport>/ and
+// gives one function that the program's start-up calls once (src/app/uSports.cpp):
+//
+//   void registerSportXxx(TSportRegistration &r);
+//
+// It fills, for its kinds of championship, the main window's commands and the
+// result upload (r.dispatch), the shell entries it provides (r.shell), and
+// the model hooks of its rules (r.hooks, through its rules library's own
+// function, so that the rules never see a window). Nothing below the sports
+// names one of them.
+
+#include "model/uSportHooks.h"
+#include "ui/uShellWindows.h"
+#include "ui/uSportDispatch.h"
+
+#include <initializer_list>
+
+struct TSportRegistration {
+    TSportDispatch &dispatch;
+    TShellWindows &shell;
+    TSportHooks &hooks;
+};
+
+using TSportRegistrar = void (*)(TSportRegistration &);
+
+// Runs each registrar, in order, on the program's tables.
+void registerSports(std::initializer_list<TSportRegistrar> sports);
+// The same on the tables given (tests).
+void registerSports(TSportRegistration &tables, std::initializer_list<TSportRegistrar> sports);
