@@ -7,10 +7,12 @@
 #include "core/uConstantes.h"
 #include "core/uCreateDatabase.h"
 #include "core/uDialogService.h"
+#include "exchange/uCotationsWebService.h"
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "ui/fMain.h"
 #include "ui/uMessageDlgTools.h"
+#include "ui/uReferenceWindows.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -34,6 +36,8 @@ int main(int argc, char **argv)
     // the rounds-mode default of athletics events lives in the rules layer
     installCompetitionParametreDefaults();
     registerProgramSports();
+    registerReferenceWindows();
+    installCotationsWebService();
 
     TQtStartUpShell shell;
     TAppDataModules modules;

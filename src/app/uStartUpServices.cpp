@@ -4,6 +4,7 @@
 #include "model/uChampionnats.h"
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPreview.h"
+#include "rules/aCotations.h"
 #include "ui/fCGU.h"
 #include "ui/fDebugMemo.h"
 #include "ui/fDisplayMemo.h"
@@ -45,6 +46,11 @@ void TAppDataModules::createDataModules()
     createFormWaitBox();
     createFormDebugLog();
     installDisplayMemoAsFeedbacksViewer();
+}
+
+void TAppDataModules::cotationsStartUpExchange()
+{
+    check_and_upload_cotations_online();
 }
 
 TQtStartUpShell::TQtStartUpShell() = default;

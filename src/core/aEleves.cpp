@@ -157,6 +157,38 @@ bool existeEleve(const QString &sNom, const QString &sPrenom, TDateTime dtNaissa
     return !getEleveNumec(sNom, sPrenom, dtNaissance).isEmpty();
 }
 
+bool existeEleveNumec(const QString &sEleveNumec)
+{
+    if (!iAccessDB)
+        return false;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM ELEVES WHERE NUMEC_ELEVE = ?"), 0,
+                                       {SqlStr(sEleveNumec)}) > 0;
+}
+
+QString getEleveNomPatro(const QString &sEleveNumec)
+{
+    if (!iAccessDB)
+        return {};
+    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT NOM_PATRO FROM ELEVES WHERE NUMEC_ELEVE = ?"),
+                                       {SqlStr(sEleveNumec)});
+}
+
+QString unusedEleveNumec(const QString &sBase, const std::function<bool(const QString &)> &isUsed)
+{
+    if (!isUsed(sBase))
+        return sBase;
+    for (int n = 1;; ++n) {
+        const QString candidate = sBase + QLatin1Char('_') + QString::number(n);
+        if (!isUsed(candidate))
+            return candidate;
+    }
+}
+
+QString getUnusedEleveNumec(const QString &sBase)
+{
+    return unusedEleveNumec(sBase, existeEleveNumec);
+}
+
 QString getEleveNumecByLicenceTessor(int nLicenceTessorId)
 {
     if (!iAccessDB)

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // ---- Licences
 
 // A new row with the next value of GEN_LICENCES; database errors reach the caller.
@@ -35,6 +37,15 @@ bool insertOrUpdateEleve(const QString &numec_eleve, const QString &tessor_eleve
                          const QString &sEtbNumec, const QString &sAssosNumec, const QString &sTerritoireNumec,
                          int nGenreId, int nFlagEdit);
 bool existeEleve(const QString &sNom, const QString &sPrenom, TDateTime dtNaissance);
+bool existeEleveNumec(const QString &sEleveNumec);
+// The stored birth surname; empty when none.
+QString getEleveNomPatro(const QString &sEleveNumec);
+// A numec made from the clock may already be taken (two students saved in the
+// same second): the base itself when `isUsed` says it is free, else the base
+// followed by "_" and the first counter from 1 that is free.
+QString unusedEleveNumec(const QString &sBase, const std::function<bool(const QString &)> &isUsed);
+// The same against the ELEVES table.
+QString getUnusedEleveNumec(const QString &sBase);
 // Empty when none.
 QString getEleveNumec(const QString &sNom, const QString &sPrenom, TDateTime dtNaissance);
 QString getEleveNumecByLicenceTessor(int nLicenceTessorId);

@@ -137,3 +137,9 @@ QString getCrossDossardPuceDirectory()
         return GetCommonAppDataDirectoryTempFiles();
     return dir;
 }
+
+QString getCotationsCodeAutorisation()
+{
+    const QString code = getParametre(PARAM_COTATIONS_CODE_AUTORISATION);
+    return code.isEmpty() ? QStringLiteral("7QWTKe") : code;
+}

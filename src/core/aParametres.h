@@ -34,6 +34,7 @@ inline const QString PARAM_PRESSE_RELAIS = QStringLiteral("PRESSE_RELAIS");
 inline const QString PARAM_PRESSE_EQUIPE = QStringLiteral("PRESSE_EQUIPE");
 inline const QString PARAM_COTATIONS_UTILISATEUR = QStringLiteral("COTATIONS_UTILISATEUR");
 inline const QString PARAM_COTATIONS_DATE = QStringLiteral("COTATIONS_DATE");
+inline const QString PARAM_COTATIONS_CODE_AUTORISATION = QStringLiteral("COTATIONS_CODE_AUTORISATION");
 inline const QString PARAM_COMPETITION_FILTER = QStringLiteral("COMPETITION_FILTER");
 inline const QString PARAM_COMPETITIONS_ETAT_AUTOMATIQUE = QStringLiteral("COMPETITIONS_ETAT_AUTOMATIQUE");
 inline const QString PARAM_COMPET_SORT_LIST = QStringLiteral("COMPET_SORT_LIST");
@@ -64,3 +65,5 @@ int getCompetSortList();                // 0
 int getCompetSortDirectionList();       // 0
 // The last folder of the chip-timing files, the temporary folder when unset or gone.
 QString getCrossDossardPuceDirectory();
+// The code that unlocks the editing of the points tables: "7QWTKe" unless the workstation sets another.
+QString getCotationsCodeAutorisation();

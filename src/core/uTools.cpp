@@ -116,6 +116,22 @@ QString GetCommonAppDataDirectoryFFNex()
     return GetCommonAppDataDirectory() + QStringLiteral("FFNEX/");
 }
 
+QString GetCommonAppDataDirectoryElevesPhotos()
+{
+    return GetCommonAppDataDirectory() + QStringLiteral("Eleves/");
+}
+
+bool isPlainFileName(const QString &s)
+{
+    if (s.isEmpty() || s.size() > 200 || s.front() == QLatin1Char('.'))
+        return false;
+    for (QChar c : s)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_') && c != QLatin1Char('-') &&
+            c != QLatin1Char('.'))
+            return false;
+    return true;
+}
+
 // ---------------------------------------------------------------- system
 
 QString GetAppVersionStr()

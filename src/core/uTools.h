@@ -30,6 +30,11 @@ QString GetCommonAppDataDirectoryBddIni(); // always "BDD/", whatever the sub-fo
 QString GetCommonAppDataDirectoryTempFiles();
 QString GetCommonAppDataDirectoryUpdate();
 QString GetCommonAppDataDirectoryFFNex();
+// The students' photos, one "<NUMEC>.jpg" each.
+QString GetCommonAppDataDirectoryElevesPhotos();
+// ASCII letters, digits, "_", "-" and "." only, not beginning with ".": a
+// name that can go into a path without leaving its folder.
+bool isPlainFileName(const QString &s);
 // The source tree used in development mode.
 QString GetSourceTreeDirectory();
 

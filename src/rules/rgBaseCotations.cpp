@@ -19,3 +19,19 @@ const TAthleCotationsTables *getAthleCotationsTables(eAthleCotationsFamille fami
 {
     return tablesOf(famille);
 }
+
+namespace {
+
+const TCotationsTablesSource *gNatationCriterium = nullptr;
+
+} // namespace
+
+void setNatationCriteriumCotationsTables(const TCotationsTablesSource *tables)
+{
+    gNatationCriterium = tables;
+}
+
+const TCotationsTablesSource *getNatationCriteriumCotationsTables()
+{
+    return gNatationCriterium;
+}

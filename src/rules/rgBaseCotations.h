@@ -5,6 +5,7 @@
 // classification gives.
 
 #include <QString>
+#include <QVector>
 
 #include <optional>
 
@@ -14,9 +15,32 @@ enum eSortCotations { esc_Asc = 0, esc_Desc = 1 };
 
 enum eAthleCotationsFamille { acf_PleinAir = 0, acf_Indoor = 1, acf_IndoorTriathlon = 2 };
 
-class TAthleCotationsTables {
+// One line of a built-in points table: the category it belongs to and the
+// performance it needs.
+struct TCotationLigne {
+    QString categorie;
+    int performance = 0;
+};
+
+// What the points-table store reads of a sport's built-in tables, and asks
+// of the sport when a table changes.
+class TCotationsTablesSource {
 public:
-    virtual ~TAthleCotationsTables() = default;
+    virtual ~TCotationsTablesSource() = default;
+    // The lines of an event's built-in tables, every category, each table
+    // from its most points to 1 point; empty when the sport has no such event.
+    virtual QVector<TCotationLigne> getLignes(const QString &sEpreuve) const
+    {
+        Q_UNUSED(sEpreuve);
+        return {};
+    }
+    // Forgets the tables built from the sources and the store: they are
+    // built again at their next use.
+    virtual void freeCache() const {}
+};
+
+class TAthleCotationsTables : public TCotationsTablesSource {
+public:
     // The points of the table line for that category, event and measuring
     // method reached by the performance; none when there is no such table.
     // The competition label is empty where the tables do not use it.
@@ -34,3 +58,6 @@ public:
 // Not owned; nullptr removes the tables of that family.
 void setAthleCotationsTables(eAthleCotationsFamille famille, const TAthleCotationsTables *tables);
 const TAthleCotationsTables *getAthleCotationsTables(eAthleCotationsFamille famille);
+// The Criterium swimming tables, installed by swimming the same way.
+void setNatationCriteriumCotationsTables(const TCotationsTablesSource *tables);
+const TCotationsTablesSource *getNatationCriteriumCotationsTables();

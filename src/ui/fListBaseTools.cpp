@@ -2,6 +2,7 @@
 
 #include "core/uConstantes.h"
 #include "core/uGetTextTools.h"
+#include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "ui/fBoxCurrentOrAll.h"
 
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 
 TFormListBaseTools::TFormListBaseTools(QWidget *parent) : TFormBase(parent)
@@ -132,6 +134,26 @@ bool TFormListBaseTools::printClassementPerimetre(int rCompet, int rEpreuve, int
     return true;
 }
 
+bool TFormListBaseTools::filterListe(TVirtualStringTree *tree, const QString &sText,
+                                     const std::function<QStringList(PVirtualNode)> &fieldsOf)
+{
+    const QString search = SupprimeAccents(DelphiTrim(sText));
+    if (!tree || search.size() == 1)
+        return false;
+    tree->BeginUpdate();
+    for (PVirtualNode node = tree->GetFirst(); node; node = tree->GetNext(node)) {
+        bool visible = search.isEmpty();
+        if (!visible) {
+            const QStringList fields = fieldsOf(node);
+            visible = std::any_of(fields.begin(), fields.end(),
+                                  [&](const QString &f) { return filterRecordsContainsText(f, search); });
+        }
+        tree->SetVisible(node, visible);
+    }
+    tree->EndUpdate();
+    return true;
+}
+
 void TFormListBaseTools::FormResize()
 {
     if (!AutoResizeVstListeColumns() || !currentVstListe)
@@ -176,6 +198,23 @@ void TFormListBaseTools::fontCellWithColorAndStyle(QPainter &canvas, const QColo
     f.setStrikeOut(aStyle & fsStrikeOut);
     canvas.setFont(f);
     canvas.setPen(cColor);
+}
+
+void TFormListBaseTools::drawTwoLines(QPainter &canvas, const QRect &cellRect, const QString &sFirst,
+                                      const QColor &cFirst, const QString &sSecond, const QColor &cSecond)
+{
+    const int half = cellRect.height() / 2;
+    const QRect top(cellRect.left(), cellRect.top(), cellRect.width(), half);
+    const QRect bottom(cellRect.left(), cellRect.top() + half, cellRect.width(), cellRect.height() - half);
+    const auto draw = [&](const QRect &r, const QString &text, const QColor &c) {
+        if (text.isEmpty())
+            return;
+        canvas.setPen(c);
+        canvas.drawText(r, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
+                        canvas.fontMetrics().elidedText(text, Qt::ElideRight, r.width()));
+    };
+    draw(top, sFirst, cFirst);
+    draw(bottom, sSecond, cSecond);
 }
 
 void TFormListBaseTools::editNode(PVirtualNode node, int column)

@@ -9,6 +9,9 @@
 
 #include <QColor>
 #include <QList>
+#include <QStringList>
+
+#include <functional>
 
 class QPainter;
 
@@ -42,6 +45,11 @@ public:
                                   const QColor &cOddColor, const QRect &cellRect);
     static void fontCellWithColorAndStyle(QPainter &canvas, const QColor &cColor, TFontStyles aStyle);
 
+    // Two lines in a cell, each in its colour, the second half a cell height
+    // below the first; an empty line is not drawn.
+    static void drawTwoLines(QPainter &canvas, const QRect &cellRect, const QString &sFirst, const QColor &cFirst,
+                             const QString &sSecond, const QColor &cSecond);
+
     void editNode(PVirtualNode node, int column);
     void editNextNode(PVirtualNode node, int column);
     void cancelEditNode();
@@ -50,6 +58,13 @@ public:
     // to the widest column (column 0 when none got a width). Empty when the
     // ratios do not match the column count.
     static TIntegerArray columnWidthsFromRatios(const TIntegerArray &ratios, int columnCount, int listWidth);
+
+    // The filter of the reference lists: a row stays visible when the search
+    // text, trimmed and without accents, is empty or found (any case) in one
+    // of its fields without accents. One character alone does nothing
+    // (false); otherwise the rows are shown or hidden in one update.
+    static bool filterListe(TVirtualStringTree *tree, const QString &sText,
+                            const std::function<QStringList(PVirtualNode)> &fieldsOf);
 
     // An association as the lists show it: its name and acronym on two lines.
     static QString getAssociationText(const rAssociation &rAssos);

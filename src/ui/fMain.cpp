@@ -15,6 +15,7 @@
 #include "exchange/uPlatformClient.h"
 #include "model/uChampionnats.h"
 #include "platform/widgets/StatusBar.h"
+#include "rules/aCotations.h"
 #include "ui/fAPropos.h"
 #include "ui/fCGUContent.h"
 #include "ui/fConnexion.h"
@@ -61,12 +62,6 @@ namespace {
 const QString kAucunChampionnat = QStringLiteral("Aucun championnat sélectionné");
 const QString kSaisiePerformances = QStringLiteral("Saisie des performances et édition des résultats...");
 const QString kSaisieArrivees = QStringLiteral("Saisie des arrivées...");
-
-// The online exchange of points tables is switched off in this version.
-bool cotationOnlineIsEnabled()
-{
-    return false;
-}
 
 // No kind without a valid championship: emptying the database leaves the
 // old record behind an identifier of -9999.
@@ -526,7 +521,7 @@ void TFormMain::FormCreate()
     for (const TMenuEntry &e : menuTable())
         if (e.debugItem)
             configMenuModeDebug(item(e.name));
-    item("MnuEditionsCotations")->setEnabled(cotationOnlineIsEnabled());
+    item("MnuEditionsCotations")->setEnabled(cotation_online_is_enabled());
     adaptStatusBarPanelsAndMenus();
     if (!isOnlyProdServeurs(igSession.zt_serveur, igSession.ts_serveur))
         setCaption(Caption() + QStringLiteral(" - [Arenov : ") + getServeurTexte(igSession.zt_serveur) +

@@ -56,7 +56,107 @@ TImageList buildSports()
     return list;
 }
 
+QPixmap blank(int size)
+{
+    QPixmap p(size, size);
+    p.fill(Qt::transparent);
+    return p;
+}
+
+// A sex sign: a ring with a cross below (girl) or an arrow up-right (boy).
+void drawSexSign(QPainter &g, const QRectF &box, bool fille, const QColor &colour)
+{
+    g.setPen(QPen(colour, box.width() / 8.0, Qt::SolidLine, Qt::RoundCap));
+    g.setBrush(Qt::NoBrush);
+    const qreal r = box.width() * 0.26;
+    if (fille) {
+        const QPointF c(box.center().x(), box.top() + r + 1);
+        g.drawEllipse(c, r, r);
+        g.drawLine(QPointF(c.x(), c.y() + r), QPointF(c.x(), box.bottom() - 0.5));
+        g.drawLine(QPointF(c.x() - r * 0.7, box.bottom() - r * 0.8), QPointF(c.x() + r * 0.7, box.bottom() - r * 0.8));
+    } else {
+        const QPointF c(box.left() + r + 1, box.bottom() - r - 1);
+        g.drawEllipse(c, r, r);
+        const QPointF tip(box.right() - 0.5, box.top() + 0.5);
+        g.drawLine(QPointF(c.x() + r * 0.7, c.y() - r * 0.7), tip);
+        g.drawLine(tip, QPointF(tip.x() - r, tip.y()));
+        g.drawLine(tip, QPointF(tip.x(), tip.y() + r));
+    }
+}
+
+QPixmap sexIcon(int size, bool fille, bool garcon)
+{
+    QPixmap p = blank(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QColor rose(214, 51, 132);
+    const QColor bleu(21, 101, 192);
+    if (fille && garcon) {
+        drawSexSign(g, QRectF(0, 0, size * 0.6, size * 0.6).translated(0, size * 0.4), true, rose);
+        drawSexSign(g, QRectF(0, 0, size * 0.6, size * 0.6).translated(size * 0.4, 0), false, bleu);
+    } else {
+        drawSexSign(g, QRectF(1, 1, size - 2, size - 2), fille, fille ? rose : bleu);
+    }
+    return p;
+}
+
+QPixmap checkBoxIcon(int size, bool ticked)
+{
+    QPixmap p = blank(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(4, 4, size - 8, size - 8);
+    g.setPen(QPen(ticked ? QColor(46, 125, 50) : QColor(117, 117, 117), 2));
+    g.setBrush(Qt::white);
+    g.drawRoundedRect(box, 3, 3);
+    if (ticked) {
+        g.setPen(QPen(QColor(46, 125, 50), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath tick;
+        tick.moveTo(box.left() + box.width() * 0.2, box.top() + box.height() * 0.55);
+        tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.78);
+        tick.lineTo(box.left() + box.width() * 0.82, box.top() + box.height() * 0.25);
+        g.drawPath(tick);
+    }
+    return p;
+}
+
+TImageList buildIcons16()
+{
+    TImageList list(16, 16);
+    for (int i = 0; i <= 38; ++i) {
+        if (i == 9)
+            list.Add(sexIcon(16, true, false));
+        else if (i == 10)
+            list.Add(sexIcon(16, false, true));
+        else if (i == 38)
+            list.Add(sexIcon(16, true, true));
+        else
+            list.Add(blank(16));
+    }
+    return list;
+}
+
+TImageList buildIcons32()
+{
+    TImageList list(32, 32);
+    for (int i = 0; i <= 11; ++i)
+        list.Add(i == 10 || i == 11 ? checkBoxIcon(32, i == 10) : blank(32));
+    return list;
+}
+
 } // namespace
+
+const TImageList &ImageList_Icon_16x16()
+{
+    static const TImageList list = buildIcons16();
+    return list;
+}
+
+const TImageList &ImageList_Icon_32x32()
+{
+    static const TImageList list = buildIcons32();
+    return list;
+}
 
 const TImageList &ImageListSportsFond()
 {

@@ -10,4 +10,10 @@
 // One picture per SPORTS_..._IMAGE_INDEX, 48 x 48.
 const TImageList &ImageListSportsFond();
 QPixmap imageProgrammePrevisionnel();
+// The cell icons of the lists, 16 x 16: 9 a girl, 10 a boy, 38 both; the
+// other indexes are blank.
+const TImageList &ImageList_Icon_16x16();
+// The large cell icons, 32 x 32: 10 a ticked box, 11 an empty box; the
+// other indexes are blank.
+const TImageList &ImageList_Icon_32x32();
 QPixmap imageLogo();

@@ -238,3 +238,28 @@ TEST_F(ElevesAccessTest, CategoriesReadOneByOneOrManyAtOnceAlike)
 }
 
 } // namespace
+
+namespace {
+
+// A numec made from the clock takes the first free counter after it.
+TEST_F(ElevesAccessTest, NumecFromTheClockIsNeverReused)
+{
+    const TDateTime naissance = date(2012, 3, 4);
+    ASSERT_TRUE(insertOrUpdateEleve("20261105143000", EMPTY_VALUE, "A", "", "a", naissance, 0, EMPTY_VALUE, EMPTY_VALUE,
+                                    EMPTY_VALUE, 1, 0));
+    ASSERT_TRUE(insertOrUpdateEleve("20261105143000_1", EMPTY_VALUE, "B", "", "b", naissance, 0, EMPTY_VALUE,
+                                    EMPTY_VALUE, EMPTY_VALUE, 1, 0));
+    const struct {
+        const char *base;
+        const char *expected;
+    } cases[] = {
+        {"20261105143001", "20261105143001"},
+        {"20261105143000", "20261105143000_2"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(getUnusedEleveNumec(QString::fromLatin1(c.base)), QString::fromLatin1(c.expected)) << c.base;
+    EXPECT_TRUE(existeEleveNumec("20261105143000_1"));
+    EXPECT_FALSE(existeEleveNumec("20261105143000_2"));
+}
+
+} // namespace

@@ -1,0 +1,294 @@
+#include "rules/aCotations.h"
+
+#include "core/DataModSGBD.h"
+#include "core/aLogs.h"
+#include "core/aParametres.h"
+#include "core/uClock.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
+#include "core/uTools.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+// The web service of this version: none, every call fails and is logged.
+class TUnavailableCotationsWebService : public ICotationsWebService {
+public:
+    bool sw_Set_Cotations(const QString &) override
+    {
+        FGlobalErrorText = unavailable();
+        addLogs(QStringLiteral("Cotations - envoyés en erreur : ") + FGlobalErrorText);
+        return false;
+    }
+    bool sw_Get_Cotations(const QString &, QString &, bool) override
+    {
+        FGlobalErrorText = unavailable();
+        addLogs(QStringLiteral("Cotations - récupéré en erreur : ") + FGlobalErrorText);
+        return false;
+    }
+
+private:
+    static QString unavailable()
+    {
+        return QStringLiteral("Le service en ligne des cotations n'est pas disponible dans cette version d'Arenov.");
+    }
+};
+
+TUnavailableCotationsWebService gUnavailable;
+ICotationsWebService *gService = nullptr;
+
+// A JSON string literal, escaped as the JSON writer does it.
+QString jsonString(const QString &s)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+struct TSource {
+    const TCotationsTablesSource *tables;
+    const QString &sport;
+    QStringList epreuves;
+};
+
+std::vector<TSource> sources()
+{
+    return {
+        {getAthleCotationsTables(acf_Indoor),
+         COTATIONS_SPORT_ATHLE_INDOOR,
+         {"50M", "50M_H", "60M", "60M_H", "200M", "1000M", "HAUTEUR", "PERCHE", "LONGUEUR", "TRIPLE_SAUT", "POIDS"}},
+        {getAthleCotationsTables(acf_IndoorTriathlon),
+         COTATIONS_SPORT_ATHLE_TRIATHLON,
+         {"50M", "1000M", "50M_H", "HAUTEUR", "PERCHE", "LONGUEUR", "TRIPLE_SAUT", "POIDS"}},
+        {getAthleCotationsTables(acf_PleinAir),
+         COTATIONS_SPORT_ATHLE_PLEIN_AIR,
+         {"50M",     "100M",   "200M",     "400M",        "800M",   "1000M",  "2000M",   "3000M",
+          "50M_H",   "80M_H",  "100M_H",   "110M_H",      "200M_H", "400M_H", "RELAI",   "RELAI_4x400M",
+          "HAUTEUR", "PERCHE", "LONGUEUR", "TRIPLE_SAUT", "POIDS",  "DISQUE", "JAVELOT", "MARTEAU"}},
+        {getNatationCriteriumCotationsTables(),
+         COTATIONS_SPORT_NATATION_CRIT,
+         {"25M_PAP", "50M_DOS", "50M_BRASSE", "50M_NL", "100M_NL", "200M_NL", "RELAI_4x25M_PAP", "RELAI_4x25M_NL"}},
+    };
+}
+
+// The sports rebuild their tables, from their sources and the store, at their next use.
+void freeCachedTables()
+{
+    for (const TSource &s : sources())
+        if (s.tables)
+            s.tables->freeCache();
+}
+
+void showContenuIncorrect(const QString &reason)
+{
+    ShowMessage(QStringLiteral("le contenu n'est pas correct !\r\n") + reason);
+}
+
+} // namespace
+
+QString TCotationsEpreuve::getIdentifiant() const
+{
+    return sport.identifiant + QLatin1Char('_') + categorie.identifiant + QLatin1Char('_') + epreuve.identifiant;
+}
+
+std::vector<TCotationsEpreuve *> TCotationsManager::tables() const
+{
+    std::vector<TCotationsEpreuve *> all;
+    for (const auto &sport : sports)
+        for (const auto &categorie : sport->categories)
+            for (const auto &epreuve : categorie->epreuves)
+                all.push_back(epreuve.get());
+    return all;
+}
+
+TCotationsEpreuve *TCotationsManager::getItem(const QString &sIdentifiant) const
+{
+    for (TCotationsEpreuve *t : tables())
+        if (t->getIdentifiant() == sIdentifiant)
+            return t;
+    return nullptr;
+}
+
+void TCotationsManager::updateSql_Item(const TCotationsEpreuve *item)
+{
+    if (!item || !iAccessDB)
+        return;
+    try {
+        iAccessDB->execSQL(QStringLiteral("UPDATE OR INSERT INTO COTATIONS (IDENTIFIANT, VALEURS) VALUES (?, ?)"),
+                           {SqlStr(item->getIdentifiant()), SqlStr(item->valeurs)});
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("updateSql_Item"), e);
+    }
+}
+
+void TCotationsManager::updateSql(const QString &sIdentifiant, const QString &sValeurs)
+{
+    TCotationsEpreuve *item = getItem(sIdentifiant);
+    if (!item)
+        return;
+    item->valeurs = sValeurs;
+    updateSql_Item(item);
+    freeCachedTables();
+}
+
+void TCotationsManager::updateSqlAll()
+{
+    for (const TCotationsEpreuve *t : tables())
+        updateSql_Item(t);
+}
+
+void TCotationsManager::loadAndAssignedValues()
+{
+    if (!iAccessDB)
+        return;
+    bool seed = false;
+    try {
+        const auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT IDENTIFIANT, VALEURS FROM COTATIONS"));
+        seed = ds->isEmpty();
+        for (const QVariantList &row : ds->rows()) {
+            TCotationsEpreuve *t = getItem(row.at(0).toString());
+            if (!t)
+                continue;
+            t->valeurs = row.at(1).toString();
+            if (t->valeurs.isEmpty())
+                seed = true;
+        }
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("loadAndAssignedValues"), e);
+        return;
+    }
+    if (!seed)
+        return;
+    assignedValuesFromSource();
+    updateSqlAll();
+}
+
+void TCotationsManager::assignedValuesFromSource()
+{
+    for (const TSource &s : sources()) {
+        if (!s.tables)
+            continue;
+        for (const QString &epreuve : s.epreuves) {
+            for (const TCotationLigne &ligne : s.tables->getLignes(epreuve)) {
+                TCotationsEpreuve *t =
+                    getItem(s.sport + QLatin1Char('_') + ligne.categorie + QLatin1Char('_') + epreuve);
+                if (!t)
+                    continue;
+                if (!t->valeurs.isEmpty())
+                    t->valeurs += QLatin1Char(';');
+                t->valeurs += QString::number(ligne.performance);
+            }
+        }
+    }
+}
+
+QString TCotationsManager::createJson() const
+{
+    // the text the web service expects, spacing included
+    QStringList items;
+    for (const TCotationsEpreuve *t : tables())
+        items << QStringLiteral("{ \"id\" : ") + jsonString(t->getIdentifiant()) + QStringLiteral(", \"valeurs\":") +
+                     jsonString(t->valeurs) + QLatin1Char('}');
+    return QStringLiteral("{ \"informations\" : { \"date\" : \"201711081100\", \"utilisateur\" : \"tilvo\"}, "
+                          "\"cotations\" : [") +
+           items.join(QLatin1Char(',')) + QStringLiteral("]}");
+}
+
+QString TCotationsManager::createAndExportJson()
+{
+    const QString json = createJson();
+    cotationsWebService().sw_Set_Cotations(json);
+    const QString fileName = GetCommonAppDataDirectoryTempFiles() +
+                             appClock().currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                             QStringLiteral("_cotations.json");
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(json.toUtf8()) < 0 || !f.commit()) {
+        MessageDlg(QStringLiteral("Impossible d'enregistrer le fichier ") + fileName + QStringLiteral(" :\r\n") +
+                       f.errorString(),
+                   mtError, {mbOK});
+        return {};
+    }
+    return fileName;
+}
+
+void TCotationsManager::updateFromJsonFile(const QString &fileName)
+{
+    QFile f(fileName);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return;
+    updateFromJson(QString::fromUtf8(f.readAll()));
+}
+
+void TCotationsManager::updateFromJson(const QString &text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject())
+        return;
+    const QJsonObject root = doc.object();
+    const QJsonValue informations = root.value(QStringLiteral("informations"));
+    if (!informations.isObject())
+        return;
+    const QString utilisateur = informations.toObject().value(QStringLiteral("utilisateur")).toString();
+    const QString date = informations.toObject().value(QStringLiteral("date")).toString();
+    if (utilisateur.isEmpty()) {
+        showContenuIncorrect(QStringLiteral("Aucun utilisateur à  l'origine des cotations"));
+        return;
+    }
+    if (date.isEmpty()) {
+        showContenuIncorrect(QStringLiteral("Aucune date pour les cotations"));
+        return;
+    }
+    const QJsonValue cotations = root.value(QStringLiteral("cotations"));
+    if (!cotations.isArray()) {
+        showContenuIncorrect(QStringLiteral("Aucune cotations à intégérer"));
+        return;
+    }
+    for (const QJsonValue &v : cotations.toArray()) {
+        const QJsonObject o = v.toObject();
+        updateSql(o.value(QStringLiteral("id")).toString(), o.value(QStringLiteral("valeurs")).toString());
+    }
+    try {
+        setParametre(PARAM_COTATIONS_UTILISATEUR, utilisateur);
+        setParametre(PARAM_COTATIONS_DATE, date);
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("updateFromJson"), e);
+    }
+}
+
+void TCotationsManager::download(bool bSilent)
+{
+    QString stamp = getParametre(PARAM_COTATIONS_DATE);
+    if (stamp.isEmpty())
+        stamp = COTATIONS_DATE_DEFAUT;
+    QString json;
+    cotationsWebService().sw_Get_Cotations(stamp, json, bSilent);
+    if (!json.isEmpty())
+        updateFromJson(json);
+}
+
+bool cotation_online_is_enabled()
+{
+    return false;
+}
+
+void check_and_upload_cotations_online()
+{
+    if (!cotation_online_is_enabled())
+        return;
+    TCotationsManager manager;
+    manager.download(true);
+}
+
+ICotationsWebService &cotationsWebService()
+{
+    return gService ? *gService : gUnavailable;
+}
+
+void setCotationsWebService(ICotationsWebService *service)
+{
+    gService = service;
+}

@@ -1,0 +1,266 @@
+// The students file: its columns, its encodings, the log of every line, what
+// is written, and the numecs of the students it creates.
+
+#include "core/DataModSGBD.h"
+#include "core/uClock.h"
+#include "core/uConstantes.h"
+#include "model/uElevesImport.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+static std::ostream &operator<<(std::ostream &os, const QString &s)
+{
+    return os << s.toStdString();
+}
+
+namespace {
+
+const QString kTirets = QString(53, QLatin1Char('-'));
+const QString kHeader = QStringLiteral("Nom;Prénom;Date de naissance;Sexe;Code RNE;SIGLE AS;Catégorie");
+
+class ElevesImportTest : public TDialogDatabaseTest {
+protected:
+    TFakeClock clock;
+
+    void SetUp() override
+    {
+        TDialogDatabaseTest::SetUp();
+        setClock(&clock); // 05/11/2026 14:30:00
+        exec("INSERT INTO GENRES VALUES (1, 'Garçon', 'G')");
+        exec("INSERT INTO GENRES VALUES (2, 'Fille', 'F')");
+        exec("INSERT INTO CATEGORIES VALUES (1, 'B', 'Benjamin')");
+        exec("INSERT INTO CATEGORIES VALUES (2, 'M', 'Minime')");
+        exec("INSERT INTO ETABLISSEMENTS VALUES ('ETB1', 'Collège Anne de Bretagne', 'Rennes', '0350001A')");
+        exec("INSERT INTO ASSOCIATIONS VALUES ('AS1', 'AS du collège', 'ASAB', 'Rennes')");
+    }
+    void TearDown() override
+    {
+        setClock(nullptr);
+        TDialogDatabaseTest::TearDown();
+    }
+    static void exec(const char *sql) { iAccessDB->execSQL(QString::fromUtf8(sql)); }
+    static QStringList select(const QString &sql)
+    {
+        QStringList out;
+        auto ds = iAccessDB->getQueryDataset(sql);
+        for (const QVariantList &r : ds->rows()) {
+            QStringList cells;
+            for (const QVariant &v : r)
+                cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    static QStringList import(const QString &text, bool licences = false, bool references = false)
+    {
+        TElevesImport imp;
+        imp.sStructureNumec = QStringLiteral("S0001");
+        imp.bCreerLicences = licences;
+        imp.bCreerReferences = references;
+        return imp.importText(text);
+    }
+    static QStringList lines(std::initializer_list<const char *> l)
+    {
+        QStringList out;
+        for (const char *s : l)
+            out << QString::fromUtf8(s);
+        return out;
+    }
+};
+
+TEST(ElevesImportColumns, HeaderCellsFoundByKey)
+{
+    const struct {
+        const char *header;
+        const char *key;
+        int expected;
+    } cases[] = {
+        {"Nom;Prénom", "Nom", 0},
+        {"Nom;Prénom", "Prénom", 1},
+        // the first cell containing NOM wins: a first name left of the surname hides it
+        {"Prénom;Nom", "Nom", 0},
+        {"NOM DE L'ELEVE;PRENOM DE L'ELEVE", "Prénom", 1},
+        {"ÉLÈVE;date de naissance (jj/mm/aaaa)", "Date de naissance", 1},
+        {"Code RNE établissement;Sigle AS", "SIGLE AS", 1},
+        {"Nom;Prénom", "Catégorie", -1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(
+            TElevesImport::findColumn(TElevesImport::splitLine(QString::fromUtf8(c.header)), QString::fromUtf8(c.key)),
+            c.expected)
+            << c.header << " / " << c.key;
+}
+
+TEST(ElevesImportColumns, LinesAndNumecs)
+{
+    EXPECT_EQ(
+        TElevesImport::splitLine(QStringLiteral("\"MARTIN; dit \"\"Max\"\"\";Hugo; x ;")),
+        QStringList({QStringLiteral("MARTIN; dit \"Max\""), QStringLiteral("Hugo"), QStringLiteral(" x "), QString()}));
+    for (const char *blank : {"", ";", ";;;;;;"})
+        EXPECT_TRUE(TElevesImport::isBlankLine(QString::fromLatin1(blank))) << blank;
+    EXPECT_FALSE(TElevesImport::isBlankLine(QStringLiteral(" ;;")));
+    const QDateTime at(QDate(2026, 11, 5), QTime(14, 30));
+    EXPECT_EQ(TElevesImport::numecForLine(at, 2), QStringLiteral("20261105143000002"));
+    EXPECT_EQ(TElevesImport::numecForLine(at, 1234), QStringLiteral("202611051430001234"));
+}
+
+TEST(ElevesImportColumns, WindowsAndUtf8Files)
+{
+    const QString helene = QStringLiteral("Hélène;Œuvré");
+    const struct {
+        QByteArray bytes;
+        const char *what;
+    } cases[] = {
+        {QByteArray("H\xE9l\xE8ne;\x8Cuvr\xE9"), "Windows-1252"},
+        {helene.toUtf8(), "UTF-8"},
+        {QByteArray("\xEF\xBB\xBF") + helene.toUtf8(), "UTF-8 with its mark"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TElevesImport::decodeFile(c.bytes), helene) << c.what;
+}
+
+TEST_F(ElevesImportTest, LogOfEveryLine)
+{
+    const QString text = kHeader + QStringLiteral("\r\n"
+                                                  "DUPONT;Léa;05/03/2012;F;0350001A;ASAB;B\r\n"
+                                                  ";;;;;;\r\n"
+                                                  "\"MARTIN; dit Martin\";Hugo;31/02/2010;H;0350001A;ASAB;M\r\n"
+                                                  "DURAND;Zoé;01/01/2011;X;9999999Z;XX;M\r\n"
+                                                  "\r\n"
+                                                  "DUPONT;Léa;05.03.2012;f;0350001A;ASAB;B,Z\r\n"
+                                                  ";Jean;01/01/2011;H;0350001A;ASAB;M\r\n");
+    const QStringList expected =
+        QStringList{kTirets} +
+        lines({"DUPONT Léa -> ligne dans le fichier : 2",
+               "  Etablissement trouvé avec RNE = \"0350001A\" pour Numec = \"ETB1\"",
+               "  Association TROUVEE avec le sigle = \"ASAB\", Numec = \"AS1\"", "  L'élève est un NOUVEL élève",
+               "    -> Création d'un élève dans la base de données de ARENOV",
+               "    -> L'élève est rattaché à la catégorie \"B\""}) +
+        QStringList{kTirets} +
+        lines({"MARTIN; dit Martin Hugo -> ligne dans le fichier : 4",
+               "  Etablissement trouvé avec RNE = \"0350001A\" pour Numec = \"ETB1\"",
+               "  Association TROUVEE avec le sigle = \"ASAB\", Numec = \"AS1\"", "  Date de naissance erronée !",
+               "  L'élève est un NOUVEL élève", "    -> AUCUNE création d'élève dans la base de données de ARENOV !"}) +
+        QStringList{kTirets} +
+        lines({"DURAND Zoé -> ligne dans le fichier : 5", "  AUCUN Etablissement trouvé avec RNE = \"9999999Z\"",
+               "  Aucune association avec le sigle = \"XX\" !", "  L'élève est un NOUVEL élève",
+               "  Sexe de l'élève inconnu \"X\"", "  Aucun genre dans la base de données pour \"X\" !",
+               "    -> AUCUNE création d'élève dans la base de données de ARENOV !"}) +
+        QStringList{kTirets} +
+        lines({"DUPONT Léa -> ligne dans le fichier : 7",
+               "  Etablissement trouvé avec RNE = \"0350001A\" pour Numec = \"ETB1\"",
+               "  Association TROUVEE avec le sigle = \"ASAB\", Numec = \"AS1\"",
+               "  Elève déjà présent en base de données !", "    -> L'élève est rattaché à la catégorie \"B\"",
+               "Aucune catégorie trouvée pour \"Z\""}) +
+        QStringList{kTirets} +
+        lines({" Jean -> ligne dans le fichier : 8", "  Nom ou Prénom incomplet !",
+               "  Etablissement trouvé avec RNE = \"0350001A\" pour Numec = \"ETB1\"",
+               "  Association TROUVEE avec le sigle = \"ASAB\", Numec = \"AS1\"", "  L'élève est un NOUVEL élève",
+               "    -> AUCUNE création d'élève dans la base de données de ARENOV !"});
+    EXPECT_EQ(import(text), expected);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n'));
+
+    // one student, created once, linked once, with his default category
+    EXPECT_EQ(select("SELECT NUMEC_ELEVE, NOM, NOM_PATRO, PRENOM, DATE_NAISSANCE, FK_ETABLISSEMENTS_NUMEC,"
+                     " FK_ASSOCIATIONS_NUMEC, FK_GENRES_ID, FK_LICENCES_ID, TESSOR_ELEVE_NUMEC, FLAG_EDIT,"
+                     " FK_TERRITOIRES_NUMEC FROM ELEVES"),
+              QStringList{QStringLiteral("20261105143000002|DUPONT||Léa|2012-03-05|ETB1|AS1|2|NULL|NULL|0|NULL")});
+    EXPECT_EQ(select("SELECT FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC, FLAG_ACTIF FROM STRUCTURES_ELEVES"),
+              QStringList{QStringLiteral("S0001|20261105143000002|1")});
+    EXPECT_EQ(select("SELECT FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID FROM ELEVES_CATEGORIES_SPORTS"),
+              QStringList{QStringLiteral("20261105143000002|1|NULL")});
+    EXPECT_EQ(select("SELECT COUNT(*) FROM LICENCES"), QStringList{QStringLiteral("0")});
+}
+
+TEST_F(ElevesImportTest, LicencesForStudentsWithoutOne)
+{
+    exec("INSERT INTO LICENCES (ID, TESSOR_LICENCE_ID, NUMERO) VALUES (40, 9040, 'L40')");
+    exec("SET GENERATOR GEN_LICENCES TO 40");
+    exec("INSERT INTO ELEVES (NUMEC_ELEVE, NOM, PRENOM, DATE_NAISSANCE, FK_LICENCES_ID)"
+         " VALUES ('E1', 'LICENCIE', 'Paul', '2012-01-01', 40)");
+    import(kHeader + QStringLiteral("\nLICENCIE;Paul;01/01/2012;H;0350001A;ASAB;M\n"
+                                    "NOUVEAU;Tom;02/02/2012;H;0350001A;ASAB;M\n"
+                                    "NOUVEAU;Tom;02/02/2012;H;0350001A;ASAB;M\n"),
+           true);
+    EXPECT_EQ(select("SELECT NUMEC_ELEVE, FK_LICENCES_ID FROM ELEVES ORDER BY NUMEC_ELEVE"),
+              QStringList({QStringLiteral("20261105143000003|41"), QStringLiteral("E1|40")}));
+    EXPECT_EQ(select("SELECT ID, TESSOR_LICENCE_ID, NUMERO FROM LICENCES ORDER BY ID"),
+              QStringList({QStringLiteral("40|9040|L40"), QStringLiteral("41|NULL|20261105143000003")}));
+    EXPECT_EQ(select("SELECT FK_ELEVES_NUMEC FROM STRUCTURES_ELEVES ORDER BY 1"),
+              QStringList({QStringLiteral("20261105143000003"), QStringLiteral("E1")}));
+}
+
+TEST_F(ElevesImportTest, NumecsStayUniqueBeyondLine999)
+{
+    // the numec the clock gives line 2 is taken already
+    exec("INSERT INTO ELEVES (NUMEC_ELEVE, NOM, PRENOM, DATE_NAISSANCE) VALUES ('20261105143000002', 'X', 'Y',"
+         " '2000-01-01')");
+    QString text = kHeader + QLatin1Char('\n');
+    for (int i = 2; i <= 1001; ++i)
+        text += QStringLiteral("ELEVE%1;Prénom;01/01/2012;F;0350001A;ASAB;B\n").arg(i);
+    int progressed = 0;
+    TElevesImport imp;
+    imp.sStructureNumec = QStringLiteral("S0001");
+    imp.onProgress = [&](int done, int total) {
+        EXPECT_EQ(total, 1000);
+        progressed = done;
+    };
+    imp.importText(text);
+    EXPECT_EQ(progressed, 1000);
+    EXPECT_EQ(select("SELECT NUMEC_ELEVE FROM ELEVES WHERE NOM IN ('ELEVE2', 'ELEVE999', 'ELEVE1000', 'ELEVE1001')"
+                     " ORDER BY NOM"),
+              QStringList({QStringLiteral("202611051430001000"), QStringLiteral("202611051430001001"),
+                           QStringLiteral("20261105143000002_1"), QStringLiteral("20261105143000999")}));
+    EXPECT_EQ(select("SELECT COUNT(*) FROM STRUCTURES_ELEVES"), QStringList{QStringLiteral("1000")});
+}
+
+TEST_F(ElevesImportTest, UnknownSchoolAndAssociationCreatedInDebugMode)
+{
+    const QStringList log =
+        import(kHeader + QStringLiteral("\nNOUVEAU;Tom;02/02/2012;H;0290009X;ASX;M\nAUTRE;Ana;03/03/2012;F;;;M\n"),
+               false, true);
+    EXPECT_EQ(log.mid(2, 2), lines({"  Etablissement trouvé avec RNE = \"0290009X\" pour Numec = \"0290009X\"",
+                                    "  Association TROUVEE avec le sigle = \"ASX\", Numec = \"ASX\""}));
+    // an empty code names nothing that could be created
+    EXPECT_EQ(log.mid(9, 2),
+              lines({"  AUCUN Etablissement trouvé avec RNE = \"\"", "  Aucune association avec le sigle = \"\" !"}));
+    EXPECT_EQ(
+        select("SELECT NUMEC_ETABLISSEMENT, NOM, VILLE, CODE_RNE FROM ETABLISSEMENTS WHERE CODE_RNE = '0290009X'"),
+        QStringList{QStringLiteral("0290009X|0290009Ximporté pour élève||0290009X")});
+    EXPECT_EQ(select("SELECT NUMEC_ASSOCIATION, NOM, SIGLE FROM ASSOCIATIONS WHERE SIGLE = 'ASX'"),
+              QStringList{QStringLiteral("ASX|ASX importé pour élève|ASX")});
+    EXPECT_EQ(select("SELECT FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC FROM ELEVES"),
+              QStringList{QStringLiteral("0290009X|ASX")});
+}
+
+TEST_F(ElevesImportTest, FilesWithoutDataLines)
+{
+    for (const QString &text : {QString(), kHeader, kHeader + QStringLiteral("\r\n;;;;;;\r\n\r\n")})
+        EXPECT_TRUE(import(text).isEmpty()) << text;
+    EXPECT_EQ(select("SELECT COUNT(*) FROM ELEVES"), QStringList{QStringLiteral("0")});
+}
+
+TEST_F(ElevesImportTest, WindowsFileReadFromDisk)
+{
+    const QString path = QDir(testDataFolder()).filePath(QStringLiteral("eleves.csv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Nom;Pr\xE9nom;Date de naissance;Sexe;Code RNE;SIGLE AS;Cat\xE9gorie\r\n"
+            "L\xC9VEQUE;H\xE9l\xE8ne;05/03/2012;F;0350001A;ASAB;B\r\n");
+    f.close();
+    TElevesImport imp;
+    imp.sStructureNumec = QStringLiteral("S0001");
+    QStringList log;
+    ASSERT_TRUE(imp.importFile(path, log));
+    EXPECT_EQ(log.value(1), QStringLiteral("LÉVEQUE Hélène -> ligne dans le fichier : 2"));
+    EXPECT_EQ(select("SELECT NOM, PRENOM FROM ELEVES"), QStringList{QStringLiteral("LÉVEQUE|Hélène")});
+    EXPECT_FALSE(imp.importFile(path + QStringLiteral(".absent"), log));
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+// The points-table editor: the access code, a table shown as points and
+// performances, what an edit writes, and sending every table.
+
+#include "support/ModalScript.h"
+#include "support/TestDatabase.h"
+
+#include "core/DataModSGBD.h"
+#include "core/aParametres.h"
+#include "ui/fCotations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class F> F *as(QWidget *w)
+{
+    auto *f = qobject_cast<F *>(w);
+    EXPECT_TRUE(f) << "unexpected window " << (w ? w->metaObject()->className() : "none");
+    return f;
+}
+
+class FakeService : public ICotationsWebService {
+public:
+    int posts = 0;
+    bool sw_Set_Cotations(const QString &) override
+    {
+        ++posts;
+        return true;
+    }
+    bool sw_Get_Cotations(const QString &, QString &, bool) override { return false; }
+};
+
+void addTable(TCotationsManager &m, const QString &categorie, const QString &epreuve, const QString &valeurs,
+              enumCotationFormatage formatage)
+{
+    if (m.sports.empty()) {
+        m.sports.push_back(std::make_unique<TCotationsSport>());
+        m.sports.back()->sport = {QStringLiteral("ATHLE_PLEIN_AIR"), QStringLiteral("Athlétisme")};
+    }
+    auto c = std::make_unique<TCotationsCategory>();
+    c->sport = m.sports.back()->sport;
+    c->categorie = {categorie, categorie};
+    auto e = std::make_unique<TCotationsEpreuve>();
+    e->sport = c->sport;
+    e->categorie = c->categorie;
+    e->epreuve = {epreuve, epreuve};
+    e->valeurs = valeurs;
+    e->formatage = formatage;
+    c->epreuves.push_back(std::move(e));
+    m.sports.back()->categories.push_back(std::move(c));
+}
+
+class CotationsEditorTest : public TDialogDatabaseTest {
+protected:
+    FakeService service;
+    void SetUp() override
+    {
+        TDialogDatabaseTest::SetUp();
+        setCotationsWebService(&service);
+    }
+    void TearDown() override
+    {
+        setCotationsWebService(nullptr);
+        TDialogDatabaseTest::TearDown();
+    }
+    static QStringList rows()
+    {
+        QStringList out;
+        auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT IDENTIFIANT, VALEURS FROM COTATIONS"));
+        for (const QVariantList &r : ds->rows())
+            out << r.at(0).toString() + QLatin1Char('=') + r.at(1).toString();
+        return out;
+    }
+    // Types into the performance cell of a line and validates with Enter.
+    static void edit(TFormCotations &f, PVirtualNode node, const QString &text)
+    {
+        f.vstListe->OnNodeDblClick(f.vstListe, node, 1);
+        ASSERT_TRUE(f.vstListe->IsEditing());
+        QLineEdit *box = nullptr;
+        for (QLineEdit *e : f.vstListe->viewport()->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!e->isHidden())
+                box = e;
+        ASSERT_TRUE(box);
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
+
+TEST_F(CotationsEditorTest, AccessCode)
+{
+    EXPECT_EQ(getCotationsCodeAutorisation(), QStringLiteral("7QWTKe"));
+    // a wrong code keeps the dialog open with its message; "Annuler" then refuses
+    ModalScript wrong({[this](QWidget *w) {
+        auto *f = as<TFormAutorisation>(w);
+        EXPECT_EQ(f->focusWidget(), f->edtPassword);
+        EXPECT_EQ(f->edtPassword->echoMode(), QLineEdit::Password);
+        f->chbxDisplay->click();
+        EXPECT_EQ(f->edtPassword->echoMode(), QLineEdit::Normal);
+        for (const char *typed : {"7qwtke", "7QWTKe ", ""}) {
+            f->edtPassword->setText(QString::fromLatin1(typed));
+            f->btnValider->click();
+            EXPECT_TRUE(f->isVisible()) << typed;
+        }
+        EXPECT_EQ(dialogs.messages, QStringList(3, QStringLiteral("Le code d'autorisation n'est pas correct !")));
+        f->btnCancel->click();
+    }});
+    EXPECT_FALSE(TFormAutorisation::Autorized(getCotationsCodeAutorisation()));
+
+    // the workstation may set its own code; Enter in the field validates
+    setParametre(PARAM_COTATIONS_CODE_AUTORISATION, QStringLiteral("Piste-2026"));
+    ModalScript right({[](QWidget *w) {
+        auto *f = as<TFormAutorisation>(w);
+        f->edtPassword->setText(QStringLiteral("Piste-2026"));
+        QTest::keyClick(f->edtPassword, Qt::Key_Return);
+    }});
+    EXPECT_TRUE(TFormAutorisation::Autorized(getCotationsCodeAutorisation()));
+}
+
+TEST_F(CotationsEditorTest, EmptyStoreShowsNothing)
+{
+    auto f = TFormBase::createForm<TFormCotations>();
+    EXPECT_EQ(f->cbxCotations->count(), 0);
+    EXPECT_EQ(f->vstListe->TotalCount(), 0);
+    EXPECT_FALSE(f->btnImporter->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->btnServeur->isVisibleTo(f.get()));
+}
+
+TEST_F(CotationsEditorTest, TablesShownAndEdited)
+{
+    auto f = TFormBase::createForm<TFormCotations>();
+    QStringList valeurs;
+    for (int i = 0; i < 45; ++i)
+        valeurs << QString::number(1200 + 10 * i);
+    addTable(*f->manager, "BF", "100M_H", valeurs.join(';'), ecf_chrono);
+    addTable(*f->manager, "MF", "POIDS", "", ecf_distance);
+    addTable(*f->manager, "MG", "LONGUEUR", "450;430", ecf_distance);
+    f->fillCombo();
+    EXPECT_EQ(f->cbxCotations->itemText(0), QStringLiteral("Athlétisme - BF - 100M_H"));
+    EXPECT_EQ(f->cbxCotations->itemText(1), QStringLiteral("****Athlétisme - MF - POIDS****"));
+
+    f->cbxCotations->setCurrentIndex(1);
+    EXPECT_EQ(f->vstListe->TotalCount(), 0);
+    f->cbxCotations->setCurrentIndex(2);
+    EXPECT_EQ(f->vstListe->OnGetText(f->vstListe, f->vstListe->GetFirst(), 1), QStringLiteral("4,50 m"));
+    f->cbxCotations->setCurrentIndex(0);
+    ASSERT_EQ(f->vstListe->TotalCount(), 45);
+    PVirtualNode first = f->vstListe->GetFirst();
+    EXPECT_EQ(f->vstListe->OnGetText(f->vstListe, first, 0), QStringLiteral("45 pts"));
+    EXPECT_EQ(f->vstListe->OnGetText(f->vstListe, first, 1), QStringLiteral("12\" 00"));
+    EXPECT_EQ(f->vstListe->OnGetText(f->vstListe, f->vstListe->GetLast(), 0), QStringLiteral("1 pts"));
+
+    // no edit before the code is given
+    f->vstListe->OnNodeDblClick(f->vstListe, first, 1);
+    EXPECT_FALSE(f->vstListe->IsEditing());
+    ModalScript code({[](QWidget *w) {
+        auto *a = as<TFormAutorisation>(w);
+        a->edtPassword->setText(QStringLiteral("7QWTKe"));
+        a->btnValider->click();
+    }});
+    f->btnEdition->click();
+    EXPECT_TRUE(f->mode_edition_enabled);
+    EXPECT_FALSE(f->btnEdition->isEnabled());
+
+    // unchanged: nothing written, the next line is edited
+    edit(*f, first, QStringLiteral("1200"));
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(f->vstListe->EditingNode(), f->vstListe->GetNext(first));
+    f->vstListe->CancelEditNode();
+
+    // a text that is no number stores 0 for that line
+    edit(*f, f->vstListe->GetNext(first), QStringLiteral("abc"));
+    const QString expected = QStringList{"1200", "0"}.join(';') + ';' + valeurs.mid(2).join(';');
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("ATHLE_PLEIN_AIR_BF_100M_H=") + expected});
+    EXPECT_EQ(f->manager->getItem(QStringLiteral("ATHLE_PLEIN_AIR_BF_100M_H"))->valeurs, expected);
+    f->vstListe->CancelEditNode();
+
+    // sending every table asks for no code once given
+    f->Button1->click();
+    EXPECT_EQ(service.posts, 1);
+}
+
+TEST_F(CotationsEditorTest, SendingAsksTheCodeFirst)
+{
+    auto f = TFormBase::createForm<TFormCotations>();
+    ModalScript refuse({[](QWidget *w) { as<TFormAutorisation>(w)->btnCancel->click(); }});
+    f->Button1->click();
+    EXPECT_EQ(service.posts, 0);
+    EXPECT_FALSE(f->mode_edition_enabled);
+}
+
+} // namespace
