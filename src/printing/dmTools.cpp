@@ -11,11 +11,14 @@
 #include "model/uAssociations.h"
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
+#include "model/uEleves.h"
+#include "model/uInscriptions.h"
 #include "printing/engine/ReportPreview.h"
 #include "printing/uImageTools.h"
 #include "printing/uSponsors.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
+#include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 
 #include <QDir>
@@ -188,6 +191,57 @@ void initClientDatasetFieldDefs(TMemDataset &ds, const QString &sFieldList, cons
     }
     ds.setFieldDefs(defs);
     ds.setIndexFieldNames(sIndexFields);
+}
+
+// ---------------------------------------------------------------- standard fields
+// (a field the data set lacks is skipped by the set itself)
+
+void fillStandardFields(TMemDataset &ds, const TInscription &inscription, bool bGroupDataByAssociation,
+                        bool bConcatCompetitionEpreuve)
+{
+    const rInscription &d = inscription.data;
+    const rAssociation &a = d.eleve.association;
+    ds.setValue(QStringLiteral("ASSOCIATION_X"), bGroupDataByAssociation ? a.sigle : QString());
+    ds.setValue(QStringLiteral("ASSOCIATION"), a.nom);
+    ds.setValue(QStringLiteral("ASSOCIATION_SIGLE"), a.sigle);
+    ds.setValue(QStringLiteral("ASSOCIATION_VILLE"), a.ville);
+    QString competitionX = getSortCompetitionString(d.competition.libelle);
+    if (bConcatCompetitionEpreuve)
+        competitionX += getSortEpreuveString(d.epreuve.libelle);
+    ds.setValue(QStringLiteral("COMPETITION_X"), competitionX);
+    ds.setValue(QStringLiteral("COMPETITION"), d.competition.libelle);
+    ds.setValue(QStringLiteral("EPREUVE_X"), getSortEpreuveString(d.epreuve.libelle));
+    ds.setValue(QStringLiteral("EPREUVE"), d.epreuve.libelle);
+    ds.setValue(QStringLiteral("JOURNEE_X"), leadPrefixeIntChar(d.journee.numero, 4));
+    ds.setValue(QStringLiteral("JOURNEE"), dateDisplay(d.journee.debut));
+    ds.setValue(QStringLiteral("ELEVE"), printEleve(d.eleve.nom, d.eleve.nom_patro, d.eleve.prenom));
+    if (ds.hasField(QStringLiteral("ELEVE_CATEGORIES"))) {
+        // the list loads the categories with the entries; a copy leaves the entry as it is
+        rEleveCategories categories = d.eleve.categories;
+        ds.setValue(QStringLiteral("ELEVE_CATEGORIES"),
+                    getEleveCategorieLibelle(d.eleve.numec_eleve, categories, true));
+    }
+    ds.setValue(QStringLiteral("VILLE"), a.ville);
+}
+
+void fillStandardFieldsRelais(TMemDataset &ds, const TInscription &inscription, const TInscriptions &inscriptions)
+{
+    const rInscription &d = inscription.data;
+    if (!d.competition.is_relais)
+        return;
+    const rAssociation &a = d.eleve.association;
+    ds.setValue(QStringLiteral("RELAIS_X"), inscription.getIdentifiantRelais());
+    ds.setValue(QStringLiteral("RELAIS"), d.relais.nom);
+    for (const char *f : {"PLACE", "PERFORMANCE", "QUALIF", "POINTS", "IS_RECORD"})
+        ds.setValue(QStringLiteral("RELAIS_") + QLatin1String(f), ds.value(QLatin1String(f)));
+    ds.setValue(QStringLiteral("RELAIS_ASSOCIATION"), a.nom);
+    ds.setValue(QStringLiteral("RELAIS_ASSOCIATION_SIGLE"), a.sigle);
+    ds.setValue(QStringLiteral("RELAIS_ASSOCIATION_VILLE"), a.ville);
+    ds.setValue(QStringLiteral("RELAIS_MEMBRES"),
+                inscriptions.getRelaisMembres(d.relais.id, d.competition.id, d.epreuve.id));
+    for (const char *f : {"ELEVE", "ELEVE_CATEGORIES", "PLACE", "PERFORMANCE", "POINTS", "ASSOCIATION",
+                          "ASSOCIATION_SIGLE", "ASSOCIATION_VILLE", "IS_RECORD", "QUALIF"})
+        ds.setValue(QLatin1String(f), QString());
 }
 
 // ---------------------------------------------------------------- preview

@@ -16,6 +16,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"
+#include "support/InscriptionsFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -191,6 +192,132 @@ TEST(dmToolsDataSets, FieldListsDefineTrimmedNamedFields)
     for (ds.first(); !ds.eof(); ds.next())
         order << ds.asString(QStringLiteral("K_X")) + ds.asString(QStringLiteral("V"));
     EXPECT_EQ(order, QStringList({"B5", "a2", "abc4", "b1", "b3"})); // ordinal: capitals first
+}
+
+// ---------------------------------------------------------------- standard fields of an entry
+
+namespace {
+
+QString field(const TMemDataset &ds, const char *name)
+{
+    return ds.asString(QLatin1String(name));
+}
+
+// A student of "Association A" (Brest), entered on day 3, with the sport
+// category "M2" besides his default one.
+rInscription &standardEntry(TInscriptionsMemory &m, const QString &numec, int competition, int epreuve, int relais = 0)
+{
+    rInscription &r = m.add(numec, QStringLiteral("F"), competition, epreuve, relais, {"B"}, 3);
+    r.eleve.nom_patro = QStringLiteral("NAISSANCE");
+    r.eleve.association.nom = QStringLiteral("Association A");
+    r.eleve.association.ville = QStringLiteral("Brest");
+    r.eleve.categories.sports[0] = {7, QStringLiteral("M2"), QStringLiteral("M2"), false};
+    return r;
+}
+
+} // namespace
+
+TEST(dmToolsStandardFields, TheFieldsTheSetHasAreFilledTheOthersSkipped)
+{
+    TInscriptionsMemory m;
+    m.kind(cs_Cross);
+    const rInscription &r = standardEntry(m, QStringLiteral("E1"), 5, 51);
+    const QString all = QStringLiteral("ASSOCIATION_X;ASSOCIATION;ASSOCIATION_SIGLE;ASSOCIATION_VILLE;COMPETITION_X;"
+                                       "COMPETITION;EPREUVE_X;EPREUVE;JOURNEE_X;JOURNEE;ELEVE;ELEVE_CATEGORIES;VILLE");
+    const struct {
+        bool byAssociation, concat;
+        const char *associationX, *competitionX;
+    } cases[] = {
+        {false, false, "", "---*****C5"},
+        {true, false, "ASA", "---*****C5"},
+        {true, true, "ASA", "---*****C5---*****E51"},
+    };
+    for (const auto &c : cases) {
+        TMemDataset ds;
+        initClientDatasetFieldDefs(ds, all, QString());
+        ds.append();
+        fillStandardFields(ds, *m.l->item(0), c.byAssociation, c.concat);
+        ds.post();
+        ds.first();
+        const QStringList got = {field(ds, "ASSOCIATION_X"),
+                                 field(ds, "ASSOCIATION"),
+                                 field(ds, "ASSOCIATION_SIGLE"),
+                                 field(ds, "ASSOCIATION_VILLE"),
+                                 field(ds, "COMPETITION_X"),
+                                 field(ds, "COMPETITION"),
+                                 field(ds, "EPREUVE_X"),
+                                 field(ds, "EPREUVE"),
+                                 field(ds, "JOURNEE_X"),
+                                 field(ds, "JOURNEE"),
+                                 field(ds, "ELEVE"),
+                                 field(ds, "ELEVE_CATEGORIES"),
+                                 field(ds, "VILLE")};
+        EXPECT_EQ(got, QStringList({QString::fromLatin1(c.associationX), "Association A", "ASA", "Brest",
+                                    QString::fromLatin1(c.competitionX), "C5", "---*****E51", "E51", "0003",
+                                    "16/05/2025", "NOME1 PE1", "M2", "Brest"}))
+            << c.byAssociation << c.concat;
+    }
+    // a set with a few of them: the others are not created, and the entry keeps its categories as they were
+    TMemDataset few;
+    initClientDatasetFieldDefs(few, QStringLiteral("ELEVE;PERF"), QString());
+    few.append();
+    fillStandardFields(few, *m.l->item(0), true, true);
+    few.post();
+    few.first();
+    EXPECT_EQ(few.fields(), QStringList({"ELEVE", "PERF"}));
+    EXPECT_EQ(field(few, "ELEVE"), QStringLiteral("NOME1 PE1"));
+    EXPECT_EQ(field(few, "PERF"), QString());
+    EXPECT_EQ(r.eleve.categories.sports[0].libelle, QStringLiteral("M2"));
+    resetCurrentChampionnat();
+}
+
+TEST(dmToolsStandardFields, ARelayRowMovesItsValuesToTheRelayFields)
+{
+    TInscriptionsMemory m;
+    m.kind(cs_AthlePleinAir_BM);
+    standardEntry(m, QStringLiteral("E1"), 5, 51, 8);
+    m.add(QStringLiteral("E2"), QStringLiteral("G"), 5, 51, 8);
+    standardEntry(m, QStringLiteral("E3"), 6, 61); // an individual event
+    // RELAIS_ASSOCIATION_VILLE is left out of the set
+    const QString fields =
+        QStringLiteral("RELAIS_X;RELAIS;RELAIS_PLACE;RELAIS_PERFORMANCE;RELAIS_QUALIF;RELAIS_POINTS;RELAIS_IS_RECORD;"
+                       "RELAIS_ASSOCIATION;RELAIS_ASSOCIATION_SIGLE;RELAIS_MEMBRES;ELEVE;ELEVE_CATEGORIES;PLACE;"
+                       "PERFORMANCE;POINTS;ASSOCIATION;ASSOCIATION_SIGLE;ASSOCIATION_VILLE;IS_RECORD;QUALIF");
+    TMemDataset ds;
+    initClientDatasetFieldDefs(ds, fields, QString());
+    for (int i : {0, 2}) {
+        ds.append();
+        fillStandardFields(ds, *m.l->item(i), false, false);
+        ds.setValue(QStringLiteral("PLACE"), QStringLiteral("1."));
+        ds.setValue(QStringLiteral("PERFORMANCE"), QStringLiteral("52\" 30"));
+        ds.setValue(QStringLiteral("QUALIF"), QStringLiteral("Q"));
+        ds.setValue(QStringLiteral("POINTS"), QStringLiteral("10 pts"));
+        ds.setValue(QStringLiteral("IS_RECORD"), QStringLiteral("1"));
+        fillStandardFieldsRelais(ds, *m.l->item(i), *m.l);
+        ds.post();
+    }
+    ds.first();
+    EXPECT_EQ(field(ds, "RELAIS_X"), QStringLiteral("000050005100008"));
+    EXPECT_EQ(field(ds, "RELAIS"), QStringLiteral("Relais 8"));
+    const QStringList relay = {field(ds, "RELAIS_PLACE"),
+                               field(ds, "RELAIS_PERFORMANCE"),
+                               field(ds, "RELAIS_QUALIF"),
+                               field(ds, "RELAIS_POINTS"),
+                               field(ds, "RELAIS_IS_RECORD"),
+                               field(ds, "RELAIS_ASSOCIATION"),
+                               field(ds, "RELAIS_ASSOCIATION_SIGLE")};
+    EXPECT_EQ(relay, QStringList({"1.", "52\" 30", "Q", "10 pts", "1", "Association A", "ASA"}));
+    EXPECT_EQ(field(ds, "RELAIS_MEMBRES"), QStringLiteral("NOME1 PE1 (F) NOME2 PE2 (G)"));
+    for (const char *f : {"ELEVE", "ELEVE_CATEGORIES", "PLACE", "PERFORMANCE", "POINTS", "ASSOCIATION",
+                          "ASSOCIATION_SIGLE", "ASSOCIATION_VILLE", "IS_RECORD", "QUALIF"})
+        EXPECT_EQ(field(ds, f), QString()) << f;
+    // the individual entry keeps its own values and gets no relay value
+    ds.next();
+    EXPECT_EQ(field(ds, "ELEVE"), QStringLiteral("NOME3 PE3"));
+    EXPECT_EQ(field(ds, "PLACE"), QStringLiteral("1."));
+    EXPECT_EQ(field(ds, "RELAIS_X"), QString());
+    EXPECT_EQ(field(ds, "RELAIS_PLACE"), QString());
+    resetCurrentChampionnat();
 }
 
 // ---------------------------------------------------------------- with a database
