@@ -1,14 +1,20 @@
 #pragma once
-// Sort keys of competition and event labels, in the order of each kind's
-// programme. Until the kinds' word lists are in place every label gets the
-// key of a kind without list: "---*****" followed by the label, so that
-// lists sort by label.
+// Sort keys of competitions and events in the order of each sport (young
+// to old, girls before boys, events in programme order) rather than by
+// label: the rank of the first known word found in the label, on 3 digits;
+// "999*****" + label when the kind has words but none is found; "---*****"
+// + label when the kind has none. As text, "---" keys come first, then the
+// ranks, then the "999" keys.
 
 #include "core/uChampionnatSports.h"
 
 #include <QString>
 
-QString getSortCompetitionString(const QString &sLabel);
-QString getSortCompetitionStringWithSport(const QString &sLabel, eChampionnatSports kind);
-QString getSortEpreuveString(const QString &sLabel);
-QString getSortEpreuveStringWithSport(const QString &sLabel, eChampionnatSports kind);
+// For the kind of the current championship.
+QString getSortCompetitionString(const QString &sCompetition);
+QString getSortEpreuveString(const QString &sEpreuve);
+
+// In an indoor triathlon current championship a competition label is read
+// with one space appended, whatever the kind asked, so that "BF" finds "BF ".
+QString getSortCompetitionStringWithSport(const QString &sCompetition, eChampionnatSports kind);
+QString getSortEpreuveStringWithSport(const QString &sEpreuve, eChampionnatSports kind);

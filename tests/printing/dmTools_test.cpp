@@ -212,6 +212,7 @@ rInscription &standardEntry(TInscriptionsMemory &m, const QString &numec, int co
     r.eleve.association.nom = QStringLiteral("Association A");
     r.eleve.association.ville = QStringLiteral("Brest");
     r.eleve.categories.sports[0] = {7, QStringLiteral("M2"), QStringLiteral("M2"), false};
+    r.competition.libelle = QStringLiteral("Cross MG2");
     return r;
 }
 
@@ -228,9 +229,9 @@ TEST(dmToolsStandardFields, TheFieldsTheSetHasAreFilledTheOthersSkipped)
         bool byAssociation, concat;
         const char *associationX, *competitionX;
     } cases[] = {
-        {false, false, "", "---*****C5"},
-        {true, false, "ASA", "---*****C5"},
-        {true, true, "ASA", "---*****C5---*****E51"},
+        {false, false, "", "007"},
+        {true, false, "ASA", "007"},
+        {true, true, "ASA", "007---*****E51"}, // cross-country events have no order of their own
     };
     for (const auto &c : cases) {
         TMemDataset ds;
@@ -253,7 +254,7 @@ TEST(dmToolsStandardFields, TheFieldsTheSetHasAreFilledTheOthersSkipped)
                                  field(ds, "ELEVE_CATEGORIES"),
                                  field(ds, "VILLE")};
         EXPECT_EQ(got, QStringList({QString::fromLatin1(c.associationX), "Association A", "ASA", "Brest",
-                                    QString::fromLatin1(c.competitionX), "C5", "---*****E51", "E51", "0003",
+                                    QString::fromLatin1(c.competitionX), "Cross MG2", "---*****E51", "E51", "0003",
                                     "16/05/2025", "NOME1 PE1", "M2", "Brest"}))
             << c.byAssociation << c.concat;
     }
