@@ -1,11 +1,11 @@
 #pragma once
-// Heats and lanes of a swimming round. TNatationAffectations is the pure
-// calculator (seeding rank -> heat and lane, centre lanes first);
-// TMultiAffectation selects the entries of a round, groups them by
+// Heats and lanes of a swimming round, with the calculator of
+// rules/rgNatationCalculCouloirs: TMultiAffectation selects the entries of a round, groups them by
 // competition, event and day, orders each group by the assignment mode and
 // gives each entry its heat and lane, in memory and in the results store.
 
 #include "core/uSortedStringList.h"
+#include "rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
 
 #include <QHash>
@@ -22,57 +22,12 @@ class TInscription;
 class TInscriptions;
 class TEpreuvesParametres;
 
-inline const QString TRI_ORDRE_CROISSANT = QStringLiteral("TRI_ORDRE_CROISSANT");
-inline const QString TRI_ORDRE_DECROISSANT = QStringLiteral("TRI_ORDRE_DECROISSANT");
-
-// ---- The calculator
-
-class TNatationAffectation {
-public:
-    int classement = 0;   // the seeding rank, from 1
-    int numero_serie = 0; // the heat, from 1
-    int couloir = 0;      // the lane
-};
-
-struct rNatationAffectationsRequest {
-    int nb_couloirs = 0;             // lanes of the pool: 4, 6, 8 or 10
-    int premier_couloir = 0;         // first usable lane
-    int nb_couloirs_utilisables = 0; // usable lanes from the first
-    int nb_nageurs = 0;
-    QString ordre = TRI_ORDRE_CROISSANT;
-};
-
-class TNatationAffectations {
-public:
-    std::vector<TNatationAffectation> iList; // by increasing rank
-    QStringList iCouloirs;                   // every lane of the pool in physical order
-
-    // Clears, then computes the slots of ranks 1..nb_nageurs. A configuration
-    // that cannot hold them (isPossible false) leaves no slot.
-    void calculerAffectationsSeries(const rNatationAffectationsRequest &request);
-    // The usable lanes, centre-out.
-    static void initialise_couloirs(int nbCouloirs, int premierCouloir, int nbCouloirsUtilisables,
-                                    QStringList &couloirs);
-    // 4, 6, 8 or 10 lanes, at least one usable, and, when the swimmers need
-    // more than one heat, enough usable lanes for the smallest partial heat.
-    static bool isPossible(const rNatationAffectationsRequest &request);
-    void AddAffectation(int nClassement, int nSerie, int nCouloir);
-    int getNbSeries() const;
-    int getClassement(int nSerie, int nCouloir) const; // 0 for an empty slot
-};
-
-// The time as shown on screen.
-QString performancesBddToDisplay(int nPerformance);
-
 // The random numbers of the random assignment (0 to bound - 1); the tests
 // install their own. nullptr restores the default generator.
 using TNatationRandom = std::function<int(int nBound)>;
 void setNatationRandom(TNatationRandom random);
 
 // ---- The assignment run
-
-inline const QString MSG_AFFECTATION_CONFIGURATION_IMPOSSIBLE =
-    QStringLiteral("Erreur : La configuration des lignes n'est pas possible !");
 
 // One heat and lane given to one entry, for one round and attempt.
 struct recNatationAffectationEcriture {
