@@ -1,8 +1,13 @@
 #include "sports/swimming/uSportNatation.h"
 
+#include "setup/fNatationCalculCouloirs.h"
+#include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportNatation(TSportRegistration &r)
 {
-    (void)r;
+    const auto natation = {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite};
+    // the lane simulator opens on its own values
+    r.dispatch.registerAction(natation, cc_CalculAffectations,
+                              [] { TFormNatationCalculCouloirs::display(0, 0, 0, 0, QString()); });
 }
