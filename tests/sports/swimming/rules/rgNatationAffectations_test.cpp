@@ -309,6 +309,24 @@ TEST_F(NatationSetAffectationsTest, PromotionnelAndEliteTakeTheEventParameters)
     }
 }
 
+TEST_F(NatationSetAffectationsTest, AFailedWriteChangesNothing)
+{
+    meet(cs_Natation);
+    for (const char *n : {"E1", "E2"})
+        inscrire(QLatin1String(n), COMP, EPREUVE);
+    auto l = TInscriptions::createForCurrentChampionnat();
+    iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
+    iAccessDB->execSQL(QStringLiteral("CREATE TRIGGER T_REFUS FOR RESULTATS BEFORE INSERT AS BEGIN"
+                                      " IF (NEW.NUMEC_ELEVE = 'E2' AND NEW.TYPE_RESULTAT = 10) THEN EXCEPTION E_REFUS;"
+                                      " END"));
+    EXPECT_FALSE(TMultiAffectation::setAffectations(*l, -9999, -9999, -9999, 1, nullptr, false));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Erreur insertOrUpdateResultats :")));
+    EXPECT_EQ(heatLane("E1", 11, 10), "-/-");
+    for (int i = 0; i < l->count(); ++i)
+        EXPECT_EQ(l->item(i)->data.natation.serie.serie, 0);
+}
+
 TEST_F(NatationSetAffectationsTest, ChampionnatDefaultOfFiveLanesIsRefused)
 {
     championnat(cs_Natation);
