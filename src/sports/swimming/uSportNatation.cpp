@@ -1,11 +1,13 @@
 #include "sports/swimming/uSportNatation.h"
 
 #include "setup/fNatationCalculCouloirs.h"
+#include "sports/swimming/rules/rgNatationTourManager.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportNatation(TSportRegistration &r)
 {
+    registerNatationFinalesQualification();
     const auto natation = {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite};
     // the lane simulator opens on its own values
     r.dispatch.registerAction(natation, cc_CalculAffectations,

@@ -5,6 +5,7 @@
 #include "core/uTools.h"
 #include "model/uInscriptions.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "rules/rgInscriptionsPerfsFilled.h"
 
 #include <QSet>
 
@@ -175,4 +176,32 @@ bool natationIsCorrectRelais(const TInscription &inscription, const TNatationRel
     if (d.relais.is_correct_relais == RELAIS_INDEFINI)
         return verdict ? verdict(inscription) : false;
     return d.relais.is_correct_relais == RELAIS_CORRECT;
+}
+
+namespace {
+
+class TNatationFinalesQualificationManager : public TNatationFinalesQualification {
+public:
+    void manageForEpreuve(TInscriptions &inscriptions, int nFinalistesA, int nFinalistesB, int nCompetitionId,
+                          int nEpreuveId, int nJourneeNumero) override
+    {
+        manager = TNatationTourManager();
+        manager.manageForEpreuve(inscriptions, nFinalistesA, nFinalistesB, nCompetitionId, nEpreuveId, nJourneeNumero);
+    }
+    int estQualifie(const TInscription &inscription) override
+    {
+        const rInscription &d = inscription.data;
+        return manager.estQualifie(
+            {TNatationTourManager::getIdentifiant(inscription), d.competition.id, d.epreuve.id, d.journee.numero});
+    }
+
+private:
+    TNatationTourManager manager;
+};
+
+} // namespace
+
+void registerNatationFinalesQualification()
+{
+    setNatationFinalesQualificationFactory([] { return std::make_unique<TNatationFinalesQualificationManager>(); });
 }

@@ -78,3 +78,7 @@ private:
 // championship with the event's member bounds (remembered per relay).
 TNatationRelaisVerdict natationRelaisVerdict(const TInscriptions &inscriptions);
 bool natationIsCorrectRelais(const TInscription &inscription, const TNatationRelaisVerdict &verdict);
+
+// Makes this manager the finals qualification that the common completeness
+// check of swimming performances asks for.
+void registerNatationFinalesQualification();

@@ -3,7 +3,11 @@
 // times after short ones), non-starters that move the next swimmer up,
 // relays placed once, and the lookup.
 
+#include "core/aChampionnatsParametres.h"
+#include "core/aCompetitionsParametres.h"
 #include "core/uConstantes.h"
+#include "model/uChampionnatsParametres.h"
+#include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
 #include "support/InscriptionsFixture.h"
 
@@ -120,6 +124,37 @@ TEST_F(NatationTourManagerTest, WhoIsLeftOutAndRelays)
     TNatationTourManager vide;
     vide.manage(*m.l, 0, 0);
     EXPECT_EQ(finale(vide, rapide), nt_None);
+}
+
+// The completeness check of swimming performances asks this manager who swims the finals.
+class NatationFinalesCheckTest : public TInscriptionsTest {
+protected:
+    void TearDown() override
+    {
+        setNatationFinalesQualificationFactory(nullptr);
+        TInscriptionsTest::TearDown();
+    }
+};
+
+TEST_F(NatationFinalesCheckTest, FinalistsWithoutTheirFinalTime)
+{
+    championnat(cs_Natation);
+    epreuve(1, QStringLiteral("50 m"), 11, QStringLiteral("50 NL"));
+    setCompetitionParametre(S, 1, 11, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("2"));
+    setCurrentChampionnatParametre(CHP_PARAM_NOMBRE_QUALIFIES, QStringLiteral("1"));
+    for (auto [numec, nom, temps] : {std::tuple{"E1", "RAPIDE", 3000}, {"E2", "LENT", 3100}, {"E3", "DERNIER", 3200}}) {
+        eleve(QLatin1String(numec), QLatin1String(nom), QStringLiteral("P"), GENRE_G);
+        inscrire(QLatin1String(numec), 1, 11);
+        resultat(QLatin1String(numec), 1, -9999, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, temps);
+    }
+    registerNatationFinalesQualification();
+    auto l = TInscriptions::createForCurrentChampionnat();
+    recCompletelyPerformanceFilled r;
+    QStringList lines;
+    natation_isCompletelyFilled(*l, 1, 11, r, lines);
+    EXPECT_TRUE(lines.contains(QStringLiteral("FINALE A : RAPIDE P"))) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("FINALE B : LENT P")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("DERNIER")).isEmpty());
 }
 
 } // namespace
