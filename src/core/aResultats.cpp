@@ -188,6 +188,15 @@ bool insertOrUpdateResultat(const QString &sEleveNumec, const QString &sStructur
                           SqlInt(nTypeResultat), SqlStr(sResultat)});
 }
 
+void insertOrUpdateResultat(TSqlBatch &batch, const QString &sEleveNumec, const QString &sStructureNumec,
+                            int nCompetitionId, int nEpreuveId, const QString &sResultat, int nTypeResultat)
+{
+    if (isEmptyValue(sEleveNumec))
+        return;
+    batch.exec(kInsertOrUpdate, {SqlStr(sEleveNumec), SqlStr(sStructureNumec), SqlInt(nCompetitionId),
+                                 SqlInt(nEpreuveId), SqlInt(nTypeResultat), SqlStr(sResultat)});
+}
+
 bool existResultats()
 {
     if (!iAccessDB)

@@ -229,6 +229,10 @@ constexpr char16_t TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_ETATS = 33;  // '!'
 // (empty or the no-text marker).
 bool insertOrUpdateResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                             int nEpreuveId, const QString &sResultat, int nTypeResultat);
+// The same inside a batch; nothing for a missing student. Database errors reach the caller.
+class TSqlBatch;
+void insertOrUpdateResultat(TSqlBatch &batch, const QString &sEleveNumec, const QString &sStructureNumec,
+                            int nCompetitionId, int nEpreuveId, const QString &sResultat, int nTypeResultat);
 // The statement of that upsert (six values in the column order of the key,
 // then the value), for the bulk writers that prepare it once.
 const QString &sqlInsertOrUpdateResultat();
