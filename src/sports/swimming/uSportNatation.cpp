@@ -1,8 +1,9 @@
 #include "sports/swimming/uSportNatation.h"
 
+#include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportNatation(TSportRegistration &r)
 {
-    (void)r;
+    registerNatationCotationsRules(r.hooks);
 }
