@@ -653,7 +653,11 @@ void TRgListHeaderInput::recalculatePlaceByPointsAndPerformances(const TRows &ro
         if (k.isEmpty())
             continue; // other states keep their place
         const auto it = std::lower_bound(keys.begin(), keys.end(), k);
-        r->tour.place = (it != keys.end() && *it == k) ? int(it - keys.begin()) + 1 : 0;
+        const int place = (it != keys.end() && *it == k) ? int(it - keys.begin()) + 1 : 0;
+        // an unchanged place is already stored: one edit rewrites only the places it moved
+        if (place == r->tour.place)
+            continue;
+        r->tour.place = place;
         placed.append(r);
     }
     if (!isRelais()) {

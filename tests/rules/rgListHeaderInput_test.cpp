@@ -198,7 +198,9 @@ TEST_F(ListHeaderInputTest, PlacesShareEqualKeysAndSkipTheNext)
         s.recalculatePlaceByPointsAndPerformances(rows);
         EXPECT_EQ(places(), c.expected);
         for (int i = 0; i < c.expected.size(); ++i)
-            EXPECT_EQ(stored(QStringLiteral("E%1").arg(i + 1), QUALIF_PLACE), QString::number(c.expected[i]));
+            EXPECT_EQ(stored(QStringLiteral("E%1").arg(i + 1), QUALIF_PLACE),
+                      c.expected[i] ? QString::number(c.expected[i])
+                                    : QStringLiteral("-")); // no place, nothing written
     }
 }
 
@@ -216,6 +218,16 @@ TEST_F(ListHeaderInputTest, AnEditStoresThePerformanceThenRanksEveryRow)
     // the entry in memory follows
     EXPECT_EQ(s.getInscription(r)->data.tours.serie.performance, 900);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // a second edit writes its performance and only the places it moved, in one transaction
+    rInscriptionInput &second = row(QStringLiteral("E2"));
+    second.tour.performance = 1300;
+    fb::TStatementCounter counter;
+    s.vstListeEdited_UpdatePerformance(second, rows);
+    EXPECT_EQ(places(), (QList<int>{2, 3, 1}));
+    EXPECT_EQ(counter.count(QStringLiteral("UPDATE OR INSERT INTO RESULTATS")), 3);
+    EXPECT_EQ(stored(QStringLiteral("E1"), QUALIF_PLACE), QStringLiteral("2"));
+    EXPECT_EQ(stored(QStringLiteral("E2"), QUALIF_PLACE), QStringLiteral("3"));
 }
 
 TEST_F(ListHeaderInputTest, PlacesAreWrittenAllOrNone)
