@@ -7,6 +7,8 @@
 #include "demo/uDemoDatabase.h"
 #include "model/uElevesImport.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,11 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 void emptyStudents()
 {
@@ -78,13 +75,9 @@ int main(int argc, char **argv)
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int runs = 5;
 
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/arenov-bench-XXXXXX"));
-    const QString db = dir.filePath(QStringLiteral("OBRIX.FDB"));
-    createDatabaseFile(db);
-    TDB access(db);
-    iAccessDB = &access;
+    TBenchDatabase bench;
     buildDemoDatabase(0);
-    const QString file = dir.filePath(QStringLiteral("eleves.csv"));
+    const QString file = bench.filePath(QStringLiteral("eleves.csv"));
     {
         QFile f(file);
         f.open(QIODevice::WriteOnly);

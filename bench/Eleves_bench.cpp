@@ -11,6 +11,8 @@
 #include "platform/widgets/VirtualTrees.h"
 #include "ui/uVirtualTreeSink.h"
 
+#include "BenchSupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,11 +29,6 @@ public:
     using TEleves::loadSql;
     using TEleves::loadSqlParams;
 };
-
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // Every column of every row, as a reader that keeps nothing would take them.
 double rawRead(const QString &sql, const SqlParams &params, int &rows)
@@ -68,11 +65,7 @@ int main(int argc, char **argv)
     const int nbEleves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
     const int runs = 5;
 
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/arenov-bench-XXXXXX"));
-    const QString file = dir.filePath(QStringLiteral("OBRIX.FDB"));
-    createDatabaseFile(file);
-    TDB db(file);
-    iAccessDB = &db;
+    TBenchDatabase bench;
 
     QElapsedTimer t;
     t.start();

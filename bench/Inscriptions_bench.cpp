@@ -11,6 +11,8 @@
 #include "model/uResultats.h"
 #include "rules/rgInscriptionsHooks.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,11 +34,6 @@ public:
     using TResultats::loadSql;
     using TResultats::loadSqlParams;
 };
-
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // Every column of every row, as a reader that keeps nothing would take them.
 int rawRead(TDB &db, const QString &sql, const SqlParams &params, qsizetype &chars)
@@ -64,12 +61,7 @@ int main(int argc, char **argv)
     const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     const int runs = 3;
 
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/arenov-bench-XXXXXX"));
-    qputenv("ARENOV_DATA", QFile::encodeName(dir.path()));
-    const QString file = dir.filePath(QStringLiteral("OBRIX.FDB"));
-    createDatabaseFile(file);
-    TDB db(file);
-    iAccessDB = &db;
+    TBenchDatabase bench;
 
     QElapsedTimer t;
     t.start();
@@ -96,7 +88,7 @@ int main(int argc, char **argv)
     for (int run = 0; run < runs; ++run) {
         t.restart();
         {
-            TDB raw(file);
+            TDB raw(bench.file());
             rowsInscriptions = rawRead(raw, inscriptionsSql->loadSql(), inscriptionsSql->loadSqlParams(), chars);
             rowsResultats = rawRead(raw, resultatsSql->loadSql(), resultatsSql->loadSqlParams(), chars);
         }

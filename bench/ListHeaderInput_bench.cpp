@@ -13,6 +13,8 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/rgListHeaderInput.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,11 +41,6 @@ public:
     bool recalculatePlaceByPerformancesOnly() override { return true; }
 };
 
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -52,12 +49,8 @@ int main(int argc, char **argv)
     const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int edits = 20;
 
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/arenov-bench-XXXXXX"));
-    qputenv("ARENOV_DATA", QFile::encodeName(dir.path()));
-    const QString file = dir.filePath(QStringLiteral("OBRIX.FDB"));
-    createDatabaseFile(file);
-    TDB db(file);
-    iAccessDB = &db;
+    TBenchDatabase bench;
+    TDB &db = bench.db();
 
     rDemoOptions options;
     options.inscriptionsCourant = nbInscriptions;

@@ -14,6 +14,8 @@
 #include "platform/FbClient.h"
 #include "sports/swimming/rules/rgNatationAffectations.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,11 +26,6 @@
 #include <cstdio>
 
 namespace {
-
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 std::unique_ptr<TInscriptions> nageurs(int n)
 {
@@ -74,12 +71,8 @@ int main(int argc, char **argv)
     const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int runs = 5;
 
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/arenov-bench-XXXXXX"));
-    qputenv("ARENOV_DATA", QFile::encodeName(dir.path()));
-    const QString file = dir.filePath(QStringLiteral("OBRIX.FDB"));
-    createDatabaseFile(file);
-    TDB db(file);
-    iAccessDB = &db;
+    TBenchDatabase bench;
+    TDB &db = bench.db();
     igUtilisateur.loadSportIds();
     igCurrentChampionnat.data.identifiant = 1;
     igCurrentChampionnat.data.structure.numec = QStringLiteral("S1");

@@ -3,6 +3,8 @@
 // plain scans of a 99-integer array for the first row at or above a time.
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>

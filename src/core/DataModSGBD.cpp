@@ -1,5 +1,7 @@
 #include "core/DataModSGBD.h"
 
+#include <stdexcept>
+
 #include "core/uClock.h"
 #include "core/uConnexionFailure.h"
 #include "core/uConstantes.h"
@@ -21,6 +23,13 @@
 #include <thread>
 
 thread_local TDB *iAccessDB = nullptr;
+
+TDB &connectedDB()
+{
+    if (!iAccessDB)
+        throw std::runtime_error("Message d'erreur : base de données non connectée");
+    return *iAccessDB;
+}
 TFormDataModSGBD *FormDataModSGBD = nullptr;
 
 // ---------------------------------------------------------------- literals

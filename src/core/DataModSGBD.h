@@ -160,6 +160,9 @@ void createCDSfromDS(const TMemDataset *source, TClientDatasetSGBD *target);
 // module's on the user-interface thread; a worker sets its own with
 // TThreadAccessDB, and the data-access functions it calls then use it.
 extern thread_local TDB *iAccessDB;
+// The thread's database, for data-access code whose callers report errors:
+// raises when none is connected.
+TDB &connectedDB();
 
 // For a worker thread: a TDB of its own on `path` (an attachment of its own)
 // installed as the thread's iAccessDB for the object's lifetime.

@@ -6,21 +6,10 @@
 
 #include <stdexcept>
 
-namespace {
-
-TDB &db()
-{
-    if (!iAccessDB)
-        throw std::runtime_error("Message d'erreur : base de données non connectée");
-    return *iAccessDB;
-}
-
-} // namespace
-
 QVector<recJourneeParametreRow> getJourneesParametresRows(const QString &sStructureNumec, int nChampionnatId)
 {
     QVector<recJourneeParametreRow> rows;
-    auto ds = db().getQueryDataset(
+    auto ds = connectedDB().getQueryDataset(
         QStringLiteral("SELECT COMPETITIONS_ID, EPREUVES_ID, JOURNEES_NUMERO, MODE, CLE, VALEUR"
                        " FROM JOURNEES_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND COMPETITIONS_ID IN"
                        " (SELECT FK_COMPETITIONS_ID FROM STRUCTURES_COMPETITIONS"
@@ -42,7 +31,7 @@ QVector<recJourneeParametreRow> getJourneesParametresRows(const QString &sStruct
 void insertOrUpdateJourneeParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                     int nJourneeNumero, int nMode, const QString &sCle, const QString &sValeur)
 {
-    db().insertOrUpdateSQL(
+    connectedDB().insertOrUpdateSQL(
         QStringLiteral("UPDATE OR INSERT INTO JOURNEES_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, EPREUVES_ID,"
                        " JOURNEES_NUMERO, MODE, CLE, VALEUR) VALUES (?, ?, ?, ?, ?, ?, ?)"
                        " MATCHING (STRUCTURES_NUMEC, COMPETITIONS_ID, EPREUVES_ID, JOURNEES_NUMERO, MODE, CLE)"),
@@ -55,7 +44,7 @@ void deleteJourneeParametres(const QString &sStructureNumec, int nCompetitionId,
 {
     if (keys.isEmpty())
         return;
-    TDB &d = db();
+    TDB &d = connectedDB();
     auto tr = d.startTransaction();
     for (const QString &k : keys)
         tr->execute(QStringLiteral("DELETE FROM JOURNEES_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND COMPETITIONS_ID = ?"

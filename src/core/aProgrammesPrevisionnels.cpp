@@ -4,21 +4,10 @@
 
 #include <stdexcept>
 
-namespace {
-
-TDB &db()
-{
-    if (!iAccessDB)
-        throw std::runtime_error("Message d'erreur : base de données non connectée");
-    return *iAccessDB;
-}
-
-} // namespace
-
 QVector<recProgrammePrevisionnelRow> getProgrammesPrevisionnelsRows(const QString &sStructureNumec, int nChampionnatId)
 {
     QVector<recProgrammePrevisionnelRow> rows;
-    auto ds = db().getQueryDataset(
+    auto ds = connectedDB().getQueryDataset(
         QStringLiteral("SELECT COMPETITION_ID, EPREUVE_ID, JOURNEE_NUMERO, TOUR, SERIE, DATE_HEURE_DEBUT, RANG,"
                        " COMMENTAIRE, JURY FROM PROGRAMMES_PREVISIONNELS"
                        " WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ?"),
@@ -48,10 +37,10 @@ void insertOrUpdateProgrammePrevisionnel(const QString &sStructureNumec, int nCh
                        " SERIE, JURY) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) MATCHING (STRUCTURE_NUMEC,"
                        " CHAMPIONNAT_ID, COMPETITION_ID, EPREUVE_ID, JOURNEE_NUMERO, TOUR") +
         (bWithSerie ? QStringLiteral(", SERIE)") : QStringLiteral(")"));
-    db().insertOrUpdateSQL(sql, {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlInt(row.competition_id),
-                                 SqlInt(row.epreuve_id), SqlInt(row.journee_numero), SqlInt(row.tour),
-                                 SqlStr(row.date_heure_debut), SqlInt(row.rang), row.commentaire, SqlInt(row.serie),
-                                 row.jury});
+    connectedDB().insertOrUpdateSQL(sql, {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlInt(row.competition_id),
+                                          SqlInt(row.epreuve_id), SqlInt(row.journee_numero), SqlInt(row.tour),
+                                          SqlStr(row.date_heure_debut), SqlInt(row.rang), row.commentaire,
+                                          SqlInt(row.serie), row.jury});
 }
 
 QString getProgrammePrevisionnelValue(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId,
@@ -78,7 +67,7 @@ QVector<recProgrammePrevisionnelHoraireMin> getProgrammesPrevisionnelsHorairesMi
                                                                                   int nChampionnatId)
 {
     QVector<recProgrammePrevisionnelHoraireMin> rows;
-    auto ds = db().getQueryDataset(
+    auto ds = connectedDB().getQueryDataset(
         QStringLiteral("SELECT COMPETITION_ID, EPREUVE_ID, MIN(DATE_HEURE_DEBUT) FROM PROGRAMMES_PREVISIONNELS"
                        " WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ? AND DATE_HEURE_DEBUT > ?"
                        " GROUP BY COMPETITION_ID, EPREUVE_ID"),
@@ -91,7 +80,7 @@ QVector<recProgrammePrevisionnelHoraireMin> getProgrammesPrevisionnelsHorairesMi
 QVector<recProgramePrevisionnelMoment> getPPrevisionnelsMoments(const QString &sStructureNumec, int nChampionnatId)
 {
     QVector<recProgramePrevisionnelMoment> moments;
-    auto ds = db().getQueryDataset(
+    auto ds = connectedDB().getQueryDataset(
         QStringLiteral("SELECT ID, RANG, ORDRE, DATE_HEURE_DEBUT, DESCRIPTION, DETAIL FROM PPREVISIONNELS_MOMENTS"
                        " WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ?"),
         {SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
@@ -112,14 +101,15 @@ QVector<recProgramePrevisionnelMoment> getPPrevisionnelsMoments(const QString &s
 
 bool existPPrevisionnelMoment(const QString &sStructureNumec, int nChampionnatId, const QString &sId)
 {
-    return db().getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM PPREVISIONNELS_MOMENTS"
-                                                " WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ? AND ID = ?"),
-                                 0, {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sId)}) > 0;
+    return connectedDB().getQueryIntValue(
+               QStringLiteral("SELECT COUNT(*) FROM PPREVISIONNELS_MOMENTS"
+                              " WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ? AND ID = ?"),
+               0, {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sId)}) > 0;
 }
 
 void insertOrUpdatePPrevisionnelMoment(const recProgramePrevisionnelMoment &m)
 {
-    db().insertOrUpdateSQL(
+    connectedDB().insertOrUpdateSQL(
         QStringLiteral("UPDATE OR INSERT INTO PPREVISIONNELS_MOMENTS (STRUCTURE_NUMEC, CHAMPIONNAT_ID, ID, RANG,"
                        " ORDRE, DATE_HEURE_DEBUT, DESCRIPTION, DETAIL) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
                        " MATCHING (STRUCTURE_NUMEC, CHAMPIONNAT_ID, ID)"),
@@ -129,7 +119,8 @@ void insertOrUpdatePPrevisionnelMoment(const recProgramePrevisionnelMoment &m)
 
 void deletePPrevisionnelMoment(const QString &sStructureNumec, int nChampionnatId, const QString &sId)
 {
-    db().execSQL(QStringLiteral("DELETE FROM PPREVISIONNELS_MOMENTS WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ?"
-                                " AND ID = ?"),
-                 {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sId)});
+    connectedDB().execSQL(
+        QStringLiteral("DELETE FROM PPREVISIONNELS_MOMENTS WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ?"
+                       " AND ID = ?"),
+        {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sId)});
 }

@@ -6,13 +6,6 @@
 
 namespace {
 
-TDB &db()
-{
-    if (!iAccessDB)
-        throw std::runtime_error("Message d'erreur : base de données non connectée");
-    return *iAccessDB;
-}
-
 int intOrZero(const QVariant &v)
 {
     return v.isNull() ? 0 : v.toInt();
@@ -23,7 +16,7 @@ int intOrZero(const QVariant &v)
 QVector<recTourSerieParametreRow> getToursSeriesParametresRows(const QString &sStructureNumec, int nChampionnatId)
 {
     QVector<recTourSerieParametreRow> rows;
-    auto ds = db().getQueryDataset(
+    auto ds = connectedDB().getQueryDataset(
         QStringLiteral("SELECT COMPETITIONS_ID, EPREUVES_ID, JOURNEE_NUMERO, TOUR, SERIE_NUMERO, CLE, VALEUR"
                        " FROM TOURS_SERIES_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNAT_ID = ?"),
         {SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
@@ -45,7 +38,7 @@ void insertOrUpdateTourSerieParametre(const QString &sStructureNumec, int nChamp
                                       int nEpreuveId, int nJourneeNumero, int nTour, int nSerie, const QString &sCle,
                                       const QString &sValeur)
 {
-    db().insertOrUpdateSQL(
+    connectedDB().insertOrUpdateSQL(
         QStringLiteral("UPDATE OR INSERT INTO TOURS_SERIES_PARAMETRES (STRUCTURES_NUMEC, CHAMPIONNAT_ID,"
                        " COMPETITIONS_ID, EPREUVES_ID, JOURNEE_NUMERO, TOUR, SERIE_NUMERO, CLE, VALEUR)"
                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) MATCHING (STRUCTURES_NUMEC, CHAMPIONNAT_ID,"
@@ -58,14 +51,14 @@ void deleteTourSerieParametre(const QString &sStructureNumec, int nChampionnatId
                               int nJourneeNumero, int nTour, int nSerie, const QString &sCle)
 {
     // a heat 0 is stored NULL: compared so that such a row can be removed too
-    db().execSQL(QStringLiteral("DELETE FROM TOURS_SERIES_PARAMETRES WHERE STRUCTURES_NUMEC = ?"
-                                " AND CHAMPIONNAT_ID IS NOT DISTINCT FROM ?"
-                                " AND COMPETITIONS_ID IS NOT DISTINCT FROM ?"
-                                " AND EPREUVES_ID IS NOT DISTINCT FROM ?"
-                                " AND JOURNEE_NUMERO IS NOT DISTINCT FROM ?"
-                                " AND TOUR IS NOT DISTINCT FROM ?"
-                                " AND SERIE_NUMERO IS NOT DISTINCT FROM ? AND CLE = ?"),
-                 {SqlStr(sStructureNumec), SqlIntOrNull(nChampionnatId), SqlIntOrNull(nCompetitionId),
-                  SqlIntOrNull(nEpreuveId), SqlIntOrNull(nJourneeNumero), SqlIntOrNull(nTour), SqlIntOrNull(nSerie),
-                  SqlStr(sCle)});
+    connectedDB().execSQL(QStringLiteral("DELETE FROM TOURS_SERIES_PARAMETRES WHERE STRUCTURES_NUMEC = ?"
+                                         " AND CHAMPIONNAT_ID IS NOT DISTINCT FROM ?"
+                                         " AND COMPETITIONS_ID IS NOT DISTINCT FROM ?"
+                                         " AND EPREUVES_ID IS NOT DISTINCT FROM ?"
+                                         " AND JOURNEE_NUMERO IS NOT DISTINCT FROM ?"
+                                         " AND TOUR IS NOT DISTINCT FROM ?"
+                                         " AND SERIE_NUMERO IS NOT DISTINCT FROM ? AND CLE = ?"),
+                          {SqlStr(sStructureNumec), SqlIntOrNull(nChampionnatId), SqlIntOrNull(nCompetitionId),
+                           SqlIntOrNull(nEpreuveId), SqlIntOrNull(nJourneeNumero), SqlIntOrNull(nTour),
+                           SqlIntOrNull(nSerie), SqlStr(sCle)});
 }
