@@ -1,6 +1,7 @@
 // Time to load a structure's students (30,000 by default) straight into the
-// list control and its model, against a raw read of the same rows through
-// TDB; then the categories of all those students, many at once against one
+// list control and its model, against a raw read of the list's own lean
+// query through TDB in the same run (every column of every row, nothing
+// kept); then the categories of all those students, many at once against one
 // student at a time.
 #include "core/DataModSGBD.h"
 #include "core/uConstantes.h"
@@ -65,7 +66,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int nbEleves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30000;
-    const int runs = 3;
+    const int runs = 5;
 
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/arenov-bench-XXXXXX"));
     const QString file = dir.filePath(QStringLiteral("OBRIX.FDB"));
@@ -99,10 +100,11 @@ int main(int argc, char **argv)
     for (int run = 0; run < runs; ++run) {
         bestRaw = std::min(bestRaw, rawRead(sql, params, rows));
 
-        t.restart();
+        // the previous run's nodes go first: freeing them is no part of a load
         tree.BeginUpdate();
         tree.Clear();
         tree.EndUpdate();
+        t.restart();
         TVirtualTreeSink<rEleve> sink(tree, [&tree](PVirtualNode n) { tree.SetMultiLine(n, true); });
         TEleves::createWithParam(EMPTY_VALUE, structure, EMPTY_VALUE, EMPTY_VALUE, QString(), false, &sink);
         bestTree = std::min(bestTree, msSince(t));
@@ -112,9 +114,9 @@ int main(int argc, char **argv)
         bestItems = std::min(bestItems, msSince(t));
     }
     const int nodes = tree.RootNodeCount();
-    std::printf("Lecture brute par TDB : %d lignes en %.0f ms\n", rows, bestRaw);
+    std::printf("Lecture brute de la requête de la liste par TDB : %d lignes en %.0f ms\n", rows, bestRaw);
     std::printf("Liste des élèves dans l'arbre et son modèle : %d noeuds (%d lignes du modèle) en %.0f ms, "
-                "rapport %.2f (objectif < 2)\n",
+                "rapport %.2f (objectif <= 1.3)\n",
                 nodes, tree.model()->rowCount(), bestTree, bestTree / bestRaw);
     std::printf("Liste des élèves en objets : %.0f ms, rapport %.2f\n", bestItems, bestItems / bestRaw);
 

@@ -14,34 +14,38 @@
 static int usage()
 {
     std::fprintf(stderr, "Usage : arenov-db create FICHIER\n        arenov-db info FICHIER\n"
-                         "        arenov-db demo FICHIER [--students N]\n");
+                         "        arenov-db demo FICHIER [--students N] [--entries N]\n");
     return 2;
 }
 
-// The demo data in FILE (created when missing), with N students (50 by default).
+// The demo data in FILE (created when missing), with N students (50 by
+// default) and their entries; --entries N makes N entries in the outdoor
+// championship, every round filled (the large variant of the benchmarks).
 static int demo(const QString &file, const QStringList &options)
 {
-    int nbEleves = 50;
+    rDemoOptions demoOptions;
     for (int i = 0; i < options.size(); ++i) {
-        if (options.at(i) != QLatin1String("--students") || i + 1 >= options.size())
+        const QString option = options.at(i);
+        if ((option != QLatin1String("--students") && option != QLatin1String("--entries")) || i + 1 >= options.size())
             return usage();
         bool ok = false;
-        nbEleves = options.at(++i).toInt(&ok);
-        if (!ok || nbEleves < 0)
+        const int n = options.at(++i).toInt(&ok);
+        if (!ok || n < 0)
             return usage();
+        (option == QLatin1String("--students") ? demoOptions.eleves : demoOptions.inscriptionsCourant) = n;
     }
     if (!QFileInfo::exists(file))
         createDatabaseFile(file);
     TDB db(QFileInfo(file).absoluteFilePath());
     iAccessDB = &db;
     try {
-        buildDemoDatabase(nbEleves, [](const QString &line) { std::printf("%s\n", qPrintable(line)); });
+        buildDemoDatabase(demoOptions, [](const QString &line) { std::printf("%s\n", qPrintable(line)); });
     } catch (...) {
         iAccessDB = nullptr;
         throw;
     }
     iAccessDB = nullptr;
-    std::printf("Base de démonstration écrite : %s (%d élèves)\n", qPrintable(file), nbEleves);
+    std::printf("Base de démonstration écrite : %s\n", qPrintable(file));
     return 0;
 }
 

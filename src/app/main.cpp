@@ -10,6 +10,7 @@
 #include "exchange/uCotationsWebService.h"
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
+#include "rules/rgInscriptionsHooks.h"
 #include "ui/fMain.h"
 #include "ui/uMessageDlgTools.h"
 #include "ui/uReferenceWindows.h"
@@ -35,6 +36,8 @@ int main(int argc, char **argv)
     setDialogService(&dialogs);
     // the rounds-mode default of athletics events lives in the rules layer
     installCompetitionParametreDefaults();
+    // what the entry lists ask of the common rules while they load; the sports then add theirs
+    registerInscriptionsRules(sportHooks());
     registerProgramSports();
     registerReferenceWindows();
     installCotationsWebService();

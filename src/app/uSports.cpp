@@ -1,5 +1,6 @@
 #include "app/uSports.h"
 
+#include "sports/swimming/uSportNatation.h"
 #include "ui/uSportRegistration.h"
 
 // A new sport: its folder under src/sports/ and its registrar in this list
@@ -7,6 +8,6 @@
 void registerProgramSports()
 {
     registerSports({
-        // registerSportXxx,
+        registerSportNatation,
     });
 }

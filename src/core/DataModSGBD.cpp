@@ -3,6 +3,7 @@
 #include "core/uClock.h"
 #include "core/uConnexionFailure.h"
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uSchema.h"
 #include "core/uSession.h"
@@ -11,11 +12,14 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QUuid>
 
+#include <exception>
 #include <mutex>
+#include <thread>
 
-TDB *iAccessDB = nullptr;
+thread_local TDB *iAccessDB = nullptr;
 TFormDataModSGBD *FormDataModSGBD = nullptr;
 
 // ---------------------------------------------------------------- literals
@@ -144,14 +148,18 @@ namespace {
 std::mutex gConnMutex;
 QHash<QString, std::weak_ptr<fb::TFbConnection>> gConnections;
 
-// One attachment per database file for the whole process.
-std::shared_ptr<fb::TFbConnection> sharedConnection(const QString &path)
+// One attachment per database file and thread: a worker never waits on the
+// user-interface thread's attachment, nor shares its statements.
+std::shared_ptr<fb::TFbConnection> threadConnection(const QString &path)
 {
     fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
-    const QString key = QFileInfo(path).absoluteFilePath();
+    const QString key = QFileInfo(path).absoluteFilePath() + QLatin1Char('|') +
+                        QString::number(std::hash<std::thread::id>()(std::this_thread::get_id()));
     std::lock_guard<std::mutex> g(gConnMutex);
     if (auto c = gConnections.value(key).lock())
         return c;
+    for (auto it = gConnections.begin(); it != gConnections.end();)
+        it = it->expired() ? gConnections.erase(it) : std::next(it);
     fb::ConnectionOptions o;
     o.password = databaseAdminPassword();
     auto c = fb::TFbConnection::create(path, o);
@@ -161,11 +169,35 @@ std::shared_ptr<fb::TFbConnection> sharedConnection(const QString &path)
 
 constexpr size_t kStatementCache = 48;
 
+// Texts between quotes in an engine message may be values: they are masked.
+QString maskQuoted(const QString &message)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"|'[^']*'"));
+    QString out = message;
+    out.replace(quoted, QStringLiteral("\"…\""));
+    return out;
+}
+
+thread_local bool tLogging = false; // a failed log write does not log itself
+
 } // namespace
+
+void logSwallowedError(const QString &where, const std::exception &e, const QString &sql)
+{
+    if (iAccessDB) {
+        iAccessDB->logError(where, e, sql);
+        return;
+    }
+    const auto *fe = dynamic_cast<const fb::EFbError *>(&e);
+    addDebugMemoLog(
+        QStringLiteral("Erreur ignorée dans %1 : %2 %3")
+            .arg(where, fe && !fe->sql().isEmpty() ? fe->sql() : sql, maskQuoted(sqlErrorText(e)).simplified()));
+}
 
 // ---------------------------------------------------------------- TQueryItem
 
 TQueryItem::TQueryItem(std::shared_ptr<fb::TFbConnection> conn, const QString &sql, const SqlParams &params)
+    : FUncaught(std::uncaught_exceptions())
 {
     conn->open();
     FTransaction = std::make_unique<fb::TFbTransaction>(conn, true);
@@ -177,10 +209,13 @@ TQueryItem::TQueryItem(std::shared_ptr<fb::TFbConnection> conn, const QString &s
 TQueryItem::~TQueryItem()
 {
     FStatement.reset();
+    if (!FTransaction || std::uncaught_exceptions() > FUncaught)
+        return; // the transaction's own destructor rolls back
     try {
-        if (FTransaction)
-            FTransaction->commit();
-    } catch (...) {
+        FTransaction->commit();
+    } catch (const std::exception &e) {
+        // a destructor does not raise: the read is over, its end is only logged
+        logSwallowedError(QStringLiteral("TQueryItem"), e);
     }
 }
 
@@ -206,7 +241,7 @@ int TQueryItem::asInteger(const QString &name, int def) const
 
 // ---------------------------------------------------------------- TDB
 
-TDB::TDB(const QString &path) : FLocalDB(path), FConn(sharedConnection(path))
+TDB::TDB(const QString &path) : FLocalDB(path), FUncaught(std::uncaught_exceptions()), FConn(threadConnection(path))
 {
     FTransaction = std::make_unique<fb::TFbTransaction>(FConn);
 }
@@ -214,10 +249,14 @@ TDB::TDB(const QString &path) : FLocalDB(path), FConn(sharedConnection(path))
 TDB::~TDB()
 {
     FStatements.clear();
-    try {
-        if (FTransaction)
+    // unwinding: the pending work is left to the transaction's destructor, which rolls it back
+    if (std::uncaught_exceptions() <= FUncaught) {
+        try {
             FTransaction->commit();
-    } catch (...) {
+        } catch (const std::exception &e) {
+            // a destructor does not raise; what could not be committed is rolled back below
+            logError(QStringLiteral("~TDB"), e);
+        }
     }
     FTransaction.reset();
 }
@@ -230,10 +269,10 @@ void TDB::openDB()
 void TDB::closeDB()
 {
     FStatements.clear();
-    try {
+    if (std::uncaught_exceptions() > 0)
+        FTransaction->rollback();
+    else
         FTransaction->commit();
-    } catch (...) {
-    }
     FConn->close();
 }
 
@@ -409,7 +448,8 @@ int TDB::getQueryIntValue(const QString &sql, int def, const SqlParams &params)
         bool ok = false;
         const double x = v.value.toDouble(&ok);
         return ok ? int(x) : def;
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("getQueryIntValue"), e, sql);
         return def;
     }
 }
@@ -421,7 +461,8 @@ double TDB::getQueryFloatValue(const QString &sql, const SqlParams &params)
         bool ok = false;
         const double x = v.value.toDouble(&ok);
         return ok ? x : 0.0;
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("getQueryFloatValue"), e, sql);
         return 0.0;
     }
 }
@@ -437,7 +478,8 @@ QString TDB::getQueryStrValue(const QString &sql, const SqlParams &params)
         if (v.value.typeId() == QMetaType::QDate)
             return v.value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         return v.value.toString();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("getQueryStrValue"), e, sql);
         return {};
     }
 }
@@ -451,7 +493,8 @@ TDateTime TDB::getQueryDateValue(const QString &sql, const SqlParams &params)
         if (v.value.typeId() == QMetaType::QDate)
             return TDateTime::fromDate(v.value.toDate());
         return TDateTime();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("getQueryDateValue"), e, sql);
         return TDateTime();
     }
 }
@@ -469,7 +512,8 @@ QStringList TDB::getQueryStrValues(const QString &sql, const SqlParams &params)
         ds->last();
         for (int i = 0; i < ds->fields().size(); ++i)
             out << ds->value(i).toString();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logError(QStringLiteral("getQueryStrValues"), e, sql);
     }
     return out;
 }
@@ -500,24 +544,73 @@ void TDB::releaseQuery(std::unique_ptr<TQueryItem> &item)
     item.reset();
 }
 
-void TDB::BeginTransaction()
-{
-    openDB();
-    commitPending();
-    FTransaction->start();
-}
-
-void TDB::EndTransaction()
-{
-    commitPending();
-}
-
 std::unique_ptr<fb::TFbTransaction> TDB::startTransaction()
 {
     openDB();
     auto t = std::make_unique<fb::TFbTransaction>(FConn);
     t->start();
     return t;
+}
+
+void TDB::logError(const QString &where, const std::exception &e, const QString &sql)
+{
+    const auto *fe = dynamic_cast<const fb::EFbError *>(&e);
+    const QString statement = (fe && !fe->sql().isEmpty() ? fe->sql() : sql).simplified();
+    const QString head = QStringLiteral("Erreur SQL ignorée dans %1 (SQLCODE %2, code %3) : ")
+                             .arg(where)
+                             .arg(fe ? fe->sqlcode() : 0)
+                             .arg(fe ? fe->gdscode() : 0);
+    addDebugMemoLog(head + statement + QStringLiteral(" - ") + maskQuoted(sqlErrorText(e)).simplified());
+    if (tLogging)
+        return;
+    tLogging = true;
+    try {
+        fb::TFbTransaction tr(FConn);
+        tr.execute(QStringLiteral("INSERT INTO LOGS (DATE_HEURE, DESCRIPTION) VALUES (?, ?)"),
+                   {SqlDatetime(TDateTime::now()), (head + statement).left(250)});
+        tr.commit();
+    } catch (const std::exception &) {
+        // the database refuses the log line too: the debug log above is all that can be kept
+    }
+    tLogging = false;
+}
+
+TKeepTransactionOpen::TKeepTransactionOpen(TDB &db) : FDb(db)
+{
+    FDb.openDB();
+    FDb.commitPending();
+    FDb.FKeepTransactionOpen = true;
+    FDb.FTransaction->start();
+}
+
+TKeepTransactionOpen::~TKeepTransactionOpen()
+{
+    if (FDone)
+        return;
+    FDb.FKeepTransactionOpen = false;
+    try {
+        FDb.FTransaction->rollback();
+    } catch (const std::exception &e) {
+        // a destructor does not raise; the engine drops the work of a transaction it could not end
+        FDb.logError(QStringLiteral("TKeepTransactionOpen"), e);
+    }
+}
+
+void TKeepTransactionOpen::commit()
+{
+    FDb.commitPending();
+    FDb.FKeepTransactionOpen = false;
+    FDone = true;
+}
+
+TThreadAccessDB::TThreadAccessDB(const QString &path) : FDb(path), FPrevious(iAccessDB)
+{
+    iAccessDB = &FDb;
+}
+
+TThreadAccessDB::~TThreadAccessDB()
+{
+    iAccessDB = FPrevious;
 }
 
 void createCDSfromDS(const TMemDataset *source, TClientDatasetSGBD *target)
@@ -568,8 +661,10 @@ bool CheckDatabaseConnexion(const std::function<void(int, int)> &progress, TConn
             iAccessDB->openDB();
             return true;
         } catch (const std::exception &e) {
+            // the caller reports the last failure (LOGS is out of reach); each attempt's goes to the debug log
             f.kind = classifyConnexionError(e, f.path);
             f.engineText = sqlErrorText(e);
+            addDebugMemoLog(QStringLiteral("Connexion à la base de données, essai %1 : ").arg(attempt) + f.engineText);
         }
         if (!isRetryableConnexionFailure(f.kind) || attempt == kAttempts)
             break;

@@ -41,10 +41,12 @@ QString SqlInPlaceholders(int n);
 // ARENOV_DB_PASSWORD), never logged; the embedded engine does not check it.
 QString databaseAdminPassword();
 
-// A streamed query: a statement and a transaction of its own on the shared connection.
+// A streamed query: a statement and a transaction of its own on the
+// connection of the TDB that made it; used on that TDB's thread only.
 class TQueryItem {
 public:
     TQueryItem(std::shared_ptr<fb::TFbConnection> conn, const QString &sql, const SqlParams &params);
+    // Ends the read-only transaction (rolled back when an exception unwinds).
     ~TQueryItem();
     bool next(); // moves to the next row; false at the end
     bool eof() const { return FEof; }
@@ -59,24 +61,34 @@ private:
     std::unique_ptr<fb::TFbTransaction> FTransaction;
     std::unique_ptr<fb::TFbStatement> FStatement;
     bool FEof = false;
+    int FUncaught; // exceptions in flight when the item was made
 };
 
+class TKeepTransactionOpen;
+
 // The SQL access object. Every value reaches SQL as a bound parameter.
-// Statements commit before and after unless KeepTransactionOpen is set;
-// reads commit whatever is pending first.
+// Statements commit before and after unless a keep-open sequence
+// (TKeepTransactionOpen) is running; reads commit whatever is pending first.
+//
+// Threads: an object is used by one thread at a time, with its own statement
+// cache. Every thread has its own attachment to a database file, shared by
+// the TDB objects of that thread; a worker thread makes its own TDB (see
+// TThreadAccessDB) and never touches the user-interface thread's.
 class TDB {
 public:
     explicit TDB(const QString &path);
+    // Commits pending work, or rolls it back when an exception unwinds the stack.
     ~TDB();
     TDB(const TDB &) = delete;
     TDB &operator=(const TDB &) = delete;
 
     bool KeepTransactionOpen() const { return FKeepTransactionOpen; }
-    void setKeepTransactionOpen(bool b) { FKeepTransactionOpen = b; }
     QString localDB() const { return FLocalDB; }
     std::shared_ptr<fb::TFbConnection> connection() const { return FConn; }
 
     void openDB();
+    // Commits pending work and disconnects; reached while an exception
+    // unwinds the stack, rolls the pending work back instead.
     void closeDB();
     bool isConnected() const;
 
@@ -88,6 +100,8 @@ public:
     int getId(const QString &generator);
 
     std::unique_ptr<TClientDatasetSGBD> getQueryDataset(const QString &sql, const SqlParams &params = {});
+    // The single-value reads answer their default on a database error, which
+    // goes to the debug log and LOGS (see logSwallowedError).
     int getQueryIntValue(const QString &sql, int def, const SqlParams &params = {});
     double getQueryFloatValue(const QString &sql, const SqlParams &params = {});
     QString getQueryStrValue(const QString &sql, const SqlParams &params = {});
@@ -99,32 +113,75 @@ public:
                                                const SqlParams &params = {});
     void releaseQuery(std::unique_ptr<TQueryItem> &item);
 
-    void BeginTransaction();
-    void EndTransaction();
-
     // A transaction of its own for a bulk path: rolls back unless committed.
     std::unique_ptr<fb::TFbTransaction> startTransaction();
 
+    // Writes an error that its caller answers with a default to the debug
+    // log and to LOGS (on a transaction of its own): where, the engine's
+    // codes and the statement text; never the bound values.
+    void logError(const QString &where, const std::exception &e, const QString &sql = {});
+
 private:
+    friend class TKeepTransactionOpen;
     fb::TFbStatement &prepare(const QString &sql);
     void commitPending();
     std::unique_ptr<TClientDatasetSGBD> readAll(const QString &sql, const SqlParams &params);
 
     QString FLocalDB;
     bool FKeepTransactionOpen = false;
+    int FUncaught; // exceptions in flight when the object was made
     std::shared_ptr<fb::TFbConnection> FConn;
     std::unique_ptr<fb::TFbTransaction> FTransaction;
     // Prepared statements of the shared transaction, most recent first.
     std::list<std::pair<QString, std::unique_ptr<fb::TFbStatement>>> FStatements;
 };
 
+// A keep-open sequence: the statements run through `db` meanwhile accumulate
+// in its one transaction (a read through `db` still commits what was written
+// so far). commit() ends it; leaving the scope without commit(), by an
+// exception for instance, rolls the pending work back.
+class TKeepTransactionOpen {
+public:
+    explicit TKeepTransactionOpen(TDB &db);
+    ~TKeepTransactionOpen();
+    TKeepTransactionOpen(const TKeepTransactionOpen &) = delete;
+    TKeepTransactionOpen &operator=(const TKeepTransactionOpen &) = delete;
+    void commit();
+
+private:
+    TDB &FDb;
+    bool FDone = false;
+};
+
 // Copies the rows of a dataset into another.
 void createCDSfromDS(const TMemDataset *source, TClientDatasetSGBD *target);
 
-// The shared access object (nullptr when no database is open).
-extern TDB *iAccessDB;
+// The access object of the calling thread (nullptr when none): the data
+// module's on the user-interface thread; a worker sets its own with
+// TThreadAccessDB, and the data-access functions it calls then use it.
+extern thread_local TDB *iAccessDB;
 
-// The data module: the single connection to the database file of the run.
+// For a worker thread: a TDB of its own on `path` (an attachment of its own)
+// installed as the thread's iAccessDB for the object's lifetime.
+class TThreadAccessDB {
+public:
+    explicit TThreadAccessDB(const QString &path);
+    ~TThreadAccessDB();
+    TThreadAccessDB(const TThreadAccessDB &) = delete;
+    TThreadAccessDB &operator=(const TThreadAccessDB &) = delete;
+    TDB &db() { return FDb; }
+
+private:
+    TDB FDb;
+    TDB *FPrevious;
+};
+
+// A database error that its caller answers with a default, written by the
+// thread's iAccessDB (TDB::logError); only to the debug log without one.
+void logSwallowedError(const QString &where, const std::exception &e, const QString &sql = {});
+
+// The data module: the user-interface thread's connection to the database
+// file of the run. User-interface thread only.
 class TFormDataModSGBD {
 public:
     TFormDataModSGBD();

@@ -17,17 +17,22 @@ QString getApplicationParametre(const QString &key)
     return iAccessDB->getQueryStrValue(QStringLiteral("SELECT VALEUR FROM APPLICATION WHERE CLE = ?"), {SqlStr(key)});
 }
 
+void writeApplicationParametre(const QString &key, const QString &value)
+{
+    if (!iAccessDB)
+        return;
+    iAccessDB->execSQL(QStringLiteral("UPDATE OR INSERT INTO APPLICATION (CLE, VALEUR) VALUES (?, ?) MATCHING (CLE)"),
+                       {SqlStr(key), SqlStr(value)});
+}
+
 void setApplicationParametre(const QString &key, const QString &value)
 {
     if (!iAccessDB)
         return;
     try {
-        if (existApplicationParametre(key))
-            iAccessDB->execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = ? WHERE CLE = ?"),
-                               {SqlStr(value), SqlStr(key)});
-        else
-            iAccessDB->execSQL(QStringLiteral("INSERT INTO APPLICATION VALUES (?, ?)"), {SqlStr(key), SqlStr(value)});
-    } catch (...) {
+        writeApplicationParametre(key, value);
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("setApplicationParametre"), e);
     }
 }
 

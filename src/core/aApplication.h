@@ -9,6 +9,9 @@ inline const QString APP_SERVEUR_TESSOR = QStringLiteral("SERVEUR_TESSOR");
 
 bool existApplicationParametre(const QString &key);
 QString getApplicationParametre(const QString &key);
-void setApplicationParametre(const QString &key, const QString &value); // swallows errors
+// Updates the key or inserts it; database errors reach the caller.
+void writeApplicationParametre(const QString &key, const QString &value);
+// The same; a database error is logged (logSwallowedError) and otherwise ignored.
+void setApplicationParametre(const QString &key, const QString &value);
 QString getApplicationServeurZenthaParametre();
 QString getApplicationServeurTessorParametre();

@@ -35,7 +35,8 @@ QString getCategoriesLibelleFromGenreCategorie(const QString &sGenreCategories)
                            " WHERE GENRE_CATEGORIES.LIBELLE IN (%1)")
                 .arg(SqlInPlaceholders(int(labels.size()))),
             true, labels);
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("getCategoriesLibelleFromGenreCategorie"), e);
         return {};
     }
 }

@@ -78,7 +78,8 @@ QString getDateEtLieuChampionnatSiUnique(const QString &sStructureNumec, int nCh
                ds->value(QStringLiteral("ADRESSE")).toString() + QStringLiteral(", ") +
                ds->value(QStringLiteral("CODE_POSTAL")).toString() + QLatin1Char(' ') +
                ds->value(QStringLiteral("VILLE")).toString();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("getDateEtLieuChampionnatSiUnique"), e);
         return {};
     }
 }
@@ -92,7 +93,8 @@ QString getCompetitionIds(const QString &sStructureNumec, int nChampionnatId)
             QStringLiteral("SELECT FK_COMPETITIONS_ID FROM STRUCTURES_COMPETITIONS"
                            " WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?"),
             false, {SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("getCompetitionIds"), e);
         return {};
     }
 }

@@ -30,15 +30,10 @@ void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId,
 {
     if (!iAccessDB)
         return;
-    if (existChampionnatParametre(sStructureNumec, nChampionnatId, sKey))
-        iAccessDB->execSQL(QStringLiteral("UPDATE CHAMPIONNATS_PARAMETRES SET VALEUR = ?"
-                                          " WHERE CHAMPIONNATS_ID = ? AND STRUCTURES_NUMEC = ? AND CLE = ?"),
-                           {SqlStr(sValue), SqlInt(nChampionnatId), SqlStr(sStructureNumec), SqlStr(sKey)});
-    else
-        iAccessDB->execSQL(
-            QStringLiteral("INSERT INTO CHAMPIONNATS_PARAMETRES (STRUCTURES_NUMEC, CHAMPIONNATS_ID, CLE, VALEUR)"
-                           " VALUES (?, ?, ?, ?)"),
-            {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sKey), SqlStr(sValue)});
+    iAccessDB->execSQL(
+        QStringLiteral("UPDATE OR INSERT INTO CHAMPIONNATS_PARAMETRES (STRUCTURES_NUMEC, CHAMPIONNATS_ID, CLE, VALEUR)"
+                       " VALUES (?, ?, ?, ?) MATCHING (STRUCTURES_NUMEC, CHAMPIONNATS_ID, CLE)"),
+        {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sKey), SqlStr(sValue)});
 }
 
 QString getChampionnatModeEquipeStr(const QString &sValue)

@@ -22,7 +22,8 @@ bool execSilentSQL(const QString &sql, const SqlParams &params)
     try {
         iAccessDB->execSQL(sql, params);
         return true;
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("execSilentSQL"), e);
         return false;
     }
 }

@@ -10,7 +10,8 @@ QString listOf(const QString &sql, int nCompetitionId, int nEpreuveId)
         return {};
     try {
         return iAccessDB->getQueryStrListValue(sql, false, {SqlInt(nCompetitionId), SqlInt(nEpreuveId)});
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("aCompetitions"), e);
         return {};
     }
 }
@@ -77,4 +78,16 @@ QString getGenresCompetition(int nCompetitionId, int nEpreuveid)
                                  " JOIN GENRES G ON G.ID = GC.FK_GENRES_ID"
                                  " WHERE CEGC.FK_COMPETITIONS_ID = ? AND CEGC.FK_EPREUVES_ID = ?"),
                   nCompetitionId, nEpreuveid);
+}
+
+QHash<int, QString> getCompetitionsLibelles(int nChampionnatId)
+{
+    QHash<int, QString> names;
+    if (!iAccessDB)
+        return names;
+    const auto ds = iAccessDB->getQueryDataset(
+        QStringLiteral("SELECT ID, NOM FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?"), {SqlInt(nChampionnatId)});
+    for (const QVariantList &row : ds->rows())
+        names.insert(row.at(0).toInt(), row.at(1).toString());
+    return names;
 }

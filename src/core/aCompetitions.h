@@ -1,6 +1,7 @@
 #pragma once
 // COMPETITIONS and the sex-and-category pairs admitted in each of their events.
 
+#include <QHash>
 #include <QString>
 
 // The championship is written NULL when 0, -9999 or -9998.
@@ -13,3 +14,6 @@ QString getCompetitionLibelle(int nCompetition);
 QString getGenreCategoryCompetition(int nCompetitionId, int nEpreuveid);
 QString getCategoryCompetition(int nCompetitionId, int nEpreuveid);
 QString getGenresCompetition(int nCompetitionId, int nEpreuveid);
+// The name of every competition of the championship, by identifier.
+// Database errors reach the caller.
+QHash<int, QString> getCompetitionsLibelles(int nChampionnatId);

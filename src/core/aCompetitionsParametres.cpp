@@ -6,6 +6,10 @@
 
 namespace {
 
+const QString kUpsertCompetitionParametre = QStringLiteral(
+    "UPDATE OR INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, VALEUR,"
+    " EPREUVES_ID) VALUES (?, ?, ?, ?, ?) MATCHING (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, EPREUVES_ID)");
+
 TCompetitionParametreDefaultProvider &defaultProvider()
 {
     static TCompetitionParametreDefaultProvider provider;
@@ -42,7 +46,8 @@ QString storedCompetitionParametre(const QString &sStructureNumec, int nCompetit
                 sEpreuve = v;
         }
         return pick(sEpreuve, sCompetition);
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("getCompetitionParametre"), e);
         return {};
     }
 }
@@ -68,6 +73,7 @@ QString getCompetitionParametre(const QString &sStructureNumec, int nCompetition
     try {
         return getCompetitionParametreDefault(nCompetitionId, nEpreuveId, sKey);
     } catch (...) {
+        // a label the rules do not classify has no default: the empty text, which the readers take as none
         return {};
     }
 }
@@ -88,6 +94,7 @@ TDateTime getDateTimeCompetitionParametre(const QString &sStructureNumec, int nC
     try {
         return YYYYMMDDHHmmssToDatetime(v);
     } catch (...) {
+        // a stored text that is no date and time reads as none
         return TDateTime();
     }
 }
@@ -97,16 +104,21 @@ void setCompetitionParametre(const QString &sStructureNumec, int nCompetitionId,
 {
     if (!iAccessDB)
         return;
-    if (existCompetitionParametre(sStructureNumec, nCompetitionId, nEpreuveId, sKey))
-        iAccessDB->execSQL(
-            QStringLiteral("UPDATE COMPETITIONS_PARAMETRES SET VALEUR = ?"
-                           " WHERE STRUCTURES_NUMEC = ? AND COMPETITIONS_ID = ? AND EPREUVES_ID = ? AND CLE = ?"),
-            {SqlStr(sValue), SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlStr(sKey)});
-    else
-        iAccessDB->execSQL(
-            QStringLiteral("INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, VALEUR,"
-                           " EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"),
-            {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlStr(sKey), SqlStr(sValue), SqlInt(nEpreuveId)});
+    iAccessDB->execSQL(kUpsertCompetitionParametre, {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlStr(sKey),
+                                                     SqlStr(sValue), SqlInt(nEpreuveId)});
+}
+
+void setCompetitionParametres(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                              const QVector<QPair<QString, QString>> &values)
+{
+    if (!iAccessDB)
+        return;
+    auto tr = iAccessDB->startTransaction();
+    fb::TFbStatement st(*tr, kUpsertCompetitionParametre);
+    const QVariant numec = SqlStr(sStructureNumec);
+    for (const auto &[key, value] : values)
+        st.execute({numec, SqlInt(nCompetitionId), SqlStr(key), SqlStr(value), SqlInt(nEpreuveId)});
+    tr->commit();
 }
 
 // ---------------------------------------------------------------- defaults

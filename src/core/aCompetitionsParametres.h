@@ -7,6 +7,7 @@
 #include "core/uDateTime.h"
 
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -38,6 +39,9 @@ TDateTime getDateTimeCompetitionParametre(const QString &sStructureNumec, int nC
 // Updates the event's row or inserts one; database errors reach the caller.
 void setCompetitionParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, const QString &sKey,
                              const QString &sValue);
+// The same for several keys of one event, in one transaction: all or none.
+void setCompetitionParametres(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                              const QVector<QPair<QString, QString>> &values);
 
 // ---- Defaults computed by the rules
 

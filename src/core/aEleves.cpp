@@ -256,14 +256,14 @@ bool replaceEleveCategories(const QString &sNumecEleve, int nSportId, const QVec
         tr->execute(QStringLiteral("DELETE FROM ELEVES_CATEGORIES_SPORTS WHERE (FK_ELEVES_NUMEC = ?)"
                                    " AND (FK_SPORTS_ID = ?)"),
                     {SqlStr(sNumecEleve), SqlIntOrNull(nSportId)});
-        const QString upsert = QStringLiteral("UPDATE OR INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC,"
-                                              " FK_CATEGORIES_ID, FK_SPORTS_ID) VALUES (?, ?, ?)"
-                                              " MATCHING (FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID)");
+        fb::TFbStatement upsert(*tr, QStringLiteral("UPDATE OR INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC,"
+                                                    " FK_CATEGORIES_ID, FK_SPORTS_ID) VALUES (?, ?, ?)"
+                                                    " MATCHING (FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID)"));
         for (int i = 0; i < std::max(defaultIds.size(), sportIds.size()); ++i) {
             if (i < defaultIds.size())
-                tr->execute(upsert, {SqlStr(sNumecEleve), SqlIntOrNull(defaultIds.at(i)), SqlIntOrNull(EMPTY_INT_ID)});
+                upsert.execute({SqlStr(sNumecEleve), SqlIntOrNull(defaultIds.at(i)), SqlIntOrNull(EMPTY_INT_ID)});
             if (i < sportIds.size())
-                tr->execute(upsert, {SqlStr(sNumecEleve), SqlIntOrNull(sportIds.at(i)), SqlIntOrNull(nSportId)});
+                upsert.execute({SqlStr(sNumecEleve), SqlIntOrNull(sportIds.at(i)), SqlIntOrNull(nSportId)});
         }
         tr->commit();
         return true;
@@ -331,4 +331,39 @@ int countStructureEleves(const QString &sStructureNumec)
         QStringLiteral("SELECT COUNT(FK_STRUCTURES_NUMEC) AS NB_ELEVE FROM STRUCTURES_ELEVES"
                        " WHERE FK_STRUCTURES_NUMEC = ?"),
         0, {SqlStr(sStructureNumec)});
+}
+
+// ---------------------------------------------------------------- reference rows
+
+QString elevesReferenceKey(const QString &numec)
+{
+    qsizetype n = numec.size();
+    while (n > 0 && numec.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return n == numec.size() ? numec : numec.left(n);
+}
+
+recElevesReferences getElevesReferences()
+{
+    recElevesReferences refs;
+    if (!iAccessDB)
+        return refs;
+    const auto genres = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, LIBELLE, LIBELLE_COURT FROM GENRES"));
+    for (const QVariantList &r : genres->rows())
+        refs.genres.insert(r.at(0).toInt(), {r.at(0).toInt(), r.at(1).toString(), r.at(2).toString()});
+    const auto etablissements = iAccessDB->getQueryDataset(
+        QStringLiteral("SELECT NUMEC_ETABLISSEMENT, NOM, VILLE, CODE_RNE FROM ETABLISSEMENTS"));
+    for (const QVariantList &r : etablissements->rows())
+        refs.etablissements.insert(elevesReferenceKey(r.at(0).toString()),
+                                   {r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString()});
+    const auto associations =
+        iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ASSOCIATION, NOM, SIGLE, VILLE FROM ASSOCIATIONS"));
+    for (const QVariantList &r : associations->rows())
+        refs.associations.insert(elevesReferenceKey(r.at(0).toString()),
+                                 {r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString()});
+    const auto territoires =
+        iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_TERRITOIRE, NOM FROM TERRITOIRES"));
+    for (const QVariantList &r : territoires->rows())
+        refs.territoires.insert(elevesReferenceKey(r.at(0).toString()), {r.at(0).toString(), r.at(1).toString()});
+    return refs;
 }

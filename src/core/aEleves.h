@@ -9,6 +9,7 @@
 
 #include "core/uDateTime.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -78,6 +79,35 @@ QVector<recEleveCategorieSport> getEleveCategoriesSport(const QString &sNumecEle
 // The same for many students in one query; each student's rows keep the order
 // getEleveCategoriesSport gives them.
 QVector<recEleveCategorieSport> getElevesCategoriesSport(const QStringList &numecs, int nSportId);
+
+// ---- The reference rows a students list shows
+
+// GENRES, ETABLISSEMENTS, ASSOCIATIONS and TERRITOIRES whole, read once for a
+// load of many students instead of joined to each of them. Keys as stored,
+// trailing blanks removed (as the engine compares texts).
+struct recElevesReferences {
+    struct recGenre {
+        int id = 0;
+        QString libelle, libelle_court;
+    };
+    struct recEtablissement {
+        QString numec, nom, ville, code_rne;
+    };
+    struct recAssociation {
+        QString numec, nom, sigle, ville;
+    };
+    struct recTerritoire {
+        QString numec, nom;
+    };
+    QHash<int, recGenre> genres;
+    QHash<QString, recEtablissement> etablissements;
+    QHash<QString, recAssociation> associations;
+    QHash<QString, recTerritoire> territoires;
+};
+// Database errors reach the caller.
+recElevesReferences getElevesReferences();
+// A key as the maps above hold it.
+QString elevesReferenceKey(const QString &numec);
 
 // ---- Students of a structure
 

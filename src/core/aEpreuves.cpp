@@ -33,7 +33,19 @@ QString getGenreCatForCompetitionEpreuve(int nCompetition, int nEpreuve)
             true, {SqlInt(nCompetition), SqlInt(nEpreuve)});
         s.remove(QRegularExpression(QStringLiteral("\\s")));
         return s;
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("getGenreCatForCompetitionEpreuve"), e);
         return {};
     }
+}
+
+QHash<int, QString> getEpreuvesLibelles()
+{
+    QHash<int, QString> names;
+    if (!iAccessDB)
+        return names;
+    const auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, NOM FROM EPREUVES"));
+    for (const QVariantList &row : ds->rows())
+        names.insert(row.at(0).toInt(), row.at(1).toString());
+    return names;
 }

@@ -37,7 +37,25 @@ QString getGroupeEpreuveSport(int nSportId, int nEpreuveId)
                            " JOIN GROUPES ON GROUPES.ID = SPORTS_EPREUVES_GROUPES.FK_GROUPES_ID"
                            " WHERE FK_SPORTS_ID = ? AND FK_EPREUVES_ID = ?"),
             true, {SqlInt(nSportId), SqlInt(nEpreuveId)});
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("getGroupeEpreuveSport"), e);
         return {};
     }
+}
+
+QHash<int, QString> getGroupesEpreuvesSport(int nSportId)
+{
+    QHash<int, QString> groupes;
+    if (!iAccessDB)
+        return groupes;
+    const auto ds =
+        iAccessDB->getQueryDataset(QStringLiteral("SELECT SEG.FK_EPREUVES_ID, G.NOM FROM SPORTS_EPREUVES_GROUPES SEG"
+                                                  " JOIN GROUPES G ON G.ID = SEG.FK_GROUPES_ID"
+                                                  " WHERE SEG.FK_SPORTS_ID = ?"),
+                                   {SqlInt(nSportId)});
+    for (const QVariantList &row : ds->rows()) {
+        QString &g = groupes[row.at(0).toInt()];
+        g = g.isEmpty() ? row.at(1).toString() : g + QStringLiteral(", ") + row.at(1).toString();
+    }
+    return groupes;
 }

@@ -27,7 +27,8 @@ recJourneeData singleDay(const QString &sql, const SqlParams &params)
         r.numero = ds->value(QStringLiteral("NUMERO")).toInt();
         r.date_debut = toDateTime(ds->value(QStringLiteral("DATE_DEBUT")));
         r.date_fin = toDateTime(ds->value(QStringLiteral("DATE_FIN")));
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("singleDay"), e);
         r = recJourneeData();
     }
     return r;

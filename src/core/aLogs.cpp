@@ -11,3 +11,16 @@ void addLogs(const QString &description)
     iAccessDB->execSQL(QStringLiteral("INSERT INTO LOGS (DATE_HEURE, DESCRIPTION) VALUES (?, ?)"),
                        {SqlDatetime(TDateTime::now()), SqlStr(text)});
 }
+
+QVector<recLogLine> getLogs()
+{
+    QVector<recLogLine> lines;
+    if (!iAccessDB)
+        return lines;
+    const auto ds =
+        iAccessDB->getQueryDataset(QStringLiteral("SELECT DATE_HEURE, DESCRIPTION FROM LOGS ORDER BY DATE_HEURE DESC"));
+    lines.reserve(ds->recordCount());
+    for (const QVariantList &row : ds->rows())
+        lines.append({TDateTime::fromDateTime(row.at(0).toDateTime()), row.at(1).toString()});
+    return lines;
+}

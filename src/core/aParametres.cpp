@@ -32,11 +32,8 @@ void setParametre(const QString &key, const QString &value)
 {
     if (!iAccessDB)
         return;
-    if (existParametre(key))
-        iAccessDB->execSQL(QStringLiteral("UPDATE PARAMETRES SET VALEUR = ? WHERE CLE = ?"),
-                           {SqlStr(value), SqlStr(key)});
-    else
-        iAccessDB->execSQL(QStringLiteral("INSERT INTO PARAMETRES VALUES (?, ?)"), {SqlStr(key), SqlStr(value)});
+    iAccessDB->execSQL(QStringLiteral("UPDATE OR INSERT INTO PARAMETRES (CLE, VALEUR) VALUES (?, ?) MATCHING (CLE)"),
+                       {SqlStr(key), SqlStr(value)});
 }
 
 void setIntParametre(const QString &key, int value)

@@ -172,6 +172,11 @@ void execDelete(const QString &sql, const SqlParams &params)
 
 } // namespace
 
+const QString &sqlInsertOrUpdateResultat()
+{
+    return kInsertOrUpdate;
+}
+
 bool insertOrUpdateResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                             int nEpreuveId, const QString &sResultat, int nTypeResultat)
 {
@@ -228,6 +233,26 @@ bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCo
                 SqlInt(nJourneeNumero)}) > 0;
 }
 
+bool existResultatsValeurs(const QString &sStructureNumec, const QVector<int> &competitions, int nEpreuveId,
+                           const QVector<int> &codes)
+{
+    if (!iAccessDB || competitions.isEmpty() || codes.isEmpty())
+        return false;
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID IN (%1)"
+                                 "   AND TYPE_RESULTAT IN (%2) AND VALEUR_RESULTAT <> '0'")
+                      .arg(SqlInPlaceholders(int(competitions.size())), SqlInPlaceholders(int(codes.size())));
+    SqlParams params{SqlStr(sStructureNumec)};
+    for (int c : competitions)
+        params << SqlInt(c);
+    for (int t : codes)
+        params << SqlInt(t);
+    if (nEpreuveId > 0) {
+        sql += QStringLiteral(" AND EPREUVE_ID = ?");
+        params << SqlInt(nEpreuveId);
+    }
+    return iAccessDB->getQueryIntValue(sql, 0, params) > 0;
+}
+
 bool deleteResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                     int nTypeResultat)
 {
@@ -256,6 +281,29 @@ void deleteResultatIntervalle(const QString &sEleveNumec, const QString &sStruct
     SqlParams params{SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
                      SqlInt(std::min(nTypeResultatMin, nTypeResultatMax)),
                      SqlInt(std::max(nTypeResultatMin, nTypeResultatMax))};
+    if (sEleveNumec != EMPTY_VALUE) {
+        sql += QStringLiteral(" AND NUMEC_ELEVE = ?");
+        params << SqlStr(sEleveNumec);
+    }
+    execDelete(sql, params);
+}
+
+void deleteResultatIntervalleEtCodes(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                                     int nEpreuveId, int nTypeResultatMin, int nTypeResultatMax,
+                                     const QVector<int> &codes)
+{
+    QString sql =
+        QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ? AND EPREUVE_ID = ?"
+                       "   AND ((TYPE_RESULTAT BETWEEN ? AND ?)");
+    SqlParams params{SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
+                     SqlInt(std::min(nTypeResultatMin, nTypeResultatMax)),
+                     SqlInt(std::max(nTypeResultatMin, nTypeResultatMax))};
+    if (!codes.isEmpty()) {
+        sql += QStringLiteral(" OR TYPE_RESULTAT IN (%1)").arg(SqlInPlaceholders(int(codes.size())));
+        for (int c : codes)
+            params << SqlInt(c);
+    }
+    sql += QLatin1Char(')');
     if (sEleveNumec != EMPTY_VALUE) {
         sql += QStringLiteral(" AND NUMEC_ELEVE = ?");
         params << SqlStr(sEleveNumec);

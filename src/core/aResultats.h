@@ -16,6 +16,7 @@
 #include "core/uChampionnatSports.h"
 
 #include <QString>
+#include <QVector>
 
 // ---- Result codes. STR text, TIM "YYYYMMDDHHmmsszzz", INT decimal integer.
 
@@ -228,6 +229,9 @@ constexpr char16_t TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_ETATS = 33;  // '!'
 // (empty or the no-text marker).
 bool insertOrUpdateResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                             int nEpreuveId, const QString &sResultat, int nTypeResultat);
+// The statement of that upsert (six values in the column order of the key,
+// then the value), for the bulk writers that prepare it once.
+const QString &sqlInsertOrUpdateResultat();
 // The store holds any value.
 bool existResultats();
 bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
@@ -236,6 +240,11 @@ bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, i
 // holds a value whose code lies in [nTypeResultatMin, nTypeResultatMax].
 bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                          int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);
+
+// Some value other than "0" with one of the codes, for the structure and one
+// of the competitions (and that event when nEpreuveId is above 0).
+bool existResultatsValeurs(const QString &sStructureNumec, const QVector<int> &competitions, int nEpreuveId,
+                           const QVector<int> &codes);
 
 // ---- Deleting. Database errors reach the caller.
 
@@ -249,6 +258,10 @@ void deleteResultatTousEleves(const QString &sStructureNumec, int nCompetitionId
 // marker as student stands for every student.
 void deleteResultatIntervalle(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                               int nEpreuveId, int nTypeResultatMin, int nTypeResultatMax);
+// The same, with the codes listed besides those between the bounds.
+void deleteResultatIntervalleEtCodes(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                                     int nEpreuveId, int nTypeResultatMin, int nTypeResultatMax,
+                                     const QVector<int> &codes);
 // Every structure, competition and student.
 void deleteFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax);
 // The values of that code that begin with sStartValue (taken literally,

@@ -45,7 +45,8 @@ int getSousChampionnatCompetition(const QString &sStructureNumec, int nChampionn
             return -9999;
         ds->first();
         return ds->value(0).toInt();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("getSousChampionnatCompetition"), e);
         return -9999;
     }
 }
@@ -68,7 +69,8 @@ recSousChampionnat getSousChampionnatStructure(const QString &sStructureNumec, i
         ds->first();
         r.id = ds->value(0).toInt();
         r.nom = ds->value(1).toString();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("getSousChampionnatStructure"), e);
         r = recSousChampionnat();
     }
     return r;

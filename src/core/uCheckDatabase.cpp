@@ -4,6 +4,7 @@
 #include "core/aApplication.h"
 #include "core/aLogs.h"
 #include "core/uCreateDatabase.h"
+#include "core/uDebugLog.h"
 #include "core/uFileTools.h"
 #include "core/uGFix.h"
 #include "core/uInterruptionPoints.h"
@@ -33,8 +34,9 @@ void logQuietly(const QString &text)
 {
     try {
         addLogs(text);
-    } catch (...) {
-        // the log is a trace: a failed write does not change the outcome
+    } catch (const std::exception &e) {
+        // the log is a trace: a failed write does not change the outcome; the debug log keeps it
+        addDebugMemoLog(text + QStringLiteral(" (non écrit dans LOGS : ") + sqlErrorText(e) + QLatin1Char(')'));
     }
 }
 
@@ -547,8 +549,9 @@ public:
     {
         try {
             end();
-        } catch (...) {
-            // the next start ends a backup mode left behind (endInterruptedBackup)
+        } catch (const std::exception &e) {
+            // a destructor does not raise; the next start ends a backup mode left behind (endInterruptedBackup)
+            logSwallowedError(QStringLiteral("SaveDB"), e);
         }
     }
     void end()

@@ -18,17 +18,17 @@ std::map<int, TDebugLogListener> &listeners()
 
 int gNextId = 1;
 
-} // namespace
-
-bool isDebugLogActive()
+// The session and the listeners belong to the user-interface thread.
+bool onOtherThread()
 {
-    return igSession.mode_debug || igSession.mode_developpement;
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() != app->thread();
 }
-
-namespace {
 
 void deliver(const QString &line)
 {
+    if (!isDebugLogActive() || listeners().empty())
+        return;
     // a listener may unregister itself while being called
     const auto copy = listeners();
     for (const auto &[id, fn] : copy)
@@ -38,17 +38,19 @@ void deliver(const QString &line)
 
 } // namespace
 
+bool isDebugLogActive()
+{
+    return igSession.mode_debug || igSession.mode_developpement;
+}
+
 void addDebugMemoLog(const QString &sLog)
 {
-    if (!isDebugLogActive())
-        return;
     const QString line =
         QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" : ") + sLog;
-    // listeners are windows: a line written by a worker thread reaches them on the user-interface thread
-    QCoreApplication *app = QCoreApplication::instance();
-    if (app && QThread::currentThread() != app->thread()) {
+    if (onOtherThread()) {
+        // handed over to the user-interface thread, which delivers it when it serves its messages
         QMetaObject::invokeMethod(
-            app, [line] { deliver(line); }, Qt::QueuedConnection);
+            QCoreApplication::instance(), [line] { deliver(line); }, Qt::QueuedConnection);
         return;
     }
     deliver(line);

@@ -1,12 +1,14 @@
 #pragma once
 // The lines of the "Debug Log" window as the lower layers write them. The
 // window layer registers a listener; until it does, lines go nowhere.
+// Listeners are registered and removed on the user-interface thread.
 
 #include <QString>
 
 #include <functional>
 
 // Debug or development mode of the session: only then are lines kept.
+// User-interface thread only (it reads the session).
 bool isDebugLogActive();
 
 // Appends "DD/MM/YYYY hh:mm:ss : " and the text to the debug log when the

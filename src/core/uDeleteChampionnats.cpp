@@ -55,29 +55,32 @@ bool TDeleteChampionnat::deleteChampionnat(const QString &structureNumec, int ch
         st.close();
     }
 
+    // each statement prepared once for all the competitions
+    fb::TFbStatement toursSeries(
+        *tr, QStringLiteral("DELETE FROM TOURS_SERIES_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNAT_ID = ?"));
+    fb::TFbStatement parametres(
+        *tr, QStringLiteral("DELETE FROM COMPETITIONS_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND COMPETITIONS_ID = ?"));
+    fb::TFbStatement inscriptions(
+        *tr,
+        QStringLiteral("DELETE FROM INSCRIPTIONS_JOURNEES WHERE FK_STRUCTURES_NUMEC = ? AND FK_COMPETITIONS_ID = ?"));
+    fb::TFbStatement resultats(
+        *tr, QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"));
     for (const TCompetitionToDelete &k : competitions) {
         const QString head = QStringLiteral("Traitement de la compétition \"") + k.nom + QStringLiteral("\"");
         waitBox().updateWaitingBox(head + QStringLiteral("..."));
         const QVariant kid = SqlInt(k.id);
         waitBox().updateWaitingBox(head + QStringLiteral("\r\nSuppression des paramètres des séries..."));
-        tr->execute(
-            QStringLiteral("DELETE FROM TOURS_SERIES_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNAT_ID = ?"),
-            {s, c});
+        toursSeries.execute({s, c});
         waitBox().updateWaitingBox(head + QStringLiteral("\r\nSuppression des paramètres des séries..."));
-        tr->execute(
-            QStringLiteral("DELETE FROM COMPETITIONS_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND COMPETITIONS_ID = ?"),
-            {s, kid});
+        parametres.execute({s, kid});
         waitBox().updateWaitingBox(head + QStringLiteral("\r\nSuppression des inscriptions..."));
-        tr->execute(QStringLiteral(
-                        "DELETE FROM INSCRIPTIONS_JOURNEES WHERE FK_STRUCTURES_NUMEC = ? AND FK_COMPETITIONS_ID = ?"),
-                    {s, kid});
+        inscriptions.execute({s, kid});
         waitBox().updateWaitingBox(head + QStringLiteral("\r\nSuppression des performances..."));
-        tr->execute(QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"), {s, kid});
+        resultats.execute({s, kid});
     }
 
     // again, for a championship without competitions
-    tr->execute(QStringLiteral("DELETE FROM TOURS_SERIES_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNAT_ID = ?"),
-                {s, c});
+    toursSeries.execute({s, c});
     waitBox().updateWaitingBox(QStringLiteral("Suppression des relais..."));
     tr->execute(QStringLiteral("DELETE FROM RELAIS WHERE STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID = ?"), {s, c});
     waitBox().updateWaitingBox(QStringLiteral("Suppression des equipes..."));

@@ -21,6 +21,7 @@ struct rSession {
     bool rebootApplication = false;
 };
 
+// User-interface thread only: a worker thread takes what it needs before it starts.
 extern rSession igSession;
 // Back to the defaults (tests).
 void resetSession();

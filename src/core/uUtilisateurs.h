@@ -48,6 +48,7 @@ public:
     void loadSportIds();
 };
 
+// User-interface thread only.
 extern TUtilisateur igUtilisateur;
 // Back to "not connected" with empty fields (tests).
 void resetUtilisateur();

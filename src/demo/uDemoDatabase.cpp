@@ -16,6 +16,7 @@
 #include "core/aNiveau.h"
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
+#include "core/aResultats.h"
 #include "core/aSousChampionnats.h"
 #include "core/aSports.h"
 #include "core/aStructures.h"
@@ -23,8 +24,12 @@
 #include "core/uConstantes.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
+#include <QTime>
 #include <QVector>
 
+#include <algorithm>
 #include <stdexcept>
 
 const rDemoDatabase &demoDatabase()
@@ -276,12 +281,23 @@ void writeChampionnats(const QString &structure)
     }
 }
 
+// A student as the entries need him.
+struct DemoEleve {
+    QString numec;
+    int licence;
+    bool fille;
+    bool minime;
+    int association; // 0 to 2
+};
+
 // The students, their licences, their structure and their default category,
 // in one transaction with one prepared statement per table.
-void writeEleves(const QString &structure, int nbEleves, const std::function<void(const QString &)> &progress)
+QVector<DemoEleve> writeEleves(const QString &structure, int nbEleves,
+                               const std::function<void(const QString &)> &progress)
 {
+    QVector<DemoEleve> written;
     if (nbEleves <= 0)
-        return;
+        return written;
     static const char *const noms[] = {"Bénard",       "Lefèvre",  "Müller", "Çelik",  "Dupré",    "Le Gall", "Prévost",
                                        "Hervé",        "Kerjean",  "Boëdec", "Génin",  "Lemaître", "Noël",    "Fauré",
                                        "D'Hérouville", "Pétillon", "Quéré",  "Rouxel", "Stéphan",  "Tréguier"};
@@ -328,15 +344,429 @@ void writeEleves(const QString &structure, int nbEleves, const std::function<voi
                           fille ? int(GENRE_F) : int(GENRE_G), licence, numec, 0, QStringLiteral("T35")});
         insLien.execute({structure, numec});
         insCategorie.execute({numec, minime ? int(CAT_M) : int(CAT_B)});
+        written.append({numec, licence, fille, minime, i % 3});
         if (progress && (i + 1) % 10000 == 0)
             progress(QStringLiteral("%1 élèves écrits").arg(i + 1));
     }
     tr->commit();
+    return written;
+}
+
+// ---------------------------------------------------------------- entries, teams, relays and results
+
+// The first of n identifiers taken from a generator in one step.
+int reserveIds(const char *generator, int n)
+{
+    const int last = iAccessDB->getQueryIntValue(
+        QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(QLatin1String(generator)).arg(n), -1);
+    if (last < n)
+        throw std::runtime_error(QStringLiteral("Base de démonstration : identifiants %1 indisponibles.")
+                                     .arg(QLatin1String(generator))
+                                     .toStdString());
+    return last - n + 1;
+}
+
+// A HHMMSSCC time from hundredths of a second.
+int chrono(int centiemes)
+{
+    const int minutes = centiemes / 6000;
+    const int secondes = (centiemes / 100) % 60;
+    return minutes * 10000 + secondes * 100 + centiemes % 100;
+}
+
+// A spread that looks random and is the same at every run.
+int spread(int i, int span)
+{
+    return int((quint64(i) * 7919u + 13u) % quint64(span));
+}
+
+const char *const kSigles[] = {"AS EZ", "AS ADB", "AS CHB"};
+
+// One performance of an event, for its places.
+struct DemoPerf {
+    QVector<QString> numecs; // the members of a relay share their place
+    int perf;
+};
+
+// Writes in one transaction, each statement prepared once.
+class TDemoWriter {
+public:
+    TDemoWriter(const QString &structure, int nbEleves)
+        : FStructure(structure), FTr(iAccessDB->startTransaction()),
+          FInscription(*FTr, QStringLiteral("INSERT INTO INSCRIPTIONS (ID, FK_LICENCES_ID, TESSOR_INSCRIPTION_ID)"
+                                            " VALUES (?, ?, ?)")),
+          FJournee(*FTr, QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
+                                        " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FK_EQUIPES_ID,"
+                                        " FK_RELAIS_ID, RELAIS_POSITION, FK_SOUS_CHAMPIONNATS_ID, FLAG_LOCAL,"
+                                        " FLAG_ACTIF) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, 0, 1)")),
+          FResultat(*FTr, QStringLiteral("INSERT INTO RESULTATS (NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID,"
+                                         " EPREUVE_ID, TYPE_RESULTAT, VALEUR_RESULTAT) VALUES (?, ?, ?, ?, ?, ?)")),
+          FEquipe(*FTr, QStringLiteral("INSERT INTO EQUIPES (ID, NOM, TESSOR_EQUIPE_ID, STRUCTURE_NUMEC,"
+                                       " CHAMPIONNAT_ID, COMPETITION_ID, FLAG_BONUS) VALUES (?, ?, ?, ?, ?, ?, 0)")),
+          FRelais(*FTr, QStringLiteral("INSERT INTO RELAIS (ID, NOM, TESSOR_RELAIS_ID, STRUCTURE_NUMEC,"
+                                       " CHAMPIONNAT_ID, COMPETITION_ID, EPREUVE_ID) VALUES (?, ?, ?, ?, ?, ?, ?)"))
+    {
+        FFirstInscription = reserveIds("GEN_INSCRIPTIONS", std::max(nbEleves, 1));
+        FNextEquipe = reserveIds("GEN_EQUIPES", 64);
+        FLastEquipe = FNextEquipe + 63;
+        // at most one relay per member
+        FNextRelais = reserveIds("GEN_RELAIS", std::max(nbEleves, 1));
+        FLastRelais = FNextRelais + std::max(nbEleves, 1) - 1;
+    }
+
+    // The student's entry row: one per licence, written at his first event.
+    int inscription(int index, const DemoEleve &e)
+    {
+        const int id = FFirstInscription + index;
+        if (!FInscrits.contains(id)) {
+            FInscription.execute({id, e.licence, 700000 + id});
+            FInscrits.insert(id);
+        }
+        return id;
+    }
+    void journee(int inscription, int competition, int epreuve, int equipe, int relais, int position,
+                 int sousChampionnat)
+    {
+        FJournee.execute({inscription, FStructure, competition, epreuve, SqlIntOrNull(equipe), SqlIntOrNull(relais),
+                          SqlIntOrNull(position), SqlIntOrNull(sousChampionnat)});
+        ++FNbJournees;
+    }
+    void resultat(const QString &numec, const QString &structure, int competition, int epreuve, int code,
+                  const QString &value)
+    {
+        FResultat.execute({numec, structure, competition, epreuve, code, value});
+        ++FNbResultats;
+    }
+    void resultat(const QString &numec, int competition, int epreuve, int code, int value)
+    {
+        resultat(numec, FStructure, competition, epreuve, code, QString::number(value));
+    }
+    // The team of an association in a competition, made at its first member.
+    int equipe(int championnat, int competition, const QString &competitionNom, int association)
+    {
+        const QString key = QStringLiteral("%1/%2").arg(competition).arg(association);
+        if (!FEquipes.contains(key)) {
+            if (FNextEquipe > FLastEquipe)
+                throw std::runtime_error("Base de démonstration : trop d'équipes.");
+            const int id = FNextEquipe++;
+            FEquipe.execute({id, QString::fromUtf8(kSigles[association]) + QStringLiteral(" - ") + competitionNom,
+                             600000 + id, FStructure, championnat, competition});
+            FEquipes.insert(key, id);
+        }
+        return FEquipes.value(key);
+    }
+    int relais(int championnat, int competition, int epreuve, const QString &nom)
+    {
+        if (FNextRelais > FLastRelais)
+            throw std::runtime_error("Base de démonstration : trop de relais.");
+        const int id = FNextRelais++;
+        FRelais.execute({id, nom, 500000 + id, FStructure, championnat, competition, epreuve});
+        return id;
+    }
+    // Places from the performances of one event (lower first for times).
+    void places(QVector<DemoPerf> perfs, bool bPlusPetitGagne, const QString &structure, int competition, int epreuve,
+                int code)
+    {
+        std::stable_sort(perfs.begin(), perfs.end(), [bPlusPetitGagne](const DemoPerf &a, const DemoPerf &b) {
+            return bPlusPetitGagne ? a.perf < b.perf : a.perf > b.perf;
+        });
+        for (int i = 0; i < perfs.size(); ++i)
+            for (const QString &numec : perfs[i].numecs)
+                resultat(numec, structure, competition, epreuve, code, QString::number(i + 1));
+    }
+    void commit() { FTr->commit(); }
+    int nbJournees() const { return FNbJournees; }
+    int nbResultats() const { return FNbResultats; }
+    const QString &structure() const { return FStructure; }
+
+private:
+    QString FStructure;
+    std::unique_ptr<fb::TFbTransaction> FTr;
+    fb::TFbStatement FInscription, FJournee, FResultat, FEquipe, FRelais;
+    int FFirstInscription = 0, FNextEquipe = 0, FLastEquipe = 0, FNextRelais = 0, FLastRelais = 0;
+    int FNbJournees = 0, FNbResultats = 0;
+    QSet<int> FInscrits;
+    QHash<QString, int> FEquipes;
+};
+
+// Relays of four students of one sex and association, in the order given.
+QVector<QVector<int>> groupesDeQuatre(const QVector<DemoEleve> &eleves, const QVector<int> &indexes)
+{
+    QHash<QString, QVector<int>> byGroup;
+    QStringList order;
+    for (int i : indexes) {
+        const QString key = QStringLiteral("%1%2").arg(eleves[i].association).arg(eleves[i].fille);
+        if (!byGroup.contains(key))
+            order << key;
+        byGroup[key].append(i);
+    }
+    QVector<QVector<int>> relais;
+    for (const QString &key : order) {
+        const QVector<int> &membres = byGroup[key];
+        for (int k = 0; k + 4 <= membres.size(); k += 4)
+            relais.append(membres.mid(k, 4));
+    }
+    return relais;
+}
+
+void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, int nbCourant)
+{
+    const int championnat = demoDatabase().championnatCourant;
+    const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
+    const bool large = nbCourant > 0;
+    // 50m, 100m and the relay are runs (Courses), long and high jumps (Sauts), shot (Lancers)
+    const auto sousChampionnat = [](int ep) { return ep == 2 || ep == 6 ? 2 : ep == 3 ? 3 : 1; };
+    const auto isTemps = [](int ep) { return ep == 1 || ep == 5 || ep == 4; };
+    const auto performance = [](int ep, int i) {
+        switch (ep) {
+        case 1:
+            return chrono(700 + spread(i, 300));
+        case 5:
+            return chrono(1250 + spread(i, 450));
+        case 2:
+            return 250 + spread(i, 230);
+        case 6:
+            return 100 + spread(i, 55);
+        default:
+            return 500 + spread(i, 500);
+        }
+    };
+    QHash<QPair<int, int>, QVector<DemoPerf>> parEpreuve;
+    int nbEntrees = 0;
+    const int nbEleves = large ? int(eleves.size()) : std::min<int>(nbDemo, int(eleves.size()));
+    for (int i = 0; i < nbEleves && (!large || nbEntrees < nbCourant); ++i) {
+        const DemoEleve &e = eleves[i];
+        const int competition = e.minime ? 1012 : 1011;
+        const QVector<int> epreuves = e.minime ? QVector<int>{1, 2, 3, 5, 6} : QVector<int>{1, 2, 3};
+        const int inscription = w.inscription(i, e);
+        const int equipe = w.equipe(championnat, competition,
+                                    e.minime ? QStringLiteral("Minimes") : QStringLiteral("Benjamins"), e.association);
+        w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
+                   QString::number(1000 + i + 1));
+        for (int k = 0; k < 2 && (!large || nbEntrees < nbCourant); ++k, ++nbEntrees) {
+            const int ep = epreuves[(i / 2 + k) % epreuves.size()];
+            w.journee(inscription, competition, ep, equipe, EMPTY_INT_ID, EMPTY_INT_ID, sousChampionnat(ep));
+            const int perf = performance(ep, i * 2 + k);
+            const int serie = 1 + (i / 8) % 4;
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, perf);
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF,
+                       isTemps(ep) ? perf - 5 : perf + 5);
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_ETAT, 0);
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE, serie);
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR, 1 + i % 8);
+            parEpreuve[{competition, ep}].append({{e.numec}, perf});
+            if (!large)
+                continue;
+            // every round filled: the rows of a championship at its end
+            for (int code : {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PASSAGE, TYPE_RESULTAT_COMMON_EXAEQUO_SERIE,
+                             TYPE_RESULTAT_COMMON_QUALIFIE_SERIE})
+                w.resultat(e.numec, competition, ep, code, code == TYPE_RESULTAT_COMMON_QUALIFIE_SERIE ? 1 : 0);
+            const int finale = isTemps(ep) ? perf - 10 : perf + 10;
+            const int demi = isTemps(ep) ? perf - 5 : perf + 5;
+            for (auto [code, value] : {std::pair{TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PLACE, 1 + i % 8},
+                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, finale},
+                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERF_REF, perf},
+                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_ETAT, 0},
+                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_SERIE, 1},
+                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_COULOIR, 1 + i % 8},
+                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PASSAGE, 1 + i % 8},
+                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PLACE, 1 + i % 8},
+                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, demi},
+                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERF_REF, perf},
+                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_ETAT, 0}})
+                w.resultat(e.numec, competition, ep, code, value);
+        }
+    }
+    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
+        w.places(it.value(), isTemps(it.key().second), w.structure(), it.key().first, it.key().second,
+                 TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE);
+
+    // the benjamins' 4x60m relays
+    QVector<int> benjamins;
+    for (int i = 0; i < std::min<int>(nbDemo, int(eleves.size())); ++i)
+        if (!eleves[i].minime)
+            benjamins << i;
+    QVector<DemoPerf> relaisPerfs;
+    int n = 0;
+    for (const QVector<int> &membres : groupesDeQuatre(eleves, benjamins)) {
+        const DemoEleve &first = eleves[membres.first()];
+        const QString nom = QStringLiteral("%1 %2 %3")
+                                .arg(QString::fromUtf8(kSigles[first.association]),
+                                     first.fille ? QStringLiteral("BF") : QStringLiteral("BG"))
+                                .arg(++n);
+        const int relais = w.relais(championnat, 1011, 4, nom);
+        const int equipe = w.equipe(championnat, 1011, QStringLiteral("Benjamins"), first.association);
+        const int temps = chrono(3400 + spread(n, 600));
+        DemoPerf perf{{}, temps};
+        for (int position = 0; position < membres.size(); ++position) {
+            const DemoEleve &e = eleves[membres[position]];
+            w.journee(w.inscription(membres[position], e), 1011, 4, equipe, relais, position + 1, 1);
+            w.resultat(e.numec, 1011, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, temps);
+            w.resultat(e.numec, 1011, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF, temps - 20);
+            perf.numecs << e.numec;
+        }
+        relaisPerfs << perf;
+    }
+    w.places(relaisPerfs, true, w.structure(), 1011, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE);
+}
+
+void writeCross(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+{
+    const int championnat = demoDatabase().championnatCross;
+    QHash<int, QVector<DemoPerf>> arrivees;
+    for (int i = 0; i < nbDemo; ++i) {
+        const DemoEleve &e = eleves[i];
+        const int competition = e.minime ? 1023 : e.fille ? 1021 : 1022;
+        const QString nom = e.minime  ? QStringLiteral("Minimes")
+                            : e.fille ? QStringLiteral("Benjamines")
+                                      : QStringLiteral("Benjamins");
+        w.journee(w.inscription(i, e), competition, 10, w.equipe(championnat, competition, nom, e.association),
+                  EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        // cross-country keeps its values without event
+        w.resultat(e.numec, competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD, 2000 + i + 1);
+        if (i % 17 == 16) {
+            w.resultat(e.numec, competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_ETAT, PARTICIPANT_ETAT_ABANDON);
+            continue;
+        }
+        const int secondes = 600 + spread(i, 240);
+        const QTime arrivee = QTime(10, 0).addSecs(secondes);
+        w.resultat(e.numec, w.structure(), competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE,
+                   QStringLiteral("20241120") + arrivee.toString(QStringLiteral("HHmmss")) + QStringLiteral("000"));
+        w.resultat(e.numec, competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_ETAT, 0);
+        arrivees[competition].append({{e.numec}, secondes});
+    }
+    for (auto it = arrivees.cbegin(); it != arrivees.cend(); ++it)
+        w.places(it.value(), true, w.structure(), it.key(), EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_RANG);
+}
+
+void writeNatation(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+{
+    const rDemoDatabase &d = demoDatabase();
+    QHash<QPair<int, int>, QVector<DemoPerf>> parEpreuve;
+    QVector<int> indexes;
+    for (int i = 0; i < nbDemo; ++i) {
+        const DemoEleve &e = eleves[i];
+        const int competition = e.minime ? 1032 : 1031;
+        const int ep = i % 2 ? 21 : 20;
+        w.journee(w.inscription(i, e), competition, ep,
+                  w.equipe(d.championnatNatation, competition,
+                           e.minime ? QStringLiteral("Minimes") : QStringLiteral("Benjamins"), e.association),
+                  EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        const int perf = chrono(3000 + spread(i, 2000) + (ep == 21 ? 800 : 0));
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, perf);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, perf + 50);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, 1 + (i / 12) % 3);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, 1 + i % 6);
+        parEpreuve[{competition, ep}].append({{e.numec}, perf});
+        indexes << i;
+    }
+    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
+        w.places(it.value(), true, w.structure(), it.key().first, it.key().second,
+                 TYPE_RESULTAT_NATATION_INT_SERIE_PLACE);
+
+    // the 4 x 50 m freestyle relays of the Critérium, by competition
+    for (int competition : {1031, 1032}) {
+        QVector<int> membres;
+        for (int i : std::as_const(indexes))
+            if ((eleves[i].minime ? 1032 : 1031) == competition)
+                membres << i;
+        int n = 0;
+        for (const QVector<int> &relais : groupesDeQuatre(eleves, membres)) {
+            const DemoEleve &first = eleves[relais.first()];
+            const int id =
+                w.relais(d.championnatNatation, competition, 22,
+                         QStringLiteral("%1 relais %2").arg(QString::fromUtf8(kSigles[first.association])).arg(++n));
+            const int temps = chrono(12000 + spread(n + competition, 3000));
+            for (int position = 0; position < relais.size(); ++position) {
+                const DemoEleve &e = eleves[relais[position]];
+                w.journee(w.inscription(relais[position], e), competition, 22, EMPTY_INT_ID, id, position + 1,
+                          EMPTY_INT_ID);
+                w.resultat(e.numec, competition, 22, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, temps);
+            }
+        }
+    }
+
+    // the promotional championship: girls' relays
+    QVector<int> filles;
+    for (int i = 0; i < nbDemo; ++i)
+        if (eleves[i].fille)
+            filles << i;
+    int n = 0;
+    QVector<DemoPerf> relaisPerfs;
+    for (const QVector<int> &relais : groupesDeQuatre(eleves, filles)) {
+        const DemoEleve &first = eleves[relais.first()];
+        const int id =
+            w.relais(d.championnatNatationPromotionnel, 1051, 22,
+                     QStringLiteral("%1 filles %2").arg(QString::fromUtf8(kSigles[first.association])).arg(++n));
+        const int temps = chrono(13000 + spread(n, 2500));
+        DemoPerf perf{{}, temps};
+        for (int position = 0; position < relais.size(); ++position) {
+            const DemoEleve &e = eleves[relais[position]];
+            w.journee(w.inscription(relais[position], e), 1051, 22,
+                      w.equipe(d.championnatNatationPromotionnel, 1051, QStringLiteral("Relais"), e.association), id,
+                      position + 1, EMPTY_INT_ID);
+            w.resultat(e.numec, 1051, 22, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, temps);
+            perf.numecs << e.numec;
+        }
+        relaisPerfs << perf;
+    }
+    w.places(relaisPerfs, true, w.structure(), 1051, 22, TYPE_RESULTAT_NATATION_INT_SERIE_PLACE);
+}
+
+void writeAthleIndoor(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+{
+    const int championnat = demoDatabase().championnatAthleIndoor;
+    const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
+    QHash<int, QVector<DemoPerf>> parEpreuve;
+    for (int i = 0; i < nbDemo; ++i) {
+        const DemoEleve &e = eleves[i];
+        const int ep = i % 2 ? 31 : 30; // 50 m hurdles or high jump
+        w.journee(w.inscription(i, e), 1041, ep, w.equipe(championnat, 1041, QStringLiteral("Salle"), e.association),
+                  EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
+                   QString::number(3000 + i + 1));
+        const int perf = ep == 30 ? chrono(850 + spread(i, 300)) : 100 + spread(i, 50);
+        w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, perf);
+        w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF, perf);
+        w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE, 1 + (i / 12) % 2);
+        w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR, 1 + i % 6);
+        parEpreuve[ep].append({{e.numec}, perf});
+    }
+    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
+        w.places(it.value(), it.key() == 30, w.structure(), 1041, it.key(),
+                 TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE);
+}
+
+void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleves, int nbCourant,
+                       const std::function<void(const QString &)> &progress)
+{
+    if (eleves.isEmpty())
+        return;
+    // the other championships show the first students only, whatever the size of the large variant
+    const int nbDemo = std::min<int>(50, int(eleves.size()));
+    TDemoWriter w(structure, int(eleves.size()));
+    writeAthlePleinAir(w, eleves, nbDemo, nbCourant);
+    if (progress)
+        progress(QStringLiteral("%1 inscriptions en athlétisme").arg(w.nbJournees()));
+    writeCross(w, eleves, nbDemo);
+    writeNatation(w, eleves, nbDemo);
+    writeAthleIndoor(w, eleves, nbDemo);
+    w.commit();
+    if (progress)
+        progress(QStringLiteral("%1 inscriptions, %2 résultats").arg(w.nbJournees()).arg(w.nbResultats()));
 }
 
 } // namespace
 
 void buildDemoDatabase(int nbEleves, const std::function<void(const QString &)> &progress)
+{
+    rDemoOptions options;
+    options.eleves = nbEleves;
+    options.inscriptions = false;
+    buildDemoDatabase(options, progress);
+}
+
+void buildDemoDatabase(const rDemoOptions &options, const std::function<void(const QString &)> &progress)
 {
     if (!iAccessDB)
         throw std::runtime_error("Base de démonstration : aucune base ouverte.");
@@ -359,7 +789,15 @@ void buildDemoDatabase(int nbEleves, const std::function<void(const QString &)> 
     writeChampionnats(d.structureNumec);
     if (progress)
         progress(QStringLiteral("Élèves"));
-    writeEleves(d.structureNumec, nbEleves, progress);
+    // the large variant enters each student in two events
+    const int nbEleves =
+        options.inscriptions ? std::max(options.eleves, (options.inscriptionsCourant + 1) / 2) : options.eleves;
+    const QVector<DemoEleve> eleves = writeEleves(d.structureNumec, nbEleves, progress);
+    if (options.inscriptions) {
+        if (progress)
+            progress(QStringLiteral("Inscriptions, équipes, relais et résultats"));
+        writeInscriptions(d.structureNumec, eleves, options.inscriptionsCourant, progress);
+    }
     need(setStructureDernierImportDateTime(d.structureNumec, TDateTime::now(), STRUCTURE_DHDI_CHAMPIONNATS),
          QStringLiteral("date d'import"));
     need(setStructureDernierImportDateTime(d.structureNumec, TDateTime::now(), STRUCTURE_DHDI_ELEVES),

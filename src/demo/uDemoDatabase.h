@@ -21,8 +21,22 @@ struct rDemoDatabase {
 // The identifiers the demo uses.
 const rDemoDatabase &demoDatabase();
 
-// Writes the demo data into the open database, with nbEleves students
-// (written in one transaction). Refuses (raises, in French) a database that
-// already holds students; raises on any database error. `progress` gets
-// short French lines.
+struct rDemoOptions {
+    int eleves = 50;
+    // Entries of the students in the championships of their category, with
+    // teams, relays and result values.
+    bool inscriptions = true;
+    // The large variant: that many entries in the outdoor championship (two
+    // events per student, students added as needed), each with its values in
+    // the three rounds (20 result rows); the other championships keep the
+    // entries of the first 50 students.
+    int inscriptionsCourant = 0;
+};
+
+// Writes the demo data into the open database (students, entries and
+// results each in one transaction). Refuses (raises, in French) a database
+// that already holds students; raises on any database error. `progress`
+// gets short French lines.
+void buildDemoDatabase(const rDemoOptions &options, const std::function<void(const QString &)> &progress = {});
+// The demo without entries, with nbEleves students.
 void buildDemoDatabase(int nbEleves = 50, const std::function<void(const QString &)> &progress = {});

@@ -151,42 +151,51 @@ void TBusinessClass::load()
     list.clear();
     if (loadSql().isEmpty())
         return;
-    streamRows();
+    streamRows({[this](const TBusinessDataset &row) { loading(row); }, {}, true});
     addDebugLog(proc, QStringLiteral("start afterLoadingData"), eio_None);
     afterLoadingData();
     addDebugLog(proc, QStringLiteral("end afterLoadingData"), eio_None);
 }
 
-void TBusinessClass::streamRows()
+void TBusinessClass::streamRows(const TStreamPass &pass)
 {
     const QString proc = QStringLiteral("loadSql");
     // A query of its own, on a transaction of its own, apart from iAccessDB's.
     TDB db(databasePath());
     std::unique_ptr<TQueryItem> query;
-    load_sql();
+    if (pass.protocolHooks)
+        load_sql();
     addDebugLog(proc, QStringLiteral("start"), eio_None);
     query = db.getQueryResult(loadSql(), true, loadSqlParams());
-    addDebugLog(proc, QStringLiteral("getQueryResult"), eio_None);
-    load_start();
+    if (pass.protocolHooks) {
+        addDebugLog(proc, QStringLiteral("getQueryResult"), eio_None);
+        load_start();
+    }
     addDebugLog(proc, QStringLiteral("end"), eio_None);
     // a forward-only query knows only the rows fetched so far
-    addDebugLog(proc, QStringLiteral("start while => %1 records").arg(query->eof() ? 0 : 1), eio_None);
+    if (pass.protocolHooks)
+        addDebugLog(proc, QStringLiteral("start while => %1 records").arg(query->eof() ? 0 : 1), eio_None);
     const int every = loadCounterProcessMessage();
     int refresh = 0;
     int count = 0;
     while (!query->eof()) {
+        ++count;
         if (every > 0 && waitBox().isVisible()) {
             ++refresh;
             if (refresh % every == 0) {
-                addDebugLog(proc, QStringLiteral("ProcessMessages"), eio_None);
-                waitBox().processMessages();
+                if (pass.serve) {
+                    pass.serve(count);
+                } else {
+                    addDebugLog(proc, QStringLiteral("ProcessMessages"), eio_None);
+                    waitBox().processMessages();
+                }
             }
         }
-        ++count;
-        loading(*query);
+        pass.row(*query);
         query->next();
     }
-    load_finish();
+    if (pass.protocolHooks)
+        load_finish();
     addDebugLog(proc, QStringLiteral("end while => %1 records").arg(count), eio_None);
     db.releaseQuery(query);
 }

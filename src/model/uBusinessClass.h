@@ -3,6 +3,10 @@
 // order of hooks around one forward-only query, the message queue served
 // every N rows while the wait box shows, and an indented trace in debug mode.
 //
+// Lists are made, loaded and read on the user-interface thread (the trace,
+// the session and the wait box are its own); each load reads through an
+// access object of its own.
+//
 // A list is made and loaded by a factory (TBusinessClass::create<T>(...) or
 // a subclass's createWithParam), read through `list`, and freed by its user.
 // The hooks are virtual, so they can only run once the object is complete:
@@ -193,8 +197,18 @@ protected:
     // The database file the streamed query reads.
     static QString databasePath();
 
+    // One pass over the rows of loadSql, through a forward-only query on an
+    // access object of its own: the path every load takes.
+    struct TStreamPass {
+        std::function<void(const TBusinessDataset &row)> row;
+        // Where the message queue is served, with the rows read so far; empty: the queue is served.
+        std::function<void(int count)> serve;
+        // load_sql, load_start and load_finish run, with their traces.
+        bool protocolHooks = true;
+    };
+    void streamRows(const TStreamPass &pass);
+
 private:
-    void streamRows();
     bool FInitialized = false;
     QString FClassName;
 };

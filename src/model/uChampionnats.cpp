@@ -748,14 +748,9 @@ void selectChampionnatAtStartup(const recInitialisation &initialisation)
         igCurrentChampionnat.setSelectedChampionnat(initialisation.championnat_id, initialisation.structure_numec);
         return;
     }
-    int last = EMPTY_INT_ID;
-    QString numec;
-    try {
-        last = getLastChampionnatSelected();
-        numec = getLastStructureNumecSelected();
-    } catch (...) {
-        return;
-    }
+    // single-value reads: a failure answers the defaults (and is logged)
+    const int last = getLastChampionnatSelected();
+    const QString numec = getLastStructureNumecSelected();
     if (last != EMPTY_INT_ID)
         igCurrentChampionnat.setSelectedChampionnat(last, numec);
 }

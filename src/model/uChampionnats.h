@@ -191,7 +191,7 @@ protected:
 };
 
 // The current championship: one object for the whole run, overwritten by
-// setSelectedChampionnat.
+// setSelectedChampionnat. User-interface thread only.
 extern TChampionnat igCurrentChampionnat;
 // Back to "no championship selected" (tests).
 void resetCurrentChampionnat();

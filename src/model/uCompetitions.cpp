@@ -185,6 +185,7 @@ void TCompetitions::loading(const TBusinessDataset &row)
     try {
         d.date_heure_debut = sDate.isEmpty() ? TDateTime() : YYYYMMDDHHmmssToDatetime(sDate);
     } catch (...) {
+        // a stored start that is no date and time reads as none
         d.date_heure_debut = TDateTime();
     }
     QString sTours = FTours.value(nCompetition, nEpreuve, COMP_PARAM_NOMBRE_TOURS);
@@ -193,6 +194,7 @@ void TCompetitions::loading(const TBusinessDataset &row)
             sTours = getCompetitionParametreDefaultWithNames(nCompetition, nEpreuve, d.libelle, d.epreuve.value,
                                                              COMP_PARAM_NOMBRE_TOURS);
         } catch (...) {
+            // an event the rules do not classify has no default rounds mode: heats only
             sTours.clear();
         }
     }

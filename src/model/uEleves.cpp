@@ -49,26 +49,35 @@ int currentSportId()
     return igCurrentChampionnat.data.sport.identifiant;
 }
 
-// Puts the rows, in their order, into the slots; raises on a sixth of one kind.
-void fillCategorieSlots(rEleveCategories &categories, const QVector<const recEleveCategorieSport *> &rows)
+// Puts the rows, in their order, into the slots; a sixth of one kind raises,
+// or is left out with eco_KeepFirst (the answer then tells so).
+bool fillCategorieSlots(rEleveCategories &categories, const QVector<const recEleveCategorieSport *> &rows,
+                        eElevesCategoriesOverflow overflow)
 {
     int nbDefaults = 0;
     int nbSports = 0;
+    bool truncated = false;
     for (const recEleveCategorieSport *row : rows) {
         if (row->libelle.toUpper().contains(QLatin1String("JUDO")))
             continue;
         const bool isDefault = row->sport_id == 0;
         int &n = isDefault ? nbDefaults : nbSports;
-        if (n >= ELEVE_CATEGORIES_MAX)
+        if (n >= ELEVE_CATEGORIES_MAX) {
+            if (overflow == eco_KeepFirst) {
+                truncated = true;
+                continue;
+            }
             throw EEleveCategories(
                 isDefault ? QStringLiteral("L'élève possède trop de catégories pour le Default. Est-ce normal !!! ")
                           : QStringLiteral("L'élève possède trop de catégories le sport. Est-ce normal !!! "));
+        }
         rCategorie &slot = isDefault ? categories.defaults[size_t(n)] : categories.sports[size_t(n)];
         slot.id = row->categorie_id;
         slot.libelle = row->libelle.left(50);
         slot.libelle_long = row->libelle_long.left(250);
         ++n;
     }
+    return truncated;
 }
 
 QString debugPrefixed(const QString &prefix, const QString &text, int capacity)
@@ -80,15 +89,28 @@ QString debugPrefixed(const QString &prefix, const QString &text, int capacity)
 
 // ---------------------------------------------------------------- TEleve
 
-TEleve TEleve::createWithNumec(const QString &sEleveNumec, const QString &sStructureNumec)
+TEleve TEleve::createWithNumec(const QString &sEleveNumec, const QString &sStructureNumec,
+                               eElevesCategoriesOverflow overflow, bool *pTruncated)
 {
     TEleve eleve;
+    if (pTruncated)
+        *pTruncated = false;
     // without a student the filter would be off and every student of the structure read
     if (isEmptyValue(sEleveNumec))
         return eleve;
-    auto eleves = TEleves::createWithParam(sEleveNumec, sStructureNumec, EMPTY_VALUE, EMPTY_VALUE, QString(), false);
+    auto eleves = TBusinessClass::create<TEleves>([&](TEleves &l) {
+        l.requestEleveNumec = sEleveNumec;
+        l.requestStructureNumec = sStructureNumec;
+        l.requestAssociationNumec = EMPTY_VALUE;
+        l.requestEtablissementNumec = EMPTY_VALUE;
+        l.requestStartName = QString();
+        l.requestLicenceAvailable = false;
+        l.requestCategoriesOverflow = overflow;
+    });
     if (TEleve *found = eleves->getItem(sEleveNumec))
         copyRecord(found->data, eleve.data);
+    if (pTruncated)
+        *pTruncated = eleves->categoriesTruncated.contains(sEleveNumec);
     return eleve;
 }
 
@@ -97,10 +119,7 @@ TEleve TEleve::createWithNumec(const QString &sEleveNumec, const QString &sStruc
 // Column positions of the current query, resolved on its first row.
 struct TEleves::TColumns {
     int flagEdit, numec, tessorNumec, nom, prenom, dateNaissance;
-    int etbNom, etbVille, etbNumec, etbRne;
-    int assNom, assSigle, assVille, assNumec;
-    int terNumec, terNom;
-    int gnrId, gnrLib, gnrLibCourt;
+    int genre, etablissement, association, territoire;
     int structure;
     int licenceId, licenceNumero, tessorLicenceId;
 
@@ -113,23 +132,78 @@ struct TEleves::TColumns {
         nom = at("NOM");
         prenom = at("PRENOM");
         dateNaissance = at("DATE_NAISSANCE");
-        etbNom = at("ETB_NOM");
-        etbVille = at("ETB_VILLE");
-        etbNumec = at("ETB_NUMEC");
-        etbRne = at("ETB_RNE");
-        assNom = at("ASS_NOM");
-        assSigle = at("ASS_SIGLE");
-        assVille = at("ASS_VILLE");
-        assNumec = at("ASS_NUMEC");
-        terNumec = at("TER_NUMEC");
-        terNom = at("TER_NOM");
-        gnrId = at("GNR_ID");
-        gnrLib = at("GNR_LIB");
-        gnrLibCourt = at("GNR_LIB_CRT");
+        genre = at("FK_GENRES_ID");
+        etablissement = at("FK_ETABLISSEMENTS_NUMEC");
+        association = at("FK_ASSOCIATIONS_NUMEC");
+        territoire = at("FK_TERRITOIRES_NUMEC");
         structure = at("FK_STRUCTURES_NUMEC");
         licenceId = at("LICENCE_ID");
         licenceNumero = at("LICENCE_NUMERO");
         tessorLicenceId = at("TESSOR_LICENCE_ID");
+    }
+};
+
+// The genres, schools, associations and territories of the load, each already
+// as a student's record holds it (cut, marked in debug mode); a student whose
+// link finds no row gets the empty record, marked the same way.
+struct TEleves::TReferences {
+    QHash<int, rGenre> genres;
+    QHash<QString, rEtablissement> etablissements;
+    QHash<QString, rAssociation> associations;
+    QHash<QString, rTerritoire> territoires;
+    rEtablissement noEtablissement;
+    rAssociation noAssociation;
+
+    static rEtablissement etablissement(const recElevesReferences::recEtablissement &r, bool debug)
+    {
+        rEtablissement e;
+        e.nom = r.nom.left(250);
+        e.ville = r.ville.left(250);
+        e.numec = r.numec.left(50);
+        e.code_rne = r.code_rne.left(50);
+        if (debug) {
+            e.nom = debugPrefixed(QStringLiteral("[en]"), e.nom, 250);
+            e.ville = debugPrefixed(QStringLiteral("[ev]"), e.ville, 250);
+        }
+        return e;
+    }
+    static rAssociation association(const recElevesReferences::recAssociation &r, bool debug)
+    {
+        rAssociation a;
+        a.nom = r.nom.left(50);
+        a.sigle = r.sigle.left(30);
+        a.ville = r.ville.left(100);
+        a.numec = r.numec.left(30);
+        if (debug) {
+            a.nom = debugPrefixed(QStringLiteral("[an]"), a.nom, 50);
+            a.ville = debugPrefixed(QStringLiteral("[av]"), a.ville, 100);
+            a.sigle = debugPrefixed(QStringLiteral("[as]"), a.sigle, 30);
+        }
+        return a;
+    }
+
+    explicit TReferences(const recElevesReferences &refs)
+    {
+        const bool debug = igSession.mode_debug;
+        genres.reserve(refs.genres.size());
+        for (const auto &g : refs.genres)
+            genres.insert(g.id, {g.id, g.libelle.left(250), g.libelle_court.left(50)});
+        etablissements.reserve(refs.etablissements.size());
+        for (auto it = refs.etablissements.cbegin(); it != refs.etablissements.cend(); ++it)
+            etablissements.insert(it.key(), etablissement(it.value(), debug));
+        associations.reserve(refs.associations.size());
+        for (auto it = refs.associations.cbegin(); it != refs.associations.cend(); ++it)
+            associations.insert(it.key(), association(it.value(), debug));
+        territoires.reserve(refs.territoires.size());
+        for (auto it = refs.territoires.cbegin(); it != refs.territoires.cend(); ++it) {
+            rTerritoire t;
+            t.numec = it->numec.left(30);
+            t.nom = it->nom.left(50);
+            t.sigle = getTerritoire(t.nom).left(10);
+            territoires.insert(it.key(), t);
+        }
+        noEtablissement = etablissement({}, debug);
+        noAssociation = association({}, debug);
     }
 };
 
@@ -155,6 +229,19 @@ TDateTime date(const TBusinessDataset &row, int column)
     if (v.typeId() == QMetaType::QDateTime)
         return TDateTime::fromDateTime(v.toDateTime());
     return {};
+}
+
+// The row a link names; `none` for a NULL link or one that names no row.
+template <class R>
+const R &linked(const QHash<QString, R> &rows, const TBusinessDataset &row, int column, const R &none)
+{
+    if (column < 0)
+        return none;
+    const QVariant v = row.value(column);
+    if (v.isNull())
+        return none;
+    const auto it = rows.constFind(elevesReferenceKey(v.toString()));
+    return it == rows.constEnd() ? none : *it;
 }
 
 } // namespace
@@ -226,30 +313,23 @@ void TEleves::loadCategories()
 
 QString TEleves::selectColumns(bool withStructure)
 {
-    return QStringLiteral("SELECT ELEVES.* , GENRES.ID AS GNR_ID, GENRES.LIBELLE AS GNR_LIB,"
-                          " GENRES.LIBELLE_COURT AS GNR_LIB_CRT,") +
-           (withStructure ? QStringLiteral(" STRUCTURES_ELEVES.FK_STRUCTURES_NUMEC,") : QString()) +
-           QStringLiteral(" ETABLISSEMENTS.NUMEC_ETABLISSEMENT AS ETB_NUMEC, ETABLISSEMENTS.NOM AS ETB_NOM,"
-                          " ETABLISSEMENTS.VILLE AS ETB_VILLE, ETABLISSEMENTS.CODE_RNE AS ETB_RNE,"
-                          " ASSOCIATIONS.NUMEC_ASSOCIATION AS ASS_NUMEC, ASSOCIATIONS.NOM AS ASS_NOM,"
-                          " ASSOCIATIONS.SIGLE AS ASS_SIGLE, ASSOCIATIONS.VILLE AS ASS_VILLE,"
-                          " TERRITOIRES.NUMEC_TERRITOIRE AS TER_NUMEC, TERRITOIRES.NOM AS TER_NOM,"
-                          " LICENCES.ID AS LICENCE_ID, LICENCES.NUMERO AS LICENCE_NUMERO, LICENCES.TESSOR_LICENCE_ID");
+    // the links only: their rows come from the references read once for the load
+    return QStringLiteral("SELECT ELEVES.FLAG_EDIT, ELEVES.NUMEC_ELEVE, ELEVES.TESSOR_ELEVE_NUMEC, ELEVES.NOM,"
+                          " ELEVES.PRENOM, ELEVES.DATE_NAISSANCE, ELEVES.FK_GENRES_ID, ELEVES.FK_ETABLISSEMENTS_NUMEC,"
+                          " ELEVES.FK_ASSOCIATIONS_NUMEC, ELEVES.FK_TERRITOIRES_NUMEC,"
+                          " LICENCES.ID AS LICENCE_ID, LICENCES.NUMERO AS LICENCE_NUMERO, LICENCES.TESSOR_LICENCE_ID") +
+           (withStructure ? QStringLiteral(", STRUCTURES_ELEVES.FK_STRUCTURES_NUMEC") : QString());
 }
 
 QString TEleves::joins()
 {
-    return QStringLiteral(
-        " LEFT OUTER JOIN GENRES ON GENRES.ID = ELEVES.FK_GENRES_ID"
-        " LEFT OUTER JOIN ETABLISSEMENTS ON ETABLISSEMENTS.NUMEC_ETABLISSEMENT = ELEVES.FK_ETABLISSEMENTS_NUMEC"
-        " LEFT OUTER JOIN ASSOCIATIONS ON ASSOCIATIONS.NUMEC_ASSOCIATION = ELEVES.FK_ASSOCIATIONS_NUMEC"
-        " LEFT OUTER JOIN TERRITOIRES ON TERRITOIRES.NUMEC_TERRITOIRE = ELEVES.FK_TERRITOIRES_NUMEC"
-        " LEFT OUTER JOIN LICENCES ON LICENCES.ID = ELEVES.FK_LICENCES_ID");
+    return QStringLiteral(" LEFT OUTER JOIN LICENCES ON LICENCES.ID = ELEVES.FK_LICENCES_ID");
 }
 
 QString TEleves::loadSql()
 {
-    QString sql = selectColumns(true) + QStringLiteral(" FROM STRUCTURES_ELEVES") +
+    // the structure of each row is read only when no structure is asked for
+    QString sql = selectColumns(requestStructureNumec.isEmpty()) + QStringLiteral(" FROM STRUCTURES_ELEVES") +
                   QStringLiteral(" JOIN ELEVES ON STRUCTURES_ELEVES.FK_ELEVES_NUMEC    = ELEVES.NUMEC_ELEVE") +
                   joins() + QStringLiteral(" WHERE  STRUCTURES_ELEVES.FLAG_ACTIF = 1");
     if (!isEmptyValue(requestEleveNumec))
@@ -290,11 +370,22 @@ void TEleves::load_start()
     FColumns.reset();
 }
 
+void TEleves::loadExternalDataForLoading()
+{
+    FReferences = std::make_shared<TReferences>(getElevesReferences());
+}
+
+void TEleves::destroyExternalDataForLoading()
+{
+    FReferences.reset();
+}
+
 void TEleves::readRecord(const TBusinessDataset &row, rEleve &e, bool withTerritoire)
 {
     if (!FColumns)
         FColumns = std::make_shared<TColumns>(row);
     const TColumns &c = *FColumns;
+    const TReferences &refs = *FReferences;
     e.flag_edit = integer(row, c.flagEdit);
     e.numec_eleve = str(row, c.numec, 250);
     e.tessor_eleve_numec = str(row, c.tessorNumec, 250);
@@ -302,30 +393,13 @@ void TEleves::readRecord(const TBusinessDataset &row, rEleve &e, bool withTerrit
     e.prenom = str(row, c.prenom, 250);
     e.date_naissance = date(row, c.dateNaissance);
 
-    e.etablissement.nom = str(row, c.etbNom, 250);
-    e.etablissement.ville = str(row, c.etbVille, 250);
-    e.etablissement.numec = str(row, c.etbNumec, 50);
-    e.etablissement.code_rne = str(row, c.etbRne, 50);
-    e.association.nom = str(row, c.assNom, 50);
-    e.association.sigle = str(row, c.assSigle, 30);
-    e.association.ville = str(row, c.assVille, 100);
-    e.association.numec = str(row, c.assNumec, 30);
-    if (withTerritoire) {
-        e.territoire.numec = str(row, c.terNumec, 30);
-        e.territoire.nom = str(row, c.terNom, 50);
-        e.territoire.sigle = getTerritoire(e.territoire.nom).left(10);
-    }
-    if (igSession.mode_debug) {
-        e.etablissement.nom = debugPrefixed(QStringLiteral("[en]"), e.etablissement.nom, 250);
-        e.etablissement.ville = debugPrefixed(QStringLiteral("[ev]"), e.etablissement.ville, 250);
-        e.association.nom = debugPrefixed(QStringLiteral("[an]"), e.association.nom, 50);
-        e.association.ville = debugPrefixed(QStringLiteral("[av]"), e.association.ville, 100);
-        e.association.sigle = debugPrefixed(QStringLiteral("[as]"), e.association.sigle, 30);
-    }
+    e.etablissement = linked(refs.etablissements, row, c.etablissement, refs.noEtablissement);
+    e.association = linked(refs.associations, row, c.association, refs.noAssociation);
+    if (withTerritoire)
+        e.territoire = linked(refs.territoires, row, c.territoire, rTerritoire());
+    const QVariant genre = c.genre < 0 ? QVariant() : row.value(c.genre);
+    e.genre = genre.isNull() ? rGenre() : refs.genres.value(genre.toInt());
 
-    e.genre.id = integer(row, c.gnrId);
-    e.genre.libelle = str(row, c.gnrLib, 250);
-    e.genre.libelle_court = str(row, c.gnrLibCourt, 50);
     // the requested structure, even the no-text marker, when one was asked
     e.structure_numec = requestStructureNumec.isEmpty() ? str(row, c.structure, 250) : requestStructureNumec.left(250);
     e.licence.id = integer(row, c.licenceId);
@@ -334,8 +408,12 @@ void TEleves::readRecord(const TBusinessDataset &row, rEleve &e, bool withTerrit
 
     emptyCategorieSlots(e.categories);
     e.categories.loaded = false;
-    if (!isEmptyValue(requestEleveNumec))
-        loadEleveCategories(e.numec_eleve, e.categories);
+    if (!isEmptyValue(requestEleveNumec)) {
+        bool truncated = false;
+        loadEleveCategories(e.numec_eleve, e.categories, requestCategoriesOverflow, &truncated);
+        if (truncated)
+            categoriesTruncated << e.numec_eleve;
+    }
 }
 
 void TEleves::loading(const TBusinessDataset &row)
@@ -352,36 +430,36 @@ void TEleves::load(TBusinessNodeSink *tree)
         throw std::invalid_argument("TEleves : la liste attend des noeuds d'élèves");
     if (!canLoad())
         return;
-    const QString proc = QStringLiteral("loadSql");
     list.clear();
     FColumns.reset();
-    addDebugLog(proc, QStringLiteral("start"), eio_None);
-    TDB db(databasePath());
-    auto query = db.getQueryResult(loadSql(), true, loadSqlParams());
-    const int nbEleves = countStructureEleves(requestStructureNumec);
-    addDebugLog(proc, QStringLiteral("end"), eio_None);
-
+    FReferences = std::make_shared<TReferences>(getElevesReferences());
     struct UpdateBlock {
+        TEleves *self;
         TBusinessNodeSink *tree;
-        explicit UpdateBlock(TBusinessNodeSink *t) : tree(t) { tree->beginUpdate(); }
-        ~UpdateBlock() { tree->endUpdate(); }
-    } block(tree);
-    const int every = loadCounterProcessMessage();
-    int count = 0;
-    rEleve e;
-    while (!query->eof()) {
-        ++count;
-        if (count % every == 0 && waitBox().isVisible()) {
-            waitBox().updateWaitingBox(waitBox().originalMessage() + QStringLiteral("\r\n") + QString::number(count) +
-                                       QStringLiteral(" / ") + QString::number(nbEleves));
-            waitBox().processMessages();
+        UpdateBlock(TEleves *s, TBusinessNodeSink *t) : self(s), tree(t) { tree->beginUpdate(); }
+        ~UpdateBlock()
+        {
+            tree->endUpdate();
+            self->FReferences.reset();
         }
-        readRecord(*query, e, false);
+    } block(this, tree);
+    // the structure's count only once a progress text shows it
+    int nbEleves = -1;
+    rEleve e;
+    TStreamPass pass;
+    pass.protocolHooks = false;
+    pass.row = [&](const TBusinessDataset &row) {
+        readRecord(row, e, false);
         sink->addNode(e);
-        query->next();
-    }
-    addDebugLog(proc, QStringLiteral("end while => %1 records").arg(count), eio_None);
-    db.releaseQuery(query);
+    };
+    pass.serve = [&](int count) {
+        if (nbEleves < 0)
+            nbEleves = countStructureEleves(requestStructureNumec);
+        waitBox().updateWaitingBox(waitBox().originalMessage() + QStringLiteral("\r\n") + QString::number(count) +
+                                   QStringLiteral(" / ") + QString::number(nbEleves));
+        waitBox().processMessages();
+    };
+    streamRows(pass);
 }
 
 // ---------------------------------------------------------------- TElevesInscrits
@@ -416,7 +494,8 @@ SqlParams TElevesInscrits::loadSqlParams()
 
 // ---------------------------------------------------------------- categories
 
-void loadEleveCategories(const QString &sEleveNumec, rEleveCategories &categories)
+void loadEleveCategories(const QString &sEleveNumec, rEleveCategories &categories, eElevesCategoriesOverflow overflow,
+                         bool *pTruncated)
 {
     emptyCategorieSlots(categories);
     categories.loaded = true;
@@ -425,10 +504,12 @@ void loadEleveCategories(const QString &sEleveNumec, rEleveCategories &categorie
     mine.reserve(rows.size());
     for (const recEleveCategorieSport &r : rows)
         mine.append(&r);
-    fillCategorieSlots(categories, mine);
+    const bool truncated = fillCategorieSlots(categories, mine, overflow);
+    if (pTruncated)
+        *pTruncated = truncated;
 }
 
-void loadElevesCategories(const QVector<rEleve *> &eleves)
+void loadElevesCategories(const QVector<rEleve *> &eleves, eElevesCategoriesOverflow overflow, QStringList *truncated)
 {
     QStringList numecs;
     numecs.reserve(eleves.size());
@@ -445,7 +526,9 @@ void loadElevesCategories(const QVector<rEleve *> &eleves)
         emptyCategorieSlots(e->categories);
         e->categories.loaded = true;
         try {
-            fillCategorieSlots(e->categories, byEleve.value(DelphiTrim(e->numec_eleve), none));
+            if (fillCategorieSlots(e->categories, byEleve.value(DelphiTrim(e->numec_eleve), none), overflow) &&
+                truncated)
+                *truncated << e->numec_eleve;
         } catch (const EEleveCategories &) {
             // his own reader will load him alone and raise
             emptyCategorieSlots(e->categories);

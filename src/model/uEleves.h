@@ -57,6 +57,11 @@ struct rEleve {
     int flag_edit = 0;
 };
 
+// What a sixth category of one kind does: raise EEleveCategories (the
+// students windows), or keep the first five (the entry lists, which load
+// whatever the platform sent).
+enum eElevesCategoriesOverflow { eco_Raise, eco_KeepFirst };
+
 // A sixth category of one kind: the message is French.
 class EEleveCategories : public std::runtime_error {
 public:
@@ -72,8 +77,10 @@ public:
     rEleve data;
 
     // The first student with that numec among the students of the structure,
-    // categories loaded; an empty record when there is none.
-    static TEleve createWithNumec(const QString &sEleveNumec, const QString &sStructureNumec);
+    // categories loaded; an empty record when there is none. With
+    // eco_KeepFirst, *pTruncated tells whether categories were left out.
+    static TEleve createWithNumec(const QString &sEleveNumec, const QString &sStructureNumec,
+                                  eElevesCategoriesOverflow overflow = eco_Raise, bool *pTruncated = nullptr);
     static void copyRecord(const rEleve &source, rEleve &destination) { destination = source; }
     void assignedToRecord(rEleve &destination) const { copyRecord(data, destination); }
     void assignedToNode(rEleve &node) const { copyRecord(data, node); }
@@ -90,6 +97,10 @@ public:
     QString requestEtablissementNumec;
     QString requestStartName; // beginning of the surname, any case
     bool requestLicenceAvailable = false;
+    // For a list of one student (whose categories it loads).
+    eElevesCategoriesOverflow requestCategoriesOverflow = eco_Raise;
+    // The students whose categories were cut to five.
+    QStringList categoriesTruncated;
 
     // Loads into items, or, given a node sink of rEleve, straight into the
     // list control (no item is then created).
@@ -116,10 +127,14 @@ protected:
     QString loadSql() override;
     SqlParams loadSqlParams() override;
     int loadCounterProcessMessage() override { return 10000; }
+    // The reference rows are read once for the load, not joined to every student.
+    void loadExternalDataForLoading() override;
+    void destroyExternalDataForLoading() override;
     void load_start() override;
     void loading(const TBusinessDataset &row) override;
 
-    // The columns after "SELECT"; the structure column only for the structure list.
+    // The columns after "SELECT": the student's own, the links to the
+    // reference rows and the licence; the structure column when asked.
     static QString selectColumns(bool withStructure);
     static QString joins();
     // Steps common to items and nodes; the territory only for items.
@@ -128,6 +143,8 @@ protected:
 private:
     struct TColumns;
     std::shared_ptr<TColumns> FColumns; // resolved on the first row of a load
+    struct TReferences;
+    std::shared_ptr<TReferences> FReferences; // for the length of a load
 };
 
 // The students entered in a championship for a structure: one item per entry row.
@@ -145,12 +162,16 @@ protected:
 
 // Empties the slots, marks the record loaded and reads the student's default
 // categories and those of the current championship's sport (judo ones left
-// out). A sixth category of one kind raises EEleveCategories.
-void loadEleveCategories(const QString &sEleveNumec, rEleveCategories &categories);
-// The same for many students in one query, with the same answers; a student
-// with too many categories is left not loaded, so that his first reader
-// raises as above.
-void loadElevesCategories(const QVector<rEleve *> &eleves);
+// out). A sixth category of one kind raises EEleveCategories, or with
+// eco_KeepFirst leaves it out and sets *pTruncated.
+void loadEleveCategories(const QString &sEleveNumec, rEleveCategories &categories,
+                         eElevesCategoriesOverflow overflow = eco_Raise, bool *pTruncated = nullptr);
+// The same for many students in one query, with the same answers; with
+// eco_Raise a student with too many categories is left not loaded, so that
+// his first reader raises as above; with eco_KeepFirst he keeps five and his
+// numec goes to *truncated.
+void loadElevesCategories(const QVector<rEleve *> &eleves, eElevesCategoriesOverflow overflow = eco_Raise,
+                          QStringList *truncated = nullptr);
 // Replaces the student's default categories and those of the current
 // championship's sport by the filled slots, in one transaction.
 bool saveEleveCategories(const QString &sEleveNumec, const rEleveCategories &categories);

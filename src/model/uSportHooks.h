@@ -8,10 +8,16 @@
 // points, places or relay checks of the current kind), and cleared by clear().
 
 #include "core/uKindTable.h"
+#include "model/uInscriptionsHooks.h"
+
+#include <memory>
 
 struct TSportHooks {
+    // What loading an entry list asks of the rules of each kind (see uInscriptionsHooks).
+    TKindTable<std::shared_ptr<const TInscriptionsSportHooks>> inscriptions;
+
     // Back to no hook for any kind (tests).
-    void clear() {}
+    void clear() { inscriptions.clear(); }
 };
 
 // The program's hooks.

@@ -11,15 +11,19 @@
 
 #include <ibase.h>
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 namespace fb {
 
-EFbError::EFbError(const QString &message, long sqlcode, long gdscode, QVector<long> codes, int osError)
+EFbError::EFbError(const QString &message, long sqlcode, long gdscode, QVector<long> codes, int osError,
+                   const QString &sql)
     : std::runtime_error(message.toStdString()), FMessage(message), FSqlCode(sqlcode), FGdsCode(gdscode),
-      FCodes(std::move(codes)), FOsError(osError)
+      FCodes(std::move(codes)), FOsError(osError), FSql(sql)
 {
 }
 
@@ -53,7 +57,7 @@ void statusCodes(const ISC_STATUS *status, QVector<long> *codes, int *osError)
     }
 }
 
-[[noreturn]] void raise(const ISC_STATUS *status)
+[[noreturn]] void raise(const ISC_STATUS *status, const QString &sql = {})
 {
     QStringList parts;
     char buf[1024];
@@ -68,27 +72,32 @@ void statusCodes(const ISC_STATUS *status, QVector<long> *codes, int *osError)
     QVector<long> codes;
     int osError = 0;
     statusCodes(status, &codes, &osError);
-    throw EFbError(msg, sqlcode, gds, codes, osError);
+    throw EFbError(msg, sqlcode, gds, codes, osError, sql);
 }
 
-inline void check(const ISC_STATUS *status)
+bool isFirebirdRoot(const QString &dir)
 {
-    if (status[0] == 1 && status[1] != 0)
-        raise(status);
+    return !dir.isEmpty() && QFileInfo::exists(dir + QStringLiteral("/plugins"));
 }
 
-QString firebirdRoot()
+// The file the dynamic linker loaded the client library from.
+QString loadedClientLibrary()
 {
-    // The Debian layout; another multiarch folder is found through the library.
-    if (QFileInfo::exists(QString::fromLatin1(kDebianRoot) + QStringLiteral("/plugins")))
-        return QString::fromLatin1(kDebianRoot);
-    const QDir base(QStringLiteral("/usr/lib"));
-    for (const QString &d : base.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString candidate = base.filePath(d) + QStringLiteral("/firebird/3.0");
-        if (QFileInfo::exists(candidate + QStringLiteral("/plugins")))
-            return candidate;
-    }
-    return QString::fromLatin1(kDebianRoot);
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&isc_attach_database), &info) == 0 || !info.dli_fname)
+        return {};
+    return QFile::decodeName(info.dli_fname);
+}
+
+// "3.0" from "LI-V6.3.11.33637 Firebird 3.0" (the major and minor numbers
+// the client library reports are those of the older API it follows).
+QString clientVersion()
+{
+    char text[256] = {};
+    isc_get_client_version(text);
+    const QString s = QString::fromLatin1(text);
+    const qsizetype at = s.lastIndexOf(QLatin1String("Firebird "));
+    return at < 0 ? QStringLiteral("3.0") : s.mid(at + 9).trimmed();
 }
 
 void linkInto(const QString &target, const QString &link)
@@ -118,13 +127,36 @@ const QDate kIscEpoch(1858, 11, 17);
 
 } // namespace
 
+QString installedFirebirdRoot(const QString &clientLibrary)
+{
+    const QString library = clientLibrary.isEmpty() ? loadedClientLibrary() : clientLibrary;
+    if (!library.isEmpty()) {
+        const QString version = clientVersion();
+        // Both the path as linked and the file behind its symbolic links.
+        for (const QString &file : {library, QFileInfo(library).canonicalFilePath()}) {
+            if (file.isEmpty())
+                continue;
+            const QDir dir = QFileInfo(file).absoluteDir();
+            if (dir.dirName() == QLatin1String("lib")) { // <root>/lib/libfbclient.so
+                const QString root = QFileInfo(dir.absolutePath()).absolutePath();
+                if (isFirebirdRoot(root))
+                    return root;
+            }
+            const QString multiarch = dir.absoluteFilePath(QStringLiteral("firebird/") + version);
+            if (isFirebirdRoot(multiarch))
+                return multiarch;
+        }
+    }
+    return QString::fromLatin1(kDebianRoot);
+}
+
 void setupEmbeddedEnvironment(const QString &dataFolder)
 {
     std::call_once(gEnvOnce, [&] {
         const QString root = QDir(dataFolder).filePath(QStringLiteral("Firebird"));
         const QString lock = QDir(root).filePath(QStringLiteral("lock"));
         QDir().mkpath(lock);
-        const QString sys = firebirdRoot();
+        const QString sys = installedFirebirdRoot();
         linkInto(sys + QStringLiteral("/plugins"), root + QStringLiteral("/plugins"));
         linkInto(sys + QStringLiteral("/intl"), root + QStringLiteral("/intl"));
         linkInto(sys + QStringLiteral("/firebird.msg"), root + QStringLiteral("/firebird.msg"));
@@ -156,6 +188,7 @@ TFbConnection::~TFbConnection()
     try {
         close();
     } catch (...) {
+        // a destructor does not raise; no transaction is left (each keeps the connection alive), only the detach failed
     }
 }
 
@@ -222,8 +255,10 @@ void TFbConnection::close()
     std::lock_guard<std::recursive_mutex> g(FMutex);
     if (!FHandle)
         return;
+    // work left open by code that an exception is leaving was never meant to be kept
+    const bool commit = std::uncaught_exceptions() == 0;
     for (TFbTransaction *t : FTransactions)
-        t->forceCommit();
+        t->endOnClose(commit);
     ISC_STATUS_ARRAY st;
     isc_db_handle h = FHandle;
     FHandle = 0;
@@ -262,6 +297,7 @@ TFbTransaction::~TFbTransaction()
     try {
         rollback();
     } catch (...) {
+        // a destructor does not raise; the engine drops the work of a transaction that was never committed
     }
     FConn->unregisterTransaction(this);
 }
@@ -311,14 +347,13 @@ void TFbTransaction::rollback()
         raise(st);
 }
 
-void TFbTransaction::forceCommit()
+void TFbTransaction::endOnClose(bool commit)
 {
     if (!FHandle)
         return;
     ISC_STATUS_ARRAY st;
-    if (isc_commit_transaction(st, &FHandle)) {
+    if (!commit || isc_commit_transaction(st, &FHandle))
         isc_rollback_transaction(st, &FHandle);
-    }
     FHandle = 0;
 }
 
@@ -434,27 +469,29 @@ struct TFbStatement::Impl {
     QVector<ISC_QUAD> blobIds;
     QVector<XSQLVAR> described; // input slots as the server described them
     quint64 generation = 0;     // of the attachment the statement was prepared on
+    QString sql;                // for the errors it raises
 };
 
 TFbStatement::TFbStatement(TFbTransaction &tr, const QString &sql) : d(new Impl), FTr(tr)
 {
+    d->sql = sql;
     auto conn = FTr.connection();
     std::lock_guard<std::recursive_mutex> g(conn->mutex());
     FTr.start();
     d->generation = conn->generation();
     ISC_STATUS_ARRAY st;
     if (isc_dsql_allocate_statement(st, conn->handle(), &d->stmt))
-        raise(st);
+        raise(st, d->sql);
     const QByteArray text = sql.toUtf8();
     if (isc_dsql_prepare(st, FTr.handle(), &d->stmt, 0, text.constData(), 3, d->out.da)) {
         ISC_STATUS_ARRAY st2;
         isc_dsql_free_statement(st2, &d->stmt, DSQL_drop);
-        raise(st);
+        raise(st, d->sql);
     }
     if (d->out.da->sqld > d->out.da->sqln) {
         d->out.alloc(d->out.da->sqld);
         if (isc_dsql_describe(st, &d->stmt, 3, d->out.da))
-            raise(st);
+            raise(st, d->sql);
     }
     d->out.bindBuffers();
     for (int i = 0; i < d->out.da->sqld; ++i) {
@@ -468,18 +505,18 @@ TFbStatement::TFbStatement(TFbTransaction &tr, const QString &sql) : d(new Impl)
         FColumns.append(c);
     }
     if (isc_dsql_describe_bind(st, &d->stmt, 3, d->in.da))
-        raise(st);
+        raise(st, d->sql);
     if (d->in.da->sqld > d->in.da->sqln) {
         d->in.alloc(d->in.da->sqld);
         if (isc_dsql_describe_bind(st, &d->stmt, 3, d->in.da))
-            raise(st);
+            raise(st, d->sql);
     }
     for (int i = 0; i < d->in.da->sqld; ++i)
         d->described.append(d->in.da->sqlvar[i]);
     char item = isc_info_sql_stmt_type;
     char info[16];
     if (isc_dsql_sql_info(st, &d->stmt, 1, &item, sizeof info, info))
-        raise(st);
+        raise(st, d->sql);
     const short len = short(isc_vax_integer(info + 1, 2));
     d->stmtType = int(isc_vax_integer(info + 3, len));
 }
@@ -534,13 +571,14 @@ void TFbStatement::execute(const Params &params)
     auto conn = FTr.connection();
     std::lock_guard<std::recursive_mutex> g(conn->mutex());
     if (conn->generation() != d->generation || !conn->isOpen())
-        throw EFbError(QStringLiteral("Requête préparée sur une connexion fermée"));
+        throw EFbError(QStringLiteral("Requête préparée sur une connexion fermée"), 0, 0, {}, 0, d->sql);
     close();
     FTr.start();
     XSQLDA *in = d->in.da;
     if (params.size() != in->sqld)
         throw EFbError(
-            QStringLiteral("Nombre de paramètres incorrect : %1 attendus, %2 donnés").arg(in->sqld).arg(params.size()));
+            QStringLiteral("Nombre de paramètres incorrect : %1 attendus, %2 donnés").arg(in->sqld).arg(params.size()),
+            0, 0, {}, 0, d->sql);
     d->inData.resize(in->sqld);
     d->inNulls.resize(in->sqld);
     d->blobIds.resize(in->sqld);
@@ -617,14 +655,18 @@ void TFbStatement::execute(const Params &params)
                 isc_blob_handle bh = 0;
                 ISC_QUAD &id = d->blobIds[i];
                 if (isc_create_blob2(st, conn->handle(), FTr.handle(), &bh, &id, 0, nullptr))
-                    raise(st);
+                    raise(st, d->sql);
                 for (int off = 0; off < data.size(); off += 32768) {
                     const int n = std::min<int>(32768, int(data.size()) - off);
-                    if (isc_put_segment(st, &bh, ushort(n), data.constData() + off))
-                        raise(st);
+                    if (isc_put_segment(st, &bh, ushort(n), data.constData() + off)) {
+                        // a half-written blob is dropped, and its handle with it
+                        ISC_STATUS_ARRAY cancelStatus;
+                        isc_cancel_blob(cancelStatus, &bh);
+                        raise(st, d->sql);
+                    }
                 }
                 if (isc_close_blob(st, &bh))
-                    raise(st);
+                    raise(st, d->sql);
                 buf = QByteArray(reinterpret_cast<const char *>(&id), sizeof id);
                 v.sqltype = SQL_BLOB | 1;
                 v.sqllen = sizeof id;
@@ -651,10 +693,10 @@ void TFbStatement::execute(const Params &params)
         out = nullptr;
     if (out) {
         if (isc_dsql_execute2(st, FTr.handle(), &d->stmt, 3, in->sqld ? in : nullptr, out))
-            raise(st);
+            raise(st, d->sql);
     } else {
         if (isc_dsql_execute(st, FTr.handle(), &d->stmt, 3, in->sqld ? in : nullptr))
-            raise(st);
+            raise(st, d->sql);
     }
     d->cursorOpen = isSelect();
 }
@@ -672,7 +714,7 @@ bool TFbStatement::fetch()
         return false;
     }
     if (r)
-        raise(st);
+        raise(st, d->sql);
     return true;
 }
 
@@ -782,7 +824,7 @@ QVariant TFbStatement::value(int i) const
         ISC_STATUS_ARRAY st;
         isc_blob_handle bh = 0;
         if (isc_open_blob2(st, conn->handle(), FTr.handle(), &bh, &id, 0, nullptr))
-            raise(st);
+            raise(st, d->sql);
         QByteArray data;
         char seg[32768];
         for (;;) {

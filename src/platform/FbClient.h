@@ -19,7 +19,8 @@ using Params = QVariantList;
 
 class EFbError : public std::runtime_error {
 public:
-    EFbError(const QString &message, long sqlcode = 0, long gdscode = 0, QVector<long> codes = {}, int osError = 0);
+    EFbError(const QString &message, long sqlcode = 0, long gdscode = 0, QVector<long> codes = {}, int osError = 0,
+             const QString &sql = {});
     QString message() const { return FMessage; }
     long sqlcode() const { return FSqlCode; }
     long gdscode() const { return FGdsCode; }
@@ -28,6 +29,8 @@ public:
     bool hasCode(long code) const { return FGdsCode == code || FCodes.contains(code); }
     // The system error number the engine reported (errno), 0 when none.
     int osError() const { return FOsError; }
+    // The statement that failed, as prepared (values are bound, never in it); empty outside a statement.
+    QString sql() const { return FSql; }
 
 private:
     QString FMessage;
@@ -35,12 +38,19 @@ private:
     long FGdsCode;
     QVector<long> FCodes;
     int FOsError;
+    QString FSql;
 };
 
 // Points the client library at a Firebird root of our own (SuperClassic, so
 // that several processes can open one file) with its lock folder under
 // `dataFolder`. Must run before the first client call; later calls do nothing.
 void setupEmbeddedEnvironment(const QString &dataFolder);
+
+// The installed Firebird root (plugins, messages, character sets), found from
+// the client library the program is linked with: "<root>/lib/libfbclient.so"
+// or a multiarch "<libdir>/firebird/<major>.<minor>". `clientLibrary` empty:
+// the loaded one. The Debian path when neither layout is found.
+QString installedFirebirdRoot(const QString &clientLibrary = {});
 
 struct ConnectionOptions {
     QString user = QStringLiteral("SYSDBA");
@@ -72,7 +82,9 @@ public:
     static void createDatabase(const QString &path, int pageSize = 16384, const ConnectionOptions &opts = {});
 
     void open();
-    void close(); // commits every open transaction first
+    // Commits every open transaction first; rolls them back instead when
+    // reached while an exception unwinds the stack.
+    void close();
     bool isOpen() const;
     QString path() const { return FPath; }
 
@@ -109,8 +121,9 @@ public:
     int execute(const QString &sql, const Params &params = {});
     std::shared_ptr<TFbConnection> connection() const { return FConn; }
     unsigned int *handle() { return &FHandle; }
-    // Called by the connection when it closes under us.
-    void forceCommit();
+    // Called by the connection when it closes under us: commits, or rolls
+    // back when `commit` is false or the commit fails.
+    void endOnClose(bool commit);
 
 private:
     std::shared_ptr<TFbConnection> FConn;

@@ -1,6 +1,7 @@
 #include "rules/aCotations.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aCotationsValeurs.h"
 #include "core/aLogs.h"
 #include "core/aParametres.h"
 #include "core/uClock.h"
@@ -123,8 +124,7 @@ void TCotationsManager::updateSql_Item(const TCotationsEpreuve *item)
     if (!item || !iAccessDB)
         return;
     try {
-        iAccessDB->execSQL(QStringLiteral("UPDATE OR INSERT INTO COTATIONS (IDENTIFIANT, VALEURS) VALUES (?, ?)"),
-                           {SqlStr(item->getIdentifiant()), SqlStr(item->valeurs)});
+        setCotationValeurs(item->getIdentifiant(), item->valeurs);
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("updateSql_Item"), e);
     }
@@ -152,13 +152,13 @@ void TCotationsManager::loadAndAssignedValues()
         return;
     bool seed = false;
     try {
-        const auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT IDENTIFIANT, VALEURS FROM COTATIONS"));
-        seed = ds->isEmpty();
-        for (const QVariantList &row : ds->rows()) {
-            TCotationsEpreuve *t = getItem(row.at(0).toString());
+        const QVector<recCotationRow> rows = getCotationsRows();
+        seed = rows.isEmpty();
+        for (const recCotationRow &row : rows) {
+            TCotationsEpreuve *t = getItem(row.identifiant);
             if (!t)
                 continue;
-            t->valeurs = row.at(1).toString();
+            t->valeurs = row.valeurs;
             if (t->valeurs.isEmpty())
                 seed = true;
         }

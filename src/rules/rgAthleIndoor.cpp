@@ -1,6 +1,5 @@
 #include "rules/rgAthleIndoor.h"
 
-#include "core/DataModSGBD.h"
 #include "core/aChampionnats.h"
 #include "core/aResultats.h"
 #include "core/uDisplayValueTools.h"
@@ -24,27 +23,6 @@ bool tokenContains(const QString &sLabel, std::initializer_list<const char *> te
 bool isIndoorRun(enumAthleIndoorGroupe g)
 {
     return g == aig_Groupe_1 || g == aig_Groupe_2 || g == aig_Groupe_3;
-}
-
-// A value other than '0' of one of the codes, for the structure's competitions
-// (and event when it is set).
-bool existValues(const QString &sStructureNumec, const QVariantList &competitions, int nEpreuveId,
-                 std::initializer_list<int> types)
-{
-    if (!iAccessDB || competitions.isEmpty())
-        return false;
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID IN (%1)"
-                                 "   AND TYPE_RESULTAT IN (%2) AND VALEUR_RESULTAT <> '0'")
-                      .arg(SqlInPlaceholders(int(competitions.size())), SqlInPlaceholders(int(types.size())));
-    SqlParams params{SqlStr(sStructureNumec)};
-    params << competitions;
-    for (int t : types)
-        params << SqlInt(t);
-    if (nEpreuveId > 0) {
-        sql += QStringLiteral(" AND EPREUVE_ID = ?");
-        params << SqlInt(nEpreuveId);
-    }
-    return iAccessDB->getQueryIntValue(sql, 0, params) > 0;
 }
 
 } // namespace
@@ -200,25 +178,28 @@ recSousChampionnat TRgAthleIndoor::getSousChampionnat(const QString &sEpreuve)
 
 bool TRgAthleIndoor::existResultatsForDemiFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
 {
-    return existValues(sStructureNumec, {SqlInt(nCompetitionId)}, nEpreuveId,
-                       {TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PLACE});
+    return existResultatsValeurs(
+        sStructureNumec, {nCompetitionId}, nEpreuveId,
+        {TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PLACE});
 }
 
 bool TRgAthleIndoor::existResultatsForFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
 {
-    return existValues(sStructureNumec, {SqlInt(nCompetitionId)}, nEpreuveId,
-                       {TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE});
+    return existResultatsValeurs(
+        sStructureNumec, {nCompetitionId}, nEpreuveId,
+        {TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE});
 }
 
 bool TRgAthleIndoor::existChampionnatResultatsForDemiOrFinale(const QString &sStructureNumec, int nChampionnatId)
 {
-    QVariantList competitions;
+    QVector<int> competitions;
     for (const QString &id :
          getCompetitionIds(sStructureNumec, nChampionnatId).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        competitions << SqlInt(id.trimmed().toInt());
-    return existValues(sStructureNumec, competitions, 0,
-                       {TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE,
-                        TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PLACE});
+        competitions << id.trimmed().toInt();
+    return existResultatsValeurs(
+        sStructureNumec, competitions, 0,
+        {TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE,
+         TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PLACE});
 }
 
 void TRgAthleIndoor::clearFullResultats_Demi(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,

@@ -1,6 +1,5 @@
 #include "rules/rgAthlePleinAir.h"
 
-#include "core/DataModSGBD.h"
 #include "core/aResultats.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uTools.h"
@@ -28,18 +27,6 @@ bool isTokenIn(const QString &token, std::initializer_list<const char *> texts)
     return false;
 }
 
-bool existValues(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nType1, int nType2)
-{
-    if (!iAccessDB)
-        return false;
-    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE STRUCTURE_NUMEC = ?"
-                                                      "   AND COMPETITION_ID = ? AND EPREUVE_ID = ?"
-                                                      "   AND TYPE_RESULTAT IN (?, ?) AND VALEUR_RESULTAT <> '0'"),
-                                       0,
-                                       {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
-                                        SqlInt(nType1), SqlInt(nType2)}) > 0;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- shared by the athletics kinds
@@ -47,24 +34,8 @@ bool existValues(const QString &sStructureNumec, int nCompetitionId, int nEpreuv
 void athleDeleteResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                           int nEpreuveId, int nTypeMin, int nTypeMax, std::initializer_list<int> flags)
 {
-    if (!iAccessDB)
-        return;
-    QString sql =
-        QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ? AND EPREUVE_ID = ?"
-                       "   AND ((TYPE_RESULTAT BETWEEN ? AND ?)");
-    SqlParams params{SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTypeMin),
-                     SqlInt(nTypeMax)};
-    if (flags.size() > 0) {
-        sql += QStringLiteral(" OR TYPE_RESULTAT IN (%1)").arg(SqlInPlaceholders(int(flags.size())));
-        for (int f : flags)
-            params << SqlInt(f);
-    }
-    sql += QLatin1Char(')');
-    if (sEleveNumec != EMPTY_VALUE) {
-        sql += QStringLiteral(" AND NUMEC_ELEVE = ?");
-        params << SqlStr(sEleveNumec);
-    }
-    iAccessDB->execSQL(sql, params);
+    deleteResultatIntervalleEtCodes(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, nTypeMin, nTypeMax,
+                                    QVector<int>(flags));
 }
 
 int addCentiemesToChrono(int nChrono, int nCentiemes)
@@ -383,15 +354,17 @@ bool TRgAthlePleinAir::isCorrectInscription(bool bActif, const recInscriptionTou
 
 bool TRgAthlePleinAir::existResultatsPourLaFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
 {
-    return existValues(sStructureNumec, nCompetitionId, nEpreuveId, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS,
-                       TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_ETAT);
+    return existResultatsValeurs(
+        sStructureNumec, {nCompetitionId}, nEpreuveId,
+        {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_ETAT});
 }
 
 bool TRgAthlePleinAir::existResultatsPourLaDemiFinale(const QString &sStructureNumec, int nCompetitionId,
                                                       int nEpreuveId)
 {
-    return existValues(sStructureNumec, nCompetitionId, nEpreuveId, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS,
-                       TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_ETAT);
+    return existResultatsValeurs(
+        sStructureNumec, {nCompetitionId}, nEpreuveId,
+        {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_ETAT});
 }
 
 void TRgAthlePleinAir::clearFullResultats_Demi(const QString &sEleveNumec, const QString &sStructureNumec,

@@ -1,6 +1,5 @@
 #include "rules/uEpreuvesParametres.h"
 
-#include "core/DataModSGBD.h"
 #include "core/aChampionnats.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitions.h"
@@ -423,25 +422,9 @@ void TEpreuvesParametres::initialise(const QString &sStructureNumec, int nChampi
 void TEpreuvesParametres::loadNames()
 {
     FNamesLoaded = true;
-    if (!iAccessDB)
-        return;
-    auto competitionsDs =
-        iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, NOM FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?"),
-                                   {SqlInt(request.championnat_id)});
-    for (competitionsDs->first(); !competitionsDs->eof(); competitionsDs->next())
-        FCompetitionsLib.insert(competitionsDs->value(0).toInt(), competitionsDs->value(1).toString());
-    auto epreuvesDs = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, NOM FROM EPREUVES"));
-    for (epreuvesDs->first(); !epreuvesDs->eof(); epreuvesDs->next())
-        FEpreuvesLib.insert(epreuvesDs->value(0).toInt(), epreuvesDs->value(1).toString());
-    auto groupesDs =
-        iAccessDB->getQueryDataset(QStringLiteral("SELECT SEG.FK_EPREUVES_ID, G.NOM FROM SPORTS_EPREUVES_GROUPES SEG"
-                                                  " JOIN GROUPES G ON G.ID = SEG.FK_GROUPES_ID"
-                                                  " WHERE SEG.FK_SPORTS_ID = ?"),
-                                   {SqlInt(request.sport.id)});
-    for (groupesDs->first(); !groupesDs->eof(); groupesDs->next()) {
-        QString &g = FGroupes[groupesDs->value(0).toInt()];
-        g = g.isEmpty() ? groupesDs->value(1).toString() : g + QStringLiteral(", ") + groupesDs->value(1).toString();
-    }
+    FCompetitionsLib.insert(getCompetitionsLibelles(request.championnat_id));
+    FEpreuvesLib.insert(getEpreuvesLibelles());
+    FGroupes = getGroupesEpreuvesSport(request.sport.id);
 }
 
 QString TEpreuvesParametres::competitionLib(int nCompetitionId)
@@ -584,21 +567,13 @@ QStringList TEpreuvesParametres::keysForKind(eChampionnatSports kind)
 void TEpreuvesParametres::insertOrUpdate(int nCompetitionId, int nEpreuveId)
 {
     TEpreuvesParametresCompetition *item = getCompetition(nCompetitionId, nEpreuveId);
-    if (!iAccessDB)
-        return;
-    R values = item->parametres;
-    auto tr = iAccessDB->startTransaction();
-    fb::TFbStatement st(
-        *tr, QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID,"
-                            " CLE, VALEUR, EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"
-                            " MATCHING (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, EPREUVES_ID)"));
-    const QVariant numec = SqlStr(request.structure_numec);
+    R values = item->parametres; // the field accessors take a modifiable record
+    QVector<QPair<QString, QString>> rows;
     for (const TParamField &f : isKindRaquette(request.sport.type_championnat) ? fieldsRaquettes() : fieldsCommon()) {
         const int n = f.boolField ? (*f.boolField(values) ? 1 : 0) : *f.intField(values);
-        st.execute({numec, SqlInt(nCompetitionId), SqlStr(QLatin1String(f.key)), SqlStr(QString::number(n)),
-                    SqlInt(nEpreuveId)});
+        rows.append({QLatin1String(f.key), QString::number(n)});
     }
-    tr->commit();
+    setCompetitionParametres(request.structure_numec, nCompetitionId, nEpreuveId, rows);
 }
 
 void TEpreuvesParametres::updateParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
@@ -610,13 +585,7 @@ void TEpreuvesParametres::updateParametre(const QString &sStructureNumec, int nC
 void TEpreuvesParametres::updateStringParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                                 const QString &sKey, const QString &sValue)
 {
-    if (!iAccessDB)
-        return;
-    iAccessDB->execSQL(
-        QStringLiteral("UPDATE OR INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE,"
-                       " VALEUR, EPREUVES_ID) VALUES (?, ?, ?, ?, ?)"
-                       " MATCHING (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, EPREUVES_ID)"),
-        {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlStr(sKey), SqlStr(sValue), SqlInt(nEpreuveId)});
+    setCompetitionParametre(sStructureNumec, nCompetitionId, nEpreuveId, sKey, sValue);
 }
 
 QString TEpreuvesParametres::getAffectationModeStr(int nMode)

@@ -1,6 +1,7 @@
 #include "ui/fDatabase.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aDatabaseTools.h"
 #include "core/aLogs.h"
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
@@ -16,8 +17,6 @@
 #include "ui/uSessionControls.h"
 #include "ui/uShellWindows.h"
 
-#include <ibase.h>
-
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -31,19 +30,6 @@ namespace {
 QString rule(QChar c)
 {
     return QString(59, c);
-}
-
-// Bytes per character of a text column's character set (UTF8 is 4, UNICODE_FSS 3).
-int bytesPerChar(short charset)
-{
-    switch (charset) {
-    case 4:
-        return 4;
-    case 3:
-        return 3;
-    default:
-        return 1;
-    }
 }
 
 // The tool's output as feedback lines, with what was run and how it ended.
@@ -153,10 +139,7 @@ void TFormDatabase::fillData()
     for (const QString &table : tables) {
         rDatabase d;
         d.table = table;
-        // the names are the program's own table list
-        d.records = iAccessDB
-                        ? iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) AS NB_RECORD FROM ") + table, 0)
-                        : 0;
+        d.records = countTableRecords(table);
         vstListe->AddChild(nullptr, d);
     }
     vstListe->EndUpdate();
@@ -165,11 +148,9 @@ void TFormDatabase::fillData()
 QStringList TFormDatabase::tableColumnsLines(const QString &table)
 {
     QStringList lines{rule(QLatin1Char('-')), table, rule(QLatin1Char('.'))};
-    auto result = iAccessDB->getQueryResult(QStringLiteral("SELECT FIRST 1 * FROM ") + table);
-    for (const fb::Column &c : result->columns()) {
-        if (c.type == SQL_VARYING || c.type == SQL_TEXT)
-            lines << c.name + QStringLiteral(" - VARCHAR(") + QString::number(c.length / bytesPerChar(c.subType)) +
-                         QStringLiteral(")");
+    for (const recTableColumn &c : getTableColumns(table)) {
+        if (c.textLength > 0)
+            lines << c.name + QStringLiteral(" - VARCHAR(") + QString::number(c.textLength) + QStringLiteral(")");
         else
             lines << c.name;
     }

@@ -1,6 +1,7 @@
 #include "ui/fDisplayLogs.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aLogs.h"
 #include "core/uDateTools.h"
 #include "core/uDialogService.h"
 
@@ -61,20 +62,15 @@ void TFormListBaseTools1::fill()
 {
     vstListe->BeginUpdate();
     vstListe->Clear();
-    if (iAccessDB) {
-        try {
-            const auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT * FROM LOGS ORDER BY DATE_HEURE DESC"));
-            const int dateField = ds->fieldIndex(QStringLiteral("DATE_HEURE"));
-            const int descriptionField = ds->fieldIndex(QStringLiteral("DESCRIPTION"));
-            for (const QVariantList &row : ds->rows()) {
-                rLog log;
-                log.date_heure = TDateTime::fromDateTime(row.value(dateField).toDateTime());
-                log.description = row.value(descriptionField).toString();
-                vstListe->AddChild(nullptr, log);
-            }
-        } catch (const std::exception &e) {
-            showSqlError(QStringLiteral("TFormListBaseTools1.fill"), e);
+    try {
+        for (const recLogLine &line : getLogs()) {
+            rLog log;
+            log.date_heure = line.date_heure;
+            log.description = line.description;
+            vstListe->AddChild(nullptr, log);
         }
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("TFormListBaseTools1.fill"), e);
     }
     vstListe->EndUpdate();
 }

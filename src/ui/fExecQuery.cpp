@@ -1,6 +1,6 @@
 #include "ui/fExecQuery.h"
 
-#include "core/DataModSGBD.h"
+#include "core/aDatabaseTools.h"
 #include "core/uDialogService.h"
 
 #include <QHBoxLayout>
@@ -29,14 +29,6 @@ void TFormExecQuery::display()
     form->ShowModal();
 }
 
-bool TFormExecQuery::isQuery(const QString &sql)
-{
-    iAccessDB->openDB();
-    fb::TFbTransaction tr(iAccessDB->connection(), true);
-    fb::TFbStatement statement(tr, sql);
-    return statement.isSelect();
-}
-
 QString TFormExecQuery::rowLine(const QVariantList &row)
 {
     QString line;
@@ -51,12 +43,7 @@ void TFormExecQuery::btnExecuteClick()
     if (sql.trimmed().isEmpty() || !iAccessDB)
         return;
     try {
-        if (!isQuery(sql)) {
-            iAccessDB->execSQL(sql);
-            return;
-        }
-        const auto rows = iAccessDB->getQueryDataset(sql);
-        for (const QVariantList &row : rows->rows())
+        for (const QVariantList &row : execConsoleSQL(sql))
             Memo1->appendPlainText(rowLine(row));
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("TFormExecQuery"), e);

@@ -14,8 +14,6 @@ public:
 
     static void display();
     void btnExecuteClick();
-    // True when the statement returns rows (the database tells, once prepared).
-    static bool isQuery(const QString &sql);
     // ", value, value..." for one row.
     static QString rowLine(const QVariantList &row);
 

@@ -1,10 +1,17 @@
 #include "core/DataModSGBD.h"
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
+#include "core/uSession.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <functional>
+#include <stdexcept>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +49,59 @@ TEST_F(TDBTest, SingleValueQueriesReturnTheCallersDefaultOnlyOnErrors)
     EXPECT_EQ(db.getQueryDateValue(QStringLiteral("garbage")).value, 0.0);
 }
 
+// The contract answers the caller's default on a failed read; the failure
+// still leaves a line in LOGS and in the debug log: where, the engine's code
+// and the statement, never a bound value.
+TEST_F(TDBTest, AFailedSingleValueQueryAnswersTheDefaultAndLeavesALogLine)
+{
+    TDB &db = *iAccessDB;
+    igSession.mode_debug = true;
+    QStringList debugLines;
+    const int listener = addDebugLogListener([&](const QString &line) { debugLines << line; });
+    const QString missing = QStringLiteral("SELECT NB FROM TABLE_ABSENTE WHERE CLE = ?");
+    const QString secret = QStringLiteral("motdepasse-42");
+    // an integer column compared with a text that is no number: the engine quotes the value in its message
+    const QString badValue = QStringLiteral("SELECT COUNT(*) FROM SPORTS WHERE ID = ?");
+    struct {
+        const char *where;
+        QString sql;
+        std::function<bool(const QString &sql)> answersDefault;
+        const char *code;
+    } cases[] = {
+        {"getQueryIntValue", missing, [&](const QString &q) { return db.getQueryIntValue(q, -7, {secret}) == -7; },
+         "SQLCODE -204"},
+        {"getQueryStrValue", missing, [&](const QString &q) { return db.getQueryStrValue(q, {secret}).isEmpty(); },
+         "SQLCODE -204"},
+        {"getQueryFloatValue", missing, [&](const QString &q) { return db.getQueryFloatValue(q, {secret}) == 0.0; },
+         "SQLCODE -204"},
+        {"getQueryDateValue", missing, [&](const QString &q) { return db.getQueryDateValue(q, {secret}).value == 0.0; },
+         "SQLCODE -204"},
+        {"getQueryStrValues", missing, [&](const QString &q) { return db.getQueryStrValues(q, {secret}).isEmpty(); },
+         "SQLCODE -204"},
+        {"getQueryIntValue", badValue, [&](const QString &q) { return db.getQueryIntValue(q, -7, {secret}) == -7; },
+         "SQLCODE -303"},
+    };
+    int logs = db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM LOGS"), -1);
+    for (const auto &c : cases) {
+        debugLines.clear();
+        EXPECT_TRUE(c.answersDefault(c.sql)) << c.where;
+        const QString line =
+            db.getQueryStrValue(QStringLiteral("SELECT FIRST 1 DESCRIPTION FROM LOGS ORDER BY ID DESC"));
+        EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM LOGS"), -1), ++logs) << c.where;
+        EXPECT_TRUE(line.startsWith(QStringLiteral("Erreur SQL ignorée dans ") + QLatin1String(c.where))) << line;
+        EXPECT_TRUE(line.contains(QLatin1String(c.code))) << line;
+        EXPECT_TRUE(line.endsWith(c.sql)) << line;
+        ASSERT_EQ(debugLines.size(), 1) << c.where;
+        EXPECT_TRUE(debugLines.first().contains(c.sql)) << debugLines.first();
+        EXPECT_FALSE(line.contains(secret) || debugLines.first().contains(secret)) << "a bound value never shows";
+    }
+    removeDebugLogListener(listener);
+
+    // A read that finds nothing is no error: no line.
+    EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT ID FROM SPORTS WHERE ID = ?"), -1, {1}), 0);
+    EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM LOGS"), -1), logs);
+}
+
 TEST_F(TDBTest, ListsAndMultiColumnReads)
 {
     TDB &db = *iAccessDB;
@@ -66,22 +126,71 @@ TEST_F(TDBTest, KeepOpenDefersTheCommitUntilARead)
 {
     TDB &db = *iAccessDB;
     TDB other(databasePath()); // another transaction on the same attachment
-    db.setKeepTransactionOpen(true);
-    db.BeginTransaction();
-    db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'a')"));
-    db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (2, 'b')"));
-    EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 0) << "not committed yet";
-    EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 2);
-    EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 2)
-        << "the read committed both";
-    db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (3, 'c')"));
-    db.EndTransaction();
-    db.setKeepTransactionOpen(false);
+    {
+        TKeepTransactionOpen keep(db);
+        EXPECT_TRUE(db.KeepTransactionOpen());
+        db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'a')"));
+        db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (2, 'b')"));
+        EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 0) << "not committed yet";
+        EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 2);
+        EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 2)
+            << "the read committed both";
+        db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (3, 'c')"));
+        keep.commit();
+    }
+    EXPECT_FALSE(db.KeepTransactionOpen());
     EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 3);
 
     // Without the flag each statement is its own unit of work.
     db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (4, 'd')"));
     EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 4);
+}
+
+// Work in progress when an exception leaves a keep-open sequence is rolled
+// back, whichever of the closing steps the unwinding reaches first; a normal
+// close keeps the commit.
+TEST_F(TDBTest, AnExceptionLeavingAKeepOpenSequenceRollsItsWorkBack)
+{
+    struct CloseOnExit {
+        std::function<void()> close;
+        ~CloseOnExit()
+        {
+            if (close)
+                close();
+        }
+    };
+    const auto sports = [this] {
+        TDB reader(databasePath());
+        return reader.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1);
+    };
+    struct {
+        const char *name;
+        bool fail;
+        // how the sequence's scope ends: nothing more, or closing the connection on the way out
+        bool closeConnection;
+        int expected;
+    } cases[] = {
+        {"exception, the sequence ends alone", true, false, 0},
+        {"exception, the connection closes first", true, true, 0},
+        {"normal end without commit", false, false, 0},
+        {"normal close of the connection commits", false, true, 2},
+    };
+    for (const auto &c : cases) {
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM SPORTS"));
+        try {
+            TKeepTransactionOpen keep(*iAccessDB);
+            // declared last: it runs first when the scope ends
+            CloseOnExit closer{c.closeConnection ? std::function<void()>([] { closeDatabaseConnexion(); })
+                                                 : std::function<void()>()};
+            iAccessDB->execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'a')"));
+            iAccessDB->execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (2, 'b')"));
+            if (c.fail)
+                throw std::runtime_error("interrompu");
+        } catch (const std::runtime_error &) {
+        }
+        EXPECT_EQ(sports(), c.expected) << c.name;
+        EXPECT_FALSE(iAccessDB->KeepTransactionOpen()) << c.name;
+    }
 }
 
 TEST_F(TDBTest, ExplicitTransactionRollsBackUnlessCommitted)
@@ -217,13 +326,16 @@ TEST_F(TDBTest, InsertSqlBindsTheGuidWhereThePlaceholderStands)
 TEST_F(TDBTest, WorkerThreadUsesItsOwnAccessObject)
 {
     std::atomic<int> done{0};
+    TDB *const ui = iAccessDB;
     std::thread worker([&] {
-        TDB own(databasePath());
-        own.setKeepTransactionOpen(true);
-        own.BeginTransaction();
+        TThreadAccessDB own(databasePath());
+        EXPECT_EQ(iAccessDB, &own.db()) << "the worker's own access object";
+        EXPECT_NE(own.db().connection(), ui->connection()) << "on an attachment of its own";
+        TKeepTransactionOpen keep(*iAccessDB);
         for (int i = 1; i <= 200; ++i)
-            own.execSQL(QStringLiteral("INSERT INTO EPREUVES (ID, NOM) VALUES (?, ?)"), {i, QStringLiteral("w")});
-        own.EndTransaction();
+            iAccessDB->execSQL(QStringLiteral("INSERT INTO EPREUVES (ID, NOM) VALUES (?, ?)"),
+                               {i, QStringLiteral("w")});
+        keep.commit();
         done = 1;
     });
     for (int i = 1; i <= 200; ++i)

@@ -3,37 +3,15 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <QDate>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Readable texts in the failure messages.
-static std::ostream &operator<<(std::ostream &os, const QString &s)
-{
-    return os << s.toStdString();
-}
-
 namespace {
 
-class ElevesAccessTest : public TDialogDatabaseTest {
-protected:
-    static QStringList select(const QString &sql)
-    {
-        QStringList out;
-        auto ds = iAccessDB->getQueryDataset(sql);
-        for (const QVariantList &r : ds->rows()) {
-            QStringList cells;
-            for (const QVariant &v : r)
-                cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
-    static TDateTime date(int y, int m, int d) { return TDateTime::fromDate(QDate(y, m, d)); }
-};
+using ElevesAccessTest = TDialogDatabaseTest;
 
 TEST_F(ElevesAccessTest, LicenceKeyPicking)
 {
@@ -61,18 +39,18 @@ TEST_F(ElevesAccessTest, LicenceKeyPicking)
     for (const auto &c : cases) {
         EXPECT_EQ(insertOrUpdateLicence(c.id, c.tessor, c.numero), c.expectedId) << c.numero;
         EXPECT_EQ(
-            select(
+            queryRows(
                 QStringLiteral("SELECT ID, TESSOR_LICENCE_ID, NUMERO FROM LICENCES WHERE ID = %1").arg(c.expectedId)),
             QStringList{c.expectedRow})
             << c.numero;
     }
-    EXPECT_EQ(select("SELECT COUNT(*) FROM LICENCES"), QStringList{"4"});
+    EXPECT_EQ(queryRows("SELECT COUNT(*) FROM LICENCES"), QStringList{"4"});
     EXPECT_EQ(getLocalLicenceId(800), 8);
     EXPECT_EQ(getLocalLicenceId(123), 0);
 
     const int id = insertLicenceAndGetId(900, "N9");
     EXPECT_EQ(id, 9);
-    EXPECT_EQ(select("SELECT ID, TESSOR_LICENCE_ID, NUMERO FROM LICENCES WHERE ID = 9"), QStringList{"9|900|N9"});
+    EXPECT_EQ(queryRows("SELECT ID, TESSOR_LICENCE_ID, NUMERO FROM LICENCES WHERE ID = 9"), QStringList{"9|900|N9"});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     // a failure answers -9999 after its message
@@ -86,33 +64,33 @@ TEST_F(ElevesAccessTest, LicenceKeyPicking)
 
 TEST_F(ElevesAccessTest, StudentUpsertNullRules)
 {
-    const TDateTime born = date(2012, 3, 4);
+    const TDateTime born = dayOf(2012, 3, 4);
     ASSERT_TRUE(insertOrUpdateEleve("E1", EMPTY_VALUE, "DUPONT", "DUP", "Zoé", born, EMPTY_INT_ID, EMPTY_VALUE,
                                     EMPTY_VALUE, EMPTY_VALUE, 2, 0));
     const QString columns = "SELECT NUMEC_ELEVE, NOM, NOM_PATRO, PRENOM, DATE_NAISSANCE, FK_ETABLISSEMENTS_NUMEC,"
                             " FK_ASSOCIATIONS_NUMEC, FK_GENRES_ID, FK_LICENCES_ID, TESSOR_ELEVE_NUMEC, FLAG_EDIT,"
                             " FK_TERRITOIRES_NUMEC FROM ELEVES";
-    EXPECT_EQ(select(columns), QStringList{"E1|DUPONT|DUP|Zoé|2012-03-04|NULL|NULL|2|NULL|NULL|0|NULL"});
+    EXPECT_EQ(queryRows(columns), QStringList{"E1|DUPONT|DUP|Zoé|2012-03-04|NULL|NULL|2|NULL|NULL|0|NULL"});
 
     // the same student again: one row, the second values; empty texts stay empty texts
     ASSERT_TRUE(insertOrUpdateEleve("E1", "", " MARTIN ", "", "Léa", born, 7, "", "AS1", "T35", 1, 1));
-    EXPECT_EQ(select(columns), QStringList{"E1|MARTIN||Léa|2012-03-04||AS1|1|7||1|T35"});
+    EXPECT_EQ(queryRows(columns), QStringList{"E1|MARTIN||Léa|2012-03-04||AS1|1|7||1|T35"});
 
     // no student, no row
     EXPECT_FALSE(insertOrUpdateEleve(EMPTY_VALUE, "", "X", "", "Y", born, 0, "", "", "", 1, 0));
     EXPECT_FALSE(insertOrUpdateEleve(" ", "", "X", "", "Y", born, 0, "", "", "", 1, 0));
-    EXPECT_EQ(select("SELECT COUNT(*) FROM ELEVES"), QStringList{"1"});
+    EXPECT_EQ(queryRows("SELECT COUNT(*) FROM ELEVES"), QStringList{"1"});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     EXPECT_TRUE(existeEleve("MARTIN", "Léa", born));
     EXPECT_EQ(getEleveNumec("MARTIN", "Léa", born), "E1");
-    EXPECT_FALSE(existeEleve("MARTIN", "Léa", date(2012, 3, 5)));
+    EXPECT_FALSE(existeEleve("MARTIN", "Léa", dayOf(2012, 3, 5)));
     EXPECT_EQ(getEleveNumec("MARTIN", "Lea", born), QString());
 }
 
 TEST_F(ElevesAccessTest, LicenceOfAStudent)
 {
-    ASSERT_TRUE(insertOrUpdateEleve("E1", "E1", "A", "", "B", date(2012, 1, 1), 0, "", "", "", 1, 0));
+    ASSERT_TRUE(insertOrUpdateEleve("E1", "E1", "A", "", "B", dayOf(2012, 1, 1), 0, "", "", "", 1, 0));
     EXPECT_FALSE(existeEleveLicence("E1"));
     const int id = insertOrUpdateLicence(EMPTY_INT_ID, 4242, "E1");
     ASSERT_GT(id, 0);
@@ -122,7 +100,7 @@ TEST_F(ElevesAccessTest, LicenceOfAStudent)
     EXPECT_EQ(getEleveNumecByLicenceTessor(4243), QString());
     // a failed licence creation does not pass for a licence
     ASSERT_TRUE(updateEleveLicence("E1", EMPTY_INT_ID));
-    EXPECT_EQ(select("SELECT FK_LICENCES_ID FROM ELEVES"), QStringList{"NULL"});
+    EXPECT_EQ(queryRows("SELECT FK_LICENCES_ID FROM ELEVES"), QStringList{"NULL"});
     EXPECT_FALSE(existeEleveLicence("E1"));
     EXPECT_FALSE(existeEleveLicence("absent"));
 }
@@ -137,19 +115,20 @@ TEST_F(ElevesAccessTest, CategoriesOfAStudent)
         ASSERT_TRUE(insertOrUpdateEleveCategorieSport("E1", 4, EMPTY_INT_ID));
         ASSERT_TRUE(insertOrUpdateEleveCategorieDefaut("E1", 5));
     }
-    EXPECT_EQ(select(rowsSql), (QStringList{"E1|3|58", "E1|4|NULL", "E1|5|NULL"}));
+    EXPECT_EQ(queryRows(rowsSql), (QStringList{"E1|3|58", "E1|4|NULL", "E1|5|NULL"}));
     // the plain insert does
     ASSERT_TRUE(insertEleveCategorieSport("E2", 3, 58));
     ASSERT_TRUE(insertEleveCategorieSport("E2", 3, 58));
-    EXPECT_EQ(select("SELECT COUNT(*) FROM ELEVES_CATEGORIES_SPORTS WHERE FK_ELEVES_NUMEC = 'E2'"), QStringList{"2"});
+    EXPECT_EQ(queryRows("SELECT COUNT(*) FROM ELEVES_CATEGORIES_SPORTS WHERE FK_ELEVES_NUMEC = 'E2'"),
+              QStringList{"2"});
 
     // a sport of -9999 compares with NULL and matches nothing
     ASSERT_TRUE(removeEleveAllCategorieSport("E1", EMPTY_INT_ID));
-    EXPECT_EQ(select(rowsSql).size(), 5);
+    EXPECT_EQ(queryRows(rowsSql).size(), 5);
     ASSERT_TRUE(removeEleveAllCategorieDefaut("E1"));
-    EXPECT_EQ(select(rowsSql), (QStringList{"E1|3|58", "E2|3|58", "E2|3|58"}));
+    EXPECT_EQ(queryRows(rowsSql), (QStringList{"E1|3|58", "E2|3|58", "E2|3|58"}));
     ASSERT_TRUE(removeEleveAllCategorieSport("E2", 58));
-    EXPECT_EQ(select(rowsSql), (QStringList{"E1|3|58"}));
+    EXPECT_EQ(queryRows(rowsSql), (QStringList{"E1|3|58"}));
 }
 
 TEST_F(ElevesAccessTest, ReplacingCategoriesIsAllOrNothing)
@@ -161,14 +140,14 @@ TEST_F(ElevesAccessTest, ReplacingCategoriesIsAllOrNothing)
 
     ASSERT_TRUE(replaceEleveCategories("E1", 58, {2, 3}, {4}));
     const QString rowsSql = "SELECT FK_CATEGORIES_ID, FK_SPORTS_ID FROM ELEVES_CATEGORIES_SPORTS ORDER BY 1, 2";
-    EXPECT_EQ(select(rowsSql), (QStringList{"1|6", "2|NULL", "3|NULL", "4|58"}));
+    EXPECT_EQ(queryRows(rowsSql), (QStringList{"1|6", "2|NULL", "3|NULL", "4|58"}));
 
     // a write refused half-way leaves the former categories
     iAccessDB->execSQL("CREATE EXCEPTION E_REFUS 'refus'");
     iAccessDB->execSQL("CREATE TRIGGER T_REFUS FOR ELEVES_CATEGORIES_SPORTS BEFORE INSERT AS BEGIN"
                        " IF (NEW.FK_CATEGORIES_ID = 666) THEN EXCEPTION E_REFUS; END");
     EXPECT_FALSE(replaceEleveCategories("E1", 58, {7}, {666}));
-    EXPECT_EQ(select(rowsSql), (QStringList{"1|6", "2|NULL", "3|NULL", "4|58"}));
+    EXPECT_EQ(queryRows(rowsSql), (QStringList{"1|6", "2|NULL", "3|NULL", "4|58"}));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.first().startsWith("Erreur saveEleveCategories :"));
 }
@@ -178,20 +157,20 @@ TEST_F(ElevesAccessTest, StudentsOfAStructure)
     const QString rowsSql =
         "SELECT FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC, FLAG_ACTIF FROM STRUCTURES_ELEVES ORDER BY 1, 2";
     EXPECT_FALSE(insertOrUpdateStructureEleve("S1", EMPTY_VALUE));
-    EXPECT_EQ(select(rowsSql), QStringList());
+    EXPECT_EQ(queryRows(rowsSql), QStringList());
     iAccessDB->execSQL("INSERT INTO STRUCTURES_ELEVES VALUES ('S1', 'E1', 0)");
     for (const char *s : {"S1", "S10"})
         for (const char *e : {"E1", "E2"})
             ASSERT_TRUE(insertOrUpdateStructureEleve(s, e));
-    EXPECT_EQ(select(rowsSql), (QStringList{"S1|E1|1", "S1|E2|1", "S10|E1|1", "S10|E2|1"}));
+    EXPECT_EQ(queryRows(rowsSql), (QStringList{"S1|E1|1", "S1|E2|1", "S10|E1|1", "S10|E2|1"}));
     EXPECT_EQ(countStructureEleves("S1"), 2);
     EXPECT_EQ(countStructureEleves("S"), 0);
 
     EXPECT_TRUE(removeStructureEleve("S1", "E2"));
-    EXPECT_EQ(select(rowsSql), (QStringList{"S1|E1|1", "S10|E1|1", "S10|E2|1"}));
+    EXPECT_EQ(queryRows(rowsSql), (QStringList{"S1|E1|1", "S10|E1|1", "S10|E2|1"}));
     // no student: every link of that structure, and only of it
     EXPECT_TRUE(removeStructureEleve("S10", QString()));
-    EXPECT_EQ(select(rowsSql), (QStringList{"S1|E1|1"}));
+    EXPECT_EQ(queryRows(rowsSql), (QStringList{"S1|E1|1"}));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -244,7 +223,7 @@ namespace {
 // A numec made from the clock takes the first free counter after it.
 TEST_F(ElevesAccessTest, NumecFromTheClockIsNeverReused)
 {
-    const TDateTime naissance = date(2012, 3, 4);
+    const TDateTime naissance = dayOf(2012, 3, 4);
     ASSERT_TRUE(insertOrUpdateEleve("20261105143000", EMPTY_VALUE, "A", "", "a", naissance, 0, EMPTY_VALUE, EMPTY_VALUE,
                                     EMPTY_VALUE, 1, 0));
     ASSERT_TRUE(insertOrUpdateEleve("20261105143000_1", EMPTY_VALUE, "B", "", "b", naissance, 0, EMPTY_VALUE,

@@ -3,16 +3,9 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable texts in the failure messages.
-static std::ostream &operator<<(std::ostream &os, const QString &s)
-{
-    return os << s.toStdString();
-}
 
 namespace {
 

@@ -10,15 +10,11 @@
 #include "core/aStructures.h"
 #include "core/uDialogService.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TDateTime day(int y, int m, int d)
-{
-    return TDateTime::fromDate(QDate(y, m, d));
-}
 
 class StructuresTest : public TDialogDatabaseTest {
 protected:
@@ -139,11 +135,11 @@ TEST_F(StructuresTest, ChampionshipForeignKeysWithoutValueAreNull)
 
 TEST_F(StructuresTest, DateAndPlaceOnlyWhenAllDaysShareThem)
 {
-    championnatWithDays({{day(2025, 5, 14), 1}, {day(2025, 5, 14), 1}});
+    championnatWithDays({{dayOf(2025, 5, 14), 1}, {dayOf(2025, 5, 14), 1}});
     EXPECT_EQ(getDateEtLieuChampionnatSiUnique(QStringLiteral("S1"), 5),
               QStringLiteral("Le 14/05/2025, Stade Léo-Lagrange, 35000 Rennes"));
     EXPECT_EQ(getDateEtLieuChampionnatSiUnique(QStringLiteral("S2"), 5), QString());
-    ASSERT_TRUE(insertOrUpdateJournee(3, day(2025, 5, 15), day(2025, 5, 15), QStringLiteral("S1"), 8, 11, 1));
+    ASSERT_TRUE(insertOrUpdateJournee(3, dayOf(2025, 5, 15), dayOf(2025, 5, 15), QStringLiteral("S1"), 8, 11, 1));
     EXPECT_EQ(getDateEtLieuChampionnatSiUnique(QStringLiteral("S1"), 5), QString()); // two dates
     EXPECT_EQ(getPremiereJourneeChampionnat(QStringLiteral("S1"), 5).toDate(), QDate(2025, 5, 14));
     EXPECT_TRUE(getPremiereJourneeChampionnat(QStringLiteral("S1"), 6).isNull());
@@ -151,20 +147,20 @@ TEST_F(StructuresTest, DateAndPlaceOnlyWhenAllDaysShareThem)
 
 TEST_F(StructuresTest, SingleDayLookupsDecideByTheNumberOfRows)
 {
-    championnatWithDays({{day(2025, 5, 14), 1}});
+    championnatWithDays({{dayOf(2025, 5, 14), 1}});
     recJourneeData j = getJourneeSiUnique(QStringLiteral("S1"), 11, 7);
     EXPECT_EQ(j.numero, 1);
     EXPECT_EQ(j.date_debut.toDate(), QDate(2025, 5, 14));
     EXPECT_EQ(getJourneeNumero(QStringLiteral("S1"), 11, 7), 1);
     EXPECT_EQ(getJourneeNumero(QStringLiteral("S1"), 11, 8), 0);
 
-    ASSERT_TRUE(insertOrUpdateJournee(2, day(2025, 5, 21), day(2025, 5, 21), QStringLiteral("S1"), 7, 11, 2));
+    ASSERT_TRUE(insertOrUpdateJournee(2, dayOf(2025, 5, 21), dayOf(2025, 5, 21), QStringLiteral("S1"), 7, 11, 2));
     EXPECT_EQ(getJourneeSiUnique(QStringLiteral("S1"), 11, 7).numero, -9999);
     EXPECT_EQ(getJourneeSiUnique_deprecated(QStringLiteral("S1"), 11, 7).numero, -9999);
-    EXPECT_EQ(getJourneeSiUniqueOrSameDate(QStringLiteral("S1"), 11, 7, day(2025, 5, 21)).numero, 2);
+    EXPECT_EQ(getJourneeSiUniqueOrSameDate(QStringLiteral("S1"), 11, 7, dayOf(2025, 5, 21)).numero, 2);
     const TDateTime afternoon = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(15, 0)));
     EXPECT_EQ(getJourneeSiUniqueOrSameDate(QStringLiteral("S1"), 11, 7, afternoon).numero, 1);
-    EXPECT_EQ(getJourneeSiUniqueOrSameDate(QStringLiteral("S1"), 11, 7, day(2025, 6, 1)).numero, -9999);
+    EXPECT_EQ(getJourneeSiUniqueOrSameDate(QStringLiteral("S1"), 11, 7, dayOf(2025, 6, 1)).numero, -9999);
 
     TMemDataset ds;
     getJournees(QStringLiteral("S1"), 11, 7, &ds);
@@ -233,7 +229,7 @@ TEST_F(StructuresTest, DatabaseErrorsGiveDefaultsOrTheDocumentedError)
     EXPECT_TRUE(getPremiereJourneeChampionnat(QStringLiteral("S1"), 5).isNull());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Erreur getPremiereJourneeChampionnat :")));
-    EXPECT_FALSE(insertOrUpdateJournee(1, day(2025, 1, 1), day(2025, 1, 1), QStringLiteral("S1"), 7, 11, 1));
+    EXPECT_FALSE(insertOrUpdateJournee(1, dayOf(2025, 1, 1), dayOf(2025, 1, 1), QStringLiteral("S1"), 7, 11, 1));
     dropTable(QStringLiteral("SOUS_CHAMPIONNATS_COMPETITIONS"));
     EXPECT_EQ(getSousChampionnatCompetition(QStringLiteral("S1"), 5, 12), -9999);
     insertOrUpdateSousChampionnatCompetition(QStringLiteral("S1"), 5, 1, 11); // silent

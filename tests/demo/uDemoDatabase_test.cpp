@@ -51,4 +51,56 @@ TEST_F(DemoDatabaseTest, WithoutStudents)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CHAMPIONNATS"), 5);
 }
 
+TEST_F(DemoDatabaseTest, EntriesTeamsRelaysAndResults)
+{
+    rDemoOptions options;
+    options.eleves = 40;
+    buildDemoDatabase(options);
+    // one entry row per student, entered in the championships of his category
+    EXPECT_EQ(count("SELECT COUNT(*) FROM INSCRIPTIONS"), 40);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM INSCRIPTIONS I LEFT JOIN ELEVES E ON E.FK_LICENCES_ID = I.FK_LICENCES_ID"
+                    " WHERE E.NUMEC_ELEVE IS NULL"),
+              0);
+    for (int championnat : {101, 102, 103, 104, 105})
+        EXPECT_GT(count(qPrintable(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES IJ JOIN COMPETITIONS C"
+                                                  " ON C.ID = IJ.FK_COMPETITIONS_ID WHERE C.FK_CHAMPIONNATS_ID = %1")
+                                       .arg(championnat))),
+                  0)
+            << championnat;
+    // every entry-day on a day of its event, every team and relay of the structure
+    EXPECT_EQ(count("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES IJ LEFT JOIN JOURNEES J ON J.NUMERO ="
+                    " IJ.FK_JOURNEES_NUMERO AND J.FK_STRUCTURES_NUMEC = IJ.FK_STRUCTURES_NUMEC AND J.FK_COMPETITIONS_ID"
+                    " = IJ.FK_COMPETITIONS_ID AND J.FK_EPREUVES_ID = IJ.FK_EPREUVES_ID WHERE J.NUMERO IS NULL"),
+              0);
+    EXPECT_GT(count("SELECT COUNT(*) FROM EQUIPES WHERE STRUCTURE_NUMEC = 'S0001'"), 0);
+    // relays of four, with their running positions
+    EXPECT_GT(count("SELECT COUNT(*) FROM RELAIS"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT FK_RELAIS_ID FROM INSCRIPTIONS_JOURNEES WHERE FK_RELAIS_ID IS NOT"
+                    " NULL GROUP BY FK_RELAIS_ID HAVING COUNT(*) <> 4 OR MAX(RELAIS_POSITION) <> 4)"),
+              0);
+    // results: places for every performance of outdoor athletics, ranks in cross-country
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RESULTATS WHERE TYPE_RESULTAT = 100"),
+              count("SELECT COUNT(*) FROM RESULTATS WHERE TYPE_RESULTAT = 102"));
+    EXPECT_GT(count("SELECT COUNT(*) FROM RESULTATS WHERE TYPE_RESULTAT = 3"), 0);
+    // later entries and teams get identifiers of their own
+    EXPECT_GE(count("SELECT GEN_ID(GEN_INSCRIPTIONS, 0) FROM RDB$DATABASE"), count("SELECT MAX(ID) FROM INSCRIPTIONS"));
+    EXPECT_GE(count("SELECT GEN_ID(GEN_EQUIPES, 0) FROM RDB$DATABASE"), count("SELECT MAX(ID) FROM EQUIPES"));
+    EXPECT_GE(count("SELECT GEN_ID(GEN_RELAIS, 0) FROM RDB$DATABASE"), count("SELECT MAX(ID) FROM RELAIS"));
+}
+
+TEST_F(DemoDatabaseTest, LargeVariant)
+{
+    rDemoOptions options;
+    options.eleves = 10;
+    options.inscriptionsCourant = 300;
+    buildDemoDatabase(options);
+    // students are added as needed, two events each, every round filled
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), 150);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES WHERE FK_COMPETITIONS_ID IN (1011, 1012)"
+                    " AND FK_RELAIS_ID IS NULL"),
+              300);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RESULTATS WHERE COMPETITION_ID IN (1011, 1012) AND EPREUVE_ID <> 4"),
+              300 * 20);
+}
+
 } // namespace

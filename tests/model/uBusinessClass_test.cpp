@@ -6,15 +6,11 @@
 #include "core/uWaitBox.h"
 #include "model/uBusinessClass.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 struct TRecorderItem : TBusinessItem {
     int n = 0;

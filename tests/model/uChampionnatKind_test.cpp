@@ -4,15 +4,11 @@
 #include "core/uConstantes.h"
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -8,23 +8,19 @@
 #include "core/aParametres.h"
 #include "core/aStructures.h"
 #include "core/uConstantes.h"
-#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
 #include "model/uAssociations.h"
 #include "model/uChampionnats.h"
 #include "support/ChampionnatTest.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

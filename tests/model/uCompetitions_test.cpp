@@ -12,24 +12,20 @@
 #include "core/aStructures.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
-#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
 #include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
 #include "model/uChampionnats.h"
 #include "model/uChampionnatsParametres.h"
 #include "model/uCompetitions.h"
 #include "model/uJournees.h"
 #include "support/ChampionnatTest.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -122,8 +118,7 @@ TEST_F(CompetitionsTest, CountsOfTheStructure)
         QStringLiteral("INSERT INTO RELAIS (ID, NOM, STRUCTURE_NUMEC, CHAMPIONNAT_ID, COMPETITION_ID, EPREUVE_ID)"
                        " VALUES (1, 'R1', ?, ?, 1011, 4)"),
         {S, demoDatabase().championnatCourant});
-    ASSERT_TRUE(insertOrUpdateJournee(2, TDateTime::fromDate(QDate(2025, 5, 15)),
-                                      TDateTime::fromDate(QDate(2025, 5, 15)), S, 1, 1011, 1));
+    ASSERT_TRUE(insertOrUpdateJournee(2, dayOf(2025, 5, 15), dayOf(2025, 5, 15), S, 1, 1011, 1));
     auto l = TCompetitions::CreateForChampionnat();
     EXPECT_EQ(l->getItem(1011, 1)->data.nb_inscrits, 2);
     EXPECT_EQ(l->getItem(1011, 1)->data.nb_journees, 2);
@@ -228,8 +223,7 @@ TEST_F(CompetitionsTest, DaysOfOneEvent)
     entry(3, 1011, 1, 1, 0);
     entry(4, 1011, 2, 1, 1);
     // a second day without a place
-    ASSERT_TRUE(insertOrUpdateJournee(2, TDateTime::fromDate(QDate(2025, 5, 15)),
-                                      TDateTime::fromDate(QDate(2025, 5, 15)), S, 1, 1011, -9999));
+    ASSERT_TRUE(insertOrUpdateJournee(2, dayOf(2025, 5, 15), dayOf(2025, 5, 15), S, 1, 1011, -9999));
     entry(5, 1011, 1, 2, 1);
     const TDateTime start = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 15), QTime(13, 30, 0)));
     TJournees::setDateDebutBdd(S, 1011, 1, 2, start);

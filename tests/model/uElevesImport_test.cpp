@@ -6,18 +6,12 @@
 #include "core/uConstantes.h"
 #include "model/uElevesImport.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static std::ostream &operator<<(std::ostream &os, const QString &s)
-{
-    return os << s.toStdString();
-}
 
 namespace {
 

@@ -10,18 +10,13 @@
 #include "model/uChampionnats.h"
 #include "model/uEleves.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <QDate>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
-
-static std::ostream &operator<<(std::ostream &os, const QString &s)
-{
-    return os << s.toStdString();
-}
 
 namespace {
 
@@ -88,8 +83,8 @@ protected:
     static void eleve(const QString &numec, const QString &nom, int licence, const QString &etb, const QString &assos,
                       const QStringList &structures)
     {
-        ASSERT_TRUE(insertOrUpdateEleve(numec, numec, nom, "", "Zoé", TDateTime::fromDate(QDate(2012, 5, 6)), licence,
-                                        etb, assos, "T35", 2, 0));
+        ASSERT_TRUE(
+            insertOrUpdateEleve(numec, numec, nom, "", "Zoé", dayOf(2012, 5, 6), licence, etb, assos, "T35", 2, 0));
         for (const QString &s : structures)
             ASSERT_TRUE(insertOrUpdateStructureEleve(s, numec));
     }
@@ -204,6 +199,83 @@ TEST_F(ElevesTest, DebugModeMarksSchoolAndAssociationTexts)
     EXPECT_EQ(d.association.sigle, "[as]AS9");
     EXPECT_EQ(d.etablissement.nom, "[en]Collège Anne de Bretagne");
     EXPECT_EQ(d.etablissement.ville, "[ev]Rennes");
+}
+
+// The reference rows are read once for a load, not joined to each student:
+// whatever a student's links hold, his record says what the join would say.
+TEST_F(ElevesTest, ReferenceRowsReadOnceAnswerAsTheJoin)
+{
+    exec("INSERT INTO TERRITOIRES VALUES ('T29', 'Région Hauts de France')");
+    struct {
+        const char *numec;
+        QVariant genre, etablissement, association, territoire; // the links as stored
+    } cases[] = {
+        {"L1", 2, "ETB1", "AS1", "T35"},     {"L2", QVariant(), QVariant(), QVariant(), QVariant()}, // no link
+        {"L3", 9, "NOPE", "NOPE", "NOPE"},   // links that name no row
+        {"L4", 1, "ETB2 ", "AS2  ", "T29 "}, // trailing blanks, which the engine ignores
+        {"L5", 0, "etb1", "as1", "t35"},     // another case: another text
+    };
+    for (const auto &c : cases) {
+        exec("INSERT INTO ELEVES (NUMEC_ELEVE, NOM, FK_GENRES_ID, FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC,"
+             " FK_TERRITOIRES_NUMEC) VALUES (?, 'X', ?, ?, ?, ?)",
+             {c.numec, c.genre, c.etablissement, c.association, c.territoire});
+        exec("INSERT INTO STRUCTURES_ELEVES VALUES ('S1', ?, 1)", {c.numec});
+    }
+    // what the join gives, one text per student
+    const auto joined = [](const QString &numec) {
+        return queryRows("SELECT G.ID, G.LIBELLE, G.LIBELLE_COURT, ET.NUMEC_ETABLISSEMENT, ET.NOM, ET.VILLE,"
+                         " ET.CODE_RNE, A.NUMEC_ASSOCIATION, A.NOM, A.SIGLE, A.VILLE, T.NUMEC_TERRITOIRE, T.NOM"
+                         " FROM ELEVES E LEFT JOIN GENRES G ON G.ID = E.FK_GENRES_ID"
+                         " LEFT JOIN ETABLISSEMENTS ET ON ET.NUMEC_ETABLISSEMENT = E.FK_ETABLISSEMENTS_NUMEC"
+                         " LEFT JOIN ASSOCIATIONS A ON A.NUMEC_ASSOCIATION = E.FK_ASSOCIATIONS_NUMEC"
+                         " LEFT JOIN TERRITOIRES T ON T.NUMEC_TERRITOIRE = E.FK_TERRITOIRES_NUMEC"
+                         " WHERE E.NUMEC_ELEVE = ?",
+                         {numec})
+            .value(0)
+            .replace(QStringLiteral("NULL"), QString());
+    };
+    const auto loaded = [](const rEleve &e, bool withTerritoire) {
+        return QStringList{e.genre.id ? QString::number(e.genre.id) : QString(),
+                           e.genre.libelle,
+                           e.genre.libelle_court,
+                           e.etablissement.numec,
+                           e.etablissement.nom,
+                           e.etablissement.ville,
+                           e.etablissement.code_rne,
+                           e.association.numec,
+                           e.association.nom,
+                           e.association.sigle,
+                           e.association.ville,
+                           withTerritoire ? e.territoire.numec : QString(),
+                           withTerritoire ? e.territoire.nom : QString()}
+            .join(QLatin1Char('|'));
+    };
+    auto items = TEleves::createWithParam("", "S1", "", "", "", false);
+    TRecordsSink sink;
+    TEleves::createWithParam("", "S1", "", "", "", false, &sink);
+    ASSERT_EQ(items->list.count(), int(std::size(cases)));
+    ASSERT_EQ(int(sink.nodes.size()), int(std::size(cases)));
+    for (const auto &c : cases) {
+        const TEleve *item = items->getItem(c.numec);
+        ASSERT_NE(item, nullptr) << c.numec;
+        EXPECT_EQ(loaded(item->data, true), joined(c.numec)) << c.numec;
+        const auto node = std::find_if(sink.nodes.begin(), sink.nodes.end(),
+                                       [&](const rEleve &e) { return e.numec_eleve == c.numec; });
+        ASSERT_NE(node, sink.nodes.end()) << c.numec;
+        QStringList withoutTerritoire = joined(c.numec).split(QLatin1Char('|'));
+        withoutTerritoire[11].clear();
+        withoutTerritoire[12].clear();
+        EXPECT_EQ(loaded(*node, false), withoutTerritoire.join(QLatin1Char('|'))) << c.numec << " (list control)";
+    }
+    EXPECT_EQ(items->getItem("L4")->data.territoire.sigle, "HDF");
+    EXPECT_EQ(items->getItem("L3")->data.territoire.sigle, QString());
+
+    // debug mode marks the texts of a student without school or association too
+    igSession.mode_debug = true;
+    auto debug = TEleves::createWithParam("L2", "S1", "", "", "", false);
+    ASSERT_EQ(debug->list.count(), 1);
+    EXPECT_EQ(debug->item(0)->data.etablissement.nom, "[en]");
+    EXPECT_EQ(debug->item(0)->data.association.sigle, "[as]");
 }
 
 TEST_F(ElevesTest, CategoriesAndTheirReaders)

@@ -2,8 +2,8 @@
 
 #include "core/aCategories.h"
 #include "core/uConstantes.h"
-#include "demo/uDemoDatabase.h"
 #include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
 #include "model/uAssociations.h"
 #include "model/uCategories.h"
 #include "model/uChampionnats.h"
@@ -15,13 +15,9 @@
 #include "model/uSports.h"
 #include "model/uStructures.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

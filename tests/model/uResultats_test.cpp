@@ -8,18 +8,13 @@
 #include "model/uChampionnats.h"
 #include "model/uResultats.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <QDateTime>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <set>
-
-static std::ostream &operator<<(std::ostream &os, const QString &s)
-{
-    return os << s.toStdString();
-}
 
 namespace {
 

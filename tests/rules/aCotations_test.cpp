@@ -8,6 +8,7 @@
 #include "core/uTools.h"
 #include "rules/aCotations.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +17,6 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static std::ostream &operator<<(std::ostream &os, const QString &s)
-{
-    return os << s.toStdString();
-}
 
 namespace {
 

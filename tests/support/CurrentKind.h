@@ -5,15 +5,9 @@
 #include "core/uConstantes.h"
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
+#include "support/TestHelpers.h"
 
 #include <QString>
-
-#include <ostream>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 struct TKindLabels {
     int sport;

@@ -4,6 +4,7 @@
 
 #include "core/uClock.h"
 #include "core/uDialogService.h"
+#include "support/TestHelpers.h"
 #include "ui/fBaseDatamatrix.h"
 
 #include <QApplication>
@@ -13,13 +14,6 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static std::ostream &operator<<(std::ostream &os, const QString &s)
-{
-    return os << s.toStdString();
-}
 
 namespace {
 

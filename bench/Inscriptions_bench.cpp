@@ -1,0 +1,119 @@
+// Time to load the entry list of a championship of 5,000 entries (the
+// demo's large variant: 100,000 result rows), against a raw read of the same
+// rows through TDB: the entry SELECT and the results of the championship.
+#include "core/DataModSGBD.h"
+#include "core/uConstantes.h"
+#include "core/uCreateDatabase.h"
+#include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "model/uResultats.h"
+#include "rules/rgInscriptionsHooks.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The lists' own SELECTs, for the raw read.
+class TInscriptionsSql : public TInscriptions {
+public:
+    using TInscriptions::loadSql;
+    using TInscriptions::loadSqlParams;
+};
+class TResultatsSql : public TResultats {
+public:
+    using TResultats::loadSql;
+    using TResultats::loadSqlParams;
+};
+
+double msSince(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Every column of every row, as a reader that keeps nothing would take them.
+int rawRead(TDB &db, const QString &sql, const SqlParams &params, qsizetype &chars)
+{
+    auto q = db.getQueryResult(sql, true, params);
+    const int columns = int(q->columns().size());
+    int rows = 0;
+    for (; !q->eof(); q->next()) {
+        for (int i = 0; i < columns; ++i) {
+            const QVariant v = q->value(i);
+            if (v.typeId() == QMetaType::QString)
+                chars += v.toString().size();
+        }
+        ++rows;
+    }
+    db.releaseQuery(q);
+    return rows;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    const int runs = 3;
+
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/arenov-bench-XXXXXX"));
+    qputenv("ARENOV_DATA", QFile::encodeName(dir.path()));
+    const QString file = dir.filePath(QStringLiteral("OBRIX.FDB"));
+    createDatabaseFile(file);
+    TDB db(file);
+    iAccessDB = &db;
+
+    QElapsedTimer t;
+    t.start();
+    rDemoOptions options;
+    options.inscriptionsCourant = nbInscriptions;
+    buildDemoDatabase(options);
+    std::printf("Base de démonstration : %d inscriptions écrites en %.0f ms\n", nbInscriptions, msSince(t));
+
+    const rDemoDatabase &demo = demoDatabase();
+    igUtilisateur.loadSportIds();
+    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCourant, demo.structureNumec);
+    registerInscriptionsRules(sportHooks());
+
+    auto inscriptionsSql = TBusinessClass::createEmpty<TInscriptionsSql>();
+    inscriptionsSql->request.sStructureNumec = demo.structureNumec;
+    inscriptionsSql->request.nChampionnatId = demo.championnatCourant;
+    auto resultatsSql = TBusinessClass::createEmpty<TResultatsSql>();
+    resultatsSql->request.sStructureNumec = demo.structureNumec;
+    resultatsSql->request.nChampionnatId = demo.championnatCourant;
+
+    double bestRaw = 1e30, bestLoad = 1e30;
+    int rowsInscriptions = 0, rowsResultats = 0, items = 0;
+    qsizetype chars = 0;
+    for (int run = 0; run < runs; ++run) {
+        t.restart();
+        {
+            TDB raw(file);
+            rowsInscriptions = rawRead(raw, inscriptionsSql->loadSql(), inscriptionsSql->loadSqlParams(), chars);
+            rowsResultats = rawRead(raw, resultatsSql->loadSql(), resultatsSql->loadSqlParams(), chars);
+        }
+        bestRaw = std::min(bestRaw, msSince(t));
+
+        t.restart();
+        auto l = TInscriptions::createForCurrentChampionnat();
+        bestLoad = std::min(bestLoad, msSince(t));
+        items = l->count();
+    }
+    if (chars < 0) // keeps the reads
+        std::printf("%lld\n", static_cast<long long>(chars));
+    std::printf("Lecture brute par TDB : %d inscriptions et %d résultats en %.0f ms\n", rowsInscriptions, rowsResultats,
+                bestRaw);
+    std::printf("Liste des inscriptions chargée : %d inscriptions en %.0f ms, rapport %.2f (objectif < 3)\n", items,
+                bestLoad, bestLoad / bestRaw);
+
+    iAccessDB = nullptr;
+    return 0;
+}

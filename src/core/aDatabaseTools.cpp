@@ -1,0 +1,81 @@
+#include "core/aDatabaseTools.h"
+
+#include "core/uSchema.h"
+
+#include <stdexcept>
+
+namespace {
+
+QString checkedTable(const QString &table)
+{
+    const QString name = table.trimmed().toUpper();
+    if (!isSchemaTable(name))
+        throw std::invalid_argument(QStringLiteral("Table inconnue : %1").arg(table).toStdString());
+    return name;
+}
+
+// Bytes per character of a text column's character set (UTF8 is 4, UNICODE_FSS 3).
+int bytesPerChar(short charset)
+{
+    switch (charset & 0xFF) {
+    case 4:
+        return 4;
+    case 3:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+constexpr short kSqlText = 452;
+constexpr short kSqlVarying = 448;
+
+} // namespace
+
+int countTableRecords(const QString &table)
+{
+    const QString name = checkedTable(table);
+    if (!iAccessDB)
+        return 0;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) AS NB_RECORD FROM ") + name, 0);
+}
+
+QVector<recTableColumn> getTableColumns(const QString &table)
+{
+    const QString name = checkedTable(table);
+    QVector<recTableColumn> columns;
+    if (!iAccessDB)
+        return columns;
+    auto result = iAccessDB->getQueryResult(QStringLiteral("SELECT FIRST 1 * FROM ") + name);
+    for (const fb::Column &c : result->columns()) {
+        recTableColumn col;
+        col.name = c.name;
+        if (c.type == kSqlVarying || c.type == kSqlText)
+            col.textLength = c.length / bytesPerChar(c.subType);
+        columns.append(col);
+    }
+    return columns;
+}
+
+QVector<QVariantList> execConsoleSQL(const QString &sql)
+{
+    QVector<QVariantList> rows;
+    if (!iAccessDB)
+        return rows;
+    bool query = false;
+    {
+        // the engine tells, once the statement is prepared, whether it gives rows
+        iAccessDB->openDB();
+        fb::TFbTransaction tr(iAccessDB->connection(), true);
+        fb::TFbStatement statement(tr, sql);
+        query = statement.isSelect();
+    }
+    if (!query) {
+        iAccessDB->execSQL(sql);
+        return rows;
+    }
+    const auto ds = iAccessDB->getQueryDataset(sql);
+    for (const QVariantList &row : ds->rows())
+        rows.append(row);
+    return rows;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What the database tools windows read and run: the rows of a table, the
+// columns of a table, and the statements typed in the SQL console.
+
+#include "core/DataModSGBD.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+// The number of rows of a table of the schema; 0 when the read fails (logged).
+// Another name raises std::invalid_argument: it becomes part of the statement.
+int countTableRecords(const QString &table);
+
+struct recTableColumn {
+    QString name;
+    int textLength = 0; // in characters for a text column, 0 for the others
+};
+// The columns of a table of the schema, in table order. Another name raises
+// std::invalid_argument; database errors reach the caller.
+QVector<recTableColumn> getTableColumns(const QString &table);
+
+// The SQL console. A statement that gives rows answers them; any other runs
+// and commits and answers none. Database errors reach the caller.
+QVector<QVariantList> execConsoleSQL(const QString &sql);

@@ -1,0 +1,346 @@
+#include "core/aInscriptions.h"
+
+#include "core/aCommon.h"
+#include "core/aResultats.h"
+#include "core/uConstantes.h"
+#include "core/uDebugLog.h"
+#include "core/uTools.h"
+
+#include <QVector>
+
+namespace {
+
+const QString kWhereInscriptionJournee = QStringLiteral(" WHERE FK_INSCRIPTIONS_ID = ? AND FK_JOURNEES_NUMERO = ?"
+                                                        "   AND FK_STRUCTURES_NUMEC = ? AND FK_COMPETITIONS_ID = ?"
+                                                        "   AND FK_EPREUVES_ID = ?");
+
+SqlParams keyParams(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero, int nCompetitionId,
+                    int nEpreuveId)
+{
+    return {SqlInt(nInscriptionId), SqlInt(nJourneeNumero), SqlStr(sStructureNumec), SqlInt(nCompetitionId),
+            SqlInt(nEpreuveId)};
+}
+
+// A link given to an entry-day update: above 0 written, -9998 cleared.
+bool isLinkGiven(int n)
+{
+    return n > 0 || n == CLEAR_INT_ID;
+}
+
+// Names are kept at the capacity of the records that read them back.
+QString nomStored(const QString &sNom)
+{
+    return DelphiTrim(sNom).left(250);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- entries
+
+int insertOrUpdateInscription(int nInscriptionId, int nTessorInscriptionId, int nLicenceId)
+{
+    if (!iAccessDB)
+        return EMPTY_INT_ID;
+    // every entry without a licence would share one row: such an entry is refused
+    if (!isCorrectIdInt(nLicenceId)) {
+        addDebugMemoLog(QStringLiteral("insertOrUpdateInscription : licence %1 refusée").arg(nLicenceId));
+        return EMPTY_INT_ID;
+    }
+    try {
+        if (isCorrectIdInt(nInscriptionId)) {
+            iAccessDB->insertOrUpdateSQL(
+                QStringLiteral("UPDATE OR INSERT INTO INSCRIPTIONS (ID, FK_LICENCES_ID, TESSOR_INSCRIPTION_ID)"
+                               " VALUES (?, ?, ?) MATCHING (ID)"),
+                {SqlInt(nInscriptionId), SqlInt(nLicenceId), SqlIntOrNull(nTessorInscriptionId)});
+            return nInscriptionId;
+        }
+        if (isCorrectIdInt(nTessorInscriptionId)) {
+            iAccessDB->insertOrUpdateSQL(
+                QStringLiteral("UPDATE OR INSERT INTO INSCRIPTIONS (FK_LICENCES_ID, TESSOR_INSCRIPTION_ID)"
+                               " VALUES (?, ?) MATCHING (TESSOR_INSCRIPTION_ID)"),
+                {SqlInt(nLicenceId), SqlInt(nTessorInscriptionId)});
+            return iAccessDB->getQueryIntValue(
+                QStringLiteral("SELECT ID FROM INSCRIPTIONS WHERE TESSOR_INSCRIPTION_ID = ?"), EMPTY_INT_ID,
+                {SqlInt(nTessorInscriptionId)});
+        }
+        iAccessDB->insertOrUpdateSQL(
+            QStringLiteral("UPDATE OR INSERT INTO INSCRIPTIONS (FK_LICENCES_ID, TESSOR_INSCRIPTION_ID)"
+                           " VALUES (?, ?) MATCHING (FK_LICENCES_ID)"),
+            {SqlInt(nLicenceId), SqlIntOrNull(nTessorInscriptionId)});
+        return iAccessDB->getQueryIntValue(QStringLiteral("SELECT ID FROM INSCRIPTIONS WHERE FK_LICENCES_ID = ?"),
+                                           EMPTY_INT_ID, {SqlInt(nLicenceId)});
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("insertOrUpdateInscription"), e);
+        return EMPTY_INT_ID;
+    }
+}
+
+int getIdInscriptions(int nLicenceId)
+{
+    if (!iAccessDB)
+        return 0;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT ID AS MAX_ID FROM INSCRIPTIONS WHERE FK_LICENCES_ID = ?"),
+                                       0, {SqlInt(nLicenceId)});
+}
+
+bool insertOrUpdateInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
+                                      int nCompetitionId, int nEpreuveId, int nEquipeId, int nRelaisId,
+                                      int nRelaisPosition, int nSousChampionnatId, int nFlagLocal, int nFlagActif)
+{
+    if (!iAccessDB)
+        return false;
+    const SqlParams key = keyParams(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId);
+    try {
+        auto ds = iAccessDB->getQueryDataset(
+            QStringLiteral("SELECT FK_INSCRIPTIONS_ID AS EXIST_ID FROM INSCRIPTIONS_JOURNEES") +
+                kWhereInscriptionJournee,
+            key);
+        if (ds->isEmpty()) {
+            iAccessDB->execSQL(
+                QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
+                               " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FK_EQUIPES_ID, FK_RELAIS_ID,"
+                               " RELAIS_POSITION, FK_SOUS_CHAMPIONNATS_ID, FLAG_LOCAL, FLAG_ACTIF)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                key + SqlParams{SqlIntOrNull(nEquipeId), SqlIntOrNull(nRelaisId), SqlIntOrNull(nRelaisPosition),
+                                SqlIntOrNull(nSousChampionnatId), SqlInt(nFlagLocal), SqlInt(nFlagActif)});
+            return true;
+        }
+        QString set;
+        SqlParams params{SqlInt(nJourneeNumero)};
+        const auto add = [&](const char *column, const QVariant &value) {
+            set += QStringLiteral(", %1 = ?").arg(QLatin1String(column));
+            params << value;
+        };
+        if (isLinkGiven(nEquipeId))
+            add("FK_EQUIPES_ID", SqlIntOrNull(nEquipeId));
+        if (nFlagLocal > 0)
+            add("FLAG_LOCAL", SqlInt(nFlagLocal));
+        if (isLinkGiven(nRelaisId)) {
+            add("FK_RELAIS_ID", SqlIntOrNull(nRelaisId));
+            // the running order set at the venue stays unless a position is given or the relay goes
+            if (nRelaisId == CLEAR_INT_ID || isLinkGiven(nRelaisPosition))
+                add("RELAIS_POSITION", SqlIntOrNull(nRelaisPosition));
+        }
+        if (isLinkGiven(nSousChampionnatId))
+            add("FK_SOUS_CHAMPIONNATS_ID", SqlIntOrNull(nSousChampionnatId));
+        if (set.isEmpty())
+            return true;
+        iAccessDB->execSQL(QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_JOURNEES_NUMERO = ?") + set +
+                               kWhereInscriptionJournee,
+                           params + key);
+        return true;
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("insertOrUpdateInscriptionJournee"), e);
+        return false;
+    }
+}
+
+bool removeInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
+                              int nCompetitionId, int nEpreuveId)
+{
+    return execSilentSQL(QStringLiteral("DELETE FROM INSCRIPTIONS_JOURNEES") + kWhereInscriptionJournee,
+                         keyParams(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId));
+}
+
+void removeEquipeFromInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
+                                        int nCompetitionId, int nEpreuveId)
+{
+    if (!iAccessDB)
+        return;
+    iAccessDB->execSQL(QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_EQUIPES_ID = NULL") +
+                           kWhereInscriptionJournee,
+                       keyParams(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId));
+}
+
+void updateInscriptionEquipeRelaisSousChampionnat(const QString &sStructureNumec, int nInscriptionId,
+                                                  int nCompetitionId, int nEpreuveId, int nJourneeNumero, int nEquipeId,
+                                                  int nRelaisId, int nSsChampionnatId)
+{
+    if (!iAccessDB)
+        return;
+    iAccessDB->execSQL(QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_EQUIPES_ID = ?, FK_RELAIS_ID = ?,"
+                                      " FK_SOUS_CHAMPIONNATS_ID = ?") +
+                           kWhereInscriptionJournee,
+                       SqlParams{SqlIntOrNull(nEquipeId), SqlIntOrNull(nRelaisId), SqlIntOrNull(nSsChampionnatId)} +
+                           keyParams(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId));
+}
+
+void enableOrDiseableInscription(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
+                                 int nCompetitionId, int nEpreuveId, int nFlagActif, int nFlagActifUpdated)
+{
+    if (!iAccessDB)
+        return;
+    QString sql = QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FLAG_ACTIF = ?");
+    SqlParams params{SqlInt(nFlagActif)};
+    if (nFlagActifUpdated != INSCRIPTION_FLAG_ACTIF_UPDATED_INCHANGE) {
+        sql += QStringLiteral(", FLAG_ACTIF_UPDATED = ?");
+        params << SqlInt(nFlagActifUpdated);
+    }
+    if (nFlagActif == INSCRIPTION_ETAT_DESACTIVE)
+        sql += QStringLiteral(", FK_EQUIPES_ID = NULL, FK_RELAIS_ID = NULL, FK_SOUS_CHAMPIONNATS_ID = NULL");
+    iAccessDB->execSQL(sql + kWhereInscriptionJournee,
+                       params + keyParams(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId));
+}
+
+void enableInscription(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero, int nCompetitionId,
+                       int nEpreuveId, int nFlagActifUpdated)
+{
+    enableOrDiseableInscription(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId,
+                                INSCRIPTION_ETAT_ACTIVE, nFlagActifUpdated);
+}
+
+void diseableInscription(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero, int nCompetitionId,
+                         int nEpreuveId, int nFlagActifUpdated)
+{
+    enableOrDiseableInscription(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId,
+                                INSCRIPTION_ETAT_DESACTIVE, nFlagActifUpdated);
+}
+
+int purgeDuplicateInscriptions()
+{
+    if (!iAccessDB)
+        return 0;
+    struct Row {
+        int inscription, journee, competition, epreuve;
+        QString structure;
+    };
+    auto tr = iAccessDB->startTransaction();
+    QVector<Row> duplicates;
+    {
+        // entry-days that have a twin: same licence, day, structure, competition
+        // and event under another platform identifier; the highest identifier first
+        fb::TFbStatement twins(
+            *tr, QStringLiteral(
+                     "SELECT IJ.FK_INSCRIPTIONS_ID, IJ.FK_JOURNEES_NUMERO, IJ.FK_STRUCTURES_NUMEC,"
+                     " IJ.FK_COMPETITIONS_ID, IJ.FK_EPREUVES_ID, I.FK_LICENCES_ID"
+                     " FROM INSCRIPTIONS_JOURNEES IJ JOIN INSCRIPTIONS I ON I.ID = IJ.FK_INSCRIPTIONS_ID"
+                     " WHERE I.TESSOR_INSCRIPTION_ID IS NOT NULL AND EXISTS (SELECT 1"
+                     "   FROM INSCRIPTIONS_JOURNEES IJ2 JOIN INSCRIPTIONS I2 ON I2.ID = IJ2.FK_INSCRIPTIONS_ID"
+                     "  WHERE I2.FK_LICENCES_ID = I.FK_LICENCES_ID AND IJ2.FK_JOURNEES_NUMERO = IJ.FK_JOURNEES_NUMERO"
+                     "    AND IJ2.FK_STRUCTURES_NUMEC = IJ.FK_STRUCTURES_NUMEC"
+                     "    AND IJ2.FK_COMPETITIONS_ID = IJ.FK_COMPETITIONS_ID"
+                     "    AND IJ2.FK_EPREUVES_ID = IJ.FK_EPREUVES_ID AND I2.TESSOR_INSCRIPTION_ID IS NOT NULL"
+                     "    AND I2.TESSOR_INSCRIPTION_ID <> I.TESSOR_INSCRIPTION_ID)"
+                     " ORDER BY IJ.FK_STRUCTURES_NUMEC, IJ.FK_COMPETITIONS_ID, IJ.FK_EPREUVES_ID,"
+                     " IJ.FK_JOURNEES_NUMERO, I.FK_LICENCES_ID, I.TESSOR_INSCRIPTION_ID DESC"));
+        twins.execute();
+        QString previous;
+        while (twins.fetch()) {
+            const Row r{twins.value(0).toInt(), twins.value(1).toInt(), twins.value(3).toInt(), twins.value(4).toInt(),
+                        twins.value(2).toString()};
+            const QString identity =
+                QStringList{r.structure, QString::number(r.competition), QString::number(r.epreuve),
+                            QString::number(r.journee), twins.value(5).toString()}
+                    .join(QLatin1Char('|'));
+            if (identity != previous)
+                previous = identity; // the highest platform identifier stays
+            else
+                duplicates.append(r);
+        }
+    }
+    fb::TFbStatement deleteJournee(*tr, QStringLiteral("DELETE FROM INSCRIPTIONS_JOURNEES") + kWhereInscriptionJournee);
+    // the entry goes only with its last entry-day: its other events stay entered
+    fb::TFbStatement deleteInscription(
+        *tr, QStringLiteral("DELETE FROM INSCRIPTIONS WHERE ID = ?"
+                            " AND NOT EXISTS (SELECT 1 FROM INSCRIPTIONS_JOURNEES WHERE FK_INSCRIPTIONS_ID = ?)"));
+    for (const Row &r : duplicates) {
+        deleteJournee.execute(keyParams(r.structure, r.inscription, r.journee, r.competition, r.epreuve));
+        deleteInscription.execute({SqlInt(r.inscription), SqlInt(r.inscription)});
+    }
+    tr->commit();
+    return int(duplicates.size());
+}
+
+void applyRelaisMembresRepairs(const QVector<recRelaisMembreRepair> &repairs)
+{
+    if (!iAccessDB || repairs.isEmpty())
+        return;
+    auto tr = iAccessDB->startTransaction();
+    fb::TFbStatement equipe(*tr, QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_EQUIPES_ID = ?") +
+                                     kWhereInscriptionJournee);
+    fb::TFbStatement sousChampionnat(
+        *tr, QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_SOUS_CHAMPIONNATS_ID = ?") + kWhereInscriptionJournee);
+    fb::TFbStatement reference(*tr, sqlInsertOrUpdateResultat());
+    for (const recRelaisMembreRepair &r : repairs) {
+        const SqlParams key =
+            keyParams(r.structure_numec, r.inscription_id, r.journee_numero, r.competition_id, r.epreuve_id);
+        if (r.equipe_id > 0)
+            equipe.execute(SqlParams{SqlInt(r.equipe_id)} + key);
+        if (r.sous_championnat_id > 0)
+            sousChampionnat.execute(SqlParams{SqlInt(r.sous_championnat_id)} + key);
+        if (r.reference_type_resultat > 0)
+            reference.execute({SqlStr(r.eleve_numec), SqlStr(r.structure_numec), SqlInt(r.competition_id),
+                               SqlInt(r.reference_epreuve_id), SqlInt(r.reference_type_resultat),
+                               QString::number(r.reference)});
+    }
+    tr->commit();
+}
+
+// ---------------------------------------------------------------- teams
+
+int insertOrUpdateEquipe(int nEquipeId, int nTessorEquipeId, const QString &sNom, const QString &sStructureNumec,
+                         int nChampionnatId, int nCompetitionId, int nBonus)
+{
+    if (!iAccessDB)
+        return EMPTY_INT_ID;
+    const QString nom = nomStored(sNom);
+    // a key on an invalid platform identifier (NULL) would take in every local team
+    const bool byTessor = isCorrectIdInt(nTessorEquipeId);
+    try {
+        int bonus = nBonus;
+        if (nBonus == EMPTY_INT_ID) {
+            // an existing team keeps its bonus flag through a new import
+            if (nTessorEquipeId > 0)
+                bonus = iAccessDB->getQueryIntValue(
+                    QStringLiteral("SELECT FLAG_BONUS FROM EQUIPES WHERE TESSOR_EQUIPE_ID = ?"), 0,
+                    {SqlInt(nTessorEquipeId)});
+            else if (nEquipeId > 0)
+                bonus = iAccessDB->getQueryIntValue(QStringLiteral("SELECT FLAG_BONUS FROM EQUIPES WHERE ID = ?"), 0,
+                                                    {SqlInt(nEquipeId)});
+            else
+                bonus = 1;
+        }
+        const SqlParams values{SqlStr(nom),
+                               SqlIntOrNull(nTessorEquipeId),
+                               SqlStr(sStructureNumec),
+                               SqlIntOrNull(nChampionnatId),
+                               SqlIntOrNull(nCompetitionId),
+                               SqlInt(bonus)};
+        const QString columns =
+            QStringLiteral("NOM, TESSOR_EQUIPE_ID, STRUCTURE_NUMEC, CHAMPIONNAT_ID, COMPETITION_ID, FLAG_BONUS");
+        if (nEquipeId > 0) {
+            iAccessDB->insertOrUpdateSQL(QStringLiteral("UPDATE OR INSERT INTO EQUIPES (ID, %1)"
+                                                        " VALUES (?, ?, ?, ?, ?, ?, ?) MATCHING (ID)")
+                                             .arg(columns),
+                                         SqlParams{SqlInt(nEquipeId)} + values);
+            return nEquipeId;
+        }
+        QString matching;
+        QString readBack;
+        SqlParams readParams;
+        if (byTessor) {
+            matching = QStringLiteral("TESSOR_EQUIPE_ID, STRUCTURE_NUMEC, CHAMPIONNAT_ID");
+            readBack = QStringLiteral("SELECT ID AS EQP_ID FROM EQUIPES WHERE TESSOR_EQUIPE_ID = ?"
+                                      " AND STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID IS NOT DISTINCT FROM ?");
+            readParams = {SqlInt(nTessorEquipeId), SqlStr(sStructureNumec), SqlIntOrNull(nChampionnatId)};
+        } else {
+            matching = nCompetitionId > 0 ? QStringLiteral("NOM, STRUCTURE_NUMEC, CHAMPIONNAT_ID, COMPETITION_ID")
+                                          : QStringLiteral("NOM, STRUCTURE_NUMEC, CHAMPIONNAT_ID");
+            readBack = QStringLiteral("SELECT ID AS EQP_ID FROM EQUIPES WHERE NOM = ?"
+                                      " AND STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID IS NOT DISTINCT FROM ?");
+            readParams = {SqlStr(nom), SqlStr(sStructureNumec), SqlIntOrNull(nChampionnatId)};
+        }
+        if (nCompetitionId > 0) {
+            readBack += QStringLiteral(" AND COMPETITION_ID = ?");
+            readParams << SqlInt(nCompetitionId);
+        }
+        iAccessDB->insertOrUpdateSQL(
+            QStringLiteral("UPDATE OR INSERT INTO EQUIPES (%1) VALUES (?, ?, ?, ?, ?, ?) MATCHING (%2)")
+                .arg(columns, matching),
+            values);
+        return iAccessDB->getQueryIntValue(readBack + QStringLiteral(" ORDER BY ID"), EMPTY_INT_ID, readParams);
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("insertOrUpdateEquipe"), e);
+        return EMPTY_INT_ID;
+    }
+}

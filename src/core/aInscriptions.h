@@ -1,0 +1,90 @@
+#pragma once
+// INSCRIPTIONS and INSCRIPTIONS_JOURNEES: one entry of a licence, placed on
+// days of events of competitions of a structure; and the team writer the
+// platform import calls beside them.
+//
+// Writers find their row by the local identifier when it is valid, else by
+// the platform's identifier when valid, else by a natural key, and answer
+// the identifier of the row written (-9999 on error). Entry-day updates
+// write only the links given: a value above 0 is written, -9998 clears it
+// (NULL), -9999 leaves it.
+
+#include <QString>
+#include <QVector>
+
+// ---- Entries
+
+// Upsert of the entry of a licence: matched on the entry ID when valid, else
+// on the platform entry identifier when valid, else on the licence (a
+// licence has one local entry however many events it is entered in).
+// Answers the entry ID; -9999 after "Erreur insertOrUpdateInscription :",
+// and -9999 without writing for a licence that is not a valid identifier.
+int insertOrUpdateInscription(int nInscriptionId, int nTessorInscriptionId, int nLicenceId);
+// The entry of a licence; 0 when none.
+int getIdInscriptions(int nLicenceId);
+
+// A new entry-day with both flags; an existing one gets only the links given
+// (team, relay, relay position, sub-championship) and FLAG_LOCAL when the
+// flag given is above 0. FLAG_ACTIF is never changed by an update. False
+// after "Erreur insertOrUpdateInscriptionJournee :".
+bool insertOrUpdateInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
+                                      int nCompetitionId, int nEpreuveId, int nEquipeId, int nRelaisId,
+                                      int nRelaisPosition, int nSousChampionnatId, int nFlagLocal, int nFlagActif);
+// False on error, without a message.
+bool removeInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
+                              int nCompetitionId, int nEpreuveId);
+// Database errors reach the caller.
+void removeEquipeFromInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
+                                        int nCompetitionId, int nEpreuveId);
+// The three links as given, an invalid identifier writing NULL. Database errors reach the caller.
+void updateInscriptionEquipeRelaisSousChampionnat(const QString &sStructureNumec, int nInscriptionId,
+                                                  int nCompetitionId, int nEpreuveId, int nJourneeNumero, int nEquipeId,
+                                                  int nRelaisId, int nSsChampionnatId);
+
+// The changed-flag value that leaves FLAG_ACTIF_UPDATED as it is.
+constexpr int INSCRIPTION_FLAG_ACTIF_UPDATED_INCHANGE = 99;
+
+// Sets FLAG_ACTIF (and FLAG_ACTIF_UPDATED unless 99); a switched-off entry
+// also leaves its team, relay and sub-championship. Database errors reach the caller.
+void enableOrDiseableInscription(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
+                                 int nCompetitionId, int nEpreuveId, int nFlagActif, int nFlagActifUpdated);
+void enableInscription(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero, int nCompetitionId,
+                       int nEpreuveId, int nFlagActifUpdated);
+void diseableInscription(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero, int nCompetitionId,
+                         int nEpreuveId, int nFlagActifUpdated);
+
+// Entries the platform sent twice under different platform identifiers: for
+// each licence, day, structure, competition and event the entry-day of the
+// highest platform identifier stays; each other one is deleted, and its
+// entry too once it has no entry-day left. One transaction; database errors
+// reach the caller and nothing is deleted. Answers the entry-days deleted.
+int purgeDuplicateInscriptions();
+
+// One repair of a relay member: its entry-day takes the relay's team and
+// sub-championship (each only when above 0), and its reference performance
+// is written under the given result code (when the code is above 0).
+struct recRelaisMembreRepair {
+    QString structure_numec;
+    int inscription_id = 0;
+    int journee_numero = 0;
+    int competition_id = 0;
+    int epreuve_id = 0;
+    int equipe_id = 0;
+    int sous_championnat_id = 0;
+    QString eleve_numec;
+    int reference_type_resultat = 0;
+    int reference_epreuve_id = 0; // -9999 in the kinds that keep no event with their values
+    int reference = 0;
+};
+// Every repair in one transaction: all written or none. Database errors reach the caller.
+void applyRelaisMembresRepairs(const QVector<recRelaisMembreRepair> &repairs);
+
+// ---- Teams (the other team functions are in aEquipes)
+
+// Upsert of a team: matched on the ID when above 0, else on the platform
+// identifier (with the structure and championship) when valid, else on the
+// name, structure, championship and, when above 0, competition. A bonus of
+// -9999 keeps the flag of an existing team (0 for a new platform team, 1 for
+// a new local one). Answers the team ID; -9999 after "Erreur insertOrUpdateEquipe :".
+int insertOrUpdateEquipe(int nEquipeId, int nTessorEquipeId, const QString &sNom, const QString &sStructureNumec,
+                         int nChampionnatId, int nCompetitionId, int nBonus);

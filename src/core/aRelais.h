@@ -1,0 +1,22 @@
+#pragma once
+// RELAIS: the relays of a structure's championship, and the relay link and
+// running position of an entry-day.
+
+#include <QString>
+
+// Upsert of a relay: matched on the ID when above 0, else on the platform
+// identifier (with structure, championship, competition and event) when
+// valid, else on the name, structure, championship and, when above 0,
+// competition then event. Answers the relay ID; -9999 after
+// "Erreur insertOrUpdateRelais :".
+int insertOrUpdateRelais(int nRelaisId, const QString &sRelaisNom, int nTessorRelaisId, const QString &sStructureNumec,
+                         int nChampionnatId, int nCompetitionId, int nEpreuveId);
+// False on error, without a message.
+bool supprimerRelais(int nRelaisId);
+// The relay of one entry-day; an invalid identifier clears the relay and
+// its position. False after showing the database message.
+bool updateInscriptionRelais(const QString &sStructure, int nCompetitionId, int nEpreuveId, int nJourneeId,
+                             int nInscriptionId, int nRelaiId);
+// The running position (from 1); 0 or a marker clears it. False after showing the database message.
+bool updateInscriptionRelaisRang(const QString &sStructure, int nCompetitionId, int nEpreuveId, int nJourneeId,
+                                 int nInscriptionId, int nRang);

@@ -1,0 +1,64 @@
+#include "model/uInscriptionsHooks.h"
+
+#include "model/uSportHooks.h"
+
+int TInscriptionsSportHooks::athleCotation(eChampionnatSports, const QString &, const QString &, const QString &,
+                                           const QString &, int, int) const
+{
+    return 0;
+}
+
+recInscriptionCotation TInscriptionsSportHooks::natationCriteriumCotation(const QString &, const QString &,
+                                                                          const QString &, const QString &,
+                                                                          const QString &, int) const
+{
+    return {};
+}
+
+recInscriptionCotation TInscriptionsSportHooks::natationCotation(eChampionnatSports, const QString &, const QString &,
+                                                                 bool, const QString &, const QString &, int) const
+{
+    return {};
+}
+
+int TInscriptionsSportHooks::natationPoints(eChampionnatSports, int, int nPoints) const
+{
+    return nPoints;
+}
+
+void TInscriptionsSportHooks::escaladeConvertStrToRec(const QString &, recEscaladePerformances &) const {}
+
+void TInscriptionsSportHooks::vttIndividuelCalculatePlacesAndPoints(int, int, TInscriptions &, QStringList *) const {}
+
+TVttEquipeBonification TInscriptionsSportHooks::vttEquipeBonification(const TInscriptions &) const
+{
+    return [](int nTemps, int) { return nTemps; };
+}
+
+void TInscriptionsSportHooks::vttEquipeCalculatePlacesAndPoints(int, int, TInscriptions &) const {}
+
+QString TInscriptionsSportHooks::athleRelaisCategorie(const TInscriptions &, int, int, int, int, int) const
+{
+    return {};
+}
+
+TRelaisChecker TInscriptionsSportHooks::relaisChecker(const TInscriptions &) const
+{
+    return [](int, int, const QString &, const QString &, int) {
+        recRelaisCorrect r;
+        r.status = true;
+        return r;
+    };
+}
+
+QStringList TInscriptionsSportHooks::relaisConflits(const TInscriptions &) const
+{
+    return {};
+}
+
+const TInscriptionsSportHooks &inscriptionsSportHooks(eChampionnatSports kind)
+{
+    static const TInscriptionsSportHooks neutral;
+    const auto *hooks = sportHooks().inscriptions.find(kind);
+    return hooks && *hooks ? **hooks : neutral;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// What loading an entry list asks of the rules of each championship kind:
+// points from the sports' tables, places of mountain-bike riders and teams,
+// the climbing performance text, outdoor relay categories, and the relay
+// checks. The common rules and then each sport put an object per kind in
+// sportHooks().inscriptions (usually a subclass of the rules layer's
+// TRgInscriptionsHooks); a kind with nothing there gets the neutral answers
+// below (no points, no places, every relay correct), so that its lists load
+// all the same.
+
+#include "core/uChampionnatSports.h"
+#include "model/uInscriptionRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class TInscriptions;
+
+// The answer of a relay composition check.
+struct recRelaisCorrect {
+    bool status = false;
+    QString message; // the last failure's short message, empty when none
+    struct {
+        int filles = 0;
+        int garcons = 0;
+    } membres;
+};
+
+// Checks the composition of one relay of the list it was made for.
+using TRelaisChecker = std::function<recRelaisCorrect(int nCompetitionId, int nEpreuveId, const QString &sCompetition,
+                                                      const QString &sEpreuve, int nRelaisId)>;
+// A team mountain-bike time with its team's bonus applied.
+using TVttEquipeBonification = std::function<int(int nTemps, int nEquipeId)>;
+
+class TInscriptionsSportHooks {
+public:
+    virtual ~TInscriptionsSportHooks() = default;
+
+    // ---- While each row is read
+
+    // The points of one athletics round: the outdoor, indoor or indoor
+    // triathlon table of the kind (the competition label and the state count
+    // only outdoors).
+    virtual int athleCotation(eChampionnatSports kind, const QString &sCategorie, const QString &sCompetition,
+                              const QString &sEpreuve, const QString &sTypeMesure, int nPerformance, int nEtat) const;
+    // Criterium swimming: the mode read from the competition, event and group
+    // labels, then the points of the performance for that sex and category.
+    virtual recInscriptionCotation natationCriteriumCotation(const QString &sCompetition, const QString &sEpreuve,
+                                                             const QString &sGroupes, const QString &sGenre,
+                                                             const QString &sCategorie, int nPerformance) const;
+    // Promotional or elite swimming (by kind). For a relay the category is
+    // empty and the genre is the relay's "nFmG" text.
+    virtual recInscriptionCotation natationCotation(eChampionnatSports kind, const QString &sCompetition,
+                                                    const QString &sEpreuve, bool bRelais, const QString &sCategorie,
+                                                    const QString &sGenre, int nPerformance) const;
+    // The points a swimming state leaves of a performance's points.
+    virtual int natationPoints(eChampionnatSports kind, int nEtat, int nPoints) const;
+    // Climbing: the blocs, routes and speed runs from the performance text.
+    virtual void escaladeConvertStrToRec(const QString &sPerformance, recEscaladePerformances &escalade) const;
+
+    // ---- After every row is read
+
+    virtual void vttIndividuelCalculatePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &inscriptions,
+                                                       QStringList *feedback) const;
+    // Made once per load: it may read the event parameters of the list's championship.
+    virtual TVttEquipeBonification vttEquipeBonification(const TInscriptions &inscriptions) const;
+    virtual void vttEquipeCalculatePlacesAndPoints(int nCompetitionId, int nEpreuveId,
+                                                   TInscriptions &inscriptions) const;
+    // The two-letter category of an outdoor relay ("BG", "MF"...); empty when unknown.
+    virtual QString athleRelaisCategorie(const TInscriptions &inscriptions, int nCompetitionId, int nRelaisId,
+                                         int nEquipeId, int nJourneeNumero, int nEpreuveId) const;
+    // Made once per use: it may read the event parameters of the list's championship.
+    virtual TRelaisChecker relaisChecker(const TInscriptions &inscriptions) const;
+    // The consistency of every relay of the list (one team, one
+    // sub-championship, one reference each), without changing anything:
+    // one French line per conflict.
+    virtual QStringList relaisConflits(const TInscriptions &inscriptions) const;
+};
+
+// The object of that kind in sportHooks(), or the neutral one.
+const TInscriptionsSportHooks &inscriptionsSportHooks(eChampionnatSports kind);

@@ -1,0 +1,277 @@
+#include "rules/rgRelais.h"
+
+#include "core/uConstantes.h"
+#include "core/uTools.h"
+
+namespace {
+
+constexpr int RELAIS_MIN_DEFAUT = 4;
+constexpr int RELAIS_MAX_DEFAUT = 5;
+constexpr int RELAIS_MAX_NATATION_MIXTE = 6;
+constexpr int RELAIS_CROSS_MIN = 4;
+constexpr int RELAIS_CROSS_MAX = 6;
+
+bool isNatationPromotionnelOuElite(eChampionnatSports kind)
+{
+    return kind == cs_NatationPromotionnel || kind == cs_NatationElite;
+}
+
+bool isAthlePleinAir(eChampionnatSports kind)
+{
+    return kind == cs_AthlePleinAir_BM || kind == cs_AthlePleinAir_CJ;
+}
+
+int halfUp(int n)
+{
+    return (n + 1) / 2;
+}
+
+// Records failures: each overwrites the message, so it holds the last one.
+class TVerdict {
+public:
+    TVerdict(recRelaisCorrect &result, QStringList *report) : FResult(result), FReport(report) {}
+    void line(const QString &text) const { addFeedback(FReport, text); }
+    void fail(const QString &message) const
+    {
+        FResult.status = false;
+        FResult.message = message;
+    }
+    void failWithLine(const QString &message, const QString &text) const
+    {
+        fail(message);
+        line(text);
+    }
+    // A limit test: the failure line and message, or the line that says it holds.
+    void check(bool bFails, const QString &message, const QString &failure, const QString &success) const
+    {
+        if (bFails)
+            failWithLine(message, QStringLiteral("Erreur : ") + failure);
+        else
+            line(success);
+    }
+
+private:
+    recRelaisCorrect &FResult;
+    QStringList *FReport;
+};
+
+void checkLimits(const TVerdict &v, int nMembres, int nMin, int nMax)
+{
+    const QString n = QString::number(nMembres);
+    v.check(
+        nMembres < nMin, QStringLiteral(" pas assez de membres (min %1) !").arg(nMin),
+        QStringLiteral("Le nombre (%1) de membres dans le relais est inférieur au minimum %2").arg(n).arg(nMin),
+        QStringLiteral("Le nombre (%1) de membres dans le relais est bien supérieur au minimum %2").arg(n).arg(nMin));
+    v.check(
+        nMembres > nMax, QStringLiteral(" trop de membres (max %1) !").arg(nMax),
+        QStringLiteral("Le nombre (%1) de membres dans le relais est supérieur au maximum %2").arg(n).arg(nMax),
+        QStringLiteral("Le nombre (%1) de membres dans le relais est bien inférieur au maximum %2").arg(n).arg(nMax));
+}
+
+void checkMixte(const TVerdict &v, const recRelaisInfos &infos, int nMinMixte, int nMaxMixte)
+{
+    const auto test = [&](int nb, bool bMin, const char *who, const char *message) {
+        const int limit = bMin ? nMinMixte : nMaxMixte;
+        const QString what = QStringLiteral("RELAIS MIXTE : Le nombre (%1) de membres %2 dans le relais est ")
+                                 .arg(nb)
+                                 .arg(QLatin1String(who));
+        const QString bound = bMin ? QStringLiteral("minimum %1").arg(limit) : QStringLiteral("maximum %1").arg(limit);
+        v.check(bMin ? nb < limit : nb > limit, QString::fromUtf8(message),
+                what + (bMin ? QStringLiteral("inférieur au ") : QStringLiteral("supérieur au ")) + bound,
+                what + (bMin ? QStringLiteral("bien supérieur au ") : QStringLiteral("bien inférieur au ")) + bound);
+    };
+    test(infos.membres.filles, true, "FILLES", " MIXTE : pas assez de filles !");
+    test(infos.membres.garcons, true, "GARCONS", " MIXTE : pas assez de garcons !");
+    test(infos.membres.filles, false, "FILLES", " MIXTE : trop de filles !");
+    test(infos.membres.garcons, false, "GARCONS", " MIXTE : trop de garcons !");
+}
+
+void checkNatationCategories(const TVerdict &v, const recRelaisInfos &infos, const QString &sToken)
+{
+    const auto &c = infos.categories;
+    const struct {
+        const char *token;
+        int nb;
+        const char *who;
+    } rules[] = {{"MF", c.bf2, "BF2"},
+                 {"MG", c.bg2, "BG2"},
+                 {"CJF", c.mf2, "MF2"},
+                 {"CJG", c.mg2, "MG2"},
+                 {"M MIXTE", c.bf2 + c.bg2, "B2"},
+                 {"CJ MIXTE", c.mf2 + c.mg2, "M2"}};
+    for (const auto &rule : rules) {
+        if (!sToken.contains(QLatin1String(rule.token)) || rule.nb <= 1)
+            continue;
+        const QString message = QStringLiteral(" Le nombre de membres %1 dans le relais est supérieur au maximum !")
+                                    .arg(QLatin1String(rule.who));
+        v.failWithLine(message, QStringLiteral("Erreur : ") + message);
+    }
+}
+
+void checkCross(const TVerdict &v, const recRelaisInfos &infos, bool bMixte)
+{
+    const int membres = infos.membres.filles + infos.membres.garcons;
+    if (membres < RELAIS_CROSS_MIN)
+        v.fail(QStringLiteral(" pas assez de membres (min %1) !").arg(RELAIS_CROSS_MIN));
+    if (membres > RELAIS_CROSS_MAX)
+        v.fail(QStringLiteral(" trop de membres (max %1) !").arg(RELAIS_CROSS_MAX));
+    if (bMixte) {
+        if (infos.membres.filles < 2)
+            v.fail(QStringLiteral(" MIXTE : pas assez de filles !"));
+        else if (infos.membres.filles > 3)
+            v.fail(QStringLiteral(" MIXTE : trop de filles !"));
+        if (infos.membres.garcons < 2)
+            v.fail(QStringLiteral(" MIXTE : pas assez de garcons !"));
+        else if (infos.membres.garcons > 3)
+            v.fail(QStringLiteral(" MIXTE : trop de garçons !"));
+    }
+    if (infos.associations.nb > 1)
+        v.fail(QStringLiteral(" Multi-associations"));
+}
+
+} // namespace
+
+int TRgRelais::getMaxMembres(const QString &sCompetition, int nMaxConfigure)
+{
+    return getMaxMembresWithKind(igCurrentChampionnat.getChampionnatSport(), sCompetition, nMaxConfigure);
+}
+
+int TRgRelais::getMaxMembresWithKind(eChampionnatSports kind, const QString &sCompetition, int nMaxConfigure)
+{
+    if (sCompetition.toUpper().contains(QLatin1String("MIXTE")) && isNatationPromotionnelOuElite(kind))
+        return RELAIS_MAX_NATATION_MIXTE;
+    return nMaxConfigure == EMPTY_INT_ID ? RELAIS_MAX_DEFAUT : nMaxConfigure;
+}
+
+void TRgRelais::isCorrectWithCheck(const TInscriptions *inscriptions, int nCompetitionId, recRelaisCorrect &result,
+                                   QStringList *report, int nRelaisId, int nMaximum, int nMinimum,
+                                   const QString &sEpreuve, const QString &sCompetition, int nEpreuveId)
+{
+    Q_UNUSED(sEpreuve);
+    const TVerdict v(result, report);
+    if (!inscriptions) {
+        v.failWithLine(QStringLiteral(" Aucune inscription !!!"),
+                       QStringLiteral("Aucune inscription, la vérification est impossible !"));
+        return;
+    }
+    result.status = true;
+    result.message.clear();
+    const eChampionnatSports kind = inscriptions->kind();
+    const bool natation = isKindNatation(kind);
+    const recRelaisInfos infos = inscriptions->getRelaisInformations(nRelaisId, nCompetitionId, nEpreuveId);
+
+    v.line(QStringLiteral("Nom du relais : ") + infos.nom);
+    v.line(QStringLiteral("Membres       : ") + infos.membres.description);
+    v.line(QStringLiteral("  - Fille(s)  : ") + QString::number(infos.membres.filles));
+    if (natation) {
+        v.line(QStringLiteral("      * BF2 : ") + QString::number(infos.categories.bf2));
+        v.line(QStringLiteral("      * MF2 : ") + QString::number(infos.categories.mf2));
+    }
+    v.line(QStringLiteral("  - Garçon(s) : ") + QString::number(infos.membres.garcons));
+    if (natation) {
+        v.line(QStringLiteral("      * BG2 : ") + QString::number(infos.categories.bg2));
+        v.line(QStringLiteral("      * MG2 : ") + QString::number(infos.categories.mg2));
+    }
+    v.line(QStringLiteral("Genre(s)      : ") + infos.membres.genres);
+    v.line(QStringLiteral("Association(s): ") + QString::number(infos.associations.nb));
+    v.line(QStringLiteral(" "));
+    v.line(QStringLiteral("Vérifications : "));
+
+    const bool mixte = sCompetition.toUpper().contains(QLatin1String("MIXTE"));
+    const int membres = infos.membres.filles + infos.membres.garcons;
+    if (isNatationPromotionnelOuElite(kind) || isAthlePleinAir(kind)) {
+        const int nMin = nMinimum == EMPTY_INT_ID ? RELAIS_MIN_DEFAUT : nMinimum;
+        const int nMax = getMaxMembresWithKind(kind, sCompetition, nMaximum);
+        const bool pleinAir = isAthlePleinAir(kind);
+        const int minMixte = pleinAir ? 2 : halfUp(nMin);
+        const int maxMixte = pleinAir ? 3 : halfUp(nMax);
+        const QString token = cleanStringToToken(sCompetition);
+        if (pleinAir && token.contains(QLatin1String("CJG"))) {
+            if (infos.membres.garcons >= 1)
+                v.line(QStringLiteral("Relais CJG en Athle Plein Air : il y a bien 1 garçon dans le relais"));
+            else
+                v.failWithLine(
+                    QStringLiteral(" il faut au moins 1 garçon !"),
+                    QStringLiteral(
+                        "Erreur : Relais CJG en Athle Plein Air : il faut au moins 1 garçon dans le relais"));
+        }
+        if (!pleinAir)
+            checkNatationCategories(v, infos, token);
+        checkLimits(v, membres, nMin, nMax);
+        if (mixte)
+            checkMixte(v, infos, minMixte, maxMixte);
+        return;
+    }
+    if (kind == cs_Cross)
+        checkCross(v, infos, mixte);
+    // no composition rule in the other kinds
+}
+
+recRelaisCorrect TRgRelais::isCorrect(const TInscriptions *inscriptions, int nCompetitionId, int nRelaisId,
+                                      int nMaximum, int nMinimum, const QString &sEpreuve, const QString &sCompetition,
+                                      int nEpreuveId)
+{
+    recRelaisCorrect result;
+    QStringList report;
+    isCorrectWithCheck(inscriptions, nCompetitionId, result, &report, nRelaisId, nMaximum, nMinimum, sEpreuve,
+                       sCompetition, nEpreuveId);
+    return result;
+}
+
+bool TRgRelais::isCorrectStatus(const TInscriptions *inscriptions, int nCompetitionId, int nRelaisId, int nMaximum,
+                                int nMinimum, const QString &sEpreuve, const QString &sCompetition, int nEpreuveId)
+{
+    return isCorrect(inscriptions, nCompetitionId, nRelaisId, nMaximum, nMinimum, sEpreuve, sCompetition, nEpreuveId)
+        .status;
+}
+
+// ---------------------------------------------------------------- members of each relay per round
+
+QString TRgMembresPourUnRelais::getMembresText() const
+{
+    QStringList names;
+    for (const TInscription *m : membres)
+        names << m->getEleveDescription();
+    return names.join(QLatin1Char(';'));
+}
+
+bool TRgMembresPourUnRelais::isSameRelais(int nCompetitionId, int nEpreuveId, int nRelaisId, int nTour,
+                                          int nJourneeNumero) const
+{
+    return data.competition == nCompetitionId && data.epreuve == nEpreuveId && data.relais == nRelaisId &&
+           data.tour == nTour && data.journee == nJourneeNumero;
+}
+
+void TRgRelaisEtMembres::dispatchInscriptions(const TInscriptions &inscriptions)
+{
+    relais.clear();
+    for (int i = 0; i < inscriptions.count(); ++i) {
+        TInscription *inscription = inscriptions.item(i);
+        if (!inscription->data.competition.is_relais)
+            continue;
+        for (int tour : {COMMON_TOUR_SERIE, COMMON_TOUR_FINALE, COMMON_TOUR_DEMI})
+            getRelais(*inscription, tour)->membres.append(inscription);
+    }
+}
+
+TRgMembresPourUnRelais *TRgRelaisEtMembres::getRelaisWithData(int nCompetitionId, int nEpreuveId, int nRelaisId,
+                                                              int nTour, int nJourneeNumero)
+{
+    for (const auto &r : relais)
+        if (r->isSameRelais(nCompetitionId, nEpreuveId, nRelaisId, nTour, nJourneeNumero))
+            return r.get();
+    relais.push_back(std::make_unique<TRgMembresPourUnRelais>());
+    TRgMembresPourUnRelais *r = relais.back().get();
+    r->data.competition = nCompetitionId;
+    r->data.epreuve = nEpreuveId;
+    r->data.relais = nRelaisId;
+    r->data.tour = nTour;
+    r->data.journee = nJourneeNumero;
+    return r;
+}
+
+TRgMembresPourUnRelais *TRgRelaisEtMembres::getRelais(const TInscription &inscription, int nTour)
+{
+    const rInscription &d = inscription.data;
+    return getRelaisWithData(d.competition.id, d.epreuve.id, d.relais.id, nTour, d.journee.numero);
+}
