@@ -3,24 +3,50 @@
 #include "core/aCommon.h"
 #include "core/uTools.h"
 
+namespace {
+
+const QString kUpsertAssociation = QStringLiteral("UPDATE OR INSERT INTO ASSOCIATIONS (NUMEC_ASSOCIATION, NOM, SIGLE,"
+                                                  " VILLE) VALUES (?, ?, ?, ?) MATCHING (NUMEC_ASSOCIATION)");
+const QString kUpsertTerritoire = QStringLiteral("UPDATE OR INSERT INTO TERRITOIRES (NUMEC_TERRITOIRE, NOM)"
+                                                 " VALUES (?, ?) MATCHING (NUMEC_TERRITOIRE)");
+
+SqlParams associationParams(const QString &numec, const QString &nom, const QString &ville, const QString &sigle)
+{
+    return {SqlStr(numec), SqlStr(nom), SqlStr(sigle), SqlStr(ville)};
+}
+
+} // namespace
+
 bool insertOrUpdateAssociation(const QString &numec, const QString &nom, const QString &ville, const QString &sigle)
 {
     if (DelphiTrim(numec).isEmpty())
         return false;
-    return execWriterSQL(QStringLiteral("insertOrUpdateAssociation"),
-                         QStringLiteral("UPDATE OR INSERT INTO ASSOCIATIONS (NUMEC_ASSOCIATION, NOM, SIGLE, VILLE)"
-                                        " VALUES (?, ?, ?, ?) MATCHING (NUMEC_ASSOCIATION)"),
-                         {SqlStr(numec), SqlStr(nom), SqlStr(sigle), SqlStr(ville)});
+    return execWriterSQL(QStringLiteral("insertOrUpdateAssociation"), kUpsertAssociation,
+                         associationParams(numec, nom, ville, sigle));
+}
+
+bool insertOrUpdateAssociation(TSqlBatch &batch, const QString &numec, const QString &nom, const QString &ville,
+                               const QString &sigle)
+{
+    if (DelphiTrim(numec).isEmpty())
+        return false;
+    batch.exec(kUpsertAssociation, associationParams(numec, nom, ville, sigle));
+    return true;
 }
 
 bool insertOrUpdateTerritoire(const QString &numec, const QString &nom)
 {
     if (DelphiTrim(numec).isEmpty())
         return false;
-    return execWriterSQL(QStringLiteral("insertOrUpdateTerritoire"),
-                         QStringLiteral("UPDATE OR INSERT INTO TERRITOIRES (NUMEC_TERRITOIRE, NOM) VALUES (?, ?)"
-                                        " MATCHING (NUMEC_TERRITOIRE)"),
-                         {SqlStr(numec), SqlStr(nom)});
+    return execWriterSQL(QStringLiteral("insertOrUpdateTerritoire"), kUpsertTerritoire, {SqlStr(numec), SqlStr(nom)});
+}
+
+bool insertOrUpdateTerritoire(TSqlBatch &batch, const QString &numec, const QString &nom)
+{
+    if (DelphiTrim(numec).isEmpty())
+        return false;
+    batch.exec(kUpsertTerritoire, {SqlStr(numec), SqlStr(nom)});
+    return true;
 }
 
 int countAssociationBdd()

@@ -6,9 +6,15 @@
 
 #include <QString>
 
+class TSqlBatch;
+
 // False at once, writing nothing, when the trimmed numec is empty.
 bool insertOrUpdateAssociation(const QString &numec, const QString &nom, const QString &ville, const QString &sigle);
 bool insertOrUpdateTerritoire(const QString &numec, const QString &nom);
+// In the batch's transaction: database errors reach the caller; false, writing nothing, for a blank numec.
+bool insertOrUpdateAssociation(TSqlBatch &batch, const QString &numec, const QString &nom, const QString &ville,
+                               const QString &sigle);
+bool insertOrUpdateTerritoire(TSqlBatch &batch, const QString &numec, const QString &nom);
 int countAssociationBdd();
 bool existAssociation(const QString &sigle);
 QString getAssociationNumecBySigle(const QString &sigle);

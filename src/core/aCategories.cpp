@@ -2,12 +2,20 @@
 
 #include "core/aCommon.h"
 
+namespace {
+const QString kUpsert =
+    QStringLiteral("UPDATE OR INSERT INTO CATEGORIES (ID, LIBELLE, LIBELLE_LONG) VALUES (?, ?, ?) MATCHING (ID)");
+} // namespace
+
 bool insertOrUpdateCategorie(int nId, const QString &sLibelle, const QString &sLibelleLong)
 {
-    return execWriterSQL(
-        QStringLiteral("insertOrUpdateCategorie"),
-        QStringLiteral("UPDATE OR INSERT INTO CATEGORIES (ID, LIBELLE, LIBELLE_LONG) VALUES (?, ?, ?) MATCHING (ID)"),
-        {SqlInt(nId), SqlStr(sLibelle), SqlStr(sLibelleLong)});
+    return execWriterSQL(QStringLiteral("insertOrUpdateCategorie"), kUpsert,
+                         {SqlInt(nId), SqlStr(sLibelle), SqlStr(sLibelleLong)});
+}
+
+void insertOrUpdateCategorie(TSqlBatch &batch, int nId, const QString &sLibelle, const QString &sLibelleLong)
+{
+    batch.exec(kUpsert, {SqlInt(nId), SqlStr(sLibelle), SqlStr(sLibelleLong)});
 }
 
 int getCategorieId(const QString &sLibelleCourt)

@@ -3,7 +3,11 @@
 
 #include <QString>
 
+class TSqlBatch;
+
 bool insertOrUpdateCategorie(int nId, const QString &sLibelle, const QString &sLibelleLong);
+// In the batch's transaction; database errors reach the caller.
+void insertOrUpdateCategorie(TSqlBatch &batch, int nId, const QString &sLibelle, const QString &sLibelleLong);
 bool existCategorie(const QString &sLibelleCourt);
 int getCategorieId(const QString &sLibelleCourt); // 0 when none
 // The long labels of the categories of a comma-separated list of

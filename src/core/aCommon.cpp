@@ -1,5 +1,7 @@
 #include "core/aCommon.h"
 
+#include "core/uTools.h"
+
 #include <stdexcept>
 
 bool execWriterSQL(const QString &functionName, const QString &sql, const SqlParams &params)
@@ -26,6 +28,65 @@ bool execSilentSQL(const QString &sql, const SqlParams &params)
         logSwallowedError(QStringLiteral("execSilentSQL"), e);
         return false;
     }
+}
+
+QString sqlStoredText(const QString &s, int width)
+{
+    QString t = DelphiTrim(s);
+    if (t.size() > width) // never half a character
+        t.truncate(t.at(width - 1).isHighSurrogate() ? width - 1 : width);
+    return t;
+}
+
+TSqlBatch::TSqlBatch(TDB &db) : FTransaction(db.startTransaction()) {}
+
+TSqlBatch::~TSqlBatch()
+{
+    FStatements.clear();
+    // a batch left without commit() keeps nothing; a destructor does not raise
+    try {
+        FTransaction->rollback();
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("~TSqlBatch"), e);
+    }
+}
+
+fb::TFbStatement &TSqlBatch::prepare(const QString &sql)
+{
+    auto it = FStatements.find(sql);
+    if (it == FStatements.end())
+        it = FStatements.insert(sql, std::make_shared<fb::TFbStatement>(*FTransaction, sql));
+    return **it;
+}
+
+void TSqlBatch::exec(const QString &sql, const SqlParams &params)
+{
+    fb::TFbStatement &st = prepare(sql);
+    st.execute(params);
+    st.close();
+}
+
+QVariant TSqlBatch::value(const QString &sql, const SqlParams &params)
+{
+    fb::TFbStatement &st = prepare(sql);
+    st.execute(params);
+    QVariant v;
+    if (!st.isSelect())
+        v = st.columnCount() > 0 ? st.value(0) : QVariant();
+    else if (st.fetch())
+        v = st.value(0);
+    st.close();
+    return v;
+}
+
+void TSqlBatch::commit()
+{
+    FTransaction->commit();
+}
+
+void TSqlBatch::rollback()
+{
+    FTransaction->rollback();
 }
 
 void setFlagActif(const QString &sStructureNumec, const QString &sTable, int nFlag)

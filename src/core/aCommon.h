@@ -4,7 +4,10 @@
 
 #include "core/DataModSGBD.h"
 
+#include <QHash>
 #include <QString>
+
+#include <memory>
 
 // Runs one write on iAccessDB. A database error is shown as "Erreur " +
 // functionName + " :" and the message; the answer is then false (also
@@ -12,6 +15,37 @@
 bool execWriterSQL(const QString &functionName, const QString &sql, const SqlParams &params);
 // The same without any message: false on error.
 bool execSilentSQL(const QString &sql, const SqlParams &params);
+
+// The widths of the text columns: names, towns and labels, and numecs.
+constexpr int SQL_TEXTE_MAX = 255;
+constexpr int SQL_NUMEC_MAX = 100;
+// A text as the writers store it (SqlStr): trimmed, and cut to the column's
+// width as the access layer does rather than refusing the row.
+QString sqlStoredText(const QString &s, int width = SQL_TEXTE_MAX);
+
+// The writes of a bulk path on `db`: a transaction of its own, each
+// statement prepared once and reused across rows and commits. Errors reach
+// the caller; what is not committed when the batch goes is rolled back.
+class TSqlBatch {
+public:
+    explicit TSqlBatch(TDB &db);
+    ~TSqlBatch();
+    TSqlBatch(const TSqlBatch &) = delete;
+    TSqlBatch &operator=(const TSqlBatch &) = delete;
+
+    void exec(const QString &sql, const SqlParams &params);
+    // The first value of the first row of a SELECT or of a RETURNING clause; null without a row.
+    QVariant value(const QString &sql, const SqlParams &params);
+    // Each starts the next statements in a new transaction.
+    void commit();
+    void rollback();
+
+private:
+    fb::TFbStatement &prepare(const QString &sql);
+
+    std::unique_ptr<fb::TFbTransaction> FTransaction;
+    QHash<QString, std::shared_ptr<fb::TFbStatement>> FStatements; // go before their transaction
+};
 
 // Sets FLAG_ACTIF of every row of the structure in one of the link tables
 // STRUCTURES_CHAMPIONNATS, STRUCTURES_COMPETITIONS or STRUCTURES_ELEVES.

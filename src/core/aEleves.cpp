@@ -89,6 +89,25 @@ int insertOrUpdateLicence(int nLicenceId, int nTessorLicenceId, const QString &s
     }
 }
 
+int insertLicenceAndGetId(TSqlBatch &batch, int nTessorLicenceId, const QString &sLicenceNumero)
+{
+    return batch
+        .value(QStringLiteral("INSERT INTO LICENCES (ID, TESSOR_LICENCE_ID, NUMERO)"
+                              " VALUES (NEXT VALUE FOR GEN_LICENCES, ?, ?) RETURNING ID"),
+               {SqlInt(nTessorLicenceId), SqlStr(sLicenceNumero)})
+        .toInt();
+}
+
+int insertOrUpdateLicence(TSqlBatch &batch, int nTessorLicenceId, const QString &sLicenceNumero)
+{
+    batch.exec(QStringLiteral("UPDATE OR INSERT INTO LICENCES (NUMERO, TESSOR_LICENCE_ID) VALUES (?, ?)"
+                              " MATCHING (TESSOR_LICENCE_ID)"),
+               {SqlStr(sLicenceNumero), SqlInt(nTessorLicenceId)});
+    const QVariant id = batch.value(QStringLiteral("SELECT MAX(ID) FROM LICENCES WHERE TESSOR_LICENCE_ID = ?"),
+                                    {SqlInt(nTessorLicenceId)});
+    return id.isNull() ? EMPTY_INT_ID : id.toInt();
+}
+
 int getLocalLicenceId(int nTessorLicenceId)
 {
     if (!iAccessDB)
@@ -125,6 +144,29 @@ bool updateEleveLicence(const QString &sEleveNumec, int nLicenceId)
 
 // ---------------------------------------------------------------- students
 
+namespace {
+
+const QString kUpsertEleve =
+    QStringLiteral("UPDATE OR INSERT INTO ELEVES (NUMEC_ELEVE, NOM, NOM_PATRO, PRENOM, DATE_NAISSANCE,"
+                   " FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC, FK_GENRES_ID, FK_LICENCES_ID,"
+                   " TESSOR_ELEVE_NUMEC, FLAG_EDIT, FK_TERRITOIRES_NUMEC)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) MATCHING (NUMEC_ELEVE)");
+
+SqlParams eleveParams(const QString &numec_eleve, const QString &tessor_eleve_numec, const QString &nom,
+                      const QString &nom_patro, const QString &prenom, TDateTime dtDateNaissance, int nLicenceId,
+                      const QString &sEtbNumec, const QString &sAssosNumec, const QString &sTerritoireNumec,
+                      int nGenreId, int nFlagEdit)
+{
+    return {SqlStr(numec_eleve),       SqlStr(nom),
+            SqlStr(nom_patro),         SqlStr(prenom),
+            SqlDate(dtDateNaissance),  SqlStrOrNull(sEtbNumec),
+            SqlStrOrNull(sAssosNumec), SqlInt(nGenreId),
+            SqlIntOrNull(nLicenceId),  SqlStrOrNull(tessor_eleve_numec),
+            SqlInt(nFlagEdit),         SqlStrOrNull(sTerritoireNumec)};
+}
+
+} // namespace
+
 bool insertOrUpdateEleve(const QString &numec_eleve, const QString &tessor_eleve_numec, const QString &nom,
                          const QString &nom_patro, const QString &prenom, TDateTime dtDateNaissance, int nLicenceId,
                          const QString &sEtbNumec, const QString &sAssosNumec, const QString &sTerritoireNumec,
@@ -132,15 +174,21 @@ bool insertOrUpdateEleve(const QString &numec_eleve, const QString &tessor_eleve
 {
     if (isEmptyValue(numec_eleve))
         return false;
-    return execWriterSQL(
-        QStringLiteral("insertOrUpdateEleve"),
-        QStringLiteral("UPDATE OR INSERT INTO ELEVES (NUMEC_ELEVE, NOM, NOM_PATRO, PRENOM, DATE_NAISSANCE,"
-                       " FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC, FK_GENRES_ID, FK_LICENCES_ID,"
-                       " TESSOR_ELEVE_NUMEC, FLAG_EDIT, FK_TERRITOIRES_NUMEC)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) MATCHING (NUMEC_ELEVE)"),
-        {SqlStr(numec_eleve), SqlStr(nom), SqlStr(nom_patro), SqlStr(prenom), SqlDate(dtDateNaissance),
-         SqlStrOrNull(sEtbNumec), SqlStrOrNull(sAssosNumec), SqlInt(nGenreId), SqlIntOrNull(nLicenceId),
-         SqlStrOrNull(tessor_eleve_numec), SqlInt(nFlagEdit), SqlStrOrNull(sTerritoireNumec)});
+    return execWriterSQL(QStringLiteral("insertOrUpdateEleve"), kUpsertEleve,
+                         eleveParams(numec_eleve, tessor_eleve_numec, nom, nom_patro, prenom, dtDateNaissance,
+                                     nLicenceId, sEtbNumec, sAssosNumec, sTerritoireNumec, nGenreId, nFlagEdit));
+}
+
+bool insertOrUpdateEleve(TSqlBatch &batch, const QString &numec_eleve, const QString &tessor_eleve_numec,
+                         const QString &nom, const QString &nom_patro, const QString &prenom, TDateTime dtDateNaissance,
+                         int nLicenceId, const QString &sEtbNumec, const QString &sAssosNumec,
+                         const QString &sTerritoireNumec, int nGenreId, int nFlagEdit)
+{
+    if (isEmptyValue(numec_eleve))
+        return false;
+    batch.exec(kUpsertEleve, eleveParams(numec_eleve, tessor_eleve_numec, nom, nom_patro, prenom, dtDateNaissance,
+                                         nLicenceId, sEtbNumec, sAssosNumec, sTerritoireNumec, nGenreId, nFlagEdit));
+    return true;
 }
 
 QString getEleveNumec(const QString &sNom, const QString &sPrenom, TDateTime dtNaissance)
@@ -227,6 +275,13 @@ bool insertEleveCategorieSport(const QString &sNumecEleve, int nCatId, int nSpor
                          {SqlStr(sNumecEleve), SqlIntOrNull(nCatId), SqlIntOrNull(nSportId)});
 }
 
+void insertEleveCategorieSport(TSqlBatch &batch, const QString &sNumecEleve, int nCatId, int nSportId)
+{
+    batch.exec(QStringLiteral("INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC, FK_CATEGORIES_ID,"
+                              " FK_SPORTS_ID) VALUES (?, ?, ?)"),
+               {SqlStr(sNumecEleve), SqlIntOrNull(nCatId), SqlIntOrNull(nSportId)});
+}
+
 bool removeEleveAllCategorieDefaut(const QString &sNumecEleve)
 {
     return execWriterSQL(QStringLiteral("removeEleveAllCategorieDefaut"),
@@ -301,15 +356,43 @@ QVector<recEleveCategorieSport> getElevesCategoriesSport(const QStringList &nume
 
 // ---------------------------------------------------------------- structures
 
+namespace {
+const QString kUpsertStructureEleve =
+    QStringLiteral("UPDATE OR INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC,"
+                   " FLAG_ACTIF) VALUES (?, ?, 1) MATCHING (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC)");
+} // namespace
+
 bool insertOrUpdateStructureEleve(const QString &sStructureNumec, const QString &sEleveNumec)
 {
     if (isEmptyValue(sEleveNumec))
         return false;
-    return execWriterSQL(
-        QStringLiteral("insertOrUpdateStructureEleve"),
-        QStringLiteral("UPDATE OR INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC,"
-                       " FLAG_ACTIF) VALUES (?, ?, 1) MATCHING (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC)"),
-        {SqlStr(sStructureNumec), SqlStr(sEleveNumec)});
+    return execWriterSQL(QStringLiteral("insertOrUpdateStructureEleve"), kUpsertStructureEleve,
+                         {SqlStr(sStructureNumec), SqlStr(sEleveNumec)});
+}
+
+void insertOrUpdateStructureEleve(TSqlBatch &batch, const QString &sStructureNumec, const QString &sEleveNumec)
+{
+    batch.exec(kUpsertStructureEleve, {SqlStr(sStructureNumec), SqlStr(sEleveNumec)});
+}
+
+QHash<QString, int> getStructureElevesLinks(TDB &db, const QString &sStructureNumec)
+{
+    QHash<QString, int> links;
+    auto q = db.getQueryResult(
+        QStringLiteral("SELECT FK_ELEVES_NUMEC, FLAG_ACTIF FROM STRUCTURES_ELEVES WHERE FK_STRUCTURES_NUMEC = ?"), true,
+        {SqlStr(sStructureNumec)});
+    for (; !q->eof(); q->next())
+        links.insert(q->value(0).toString(), q->value(1).toInt());
+    db.releaseQuery(q);
+    return links;
+}
+
+void removeStructureEleves(TSqlBatch &batch, const QString &sStructureNumec, const QStringList &numecs)
+{
+    for (const QString &numec : numecs)
+        batch.exec(
+            QStringLiteral("DELETE FROM STRUCTURES_ELEVES WHERE FK_STRUCTURES_NUMEC = ? AND FK_ELEVES_NUMEC = ?"),
+            {SqlStr(sStructureNumec), numec});
 }
 
 bool removeStructureEleve(const QString &sStructureNumec, const QString &sEleveNumec)
@@ -331,6 +414,66 @@ int countStructureEleves(const QString &sStructureNumec)
         QStringLiteral("SELECT COUNT(FK_STRUCTURES_NUMEC) AS NB_ELEVE FROM STRUCTURES_ELEVES"
                        " WHERE FK_STRUCTURES_NUMEC = ?"),
         0, {SqlStr(sStructureNumec)});
+}
+
+// ---------------------------------------------------------------- the import's starting point
+
+void readElevesLocalData(TDB &db, const std::function<void(const recEleveLocalData &)> &row)
+{
+    const auto text = [](const QVariant &v) { return v.isNull() ? EMPTY_VALUE : v.toString(); };
+    auto q = db.getQueryResult(
+        QStringLiteral("SELECT NUMEC_ELEVE, NOM, NOM_PATRO, PRENOM, DATE_NAISSANCE, FK_ETABLISSEMENTS_NUMEC,"
+                       " FK_ASSOCIATIONS_NUMEC, FK_TERRITOIRES_NUMEC, FK_GENRES_ID, FK_LICENCES_ID,"
+                       " TESSOR_ELEVE_NUMEC FROM ELEVES"),
+        true, {});
+    recEleveLocalData r;
+    for (; !q->eof(); q->next()) {
+        r.numec = q->value(0).toString();
+        r.nom = q->value(1).toString();
+        r.nom_patro = q->value(2).toString();
+        r.prenom = q->value(3).toString();
+        r.date_naissance = TDateTime::fromDate(q->value(4).toDate());
+        r.etb_numec = text(q->value(5));
+        r.asso_numec = text(q->value(6));
+        r.territoire_numec = text(q->value(7));
+        r.genre = q->value(8).toInt(); // NULL reads as 0
+        r.licence = q->value(9).toInt();
+        r.tessor_numec = text(q->value(10));
+        row(r);
+    }
+    db.releaseQuery(q);
+}
+
+void readLicencesLocalData(TDB &db, const std::function<void(const recLicenceLocalData &)> &row)
+{
+    auto q = db.getQueryResult(QStringLiteral("SELECT LICENCES.ID, LICENCES.NUMERO, LICENCES.TESSOR_LICENCE_ID,"
+                                              " ELEVES.NUMEC_ELEVE FROM LICENCES"
+                                              " LEFT OUTER JOIN ELEVES ON ELEVES.FK_LICENCES_ID = LICENCES.ID"),
+                               true, {});
+    recLicenceLocalData r;
+    for (; !q->eof(); q->next()) {
+        r.id = q->value(0).toInt();
+        r.numero = q->value(1).toString();
+        r.tessor_licence_id = q->value(2).toInt();
+        r.numec_eleve = q->value(3).toString();
+        row(r);
+    }
+    db.releaseQuery(q);
+}
+
+void readElevesCategoriesSports(TDB &db, const std::function<void(const recEleveCategorieSportLocalData &)> &row)
+{
+    auto q = db.getQueryResult(
+        QStringLiteral("SELECT FK_ELEVES_NUMEC, FK_SPORTS_ID, FK_CATEGORIES_ID FROM ELEVES_CATEGORIES_SPORTS"), true,
+        {});
+    recEleveCategorieSportLocalData r;
+    for (; !q->eof(); q->next()) {
+        r.numec_eleve = q->value(0).toString();
+        r.id_sport = q->value(1).toInt();
+        r.id_categorie = q->value(2).toInt();
+        row(r);
+    }
+    db.releaseQuery(q);
 }
 
 // ---------------------------------------------------------------- reference rows

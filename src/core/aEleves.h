@@ -16,10 +16,21 @@
 
 #include <functional>
 
+class TDB;
+class TSqlBatch;
+
+// The variants taking a TSqlBatch write in the batch's transaction with its
+// prepared statements (bulk paths); their database errors reach the caller.
+
 // ---- Licences
 
 // A new row with the next value of GEN_LICENCES; database errors reach the caller.
 int insertLicenceAndGetId(int nTessorLicenceId, const QString &sLicenceNumero);
+// A new row with the next value of GEN_LICENCES, in one statement.
+int insertLicenceAndGetId(TSqlBatch &batch, int nTessorLicenceId, const QString &sLicenceNumero);
+// Upsert matching the platform identifier; answers the licence ID (the
+// highest when several rows carry that identifier).
+int insertOrUpdateLicence(TSqlBatch &batch, int nTessorLicenceId, const QString &sLicenceNumero);
 // Upsert matching the ID when nLicenceId is a valid identifier, else the
 // platform identifier when valid, else the number; answers the licence ID.
 int insertOrUpdateLicence(int nLicenceId, int nTessorLicenceId, const QString &sLicenceNumero);
@@ -37,6 +48,10 @@ bool insertOrUpdateEleve(const QString &numec_eleve, const QString &tessor_eleve
                          const QString &nom_patro, const QString &prenom, TDateTime dtDateNaissance, int nLicenceId,
                          const QString &sEtbNumec, const QString &sAssosNumec, const QString &sTerritoireNumec,
                          int nGenreId, int nFlagEdit);
+bool insertOrUpdateEleve(TSqlBatch &batch, const QString &numec_eleve, const QString &tessor_eleve_numec,
+                         const QString &nom, const QString &nom_patro, const QString &prenom, TDateTime dtDateNaissance,
+                         int nLicenceId, const QString &sEtbNumec, const QString &sAssosNumec,
+                         const QString &sTerritoireNumec, int nGenreId, int nFlagEdit);
 bool existeEleve(const QString &sNom, const QString &sPrenom, TDateTime dtNaissance);
 bool existeEleveNumec(const QString &sEleveNumec);
 // The stored birth surname; empty when none.
@@ -57,6 +72,7 @@ bool insertOrUpdateEleveCategorieSport(const QString &sNumecEleve, int nCatId, i
 bool insertOrUpdateEleveCategorieDefaut(const QString &sNumecEleve, int nCatId);
 // A plain insert, for callers that know the row is absent.
 bool insertEleveCategorieSport(const QString &sNumecEleve, int nCatId, int nSportId);
+void insertEleveCategorieSport(TSqlBatch &batch, const QString &sNumecEleve, int nCatId, int nSportId);
 bool removeEleveAllCategorieDefaut(const QString &sNumecEleve);
 // A sport of 0, -9999 or -9998 matches no row.
 bool removeEleveAllCategorieSport(const QString &sNumecEleve, int nSportId);
@@ -113,7 +129,47 @@ QString elevesReferenceKey(const QString &numec);
 
 // False without writing for a missing student (empty or the no-text marker); the link is active.
 bool insertOrUpdateStructureEleve(const QString &sStructureNumec, const QString &sEleveNumec);
+void insertOrUpdateStructureEleve(TSqlBatch &batch, const QString &sStructureNumec, const QString &sEleveNumec);
+// Every student link of the structure: student numec -> FLAG_ACTIF.
+QHash<QString, int> getStructureElevesLinks(TDB &db, const QString &sStructureNumec);
+// The links of those students to the structure.
+void removeStructureEleves(TSqlBatch &batch, const QString &sStructureNumec, const QStringList &numecs);
 // With an empty student every student link of the structure goes. False on error, without a message.
 bool removeStructureEleve(const QString &sStructureNumec, const QString &sEleveNumec);
 // The structure's number of attached students; 0 on failure.
 int countStructureEleves(const QString &sStructureNumec);
+
+// ---- What the student import starts from: every row, in the order the
+// engine gives them, through `db`. Database errors reach the caller.
+
+// One ELEVES row; the no-text marker for a NULL numec, 0 for a NULL identifier or date.
+struct recEleveLocalData {
+    QString numec;
+    QString nom;
+    QString nom_patro;
+    QString prenom;
+    TDateTime date_naissance;
+    QString etb_numec;
+    QString asso_numec;
+    QString territoire_numec;
+    int genre = 0;
+    int licence = 0;
+    QString tessor_numec;
+};
+// One LICENCES row and the student holding it (empty when none).
+struct recLicenceLocalData {
+    int id = 0;
+    QString numero;
+    int tessor_licence_id = 0;
+    QString numec_eleve;
+};
+struct recEleveCategorieSportLocalData {
+    QString numec_eleve;
+    int id_sport = 0; // 0 for NULL
+    int id_categorie = 0;
+};
+
+void readElevesLocalData(TDB &db, const std::function<void(const recEleveLocalData &)> &row);
+// A licence held by several students comes once per student.
+void readLicencesLocalData(TDB &db, const std::function<void(const recLicenceLocalData &)> &row);
+void readElevesCategoriesSports(TDB &db, const std::function<void(const recEleveCategorieSportLocalData &)> &row);

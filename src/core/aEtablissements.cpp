@@ -2,14 +2,23 @@
 
 #include "core/aCommon.h"
 
+namespace {
+const QString kUpsert =
+    QStringLiteral("UPDATE OR INSERT INTO ETABLISSEMENTS (NUMEC_ETABLISSEMENT, NOM, VILLE, CODE_RNE)"
+                   " VALUES (?, ?, ?, ?) MATCHING (NUMEC_ETABLISSEMENT)");
+} // namespace
+
 bool insertOrUpdateEtablissement(const QString &numec, const QString &nom, const QString &ville,
                                  const QString &code_rne)
 {
-    return execWriterSQL(
-        QStringLiteral("insertOrUpdateEtablissement"),
-        QStringLiteral("UPDATE OR INSERT INTO ETABLISSEMENTS (NUMEC_ETABLISSEMENT, NOM, VILLE, CODE_RNE)"
-                       " VALUES (?, ?, ?, ?) MATCHING (NUMEC_ETABLISSEMENT)"),
-        {SqlStr(numec), SqlStr(nom), SqlStr(ville), SqlStr(code_rne)});
+    return execWriterSQL(QStringLiteral("insertOrUpdateEtablissement"), kUpsert,
+                         {SqlStr(numec), SqlStr(nom), SqlStr(ville), SqlStr(code_rne)});
+}
+
+void insertOrUpdateEtablissement(TSqlBatch &batch, const QString &numec, const QString &nom, const QString &ville,
+                                 const QString &code_rne)
+{
+    batch.exec(kUpsert, {SqlStr(numec), SqlStr(nom), SqlStr(ville), SqlStr(code_rne)});
 }
 
 int countEtablissementBdd()

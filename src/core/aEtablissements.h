@@ -3,7 +3,12 @@
 
 #include <QString>
 
+class TSqlBatch;
+
 bool insertOrUpdateEtablissement(const QString &numec, const QString &nom, const QString &ville,
+                                 const QString &code_rne);
+// In the batch's transaction; database errors reach the caller.
+void insertOrUpdateEtablissement(TSqlBatch &batch, const QString &numec, const QString &nom, const QString &ville,
                                  const QString &code_rne);
 int countEtablissementBdd();
 // True when a school has exactly this code (a code with surrounding blanks never matches).

@@ -9,6 +9,11 @@ bool insertOrUpdateGenre(int nId, const QString &sLibelle, const QString &sLibel
                                           QStringLiteral("GENRES"));
 }
 
+void insertOrUpdateGenre(TSqlBatch &batch, int nId, const QString &sLibelle, const QString &sLibelleCourt)
+{
+    insertOrUpdateIdDoubleLibelles(batch, nId, sLibelle, sLibelleCourt, QStringLiteral("GENRES"));
+}
+
 int getGenreId(const QString &sGenreLibelleCourt)
 {
     if (!iAccessDB)

@@ -2,9 +2,21 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aApplication.h"
+#include "core/aAssociations.h"
+#include "core/aCategories.h"
+#include "core/aChampionnats.h"
+#include "core/aCommon.h"
+#include "core/aEleves.h"
+#include "core/aEtablissements.h"
+#include "core/aGenres.h"
 #include "core/aLogs.h"
+#include "core/aModeSports.h"
+#include "core/aNiveau.h"
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
+#include "core/aSports.h"
+#include "core/aStructures.h"
+#include "core/aTypeSports.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDebugLog.h"
@@ -14,9 +26,11 @@
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
+#include "exchange/uIdentifiants.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
@@ -32,7 +46,9 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -134,6 +150,30 @@ void logOutcome(const QString &sFunction, const QString &sLine)
     }
 }
 
+// The debug files' folder. Answers may hold personal data: a folder and files of the owner only.
+QString debugFolder()
+{
+    const QString folder = GetCommonAppDataDirectoryLogs() + QStringLiteral("debug/");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+// The platform's identifiers of the user's ten sports.
+std::array<int, 10> sportIds(const rSportIds &ids)
+{
+    return {ids.cross,
+            ids.natation,
+            ids.athletisme_salle,
+            ids.athletisme_salle_triathlon,
+            ids.athletisme_plein_air,
+            ids.gymnastique,
+            ids.escalade,
+            ids.vtt,
+            ids.badminton,
+            ids.tennis_table};
+}
+
 int sportIdOrDefault(int n, int def)
 {
     return n == 0 ? def : n;
@@ -199,10 +239,8 @@ void TdataModuleApiRest::addRequestParam(const QString &sName, const QString &sV
 
 void TdataModuleApiRest::addRequestParamSports()
 {
-    const rSportIds &ids = igUtilisateur.data.sport_identifiants;
     QStringList list;
-    for (int n : {ids.cross, ids.natation, ids.athletisme_salle, ids.athletisme_salle_triathlon,
-                  ids.athletisme_plein_air, ids.gymnastique, ids.escalade, ids.vtt, ids.badminton, ids.tennis_table})
+    for (int n : sportIds(utilisateur().sport_identifiants))
         if (n > 0)
             list << QString::number(n);
     addRequestParam(QStringLiteral("sports"), list.join(QLatin1Char(',')));
@@ -210,8 +248,8 @@ void TdataModuleApiRest::addRequestParamSports()
 
 void TdataModuleApiRest::addRequestParamCredentials()
 {
-    addRequestParam(QStringLiteral("login"), igUtilisateur.data.email);
-    addRequestParam(QStringLiteral("password"), cryptPassword(igUtilisateur.data.password));
+    addRequestParam(QStringLiteral("login"), utilisateur().email);
+    addRequestParam(QStringLiteral("password"), cryptPassword(utilisateur().password));
 }
 
 void TdataModuleApiRest::addRequestParamTessorServeur()
@@ -237,8 +275,25 @@ QByteArray TdataModuleApiRest::encodedFields() const
     return parts.join('&');
 }
 
-bool TdataModuleApiRest::swExecuteAndAnalyseResponse(const QString &sService, const QString &sMessage,
-                                                     bool bShowWaitBox, bool bSilence)
+// A request on its way, until its answer is read.
+struct TdataModuleApiRest::TSentRequest {
+    QString service;
+    QString unusable; // why nothing was sent
+    QElapsedTimer sentAt;
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply{nullptr, [](QNetworkReply *r) {
+                                                                        if (!r)
+                                                                            return;
+                                                                        r->abort(); // an answer no one will read
+                                                                        r->deleteLater();
+                                                                    }};
+};
+
+void TdataModuleApiRest::TSentRequestDeleter::operator()(TSentRequest *sent) const
+{
+    delete sent;
+}
+
+void TdataModuleApiRest::checkTessorServeur(const QString &sService)
 {
     const bool bCotations = sService == QLatin1String("set_cotations") || sService == QLatin1String("get_cotations");
     const bool bHasTessor = std::any_of(FFields.cbegin(), FFields.cend(),
@@ -247,42 +302,100 @@ bool TdataModuleApiRest::swExecuteAndAnalyseResponse(const QString &sService, co
         FGlobalErrorText = QStringLiteral("Le paramètre tessor_serveur est obligatoire !");
         throw std::logic_error(FGlobalErrorText.toStdString());
     }
+}
 
-    TWaitBoxShown box;
-    if (bShowWaitBox)
-        box.show(sMessage);
+TdataModuleApiRest::TSentRequestPtr TdataModuleApiRest::sendPrepared(const QString &sService)
+{
     CheckProxy(*FClient);
     if (isDebugLogActive())
         addDebugMemoLog(getUrlRequest());
+    TSentRequestPtr sent(new TSentRequest);
+    sent->service = sService;
+    sent->unusable = unusableAddress(FUrl);
+    sent->sentAt.start();
+    if (sent->unusable.isEmpty())
+        sent->reply.reset(post());
+    return sent;
+}
 
+bool TdataModuleApiRest::readResponse(TSentRequest &sent, bool &bServerMessage)
+{
     FGlobalErrorText = kSucces;
     FResponseJson = QJsonValue(QJsonValue::Undefined);
     FResponseText.clear();
-    bool bResult = false;
-    bool bServerMessage = false;
-    const QString unusable = unusableAddress(FUrl);
-    if (!unusable.isEmpty()) {
-        FGlobalErrorText = unusable;
-    } else {
-        try {
-            bResult = analyse(sService, execute(), bServerMessage);
-        } catch (const std::exception &) {
-            FGlobalErrorText = defaultMessageErreur();
-            bResult = false;
-        }
+    bServerMessage = false;
+    if (!sent.unusable.isEmpty()) {
+        FGlobalErrorText = sent.unusable;
+        return false;
     }
+    try {
+        return analyse(sent.service, wait(sent.reply.get()), bServerMessage);
+    } catch (const std::exception &) {
+        FGlobalErrorText = defaultMessageErreur();
+        return false;
+    }
+}
 
-    box.hide();
+bool TdataModuleApiRest::conclude(const QString &sService, bool bResult, bool bServerMessage, bool bShowWaitBox,
+                                  bool bSilence, bool bEmptyListSilent)
+{
     if (isDebugLogActive())
         addDebugMemoLog(FGlobalErrorText);
     if (bResult && igSession.mode_debug)
         writeDebugAnswer(sService);
-    if (bShowWaitBox && !bResult && (bServerMessage || !bSilence))
+    if (bShowWaitBox && !bResult && (bServerMessage || !bSilence) && !(bEmptyListSilent && lastAnswerIsEmptyList()))
         ShowMessage(FGlobalErrorText);
     return bResult;
 }
 
-TdataModuleApiRest::TReply TdataModuleApiRest::execute()
+bool TdataModuleApiRest::swExecuteAndAnalyseResponse(const QString &sService, const QString &sMessage,
+                                                     bool bShowWaitBox, bool bSilence, bool bEmptyListSilent)
+{
+    checkTessorServeur(sService);
+    TWaitBoxShown box;
+    if (bShowWaitBox)
+        box.show(sMessage);
+    const TSentRequestPtr sent = sendPrepared(sService);
+    bool bServerMessage = false;
+    const bool bResult = readResponse(*sent, bServerMessage);
+    box.hide();
+    return conclude(sService, bResult, bServerMessage, bShowWaitBox, bSilence, bEmptyListSilent);
+}
+
+TdataModuleApiRest::TSentRequestPtr TdataModuleApiRest::sendRequest(const QString &sService)
+{
+    checkTessorServeur(sService);
+    return sendPrepared(sService);
+}
+
+bool TdataModuleApiRest::receiveResponse(TSentRequest &sent)
+{
+    bool bServerMessage = false;
+    const bool bResult = readResponse(sent, bServerMessage);
+    return conclude(sent.service, bResult, bServerMessage, false, true, true);
+}
+
+bool TdataModuleApiRest::lastAnswerIsEmptyList() const
+{
+    return FResponseJson.isObject() && statusCode(FResponseJson) == CODE_LISTE_VIDE;
+}
+
+const rUtilisateur &TdataModuleApiRest::utilisateur() const
+{
+    return FUtilisateur ? *FUtilisateur : igUtilisateur.data;
+}
+
+void TdataModuleApiRest::setUtilisateur(const rUtilisateur &u)
+{
+    FUtilisateur = std::make_unique<rUtilisateur>(u);
+}
+
+bool TdataModuleApiRest::userIsConnected() const
+{
+    return utilisateur().numec != EMPTY_VALUE;
+}
+
+QNetworkReply *TdataModuleApiRest::post()
 {
     QUrl url(FUrl);
     const QByteArray fields = encodedFields();
@@ -292,17 +405,14 @@ TdataModuleApiRest::TReply TdataModuleApiRest::execute()
     req.setSslConfiguration(webSslConfiguration());
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     req.setRawHeader("Accept", "application/json");
+    if (!FPost)
+        return FClient->get(req);
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return FClient->post(req, fields);
+}
 
-    QNetworkReply *reply = nullptr;
-    if (FPost) {
-        req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-        reply = FClient->post(req, fields);
-    } else {
-        reply = FClient->get(req);
-    }
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(reply,
-                                                                          [](QNetworkReply *r) { r->deleteLater(); });
-
+TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
+{
     // one limit for connecting, sending and reading
     bool bTimedOut = false;
     QEventLoop loop;
@@ -372,10 +482,7 @@ void TdataModuleApiRest::setFormatFailure(const QString &sService)
 
 void TdataModuleApiRest::writeDebugAnswer(const QString &sService) const
 {
-    // answers may hold personal data: a folder and files of the owner only
-    const QString folder = GetCommonAppDataDirectoryLogs() + QStringLiteral("debug/");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString folder = debugFolder();
     QString name = sService;
     for (QChar &c : name)
         if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
@@ -405,6 +512,11 @@ QString TdataModuleApiRest::getJsonStrValue(const QJsonValue &json, const QStrin
     else
         return def;
     return s.trimmed().isEmpty() ? def : s;
+}
+
+QJsonValue TdataModuleApiRest::getJsonValue(const QJsonValue &json, const QString &key)
+{
+    return valueAt(json, key);
 }
 
 int TdataModuleApiRest::getJsonIntValue(const QJsonValue &json, const QString &key)
@@ -617,6 +729,637 @@ QString TdataModuleApiRest::testJSON()
                          QStringLiteral(" ans (sans initialisation)");
     ShowMessage(text);
     return text;
+}
+
+// ---------------------------------------------------------------- the platform's lists
+
+namespace {
+
+QString textAt(const QJsonValue &json, const QString &key)
+{
+    return TdataModuleApiRest::getJsonStrValue(json, key, QString());
+}
+
+// A numec as it is stored, or the no-text marker when absent or blank.
+QString numecAt(const QJsonValue &json, const QString &key)
+{
+    const QString s = TdataModuleApiRest::getJsonStrValue(json, key, EMPTY_VALUE);
+    return s == EMPTY_VALUE ? s : sqlStoredText(s, SQL_NUMEC_MAX);
+}
+
+QString shownNumec(const QString &numec)
+{
+    return numec == EMPTY_VALUE ? QString() : numec;
+}
+
+bool isUserSport(const rSportIds &ids, int nSportId)
+{
+    const std::array<int, 10> user = sportIds(ids);
+    return isCorrectIdInt(nSportId) && std::find(user.cbegin(), user.cend(), nSportId) != user.cend();
+}
+
+// A gender that cannot be written ends the whole import.
+class EPasDeGenre : public std::runtime_error {
+public:
+    EPasDeGenre() : std::runtime_error("Note développeur : pas de genre !!!") {}
+};
+
+} // namespace
+
+TEleveTicks &TEleveTicks::operator+=(const TEleveTicks &o)
+{
+    etb += o.etb;
+    assos += o.assos;
+    genre += o.genre;
+    licence += o.licence;
+    eleve += o.eleve;
+    structure += o.structure;
+    categorie += o.categorie;
+    return *this;
+}
+
+void displayElevesSansGenre(const QStringList &lines)
+{
+    displayFeedbacks(QStringLiteral("eleve_sans_genre"), &lines);
+}
+
+void displayElevesErreurs(const QStringList &lines)
+{
+    displayFeedbacks(QStringLiteral("eleve_erreur"), &lines);
+}
+
+bool TdataModuleApiRest::readTotal(const QString &sService, int &nTotal)
+{
+    const QJsonValue v = valueAt(FResponseJson, QStringLiteral("total"));
+    nTotal = 0;
+    if (v.isUndefined() || v.isNull())
+        return true;
+    const auto n = integerOf(v);
+    if (!n || *n < 0 || *n > std::numeric_limits<int>::max()) {
+        setFormatFailure(sService);
+        return false;
+    }
+    nTotal = int(*n);
+    return true;
+}
+
+int TdataModuleApiRest::listCount(const QString &sService, const QString &sMessage, bool bShowWaitBox,
+                                  const QList<QPair<QString, QString>> &fields)
+{
+    if (!userIsConnected()) {
+        FGlobalErrorText = QStringLiteral("Un utilisateur doit être connecté !");
+        return -1;
+    }
+    try {
+        newRequest(sService);
+        addRequestParamCredentials();
+        for (const auto &[name, value] : fields)
+            addRequestParam(name, value);
+        addRequestParamTessorServeur();
+        if (!swExecuteAndAnalyseResponse(sService, sMessage, bShowWaitBox, false, true)) {
+            if (!lastAnswerIsEmptyList())
+                return -1;
+            FGlobalErrorText = kSucces; // nothing to list is no failure
+            return 0;
+        }
+        int total = 0;
+        if (!readTotal(sService, total)) {
+            if (bShowWaitBox)
+                ShowMessage(FGlobalErrorText);
+            return -1;
+        }
+        return total;
+    } catch (const std::exception &e) {
+        FGlobalErrorText = QString::fromUtf8(e.what());
+        return -1;
+    }
+}
+
+namespace {
+
+// Pages 1 to ceil(total / 300) of a list, page 1 also for a total of 0. A page
+// past the data (no row, no member or the empty-list status) ends the list;
+// `write` gets the rows of each other page, in one transaction. False when a
+// page could not be read (the next pages are still read).
+bool readListPages(TdataModuleApiRest &client, const QString &sService, const QString &sMessage, const QString &sMember,
+                   int nTotal, const std::function<void(const QJsonArray &)> &write)
+{
+    bool ok = true;
+    const qint64 pages = std::max<qint64>(1, (qint64(nTotal) + API_REST_PAGE_SIZE - 1) / API_REST_PAGE_SIZE);
+    for (qint64 page = 1; page <= pages; ++page) {
+        client.newRequest(sService);
+        client.addRequestParamCredentials();
+        client.addRequestParamTessorServeur();
+        client.addRequestParam(QStringLiteral("page"), QString::number(page));
+        client.addRequestParam(QStringLiteral("per_page"), QString::number(API_REST_PAGE_SIZE));
+        if (!client.swExecuteAndAnalyseResponse(sService, sMessage, true, false, true)) {
+            if (client.lastAnswerIsEmptyList())
+                break;
+            ok = false;
+            continue;
+        }
+        const QJsonArray rows = TdataModuleApiRest::getJsonValue(client.responseJson(), sMember).toArray();
+        if (rows.isEmpty())
+            break;
+        if (!iAccessDB)
+            return false;
+        TKeepTransactionOpen transaction(*iAccessDB);
+        write(rows);
+        transaction.commit();
+    }
+    return ok;
+}
+
+} // namespace
+
+int TdataModuleApiRest::sw_GetStructure_ListCount(bool bShowWaitBox)
+{
+    logOutcome(QStringLiteral("sw_GetStructure_ListCount"), QStringLiteral("SW : Récupération des structures"));
+    return listCount(QStringLiteral("sw_get_structure_list"),
+                     QStringLiteral("Récupération des structures du profil utilisateur"), bShowWaitBox, {});
+}
+
+bool TdataModuleApiRest::sw_GetStructure_List()
+{
+    if (!userIsConnected())
+        return false;
+    TWaitBoxShown box;
+    box.show(QStringLiteral("Gestion des structures"));
+    const int total = sw_GetStructure_ListCount(false);
+    if (total < 0) {
+        // the count runs without its own message: the list tells why it stopped
+        ShowMessage(FGlobalErrorText);
+        return false;
+    }
+    TUtilisateur user;
+    user.data = utilisateur();
+    const QString displayName = user.getDisplayName();
+    bool ok = readListPages(*this, QStringLiteral("sw_get_structure_list"),
+                            QStringLiteral("Récupération des structures du profil utilisateur"),
+                            QStringLiteral("structures"), total, [&](const QJsonArray &rows) {
+                                for (const QJsonValue &s : rows) {
+                                    const QString numec = textAt(s, QStringLiteral("numec_structure")).trimmed();
+                                    if (numec.isEmpty())
+                                        continue;
+                                    insertOrUpdateStructure(numec, textAt(s, QStringLiteral("nom")),
+                                                            textAt(s, QStringLiteral("type_structure")),
+                                                            textAt(s, QStringLiteral("adresse")),
+                                                            textAt(s, QStringLiteral("code_postal")),
+                                                            textAt(s, QStringLiteral("ville")));
+                                }
+                                try {
+                                    setParametre(PARAM_LOCAL_DATA_USER_TEXT, displayName);
+                                } catch (const std::exception &e) {
+                                    showSqlError(QStringLiteral("setParametre"), e);
+                                }
+                            });
+    if (!sw_GetAssociations_ListPage(true))
+        ok = false;
+    return ok;
+}
+
+int TdataModuleApiRest::sw_GetAssociations_ListCount(bool bShowWaitBox, int nStartPage)
+{
+    Q_UNUSED(nStartPage);
+    return listCount(QStringLiteral("sw_get_structure_gestionnaire_list"),
+                     QStringLiteral("Récupération des associations de la structure"), bShowWaitBox, {});
+}
+
+bool TdataModuleApiRest::sw_GetAssociations_ListPage(bool bFlag)
+{
+    Q_UNUSED(bFlag);
+    if (!userIsConnected())
+        return false;
+    const int total = sw_GetAssociations_ListCount(false, 0);
+    if (total < 0) {
+        ShowMessage(FGlobalErrorText);
+        return false;
+    }
+    return readListPages(*this, QStringLiteral("sw_get_structure_gestionnaire_list"),
+                         QStringLiteral("Récupération des associations de la structure"), QStringLiteral("structures"),
+                         total, [](const QJsonArray &rows) {
+                             for (const QJsonValue &s : rows)
+                                 for (const QJsonValue &a : valueAt(s, QStringLiteral("associations")).toArray()) {
+                                     const QString numec = numecAt(a, QStringLiteral("numec"));
+                                     if (numec != EMPTY_VALUE)
+                                         insertOrUpdateAssociation(numec, textAt(a, QStringLiteral("nom")),
+                                                                   textAt(a, QStringLiteral("ville")),
+                                                                   textAt(a, QStringLiteral("sigle")));
+                                     for (const QJsonValue &e :
+                                          valueAt(a, QStringLiteral("etablissements")).toArray()) {
+                                         const QString etb = numecAt(e, QStringLiteral("numec"));
+                                         if (etb != EMPTY_VALUE)
+                                             insertOrUpdateEtablissement(etb, textAt(e, QStringLiteral("nom")),
+                                                                         textAt(e, QStringLiteral("ville")),
+                                                                         textAt(e, QStringLiteral("code_rne")));
+                                     }
+                                 }
+                         });
+}
+
+namespace {
+
+// The identifier of a reference object of a championship ("mode_sport"...),
+// written with its label; 0 when the object is missing, has no identifier or
+// could not be written.
+int upsertReference(const QJsonValue &championnat, const QString &member, const QString &labelMember,
+                    bool (*upsert)(int, const QString &))
+{
+    const QJsonValue o = valueAt(championnat, member);
+    const int id = o.isObject() ? TdataModuleApiRest::getJsonIntValue(o, QStringLiteral("id")) : 0;
+    if (!isCorrectIdInt(id) || !upsert(id, textAt(o, labelMember)))
+        return 0;
+    return id;
+}
+
+void writeChampionnat(const QString &sStructureNumec, const QJsonValue &c, const rSportIds &sports)
+{
+    int typeId = EMPTY_INT_ID;
+    if (const QJsonValue type = valueAt(c, QStringLiteral("type_sport")); type.isObject()) {
+        const int id = TdataModuleApiRest::getJsonIntValue(type, QStringLiteral("id"));
+        if (isCorrectIdInt(id)) {
+            insertOrUpdateTypeSport(id, textAt(type, QStringLiteral("libelle")));
+            typeId = id;
+        }
+    }
+    const int modeId =
+        upsertReference(c, QStringLiteral("mode_sport"), QStringLiteral("libelle"), &insertOrUpdateModeSport);
+    if (!modeId)
+        return;
+    const int sportId = upsertReference(c, QStringLiteral("sport"), QStringLiteral("nom"), &insertOrUpdateSport);
+    if (!sportId)
+        return;
+    const int niveauId = upsertReference(c, QStringLiteral("niveau"), QStringLiteral("libelle"), &insertOrUpdateNiveau);
+    if (!niveauId)
+        return;
+    const int id = TdataModuleApiRest::getJsonIntValue(c, QStringLiteral("id"));
+    if (!isCorrectIdInt(id) || !isUserSport(sports, sportId))
+        return;
+    if (insertOrUpdateChampionnat(id, textAt(c, QStringLiteral("titre")), sportId, modeId, niveauId, typeId))
+        insertOrUpdateStructureChampionnat(sStructureNumec, id);
+}
+
+} // namespace
+
+bool TdataModuleApiRest::sw_GetChampionnat_List(const QString &sStructureNumec)
+{
+    logOutcome(QStringLiteral("sw_GetChampionnat_List"),
+               QStringLiteral("SW : Récupération des championnats : ") + sStructureNumec);
+    if (!userIsConnected() || !iAccessDB)
+        return false;
+    const QString service = QStringLiteral("sw_get_championnat_list");
+    newRequest(service);
+    addRequestParamCredentials();
+    addRequestParamSports();
+    addRequestParam(QStringLiteral("structure_numec"), sStructureNumec);
+    addRequestParamTessorServeur();
+    const bool called = swExecuteAndAnalyseResponse(
+        service, QStringLiteral("Récupération de la liste des championnats..."), true, false, true);
+    // the empty-list status says the structure has no championship any more
+    if (!called && !lastAnswerIsEmptyList())
+        return false;
+    const QJsonValue list = called ? valueAt(FResponseJson, QStringLiteral("championnats")) : QJsonValue(QJsonArray());
+    TKeepTransactionOpen transaction(*iAccessDB);
+    try {
+        setFlagActif(sStructureNumec, QStringLiteral("STRUCTURES_CHAMPIONNATS"), 0);
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("setFlagActif"), e);
+        return false;
+    }
+    if (list.isArray()) {
+        for (const QJsonValue &c : list.toArray())
+            writeChampionnat(sStructureNumec, c, utilisateur().sport_identifiants);
+        setStructureDernierImportDateTime(sStructureNumec, TDateTime::now(), STRUCTURE_DHDI_CHAMPIONNATS);
+    }
+    transaction.commit();
+    FGlobalErrorText = kSucces;
+    return true;
+}
+
+// ---------------------------------------------------------------- students
+
+int TdataModuleApiRest::sw_GetEleves_ListCount(const QString &sStructureNumec, const QString &sAssociationNumec,
+                                               bool bShowWaitBox, int nStartPage)
+{
+    Q_UNUSED(nStartPage);
+    const bool association = !sAssociationNumec.isEmpty();
+    const QString kind = association ? QStringLiteral("association") : QStringLiteral("structure");
+    logOutcome(QStringLiteral("sw_GetEleves_ListCount"), QStringLiteral("SW : Récupération des élèves (") + kind +
+                                                             QStringLiteral(") : ") +
+                                                             (association ? sAssociationNumec : sStructureNumec));
+    return listCount(QStringLiteral("sw_get_eleve_list"),
+                     QStringLiteral("Récupération de la liste des élèves d'une ") + kind + QStringLiteral("..."),
+                     bShowWaitBox,
+                     {{association ? QStringLiteral("numec_association") : QStringLiteral("numec_structure"),
+                       association ? sAssociationNumec : sStructureNumec}});
+}
+
+TdataModuleApiRest::TSentRequestPtr TdataModuleApiRest::sendElevesPage(const QString &sStructureNumec,
+                                                                       const QString &sAssociationNumec, int nPage)
+{
+    const bool association = !sAssociationNumec.isEmpty();
+    const QString service = QStringLiteral("sw_get_eleve_list");
+    newRequest(service);
+    addRequestParamCredentials();
+    addRequestParam(association ? QStringLiteral("numec_association") : QStringLiteral("numec_structure"),
+                    association ? sAssociationNumec : sStructureNumec);
+    addRequestParamTessorServeur();
+    addRequestParam(QStringLiteral("page"), QString::number(nPage));
+    addRequestParam(QStringLiteral("per_page"), QString::number(API_REST_PAGE_SIZE));
+    return sendRequest(service);
+}
+
+bool TdataModuleApiRest::receiveElevesPage(TSentRequest &sent, int &nEleves)
+{
+    nEleves = 0;
+    const bool ok = receiveResponse(sent);
+    FElevesCallMs = sent.sentAt.elapsed();
+    if (!ok) {
+        if (!lastAnswerIsEmptyList())
+            return false;
+        FGlobalErrorText = kSucces; // a page past the data
+        return true;
+    }
+    nEleves = int(valueAt(FResponseJson, QStringLiteral("eleves")).toArray().size());
+    return true;
+}
+
+bool TdataModuleApiRest::integrateElevesPage(const QString &sStructureNumec, int nPage, TIdentifiants &cache)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QJsonArray eleves = valueAt(FResponseJson, QStringLiteral("eleves")).toArray();
+    // what the page adds to the lists goes with it when it is rolled back
+    const qsizetype sansGenre = liste_eleve_sans_genre ? liste_eleve_sans_genre->size() : 0;
+    const qsizetype erreurs = liste_eleve_erreurs ? liste_eleve_erreurs->size() : 0;
+    const auto forgetPage = [&] {
+        cache.rollbackPage();
+        if (liste_eleve_sans_genre)
+            liste_eleve_sans_genre->resize(sansGenre);
+        if (liste_eleve_erreurs)
+            liste_eleve_erreurs->resize(erreurs);
+    };
+    TEleveTicks ticks;
+    int count = 0;
+    try {
+        for (const QJsonValue &e : eleves)
+            integrate_JSON_Eleve(e.toObject(), count, sStructureNumec, cache, ticks);
+        cache.commitPage();
+    } catch (const fb::EFbError &e) {
+        forgetPage();
+        FGlobalErrorText = QStringLiteral("Erreur sw_GetEleves_ListPage :\n") + sqlErrorText(e);
+        return false;
+    } catch (...) {
+        forgetPage();
+        throw;
+    }
+    if (igSession.mode_debug)
+        writeElevesTicksDebug(nPage, FElevesCallMs, timer.elapsed(), ticks, cache);
+    return true;
+}
+
+bool TdataModuleApiRest::sw_GetEleves_ListPage(const QString &sStructureNumec, const QString &sAssociationNumec,
+                                               int nPage, bool bShowWaitBox, TIdentifiants &cache, bool bOnlyNewEleve,
+                                               int *pnEleves)
+{
+    Q_UNUSED(bOnlyNewEleve);
+    TWaitBoxShown box;
+    if (bShowWaitBox)
+        box.show(QStringLiteral("Récupération de la liste des élèves d'une ") +
+                 (sAssociationNumec.isEmpty() ? QStringLiteral("structure") : QStringLiteral("association")) +
+                 QStringLiteral("..."));
+    int eleves = 0;
+    const TSentRequestPtr sent = sendElevesPage(sStructureNumec, sAssociationNumec, nPage);
+    const bool received = receiveElevesPage(*sent, eleves);
+    box.hide();
+    if (!received) {
+        if (bShowWaitBox)
+            ShowMessage(FGlobalErrorText);
+        return false;
+    }
+    if (pnEleves)
+        *pnEleves = eleves;
+    return eleves == 0 || integrateElevesPage(sStructureNumec, nPage, cache);
+}
+
+void TdataModuleApiRest::sw_GetEleves_List_Start()
+{
+    if (!liste_eleve_sans_genre)
+        liste_eleve_sans_genre = std::make_unique<QStringList>();
+    if (!liste_eleve_erreurs)
+        liste_eleve_erreurs = std::make_unique<QStringList>();
+    liste_eleve_sans_genre->clear();
+    liste_eleve_erreurs->clear();
+}
+
+void TdataModuleApiRest::sw_GetEleves_List_End()
+{
+    if (liste_eleve_sans_genre)
+        displayElevesSansGenre(*liste_eleve_sans_genre);
+    if (liste_eleve_erreurs)
+        displayElevesErreurs(*liste_eleve_erreurs);
+}
+
+void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCount, const QString &sStructureNumec,
+                                              TIdentifiants &cache, TEleveTicks &ticks)
+{
+    const QJsonValue json(eleve);
+    TSqlBatch &batch = cache.batch();
+    QElapsedTimer timer;
+    timer.start();
+    const auto refused = [&](const QString &function, const std::exception &e, const QString &what) {
+        const QString line = QStringLiteral("Erreur ") + function + QStringLiteral(" (") + what +
+                             QStringLiteral(") : ") + sqlErrorText(e).simplified();
+        if (liste_eleve_erreurs)
+            liste_eleve_erreurs->append(line);
+        else
+            addDebugMemoLog(line);
+    };
+    // a school, association or territory refused is not tried again in this run
+    const auto reference = [&](const QString &member, bool (TIdentifiants::*exists)(const QString &) const,
+                               void (TIdentifiants::*add)(const QString &), const QString &function,
+                               const std::function<void(const QString &, const QJsonValue &)> &write) {
+        const QJsonValue o = valueAt(json, member);
+        const QString numec = numecAt(o, QStringLiteral("numec"));
+        if (numec == EMPTY_VALUE || (cache.*exists)(numec))
+            return numec;
+        try {
+            write(numec, o);
+        } catch (const fb::EFbError &e) {
+            refused(function, e, member + QLatin1Char(' ') + numec);
+        }
+        (cache.*add)(numec);
+        return numec;
+    };
+
+    const QString numec = numecAt(json, QStringLiteral("numec"));
+    const QString etb = reference(
+        QStringLiteral("etablissement"), &TIdentifiants::isEtabExists, &TIdentifiants::addEtab,
+        QStringLiteral("insertOrUpdateEtablissement"), [&](const QString &n, const QJsonValue &o) {
+            insertOrUpdateEtablissement(batch, n, textAt(o, QStringLiteral("nom")), textAt(o, QStringLiteral("ville")),
+                                        textAt(o, QStringLiteral("code_rne")));
+        });
+    ticks.etb += timer.restart();
+    const QString asso =
+        reference(QStringLiteral("association"), &TIdentifiants::isAssoExists, &TIdentifiants::addAsso,
+                  QStringLiteral("insertOrUpdateAssociation"), [&](const QString &n, const QJsonValue &o) {
+                      insertOrUpdateAssociation(batch, n, textAt(o, QStringLiteral("nom")),
+                                                textAt(o, QStringLiteral("ville")), textAt(o, QStringLiteral("sigle")));
+                  });
+    const QString territoire =
+        reference(QStringLiteral("territoire"), &TIdentifiants::isTerritoireExists, &TIdentifiants::addTerritoire,
+                  QStringLiteral("insertOrUpdateTerritoire"), [&](const QString &n, const QJsonValue &o) {
+                      insertOrUpdateTerritoire(batch, n, textAt(o, QStringLiteral("nom")));
+                  });
+    ticks.assos += timer.restart();
+
+    const int genre = getJsonIntValue(json, QStringLiteral("genre.id"));
+    if (genre > 0 && !cache.isGenreExists(genre)) {
+        try {
+            insertOrUpdateGenre(batch, genre, textAt(json, QStringLiteral("genre.libelle")),
+                                textAt(json, QStringLiteral("genre.libelle_court")));
+        } catch (const std::exception &) {
+            throw EPasDeGenre();
+        }
+        cache.addGenre(genre);
+    }
+    ticks.genre += timer.restart();
+
+    const QString nom = textAt(json, QStringLiteral("nom"));
+    const QString prenom = textAt(json, QStringLiteral("prenom_usuel"));
+    if (genre <= 0) {
+        if (liste_eleve_sans_genre)
+            liste_eleve_sans_genre->append(QStringLiteral("Elève sans genre :") + shownNumec(numec) +
+                                           QStringLiteral(" - ") + nom + QLatin1Char(' ') + prenom);
+        return;
+    }
+    if (numec == EMPTY_VALUE) {
+        // nothing can be written for a student the platform does not name
+        if (liste_eleve_erreurs)
+            liste_eleve_erreurs->append(QStringLiteral("Elève sans numec : ") + nom + QLatin1Char(' ') + prenom);
+        return;
+    }
+
+    // licence: the one the student holds, unless the platform's differs
+    const TIdentifiantsLicenceEleveLocalData *held = cache.getLicence(numec);
+    int licence = held ? held->id : EMPTY_INT_ID;
+    if (const QJsonValue l = valueAt(json, QStringLiteral("licence")); l.isObject()) {
+        const int tessorId = getJsonIntValue(l, QStringLiteral("id"));
+        const QString numero = sqlStoredText(textAt(l, QStringLiteral("numero")));
+        const bool same = held && held->numero == numero && held->tessor_licence_id == tessorId;
+        if (!same && tessorId > 0) {
+            try {
+                if (!held) {
+                    licence = insertLicenceAndGetId(batch, tessorId, numero);
+                    cache.addLicence({licence, numero, tessorId, numec});
+                } else {
+                    licence = insertOrUpdateLicence(batch, tessorId, numero);
+                }
+            } catch (const fb::EFbError &e) {
+                refused(QStringLiteral("insertOrUpdateLicence"), e, QStringLiteral("élève ") + numec);
+                return;
+            }
+        }
+    }
+    ticks.licence += timer.restart();
+
+    TIdentifiantsEleveLocalData row;
+    row.numec = numec;
+    row.nom = sqlStoredText(nom);
+    row.nom_patro = sqlStoredText(textAt(json, QStringLiteral("nom_patro")));
+    row.prenom = sqlStoredText(prenom);
+    row.date_naissance = getJsonDateValue(json, QStringLiteral("date_naissance"));
+    row.etb_numec = etb;
+    row.asso_numec = asso;
+    row.territoire_numec = territoire;
+    row.genre = genre;
+    row.licence = licence;
+    row.tessor_numec = numec;
+    const TIdentifiantsEleveLocalData *stored = cache.getEleve(numec);
+    if (!stored || !stored->isSame(row.numec, row.nom, row.nom_patro, row.prenom, row.date_naissance, etb, asso,
+                                   territoire, genre, licence, numec, 0)) {
+        try {
+            insertOrUpdateEleve(batch, numec, numec, row.nom, row.nom_patro, row.prenom, row.date_naissance, licence,
+                                etb, asso, territoire, genre, 0);
+        } catch (const fb::EFbError &e) {
+            refused(QStringLiteral("insertOrUpdateEleve"), e, QStringLiteral("élève ") + numec);
+            return;
+        }
+        cache.setEleve(row);
+    }
+    ticks.eleve += timer.restart();
+    ++nCount;
+
+    if (!cache.isEleveLinked(sStructureNumec, numec)) {
+        try {
+            insertOrUpdateStructureEleve(batch, sStructureNumec, numec);
+            cache.addEleveLink(sStructureNumec, numec);
+        } catch (const fb::EFbError &e) {
+            refused(QStringLiteral("insertOrUpdateStructureEleve"), e, QStringLiteral("élève ") + numec);
+        }
+    } else {
+        cache.addEleveLink(sStructureNumec, numec);
+    }
+    ticks.structure += timer.restart();
+
+    for (const QJsonValue &c : valueAt(json, QStringLiteral("categories")).toArray()) {
+        const int categorie = getJsonIntValue(c, QStringLiteral("id"));
+        const int sportId = getJsonIntValue(c, QStringLiteral("sport_id"));
+        const int sport = isCorrectIdInt(sportId) ? sportId : 0; // stored NULL, read back 0
+        if (!isCorrectIdInt(categorie))
+            continue;
+        if (!cache.isCategorieExists(categorie)) {
+            try {
+                insertOrUpdateCategorie(batch, categorie, textAt(c, QStringLiteral("libelle")),
+                                        textAt(c, QStringLiteral("libelle_long")));
+                cache.addCategorie(categorie);
+            } catch (const fb::EFbError &e) {
+                refused(QStringLiteral("insertOrUpdateCategorie"), e,
+                        QStringLiteral("catégorie ") + QString::number(categorie));
+                continue;
+            }
+        }
+        if (cache.haveEleveCategorieSport(numec, categorie, sport))
+            continue;
+        try {
+            insertEleveCategorieSport(batch, numec, categorie, sport);
+            cache.addEleveCategorieSport(numec, categorie, sport);
+        } catch (const fb::EFbError &e) {
+            refused(QStringLiteral("insertEleveCategorieSport"), e, QStringLiteral("élève ") + numec);
+        }
+    }
+    ticks.categorie += timer.restart();
+}
+
+void TdataModuleApiRest::writeElevesTicksDebug(int nPage, qint64 callMs, qint64 integrateMs, const TEleveTicks &ticks,
+                                               const TIdentifiants &cache) const
+{
+    QFile f(debugFolder() + QStringLiteral("sw_get_eleve_tick_count.csv"));
+    if (!f.open(nPage == 1 ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QStringList lines;
+    if (nPage == 1) {
+        lines << QStringLiteral(";IDENTIFIANTS;Eleves;Licences;Catégories;Globale;")
+              << QStringLiteral(";;%1;%2;%3;%4;")
+                     .arg(cache.ticks[1])
+                     .arg(cache.ticks[2])
+                     .arg(cache.ticks[3])
+                     .arg(cache.ticks[0])
+              << QStringLiteral(";TESSOR;TESSOR;TESSOR;TESSOR;ARENOV;ARENOV;ARENOV")
+              << QStringLiteral("PAGE;time_format_output_after_call_ws;time_call_ws_obrixnet;time_login_script;"
+                                "time_execution_total_script;swExecute;swIntegrateEleve;etb;assos;genre;licence;"
+                                "eleve;structure;categorie;");
+    }
+    QStringList fields{QString::number(nPage)};
+    for (const char *member : {"time_format_output_after_call_ws", "time_call_ws_obrixnet", "time_login_script",
+                               "time_execution_total_script"})
+        fields << textAt(FResponseJson, QString::fromLatin1(member));
+    for (qint64 n : {callMs, integrateMs, ticks.etb, ticks.assos, ticks.genre, ticks.licence, ticks.eleve,
+                     ticks.structure, ticks.categorie})
+        fields << QString::number(n);
+    lines << fields.join(QLatin1Char(';'));
+    f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
 namespace {

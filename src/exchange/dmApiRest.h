@@ -18,6 +18,7 @@
 #include "exchange/uPlatformClient.h"
 
 #include "core/uDateTime.h"
+#include "core/uUtilisateurs.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -27,7 +28,10 @@
 
 #include <memory>
 
+class QJsonObject;
 class QNetworkAccessManager;
+class QNetworkReply;
+class TIdentifiants;
 
 // The base address of the web service for the stored profile, ending with
 // "/"; empty when the host of that profile is not set.
@@ -39,6 +43,19 @@ QString defaultMessageErreur();
 constexpr int CODE_LISTE_VIDE = -2;
 constexpr int CODE_ERREUR_DEFAULT = -9999;
 constexpr int API_REST_TIMEOUT_DEFAULT = 150000;
+// Rows per page of the platform's lists.
+constexpr int API_REST_PAGE_SIZE = 300;
+
+// Milliseconds spent writing a student's (or a page's) rows, by kind.
+struct TEleveTicks {
+    qint64 etb = 0, assos = 0, genre = 0, licence = 0, eleve = 0, structure = 0, categorie = 0;
+    TEleveTicks &operator+=(const TEleveTicks &o);
+};
+
+// The memo viewers of a student import: students without a gender (file
+// prefix "eleve_sans_genre") and rows the database refused ("eleve_erreur").
+void displayElevesSansGenre(const QStringList &lines);
+void displayElevesErreurs(const QStringList &lines);
 
 class TdataModuleApiRest : public IPlatformClient {
 public:
@@ -65,16 +82,38 @@ public:
     // Runs the prepared request and analyses the answer. The wait box (title
     // "Appel serveur", sMessage) shows during the call when bShowWaitBox, and
     // only then can a message appear: the server's own message always, any
-    // other failure unless bSilence. Throws std::logic_error, sending nothing,
-    // when a service that needs "tessor_serveur" lacks it.
-    bool swExecuteAndAnalyseResponse(const QString &sService, const QString &sMessage, bool bShowWaitBox,
-                                     bool bSilence);
+    // other failure unless bSilence (or, with bEmptyListSilent, an empty-list
+    // status). Throws std::logic_error, sending nothing, when a service that
+    // needs "tessor_serveur" lacks it.
+    bool swExecuteAndAnalyseResponse(const QString &sService, const QString &sMessage, bool bShowWaitBox, bool bSilence,
+                                     bool bEmptyListSilent = false);
+    // The last answer carried the empty-list status (-2).
+    bool lastAnswerIsEmptyList() const;
+
+    // The same call in two steps, so that something else can run while the
+    // answer comes (the student import writes a page while it fetches the
+    // next): the prepared request sent, then its answer read and analysed
+    // without wait box or message. A request never read is abandoned.
+    struct TSentRequest;
+    struct TSentRequestDeleter {
+        void operator()(TSentRequest *sent) const;
+    };
+    using TSentRequestPtr = std::unique_ptr<TSentRequest, TSentRequestDeleter>;
+    TSentRequestPtr sendRequest(const QString &sService);
+    bool receiveResponse(TSentRequest &sent);
     // The last answer: its JSON value (undefined when it was not JSON) and raw text.
     const QJsonValue &responseJson() const { return FResponseJson; }
     const QByteArray &responseText() const { return FResponseText; }
 
     int timeout() const { return FTimeout; }
     void setTimeout(int ms) { FTimeout = ms; }
+
+    // The user whose login and sports the requests carry: the connected user
+    // (igUtilisateur), or the copy a worker's client was given so that it
+    // never reads the session's globals.
+    const rUtilisateur &utilisateur() const;
+    void setUtilisateur(const rUtilisateur &u);
+    bool userIsConnected() const;
 
     // ---- Reading answers. A key may be a dotted path ("status.message").
     // The text at the key when present and not blank (returned as sent), otherwise the default.
@@ -83,6 +122,8 @@ public:
     static int getJsonIntValue(const QJsonValue &json, const QString &key);
     // The "YYYYMMDD" text at the key, 0 when absent, blank or not a date.
     static TDateTime getJsonDateValue(const QJsonValue &json, const QString &key);
+    // The value at the key, undefined when absent.
+    static QJsonValue getJsonValue(const QJsonValue &json, const QString &key);
 
     // ---- Services
     bool sw_GetProfil(const QString &sLogin, const QString &sPassword) override;
@@ -91,6 +132,58 @@ public:
     // The points tables changed since the date ("YYYYMMDDHHmmss"); sJson gets
     // them (empty when the answer has none). False when the call failed.
     bool sw_Get_Cotations(const QString &sPreviousDate, QString &sJson, bool bSilence);
+
+    // ---- Structures, associations and championship lists (user-interface thread).
+    // Counts: the "total" of the list (0 when absent), or -1 when no user is
+    // connected, the call fails or the total is not a whole number of 0 or more.
+    int sw_GetStructure_ListCount(bool bShowWaitBox);
+    // The user's structures, then their associations and schools, one
+    // transaction per page. True when every page was read and written; false
+    // without a connected user (the caller says "Un utilisateur doit être connecté !").
+    bool sw_GetStructure_List();
+    int sw_GetAssociations_ListCount(bool bShowWaitBox, int nStartPage);
+    bool sw_GetAssociations_ListPage(bool bFlag);
+    // The structure's championships of the user's sports, their types, modes,
+    // sports and levels, in one transaction; the links of championships no
+    // longer sent go inactive, and DHDI_CHAMPIONNATS is stamped. False when
+    // nobody is connected or the call fails (nothing then changes).
+    bool sw_GetChampionnat_List(const QString &sStructureNumec);
+
+    // ---- Students of a structure or of one association
+    // The total, or -1 (see the counts above). Links are no longer deleted
+    // here: a complete import removes those it did not see (TRestThread).
+    int sw_GetEleves_ListCount(const QString &sStructureNumec, const QString &sAssociationNumec, bool bShowWaitBox,
+                               int nStartPage);
+    // Page nPage (from 1) integrated in the cache's batch and committed; false
+    // when the call or the commit fails (nothing of the page then stays).
+    // *pnEleves gets the number of students the page held: 0 for a page past
+    // the data (an empty list, no "eleves" or the empty-list status).
+    bool sw_GetEleves_ListPage(const QString &sStructureNumec, const QString &sAssociationNumec, int nPage,
+                               bool bShowWaitBox, TIdentifiants &cache, bool bOnlyNewEleve, int *pnEleves = nullptr);
+    // The same in three steps, for a worker that fetches a page while it
+    // writes the one before: the request sent; its answer read (false when
+    // the call failed; nEleves 0 past the data); the answer read last
+    // integrated and committed (false when the database refused the commit).
+    TSentRequestPtr sendElevesPage(const QString &sStructureNumec, const QString &sAssociationNumec, int nPage);
+    bool receiveElevesPage(TSentRequest &sent, int &nEleves);
+    bool integrateElevesPage(const QString &sStructureNumec, int nPage, TIdentifiants &cache);
+    // Starts (empty) the lists of students without a gender and of refused rows.
+    void sw_GetEleves_List_Start();
+    // Shows them (user-interface thread).
+    void sw_GetEleves_List_End();
+    // One student object of an answer into the local database through the
+    // cache's batch: school, association, territory, gender, licence, the
+    // student when something changed, its link to the structure and its
+    // categories. nCount grows when the student reached its link. A student
+    // without a gender is listed and not written; a row the database refuses
+    // is listed in liste_eleve_erreurs. Throws std::runtime_error("Note
+    // développeur : pas de genre !!!") when a gender cannot be written.
+    void integrate_JSON_Eleve(const QJsonObject &eleve, int &nCount, const QString &sStructureNumec,
+                              TIdentifiants &cache, TEleveTicks &ticks);
+    // Filled between sw_GetEleves_List_Start and sw_GetEleves_List_End (null before).
+    std::unique_ptr<QStringList> liste_eleve_sans_genre;
+    std::unique_ptr<QStringList> liste_eleve_erreurs;
+
     // Diagnostics, called by no command.
     QString sw_GetTest();
     QString sw_GetPostTest(const QString &sTexte);
@@ -99,7 +192,18 @@ public:
 
 private:
     struct TReply;
-    TReply execute();
+    void checkTessorServeur(const QString &sService);
+    TSentRequestPtr sendPrepared(const QString &sService);
+    bool readResponse(TSentRequest &sent, bool &bServerMessage);
+    bool conclude(const QString &sService, bool bResult, bool bServerMessage, bool bShowWaitBox, bool bSilence,
+                  bool bEmptyListSilent);
+    QNetworkReply *post();
+    TReply wait(QNetworkReply *reply);
+    int listCount(const QString &sService, const QString &sMessage, bool bShowWaitBox,
+                  const QList<QPair<QString, QString>> &fields);
+    bool readTotal(const QString &sService, int &nTotal);
+    void writeElevesTicksDebug(int nPage, qint64 callMs, qint64 integrateMs, const TEleveTicks &ticks,
+                               const TIdentifiants &cache) const;
     bool analyse(const QString &sService, const TReply &reply, bool &bServerMessage);
     void setFormatFailure(const QString &sService);
     void writeDebugAnswer(const QString &sService) const;
@@ -113,6 +217,8 @@ private:
     QJsonValue FResponseJson;
     QByteArray FResponseText;
     int FTimeout = API_REST_TIMEOUT_DEFAULT;
+    std::unique_ptr<rUtilisateur> FUtilisateur;
+    qint64 FElevesCallMs = 0; // of the page read last, for the debug timings
 };
 
 // The user-interface thread's client, made on first use.

@@ -15,6 +15,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptionRecord.h"
 #include "model/uInscriptionsHooks.h"
+#include "model/uInscriptionsPerfsFilled.h"
 
 #include <QHash>
 #include <QString>
@@ -255,6 +256,13 @@ public:
     // ---- Checks: French lines appended to the feedback list
     void checkInscriptionsIndividuellesEtRelais(QStringList *feedback) const;
     void checkInscriptionsIncompletes(bool bRemove, QStringList *feedback) const;
+
+    // ---- Completeness of performances (the check of the list's kind;
+    // nothing is computed without a championship). The lines go to the memo
+    // viewer when asked and some enabled round is incomplete, and to feedbackOut.
+    recCompletelyPerformanceFilled isCompletelyPerformanceFilled(int nCompetitionId, int nEpreuveId,
+                                                                 bool bDisplayErrors,
+                                                                 QStringList *feedbackOut = nullptr);
 
     // The kind of the list's championship.
     eChampionnatSports kind() const { return iChampionnat.getChampionnatSport(); }

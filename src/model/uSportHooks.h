@@ -9,6 +9,7 @@
 
 #include "core/uKindTable.h"
 #include "model/uInscriptionsHooks.h"
+#include "model/uInscriptionsPerfsFilled.h"
 
 #include <memory>
 
@@ -16,8 +17,15 @@ struct TSportHooks {
     // What loading an entry list asks of the rules of each kind (see uInscriptionsHooks).
     TKindTable<std::shared_ptr<const TInscriptionsSportHooks>> inscriptions;
 
+    // The completeness check of performances of each kind.
+    TKindTable<TPerfsFilledCheck> perfsFilled;
+
     // Back to no hook for any kind (tests).
-    void clear() { inscriptions.clear(); }
+    void clear()
+    {
+        inscriptions.clear();
+        perfsFilled.clear();
+    }
 };
 
 // The program's hooks.

@@ -11,6 +11,7 @@
 
 #include <ibase.h>
 
+#include <atomic>
 #include <dlfcn.h>
 
 #include <cmath>
@@ -19,6 +20,37 @@
 #include <exception>
 
 namespace fb {
+
+namespace {
+std::atomic<TStatementCounter *> gStatementCounter{nullptr};
+} // namespace
+
+TStatementCounter::TStatementCounter()
+{
+    gStatementCounter.store(this, std::memory_order_release);
+}
+
+TStatementCounter::~TStatementCounter()
+{
+    TStatementCounter *self = this;
+    gStatementCounter.compare_exchange_strong(self, nullptr);
+}
+
+void TStatementCounter::add(const QString &sql)
+{
+    std::lock_guard<std::mutex> g(FMutex);
+    ++FCounts[sql];
+}
+
+int TStatementCounter::count(const QString &start) const
+{
+    std::lock_guard<std::mutex> g(FMutex);
+    int n = 0;
+    for (auto it = FCounts.cbegin(); it != FCounts.cend(); ++it)
+        if (it.key().startsWith(start))
+            n += it.value();
+    return n;
+}
 
 EFbError::EFbError(const QString &message, long sqlcode, long gdscode, QVector<long> codes, int osError,
                    const QString &sql)
@@ -699,6 +731,8 @@ void TFbStatement::execute(const Params &params)
             raise(st, d->sql);
     }
     d->cursorOpen = isSelect();
+    if (TStatementCounter *counter = gStatementCounter.load(std::memory_order_acquire))
+        counter->add(d->sql);
 }
 
 bool TFbStatement::fetch()

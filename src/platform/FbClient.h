@@ -4,6 +4,7 @@
 // statements with bound parameters, and rows read as QVariant values.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -129,6 +130,25 @@ private:
     std::shared_ptr<TFbConnection> FConn;
     unsigned int FHandle = 0;
     bool FReadOnly;
+};
+
+// Counts the statements run to their end, per statement text, while it
+// lives (on every thread): for tests and benchmarks that check what a path
+// wrote. One counter at a time.
+class TStatementCounter {
+public:
+    TStatementCounter();
+    ~TStatementCounter();
+    TStatementCounter(const TStatementCounter &) = delete;
+    TStatementCounter &operator=(const TStatementCounter &) = delete;
+    // Executions of the statements whose text begins with `start` (of all with an empty one).
+    int count(const QString &start = {}) const;
+
+private:
+    friend class TFbStatement;
+    void add(const QString &sql);
+    mutable std::mutex FMutex;
+    QHash<QString, int> FCounts;
 };
 
 // A prepared statement, reusable across executions with other parameters.

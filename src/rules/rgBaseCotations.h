@@ -5,6 +5,7 @@
 // classification gives.
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -12,6 +13,21 @@
 // The order of a points table: ascending for times, descending for
 // distances and heights (greater is better).
 enum eSortCotations { esc_Asc = 0, esc_Desc = 1 };
+
+// The points of a performance and the categories of the table that gave them.
+struct recCotationPoint {
+    int points = 0;
+    QString category; // comma-separated category labels
+};
+
+// Whether one of the student's comma-separated categories is one of the
+// table's: compared whole, so that "BF" never matches "BF2".
+bool baseCotationContainsCategory(const QString &sEleveCategories, const QString &sTableCategories);
+// The line with every "," removed.
+QString baseCotationCleanLineOfPoints(const QString &sLine);
+// A typed MMSSCC time made regular: 60 seconds and more carry into the
+// minutes (7530, typed as 75 s 30, becomes 11530); no value (0 or less) unchanged.
+int baseCotationConvertInputToCotationValue(int nValue);
 
 enum eAthleCotationsFamille { acf_PleinAir = 0, acf_Indoor = 1, acf_IndoorTriathlon = 2 };
 

@@ -1,5 +1,7 @@
 #include "rules/rgInscriptionsHooks.h"
 
+#include "rules/rgInscriptionsPerfsFilled.h"
+
 #include "core/uDebugLog.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
@@ -66,4 +68,5 @@ void registerInscriptionsRules(TSportHooks &hooks)
     const auto common = std::make_shared<const TRgInscriptionsHooks>();
     for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
         hooks.inscriptions.set(eChampionnatSports(kind), common);
+    registerPerfsFilledRules(hooks);
 }

@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -14,6 +15,10 @@ QJsonObject readJson(const std::string &body)
 {
     return QJsonDocument::fromJson(QByteArray::fromStdString(body)).object();
 }
+
+// With its charset the answer is not compressed: the library would pick its
+// slowest compression, which would then weigh on every timing of the tests.
+const char *const kJsonType = "application/json; charset=utf-8";
 
 void replyJson(httplib::Response &res, const QJsonValue &value)
 {
@@ -56,7 +61,6 @@ void TStandInServer::install(httplib::Server &server)
         std::lock_guard lock(FMutex);
         FAnswers.clear();
         FPages.clear();
-        FPageFailures.clear();
         FFiles.clear();
         FRequests = QJsonArray();
         replyJson(res, QJsonObject{{QStringLiteral("ok"), true}});
@@ -72,16 +76,27 @@ void TStandInServer::install(httplib::Server &server)
     server.Post("/_control/pages", [this](const httplib::Request &req, httplib::Response &res) {
         const QJsonObject o = readJson(req.body);
         TPages p;
+        p.when = o.value(QStringLiteral("when")).toObject();
         p.member = o.value(QStringLiteral("member")).toString();
         p.items = o.value(QStringLiteral("items")).toArray();
-        p.total = o.value(QStringLiteral("total")).toInt(int(p.items.size()));
+        p.generated = o.value(QStringLiteral("generate")).toString() == QLatin1String("eleves");
+        p.count = p.generated ? o.value(QStringLiteral("count")).toInteger() : p.items.size();
+        p.prefix = o.value(QStringLiteral("prefix")).toString();
+        p.association = o.value(QStringLiteral("association")).toString();
+        p.total = o.value(QStringLiteral("total")).toInteger(p.count);
         p.pastEndCode2 = o.value(QStringLiteral("past_end")).toString() == QLatin1String("code-2");
         p.failPage = o.value(QStringLiteral("fail_page")).toInt();
         p.failTimes = o.value(QStringLiteral("fail_times")).toInt();
+        p.slowPage = o.value(QStringLiteral("slow_page")).toInt();
+        p.slowMs = o.value(QStringLiteral("slow_ms")).toInt();
         const QString name = o.value(QStringLiteral("service")).toString();
         std::lock_guard lock(FMutex);
-        FPages[name] = p;
-        FPageFailures[name] = 0;
+        auto &lists = FPages[name];
+        const auto same = std::find_if(lists.begin(), lists.end(), [&](const TPages &l) { return l.when == p.when; });
+        if (same != lists.end())
+            *same = p;
+        else
+            lists.push_back(p);
         replyJson(res, QJsonObject{{QStringLiteral("ok"), true}});
     });
     server.Post("/_control/files", [this](const httplib::Request &req, httplib::Response &res) {
@@ -133,23 +148,37 @@ QJsonObject TStandInServer::nextAnswer(const TStandInService &service, const TSt
     }
     auto paged = FPages.find(service.name);
     if (paged != FPages.end()) {
-        const TPages &p = paged->second;
-        const int page = std::max(1, standInField(fields, QStringLiteral("page")).toInt());
-        const QString perPageText = standInField(fields, QStringLiteral("per_page"));
-        const int perPage = perPageText.isEmpty() ? 300 : std::max(1, perPageText.toInt());
-        if (page == p.failPage && FPageFailures[service.name] < p.failTimes) {
-            ++FPageFailures[service.name];
-            return {{QStringLiteral("http"), 500},
-                    {QStringLiteral("json"),
-                     standInStatus(1, QStringLiteral("Erreur du serveur pour la page %1").arg(page))}};
+        const auto matches = [&fields](const TPages &l) {
+            for (auto it = l.when.begin(); it != l.when.end(); ++it)
+                if (standInField(fields, it.key()) != it.value().toString())
+                    return false;
+            return true;
+        };
+        const auto list = std::find_if(paged->second.begin(), paged->second.end(), matches);
+        if (list != paged->second.end()) {
+            TPages &p = *list;
+            const QString pageText = standInField(fields, QStringLiteral("page"));
+            const int page = pageText.toInt();
+            if (!pageText.isEmpty() && page == p.failPage && p.failures < p.failTimes) {
+                ++p.failures;
+                return {{QStringLiteral("http"), 500},
+                        {QStringLiteral("json"),
+                         standInStatus(1, QStringLiteral("Erreur du serveur pour la page %1").arg(page))}};
+            }
+            const TPages copy = p;
+            QJsonObject answer{
+                {QStringLiteral("json"), standInPage(
+                                             fields, p.member, p.total, p.count,
+                                             [copy](qint64 i) {
+                                                 return copy.generated
+                                                            ? QJsonValue(standInEleve(i, copy.prefix, copy.association))
+                                                            : copy.items.at(i);
+                                             },
+                                             p.pastEndCode2)}};
+            if (!pageText.isEmpty() && page == p.slowPage)
+                answer.insert(QStringLiteral("delay_ms"), p.slowMs);
+            return answer;
         }
-        QJsonArray slice;
-        for (qsizetype i = qsizetype(page - 1) * perPage; i < p.items.size() && slice.size() < perPage; ++i)
-            slice.append(p.items.at(i));
-        if (slice.isEmpty() && p.pastEndCode2)
-            return {{QStringLiteral("json"), standInStatus(-2, QStringLiteral("Aucun résultat"))}};
-        return {{QStringLiteral("json"),
-                 standInStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), p.total}, {p.member, slice}})}};
     }
     return {{QStringLiteral("json"),
              service.defaultAnswer ? service.defaultAnswer(fields) : standInStatus(0, QStringLiteral("OK"))}};
@@ -185,7 +214,7 @@ void TStandInServer::reply(const QJsonObject &answer, httplib::Response &res)
     std::string type = "text/plain; charset=utf-8";
     if (answer.contains(QStringLiteral("json"))) {
         body = jsonText(answer.value(QStringLiteral("json"))).toStdString();
-        type = "application/json";
+        type = kJsonType;
     } else if (answer.contains(QStringLiteral("body"))) {
         body = answer.value(QStringLiteral("body")).toString().toStdString();
     }

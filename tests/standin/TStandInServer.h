@@ -6,8 +6,12 @@
 // Control paths (JSON bodies):
 //   POST /_control/reset     forgets every script, page set, file and request
 //   POST /_control/answers   {"service", "answers": [answer, ...]}: queued, one per call
-//   POST /_control/pages     {"service", "member", "items", "total"?, "past_end"?: "vide" | "code-2",
-//                             "fail_page"?, "fail_times"?}: paged lists ("page" and "per_page" fields)
+//   POST /_control/pages     {"service", "member", "items" | "generate": "eleves" with "count" and
+//                             "prefix" (and "association")?, "total"?, "past_end"?: "vide" | "code-2",
+//                             "fail_page"?, "fail_times"?, "slow_page"?, "slow_ms"?, "when"?: {field: value}}:
+//                             paged lists ("page" and "per_page" fields; without "page", the total
+//                             alone). "when" keeps a list for the requests carrying those fields
+//                             (one list per service and "when"); the first that matches answers.
 //   POST /_control/files     {"path", "base64", "truncate_at"?}: a file served at that path
 //   GET  /_control/requests  [{"method", "path", "query", "content_type", "body", "fields": [[name, value], ...]}]
 // An answer: {"json": value} or {"body": text}, "http" (200), "delay_ms" (0),
@@ -22,6 +26,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -38,12 +43,19 @@ public:
 
 private:
     struct TPages {
+        QJsonObject when;
         QString member;
         QJsonArray items;
-        int total = 0;
+        bool generated = false; // students made on demand
+        qint64 count = 0;
+        QString prefix, association;
+        qint64 total = 0;
         bool pastEndCode2 = false;
         int failPage = 0;
         int failTimes = 0;
+        int failures = 0;
+        int slowPage = 0;
+        int slowMs = 0;
     };
     struct TFile {
         QByteArray content;
@@ -58,8 +70,7 @@ private:
 
     std::mutex FMutex;
     std::map<QString, std::deque<QJsonObject>> FAnswers;
-    std::map<QString, TPages> FPages;
-    std::map<QString, int> FPageFailures;
+    std::map<QString, std::vector<TPages>> FPages;
     std::map<std::string, TFile> FFiles;
     QJsonArray FRequests;
 };

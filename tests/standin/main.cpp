@@ -34,6 +34,8 @@ int main(int argc, char **argv)
     }
     TStandInServer standIn;
     standIn.install(server);
+    // no wait for the client's acknowledgement between the pieces of an answer
+    server.set_tcp_nodelay(true);
     const int port = server.bind_to_any_port("127.0.0.1");
     if (port <= 0) {
         std::fprintf(stderr, "arenov-standin: no port\n");

@@ -1,5 +1,7 @@
 #include "standin/uStandInServices.h"
 
+#include <algorithm>
+
 QString standInField(const TStandInFields &fields, const QString &name)
 {
     for (const auto &f : fields)
@@ -16,7 +18,190 @@ QJsonObject standInStatus(int code, const QString &message, const QJsonObject &m
     return o;
 }
 
+QJsonObject standInPage(const TStandInFields &fields, const QString &member, qint64 total, qint64 count,
+                        const std::function<QJsonValue(qint64 index)> &item, bool pastEndCode2)
+{
+    const QString pageText = standInField(fields, QStringLiteral("page"));
+    if (pageText.isEmpty())
+        return standInStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), double(total)}});
+    const qint64 page = std::max<qint64>(1, pageText.toLongLong());
+    const QString perPageText = standInField(fields, QStringLiteral("per_page"));
+    const qint64 perPage = perPageText.isEmpty() ? 300 : std::max<qint64>(1, perPageText.toLongLong());
+    QJsonArray slice;
+    for (qint64 i = (page - 1) * perPage; i < count && slice.size() < perPage; ++i)
+        slice.append(item(i));
+    if (slice.isEmpty() && pastEndCode2)
+        return standInStatus(-2, QStringLiteral("Aucun résultat"));
+    return standInStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), double(total)}, {member, slice}});
+}
+
 namespace {
+
+const char *const kNoms[] = {"Lefèvre", "Gérard", "Müller", "Çelik",  "Noël",   "D'Arcy", "Bénard", "Lemaître",
+                             "Ibáñez",  "Hébert", "Dupré",  "Bézier", "Môquet", "Œillet", "Groß"};
+const char *const kPrenoms[] = {"Zoé",    "Léa",  "Chloé", "Maëlys", "Jérôme", "François", "Anaïs",
+                                "Noémie", "Loïc", "Rémi",  "Inès",   "Hélène", "Gaël"};
+const char *const kVilles[] = {"Créteil", "Évry", "Saint-Étienne", "Besançon", "Orléans", "Nîmes", "Béziers"};
+struct TCategorie {
+    int id;
+    const char *libelle, *libelleLong;
+};
+const TCategorie kCategories[] = {{1, "BF", "Benjamine"},     {2, "BG", "Benjamin"},     {3, "MF", "Minime fille"},
+                                  {4, "MG", "Minime garçon"}, {5, "CF", "Cadette"},      {6, "CG", "Cadet"},
+                                  {7, "JF", "Junior fille"},  {8, "JG", "Junior garçon"}};
+const int kSports[] = {58, 6, 19};
+
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+template <std::size_t N> QString pick(const char *const (&list)[N], qint64 i)
+{
+    return u(list[std::size_t(i % qint64(N))]);
+}
+
+// A stable number for a text (a hash of Qt's changes from one run to the next).
+quint32 stableHash(const QString &text)
+{
+    quint32 h = 2166136261u;
+    for (QChar c : text) {
+        h ^= c.unicode();
+        h *= 16777619u;
+    }
+    return h;
+}
+
+QJsonObject etablissement(int n)
+{
+    return {{QStringLiteral("numec"), QStringLiteral("ETB%1").arg(n, 3, 10, QLatin1Char('0'))},
+            {QStringLiteral("nom"), QStringLiteral("Collège Évariste-Galois n°%1").arg(n)},
+            {QStringLiteral("ville"), pick(kVilles, n)},
+            {QStringLiteral("code_rne"), QStringLiteral("0%1X").arg(940000 + n)}};
+}
+
+} // namespace
+
+QJsonObject standInEleve(qint64 index, const QString &prefix, const QString &association)
+{
+    const qint64 i = index;
+    const QString numec = QStringLiteral("%1E%2").arg(prefix).arg(i + 1, 6, 10, QLatin1Char('0'));
+    const QString nom = pick(kNoms, i);
+    QJsonObject e{
+        {QStringLiteral("numec"), numec},
+        {QStringLiteral("nom"), nom},
+        {QStringLiteral("prenom_usuel"), pick(kPrenoms, i / 15)},
+        {QStringLiteral("nom_patro"), i % 3 == 0 ? nom : QString()},
+        {QStringLiteral("date_naissance"), QStringLiteral("%1%2%3")
+                                               .arg(2008 + i % 6)
+                                               .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                                               .arg(1 + i % 28, 2, 10, QLatin1Char('0'))},
+        {QStringLiteral("association"),
+         QJsonObject{{QStringLiteral("numec"),
+                      association.isEmpty() ? QStringLiteral("%1-A%2").arg(prefix).arg(1 + i % 6) : association},
+                     {QStringLiteral("nom"), QStringLiteral("AS du collège n°%1").arg(1 + i % 6)},
+                     {QStringLiteral("ville"), pick(kVilles, i)},
+                     {QStringLiteral("sigle"), QStringLiteral("ASC%1").arg(1 + i % 6)}}},
+        {QStringLiteral("territoire"),
+         QJsonObject{{QStringLiteral("numec"), QStringLiteral("T%1").arg(1 + i % 5)},
+                     {QStringLiteral("nom"), QStringLiteral("Académie de ") + pick(kVilles, i % 5)}}},
+    };
+    if (i % 17 != 0)
+        e.insert(QStringLiteral("etablissement"), etablissement(int(1 + i % 20)));
+    if (i % 97 != 0)
+        e.insert(QStringLiteral("genre"), i % 2 ? QJsonObject{{QStringLiteral("id"), 2},
+                                                              {QStringLiteral("libelle"), QStringLiteral("Fille")},
+                                                              {QStringLiteral("libelle_court"), QStringLiteral("F")}}
+                                                : QJsonObject{{QStringLiteral("id"), 1},
+                                                              {QStringLiteral("libelle"), QStringLiteral("Garçon")},
+                                                              {QStringLiteral("libelle_court"), QStringLiteral("G")}});
+    if (i % 23 != 0) {
+        const int id = int(stableHash(numec) & 0x3fffffff) + 1;
+        e.insert(QStringLiteral("licence"),
+                 QJsonObject{
+                     {QStringLiteral("id"), id},
+                     {QStringLiteral("numero"), QStringLiteral("L%1").arg(id % 100000000, 8, 10, QLatin1Char('0'))}});
+    }
+    QJsonArray categories;
+    for (qint64 k = 0; k <= i % 3; ++k) {
+        const TCategorie &c = kCategories[std::size_t((i + k * 7) % 8)];
+        categories.append(QJsonObject{{QStringLiteral("id"), c.id},
+                                      {QStringLiteral("sport_id"), kSports[k]},
+                                      {QStringLiteral("libelle"), u(c.libelle)},
+                                      {QStringLiteral("libelle_long"), u(c.libelleLong)}});
+    }
+    e.insert(QStringLiteral("categories"), categories);
+    return e;
+}
+
+QJsonObject standInStructure(int index)
+{
+    const int n = index + 1;
+    return {{QStringLiteral("numec_structure"), QStringLiteral("S%1").arg(n)},
+            {QStringLiteral("nom"), QStringLiteral("Service régional n°%1 de l'Académie").arg(n)},
+            {QStringLiteral("type_structure"), n == 1 ? QStringLiteral("DEPARTEMENTAL") : QStringLiteral("national")},
+            {QStringLiteral("adresse"), QStringLiteral("%1 rue de l'Église").arg(n)},
+            {QStringLiteral("code_postal"), QStringLiteral("9400%1").arg(n)},
+            {QStringLiteral("ville"), pick(kVilles, n)}};
+}
+
+QJsonObject standInStructureGestionnaire(int index)
+{
+    const int n = index + 1;
+    QJsonArray associations;
+    for (int a = 1; a <= 3; ++a)
+        associations.append(
+            QJsonObject{{QStringLiteral("numec"), QStringLiteral("S%1-A%2").arg(n).arg(a)},
+                        {QStringLiteral("nom"), QStringLiteral("AS du collège Évariste-Galois n°%1").arg(a)},
+                        {QStringLiteral("ville"), pick(kVilles, a)},
+                        {QStringLiteral("sigle"), QStringLiteral("ASEG%1").arg(a)},
+                        {QStringLiteral("etablissements"), QJsonArray{etablissement(a), etablissement(a + 10)}}});
+    return {{QStringLiteral("numec_structure"), QStringLiteral("S%1").arg(n)},
+            {QStringLiteral("associations"), associations}};
+}
+
+QJsonArray standInChampionnats()
+{
+    const auto ref = [](int id, const char *label, const char *member = "libelle") {
+        return QJsonObject{{QStringLiteral("id"), id}, {QString::fromLatin1(member), u(label)}};
+    };
+    return {
+        QJsonObject{{QStringLiteral("id"), 101},
+                    {QStringLiteral("titre"), QStringLiteral("Championnat départemental de natation")},
+                    {QStringLiteral("type_sport"), ref(1, "Criterium")},
+                    {QStringLiteral("mode_sport"), ref(1, "Individuel")},
+                    {QStringLiteral("sport"), ref(58, "Natation", "nom")},
+                    {QStringLiteral("niveau"), ref(1, "Départemental")}},
+        QJsonObject{{QStringLiteral("id"), 102},
+                    {QStringLiteral("titre"), QStringLiteral("Cross académique")},
+                    {QStringLiteral("mode_sport"), ref(1, "Individuel")},
+                    {QStringLiteral("sport"), ref(19, "Cross-country", "nom")},
+                    {QStringLiteral("niveau"), ref(2, "Académique")}},
+        QJsonObject{{QStringLiteral("id"), 103},
+                    {QStringLiteral("titre"), QStringLiteral("Championnat de rugby à sept")},
+                    {QStringLiteral("type_sport"), ref(2, "Elite")},
+                    {QStringLiteral("mode_sport"), ref(2, "Equipe")},
+                    {QStringLiteral("sport"), ref(77, "Rugby", "nom")},
+                    {QStringLiteral("niveau"), ref(1, "Départemental")}},
+        QJsonObject{{QStringLiteral("id"), 104},
+                    {QStringLiteral("titre"), QStringLiteral("Athlétisme estival")},
+                    {QStringLiteral("type_sport"), ref(3, "BM")},
+                    {QStringLiteral("mode_sport"), ref(1, "Individuel")},
+                    {QStringLiteral("sport"), ref(6, "Athlétisme", "nom")},
+                    {QStringLiteral("niveau"), ref(3, "National")}},
+    };
+}
+
+namespace {
+
+// Students of the structure or association asked for, 450 of them.
+QJsonObject elevesParDefaut(const TStandInFields &f)
+{
+    const QString association = standInField(f, QStringLiteral("numec_association"));
+    const QString prefix = association.isEmpty() ? standInField(f, QStringLiteral("numec_structure")) : association;
+    return standInPage(f, QStringLiteral("eleves"), 450, 450,
+                       [prefix, association](qint64 i) { return standInEleve(i, prefix, association); });
+}
 
 QJsonObject success(const QJsonObject &members = {})
 {
@@ -39,12 +224,23 @@ const std::vector<TStandInService> &standInServices()
 {
     static const std::vector<TStandInService> services = {
         get("get_profil"),
-        get("sw_get_structure_list"),
-        get("sw_get_structure_gestionnaire_list"),
-        get("sw_get_championnat_list"),
+        get("sw_get_structure_list",
+            [](const TStandInFields &f) {
+                return standInPage(f, QStringLiteral("structures"), 2, 2,
+                                   [](qint64 i) { return standInStructure(int(i)); });
+            }),
+        get("sw_get_structure_gestionnaire_list",
+            [](const TStandInFields &f) {
+                return standInPage(f, QStringLiteral("structures"), 2, 2,
+                                   [](qint64 i) { return standInStructureGestionnaire(int(i)); });
+            }),
+        get("sw_get_championnat_list",
+            [](const TStandInFields &) {
+                return success({{QStringLiteral("championnats"), standInChampionnats()}});
+            }),
         get("sw_get_championnat_content"),
         get("sw_get_inscrit_list"),
-        get("sw_get_eleve_list"),
+        get("sw_get_eleve_list", elevesParDefaut),
         post("set_resultats_cross"),
         post("set_resultats_natation"),
         post("set_resultats_athletisme_indoor_triathlon"),

@@ -1,0 +1,209 @@
+#include "exchange/uIdentifiants.h"
+
+#include "core/DataModSGBD.h"
+#include "core/aCommon.h"
+#include "core/uConstantes.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+QString categorieKey(const QString &sNumecEleve, int nCategorie, int nSport)
+{
+    return sNumecEleve + QChar(0x1f) + QString::number(nCategorie) + QChar(0x1f) + QString::number(nSport);
+}
+
+} // namespace
+
+bool TIdentifiantsEleveLocalData::isSame(const QString &sNumec, const QString &sNom, const QString &sNomPatro,
+                                         const QString &sPrenom, TDateTime dtNaissance, const QString &sEtb,
+                                         const QString &sAsso, const QString &sTerritoire, int nGenre, int nLicence,
+                                         const QString &sTessorNumec, int nFlagEdit) const
+{
+    const bool sameLicence = licence == nLicence || (licence <= 0 && nLicence <= 0);
+    return numec == sNumec && nom == sNom && nom_patro == sNomPatro && prenom == sPrenom &&
+           date_naissance.value == dtNaissance.value && etb_numec == sEtb && asso_numec == sAsso &&
+           territoire_numec == sTerritoire && genre == nGenre && sameLicence && tessor_numec == sTessorNumec &&
+           flag_edit == nFlagEdit;
+}
+
+TIdentifiants::TIdentifiants(TDB &db) : FDb(db)
+{
+    QElapsedTimer whole, step;
+    whole.start();
+    step.start();
+    readElevesLocalData(db, [this](const recEleveLocalData &r) {
+        if (r.tessor_numec == EMPTY_VALUE || FEleves.contains(r.tessor_numec))
+            return; // a student made on this workstation is never met in an answer
+        TIdentifiantsEleveLocalData e;
+        static_cast<recEleveLocalData &>(e) = r;
+        FEleves.insert(r.tessor_numec, e);
+    });
+    ticks[1] = step.restart();
+    readLicencesLocalData(db, [this](const recLicenceLocalData &r) {
+        if (!r.numec_eleve.isEmpty() && !FLicences.contains(r.numec_eleve))
+            FLicences.insert(r.numec_eleve, r);
+    });
+    ticks[2] = step.restart();
+    readElevesCategoriesSports(db, [this](const recEleveCategorieSportLocalData &r) {
+        FCategoriesSports.insert(categorieKey(r.numec_eleve, r.id_categorie, r.id_sport));
+    });
+    ticks[3] = step.elapsed();
+    FBatch = std::make_unique<TSqlBatch>(db);
+    ticks[0] = whole.elapsed();
+}
+
+TIdentifiants::~TIdentifiants() = default;
+
+template <class Set, class Value> void TIdentifiants::addTo(Set &set, const Value &v)
+{
+    if (set.contains(v))
+        return;
+    set.insert(v);
+    undo([&set, v] { set.remove(v); });
+}
+
+void TIdentifiants::addGenre(int nId)
+{
+    addTo(FGenre, nId);
+}
+
+void TIdentifiants::addCategorie(int nId)
+{
+    addTo(FCategorie, nId);
+}
+
+void TIdentifiants::addAsso(const QString &sNumec)
+{
+    addTo(FAsso, sNumec);
+}
+
+void TIdentifiants::addEtab(const QString &sNumec)
+{
+    addTo(FEtab, sNumec);
+}
+
+void TIdentifiants::addTerritoire(const QString &sNumec)
+{
+    addTo(FTerritoires, sNumec);
+}
+
+int TIdentifiants::haveEquipeId(int nTessorId) const
+{
+    return FEquipe.value(nTessorId, EMPTY_INT_ID);
+}
+
+QString TIdentifiants::haveEleveNumec(int nTessorLicence) const
+{
+    return FNumecEleve.value(nTessorLicence, EMPTY_VALUE);
+}
+
+void TIdentifiants::addIdAndTessorId(eIdentifiantsListe liste, int nId, int nTessorId)
+{
+    QHash<int, int> &map = liste == il_Equipe ? FEquipe : FRelais;
+    if (map.contains(nTessorId))
+        return;
+    map.insert(nTessorId, nId);
+    undo([&map, nTessorId] { map.remove(nTessorId); });
+}
+
+void TIdentifiants::addNumecAndTessorLicence(const QString &sNumecEleve, int nTessorLicence)
+{
+    if (FNumecEleve.contains(nTessorLicence))
+        return;
+    FNumecEleve.insert(nTessorLicence, sNumecEleve);
+    undo([this, nTessorLicence] { FNumecEleve.remove(nTessorLicence); });
+}
+
+const TIdentifiantsEleveLocalData *TIdentifiants::getEleve(const QString &sTessorNumec) const
+{
+    const auto it = FEleves.constFind(sTessorNumec);
+    return it == FEleves.cend() ? nullptr : &*it;
+}
+
+const TIdentifiantsLicenceEleveLocalData *TIdentifiants::getLicence(const QString &sNumecEleve) const
+{
+    const auto it = FLicences.constFind(sNumecEleve);
+    return it == FLicences.cend() ? nullptr : &*it;
+}
+
+bool TIdentifiants::haveEleveCategorieSport(const QString &sNumecEleve, int nCategorie, int nSport) const
+{
+    return FCategoriesSports.contains(categorieKey(sNumecEleve, nCategorie, nSport));
+}
+
+void TIdentifiants::setEleve(const TIdentifiantsEleveLocalData &eleve)
+{
+    const QString key = eleve.tessor_numec;
+    const auto it = FEleves.constFind(key);
+    if (it == FEleves.cend())
+        undo([this, key] { FEleves.remove(key); });
+    else
+        undo([this, key, previous = *it] { FEleves.insert(key, previous); });
+    FEleves.insert(key, eleve);
+}
+
+void TIdentifiants::addLicence(const TIdentifiantsLicenceEleveLocalData &licence)
+{
+    const QString key = licence.numec_eleve;
+    if (key.isEmpty() || FLicences.contains(key))
+        return;
+    FLicences.insert(key, licence);
+    undo([this, key] { FLicences.remove(key); });
+}
+
+void TIdentifiants::addEleveCategorieSport(const QString &sNumecEleve, int nCategorie, int nSport)
+{
+    addTo(FCategoriesSports, categorieKey(sNumecEleve, nCategorie, nSport));
+}
+
+TIdentifiants::TLinks &TIdentifiants::links(const QString &sStructureNumec)
+{
+    for (const auto &l : FLinks)
+        if (l->structure == sStructureNumec)
+            return *l;
+    auto l = std::make_unique<TLinks>();
+    l->structure = sStructureNumec;
+    l->stored = getStructureElevesLinks(FDb, sStructureNumec);
+    FLinks.push_back(std::move(l));
+    return *FLinks.back();
+}
+
+bool TIdentifiants::isEleveLinked(const QString &sStructureNumec, const QString &sNumecEleve)
+{
+    TLinks &l = links(sStructureNumec);
+    return l.linked.contains(sNumecEleve) || l.stored.value(sNumecEleve, 0) == 1;
+}
+
+void TIdentifiants::addEleveLink(const QString &sStructureNumec, const QString &sNumecEleve)
+{
+    addTo(links(sStructureNumec).linked, sNumecEleve);
+}
+
+const QSet<QString> &TIdentifiants::elevesLinked(const QString &sStructureNumec)
+{
+    return links(sStructureNumec).linked;
+}
+
+void TIdentifiants::commitPage()
+{
+    try {
+        FBatch->commit();
+    } catch (...) {
+        rollbackPage();
+        throw;
+    }
+    FUndo.clear();
+}
+
+void TIdentifiants::rollbackPage()
+{
+    try {
+        FBatch->rollback();
+    } catch (const std::exception &) {
+        // the engine drops a transaction it could not end; the cache forgets the page all the same
+    }
+    for (auto it = FUndo.rbegin(); it != FUndo.rend(); ++it)
+        (*it)();
+    FUndo.clear();
+}

@@ -1,0 +1,474 @@
+#include "rules/rgTourManager.h"
+
+#include "core/aCompetitionsParametres.h"
+#include "core/uConstantes.h"
+#include "core/uTools.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "rules/rgAthleIndoor.h"
+#include "rules/rgAthlePleinAir.h"
+#include "rules/rgCompetitionsParametres.h"
+#include "rules/uEpreuvesParametres.h"
+
+#include <QHash>
+
+namespace {
+
+QString pad(int n, int nWidth)
+{
+    return QStringLiteral("%1").arg(n, nWidth, 10, QLatin1Char('0'));
+}
+
+// The values a round is decided on: the semi-final's for the final of a
+// three-round event, the series' otherwise.
+const recInscriptionTourValues &valuesFor(const TInscription &inscription, enumTourManager tour, int nModeTour)
+{
+    const rInscription &r = inscription.data;
+    return tour == tm_finale && nModeTour == COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE ? r.tours.demi : r.tours.serie;
+}
+
+// A heat of one round of one event on one day. The day is part of the key
+// so that heat 1 of two days are two heats.
+QString heatKey(const TInscription &inscription, int nHeat)
+{
+    const rInscription &r = inscription.data;
+    return QStringLiteral("%1|%2|%3|%4").arg(r.competition.id).arg(r.epreuve.id).arg(r.journee.numero).arg(nHeat);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- lists
+
+bool TTourManagerParticipantsOrRelais::add(const QString &sIdentifiant)
+{
+    if (qualifies.contains(sIdentifiant))
+        return false;
+    qualifies.append(sIdentifiant);
+    return true;
+}
+
+// ---------------------------------------------------------------- base
+
+TTourManagerBase::TTourManagerBase() : FParametres(std::make_unique<TEpreuvesParametres>())
+{
+    FParametres->initialiseCurrentChampionnat();
+}
+
+TTourManagerBase::~TTourManagerBase() = default;
+
+void TTourManagerBase::manage(TInscriptions &inscriptions)
+{
+    manageForEpreuve(inscriptions, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+}
+
+void TTourManagerBase::manageForEpreuve(TInscriptions &inscriptions, int nCompetitionId, int nJourneeNumero,
+                                        int nEpreuveId)
+{
+    competitions.clear();
+    manageForTour(inscriptions, nCompetitionId, tm_demi, nJourneeNumero, nEpreuveId);
+    manageForTour(inscriptions, nCompetitionId, tm_finale, nJourneeNumero, nEpreuveId);
+}
+
+void TTourManagerBase::manageForTour(TInscriptions &inscriptions, int nCompetitionId, enumTourManager tour,
+                                     int nJourneeNumero, int nEpreuveId)
+{
+    manageForTour_Initialization(inscriptions, nCompetitionId, tour, nJourneeNumero, nEpreuveId);
+    TSortList sorted(TDuplicates::Accept);
+    manageForTour_SortIdentifiants(inscriptions, tour, nJourneeNumero, nEpreuveId, nCompetitionId, sorted);
+    manageForTour_Dispatch(sorted, tour);
+}
+
+bool TTourManagerBase::isSelected(const TInscription &inscription, int nCompetitionId, int nJourneeNumero,
+                                  int nEpreuveId)
+{
+    if (nCompetitionId == EMPTY_INT_ID)
+        return true;
+    const rInscription &r = inscription.data;
+    return r.competition.id == nCompetitionId && r.epreuve.id == nEpreuveId && r.journee.numero == nJourneeNumero;
+}
+
+const recEpreuvesParametresCompetitionValues &TTourManagerBase::parametresOf(const TInscription &inscription)
+{
+    return FParametres->getCompetition(inscription.data.competition.id, inscription.data.epreuve.id)->parametres;
+}
+
+const TEpreuvesParametresCompetition &TTourManagerBase::getParametres(int nCompetitionId, int nEpreuveId)
+{
+    return *FParametres->getCompetition(nCompetitionId, nEpreuveId);
+}
+
+int TTourManagerBase::modeTourOf(const TInscription &inscription)
+{
+    return parametresOf(inscription).tour.mode;
+}
+
+void TTourManagerBase::manageForTour_Initialization(TInscriptions &, int, enumTourManager, int, int) {}
+
+void TTourManagerBase::manageForTour_SortIdentifiants(TInscriptions &inscriptions, enumTourManager tour,
+                                                      int nJourneeNumero, int nEpreuveId, int nCompetitionId,
+                                                      TSortList &sorted)
+{
+    for (int i = 0; i < inscriptions.count(); ++i) {
+        TInscription *inscription = inscriptions.item(i);
+        if (inscription->data.flag_actif != INSCRIPTION_ETAT_ACTIVE ||
+            !isSelected(*inscription, nCompetitionId, nJourneeNumero, nEpreuveId))
+            continue;
+        const int nMode = modeTourOf(*inscription);
+        // a mode outside 0 to 2 opens no later round
+        if (tour == tm_demi && nMode != COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE)
+            continue;
+        if (tour == tm_finale && nMode != COMP_PARAM_NOMBRE_TOURS_FINALE &&
+            nMode != COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE)
+            continue;
+        const recInscriptionTourValues &values = valuesFor(*inscription, tour, nMode);
+        if (values.etat != PARTICIPANT_ETAT_NONE || values.performance < 1)
+            continue;
+        if (inscription->isCompetitionRelais() && !inscription->isCorrectRelais())
+            continue;
+        if (tour == tm_finale && nMode == COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE &&
+            !getCompetition(*inscription)->demi_finale.contains(getIdentifiantInscription(*inscription)))
+            continue;
+        sorted.add(manageIdentifiantSortInscription(*inscription, values, tour) + inscription->data.eleve.numec_eleve,
+                   inscription);
+    }
+}
+
+QString TTourManagerBase::manageIdentifiantSortInscription(const TInscription &, const recInscriptionTourValues &values,
+                                                           enumTourManager)
+{
+    return pad(std::max(values.performance, 0), 8) + pad(std::max(values.exaequo_priorite, 0), 4);
+}
+
+void TTourManagerBase::manageForTour_Dispatch(TSortList &sorted, enumTourManager tour)
+{
+    // The key of the last entry let in, per list: an entry with the same key
+    // shares its place and goes in too, as two tied runners share a place.
+    QHash<const TTourManagerParticipantsOrRelais *, QString> lastKey;
+    for (int i = 0; i < sorted.count(); ++i) {
+        const TInscription &inscription = *sorted.object(i);
+        const recEpreuvesParametresCompetitionValues &p = parametresOf(inscription);
+        const int nMode = p.tour.mode;
+        if (nMode != COMP_PARAM_NOMBRE_TOURS_FINALE && nMode != COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE)
+            continue;
+        if (tour == tm_demi && nMode != COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE)
+            continue;
+        TTourManagerCompetition *item = getCompetition(inscription);
+        TTourManagerParticipantsOrRelais &list = tour == tm_finale ? item->finale : item->demi_finale;
+        const int nLimit = tour == tm_finale ? p.qualifies.finale : p.qualifies.demi;
+        const QString &sSorted = sorted.at(i);
+        const QString sKey = sSorted.left(sSorted.size() - inscription.data.eleve.numec_eleve.size());
+        const auto last = lastKey.constFind(&list);
+        if (list.count() < nLimit || (last != lastKey.constEnd() && *last == sKey)) {
+            list.add(getIdentifiantInscription(inscription));
+            lastKey[&list] = sKey;
+        }
+    }
+}
+
+template <class Accept, class Heat> void TTourManagerBase::dispatchHeatLeaders(TSortList &sorted, enumTourManager tour,
+                                                                               int nParHeat, Accept accept, Heat heatOf)
+{
+    QHash<QString, int> seen; // heat -> entries met
+    for (int i = 0; i < sorted.count(); ++i) {
+        const TInscription &inscription = *sorted.object(i);
+        if (!accept(inscription))
+            continue;
+        int &n = seen[heatKey(inscription, heatOf(inscription))];
+        if (n >= nParHeat)
+            continue;
+        ++n;
+        TTourManagerCompetition *item = getCompetition(inscription);
+        (tour == tm_finale ? item->finale : item->demi_finale).add(getIdentifiantInscription(inscription));
+    }
+}
+
+void TTourManagerBase::clearResultats_Demi(TInscription &) {}
+void TTourManagerBase::clearResultats_Finale(TInscription &) {}
+
+void TTourManagerBase::clearResultats(TInscription &inscription, enumTourManager niveau)
+{
+    switch (niveau) {
+    case tm_finale:
+        break;
+    case tm_demi:
+        clearResultats_Finale(inscription);
+        break;
+    case tm_None:
+        clearResultats_Finale(inscription);
+        clearResultats_Demi(inscription);
+        break;
+    }
+}
+
+enumTourManager TTourManagerBase::getNiveauQualification(const QString &sIdentifiant, int nCompetitionId,
+                                                         int nJourneeNumero, int nEpreuveId)
+{
+    const TTourManagerCompetition *item = getCompetitionWith(nCompetitionId, nEpreuveId, false, nJourneeNumero);
+    if (item->finale.contains(sIdentifiant))
+        return tm_finale;
+    if (item->demi_finale.contains(sIdentifiant))
+        return tm_demi;
+    return tm_None;
+}
+
+QString TTourManagerBase::getIdentifiantRelais(int nEquipeId, int nRelaisId)
+{
+    if (nRelaisId <= 0)
+        return EMPTY_VALUE;
+    return pad(nEquipeId, 5) + pad(nRelaisId, 5);
+}
+
+QString TTourManagerBase::getIdentifiantInscription(const TInscription &inscription)
+{
+    const rInscription &r = inscription.data;
+    if (r.competition.is_relais)
+        return getIdentifiantRelais(r.equipe.id, r.relais.id);
+    return QString::number(r.identifiant);
+}
+
+TTourManagerCompetition *TTourManagerBase::getCompetitionWith(int nCompetitionId, int nEpreuveId, bool bRelais,
+                                                              int nJourneeNumero)
+{
+    for (const auto &c : competitions)
+        if (c->competition_id == nCompetitionId && c->epreuve_id == nEpreuveId && c->journee_numero == nJourneeNumero)
+            return c.get();
+    auto item = std::make_unique<TTourManagerCompetition>();
+    item->competition_id = nCompetitionId;
+    item->epreuve_id = nEpreuveId;
+    item->journee_numero = nJourneeNumero;
+    item->est_relais = bRelais;
+    competitions.push_back(std::move(item));
+    return competitions.back().get();
+}
+
+TTourManagerCompetition *TTourManagerBase::getCompetition(const TInscription &inscription)
+{
+    const rInscription &r = inscription.data;
+    return getCompetitionWith(r.competition.id, r.epreuve.id, r.competition.is_relais, r.journee.numero);
+}
+
+QStringList TTourManagerBase::displayManagment()
+{
+    QStringList lines;
+    for (const auto &c : competitions) {
+        const TEpreuvesParametresCompetition *pair = FParametres->getCompetition(c->competition_id, c->epreuve_id);
+        const recEpreuvesParametresCompetitionValues &p = pair->parametres;
+        lines << QStringLiteral("%1 - %2").arg(c->competition_id).arg(c->epreuve_id);
+        lines << QStringLiteral("Configuration : ") +
+                     competitionNombreTourToStr(p.tour.mode, p.qualifies.demi, p.qualifies.finale,
+                                                pair->competition_lib, pair->epreuve_lib);
+        lines << QStringLiteral("Demi");
+        for (const QString &s : c->demi_finale.qualifies)
+            lines << QStringLiteral("  ") + s;
+        lines << QStringLiteral("Finale");
+        for (const QString &s : c->finale.qualifies)
+            lines << QStringLiteral("  ") + s;
+    }
+    if (!lines.isEmpty())
+        displayFeedbacks(QStringLiteral("TOUR"), &lines);
+    return lines;
+}
+
+// ---------------------------------------------------------------- athletics
+
+bool TTourManager_Athle::isSportCourse(const TInscription &)
+{
+    return false;
+}
+
+void TTourManager_Athle::manageForTour_Dispatch(TSortList &sorted, enumTourManager tour)
+{
+    if (tour == tm_demi)
+        dispatchHeatLeaders(
+            sorted, tour, 1, [this](const TInscription &i) { return isSportCourse(i); },
+            [](const TInscription &i) { return i.data.tours.serie.serie; });
+    TTourManagerBase::manageForTour_Dispatch(sorted, tour);
+}
+
+// ---------------------------------------------------------------- outdoor
+
+bool TTourManager_AthlePleinAir::isSportCourse(const TInscription &inscription)
+{
+    switch (TRgAthlePleinAir::getGroupe(inscription.data.groupes)) {
+    case apag_Vitesse:
+    case apag_Haies:
+    case apag_Distance:
+    case apag_Relais:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TTourManager_AthlePleinAir::manageForTour_Initialization(TInscriptions &inscriptions, int nCompetitionId,
+                                                              enumTourManager tour, int nJourneeNumero, int nEpreuveId)
+{
+    sl800M.clear();
+    if (tour != tm_finale)
+        return;
+    for (int i = 0; i < inscriptions.count(); ++i) {
+        TInscription *inscription = inscriptions.item(i);
+        const rInscription &r = inscription->data;
+        // a disabled runner or one with a state is nobody's heat winner
+        if (r.flag_actif != INSCRIPTION_ETAT_ACTIVE || r.tours.serie.etat != PARTICIPANT_ETAT_NONE ||
+            r.tours.serie.performance <= 0 || !isSelected(*inscription, nCompetitionId, nJourneeNumero, nEpreuveId) ||
+            TRgAthlePleinAir::getEpreuve(r.competition.libelle, r.epreuve.libelle) != apae_800m)
+            continue;
+        const QString sHeat = heatKey(*inscription, r.tours.serie.serie);
+        int index = 0;
+        if (!sl800M.find(sHeat, index)) {
+            sl800M.add(sHeat, inscription);
+            continue;
+        }
+        const recInscriptionTourValues &held = sl800M.object(index)->data.tours.serie;
+        const recInscriptionTourValues &v = r.tours.serie;
+        if (v.performance < held.performance ||
+            (v.performance == held.performance && v.exaequo_priorite < held.exaequo_priorite))
+            sl800M.object(index) = inscription;
+    }
+}
+
+bool TTourManager_AthlePleinAir::isBest800M(const TInscription &inscription) const
+{
+    const int index = sl800M.indexOf(heatKey(inscription, inscription.data.tours.serie.serie));
+    return index >= 0 && sl800M.object(index) == &inscription;
+}
+
+QString TTourManager_AthlePleinAir::manageIdentifiantSortInscription(const TInscription &inscription,
+                                                                     const recInscriptionTourValues &values,
+                                                                     enumTourManager tour)
+{
+    const rInscription &r = inscription.data;
+    const bool bDesc = TRgAthlePleinAirCotations::getSortCotation(r.competition.libelle, r.epreuve.libelle);
+    const bool bPrefixe = tour == tm_finale &&
+                          TRgAthlePleinAir::getEpreuve(r.competition.libelle, r.epreuve.libelle) == apae_800m &&
+                          isBest800M(inscription);
+    return TRgAthlePleinAir::getIdentifiantSort(values.performance, values.exaequo_priorite, bPrefixe,
+                                                bDesc ? esc_Desc : esc_Asc, values.points, values.etat);
+}
+
+void TTourManager_AthlePleinAir::manageForTour_Dispatch(TSortList &sorted, enumTourManager tour)
+{
+    if (tour == tm_finale)
+        dispatchHeatLeaders(
+            sorted, tour, 1,
+            [this](const TInscription &i) {
+                return isSportCourse(i) && modeTourOf(i) == COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE;
+            },
+            [](const TInscription &i) { return i.data.tours.demi.serie; });
+    TTourManager_Athle::manageForTour_Dispatch(sorted, tour);
+}
+
+void TTourManager_AthlePleinAir::clearResultats_Demi(TInscription &inscription)
+{
+    rInscription &r = inscription.data;
+    TRgAthlePleinAir::clearFullResultats_Demi(r.eleve.numec_eleve, r.structure.numec, r.epreuve.id, r.competition.id);
+    TInscription::setDefault(r.tours.demi);
+}
+
+void TTourManager_AthlePleinAir::clearResultats_Finale(TInscription &inscription)
+{
+    rInscription &r = inscription.data;
+    TRgAthlePleinAir::clearFullResultats_Finale(r.eleve.numec_eleve, r.structure.numec, r.epreuve.id, r.competition.id);
+    TInscription::setDefault(r.tours.finale);
+}
+
+// ---------------------------------------------------------------- indoor
+
+bool TTourManager_AthleIndoor::isSportCourse(const TInscription &inscription)
+{
+    return TRgAthleIndoor::isEpreuveCourses(inscription.data.epreuve.libelle);
+}
+
+QString TTourManager_AthleIndoor::manageIdentifiantSortInscription(const TInscription &inscription,
+                                                                   const recInscriptionTourValues &values,
+                                                                   enumTourManager)
+{
+    return TRgAthleIndoor::getIdentifiantSort(
+        values.performance, values.exaequo_priorite,
+        TRgAthleIndoorTableCotations::getSortCotationEpreuve(inscription.data.epreuve.libelle));
+}
+
+void TTourManager_AthleIndoor::manageForTour_Dispatch(TSortList &sorted, enumTourManager tour)
+{
+    if (tour == tm_finale)
+        dispatchHeatLeaders(
+            sorted, tour, 2,
+            [this](const TInscription &i) {
+                return TRgAthleIndoor::is_50M_or_60M(i.data.epreuve.libelle) &&
+                       modeTourOf(i) == COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE;
+            },
+            [](const TInscription &i) { return i.data.tours.demi.serie; });
+    TTourManager_Athle::manageForTour_Dispatch(sorted, tour);
+}
+
+void TTourManager_AthleIndoor::clearResultats_Demi(TInscription &inscription)
+{
+    rInscription &r = inscription.data;
+    TRgAthleIndoor::clearFullResultats_Demi(r.eleve.numec_eleve, r.structure.numec, r.epreuve.id, r.competition.id);
+    TInscription::setDefault(r.tours.demi);
+}
+
+void TTourManager_AthleIndoor::clearResultats_Finale(TInscription &inscription)
+{
+    rInscription &r = inscription.data;
+    TRgAthleIndoor::clearFullResultats_Finale(r.eleve.numec_eleve, r.structure.numec, r.epreuve.id, r.competition.id);
+    TInscription::setDefault(r.tours.finale);
+}
+
+// ---------------------------------------------------------------- indoor triathlon
+
+bool TTourManager_AthleIndoorTriathlon::isSportCourse(const TInscription &inscription)
+{
+    return TRgAthleIndoorTriathlon::isGroupeCourses(inscription.data.groupes);
+}
+
+QString TTourManager_AthleIndoorTriathlon::manageIdentifiantSortInscription(const TInscription &inscription,
+                                                                            const recInscriptionTourValues &values,
+                                                                            enumTourManager)
+{
+    return TRgAthleIndoorTriathlon::getIdentifiantSort(
+        values.performance, values.exaequo_priorite,
+        TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(inscription.data.epreuve.libelle));
+}
+
+void TTourManager_AthleIndoorTriathlon::clearResultats_Demi(TInscription &inscription)
+{
+    rInscription &r = inscription.data;
+    TRgAthleIndoor::clearFullResultats_Demi(r.eleve.numec_eleve, r.structure.numec, r.epreuve.id, r.competition.id);
+    TInscription::setDefault(r.tours.demi);
+}
+
+void TTourManager_AthleIndoorTriathlon::clearResultats_Finale(TInscription &inscription)
+{
+    rInscription &r = inscription.data;
+    TRgAthleIndoor::clearFullResultats_Finale(r.eleve.numec_eleve, r.structure.numec, r.epreuve.id, r.competition.id);
+    TInscription::setDefault(r.tours.finale);
+}
+
+// ---------------------------------------------------------------- qualification tests
+
+bool tourManagerEstQualifie(TTourManagerBase &manager, const TInscription &inscription, int nTour)
+{
+    if (nTour == COMMON_TOUR_SERIE)
+        return true;
+    const rInscription &r = inscription.data;
+    const enumTourManager niveau = manager.getNiveauQualification(
+        TTourManagerBase::getIdentifiantInscription(inscription), r.competition.id, r.journee.numero, r.epreuve.id);
+    if (nTour == COMMON_TOUR_FINALE)
+        return niveau == tm_finale;
+    if (nTour == COMMON_TOUR_DEMI)
+        return niveau == tm_demi || niveau == tm_finale;
+    return false;
+}
+
+bool athlePleinAirIsQualifieWith(const TInscription &inscription, int nTour, TTourManagerBase *manager,
+                                 int nNbQualifiesDemi, int nNbQualifiesFinale, int nModeTour)
+{
+    if (nTour == COMMON_TOUR_SERIE)
+        return true;
+    if (manager)
+        return tourManagerEstQualifie(*manager, inscription, nTour);
+    return TRgAthlePleinAir::estQualifiePourTour(inscription.data.tours.serie, inscription.data.tours.demi,
+                                                 nNbQualifiesDemi, nModeTour, nTour, nNbQualifiesFinale);
+}

@@ -1,0 +1,665 @@
+// The student import against the stand-in platform: the worker's pages,
+// progress and results, and the run the structures window starts.
+#include "support/StandIn.h"
+#include "support/TestHelpers.h"
+
+#include "core/DataModSGBD.h"
+#include "core/uClock.h"
+#include "core/uConstantes.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
+#include "core/uUtilisateurs.h"
+#include "core/uWaitBox.h"
+#include "exchange/uRestThread.h"
+#include "platform/FbClient.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+int count(const QString &sql)
+{
+    return queryRows(sql).value(0).toInt();
+}
+
+// Each reading of the time moves it one second on: the worker's estimates
+// come out the same in every run.
+class TStepClock : public IClock {
+public:
+    std::atomic<qint64> now{0};
+    qint64 tickCount() override { return now += 1000; }
+    void sleep(int ms) override { QThread::msleep(ulong(ms)); }
+    void processMessages() override { QCoreApplication::processEvents(); }
+};
+
+// A wait box that keeps what it showed and can press "Annuler".
+class TRecordingWaitBox : public TNullWaitBox {
+public:
+    QStringList shown;
+    QString cancelOn; // the first text beginning so presses "Annuler"
+    bool lockedWhileShown = false;
+    void updateWaitingBox(const QString &m) override
+    {
+        TNullWaitBox::updateWaitingBox(m);
+        shown << m;
+        lockedWhileShown = lockedWhileShown || isLocked;
+        if (!cancelOn.isEmpty() && m.startsWith(cancelOn) && onCancel) {
+            cancelOn.clear();
+            onCancel(QStringLiteral("Annulation par l'utilisateur"));
+        }
+    }
+};
+
+struct TRun {
+    int result = 0;
+    bool stopped = false;
+    QStringList labels;
+    QList<QPair<int, int>> progress;
+    QString time;
+    QList<QStringList> sansGenre, erreurs;
+};
+
+class ImportTest : public TWebServiceTest {
+protected:
+    void SetUp() override
+    {
+        TWebServiceTest::SetUp();
+        setClock(&clock);
+        setWaitBox(&box);
+        igUtilisateur = TUtilisateur();
+        igUtilisateur.data.numec = QStringLiteral("U1");
+        igUtilisateur.data.email = QStringLiteral("zoé@exemple.fr");
+        igUtilisateur.data.password = QStringLiteral("secret");
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM) VALUES ('S1', 'Structure')"));
+    }
+    void TearDown() override
+    {
+        setWaitBox(nullptr);
+        setClock(nullptr);
+        resetUtilisateur();
+        TWebServiceTest::TearDown();
+    }
+    // `n` generated students for the requests carrying field = value.
+    void generated(const QString &field, const QString &value, int n, QJsonObject spec = {})
+    {
+        spec.insert(QStringLiteral("member"), QStringLiteral("eleves"));
+        spec.insert(QStringLiteral("generate"), QStringLiteral("eleves"));
+        spec.insert(QStringLiteral("count"), n);
+        spec.insert(QStringLiteral("prefix"), value);
+        if (field == QLatin1String("numec_association"))
+            spec.insert(QStringLiteral("association"), value);
+        spec.insert(QStringLiteral("when"), QJsonObject{{field, value}});
+        standIn().pages(QStringLiteral("sw_get_eleve_list"), spec);
+    }
+    void students(const QJsonArray &items, QJsonObject spec = {})
+    {
+        spec.insert(QStringLiteral("member"), QStringLiteral("eleves"));
+        spec.insert(QStringLiteral("items"), items);
+        standIn().pages(QStringLiteral("sw_get_eleve_list"), spec);
+    }
+    static TParamThread param(int startPage = 0, const QString &associations = {})
+    {
+        TParamThread p;
+        p.sStructureNumec = QStringLiteral("S1");
+        p.sAssociationNumec = associations;
+        p.nStartPage = startPage;
+        return p;
+    }
+    // The worker alone, its signals recorded on its own thread.
+    TRun runWorker(const TParamThread &p)
+    {
+        TRun run;
+        std::mutex m;
+        TRestThread worker(
+            p, p.sAssociationNumec.isEmpty() ? TRestThread::serviceStructure() : TRestThread::serviceAssociation(),
+            iAccessDB->localDB());
+        QObject::connect(
+            &worker, &TRestThread::DisplayLabel, &worker,
+            [&](const QString &l) {
+                std::lock_guard g(m);
+                run.labels << l;
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &worker, &TRestThread::SetProgressBar, &worker,
+            [&](int position, int maximum) {
+                std::lock_guard g(m);
+                run.progress << qMakePair(position, maximum);
+            },
+            Qt::DirectConnection);
+        worker.start();
+        worker.wait();
+        EXPECT_TRUE(worker.Terminated());
+        run.result = worker.Result();
+        run.stopped = worker.DoStop();
+        run.time = worker.getExecutionTime();
+        run.sansGenre = worker.elevesSansGenre();
+        run.erreurs = worker.elevesErreurs();
+        return run;
+    }
+    // The "page" field of each student-list request, "-" for a count, with the numec asked.
+    QStringList asked()
+    {
+        QStringList out;
+        for (const QJsonValue &r : standIn().requests()) {
+            QString page = QStringLiteral("-"), who;
+            for (const auto &[name, value] : wsFields(r)) {
+                if (name == QLatin1String("page"))
+                    page = value;
+                if (name.startsWith(QLatin1String("numec_")))
+                    who = value;
+            }
+            out << who + QLatin1Char(':') + page;
+        }
+        return out;
+    }
+    void linkOldStudent()
+    {
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC, "
+                                          "FLAG_ACTIF) VALUES ('S1', 'PARTI', 1)"));
+    }
+    bool oldStudentLinked()
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM STRUCTURES_ELEVES WHERE FK_ELEVES_NUMEC = 'PARTI'")) == 1;
+    }
+    bool stamped() { return count(QStringLiteral("SELECT COUNT(DHDI_ELEVES) FROM STRUCTURES")) == 1; }
+
+    TStepClock clock;
+    TRecordingWaitBox box;
+};
+
+// Students 0 to n-1 of the generator without a gender (every 97th).
+int sansGenre(int n)
+{
+    return (n + 96) / 97;
+}
+
+TEST_F(ImportTest, ThreeThousandStudentsInTenPagesOnTheWorker)
+{
+    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000);
+    const TRun run = runWorker(param());
+    ASSERT_EQ(run.result, 0) << FGlobalErrorText;
+    ASSERT_EQ(run.labels.size(), 11);
+    EXPECT_EQ(run.labels.first(), QStringLiteral("Récupération de 3000 élève(s)"));
+    // one second per page, nine pages to go
+    EXPECT_EQ(run.labels.at(1),
+              QStringLiteral("Récupération de 300 sur 3000 élève(s)\r\nTemps restant estimé : 00:00:09"));
+    EXPECT_EQ(run.labels.at(5),
+              QStringLiteral("Récupération de 1500 sur 3000 élève(s)\r\nTemps restant estimé : 00:00:05"));
+    EXPECT_EQ(run.labels.last(),
+              QStringLiteral("Récupération de 3000 sur 3000 élève(s)\r\nTemps restant estimé : 00:00:00"));
+    // the bar runs a page ahead, within its maximum
+    EXPECT_EQ(run.progress.first(), qMakePair(0, 3000));
+    EXPECT_EQ(run.progress.at(1), qMakePair(600, -1));
+    EXPECT_EQ(run.progress.last(), qMakePair(3000, -1));
+    EXPECT_EQ(run.time, QStringLiteral("00:00:21"));
+
+    QStringList pages{QStringLiteral("S1:-")};
+    for (int p = 1; p <= 10; ++p)
+        pages << QStringLiteral("S1:%1").arg(p);
+    EXPECT_EQ(asked(), pages);
+    EXPECT_EQ(wsFields(standIn().requests().at(1)), (QList<QPair<QString, QString>>{{"login", "zoé@exemple.fr"},
+                                                                                    {"password", "secret"},
+                                                                                    {"numec_structure", "S1"},
+                                                                                    {"tessor_serveur", "prod"},
+                                                                                    {"page", "1"},
+                                                                                    {"per_page", "300"}}));
+
+    const int written = 3000 - sansGenre(3000);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), written);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STRUCTURES_ELEVES WHERE FK_STRUCTURES_NUMEC = 'S1'"
+                                   " AND FLAG_ACTIF = 1")),
+              written);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES WHERE FK_LICENCES_ID IS NULL")), 3000 / 23 + 1 - 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LICENCES")), written - (3000 / 23 + 1 - 2));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ETABLISSEMENTS")), 20);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ASSOCIATIONS")), 6);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TERRITOIRES")), 5);
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT ID, LIBELLE, LIBELLE_COURT FROM GENRES ORDER BY ID")),
+              (QStringList{QStringLiteral("1|Garçon|G"), QStringLiteral("2|Fille|F")}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CATEGORIES")), 8);
+    EXPECT_TRUE(stamped());
+    // student 1 (index 1): every member
+    EXPECT_EQ(queryRows(QStringLiteral(
+                  "SELECT NOM, NOM_PATRO, PRENOM, DATE_NAISSANCE, FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC,"
+                  " FK_TERRITOIRES_NUMEC, FK_GENRES_ID, TESSOR_ELEVE_NUMEC, FLAG_EDIT FROM ELEVES"
+                  " WHERE NUMEC_ELEVE = 'S1E000002'")),
+              QStringList{QStringLiteral("Gérard||Zoé|2009-02-02|ETB002|S1-A2|T2|2|S1E000002|0")});
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT FK_CATEGORIES_ID, FK_SPORTS_ID FROM ELEVES_CATEGORIES_SPORTS"
+                                       " WHERE FK_ELEVES_NUMEC = 'S1E000003' ORDER BY 2")),
+              (QStringList{QStringLiteral("2|6"), QStringLiteral("1|19"), QStringLiteral("3|58")}));
+    ASSERT_EQ(run.sansGenre.size(), 1);
+    EXPECT_EQ(run.sansGenre.first().size(), sansGenre(3000));
+    EXPECT_EQ(run.sansGenre.first().first(), QStringLiteral("Elève sans genre :S1E000001 - Lefèvre Zoé"));
+    EXPECT_TRUE(run.erreurs.value(0).isEmpty()) << run.erreurs.value(0).join("\n");
+}
+
+TEST_F(ImportTest, UnchangedStudentsAreNotWrittenAgain)
+{
+    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 700);
+    ASSERT_EQ(runWorker(param()).result, 0);
+    const QStringList before =
+        queryRows(QStringLiteral("SELECT NUMEC_ELEVE, RDB$RECORD_VERSION FROM ELEVES ORDER BY 1"));
+    {
+        fb::TStatementCounter statements;
+        ASSERT_EQ(runWorker(param()).result, 0);
+        for (const char *table : {"ELEVES ", "LICENCES ", "STRUCTURES_ELEVES ", "ELEVES_CATEGORIES_SPORTS "}) {
+            SCOPED_TRACE(table);
+            EXPECT_EQ(statements.count(QStringLiteral("UPDATE OR INSERT INTO ") + QString::fromLatin1(table)), 0);
+            EXPECT_EQ(statements.count(QStringLiteral("INSERT INTO ") + QString::fromLatin1(table)), 0);
+        }
+        EXPECT_EQ(statements.count(QStringLiteral("DELETE FROM STRUCTURES_ELEVES")), 0);
+    }
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT NUMEC_ELEVE, RDB$RECORD_VERSION FROM ELEVES ORDER BY 1")), before);
+
+    // a changed student is written, and only him
+    iAccessDB->execSQL(QStringLiteral("UPDATE ELEVES SET PRENOM = 'Ancien' WHERE NUMEC_ELEVE = 'S1E000005'"));
+    fb::TStatementCounter statements;
+    ASSERT_EQ(runWorker(param()).result, 0);
+    EXPECT_EQ(statements.count(QStringLiteral("UPDATE OR INSERT INTO ELEVES ")), 1);
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT PRENOM FROM ELEVES WHERE NUMEC_ELEVE = 'S1E000005'")),
+              QStringList{QStringLiteral("Zoé")});
+}
+
+TEST_F(ImportTest, CancelDuringThePageKeepsThePagesWritten)
+{
+    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000,
+              {{QStringLiteral("slow_page"), 3}, {QStringLiteral("slow_ms"), 1500}});
+    linkOldStudent();
+    box.cancelOn = QStringLiteral("Récupération de 600 sur 3000");
+    QList<bool> enabled;
+    bool refilled = false;
+    QStringList memo;
+    setFeedbacksViewer([&](const QString &, const QString &prefix, const QStringList &lines) {
+        memo << prefix + QLatin1Char(':') + QString::number(lines.size()) + QLatin1Char(':') + lines.value(0);
+    });
+    const bool result = ImportEleves(param(), true, {[&](bool e) { enabled << e; }, [&] { refilled = true; }});
+    setFeedbacksViewer({});
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(refilled) << "the pages written show";
+    EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1", "S1:2", "S1:3"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 900 - sansGenre(900));
+    EXPECT_FALSE(stamped());
+    EXPECT_TRUE(oldStudentLinked());
+    EXPECT_EQ(enabled, (QList<bool>{false, true}));
+    // the box: its title, locked, with its cancel button, gone at the end
+    EXPECT_EQ(box.title, QStringLiteral("Appel Tessor"));
+    EXPECT_EQ(box.original, QStringLiteral("Récupération des informations des élèves..."));
+    EXPECT_TRUE(box.lockedWhileShown);
+    EXPECT_TRUE(box.cancelVisible);
+    EXPECT_FALSE(box.isLocked);
+    EXPECT_EQ(box.nShowCount, 0);
+    EXPECT_FALSE(box.onCancel);
+    // the students without a gender of the pages kept, then the time used
+    EXPECT_EQ(memo,
+              QStringList{
+                  QStringLiteral("eleve_sans_genre:%1:Elève sans genre :S1E000001 - Lefèvre Zoé").arg(sansGenre(900))});
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" / ");
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Import terminé en : 00:00:")))
+        << dialogs.messages.last();
+}
+
+TEST_F(ImportTest, APageIsTriedThreeTimes)
+{
+    struct Case {
+        int failTimes;
+        bool completes;
+    };
+    for (const Case c : {Case{2, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.failTimes);
+        standIn().reset();
+        dialogs.messages.clear();
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM ELEVES"));
+        iAccessDB->execSQL(QStringLiteral("UPDATE STRUCTURES SET DHDI_ELEVES = NULL"));
+        generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 900,
+                  {{QStringLiteral("fail_page"), 2}, {QStringLiteral("fail_times"), c.failTimes}});
+        bool refilled = false;
+        EXPECT_TRUE(ImportEleves(param(), true, {{}, [&] { refilled = true; }})) << "not cancelled";
+        EXPECT_EQ(refilled, c.completes);
+        EXPECT_EQ(stamped(), c.completes);
+        if (c.completes) {
+            EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1", "S1:2", "S1:2", "S1:2", "S1:3"}));
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 900 - sansGenre(900));
+            EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Import terminé en : ")));
+        } else {
+            // the first page stays, for a resumed run
+            EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1", "S1:2", "S1:2", "S1:2"}));
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 300 - sansGenre(300));
+            EXPECT_EQ(dialogs.messages.last(),
+                      QStringLiteral("sw_get_eleve_list\r\nMessage du serveur : Erreur du serveur pour la page 2"));
+        }
+    }
+}
+
+TEST_F(ImportTest, OnlyACompleteRunFromTheStartRemovesTheLinksItDidNotSee)
+{
+    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000);
+    struct Case {
+        const char *name;
+        int startPage;
+        QStringList pages; // after the count
+        bool oldLinked;
+    };
+    const Case cases[] = {
+        {"resumed from index 9", 9, {"S1:10"}, true},
+        {"resumed from -1: page 1 on",
+         -1,
+         {"S1:1", "S1:2", "S1:3", "S1:4", "S1:5", "S1:6", "S1:7", "S1:8", "S1:9", "S1:10"},
+         true},
+        {"from the start", 0, {"S1:1", "S1:2", "S1:3", "S1:4", "S1:5", "S1:6", "S1:7", "S1:8", "S1:9", "S1:10"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        standIn().reset();
+        generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000);
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM STRUCTURES_ELEVES"));
+        linkOldStudent();
+        const TRun run = runWorker(param(c.startPage));
+        EXPECT_EQ(run.result, 0);
+        EXPECT_EQ(asked(), QStringList{"S1:-"} + c.pages);
+        EXPECT_EQ(oldStudentLinked(), c.oldLinked);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STRUCTURES_ELEVES")), 3000 - sansGenre(3000));
+}
+
+TEST_F(ImportTest, EachAssociationIsCountedAndPagedFromItsFirstPage)
+{
+    generated(QStringLiteral("numec_association"), QStringLiteral("A1"), 400);
+    generated(QStringLiteral("numec_association"), QStringLiteral("A2"), 250);
+    linkOldStudent();
+    const TRun run = runWorker(param(5, QStringLiteral("A1,A2")));
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(asked(), (QStringList{"A1:-", "A1:1", "A1:2", "A2:-", "A2:1"}));
+    EXPECT_EQ(run.labels.first(), QStringLiteral("Récupération de 400 élève(s) de A1"));
+    EXPECT_TRUE(run.labels.contains(QStringLiteral("Récupération de 250 élève(s) de A2")));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES WHERE FK_ASSOCIATIONS_NUMEC = 'A2'")),
+              250 - sansGenre(250));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STRUCTURES_ELEVES WHERE FK_STRUCTURES_NUMEC = 'S1'")),
+              400 - sansGenre(400) + 250 - sansGenre(250) + 1);
+    EXPECT_TRUE(oldStudentLinked()) << "an association's run removes no link";
+    EXPECT_TRUE(stamped());
+    EXPECT_EQ(run.sansGenre.size(), 2);
+
+    // a failing association fails the run, whatever comes after it
+    standIn().reset();
+    iAccessDB->execSQL(QStringLiteral("UPDATE STRUCTURES SET DHDI_ELEVES = NULL"));
+    standIn().answer(QStringLiteral("sw_get_eleve_list"), wsStatus(7, QStringLiteral("Association inconnue")));
+    generated(QStringLiteral("numec_association"), QStringLiteral("A2"), 250);
+    const TRun failed = runWorker(param(0, QStringLiteral("A1,A2")));
+    EXPECT_EQ(failed.result, -1);
+    EXPECT_EQ(asked(), (QStringList{"A1:-", "A2:-", "A2:1"}));
+    EXPECT_FALSE(stamped());
+}
+
+TEST_F(ImportTest, CountsThatGiveNothingToImport)
+{
+    struct Case {
+        const char *name;
+        QJsonObject count; // the count's answer
+        int result;
+        QString message; // FGlobalErrorText after a failure
+        bool complete;   // stamped, links not seen removed
+    };
+    const Case cases[] = {
+        {"total absent", wsStatus(0), 0, {}, true},
+        {"total 0", wsStatus(0, {}, {{"total", 0}}), 0, {}, true},
+        {"the empty-list status", wsStatus(-2), 0, {}, true},
+        {"negative total", wsStatus(0, {}, {{"total", -3}}), -1, "La reponse n'est pas dans le format attendu !",
+         false},
+        {"total abc", wsStatus(0, {}, {{"total", "abc"}}), -1, "La reponse n'est pas dans le format attendu !", false},
+        {"server message", wsStatus(4, QStringLiteral("Refusé")), -1, "Message du serveur : Refusé", false},
+        {"no connection", wsRaw(QStringLiteral("Bad Gateway"), 502), -1,
+         "La requête a échoué : vérifiez votre connexion internet", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        standIn().reset();
+        iAccessDB->execSQL(QStringLiteral("UPDATE STRUCTURES SET DHDI_ELEVES = NULL"));
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM STRUCTURES_ELEVES"));
+        linkOldStudent();
+        standIn().answer(QStringLiteral("sw_get_eleve_list"), c.count);
+        const TRun run = runWorker(param());
+        EXPECT_EQ(run.result, c.result);
+        EXPECT_EQ(asked(), QStringList{"S1:-"});
+        if (!c.message.isEmpty()) {
+            EXPECT_TRUE(FGlobalErrorText.contains(c.message)) << FGlobalErrorText;
+        }
+        EXPECT_EQ(stamped(), c.complete);
+        EXPECT_EQ(oldStudentLinked(), !c.complete);
+    }
+    // a total far above what comes: the first empty page ends the run
+    standIn().reset();
+    students({}, {{QStringLiteral("total"), 1e9}});
+    const TRun run = runWorker(param());
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1"}));
+    EXPECT_EQ(run.labels.first(), QStringLiteral("Récupération de 1000000000 élève(s)"));
+}
+
+// ---- Bad input: each case on an empty set of students
+
+QJsonObject baseEleve(const QList<QPair<QString, QJsonValue>> &changes = {})
+{
+    QJsonObject e{
+        {QStringLiteral("numec"), QStringLiteral("B1")},
+        {QStringLiteral("nom"), QStringLiteral("Durand")},
+        {QStringLiteral("prenom_usuel"), QStringLiteral("Léa")},
+        {QStringLiteral("nom_patro"), QString()},
+        {QStringLiteral("date_naissance"), QStringLiteral("20100304")},
+        {QStringLiteral("etablissement"),
+         QJsonObject{{"numec", "ETB1"}, {"nom", "Collège"}, {"ville", "Créteil"}, {"code_rne", "0941X"}}},
+        {QStringLiteral("association"),
+         QJsonObject{{"numec", "AS1"}, {"nom", "AS"}, {"ville", "Créteil"}, {"sigle", "ASC"}}},
+        {QStringLiteral("territoire"), QJsonObject{{"numec", "T1"}, {"nom", "Val-de-Marne"}}},
+        {QStringLiteral("genre"), QJsonObject{{"id", 2}, {"libelle", "Fille"}, {"libelle_court", "F"}}},
+        {QStringLiteral("licence"), QJsonObject{{"id", 5001}, {"numero", "L5001"}}},
+        {QStringLiteral("categories"),
+         QJsonArray{QJsonObject{{"id", 3}, {"sport_id", 58}, {"libelle", "MF"}, {"libelle_long", "Minime fille"}}}},
+    };
+    for (const auto &[member, value] : changes)
+        if (value.isUndefined())
+            e.remove(member);
+        else
+            e.insert(member, value);
+    return e;
+}
+
+const QJsonValue kAbsent(QJsonValue::Undefined);
+
+TEST_F(ImportTest, BadStudentsGiveTheirOutcomeNeverACrash)
+{
+    const QString longText(300, QChar(0x00e9));
+    const QString longNumec(150, QLatin1Char('N'));
+    const QString eleve = QStringLiteral("SELECT NUMEC_ELEVE, NOM, PRENOM, DATE_NAISSANCE, FK_ETABLISSEMENTS_NUMEC,"
+                                         " FK_ASSOCIATIONS_NUMEC, FK_TERRITOIRES_NUMEC, FK_GENRES_ID,"
+                                         " (SELECT NUMERO FROM LICENCES WHERE ID = FK_LICENCES_ID) FROM ELEVES");
+    const QString refs = QStringLiteral("SELECT (SELECT COUNT(*) FROM ETABLISSEMENTS) || (SELECT COUNT(*) FROM "
+                                        "ASSOCIATIONS) || (SELECT COUNT(*) FROM TERRITOIRES) FROM RDB$DATABASE");
+    const QString links = QStringLiteral("SELECT FK_ELEVES_NUMEC FROM STRUCTURES_ELEVES");
+    const QString categories = QStringLiteral("SELECT FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID"
+                                              " FROM ELEVES_CATEGORIES_SPORTS");
+    struct Check {
+        QString sql;
+        QStringList rows;
+    };
+    struct Case {
+        const char *name;
+        QJsonArray before; // imported first
+        QJsonArray eleves;
+        QList<Check> checks;
+        QString sansGenre, erreur; // the first line of each list, if any
+        QString setup = {};        // run before the import
+    };
+    const QString full = QStringLiteral("B1|Durand|Léa|2010-03-04|ETB1|AS1|T1|2|L5001");
+    const QList<Case> cases = {
+        {"a student twice in a page",
+         {},
+         {baseEleve(), baseEleve()},
+         {{eleve, {full}}, {links, {"B1"}}, {categories, {"B1|3|58"}}, {"SELECT COUNT(*) FROM LICENCES", {"1"}}},
+         {},
+         {}},
+        {"gender 0: listed, its school, association and territory written",
+         {},
+         {baseEleve({{"genre", QJsonObject{{"id", 0}}}})},
+         {{eleve, {}}, {refs, {"111"}}, {links, {}}, {"SELECT COUNT(*) FROM LICENCES", {"0"}}},
+         "Elève sans genre :B1 - Durand Léa",
+         {}},
+        {"gender absent",
+         {},
+         {baseEleve({{"genre", kAbsent}})},
+         {{eleve, {}}, {refs, {"111"}}},
+         "Elève sans genre :B1 - Durand Léa",
+         {}},
+        {"licence id 0 and no licence held: none",
+         {},
+         {baseEleve({{"licence", QJsonObject{{"id", 0}, {"numero", "L0"}}}})},
+         {{eleve, {"B1|Durand|Léa|2010-03-04|ETB1|AS1|T1|2|NULL"}}, {"SELECT COUNT(*) FROM LICENCES", {"0"}}},
+         {},
+         {}},
+        {"licence id 0: the licence held stays",
+         {baseEleve()},
+         {baseEleve({{"licence", QJsonObject{{"id", 0}, {"numero", "L0"}}}})},
+         {{eleve, {full}}},
+         {},
+         {}},
+        {"a licence whose number changed",
+         {baseEleve()},
+         {baseEleve({{"licence", QJsonObject{{"id", 5001}, {"numero", "L5001-B"}}}})},
+         {{eleve, {"B1|Durand|Léa|2010-03-04|ETB1|AS1|T1|2|L5001-B"}}, {"SELECT COUNT(*) FROM LICENCES", {"1"}}},
+         {},
+         {}},
+        {"birth date 20231345",
+         {},
+         {baseEleve({{"date_naissance", "20231345"}})},
+         {{"SELECT DATE_NAISSANCE FROM ELEVES", {"1899-12-30"}}},
+         {},
+         {}},
+        {"birth date of nine digits",
+         {},
+         {baseEleve({{"date_naissance", "201003041"}})},
+         {{"SELECT DATE_NAISSANCE FROM ELEVES", {"1899-12-30"}}},
+         {},
+         {}},
+        {"missing sub-objects",
+         {},
+         {baseEleve({{"etablissement", kAbsent},
+                     {"association", QJsonObject()},
+                     {"territoire", "T1"},
+                     {"licence", kAbsent},
+                     {"categories", QJsonObject()}})},
+         {{eleve, {"B1|Durand|Léa|2010-03-04|NULL|NULL|NULL|2|NULL"}}, {links, {"B1"}}, {categories, {}}},
+         {},
+         {}},
+        {"names of 300 characters cut to their column",
+         {},
+         {baseEleve({{"nom", longText}, {"prenom_usuel", longText}})},
+         {{"SELECT CHAR_LENGTH(NOM), CHAR_LENGTH(PRENOM) FROM ELEVES", {"255|255"}}},
+         {},
+         {}},
+        {"quotes and % in numecs",
+         {},
+         {baseEleve({{"numec", "O'Brien%_1"}, {"etablissement", QJsonObject{{"numec", "E'1%"}}}})},
+         {{"SELECT NUMEC_ELEVE, FK_ETABLISSEMENTS_NUMEC FROM ELEVES", {"O'Brien%_1|E'1%"}}, {links, {"O'Brien%_1"}}},
+         {},
+         {}},
+        {"numbers sent as strings, and a numec as a number",
+         {},
+         {baseEleve({{"numec", 12345},
+                     {"genre", QJsonObject{{"id", "2"}}},
+                     {"licence", QJsonObject{{"id", "5001"}, {"numero", 5001}}},
+                     {"categories", QJsonArray{QJsonObject{{"id", "3"}, {"sport_id", "58"}}}}})},
+         {{eleve, {"12345|Durand|Léa|2010-03-04|ETB1|AS1|T1|2|5001"}}, {categories, {"12345|3|58"}}},
+         {},
+         {}},
+        {"categories that are not",
+         {},
+         {baseEleve({{"categories", QJsonArray{QJsonObject{{"id", 0}}, QJsonObject{{"sport_id", 58}},
+                                               QJsonValue(QStringLiteral("x"))}}})},
+         {{eleve, {full}}, {categories, {}}},
+         {},
+         {}},
+        {"no numec: listed, nothing written",
+         {},
+         {baseEleve({{"numec", kAbsent}})},
+         {{eleve, {}}, {links, {}}},
+         {},
+         "Elève sans numec : Durand Léa"},
+        {"a numec longer than its column is cut to it",
+         {},
+         {baseEleve({{"numec", longNumec}}), baseEleve({{"numec", "B2"}})},
+         {{"SELECT NUMEC_ELEVE FROM ELEVES ORDER BY 1", {"B2", longNumec.left(100)}}},
+         {},
+         {}},
+        {"a row the database refuses: listed, the page goes on",
+         {},
+         {baseEleve(), baseEleve({{"numec", "B2"}})},
+         {{"SELECT NUMEC_ELEVE FROM ELEVES", {"B2"}}, {links, {"B2"}}},
+         {},
+         "Erreur insertOrUpdateLicence (élève B1) : ",
+         // a licence where the generator's next value points
+         "INSERT INTO LICENCES (ID, NUMERO) VALUES (GEN_ID(GEN_LICENCES, 0) + 1, 'occupé')"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *table : {"STRUCTURES_ELEVES", "ELEVES_CATEGORIES_SPORTS", "ELEVES", "LICENCES",
+                                  "ETABLISSEMENTS", "ASSOCIATIONS", "TERRITOIRES", "GENRES", "CATEGORIES"})
+            iAccessDB->execSQL(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        if (!c.setup.isEmpty())
+            iAccessDB->execSQL(c.setup);
+        if (!c.before.isEmpty()) {
+            students(c.before);
+            ASSERT_EQ(runWorker(param()).result, 0);
+        }
+        students(c.eleves);
+        const TRun run = runWorker(param());
+        EXPECT_EQ(run.result, 0) << FGlobalErrorText;
+        for (const Check &check : c.checks)
+            EXPECT_EQ(queryRows(check.sql), check.rows) << check.sql;
+        EXPECT_EQ(run.sansGenre.value(0).value(0), c.sansGenre);
+        EXPECT_TRUE(run.erreurs.value(0).value(0).startsWith(c.erreur) &&
+                    (c.erreur.isEmpty() == run.erreurs.value(0).isEmpty()))
+            << run.erreurs.value(0).join(" / ");
+    }
+}
+
+TEST_F(ImportTest, APageTheDatabaseCannotTakeLeavesNothingBehind)
+{
+    students({baseEleve(), baseEleve({{"numec", "B2"}})});
+    dropTable(QStringLiteral("ELEVES_CATEGORIES_SPORTS"));
+    const TRun run = runWorker(param());
+    EXPECT_EQ(run.result, -1);
+    EXPECT_TRUE(FGlobalErrorText.contains(QStringLiteral("ELEVES_CATEGORIES_SPORTS"))) << FGlobalErrorText;
+    for (const char *table : {"ELEVES", "ETABLISSEMENTS", "STRUCTURES_ELEVES", "LICENCES"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)), 0) << table;
+    EXPECT_FALSE(stamped());
+}
+
+TEST_F(ImportTest, DebugModeWritesThePageTimingsForTheOwnerOnly)
+{
+    igSession.mode_debug = true;
+    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 450);
+    ASSERT_EQ(runWorker(param()).result, 0);
+    igSession.mode_debug = false;
+    QFile f(GetCommonAppDataDirectoryLogs() + QStringLiteral("debug/sw_get_eleve_tick_count.csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines.at(0), QStringLiteral(";IDENTIFIANTS;Eleves;Licences;Catégories;Globale;"));
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral(";;")));
+    EXPECT_TRUE(lines.at(3).startsWith(QStringLiteral("PAGE;time_format_output_after_call_ws;")));
+    EXPECT_EQ(lines.at(4).split(QLatin1Char(';')).size(), 14);
+    EXPECT_TRUE(lines.at(5).startsWith(QStringLiteral("2;")));
+}
+
+} // namespace
