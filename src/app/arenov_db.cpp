@@ -4,6 +4,7 @@
 #include "core/uCreateDatabase.h"
 #include "core/uSchema.h"
 #include "demo/uDemoDatabase.h"
+#include "platform/FbEngineWait.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -49,10 +50,8 @@ static int demo(const QString &file, const QStringList &options)
     return 0;
 }
 
-int main(int argc, char **argv)
+static int run(const QStringList &args)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
     if (args.size() < 2)
         return usage();
     const QString cmd = args.at(0);
@@ -76,4 +75,11 @@ int main(int argc, char **argv)
         return 1;
     }
     return usage();
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // a blocked engine would keep the tool waiting for ever at its exit
+    return fb::endEngine(run(app.arguments().mid(1)), 15000);
 }

@@ -5,19 +5,24 @@
 #include "core/DataModSGBD.h"
 #include "core/aPurgeDatabase.h"
 #include "core/uConstantes.h"
-#include "core/uCreateDatabase.h"
 #include "core/uDialogService.h"
+#include "core/uWaitBox.h"
 #include "exchange/uCotationsWebService.h"
+#include "platform/FbEngineWait.h"
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "ui/fMain.h"
+#include "ui/fWaitBox.h"
 #include "ui/uMessageDlgTools.h"
 #include "ui/uReferenceWindows.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
+
+// The engine ends in a few tenths of a second; longer, one of its locks was
+// left taken by a killed program and it would wait for ever.
+constexpr int kEngineShutdownMs = 15000;
 
 int main(int argc, char **argv)
 {
@@ -34,6 +39,7 @@ int main(int argc, char **argv)
     });
     TMessageDlgService dialogs;
     setDialogService(&dialogs);
+    installEngineWaitBox([] { createFormWaitBox(); });
     // the rounds-mode default of athletics events lives in the rules layer
     installCompetitionParametreDefaults();
     // what the entry lists ask of the common rules while they load; the sports then add theirs
@@ -56,18 +62,7 @@ int main(int argc, char **argv)
     env.modules = &modules;
     env.championnat = &selection;
     env.cgu = &terms;
-    // First start: an empty database at the current version, as the installer ships it.
-    env.createMissingDatabase = [](const QString &path) {
-        try {
-            createDatabaseFile(path);
-            return true;
-        } catch (const std::exception &e) {
-            if (QFileInfo::exists(path))
-                return true; // another instance, started at the same time, made it
-            ShowError(QStringLiteral("Impossible de créer la base de données %1 :\n%2").arg(path, sqlErrorText(e)));
-            return false;
-        }
-    };
+    env.createMissingDatabase = createFirstStartDatabase;
     int code = 0;
     {
         TStartUp startUp(env);
@@ -75,5 +70,5 @@ int main(int argc, char **argv)
     }
     setOnNewUserDatabaseCleaned({});
     setDialogService(nullptr);
-    return code;
+    return fb::endEngine(code, kEngineShutdownMs);
 }

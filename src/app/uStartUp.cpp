@@ -17,6 +17,7 @@
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
+#include "platform/FbEngineWait.h"
 #include "platform/TSignalQuit.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,21 @@ template <class T, class Default> T *orDefault(T *given, std::unique_ptr<T> &own
 }
 
 } // namespace
+
+bool createFirstStartDatabase(const QString &path)
+{
+    try {
+        createDatabaseFile(path);
+        return true;
+    } catch (const std::exception &e) {
+        const auto *blocked = dynamic_cast<const fb::EFbEngineBlocked *>(&e);
+        if (!blocked && QFileInfo::exists(path))
+            return true; // another instance, started at the same time, made it
+        if (!blocked || !blocked->interrupted())
+            ShowError(QStringLiteral("Impossible de créer la base de données %1 :\n%2").arg(path, sqlErrorText(e)));
+        return false;
+    }
+}
 
 TStartUp::TStartUp(TStartUpEnvironment env) : FEnv(std::move(env))
 {
@@ -131,7 +147,7 @@ int TStartUp::runWithSlot(const QStringList &arguments)
     swapHandedOverDatabase();
 
     if (!openDatabase())
-        return 1;
+        return FEnd == eStartUpEnd::Interrupted ? 0 : 1;
     if (stopRequested())
         return 0;
     if (!connectDatabase())
@@ -229,10 +245,17 @@ QString TStartUp::checkHandedOverDatabase(const QString &sdb) const
 bool TStartUp::openDatabase()
 {
     const QString path = TFormDataModSGBD::getDatabasePathAndFileName();
-    if (!QFileInfo::exists(path) && FEnv.createMissingDatabase)
-        FEnv.createMissingDatabase(path);
-    if (QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) && FEnv.createMissingDatabase && !FEnv.createMissingDatabase(path)) {
+        if (!stopRequested())
+            FEnd = eStartUpEnd::MissingDatabase;
+        return false;
+    }
+    if (QFileInfo::exists(path)) {
+        // a blocked engine ends the start here, before a tool is started on the file and left waiting too
+        if (!engineAnswers(path))
+            return false;
         FEnv.setDatabaseWriteMode();
+    }
     FDataModule = std::make_unique<TFormDataModSGBD>();
     FormDataModSGBD = FDataModule.get();
     gfix_delete_all_files();
@@ -243,6 +266,22 @@ bool TStartUp::openDatabase()
         return false;
     }
     return true;
+}
+
+bool TStartUp::engineAnswers(const QString &path)
+{
+    try {
+        probeDatabaseEngine(path);
+        return true;
+    } catch (const fb::EFbEngineBlocked &e) {
+        if (e.interrupted()) {
+            FEnd = eStartUpEnd::Interrupted;
+            return false;
+        }
+        FEnd = eStartUpEnd::ConnectionFailed;
+        ShowError(connexionFailureMessage({eConnexionFailure::EngineBlocked, path, e.message()}));
+        return false;
+    }
 }
 
 bool TStartUp::connectDatabase()

@@ -26,18 +26,24 @@ struct TStartUpEnvironment {
     // gfix_exec_async when empty.
     std::function<void()> setDatabaseWriteMode;
     // Called when the database file is missing; when it answers true the
-    // start goes on with the new file. Empty: a missing file ends the start.
+    // start goes on with the new file, false ends it (the reason told by the
+    // function). Empty: a missing file ends the start.
     std::function<bool(const QString &path)> createMissingDatabase;
     QString slotFolder;  // folder of the instance slots; the data folder when empty
     QString programPath; // program started again at exit; this program when empty
 };
+
+// The program's first start: an empty database at the current version, as the
+// installer ships it. False, the reason told, when it cannot be made (nothing
+// told when a signal asked the program to stop meanwhile).
+bool createFirstStartDatabase(const QString &path);
 
 enum class eStartUpEnd {
     None,
     NoFreeSlot, // six instances already run: silent end
     SlotError,  // the slot files could not be used
     MissingDatabase,
-    ConnectionFailed,
+    ConnectionFailed, // also an engine that does not answer
     Interrupted,      // a signal asked the program to stop before its main window
     DatabaseUnusable, // generators or version could not be read, or a newer version
     UpgradeFailed,
@@ -74,6 +80,7 @@ private:
     void swapHandedOverDatabase();
     QString checkHandedOverDatabase(const QString &sdb) const;
     bool openDatabase();
+    bool engineAnswers(const QString &path);
     bool connectDatabase();
     bool recoverInterruptedUpgrade();
     bool checkDatabaseVersion();

@@ -2,6 +2,8 @@
 
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
+#include "printing/dmTools.h"
+#include "printing/engine/ReportPreview.h"
 #include "rules/aCotations.h"
 #include "ui/fCGU.h"
 #include "ui/fDebugMemo.h"
@@ -38,6 +40,9 @@ TAppDataModules::~TAppDataModules()
 
 void TAppDataModules::createDataModules()
 {
+    // the templates shipped with this version that the report folder lacks; Qt's dialogs in French
+    installShippedReports();
+    installFrenchTranslation();
     createFormWaitBox();
     createFormDebugLog();
     installDisplayMemoAsFeedbacksViewer();

@@ -99,9 +99,11 @@ public:
 };
 
 // The program's modules: the shared wait box, the "Debug Log" window and the
-// memo viewer of the feedback lines, freed with the object; the report and
-// web-service modules have no content yet. The points-table exchange is the
-// store's own (it does nothing while the online exchange is switched off).
+// memo viewer of the feedback lines, freed with the object; the report
+// templates shipped with the program and Qt's French texts are installed
+// first. The report and web-service modules have no content yet. The
+// points-table exchange is the store's own (it does nothing while the
+// online exchange is switched off).
 class TAppDataModules : public IDataModules {
 public:
     ~TAppDataModules() override;

@@ -8,6 +8,7 @@
 #include "core/uSchema.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "platform/FbEngineWait.h"
 #include "platform/TSignalQuit.h"
 
 #include <QFileInfo>
@@ -681,6 +682,22 @@ bool CheckDatabaseConnexion(const std::function<void(int, int)> &progress, TConn
     if (failure)
         *failure = f;
     return false;
+}
+
+void probeDatabaseEngine(const QString &path)
+{
+    fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
+    fb::ConnectionOptions o;
+    o.password = databaseAdminPassword();
+    auto conn = fb::TFbConnection::create(path, o);
+    try {
+        conn->open();
+        conn->close();
+    } catch (const fb::EFbEngineBlocked &) {
+        throw;
+    } catch (const std::exception &) {
+        // a busy or damaged file: the connection attempts say why
+    }
 }
 
 bool closeDatabaseConnexion()

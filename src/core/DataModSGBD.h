@@ -200,6 +200,10 @@ struct TConnexionFailure;
 bool CheckDatabaseConnexion(const std::function<void(int position, int maximum)> &progress = {},
                             TConnexionFailure *failure = nullptr);
 bool closeDatabaseConnexion();
+// Attaches to `path` and leaves it at once: whether the engine answers, before
+// anything else is started on the file. Raises fb::EFbEngineBlocked when it
+// does not; other errors are left for the connection to tell.
+void probeDatabaseEngine(const QString &path);
 
 // "Erreur <function> :" and the database message, in an error box.
 void showSqlError(const QString &functionName, const std::exception &e);

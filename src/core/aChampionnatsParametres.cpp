@@ -36,6 +36,26 @@ void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId,
         {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sKey), SqlStr(sValue)});
 }
 
+bool setChampionnatParametres(const QString &sStructureNumec, int nChampionnatId,
+                              const QList<QPair<QString, QString>> &keysAndValues)
+{
+    if (!iAccessDB)
+        return false;
+    try {
+        auto tr = iAccessDB->startTransaction();
+        fb::TFbStatement st(*tr, QStringLiteral("UPDATE OR INSERT INTO CHAMPIONNATS_PARAMETRES"
+                                                " (STRUCTURES_NUMEC, CHAMPIONNATS_ID, CLE, VALEUR) VALUES (?, ?, ?, ?)"
+                                                " MATCHING (STRUCTURES_NUMEC, CHAMPIONNATS_ID, CLE)"));
+        for (const auto &kv : keysAndValues)
+            st.execute({SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(kv.first), SqlStr(kv.second)});
+        tr->commit();
+        return true;
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("setChampionnatParametres"), e);
+        return false;
+    }
+}
+
 QString getChampionnatModeEquipeStr(const QString &sValue)
 {
     if (sValue == CHP_PARAM_EQUIPE_AUTO)

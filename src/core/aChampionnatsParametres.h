@@ -2,6 +2,8 @@
 // CHAMPIONNATS_PARAMETRES: one text value per (structure, championship, key).
 // A key without a row, or with an empty value, takes the reader's default.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 inline const QString CHP_PARAM_PREMIER_COULOIR = QStringLiteral("PREMIER_COULOIR");
@@ -96,6 +98,10 @@ QString getChampionnatParametre(const QString &sStructureNumec, int nChampionnat
 // Updates the key's row or inserts it; database errors reach the caller.
 void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey,
                              const QString &sValue);
+// Several keys at once, all or none, in one transaction; on a database
+// error shows "Erreur setChampionnatParametres :" and the message, and answers false.
+bool setChampionnatParametres(const QString &sStructureNumec, int nChampionnatId,
+                              const QList<QPair<QString, QString>> &keysAndValues);
 
 // Display texts of stored choice values.
 // "EQUIPES AUTO", "EQUIPES FORMEES", "EQUIPES FORMEES ET AUTO", else "AUCUNE EQUIPE".

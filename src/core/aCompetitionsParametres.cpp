@@ -121,6 +121,18 @@ void setCompetitionParametres(const QString &sStructureNumec, int nCompetitionId
     tr->commit();
 }
 
+void setCompetitionsParametres(const QString &sStructureNumec, const QVector<recCompetitionParametreValeur> &values)
+{
+    if (!iAccessDB || values.isEmpty())
+        return;
+    auto tr = iAccessDB->startTransaction();
+    fb::TFbStatement st(*tr, kUpsertCompetitionParametre);
+    const QVariant numec = SqlStr(sStructureNumec);
+    for (const recCompetitionParametreValeur &v : values)
+        st.execute({numec, SqlInt(v.competition_id), SqlStr(v.cle), SqlStr(v.valeur), SqlInt(v.epreuve_id)});
+    tr->commit();
+}
+
 // ---------------------------------------------------------------- defaults
 
 void setCompetitionParametreDefaultProvider(TCompetitionParametreDefaultProvider provider)

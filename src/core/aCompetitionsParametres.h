@@ -43,6 +43,17 @@ void setCompetitionParametre(const QString &sStructureNumec, int nCompetitionId,
 void setCompetitionParametres(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                               const QVector<QPair<QString, QString>> &values);
 
+// One value of one event, for the writer of many events.
+struct recCompetitionParametreValeur {
+    int competition_id = 0;
+    int epreuve_id = 0;
+    QString cle;
+    QString valeur;
+};
+// Many events' values of a structure in one transaction: all or none.
+// Database errors reach the caller.
+void setCompetitionsParametres(const QString &sStructureNumec, const QVector<recCompetitionParametreValeur> &values);
+
 // ---- Defaults computed by the rules
 
 // The default of a key that has no stored value. Only the rules know them

@@ -188,6 +188,29 @@ bool insertOrUpdateResultat(const QString &sEleveNumec, const QString &sStructur
                           SqlInt(nTypeResultat), SqlStr(sResultat)});
 }
 
+bool insertOrUpdateResultats(const QVector<recResultatValeur> &valeurs)
+{
+    if (!iAccessDB)
+        return false;
+    for (const recResultatValeur &v : valeurs)
+        if (isEmptyValue(v.eleve_numec))
+            return false;
+    if (valeurs.isEmpty())
+        return true;
+    try {
+        auto tr = iAccessDB->startTransaction();
+        fb::TFbStatement upsert(*tr, kInsertOrUpdate);
+        for (const recResultatValeur &v : valeurs)
+            upsert.execute({SqlStr(v.eleve_numec), SqlStr(v.structure_numec), SqlInt(v.competition_id),
+                            SqlInt(v.epreuve_id), SqlInt(v.type_resultat), SqlStr(v.valeur)});
+        tr->commit();
+        return true;
+    } catch (const std::exception &e) {
+        showSqlError(QStringLiteral("insertOrUpdateResultats"), e);
+        return false;
+    }
+}
+
 bool existResultats()
 {
     if (!iAccessDB)

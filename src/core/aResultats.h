@@ -229,6 +229,20 @@ constexpr char16_t TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_ETATS = 33;  // '!'
 // (empty or the no-text marker).
 bool insertOrUpdateResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                             int nEpreuveId, const QString &sResultat, int nTypeResultat);
+// One value of the store, for the bulk writer.
+struct recResultatValeur {
+    QString eleve_numec;
+    QString structure_numec;
+    int competition_id = 0;
+    int epreuve_id = 0;
+    int type_resultat = 0;
+    QString valeur;
+};
+// Every value in the order given, in one transaction with one prepared
+// upsert: all or none. False, with "Erreur insertOrUpdateResultats :" shown,
+// on a database error; a row without its student makes the whole call
+// refused before anything is written.
+bool insertOrUpdateResultats(const QVector<recResultatValeur> &valeurs);
 // The statement of that upsert (six values in the column order of the key,
 // then the value), for the bulk writers that prepare it once.
 const QString &sqlInsertOrUpdateResultat();

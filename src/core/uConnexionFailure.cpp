@@ -1,6 +1,7 @@
 #include "core/uConnexionFailure.h"
 
 #include "platform/FbClient.h"
+#include "platform/FbEngineWait.h"
 
 #include <QFileInfo>
 
@@ -9,6 +10,8 @@
 
 eConnexionFailure classifyConnexionError(const std::exception &e, const QString &path)
 {
+    if (const auto *blocked = dynamic_cast<const fb::EFbEngineBlocked *>(&e))
+        return blocked->interrupted() ? eConnexionFailure::Interrupted : eConnexionFailure::EngineBlocked;
     if (!QFileInfo::exists(path))
         return eConnexionFailure::MissingFile;
     const auto *fe = dynamic_cast<const fb::EFbError *>(&e);
@@ -62,6 +65,8 @@ QString connexionFailureReason(eConnexionFailure kind, const QString &path)
                               "l'est restée pendant les 6 essais de connexion.");
     case eConnexionFailure::Interrupted:
         return QStringLiteral("l'arrêt du programme a été demandé pendant l'attente de la connexion.");
+    case eConnexionFailure::EngineBlocked:
+        return QStringLiteral("le moteur de base de données ne répond pas.");
     case eConnexionFailure::Other:
         break;
     }
@@ -72,7 +77,9 @@ QString connexionFailureMessage(const TConnexionFailure &failure)
 {
     QString text = QStringLiteral("Connexion à la base de donnée impossible !\r\n\r\nBase de données : ") +
                    failure.path + QStringLiteral("\r\nRaison : ") + connexionFailureReason(failure.kind, failure.path);
-    if (!failure.engineText.trimmed().isEmpty())
+    if (failure.kind == eConnexionFailure::EngineBlocked)
+        text += QStringLiteral("\r\n\r\n") + failure.engineText.trimmed(); // our words: the engine said nothing
+    else if (!failure.engineText.trimmed().isEmpty())
         text += QStringLiteral("\r\n\r\nMessage du moteur de base de données :\r\n") + failure.engineText.trimmed();
     return text;
 }

@@ -10,18 +10,19 @@
 enum class eConnexionFailure {
     None,
     MissingFile,
-    NotADatabase, // empty, truncated, random or damaged file
-    NoPermission, // the file or its medium cannot be written
-    MissingDelta, // an interrupted backup's difference file has gone
-    Busy,         // held by another program, or shut down for maintenance
-    Interrupted,  // the program was asked to stop while waiting
+    NotADatabase,  // empty, truncated, random or damaged file
+    NoPermission,  // the file or its medium cannot be written
+    MissingDelta,  // an interrupted backup's difference file has gone
+    Busy,          // held by another program, or shut down for maintenance
+    Interrupted,   // the program was asked to stop while waiting
+    EngineBlocked, // the engine did not answer: a killed program left one of its locks taken
     Other
 };
 
 struct TConnexionFailure {
     eConnexionFailure kind = eConnexionFailure::None;
     QString path;       // the database file
-    QString engineText; // the engine's own words, as it gave them
+    QString engineText; // the engine's own words, as it gave them; for EngineBlocked, what to do
 };
 
 eConnexionFailure classifyConnexionError(const std::exception &e, const QString &path);

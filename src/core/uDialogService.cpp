@@ -28,6 +28,8 @@ IDialogService *gService = nullptr;
 
 } // namespace
 
+enumPerimetreAction igPerimetreAction = pi_courante;
+
 TButtonInfo ButtonInfo(TMsgDlgBtn kind, const QString &caption)
 {
     return TButtonInfo{kind, caption};
@@ -145,4 +147,18 @@ int TScriptedDialogService::messageDlg(const QString &message, TMsgDlgType, cons
     if (!answers.isEmpty())
         return answers.takeFirst();
     return defaultAnswer(buttons);
+}
+
+enumPerimetreAction ChoosePerimetre(const QString &sTitleCurrent, const QString &sTitleToutes, bool bCancelable)
+{
+    return dialogService().choosePerimetre(sTitleCurrent, sTitleToutes, bCancelable);
+}
+
+enumPerimetreAction TScriptedDialogService::choosePerimetre(const QString &sTitleCurrent, const QString &sTitleToutes,
+                                                            bool bCancelable)
+{
+    perimetreQuestions << sTitleCurrent + QStringLiteral(" / ") + sTitleToutes;
+    if (perimetres.isEmpty())
+        return IDialogService::choosePerimetre(sTitleCurrent, sTitleToutes, bCancelable);
+    return perimetres.takeFirst();
 }

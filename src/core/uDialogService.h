@@ -49,11 +49,26 @@ int modalResultOf(TMsgDlgBtn kind);
 // The standard French caption of a button kind.
 QString defaultCaption(TMsgDlgBtn kind);
 
+// The answer of the scope question: the current item, all of them, a wider choice, or cancelled.
+enum enumPerimetreAction { pi_courante = 0, pi_toutes = 1, pi_aucune = 2, pi_plus = 3 };
+
+// The answer shared between a command and the routines it calls.
+extern enumPerimetreAction igPerimetreAction;
+
 class IDialogService {
 public:
     virtual ~IDialogService() = default;
     // Shows a message with the given buttons; returns the modal result of the one chosen.
     virtual int messageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons) = 0;
+    // The scope question with those two choices; without a window, cancelled
+    // when it can be, else the current item.
+    virtual enumPerimetreAction choosePerimetre(const QString &sTitleCurrent, const QString &sTitleToutes,
+                                                bool bCancelable)
+    {
+        Q_UNUSED(sTitleCurrent);
+        Q_UNUSED(sTitleToutes);
+        return bCancelable ? pi_aucune : pi_courante;
+    }
 };
 
 IDialogService &dialogService();
@@ -67,12 +82,18 @@ int MessageDlg(const QString &message, TMsgDlgType type, const QList<TMsgDlgBtn>
 int MessageDlg(const QString &message, TMsgDlgType type, const QList<TMsgDlgBtn> &buttons, TMsgDlgBtn defaultButton);
 void ShowMessage(const QString &message);
 void ShowError(const QString &message);
+// The scope question through the installed service.
+enumPerimetreAction ChoosePerimetre(const QString &sTitleCurrent, const QString &sTitleToutes, bool bCancelable);
 
 // Answers from a script and records every message: for tests.
 class TScriptedDialogService : public IDialogService {
 public:
     QList<int> answers; // taken in order; when empty, the default answer
     QStringList messages;
-    QList<int> defaultButtons; // per message, the kind marked default, -1 when none
+    QList<int> defaultButtons;             // per message, the kind marked default, -1 when none
+    QList<enumPerimetreAction> perimetres; // scope answers, taken in order; when empty, the default
+    QStringList perimetreQuestions;        // each scope question's two choices joined by " / "
     int messageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons) override;
+    enumPerimetreAction choosePerimetre(const QString &sTitleCurrent, const QString &sTitleToutes,
+                                        bool bCancelable) override;
 };

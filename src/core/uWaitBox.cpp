@@ -1,6 +1,10 @@
 #include "core/uWaitBox.h"
 
 #include "core/uClock.h"
+#include "platform/FbEngineWait.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 namespace {
 TNullWaitBox gNull;
@@ -15,6 +19,35 @@ IWaitBox &waitBox()
 void setWaitBox(IWaitBox *box)
 {
     gBox = box;
+}
+
+void installEngineWaitBox(std::function<void()> makeBox)
+{
+    fb::setEngineWaitObserver([makeBox, shown = false, first = true](qint64 elapsedMs, bool ended) mutable {
+        // a worker's late call is not shown: the box belongs to the user-interface thread
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (!app || QThread::currentThread() != app->thread())
+            return;
+        if (ended) {
+            if (shown)
+                waitBox().hideWaitingBox();
+            shown = false;
+            first = true;
+            return;
+        }
+        // a box already shown by the work in progress keeps its own text and progress
+        if (first && !waitBox().isVisible()) {
+            if (makeBox)
+                makeBox();
+            waitBox().displayWaitingBox(QStringLiteral("Moteur de base de données"),
+                                        QStringLiteral("Le moteur de base de données tarde à répondre, attente..."));
+            shown = true;
+        }
+        first = false;
+        if (shown)
+            waitBox().setProgress(int(elapsedMs / 1000), fb::engineDeadline() / 1000);
+        waitBox().processMessages();
+    });
 }
 
 void TNullWaitBox::displayWaitingBox(const QString &sTitle, const QString &sMessage)

@@ -28,6 +28,10 @@ public:
 
 IWaitBox &waitBox();
 void setWaitBox(IWaitBox *box); // nullptr restores the box without a window
+// From now on an engine call that keeps the program waiting shows the box,
+// with the time waited against the engine's deadline. `makeBox` runs before
+// each showing: the start-up may wait on the engine before its box exists.
+void installEngineWaitBox(std::function<void()> makeBox = {});
 
 // The box without a window: counts displays, remembers texts.
 class TNullWaitBox : public IWaitBox {

@@ -163,6 +163,9 @@ public:
     QVector<TInscription *> lMembresRelais;
     // The relay conflicts found by the last load (nothing was changed).
     QStringList relaisConflits;
+    // The entries whose points the last load could not compute (a label the
+    // kind's tables do not decode): they hold 0 points; one French line each.
+    QStringList cotationsErreurs;
 
     TInscriptions();
     ~TInscriptions() override;

@@ -18,6 +18,7 @@
 #include <QDebug>
 #include <QSet>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -154,6 +155,25 @@ void warnCategoriesTruncated(const QString &numec)
     qWarning().noquote() << text;
 }
 
+// The points of one swim from the kind's tables. A label the tables do not
+// decode leaves the entry without points and a line in the load's report:
+// one mistyped competition does not stop the whole list.
+recInscriptionCotation natationCotationOuZero(const rInscription &r, QStringList &erreurs,
+                                              const std::function<recInscriptionCotation()> &cotation)
+{
+    try {
+        return cotation();
+    } catch (const std::exception &e) {
+        const QString line = QStringLiteral("Cotation impossible pour l'inscription %1 (%2 / %3) : %4")
+                                 .arg(r.identifiant)
+                                 .arg(r.competition.libelle, r.epreuve.libelle, QString::fromUtf8(e.what()));
+        if (!erreurs.contains(line))
+            erreurs.append(line);
+        addDebugMemoLog(line);
+        return {};
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- what lives during one load
@@ -177,6 +197,7 @@ struct TInscriptions::TLoading {
     eChampionnatSports kind = cs_None;
     const TInscriptionsSportHooks *hooks = nullptr;
     bool raquetteEquipe = false;
+    QStringList cotationsErreurs; // see TInscriptions::cotationsErreurs
 
     // Column positions, resolved on the first row.
     struct TColumns {
@@ -299,6 +320,7 @@ SqlParams TInscriptions::loadSqlParams()
 void TInscriptions::loadExternalDataForLoading()
 {
     waitMessage(QStringLiteral("Chargement des données externes..."));
+    cotationsErreurs.clear();
     FLoading = std::make_unique<TLoading>();
     TLoading &l = *FLoading;
     l.lecture = lectureOf(iChampionnat);
@@ -365,6 +387,8 @@ void TInscriptions::load_finish()
 void TInscriptions::destroyExternalDataForLoading()
 {
     waitMessage(QStringLiteral("Suppression de la mémoire des données externes..."));
+    if (FLoading)
+        cotationsErreurs = std::move(FLoading->cotationsErreurs);
     FLoading.reset();
     waitMessage(QStringLiteral("Suppression de la mémoire des données externes"));
 }
@@ -644,9 +668,11 @@ void TInscriptions::readKindValues(rInscription &r, const QVector<const rResulta
     case el_NatationCriterium:
         readNatation(v, E, r, false);
         if (!r.competition.is_relais)
-            r.natation.serie.cotation =
-                hooks.natationCriteriumCotation(r.competition.libelle, r.epreuve.libelle, r.groupes,
-                                                r.eleve.genre.libelle_court, eleveCategories(r), r.natation.serie.perf);
+            r.natation.serie.cotation = natationCotationOuZero(r, FLoading->cotationsErreurs, [&] {
+                return hooks.natationCriteriumCotation(r.competition.libelle, r.epreuve.libelle, r.groupes,
+                                                       r.eleve.genre.libelle_court, eleveCategories(r),
+                                                       r.natation.serie.perf);
+            });
         return;
 
     case el_NatationPromotionnelOuElite: {
@@ -661,8 +687,10 @@ void TInscriptions::readKindValues(rInscription &r, const QVector<const rResulta
             return;
         const QString categorie = eleveCategories(r);
         for (rInscriptionSerie *round : {&r.natation.serie, &r.natation.finale_A, &r.natation.finale_B}) {
-            round->cotation = hooks.natationCotation(FLoading->kind, r.competition.libelle, r.epreuve.libelle, false,
-                                                     categorie, r.eleve.genre.libelle_court, round->perf);
+            round->cotation = natationCotationOuZero(r, FLoading->cotationsErreurs, [&] {
+                return hooks.natationCotation(FLoading->kind, r.competition.libelle, r.epreuve.libelle, false,
+                                              categorie, r.eleve.genre.libelle_court, round->perf);
+            });
             round->cotation.categorie = round->cotation.categorie.left(40);
         }
         return;
@@ -984,15 +1012,19 @@ void TInscriptions::setNatationRelaisCotations()
             continue;
         if (FLoading->lecture == el_NatationCriterium) {
             const int filles = getRelaisNbMembres(r.relais.id, r.competition.id, r.epreuve.id, 4).membres.filles;
-            r.natation.serie.cotation =
-                hooks.natationCriteriumCotation(r.competition.libelle, r.epreuve.libelle, r.groupes, QString(),
-                                                QString::number(filles) + QLatin1Char('F'), r.natation.serie.perf);
+            r.natation.serie.cotation = natationCotationOuZero(r, FLoading->cotationsErreurs, [&] {
+                return hooks.natationCriteriumCotation(r.competition.libelle, r.epreuve.libelle, r.groupes, QString(),
+                                                       QString::number(filles) + QLatin1Char('F'),
+                                                       r.natation.serie.perf);
+            });
             continue;
         }
         const QString genre = getRelaisFormatedCategory(r.relais.id, r.competition.id, r.epreuve.id);
         const auto cotation = [&](int perf) {
-            recInscriptionCotation c = hooks.natationCotation(FLoading->kind, r.competition.libelle, r.epreuve.libelle,
-                                                              true, QString(), genre, perf);
+            recInscriptionCotation c = natationCotationOuZero(r, FLoading->cotationsErreurs, [&] {
+                return hooks.natationCotation(FLoading->kind, r.competition.libelle, r.epreuve.libelle, true, QString(),
+                                              genre, perf);
+            });
             c.categorie = c.categorie.left(40);
             return c;
         };

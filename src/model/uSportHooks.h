@@ -11,11 +11,17 @@
 #include "model/uInscriptionsHooks.h"
 #include "model/uInscriptionsPerfsFilled.h"
 
+#include <functional>
 #include <memory>
 
 struct TSportHooks {
     // What loading an entry list asks of the rules of each kind (see uInscriptionsHooks).
     TKindTable<std::shared_ptr<const TInscriptionsSportHooks>> inscriptions;
+    // What the provisional timetable asks of a kind: whether an entry takes
+    // part in a round (1 heats, 2 final, 3 semi-final) and level (2: second
+    // attempt), and the event's record as shown on the timetable.
+    TKindTable<std::function<bool(const rInscription &, int nTour, int nNiveau)>> programmeIsCorrectInscription;
+    TKindTable<std::function<QString(int nRecord)>> programmeRecordToDisplay;
 
     // The completeness check of performances of each kind.
     TKindTable<TPerfsFilledCheck> perfsFilled;
@@ -24,6 +30,8 @@ struct TSportHooks {
     void clear()
     {
         inscriptions.clear();
+        programmeIsCorrectInscription.clear();
+        programmeRecordToDisplay.clear();
         perfsFilled.clear();
     }
 };

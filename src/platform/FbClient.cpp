@@ -1,5 +1,6 @@
 #include "platform/FbClient.h"
 
+#include "platform/FbEngineWait.h"
 #include "platform/TSignalQuit.h"
 
 #include <QDate>
@@ -249,18 +250,20 @@ void TFbConnection::createDatabase(const QString &path, int pageSize, const Conn
 {
     if (path.contains(QLatin1Char('\'')))
         throw EFbError(QStringLiteral("Chemin de base de données invalide : %1").arg(path));
-    ISC_STATUS_ARRAY st;
-    isc_db_handle db = 0;
-    isc_tr_handle tr = 0;
     const QByteArray sql = QStringLiteral("CREATE DATABASE '%1' USER '%2' PAGE_SIZE %3 DEFAULT CHARACTER SET UTF8")
                                .arg(path, opts.user)
                                .arg(pageSize)
                                .toUtf8();
-    const ISC_STATUS failed = isc_dsql_execute_immediate(st, &db, &tr, 0, sql.constData(), 3, nullptr);
-    reclaimSignalQuit();
-    if (failed)
-        raise(st);
-    isc_detach_database(st, &db);
+    runEngineCall([sql] {
+        ISC_STATUS_ARRAY st;
+        isc_db_handle db = 0;
+        isc_tr_handle tr = 0;
+        const ISC_STATUS failed = isc_dsql_execute_immediate(st, &db, &tr, 0, sql.constData(), 3, nullptr);
+        reclaimSignalQuit();
+        if (failed)
+            raise(st);
+        isc_detach_database(st, &db);
+    });
 }
 
 void TFbConnection::open()
@@ -270,15 +273,19 @@ void TFbConnection::open()
         return;
     if (!QFileInfo::exists(FPath))
         throw EFbError(QStringLiteral("%1 does not exist!").arg(FPath));
-    ISC_STATUS_ARRAY st;
     const QByteArray dpb = makeDpb(FOpts);
     const QByteArray p = QFile::encodeName(FPath);
-    isc_db_handle h = 0;
-    const ISC_STATUS failed = isc_attach_database(st, 0, p.constData(), &h, short(dpb.size()), dpb.constData());
-    reclaimSignalQuit();
-    if (failed)
-        raise(st);
-    FHandle = h;
+    auto attached = std::make_shared<isc_db_handle>(0);
+    runEngineCall([dpb, p, attached] {
+        ISC_STATUS_ARRAY st;
+        isc_db_handle h = 0;
+        const ISC_STATUS failed = isc_attach_database(st, 0, p.constData(), &h, short(dpb.size()), dpb.constData());
+        reclaimSignalQuit();
+        if (failed)
+            raise(st);
+        *attached = h;
+    });
+    FHandle = *attached;
     ++FGeneration;
 }
 
@@ -291,11 +298,14 @@ void TFbConnection::close()
     const bool commit = std::uncaught_exceptions() == 0;
     for (TFbTransaction *t : FTransactions)
         t->endOnClose(commit);
-    ISC_STATUS_ARRAY st;
-    isc_db_handle h = FHandle;
+    const isc_db_handle handle = FHandle;
     FHandle = 0;
-    if (isc_detach_database(st, &h))
-        raise(st);
+    runEngineCall([handle] {
+        ISC_STATUS_ARRAY st;
+        isc_db_handle h = handle;
+        if (isc_detach_database(st, &h))
+            raise(st);
+    });
 }
 
 bool TFbConnection::isOpen() const

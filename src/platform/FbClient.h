@@ -80,6 +80,8 @@ public:
     ~TFbConnection();
 
     // Creates a new database file (dialect 3, UTF8, given page size).
+    // Creation, attachment and detachment wait for the engine at most
+    // engineDeadline() (FbEngineWait.h), then raise EFbEngineBlocked.
     static void createDatabase(const QString &path, int pageSize = 16384, const ConnectionOptions &opts = {});
 
     void open();

@@ -52,11 +52,6 @@ QString getCurrentChampionnatTourWithEpreuve(int nTour, const QString &sCompetit
     return getChampionnatTourWithEpreuve(nTour, kind, bGroupes);
 }
 
-QString getCurrentChampionnatTour(int nTour)
-{
-    return getChampionnatTour(nTour, igCurrentChampionnat.getChampionnatSport());
-}
-
 QString competitionNombreTourToStr(int nModeTour, int nNbQualifiesDemi, int nNbQualifiesFinale,
                                    const QString &sCompetition, const QString &sEpreuve)
 {

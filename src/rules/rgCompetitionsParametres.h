@@ -2,6 +2,8 @@
 // What the competition and event parameters need of the rules: the default
 // rounds mode of athletics events, and the rounds of an event as text.
 
+#include "model/uCurrentChampionnatTools.h" // getCurrentChampionnatTour
+
 #include <QString>
 
 // Makes getCompetitionParametre give the athletics default of "NOMBRE_TOURS"
@@ -17,7 +19,6 @@ QString competitionParametreDefault(int nCompetitionId, int nEpreuveId, const QS
 // round 1 is "Groupes" for the events run in groups; an empty event label
 // counts as no event.
 QString getCurrentChampionnatTourWithEpreuve(int nTour, const QString &sCompetition, const QString &sEpreuve);
-QString getCurrentChampionnatTour(int nTour);
 
 // The rounds of an event as shown in configuration lists, e.g.
 // "Séries + Demi-F  [16] + Finale  [8]" (no brackets for 0 qualifiers).

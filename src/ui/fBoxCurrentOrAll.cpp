@@ -8,8 +8,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-enumPerimetreAction igPerimetreAction = pi_courante;
-
 TFormCurrentOrAll::TFormCurrentOrAll(QWidget *parent) : TFormBaseNoResize(parent)
 {
     setWindowTitle(QStringLiteral("<APP_NAME> - Sélection... "));

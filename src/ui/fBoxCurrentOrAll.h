@@ -2,16 +2,12 @@
 // The scope question: the current item, all of them, an optional wider
 // choice, or cancel.
 
+#include "core/uDialogService.h"
 #include "ui/fBaseNoResize.h"
 
 class QLabel;
 class QPushButton;
 class QRadioButton;
-
-enum enumPerimetreAction { pi_courante = 0, pi_toutes = 1, pi_aucune = 2, pi_plus = 3 };
-
-// The answer shared between a command and the routines it calls.
-extern enumPerimetreAction igPerimetreAction;
 
 class TFormCurrentOrAll : public TFormBaseNoResize {
     Q_OBJECT

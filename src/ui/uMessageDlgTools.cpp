@@ -1,5 +1,7 @@
 #include "ui/uMessageDlgTools.h"
 
+#include "ui/fBoxCurrentOrAll.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
@@ -179,4 +181,10 @@ void setApplicationTitle(const QString &title)
 QString applicationTitle()
 {
     return gApplicationTitle.isEmpty() ? QApplication::applicationName() : gApplicationTitle;
+}
+
+enumPerimetreAction TMessageDlgService::choosePerimetre(const QString &sTitleCurrent, const QString &sTitleToutes,
+                                                        bool bCancelable)
+{
+    return TFormCurrentOrAll::displayWith(sTitleCurrent, sTitleToutes, bCancelable);
 }

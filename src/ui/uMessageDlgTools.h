@@ -30,6 +30,8 @@ int customMessageDlg(const QString &message, TMsgDlgType type, const QList<TButt
 class TMessageDlgService : public IDialogService {
 public:
     int messageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons) override;
+    enumPerimetreAction choosePerimetre(const QString &sTitleCurrent, const QString &sTitleToutes,
+                                        bool bCancelable) override;
 };
 
 // The program's title ("Arenov", with " debug" and " developpement" in those

@@ -80,6 +80,27 @@ TEST_F(ResultatsTest, UpsertRefusesAMissingStudentAndReportsDatabaseErrors)
     EXPECT_TRUE(rows().isEmpty());
 }
 
+TEST_F(ResultatsTest, BulkUpsertIsAllOrNothing)
+{
+    const QVector<recResultatValeur> valeurs{
+        {"E1", "S1", 1, -9999, 11, "2"}, {"E1", "S1", 1, -9999, 10, "4"}, {"E2", "S1", 1, -9999, 11, "refus"}};
+    // a row without its student refuses the whole call
+    EXPECT_FALSE(insertOrUpdateResultats({{"E1", "S1", 1, -9999, 11, "2"}, {EMPTY_VALUE, "S1", 1, -9999, 10, "4"}}));
+    EXPECT_TRUE(rows().isEmpty());
+
+    iAccessDB->execSQL("CREATE EXCEPTION E_REFUS 'refus'");
+    iAccessDB->execSQL("CREATE TRIGGER T_REFUS FOR RESULTATS BEFORE INSERT AS BEGIN"
+                       " IF (NEW.VALEUR_RESULTAT = 'refus') THEN EXCEPTION E_REFUS; END");
+    EXPECT_FALSE(insertOrUpdateResultats(valeurs));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().startsWith("Erreur insertOrUpdateResultats :")) << dialogs.messages.first();
+    EXPECT_TRUE(rows().isEmpty()); // the rows before the refused one are rolled back
+
+    EXPECT_TRUE(insertOrUpdateResultats(valeurs.mid(0, 2)));
+    EXPECT_TRUE(insertOrUpdateResultats({{"E1", "S1", 1, -9999, 10, "5"}}));
+    EXPECT_EQ(rows(), (QStringList{"E1:S1:1:-9999:10=5", "E1:S1:1:-9999:11=2"}));
+}
+
 TEST_F(ResultatsTest, ExistenceTests)
 {
     EXPECT_FALSE(existResultats());

@@ -1,5 +1,7 @@
 // Test entry for window tests (run offscreen).
+#include "platform/FbEngineWait.h"
 #include <QApplication>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -8,5 +10,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // a test that left the engine blocked must not keep the program waiting at its exit
+    return fb::endEngine(RUN_ALL_TESTS(), 15000);
 }

@@ -5,17 +5,63 @@
 //   arenov_interrupt_peer POINT[:N] backup    (a copy of that database)
 // Exit code 0 when the operation ended without reaching the point, 1 when it
 // failed, 2 on a usage error.
+//   arenov_interrupt_peer engine-lock FILE
+// stops dead holding the lock of one of the engine's shared regions (a file
+// of its lock folder), as a program killed inside the engine does; exit code
+// 3 when the file is not laid out as such a region is known to be.
 #include "core/DataModSGBD.h"
 #include "core/uCheckDatabase.h"
 #include "core/uCreateDatabase.h"
 #include "core/uInterruptionPoints.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/mman.h>
 #include <unistd.h>
+
+namespace {
+
+// A region starts with its type, the header's version (1), the region's own
+// version and a time stamp; its lock, a process-shared mutex, comes 16 bytes
+// in. Read through glibc's layout of the mutex: its kind word, 16 bytes into
+// it, carries the process-shared bit.
+constexpr size_t kLockOffset = 16;
+constexpr size_t kMutexKindOffset = 16;
+constexpr int kProcessSharedBit = 0x80;
+
+int dieHoldingEngineLock(const QString &file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return 1;
+    void *region = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (region == MAP_FAILED)
+        return 1;
+    const auto *bytes = static_cast<const unsigned char *>(region);
+    quint16 headerVersion = 0;
+    int kind = 0;
+    std::memcpy(&headerVersion, bytes + 2, sizeof headerVersion);
+    std::memcpy(&kind, bytes + kLockOffset + kMutexKindOffset, sizeof kind);
+    if (headerVersion != 1 || !(kind & kProcessSharedBit))
+        return 3;
+    auto *lock = reinterpret_cast<pthread_mutex_t *>(static_cast<char *>(region) + kLockOffset);
+    // the engine takes it for a moment at a time
+    for (int i = 0; i < 500; ++i) {
+        if (::pthread_mutex_trylock(lock) == 0)
+            ::kill(::getpid(), SIGKILL);
+        ::usleep(2000);
+    }
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -23,6 +69,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 2)
         return 2;
+    if (args.at(0) == QLatin1String("engine-lock"))
+        return dieHoldingEngineLock(args.at(1));
     const QStringList point = args.at(0).split(QLatin1Char(':'));
     int remaining = point.value(1, QStringLiteral("1")).toInt();
     setInterruptionHook([name = point.first(), &remaining](const QString &reached) {

@@ -1,8 +1,17 @@
 #include "sports/swimming/uSportNatation.h"
 
+#include "setup/fNatationCalculCouloirs.h"
+#include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
+#include "sports/swimming/rules/rgNatationTourManager.h"
+#include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportNatation(TSportRegistration &r)
 {
-    (void)r;
+    registerNatationCotationsRules(r.hooks);
+    registerNatationFinalesQualification();
+    const auto natation = {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite};
+    // the lane simulator opens on its own values
+    r.dispatch.registerAction(natation, cc_CalculAffectations,
+                              [] { TFormNatationCalculCouloirs::display(0, 0, 0, 0, QString()); });
 }

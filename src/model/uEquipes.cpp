@@ -1,0 +1,373 @@
+#include "model/uEquipes.h"
+
+#include "core/uConstantes.h"
+#include "core/uSortedStringList.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+
+namespace {
+
+// Appends " WHERE cond" or " AND cond".
+void addClause(QString &sql, bool &bWhere, const QString &sCondition)
+{
+    sql += bWhere ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
+    sql += sCondition;
+    bWhere = true;
+}
+
+QString joinSorted(const QStringList &texts)
+{
+    TSortedStringList<> sorted(TDuplicates::Ignore);
+    for (const QString &t : texts)
+        sorted.add(t);
+    QStringList out;
+    for (int i = 0; i < sorted.count(); ++i)
+        out << sorted.at(i);
+    return getText(out, QStringLiteral(", "), EMPTY_INT_ID);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- teams
+
+void TEquipe::copyRecord(const rEquipe &source, rEquipe &destination)
+{
+    destination.identifiant = source.identifiant;
+    destination.nom = source.nom;
+    destination.competition = source.competition;
+    destination.membres = source.membres;
+    destination.flag_bonus = source.flag_bonus;
+    destination.valeur_bonus = source.valeur_bonus;
+    destination.sous_championnat = source.sous_championnat;
+}
+
+std::unique_ptr<TEquipes> TEquipes::createWithParams(const QString &sStructureNumec, int nChampionnatId)
+{
+    return TBusinessClass::create<TEquipes>([&](TEquipes &l) {
+        l.request.sStructureNumec = sStructureNumec;
+        l.request.nChampionnatId = nChampionnatId;
+    });
+}
+
+QString TEquipes::loadSql()
+{
+    QString sql =
+        QStringLiteral("SELECT EQUIPES.ID, EQUIPES.NOM, EQUIPES.FLAG_BONUS, COMPETITIONS.ID AS COMPETITION_ID,"
+                       " COMPETITIONS.NOM AS COMPETITION_NOM, VALEUR_BONUS FROM EQUIPES"
+                       " LEFT OUTER JOIN COMPETITIONS ON COMPETITIONS.ID = EQUIPES.COMPETITION_ID");
+    bool bWhere = false;
+    if (!request.sStructureNumec.isEmpty())
+        addClause(sql, bWhere, QStringLiteral("EQUIPES.STRUCTURE_NUMEC = ?"));
+    if (request.nChampionnatId > 0)
+        addClause(sql, bWhere, QStringLiteral("EQUIPES.CHAMPIONNAT_ID = ?"));
+    return sql;
+}
+
+SqlParams TEquipes::loadSqlParams()
+{
+    SqlParams p;
+    if (!request.sStructureNumec.isEmpty())
+        p << SqlStr(request.sStructureNumec);
+    if (request.nChampionnatId > 0)
+        p << SqlInt(request.nChampionnatId);
+    return p;
+}
+
+void TEquipes::loading(const TBusinessDataset &row)
+{
+    if (row.value(QStringLiteral("ID")).isNull())
+        return;
+    auto e = std::make_unique<TEquipe>();
+    rEquipe &d = e->data;
+    d.identifiant = fieldInt(row, QStringLiteral("ID"));
+    d.nom = fieldStr(row, QStringLiteral("NOM"), 250);
+    d.competition.nom = fieldStr(row, QStringLiteral("COMPETITION_NOM"), 250);
+    d.competition.id = fieldInt(row, QStringLiteral("COMPETITION_ID"));
+    d.flag_bonus = fieldInt(row, QStringLiteral("FLAG_BONUS"));
+    d.valeur_bonus = fieldInt(row, QStringLiteral("VALEUR_BONUS"));
+    d.sous_championnat.id = EMPTY_INT_ID;
+    d.sous_championnat.nom = EMPTY_VALUE;
+    list.add(std::move(e));
+}
+
+// ---------------------------------------------------------------- relays
+
+std::unique_ptr<TRelais> TRelais::createWithParams(const QString &sStructureNumec, int nChampionnatId,
+                                                   int nCompetitionId, int nEpreuveId)
+{
+    return TBusinessClass::create<TRelais>([&](TRelais &l) {
+        l.request.sStructureNumec = sStructureNumec;
+        l.request.nChampionnatId = nChampionnatId;
+        l.request.nCompetitionId = nCompetitionId;
+        l.request.nEpreuveId = nEpreuveId;
+    });
+}
+
+QString TRelais::loadSql()
+{
+    QString sql =
+        QStringLiteral("SELECT RELAIS.*, COMPETITIONS.NOM AS COMPETITION_NOM, EPREUVES.NOM AS EPREUVE_NOM,"
+                       " (SELECT COUNT(DISTINCT INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID) FROM INSCRIPTIONS_JOURNEES"
+                       " WHERE INSCRIPTIONS_JOURNEES.FK_RELAIS_ID = RELAIS.ID) AS NB_MEMBRES FROM RELAIS"
+                       " LEFT OUTER JOIN COMPETITIONS ON COMPETITIONS.ID = RELAIS.COMPETITION_ID"
+                       " LEFT OUTER JOIN EPREUVES ON EPREUVES.ID = RELAIS.EPREUVE_ID");
+    bool bWhere = false;
+    if (!request.sStructureNumec.isEmpty())
+        addClause(sql, bWhere, QStringLiteral("RELAIS.STRUCTURE_NUMEC = ?"));
+    if (request.nChampionnatId > 0)
+        addClause(sql, bWhere, QStringLiteral("RELAIS.CHAMPIONNAT_ID = ?"));
+    if (request.nCompetitionId > 0)
+        addClause(sql, bWhere, QStringLiteral("RELAIS.COMPETITION_ID = ?"));
+    if (request.nEpreuveId > 0)
+        addClause(sql, bWhere, QStringLiteral("RELAIS.EPREUVE_ID = ?"));
+    return sql;
+}
+
+SqlParams TRelais::loadSqlParams()
+{
+    SqlParams p;
+    if (!request.sStructureNumec.isEmpty())
+        p << SqlStr(request.sStructureNumec);
+    if (request.nChampionnatId > 0)
+        p << SqlInt(request.nChampionnatId);
+    if (request.nCompetitionId > 0)
+        p << SqlInt(request.nCompetitionId);
+    if (request.nEpreuveId > 0)
+        p << SqlInt(request.nEpreuveId);
+    return p;
+}
+
+void TRelais::loading(const TBusinessDataset &row)
+{
+    if (row.value(QStringLiteral("ID")).isNull())
+        return;
+    auto r = std::make_unique<TRelai>();
+    rRelai &d = r->data;
+    d.identifiant = fieldInt(row, QStringLiteral("ID"));
+    d.nom = fieldStr(row, QStringLiteral("NOM"), 250);
+    d.tessor_identifiant = fieldInt(row, QStringLiteral("TESSOR_RELAIS_ID"));
+    d.inscription.structure_numec = fieldStr(row, QStringLiteral("STRUCTURE_NUMEC"), 30);
+    d.inscription.championnat_id = fieldInt(row, QStringLiteral("CHAMPIONNAT_ID"));
+    d.inscription.competition.id = fieldInt(row, QStringLiteral("COMPETITION_ID"));
+    d.inscription.competition.lib = fieldStr(row, QStringLiteral("COMPETITION_NOM"), 250);
+    d.inscription.epreuve.id = fieldInt(row, QStringLiteral("EPREUVE_ID"));
+    d.inscription.epreuve.lib = fieldStr(row, QStringLiteral("EPREUVE_NOM"), 250);
+    d.nb_membres = fieldInt(row, QStringLiteral("NB_MEMBRES"));
+    list.add(std::move(r));
+}
+
+// ---------------------------------------------------------------- teams of each competition, event and day
+
+bool TCompetitionEquipeFromInscriptions::isSame(const TInscription &inscription) const
+{
+    return data.equipe.id == inscription.data.equipe.id;
+}
+
+bool TCompetitionEquipesFromInscriptions::isSame(const TInscription &inscription) const
+{
+    const rInscription &d = inscription.data;
+    return data.competition.id == d.competition.id && data.epreuve.id == d.epreuve.id &&
+           data.journee.numero == d.journee.numero;
+}
+
+TCompetitionEquipeFromInscriptions *TCompetitionEquipesFromInscriptions::getEquipe(const TInscription &inscription)
+{
+    for (const auto &e : equipes)
+        if (e->isSame(inscription))
+            return e.get();
+    const rInscription &d = inscription.data;
+    auto e = std::make_unique<TCompetitionEquipeFromInscriptions>();
+    e->data.equipe.id = d.equipe.id;
+    e->data.equipe.nom = d.equipe.nom;
+    e->data.equipe.tessor_id = d.equipe.tessor_id;
+    e->data.etablissement.numec = d.eleve.etablissement.numec;
+    if (igCurrentChampionnat.isVttEquipe()) {
+        e->data.place = d.vtt_equipe.place;
+        e->data.performance = d.vtt_equipe.performance;
+        e->data.performance_2 = d.vtt_equipe.performance_2;
+    }
+    equipes.push_back(std::move(e));
+    return equipes.back().get();
+}
+
+void TCompetitionsEquipesFromInscriptions::initWith(const TInscriptions &inscriptions)
+{
+    for (int i = 0; i < inscriptions.count(); ++i) {
+        TInscription *inscription = inscriptions.item(i);
+        if (inscription->data.equipe.id > 0)
+            getCompetition(*inscription)->getEquipe(*inscription)->addMembres(inscription);
+    }
+}
+
+TCompetitionEquipesFromInscriptions *
+TCompetitionsEquipesFromInscriptions::getCompetition(const TInscription &inscription)
+{
+    for (const auto &c : competitions)
+        if (c->isSame(inscription))
+            return c.get();
+    const rInscription &d = inscription.data;
+    auto c = std::make_unique<TCompetitionEquipesFromInscriptions>();
+    c->data.structure.numec = d.structure.numec;
+    c->data.competition.id = d.competition.id;
+    c->data.competition.nom = d.competition.libelle;
+    c->data.epreuve.id = d.epreuve.id;
+    c->data.epreuve.nom = d.epreuve.libelle;
+    c->data.journee.numero = d.journee.numero;
+    competitions.push_back(std::move(c));
+    return competitions.back().get();
+}
+
+// ---------------------------------------------------------------- teams of one competition and event
+
+QString getText(const QStringList &list, const QString &sSeparator, int nMaximum)
+{
+    if (nMaximum == EMPTY_INT_ID)
+        return list.join(sSeparator);
+    return list.mid(0, qMax(0, nMaximum)).join(sSeparator);
+}
+
+QString TInscriptionsEquipe::getVille() const
+{
+    QStringList texts;
+    for (const auto &m : membres)
+        texts << m->etablissement.ville;
+    return joinSorted(texts);
+}
+
+QString TInscriptionsEquipe::getEtablissement() const
+{
+    QStringList texts;
+    for (const auto &m : membres)
+        texts << m->etablissement.nom;
+    return joinSorted(texts);
+}
+
+QString TInscriptionsEquipe::getMembres() const
+{
+    QStringList texts;
+    for (const auto &m : membres)
+        texts << m->nom + QStringLiteral(" ") + m->prenom;
+    return joinSorted(texts);
+}
+
+QString TInscriptionsEquipe::getAssociations(bool bSigle, bool bNom, bool bVille) const
+{
+    QStringList texts;
+    for (const auto &m : membres) {
+        QStringList parts;
+        if (bSigle)
+            parts << m->association.sigle;
+        if (bNom)
+            parts << m->association.nom;
+        if (bVille)
+            parts << m->association.ville;
+        texts << parts.join(QStringLiteral(" - "));
+    }
+    return joinSorted(texts);
+}
+
+std::unique_ptr<TInscriptionsEquipes> TInscriptionsEquipes::createWith(const TInscriptions &inscriptions,
+                                                                       int nCompetitionId, int nEpreuveId)
+{
+    auto equipes = std::make_unique<TInscriptionsEquipes>();
+    for (int i = 0; i < inscriptions.count(); ++i) {
+        const rInscription &d = inscriptions.item(i)->data;
+        if (d.equipe.id <= 0)
+            continue;
+        if (nCompetitionId == EMPTY_INT_ID || (d.competition.id == nCompetitionId && d.epreuve.id == nEpreuveId))
+            equipes->addEquipe(*inscriptions.item(i));
+    }
+    return equipes;
+}
+
+TInscriptionsEquipe *TInscriptionsEquipes::getEquipe(int nEquipeId) const
+{
+    const int i = keys.indexOf(QStringLiteral("%1").arg(nEquipeId, 8, 10, QLatin1Char('0')));
+    return i < 0 ? nullptr : list.at(size_t(i)).get();
+}
+
+void TInscriptionsEquipes::addEquipe(const TInscription &inscription)
+{
+    const rInscription &d = inscription.data;
+    TInscriptionsEquipe *e = getEquipe(d.equipe.id);
+    if (!e) {
+        auto n = std::make_unique<TInscriptionsEquipe>();
+        n->id = d.equipe.id;
+        n->nom = d.equipe.nom;
+        n->competition.id = d.competition.id;
+        n->competition.nom = d.competition.libelle;
+        n->epreuve.id = d.epreuve.id;
+        n->epreuve.nom = d.epreuve.libelle;
+        n->journee.numero = d.journee.numero;
+        n->journee.date = d.journee.debut;
+        n->dossard = d.common.dossard;
+        n->ordre_de_passage = d.vtt_equipe.ordre_de_passage;
+        if (igCurrentChampionnat.isVttEquipe()) {
+            n->performance_reference = d.vtt_equipe.reference;
+            n->performance = d.vtt_equipe.performance;
+            n->performance_2 = d.vtt_equipe.performance_2;
+            n->place = d.vtt_equipe.place;
+            n->etat = d.vtt_equipe.etat;
+            n->exaequo = d.vtt_equipe.exaequo_priorite;
+        }
+        keys << QStringLiteral("%1").arg(d.equipe.id, 8, 10, QLatin1Char('0'));
+        list.push_back(std::move(n));
+        e = list.back().get();
+    }
+    auto m = std::make_unique<TInscriptionsEquipeMembre>();
+    m->nom = d.eleve.nom;
+    m->prenom = d.eleve.prenom;
+    m->etablissement.nom = d.eleve.etablissement.nom;
+    m->etablissement.ville = d.eleve.etablissement.ville;
+    m->association.sigle = d.eleve.association.sigle;
+    m->association.nom = d.eleve.association.nom;
+    m->association.ville = d.eleve.association.ville;
+    e->membres.push_back(std::move(m));
+}
+
+// ---------------------------------------------------------------- entries of each student
+
+QString TRgEleveInscriptions::getEpreuvesText() const
+{
+    QStringList parts;
+    for (const TInscription *i : inscriptions)
+        parts << i->data.competition.libelle + QStringLiteral(" - ") + i->data.epreuve.libelle;
+    return parts.join(QLatin1Char(';'));
+}
+
+bool TRgEleveInscriptions::isSameEleve(const TInscription &inscription) const
+{
+    return numec == inscription.data.eleve.numec_eleve;
+}
+
+void TRgElevesInscriptions::dispatchInscriptions(const TInscriptions &inscriptions)
+{
+    eleves.clear();
+    for (int i = 0; i < inscriptions.count(); ++i) {
+        TInscription *inscription = inscriptions.item(i);
+        if (inscription->data.flag_actif == INSCRIPTION_ETAT_ACTIVE)
+            getEleve(*inscription)->inscriptions.append(inscription);
+    }
+}
+
+TRgEleveInscriptions *TRgElevesInscriptions::getEleve(const TInscription &inscription)
+{
+    for (const auto &e : eleves)
+        if (e->isSameEleve(inscription))
+            return e.get();
+    const rInscription &d = inscription.data;
+    auto e = std::make_unique<TRgEleveInscriptions>();
+    e->numec = d.eleve.numec_eleve;
+    e->nom = d.eleve.nom;
+    e->prenom = d.eleve.prenom;
+    e->dossard = QString::number(d.common.dossard);
+    e->genre = d.eleve.genre.libelle_court;
+    e->association.sigle = d.eleve.association.sigle;
+    e->association.nom = d.eleve.association.nom;
+    e->association.ville = d.eleve.association.ville;
+    e->etablissement.numec = d.eleve.etablissement.numec;
+    e->etablissement.nom = d.eleve.etablissement.nom;
+    e->etablissement.ville = d.eleve.etablissement.ville;
+    eleves.push_back(std::move(e));
+    return eleves.back().get();
+}

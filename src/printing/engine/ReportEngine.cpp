@@ -1,0 +1,671 @@
+#include "printing/engine/ReportEngine.h"
+
+#include "printing/engine/ReportBarcode.h"
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTime>
+
+namespace {
+
+constexpr double GAP_X = 0.5;  // mm between a memo's edge and its text
+constexpr double GAP_Y = 0.25; // mm
+constexpr double MEASURE_DPI = 300;
+constexpr int MAX_CHILDREN = 8; // child bands printed one after the other
+
+// ---------------------------------------------------------------- texts
+
+struct TExprPart {
+    enum TType { Literal, Field, PageNo, TotalPages, Date, Time };
+    TType type = Literal;
+    QString text; // the literal, or the reference as written
+    QString set;
+    QString field;
+};
+
+struct TExpr {
+    QVector<TExprPart> parts;
+    bool literalOnly = true;
+};
+
+// "[set."FIELD"]", "[set.FIELD]", "[Page#]", "[TotalPages#]", "[Date]", "[Time]";
+// any other bracket stays as written.
+TExpr compileExpr(const QString &s)
+{
+    static const QRegularExpression fieldRef(
+        QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\.\\s*\"?([^\"\\]]+?)\"?\\s*$"));
+    TExpr e;
+    QString literal;
+    const auto flush = [&] {
+        if (!literal.isEmpty()) {
+            e.parts.append({TExprPart::Literal, literal, {}, {}});
+            literal.clear();
+        }
+    };
+    int i = 0;
+    while (i < s.size()) {
+        const int open = s.indexOf(QLatin1Char('['), i);
+        if (open < 0) {
+            literal += s.mid(i);
+            break;
+        }
+        literal += s.mid(i, open - i);
+        const int close = s.indexOf(QLatin1Char(']'), open + 1);
+        if (close < 0) {
+            literal += s.mid(open);
+            break;
+        }
+        const QString inner = s.mid(open + 1, close - open - 1);
+        const QString word = inner.trimmed();
+        TExprPart p;
+        p.text = s.mid(open, close - open + 1);
+        bool known = true;
+        if (word.compare(QLatin1String("Page#"), Qt::CaseInsensitive) == 0 ||
+            word.compare(QLatin1String("Page"), Qt::CaseInsensitive) == 0)
+            p.type = TExprPart::PageNo;
+        else if (word.compare(QLatin1String("TotalPages#"), Qt::CaseInsensitive) == 0 ||
+                 word.compare(QLatin1String("TotalPages"), Qt::CaseInsensitive) == 0)
+            p.type = TExprPart::TotalPages;
+        else if (word.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0)
+            p.type = TExprPart::Date;
+        else if (word.compare(QLatin1String("Time"), Qt::CaseInsensitive) == 0)
+            p.type = TExprPart::Time;
+        else if (const auto m = fieldRef.match(inner); m.hasMatch()) {
+            p.type = TExprPart::Field;
+            p.set = m.captured(1);
+            p.field = m.captured(2).trimmed();
+        } else
+            known = false;
+        if (known) {
+            flush();
+            e.parts.append(p);
+            e.literalOnly = false;
+        } else {
+            literal += p.text;
+        }
+        i = close + 1;
+    }
+    flush();
+    return e;
+}
+
+// ---------------------------------------------------------------- layout
+
+struct TChain {
+    std::vector<const TReportBand *> headers; // outer first
+    const TReportBand *master = nullptr;
+    std::vector<const TReportBand *> footers; // parallel to headers; may hold none
+};
+
+struct TBandOutput {
+    double height = 0;
+    bool startNewPage = false;
+    std::vector<TPreparedItem> items; // relative to the band's top-left
+};
+
+class TReportBuilder {
+public:
+    TReportBuilder(TfrxReport &report, const TReportTemplate &t, TPreparedReport &out)
+        : FReport(report), FTemplate(t), FOut(out), FMeasure(1, 1, QImage::Format_RGB32)
+    {
+        FMeasure.setDotsPerMeterX(qRound(MEASURE_DPI / 0.0254));
+        FMeasure.setDotsPerMeterY(qRound(MEASURE_DPI / 0.0254));
+    }
+
+    void run()
+    {
+        for (const auto &p : FTemplate.pages)
+            runPage(*p);
+    }
+
+private:
+    // ---- pages
+
+    void runPage(const TReportPage &page)
+    {
+        FPage = &page;
+        FTitle = FPageHeader = FPageFooter = FSummary = nullptr;
+        std::vector<TChain> chains;
+        std::vector<const TReportBand *> pending;
+        for (const auto &b : page.bands) {
+            switch (b->bandKind) {
+            case TReportBandKind::ReportTitle:
+                FTitle = b.get();
+                break;
+            case TReportBandKind::PageHeader:
+                FPageHeader = b.get();
+                break;
+            case TReportBandKind::PageFooter:
+                FPageFooter = b.get();
+                break;
+            case TReportBandKind::ReportSummary:
+                FSummary = b.get();
+                break;
+            case TReportBandKind::GroupHeader:
+                pending.push_back(b.get());
+                break;
+            case TReportBandKind::MasterData:
+                chains.push_back({pending, b.get(), std::vector<const TReportBand *>(pending.size(), nullptr)});
+                pending.clear();
+                break;
+            case TReportBandKind::GroupFooter:
+                attachFooter(chains, b.get());
+                break;
+            case TReportBandKind::Child:
+                break;
+            }
+        }
+        FPagesOfThisPage = 0;
+        newPage();
+        for (const TChain &c : chains)
+            runChain(c);
+        if (FSummary)
+            printDataBand(*FSummary);
+        finishPage();
+    }
+
+    static void attachFooter(std::vector<TChain> &chains, const TReportBand *footer)
+    {
+        for (TChain &c : chains)
+            for (size_t g = 0; g < c.headers.size(); ++g)
+                if (!footer->group.isEmpty() && c.headers[g]->name.compare(footer->group, Qt::CaseInsensitive) == 0) {
+                    c.footers[g] = footer;
+                    return;
+                }
+        if (!footer->group.isEmpty() || chains.empty())
+            return;
+        // without a name: the innermost group of the last data band still without footer
+        TChain &c = chains.back();
+        for (size_t g = c.headers.size(); g-- > 0;)
+            if (!c.footers[g]) {
+                c.footers[g] = footer;
+                return;
+            }
+    }
+
+    double bodyBottom() const
+    {
+        double bottom = FPage->size.height() - FPage->margins.bottom();
+        if (FPageFooter && (FPagesOfThisPage > 1 || FPageFooter->printOnFirstPage))
+            bottom -= FPageFooter->height;
+        return bottom;
+    }
+
+    void newPage()
+    {
+        if (FPageOpen)
+            finishPage();
+        FOut.pages.push_back({FPage->size, {}});
+        FPageOpen = true;
+        ++FPagesOfThisPage;
+        FY = FPage->margins.top();
+        if (FPagesOfThisPage == 1 && FTitle)
+            printPageBand(*FTitle);
+        if (FPageHeader && (FPagesOfThisPage > 1 || FPageHeader->printOnFirstPage))
+            printPageBand(*FPageHeader);
+        FBodyUsed = false;
+    }
+
+    void finishPage()
+    {
+        if (!FPageOpen)
+            return;
+        FPageOpen = false; // a footer never opens another page
+        if (FPageFooter && (FPagesOfThisPage > 1 || FPageFooter->printOnFirstPage)) {
+            TBandOutput o;
+            if (renderBand(*FPageFooter, o))
+                place(o, FPage->size.height() - FPage->margins.bottom() - o.height);
+        }
+    }
+
+    // Title and page header: where the page stands, never breaking it.
+    void printPageBand(const TReportBand &band)
+    {
+        TBandOutput o;
+        if (!renderBand(band, o))
+            return;
+        place(o, FY);
+        FY += o.height;
+    }
+
+    void printDataBand(const TReportBand &band, int depth = 0)
+    {
+        TBandOutput o;
+        if (!renderBand(band, o))
+            return;
+        if (o.startNewPage && FBodyUsed)
+            newPage();
+        else if (FY + o.height > bodyBottom() + 1e-6 && FBodyUsed)
+            newPage(); // on a fresh page a band too tall is printed all the same, cut at the page's end
+        place(o, FY);
+        FY += o.height;
+        FBodyUsed = true;
+        // children of children, but never round in circles
+        if (!band.child.isEmpty() && depth < MAX_CHILDREN)
+            if (const TReportBand *child = FPage->findBand(band.child);
+                child && child->bandKind == TReportBandKind::Child)
+                printDataBand(*child, depth + 1);
+    }
+
+    void runChain(const TChain &c)
+    {
+        TMemDataset *ds = dataSetOf(c.master->dataSet, c.master->name);
+        if (!ds || ds->recordCount() == 0)
+            return;
+        const size_t levels = c.headers.size();
+        std::vector<QString> current(levels);
+        const int n = ds->recordCount();
+        for (int i = 0; i < n; ++i) {
+            ds->setRecNo(i);
+            std::vector<QString> keys(levels);
+            size_t level = levels;
+            for (size_t g = 0; g < levels; ++g) {
+                keys[g] = conditionText(*c.headers[g]);
+                if (level == levels && (i == 0 || keys[g] != current[g]))
+                    level = g;
+            }
+            if (i > 0 && level < levels) {
+                ds->setRecNo(i - 1);
+                for (size_t g = levels; g-- > level;)
+                    if (c.footers[g])
+                        printDataBand(*c.footers[g]);
+                ds->setRecNo(i);
+            }
+            if (level < levels)
+                keepHeadersWithRow(c, level);
+            for (size_t g = level; g < levels; ++g) {
+                current[g] = keys[g];
+                printDataBand(*c.headers[g]);
+            }
+            printDataBand(*c.master);
+        }
+        ds->setRecNo(n - 1);
+        for (size_t g = levels; g-- > 0;)
+            if (c.footers[g])
+                printDataBand(*c.footers[g]);
+    }
+
+    // Group headers never stay alone at the foot of a page: when they and
+    // the first row of their group do not fit, they start the next page.
+    void keepHeadersWithRow(const TChain &c, size_t level)
+    {
+        double needed = c.master->height;
+        for (size_t g = level; g < c.headers.size(); ++g)
+            needed += c.headers[g]->height;
+        if (FBodyUsed && FY + needed > bodyBottom() + 1e-6)
+            newPage();
+    }
+
+    QString conditionText(const TReportBand &header)
+    {
+        QString cond = header.condition;
+        if (!cond.contains(QLatin1Char('[')))
+            cond = QLatin1Char('[') + cond + QLatin1Char(']');
+        bool pages = false;
+        return evaluate(cond, pages);
+    }
+
+    // ---- one band
+
+    // Runs the hook over the band and its objects and lays them out; false when the band is hidden.
+    bool renderBand(const TReportBand &tpl, TBandOutput &out)
+    {
+        std::unique_ptr<TReportBand> hooked;
+        const TReportBand *band = &tpl;
+        if (FReport.onBeforePrint) {
+            hooked = tpl.cloneSettings();
+            FReport.onBeforePrint(*hooked);
+            band = hooked.get();
+        }
+        if (!band->visible)
+            return false;
+        out.height = band->height;
+        out.startNewPage = band->bandKind == TReportBandKind::GroupHeader && band->startNewPage;
+        for (const auto &obj : tpl.objects) {
+            std::unique_ptr<TReportObject> copy;
+            const TReportObject *o = obj.get();
+            if (FReport.onBeforePrint) {
+                copy = obj->clone();
+                FReport.onBeforePrint(*copy);
+                o = copy.get();
+            }
+            if (!o->visible)
+                continue;
+            switch (o->kind()) {
+            case TReportComponent::ckMemo:
+                renderMemo(*static_cast<const TReportMemo *>(o), out);
+                break;
+            case TReportComponent::ckPicture:
+                renderPicture(*static_cast<const TReportPicture *>(o), out);
+                break;
+            case TReportComponent::ckBarcode:
+                renderBarcode(*static_cast<const TReportBarcode *>(o), out);
+                break;
+            case TReportComponent::ckLine:
+                renderLine(*static_cast<const TReportLine *>(o), out);
+                break;
+            case TReportComponent::ckBand:
+                break;
+            }
+        }
+        return true;
+    }
+
+    void renderMemo(const TReportMemo &m, TBandOutput &out)
+    {
+        bool pages = false;
+        QString text = evaluate(m.text, pages);
+        if (text.contains(QLatin1Char('\r')))
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QFont &font = fontOf(m.font);
+        const int flags = int(m.alignment) | (m.wordWrap ? int(Qt::TextWordWrap) : 0);
+        QRectF r = m.rect;
+        if (m.stretch && !text.isEmpty()) {
+            const double k = MEASURE_DPI / 25.4;
+            const QFontMetricsF fm(font, &FMeasure);
+            const double w = qMax(0.0, r.width() - 2 * GAP_X) * k;
+            const double h = fm.boundingRect(QRectF(0, 0, w, 1e7), flags, text).height() / k + 2 * GAP_Y;
+            if (h > r.height())
+                r.setHeight(h);
+            out.height = qMax(out.height, r.bottom());
+        }
+        if (m.fill.isValid() && m.fill.alpha() > 0) {
+            TPreparedItem fill;
+            fill.type = TPreparedItem::piRect;
+            fill.rect = r;
+            fill.color = m.fill;
+            out.items.push_back(std::move(fill));
+        }
+        if (!text.isEmpty()) {
+            TPreparedItem t;
+            t.type = TPreparedItem::piText;
+            t.rect = r.adjusted(GAP_X, GAP_Y, -GAP_X, -GAP_Y);
+            t.text = text;
+            t.font = font;
+            t.flags = flags;
+            t.color = m.font.color;
+            t.withPageNumbers = pages;
+            out.items.push_back(std::move(t));
+        }
+        const auto side = [&](bool on, QPointF a, QPointF b) {
+            if (!on)
+                return;
+            TPreparedItem l;
+            l.type = TPreparedItem::piLine;
+            l.rect = QRectF(a, b);
+            l.color = m.frame.color;
+            l.penWidth = m.frame.width;
+            out.items.push_back(std::move(l));
+        };
+        side(m.frame.top, r.topLeft(), r.topRight());
+        side(m.frame.bottom, r.bottomLeft(), r.bottomRight());
+        side(m.frame.left, r.topLeft(), r.bottomLeft());
+        side(m.frame.right, r.topRight(), r.bottomRight());
+    }
+
+    void renderPicture(const TReportPicture &p, TBandOutput &out)
+    {
+        QImage img = p.image;
+        if (!p.dataField.isEmpty()) {
+            const QVariant v = fieldValue(p.dataField);
+            if (v.canConvert<QImage>() && v.typeId() == QMetaType::QImage)
+                img = v.value<QImage>();
+            else if (v.typeId() == QMetaType::QByteArray && !v.toByteArray().isEmpty())
+                img = QImage::fromData(v.toByteArray());
+        }
+        if (img.isNull())
+            return;
+        TPreparedItem i;
+        i.type = TPreparedItem::piImage;
+        i.rect = p.rect;
+        i.image = img;
+        i.keepAspect = p.keepAspect;
+        i.center = p.center;
+        out.items.push_back(std::move(i));
+    }
+
+    void renderBarcode(const TReportBarcode &b, TBandOutput &out)
+    {
+        bool pages = false;
+        const QString text = evaluate(b.text, pages).trimmed();
+        if (text.isEmpty())
+            return;
+        const QFont &font = fontOf(b.font);
+        double textH = 0;
+        if (b.showText) {
+            const QFontMetricsF fm(font, &FMeasure);
+            textH = fm.height() / (MEASURE_DPI / 25.4) + GAP_Y;
+        }
+        const QSizeF barsSize(b.rect.width(), qMax(0.0, b.rect.height() - textH));
+        const TBarcodeBars bars = code39ExtendedBars(text, barsSize);
+        if (!bars.ok) {
+            log(QStringLiteral("code à barres \"%1\" impossible pour \"%2\" : %3").arg(b.name, text, bars.error));
+            return;
+        }
+        TPreparedItem i;
+        i.type = TPreparedItem::piBars;
+        i.rect = QRectF(b.rect.topLeft(), barsSize);
+        i.bars = bars.bars;
+        i.color = b.color;
+        out.items.push_back(std::move(i));
+        if (b.showText) {
+            TPreparedItem t;
+            t.type = TPreparedItem::piText;
+            t.rect = QRectF(b.rect.left(), b.rect.top() + barsSize.height(), b.rect.width(), textH);
+            t.text = text;
+            t.font = font;
+            t.flags = int(Qt::AlignHCenter | Qt::AlignTop);
+            t.color = b.color;
+            out.items.push_back(std::move(t));
+        }
+    }
+
+    static void renderLine(const TReportLine &l, TBandOutput &out)
+    {
+        TPreparedItem i;
+        i.type = TPreparedItem::piLine;
+        i.rect = l.rect;
+        i.color = l.color;
+        i.penWidth = l.width;
+        out.items.push_back(std::move(i));
+    }
+
+    void place(TBandOutput &o, double y)
+    {
+        const QPointF at(FPage->margins.left(), y);
+        auto &items = FOut.pages.back().items;
+        for (TPreparedItem &i : o.items) {
+            i.rect.translate(at);
+            items.push_back(std::move(i));
+        }
+    }
+
+    // ---- values
+
+    const QFont &fontOf(const TReportFont &f)
+    {
+        const QString key = f.family + QLatin1Char('|') + QString::number(f.size) + QLatin1Char('|') +
+                            QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-') +
+                            QLatin1Char(f.underline ? 'u' : '-');
+        auto it = FFonts.find(key);
+        if (it == FFonts.end()) {
+            QFont font(f.family);
+            font.setPointSizeF(f.size);
+            font.setBold(f.bold);
+            font.setItalic(f.italic);
+            font.setUnderline(f.underline);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            it = FFonts.insert(key, font);
+        }
+        return it.value();
+    }
+
+    const TExpr &compiled(const QString &text)
+    {
+        auto it = FExprs.find(text);
+        if (it == FExprs.end())
+            it = FExprs.insert(text, compileExpr(text));
+        return it.value();
+    }
+
+    QString evaluate(const QString &text, bool &pages)
+    {
+        const TExpr &e = compiled(text);
+        if (e.literalOnly)
+            return text;
+        QString s;
+        for (const TExprPart &p : e.parts) {
+            switch (p.type) {
+            case TExprPart::Literal:
+                s += p.text;
+                break;
+            case TExprPart::Field:
+                s += fieldValue(p).toString();
+                break;
+            case TExprPart::PageNo:
+                s += REPORT_PAGE_TOKEN;
+                pages = true;
+                break;
+            case TExprPart::TotalPages:
+                s += REPORT_TOTAL_PAGES_TOKEN;
+                pages = true;
+                break;
+            case TExprPart::Date:
+                s += QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+                break;
+            case TExprPart::Time:
+                s += QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+                break;
+            }
+        }
+        return s;
+    }
+
+    QVariant fieldValue(const QString &reference)
+    {
+        const TExpr &e = compiled(
+            reference.contains(QLatin1Char('[')) ? reference : QLatin1Char('[') + reference + QLatin1Char(']'));
+        for (const TExprPart &p : e.parts)
+            if (p.type == TExprPart::Field)
+                return fieldValue(p);
+        return {};
+    }
+
+    QVariant fieldValue(const TExprPart &p)
+    {
+        const QString key = p.set + QLatin1Char('\x1f') + p.field;
+        auto it = FRefs.find(key);
+        if (it == FRefs.end()) {
+            TFieldRef r;
+            r.ds = FReport.dataSet(p.set);
+            if (!r.ds)
+                log(QStringLiteral("jeu de données inconnu dans %1").arg(p.text));
+            else if ((r.field = r.ds->fieldIndex(p.field)) < 0)
+                log(QStringLiteral("champ inconnu dans %1").arg(p.text));
+            it = FRefs.insert(key, r);
+        }
+        if (!it->ds || it->field < 0)
+            return {};
+        return it->ds->value(it->field);
+    }
+
+    TMemDataset *dataSetOf(const QString &name, const QString &band)
+    {
+        TMemDataset *ds = FReport.dataSet(name);
+        if (!ds)
+            log(QStringLiteral("jeu de données \"%1\" inconnu pour la bande \"%2\"").arg(name, band));
+        return ds;
+    }
+
+    void log(const QString &what)
+    {
+        if (FLogged.contains(what))
+            return;
+        FLogged.insert(what);
+        if (FReport.onDebugLog)
+            FReport.onDebugLog(QStringLiteral("Impression %1 : %2").arg(FTemplate.fileName, what));
+    }
+
+    struct TFieldRef {
+        TMemDataset *ds = nullptr;
+        int field = -1;
+    };
+
+    TfrxReport &FReport;
+    const TReportTemplate &FTemplate;
+    TPreparedReport &FOut;
+    QImage FMeasure; // the resolution texts are measured at
+    const TReportPage *FPage = nullptr;
+    const TReportBand *FTitle = nullptr;
+    const TReportBand *FPageHeader = nullptr;
+    const TReportBand *FPageFooter = nullptr;
+    const TReportBand *FSummary = nullptr;
+    bool FPageOpen = false;
+    bool FBodyUsed = false;
+    int FPagesOfThisPage = 0;
+    double FY = 0;
+    QHash<QString, TExpr> FExprs;
+    QHash<QString, TFieldRef> FRefs;
+    QHash<QString, QFont> FFonts;
+    QSet<QString> FLogged;
+};
+
+} // namespace
+
+TfrxReport::TfrxReport() = default;
+TfrxReport::~TfrxReport() = default;
+
+void TfrxReport::registerDataSet(const QString &name, TMemDataset *dataSet)
+{
+    if (dataSet)
+        FDataSets.insert(name.toUpper(), dataSet);
+    else
+        FDataSets.remove(name.toUpper());
+}
+
+TMemDataset *TfrxReport::dataSet(const QString &name) const
+{
+    return FDataSets.value(name.toUpper(), nullptr);
+}
+
+bool TfrxReport::loadFromFile(const QString &fileName)
+{
+    FTemplate = TReportTemplate::load(fileName, &FLastError);
+    if (FTemplate)
+        FLastError.clear();
+    return FTemplate != nullptr;
+}
+
+QString TfrxReport::fileName() const
+{
+    return FTemplate ? FTemplate->fileName : QString();
+}
+
+void TfrxReport::clear()
+{
+    FTemplate.reset();
+}
+
+TReportComponent *TfrxReport::findComponent(const QString &name) const
+{
+    return FTemplate ? FTemplate->findComponent(name) : nullptr;
+}
+
+void TfrxReport::forEachComponent(const std::function<void(TReportComponent &)> &f) const
+{
+    if (FTemplate && f)
+        FTemplate->forEachComponent(f);
+}
+
+bool TfrxReport::prepareReport(bool clearLastReport)
+{
+    if (clearLastReport)
+        FPrepared.clear();
+    if (!FTemplate)
+        return true;
+    TReportBuilder builder(*this, *FTemplate, FPrepared);
+    builder.run();
+    return true;
+}

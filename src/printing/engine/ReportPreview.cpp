@@ -1,0 +1,86 @@
+#include "printing/engine/ReportPreview.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QTranslator>
+
+bool installFrenchTranslation()
+{
+    static bool installed = false;
+    if (installed)
+        return true;
+    auto *app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    auto *translator = new QTranslator(app);
+    if (!translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = true;
+    return true;
+}
+
+namespace {
+
+void addPdfExport(QPrintPreviewDialog *dlg, std::shared_ptr<const TPreparedReport> pages)
+{
+    auto *bar = dlg->findChild<QToolBar *>();
+    if (!bar)
+        return;
+    bar->addSeparator();
+    QAction *pdf = bar->addAction(QStringLiteral("Exporter en PDF..."));
+    pdf->setObjectName(QStringLiteral("actionExportPdf"));
+    QObject::connect(pdf, &QAction::triggered, dlg, [dlg, pages] {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QString name = QFileDialog::getSaveFileName(dlg, QStringLiteral("Exporter en PDF"), dir,
+                                                    QStringLiteral("Documents PDF (*.pdf)"));
+        if (name.isEmpty())
+            return;
+        if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            name += QStringLiteral(".pdf");
+        QString error;
+        if (!exportPreparedReportToPdf(*pages, name, &error))
+            QMessageBox::critical(dlg, QStringLiteral("Exporter en PDF"), error);
+    });
+}
+
+} // namespace
+
+QPrintPreviewDialog *showReportPreview(const TPreparedReport &prepared, const QString &caption, QWidget *parent)
+{
+    installFrenchTranslation();
+    auto pages = std::make_shared<const TPreparedReport>(prepared);
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setFullPage(true);
+    if (pages->pageCount() > 0)
+        printer->setPageLayout(
+            QPageLayout(QPageSize(pages->pages.front().size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    auto *dlg = new QPrintPreviewDialog(printer.get(), parent,
+                                        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    dlg->setObjectName(QStringLiteral("ReportPreview"));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setModal(false);
+    dlg->setSizeGripEnabled(true);
+    dlg->setWindowTitle(caption);
+    new TReportPreviewPages(pages, dlg);
+    // The printer lives as long as the connection, that is as long as the window.
+    QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg,
+                     [pages, printer](QPrinter *p) { paintPreparedReport(*p, *pages, p->fromPage(), p->toPage()); });
+    addPdfExport(dlg, pages);
+    dlg->resize(900, 700);
+    dlg->show();
+    return dlg;
+}

@@ -1,0 +1,267 @@
+#include "sports/swimming/rules/rgNatationCriteriumResultats.h"
+
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "rules/uPresse.h"
+
+#include <algorithm>
+
+bool natationCriterium_correctEtat(int nEtat)
+{
+    return nEtat >= 0 && nEtat <= 2;
+}
+
+int natationCriterium_getPoints(int nEtat, int nPoints)
+{
+    if (nEtat == 0)
+        return nPoints;
+    return nEtat == 1 || nEtat == 2 ? 1 : 0;
+}
+
+int natationCriterium_getNbFilles(const TInscriptions &inscriptions, int nRelaisId, int nCompetitionId, int nEpreuveId)
+{
+    return std::min(inscriptions.getRelaisNbMembres(nRelaisId, nCompetitionId, nEpreuveId, 4).membres.filles, 4);
+}
+
+QString getEquipeIndentifiant(const TRgNatationCriteriumResultat &resultat)
+{
+    return QString::number(resultat.equipe.id) + QLatin1Char('|') + resultat.equipe.nom;
+}
+
+namespace {
+
+QString cinqChiffres(int n)
+{
+    return QStringLiteral("%1").arg(99999 - n, 5, 10, QLatin1Char('0'));
+}
+
+QString nomPrenom(const TRgNatationCriteriumResultat &r)
+{
+    return r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom;
+}
+
+} // namespace
+
+QString TRgNatationCriteriumResultatEquipe::getSortedIdentifiant() const
+{
+    return cinqChiffres(points) + QLatin1Char('|') + cinqChiffres(groupe_3.gBest_relais_4x25m_4_nages.points) +
+           QLatin1Char('|') + cinqChiffres(groupe_3.gBest_relais_4x25m_nage_libre.points) + QLatin1Char('|') + nom;
+}
+
+std::vector<TRgNatationCriteriumResultat *> TRgNatationCriteriumResultatEquipe::individuels() const
+{
+    return {groupe_1.g25m_pap, groupe_1.g50m_dos, groupe_1.g50m_brasse, groupe_1.g50m_ou_200m_nage_libre,
+            groupe_2.gBest_1,  groupe_2.gBest_2,  groupe_2.gBest_3,     groupe_2.gBest_4};
+}
+
+TRgNatationCriteriumResultatNiveauEpreuve &
+TRgNatationCriteriumResultatNiveauEpreuves::of(eNatationCriteriumEpreuve epreuve)
+{
+    switch (epreuve) {
+    case nce_25m_pap:
+        return e25m_pap;
+    case nce_50m_dos:
+        return e50m_dos;
+    case nce_50m_brasse:
+        return e50m_brasse;
+    case nce_50m_nage_libre:
+        return e50m_nage_libre;
+    case nce_100m_4_nages:
+        return e100m_4_nages;
+    case nce_200m_nage_libre:
+        return e200m_nage_libre;
+    case nce_relais_4x25m_4_nages:
+        return eRelais_4x25m_4_nages;
+    case nce_relais_4x25m_nage_libre:
+        break;
+    }
+    return eRelais_4x25m_nage_libre;
+}
+
+void TRgNatationCriteriumResultatNiveau::addParticipant(const rInscription &d, recNatationCriteriumMode mode)
+{
+    auto r = std::make_unique<TRgNatationCriteriumResultat>();
+    r->equipe = {d.equipe.id, d.equipe.nom, d.equipe.tessor_id};
+    r->relais = {d.relais.id, d.relais.nom, d.relais.tessor_id};
+    auto &e = r->eleve;
+    e.nom = d.eleve.nom;
+    e.prenom = d.eleve.prenom;
+    e.numec = d.eleve.numec_eleve;
+    e.licence_numero = d.eleve.licence.numero;
+    e.tessor_eleve_numec = d.eleve.tessor_eleve_numec;
+    e.genre = d.eleve.genre.libelle_court;
+    e.date_naissance = d.eleve.date_naissance;
+    e.flag_edit = d.eleve.flag_edit;
+    e.association.numec = d.eleve.association.numec;
+    e.association.sigle = d.eleve.association.sigle;
+    e.association.nom = d.eleve.association.nom;
+    e.association.ville = d.eleve.association.ville;
+    e.association.etablissement.numec = d.eleve.etablissement.numec;
+    e.association.etablissement.nom = d.eleve.etablissement.nom;
+    e.association.etablissement.ville = d.eleve.etablissement.ville;
+    auto &i = r->inscription;
+    i.identifiant = d.identifiant;
+    i.tessor_identifiant = d.tessor_identifiant;
+    i.flag_local = d.flag_local;
+    i.competition = {d.competition.id, d.competition.libelle};
+    i.epreuve = {d.epreuve.id, d.epreuve.libelle};
+    i.journee.numero = d.journee.numero;
+    const rInscriptionSerie &serie = d.natation.serie;
+    r->performance.value = serie.perf;
+    r->performance.etat.valeur = serie.etat;
+    r->performance.etat.motif = serie.motif;
+    r->performance.rang = serie.place;
+    r->performance.cotation_points = natationCriterium_getPoints(serie.etat, serie.cotation.points);
+    r->type_resultat = etr_Individuel;
+
+    equipe_identifiants.add(getEquipeIndentifiant(*r));
+    epreuves.of(mode.epreuve).participants.push_back(r.get());
+    FResultats.push_back(std::move(r));
+}
+
+TRgNatationCriteriumResultatNiveau &TRgNatationCriteriumResultats::niveau(eNatationCriteriumNiveau n)
+{
+    switch (n) {
+    case ncn_college_elite:
+        return niveaux.college_elite;
+    case ncn_college_promotion:
+        return niveaux.college_promotionnel;
+    case ncn_lycee_elite:
+        return niveaux.lycee_elite;
+    case ncn_lycee_promotion:
+        break;
+    }
+    return niveaux.lycee_promotionnel;
+}
+
+void TRgNatationCriteriumResultats::calculateResultats(const TInscriptions &inscriptions)
+{
+    for (int i = 0; i < inscriptions.count(); ++i) {
+        const rInscription &d = inscriptions.item(i)->data;
+        if (d.equipe.id <= 0 || !natationCriterium_correctEtat(d.natation.serie.etat))
+            continue;
+        const recNatationCriteriumMode mode =
+            getNatationCriteriumMode(d.competition.libelle, d.epreuve.libelle, d.groupes);
+        niveau(mode.niveau).addParticipant(d, mode);
+    }
+    for (eNatationCriteriumNiveau n : {ncn_college_elite, ncn_college_promotion, ncn_lycee_elite, ncn_lycee_promotion})
+        calculateEquipe(niveau(n));
+}
+
+TRgNatationCriteriumResultat *
+TRgNatationCriteriumResultats::getBest(const QString &sEquipeIdentifiant,
+                                       std::initializer_list<TRgNatationCriteriumResultatNiveauEpreuve *> lists)
+{
+    TRgNatationCriteriumResultat *best = nullptr;
+    for (const TRgNatationCriteriumResultatNiveauEpreuve *list : lists)
+        for (TRgNatationCriteriumResultat *r : list->participants)
+            if (r->type_resultat == etr_Individuel && getEquipeIndentifiant(*r) == sEquipeIdentifiant &&
+                (!best || r->performance.cotation_points > best->performance.cotation_points))
+                best = r;
+    if (best)
+        best->type_resultat = etr_Equipe;
+    return best;
+}
+
+void TRgNatationCriteriumResultats::calculateEquipe(TRgNatationCriteriumResultatNiveau &niveau)
+{
+    auto &e = niveau.epreuves;
+    const auto relais = [](const QString &id, TRgNatationCriteriumResultatNiveauEpreuve &list,
+                           TRgNatationCriteriumResultatEquipe::TRelais &into) {
+        for (TRgNatationCriteriumResultat *r : list.participants)
+            if (r->type_resultat == etr_Individuel && r->relais.id > 0 && getEquipeIndentifiant(*r) == id) {
+                into.list.push_back(r);
+                r->type_resultat = etr_Equipe;
+            }
+    };
+    for (int i = 0; i < niveau.equipe_identifiants.count(); ++i) {
+        const QString id = niveau.equipe_identifiants.at(i);
+        auto equipe = std::make_unique<TRgNatationCriteriumResultatEquipe>();
+        auto &g1 = equipe->groupe_1;
+        g1.g25m_pap = getBest(id, {&e.e25m_pap});
+        g1.g50m_dos = getBest(id, {&e.e50m_dos});
+        g1.g50m_brasse = getBest(id, {&e.e50m_brasse});
+        g1.g50m_ou_200m_nage_libre = getBest(id, {&e.e50m_nage_libre, &e.e200m_nage_libre});
+        auto &g2 = equipe->groupe_2;
+        for (TRgNatationCriteriumResultat **slot : {&g2.gBest_1, &g2.gBest_2, &g2.gBest_3, &g2.gBest_4})
+            *slot = getBest(id, {&e.e25m_pap, &e.e50m_dos, &e.e50m_brasse, &e.e50m_nage_libre, &e.e200m_nage_libre,
+                                 &e.e100m_4_nages});
+        auto &g3 = equipe->groupe_3;
+        relais(id, e.eRelais_4x25m_4_nages, g3.gBest_relais_4x25m_4_nages);
+        relais(id, e.eRelais_4x25m_nage_libre, g3.gBest_relais_4x25m_nage_libre);
+
+        const auto individuels = equipe->individuels();
+        const bool complete = std::all_of(individuels.begin(), individuels.end(), [](auto *r) { return r; }) &&
+                              !g3.gBest_relais_4x25m_4_nages.list.empty() &&
+                              !g3.gBest_relais_4x25m_nage_libre.list.empty();
+        if (!complete) {
+            niveau.FIncompletes.push_back(std::move(equipe));
+            continue;
+        }
+        const TRgNatationCriteriumResultat &tete = *g1.g25m_pap;
+        equipe->nom = tete.equipe.nom;
+        g3.gBest_relais_4x25m_4_nages.points = g3.gBest_relais_4x25m_4_nages.list.front()->performance.cotation_points;
+        g3.gBest_relais_4x25m_nage_libre.points =
+            g3.gBest_relais_4x25m_nage_libre.list.front()->performance.cotation_points;
+        equipe->points = g3.gBest_relais_4x25m_4_nages.points + g3.gBest_relais_4x25m_nage_libre.points;
+        for (const TRgNatationCriteriumResultat *r : individuels)
+            equipe->points += r->performance.cotation_points;
+        const auto &a = tete.eleve.association;
+        equipe->association = {
+            a.numec, a.sigle, a.nom, a.ville, {a.etablissement.numec, a.etablissement.nom, a.etablissement.ville}};
+        equipe->structure_numec = igCurrentChampionnat.data.structure.numec;
+        equipe->competition.id = tete.inscription.competition.id;
+        equipe->competition.journee.numero = tete.inscription.journee.numero;
+        equipe->tessor_id = tete.equipe.tessor_id;
+        niveau.equipes.push_back(std::move(equipe));
+    }
+
+    TSortedStringList<> keys(TDuplicates::Ignore);
+    for (const auto &equipe : niveau.equipes)
+        keys.add(equipe->getSortedIdentifiant());
+    for (const auto &equipe : niveau.equipes)
+        equipe->place = keys.indexOf(equipe->getSortedIdentifiant()) + 1;
+}
+
+void TRgNatationCriteriumResultats::preparePrintPresse(TPresse &presse)
+{
+    struct TSection {
+        const TRgNatationCriteriumResultatNiveau *niveau;
+        const char *code;
+        const char *titre;
+    };
+    const TSection sections[] = {{&niveaux.college_elite, "01", "COLLEGE ELITE"},
+                                 {&niveaux.college_promotionnel, "02", "COLLEGE PROMOTIONNEL"},
+                                 {&niveaux.lycee_elite, "03", "LYCEE ELITE"},
+                                 {&niveaux.lycee_promotionnel, "04", "LYCEE PROMOTIONNEL"}};
+    for (const TSection &s : sections) {
+        // most points first; equal points keep the teams' order
+        std::vector<const TRgNatationCriteriumResultatEquipe *> ordre;
+        for (const auto &equipe : s.niveau->equipes)
+            ordre.push_back(equipe.get());
+        std::stable_sort(ordre.begin(), ordre.end(), [](auto *a, auto *b) { return a->points > b->points; });
+        const int n = std::min(int(ordre.size()), std::max(presse.config.max_equipe, 0));
+        for (int i = 0; i < n; ++i) {
+            const TRgNatationCriteriumResultatEquipe &equipe = *ordre[size_t(i)];
+            auto item = std::make_unique<TPresseItem>();
+            item->nom = equipe.nom;
+            item->place = equipe.place;
+            item->nom_as = equipe.association.nom;
+            item->ville = equipe.association.ville;
+            item->performance_formatee = QString::number(equipe.points) + QStringLiteral(" pts");
+            item->inscription.competition.prefixe = QLatin1String(s.code);
+            item->inscription.competition.libelle = QLatin1String(s.titre);
+            QStringList noms;
+            const auto individuels = equipe.individuels();
+            std::vector<const TRgNatationCriteriumResultat *> nageurs(individuels.begin(), individuels.end());
+            for (const auto *list : {&equipe.groupe_3.gBest_relais_4x25m_4_nages.list,
+                                     &equipe.groupe_3.gBest_relais_4x25m_nage_libre.list})
+                nageurs.insert(nageurs.end(), list->begin(), list->end());
+            for (const TRgNatationCriteriumResultat *r : nageurs)
+                if (!noms.contains(nomPrenom(*r)))
+                    noms << nomPrenom(*r);
+            item->membres = noms.join(QStringLiteral(" - "));
+            presse.list.equipe.push_back(std::move(item));
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#include "core/uWaitBox.h"
+#include "platform/FbEngineWait.h"
+
+#include <QThread>
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An engine call that keeps the program waiting shows the box, unless the work
+// in progress already shows its own (that one keeps its text and progress) or
+// the call is a worker's (the box belongs to the user-interface thread).
+TEST(EngineWaitBoxTest, LateEngineCallShowsTheBoxOnlyWhenNoneIsShown)
+{
+    struct Case {
+        const char *name;
+        bool callerBox;
+        bool fromWorker;
+    };
+    const Case cases[] = {{"aucune fenêtre d'attente", false, false},
+                          {"fenêtre de la sauvegarde", true, false},
+                          {"appel d'un fil de travail", false, true}};
+    fb::setEngineDeadline(20000);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TNullWaitBox box;
+        setWaitBox(&box);
+        int made = 0;
+        installEngineWaitBox([&made] { ++made; });
+        if (c.callerBox) {
+            box.displayWaitingBox(QStringLiteral("Sauvegarde"), QStringLiteral("Copie de la base..."));
+            box.setProgress(3, 10);
+        }
+        const auto lateCall = [] { fb::runEngineCall([] { QThread::msleep(1400); }); };
+        if (c.fromWorker) {
+            std::thread worker(lateCall);
+            worker.join();
+        } else {
+            lateCall();
+        }
+        if (c.fromWorker) {
+            EXPECT_EQ(made, 0);
+            EXPECT_EQ(box.nShowCount, 0);
+            EXPECT_EQ(box.processed, 0) << "nor served from the worker";
+        } else if (c.callerBox) {
+            EXPECT_EQ(made, 0);
+            EXPECT_EQ(box.title, QStringLiteral("Sauvegarde"));
+            EXPECT_EQ(box.message, QStringLiteral("Copie de la base..."));
+            EXPECT_EQ(box.position, 3);
+            EXPECT_EQ(box.maximum, 10);
+            EXPECT_EQ(box.nShowCount, 1) << "still shown for the work in progress";
+        } else {
+            EXPECT_EQ(made, 1);
+            EXPECT_EQ(box.title, QStringLiteral("Moteur de base de données"));
+            EXPECT_EQ(box.message, QStringLiteral("Le moteur de base de données tarde à répondre, attente..."));
+            EXPECT_EQ(box.maximum, 20) << "the progress runs to the deadline, in seconds";
+            EXPECT_EQ(box.nShowCount, 0) << "hidden once the engine has answered";
+        }
+        if (!c.fromWorker) {
+            EXPECT_GT(box.processed, 0) << "the windows are served while waiting";
+        }
+        fb::setEngineWaitObserver({});
+        setWaitBox(nullptr);
+    }
+}
+
+} // namespace

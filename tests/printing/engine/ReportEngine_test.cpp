@@ -1,0 +1,495 @@
+// The report engine on small templates: reading, layout (groups, hook,
+// children, stretch, page breaks, page numbers, appended parts), the output
+// read back by programs that did not write it (pdftotext, zbarimg), and the
+// preview window.
+
+#include "printing/engine/ReportEngine.h"
+#include "printing/engine/ReportPreview.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+QByteArray reportXml(const QString &bands, const QString &page = QStringLiteral("<page>"))
+{
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report>\n") + page + bands +
+            QStringLiteral("</page>\n</report>\n"))
+        .toUtf8();
+}
+
+class ReportEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        data.setFieldDefs({{QStringLiteral("GROUPE_X"), fkString, 200},
+                           {QStringLiteral("GROUPE"), fkString, 200},
+                           {QStringLiteral("NOM"), fkString, 200},
+                           {QStringLiteral("PHOTO"), fkGraphic, 0}});
+        data.setIndexFieldNames(QStringLiteral("GROUPE_X"));
+        report.registerDataSet(QStringLiteral("frxDBDatasetData"), &data);
+        report.onDebugLog = [this](const QString &l) { logs << l; };
+    }
+
+    QString write(const QString &name, const QByteArray &content)
+    {
+        const QString path = FDir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return path;
+    }
+
+    bool load(const QByteArray &xml, const QString &name = QStringLiteral("essai.fr3"))
+    {
+        return report.loadFromFile(write(name, xml));
+    }
+
+    void addRow(const QString &groupeX, const QString &groupe, const QString &nom)
+    {
+        data.append();
+        data.setValue(QStringLiteral("GROUPE_X"), groupeX);
+        data.setValue(QStringLiteral("GROUPE"), groupe);
+        data.setValue(QStringLiteral("NOM"), nom);
+        data.post();
+    }
+
+    QStringList texts() const { return report.preparedPages().texts(); }
+
+    QString run(const QString &program, const QStringList &args)
+    {
+        QProcess p;
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QTemporaryDir FDir;
+    TMemDataset data;
+    TfrxReport report;
+    QStringList logs;
+};
+
+const QString GROUPS = QStringLiteral(R"(
+<band kind="pageHeader" name="PageHeader1" height="1">
+  <memo name="MemoEntete" width="10" height="1">Liste</memo>
+</band>
+<band kind="groupHeader" name="GroupHeaderGroupe" height="1" condition="frxDBDatasetData.GROUPE_X">
+  <memo name="MemoGroupe" width="10" height="1">G:[frxDBDatasetData."GROUPE"]</memo>
+</band>
+<band kind="masterData" name="MasterData1" height="1" dataset="frxDBDatasetData" child="ChildNote">
+  <memo name="MemoNom" width="10" height="1">[frxDBDatasetData."NOM"]</memo>
+</band>
+<band kind="child" name="ChildNote" height="0.5">
+  <memo name="MemoNote" width="10" height="0.5">note [frxDBDatasetData."NOM"]</memo>
+</band>
+<band kind="groupFooter" name="GroupFooter1" group="GroupHeaderGroupe" height="1">
+  <memo name="MemoFin" width="10" height="1">fin [frxDBDatasetData."GROUPE"]</memo>
+</band>
+<band kind="pageFooter" name="PageFooter1" height="1">
+  <memo name="MemoPage" width="10" height="1">Page [Page#] / [TotalPages#]</memo>
+</band>
+)");
+
+} // namespace
+
+TEST_F(ReportEngineTest, MalformedTemplatesAreRefusedWithTheirNameAndLine)
+{
+    const struct {
+        const char *xml;
+        const char *reason;
+    } cases[] = {
+        {"<report><page><band kind=\"masterData\" dataset=\"x\" height=\"1\">", "ligne"}, // cut short
+        {"<rapport/>", "<report>"},
+        {"<report></report>", "aucune page"},
+        {"<report><page><band kind=\"middle\"/></page></report>", "middle"},
+        {"<report><page><band kind=\"masterData\" height=\"1\"/></page></report>", "dataset"},
+        {"<report><page><band kind=\"pageHeader\" height=\"x\"/></page></report>", "height"},
+        {"<report><page><band kind=\"pageHeader\" height=\"1\"><memo colour=\"red\"/></band></page></report>",
+         "colour"},
+        {"<report><page><band kind=\"pageHeader\" height=\"1\"><table/></band></page></report>", "<table>"},
+        {"<report><page><band kind=\"pageHeader\" height=\"1\"><picture>pas une image</picture></band></page>"
+         "</report>",
+         "image"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.xml);
+        EXPECT_FALSE(load(QByteArray(c.xml), QStringLiteral("mauvais.fr3")));
+        EXPECT_FALSE(report.hasTemplate());
+        EXPECT_TRUE(report.lastError().startsWith(QStringLiteral("Modèle d'impression illisible : ")));
+        EXPECT_TRUE(report.lastError().contains(QStringLiteral("mauvais.fr3")));
+        EXPECT_TRUE(report.lastError().contains(QString::fromUtf8(c.reason))) << report.lastError().toStdString();
+        // nothing to prepare: no page, no crash
+        EXPECT_TRUE(report.prepareReport());
+        EXPECT_EQ(report.preparedPages().pageCount(), 0);
+    }
+    EXPECT_FALSE(report.loadFromFile(FDir.filePath(QStringLiteral("absent.fr3"))));
+    EXPECT_TRUE(report.lastError().contains(QStringLiteral("absent.fr3")));
+}
+
+TEST_F(ReportEngineTest, ComponentsAreFoundByNameInTheirOrder)
+{
+    ASSERT_TRUE(load(reportXml(GROUPS))) << report.lastError().toStdString();
+    QStringList names;
+    report.forEachComponent([&](TReportComponent &c) { names << c.name; });
+    EXPECT_EQ(names,
+              QStringList({"PageHeader1", "MemoEntete", "GroupHeaderGroupe", "MemoGroupe", "MasterData1", "MemoNom",
+                           "ChildNote", "MemoNote", "GroupFooter1", "MemoFin", "PageFooter1", "MemoPage"}));
+    ASSERT_NE(report.findComponent(QStringLiteral("memonom")), nullptr);
+    EXPECT_NE(report.findComponent(QStringLiteral("MemoNom"))->asMemo(), nullptr);
+    EXPECT_EQ(report.findComponent(QStringLiteral("MemoNom"))->asBand(), nullptr);
+    EXPECT_EQ(report.findComponent(QStringLiteral("Absent")), nullptr);
+    const TReportBand *band = report.findComponent(QStringLiteral("MasterData1"))->asBand();
+    ASSERT_NE(band, nullptr);
+    EXPECT_DOUBLE_EQ(band->height, 10.0); // centimetres in the file, millimetres inside
+}
+
+TEST_F(ReportEngineTest, GroupsFollowTheKeyOrderWithHeadersChildrenAndFooters)
+{
+    ASSERT_TRUE(load(reportXml(GROUPS))) << report.lastError().toStdString();
+    // appended out of order: the index keeps the rows sorted, stable within a key
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("b1"));
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a1"));
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("b2"));
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a2"));
+    ASSERT_TRUE(report.prepareReport());
+    EXPECT_EQ(texts(), QStringList({"Liste", "G:Alpha", "a1", "note a1", "a2", "note a2", "fin Alpha", "G:Beta", "b1",
+                                    "note b1", "b2", "note b2", "fin Beta", "Page 1 / 1"}));
+}
+
+TEST_F(ReportEngineTest, TheHookChangesOnePrintOfAComponent)
+{
+    ASSERT_TRUE(load(reportXml(GROUPS))) << report.lastError().toStdString();
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a1"));
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("caché"));
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("b1"));
+    QStringList seen;
+    report.onBeforePrint = [&](TReportComponent &c) {
+        seen << c.name;
+        const QString nom = data.asString(QStringLiteral("NOM"));
+        if (c.name == QLatin1String("MasterData1") && nom == QStringLiteral("caché"))
+            c.visible = false; // its child goes with it
+        if (c.name == QLatin1String("GroupFooter1"))
+            c.visible = data.asString(QStringLiteral("GROUPE_X")) != QLatin1String("B");
+        if (auto *m = c.asMemo(); m && m->name == QLatin1String("MemoNote")) {
+            m->text = QStringLiteral("remplacé ") + nom;
+            m->font.bold = true;
+            m->frame.top = false;
+        }
+    };
+    ASSERT_TRUE(report.prepareReport());
+    EXPECT_EQ(texts(), QStringList({"Liste", "G:Alpha", "a1", "remplacé a1", "fin Alpha", "G:Beta", "b1", "remplacé b1",
+                                    "Page 1 / 1"}));
+    // a hidden band's objects are not offered to the hook
+    EXPECT_EQ(seen.count(QStringLiteral("MasterData1")), 3);
+    EXPECT_EQ(seen.count(QStringLiteral("MemoNom")), 2);
+    // the change lasts one print only: the template keeps its text
+    EXPECT_EQ(report.findComponent(QStringLiteral("MemoNote"))->asMemo()->text,
+              QStringLiteral("note [frxDBDatasetData.\"NOM\"]"));
+    bool bold = false;
+    for (const auto &item : report.preparedPages().pages[0].items)
+        if (item.text == QStringLiteral("remplacé a1"))
+            bold = item.font.bold();
+    EXPECT_TRUE(bold);
+}
+
+TEST_F(ReportEngineTest, PagesBreakWithHeaderAndFooterAndCountThemselves)
+{
+    // page of 10 cm: 8 cm of body less 1 cm header and 1 cm footer = 6 rows of 1 cm
+    const QString bands = QStringLiteral(R"(
+<band kind="reportTitle" name="Titre" height="1"><memo name="MemoTitre" width="5" height="1">Titre</memo></band>
+<band kind="pageHeader" name="Entete" height="1"><memo name="MemoEntete" width="5" height="1">Entête</memo></band>
+<band kind="masterData" name="Data" height="1" dataset="frxDBDatasetData">
+  <memo name="MemoNom" width="5" height="1">[frxDBDatasetData."NOM"]</memo>
+</band>
+<band kind="reportSummary" name="Resume" height="1"><memo name="MemoFin" width="5" height="1">Fin</memo></band>
+<band kind="pageFooter" name="Pied" height="1">
+  <memo name="MemoPage" width="5" height="1">Page [Page#] sur [TotalPages#]</memo>
+</band>)");
+    ASSERT_TRUE(load(reportXml(bands, QStringLiteral("<page width=\"10\" height=\"10\" margins=\"1 1 1 1\">"))))
+        << report.lastError().toStdString();
+    for (int i = 1; i <= 12; ++i)
+        addRow(QStringLiteral("A"), {}, QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0')));
+    ASSERT_TRUE(report.prepareReport());
+    const TPreparedReport &p = report.preparedPages();
+    ASSERT_EQ(p.pageCount(), 3);
+    // first page: title, header, 5 rows; then 6 rows; then the summary
+    EXPECT_EQ(p.pageTexts(0), QStringList({"Titre", "Entête", "L01", "L02", "L03", "L04", "L05", "Page 1 sur 3"}));
+    EXPECT_EQ(p.pageTexts(1), QStringList({"Entête", "L06", "L07", "L08", "L09", "L10", "L11", "Page 2 sur 3"}));
+    EXPECT_EQ(p.pageTexts(2), QStringList({"Entête", "L12", "Fin", "Page 3 sur 3"}));
+    // the footer sits at the bottom margin, whatever the page holds
+    for (const auto &page : p.pages)
+        for (const auto &item : page.items)
+            if (item.withPageNumbers) {
+                EXPECT_NEAR(item.rect.bottom(), 90.0 - 0.25, 1e-6);
+            }
+}
+
+TEST_F(ReportEngineTest, ChildrenThatNameEachOtherStop)
+{
+    const QString bands = QStringLiteral(R"(
+<band kind="masterData" name="Data" height="0.5" dataset="frxDBDatasetData" child="Un">
+  <memo name="MemoNom" width="5" height="0.5">[frxDBDatasetData."NOM"]</memo>
+</band>
+<band kind="child" name="Un" height="0.5" child="Deux"><memo name="M1" width="5" height="0.5">un</memo></band>
+<band kind="child" name="Deux" height="0.5" child="Un"><memo name="M2" width="5" height="0.5">deux</memo></band>)");
+    ASSERT_TRUE(load(reportXml(bands))) << report.lastError().toStdString();
+    addRow(QStringLiteral("A"), {}, QStringLiteral("x"));
+    ASSERT_TRUE(report.prepareReport());
+    const QStringList t = texts();
+    EXPECT_EQ(t.first(), QStringLiteral("x"));
+    EXPECT_EQ(t.mid(1, 4), QStringList({"un", "deux", "un", "deux"}));
+    EXPECT_EQ(t.size(), 9); // the row and eight children
+}
+
+TEST_F(ReportEngineTest, AGroupHeaderNeverStaysAloneAtTheFootOfAPage)
+{
+    const QString bands = QStringLiteral(R"(
+<band kind="groupHeader" name="Groupe" height="1" condition="frxDBDatasetData.GROUPE_X">
+  <memo name="MemoGroupe" width="5" height="1">G:[frxDBDatasetData."GROUPE"]</memo>
+</band>
+<band kind="masterData" name="Data" height="1" dataset="frxDBDatasetData">
+  <memo name="MemoNom" width="5" height="1">[frxDBDatasetData."NOM"]</memo>
+</band>)");
+    // 8 cm of body: Alpha takes 7, Beta's header and first row need 2
+    ASSERT_TRUE(load(reportXml(bands, QStringLiteral("<page width=\"10\" height=\"10\" margins=\"1 1 1 1\">"))))
+        << report.lastError().toStdString();
+    for (int i = 1; i <= 6; ++i)
+        addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a%1").arg(i));
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("b1"));
+    ASSERT_TRUE(report.prepareReport());
+    ASSERT_EQ(report.preparedPages().pageCount(), 2);
+    EXPECT_EQ(report.preparedPages().pageTexts(0).last(), QStringLiteral("a6"));
+    EXPECT_EQ(report.preparedPages().pageTexts(1), QStringList({"G:Beta", "b1"}));
+}
+
+TEST_F(ReportEngineTest, AGroupCanStartANewPageUnlessTheHookSaysOtherwise)
+{
+    QString bands = GROUPS;
+    bands.replace(QStringLiteral("condition=\"frxDBDatasetData.GROUPE_X\""),
+                  QStringLiteral("condition=\"frxDBDatasetData.GROUPE_X\" new-page=\"true\""));
+    ASSERT_TRUE(load(reportXml(bands))) << report.lastError().toStdString();
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a1"));
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("b1"));
+    addRow(QStringLiteral("C"), QStringLiteral("Gamma"), QStringLiteral("c1"));
+    ASSERT_TRUE(report.prepareReport());
+    EXPECT_EQ(report.preparedPages().pageCount(), 3); // the first group stays on the first page
+    EXPECT_EQ(report.preparedPages().pageTexts(1).at(1), QStringLiteral("G:Beta"));
+
+    report.onBeforePrint = [](TReportComponent &c) {
+        if (auto *b = c.asBand(); b && b->name == QLatin1String("GroupHeaderGroupe"))
+            b->startNewPage = false;
+    };
+    ASSERT_TRUE(report.prepareReport());
+    EXPECT_EQ(report.preparedPages().pageCount(), 1);
+}
+
+TEST_F(ReportEngineTest, AStretchingMemoGrowsItsBand)
+{
+    const QString bands = QStringLiteral(R"(
+<band kind="masterData" name="Data" height="0.6" dataset="frxDBDatasetData">
+  <memo name="MemoNom" width="3" height="0.6" stretch="true" frame="all">[frxDBDatasetData."NOM"]</memo>
+  <memo name="MemoFixe" left="3" width="3" height="0.6">fixe</memo>
+</band>)");
+    ASSERT_TRUE(load(reportXml(bands))) << report.lastError().toStdString();
+    addRow(QStringLiteral("A"), {}, QStringLiteral("court"));
+    addRow(QStringLiteral("B"), {}, QStringLiteral("un texte bien plus long qui ne tient pas sur une seule ligne"));
+    addRow(QStringLiteral("C"), {}, QStringLiteral("après"));
+    ASSERT_TRUE(report.prepareReport());
+    QVector<double> tops;
+    for (const auto &item : report.preparedPages().pages[0].items)
+        if (item.type == TPreparedItem::piText && item.text == QLatin1String("fixe"))
+            tops << item.rect.top();
+    ASSERT_EQ(tops.size(), 3);
+    EXPECT_NEAR(tops[1] - tops[0], 6.0, 1e-6);
+    EXPECT_GT(tops[2] - tops[1], 12.0); // the long text took several lines
+}
+
+TEST_F(ReportEngineTest, AppendedPartsShareThePagesAndTheirNumbering)
+{
+    report.clear();
+    ASSERT_TRUE(report.prepareReport(true)); // empty: the start of a composite report
+    EXPECT_EQ(report.preparedPages().pageCount(), 0);
+    ASSERT_TRUE(load(reportXml(GROUPS), QStringLiteral("un.fr3")));
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a1"));
+    ASSERT_TRUE(report.prepareReport(false));
+    const QString second = QStringLiteral(R"(
+<band kind="masterData" name="Data" height="1" dataset="frxDBDatasetData">
+  <memo name="MemoNom" width="5" height="1">deux [frxDBDatasetData."NOM"]</memo>
+</band>
+<band kind="pageFooter" name="Pied" height="1"><memo name="MemoPage" width="5" height="1">[Page#]/[TotalPages#]</memo></band>)");
+    ASSERT_TRUE(load(reportXml(second), QStringLiteral("deux.fr3")));
+    ASSERT_TRUE(report.prepareReport(false));
+    const TPreparedReport &p = report.preparedPages();
+    ASSERT_EQ(p.pageCount(), 2);
+    EXPECT_TRUE(p.pageTexts(0).contains(QStringLiteral("Page 1 / 2")));
+    EXPECT_EQ(p.pageTexts(1), QStringList({"deux a1", "2/2"}));
+    // preparing afresh drops what was there
+    ASSERT_TRUE(report.prepareReport(true));
+    EXPECT_EQ(report.preparedPages().pageCount(), 1);
+}
+
+TEST_F(ReportEngineTest, UnknownReferencesPrintEmptyAndAreLoggedOnce)
+{
+    const QString bands = QStringLiteral(R"(
+<band kind="masterData" name="Data" height="1" dataset="frxDBDatasetData">
+  <memo name="M1" width="9" height="1">a[frxDBDatasetData."INCONNU"]b[Absent."NOM"]c [pas une référence] [Date</memo>
+</band>
+<band kind="masterData" name="Data2" height="1" dataset="SansDonnees">
+  <memo name="M2" width="9" height="1">jamais</memo>
+</band>)");
+    ASSERT_TRUE(load(reportXml(bands))) << report.lastError().toStdString();
+    addRow(QStringLiteral("A"), {}, QStringLiteral("x"));
+    addRow(QStringLiteral("B"), {}, QStringLiteral("y"));
+    ASSERT_TRUE(report.prepareReport());
+    EXPECT_EQ(texts(), QStringList({"abc [pas une référence] [Date", "abc [pas une référence] [Date"}));
+    ASSERT_EQ(logs.size(), 3) << logs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(logs[0].contains(QStringLiteral("INCONNU")));
+    EXPECT_TRUE(logs[1].contains(QStringLiteral("Absent")));
+    EXPECT_TRUE(logs[2].contains(QStringLiteral("SansDonnees")));
+}
+
+TEST_F(ReportEngineTest, PicturesComeFromTheTemplateAFieldOrAFileAndABadFileChangesNothing)
+{
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    red.save(FDir.filePath(QStringLiteral("rouge.png")));
+    blue.save(FDir.filePath(QStringLiteral("bleu.jpg")), "JPG");
+    QFile::copy(FDir.filePath(QStringLiteral("bleu.jpg")), FDir.filePath(QStringLiteral("renomme.png")));
+    write(QStringLiteral("casse.png"), QByteArray("\x89PNG pas vraiment"));
+    const QString bands = QStringLiteral(R"(
+<band kind="masterData" name="Data" height="1" dataset="frxDBDatasetData">
+  <picture name="logo1" width="2" height="1" file="rouge.png"/>
+  <picture name="Photo" left="3" width="2" height="1" field="frxDBDatasetData.PHOTO"/>
+</band>)");
+    ASSERT_TRUE(load(reportXml(bands))) << report.lastError().toStdString();
+    ASSERT_FALSE(report.findComponent(QStringLiteral("logo1"))->asPicture()->image.isNull());
+    const struct {
+        const char *file; // what the hook loads into logo1
+        QColor expected;
+    } cases[] = {
+        {"", Qt::red},             // the template's own
+        {"bleu.jpg", Qt::blue},    // loaded
+        {"renomme.png", Qt::blue}, // a JPEG under a PNG name
+        {"casse.png", Qt::red},    // unreadable: the template's stays
+        {"absent.png", Qt::red},   // missing
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        data.clear();
+        addRow(QStringLiteral("A"), {}, {});
+        data.setValue(QStringLiteral("PHOTO"), blue);
+        report.onBeforePrint = [&](TReportComponent &comp) {
+            if (auto *pic = comp.asPicture(); pic && pic->name == QLatin1String("logo1") && *c.file)
+                pic->loadFromFile(FDir.filePath(QString::fromLatin1(c.file)));
+        };
+        ASSERT_TRUE(report.prepareReport());
+        const QImage page = renderPreparedPage(report.preparedPages(), 0, 72);
+        const double k = 72 / 25.4;
+        const QColor logo = page.pixelColor(qRound((10 + 10) * k), qRound((10 + 5) * k));
+        const QColor photo = page.pixelColor(qRound((10 + 40) * k), qRound((10 + 5) * k));
+        EXPECT_LT(qAbs(logo.red() - c.expected.red()) + qAbs(logo.blue() - c.expected.blue()), 60);
+        EXPECT_GT(photo.blue(), 200);
+        EXPECT_LT(photo.red(), 60);
+    }
+}
+
+TEST_F(ReportEngineTest, ThePdfHoldsTheTextsAndTheBarcodeDecodes)
+{
+    const QString bands = QStringLiteral(R"(
+<band kind="pageHeader" name="Entete" height="1.5"><memo name="MemoTitre" width="19" height="1" size="14" style="bold">Liste des engagés</memo></band>
+<band kind="masterData" name="Data" height="3" dataset="frxDBDatasetData">
+  <memo name="MemoNom" width="6" height="1">[frxDBDatasetData."NOM"]</memo>
+  <barcode name="BarCode1" left="7" width="9" height="2.5">[frxDBDatasetData."GROUPE"]</barcode>
+</band>)");
+    ASSERT_TRUE(load(reportXml(bands))) << report.lastError().toStdString();
+    addRow(QStringLiteral("1"), QStringLiteral("0000000042"), QStringLiteral("Élodie Martin"));
+    addRow(QStringLiteral("2"), QStringLiteral("Ab-12"), QStringLiteral("Jean Durand"));
+    ASSERT_TRUE(report.prepareReport());
+    const QString pdf = FDir.filePath(QStringLiteral("liste.pdf"));
+    QString error;
+    ASSERT_TRUE(exportPreparedReportToPdf(report.preparedPages(), pdf, &error)) << error.toStdString();
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Liste des engagés"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Élodie Martin")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Jean Durand")));
+    EXPECT_TRUE(text.contains(QStringLiteral("0000000042")));
+
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), pdf, FDir.filePath(QStringLiteral("page"))});
+    const QString codes =
+        run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), FDir.filePath(QStringLiteral("page.png"))});
+    EXPECT_TRUE(codes.contains(QStringLiteral("CODE-39:0000000042"))) << codes.toStdString();
+    // the decoder gives the plain symbols: "+B" is how extended Code 39 writes "b"
+    EXPECT_TRUE(codes.contains(QStringLiteral("CODE-39:A+B-12"))) << codes.toStdString();
+}
+
+TEST_F(ReportEngineTest, APdfThatCannotBeWrittenIsAFrenchError)
+{
+    ASSERT_TRUE(load(reportXml(GROUPS)));
+    ASSERT_TRUE(report.prepareReport());
+    QDir(FDir.path()).mkdir(QStringLiteral("dossier.pdf"));
+    for (const QString &target :
+         {FDir.filePath(QStringLiteral("absent/liste.pdf")), FDir.filePath(QStringLiteral("dossier.pdf"))}) {
+        SCOPED_TRACE(target.toStdString());
+        QString error;
+        EXPECT_FALSE(exportPreparedReportToPdf(report.preparedPages(), target, &error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'écrire le fichier ") + target))
+            << error.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(FDir.filePath(QStringLiteral("absent/liste.pdf"))));
+}
+
+TEST_F(ReportEngineTest, ThePreviewIsANonModalSizeableFrenchWindowOverThePages)
+{
+    ASSERT_TRUE(load(reportXml(GROUPS)));
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a1"));
+    ASSERT_TRUE(report.prepareReport());
+    QPrintPreviewDialog *dlg = showReportPreview(report.preparedPages(), QStringLiteral("Prévisualisation"));
+    ASSERT_NE(dlg, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Prévisualisation"));
+    EXPECT_FALSE(dlg->isModal());
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(dlg->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(dlg->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(dlg->testAttribute(Qt::WA_DeleteOnClose));
+    auto *pages = dlg->findChild<TReportPreviewPages *>();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->pages().pageCount(), 1);
+    auto *widget = dlg->findChild<QPrintPreviewWidget *>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->pageCount(), 1);
+    // the preview keeps its own copy: preparing again does not touch it
+    report.clear();
+    ASSERT_TRUE(report.prepareReport());
+    EXPECT_EQ(pages->pages().pageCount(), 1);
+    // Qt's French texts are in place
+    bool french = false;
+    for (QAction *a : dlg->findChild<QToolBar *>()->actions())
+        french = french || a->text().contains(QStringLiteral("Imprimer")) ||
+                 a->toolTip().contains(QStringLiteral("Imprimer"));
+    EXPECT_TRUE(french);
+    EXPECT_NE(dlg->findChild<QAction *>(QStringLiteral("actionExportPdf")), nullptr);
+    dlg->close();
+    QApplication::processEvents();
+}

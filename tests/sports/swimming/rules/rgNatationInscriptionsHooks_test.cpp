@@ -1,0 +1,111 @@
+// The swimming points in a real entry load: each entry scored from the
+// built-in tables, and a label that does not decode leaving that entry
+// without points and a line in the load's report, the rest loaded.
+
+#include "core/aResultats.h"
+#include "model/uSportHooks.h"
+#include "sports/swimming/rules/rgNatationCriteriumCotations.h"
+#include "sports/swimming/rules/rgNatationEliteCotations.h"
+#include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
+#include "sports/swimming/rules/rgNatationTablesFichier.h"
+#include "support/InscriptionsFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NatationLoadTest : public TInscriptionsTest {
+protected:
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        resetNatationTablesFichiers();
+        igNatationCriteriumCotations.reset();
+        igNatationEliteCotations.reset();
+        registerNatationCotationsRules(sportHooks());
+    }
+    void TearDown() override
+    {
+        sportHooks().clear();
+        setNatationCriteriumCotationsTables(nullptr);
+        TInscriptionsTest::TearDown();
+    }
+    std::unique_ptr<TInscriptions> load(int championnat = CHAMPIONNAT)
+    {
+        return TInscriptions::createWithParams(S, championnat, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                               INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
+    }
+    static const rInscription &of(const TInscriptions &l, const char *numec)
+    {
+        for (int i = 0; i < l.count(); ++i)
+            if (l.item(i)->data.eleve.numec_eleve == QLatin1String(numec))
+                return l.item(i)->data;
+        throw std::runtime_error(numec);
+    }
+};
+
+TEST_F(NatationLoadTest, CriteriumEntriesAndAnUndecodableLabel)
+{
+    championnat(cs_NatationCriterium);
+    epreuve(1, QStringLiteral("Collège Elite"), 11, QStringLiteral("25m pap"));
+    epreuve(2, QStringLiteral("Benjamins"), 12, QStringLiteral("25m pap"));
+    epreuve(3, QStringLiteral("Collège Elite"), 13, QStringLiteral("50 m NL"));
+    for (const char *numec : {"OK", "NIVEAU", "EPREUVE", "ZERO"})
+        eleve(QLatin1String(numec), QStringLiteral("NOM"), QStringLiteral("P"), GENRE_F);
+    const struct {
+        const char *numec;
+        int competition, epreuve, temps;
+    } entries[] = {{"OK", 1, 11, 1400}, {"NIVEAU", 2, 12, 1400}, {"EPREUVE", 3, 13, 1400}, {"ZERO", 1, 11, 0}};
+    for (const auto &e : entries) {
+        inscrire(QLatin1String(e.numec), e.competition, e.epreuve);
+        resultat(QLatin1String(e.numec), e.competition, e.epreuve, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, e.temps);
+    }
+
+    auto l = load();
+    ASSERT_EQ(l->count(), 4);
+    // "B" alone: the first-year Benjamin girls' table through its secondary codes
+    EXPECT_EQ(of(*l, "OK").natation.serie.cotation.points, 100);
+    EXPECT_EQ(of(*l, "OK").natation.serie.cotation.categorie, "Benjamines 1 - Filles");
+    EXPECT_EQ(of(*l, "ZERO").natation.serie.cotation.points, 0);
+    for (const char *numec : {"NIVEAU", "EPREUVE"}) {
+        EXPECT_EQ(of(*l, numec).natation.serie.cotation.points, 0) << numec;
+        EXPECT_EQ(of(*l, numec).natation.serie.cotation.categorie, QString()) << numec;
+    }
+    ASSERT_EQ(l->cotationsErreurs.size(), 2);
+    EXPECT_TRUE(l->cotationsErreurs.join('\n').contains("Niveau inconnu \"BENJAMINS\" !"));
+    EXPECT_TRUE(l->cotationsErreurs.join('\n').contains("Epreuve inconnu \"50 M NL\" !"));
+    EXPECT_TRUE(l->cotationsErreurs[0].contains(QString::number(of(*l, "NIVEAU").identifiant)));
+
+    // a load without fault leaves the report empty
+    ASSERT_TRUE(insertOrUpdateCompetition(2, QStringLiteral("Lycée Elite"), CHAMPIONNAT));
+    ASSERT_TRUE(insertOrUpdateEpreuve(13, QStringLiteral("50m NL")));
+    l = load();
+    ASSERT_EQ(l->count(), 4);
+    EXPECT_TRUE(l->cotationsErreurs.isEmpty()) << l->cotationsErreurs.join('\n').toStdString();
+}
+
+TEST_F(NatationLoadTest, EliteRoundsAndUnknownEvent)
+{
+    championnat(cs_NatationElite);
+    epreuve(1, QStringLiteral("Elite BF"), 11, QStringLiteral("100m Pap"));
+    epreuve(2, QStringLiteral("Elite BF"), 12, QStringLiteral("200m NL"));
+    for (const char *numec : {"A", "B"})
+        eleve(QLatin1String(numec), QStringLiteral("NOM"), QStringLiteral("P"), GENRE_F);
+    inscrire("A", 1, 11);
+    inscrire("B", 2, 12);
+    resultat("A", 1, EMPTY_INT_ID, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, 11020);
+    resultat("B", 2, EMPTY_INT_ID, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, 11020);
+    resultat("B", 2, EMPTY_INT_ID, TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS, 11020);
+
+    auto l = load();
+    ASSERT_EQ(l->count(), 2);
+    EXPECT_EQ(of(*l, "A").natation.serie.cotation.points, 100);
+    EXPECT_EQ(of(*l, "A").natation.serie.cotation.categorie, "Elite Benjamin Fille");
+    EXPECT_EQ(of(*l, "A").natation.finale_A.cotation.points, 0); // no time
+    EXPECT_EQ(of(*l, "B").natation.serie.cotation.points, 0);
+    EXPECT_EQ(of(*l, "B").natation.finale_A.cotation.points, 0);
+    ASSERT_EQ(l->cotationsErreurs.size(), 1); // one line for the entry, though two rounds failed
+    EXPECT_TRUE(l->cotationsErreurs[0].contains("Epreuve inconnue dans natationEliteEpreuveToEnum \"200m NL\""));
+}
+
+} // namespace
