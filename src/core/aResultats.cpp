@@ -211,6 +211,15 @@ bool insertOrUpdateResultats(const QVector<recResultatValeur> &valeurs)
     }
 }
 
+void insertOrUpdateResultat(TSqlBatch &batch, const QString &sEleveNumec, const QString &sStructureNumec,
+                            int nCompetitionId, int nEpreuveId, const QString &sResultat, int nTypeResultat)
+{
+    if (isEmptyValue(sEleveNumec))
+        return;
+    batch.exec(kInsertOrUpdate, {SqlStr(sEleveNumec), SqlStr(sStructureNumec), SqlInt(nCompetitionId),
+                                 SqlInt(nEpreuveId), SqlInt(nTypeResultat), SqlStr(sResultat)});
+}
+
 bool existResultats()
 {
     if (!iAccessDB)

@@ -243,6 +243,10 @@ struct recResultatValeur {
 // on a database error; a row without its student makes the whole call
 // refused before anything is written.
 bool insertOrUpdateResultats(const QVector<recResultatValeur> &valeurs);
+// The same inside a batch; nothing for a missing student. Database errors reach the caller.
+class TSqlBatch;
+void insertOrUpdateResultat(TSqlBatch &batch, const QString &sEleveNumec, const QString &sStructureNumec,
+                            int nCompetitionId, int nEpreuveId, const QString &sResultat, int nTypeResultat);
 // The statement of that upsert (six values in the column order of the key,
 // then the value), for the bulk writers that prepare it once.
 const QString &sqlInsertOrUpdateResultat();

@@ -7,61 +7,8 @@
 // "3/5" as 3 and 5.
 
 #include "core/uDateTime.h"
-#include "model/uAssociations.h"
-#include "model/uInscriptionTourValues.h"
+#include "model/uInscriptionInput.h"
 #include "ui/cEditors.h"
-
-struct rInscriptionInput {
-    QString ordre_aleatoire; // a random-order key, free for the sport windows
-    struct {
-        struct {
-            QString numec;
-        } structure;
-        struct {
-            int id = 0;
-            QString libelle;
-            QString category;
-        } competition;
-        struct {
-            int id = 0;
-            QString libelle;
-        } epreuve;
-        struct {
-            int numero = 0;
-            TDateTime debut;
-        } journee;
-        struct {
-            int dossard = 0;
-        } common;
-        int identifiant = 0;
-        QString groupes;
-        struct {
-            int id = 0;
-            QString nom;
-        } equipe;
-        struct {
-            int id = 0;
-            QString nom;
-            bool correct = false;
-        } relais;
-    } inscription;
-    struct {
-        QString nom;
-        QString prenom;
-        QString numec;
-        QString licence;
-        struct {
-            QString libelle_court;
-        } genre;
-    } eleve;
-    rAssociation association;
-    struct {
-        QString numec;
-        QString nom;
-        QString ville;
-    } etablissement;
-    recInscriptionTourValues tour; // the entry's values in the displayed round
-};
 
 // The common part: the node's record, and the reading of typed texts.
 class TInscriptionInputEditLink : public TCommonEditIntLink {

@@ -1,0 +1,137 @@
+// Time of one performance edit in the entry grid with the places of its
+// round rewritten (target 20 ms for a round of 1,000 entries), against the
+// raw upserts of as many places in one transaction through one prepared
+// statement.
+#include "core/DataModSGBD.h"
+#include "core/aCommon.h"
+#include "core/aResultats.h"
+#include "core/uCreateDatabase.h"
+#include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "rules/rgInscriptionsHooks.h"
+#include "rules/rgListHeaderInput.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The series of an outdoor event, ranked by time.
+class TBenchSport : public TRgListHeaderInput {
+public:
+    bool isQualifie(const TInscription &, int nTour, TTourManagerBase *) override { return nTour == TOUR_SERIE; }
+    void fillData_DonneesTour(rInscriptionInput &row, const TInscription &e) override { row.tour = e.data.tours.serie; }
+    int vstListeEdited_UpdateValueInscription(enumInputUpdateType t, int nValue, TInscription &e) override
+    {
+        const int b = TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS;
+        return vstListeEdited_UpdateValueInscriptionType(t, e.data.tours.serie, b + 1, b, b + 2, b + 3, b + 4, b + 5,
+                                                         b + 6, TYPE_RESULTAT_COMMON_EXAEQUO_SERIE,
+                                                         TYPE_RESULTAT_COMMON_QUALIFIE_SERIE, nValue);
+    }
+    bool recalculatePlaceByPerformancesOnly() override { return true; }
+};
+
+double msSince(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    const int edits = 20;
+
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/arenov-bench-XXXXXX"));
+    qputenv("ARENOV_DATA", QFile::encodeName(dir.path()));
+    const QString file = dir.filePath(QStringLiteral("OBRIX.FDB"));
+    createDatabaseFile(file);
+    TDB db(file);
+    iAccessDB = &db;
+
+    rDemoOptions options;
+    options.inscriptionsCourant = nbInscriptions;
+    buildDemoDatabase(options);
+    const rDemoDatabase &demo = demoDatabase();
+    igUtilisateur.loadSportIds();
+    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCourant, demo.structureNumec);
+    registerInscriptionsRules(sportHooks());
+
+    TBenchSport sport;
+    sport.create();
+    sport.initInscriptions();
+
+    // the round with the most entries
+    QHash<QString, int> counts;
+    const TInscription *largest = nullptr;
+    int best = 0;
+    for (int i = 0; i < sport.iInscriptions->count(); ++i) {
+        const TInscription *e = sport.iInscriptions->item(i);
+        const rInscription &d = e->data;
+        if (d.competition.is_relais)
+            continue;
+        const int n =
+            ++counts[QStringLiteral("%1|%2|%3").arg(d.competition.id).arg(d.epreuve.id).arg(d.journee.numero)];
+        if (n > best) {
+            best = n;
+            largest = e;
+        }
+    }
+    if (!largest) {
+        std::printf("Aucune inscription\n");
+        return 1;
+    }
+    auto &sel = sport.selectHeaderIdentifiants;
+    sel.structure_numec = demo.structureNumec;
+    sel.competition.id = largest->data.competition.id;
+    sel.epreuve.id = largest->data.epreuve.id;
+    sel.journee.numero = largest->data.journee.numero;
+    sel.tour.current = TOUR_SERIE;
+    std::vector<rInscriptionInput> data = sport.fillData(false);
+    TRgListHeaderInput::TRows rows;
+    for (auto &r : data)
+        rows.append(&r);
+
+    QElapsedTimer t;
+    double bestEdit = 1e30, total = 0;
+    for (int i = 0; i < edits; ++i) {
+        rInscriptionInput &r = data[size_t(i * 37) % data.size()];
+        r.tour.performance = 1000 + i;
+        t.restart();
+        sport.vstListeEdited_UpdatePerformance(r, rows);
+        const double ms = msSince(t);
+        bestEdit = std::min(bestEdit, ms);
+        total += ms;
+    }
+
+    // raw: as many upserts in one transaction, one prepared statement
+    double bestRaw = 1e30;
+    for (int run = 0; run < 5; ++run) {
+        t.restart();
+        TSqlBatch batch(db);
+        for (const rInscriptionInput &r : data)
+            insertOrUpdateResultat(batch, r.eleve.numec, r.inscription.structure.numec, r.inscription.competition.id,
+                                   r.inscription.epreuve.id, QString::number(r.tour.place),
+                                   TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE);
+        batch.commit();
+        bestRaw = std::min(bestRaw, msSince(t));
+    }
+
+    std::printf("Tour de %d inscriptions : une saisie avec ses places en %.1f ms (meilleure), %.1f ms (moyenne), "
+                "objectif 20 ms\n",
+                int(data.size()), bestEdit, total / edits);
+    std::printf("Écriture brute de %d places en une transaction : %.1f ms ; rapport %.2f\n", int(data.size()), bestRaw,
+                bestEdit / bestRaw);
+    iAccessDB = nullptr;
+    return 0;
+}

@@ -1,0 +1,793 @@
+#include "rules/rgListHeaderInput.h"
+
+#include "core/DataModSGBD.h"
+#include "core/aCommon.h"
+#include "core/aResultats.h"
+#include "core/uDialogService.h"
+#include "core/uGetTextTools.h"
+#include "core/uTools.h"
+#include "core/uWaitBox.h"
+#include "model/uChampionnats.h"
+#include "model/uCurrentChampionnatTools.h"
+#include "model/uInscriptions.h"
+#include "model/uResultats.h"
+#include "rules/rgAthleIndoor.h"
+#include "rules/rgTourManager.h"
+#include "rules/uEpreuvesParametres.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <stdexcept>
+
+// ---------------------------------------------------------------- one transaction per action
+
+// Gathers the store writes of one action and sends them in one transaction.
+// Until then the rows and the entries they touch are remembered, to be put
+// back when the store refuses. Nested groups join the outer one.
+class TRgListHeaderInput::TWriteGroup {
+public:
+    TWriteGroup(TRgListHeaderInput &owner, const TRows &rows) : FOwner(owner)
+    {
+        if (FOwner.FGroup)
+            return;
+        FOwner.FGroup = this;
+        FActive = true;
+        FRows = rows;
+        FTours.reserve(rows.size());
+        for (const rInscriptionInput *r : rows)
+            FTours.append(r->tour);
+    }
+    ~TWriteGroup()
+    {
+        if (FActive)
+            FOwner.FGroup = nullptr;
+    }
+    TWriteGroup(const TWriteGroup &) = delete;
+    TWriteGroup &operator=(const TWriteGroup &) = delete;
+
+    void remember(TInscription &inscription)
+    {
+        if (!FEntries.contains(&inscription))
+            FEntries.insert(&inscription, inscription.data);
+    }
+    void add(TPendingWrite w) { FWrites.push_back(std::move(w)); }
+
+    // False when the store refused: nothing written, rows and entries as before.
+    bool commit()
+    {
+        if (!FActive)
+            return true;
+        FOwner.FGroup = nullptr;
+        FActive = false;
+        if (FWrites.empty())
+            return true;
+        QString error;
+        try {
+            if (!iAccessDB)
+                throw std::runtime_error("no database");
+            TSqlBatch batch(*iAccessDB);
+            for (const TPendingWrite &w : FWrites)
+                insertOrUpdateResultat(batch, w.sEleveNumec, w.sStructureNumec, w.nCompetitionId, w.nEpreuveId,
+                                       w.sValue, w.nType);
+            batch.commit();
+            return true;
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
+        }
+        for (int i = 0; i < FRows.size(); ++i)
+            FRows[i]->tour = FTours[i];
+        for (auto it = FEntries.cbegin(); it != FEntries.cend(); ++it)
+            it.key()->data = it.value();
+        ShowError(QStringLiteral("Erreur insertOrUpdateResultat : ") + error);
+        return false;
+    }
+
+private:
+    TRgListHeaderInput &FOwner;
+    bool FActive = false;
+    TRows FRows;
+    QVector<recInscriptionTourValues> FTours;
+    QHash<TInscription *, rInscription> FEntries;
+    std::vector<TPendingWrite> FWrites;
+};
+
+// ---------------------------------------------------------------- creation
+
+TRgListHeaderInput::TRgListHeaderInput() = default;
+TRgListHeaderInput::~TRgListHeaderInput() = default;
+
+void TRgListHeaderInput::create()
+{
+    sTypeMesure = igCurrentChampionnat.getParamTypeMesure();
+    sTypeEquipe = igCurrentChampionnat.getParamTypeEquipe();
+    FormCreate_ParamNbQualifies();
+    FormCreate_CurrentTour();
+    selectHeaderIdentifiants.competition.id = EMPTY_INT_ID;
+    selectHeaderIdentifiants.epreuve.id = EMPTY_INT_ID;
+    selectHeaderIdentifiants.journee.numero = EMPTY_INT_ID;
+}
+
+void TRgListHeaderInput::FormCreate_ParamNbQualifies()
+{
+    const int n = igCurrentChampionnat.getParamNbQualifies();
+    selectHeaderIdentifiants.nbQualifieParTour.serie = EMPTY_INT_ID;
+    selectHeaderIdentifiants.nbQualifieParTour.finale = n;
+    selectHeaderIdentifiants.nbQualifieParTour.demi = n * 2;
+}
+
+void TRgListHeaderInput::CompetitionHaveChanged()
+{
+    auto &m = selectHeaderIdentifiants.minima;
+    m = {};
+    if (selectHeaderIdentifiants.competition.id <= 0 || selectHeaderIdentifiants.epreuve.id <= 0)
+        return;
+    try {
+        if (igEpreuvesParametres.request.structure_numec != igCurrentChampionnat.data.structure.numec ||
+            igEpreuvesParametres.request.championnat_id != igCurrentChampionnat.data.identifiant)
+            igEpreuvesParametres.initialiseCurrentChampionnat();
+        const auto p = igEpreuvesParametres.getParametres(selectHeaderIdentifiants.competition.id,
+                                                          selectHeaderIdentifiants.epreuve.id);
+        m.teritoire = p.minima.territoire;
+        m.susceptible_national = p.minima.susceptible_national;
+        m.national = p.minima.national;
+    } catch (const std::exception &e) {
+        // an event the parameters cannot classify has no qualifying marks
+        ShowError(QString::fromUtf8(e.what()));
+    }
+}
+
+void TRgListHeaderInput::initInscriptions()
+{
+    if (iInscriptions)
+        return;
+    waitBox().displayWaitingBox(QStringLiteral("Chargement des données"),
+                                QStringLiteral("Récupération des informations des compétitions..."));
+    try {
+        iInscriptions = TInscriptions::createForCurrentChampionnat();
+    } catch (...) {
+        waitBox().hideWaitingBox();
+        throw;
+    }
+    waitBox().hideWaitingBox();
+    indexInscriptions();
+}
+
+void TRgListHeaderInput::resetInscriptions()
+{
+    FInscriptionIndex.clear();
+    iInscriptions.reset();
+}
+
+QString TRgListHeaderInput::inscriptionKey(int nCompetitionId, int nEpreuveId, int nJourneeNumero, int nInscriptionId)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(nCompetitionId).arg(nEpreuveId).arg(nJourneeNumero).arg(nInscriptionId);
+}
+
+// A preloaded map: the places of a round look every row's entry up.
+void TRgListHeaderInput::indexInscriptions()
+{
+    FInscriptionIndex.clear();
+    if (!iInscriptions)
+        return;
+    const bool withEpreuve = isCurrentChampionnatResultatWithEpreuve();
+    // the first entry of a key wins, as the list's own lookups answer it
+    for (int i = iInscriptions->count() - 1; i >= 0; --i) {
+        TInscription *e = iInscriptions->item(i);
+        const rInscription &d = e->data;
+        FInscriptionIndex.insert(inscriptionKey(d.competition.id, withEpreuve ? d.epreuve.id : EMPTY_INT_ID,
+                                                d.journee.numero, d.identifiant),
+                                 e);
+    }
+}
+
+TInscription *TRgListHeaderInput::getInscription(const rInscriptionInput &row)
+{
+    if (!iInscriptions)
+        return nullptr;
+    if (FInscriptionIndex.isEmpty() && iInscriptions->count() > 0)
+        indexInscriptions();
+    const bool withEpreuve = isCurrentChampionnatResultatWithEpreuve();
+    return FInscriptionIndex.value(inscriptionKey(row.inscription.competition.id,
+                                                  withEpreuve ? row.inscription.epreuve.id : EMPTY_INT_ID,
+                                                  row.inscription.journee.numero, row.inscription.identifiant),
+                                   nullptr);
+}
+
+// ---------------------------------------------------------------- the list
+
+bool TRgListHeaderInput::correctTourForModeTour(int nTour, int nModeTour)
+{
+    if (nTour <= 0)
+        return true;
+    switch (nModeTour) {
+    case 0:
+        return nTour == TOUR_SERIE;
+    case 1:
+        return nTour == TOUR_SERIE || nTour == TOUR_FINALE;
+    case 2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TRgListHeaderInput::correctTourForModeTour(int nTour) const
+{
+    return correctTourForModeTour(nTour, selectHeaderIdentifiants.tour.mode_tour);
+}
+
+int TRgListHeaderInput::getNbQualifiesPourTour(int nTour) const
+{
+    switch (nTour) {
+    case TOUR_SERIE:
+        return selectHeaderIdentifiants.nbQualifieParTour.serie;
+    case TOUR_FINALE:
+        return selectHeaderIdentifiants.nbQualifieParTour.finale;
+    case TOUR_DEMI:
+        return selectHeaderIdentifiants.nbQualifieParTour.demi;
+    default:
+        return 0;
+    }
+}
+
+std::vector<rInscriptionInput> TRgListHeaderInput::fillData(bool bFilterData)
+{
+    std::vector<rInscriptionInput> rows;
+    rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    sel.nbParticipants = 0;
+    if (sel.competition.id <= 0 || sel.journee.numero == EMPTY_INT_ID)
+        return rows;
+    if (!correctTourForModeTour(sel.tour.current)) {
+        if (bFilterData)
+            ShowMessage(QStringLiteral("La compétition n'est pas configurée pour gérer ce TOUR !"));
+        return rows;
+    }
+    initInscriptions();
+    fillData_CreateTourManager();
+    // relay competitions list nothing here
+    if (!sel.competition.is_relais && sel.epreuve.id > 0) {
+        for (int i = 0; i < iInscriptions->count(); ++i) {
+            const TInscription &e = *iInscriptions->item(i);
+            const rInscription &d = e.data;
+            if (d.flag_actif != INSCRIPTION_ETAT_ACTIVE || d.competition.id != sel.competition.id ||
+                d.epreuve.id != sel.epreuve.id || d.journee.numero != sel.journee.numero)
+                continue;
+            if (!fillData_QualifiePourLeTour(e, fillDataTourManager.get()))
+                continue;
+            rInscriptionInput r;
+            r.eleve.nom = d.eleve.nom;
+            r.eleve.prenom = d.eleve.prenom;
+            r.eleve.licence = d.eleve.licence.numero;
+            r.eleve.numec = d.eleve.numec_eleve;
+            r.eleve.genre.libelle_court = d.eleve.genre.libelle_court;
+            r.association.sigle = d.eleve.association.sigle.left(30);
+            r.association.ville = d.eleve.association.ville.left(100);
+            r.association.nom = d.eleve.association.nom.left(50);
+            r.association.numec = d.eleve.association.numec;
+            r.inscription.groupes = d.groupes;
+            r.inscription.common.dossard = d.common.dossard;
+            r.inscription.structure.numec = d.structure.numec;
+            r.inscription.competition.id = d.competition.id;
+            r.inscription.competition.libelle = d.competition.libelle;
+            r.inscription.competition.category = d.competition.categorie;
+            r.inscription.epreuve.id = d.epreuve.id;
+            r.inscription.epreuve.libelle = d.epreuve.libelle;
+            r.inscription.equipe.id = d.equipe.id;
+            r.inscription.equipe.nom = d.equipe.nom;
+            r.inscription.journee.numero = d.journee.numero;
+            r.inscription.journee.debut = d.journee.debut;
+            r.inscription.identifiant = d.identifiant;
+            fillData_DonneesTour(r, e);
+            if (r.tour.etat == ETAT_AUCUN)
+                ++sel.nbParticipants;
+            rows.push_back(std::move(r));
+        }
+    }
+    fillDataTourManager.reset();
+    return rows;
+}
+
+bool TRgListHeaderInput::isFilterText(const QString &sText)
+{
+    const QString t = sText.trimmed();
+    return t.isEmpty() || t.size() > 1;
+}
+
+bool TRgListHeaderInput::filterMatches(const rInscriptionInput &row, const QString &sText)
+{
+    const QString search = SupprimeAccents(sText.trimmed());
+    if (search.isEmpty())
+        return true;
+    const auto has = [&search](const QString &field) {
+        return SupprimeAccents(field).contains(search, Qt::CaseInsensitive);
+    };
+    return has(row.eleve.nom + QLatin1Char(' ') + row.eleve.prenom) || has(row.eleve.numec) ||
+           has(row.association.nom) || has(row.association.sigle);
+}
+
+QList<int> TRgListHeaderInput::columnRatios(bool bUseDossard, bool bUseEquipe)
+{
+    const int a = bUseDossard ? 8 : 0;
+    const int b = bUseEquipe ? 8 : 0;
+    const int c = 9 - a / 4;
+    const int d = 23 - b / 2;
+    return {c, a, d, b, c, d, c, c, c, 9};
+}
+
+namespace {
+
+template <class T> int cmp(const T &a, const T &b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+qint64 placeSortValue(const rInscriptionInput &r, bool bDescending)
+{
+    qint64 place = r.tour.etat != ETAT_AUCUN ? 0 : r.tour.place;
+    // rows without a place go last whichever the direction
+    if (!bDescending && place == 0)
+        place = 99999999;
+    return place * 100 + r.tour.etat;
+}
+
+} // namespace
+
+int TRgListHeaderInput::compareRows(const rInscriptionInput &a, const rInscriptionInput &b, int column,
+                                    bool bDescending)
+{
+    switch (column) {
+    case lhc_Place:
+        return cmp(placeSortValue(a, bDescending), placeSortValue(b, bDescending));
+    case lhc_Dossard:
+        return cmp(a.inscription.common.dossard, b.inscription.common.dossard);
+    case lhc_Eleve:
+        return QString::compare(a.eleve.nom + QLatin1Char(' ') + a.eleve.prenom,
+                                b.eleve.nom + QLatin1Char(' ') + b.eleve.prenom);
+    case lhc_Equipe:
+        return QString::compare(a.inscription.equipe.nom, b.inscription.equipe.nom);
+    case lhc_Genre:
+        return QString::compare(a.eleve.genre.libelle_court, b.eleve.genre.libelle_court);
+    case lhc_Association: {
+        const auto text = [](const rInscriptionInput &r) {
+            return (r.association.sigle + QLatin1Char(' ') + r.association.nom).left(80) + r.eleve.nom +
+                   QLatin1Char(' ') + r.eleve.prenom;
+        };
+        return QString::compare(text(a), text(b));
+    }
+    case lhc_Reference:
+        return cmp(a.tour.reference, b.tour.reference);
+    case lhc_Serie: {
+        const auto v = [](const rInscriptionInput &r) {
+            return qint64(r.tour.serie) * 10000 + qint64(r.tour.couloir) * 100 + r.tour.ordre_de_passage;
+        };
+        return cmp(v(a), v(b));
+    }
+    case lhc_Qualifie:
+        return cmp(a.tour.qualifie, b.tour.qualifie);
+    case lhc_Performance:
+        return cmp(a.tour.performance, b.tour.performance);
+    default:
+        return 0;
+    }
+}
+
+QString TRgListHeaderInput::vstListeGetText_SerieCouloir(const rInscriptionInput &row)
+{
+    if (row.tour.serie + row.tour.couloir == 0)
+        return QStringLiteral("Aucune\r\naffectation");
+    QString s = QString::number(row.tour.serie);
+    if (row.tour.couloir > 0)
+        s += QStringLiteral(" / ") + QString::number(row.tour.couloir);
+    return s;
+}
+
+namespace {
+
+bool isRaceConvertedToElectronic(const QString &sTypeMesure, const QString &sEpreuve)
+{
+    return sTypeMesure == QLatin1String("METHODE_MESURE_MANUELLE") &&
+           athleIndoorTriathlonIsPerformanceElectrique(sEpreuve);
+}
+
+} // namespace
+
+QString TRgListHeaderInput::vstListeGetText_Qualifie(const rInscriptionInput &row)
+{
+    QString s = qualifiedToStr(row.tour.qualifie);
+    if (CompetitionHaveMinima() && row.tour.etat == ETAT_AUCUN) {
+        int perf = row.tour.performance;
+        if (isRaceConvertedToElectronic(sTypeMesure, row.inscription.epreuve.libelle))
+            perf = athleIndoorTriathlonPerformanceElectrique(perf, row.inscription.epreuve.libelle, sTypeMesure);
+        const auto &m = selectHeaderIdentifiants.minima;
+        s += QLatin1Char(' ') + minimaPerformanceToStr(isMinimaPerformance(perf, m.teritoire, m.susceptible_national,
+                                                                           m.national, CompetitionIsChrono()));
+    }
+    return s;
+}
+
+QString TRgListHeaderInput::vstListeGetText_Performance(const rInscriptionInput &row)
+{
+    const int etat = row.tour.etat;
+    if (etat == ETAT_ABANDON || etat == ETAT_DISQUALIFIE || etat == ETAT_NON_CLASSE)
+        return QStringLiteral("1 pts.");
+    if (row.tour.performance <= 0)
+        return QStringLiteral("Aucune\r\nperformance");
+    QString s = vstListeGetText_formated(lhc_Performance, row.tour.performance);
+    if (row.tour.points > 0)
+        s += QStringLiteral("\r\n") + QString::number(row.tour.points) + QStringLiteral(" pts.");
+    if (isRaceConvertedToElectronic(sTypeMesure, row.inscription.epreuve.libelle))
+        s += QStringLiteral("\r\n(élec.: ") +
+             vstListeGetText_formated(lhc_Performance,
+                                      athleIndoorTriathlonPerformanceElectrique(
+                                          row.tour.performance, row.inscription.epreuve.libelle, sTypeMesure)) +
+             QLatin1Char(')');
+    return s;
+}
+
+QString TRgListHeaderInput::getText(const rInscriptionInput &row, int column)
+{
+    switch (column) {
+    case lhc_Place:
+        return getTextTools_Place(row.tour.etat, row.tour.place, row.tour.exaequo_priorite, false);
+    case lhc_Dossard:
+        return getTextTools_Dossard(row.inscription.common.dossard);
+    case lhc_Eleve:
+        return row.eleve.nom + QLatin1Char(' ') + row.eleve.prenom;
+    case lhc_Equipe:
+        return getTextTools_Equipe(row.inscription.equipe.id, row.inscription.equipe.nom);
+    case lhc_Reference:
+        return row.tour.reference <= 0 ? QStringLiteral("Aucune\r\nréférence")
+                                       : vstListeGetText_formated(lhc_Reference, row.tour.reference);
+    case lhc_Serie:
+        return vstListeGetText_SerieCouloir(row);
+    case lhc_Qualifie:
+        return vstListeGetText_Qualifie(row);
+    case lhc_Performance:
+        return vstListeGetText_Performance(row);
+    default:
+        return QString();
+    }
+}
+
+// ---------------------------------------------------------------- editing
+
+bool TRgListHeaderInput::canEdit(const rInscriptionInput &row, int column)
+{
+    if (!vstListeEditing_Authorized())
+        return false;
+    if (column == lhc_Reference || column == lhc_Serie)
+        return vstListeEditing_AuthorizedColumn(column);
+    if (column != lhc_Performance || !vstListeEditing_AuthorizedColumn(column))
+        return false;
+    if (vstListeEditing_AuthorizedUpdatePerfWithOtherTourPerf())
+        return true;
+    const QString finales = QStringLiteral("Impossible de modifier les résultats, car il existe des résultats pour "
+                                           "les finales !");
+    QString refusal;
+    const int tour = selectHeaderIdentifiants.tour.current;
+    const int mode = selectHeaderIdentifiants.tour.mode_tour;
+    if (row.tour.etat != ETAT_AUCUN)
+        refusal = QStringLiteral("Impossible de saisir une performance car un état pour non participation est "
+                                 "renseigné !");
+    else if (tour == TOUR_SERIE && mode == 1 && vstListeEditing_ExistFinalPerfs(row))
+        refusal = finales;
+    else if (tour == TOUR_SERIE && mode == 2 && vstListeEditing_ExistDemiFinalPerfs(row))
+        refusal = QStringLiteral("Impossible de modifier les résultats, car il existe des résultats pour les "
+                                 "demi-finales !");
+    else if (tour == TOUR_DEMI && vstListeEditing_ExistFinalPerfs(row))
+        refusal = finales;
+    if (refusal.isEmpty())
+        return true;
+    ShowMessage(refusal);
+    return false;
+}
+
+int TRgListHeaderInput::vstListeEdited_UpdateValueInscriptionType(
+    enumInputUpdateType updateType, recInscriptionTourValues &rec, int nTypeRef, int nTypePerf, int nTypePlace,
+    int nTypeEtat, int nTypeSerie, int nTypeCouloir, int nTypeOrdrePassage, int nPriorite, int nQualifie, int nValue)
+{
+    switch (updateType) {
+    case iut_Reference:
+        rec.reference = nValue;
+        return nTypeRef;
+    case iut_Performance:
+        rec.performance = nValue;
+        return nTypePerf;
+    case iut_Etat:
+        rec.etat = nValue;
+        return nTypeEtat;
+    case iut_Place:
+        rec.place = nValue;
+        return nTypePlace;
+    case iut_Serie:
+        rec.serie = nValue;
+        return nTypeSerie;
+    case iut_Couloir:
+        rec.couloir = nValue;
+        return nTypeCouloir;
+    case iut_Points:
+        rec.points = nValue;
+        return EMPTY_INT_ID; // points are computed, never stored
+    case iut_OrdrePassage:
+        rec.ordre_de_passage = nValue;
+        return nTypeOrdrePassage;
+    case iut_ExaequoPriorite:
+        rec.exaequo_priorite = nValue;
+        return nPriorite;
+    case iut_Qualifie:
+        rec.qualifie = nValue;
+        return nQualifie;
+    default:
+        return EMPTY_INT_ID;
+    }
+}
+
+bool TRgListHeaderInput::vstListeEdited_UpdateValueResultat(enumInputUpdateType updateType, int nValue,
+                                                            TInscription &inscription)
+{
+    if (FGroup)
+        FGroup->remember(inscription);
+    const int code = vstListeEdited_UpdateValueInscription(updateType, nValue, inscription);
+    if (code == EMPTY_INT_ID)
+        return true;
+    const rInscription &d = inscription.data;
+    TPendingWrite w{d.eleve.numec_eleve,
+                    d.structure.numec,
+                    d.competition.id,
+                    getCurrentChampionnatResultatEpreuveField(d.epreuve.id),
+                    code,
+                    QString::number(nValue)};
+    if (FGroup) {
+        FGroup->add(std::move(w));
+        return true;
+    }
+    return insertOrUpdateResultat(w.sEleveNumec, w.sStructureNumec, w.nCompetitionId, w.nEpreuveId, w.sValue, w.nType);
+}
+
+void TRgListHeaderInput::vstListeEdited_UpdateNodeValue(const rInscriptionInput &row, enumInputUpdateType updateType)
+{
+    int value = 0;
+    switch (updateType) {
+    case iut_Reference:
+        value = row.tour.reference;
+        break;
+    case iut_Performance:
+        value = row.tour.performance;
+        break;
+    case iut_OrdrePassage:
+        value = row.tour.ordre_de_passage;
+        break;
+    case iut_Serie:
+        value = row.tour.serie;
+        break;
+    case iut_Couloir:
+        value = row.tour.couloir;
+        break;
+    default:
+        throw std::logic_error("NOTE DEVELOPPEUR : vstListeEdited_UpdateNodeValue = updateType inexistant !");
+    }
+    if (isRelais())
+        throw std::runtime_error("Message d'erreur : On en gère pas encore ce mode EQUIPE !");
+    if (TInscription *e = getInscription(row))
+        vstListeEdited_UpdateValueResultat(updateType, value, *e);
+}
+
+void TRgListHeaderInput::vstListeEdited_UpdatePerfReference(const rInscriptionInput &row)
+{
+    vstListeEdited_UpdateNodeValue(row, iut_Reference);
+}
+
+void TRgListHeaderInput::vstListeEdited_UpdateOrdreDePassage(const rInscriptionInput &row)
+{
+    vstListeEdited_UpdateNodeValue(row, iut_OrdrePassage);
+}
+
+void TRgListHeaderInput::vstListeEdited_UpdateSerie(const rInscriptionInput &row)
+{
+    vstListeEdited_UpdateNodeValue(row, iut_Serie);
+    vstListeEdited_UpdateNodeValue(row, iut_Couloir);
+}
+
+void TRgListHeaderInput::vstListeEdited_CalculateAndUpdatePerformancePoints(rInscriptionInput &row)
+{
+    const int points = vstListeEdited_CalculatePerformancePoints(row, sTypeMesure);
+    if (TInscription *e = getInscription(row)) {
+        row.tour.points = points;
+        vstListeEdited_UpdateValueResultat(iut_Points, points, *e);
+    }
+}
+
+void TRgListHeaderInput::vstListeEdited_UpdatePerformance(rInscriptionInput &row, const TRows &rows)
+{
+    vstListeEdited_UpdateNodeValue(row, iut_Performance);
+    vstListeEdited_CalculateAndUpdatePerformancePoints(row);
+    recalculatePlaceByPointsAndPerformances(rows);
+}
+
+QString TRgListHeaderInput::getSortIdentifiant(const rInscriptionInput &row, int nPoints, int nPerf, int nPriorite)
+{
+    const int p = getSortIdentifiantNbCotation() - nPoints;
+    const int q = (recalculatePlaceByPointsAndPerformances_SortCotation(row) || nPerf < 1) ? 99999999 - nPerf : nPerf;
+    return leadChar(QString::number(p), 10, QLatin1Char('0'), LEAD_CHAR_PREFIX) +
+           leadChar(QString::number(q), 10, QLatin1Char('0'), LEAD_CHAR_PREFIX) +
+           leadChar(QString::number(nPriorite), 2, QLatin1Char('0'), LEAD_CHAR_PREFIX);
+}
+
+void TRgListHeaderInput::recalculatePlaceByPointsAndPerformances(const TRows &rows)
+{
+    TWriteGroup group(*this, rows);
+    const bool byPerf = recalculatePlaceByPerformancesOnly();
+    // the key a row ranks with, empty when it takes no place
+    const auto keyOf = [&](const rInscriptionInput &r, bool firstPass) -> QString {
+        const auto &t = r.tour;
+        if (byPerf) {
+            if (t.etat != ETAT_AUCUN || (firstPass && t.performance <= 0))
+                return QString();
+            return getSortIdentifiant(r, 0, t.performance, t.exaequo_priorite);
+        }
+        if (t.etat == ETAT_AUCUN) {
+            if (firstPass && t.points <= 0)
+                return QString();
+            return getSortIdentifiant(r, t.points, t.performance, t.exaequo_priorite);
+        }
+        if (t.etat == ETAT_ABANDON) {
+            if (firstPass)
+                return getSortIdentifiant(r, 1, 0, t.exaequo_priorite);
+            return getSortIdentifiant(r, t.points, t.performance, t.exaequo_priorite);
+        }
+        return QString();
+    };
+    std::vector<QString> keys;
+    keys.reserve(size_t(rows.size()));
+    for (const rInscriptionInput *r : rows) {
+        QString k = keyOf(*r, true);
+        if (!k.isEmpty())
+            keys.push_back(std::move(k));
+    }
+    std::sort(keys.begin(), keys.end());
+
+    TRows placed;
+    for (rInscriptionInput *r : rows) {
+        const QString k = keyOf(*r, false);
+        if (k.isEmpty())
+            continue; // other states keep their place
+        const auto it = std::lower_bound(keys.begin(), keys.end(), k);
+        const int place = (it != keys.end() && *it == k) ? int(it - keys.begin()) + 1 : 0;
+        // an unchanged place is already stored: one edit rewrites only the places it moved
+        if (place == r->tour.place)
+            continue;
+        r->tour.place = place;
+        placed.append(r);
+    }
+    if (!isRelais()) {
+        for (const rInscriptionInput *r : placed) {
+            if (TInscription *e = getInscription(*r))
+                vstListeEdited_UpdateValueResultat(iut_Place, r->tour.place, *e);
+            else
+                ShowMessage(QStringLiteral("Inscription non trouvée l'affectation de la place ne peut pas se faire !"));
+        }
+    }
+    group.commit();
+}
+
+bool TRgListHeaderInput::ExistPerfs(const rInscriptionInput &row)
+{
+    bool exist = false;
+    switch (selectHeaderIdentifiants.tour.current) {
+    case TOUR_SERIE:
+        if (selectHeaderIdentifiants.tour.mode_tour == 1)
+            exist = vstListeEditing_ExistFinalPerfs(row);
+        else if (selectHeaderIdentifiants.tour.mode_tour == 2)
+            exist = vstListeEditing_ExistDemiFinalPerfs(row);
+        break;
+    case TOUR_DEMI:
+        exist = vstListeEditing_ExistFinalPerfs(row);
+        break;
+    default:
+        break;
+    }
+    if (!exist || vstListeEditing_AuthorizedUpdatePerfWithOtherTourPerf())
+        return false;
+    ShowMessage(QStringLiteral("Changement d'état impossible, car il existe des résultats pour le tour suivant !"));
+    return true;
+}
+
+bool TRgListHeaderInput::MenuEtatAction(rInscriptionInput &row, int nEtat, const TRows &rows)
+{
+    if (ExistPerfs(row))
+        return false;
+    TInscription *e = getInscription(row);
+    if (!e) {
+        ShowMessage(QStringLiteral("Inscription non trouvée le changement d'état ne peut pas se faire !"));
+        return false;
+    }
+    bool stored = false;
+    {
+        TWriteGroup group(*this, rows);
+        row.tour.etat = nEtat;
+        vstListeEdited_UpdateValueResultat(iut_Etat, nEtat, *e);
+        if (nEtat != ETAT_AUCUN) {
+            row.tour.performance = 0;
+            vstListeEdited_UpdateValueResultat(iut_Performance, 0, *e);
+            if (MenuEtatActionWithNode_clearAffectation(nEtat)) {
+                row.tour.serie = 0;
+                row.tour.couloir = 0;
+                row.tour.ordre_de_passage = 0;
+                vstListeEdited_UpdateValueResultat(iut_Serie, 0, *e);
+                vstListeEdited_UpdateValueResultat(iut_Couloir, 0, *e);
+                vstListeEdited_UpdateValueResultat(iut_OrdrePassage, 0, *e);
+            }
+            row.tour.points = MenuEtatActionWithNode_getCotation(nEtat);
+            vstListeEdited_UpdateValueResultat(iut_Points, row.tour.points, *e);
+        }
+        recalculatePlaceByPointsAndPerformances(rows);
+        stored = group.commit();
+    }
+    if (stored && nEtat != ETAT_AUCUN)
+        vstListeEditing_RemoveResultatsOthersTours();
+    return stored;
+}
+
+void TRgListHeaderInput::ViderSerieCouloirOrdrePassageNode(rInscriptionInput &row, TInscription &inscription)
+{
+    row.tour.serie = 0;
+    row.tour.couloir = 0;
+    vstListeEdited_UpdateValueResultat(iut_Serie, 0, inscription);
+    vstListeEdited_UpdateValueResultat(iut_Couloir, 0, inscription);
+}
+
+void TRgListHeaderInput::viderSerieCouloirOrdrePassage(const TRows &rows)
+{
+    if (selectHeaderIdentifiants.competition.id <= 0)
+        return;
+    TWriteGroup group(*this, rows);
+    for (rInscriptionInput *r : rows)
+        if (TInscription *e = getInscription(*r))
+            ViderSerieCouloirOrdrePassageNode(*r, *e);
+    group.commit();
+}
+
+void TRgListHeaderInput::vstListeToogleQualifies(rInscriptionInput &row)
+{
+    row.tour.qualifie = toggleQualified(row.tour.qualifie);
+    if (TInscription *e = getInscription(row))
+        vstListeEdited_UpdateValueResultat(iut_Qualifie, row.tour.qualifie, *e);
+}
+
+void TRgListHeaderInput::removeResultatsOthersTours(TTourManagerBase *manager)
+{
+    if (!vstListeEditing_AuthorizedUpdatePerfWithOtherTourPerf())
+        return;
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    const int tour = sel.tour.current;
+    if (tour == TOUR_FINALE || !iInscriptions)
+        return;
+    QStringList lines;
+    const auto line = [&lines](const TInscription &e, const char *round) {
+        lines << QStringLiteral("Suppression des résultats de ") + e.getEleveDescription() +
+                     QStringLiteral(" pour la ") + QLatin1String(round);
+    };
+    for (int i = 0; i < iInscriptions->count(); ++i) {
+        TInscription &e = *iInscriptions->item(i);
+        if (!e.isSameInscription(sel.competition.id, sel.epreuve.id, sel.journee.date_debut))
+            continue;
+        if (tour == TOUR_DEMI) {
+            if (!isQualifie(e, TOUR_FINALE, manager) && TInscription::haveTourValues(e.data.tours.finale)) {
+                line(e, "FINALE");
+                vstListeEditing_RemoveResultatsOthersToursForInscription(e, TOUR_FINALE);
+            }
+        } else if (tour == TOUR_SERIE && !isQualifie(e, TOUR_DEMI, manager)) {
+            if (TInscription::haveTourValues(e.data.tours.demi)) {
+                line(e, "DEMI");
+                vstListeEditing_RemoveResultatsOthersToursForInscription(e, TOUR_DEMI);
+            }
+            if (TInscription::haveTourValues(e.data.tours.finale)) {
+                line(e, "FINALE");
+                vstListeEditing_RemoveResultatsOthersToursForInscription(e, TOUR_FINALE);
+            }
+        }
+    }
+    if (!lines.isEmpty())
+        displayFeedbacks(QStringLiteral("TEST"), &lines);
+}

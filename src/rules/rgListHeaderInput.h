@@ -1,0 +1,186 @@
+#pragma once
+// The performance entry of one round (competition, event, day, round),
+// without its window: which entries a round lists, which edits are refused,
+// how a value goes to the entry and to the results store, the participant
+// states, the places, and the dropping of later-round results.
+//
+// A sport answers the virtual operations (which entries qualify, which
+// result codes to write, points); the window TFormListHeaderInputBase shows
+// the rows and calls this class. Rows are the window's node records, given
+// in tree order.
+//
+// The writes of one place computation and of one state change go to the
+// store in one transaction: all or none. When the store refuses, the rows
+// and entries are put back as they were and the error is shown.
+
+#include "core/uConstantes.h"
+#include "model/uInscriptionInput.h"
+#include "model/uInscriptionRecord.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class TInscription;
+class TInscriptions;
+class TTourManagerBase;
+
+// Rounds: series, final, semi-final (the tags of the round menu).
+constexpr int TOUR_SERIE = 1;
+constexpr int TOUR_FINALE = 2;
+constexpr int TOUR_DEMI = 3;
+
+// Participant states of a row.
+constexpr int ETAT_AUCUN = 0;
+constexpr int ETAT_ABANDON = 1;
+constexpr int ETAT_DISQUALIFIE = 2;
+constexpr int ETAT_NON_PARTANT = 3;
+constexpr int ETAT_NON_CLASSE = 99;
+
+// The columns of the list.
+enum enumListHeaderInputColumn {
+    lhc_Place = 0,
+    lhc_Dossard = 1,
+    lhc_Eleve = 2,
+    lhc_Equipe = 3,
+    lhc_Genre = 4,
+    lhc_Association = 5,
+    lhc_Reference = 6,
+    lhc_Serie = 7,
+    lhc_Qualifie = 8,
+    lhc_Performance = 9,
+    lhc_Count = 10
+};
+
+class TRgListHeaderInput {
+public:
+    using TRows = QVector<rInscriptionInput *>;
+
+    TRgListHeaderInput();
+    virtual ~TRgListHeaderInput();
+    TRgListHeaderInput(const TRgListHeaderInput &) = delete;
+    TRgListHeaderInput &operator=(const TRgListHeaderInput &) = delete;
+
+    std::unique_ptr<TInscriptions> iInscriptions;          // loaded at the first need
+    std::unique_ptr<TTourManagerBase> fillDataTourManager; // for the time of one fill
+    bool bInputValueAvailable = false;
+    QString sTypeMesure;
+    QString sTypeEquipe;
+    rInscriptionIdentifiants selectHeaderIdentifiants;
+
+    // The championship's settings, qualifiers and opening round; nothing selected.
+    void create();
+
+    // ---- Virtual operations (the sport's answers)
+    virtual void fillData_CreateTourManager() {}
+    virtual void FormCreate_ParamNbQualifies();
+    virtual void FormCreate_CurrentTour() { selectHeaderIdentifiants.tour.current = EMPTY_INT_ID; }
+    virtual bool isGroupeSerieEtCouloir() { return false; }
+    virtual void fillData_DonneesTour(rInscriptionInput &, const TInscription &) {}
+    virtual bool fillData_QualifiePourLeTour(const TInscription &inscription, TTourManagerBase *manager)
+    {
+        return isQualifie(inscription, selectHeaderIdentifiants.tour.current, manager);
+    }
+    virtual bool isQualifie(const TInscription &, int /*nTour*/, TTourManagerBase *) { return false; }
+    // After a new competition or round: the qualifying marks of the event.
+    virtual void CompetitionHaveChanged();
+    virtual bool CompetitionIsChrono() { return true; }
+    virtual bool CompetitionHaveMinima() { return false; }
+    virtual void initInscriptions();
+    virtual bool getInscriptionModeEpreuve() { return false; }
+    virtual TInscription *getInscription(const rInscriptionInput &row);
+    virtual void vstListeEditing_RemoveResultatsOthersTours() { removeResultatsOthersTours(nullptr); }
+    virtual void vstListeEditing_RemoveResultatsOthersToursForInscription(TInscription &, int /*nTour*/) {}
+    virtual bool vstListeBeforeCellPaint_QualifieProchainTour(const rInscriptionInput &, int /*nTour*/,
+                                                              int /*nModeTour*/)
+    {
+        return false;
+    }
+    virtual bool vstListeEditing_AuthorizedUpdatePerfWithOtherTourPerf() { return false; }
+    virtual bool vstListeEditing_Authorized() { return true; }
+    virtual bool vstListeEditing_AuthorizedColumn(int) { return true; }
+    virtual bool vstListeEditing_ExistFinalPerfs(const rInscriptionInput &) { return false; }
+    virtual bool vstListeEditing_ExistDemiFinalPerfs(const rInscriptionInput &) { return false; }
+    virtual QString vstListeGetText_SerieCouloir(const rInscriptionInput &row);
+    // Writes the value into the entry; answers its result code, -9999 to store nothing.
+    virtual int vstListeEdited_UpdateValueInscription(enumInputUpdateType, int, TInscription &) { return EMPTY_INT_ID; }
+    virtual int vstListeEdited_CalculatePerformancePoints(const rInscriptionInput &, const QString & /*sTypeMesure*/)
+    {
+        return 0;
+    }
+    virtual QString vstListeGetText_formated(int /*column*/, int nValue) { return QString::number(nValue); }
+    virtual QString vstListeGetText_Performance(const rInscriptionInput &row);
+    virtual QString vstListeGetText_Qualifie(const rInscriptionInput &row);
+    virtual void ViderSerieCouloirOrdrePassageNode(rInscriptionInput &row, TInscription &inscription);
+    virtual int MenuEtatActionWithNode_getCotation(int /*nEtat*/) { return 0; }
+    virtual bool MenuEtatActionWithNode_clearAffectation(int /*nEtat*/) { return true; }
+    virtual bool recalculatePlaceByPointsAndPerformances_SortCotation(const rInscriptionInput &) { return false; }
+    virtual int getSortIdentifiantNbCotation() { return 45; }
+    virtual QString getSortIdentifiant(const rInscriptionInput &row, int nPoints, int nPerf, int nPriorite);
+    virtual bool recalculatePlaceByPerformancesOnly() { return false; }
+    virtual bool AutoResizeVstListeColumnsRatios_UseEquipe() { return false; }
+
+    // ---- The list
+    // The rows of the selection in the order of the entry list; empty
+    // without competition or day, and for a round the competition does not
+    // run (with its message when bFilterData is set).
+    std::vector<rInscriptionInput> fillData(bool bFilterData);
+    static bool correctTourForModeTour(int nTour, int nModeTour);
+    bool correctTourForModeTour(int nTour) const;
+    int getNbQualifiesPourTour(int nTour) const;
+    // Trimmed text empty or longer than one character: the filter applies.
+    static bool isFilterText(const QString &sText);
+    static bool filterMatches(const rInscriptionInput &row, const QString &sText);
+    // The column percentages: place, bib, student, team, genre, association,
+    // reference, heat, qualified, performance.
+    static QList<int> columnRatios(bool bUseDossard, bool bUseEquipe);
+    // < 0, 0, > 0 as row a sorts before, with or after row b in that direction.
+    static int compareRows(const rInscriptionInput &a, const rInscriptionInput &b, int column, bool bDescending);
+    QString getText(const rInscriptionInput &row, int column);
+    // The entries dropped; the next need reloads them.
+    void resetInscriptions();
+
+    // ---- Editing
+    // Whether a cell may be edited; a refusal shows its message.
+    bool canEdit(const rInscriptionInput &row, int column);
+    // Stores one of the five row values (reference, performance, order, heat, lane).
+    void vstListeEdited_UpdateNodeValue(const rInscriptionInput &row, enumInputUpdateType updateType);
+    // Writes into the entry and, under the sport's code, into the store; false when the store refused.
+    bool vstListeEdited_UpdateValueResultat(enumInputUpdateType updateType, int nValue, TInscription &inscription);
+    static int vstListeEdited_UpdateValueInscriptionType(enumInputUpdateType updateType, recInscriptionTourValues &rec,
+                                                         int nTypeRef, int nTypePerf, int nTypePlace, int nTypeEtat,
+                                                         int nTypeSerie, int nTypeCouloir, int nTypeOrdrePassage,
+                                                         int nPriorite, int nQualifie, int nValue);
+    void vstListeEdited_UpdatePerfReference(const rInscriptionInput &row);
+    // The performance, its points, the places of every row, then the later rounds.
+    void vstListeEdited_UpdatePerformance(rInscriptionInput &row, const TRows &rows);
+    void vstListeEdited_UpdateOrdreDePassage(const rInscriptionInput &row);
+    void vstListeEdited_UpdateSerie(const rInscriptionInput &row);
+    void vstListeEdited_CalculateAndUpdatePerformancePoints(rInscriptionInput &row);
+    void recalculatePlaceByPointsAndPerformances(const TRows &rows);
+    // A later round of the row holds results (with the round mode); the message when refused.
+    bool ExistPerfs(const rInscriptionInput &row);
+    // The state of the row (0 cancels it); false when refused or not stored.
+    bool MenuEtatAction(rInscriptionInput &row, int nEtat, const TRows &rows);
+    void viderSerieCouloirOrdrePassage(const TRows &rows);
+    void vstListeToogleQualifies(rInscriptionInput &row);
+    void removeResultatsOthersTours(TTourManagerBase *manager);
+
+private:
+    struct TPendingWrite {
+        QString sEleveNumec, sStructureNumec;
+        int nCompetitionId = 0, nEpreuveId = 0, nType = 0;
+        QString sValue;
+    };
+    class TWriteGroup;
+    friend class TWriteGroup;
+    TWriteGroup *FGroup = nullptr;
+    QHash<QString, TInscription *> FInscriptionIndex; // by competition, event, day and entry
+    static QString inscriptionKey(int nCompetitionId, int nEpreuveId, int nJourneeNumero, int nInscriptionId);
+    void indexInscriptions();
+    bool isRelais() const { return selectHeaderIdentifiants.competition.is_relais; }
+};

@@ -1,0 +1,91 @@
+#pragma once
+// The window in which the results of a round are typed: a header choosing
+// competition and event, day and round, and one row per entry of that
+// round. What a sport decides (who is listed, which codes are written,
+// points) is answered by the TRgListHeaderInput it gives the window; the
+// window shows, edits and sorts the rows.
+
+#include "rules/rgListHeaderInput.h"
+#include "ui/fListBaseTools.h"
+
+#include <memory>
+
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPushButton;
+
+class TFormListHeaderInputBase : public TFormListBaseTools {
+    Q_OBJECT
+public:
+    explicit TFormListHeaderInputBase(std::unique_ptr<TRgListHeaderInput> saisie, QWidget *parent = nullptr);
+    ~TFormListHeaderInputBase() override;
+
+    TRgListHeaderInput &saisie() const { return *FSaisie; }
+
+    // ---- Widgets
+    QLineEdit *editFilter;
+    QPushButton *btnCompetitions;
+    QPushButton *btnJournees;
+    QPushButton *btnCategories;
+    QPushButton *btnClose;
+    QPushButton *btnSerieCouloir;
+    QMenu *popupMenuCategorie;
+    QAction *MnuSerie;
+    QAction *MnuDemiFinale;
+    QAction *MnuFinale;
+    QMenu *PopupMenuEtat;
+    QAction *MnuAbandon;
+    QAction *MnuDisqualifie;
+    QAction *MnuNonPartant;
+    QAction *MnuAnnulerEtat;
+    QAction *MnuViderSerieCouloirOrdrePassage;
+    QAction *Voirlesdonnesdellve1;
+    TVirtualStringTree *vstListe;
+
+    // ---- Virtual operations of the window
+    bool AutoResizeVstListeColumns() override { return true; }
+    TIntegerArray AutoResizeVstListeColumnsRatios() override;
+    virtual IVTEditLinkPtr vstListeCreateEditor_Serie();
+    virtual void initMenuCaptions();
+    virtual void adaptButtonCaption();
+    virtual void vstListeEditNodeSerie() { vstListeEditNodeSerieDefault(); }
+    // True when the double click on the place was handled.
+    virtual bool vstListeEditNodePlace() { return false; }
+    virtual void vstListeEdited_UpdatedSerieOrOrdrePassage(PVirtualNode node);
+
+    // ---- Operations
+    void FormCreate() override;
+    void fillData(bool bFilterData);
+    void filterData();
+    // The rows in tree order.
+    TRgListHeaderInput::TRows rows() const;
+    static rInscriptionInput *row(PVirtualNode node)
+    {
+        return TVirtualStringTree::GetNodeData<rInscriptionInput>(node);
+    }
+    void vstListeEditNodeSerieDefault();
+    void MenuEtatAction(int nEtat);
+    void vstListeToogleQualifies();
+
+    // ---- Event handlers
+    void btnCloseClick();
+    void btnCompetitionsClick();
+    void btnJourneesClick();
+    void MnuSerieClick(QAction *item);
+    void editFilterChange();
+    void MnuViderSerieCouloirOrdrePassageClick();
+    void VoirlesdonnesdellveClick();
+    void btnParticipantsClick();
+    void vstListeEditing(PVirtualNode node, int column, bool &allowed);
+    IVTEditLinkPtr vstListeCreateEditor(PVirtualNode node, int column);
+    void vstListeEdited(PVirtualNode node, int column);
+    void vstListeNodeDblClick(PVirtualNode node, int column);
+
+private:
+    std::unique_ptr<TRgListHeaderInput> FSaisie;
+    int FEditStartValue = 0; // the value of the edited cell when its editor opened
+    void paintCell(QPainter &painter, PVirtualNode node, int column, const QRect &rect);
+    void paintText(QPainter &painter, PVirtualNode node, int column);
+    int editedValue(const rInscriptionInput &r, int column) const;
+};

@@ -1,0 +1,249 @@
+// The performance-entry window driven through a small test sport: header
+// choices, filter, sort, columns, refusals and typing in the cells.
+
+#include "ui/fListHeaderInputBase.h"
+
+#include "core/aCompetitionsParametres.h"
+#include "support/InscriptionsFixture.h"
+#include "support/TestSaisieSport.h"
+#include "ui/cEditors.h"
+#include "ui/uSetupServices.h"
+
+#include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int COMPET = 1;
+constexpr int EPREUVE = 11;
+
+// Answers the competition chooser from the test.
+class TChooser : public ISetupServices {
+public:
+    bool cancel = false;
+    int calls = 0;
+    rInscriptionIdentifiants answer;
+    rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool,
+                                               const rInscriptionIdentifiants &original, TInscriptions *) override
+    {
+        ++calls;
+        return cancel ? original : answer;
+    }
+};
+
+class ListHeaderInputFormTest : public TInscriptionsTest {
+protected:
+    TChooser chooser;
+    std::unique_ptr<TFormListHeaderInputBase> form;
+    TTestSaisieSport *sport = nullptr;
+
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        setSetupServices(&chooser);
+        chooser.answer.structure_numec = S;
+        chooser.answer.competition.id = COMPET;
+        chooser.answer.competition.nom = QStringLiteral("Benjamins");
+        chooser.answer.epreuve.id = EPREUVE;
+        chooser.answer.epreuve.nom = QStringLiteral("50m");
+    }
+    void TearDown() override
+    {
+        form.reset();
+        setSetupServices(nullptr);
+        TInscriptionsTest::TearDown();
+    }
+
+    void open(eChampionnatSports kind = cs_AthleIndoor)
+    {
+        championnat(kind);
+        epreuve(COMPET, QStringLiteral("Benjamins"), EPREUVE, QStringLiteral("50m"));
+        const QList<int> perfs{1200, 0, 1000};
+        for (int i = 0; i < perfs.size(); ++i) {
+            const QString numec = QStringLiteral("E%1").arg(i + 1);
+            eleve(numec, QStringLiteral("Nom%1").arg(i + 1), QStringLiteral("Élève"), GENRE_F);
+            inscrire(numec, COMPET, EPREUVE);
+            resultat(numec, COMPET, EPREUVE, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, perfs[i]);
+        }
+        auto s = std::make_unique<TTestSaisieSport>();
+        sport = s.get();
+        form = TFormBase::createForm<TFormListHeaderInputBase>(std::move(s));
+        form->resize(1000, 600);
+    }
+
+    void chooseSeries()
+    {
+        form->MnuSerieClick(form->MnuSerie);
+        form->btnCompetitionsClick();
+    }
+
+    QStringList visibleNames() const
+    {
+        QStringList names;
+        TVirtualStringTree *t = form->vstListe;
+        for (PVirtualNode n = t->GetFirstVisible(); n; n = t->GetNextVisible(n))
+            names << TFormListHeaderInputBase::row(n)->eleve.nom;
+        return names;
+    }
+
+    PVirtualNode node(const QString &nom) const
+    {
+        TVirtualStringTree *t = form->vstListe;
+        for (PVirtualNode n = t->GetFirst(); n; n = t->GetNext(n))
+            if (TFormListHeaderInputBase::row(n)->eleve.nom == nom)
+                return n;
+        return nullptr;
+    }
+
+    QString stored(const QString &numec, int code)
+    {
+        const QString where = QStringLiteral(" FROM RESULTATS WHERE NUMEC_ELEVE = ? AND TYPE_RESULTAT = ?");
+        if (iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*)") + where, 0, {SqlStr(numec), SqlInt(code)}) ==
+            0)
+            return QStringLiteral("-");
+        return iAccessDB->getQueryStrValue(QStringLiteral("SELECT VALEUR_RESULTAT") + where,
+                                           {SqlStr(numec), SqlInt(code)});
+    }
+
+    void type(PVirtualNode n, int column, const QString &text)
+    {
+        ASSERT_TRUE(form->vstListe->EditNode(n, column));
+        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
+        ASSERT_TRUE(link && link->edit());
+        link->edit()->setText(text);
+        ASSERT_TRUE(form->vstListe->EndEditNode());
+    }
+};
+
+TEST_F(ListHeaderInputFormTest, ChoosingACompetitionPicksItsOnlyDayAndFillsTheRound)
+{
+    open();
+    EXPECT_EQ(form->btnCompetitions->text(), QStringLiteral("Sélectionner une compétition"));
+    EXPECT_EQ(form->btnJournees->text(), QStringLiteral("Journée"));
+    EXPECT_EQ(form->vstListe->TotalCount(), 0);
+
+    chooseSeries();
+    QAbstractItemModelTester tester(form->vstListe->treeModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(form->btnCompetitions->text(), QStringLiteral("Benjamins - 50m"));
+    EXPECT_EQ(form->btnJournees->text(), QStringLiteral("J1 : 14/05/2025"));
+    EXPECT_EQ(form->btnCategories->text(), QStringLiteral("Série"));
+    EXPECT_EQ(visibleNames(), (QStringList{QStringLiteral("Nom1"), QStringLiteral("Nom2"), QStringLiteral("Nom3")}));
+    EXPECT_EQ(form->vstListe->OnGetText(form->vstListe, node(QStringLiteral("Nom2")), lhc_Performance),
+              QStringLiteral("Aucune\r\nperformance"));
+
+    // a cancelled chooser keeps day and list
+    chooser.cancel = true;
+    form->btnCompetitionsClick();
+    EXPECT_EQ(chooser.calls, 2);
+    EXPECT_EQ(form->btnJournees->text(), QStringLiteral("J1 : 14/05/2025"));
+    EXPECT_EQ(form->vstListe->TotalCount(), 3);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ListHeaderInputFormTest, ARoundTheCompetitionDoesNotRunListsNothing)
+{
+    open();
+    setCompetitionParametre(S, COMPET, EPREUVE, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("0"));
+    chooseSeries();
+    EXPECT_EQ(form->vstListe->TotalCount(), 3);
+    form->MnuSerieClick(form->MnuFinale);
+    EXPECT_EQ(form->vstListe->TotalCount(), 0);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("La compétition n'est pas configurée pour gérer ce TOUR !")});
+}
+
+TEST_F(ListHeaderInputFormTest, FilterIgnoresOneCharacterAndClearingShowsAll)
+{
+    open();
+    chooseSeries();
+    form->editFilter->setText(QStringLiteral("Nom3"));
+    EXPECT_EQ(visibleNames(), QStringList{QStringLiteral("Nom3")});
+    form->editFilter->setText(QStringLiteral("N"));
+    EXPECT_EQ(visibleNames(), QStringList{QStringLiteral("Nom3")});
+    form->editFilter->setText(QStringLiteral("eleve")); // accents ignored
+    EXPECT_EQ(visibleNames().size(), 3);
+    form->editFilter->setText(QStringLiteral("Nom1"));
+    form->editFilter->clear();
+    EXPECT_EQ(visibleNames().size(), 3);
+}
+
+TEST_F(ListHeaderInputFormTest, SortingOnThePlacePutsRowsWithoutPlaceLastBothWays)
+{
+    open();
+    chooseSeries();
+    sport->recalculatePlaceByPointsAndPerformances(form->rows()); // Nom3 1, Nom1 2, Nom2 none
+    form->vstListe->SortTree(lhc_Place, sdAscending);
+    EXPECT_EQ(visibleNames(), (QStringList{QStringLiteral("Nom3"), QStringLiteral("Nom1"), QStringLiteral("Nom2")}));
+    form->vstListe->SortTree(lhc_Place, sdDescending);
+    EXPECT_EQ(visibleNames(), (QStringList{QStringLiteral("Nom1"), QStringLiteral("Nom3"), QStringLiteral("Nom2")}));
+}
+
+TEST_F(ListHeaderInputFormTest, ColumnsWithBibs)
+{
+    open(cs_AthleIndoor);
+    const TIntegerArray ratios = form->AutoResizeVstListeColumnsRatios();
+    EXPECT_TRUE(form->vstListe->ColumnVisible(lhc_Dossard));
+    EXPECT_FALSE(form->vstListe->ColumnVisible(lhc_Equipe));
+    EXPECT_EQ(ratios, (TIntegerArray{7, 8, 23, 0, 7, 23, 7, 7, 7, 9}));
+    form->show();
+    EXPECT_GT(form->vstListe->ColumnWidth(lhc_Dossard), 0);
+    EXPECT_EQ(form->vstListe->ColumnWidth(lhc_Equipe), 0);
+}
+
+TEST_F(ListHeaderInputFormTest, AChampionshipWithoutBibsHidesTheirColumnAndWidensOthers)
+{
+    open(cs_GymnastiqueElite);
+    const TIntegerArray ratios = form->AutoResizeVstListeColumnsRatios();
+    EXPECT_FALSE(form->vstListe->ColumnVisible(lhc_Dossard));
+    EXPECT_EQ(ratios, (TIntegerArray{9, 0, 23, 0, 9, 23, 9, 9, 9, 9}));
+}
+
+TEST_F(ListHeaderInputFormTest, TypingStoresNumbersAndRefusesAnythingElse)
+{
+    open();
+    chooseSeries();
+    PVirtualNode n = node(QStringLiteral("Nom2"));
+    type(n, lhc_Performance, QStringLiteral("abc"));
+    EXPECT_EQ(TFormListHeaderInputBase::row(n)->tour.performance, 0);
+    EXPECT_EQ(stored(QStringLiteral("E2"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS), QStringLiteral("0"));
+    EXPECT_EQ(stored(QStringLiteral("E2"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE), QStringLiteral("-"));
+
+    type(n, lhc_Performance, QStringLiteral("900"));
+    EXPECT_EQ(stored(QStringLiteral("E2"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS), QStringLiteral("900"));
+    EXPECT_EQ(stored(QStringLiteral("E2"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE), QStringLiteral("1"));
+    EXPECT_EQ(stored(QStringLiteral("E1"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE), QStringLiteral("3"));
+}
+
+TEST_F(ListHeaderInputFormTest, APerformanceOfARowWithAStateIsRefusedBeforeTheEditorOpens)
+{
+    open();
+    chooseSeries();
+    PVirtualNode n = node(QStringLiteral("Nom1"));
+    form->vstListe->SetFocusedNode(n);
+    form->MenuEtatAction(ETAT_DISQUALIFIE);
+    EXPECT_EQ(TFormListHeaderInputBase::row(n)->tour.etat, ETAT_DISQUALIFIE);
+    EXPECT_FALSE(form->vstListe->EditNode(n, lhc_Performance));
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Impossible de saisir une performance car un état pour non participation est "
+                                         "renseigné !")});
+    EXPECT_EQ(form->vstListe->OnGetText(form->vstListe, n, lhc_Performance), QStringLiteral("1 pts."));
+}
+
+TEST_F(ListHeaderInputFormTest, ADoubleClickOnTheQualifiedColumnTogglesTheMark)
+{
+    open();
+    chooseSeries();
+    PVirtualNode n = node(QStringLiteral("Nom1"));
+    form->vstListe->SetFocusedNode(n);
+    form->vstListeNodeDblClick(n, lhc_Qualifie);
+    EXPECT_EQ(TFormListHeaderInputBase::row(n)->tour.qualifie, 1);
+    EXPECT_EQ(stored(QStringLiteral("E1"), TYPE_RESULTAT_COMMON_QUALIFIE_SERIE), QStringLiteral("1"));
+    EXPECT_FALSE(form->vstListe->IsEditing());
+}
+
+} // namespace
