@@ -18,7 +18,7 @@ QString fromWindows1252(const QByteArray &data)
     out.reserve(data.size());
     for (char c : data) {
         const auto b = static_cast<unsigned char>(c);
-        out.append(b >= 0x80 && b <= 0x9F ? QChar(kCp1252High[b - 0x80]) : QChar(b));
+        out.append(b >= 0x80 && b <= 0x9F ? QChar(kCp1252High[b - 0x80]) : QChar(QLatin1Char(c)));
     }
     return out;
 }

@@ -15,6 +15,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The web service of this version: none, every call fails and is logged.
@@ -61,18 +63,21 @@ std::vector<TSource> sources()
     return {
         {getAthleCotationsTables(acf_Indoor),
          COTATIONS_SPORT_ATHLE_INDOOR,
-         {"50M", "50M_H", "60M", "60M_H", "200M", "1000M", "HAUTEUR", "PERCHE", "LONGUEUR", "TRIPLE_SAUT", "POIDS"}},
+         {u"50M"_s, u"50M_H"_s, u"60M"_s, u"60M_H"_s, u"200M"_s, u"1000M"_s, u"HAUTEUR"_s, u"PERCHE"_s, u"LONGUEUR"_s,
+          u"TRIPLE_SAUT"_s, u"POIDS"_s}},
         {getAthleCotationsTables(acf_IndoorTriathlon),
          COTATIONS_SPORT_ATHLE_TRIATHLON,
-         {"50M", "1000M", "50M_H", "HAUTEUR", "PERCHE", "LONGUEUR", "TRIPLE_SAUT", "POIDS"}},
+         {u"50M"_s, u"1000M"_s, u"50M_H"_s, u"HAUTEUR"_s, u"PERCHE"_s, u"LONGUEUR"_s, u"TRIPLE_SAUT"_s, u"POIDS"_s}},
         {getAthleCotationsTables(acf_PleinAir),
          COTATIONS_SPORT_ATHLE_PLEIN_AIR,
-         {"50M",     "100M",   "200M",     "400M",        "800M",   "1000M",  "2000M",   "3000M",
-          "50M_H",   "80M_H",  "100M_H",   "110M_H",      "200M_H", "400M_H", "RELAI",   "RELAI_4x400M",
-          "HAUTEUR", "PERCHE", "LONGUEUR", "TRIPLE_SAUT", "POIDS",  "DISQUE", "JAVELOT", "MARTEAU"}},
+         {u"50M"_s,      u"100M"_s,        u"200M"_s,  u"400M"_s,         u"800M"_s,    u"1000M"_s,
+          u"2000M"_s,    u"3000M"_s,       u"50M_H"_s, u"80M_H"_s,        u"100M_H"_s,  u"110M_H"_s,
+          u"200M_H"_s,   u"400M_H"_s,      u"RELAI"_s, u"RELAI_4x400M"_s, u"HAUTEUR"_s, u"PERCHE"_s,
+          u"LONGUEUR"_s, u"TRIPLE_SAUT"_s, u"POIDS"_s, u"DISQUE"_s,       u"JAVELOT"_s, u"MARTEAU"_s}},
         {getNatationCriteriumCotationsTables(),
          COTATIONS_SPORT_NATATION_CRIT,
-         {"25M_PAP", "50M_DOS", "50M_BRASSE", "50M_NL", "100M_NL", "200M_NL", "RELAI_4x25M_PAP", "RELAI_4x25M_NL"}},
+         {u"25M_PAP"_s, u"50M_DOS"_s, u"50M_BRASSE"_s, u"50M_NL"_s, u"100M_NL"_s, u"200M_NL"_s, u"RELAI_4x25M_PAP"_s,
+          u"RELAI_4x25M_NL"_s}},
     };
 }
 
