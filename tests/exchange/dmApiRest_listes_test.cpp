@@ -147,14 +147,14 @@ TEST_F(ListesTest, PagesFollowTheTotalAndOnlyAFullRunSucceeds)
         noAssociations();
         iAccessDB->execSQL(QStringLiteral("DELETE FROM STRUCTURES"));
         dialogs.messages.clear();
-        QJsonObject spec{{QStringLiteral("member"), QStringLiteral("structures")},
-                         {QStringLiteral("items"), structures(c.items)},
-                         {QStringLiteral("past_end"), c.pastEnd},
-                         {QStringLiteral("fail_page"), c.failPage},
-                         {QStringLiteral("fail_times"), c.failTimes}};
+        QJsonObject paging{{QStringLiteral("member"), QStringLiteral("structures")},
+                           {QStringLiteral("items"), structures(c.items)},
+                           {QStringLiteral("past_end"), c.pastEnd},
+                           {QStringLiteral("fail_page"), c.failPage},
+                           {QStringLiteral("fail_times"), c.failTimes}};
         if (!c.total.isUndefined())
-            spec.insert(QStringLiteral("total"), c.total);
-        standIn().pages(QStringLiteral("sw_get_structure_list"), spec);
+            paging.insert(QStringLiteral("total"), c.total);
+        standIn().pages(QStringLiteral("sw_get_structure_list"), paging);
         // the count's total as the case gives it, not as the stand-in would read it
         if (c.total.isUndefined() || c.total.isString() || c.total.toDouble() != std::floor(c.total.toDouble()))
             standIn().answer(QStringLiteral("sw_get_structure_list"),

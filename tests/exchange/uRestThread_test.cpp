@@ -89,22 +89,22 @@ protected:
         TWebServiceTest::TearDown();
     }
     // `n` generated students for the requests carrying field = value.
-    void generated(const QString &field, const QString &value, int n, QJsonObject spec = {})
+    void generated(const QString &field, const QString &value, int n, QJsonObject paging = {})
     {
-        spec.insert(QStringLiteral("member"), QStringLiteral("eleves"));
-        spec.insert(QStringLiteral("generate"), QStringLiteral("eleves"));
-        spec.insert(QStringLiteral("count"), n);
-        spec.insert(QStringLiteral("prefix"), value);
+        paging.insert(QStringLiteral("member"), QStringLiteral("eleves"));
+        paging.insert(QStringLiteral("generate"), QStringLiteral("eleves"));
+        paging.insert(QStringLiteral("count"), n);
+        paging.insert(QStringLiteral("prefix"), value);
         if (field == QLatin1String("numec_association"))
-            spec.insert(QStringLiteral("association"), value);
-        spec.insert(QStringLiteral("when"), QJsonObject{{field, value}});
-        standIn().pages(QStringLiteral("sw_get_eleve_list"), spec);
+            paging.insert(QStringLiteral("association"), value);
+        paging.insert(QStringLiteral("when"), QJsonObject{{field, value}});
+        standIn().pages(QStringLiteral("sw_get_eleve_list"), paging);
     }
-    void students(const QJsonArray &items, QJsonObject spec = {})
+    void students(const QJsonArray &items, QJsonObject paging = {})
     {
-        spec.insert(QStringLiteral("member"), QStringLiteral("eleves"));
-        spec.insert(QStringLiteral("items"), items);
-        standIn().pages(QStringLiteral("sw_get_eleve_list"), spec);
+        paging.insert(QStringLiteral("member"), QStringLiteral("eleves"));
+        paging.insert(QStringLiteral("items"), items);
+        standIn().pages(QStringLiteral("sw_get_eleve_list"), paging);
     }
     static TParamThread param(int startPage = 0, const QString &associations = {})
     {

@@ -129,9 +129,9 @@ void TStandIn::answers(const QString &service, const QList<QJsonObject> &answers
             {{QStringLiteral("service"), service}, {QStringLiteral("answers"), list}});
 }
 
-void TStandIn::pages(const QString &service, const QJsonObject &spec)
+void TStandIn::pages(const QString &service, const QJsonObject &paging)
 {
-    QJsonObject o = spec;
+    QJsonObject o = paging;
     o.insert(QStringLiteral("service"), service);
     control("POST", QStringLiteral("/_control/pages"), o);
 }

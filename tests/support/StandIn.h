@@ -41,7 +41,7 @@ public:
     void answer(const QString &service, const QJsonObject &answer) { answers(service, {answer}); }
     // Paged data: "member", "items", and optionally "total", "past_end" ("vide" or
     // "code-2"), "fail_page" and "fail_times".
-    void pages(const QString &service, const QJsonObject &spec);
+    void pages(const QString &service, const QJsonObject &paging);
     // A file served at `path`; cut after `truncateAt` bytes when given.
     void file(const QString &path, const QByteArray &content, qint64 truncateAt = -1);
     // What the services received, oldest first.
