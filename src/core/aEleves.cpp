@@ -226,7 +226,7 @@ QString unusedEleveNumec(const QString &sBase, const std::function<bool(const QS
     if (!isUsed(sBase))
         return sBase;
     for (int n = 1;; ++n) {
-        const QString candidate = sBase + QLatin1Char('_') + QString::number(n);
+        QString candidate = sBase + QLatin1Char('_') + QString::number(n);
         if (!isUsed(candidate))
             return candidate;
     }

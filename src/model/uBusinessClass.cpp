@@ -81,7 +81,7 @@ QString TBusinessClass::className() const
     const char *mangled = typeid(*this).name();
     int status = 0;
     char *name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    const QString s = QString::fromLatin1(status == 0 && name ? name : mangled);
+    QString s = QString::fromLatin1(status == 0 && name ? name : mangled);
     std::free(name);
     return s;
 }
