@@ -347,7 +347,7 @@ QString TDB::insertSQL(const QString &placeholder, const QString &sql, const Sql
         execSQL(sql, params);
         return {};
     }
-    const QString guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     // Each occurrence becomes a bound parameter, in text order among the others.
     QString out;
     SqlParams bound;

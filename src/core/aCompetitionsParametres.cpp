@@ -67,7 +67,7 @@ bool existCompetitionParametre(const QString &sStructureNumec, int nCompetitionI
 
 QString getCompetitionParametre(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, const QString &sKey)
 {
-    const QString v = storedCompetitionParametre(sStructureNumec, nCompetitionId, nEpreuveId, sKey);
+    QString v = storedCompetitionParametre(sStructureNumec, nCompetitionId, nEpreuveId, sKey);
     if (!v.isEmpty())
         return v;
     try {

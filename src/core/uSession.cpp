@@ -81,7 +81,7 @@ QString GetCommonAppDataDirectoryBdd()
 
 QString GetCommonAppDataDirectoryLogs()
 {
-    const QString logs = subFolder(GetCommonAppDataDirectory() + QStringLiteral("Logs/"));
+    QString logs = subFolder(GetCommonAppDataDirectory() + QStringLiteral("Logs/"));
     QDir().mkpath(logs);
     return logs;
 }

@@ -209,7 +209,7 @@ TEST_F(UpgradeTest, DatabaseFileCheck)
     const QString dir = testDataFolder() + QStringLiteral("/verification/");
     QDir().mkpath(dir);
     auto database = [&](const QString &name, const std::function<void(TDB &)> &change) {
-        const QString path = dir + name;
+        QString path = dir + name;
         copyTemplateDatabase(path);
         TDB db(path);
         change(db);

@@ -45,7 +45,7 @@ QString makeImage(const QString &folder, const QString &name, int w, int h, cons
     QDir().mkpath(folder);
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(QColor(10, 120, 200));
-    const QString path = QDir(folder).filePath(name);
+    QString path = QDir(folder).filePath(name);
     EXPECT_TRUE(img.save(path, format));
     return path;
 }

@@ -50,7 +50,7 @@ protected:
 
     QString write(const QString &name, const QByteArray &content)
     {
-        const QString path = FDir.filePath(name);
+        QString path = FDir.filePath(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
