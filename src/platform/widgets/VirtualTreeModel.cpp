@@ -501,7 +501,7 @@ void TVirtualTreeModel::sortChildren(PVirtualNode parent, const TNodeLess &less)
             sortChildren(c.get(), less);
 }
 
-void TVirtualTreeModel::sort(const TNodeLess &less)
+void TVirtualTreeModel::sortNodes(const TNodeLess &less)
 {
     if (FResetting) {
         sortChildren(FRoot.get(), less);
@@ -514,7 +514,7 @@ void TVirtualTreeModel::sort(const TNodeLess &less)
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex &i : before) {
-        PVirtualNode n = static_cast<PVirtualNode>(i.internalPointer());
+        auto n = static_cast<PVirtualNode>(i.internalPointer());
         after.append(createIndex(n->FRow, i.column(), n));
     }
     changePersistentIndexList(before, after);

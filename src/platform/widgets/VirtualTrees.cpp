@@ -173,7 +173,7 @@ void TVirtualStringTree::EndUpdate()
     const bool sort = FAutoSort && FSortColumn != NoColumn && OnCompareNodes;
     if (FModel->isResetting()) {
         if (sort)
-            FModel->sort(sortLess(FSortColumn, FSortDirection));
+            FModel->sortNodes(sortLess(FSortColumn, FSortDirection));
         FModel->endReset();
         restoreViewState();
     } else if (sort) {
@@ -631,7 +631,7 @@ void TVirtualStringTree::SortTree(int column, TSortDirection direction)
     SetSortColumn(column);
     if (!OnCompareNodes)
         return;
-    FModel->sort(sortLess(column, direction));
+    FModel->sortNodes(sortLess(column, direction));
     repositionEditor();
 }
 
