@@ -5,6 +5,7 @@
 #include "core/uConstantes.h"
 
 #include <QElapsedTimer>
+#include <ranges>
 
 namespace {
 
@@ -203,7 +204,7 @@ void TIdentifiants::rollbackPage()
     } catch (const std::exception &) {
         // the engine drops a transaction it could not end; the cache forgets the page all the same
     }
-    for (auto it = FUndo.rbegin(); it != FUndo.rend(); ++it)
-        (*it)();
+    for (const auto &undo : std::views::reverse(FUndo))
+        undo();
     FUndo.clear();
 }

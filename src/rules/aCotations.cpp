@@ -252,7 +252,7 @@ void TCotationsManager::updateFromJson(const QString &text)
         showContenuIncorrect(QStringLiteral("Aucune cotations à intégérer"));
         return;
     }
-    for (const QJsonValue &v : cotations.toArray()) {
+    for (const QJsonValue v : cotations.toArray()) {
         const QJsonObject o = v.toObject();
         updateSql(o.value(QStringLiteral("id")).toString(), o.value(QStringLiteral("valeurs")).toString());
     }
