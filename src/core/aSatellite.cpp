@@ -140,11 +140,11 @@ QVector<recSatelliteDesactivation> getSatelliteDesactivations(const QString &sSt
 void satelliteProgramme(TSqlBatch &batch, const QString &sStructureNumec, int nChampionnatId,
                         const recProgrammePrevisionnelRow &row, bool bWithSerie)
 {
+    // a round's own row is the one without heat: matched so, it leaves the heats' rows alone
     batch.exec(QStringLiteral("UPDATE OR INSERT INTO PROGRAMMES_PREVISIONNELS (STRUCTURE_NUMEC, CHAMPIONNAT_ID,"
                               " COMPETITION_ID, EPREUVE_ID, JOURNEE_NUMERO, TOUR, DATE_HEURE_DEBUT, RANG, COMMENTAIRE,"
                               " SERIE, JURY) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) MATCHING (STRUCTURE_NUMEC,"
-                              " CHAMPIONNAT_ID, COMPETITION_ID, EPREUVE_ID, JOURNEE_NUMERO, TOUR") +
-                   (bWithSerie ? QStringLiteral(", SERIE)") : QStringLiteral(")")),
+                              " CHAMPIONNAT_ID, COMPETITION_ID, EPREUVE_ID, JOURNEE_NUMERO, TOUR, SERIE)"),
                {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlInt(row.competition_id), SqlInt(row.epreuve_id),
                 SqlInt(row.journee_numero), SqlInt(row.tour), SqlStr(row.date_heure_debut), SqlInt(row.rang),
                 row.commentaire, bWithSerie ? SqlInt(row.serie) : QVariant(), row.jury});

@@ -81,6 +81,7 @@ QVector<recSatelliteDesactivation> getSatelliteDesactivations(const QString &sSt
 // ---- Writing, inside the reader's batch. Each write matches on its keys,
 // so that reading a file twice gives the same database.
 
+// A heat's row, or without bWithSerie the round's own row (heat NULL).
 void satelliteProgramme(TSqlBatch &batch, const QString &sStructureNumec, int nChampionnatId,
                         const recProgrammePrevisionnelRow &row, bool bWithSerie);
 void satelliteMoment(TSqlBatch &batch, const recProgramePrevisionnelMoment &moment);

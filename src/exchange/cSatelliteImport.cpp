@@ -93,6 +93,8 @@ QVector<TElement> readDocument(const QString &fileName, QString &rootName)
             r.readNext();
         break;
     }
+    if (rootName.isEmpty())
+        return {};
     if (r.hasError())
         throw EImport(
             QStringLiteral("Le fichier XML est illisible (ligne %1) : %2").arg(r.lineNumber()).arg(r.errorString()));
