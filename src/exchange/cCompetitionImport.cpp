@@ -31,6 +31,14 @@ bool isValeurCorrecte(const QString &value)
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
+// A name holding the separator or a quote is quoted, so that the import reads it back whole.
+QString csvField(const QString &value)
+{
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')))
+        return value;
+    return QLatin1Char('"') + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
 } // namespace
 
 bool TCompetitionImport::RecordsOnly()
@@ -205,7 +213,7 @@ bool TCompetitionImport::writeTemplate(const QString &fileName, QString *error, 
     for (const TCompetition *c : std::as_const(sorted)) {
         const recEpreuvesParametresCompetitionValues &v =
             parametres.getCompetition(c->data.identifiant, c->data.epreuve.id)->parametres;
-        text += c->data.libelle + QLatin1Char(';') + c->data.epreuve.value + QLatin1Char(';') +
+        text += csvField(c->data.libelle) + QLatin1Char(';') + csvField(c->data.epreuve.value) + QLatin1Char(';') +
                 QString::number(v.records.value);
         if (!bRecordsOnly)
             text += QLatin1Char(';') + QString::number(v.minima.territoire) + QLatin1Char(';') +
