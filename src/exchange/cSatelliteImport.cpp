@@ -12,20 +12,45 @@
 #include "model/uChampionnats.h"
 
 #include <QFile>
-#include <QHash>
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-// One child of the root: its direct children's texts (the first of a name
-// counts) and, for a student, its entries.
+// The texts of an element's direct children, the first of a name counting;
+// a handful each, found by a plain scan.
+class TChildren {
+public:
+    QString value(const QString &key) const
+    {
+        for (const auto &[k, v] : FItems)
+            if (k == key)
+                return v;
+        return {};
+    }
+    bool contains(const QString &key) const
+    {
+        return std::any_of(FItems.begin(), FItems.end(), [&](const auto &i) { return i.first == key; });
+    }
+    void insert(const QString &key, const QString &value)
+    {
+        if (FItems.isEmpty())
+            FItems.reserve(8);
+        FItems.append({key, value});
+    }
+
+private:
+    QVector<QPair<QString, QString>> FItems;
+};
+
+// One child of the root: its direct children's texts and, for a student, its entries.
 struct TElement {
     QString name;
-    QHash<QString, QString> children;
-    QVector<QHash<QString, QString>> inscriptions;
+    TChildren children;
+    QVector<TChildren> inscriptions;
 
     bool has(const QString &key) const { return !children.value(key).isEmpty(); }
     QString text(const QString &key) const { return children.value(key); }
@@ -37,7 +62,7 @@ public:
     QString message;
 };
 
-int toInt(const QHash<QString, QString> &map, const QString &key, int def = EMPTY_INT_ID)
+int toInt(const TChildren &map, const QString &key, int def = EMPTY_INT_ID)
 {
     bool ok = false;
     const int n = map.value(key).trimmed().toInt(&ok);
@@ -49,7 +74,7 @@ void readChildren(QXmlStreamReader &r, TElement &e)
     while (r.readNextStartElement()) {
         const QString name = r.name().toString();
         if (e.name == QLatin1String("ELEVE") && name == QLatin1String("INSCRIPTION")) {
-            QHash<QString, QString> inscription;
+            TChildren inscription;
             while (r.readNextStartElement()) {
                 const QString key = r.name().toString();
                 const QString text = r.readElementText(QXmlStreamReader::SkipChildElements);
@@ -57,6 +82,11 @@ void readChildren(QXmlStreamReader &r, TElement &e)
                     inscription.insert(key, text);
             }
             e.inscriptions.append(inscription);
+            continue;
+        }
+        // a label for people reading the file, never read back
+        if (name == QLatin1String("TYPE_STR")) {
+            r.skipCurrentElement();
             continue;
         }
         const QString text = r.readElementText(QXmlStreamReader::SkipChildElements);
@@ -204,7 +234,7 @@ public:
 
 private:
     // A row for another structure, or another championship where it names one, is not ours.
-    bool ours(const QHash<QString, QString> &c, const QString &structureKey, const QString &championnatKey) const
+    bool ours(const TChildren &c, const QString &structureKey, const QString &championnatKey) const
     {
         if (c.value(structureKey) != FStructure)
             return false;
@@ -229,7 +259,7 @@ private:
                 satelliteEleveCategorie(batch, numec, categorie, EMPTY_INT_ID);
             insertOrUpdateStructureEleve(batch, FStructure, numec);
         }
-        for (const QHash<QString, QString> &i : e.inscriptions) {
+        for (const TChildren &i : e.inscriptions) {
             if (i.value(QStringLiteral("STRUCTURE")) != FStructure)
                 continue;
             const int inscription =
