@@ -12,7 +12,7 @@
 
 #include <initializer_list>
 
-class NatationEquipesTest : public TChampionnatTest {
+class NatationEquipesTest : public TInscriptionsTest {
 protected:
     TInscriptionsMemory m;
     bool elite = false;
@@ -80,6 +80,10 @@ private:
         r.eleve.nom = QStringLiteral("NOM") + r.eleve.numec_eleve;
         r.equipe.id = equipe;
         r.equipe.nom = equipe > 0 ? QStringLiteral("Equipe %1").arg(equipe) : QString();
+        if (equipe > 0) {
+            r.sous_championnat.id = 1;
+            r.sous_championnat.nom = QStringLiteral("SC BM");
+        }
         r.natation.serie.cotation.points = points;
         r.natation.serie.perf = 5000;
         r.natation.serie.etat = etat;
