@@ -1,12 +1,15 @@
 // The result uploads against the stand-in platform, with builders of the test's own.
 
 #include "core/aLogs.h"
+#include "core/uSession.h"
 #include "core/uWaitBox.h"
 #include "exchange/dmApiRest.h"
 #include "exchange/uExportResultats.h"
 #include "support/InscriptionsFixture.h"
 #include "support/StandIn.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
@@ -231,6 +234,29 @@ TEST_F(UploadTest, OutcomesOfTheOtherTransports)
                                                     QStringLiteral("c"), true));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(box.nShowCount, 0);
+}
+
+TEST_F(UploadTest, GenericTextsSavedInsteadOfSent)
+{
+    championnat(cs_Escalade);
+    const QDir debug(GetCommonAppDataDirectoryLogs() + QStringLiteral("debug"));
+    const auto files = [&] { return debug.entryList({QStringLiteral("*_COLLEGE ELITE_resultats_*")}, QDir::Files); };
+    for (const QString &f : files())
+        QFile::remove(debug.filePath(f));
+    EXPECT_TRUE(client->sw_Set_Resultats_Generique(QStringLiteral("d"), kInd, QString(), QStringLiteral("s"),
+                                                   QStringLiteral("COLLEGE ELITE"), false));
+    EXPECT_TRUE(sent().isEmpty());
+    const QStringList saved = files();
+    ASSERT_EQ(saved.size(), 2);
+    QFile equipe(debug.filePath(saved.filter(QStringLiteral("_resultats_equipe_")).value(0)));
+    ASSERT_TRUE(equipe.open(QIODevice::ReadOnly));
+    EXPECT_EQ(equipe.readAll(), QByteArray("[]\r\n"));
+    for (const QString &f : saved)
+        QFile::remove(debug.filePath(f));
+    // nothing to send: no file, no request
+    EXPECT_FALSE(client->sw_Set_Resultats_Generique(QStringLiteral("d"), QStringLiteral("[]"), QString(),
+                                                    QStringLiteral("s"), QStringLiteral("COLLEGE ELITE"), false));
+    EXPECT_TRUE(files().isEmpty());
 }
 
 } // namespace

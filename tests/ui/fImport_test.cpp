@@ -9,7 +9,9 @@
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
 #include "support/TestDatabase.h"
+#include "ui/uEnvoiResultats.h"
 #include "ui/uShellWindows.h"
+#include "ui/uSportDispatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,6 +210,24 @@ TEST_F(ExchangeWindowTest, CopyMadeWhileAnotherConnectionWritesOpensAsADatabase)
     ASSERT_EQ(error, QString());
     EXPECT_GT(written.load(), 20);
     EXPECT_EQ(checkDatabaseFile(QDir(outside.path()).filePath(QStringLiteral("OBRIX.SDB"))), QString());
+}
+
+TEST(ExchangeRegistration, EveryKindUploadsAndTheShellOpensTheExchanges)
+{
+    TSportDispatch dispatch;
+    registerResultatsUploads(dispatch);
+    for (int k = cs_Cross; k < CHAMPIONNAT_KIND_COUNT; ++k) {
+        if (k != cs_GymnastiquePromotionelLycee) {
+            EXPECT_TRUE(dispatch.hasUpload(eChampionnatSports(k))) << k;
+        }
+    }
+    const TShellWindows saved = shellWindows();
+    registerExchangeWindows();
+    EXPECT_TRUE(bool(shellWindows().importExportConsolidation));
+    EXPECT_TRUE(bool(shellWindows().importMinimasRecords));
+    EXPECT_TRUE(bool(fileChoice().open) && bool(fileChoice().save) && bool(fileChoice().folder));
+    shellWindows() = saved;
+    fileChoice() = {};
 }
 
 } // namespace
