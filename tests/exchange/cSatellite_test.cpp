@@ -102,9 +102,9 @@ TEST_F(SatelliteTest, CentralReadsTheSatelliteFileTwiceWithTheSameResult)
     resultat(QStringLiteral("E2"), 1, 12, 22, QStringLiteral("1"), QStringLiteral("S9")); // another structure
     // a student created on the spot, entered in a platform team
     const int licence = insertOrUpdateLicence(EMPTY_INT_ID, 0, QStringLiteral("LOC-L1"));
-    ASSERT_TRUE(insertOrUpdateEleve(QStringLiteral("L1"), EMPTY_VALUE, QStringLiteral("NOUVEAU"), EMPTY_VALUE,
-                                    QStringLiteral("Zoé"), dayOf(2011, 2, 3), licence, QStringLiteral("ETB1"),
-                                    QStringLiteral("AS1"), EMPTY_VALUE, GENRE_F, 1));
+    ASSERT_TRUE(insertOrUpdateEleve(QStringLiteral("L1"), EMPTY_VALUE, QStringLiteral("N'OU\"V\\EAU\x01<&>"),
+                                    EMPTY_VALUE, QStringLiteral("Zoé"), dayOf(2011, 2, 3), licence,
+                                    QStringLiteral("ETB1"), QStringLiteral("AS1"), EMPTY_VALUE, GENRE_F, 1));
     ASSERT_TRUE(insertOrUpdateEleveCategorieDefaut(QStringLiteral("L1"), CAT_B));
     ASSERT_TRUE(insertOrUpdateStructureEleve(S, QStringLiteral("L1")));
     licences.insert(QStringLiteral("L1"), licence);
@@ -164,7 +164,7 @@ TEST_F(SatelliteTest, CentralReadsTheSatelliteFileTwiceWithTheSameResult)
     EXPECT_TRUE(queryRows(QStringLiteral("SELECT * FROM RESULTATS WHERE STRUCTURE_NUMEC = 'S9'")).isEmpty());
     EXPECT_EQ(queryRows(QStringLiteral("SELECT NOM, PRENOM, DATE_NAISSANCE, FLAG_EDIT, FK_GENRES_ID FROM ELEVES"
                                        " WHERE NUMEC_ELEVE = 'L1'")),
-              QStringList{QStringLiteral("NOUVEAU|Zoé|2011-02-03|0|2")});
+              QStringList{QStringLiteral("N'OU\"V\\EAU<&>|Zoé|2011-02-03|0|2")}); // no control character in XML
     EXPECT_EQ(
         queryRows(QStringLiteral("SELECT FK_CATEGORIES_ID FROM ELEVES_CATEGORIES_SPORTS WHERE FK_ELEVES_NUMEC = 'L1'")),
         QStringList{QStringLiteral("1")});
