@@ -5,7 +5,7 @@
 #include "core/uConstantes.h"
 
 #include <QElapsedTimer>
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -204,7 +204,6 @@ void TIdentifiants::rollbackPage()
     } catch (const std::exception &) {
         // the engine drops a transaction it could not end; the cache forgets the page all the same
     }
-    for (const auto &undo : std::views::reverse(FUndo))
-        undo();
+    std::for_each(FUndo.rbegin(), FUndo.rend(), [](const auto &undo) { undo(); });
     FUndo.clear();
 }
