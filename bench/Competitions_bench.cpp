@@ -1,7 +1,8 @@
 // Time to fill the competitions window's list with completeness and states
 // for 300 competition-event pairs over 5,000 entries (the entries loaded,
 // the pairs read, the timetable's starts, every pair's completeness and
-// states computed once), against a raw read of the same entry rows through TDB.
+// states computed once), against a raw read of the same entry rows and their
+// result rows through TDB.
 #include "core/DataModSGBD.h"
 #include "core/aCompetitions.h"
 #include "core/aEpreuves.h"
@@ -12,6 +13,7 @@
 #include "demo/uDemoDatabase.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "model/uResultats.h"
 #include "rules/rgCompetitionsListe.h"
 #include "rules/rgInscriptionsHooks.h"
 
@@ -32,6 +34,11 @@ class TInscriptionsSql : public TInscriptions {
 public:
     using TInscriptions::loadSql;
     using TInscriptions::loadSqlParams;
+};
+class TResultatsSql : public TResultats {
+public:
+    using TResultats::loadSql;
+    using TResultats::loadSqlParams;
 };
 
 int rawRead(TDB &db, const QString &sql, const SqlParams &params)
@@ -61,16 +68,20 @@ void spreadEntries(TDB &db, const QString &structure, int championnat)
         const int id = kPremier + i;
         insertOrUpdateCompetition(id, QStringLiteral("Compétition %1").arg(i), championnat);
         insertOrUpdateStructureCompetition(structure, championnat, id);
-        insertOrUpdateEpreuve(id, QStringLiteral("Epreuve %1").arg(i));
+        static const char *const noms[] = {"50m", "80m", "100m", "Hauteur", "Longueur", "Poids", "Javelot", "1000m"};
+        insertOrUpdateEpreuve(id, QString::fromLatin1(noms[i % 8]));
         insertOrUpdateCompetitionEpreuveGenreCategorie(id, id, genreCategorie);
-        insertOrUpdateJournee(1, TDateTime::today(), TDateTime::today(), structure, id, id, EMPTY_INT_ID);
+        for (int j = 1; j <= 3; ++j)
+            insertOrUpdateJournee(j, TDateTime::today(), TDateTime::today(), structure, id, id, EMPTY_INT_ID);
     }
     TKeepTransactionOpen tx(db);
+    // a spread that keeps two rows of one entry apart
+    const QString cle = QStringLiteral("MOD(FK_INSCRIPTIONS_ID + 37 * FK_EPREUVES_ID + 101 * FK_COMPETITIONS_ID, ?)");
     db.execSQL(
-        QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_COMPETITIONS_ID = ? + MOD(FK_INSCRIPTIONS_ID, ?),"
-                       " FK_EPREUVES_ID = ? + MOD(FK_INSCRIPTIONS_ID, ?), FK_JOURNEES_NUMERO = 1"
-                       " WHERE FK_STRUCTURES_NUMEC = ? AND FK_COMPETITIONS_ID IN (SELECT FK_COMPETITIONS_ID"
-                       " FROM STRUCTURES_COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?)"),
+        QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_COMPETITIONS_ID = ? + ") + cle +
+            QStringLiteral(", FK_EPREUVES_ID = ? + ") + cle +
+            QStringLiteral(" WHERE FK_STRUCTURES_NUMEC = ? AND FK_COMPETITIONS_ID IN (SELECT FK_COMPETITIONS_ID"
+                           " FROM STRUCTURES_COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?)"),
         {SqlInt(kPremier), SqlInt(kPaires), SqlInt(kPremier), SqlInt(kPaires), SqlStr(structure), SqlInt(championnat)});
     tx.commit();
 }
@@ -96,6 +107,10 @@ int main(int argc, char **argv)
     sql->request.sStructureNumec = demo.structureNumec;
     sql->request.nChampionnatId = demo.championnatCourant;
 
+    auto resultats = TBusinessClass::createEmpty<TResultatsSql>();
+    resultats->request.sStructureNumec = demo.structureNumec;
+    resultats->request.nChampionnatId = demo.championnatCourant;
+
     double raw = 1e300;
     double fill = 1e300;
     int rows = 0;
@@ -104,7 +119,8 @@ int main(int argc, char **argv)
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer t;
         t.start();
-        rows = rawRead(bench.db(), sql->loadSql(), sql->loadSqlParams());
+        rows = rawRead(bench.db(), sql->loadSql(), sql->loadSqlParams()) +
+               rawRead(bench.db(), resultats->loadSql(), resultats->loadSqlParams());
         raw = std::min(raw, msSince(t));
 
         t.restart();
@@ -121,7 +137,7 @@ int main(int argc, char **argv)
         entrees = liste.inscriptions()->count();
     }
     std::printf("Liste des compétitions avec complétude : %d paires, %d inscriptions\n", paires, entrees);
-    std::printf("  lecture brute des inscriptions : %.1f ms (%d lignes)\n", raw, rows);
+    std::printf("  lecture brute des inscriptions et de leurs résultats : %.1f ms (%d lignes)\n", raw, rows);
     std::printf("  remplissage de la liste        : %.1f ms\n", fill);
     std::printf("  rapport                        : %.2f x (objectif : 2 x au plus)\n", fill / raw);
     return 0;

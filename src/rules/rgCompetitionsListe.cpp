@@ -1,5 +1,6 @@
 #include "rules/rgCompetitionsListe.h"
 
+#include "core/aCategories.h"
 #include "core/aCompetitions.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
@@ -63,6 +64,7 @@ TCompetitionsListe::~TCompetitionsListe() = default;
 
 void TCompetitionsListe::setInscriptions(TInscriptions *inscriptions)
 {
+    FParPaire.clear();
     FOwned.reset();
     FInscriptions = inscriptions;
     FEtats.clear();
@@ -70,9 +72,51 @@ void TCompetitionsListe::setInscriptions(TInscriptions *inscriptions)
 
 void TCompetitionsListe::loadInscriptionsCurrentChampionnat()
 {
+    FParPaire.clear();
     FOwned = TInscriptions::createForCurrentChampionnat();
     FInscriptions = FOwned.get();
     FEtats.clear();
+}
+
+namespace {
+
+QString clePaire(int nCompetitionId, int nEpreuveId)
+{
+    return QString::number(nCompetitionId) + QLatin1Char('|') + QString::number(nEpreuveId);
+}
+
+} // namespace
+
+TInscriptions *TCompetitionsListe::inscriptionsDe(const rCompetition &r)
+{
+    if (!FInscriptions)
+        return nullptr;
+    if (FParPaire.isEmpty()) {
+        // one pass over the entries instead of one per pair
+        for (int i = 0; i < FInscriptions->count(); ++i) {
+            TInscription *item = FInscriptions->item(i);
+            const QString cle = clePaire(item->data.competition.id, item->data.epreuve.id);
+            auto &sub = FParPaire[cle];
+            if (!sub) {
+                sub = std::shared_ptr<TInscriptions>(TBusinessClass::createEmpty<TInscriptions>().release());
+                sub->list.setOwnsObjects(false);
+                sub->iChampionnat.data = FInscriptions->iChampionnat.data;
+                sub->sAtheTypeMesure = FInscriptions->sAtheTypeMesure;
+            }
+            sub->list.addRef(item);
+        }
+        // an empty marker so that a list without entries is not read again
+        FParPaire.insert(QString(), nullptr);
+    }
+    auto it = FParPaire.find(clePaire(r.identifiant, r.epreuve.id));
+    if (it == FParPaire.end() || !*it) {
+        auto sub = std::shared_ptr<TInscriptions>(TBusinessClass::createEmpty<TInscriptions>().release());
+        sub->list.setOwnsObjects(false);
+        sub->iChampionnat.data = FInscriptions->iChampionnat.data;
+        sub->sAtheTypeMesure = FInscriptions->sAtheTypeMesure;
+        it = FParPaire.insert(clePaire(r.identifiant, r.epreuve.id), sub);
+    }
+    return it->get();
 }
 
 void TCompetitionsListe::initWith(const QString &sStructureNumec, int nChampionnatId)
@@ -91,6 +135,7 @@ void TCompetitionsListe::initWith(const QString &sStructureNumec, int nChampionn
     if (nChampionnatId == EMPTY_INT_ID)
         return;
     auto competitions = TCompetitions::CreateWithParams(sStructureNumec, nChampionnatId, EMPTY_INT_ID);
+    FCategories = getCategoriesLibellesLongs();
     rows.reserve(size_t(competitions->list.count()));
     for (int i = 0; i < competitions->list.count(); ++i) {
         rCompetition r;
@@ -127,7 +172,7 @@ const recCompletelyPerformanceFilled &TCompetitionsListe::completude(int nRow)
     rCompetition &r = rows[size_t(nRow)];
     if (!r.is_completelyPerformancesFilled.calculated && FInscriptions) {
         r.is_completelyPerformancesFilled =
-            FInscriptions->isCompletelyPerformanceFilled(r.identifiant, r.epreuve.id, false);
+            inscriptionsDe(r)->isCompletelyPerformanceFilled(r.identifiant, r.epreuve.id, false);
         r.is_completelyPerformancesFilled.calculated = true;
     }
     return r.is_completelyPerformancesFilled;
@@ -141,7 +186,7 @@ QString TCompetitionsListe::etats(int nRow)
     if (it != FEtats.constEnd())
         return *it;
     const rCompetition &r = rows[size_t(nRow)];
-    const QString s = FInscriptions->getEtatSerieStr(r.identifiant, r.epreuve.id);
+    const QString s = inscriptionsDe(r)->getEtatSerieStr(r.identifiant, r.epreuve.id);
     FEtats.insert(nRow, s);
     return s;
 }
@@ -215,8 +260,10 @@ QString TCompetitionsListe::texte(int nRow, int nColumn)
     }
     case col_Categories:
         if (r.categories.nombre == 1) {
+            // the pair's only category, from the labels read with the list
             if (r.categories.libelle.isEmpty())
-                r.categories.libelle = getCategoryCompetition(r.identifiant, r.epreuve.id).left(50);
+                r.categories.libelle =
+                    FCategories.value(r.genre_categorie_ids.section(QLatin1Char('|'), 0, 0).toInt()).left(50);
             return r.categories.libelle;
         }
         return QStringLiteral("%1 catégorie%2")

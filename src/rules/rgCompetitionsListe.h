@@ -87,5 +87,9 @@ private:
     TInscriptions *FInscriptions = nullptr;
     std::unique_ptr<TInscriptions> FOwned;
     std::unique_ptr<TProgrammePrevisionnelHorairesCompetitionEpreuve> FHoraires;
-    QHash<int, QString> FEtats; // by row
+    QHash<int, QString> FEtats;      // by row
+    QHash<int, QString> FCategories; // long labels by identifier, read once
+    // The entries of each pair (not owned), so that a pair's checks read its own entries only.
+    QHash<QString, std::shared_ptr<TInscriptions>> FParPaire;
+    TInscriptions *inscriptionsDe(const rCompetition &r);
 };
