@@ -88,9 +88,11 @@ bool TdatamodPrintCompetititons::prepare(const QString &sStructureNumec, int nCh
             ds.setValue(QStringLiteral("DATE"), dt);
             ds.setValue(QStringLiteral("JOURNEE"), QStringLiteral("%1 : ").arg(d.numero) + dateDisplay(d.date_debut));
             ds.setValue(QStringLiteral("INSCRITS"), inscrits);
-            ds.setValue(QStringLiteral("LIEU"), d.localisation.adresse + QStringLiteral(", ") +
-                                                    d.localisation.code_postal + QLatin1Char(' ') +
-                                                    d.localisation.ville);
+            // a day without place prints no separators alone
+            if (d.localisation.id != EMPTY_INT_ID)
+                ds.setValue(QStringLiteral("LIEU"), d.localisation.adresse + QStringLiteral(", ") +
+                                                        d.localisation.code_postal + QLatin1Char(' ') +
+                                                        d.localisation.ville);
             ds.post();
         }
     }

@@ -392,6 +392,7 @@ rInscriptionIdentifiants TFormCompetitions::select(const QString &sStructureNume
 {
     auto form = createForm<TFormCompetitions>();
     form->FPicker = true;
+    form->btnSelectionner->setDefault(true); // Enter chooses the focused row
     form->btnToutes->setVisible(bCanSelectAll);
     form->liste.completudeAffichee = bCompletude;
     try {

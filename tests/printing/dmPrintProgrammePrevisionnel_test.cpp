@@ -166,14 +166,21 @@ TEST_F(PrintProgrammeTest, TheCompetitionsListSortsUnscheduledLastAndMarksEmptyD
     eleve(QStringLiteral("E1"), QStringLiteral("Alpha"), QStringLiteral("A"), GENRE_G);
     inscrire(QStringLiteral("E1"), 2, 102);
     TCompetitions::setDateDebutBdd(S, 2, 102, at(14, 30));
+    // a second day, without place nor entries
+    ASSERT_TRUE(insertOrUpdateJournee(2, TDateTime::fromDate(QDate(2025, 5, 15)),
+                                      TDateTime::fromDate(QDate(2025, 5, 15)), S, 102, 2, EMPTY_INT_ID));
     TdatamodPrintCompetititons dm;
     ASSERT_TRUE(dm.prepare(S, CHAMPIONNAT, nullptr, nullptr));
     TMemDataset &ds = dm.ClientDataSetCompetitions;
     EXPECT_EQ(column(ds, QStringLiteral("DATE")),
-              (QStringList{QStringLiteral("Le 14/05/2025 à 14:30:00"), QStringLiteral("Sans horaire pour le moment")}));
-    EXPECT_EQ(column(ds, QStringLiteral("INSCRITS")), (QStringList{QStringLiteral("1"), QStringLiteral("-")}));
-    EXPECT_EQ(column(ds, QStringLiteral("JOURNEE")).first(), QStringLiteral("1 : 14/05/2025"));
-    EXPECT_EQ(column(ds, QStringLiteral("LIEU")).first(), QStringLiteral("Stade, 35000 Rennes"));
+              (QStringList{QStringLiteral("Le 14/05/2025 à 14:30:00"), QStringLiteral("Le 14/05/2025 à 14:30:00"),
+                           QStringLiteral("Sans horaire pour le moment")}));
+    EXPECT_EQ(column(ds, QStringLiteral("INSCRITS")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("-"), QStringLiteral("-")}));
+    EXPECT_EQ(column(ds, QStringLiteral("JOURNEE")).mid(0, 2),
+              (QStringList{QStringLiteral("1 : 14/05/2025"), QStringLiteral("2 : 15/05/2025")}));
+    EXPECT_EQ(column(ds, QStringLiteral("LIEU")).mid(0, 2),
+              (QStringList{QStringLiteral("Stade, 35000 Rennes"), QString()}));
     EXPECT_EQ(column(ds, QStringLiteral("LIBELLE")).first(), QStringLiteral("Minimes : Hauteur - SAUTS"));
     const QString text = pdfText(dm.report);
     EXPECT_TRUE(text.contains(QStringLiteral("Sans horaire pour le moment"))) << text.toStdString();

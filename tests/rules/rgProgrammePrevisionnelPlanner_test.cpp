@@ -94,6 +94,9 @@ TEST_F(TPlannerTest, RoundByRoundTheRankTogglesAndEmptyRanksFollowTheHighest)
     EXPECT_EQ(rangs(*again), (QList<int>{1, 2, 5, 7, 6}));
     again->reorderRangs();
     EXPECT_EQ(rangs(*again), (QList<int>{1, 2, 3, 5, 4}));
+    // the highest rank the input allows is stored as given
+    again->applyRang(row(*again, 1), 99999);
+    EXPECT_EQ(planner()->rows[size_t(row(*again, 1))].rang, 99999);
 }
 
 TEST_F(TPlannerTest, HeatByHeatEveryHeatOfTheRoundTakesTheRank)
