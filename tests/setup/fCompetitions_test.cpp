@@ -11,9 +11,11 @@
 #include "setup/fCompetitions.h"
 #include "setup/fDebutDateHeure.h"
 #include "setup/fJournees.h"
+#include "setup/uSetupWindows.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/TestHelpers.h"
+#include "ui/uShellWindows.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -350,6 +352,29 @@ TEST_F(JourneesTest, TheStartDialogOpensOnTheClockAndStoresTheSecondExactly)
     EXPECT_EQ(queryRows(QStringLiteral("SELECT VALEUR FROM COMPETITIONS_PARAMETRES WHERE CLE = 'DATE_DEBUT'")),
               QStringList{QStringLiteral("20250514235959")});
     EXPECT_EQ(script.remaining(), 0);
+}
+
+TEST_F(JourneesTest, TheChoosersAndTheMainWindowEntriesAreInstalled)
+{
+    competitions(1);
+    registerSetupWindows();
+    EXPECT_TRUE(shellWindows().competitions);
+    EXPECT_TRUE(shellWindows().programmePrevisionnel);
+    ModalScript script({[](QWidget *w) { as<TFormJournees>(w)->btnFermer->click(); },
+                        [](QWidget *w) {
+                            auto *f = as<TFormCompetitions>(w);
+                            f->vstListe->SetFocusedNode(f->vstListe->GetFirst());
+                            f->btnSelectionner->click();
+                        }});
+    EXPECT_EQ(setupServices().selectJournee(S, 1, 101).numero, EMPTY_INT_ID);
+    rInscriptionIdentifiants avant;
+    const rInscriptionIdentifiants r = setupServices().selectCompetition(S, CHAMPIONNAT, false, false, avant, nullptr);
+    EXPECT_EQ(r.competition.id, 1);
+    EXPECT_EQ(r.epreuve.id, 101);
+    EXPECT_EQ(script.remaining(), 0);
+    setSetupServices(nullptr);
+    shellWindows().competitions = {};
+    shellWindows().programmePrevisionnel = {};
 }
 
 } // namespace
