@@ -13,6 +13,7 @@
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "ui/fImport.h"
+#include "setup/uSetupWindows.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
 #include "ui/uEnvoiResultats.h"
@@ -52,6 +53,7 @@ int main(int argc, char **argv)
     registerExchangeWindows();
     registerProgramSports();
     registerReferenceWindows();
+    registerSetupWindows();
     installCotationsWebService();
 
     TQtStartUpShell shell;
