@@ -15,6 +15,7 @@
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
 #include "ui/uMessageDlgTools.h"
+#include "ui/uPresseTools.h"
 #include "ui/uReferenceWindows.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
     registerInscriptionsRules(sportHooks());
     registerProgramSports();
     registerReferenceWindows();
+    registerPresseWindows();
     installCotationsWebService();
 
     TQtStartUpShell shell;
