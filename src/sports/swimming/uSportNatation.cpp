@@ -1,6 +1,7 @@
 #include "sports/swimming/uSportNatation.h"
 
 #include "setup/fNatationCalculCouloirs.h"
+#include "sports/swimming/rules/rgNatationEquipeAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
@@ -11,6 +12,7 @@ void registerSportNatation(TSportRegistration &r)
 {
     registerNatationCotationsRules(r.hooks);
     registerNatationPresse(r.hooks);
+    registerNatationEquipeAuto();
     registerNatationFinalesQualification();
     const auto natation = {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite};
     // the lane simulator opens on its own values
