@@ -360,4 +360,45 @@ TEST_F(NatationEquipeAuto, OutsideSwimmersOfTheCheckLoop)
     }
 }
 
+TEST_F(NatationEquipeAuto, ARelaySwimmerWithoutRoomReplacesTheWeakestOutsiderOfHisEvent)
+{
+    // A2's only swim is a butterfly; the butterfly fills up with better swims first
+    for (int i = 1; i <= 4; ++i) {
+        rel(QStringLiteral("A%1").arg(i), 1, nn_Relais4N, 20);
+        rel(QStringLiteral("A%1").arg(i), 2, nn_RelaisNL, 20);
+    }
+    ind(QStringLiteral("A1"), nn_Papillon, 30);
+    ind(QStringLiteral("A2"), nn_Papillon, 5);
+    ind(QStringLiteral("A3"), nn_Brasse, 12);
+    ind(QStringLiteral("A4"), nn_NageLibre, 13);
+    ind(QStringLiteral("A4"), nn_4Nages, 10);
+    ind(QStringLiteral("O1"), nn_Papillon, 40);
+    ind(QStringLiteral("O2"), nn_Papillon, 35);
+    ind(QStringLiteral("O3"), nn_Dos, 20);
+    run();
+    const QString a2 = QStringLiteral("A2 : NOMA2 PA2 : C1 BF /25m pap, pts : 5");
+    const QString a1 = QStringLiteral("A1 : NOMA1 PA1 : C1 BF /25m pap, pts : 30");
+    const QString o2 = QStringLiteral("O2 : NOMO2 PO2 : C1 BF /25m pap, pts : 35");
+    const QStringList expected{
+        QStringLiteral("    - Pas de nage individuelle pour le membre du relais : A2 : NOMA2 PA2"),
+        QStringLiteral("    - Nage individuelle du membre à dispatcher : "),
+        QStringLiteral("         * ") + a2,
+        QStringLiteral("             ? nage individuelle de l'élève : ") + a2,
+        QStringLiteral("                 ! dispatche non réalisable directement : ") + a2,
+        QStringLiteral("               ! remplacement impossible (inscription différente) : A4 : NOMA4 PA4 : C1 BF "
+                       "/100m 4 nages, pts : 10"),
+        QStringLiteral("             ? remplacement potentiel : ") + a1,
+        QStringLiteral("               ! remplacement impossible (dans relais, 1 seule nage individuelle) : ") + a1,
+        QStringLiteral("             ? remplacement potentiel : ") + o2,
+        QStringLiteral("               + remplacement réussi (hors-relais) : ") + o2};
+    int from = 0;
+    for (const QString &l : expected) {
+        const int at = int(lines.indexOf(l, from));
+        EXPECT_GE(at, from) << l.toStdString() << "\n" << dump().toStdString();
+        from = std::max(from, at);
+    }
+    ASSERT_EQ(equipes(), 1) << dump().toStdString();
+    EXPECT_EQ(numecs(manager->equipe(0, 0).individuel.vPapillon), (QStringList{"A1", "O1", "A2"}));
+}
+
 } // namespace
