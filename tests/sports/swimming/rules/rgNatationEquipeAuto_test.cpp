@@ -219,15 +219,11 @@ TEST_F(NatationEquipeAuto, AfterATeamItsMembersLeaveThePool)
     ind(QStringLiteral("A3"), nn_NageLibre, 30);
     ind(QStringLiteral("A1"), nn_NageLibre, 1);
     ind(QStringLiteral("X"), nn_NageLibre, 5);
-    manager = std::make_unique<TManagerNatationEquipeAuto>();
-    QVector<TInscription *> inscriptions;
-    for (int i = 0; i < m.l->count(); ++i)
-        inscriptions << m.l->item(i);
     // only the "BM" pass, read before "CJ" rebuilds the pool
     TNatationEquipeAuto_Association a;
     a.sigle = QStringLiteral("ASA");
-    for (TInscription *e : inscriptions)
-        a.eleves.add(TNatationEquipeAuto_Association::getKey(*e), e);
+    for (int i = 0; i < m.l->count(); ++i)
+        a.eleves.add(TNatationEquipeAuto_Association::getKey(*m.l->item(i)), m.l->item(i));
     ASSERT_TRUE(a.creerEquipesAutomatiques(QStringLiteral("BM"), 3, &lines)) << dump().toStdString();
     ASSERT_EQ(a.equipes.size(), 1u);
     EXPECT_EQ(numecs(a.equipes.front()->individuel.vNage_Libre), (QStringList{"A2", "A3", "A4"}));
