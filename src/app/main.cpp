@@ -18,6 +18,7 @@
 #include "ui/fWaitBox.h"
 #include "ui/uEnvoiResultats.h"
 #include "ui/uMessageDlgTools.h"
+#include "ui/uPresseTools.h"
 #include "ui/uReferenceWindows.h"
 #include "ui/uSportDispatch.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char **argv)
     registerProgramSports();
     registerReferenceWindows();
     registerSetupWindows();
+    registerPresseWindows();
     installCotationsWebService();
 
     TQtStartUpShell shell;

@@ -14,6 +14,9 @@
 #include <functional>
 #include <memory>
 
+class TInscriptions;
+class TPresse;
+
 struct TSportHooks {
     // What loading an entry list asks of the rules of each kind (see uInscriptionsHooks).
     TKindTable<std::shared_ptr<const TInscriptionsSportHooks>> inscriptions;
@@ -26,6 +29,10 @@ struct TSportHooks {
     // The completeness check of performances of each kind.
     TKindTable<TPerfsFilledCheck> perfsFilled;
 
+    // The press rows of each kind: calculates the results of the entries and
+    // appends the first places to the collector (rules/uPresse).
+    TKindTable<std::function<void(TPresse &, TInscriptions &)>> presse;
+
     // Back to no hook for any kind (tests).
     void clear()
     {
@@ -33,6 +40,7 @@ struct TSportHooks {
         programmeIsCorrectInscription.clear();
         programmeRecordToDisplay.clear();
         perfsFilled.clear();
+        presse.clear();
     }
 };
 
