@@ -12,6 +12,7 @@
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "setup/uParticipantsServices.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
 #include "ui/uMessageDlgTools.h"
@@ -46,6 +47,8 @@ int main(int argc, char **argv)
     registerInscriptionsRules(sportHooks());
     registerProgramSports();
     registerReferenceWindows();
+    // after the other set-up services: the participants answers wrap them
+    registerParticipantsWindows();
     installCotationsWebService();
 
     TQtStartUpShell shell;

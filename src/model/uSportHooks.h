@@ -10,6 +10,7 @@
 #include "core/uKindTable.h"
 #include "model/uInscriptionsHooks.h"
 #include "model/uInscriptionsPerfsFilled.h"
+#include "model/uParticipantsHooks.h"
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,9 @@ struct TSportHooks {
     // The completeness check of performances of each kind.
     TKindTable<TPerfsFilledCheck> perfsFilled;
 
+    // What the participants hub asks of each kind (see uParticipantsHooks).
+    TParticipantsSportHooks participants;
+
     // Back to no hook for any kind (tests).
     void clear()
     {
@@ -33,6 +37,7 @@ struct TSportHooks {
         programmeIsCorrectInscription.clear();
         programmeRecordToDisplay.clear();
         perfsFilled.clear();
+        participants.clear();
     }
 };
 
