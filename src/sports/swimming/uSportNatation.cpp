@@ -2,6 +2,7 @@
 
 #include "setup/fNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
+#include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
@@ -9,6 +10,7 @@
 void registerSportNatation(TSportRegistration &r)
 {
     registerNatationCotationsRules(r.hooks);
+    registerNatationParticipantsRules(r.hooks);
     registerNatationFinalesQualification();
     const auto natation = {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite};
     // the lane simulator opens on its own values
