@@ -519,6 +519,7 @@ bool TParticipantsHub::supprimeInscription(const rInscription &row)
         return false;
     ::supprimeInscriptionWithFlag(*iParticipantsInscriptions, row.eleve.numec_eleve, row.flag_local, row.competition.id,
                                   row.epreuve.id, row.journee.numero, true);
+    relaisChanged();
     return true;
 }
 
@@ -534,6 +535,7 @@ bool TParticipantsHub::supprimeInscriptionsVisibles(const QVector<rInscription> 
         if (row.flag_actif == INSCRIPTION_ETAT_ACTIVE)
             ::supprimeInscriptionWithFlag(*iParticipantsInscriptions, row.eleve.numec_eleve, row.flag_local,
                                           row.competition.id, row.epreuve.id, row.journee.numero, false);
+    relaisChanged();
     return true;
 }
 
@@ -547,6 +549,7 @@ bool TParticipantsHub::reactiveInscription(rInscription &row)
     if (n != INSCRIPTION_RESULTAT_REACTIVEE)
         return false;
     row.flag_actif = INSCRIPTION_ETAT_ACTIVE;
+    relaisChanged();
     if (iParticipantsInscriptions)
         if (TInscription *item = getInscriptionInList(*iParticipantsInscriptions, row.eleve.numec_eleve,
                                                       row.competition.id, row.epreuve.id, row.journee.numero))

@@ -4,6 +4,7 @@
 // disabling and re-enabling, the cells and sort keys of the list, and the
 // checks and tools.
 
+#include "core/aRelais.h"
 #include "core/uSession.h"
 #include "model/uSportHooks.h"
 #include "setup/uParticipants.h"
@@ -283,6 +284,7 @@ TEST_F(ParticipantsTest, RefusalsAndBadStudentsCreateNothing)
     paire(1, 11, CAT_B, GENRE_G);
     eleve(QStringLiteral("F1"), QStringLiteral("FILLE"), QStringLiteral("Léa"), GENRE_F);
     eleveSansLicence(QStringLiteral("G0"), QStringLiteral("SANSGENRE"), 0);
+    eleve(QStringLiteral("A1"), QStringLiteral("ALPHA"), QStringLiteral("Al"), GENRE_G);
     ouvrir();
 
     struct {
@@ -301,6 +303,11 @@ TEST_F(ParticipantsTest, RefusalsAndBadStudentsCreateNothing)
         EXPECT_EQ(r.inscription, EMPTY_INT_ID);
         EXPECT_EQ(feedback.last(), QString::fromUtf8(k.last)) << k.numec;
     }
+    // a competition that no longer exists
+    contexte(99, 11, 1, D1);
+    QStringList perdue;
+    EXPECT_FALSE(hub->tryToAdd_Inscription(QStringLiteral("A1"), &perdue).status);
+    EXPECT_EQ(perdue.last(), QStringLiteral("   Aucun genre/catégorie pour la compétition \"C99\" !"));
     EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), QStringList{"0"});
     EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM RESULTATS")), QStringList{"0"});
 
@@ -547,6 +554,33 @@ TEST_F(ParticipantsTest, CellTextsTeamLinesAndIconsOnTheRealList)
     EXPECT_EQ(hub->localIcon(*entree(QStringLiteral("A"))), PARTICIPANTS_ICON_SANS_MARQUEUR);
     hub->fillData();
     EXPECT_EQ(hub->localIcon(*entree(QStringLiteral("A"))), PARTICIPANTS_ICON_MARQUEUR);
+}
+
+TEST_F(ParticipantsTest, RelayLines)
+{
+    championnat(cs_AthlePleinAir_CJ);
+    epreuve(1, QStringLiteral("Relais BG"), 11, QStringLiteral("4x60m"), QStringLiteral("RELAIS"), 1, D1);
+    ASSERT_TRUE(igCurrentChampionnat.haveRelaisAccess());
+    for (const char *n : {"A", "B"})
+        eleve(QLatin1String(n), QStringLiteral("NOM") + QLatin1String(n), QStringLiteral("P"), GENRE_G);
+    const int relais = insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("R - ASA 1"), EMPTY_INT_ID, S, CHAMPIONNAT,
+                                            1, 11);
+    ASSERT_GT(relais, 0);
+    inscrire(QStringLiteral("A"), 1, 11, 1, EMPTY_INT_ID, relais);
+    inscrire(QStringLiteral("B"), 1, 11);
+    ouvrir();
+    ASSERT_TRUE(entree(QStringLiteral("A"))->competition.is_relais);
+    const QVector<recParticipantsLigne> seul = hub->equipeLignes(*entree(QStringLiteral("A")));
+    ASSERT_GE(seul.size(), 2);
+    EXPECT_EQ(seul[1].texte, QStringLiteral("R - ASA 1"));
+    EXPECT_EQ(seul[1].couleur, plc_RougeFonce) << "one member is not a relay";
+    EXPECT_FALSE(hub->isRelaisCorrect(*entree(QStringLiteral("A"))));
+    const QVector<recParticipantsLigne> sans = hub->equipeLignes(*entree(QStringLiteral("B")));
+    ASSERT_GE(sans.size(), 2);
+    EXPECT_EQ(sans[1].texte, QStringLiteral("Aucun relais"));
+    EXPECT_EQ(sans[1].couleur, plc_RougeFonce);
+    EXPECT_FALSE(hub->verifierRelais(*entree(QStringLiteral("A"))).isEmpty()) << "the relay check says why";
+    EXPECT_TRUE(hub->verifierRelais(*entree(QStringLiteral("B"))).isEmpty());
 }
 
 TEST_F(ParticipantsTest, SortKeys)
