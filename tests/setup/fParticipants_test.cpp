@@ -164,6 +164,30 @@ TEST_F(FormParticipantsTest, SelectionModeAndVisibilityByKind)
     EXPECT_FALSE(form->MnuCalculTriathlon->isVisible());
 }
 
+TEST_F(FormParticipantsTest, CountsAndChecksThatAnswerInAMessage)
+{
+    championnat(cs_Cross);
+    epreuve(1, QStringLiteral("Cross BG"), 11, QStringLiteral("Cross"), QString(), 1, D1);
+    eleve(QStringLiteral("A"), QStringLiteral("ALPHA"), QStringLiteral("Al"), GENRE_G);
+    eleve(QStringLiteral("B"), QStringLiteral("BETA"), QStringLiteral("Bé"), GENRE_F, {CAT_B}, QStringLiteral("AS2"));
+    inscrire(QStringLiteral("A"), 1, 11);
+    inscrire(QStringLiteral("B"), 1, 11);
+    ouvrir();
+    EXPECT_TRUE(form->MnuVerifierIndividuelRelais->isVisible());
+    form->EditFilter->setText(QStringLiteral("ALPHA"));
+    ASSERT_EQ(visibles(), QStringList{"A"});
+    form->compterAssociationsClick();
+    form->verifierIndividuelRelaisClick();
+    EXPECT_EQ(dialogs.messages, (QStringList{"Il y a 2 associations", // the rows hidden by the filter count
+                                             "Aucun participant n'est inscrit en individuel ET en relais !"}));
+    form->vstListe->SetFocusedNode(nullptr);
+    form->supprimeInscriptionClick(); // no focused row: nothing
+    form->reactiveInscriptionsVisiblesClick();
+    form->verifierRelaisClick();
+    EXPECT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), QStringList{"2"});
+}
+
 TEST_F(FormParticipantsTest, TheMainWindowEntryAndTheServicesOpenTheHub)
 {
     registerParticipantsWindows();

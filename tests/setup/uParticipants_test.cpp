@@ -54,7 +54,9 @@ protected:
                                         TDateTime::fromDate(QDate(2012, 1, 2)), EMPTY_INT_ID, EMPTY_VALUE,
                                         QStringLiteral("AS1"), EMPTY_VALUE, genre, 0));
         ASSERT_TRUE(insertOrUpdateStructureEleve(S, numec));
-        ASSERT_TRUE(insertOrUpdateEleveCategorieDefaut(numec, categorie));
+        if (categorie > 0) {
+            ASSERT_TRUE(insertOrUpdateEleveCategorieDefaut(numec, categorie));
+        }
     }
 
     QStringList numecsInContext() const
@@ -284,6 +286,7 @@ TEST_F(ParticipantsTest, RefusalsAndBadStudentsCreateNothing)
     paire(1, 11, CAT_B, GENRE_G);
     eleve(QStringLiteral("F1"), QStringLiteral("FILLE"), QStringLiteral("Léa"), GENRE_F);
     eleveSansLicence(QStringLiteral("G0"), QStringLiteral("SANSGENRE"), 0);
+    eleveSansLicence(QStringLiteral("K0"), QStringLiteral("SANSCATEGORIE"), GENRE_G, 0);
     eleve(QStringLiteral("A1"), QStringLiteral("ALPHA"), QStringLiteral("Al"), GENRE_G);
     ouvrir();
 
@@ -293,6 +296,7 @@ TEST_F(ParticipantsTest, RefusalsAndBadStudentsCreateNothing)
     } cases[] = {
         {"F1", "   Aucune correspondance genre/catégorie trouvée entre l'élève et la compétition !"},
         {"G0", "   Aucun genre associé à l'élève"},
+        {"K0", "   Aucune catégorie associée à l'élève"},
         {"INCONNU", "   Elève inconnu avec ce NUMEC : INCONNU"},
     };
     contexte(1, 11, 1, D1);
@@ -563,8 +567,8 @@ TEST_F(ParticipantsTest, RelayLines)
     ASSERT_TRUE(igCurrentChampionnat.haveRelaisAccess());
     for (const char *n : {"A", "B"})
         eleve(QLatin1String(n), QStringLiteral("NOM") + QLatin1String(n), QStringLiteral("P"), GENRE_G);
-    const int relais = insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("R - ASA 1"), EMPTY_INT_ID, S, CHAMPIONNAT,
-                                            1, 11);
+    const int relais =
+        insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("R - ASA 1"), EMPTY_INT_ID, S, CHAMPIONNAT, 1, 11);
     ASSERT_GT(relais, 0);
     inscrire(QStringLiteral("A"), 1, 11, 1, EMPTY_INT_ID, relais);
     inscrire(QStringLiteral("B"), 1, 11);
