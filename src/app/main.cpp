@@ -16,6 +16,7 @@
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
 #include "ui/uMessageDlgTools.h"
+#include "ui/uPresseTools.h"
 #include "ui/uReferenceWindows.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char **argv)
     registerInscriptionsRules(sportHooks());
     registerProgramSports();
     registerReferenceWindows();
+    registerPresseWindows();
     // after the other set-up services: the participants answers wrap them
     registerParticipantsWindows();
     installCotationsWebService();

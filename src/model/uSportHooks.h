@@ -15,6 +15,9 @@
 #include <functional>
 #include <memory>
 
+class TInscriptions;
+class TPresse;
+
 struct TSportHooks {
     // What loading an entry list asks of the rules of each kind (see uInscriptionsHooks).
     TKindTable<std::shared_ptr<const TInscriptionsSportHooks>> inscriptions;
@@ -29,6 +32,9 @@ struct TSportHooks {
 
     // What the participants hub asks of each kind (see uParticipantsHooks).
     TParticipantsSportHooks participants;
+    // The press rows of each kind: calculates the results of the entries and
+    // appends the first places to the collector (rules/uPresse).
+    TKindTable<std::function<void(TPresse &, TInscriptions &)>> presse;
 
     // Back to no hook for any kind (tests).
     void clear()
@@ -38,6 +44,7 @@ struct TSportHooks {
         programmeRecordToDisplay.clear();
         perfsFilled.clear();
         participants.clear();
+        presse.clear();
     }
 };
 
