@@ -10,6 +10,7 @@
 #include "support/TestHelpers.h"
 #include "ui/uSetupServices.h"
 #include "ui/uShellWindows.h"
+#include "ui/uThemes.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -186,6 +187,39 @@ TEST_F(FormParticipantsTest, CountsAndChecksThatAnswerInAMessage)
     form->verifierRelaisClick();
     EXPECT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), QStringList{"2"});
+}
+
+TEST_F(FormParticipantsTest, BibAndDisabledCellsArePaintedRedOrGreen)
+{
+    championnat(cs_Cross);
+    ASSERT_TRUE(igCurrentChampionnat.useDossard());
+    epreuve(1, QStringLiteral("Cross BG"), 11, QStringLiteral("Cross"), QString(), 1, D1);
+    for (const char *n : {"A", "B", "C"})
+        eleve(QLatin1String(n), QStringLiteral("NOM") + QLatin1String(n), QStringLiteral("P"), GENRE_G);
+    inscrire(QStringLiteral("A"), 1, 11);
+    inscrire(QStringLiteral("B"), 1, 11);
+    resultat(QStringLiteral("B"), 1, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD, 7);
+    const int t = insertOrUpdateInscription(EMPTY_INT_ID, 900, licences.value(QStringLiteral("C")));
+    ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, t, 1, 1, 11, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                 0, 0)); // a disabled platform entry
+    ouvrir();
+    form->resize(1400, 700);
+    form->show();
+    const QImage image = form->vstListe->viewport()->grab().toImage();
+    auto fond = [&](const char *numec, int column) {
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+            if (TVirtualStringTree::GetNodeData<rInscription>(n)->eleve.numec_eleve == QLatin1String(numec)) {
+                const QRect r = form->vstListe->GetDisplayRect(n, column);
+                return QColor(image.pixel(r.left() + 2, r.top() + 2));
+            }
+        return QColor();
+    };
+    auto un = [](const QColor &c, const QColor &a, const QColor &b) { return c == a || c == b; };
+    EXPECT_TRUE(un(fond("A", COL_DOSSARD), redColor(), redOddColor())) << "no bib";
+    EXPECT_TRUE(un(fond("B", COL_DOSSARD), greenColor(), greenOddColor())) << "bib 7";
+    EXPECT_TRUE(un(fond("C", COL_ELEVE), redColor(), redOddColor())) << "a disabled entry";
+    EXPECT_FALSE(un(fond("A", COL_ELEVE), redColor(), redOddColor()));
+    form->hide();
 }
 
 TEST_F(FormParticipantsTest, TheMainWindowEntryAndTheServicesOpenTheHub)
