@@ -128,10 +128,13 @@ TEST_F(NatationCheckEquipes, TooManyScoringSwimsInAStroke)
                                                     P + s21 + QStringLiteral("NOMX0 PX0 : 25m pap"),
                                                     P + s21 + QStringLiteral("NOMX1 PX1 : 25m pap"),
                                                     P + s21 + QStringLiteral("NOMX2 PX2 : 25m pap")}));
-    // a second check starts afresh
-    equipe.individuel.vPapillon.resize(1);
-    EXPECT_TRUE(check(equipe).isSucces());
+    // a second check starts afresh; three is still the right number
+    equipe.individuel.vPapillon.resize(3);
+    const TCheckEquipeFeedback again = check(equipe);
+    EXPECT_TRUE(again.isSucces());
     EXPECT_TRUE(equipe.erreurs.isEmpty());
+    EXPECT_TRUE(hasLine(again.succes,
+                        QStringLiteral("Papillon : le nombre de cotations est correct ( (min = 1 <= 3 <= 3 = max )")));
 }
 
 TEST_F(NatationCheckEquipes, PlacingEntries)

@@ -45,6 +45,7 @@ TEST_F(NatationInscriptions, FirstBrokenRuleOfASwimmer)
         {1, {nn_RelaisNL, nn_RelaisNL}, QStringLiteral("INCORRECT : trop de relais nages libres")},
         {1, {nn_Relais4N, nn_Relais4N}, QStringLiteral("INCORRECT : trop de relais 4 nages")},
         {4, {}, QStringLiteral("INCORRECT : 4 nages individuelles et +")},
+        {4, {nn_RelaisNL, nn_Relais4N}, QStringLiteral("INCORRECT : 4 nages individuelles et +")},
         {4, {nn_RelaisNL}, QStringLiteral("INCORRECT : 4 nages individuelles et +")},
         {3, {}, ok},
     };

@@ -8,6 +8,7 @@
 #include "core/aEquipes.h"
 #include "core/aInscriptions.h"
 #include "core/uTools.h"
+#include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 #include "sports/swimming/rules/rgNatationEquipeAutoManager.h"
 
@@ -488,6 +489,22 @@ TEST_F(NatationResultats, FaultsOfTheInput)
     r = calculate();
     EXPECT_TRUE(
         traced(QStringLiteral("EQUIPE : CHAMPIONNAT : Pas de sous championnat pour : NOMA5, C1 BF /100m brasse")));
+}
+
+TEST_F(NatationResultats, StateOfARelayThatFailsItsCheck)
+{
+    TEpreuvesParametres::updateParametre(S, 2, 1 + nn_RelaisNL, QStringLiteral("RELAIS_MIN"), 4);
+    for (const char *n : {"A1", "A2"}) // two swimmers where four are needed, no time
+        relay(QLatin1String(n), 0, 31, nn_RelaisNL).natation.serie.perf = 0;
+    for (const char *n : {"B1", "B2", "B3", "B4"}) // a full relay, no time
+        relay(QLatin1String(n), 0, 32, nn_RelaisNL).natation.serie.perf = 0;
+    TRgNatationEliteResultats r;
+    EXPECT_EQ(r.getEtat(*m.l, *m.l->item(0), false), 99);
+    EXPECT_TRUE(r.isCorrectItm(*m.l, *m.l->item(1), true, nullptr));
+    EXPECT_EQ(r.getEtat(*m.l, *m.l->item(2), false), 0);
+    EXPECT_FALSE(r.isCorrectItm(*m.l, *m.l->item(2), false, nullptr));
+    m.l->item(0)->data.flag_actif = 0;
+    EXPECT_FALSE(r.isCorrectItm(*m.l, *m.l->item(0), false, nullptr));
 }
 
 // ---- Promotionnel
