@@ -7,6 +7,7 @@
 #include "setup/fParticipants.h"
 #include "setup/uParticipantsServices.h"
 #include "support/InscriptionsFixture.h"
+#include "support/ModalScript.h"
 #include "support/TestHelpers.h"
 #include "ui/uSetupServices.h"
 #include "ui/uShellWindows.h"
@@ -222,11 +223,42 @@ TEST_F(FormParticipantsTest, BibAndDisabledCellsArePaintedRedOrGreen)
     form->hide();
 }
 
-TEST_F(FormParticipantsTest, TheMainWindowEntryAndTheServicesOpenTheHub)
+TEST_F(FormParticipantsTest, TheServicesOpenTheHubOnAContextAndReturnTheSelectedStudent)
 {
+    championnat(cs_AthleIndoor);
+    epreuve(1, QStringLiteral("C1"), 11, QStringLiteral("E11"), QString(), 1, D1);
+    epreuve(2, QStringLiteral("C2"), 21, QStringLiteral("E21"), QString(), 1, D1);
+    eleve(QStringLiteral("A"), QStringLiteral("ALPHA"), QStringLiteral("Al"), GENRE_G);
+    eleve(QStringLiteral("B"), QStringLiteral("BETA"), QStringLiteral("Bé"), GENRE_F);
+    inscrire(QStringLiteral("A"), 1, 11);
+    inscrire(QStringLiteral("B"), 2, 21);
     registerParticipantsWindows();
     EXPECT_TRUE(bool(shellWindows().participants));
-    setSetupServices(&services); // the fake again for the other tests
+    // the choosers still answer from the services installed before
+    EXPECT_EQ(setupServices().selectJournee(S, 2, 21).numero, EMPTY_INT_ID);
+    EXPECT_EQ(services.calls, QStringList{"journee 2"});
+
+    rInscriptionIdentifiants contexte;
+    contexte.competition.id = 2;
+    contexte.epreuve.id = 21;
+    contexte.journee.numero = EMPTY_INT_ID;
+    QStringList listes;
+    ModalScript script({[&listes](QWidget *w) {
+        auto *f = qobject_cast<TFormParticipants *>(w);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(formParticipants, f) << "the open hub is the global one";
+        for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n))
+            listes << TVirtualStringTree::GetNodeData<rInscription>(n)->eleve.numec_eleve;
+        f->vstListe->SetFocusedNode(f->vstListe->GetFirst());
+        f->btnSelectionner->click();
+    }});
+    QString numec;
+    setupServices().openParticipants(contexte, true, numec);
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_EQ(listes, QStringList{"B"});
+    EXPECT_EQ(numec, QStringLiteral("B"));
+    EXPECT_EQ(formParticipants, nullptr);
+    setSetupServices(&services);
     shellWindows().participants = nullptr;
 }
 
