@@ -333,8 +333,11 @@ recTryToAdd_Inscription TParticipantsHub::tryToAdd_Inscription(const QString &sN
             addFeedback(feedback, s.competition.nom);
             addFeedback(feedback, QStringLiteral("   ") + can.message);
         }
-    } else if (canAddMultiCompetition() && pEleve) {
-        tryMultiCompetition(eleve, sNumec, result, feedback);
+    } else if (canAddMultiCompetition()) {
+        if (pEleve)
+            tryMultiCompetition(eleve, sNumec, result, feedback);
+        else
+            addFeedback(feedback, QStringLiteral("   Elève inconnu : ") + sNumec);
     }
     return result;
 }
