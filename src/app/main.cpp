@@ -12,6 +12,7 @@
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "setup/uParticipantsServices.h"
 #include "ui/fImport.h"
 #include "setup/uSetupWindows.h"
 #include "ui/fMain.h"
@@ -56,6 +57,8 @@ int main(int argc, char **argv)
     registerReferenceWindows();
     registerSetupWindows();
     registerPresseWindows();
+    // after the other set-up services: the participants answers wrap them
+    registerParticipantsWindows();
     installCotationsWebService();
 
     TQtStartUpShell shell;

@@ -10,6 +10,7 @@
 #include "core/uKindTable.h"
 #include "model/uInscriptionsHooks.h"
 #include "model/uInscriptionsPerfsFilled.h"
+#include "model/uParticipantsHooks.h"
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,8 @@ struct TSportHooks {
     // The completeness check of performances of each kind.
     TKindTable<TPerfsFilledCheck> perfsFilled;
 
+    // What the participants hub asks of each kind (see uParticipantsHooks).
+    TParticipantsSportHooks participants;
     // The press rows of each kind: calculates the results of the entries and
     // appends the first places to the collector (rules/uPresse).
     TKindTable<std::function<void(TPresse &, TInscriptions &)>> presse;
@@ -40,6 +43,7 @@ struct TSportHooks {
         programmeIsCorrectInscription.clear();
         programmeRecordToDisplay.clear();
         perfsFilled.clear();
+        participants.clear();
         presse.clear();
     }
 };

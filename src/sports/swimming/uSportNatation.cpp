@@ -3,6 +3,7 @@
 #include "setup/fNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationEquipeAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
+#include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
 #include "ui/uSportDispatch.h"
@@ -11,6 +12,7 @@
 void registerSportNatation(TSportRegistration &r)
 {
     registerNatationCotationsRules(r.hooks);
+    registerNatationParticipantsRules(r.hooks);
     registerNatationPresse(r.hooks);
     registerNatationEquipeAuto();
     registerNatationFinalesQualification();
