@@ -12,11 +12,14 @@
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "setup/uParticipantsServices.h"
 #include "ui/fImport.h"
+#include "setup/uSetupWindows.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
 #include "ui/uEnvoiResultats.h"
 #include "ui/uMessageDlgTools.h"
+#include "ui/uPresseTools.h"
 #include "ui/uReferenceWindows.h"
 #include "ui/uSportDispatch.h"
 
@@ -52,6 +55,10 @@ int main(int argc, char **argv)
     registerExchangeWindows();
     registerProgramSports();
     registerReferenceWindows();
+    registerSetupWindows();
+    registerPresseWindows();
+    // after the other set-up services: the participants answers wrap them
+    registerParticipantsWindows();
     installCotationsWebService();
 
     TQtStartUpShell shell;
