@@ -12,6 +12,7 @@
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "setup/uSetupWindows.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
 #include "ui/uMessageDlgTools.h"
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
     registerInscriptionsRules(sportHooks());
     registerProgramSports();
     registerReferenceWindows();
+    registerSetupWindows();
     installCotationsWebService();
 
     TQtStartUpShell shell;

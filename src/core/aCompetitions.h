@@ -2,12 +2,17 @@
 // COMPETITIONS and the sex-and-category pairs admitted in each of their events.
 
 #include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QString>
 
 // The championship is written NULL when 0, -9999 or -9998.
 bool insertOrUpdateCompetition(int nId, const QString &nom, int nChampionnatId);
 bool insertOrUpdateCompetitionEpreuveGenreCategorie(int nCompetitionId, int nEpreuveId, int nGenreCategorieId);
 bool existCompetitionEpreuve(int nCompetitionId, int nEpreuveid);
+// Every competition and event pair of the championship's competitions
+// (existCompetitionEpreuve for all of them at once). Database errors reach the caller.
+QSet<QPair<int, int>> getCompetitionsEpreuves(int nChampionnatId);
 QString getCompetitionLibelle(int nCompetition);
 // Joined with ",": the pair labels, the long labels of their categories,
 // the distinct short codes of their sexes.

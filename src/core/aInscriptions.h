@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVector>
 
+class TSqlBatch;
+
 // ---- Entries
 
 // Upsert of the entry of a licence: matched on the entry ID when valid, else
@@ -30,6 +32,15 @@ int getIdInscriptions(int nLicenceId);
 bool insertOrUpdateInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
                                       int nCompetitionId, int nEpreuveId, int nEquipeId, int nRelaisId,
                                       int nRelaisPosition, int nSousChampionnatId, int nFlagLocal, int nFlagActif);
+// The same two writers through a bulk path's batch (the entries download):
+// the entry matched on the platform identifier (on the licence when that is
+// not valid), the entry-day with the same rules as above. Database errors
+// reach the caller; a licence that is not valid writes nothing (-9999).
+int insertOrUpdateInscription(TSqlBatch &batch, int nTessorInscriptionId, int nLicenceId);
+void insertOrUpdateInscriptionJournee(TSqlBatch &batch, const QString &sStructureNumec, int nInscriptionId,
+                                      int nJourneeNumero, int nCompetitionId, int nEpreuveId, int nEquipeId,
+                                      int nRelaisId, int nRelaisPosition, int nSousChampionnatId, int nFlagLocal,
+                                      int nFlagActif);
 // False on error, without a message.
 bool removeInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
                               int nCompetitionId, int nEpreuveId);
@@ -88,3 +99,8 @@ void applyRelaisMembresRepairs(const QVector<recRelaisMembreRepair> &repairs);
 // a new local one). Answers the team ID; -9999 after "Erreur insertOrUpdateEquipe :".
 int insertOrUpdateEquipe(int nEquipeId, int nTessorEquipeId, const QString &sNom, const QString &sStructureNumec,
                          int nChampionnatId, int nCompetitionId, int nBonus);
+// A platform team through a bulk path's batch, with the same matching (an
+// existing team keeps its bonus flag, a new one gets 0). Answers the team
+// ID; database errors reach the caller.
+int insertOrUpdateEquipe(TSqlBatch &batch, int nTessorEquipeId, const QString &sNom, const QString &sStructureNumec,
+                         int nChampionnatId, int nCompetitionId);
