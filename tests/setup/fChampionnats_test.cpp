@@ -182,12 +182,14 @@ TEST_F(ChampionnatsTest, DeletionAsksLogsAndRefills)
                         {QStringLiteral("Suppression des données locales du championnat \"Championnat départemental "
                                         "de natation\" par Martin Zoé (U1)")}),
               QStringList{QStringLiteral("1")});
-    EXPECT_EQ(row(101).nb_inscrits, 0) << "refilled";
+    // its structure link went with the rest: the refilled list no longer shows it
+    EXPECT_EQ(node(101), nullptr);
+    EXPECT_NE(node(102), nullptr);
 
     // nobody connected: nothing asked
     resetUtilisateur();
     dialogs.messages.clear();
-    focus(101);
+    focus(102);
     form->supprimer();
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Un utilisateur doit être connecté !")});
 }
@@ -198,7 +200,7 @@ TEST_F(ChampionnatsTest, TheSummaryListsTheChampionshipsWithEntries)
     {
         ModalScript none({[&](QWidget *w) {
             shown = QStringLiteral("a window");
-            w->close();
+            qobject_cast<TFormBase *>(w)->setModalResult(mrCancel);
         }});
         form->listeChampionnats();
         QCoreApplication::processEvents();
@@ -209,7 +211,7 @@ TEST_F(ChampionnatsTest, TheSummaryListsTheChampionshipsWithEntries)
     EXPECT_EQ(form->summaryText(), QStringLiteral("Natation(Criterium)"));
     ModalScript copy({[&](QWidget *w) {
         shown = w->findChild<QLineEdit *>()->text();
-        w->close();
+        qobject_cast<TFormBase *>(w)->setModalResult(mrCancel);
     }});
     form->listeChampionnats();
     EXPECT_EQ(shown, QStringLiteral("Natation(Criterium)"));

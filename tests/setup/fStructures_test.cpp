@@ -220,7 +220,8 @@ TEST_F(StructuresTest, ANationalStructureAsksBeforeItsStudents)
     form->importElevesStructure();
     EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("déconseillé")).isEmpty());
     EXPECT_EQ(asked(), (QStringList{"sw_get_eleve_list:S1:-", "sw_get_eleve_list:S1:1"}));
-    EXPECT_EQ(TVirtualStringTree::GetNodeData<rStructure>(node(QStringLiteral("S1")))->nb_eleves, 10)
+    // the first generated student has no gender and is not written
+    EXPECT_EQ(TVirtualStringTree::GetNodeData<rStructure>(node(QStringLiteral("S1")))->nb_eleves, 9)
         << "refilled after the import";
 }
 
@@ -241,7 +242,8 @@ TEST_F(StructuresTest, TheWholeStructureCancelledDuringItsStudentsGetsNoChampion
     focus(QStringLiteral("S1"));
     form->updateStructure();
     EXPECT_TRUE(asked().contains(QStringLiteral("sw_get_championnat_list:S1:-")));
-    EXPECT_EQ(TVirtualStringTree::GetNodeData<rStructure>(node(QStringLiteral("S1")))->nb_championnats, 2);
+    // of the stand-in's championships, the one of the user's sport (swimming)
+    EXPECT_EQ(TVirtualStringTree::GetNodeData<rStructure>(node(QStringLiteral("S1")))->nb_championnats, 1);
 }
 
 TEST_F(StructuresTest, AResumedImportFetchesTheLastCompletePageAgain)
@@ -271,6 +273,7 @@ TEST_F(StructuresTest, StudentsByAssociationsJoinTheChoice)
         for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n))
             if (TVirtualStringTree::GetNodeData<rAssociation>(n)->numec != QLatin1String("A2"))
                 f->toggleMark(n);
+        f->vstListe->SetFocusedNode(f->vstListe->GetFirst());
         f->btnSelectionner->click();
     }});
     focus(QStringLiteral("S1"));
@@ -304,7 +307,7 @@ TEST_F(StructuresTest, DoubleClickOpensOrImportsByColumn)
         QString opened;
         ModalScript script({[&](QWidget *w) {
             opened = QString::fromLatin1(w->metaObject()->className());
-            w->close();
+            qobject_cast<TFormBase *>(w)->setModalResult(mrCancel);
         }});
         form->nodeDoubleClick(node(QStringLiteral("S1")), c.column, c.shift);
         QCoreApplication::processEvents();
@@ -333,7 +336,7 @@ TEST_F(StructuresTest, ChampionshipsOfAnUnknownStructureOpenNoWindow)
     QString opened;
     ModalScript script({[&](QWidget *w) {
         opened = QString::fromLatin1(w->metaObject()->className());
-        w->close();
+        qobject_cast<TFormBase *>(w)->setModalResult(mrCancel);
     }});
     EXPECT_FALSE(TFormChampionnats::displayForStructure(QStringLiteral("X")));
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Aucune structure trouvée avec le numec \"X\" !")});
