@@ -5,6 +5,7 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aStructures.h"
+#include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uUtilisateurs.h"
@@ -21,6 +22,22 @@
 namespace {
 
 const QString kContent = QStringLiteral("sw_get_championnat_content");
+
+// A wait box that keeps every text it showed.
+class TRecordingWaitBox : public TNullWaitBox {
+public:
+    QStringList shown;
+    void displayWaitingBox(const QString &t, const QString &m) override
+    {
+        TNullWaitBox::displayWaitingBox(t, m);
+        shown << t + QStringLiteral(": ") + m;
+    }
+    void updateWaitingBox(const QString &m) override
+    {
+        TNullWaitBox::updateWaitingBox(m);
+        shown << m;
+    }
+};
 const QString kInscrits = QStringLiteral("sw_get_inscrit_list");
 
 class ChampionnatTest : public TWebServiceTest {
@@ -165,7 +182,7 @@ protected:
         return download();
     }
 
-    TNullWaitBox box;
+    TRecordingWaitBox box;
     TdataModuleApiRest client;
 };
 
@@ -338,6 +355,26 @@ TEST_F(ChampionnatTest, AFailedOrMalformedAnswerChangesNothing)
     standIn().reset();
     EXPECT_FALSE(download());
     EXPECT_TRUE(standIn().requests().isEmpty());
+}
+
+TEST_F(ChampionnatTest, ProgressKeepsItsWordingAndItsPace)
+{
+    ASSERT_TRUE(download(false));
+    // time stands still: the first entry shows its progress, and nothing after it until 100 ms have passed
+    TFakeClock still;
+    setClock(&still);
+    generatedInscrits(400);
+    box.shown.clear();
+    const bool ok = client.sw_GetChampionnat_Competition_Inscriptions(QStringLiteral("S1"), 101, true);
+    setClock(nullptr);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(box.shown,
+              (QStringList{QStringLiteral("Appel serveur: Récupération de la liste des inscrits..."),
+                           QStringLiteral("Appel serveur: Récupération de la page 1/2"),
+                           QStringLiteral("Traitement de la page 1\r\nIntégration de 1 inscrits  sur 25\r\nDe la "
+                                          "compétition : 1/2\r\nde l'épreuve     : 1/3\r\nde la journée     : 1/2"),
+                           QStringLiteral("Appel serveur: Récupération de la page 2/2")}));
+    EXPECT_EQ(box.nShowCount, 0);
 }
 
 TEST_F(ChampionnatTest, ALargeDownloadAsksFirst)
