@@ -8,6 +8,7 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aStructures.h"
+#include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uUtilisateurs.h"
 #include "exchange/dmApiRest.h"
