@@ -89,6 +89,35 @@ int insertOrUpdateInscription(TSqlBatch &batch, int nTessorInscriptionId, int nL
     return id.isNull() ? EMPTY_INT_ID : id.toInt();
 }
 
+QHash<int, recInscriptionTessor> readInscriptionsTessor()
+{
+    QHash<int, recInscriptionTessor> held;
+    const auto ds = connectedDB().getQueryDataset(QStringLiteral(
+        "SELECT TESSOR_INSCRIPTION_ID, ID, FK_LICENCES_ID FROM INSCRIPTIONS WHERE TESSOR_INSCRIPTION_ID IS NOT NULL"));
+    for (const QVariantList &row : ds->rows())
+        held.insert(row.at(0).toInt(), {row.at(1).toInt(), row.at(2).toInt()});
+    return held;
+}
+
+QString inscriptionJourneeKey(int nInscriptionId, int nJourneeNumero, int nCompetitionId, int nEpreuveId)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(nInscriptionId).arg(nJourneeNumero).arg(nCompetitionId).arg(nEpreuveId);
+}
+
+QHash<QString, recInscriptionJourneeLinks> readInscriptionsJourneesLinks(const QString &sStructureNumec)
+{
+    QHash<QString, recInscriptionJourneeLinks> held;
+    const auto ds = connectedDB().getQueryDataset(
+        QStringLiteral("SELECT FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO, FK_COMPETITIONS_ID, FK_EPREUVES_ID,"
+                       " FK_EQUIPES_ID, FK_RELAIS_ID, RELAIS_POSITION, FK_SOUS_CHAMPIONNATS_ID"
+                       " FROM INSCRIPTIONS_JOURNEES WHERE FK_STRUCTURES_NUMEC = ?"),
+        {SqlStr(sStructureNumec)});
+    for (const QVariantList &row : ds->rows())
+        held.insert(inscriptionJourneeKey(row.at(0).toInt(), row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt()),
+                    {row.at(4).toInt(), row.at(5).toInt(), row.at(6).toInt(), row.at(7).toInt()});
+    return held;
+}
+
 int getIdInscriptions(int nLicenceId)
 {
     if (!iAccessDB)

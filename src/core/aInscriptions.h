@@ -9,6 +9,7 @@
 // write only the links given: a value above 0 is written, -9998 clears it
 // (NULL), -9999 leaves it.
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -41,6 +42,22 @@ void insertOrUpdateInscriptionJournee(TSqlBatch &batch, const QString &sStructur
                                       int nJourneeNumero, int nCompetitionId, int nEpreuveId, int nEquipeId,
                                       int nRelaisId, int nRelaisPosition, int nSousChampionnatId, int nFlagLocal,
                                       int nFlagActif);
+// What a download finds already held, read once: the entries by platform
+// identifier, and the links of the structure's entry-days by
+// inscriptionJourneeKey. Database errors reach the caller.
+struct recInscriptionTessor {
+    int id = 0;
+    int licence = 0;
+};
+QHash<int, recInscriptionTessor> readInscriptionsTessor();
+struct recInscriptionJourneeLinks {
+    int equipe = 0; // 0 for NULL
+    int relais = 0;
+    int relais_position = 0;
+    int sous_championnat = 0;
+};
+QString inscriptionJourneeKey(int nInscriptionId, int nJourneeNumero, int nCompetitionId, int nEpreuveId);
+QHash<QString, recInscriptionJourneeLinks> readInscriptionsJourneesLinks(const QString &sStructureNumec);
 // False on error, without a message.
 bool removeInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
                               int nCompetitionId, int nEpreuveId);

@@ -210,7 +210,11 @@ private:
     struct TInscritsRun;
     // Page nPage of nPages fetched (three tries) and written; false when it
     // could not be fetched or written (FGlobalErrorText says why).
-    bool sw_GetChampionnat_Competition_Inscriptions_Page(TInscritsRun &run, int nPage, int nPages);
+    // `next` is the page's request when already sent; it then gets the next
+    // page's, sent while this one is written.
+    bool sw_GetChampionnat_Competition_Inscriptions_Page(TInscritsRun &run, int nPage, int nPages,
+                                                         TSentRequestPtr &next);
+    TSentRequestPtr sendInscritsPage(const TInscritsRun &run, int nPage);
     void integrateInscritsPage(TInscritsRun &run, int nPage);
     struct TReply;
     void checkTessorServeur(const QString &sService);

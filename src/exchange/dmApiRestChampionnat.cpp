@@ -32,6 +32,7 @@
 #include <QPair>
 #include <QSet>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -300,6 +301,38 @@ struct TdataModuleApiRest::TInscritsRun {
     QHash<int, int> sousChampionnats; // by competition, read on first use
     std::unique_ptr<TIdentifiants> cache;
     TThrottle throttle;
+    // what the database held when the download began, and what the current
+    // page adds (kept once the page is committed): an unchanged entry is not written again
+    QHash<int, recInscriptionTessor> inscriptions, pageInscriptions;
+    QHash<QString, recInscriptionJourneeLinks> journees, pageJournees;
+
+    const recInscriptionTessor *inscription(int nTessorId) const
+    {
+        auto it = pageInscriptions.constFind(nTessorId);
+        if (it != pageInscriptions.cend())
+            return &*it;
+        it = inscriptions.constFind(nTessorId);
+        return it == inscriptions.cend() ? nullptr : &*it;
+    }
+    const recInscriptionJourneeLinks *journee(const QString &key) const
+    {
+        auto it = pageJournees.constFind(key);
+        if (it != pageJournees.cend())
+            return &*it;
+        it = journees.constFind(key);
+        return it == journees.cend() ? nullptr : &*it;
+    }
+    void keepPage()
+    {
+        inscriptions.insert(pageInscriptions);
+        journees.insert(pageJournees);
+        forgetPage();
+    }
+    void forgetPage()
+    {
+        pageInscriptions.clear();
+        pageJournees.clear();
+    }
 
     int sousChampionnat(int nCompetition)
     {
@@ -352,6 +385,8 @@ bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions(const QStrin
         run.typeSport = getTypeSportChampionnat(nChampionnatId);
         run.modeSport = getModeSportChampionnat(nChampionnatId);
         run.competitionsEpreuves = getCompetitionsEpreuves(nChampionnatId);
+        run.inscriptions = readInscriptionsTessor();
+        run.journees = readInscriptionsJourneesLinks(sStructureNumec);
         run.cache = std::make_unique<TIdentifiants>(*iAccessDB);
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("sw_GetChampionnat_Competition_Inscriptions"), e);
@@ -360,10 +395,12 @@ bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions(const QStrin
     sw_GetEleves_List_Start();
     const int pages = (total + API_REST_PAGE_SIZE - 1) / API_REST_PAGE_SIZE;
     bool complete = true;
+    TSentRequestPtr next;
     for (int page = 1; page <= pages && complete; ++page) {
-        complete = sw_GetChampionnat_Competition_Inscriptions_Page(run, page, pages);
+        complete = sw_GetChampionnat_Competition_Inscriptions_Page(run, page, pages, next);
         waitBox().processMessages();
     }
+    next.reset();
     box.hide();
     sw_GetEleves_List_End();
     if (!complete)
@@ -371,35 +408,52 @@ bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions(const QStrin
     return complete;
 }
 
-bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions_Page(TInscritsRun &run, int nPage, int nPages)
+TdataModuleApiRest::TSentRequestPtr TdataModuleApiRest::sendInscritsPage(const TInscritsRun &run, int nPage)
+{
+    const QString service = QStringLiteral("sw_get_inscrit_list");
+    newRequest(service);
+    addRequestParamCredentials();
+    addRequestParam(QStringLiteral("championnat_id"), QString::number(run.championnat));
+    addRequestParam(QStringLiteral("structure_numec"), run.structure);
+    addRequestParam(QStringLiteral("page"), QString::number(nPage));
+    addRequestParam(QStringLiteral("per_page"), QString::number(API_REST_PAGE_SIZE));
+    addRequestParamTessorServeur();
+    return sendRequest(service);
+}
+
+bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions_Page(TInscritsRun &run, int nPage, int nPages,
+                                                                         TSentRequestPtr &next)
 {
     TShownWaitBox box(QStringLiteral("Récupération de la page ") + QString::number(nPage) + QLatin1Char('/') +
                       QString::number(nPages));
-    const QString service = QStringLiteral("sw_get_inscrit_list");
     const QString failed = QStringLiteral("Erreur : la page ") + QString::number(nPage) + QLatin1Char('/') +
                            QString::number(nPages) + QStringLiteral(" des inscrits n'a pas pu être récupérée.");
+    TSentRequestPtr sent = std::move(next);
     for (int attempt = 1; attempt <= 3; ++attempt) {
-        newRequest(service);
-        addRequestParamCredentials();
-        addRequestParam(QStringLiteral("championnat_id"), QString::number(run.championnat));
-        addRequestParam(QStringLiteral("structure_numec"), run.structure);
-        addRequestParam(QStringLiteral("page"), QString::number(nPage));
-        addRequestParam(QStringLiteral("per_page"), QString::number(API_REST_PAGE_SIZE));
-        addRequestParamTessorServeur();
-        if (!swExecuteAndAnalyseResponse(service, QString(), false, true)) {
-            if (lastAnswerIsEmptyList())
-                return true; // a page past the data
+        if (!sent)
+            sent = sendInscritsPage(run, nPage);
+        const bool received = receiveResponse(*sent);
+        sent.reset();
+        if (!received && !lastAnswerIsEmptyList())
             continue;
-        }
+        // the next page comes while this one is written
+        if (nPage < nPages)
+            next = sendInscritsPage(run, nPage + 1);
+        if (!received)
+            return true; // a page past the data
         try {
             integrateInscritsPage(run, nPage);
             return true;
         } catch (const fb::EFbError &e) {
             // the page is rolled back whole and asked again
             run.cache->rollbackPage();
+            run.forgetPage();
+            next.reset();
             FGlobalErrorText = failed + QStringLiteral("\r\n") + sqlErrorText(e);
         } catch (const std::exception &e) {
             run.cache->rollbackPage();
+            run.forgetPage();
+            next.reset();
             FGlobalErrorText = failed + QStringLiteral("\r\n") + QString::fromUtf8(e.what());
             return false;
         }
@@ -459,9 +513,16 @@ void TdataModuleApiRest::integrateInscritsPage(TInscritsRun &run, int nPage)
                     if (!licence || licence->id <= 0)
                         continue;
                     try {
-                        const int inscription = insertOrUpdateInscription(batch, tessorInscription, licence->id);
-                        if (inscription <= 0)
-                            continue;
+                        const recInscriptionTessor *held =
+                            tessorInscription > 0 ? run.inscription(tessorInscription) : nullptr;
+                        int inscription = held && held->licence == licence->id ? held->id : 0;
+                        if (inscription <= 0) {
+                            inscription = insertOrUpdateInscription(batch, tessorInscription, licence->id);
+                            if (inscription <= 0)
+                                continue;
+                            if (tessorInscription > 0)
+                                run.pageInscriptions.insert(tessorInscription, {inscription, licence->id});
+                        }
                         int equipe = CLEAR_INT_ID;
                         if (hasObject(inscrit, QStringLiteral("equipe"))) {
                             // a team without a platform identifier is found by its name each time
@@ -490,9 +551,23 @@ void TdataModuleApiRest::integrateInscritsPage(TInscritsRun &run, int nPage)
                                     cache.addIdAndTessorId(il_Relais, relais, tessorRelais);
                             }
                         }
-                        insertOrUpdateInscriptionJournee(batch, run.structure, inscription, numero, competition,
-                                                         epreuve, equipe, relais, EMPTY_INT_ID,
-                                                         sousChampionnat > 0 ? sousChampionnat : CLEAR_INT_ID, 0, 1);
+                        const recInscriptionJourneeLinks links{std::max(equipe, 0), std::max(relais, 0), 0,
+                                                               std::max(sousChampionnat, 0)};
+                        const QString key = inscriptionJourneeKey(inscription, numero, competition, epreuve);
+                        const recInscriptionJourneeLinks *stored = run.journee(key);
+                        // a relay given keeps the running order set at the venue; none clears it
+                        const bool same = stored && stored->equipe == links.equipe && stored->relais == links.relais &&
+                                          stored->sous_championnat == links.sous_championnat &&
+                                          (links.relais > 0 || stored->relais_position == 0);
+                        if (!same) {
+                            insertOrUpdateInscriptionJournee(
+                                batch, run.structure, inscription, numero, competition, epreuve, equipe, relais,
+                                EMPTY_INT_ID, sousChampionnat > 0 ? sousChampionnat : CLEAR_INT_ID, 0, 1);
+                            recInscriptionJourneeLinks written = links;
+                            if (stored && links.relais > 0)
+                                written.relais_position = stored->relais_position;
+                            run.pageJournees.insert(key, written);
+                        }
                         if (!observation.isEmpty() || !perf.isEmpty() || niveau != QLatin1String("0"))
                             TResultats::insertImportValues(batch, licence->numec_eleve, run.structure, competition,
                                                            epreuve, observation, perf, niveau, run.sport, run.typeSport,
@@ -507,4 +582,5 @@ void TdataModuleApiRest::integrateInscritsPage(TInscritsRun &run, int nPage)
         }
     }
     cache.commitPage();
+    run.keepPage();
 }

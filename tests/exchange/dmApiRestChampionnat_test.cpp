@@ -437,6 +437,47 @@ TEST_F(ChampionnatTest, EntriesTakeOnlyWhatCanBeLinked)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS WHERE TESSOR_INSCRIPTION_ID = 5007")), 0);
 }
 
+TEST_F(ChampionnatTest, ADownloadAgainWritesWhatChangedOnly)
+{
+    ASSERT_TRUE(download(false));
+    const QJsonObject equipe{{QStringLiteral("equipe"), QJsonObject{{QStringLiteral("id"), 8100},
+                                                                    {QStringLiteral("nom"), QStringLiteral("ASC")}}}};
+    const QJsonObject relais{
+        {QStringLiteral("relais"),
+         QJsonObject{{QStringLiteral("id"), 7100}, {QStringLiteral("nom"), QStringLiteral("R - ASC 1")}}}};
+    const struct {
+        const char *name;
+        QJsonObject more;
+        QString links; // team and relay set, running position
+        int writes;    // entry-day statements
+    } steps[] = {
+        {"new", {}, QStringLiteral("0|0|NULL"), 2},
+        {"the same again", {}, QStringLiteral("0|0|NULL"), 0},
+        {"a team and a relay come",
+         [&] {
+             QJsonObject o = equipe;
+             o.insert(QStringLiteral("relais"), relais.value(QStringLiteral("relais")));
+             return o;
+         }(),
+         QStringLiteral("1|1|NULL"), 1},
+        {"both go", {}, QStringLiteral("0|0|NULL"), 1},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        standIn().answers(
+            kInscrits, {inscritsPage(603, {inscrit(1, step.more)}, 1), inscritsPage(603, {inscrit(1, step.more)}, 1)});
+        fb::TStatementCounter statements;
+        ASSERT_TRUE(client.sw_GetChampionnat_Competition_Inscriptions(QStringLiteral("S1"), 101, true));
+        EXPECT_EQ(queryRows(QStringLiteral("SELECT CASE WHEN FK_EQUIPES_ID IS NULL THEN 0 ELSE 1 END,"
+                                           " CASE WHEN FK_RELAIS_ID IS NULL THEN 0 ELSE 1 END, RELAIS_POSITION"
+                                           " FROM INSCRIPTIONS_JOURNEES")),
+                  QStringList{step.links});
+        EXPECT_EQ(statements.count(QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES")) +
+                      statements.count(QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES")),
+                  step.writes);
+    }
+}
+
 TEST_F(ChampionnatTest, ACountOrAPageThatFailsLeavesTheImportUnstamped)
 {
     const QString first = QStringLiteral("Erreur : impossible de déterminer le nombre d'inscrits.\r\nSi vous importez "
