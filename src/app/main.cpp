@@ -12,12 +12,14 @@
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "setup/uParticipantsServices.h"
 #include "setup/uSetupWindows.h"
 #include "ui/fImport.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
 #include "ui/uEnvoiResultats.h"
 #include "ui/uMessageDlgTools.h"
+#include "ui/uPresseTools.h"
 #include "ui/uReferenceWindows.h"
 #include "ui/uSportDispatch.h"
 
@@ -54,6 +56,9 @@ int main(int argc, char **argv)
     registerProgramSports();
     registerReferenceWindows();
     registerSetupWindows();
+    registerPresseWindows();
+    // after the other set-up services: the participants answers wrap them
+    registerParticipantsWindows();
     installCotationsWebService();
 
     TQtStartUpShell shell;

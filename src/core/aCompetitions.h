@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <QVector>
 
 // The championship is written NULL when 0, -9999 or -9998.
 bool insertOrUpdateCompetition(int nId, const QString &nom, int nChampionnatId);
@@ -22,3 +23,6 @@ QString getGenresCompetition(int nCompetitionId, int nEpreuveid);
 // The name of every competition of the championship, by identifier.
 // Database errors reach the caller.
 QHash<int, QString> getCompetitionsLibelles(int nChampionnatId);
+// The genre short label and category long label of each genre-category pair
+// of the competition and event. Database errors reach the caller.
+QVector<QPair<QString, QString>> getGenresCategoriesCompetition(int nCompetitionId, int nEpreuveId);
