@@ -169,3 +169,35 @@ TEST_F(ClassementTest, PrintedRankingReadsBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShippedReports, EveryTemplateOfTheParticipantsBibsAndRankingsLoads)
+{
+    const QString folder = QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../Reports/");
+    QStringList names = {QStringLiteral("cc_classement.fr3"),
+                         QStringLiteral("cc_participants.fr3"),
+                         QStringLiteral("cc_participants_assos.fr3"),
+                         QStringLiteral("cc_participants_equipes.fr3"),
+                         QStringLiteral("cc_participants_relais.fr3"),
+                         QStringLiteral("cc_associations_sportives.fr3"),
+                         QStringLiteral("cc_participations.fr3"),
+                         QStringLiteral("cc_participants_association_sportive.fr3"),
+                         QStringLiteral("cc_participants_etablissement.fr3")};
+    for (int n : {2, 4, 6, 8, 14}) {
+        names << QStringLiteral("dossard_x%1.fr3").arg(n) << QStringLiteral("dossard_x%1_escalade.fr3").arg(n);
+    }
+    for (const QString &name : names) {
+        TfrxReport report;
+        EXPECT_TRUE(report.loadFromFile(folder + name))
+            << name.toStdString() << " " << report.lastError().toStdString();
+    }
+    // the bib templates with a bar code hold the picture of its code; those without do not
+    TfrxReport with, without;
+    ASSERT_TRUE(with.loadFromFile(folder + QStringLiteral("dossard_x4.fr3")));
+    ASSERT_TRUE(without.loadFromFile(folder + QStringLiteral("dossard_x4_escalade.fr3")));
+    EXPECT_NE(with.findComponent(QStringLiteral("PictureQRCode_L")), nullptr);
+    EXPECT_EQ(without.findComponent(QStringLiteral("PictureQRCode_L")), nullptr);
+}
+
+} // namespace

@@ -158,3 +158,37 @@ TEST_F(PrintDossardTest, TheBarCodeOfBib42ReadsBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrintDossardTest, CategoryAndLicenceByKind)
+{
+    const struct {
+        eChampionnatSports kind;
+        const char *categorie; // %T the championship's title, %C the competition label
+        bool equipeCommeLicence;
+    } cases[] = {
+        {cs_Cross, "%C", false},           {cs_Vtt_Individuel, "%T - %C", false},
+        {cs_Vtt_Equipe, "%T - %C", false}, {cs_AthleIndoor, "%T", false},
+        {cs_Escalade, "%T", true},         {cs_Natation, "", false},
+    };
+    for (const auto &c : cases) {
+        l->list.clear();
+        TInscriptionsMemory::kind(c.kind);
+        igCurrentChampionnat.data.titre = QStringLiteral("Titre");
+        rInscription &r = bib(QStringLiteral("A"), 5);
+        r.eleve.licence.numero = QStringLiteral("LIC");
+        r.equipe.nom = QStringLiteral("Cordée 1");
+        m.printParticipantsDossards(*l, DOSSARDS_PRINT_FILENAME_MODELE_X2, 0, pds_numero, true);
+        QString expected = QString::fromUtf8(c.categorie);
+        expected.replace(QStringLiteral("%T"), QStringLiteral("Titre"))
+            .replace(QStringLiteral("%C"), QStringLiteral("C1"));
+        EXPECT_EQ(cell(0, QStringLiteral("CATEGORIE_L")), expected) << int(c.kind);
+        EXPECT_EQ(cell(0, QStringLiteral("NUMERO_LICENCE_L")),
+                  c.equipeCommeLicence ? QStringLiteral("Cordée 1") : QStringLiteral("LIC"))
+            << int(c.kind);
+        closePreviews();
+    }
+}
+
+} // namespace
