@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -210,13 +211,22 @@ bool TRgAffectationDossards::affectationDossards(const TNodes &nodes, const QStr
         if (FParChampionnat && d.common.dossard != 0 && (!FParEquipe || d.equipe.id > 0))
             registre.addDossardIfNotExist(registryKey(d), d.common.dossard);
     }
-    int nNext = nMax + 1;
-    if (igCurrentChampionnat.isEscalade() && FQuestions) {
-        int nValue = nNext;
-        if (FQuestions->premierDossard(nValue))
-            nNext = std::clamp(nValue, nNext, std::max(nNext, DOSSARD_MAXIMUM));
+    // the numbers run out only at the top of the integers (a bib or an exception reaching it)
+    const auto following = [&](int n) -> std::optional<int> {
+        if (n == std::numeric_limits<int>::max())
+            return std::nullopt;
+        const int f = exceptions.firstFreeFrom(n + 1);
+        return exceptions.contains(f) ? std::nullopt : std::optional<int>(f);
+    };
+    std::optional<int> nNext;
+    if (nMax < std::numeric_limits<int>::max()) {
+        int nFirst = nMax + 1;
+        // climbing starts where the organiser says, never below the next number
+        int nValue = nFirst;
+        if (igCurrentChampionnat.isEscalade() && FQuestions && FQuestions->premierDossard(nValue))
+            nFirst = std::max(nFirst, nValue);
+        nNext = following(nFirst - 1);
     }
-    nNext = exceptions.firstFreeFrom(nNext);
 
     TWaitBoxGuard wait(QStringLiteral("DOSSARDS"), QStringLiteral("Affectation des numéros de dossard..."));
     indexInscriptions();
@@ -232,10 +242,15 @@ bool TRgAffectationDossards::affectationDossards(const TNodes &nodes, const QStr
         const QString key = registryKey(*node);
         int nDossard = FParChampionnat ? registre.getDossard(key) : 0;
         if (nDossard == 0) {
-            nDossard = nNext;
+            if (!nNext) {
+                FAffectes = 0;
+                ShowError(QStringLiteral("Plus aucun numéro de dossard disponible : aucun dossard n'a été affecté."));
+                return false;
+            }
+            nDossard = *nNext;
             if (FParChampionnat)
                 registre.addDossard(key, nDossard);
-            nNext = exceptions.firstFreeFrom(nNext + 1);
+            nNext = following(nDossard);
             ++FAffectes;
         }
         planned.push_back({node, findInscription(*node), nDossard});

@@ -295,6 +295,17 @@ TEST_F(AffectationDossardsTest, RefusedWhileFilteredAndCancelledAfterItsQuestion
     EXPECT_EQ(list->item(2)->data.common.dossard, 0);
 }
 
+TEST_F(AffectationDossardsTest, NumbersRunningOutAtTheTopOfTheIntegersGiveNoBib)
+{
+    athle();
+    entrants(1, 2);
+    load();
+    EXPECT_FALSE(number(QStringLiteral("1:2147483647")));
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Plus aucun numéro de dossard disponible")));
+    EXPECT_EQ(stored().values(), (QList<int>{0, 0}));
+    EXPECT_EQ(nodes[0]->common.dossard, 0);
+}
+
 TEST_F(AffectationDossardsTest, AFailedWriteChangesNoBib)
 {
     athle();
