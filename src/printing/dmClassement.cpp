@@ -167,9 +167,14 @@ private:
     {
         if (nPerf == 0)
             return 0;
-        if (FPleinAir)
-            return TRgAthlePleinAir::adjustToPerformanceElectrique(nPerf, r.competition.libelle, FTypeMesure,
-                                                                   r.epreuve.libelle);
+        if (FPleinAir) {
+            try {
+                return TRgAthlePleinAir::adjustToPerformanceElectrique(nPerf, r.competition.libelle, FTypeMesure,
+                                                                       r.epreuve.libelle);
+            } catch (const std::exception &) {
+                return nPerf; // an event the rules do not know prints as entered
+            }
+        }
         if (FIndoor || FTriathlon)
             return athleIndoorTriathlonPerformanceElectrique(nPerf, r.epreuve.libelle, FTypeMesure);
         return nPerf;
@@ -179,12 +184,12 @@ private:
     {
         if (nPerf == 0)
             return {};
-        if (FPleinAir)
-            return TRgAthlePleinAir::convertIntegerToDisplay(corrected(r, nPerf), r.competition.libelle,
-                                                             r.epreuve.libelle);
         if (FNatation)
             return convertIntegerToDisplayChrono(nPerf);
         try {
+            if (FPleinAir)
+                return TRgAthlePleinAir::convertIntegerToDisplay(corrected(r, nPerf), r.competition.libelle,
+                                                                 r.epreuve.libelle);
             if (FTriathlon)
                 return convertIntegerToDisplayGroup(corrected(r, nPerf), emc_Screen, r.groupes);
             if (FIndoor)
@@ -202,8 +207,12 @@ private:
     {
         if (FChp.isNatationCriterium() || FChp.isNatationPromotionnel() || FChp.isNatationElite())
             return inscriptionsSportHooks(FKind).natationPoints(FKind, nEtat, nPoints);
-        if (FPleinAir || FIndoor || FTriathlon)
-            return athlePleinAir_getPoints(nEtat, nPoints); // the same rule indoors
+        if (FPleinAir)
+            return athlePleinAir_getPoints(nEtat, nPoints);
+        if (FIndoor)
+            return athleIndoor_getPoints(nEtat, nPoints);
+        if (FTriathlon)
+            return athleIndoorTriathlon_getPoints(nEtat, nPoints);
         return nPoints;
     }
 
@@ -225,6 +234,17 @@ private:
         if (FNatation && nEtat == 2 && nMotif > 0)
             etat += QLatin1Char('(') + getNatationEtatMotif(nMotif, true) + QLatin1Char(')');
         return isQualified(nQualifie, etat, FKind).trimmed();
+    }
+
+    static QString tourText(const rInscription &r, int nTour)
+    {
+        if (nTour != 1)
+            return getCurrentChampionnatTour(nTour);
+        try {
+            return getCurrentChampionnatTourWithEpreuve(1, r.competition.libelle, r.epreuve.libelle);
+        } catch (const std::exception &) {
+            return getCurrentChampionnatTour(1);
+        }
     }
 
     QString vent(const rInscription &r, const TTourValues &v, int nTour) const
@@ -274,9 +294,7 @@ private:
                         (day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : QString()));
         ds.setValue(QStringLiteral("TOUR_X"),
                     nTour == 1 ? QStringLiteral("0") : (nTour == 3 ? QStringLiteral("1") : QStringLiteral("2")));
-        ds.setValue(QStringLiteral("TOUR"),
-                    nTour == 1 ? getCurrentChampionnatTourWithEpreuve(1, r.competition.libelle, r.epreuve.libelle)
-                               : getCurrentChampionnatTour(nTour));
+        ds.setValue(QStringLiteral("TOUR"), tourText(r, nTour));
         if (FPleinAir) {
             ds.setValue(QStringLiteral("VENT"), vent(r, v, nTour));
             ds.setValue(QStringLiteral("VENT_LIB"), QStringLiteral("Vent"));

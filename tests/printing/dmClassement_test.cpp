@@ -201,3 +201,33 @@ TEST(ShippedReports, EveryTemplateOfTheParticipantsBibsAndRankingsLoads)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ClassementTest, PointsAfterEachKindsStateRule)
+{
+    const struct {
+        eChampionnatSports kind;
+        int etat, points;
+        const char *expected;
+    } cases[] = {
+        {cs_AthleIndoor, 0, 25, "25 pts"},
+        {cs_AthleIndoor, PARTICIPANT_ETAT_ABANDON, 25, "1 pts"},
+        {cs_AthleIndoorTriathlon_BM, PARTICIPANT_ETAT_DISQUALIFIE, 9, "1 pts"},
+        {cs_AthlePleinAir_BM, PARTICIPANT_ETAT_NON_CLASSE, 9, "1 pts"},
+        {cs_GymnastiqueElite, PARTICIPANT_ETAT_ABANDON, 7, "7 pts"}, // gymnastics keeps its stored points
+    };
+    for (const auto &c : cases) {
+        l->list.clear();
+        kind(c.kind);
+        rInscription &r = add(QStringLiteral("A"), QStringLiteral("G"), 1, 2);
+        r.tours.serie.place = c.etat == 0 ? 1 : 0;
+        r.tours.serie.etat = c.etat;
+        r.tours.serie.points = c.points;
+        ASSERT_TRUE(m.prepareClassement(*l, EMPTY_INT_ID, EMPTY_INT_ID, 1, nullptr))
+            << int(c.kind) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(column(QStringLiteral("POINT")), QStringList{QString::fromUtf8(c.expected)}) << int(c.kind);
+    }
+}
+
+} // namespace
