@@ -6,9 +6,16 @@
 #include "model/uInscriptions.h"
 #include "printing/dmParticipants.h"
 #include "support/InscriptionsFixture.h"
+#include "support/ModalScript.h"
+#include "ui/fInputInteger.h"
+#include "ui/fInputText.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -146,6 +153,61 @@ TEST_F(ParticipantsImpressionsTest, AssociationLabelsFromTheLabelAsked)
     m.ClientDataSetIndividuel.clear();
     p.printAssociations(rows);
     EXPECT_EQ(printedRows(), 0);
+}
+
+} // namespace
+
+// ---- The questions as windows
+
+namespace {
+
+TEST(DossardsQuestions, ExceptionsTypedOrCancelled)
+{
+    ModalScript typed({[](QWidget *w) {
+        auto *f = qobject_cast<TFormInputText *>(w);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Label1->text(), QStringLiteral("Lister les exceptions de dossards :"));
+        EXPECT_TRUE(f->Label2->text().contains(QStringLiteral("ex : 15;45:50;56")));
+        EXPECT_TRUE(f->Edit1->text().isEmpty());
+        f->Edit1->setText(QStringLiteral("15;45:50;56"));
+        f->btnEnregistrer->click();
+    }});
+    QString text;
+    EXPECT_TRUE(TDossardsQuestions::exceptions(text));
+    EXPECT_EQ(text, QStringLiteral("15;45:50;56"));
+
+    ModalScript cancelled({[](QWidget *w) { qobject_cast<TFormInputText *>(w)->Button1->click(); }});
+    text = QStringLiteral("inchangé");
+    EXPECT_FALSE(TDossardsQuestions::exceptions(text));
+    EXPECT_EQ(text, QStringLiteral("inchangé"));
+}
+
+TEST(DossardsQuestions, FirstBibAndFirstLabelBounds)
+{
+    ModalScript bib({[](QWidget *w) {
+        auto *f = qobject_cast<TFormInputInteger *>(w);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Label1->text(), QStringLiteral("Numéro du premier dossard : "));
+        EXPECT_EQ(f->UpDown2->minimum(), 15);
+        EXPECT_EQ(f->UpDown2->maximum(), DOSSARD_MAXIMUM);
+        f->UpDown2->setValue(3); // below the next number: held at it
+        f->btnEnregistrer->click();
+    }});
+    int value = 15;
+    TDossardsQuestions questions;
+    EXPECT_TRUE(questions.premierDossard(value));
+    EXPECT_EQ(value, 15);
+
+    ModalScript label({[](QWidget *w) {
+        auto *f = qobject_cast<TFormInputInteger *>(w);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->UpDown2->minimum(), 1);
+        EXPECT_EQ(f->UpDown2->maximum(), 28);
+        f->Button1->click(); // cancelled
+    }});
+    TParticipantsImpressionsQuestions printQuestions;
+    int first = 1;
+    EXPECT_FALSE(printQuestions.premiereEtiquette(first));
 }
 
 } // namespace
