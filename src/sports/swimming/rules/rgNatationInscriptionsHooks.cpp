@@ -2,6 +2,7 @@
 
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
+#include "sports/swimming/rules/rgNatationPoints.h"
 
 #include <memory>
 
@@ -37,4 +38,10 @@ void registerNatationCotationsRules(TSportHooks &hooks)
     hooks.inscriptions.set({cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite},
                            std::make_shared<const TRgNatationInscriptionsHooks>());
     registerNatationCriteriumCotationsSource();
+}
+
+int TRgNatationInscriptionsHooks::natationPoints(eChampionnatSports kind, int nEtat, int nPoints) const
+{
+    return kind == cs_NatationElite ? natationElite_getPoints(nEtat, nPoints)
+                                    : natationPromotionnel_getPoints(nEtat, nPoints);
 }
