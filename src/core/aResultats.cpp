@@ -322,17 +322,29 @@ bool existResultatsValeurs(const QString &sStructureNumec, const QVector<int> &c
     return iAccessDB->getQueryIntValue(sql, 0, params) > 0;
 }
 
+namespace {
+const QString kDeleteResultat = QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"
+                                               " AND EPREUVE_ID = ? AND TYPE_RESULTAT = ? AND NUMEC_ELEVE = ?");
+}
+
 bool deleteResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                     int nTypeResultat)
 {
     // a lost student numec must not turn into "every student"
     if (isEmptyValue(sEleveNumec))
         return false;
-    execDelete(QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"
-                              " AND EPREUVE_ID = ? AND TYPE_RESULTAT = ? AND NUMEC_ELEVE = ?"),
-               {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTypeResultat),
-                SqlStr(sEleveNumec)});
+    execDelete(kDeleteResultat, {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
+                                 SqlInt(nTypeResultat), SqlStr(sEleveNumec)});
     return true;
+}
+
+void deleteResultat(TSqlBatch &batch, const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                    int nEpreuveId, int nTypeResultat)
+{
+    if (isEmptyValue(sEleveNumec))
+        return;
+    batch.exec(kDeleteResultat, {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
+                                 SqlInt(nTypeResultat), SqlStr(sEleveNumec)});
 }
 
 void deleteResultatTousEleves(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat)

@@ -281,6 +281,9 @@ bool existResultatsValeurs(const QString &sStructureNumec, const QVector<int> &c
 // to delete a code for every student.
 bool deleteResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                     int nTypeResultat);
+// The same inside a batch; nothing for a missing student.
+void deleteResultat(TSqlBatch &batch, const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                    int nEpreuveId, int nTypeResultat);
 void deleteResultatTousEleves(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat);
 // The codes between the two bounds, given in either order; the no-text
 // marker as student stands for every student.

@@ -1,20 +1,15 @@
 #include "core/uDossardTools.h"
 
-int TDossards::getDossard(const QString &eleveNumec) const
+void TDossards::addDossardIfNotExist(const QString &sKey, int dossard)
 {
-    for (const TDossard &d : FItems)
-        if (d.eleve_numec == eleveNumec)
-            return d.dossard;
-    return 0;
+    if (dossard != 0 && getDossard(sKey) == 0)
+        addDossard(sKey, dossard);
 }
 
-void TDossards::addDossard(const QString &eleveNumec, int dossard)
+void TDossards::addDossard(const QString &sKey, int dossard)
 {
-    FItems.push_back(TDossard{eleveNumec, dossard});
-}
-
-void TDossards::addDossardIfNotExist(const QString &eleveNumec, int dossard)
-{
-    if (dossard != 0 && getDossard(eleveNumec) == 0)
-        addDossard(eleveNumec, dossard);
+    // the first registration answers, as a list searched from its start would
+    if (!FItems.contains(sKey))
+        FItems.insert(sKey, dossard);
+    ++FCount;
 }

@@ -1,24 +1,25 @@
 #pragma once
-// The bibs given to students while bibs are being assigned.
+// The bibs given while bibs are being assigned: one bib per key (a student's
+// numec, or a team identifier in decimal when bibs belong to teams).
 
+#include <QHash>
 #include <QString>
-
-#include <vector>
-
-struct TDossard {
-    QString eleve_numec;
-    int dossard = 0;
-};
 
 class TDossards {
 public:
-    int getDossard(const QString &eleveNumec) const; // 0 when the student has none
-    void addDossard(const QString &eleveNumec, int dossard);
-    // Only a real bib (not 0) for a student who has none yet.
-    void addDossardIfNotExist(const QString &eleveNumec, int dossard);
-    int count() const { return int(FItems.size()); }
-    const TDossard &at(int i) const { return FItems.at(size_t(i)); }
+    int getDossard(const QString &sKey) const { return FItems.value(sKey, 0); } // 0 when the key has none
+    // Registers without checking; a key registered twice keeps its first bib.
+    void addDossard(const QString &sKey, int dossard);
+    // Only a real bib (not 0) for a key that has none yet.
+    void addDossardIfNotExist(const QString &sKey, int dossard);
+    int count() const { return FCount; } // registrations made
+    void clear()
+    {
+        FItems.clear();
+        FCount = 0;
+    }
 
 private:
-    std::vector<TDossard> FItems;
+    QHash<QString, int> FItems;
+    int FCount = 0;
 };

@@ -384,3 +384,13 @@ eSortCotations TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(con
     return sortOf(acf_IndoorTriathlon, sEpreuve)
         .value_or(athleIndoorTriathlonIsPerformanceElectrique(sEpreuve) ? esc_Asc : esc_Desc);
 }
+
+int athleIndoor_getPoints(int nEtat, int nPoints)
+{
+    return athlePleinAir_getPoints(nEtat, nPoints); // the same rule as outdoors
+}
+
+int athleIndoorTriathlon_getPoints(int nEtat, int nPoints)
+{
+    return athlePleinAir_getPoints(nEtat, nPoints);
+}

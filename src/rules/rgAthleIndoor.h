@@ -101,6 +101,10 @@ public:
     static QString getIdentifiantSort(int nPerformance, int nPriorite, eSortCotations sortOrder);
 };
 
+// The points of state 0; 1 for an abandon, a disqualification or not ranked; 0 otherwise (indoor and triathlon).
+int athleIndoor_getPoints(int nEtat, int nPoints);
+int athleIndoorTriathlon_getPoints(int nEtat, int nPoints);
+
 // True unless the event is a jump or the shot: a race or an unknown label.
 bool athleIndoorTriathlonIsPerformanceElectrique(const QString &sEpreuve);
 // +0.20 s (carried) on a set time of a race when the method is not electric.

@@ -4,6 +4,8 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 
+#include <cstdlib>
+
 bool TRgGymnastique::estQualifiePourTour(const TInscription &inscription, int nNbQualifieParTour, int nTour,
                                          int nModeTour)
 {
@@ -20,4 +22,13 @@ bool TRgGymnastique::estQualifiePourTour(const TInscription &inscription, int nN
         return false;
     return !igCurrentChampionnat.isGymnastiqueEliteHomme() ||
            serie.performance >= igCurrentChampionnat.getParamNoteMinimalePourFinale();
+}
+
+QString gymnastiqueFormatPerformance(int nScore, const QString &sDefault)
+{
+    if (nScore == 0)
+        return sDefault;
+    const int units = nScore / 100;
+    const QString cents = QStringLiteral("%1").arg(std::abs(nScore % 100), 2, 10, QLatin1Char('0'));
+    return (units == 0 ? QString() : QString::number(units)) + QLatin1Char('.') + cents;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the common rules need of gymnastics: whether an entry reaches a round.
 
+#include <QString>
+
 class TInscription;
 
 class TRgGymnastique {
@@ -13,3 +15,7 @@ public:
     // gymnastics (current championship), the minimal final score.
     static bool estQualifiePourTour(const TInscription &inscription, int nNbQualifieParTour, int nTour, int nModeTour);
 };
+
+// A score in hundredths: units, ".", two digits of hundredths (units left out
+// when 0); the default text for 0.
+QString gymnastiqueFormatPerformance(int nScore, const QString &sDefault);

@@ -10,11 +10,13 @@
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
+#include "rules/rgAffectationDossards.h"
 #include "setup/fDisplayTourValues.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/fEleve.h"
 #include "ui/fEleveListe.h"
+#include "ui/fImpressionDossardCfg.h"
 #include "ui/uSessionControls.h"
 #include "ui/uSetupServices.h"
 #include "ui/uShellPictures.h"
@@ -217,10 +219,17 @@ void TFormParticipants::configureMenus()
         return a;
     };
 
-    // bibs: the commands of the bib window
-    MnuAffecterDossard = act(MenuDossards, "Affectation d'un dossard...");
-    MnuSupprimerDossard = act(MenuDossards, "Supprimer le dossard...");
-    MnuImprimerDossard = act(MenuDossards, "Impression du dossard...");
+    // bibs
+    act(MenuDossards, "Affecter AUTOMATIQUEMENT les dossards", [this] { affecterDossardsClick(false); });
+    act(MenuDossards, "Affecter AUTOMATIQUEMENT les dossards avec exceptions...",
+        [this] { affecterDossardsClick(true); });
+    act(MenuDossards, "Annulation des affectations...", [this] { annulerDossardsClick(); });
+    MenuDossards->addSeparator();
+    MnuAffecterDossard = act(MenuDossards, "Affectation d'un dossard...", [this] { affecterDossardClick(); });
+    MnuSupprimerDossard = act(MenuDossards, "Supprimer le dossard...", [this] { supprimerDossardClick(); });
+    MenuDossards->addSeparator();
+    MnuImprimerDossard = act(MenuDossards, "Impression du dossard...", [this] { imprimerDossardClick(); });
+    act(MenuDossards, "Imprimer les dossards...", [this] { imprimerDossardsClick(); });
     PopupMenu->addMenu(MenuDossards)->setText(QStringLiteral("Dossards"));
     MnuMultiInscriptions = act(PopupMenu, "Multi-inscriptions...");
 
@@ -250,7 +259,10 @@ void TFormParticipants::configureMenus()
     MnuRegenerer = act(MenuOutils, "Regénération des inscriptions...", [this] { regenereClick(); });
     MnuDoublons = act(MenuOutils, "Suppression des inscriptions en doublons...", [this] { doublonsClick(); });
     MnuValeursTours = act(MenuOutils, "Voir les valeurs par tours...", [this] { valeursParTourClick(); });
-    MnuImprimerCompetitions = act(MenuOutils, "Imprimer les compétitions/epreuves...");
+    MnuImprimerCompetitions = act(MenuOutils, "Imprimer les compétitions/epreuves...", [this] {
+        const rInscription *focused = focusedRow();
+        imprimerClick([focused](TParticipantsImpressions &p, const auto &) { p.printParticipations(focused); });
+    });
     MnuCheckRelais = act(MenuOutils, "Check les relais...", [this] { checkRelaisClick(); });
     MnuAssociations = act(MenuOutils, "Compter le nombre d'associations...", [this] { compterAssociationsClick(); });
 
@@ -274,13 +286,29 @@ void TFormParticipants::configureMenus()
     MnuVerifierRelais = act(MenuListeEquipes, "Vérifier le relais...", [this] { verifierRelaisClick(); });
 
     // prints: the commands of the print module
+    using TRows = QVector<const rInscription *>;
     QMenu *participants = MenuPrints->addMenu(QStringLiteral("Imprimer les participants..."));
-    for (const char *caption : {"Par épreuves...", "Par établissements...", "Par associations sportives..."})
-        act(participants, caption);
-    act(MenuPrints, "Imprimer les équipes...");
-    MnuImprimerRelais = act(MenuPrints, "Imprimer les relais...");
+    act(participants, "Par épreuves...", [this] {
+        imprimerClick(
+            [](TParticipantsImpressions &p, const TRows &rows) { p.printParticipantsClick(rows, true, false, true); });
+    });
+    act(participants, "Par établissements...", [this] {
+        imprimerClick([](TParticipantsImpressions &p, const TRows &rows) { p.printParEtablissements(rows); });
+    });
+    act(participants, "Par associations sportives...", [this] {
+        imprimerClick([](TParticipantsImpressions &p, const TRows &rows) { p.printParAssociations(rows); });
+    });
+    act(MenuPrints, "Imprimer les équipes...", [this] {
+        imprimerClick(
+            [](TParticipantsImpressions &p, const TRows &rows) { p.printParticipantsClick(rows, false, true, true); });
+    });
+    MnuImprimerRelais = act(MenuPrints, "Imprimer les relais...", [this] {
+        imprimerClick(
+            [](TParticipantsImpressions &p, const TRows &rows) { p.printParticipantsClick(rows, false, false, true); });
+    });
     MenuPrints->addSeparator();
-    act(MenuPrints, "Imprimer les associations sportives...");
+    act(MenuPrints, "Imprimer les associations sportives...",
+        [this] { imprimerClick([](TParticipantsImpressions &p, const TRows &rows) { p.printAssociations(rows); }); });
 
     // ---- visibility by kind
     btnDossards2->setVisible(c.useDossard());
@@ -787,4 +815,96 @@ void TFormParticipants::dblClick(int column)
             EditFilter->clear();
         RefreshData();
     }
+}
+
+// ---- Bibs
+
+QVector<rInscription *> TFormParticipants::treeRows(bool bVisibleOnly) const
+{
+    QVector<rInscription *> rows;
+    for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node))
+        if (!bVisibleOnly || vstListe->IsVisible(node))
+            rows << rowOf(node);
+    return rows;
+}
+
+void TFormParticipants::affecterDossardsClick(bool bExceptions)
+{
+    TInscriptions *l = hub->inscriptions();
+    if (!l)
+        return;
+    QString exceptions;
+    if (bExceptions && !TDossardsQuestions::exceptions(exceptions))
+        return;
+    TDossardsQuestions questions;
+    TRgAffectationDossards numbering(*l, &questions);
+    vstListe->BeginUpdate();
+    numbering.affectationDossards(treeRows(false), EditFilter->text(), exceptions);
+    vstListe->EndUpdate();
+    RefreshData(); // the tree is rebuilt from the list, whatever happened
+}
+
+void TFormParticipants::annulerDossardsClick()
+{
+    TInscriptions *l = hub->inscriptions();
+    if (!l)
+        return;
+    TRgAffectationDossards numbering(*l);
+    if (numbering.annulationDossards(treeRows(false), EditFilter->text()))
+        vstListe->viewport()->update();
+}
+
+void TFormParticipants::affecterDossardClick()
+{
+    TInscriptions *l = hub->inscriptions();
+    if (!l)
+        return;
+    TRgAffectationDossards numbering(*l);
+    if (numbering.affectationDossard(focusedRow()))
+        FillData();
+}
+
+void TFormParticipants::supprimerDossardClick()
+{
+    TInscriptions *l = hub->inscriptions();
+    if (!l)
+        return;
+    TRgAffectationDossards numbering(*l);
+    if (numbering.supprimerDossard(focusedRow()))
+        FillData();
+}
+
+void TFormParticipants::imprimerDossardClick()
+{
+    TInscriptions *l = hub->inscriptions();
+    if (!l)
+        return;
+    auto list = TRgAffectationDossards(*l).dossardAImprimer(focusedRow());
+    if (list->count() > 0)
+        TFormImpressionDossardCfg::configure(*list);
+}
+
+void TFormParticipants::imprimerDossardsClick()
+{
+    TInscriptions *l = hub->inscriptions();
+    if (!l)
+        return;
+    auto list = TRgAffectationDossards(*l).dossardsAImprimer(treeRows(true));
+    if (list->count() > 0)
+        TFormImpressionDossardCfg::configure(*list);
+}
+
+// ---- Prints
+
+void TFormParticipants::imprimerClick(
+    const std::function<void(TParticipantsImpressions &, const QVector<const rInscription *> &)> &print)
+{
+    TInscriptions *l = hub->inscriptions();
+    if (!l)
+        return;
+    QVector<const rInscription *> rows;
+    for (rInscription *r : treeRows(true))
+        rows << r;
+    TParticipantsImpressions impressions(*l);
+    print(impressions, rows);
 }

@@ -5,8 +5,10 @@
 // tools; the bib, team, print and multi-entry commands open from it.
 
 #include "setup/uParticipants.h"
+#include "setup/uParticipantsImpressions.h"
 #include "ui/fListBaseTools.h"
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -73,6 +75,16 @@ public:
     void valeursParTourClick();
     void copierNumecClick();
     void dblClick(int column);
+    // Bibs: numbering (with its numbers to skip), cancelling, one entry's bib, stickers.
+    void affecterDossardsClick(bool bExceptions);
+    void annulerDossardsClick();
+    void affecterDossardClick();
+    void supprimerDossardClick();
+    void imprimerDossardClick();
+    void imprimerDossardsClick();
+    // Prints of the visible rows.
+    void
+    imprimerClick(const std::function<void(TParticipantsImpressions &, const QVector<const rInscription *> &)> &print);
 
     // IParticipantsHubUi
     void chooseCompetition() override { btnCompetitionsClick(); }
@@ -106,6 +118,8 @@ public:
     QAction *MnuCopierNumec, *MnuRegenerer, *MnuDoublons, *MnuValeursTours, *MnuCheckRelais, *MnuAssociations;
 
 private:
+    // The list's rows in tree order (the visible ones only when asked).
+    QVector<rInscription *> treeRows(bool bVisibleOnly) const;
     void showFeedbacks(const QString &sPrefix, const QStringList &lines, bool bMaximized = false);
     // -9999 for all teams, the team id, or false when the command stops.
     bool selectEquipe(int &nEquipeId);

@@ -1,0 +1,454 @@
+#include "printing/dmClassement.h"
+
+#include "core/uDialogService.h"
+#include "core/uDisplayValueTools.h"
+#include "core/uGetTextTools.h"
+#include "core/uTools.h"
+#include "model/uChampionnats.h"
+#include "model/uCurrentChampionnatTools.h"
+#include "model/uInscriptions.h"
+#include "model/uInscriptionsHooks.h"
+#include "rules/rgAthleIndoor.h"
+#include "rules/rgAthlePleinAir.h"
+#include "rules/rgCompetitionsParametres.h"
+#include "rules/rgGymnastique.h"
+#include "rules/rgRelais.h"
+#include "rules/rgSortCompetitions.h"
+#include "rules/uEpreuvesParametres.h"
+#include "rules/uTourSerieParametres.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString FIELDS =
+    QStringLiteral("PP_X;COMPET_X;COMPET;EPREUVE_X;EPREUVE;JOURNEE_X;JOURNEE;TOUR_X;TOUR;PLACE_X;PLACE;RELAIS_X;RELAIS;"
+                   "RELAIS_ELEVES;RELAIS_ETAT;RELAIS_POINT;RELAIS_PERF;RELAIS_POINT_2;RELAIS_PERF_2;RELAIS_ETAT_2;"
+                   "RELAIS_PLACE;RELAIS_ASSOS;NUMEC;ELEVE;VILLE;ASSOS;ASSOS_SIGLE;PERF;POINT;ETAT;IS_RECORDS;"
+                   "IS_RECORDS_RELAIS;VENT;VENT_LIB");
+const QString INDEX = QStringLiteral("PP_X;COMPET_X;EPREUVE_X;JOURNEE_X;TOUR_X;PLACE_X;RELAIS_X");
+
+QString pad(int n, int width)
+{
+    return QStringLiteral("%1").arg(std::max(0, n), width, 10, QLatin1Char('0'));
+}
+
+// The values of one round, whatever the kind.
+struct TTourValues {
+    int place = 0, priorite = 0, perf = 0, etat = 0, motif = 0, points = 0, qualifie = 0, serie = 0;
+    int perf2 = 0, etat2 = 0, points2 = 0;
+    QString vent;
+};
+
+TTourValues natationValues(const rInscription &r, int nTour)
+{
+    const rInscriptionSerie &s =
+        nTour == 1 ? r.natation.serie : (nTour == 2 ? r.natation.finale_A : r.natation.finale_B);
+    TTourValues v;
+    v.place = s.place;
+    v.priorite = s.priorite;
+    v.perf = s.perf;
+    v.etat = s.etat;
+    v.motif = s.motif;
+    v.points = s.cotation.points;
+    v.qualifie = s.qualifie;
+    return v;
+}
+
+TTourValues tourValues(const rInscription &r, int nTour)
+{
+    const recInscriptionTourValues &t = nTour == 1 ? r.tours.serie : (nTour == 2 ? r.tours.finale : r.tours.demi);
+    TTourValues v;
+    v.place = t.place;
+    v.priorite = t.exaequo_priorite;
+    v.perf = t.performance;
+    v.perf2 = t.performance_2;
+    v.points = t.points;
+    v.points2 = t.points_2;
+    v.etat = t.etat;
+    v.etat2 = t.etat_2;
+    v.serie = t.serie;
+    v.qualifie = t.qualifie;
+    v.vent = t.anemometrie;
+    return v;
+}
+
+// Whether the entry's relay was found correct; an entry outside a relay is.
+bool relaisCorrect(const TInscription &inscription)
+{
+    try {
+        return inscription.isCorrectRelais();
+    } catch (const std::exception &) {
+        return true; // never checked: nothing to hold against it
+    }
+}
+
+// A picture the record flag shows: drawn once, the template may replace it.
+QImage recordPicture()
+{
+    static const QImage img = [] {
+        QImage i(64, 64, QImage::Format_ARGB32);
+        i.fill(Qt::transparent);
+        QPainter p(&i);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(0xC0, 0x10, 0x10));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(2, 2, 60, 60);
+        p.setPen(Qt::white);
+        QFont f = p.font();
+        f.setPixelSize(40);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(0, 0, 64, 64), Qt::AlignCenter, QStringLiteral("R"));
+        return i;
+    }();
+    return img;
+}
+
+class TClassementBuilder {
+public:
+    TClassementBuilder(TMemDataset &ds, const TInscriptions &inscriptions, TEpreuvesParametres *parametres)
+        : FDs(ds), FInscriptions(inscriptions), FParametres(parametres), FKind(convertCurrentChampionnatSportToEnum()),
+          FChp(igCurrentChampionnat)
+    {
+        FNatation = FChp.isChampionnatNatation();
+        FPleinAir = FChp.isAthlePleinAir();
+        FIndoor = FChp.isAthleIndoor();
+        FTriathlon = FChp.isAthleIndoorTriathlon();
+        FGym = FKind == cs_GymnastiqueElite || FKind == cs_GymnastiqueEliteHomme ||
+               FKind == cs_GymnastiquePromotionelHomme || FKind == cs_GymnastiquePromotionelFemme ||
+               FKind == cs_GymnastiquePromotionelMixte || FKind == cs_GymnastiquePromotionelLycee;
+        FTypeMesure = FChp.getParamTypeMesure();
+        if (FPleinAir) {
+            FTours = std::make_unique<TTourSerieParametres>();
+            FTours->initialiseCurrentChampionnat();
+        }
+        FRelais.dispatchInscriptions(inscriptions);
+    }
+
+    void build(int nCompetitionId, int nEpreuveId, int nTour)
+    {
+        for (int i = 0; i < FInscriptions.count(); ++i) {
+            const TInscription &item = *FInscriptions.item(i);
+            const rInscription &r = item.data;
+            const bool taken = (nCompetitionId == EMPTY_INT_ID && nEpreuveId == EMPTY_INT_ID) ||
+                               (nCompetitionId == EMPTY_INT_ID && nEpreuveId == r.epreuve.id) ||
+                               (nCompetitionId == r.competition.id && nEpreuveId == r.epreuve.id);
+            if (!taken)
+                continue;
+            for (int t = 1; t <= 3; ++t)
+                if (nTour == EMPTY_INT_ID || nTour == t)
+                    addRow(item, t);
+        }
+    }
+
+private:
+    bool isTime(const rInscription &r) const
+    {
+        if (FNatation)
+            return true;
+        try {
+            if (FPleinAir)
+                return TRgAthlePleinAir::getTypePerformance(r.groupes) == tp_Chrono;
+            if (FIndoor)
+                return TRgAthleIndoor::getTypePerformance(r.groupes) == tp_Chrono;
+            if (FTriathlon)
+                return TRgAthleIndoorTriathlon::getTypePerformance(r.groupes) == tp_Chrono;
+        } catch (const std::exception &) {
+        }
+        return false;
+    }
+
+    // The hand-timing correction of the athletics kinds.
+    int corrected(const rInscription &r, int nPerf) const
+    {
+        if (nPerf == 0)
+            return 0;
+        if (FPleinAir) {
+            try {
+                return TRgAthlePleinAir::adjustToPerformanceElectrique(nPerf, r.competition.libelle, FTypeMesure,
+                                                                       r.epreuve.libelle);
+            } catch (const std::exception &) {
+                return nPerf; // an event the rules do not know prints as entered
+            }
+        }
+        if (FIndoor || FTriathlon)
+            return athleIndoorTriathlonPerformanceElectrique(nPerf, r.epreuve.libelle, FTypeMesure);
+        return nPerf;
+    }
+
+    QString perfText(const rInscription &r, int nPerf) const
+    {
+        if (nPerf == 0)
+            return {};
+        if (FNatation)
+            return convertIntegerToDisplayChrono(nPerf);
+        try {
+            if (FPleinAir)
+                return TRgAthlePleinAir::convertIntegerToDisplay(corrected(r, nPerf), r.competition.libelle,
+                                                                 r.epreuve.libelle);
+            if (FTriathlon)
+                return convertIntegerToDisplayGroup(corrected(r, nPerf), emc_Screen, r.groupes);
+            if (FIndoor)
+                return TRgAthleIndoor::formatPerformance(corrected(r, nPerf), r.groupes);
+        } catch (const std::exception &) {
+            return QString::number(nPerf);
+        }
+        if (FGym)
+            return gymnastiqueFormatPerformance(nPerf, QString());
+        return QStringLiteral("***") + QString::number(nPerf) + QStringLiteral("***");
+    }
+
+    // The points a state leaves, by the kind's own rule.
+    int pointsApresEtat(int nEtat, int nPoints) const
+    {
+        if (FChp.isNatationCriterium() || FChp.isNatationPromotionnel() || FChp.isNatationElite())
+            return inscriptionsSportHooks(FKind).natationPoints(FKind, nEtat, nPoints);
+        if (FPleinAir)
+            return athlePleinAir_getPoints(nEtat, nPoints);
+        if (FIndoor)
+            return athleIndoor_getPoints(nEtat, nPoints);
+        if (FTriathlon)
+            return athleIndoorTriathlon_getPoints(nEtat, nPoints);
+        return nPoints;
+    }
+
+    QString recordFlag(const rInscription &r, int nPerf, int nEtat) const
+    {
+        if (!FParametres)
+            return QStringLiteral("0");
+        if (!FNatation && !FPleinAir && !FIndoor && !FTriathlon)
+            throw std::runtime_error("Classement : isRecords, merci de spécifier le sport !");
+        return isRecords(r.competition.id, r.epreuve.id, nPerf, nEtat, isTime(r), *FParametres);
+    }
+
+    QString etatText(const rInscription &r, int nPerf, int nEtat, int nMotif, int nQualifie) const
+    {
+        if (FParametres && (FNatation || FPleinAir || FIndoor))
+            return printQualifieAndMinima(r.competition.id, r.epreuve.id, nPerf, nEtat, nMotif, nQualifie,
+                                          *FParametres);
+        QString etat = printEtat(nEtat);
+        if (FNatation && nEtat == 2 && nMotif > 0)
+            etat += QLatin1Char('(') + getNatationEtatMotif(nMotif, true) + QLatin1Char(')');
+        return isQualified(nQualifie, etat, FKind).trimmed();
+    }
+
+    static QString tourText(const rInscription &r, int nTour)
+    {
+        if (nTour != 1)
+            return getCurrentChampionnatTour(nTour);
+        try {
+            return getCurrentChampionnatTourWithEpreuve(1, r.competition.libelle, r.epreuve.libelle);
+        } catch (const std::exception &) {
+            return getCurrentChampionnatTour(1);
+        }
+    }
+
+    QString vent(const rInscription &r, const TTourValues &v, int nTour) const
+    {
+        if (!v.vent.isEmpty())
+            return v.vent;
+        return FTours->getValue(r.competition.id, r.epreuve.id, r.journee.numero, nTour, v.serie,
+                                QStringLiteral("VENT"));
+    }
+
+    void addRow(const TInscription &item, int nTour)
+    {
+        const rInscription &r = item.data;
+        const TTourValues v = FNatation ? natationValues(r, nTour) : tourValues(r, nTour);
+        const bool relaisOk = relaisCorrect(item);
+        bool appears;
+        if (FNatation)
+            appears = v.place != 0 || v.etat != 0 || (nTour == 1 && !relaisOk);
+        else if (FPleinAir)
+            appears = v.place != 0 || v.etat != 0 || v.etat2 != 0 || (nTour == 1 && !relaisOk);
+        else
+            appears = v.place != 0 || v.etat != 0;
+        if (r.competition.is_relais && r.relais.id <= 0)
+            appears = false;
+        if (!appears)
+            return;
+        TRgMembresPourUnRelais *membres = nullptr;
+        if (r.competition.is_relais) {
+            membres = FRelais.getRelais(item, nTour);
+            if (membres->already_print)
+                return;
+            membres->already_print = true;
+        }
+
+        TMemDataset &ds = FDs;
+        ds.append();
+        ds.setValue(QStringLiteral("PP_X"), QStringLiteral("00"));
+        ds.setValue(QStringLiteral("COMPET_X"), getSortCompetitionString(r.competition.libelle));
+        ds.setValue(QStringLiteral("COMPET"), r.competition.libelle);
+        ds.setValue(QStringLiteral("EPREUVE_X"), getSortEpreuveString(r.epreuve.libelle));
+        ds.setValue(QStringLiteral("EPREUVE"), r.epreuve.libelle);
+        const QDate day = r.journee.debut.toDate();
+        const QString ymd = day.isValid() ? day.toString(QStringLiteral("yyyyMMdd")) : QString();
+        ds.setValue(QStringLiteral("JOURNEE_X"), ymd);
+        ds.setValue(QStringLiteral("JOURNEE"),
+                    ymd + QLatin1Char('J') + QString::number(r.journee.numero) + QStringLiteral(" - ") +
+                        (day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : QString()));
+        ds.setValue(QStringLiteral("TOUR_X"),
+                    nTour == 1 ? QStringLiteral("0") : (nTour == 3 ? QStringLiteral("1") : QStringLiteral("2")));
+        ds.setValue(QStringLiteral("TOUR"), tourText(r, nTour));
+        if (FPleinAir) {
+            ds.setValue(QStringLiteral("VENT"), vent(r, v, nTour));
+            ds.setValue(QStringLiteral("VENT_LIB"), QStringLiteral("Vent"));
+        }
+
+        const int etat = v.etat;
+        const int perf = etat == 0 ? v.perf : 0;
+        int sortEtat = etat == 0 ? 0 : 1;
+        int points = pointsApresEtat(etat, v.points);
+        const bool incorrect = etat == 0 && !relaisOk;
+        if (incorrect) {
+            sortEtat = 1;
+            points = 1;
+        }
+        const bool time = isTime(r);
+        QString placeX = pad(sortEtat, 2) + pad(v.place, 5) + pad(v.priorite, 5);
+        // a time of 10 minutes or more has 6 digits and more: 8 places keep it after the shorter ones
+        if (time)
+            placeX += pad(v.perf, 8);
+        else
+            placeX += pad(99999 - v.perf, 5);
+        if (!FNatation)
+            placeX += pad(999 - points, 3) + pad(etat, 2);
+        ds.setValue(QStringLiteral("PLACE_X"), placeX);
+        ds.setValue(QStringLiteral("PLACE"), printPlace(v.place, etat));
+        const int perfCorrigee = corrected(r, perf);
+        ds.setValue(QStringLiteral("ETAT"), etatText(r, FNatation ? perf : perfCorrigee, etat, v.motif, v.qualifie));
+        ds.setValue(QStringLiteral("POINT"), printPoints(points, 0, 0, false));
+        QString perfStr = perfText(r, perf);
+        if (incorrect)
+            perfStr = getTextTools_formatRelaisIncorrect(perfStr);
+        ds.setValue(QStringLiteral("PERF"), perfStr);
+        const QString record = recordFlag(r, FNatation ? perf : perfCorrigee, etat);
+        ds.setValue(QStringLiteral("IS_RECORDS"), record);
+
+        if (!FNatation && (v.perf2 > 0 || v.etat2 != 0)) {
+            const int perf2 = v.etat2 == 0 ? v.perf2 : 0;
+            int points2 = pointsApresEtat(v.etat2, v.points2);
+            QString perf2Str = perfText(r, perf2);
+            if (v.etat2 == 0 && !relaisOk) {
+                points2 = 1;
+                perf2Str = getTextTools_formatRelaisIncorrect(perf2Str);
+            }
+            ds.setValue(QStringLiteral("RELAIS_PERF_2"), perf2Str);
+            ds.setValue(QStringLiteral("RELAIS_POINT_2"), printPoints(points2, 0, 0, false));
+            ds.setValue(QStringLiteral("RELAIS_ETAT_2"), etatText(r, corrected(r, perf2), v.etat2, 0, 0));
+            ds.setValue(QStringLiteral("IS_RECORDS"), recordFlag(r, corrected(r, perf2), v.etat2));
+        }
+
+        if (membres) {
+            ds.setValue(QStringLiteral("RELAIS_X"), pad(r.equipe.id, 8) + pad(r.relais.id, 8));
+            QString nom = r.relais.nom;
+            if (!r.equipe.nom.isEmpty())
+                nom += QStringLiteral("  (équipe : ") + r.equipe.nom + QLatin1Char(')');
+            ds.setValue(QStringLiteral("RELAIS"), nom);
+            for (const char *f : {"PLACE", "PERF", "POINT", "ETAT"}) {
+                ds.setValue(QStringLiteral("RELAIS_") + QLatin1String(f), ds.value(QLatin1String(f)));
+                ds.setValue(QLatin1String(f), QString());
+            }
+            ds.setValue(QStringLiteral("RELAIS_ELEVES"), membres->getMembresText());
+            ds.setValue(QStringLiteral("RELAIS_ASSOS"),
+                        printAssociationSportive(r.eleve.association.sigle, r.eleve.association.nom,
+                                                 r.eleve.association.ville, false, false));
+            ds.setValue(QStringLiteral("IS_RECORDS_RELAIS"), record);
+        } else {
+            ds.setValue(QStringLiteral("NUMEC"), r.eleve.numec_eleve);
+            ds.setValue(QStringLiteral("ELEVE"), r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom);
+            ds.setValue(QStringLiteral("VILLE"), r.eleve.association.ville);
+            ds.setValue(QStringLiteral("ASSOS"), r.eleve.association.nom);
+            ds.setValue(QStringLiteral("ASSOS_SIGLE"), r.eleve.association.sigle);
+        }
+        ds.post();
+    }
+
+    TMemDataset &FDs;
+    const TInscriptions &FInscriptions;
+    TEpreuvesParametres *FParametres;
+    eChampionnatSports FKind;
+    const TChampionnat &FChp;
+    bool FNatation = false, FPleinAir = false, FIndoor = false, FTriathlon = false, FGym = false;
+    QString FTypeMesure;
+    std::unique_ptr<TTourSerieParametres> FTours;
+    TRgRelaisEtMembres FRelais;
+};
+
+} // namespace
+
+TDataModuleClassement::TDataModuleClassement()
+{
+    report.registerDataSet(QStringLiteral("frxDBDatasetData"), &ClientDataSetMain);
+}
+
+TDataModuleClassement &dataModuleClassement()
+{
+    static TDataModuleClassement module;
+    return module;
+}
+
+bool TDataModuleClassement::displayPoints()
+{
+    return igCurrentChampionnat.havePoints();
+}
+
+bool TDataModuleClassement::prepareClassement(const TInscriptions &inscriptions, int nCompetitionId, int nEpreuveId,
+                                              int nTour, TEpreuvesParametres *parametres)
+{
+    if (igCurrentChampionnat.isCross()) {
+        ShowMessage(QStringLiteral("Impression non gérée pour le CROSS"));
+        return false;
+    }
+    report.clear();
+    if (!loadPrintTemplate(COMMON_CLASSEMENT_PRINT_FILENAME, true, true))
+        return false;
+    createAndFillChampionnatHeader(ClientDataSetHeader);
+    initClientDatasetFieldDefs(ClientDataSetMain, FIELDS, INDEX);
+    try {
+        TClassementBuilder builder(ClientDataSetMain, inscriptions, parametres);
+        builder.build(nCompetitionId, nEpreuveId, nTour);
+    } catch (const std::exception &e) {
+        ShowError(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+void TDataModuleClassement::printClassement(const TInscriptions &inscriptions, int nCompetitionId, int nEpreuveId,
+                                            int nTour, TEpreuvesParametres *parametres)
+{
+    if (prepareClassement(inscriptions, nCompetitionId, nEpreuveId, nTour, parametres))
+        displayReport(report);
+}
+
+void TDataModuleClassement::reportBeforePrint(TReportComponent &component)
+{
+    const QString &n = component.name;
+    const TMemDataset &ds = ClientDataSetMain;
+    const bool relais = !ds.asString(QStringLiteral("RELAIS_X")).isEmpty();
+    if (n == QLatin1String("GroupHeaderRelais")) {
+        component.visible = relais;
+    } else if (n == QLatin1String("MemoPoints") || n == QLatin1String("MemoRelaisPoints")) {
+        component.visible = displayPoints();
+    } else if (n == QLatin1String("PictureRecords")) {
+        const bool record = ds.asString(QStringLiteral("IS_RECORDS")) == QLatin1String("1");
+        component.visible = igCurrentChampionnat.isChampionnatWithRelaisSecondEssai() ? record : (record && !relais);
+        if (TReportPicture *p = component.asPicture(); p && p->image.isNull())
+            p->image = recordPicture();
+    } else if (n == QLatin1String("PictureRecordsRelais")) {
+        component.visible = ds.asString(QStringLiteral("IS_RECORDS_RELAIS")) == QLatin1String("1");
+        if (TReportPicture *p = component.asPicture(); p && p->image.isNull())
+            p->image = recordPicture();
+    } else if (n == QLatin1String("MemoDataBackground")) {
+        if (TReportMemo *m = component.asMemo(); m && relais)
+            m->frame.top = false;
+    } else {
+        TReportDataModule::reportBeforePrint(component);
+    }
+}

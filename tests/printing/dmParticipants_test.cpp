@@ -1,0 +1,220 @@
+// Participants prints: the composite report by association, team and relay
+// details, association stickers, one student's rounds, students by group,
+// and the message of every missing template.
+
+#include "printing/dmParticipants.h"
+
+#include "core/uSession.h"
+#include "printing/engine/ReportPrepared.h"
+#include "support/InscriptionsFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrintPreviewDialog>
+
+#include <functional>
+
+namespace {
+
+void closePreviews()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w))
+            w->close();
+    QApplication::processEvents();
+}
+
+class ParticipantsPrintTest : public TInscriptionsTest, public TInscriptionsMemory {
+protected:
+    TDataModuleParticipants &m = dataModuleParticipants();
+
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        installShippedReportsFrom(QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../Reports"));
+        TInscriptionsMemory::kind(cs_AthlePleinAir_CJ);
+    }
+    void TearDown() override
+    {
+        closePreviews();
+        TInscriptionsTest::TearDown();
+    }
+    rInscription &entry(const QString &numec, const QString &sigle, const QString &ville, int competition = 1,
+                        int epreuve = 1, int relais = 0)
+    {
+        rInscription &r = add(numec, QStringLiteral("G"), competition, epreuve, relais);
+        r.eleve.association.sigle = sigle;
+        r.eleve.association.numec = QStringLiteral("AS-") + sigle;
+        r.eleve.association.nom = QStringLiteral("Association ") + sigle;
+        r.eleve.association.ville = ville;
+        return r;
+    }
+    static QStringList column(const TMemDataset &ds, const QString &field)
+    {
+        QStringList out;
+        for (const auto &row : ds.rows())
+            out << row.at(ds.fieldIndex(field)).toString();
+        return out;
+    }
+    // The titles of the prepared pages, in order (the header's fourth line names the part).
+    QStringList partTitles() const
+    {
+        QStringList titles;
+        const TPreparedReport &p = m.report.preparedPages();
+        for (int i = 0; i < p.pageCount(); ++i) {
+            const QStringList t = p.pageTexts(i);
+            for (const char *title :
+                 {"Liste des participants par association sportive", "Liste des équipes", "Liste des relais"})
+                if (t.contains(QString::fromUtf8(title)))
+                    titles << QString::fromUtf8(title).section(QLatin1Char(' '), 2, 2);
+            for (const QString &s : t)
+                if ((s == QStringLiteral("ASA - Association ASA") || s == QStringLiteral("ASB - Association ASB")) &&
+                    !titles.last().contains(QLatin1Char(':')))
+                    titles.last() += QLatin1Char(':') + s.left(3);
+        }
+        return titles;
+    }
+};
+
+TEST_F(ParticipantsPrintTest, GroupedByAssociationEachPartOnlyWithEntries)
+{
+    entry(QStringLiteral("B1"), QStringLiteral("ASB"), QStringLiteral("Brest"));
+    rInscription &a1 = entry(QStringLiteral("A1"), QStringLiteral("ASA"), QStringLiteral("Rennes"));
+    a1.equipe.id = 3;
+    a1.equipe.nom = QStringLiteral("ASA 1");
+    entry(QStringLiteral("A2"), QStringLiteral("ASA"), QStringLiteral("Rennes"), 2, 2, 8);
+    m.printParticipants(*l, EMPTY_INT_ID, EMPTY_INT_ID, TDateTime(), false, true, true, true, true);
+    EXPECT_EQ(partTitles(), (QStringList{QStringLiteral("participants:ASA"), QStringLiteral("équipes:ASA"),
+                                         QStringLiteral("relais:ASA"), QStringLiteral("participants:ASB")}));
+
+    // no entry matches the filters: an empty preview
+    closePreviews();
+    m.printParticipants(*l, 99, EMPTY_INT_ID, TDateTime(), false, true, true, true, true);
+    EXPECT_EQ(m.report.preparedPages().pageCount(), 0);
+}
+
+TEST_F(ParticipantsPrintTest, TeamAndRelayDetails)
+{
+    // a team from two associations of one city; a relay without team
+    for (auto [numec, sigle] : {std::pair{"T1", "ASA"}, {"T2", "ASB"}}) {
+        rInscription &r = entry(QLatin1String(numec), QLatin1String(sigle), QStringLiteral("Rennes"));
+        r.equipe.id = 4;
+        r.equipe.nom = QStringLiteral("Mixte");
+    }
+    rInscription &single = entry(QStringLiteral("T3"), QStringLiteral("ASA"), QStringLiteral("Rennes"));
+    single.equipe.id = 5;
+    single.equipe.nom = QStringLiteral("ASA 2");
+    std::vector<const TInscription *> all;
+    for (int i = 0; i < l->count(); ++i)
+        all.push_back(l->item(i));
+    ASSERT_TRUE(m.printParticipantsEquipe(all, true, false));
+    const TMemDataset &ds = m.ClientDataSetEquipes;
+    // sorted on ASSOS_X;EQUIPE_X;ELEVE_X: "ASA 2" before "Mixte"
+    EXPECT_EQ(column(ds, QStringLiteral("EQUIPE_ASS")),
+              (QStringList{QStringLiteral("Association ASA\r\n"), QStringLiteral("2 associations sportives"),
+                           QStringLiteral("2 associations sportives")}));
+    EXPECT_EQ(column(ds, QStringLiteral("EQUIPE_VILLE")).first(), QStringLiteral("VILLE : Rennes\r\n"));
+    EXPECT_EQ(column(ds, QStringLiteral("EQUIPE_X")).first(), QStringLiteral("ASA 200000005"));
+    EXPECT_EQ(column(ds, QStringLiteral("ELEVE_X")).first(), QStringLiteral("00000000NOMT3 PT3"));
+
+    l->list.clear();
+    entry(QStringLiteral("R1"), QStringLiteral("ASA"), QStringLiteral("Rennes"), 2, 2, 8);
+    entry(QStringLiteral("I1"), QStringLiteral("ASA"), QStringLiteral("Rennes")); // not a relay competition
+    all = {l->item(0), l->item(1)};
+    ASSERT_TRUE(m.printParticipantsRelais(all, false, false));
+    EXPECT_EQ(column(m.ClientDataSetEquipes, QStringLiteral("EQUIPE")), QStringList{QStringLiteral("Aucune")});
+    EXPECT_EQ(column(m.ClientDataSetEquipes, QStringLiteral("RELAIS")), QStringList{QStringLiteral("Relais 8")});
+}
+
+TEST_F(ParticipantsPrintTest, AssociationStickersFromTheFirstFreeLabel)
+{
+    entry(QStringLiteral("B1"), QStringLiteral("ASB"), QStringLiteral("Brest"));
+    entry(QStringLiteral("A1"), QStringLiteral("ASA"), QStringLiteral("Rennes"));
+    entry(QStringLiteral("A2"), QStringLiteral("ASA"), QStringLiteral("Rennes"));
+    const struct {
+        int vides, rows, firstRow;
+        const char *side;
+    } cases[] = {{0, 1, 0, "_L"}, {1, 2, 0, "_R"}, {27, 15, 13, "_R"}};
+    for (const auto &c : cases) {
+        m.printAssociations(*l, c.vides);
+        const TMemDataset &ds = m.ClientDataSetIndividuel;
+        ASSERT_EQ(ds.recordCount(), c.rows) << c.vides;
+        EXPECT_EQ(ds.rows().at(c.firstRow).at(ds.fieldIndex(QStringLiteral("SIGLE") + QLatin1String(c.side))),
+                  QStringLiteral("ASA"))
+            << c.vides;
+        closePreviews();
+    }
+    EXPECT_EQ(m.report.preparedPages().pageCount(), 2); // 28 labels a sheet: the last one on the second
+}
+
+TEST_F(ParticipantsPrintTest, ParticipationsThreeRowsPerEntry)
+{
+    TInscriptionsMemory::kind(cs_Natation);
+    rInscription &a = entry(QStringLiteral("N1"), QStringLiteral("ASA"), QStringLiteral("Rennes"), 12, 3);
+    a.natation.serie.perf = 3456;
+    a.natation.serie.serie = 2;
+    a.natation.finale_A.etat = 2;
+    entry(QStringLiteral("N1"), QStringLiteral("ASA"), QStringLiteral("Rennes"), 12, 1);
+    entry(QStringLiteral("N2"), QStringLiteral("ASA"), QStringLiteral("Rennes"), 12, 1);
+    m.printParticipations(*l, QStringLiteral("N1"));
+    const TMemDataset &ds = m.ClientDataSetEquipes;
+    EXPECT_EQ(column(ds, QStringLiteral("CEJ_X")), (QStringList{"1211", "1211", "1211", "1231", "1231", "1231"}));
+    EXPECT_EQ(column(ds, QStringLiteral("TOUR_X")), (QStringList{"1", "2", "3", "1", "2", "3"}));
+    EXPECT_EQ(column(ds, QStringLiteral("PERF"))[3], QStringLiteral("3456"));
+    EXPECT_EQ(column(ds, QStringLiteral("SERIE"))[3], QStringLiteral("2"));
+    EXPECT_EQ(column(ds, QStringLiteral("SERIE"))[4], QString()); // 0 prints empty
+    EXPECT_FALSE(column(ds, QStringLiteral("ETAT"))[4].isEmpty());
+}
+
+TEST_F(ParticipantsPrintTest, StudentsByAssociationAndByEstablishment)
+{
+    rInscription &a = entry(QStringLiteral("A1"), QStringLiteral("ASA"), QStringLiteral("Rennes"));
+    a.common.dossard = 12;
+    a.eleve.etablissement.nom = QStringLiteral("Collège Anne");
+    a.eleve.etablissement.ville = QStringLiteral("Vitré");
+    entry(QStringLiteral("A1"), QStringLiteral("ASA"), QStringLiteral("Rennes"), 1, 2).common.dossard = 12;
+    m.printParticipantParAssociationSportive(*l, true);
+    const TMemDataset &ds = m.ClientDataSetIndividuel;
+    ASSERT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(column(ds, QStringLiteral("ETAB")).first(), QStringLiteral("ASA - Association ASA, Rennes"));
+    EXPECT_EQ(column(ds, QStringLiteral("DOSSARD")).first(), QStringLiteral("12"));
+    EXPECT_EQ(column(ds, QStringLiteral("SORT_X")).first(), QStringLiteral("00000012NOMA1|PA1"));
+    EXPECT_EQ(column(ds, QStringLiteral("EPREUVES")).first(), QStringLiteral("C1 - E1;C1 - E2"));
+    closePreviews();
+    m.printParticipantParEtablissement(*l, false);
+    EXPECT_EQ(column(ds, QStringLiteral("ETAB")).first(), QStringLiteral("Vitré - Collège Anne"));
+    EXPECT_EQ(column(ds, QStringLiteral("SORT_X")).first(), QStringLiteral("NOMA1|PA1"));
+}
+
+TEST_F(ParticipantsPrintTest, EveryMissingTemplateSaysSo)
+{
+    entry(QStringLiteral("A1"), QStringLiteral("ASA"), QStringLiteral("Rennes"));
+    const QString shortMessage = missingTemplateMessage();
+    const struct {
+        QString file;
+        std::function<void()> print;
+        QString message;
+    } cases[] = {
+        {PARTICIPANTS_INDIVIDUEL_PRINT_FILENAME,
+         [&] { m.printParticipants(*l, EMPTY_INT_ID, EMPTY_INT_ID, TDateTime(), false, false, true, true, true); },
+         shortMessage},
+        {ASSOCIATIONS_SPORTIVES_PRINT_FILENAME, [&] { m.printAssociations(*l, 0); }, shortMessage},
+        {PARTICIPATIONS_PRINT_FILENAME, [&] { m.printParticipations(*l, QStringLiteral("A1")); },
+         missingTemplateMessage(PARTICIPATIONS_PRINT_FILENAME)},
+        {PARTICIPANTS_ASSOCIATION_SPORTIVE_PRINT_FILENAME, [&] { m.printParticipantParAssociationSportive(*l, false); },
+         missingTemplateMessage(PARTICIPANTS_ASSOCIATION_SPORTIVE_PRINT_FILENAME)},
+        {PARTICIPANTS_ETABLISSEMENT_PRINT_FILENAME, [&] { m.printParticipantParEtablissement(*l, false); },
+         missingTemplateMessage(PARTICIPANTS_ETABLISSEMENT_PRINT_FILENAME)},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(QFile::remove(GetCommonAppDataDirectoryReport() + c.file)) << c.file.toStdString();
+        dialogs.messages.clear();
+        c.print();
+        EXPECT_EQ(dialogs.messages, QStringList{c.message}) << c.file.toStdString();
+        closePreviews();
+    }
+    // the composite report without its individual part: an empty preview, the wait box gone
+    EXPECT_EQ(m.report.preparedPages().pageCount(), 0);
+}
+
+} // namespace
