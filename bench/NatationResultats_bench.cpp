@@ -4,6 +4,7 @@
 // half the load's time).
 #include "core/DataModSGBD.h"
 #include "core/aAssociations.h"
+#include "core/aCategories.h"
 #include "core/aChampionnats.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/aCommon.h"
@@ -28,6 +29,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
+#include "sports/swimming/rules/rgNatationEquipeAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationResultats.h"
 
@@ -64,6 +66,7 @@ void championnat()
          "structure");
     need(insertOrUpdateNiveau(1, QStringLiteral("Départemental")), "niveau");
     need(insertOrUpdateGenre(2, QStringLiteral("Fille"), QStringLiteral("F")), "genre");
+    need(insertOrUpdateCategorie(1, QStringLiteral("M"), QStringLiteral("M")), "catégorie");
     need(insertOrUpdateLocalisation(1, QStringLiteral("Piscine"), QStringLiteral("35000"), QStringLiteral("Rennes")),
          "lieu");
     need(insertOrUpdateSport(SPORTS_NATATION_ID_DEFAULT, QStringLiteral("Natation")), "sport");
@@ -115,6 +118,8 @@ int inscriptions(int nBlocs)
                                     QStringLiteral("Prénom"), TDateTime::fromDate(QDate(2011, 3, 4)), licence,
                                     EMPTY_VALUE, QStringLiteral("AS%1").arg(b % 20), EMPTY_VALUE, 2, 0);
                 insertOrUpdateStructureEleve(batch, S, numec);
+                // minimes: the automatic teams take them in "BM"
+                insertEleveCategorieSport(batch, numec, 1, SPORTS_NATATION_ID_DEFAULT);
                 const auto perf = [&] { return 10000 + int(random.bounded(20000)); };
                 entrees.push_back({numec, licence, s < 4 ? 7 : 8, b, s < 4 ? 2 * b + 1 : 2 * b + 2, perf()});
                 for (int k : {(2 * s) % 6, (2 * s + 1) % 6})
@@ -168,6 +173,7 @@ int main(int argc, char **argv)
 
     need(igCurrentChampionnat.setSelectedChampionnat(CHAMPIONNAT, S), "championnat courant");
     registerNatationCotationsRules(sportHooks());
+    registerNatationEquipeAuto();
 
     double bestLoad = 1e30, bestResultats = 1e30;
     int items = 0, equipes = 0;

@@ -12,9 +12,11 @@
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "setup/uParticipantsServices.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
 #include "ui/uMessageDlgTools.h"
+#include "ui/uPresseTools.h"
 #include "ui/uReferenceWindows.h"
 
 #include <QApplication>
@@ -46,6 +48,9 @@ int main(int argc, char **argv)
     registerInscriptionsRules(sportHooks());
     registerProgramSports();
     registerReferenceWindows();
+    registerPresseWindows();
+    // after the other set-up services: the participants answers wrap them
+    registerParticipantsWindows();
     installCotationsWebService();
 
     TQtStartUpShell shell;

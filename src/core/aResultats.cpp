@@ -1,5 +1,6 @@
 #include "core/aResultats.h"
 
+#include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/uConstantes.h"
 #include "core/uTools.h"
@@ -220,6 +221,22 @@ void insertOrUpdateResultat(TSqlBatch &batch, const QString &sEleveNumec, const 
                                  SqlInt(nEpreuveId), SqlInt(nTypeResultat), SqlStr(sResultat)});
 }
 
+void rewriteResultatsSansEpreuve(const QVector<recResultatValeur> &valeurs)
+{
+    TSqlBatch batch(connectedDB());
+    for (const recResultatValeur &v : valeurs) {
+        if (isEmptyValue(v.eleve_numec))
+            continue;
+        batch.exec(
+            QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"
+                           " AND EPREUVE_ID = -9999 AND TYPE_RESULTAT = ? AND NUMEC_ELEVE = ?"),
+            {SqlStr(v.structure_numec), SqlInt(v.competition_id), SqlInt(v.type_resultat), SqlStr(v.eleve_numec)});
+        insertOrUpdateResultat(batch, v.eleve_numec, v.structure_numec, v.competition_id, v.epreuve_id, v.valeur,
+                               v.type_resultat);
+    }
+    batch.commit();
+}
+
 bool existResultats()
 {
     if (!iAccessDB)
@@ -240,6 +257,26 @@ bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, i
                                        0,
                                        {SqlStr(sEleveNumec), SqlStr(sStructureNumec), SqlInt(nCompetitionId),
                                         SqlInt(nEpreuveId), SqlInt(nTypeResultat)}) == nTypeResultat;
+}
+
+QString resultatKey(const QString &sEleveNumec, int nCompetitionId, int nEpreuveId)
+{
+    return sEleveNumec + QLatin1Char('|') + QString::number(nCompetitionId) + QLatin1Char('|') +
+           QString::number(nEpreuveId);
+}
+
+QSet<QString> getResultatKeys(const QString &sStructureNumec, int nTypeResultat)
+{
+    QSet<QString> keys;
+    if (!iAccessDB)
+        return keys;
+    const auto rows =
+        iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ELEVE, COMPETITION_ID, EPREUVE_ID FROM RESULTATS"
+                                                  " WHERE STRUCTURE_NUMEC = ? AND TYPE_RESULTAT = ?"),
+                                   {SqlStr(sStructureNumec), SqlInt(nTypeResultat)});
+    for (const QVariantList &row : rows->rows())
+        keys.insert(resultatKey(row.at(0).toString(), row.at(1).toInt(), row.at(2).toInt()));
+    return keys;
 }
 
 bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,

@@ -15,6 +15,7 @@
 
 #include "core/uChampionnatSports.h"
 
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -250,10 +251,19 @@ void insertOrUpdateResultat(TSqlBatch &batch, const QString &sEleveNumec, const 
 // The statement of that upsert (six values in the column order of the key,
 // then the value), for the bulk writers that prepare it once.
 const QString &sqlInsertOrUpdateResultat();
+// Each value rewritten in one transaction: the student's value of that code
+// under event -9999 of its competition is deleted first (a marker written
+// before the championship kept its values per event), then the value is
+// written. All or none; database errors reach the caller.
+void rewriteResultatsSansEpreuve(const QVector<recResultatValeur> &valeurs);
 // The store holds any value.
 bool existResultats();
 bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                    int nTypeResultat);
+// The keys "numec|competition|event" of the structure's values of that code,
+// read in one query (the entry markers of a list, for instance).
+QSet<QString> getResultatKeys(const QString &sStructureNumec, int nTypeResultat);
+QString resultatKey(const QString &sEleveNumec, int nCompetitionId, int nEpreuveId);
 // A student entered on that day (of that structure, competition and event)
 // holds a value whose code lies in [nTypeResultatMin, nTypeResultatMax].
 bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,

@@ -10,9 +10,13 @@
 #include "core/uKindTable.h"
 #include "model/uInscriptionsHooks.h"
 #include "model/uInscriptionsPerfsFilled.h"
+#include "model/uParticipantsHooks.h"
 
 #include <functional>
 #include <memory>
+
+class TInscriptions;
+class TPresse;
 
 struct TSportHooks {
     // What loading an entry list asks of the rules of each kind (see uInscriptionsHooks).
@@ -26,6 +30,12 @@ struct TSportHooks {
     // The completeness check of performances of each kind.
     TKindTable<TPerfsFilledCheck> perfsFilled;
 
+    // What the participants hub asks of each kind (see uParticipantsHooks).
+    TParticipantsSportHooks participants;
+    // The press rows of each kind: calculates the results of the entries and
+    // appends the first places to the collector (rules/uPresse).
+    TKindTable<std::function<void(TPresse &, TInscriptions &)>> presse;
+
     // Back to no hook for any kind (tests).
     void clear()
     {
@@ -33,6 +43,8 @@ struct TSportHooks {
         programmeIsCorrectInscription.clear();
         programmeRecordToDisplay.clear();
         perfsFilled.clear();
+        participants.clear();
+        presse.clear();
     }
 };
 

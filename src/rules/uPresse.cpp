@@ -2,6 +2,10 @@
 
 #include "core/aParametres.h"
 #include "core/uDebugLog.h"
+#include "core/uWaitBox.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "model/uSportHooks.h"
 
 namespace {
 
@@ -24,4 +28,20 @@ TPresse::TPresse()
     config.max_individuel = limite(PRESSE_INDIVIDUEL);
     config.max_relais = limite(PRESSE_RELAIS);
     config.max_equipe = limite(PRESSE_EQUIPE);
+}
+
+void presse_Preparer(TPresse &presse, TInscriptions *inscriptions)
+{
+    const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
+    const auto *preparation = sportHooks().presse.find(kind);
+    if (!preparation)
+        throw EPresse(PRESSE_KIND_REFUSE);
+    waitBox().updateWaitingBox(QStringLiteral("Chargement des inscriptions et performances..."));
+    std::unique_ptr<TInscriptions> chargees;
+    if (!inscriptions) {
+        chargees = TInscriptions::createForCurrentChampionnat();
+        inscriptions = chargees.get();
+    }
+    waitBox().updateWaitingBox(QStringLiteral("Calcul des résultats..."));
+    (*preparation)(presse, *inscriptions);
 }

@@ -7,7 +7,10 @@
 #include <QString>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
+
+class TInscriptions;
 
 class TPresseItem {
 public:
@@ -63,3 +66,18 @@ public:
         std::vector<std::unique_ptr<TPresseItem>> equipe;
     } list;
 };
+
+// A championship whose kind gives no press rows.
+inline const QString PRESSE_KIND_REFUSE =
+    QStringLiteral("Le championnat ne peut pas exporter les résultats pour la presse !");
+
+class EPresse : public std::runtime_error {
+public:
+    explicit EPresse(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Fills the collector with the rows of the current championship's kind
+// (sportHooks().presse), from the entries given or, when none, from all the
+// active entries of the championship, loaded here and freed after. The wait
+// box's text follows the steps. Raises EPresse for a kind without press rows.
+void presse_Preparer(TPresse &presse, TInscriptions *inscriptions);

@@ -1,7 +1,10 @@
 #include "sports/swimming/uSportNatation.h"
 
 #include "setup/fNatationCalculCouloirs.h"
+#include "sports/swimming/rules/rgNatationEquipeAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
+#include "sports/swimming/rules/rgNatationParticipants.h"
+#include "sports/swimming/rules/rgNatationPresse.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
@@ -9,6 +12,9 @@
 void registerSportNatation(TSportRegistration &r)
 {
     registerNatationCotationsRules(r.hooks);
+    registerNatationParticipantsRules(r.hooks);
+    registerNatationPresse(r.hooks);
+    registerNatationEquipeAuto();
     registerNatationFinalesQualification();
     const auto natation = {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite};
     // the lane simulator opens on its own values

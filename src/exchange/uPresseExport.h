@@ -1,0 +1,23 @@
+#pragma once
+// The press collector as a workbook of the XML spreadsheet format that
+// spreadsheet programs open: one sheet, a title row for each competition and
+// event, a row per result and one for a relay's or team's members.
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+class TPresse;
+
+// "RESULTAT_PRESSE_EXPORT_" + YYYYMMDDHHmmss + ".XLS"
+QString presseWorkbookFileName(const QDateTime &now);
+// The whole workbook, CR LF lines, in UTF-8 with a byte-order mark.
+QByteArray presseWorkbook(const TPresse &presse, const QDateTime &now);
+// Asks the file through askFile (given the proposed path in the temporary
+// files folder; empty: cancelled, nothing written, nothing said), writes it
+// whole or not at all, then says "Export terminé" (a failure is told and
+// answers false).
+bool exportResultatsPresseExcelWithXml(const TPresse &presse,
+                                       const std::function<QString(const QString &sProposedPath)> &askFile);

@@ -1,0 +1,114 @@
+#pragma once
+// The participants hub: every entry of the current championship in one list,
+// narrowed to a competition, event and day, filtered with a small language;
+// students added, entries removed, disabled and re-enabled; the checks and
+// tools; the bib, team, print and multi-entry commands open from it.
+
+#include "setup/uParticipants.h"
+#include "ui/fListBaseTools.h"
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+class TFormParticipants : public TFormListBaseTools, public IParticipantsHubUi {
+    Q_OBJECT
+public:
+    explicit TFormParticipants(QWidget *parent = nullptr);
+    ~TFormParticipants() override;
+
+    // Without context; the chosen student's numec in selection mode (empty when closed otherwise).
+    static QString display(bool bSelect);
+    static QString open(const rInscriptionIdentifiants &context, bool bSelect);
+
+    std::unique_ptr<TParticipantsHub> hub;
+    bool bSelectMode = false;
+    QString selectNumec;
+
+    // ---- Operations the pickers and the entries window of one student call
+    recTryToAdd_Inscription tryToAdd_Inscription(const QString &sNumec, QStringList *feedback);
+    void setAutoAffectationWithParams(const QString &sNumec, int nCompetitionId, const QString &sCompetition,
+                                      bool bRelais, int nEpreuveId, const QString &sEpreuve, TDateTime dtJournee,
+                                      QStringList *feedback);
+
+    // ---- The list
+    void FillData();
+    void RefreshData();
+    void FilterRecords();
+    void adaptButtonCaption();
+    rInscription *focusedRow() const;
+    QVector<const rInscription *> allRows() const;
+    QVector<rInscription> visibleRows() const;
+
+    // ---- Commands
+    void btnAddClick();
+    void btnAddNumecClick();
+    void btnSelectionnerClick();
+    void btnCompetitionsClick();
+    void btnJourneesClick();
+    void btnRevertClick();
+    void supprimeInscriptionClick();
+    void supprimeInscriptionsVisiblesClick();
+    void reactiveInscriptionClick();
+    void reactiveInscriptionsVisiblesClick();
+    void verifierIncompletesClick();
+    void controleNatationClick();
+    void verifierIndividuelRelaisClick();
+    void verifierRelaisClick();
+    void checkRelaisClick();
+    void compterParEleveClick();
+    void compterAssociationsClick();
+    void regenereClick();
+    void doublonsClick();
+    void equipesAutoClick();
+    void verifierEquipesClick();
+    void verifierCotationsClick();
+    void typeTriathlonClick(int nTag);
+    void calculTypeTriathlonClick();
+    void valeursParTourClick();
+    void copierNumecClick();
+    void dblClick(int column);
+
+    // IParticipantsHubUi
+    void chooseCompetition() override { btnCompetitionsClick(); }
+    void chooseJournee() override { btnJourneesClick(); }
+
+    bool AutoResizeVstListeColumns() override { return true; }
+    TIntegerArray AutoResizeVstListeColumnsRatios() override;
+    void FormCreate() override;
+    void FormShow() override;
+    void AddClic() override { btnAddClick(); }
+
+    // ---- Controls
+    TVirtualStringTree *vstListe;
+    QPushButton *btnClose, *btnAdd, *btnSelectionner, *btnAddNumec;
+    QPushButton *btnCompetitions, *btnJournees, *btnRevert;
+    QPushButton *btnDossards2, *btnComposerEquipe, *btnPrints2;
+    QLineEdit *edtNumec, *EditFilter;
+    QLabel *Label2;
+    QWidget *PanelDebugConfig;
+    QLabel *lblMultiCompet, *lblDossard;
+    QMenu *PopupMenu, *MenuDossards, *MenuEquipes, *MenuPrints, *MenuListeEquipes, *MenuOutils, *MenuTriathlon;
+    // Items of the bib, team, print and multi-entry commands (connected by their own windows).
+    QAction *MnuAffecterDossard, *MnuSupprimerDossard, *MnuImprimerDossard, *MnuMultiInscriptions;
+    QAction *MnuGestionEquipes, *MnuGestionRelais, *MnuGestionSousChampionnats, *MnuSupprimerEquipe;
+    QAction *MnuListeGestionEquipes, *MnuListeGestionRelais, *MnuListeGestionSousChampionnats, *MnuListeSupprimerEquipe,
+        *MnuVerifierRelais;
+    QAction *MnuVerifierEquipes, *MnuVerifierCotations, *MnuVerifierIndividuelRelais, *MnuEquipesAuto;
+    QAction *MnuImprimerRelais, *MnuImprimerCompetitions;
+    QAction *MnuSupprimerInscription, *MnuSupprimerVisibles, *MnuReactiver, *MnuReactiverVisibles;
+    QAction *MnuIncompletes, *MnuControleNatation, *MnuTypeTriathlon, *MnuCalculTriathlon, *MnuCompterParEleve;
+    QAction *MnuCopierNumec, *MnuRegenerer, *MnuDoublons, *MnuValeursTours, *MnuCheckRelais, *MnuAssociations;
+
+private:
+    void showFeedbacks(const QString &sPrefix, const QStringList &lines, bool bMaximized = false);
+    // -9999 for all teams, the team id, or false when the command stops.
+    bool selectEquipe(int &nEquipeId);
+    void configureMenus();
+    void setupTree();
+};

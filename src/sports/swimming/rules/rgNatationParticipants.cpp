@@ -1,0 +1,52 @@
+#include "sports/swimming/rules/rgNatationParticipants.h"
+
+#include "model/uInscriptions.h"
+#include "model/uSportHooks.h"
+#include "sports/swimming/rules/rgNatationEquipeAutoManager.h"
+#include "sports/swimming/rules/rgNatationInscriptions.h"
+#include "sports/swimming/rules/rgNatationResultats.h"
+
+#include <algorithm>
+
+namespace {
+
+void controleInscriptions(TInscriptions &inscriptions, QStringList &feedback)
+{
+    TRgNatationInscriptions check;
+    check.validate(&inscriptions, QString());
+    feedback << check.feedbacks;
+}
+
+// The association's entries that may join an automatic team, shared out
+// within the sub-championships they belong to.
+void equipesAuto(eChampionnatSports kind, TInscriptions &inscriptions, const QVector<TInscription *> &association,
+                 QStringList &feedback)
+{
+    const TRgNatationInscriptionsIndex index(inscriptions);
+    QVector<TInscription *> candidats;
+    std::vector<recNatationSousChampionnat> sousChampionnats;
+    for (TInscription *itm : association) {
+        if (!TRgNatationResultats::isCorrectItmEquipeAuto(index, *itm))
+            continue;
+        candidats << itm;
+        const auto &sc = itm->data.sous_championnat;
+        if (sc.id > 0 && std::none_of(sousChampionnats.begin(), sousChampionnats.end(),
+                                      [&sc](const recNatationSousChampionnat &s) { return s.id == sc.id; }))
+            sousChampionnats.push_back({sc.id, sc.nom});
+    }
+    const std::unique_ptr<TManagerNatationEquipeAutoBase> manager = createManagerNatationEquipeAuto(kind);
+    manager->dispatche(candidats, sousChampionnats, nullptr);
+    manager->feedbackEquipes(&feedback);
+}
+
+} // namespace
+
+void registerNatationParticipantsRules(TSportHooks &hooks)
+{
+    hooks.participants.controleInscriptions.set(
+        {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite}, controleInscriptions);
+    for (eChampionnatSports kind : {cs_NatationPromotionnel, cs_NatationElite})
+        hooks.participants.equipesAuto.set(
+            kind, [kind](TInscriptions &inscriptions, const QVector<TInscription *> &association,
+                         QStringList &feedback) { equipesAuto(kind, inscriptions, association, feedback); });
+}

@@ -1,0 +1,54 @@
+#include "ui/uPresseTools.h"
+
+#include "core/uDialogService.h"
+#include "core/uWaitBox.h"
+#include "exchange/uPresseExport.h"
+#include "printing/dmPresse.h"
+#include "rules/uPresse.h"
+#include "ui/fPresseConfiguration.h"
+#include "ui/uShellWindows.h"
+
+namespace {
+
+// Hides the wait box however the work ends.
+struct TWaitBoxGuard {
+    TWaitBoxGuard()
+    {
+        waitBox().displayWaitingBox(QStringLiteral("Presse"), QStringLiteral("Impression ou Export pour la presse..."));
+    }
+    ~TWaitBoxGuard() { waitBox().hideWaitingBox(); }
+};
+
+} // namespace
+
+void presse_PrintOrExport(TInscriptions *inscriptions, bool bPrint)
+{
+    try {
+        std::unique_ptr<TPresse> presse;
+        {
+            TWaitBoxGuard guard;
+            presse = std::make_unique<TPresse>();
+            presse_Preparer(*presse, inscriptions);
+            waitBox().updateWaitingBox(QStringLiteral("Impression ou export..."));
+        }
+        // the preview and the save dialog come once the wait box is gone
+        if (bPrint) {
+            TDataModulePresse module;
+            module.print(*presse);
+        } else {
+            exportResultatsPresseExcelWithXml(*presse, [](const QString &sProposedPath) {
+                return shellGetSaveFileName(nullptr, QStringLiteral("Export pour la presse"), sProposedPath,
+                                            QStringLiteral("Classeur XML (*.XLS *.xls *.xml)"));
+            });
+        }
+    } catch (const std::exception &e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+}
+
+void registerPresseWindows()
+{
+    TShellWindows &w = shellWindows();
+    w.presseConfiguration = &TFormPresseConfiguration::display;
+    w.presse = [](bool bPrint) { presse_PrintOrExport(nullptr, bPrint); };
+}

@@ -1,0 +1,249 @@
+// The participants hub window offscreen: the list under its context and
+// filter, the add commands' refusals, selection mode, captions by kind, one
+// full paint; and the rows of the per-round values viewer.
+
+#include "core/uSession.h"
+#include "setup/fDisplayTourValues.h"
+#include "setup/fParticipants.h"
+#include "setup/uParticipantsServices.h"
+#include "support/InscriptionsFixture.h"
+#include "support/TestHelpers.h"
+#include "ui/uSetupServices.h"
+#include "ui/uShellWindows.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate D1(2025, 5, 14);
+
+struct TFakeSetupServices : ISetupServices {
+    QStringList calls;
+    recJourneeData journee;
+    recJourneeData selectJournee(const QString &, int nCompetitionId, int) override
+    {
+        calls << QStringLiteral("journee %1").arg(nCompetitionId);
+        return journee;
+    }
+};
+
+class FormParticipantsTest : public TInscriptionsTest {
+protected:
+    TFakeSetupServices services;
+    std::unique_ptr<TFormParticipants> form;
+
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        setSetupServices(&services);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        setSetupServices(nullptr);
+        igSession.mode_debug = false;
+        TInscriptionsTest::TearDown();
+    }
+    void ouvrir(bool bSelect = false)
+    {
+        form = TFormBase::createForm<TFormParticipants>();
+        form->bSelectMode = bSelect;
+        form->FormShow();
+    }
+    QStringList visibles() const
+    {
+        QStringList numecs;
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+            if (form->vstListe->IsVisible(n))
+                numecs << TVirtualStringTree::GetNodeData<rInscription>(n)->eleve.numec_eleve;
+        return numecs;
+    }
+};
+
+TEST_F(FormParticipantsTest, ContextFilterAndCount)
+{
+    championnat(cs_AthleIndoor);
+    epreuve(1, QStringLiteral("C1"), 11, QStringLiteral("E11"), QString(), 1, D1);
+    epreuve(2, QStringLiteral("C2"), 21, QStringLiteral("E21"), QString(), 1, D1);
+    eleve(QStringLiteral("A"), QStringLiteral("ALPHA"), QStringLiteral("Al"), GENRE_G);
+    eleve(QStringLiteral("B"), QStringLiteral("BETA"), QStringLiteral("Bé"), GENRE_F);
+    inscrire(QStringLiteral("A"), 1, 11);
+    inscrire(QStringLiteral("B"), 1, 11);
+    inscrire(QStringLiteral("B"), 2, 21);
+    ouvrir();
+    QAbstractItemModelTester tester(form->vstListe->treeModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(visibles().size(), 3);
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("\n\r3\n\r  participants  "));
+
+    form->EditFilter->setText(QStringLiteral("F"));
+    EXPECT_EQ(visibles().size(), 3) << "one character does not refilter";
+    form->EditFilter->setText(QStringLiteral("FILLE"));
+    EXPECT_EQ(visibles(), (QStringList{"B", "B"}));
+    form->EditFilter->setText(QStringLiteral("FILLE+C2"));
+    EXPECT_EQ(visibles(), QStringList{"B"});
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("\n\r1\n\r  participants  "));
+    form->EditFilter->clear();
+
+    form->hub->selectIdentifiants.competition.id = 1;
+    form->hub->selectIdentifiants.epreuve.id = 11;
+    form->adaptButtonCaption();
+    form->RefreshData();
+    EXPECT_EQ(visibles(), (QStringList{"A", "B"}));
+    EXPECT_NE(form->btnCompetitions->text(), QStringLiteral("Toutes les compétitions"));
+    form->btnRevertClick();
+    EXPECT_EQ(form->btnCompetitions->text(), QStringLiteral("Toutes les compétitions"));
+    EXPECT_EQ(visibles(), (QStringList{"A", "B"})) << "the event stays";
+
+    // one full offscreen paint of every cell
+    form->resize(1200, 600);
+    form->show();
+    const QImage image = form->vstListe->viewport()->grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    form->hide();
+}
+
+TEST_F(FormParticipantsTest, AddCommandsRefuseWithoutNameOrDay)
+{
+    championnat(cs_AthleIndoorTriathlon_BM);
+    epreuve(1, QStringLiteral("Triathlon"), 11, QStringLiteral("50 m"), QString(), 1, D1);
+    paire(1, 11, CAT_B, GENRE_G);
+    eleve(QStringLiteral("A"), QStringLiteral("ALPHA"), QStringLiteral("Al"), GENRE_G);
+    ouvrir();
+
+    form->edtNumec->setText(QStringLiteral("   "));
+    form->btnAddNumecClick();
+    EXPECT_EQ(dialogs.messages, QStringList{"Veuillez saisir les premières lettres du NOM de l'élève !"});
+
+    form->hub->selectIdentifiants.competition.id = 1;
+    form->hub->selectIdentifiants.epreuve.id = 11;
+    services.journee.numero = 1;
+    services.journee.date_debut = TDateTime::fromDate(D1);
+    form->edtNumec->setText(QStringLiteral("ALP"));
+    form->btnAddNumecClick();
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral("Sélectionner une journée pour la compétition ajouter un participant !"));
+    EXPECT_EQ(services.calls, QStringList{"journee 1"}) << "the day picker opens";
+    EXPECT_EQ(form->hub->selectIdentifiants.journee.numero, 1);
+    EXPECT_EQ(form->btnJournees->text(), QStringLiteral("J1 : 14/05/2025"));
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), QStringList{"0"})
+        << "nothing is created even though a day was picked";
+}
+
+TEST_F(FormParticipantsTest, SelectionModeAndVisibilityByKind)
+{
+    championnat(cs_Vtt_Individuel);
+    ouvrir(true);
+    EXPECT_TRUE(form->btnAdd->isHidden());
+    EXPECT_FALSE(form->btnSelectionner->isHidden());
+    EXPECT_TRUE(form->btnPrints2->isHidden());
+    EXPECT_TRUE(form->btnDossards2->isHidden());
+    EXPECT_TRUE(form->btnComposerEquipe->isHidden()) << "no teams in individual mountain bike";
+    form->btnSelectionnerClick();
+    EXPECT_EQ(dialogs.messages, QStringList{"Sélectionner un participant !"});
+    form->AddClic();
+    EXPECT_EQ(dialogs.messages.size(), 1) << "no adding in selection mode";
+    form.reset();
+
+    championnat(cs_NatationElite, CHAMPIONNAT + 1);
+    ouvrir();
+    EXPECT_FALSE(form->btnAdd->isHidden());
+    EXPECT_TRUE(form->btnSelectionner->isHidden());
+    EXPECT_TRUE(form->btnComposerEquipe->text().startsWith(QStringLiteral("Equipes")));
+    EXPECT_TRUE(form->btnComposerEquipe->text().endsWith(QStringLiteral("...")));
+    EXPECT_EQ(form->vstListe->ColumnText(COL_EQUIPE) + QStringLiteral("..."), form->btnComposerEquipe->text());
+    EXPECT_TRUE(form->MnuEquipesAuto->isVisible());
+    EXPECT_TRUE(form->MnuControleNatation->isVisible());
+    EXPECT_FALSE(form->MnuVerifierEquipes->isVisible());
+    EXPECT_FALSE(form->MnuCalculTriathlon->isVisible());
+}
+
+TEST_F(FormParticipantsTest, CountsAndChecksThatAnswerInAMessage)
+{
+    championnat(cs_Cross);
+    epreuve(1, QStringLiteral("Cross BG"), 11, QStringLiteral("Cross"), QString(), 1, D1);
+    eleve(QStringLiteral("A"), QStringLiteral("ALPHA"), QStringLiteral("Al"), GENRE_G);
+    eleve(QStringLiteral("B"), QStringLiteral("BETA"), QStringLiteral("Bé"), GENRE_F, {CAT_B}, QStringLiteral("AS2"));
+    inscrire(QStringLiteral("A"), 1, 11);
+    inscrire(QStringLiteral("B"), 1, 11);
+    ouvrir();
+    EXPECT_TRUE(form->MnuVerifierIndividuelRelais->isVisible());
+    form->EditFilter->setText(QStringLiteral("ALPHA"));
+    ASSERT_EQ(visibles(), QStringList{"A"});
+    form->compterAssociationsClick();
+    form->verifierIndividuelRelaisClick();
+    EXPECT_EQ(dialogs.messages, (QStringList{"Il y a 2 associations", // the rows hidden by the filter count
+                                             "Aucun participant n'est inscrit en individuel ET en relais !"}));
+    form->vstListe->SetFocusedNode(nullptr);
+    form->supprimeInscriptionClick(); // no focused row: nothing
+    form->reactiveInscriptionsVisiblesClick();
+    form->verifierRelaisClick();
+    EXPECT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), QStringList{"2"});
+}
+
+TEST_F(FormParticipantsTest, TheMainWindowEntryAndTheServicesOpenTheHub)
+{
+    registerParticipantsWindows();
+    EXPECT_TRUE(bool(shellWindows().participants));
+    setSetupServices(&services); // the fake again for the other tests
+    shellWindows().participants = nullptr;
+}
+
+TEST(DisplayTourValues, RowsByKind)
+{
+    setCurrentKind(cs_NatationElite);
+    rInscription swim;
+    swim.common.dossard = 12;
+    swim.common.niveau = EMPTY_VALUE;
+    swim.natation.serie.place = 3;
+    swim.natation.finale_B.place = EMPTY_INT_ID;
+    swim.natation.finale_A.place = 1;
+    swim.natation.serie.etat = 2;
+    const QVector<rNodeTourValues> rows = TFormDisplayTourValues::rowsOf(swim);
+    auto row = [&rows](const char *label) {
+        for (const rNodeTourValues &r : rows)
+            if (r.description == QString::fromUtf8(label))
+                return r;
+        return rNodeTourValues{};
+    };
+    using V = TFormDisplayTourValues;
+    EXPECT_EQ(rows.first().description, QStringLiteral("Dossard(common)"));
+    EXPECT_EQ(V::cellText(rows[0], V::COL_SERIE), QStringLiteral("12"));
+    EXPECT_EQ(V::cellText(rows[0], V::COL_DEMI), QStringLiteral("-"));
+    EXPECT_EQ(V::cellText(rows[1], V::COL_SERIE), QStringLiteral("-")) << "the no-text marker";
+    const rNodeTourValues place = row("Place");
+    EXPECT_EQ(V::cellText(place, V::COL_SERIE), QStringLiteral("3"));
+    EXPECT_EQ(V::cellText(place, V::COL_DEMI), QStringLiteral("-"));
+    EXPECT_EQ(V::cellText(place, V::COL_FINALE), QStringLiteral("1"));
+    EXPECT_EQ(V::cellText(row("Points"), V::COL_SERIE), QString()) << "0 shows empty";
+    EXPECT_EQ(V::cellText(row("Etat"), V::COL_SERIE), QStringLiteral("DSQ"));
+    EXPECT_EQ(rows.last().description, QStringLiteral("Equipe (id)"));
+
+    setCurrentKind(cs_AthlePleinAir_CJ);
+    rInscription athle;
+    athle.tours.serie.etat = 2;
+    const QVector<rNodeTourValues> a = TFormDisplayTourValues::rowsOf(athle);
+    ASSERT_EQ(a.size(), 12);
+    EXPECT_EQ(a[5].description, QStringLiteral("Etat"));
+    EXPECT_EQ(V::cellText(a[5], V::COL_SERIE), QStringLiteral("DSQ"));
+    EXPECT_EQ(a.last().description, QStringLiteral("Perf. d'épreuve"));
+
+    setCurrentKind(cs_Vtt_Equipe);
+    const QVector<rNodeTourValues> v = TFormDisplayTourValues::rowsOf(athle);
+    ASSERT_EQ(v.size(), 9);
+    EXPECT_EQ(V::cellText(v[3], V::COL_DEMI), QString()) << "team mountain bike: 0 in the other rounds";
+    EXPECT_EQ(V::cellText(v[3], V::COL_FINALE), QString());
+
+    setCurrentKind(cs_Vtt_Individuel);
+    EXPECT_EQ(TFormDisplayTourValues::rowsOf(athle).size(), 2);
+    resetCurrentChampionnat();
+}
+
+} // namespace
