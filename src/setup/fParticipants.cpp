@@ -11,6 +11,7 @@
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "setup/fDisplayTourValues.h"
+#include "setup/fParticipantsEquipes.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/fEleve.h"
@@ -333,6 +334,7 @@ void TFormParticipants::FormCreate()
     hub = std::make_unique<TParticipantsHub>();
     hub->ui = this;
     configureMenus();
+    connectParticipantsEquipes(this);
     RefreshData();
 }
 
@@ -764,7 +766,7 @@ void TFormParticipants::dblClick(int column)
     if (!r)
         return;
     if (column == COL_EQUIPE) {
-        MnuListeGestionEquipes->trigger();
+        choixEquipeParticipants(this);
     } else if (column == COL_DOSSARD) {
         MnuAffecterDossard->trigger();
     } else if (column == COL_ELEVE) {
