@@ -13,11 +13,14 @@
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "setup/uParticipantsServices.h"
+#include "ui/fImport.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
+#include "ui/uEnvoiResultats.h"
 #include "ui/uMessageDlgTools.h"
 #include "ui/uPresseTools.h"
 #include "ui/uReferenceWindows.h"
+#include "ui/uSportDispatch.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -46,6 +49,9 @@ int main(int argc, char **argv)
     installCompetitionParametreDefaults();
     // what the entry lists ask of the common rules while they load; the sports then add theirs
     registerInscriptionsRules(sportHooks());
+    // before the sports, which may register uploads of their own
+    registerResultatsUploads(sportDispatch());
+    registerExchangeWindows();
     registerProgramSports();
     registerReferenceWindows();
     registerPresseWindows();

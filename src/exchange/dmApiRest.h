@@ -17,6 +17,7 @@
 
 #include "exchange/uPlatformClient.h"
 
+#include "core/uChampionnatSports.h"
 #include "core/uDateTime.h"
 #include "core/uUtilisateurs.h"
 
@@ -184,6 +185,38 @@ public:
     std::unique_ptr<QStringList> liste_eleve_sans_genre;
     std::unique_ptr<QStringList> liste_eleve_erreurs;
 
+    // ---- Result uploads, one per kind of championship. The texts come from
+    // the kinds' builders (exchange/uExportResultats). An upload is true only
+    // when every request it sent succeeded; a competition, challenge or
+    // category with nothing to send counts neither way; nobody connected or
+    // a kind without builder: false, nothing sent. Each request's outcome is
+    // logged (LOGS).
+    bool sw_Set_Resultats_Cross(const QString &sStructureNumec, int nChampionnatId);
+    bool sw_Set_Resultats_Natation(const QString &sStructureNumec, int nChampionnatId);
+    bool sw_Set_Resultats_AthleIndoorTriathlon(const QString &sStructureNumec, int nChampionnatId);
+    bool sw_Set_Resultats_AthleIndoor(const QString &sStructureNumec, int nChampionnatId);
+    bool sw_Set_Resultats_GymnastiqueEliteFemme(const QString &sStructureNumec, int nChampionnatId);
+    bool sw_Set_Resultats_GymnastiqueEliteHomme(const QString &sStructureNumec, int nChampionnatId);
+    bool sw_Set_Resultats_GymnastiquePromotionnelHommeEtFemme(const QString &sStructureNumec, int nChampionnatId);
+    bool sw_Set_Resultats_GymnastiquePromoMixte(const QString &sStructureNumec, int nChampionnatId);
+    bool sw_Set_Resultats_AthletismePleinAir(const QString &sStructureNumec, int nChampionnatId);
+    bool sw_Set_Resultats_Natation_Promotionnel(const QString &sStructureNumec, int nChampionnatId);
+    bool sw_Set_Resultats_Natation_Elite(const QString &sStructureNumec, int nChampionnatId);
+    bool sw_Set_Resultats_Natation_Criterium(const QString &sStructureNumec, int nChampionnatId);
+    // One competition, or every one for -9999.
+    bool sw_Set_Resultats_Raquettes(int nCompetitionId);
+    bool sw_Set_Resultats_Escalade();
+    bool sw_Set_Resultats_VTT_Individuel();
+    bool sw_Set_Resultats_VTT_Equipes();
+    // One request to "set_resultats_generique"; false when nobody is
+    // connected (with bSend) or both texts are empty or "[]". Without bSend
+    // the texts are written to files (exportResultatsSaveToFile) instead.
+    bool sw_Set_Resultats_Generique(const QString &sDescription, const QString &sIndividuel, const QString &sEquipe,
+                                    const QString &sSport, const QString &sCategorie, bool bSend);
+    // One gymnastics category; false when nothing was sent.
+    bool sw_Set_Resultats_Gymnastique_Categorie_Full(const QString &sCategorie, const QString &sIndividuel,
+                                                     const QString &sEquipe);
+
     // Diagnostics, called by no command.
     QString sw_GetTest();
     QString sw_GetPostTest(const QString &sTexte);
@@ -191,6 +224,14 @@ public:
     static QString testJSON();
 
 private:
+    enum eEnvoi { env_Rien, env_Succes, env_Erreur };
+    eEnvoi envoiGenerique(const QString &sDescription, const QString &sIndividuel, const QString &sEquipe,
+                          const QString &sSport, const QString &sCategorie);
+    bool sendResultats(const QString &sService, const QList<QPair<QString, QString>> &fields, const QString &sMessage);
+    bool envoiGymnastique(eChampionnatSports kind, const QString &sWaitMessage, const QString &sLogSucces,
+                          const QString &sLogErreur);
+    bool envoiGeneriqueKind(eChampionnatSports kind, int nCompetitionId, const QString &sWaitMessage,
+                            const QString &sLogSucces, const QString &sLogErreur);
     struct TReply;
     void checkTessorServeur(const QString &sService);
     TSentRequestPtr sendPrepared(const QString &sService);

@@ -117,6 +117,42 @@ TInscription *getInscriptionWithFlagInList(const TInscriptions &inscriptions, co
     return findInscription(inscriptions, sEleveNumec, &nFlagLocal, nCompetitionId, nEpreuveId, nJourneeNumero);
 }
 
+namespace {
+
+// The writes of one change, inside the caller's transaction; raises on a database error.
+int writeInscriptionChange(bool bTessor, bool bDesactivee, const QString &sEleveNumec, const QString &sStructureNumec,
+                           int nInscriptionId, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
+                           bool bRemoveResultats)
+{
+    if (bTessor && bDesactivee) {
+        enableInscription(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId,
+                          inscriptionFlagActifUpdated());
+        return INSCRIPTION_RESULTAT_REACTIVEE;
+    }
+    if (bTessor) {
+        diseableInscription(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId,
+                            inscriptionFlagActifUpdated());
+        if (bRemoveResultats)
+            removeResultatsOfInscription(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId);
+        return INSCRIPTION_RESULTAT_DESACTIVEE;
+    }
+    if (!removeInscriptionJournee(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId))
+        throw std::runtime_error("la ligne de l'inscription n'a pas pu être supprimée");
+    if (bRemoveResultats) {
+        removeResultatsOfInscription(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId);
+        deleteResultat(sEleveNumec, sStructureNumec, nCompetitionId,
+                       getCurrentChampionnatResultatEpreuveField(nEpreuveId), TYPE_RESULTAT_COMMON_INSCRIPTION);
+    }
+    return INSCRIPTION_RESULTAT_SUPPRIMEE;
+}
+
+bool canChange(bool bTessor, bool bLocale, bool bActive, bool bDesactivee)
+{
+    return (bTessor && (bActive || bDesactivee)) || (bLocale && bActive);
+}
+
+} // namespace
+
 int diseableOrRemoveOrActivateInscription(int nFlagLocal, int nFlagActif, const QString &sEleveNumec,
                                           const QString &sEleveDescription, const QString &sStructureNumec,
                                           int nInscriptionId, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
@@ -126,7 +162,7 @@ int diseableOrRemoveOrActivateInscription(int nFlagLocal, int nFlagActif, const 
     const bool bLocale = nFlagLocal == INSCRIPTION_LOCALE;
     const bool bActive = nFlagActif == INSCRIPTION_ETAT_ACTIVE;
     const bool bDesactivee = nFlagActif == INSCRIPTION_ETAT_DESACTIVE;
-    if (!iAccessDB || !((bTessor && (bActive || bDesactivee)) || (bLocale && bActive)))
+    if (!iAccessDB || !canChange(bTessor, bLocale, bActive, bDesactivee))
         return INSCRIPTION_RESULTAT_INCHANGEE;
 
     if (bTessor && bActive && bShowMessage &&
@@ -136,33 +172,48 @@ int diseableOrRemoveOrActivateInscription(int nFlagLocal, int nFlagActif, const 
     // the entry-day change and its results go together: both or neither
     try {
         TKeepTransactionOpen transaction(*iAccessDB);
-        int nResultat = INSCRIPTION_RESULTAT_INCHANGEE;
-        if (bTessor && bDesactivee) {
-            enableInscription(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId,
-                              inscriptionFlagActifUpdated());
-            nResultat = INSCRIPTION_RESULTAT_REACTIVEE;
-        } else if (bTessor) {
-            diseableInscription(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId,
-                                inscriptionFlagActifUpdated());
-            if (bRemoveResultats)
-                removeResultatsOfInscription(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId);
-            nResultat = INSCRIPTION_RESULTAT_DESACTIVEE;
-        } else {
-            if (!removeInscriptionJournee(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId))
-                throw std::runtime_error("la ligne de l'inscription n'a pas pu être supprimée");
-            if (bRemoveResultats) {
-                removeResultatsOfInscription(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId);
-                deleteResultat(sEleveNumec, sStructureNumec, nCompetitionId,
-                               getCurrentChampionnatResultatEpreuveField(nEpreuveId), TYPE_RESULTAT_COMMON_INSCRIPTION);
-            }
-            nResultat = INSCRIPTION_RESULTAT_SUPPRIMEE;
-        }
+        const int nResultat = writeInscriptionChange(bTessor, bDesactivee, sEleveNumec, sStructureNumec, nInscriptionId,
+                                                     nCompetitionId, nEpreuveId, nJourneeNumero, bRemoveResultats);
         transaction.commit();
         return nResultat;
     } catch (const std::exception &e) {
         logSwallowedError(QStringLiteral("diseableOrRemoveOrActivateInscription"), e);
         showEchec(sEleveDescription, QString::fromUtf8(e.what()));
         return INSCRIPTION_RESULTAT_INCHANGEE;
+    }
+}
+
+bool supprimeInscriptionsWithFlag(TInscriptions &inscriptions, const QVector<recInscriptionCle> &cles)
+{
+    if (!iAccessDB)
+        return false;
+    try {
+        TKeepTransactionOpen transaction(*iAccessDB);
+        for (const recInscriptionCle &c : cles) {
+            TInscription *item =
+                getInscriptionWithFlagInList(inscriptions, c.numec, c.flagLocal, c.competition, c.epreuve, c.journee);
+            if (!item)
+                continue;
+            const rInscription &d = item->data;
+            const bool bTessor = d.flag_local == INSCRIPTION_TESSOR;
+            const bool bActive = d.flag_actif == INSCRIPTION_ETAT_ACTIVE;
+            // a disabled platform entry has nothing left to remove (the change would re-enable it)
+            if (!bActive || !canChange(bTessor, d.flag_local == INSCRIPTION_LOCALE, bActive, false))
+                continue;
+            const bool bDerniere = inscriptions.countInscriptionsNumecs(c.competition, c.epreuve, c.numec) == 1;
+            const int nResultat =
+                writeInscriptionChange(bTessor, false, d.eleve.numec_eleve, d.structure.numec, d.identifiant,
+                                       d.competition.id, d.epreuve.id, d.journee.numero, bDerniere);
+            // the list follows at once, so that the next entry of the student sees it
+            applyResultat(inscriptions, item, nResultat);
+        }
+        transaction.commit();
+        return true;
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("supprimeInscriptionsWithFlag"), e);
+        ShowError(QStringLiteral("Les inscriptions n'ont pas pu être supprimées, aucune ne l'a été :\r\n") +
+                  QString::fromUtf8(e.what()));
+        return false;
     }
 }
 

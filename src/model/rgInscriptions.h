@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class TInscription;
 class TInscriptions;
@@ -44,6 +45,19 @@ int diseableOrRemoveOrActivateInscription(int nFlagLocal, int nFlagActif, const 
 // The rule on the student's entry of that local flag; the list follows what was done.
 void supprimeInscriptionWithFlag(TInscriptions &inscriptions, const QString &sEleveNumec, int nFlagLocal,
                                  int nCompetitionId, int nEpreuveId, int nJourneeNumero, bool bShowMessage);
+// One entry of a batch: the student, its local flag, competition, event and day.
+struct recInscriptionCle {
+    QString numec;
+    int flagLocal = 0;
+    int competition = 0;
+    int epreuve = 0;
+    int journee = 0;
+};
+// Each active entry given as supprimeInscriptionWithFlag without the
+// warning, in one transaction: all or none. False, after the error message,
+// when nothing was written; the list may then hold some of the changes and
+// is to be loaded again.
+bool supprimeInscriptionsWithFlag(TInscriptions &inscriptions, const QVector<recInscriptionCle> &cles);
 // The same whatever the local flag, results always removed.
 void supprimeInscription(TInscriptions &inscriptions, const QString &sEleveNumec, int nCompetitionId, int nEpreuveId,
                          int nJourneeNumero, bool bShowMessage);

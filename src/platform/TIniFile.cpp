@@ -12,17 +12,6 @@ const char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026
                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromWindows1252(const QByteArray &data)
-{
-    QString out;
-    out.reserve(data.size());
-    for (char c : data) {
-        const auto b = static_cast<unsigned char>(c);
-        out.append(b >= 0x80 && b <= 0x9F ? QChar(kCp1252High[b - 0x80]) : QChar(QLatin1Char(c)));
-    }
-    return out;
-}
-
 bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
@@ -44,6 +33,38 @@ QString trimBlanks(const QString &s)
 QString TIniFile::decode(const QByteArray &data)
 {
     return decodeWindowsText(data);
+}
+
+QString fromWindows1252(const QByteArray &data)
+{
+    QString out;
+    out.reserve(data.size());
+    for (char c : data) {
+        const auto b = static_cast<unsigned char>(c);
+        out.append(b >= 0x80 && b <= 0x9F ? QChar(kCp1252High[b - 0x80]) : QChar(QLatin1Char(c)));
+    }
+    return out;
+}
+
+QByteArray toWindows1252(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out.append(char(u));
+            continue;
+        }
+        char b = '?';
+        for (int i = 0; i < 32; ++i)
+            if (kCp1252High[i] == u && u > 0xFF) {
+                b = char(0x80 + i);
+                break;
+            }
+        out.append(b);
+    }
+    return out;
 }
 
 QString decodeWindowsText(const QByteArray &data)

@@ -51,6 +51,9 @@ private:
 // Text of a hand-written Windows file: UTF-8 when valid (byte-order mark
 // dropped), UTF-16 with its byte-order mark, Windows-1252 otherwise.
 QString decodeWindowsText(const QByteArray &data);
+// Windows-1252 both ways; a character the code page lacks is written "?".
+QString fromWindows1252(const QByteArray &data);
+QByteArray toWindows1252(const QString &text);
 
 // The entry of `dir` whose name matches `name` ignoring case (the exact name
 // first); `dir` + `name` when none matches. Windows folders ignore case,

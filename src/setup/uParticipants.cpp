@@ -333,8 +333,11 @@ recTryToAdd_Inscription TParticipantsHub::tryToAdd_Inscription(const QString &sN
             addFeedback(feedback, s.competition.nom);
             addFeedback(feedback, QStringLiteral("   ") + can.message);
         }
-    } else if (canAddMultiCompetition() && pEleve) {
-        tryMultiCompetition(eleve, sNumec, result, feedback);
+    } else if (canAddMultiCompetition()) {
+        if (pEleve)
+            tryMultiCompetition(eleve, sNumec, result, feedback);
+        else
+            addFeedback(feedback, QStringLiteral("   Elève inconnu : ") + sNumec);
     }
     return result;
 }
@@ -531,10 +534,14 @@ bool TParticipantsHub::supprimeInscriptionsVisibles(const QVector<rInscription> 
                                   "les calculs des résultats et places dans les compétitions !"),
                    mtWarning, {mbYes, mbNo}, mbNo) == mrNo)
         return false;
+    QVector<recInscriptionCle> cles;
     for (const rInscription &row : rows)
         if (row.flag_actif == INSCRIPTION_ETAT_ACTIVE)
-            ::supprimeInscriptionWithFlag(*iParticipantsInscriptions, row.eleve.numec_eleve, row.flag_local,
-                                          row.competition.id, row.epreuve.id, row.journee.numero, false);
+            cles.append(
+                {row.eleve.numec_eleve, row.flag_local, row.competition.id, row.epreuve.id, row.journee.numero});
+    // all or none: after a refusal the list is read again as the database kept it
+    if (!supprimeInscriptionsWithFlag(*iParticipantsInscriptions, cles))
+        fillData();
     relaisChanged();
     return true;
 }

@@ -135,6 +135,49 @@ TEST_F(TRemovalTest, AnsweringNoOrARefusedWriteLeavesTheEntryAndItsResults)
     EXPECT_EQ(dialogs.messages.size(), 2) << "the failure is told";
 }
 
+TEST_F(TRemovalTest, ABatchOfRemovalsIsWrittenWhollyOrNotAtAll)
+{
+    // E1 on two days (its first removal keeps the results), E2 local, E3 disabled (left alone)
+    inscrireTessor(QStringLiteral("E1"), 1);
+    inscrireTessor(QStringLiteral("E1"), 2);
+    inscrire(QStringLiteral("E2"), 1, 10);
+    inscrireTessor(QStringLiteral("E3"), 1, 0);
+    for (const char *numec : {"E1", "E2"})
+        resultat(QLatin1String(numec), 1, 10, PERF, 1234);
+    const QVector<recInscriptionCle> cles{{QStringLiteral("E1"), INSCRIPTION_TESSOR, 1, 10, 1},
+                                          {QStringLiteral("E1"), INSCRIPTION_TESSOR, 1, 10, 2},
+                                          {QStringLiteral("E2"), INSCRIPTION_LOCALE, 1, 10, 1},
+                                          {QStringLiteral("E3"), INSCRIPTION_TESSOR, 1, 10, 1}};
+    const QString avant = queryRows(QStringLiteral("SELECT FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO, FLAG_ACTIF FROM"
+                                                   " INSCRIPTIONS_JOURNEES ORDER BY 1, 2"))
+                              .join(QLatin1Char(';'));
+
+    // the results of E1's last day cannot be deleted: nothing of the batch is kept
+    charger();
+    iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
+    iAccessDB->execSQL(QStringLiteral("CREATE TRIGGER T_REFUS FOR RESULTATS BEFORE DELETE AS BEGIN"
+                                      " EXCEPTION E_REFUS; END"));
+    EXPECT_FALSE(supprimeInscriptionsWithFlag(*l, cles));
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO, FLAG_ACTIF FROM"
+                                       " INSCRIPTIONS_JOURNEES ORDER BY 1, 2"))
+                  .join(QLatin1Char(';')),
+              avant);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.last().startsWith(
+        QStringLiteral("Les inscriptions n'ont pas pu être supprimées, aucune ne l'a été :")));
+
+    iAccessDB->execSQL(QStringLiteral("DROP TRIGGER T_REFUS"));
+    charger();
+    EXPECT_TRUE(supprimeInscriptionsWithFlag(*l, cles));
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT FK_JOURNEES_NUMERO, FLAG_ACTIF FROM INSCRIPTIONS_JOURNEES"
+                                       " ORDER BY FK_INSCRIPTIONS_ID, 1")),
+              (QStringList{"1|0", "2|0", "1|0"}))
+        << "E1 disabled on both days, E2 deleted, E3 left disabled";
+    EXPECT_TRUE(resultats(QStringLiteral("E1")).isEmpty()) << "removed with E1's last entry of the event";
+    EXPECT_TRUE(resultats(QStringLiteral("E2")).isEmpty());
+    EXPECT_EQ(l->count(), 3);
+}
+
 TEST_F(TRemovalTest, ACrossEntryLosesItsBibWhenDisabled)
 {
     TInscriptionsMemory mem;

@@ -85,4 +85,12 @@ TEST(TIniFile, FilesAndFolders)
     EXPECT_EQ(findPathIgnoringCase(dir.path(), QStringLiteral("Logs")), dir.filePath(QStringLiteral("Logs")));
 }
 
+TEST(Windows1252, BothWaysAndUnknownCharacters)
+{
+    // Latin-1 as it is, the 0x80..0x9F characters of the code page, "?" for what it lacks
+    const QString text = QStringLiteral("Aé€’œ\u0081Ω");
+    EXPECT_EQ(toWindows1252(text), QByteArray("A\xE9\x80\x92\x9C??"));
+    EXPECT_EQ(fromWindows1252(QByteArray("A\xE9\x80\x92\x9C")), QStringLiteral("Aé€’œ"));
+}
+
 } // namespace

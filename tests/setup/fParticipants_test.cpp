@@ -7,9 +7,11 @@
 #include "setup/fParticipants.h"
 #include "setup/uParticipantsServices.h"
 #include "support/InscriptionsFixture.h"
+#include "support/ModalScript.h"
 #include "support/TestHelpers.h"
 #include "ui/uSetupServices.h"
 #include "ui/uShellWindows.h"
+#include "ui/uThemes.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -188,11 +190,75 @@ TEST_F(FormParticipantsTest, CountsAndChecksThatAnswerInAMessage)
     EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), QStringList{"2"});
 }
 
-TEST_F(FormParticipantsTest, TheMainWindowEntryAndTheServicesOpenTheHub)
+TEST_F(FormParticipantsTest, BibAndDisabledCellsArePaintedRedOrGreen)
 {
+    championnat(cs_Cross);
+    ASSERT_TRUE(igCurrentChampionnat.useDossard());
+    epreuve(1, QStringLiteral("Cross BG"), 11, QStringLiteral("Cross"), QString(), 1, D1);
+    for (const char *n : {"A", "B", "C"})
+        eleve(QLatin1String(n), QStringLiteral("NOM") + QLatin1String(n), QStringLiteral("P"), GENRE_G);
+    inscrire(QStringLiteral("A"), 1, 11);
+    inscrire(QStringLiteral("B"), 1, 11);
+    resultat(QStringLiteral("B"), 1, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD, 7);
+    const int t = insertOrUpdateInscription(EMPTY_INT_ID, 900, licences.value(QStringLiteral("C")));
+    ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, t, 1, 1, 11, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                 0, 0)); // a disabled platform entry
+    ouvrir();
+    form->resize(1400, 700);
+    form->show();
+    const QImage image = form->vstListe->viewport()->grab().toImage();
+    auto fond = [&](const char *numec, int column) {
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+            if (TVirtualStringTree::GetNodeData<rInscription>(n)->eleve.numec_eleve == QLatin1String(numec)) {
+                const QRect r = form->vstListe->GetDisplayRect(n, column);
+                return QColor(image.pixel(r.left() + 2, r.top() + 2));
+            }
+        return QColor();
+    };
+    auto un = [](const QColor &c, const QColor &a, const QColor &b) { return c == a || c == b; };
+    EXPECT_TRUE(un(fond("A", COL_DOSSARD), redColor(), redOddColor())) << "no bib";
+    EXPECT_TRUE(un(fond("B", COL_DOSSARD), greenColor(), greenOddColor())) << "bib 7";
+    EXPECT_TRUE(un(fond("C", COL_ELEVE), redColor(), redOddColor())) << "a disabled entry";
+    EXPECT_FALSE(un(fond("A", COL_ELEVE), redColor(), redOddColor()));
+    form->hide();
+}
+
+TEST_F(FormParticipantsTest, TheServicesOpenTheHubOnAContextAndReturnTheSelectedStudent)
+{
+    championnat(cs_AthleIndoor);
+    epreuve(1, QStringLiteral("C1"), 11, QStringLiteral("E11"), QString(), 1, D1);
+    epreuve(2, QStringLiteral("C2"), 21, QStringLiteral("E21"), QString(), 1, D1);
+    eleve(QStringLiteral("A"), QStringLiteral("ALPHA"), QStringLiteral("Al"), GENRE_G);
+    eleve(QStringLiteral("B"), QStringLiteral("BETA"), QStringLiteral("Bé"), GENRE_F);
+    inscrire(QStringLiteral("A"), 1, 11);
+    inscrire(QStringLiteral("B"), 2, 21);
     registerParticipantsWindows();
     EXPECT_TRUE(bool(shellWindows().participants));
-    setSetupServices(&services); // the fake again for the other tests
+    // the choosers still answer from the services installed before
+    EXPECT_EQ(setupServices().selectJournee(S, 2, 21).numero, EMPTY_INT_ID);
+    EXPECT_EQ(services.calls, QStringList{"journee 2"});
+
+    rInscriptionIdentifiants contexte;
+    contexte.competition.id = 2;
+    contexte.epreuve.id = 21;
+    contexte.journee.numero = EMPTY_INT_ID;
+    QStringList listes;
+    ModalScript script({[&listes](QWidget *w) {
+        auto *f = qobject_cast<TFormParticipants *>(w);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(formParticipants, f) << "the open hub is the global one";
+        for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n))
+            listes << TVirtualStringTree::GetNodeData<rInscription>(n)->eleve.numec_eleve;
+        f->vstListe->SetFocusedNode(f->vstListe->GetFirst());
+        f->btnSelectionner->click();
+    }});
+    QString numec;
+    setupServices().openParticipants(contexte, true, numec);
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_EQ(listes, QStringList{"B"});
+    EXPECT_EQ(numec, QStringLiteral("B"));
+    EXPECT_EQ(formParticipants, nullptr);
+    setSetupServices(&services);
     shellWindows().participants = nullptr;
 }
 

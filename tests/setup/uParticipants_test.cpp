@@ -383,6 +383,10 @@ TEST_F(ParticipantsTest, PlainSwimmingAddsToEveryPairWithOneDayAndReportsTheOthe
     EXPECT_TRUE(feedback.contains(QStringLiteral("   Plusieurs journées (=2) pour la compétition !")));
     EXPECT_TRUE(feedback.contains(QStringLiteral("50 DOS M - 50 DOS")));
     EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), QStringList{"2"});
+
+    feedback.clear();
+    EXPECT_FALSE(hub->tryToAdd_Inscription(QStringLiteral("PERSONNE"), &feedback).status);
+    EXPECT_EQ(feedback.last(), QStringLiteral("   Elève inconnu : PERSONNE"));
 }
 
 // ---- Removing

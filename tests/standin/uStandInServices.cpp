@@ -1,5 +1,8 @@
 #include "standin/uStandInServices.h"
 
+#include <QJsonDocument>
+#include <QJsonParseError>
+
 #include <algorithm>
 
 QString standInField(const TStandInFields &fields, const QString &name)
@@ -218,6 +221,22 @@ TStandInService post(const char *name, std::function<QJsonObject(const TStandInF
     return {QString::fromLatin1(name), QStringLiteral("POST"), std::move(answer)};
 }
 
+// A result upload: every result field must be a JSON array, else the
+// service refuses the request as the platform would.
+QJsonObject resultats(const TStandInFields &fields)
+{
+    for (const auto &[name, value] : fields) {
+        if (!name.startsWith(QLatin1String("resultats_")))
+            continue;
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(value.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError || !doc.isArray())
+            return standInStatus(1, QStringLiteral("JSON invalide dans ") + name + QStringLiteral(" : ") +
+                                        error.errorString());
+    }
+    return success();
+}
+
 } // namespace
 
 const std::vector<TStandInService> &standInServices()
@@ -241,12 +260,12 @@ const std::vector<TStandInService> &standInServices()
         get("sw_get_championnat_content"),
         get("sw_get_inscrit_list"),
         get("sw_get_eleve_list", elevesParDefaut),
-        post("set_resultats_cross"),
-        post("set_resultats_natation"),
-        post("set_resultats_athletisme_indoor_triathlon"),
-        post("set_resultats_athletisme_indoor"),
-        post("set_resultats_gymnastique_elite_femme"),
-        post("set_resultats_generique"),
+        post("set_resultats_cross", resultats),
+        post("set_resultats_natation", resultats),
+        post("set_resultats_athletisme_indoor_triathlon", resultats),
+        post("set_resultats_athletisme_indoor", resultats),
+        post("set_resultats_gymnastique_elite_femme", resultats),
+        post("set_resultats_generique", resultats),
         post("set_cotations"),
         get("get_cotations"),
         // up to date unless a test says otherwise

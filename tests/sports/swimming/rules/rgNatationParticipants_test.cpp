@@ -4,6 +4,7 @@
 // of theirs once.
 
 #include "model/uSportHooks.h"
+#include "sports/swimming/rules/rgNatationEquipeAuto.h"
 #include "sports/swimming/rules/rgNatationEquipeAutoManager.h"
 #include "sports/swimming/rules/rgNatationParticipants.h"
 
@@ -41,6 +42,7 @@ protected:
     void TearDown() override
     {
         registerManagerNatationEquipeAuto(cs_NatationPromotionnel, {});
+        registerManagerNatationEquipeAuto(cs_NatationElite, {});
         NatationEquipesTest::TearDown();
     }
 };
@@ -81,6 +83,24 @@ TEST_F(NatationParticipants, AutomaticTeamsTakeTheSwimmersThatPassTheCountCheck)
     EXPECT_EQ(TManagerEspion::candidats, (QStringList{"A/2", "B/3"}));
     EXPECT_EQ(TManagerEspion::sousChampionnats, QStringList{"7 Promo BG"});
     EXPECT_EQ(feedback, QStringList{"résumé"});
+}
+
+TEST_F(NatationParticipants, TheRealEliteManagerWritesItsSummary)
+{
+    kind(cs_NatationElite);
+    registerNatationEquipeAuto();
+    team(QStringLiteral("E"), 0);
+    for (int i = 0; i < m.l->count(); ++i) {
+        m.l->item(i)->data.sous_championnat.id = 3;
+        m.l->item(i)->data.sous_championnat.nom = QStringLiteral("Elite BF");
+    }
+    QVector<TInscription *> association;
+    for (int i = 0; i < m.l->count(); ++i)
+        association << m.l->item(i);
+    QStringList feedback;
+    (*hooks.participants.equipesAuto.find(cs_NatationElite))(*m.l, association, feedback);
+    ASSERT_GE(feedback.size(), 3);
+    EXPECT_EQ(feedback[1], QStringLiteral("RECAPITULATIFS DES EQUIPES AUTOMATIQUES"));
 }
 
 } // namespace

@@ -1,0 +1,103 @@
+// The import of a satellite results file of 100,000 RESULTAT rows, beside
+// raw prepared upserts of the same rows in one transaction, in the same run.
+
+#include "BenchSupport.h"
+
+#include "core/aResultats.h"
+#include "exchange/cSatelliteImport.h"
+#include "model/uChampionnats.h"
+
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kRuns = 3;
+const QString kStructure = QStringLiteral("S1");
+
+struct TRow {
+    QString numec;
+    int competition, epreuve, type;
+    QString valeur;
+};
+
+QVector<TRow> rows()
+{
+    QVector<TRow> r;
+    r.reserve(kRows);
+    for (int i = 0; i < kRows; ++i)
+        r.append({QStringLiteral("E%1").arg(i / 10, 6, 10, QLatin1Char('0')), 1 + i % 7, 11 + (i / 7) % 3, 10 + i % 10,
+                  QString::number(100000 + i)});
+    return r;
+}
+
+void writeFile(const QString &name, const QVector<TRow> &data)
+{
+    QSaveFile f(name);
+    f.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&f);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("SATELLITE"));
+    w.writeStartElement(QStringLiteral("CHAMPIONNAT"));
+    w.writeTextElement(QStringLiteral("IDENTIFIANT"), QStringLiteral("10"));
+    w.writeTextElement(QStringLiteral("STRUCTURE"), kStructure);
+    w.writeEndElement();
+    for (const TRow &r : data) {
+        w.writeStartElement(QStringLiteral("RESULTAT"));
+        w.writeTextElement(QStringLiteral("NUMEC_ELEVE"), r.numec);
+        w.writeTextElement(QStringLiteral("STRUCTURE"), kStructure);
+        w.writeTextElement(QStringLiteral("COMPETITION"), QString::number(r.competition));
+        w.writeTextElement(QStringLiteral("EPREUVE"), QString::number(r.epreuve));
+        w.writeTextElement(QStringLiteral("TYPE"), QString::number(r.type));
+        w.writeTextElement(QStringLiteral("VALEUR"), r.valeur);
+        w.writeTextElement(QStringLiteral("TYPE_STR"), QStringLiteral("NOM Prénom - Temps"));
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    f.commit();
+}
+
+} // namespace
+
+int main()
+{
+    TBenchDatabase base;
+    igCurrentChampionnat.data.identifiant = 10;
+    igCurrentChampionnat.data.structure.numec = kStructure;
+    const QVector<TRow> data = rows();
+    const QString file = base.filePath(QStringLiteral("satellite.xml"));
+    writeFile(file, data);
+
+    double bestImport = 1e30, bestRaw = 1e30;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer t;
+        t.start();
+        QString error;
+        if (TSatelliteResultatsImportXML::importFile(file, &error) != TSatelliteResultatsImportXML::sl_Importe) {
+            std::printf("Import en échec : %s\n", qPrintable(error));
+            return 1;
+        }
+        bestImport = std::min(bestImport, msSince(t));
+
+        // raw: the same rows, one prepared upsert, one transaction
+        t.restart();
+        auto tr = base.db().startTransaction();
+        fb::TFbStatement st(*tr, sqlInsertOrUpdateResultat());
+        for (const TRow &r : data)
+            st.execute({r.numec, kStructure, r.competition, r.epreuve, r.type, r.valeur});
+        tr->commit();
+        bestRaw = std::min(bestRaw, msSince(t));
+    }
+    std::printf("Import d'un fichier satellite de %d résultats : %.0f ms (meilleur de %d), %.0f lignes/s\n", kRows,
+                bestImport, kRuns, kRows / bestImport * 1000);
+    std::printf("Upserts bruts préparés des mêmes lignes en une transaction : %.0f ms, %.0f lignes/s\n", bestRaw,
+                kRows / bestRaw * 1000);
+    std::printf("Rapport (débit de l'import / débit brut) : %.2f\n", bestRaw / bestImport);
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Reads a satellite results file into the local database: programme,
+// moments, competition starts, round and heat parameters, results, the
+// entries and students created on the satellite, and its activation changes.
+// The whole file is read and checked first, then written in one
+// transaction: a file is taken in whole or not at all.
+
+#include <QString>
+
+class TSatelliteResultatsImportXML {
+public:
+    enum eLecture {
+        sl_Importe,          // written
+        sl_PasSatellite,     // not a satellite results file: nothing written
+        sl_AutreChampionnat, // made for another championship or structure: nothing written
+        sl_Erreur            // unreadable file, wrong value or database error: nothing written
+    };
+    // Backs the database up first (also when the choice is then cancelled),
+    // asks for the file and reads it; false on cancel or failure (the user told).
+    static bool import();
+    // Reads the file into the current championship; *error holds the French reason of a failure.
+    static eLecture importFile(const QString &fileName, QString *error);
+};

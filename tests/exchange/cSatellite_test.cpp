@@ -1,0 +1,293 @@
+// The satellite results file between two real databases: a satellite writes
+// it, the central post reads it.
+
+#include "core/aChampionnatsParametres.h"
+#include "core/aCompetitionsParametres.h"
+#include "core/aProgrammesPrevisionnels.h"
+#include "core/aRelais.h"
+#include "core/aToursSeriesParametres.h"
+#include "exchange/cSatelliteExport.h"
+#include "exchange/cSatelliteImport.h"
+#include "exchange/uFileChoice.h"
+#include "support/InscriptionsFixture.h"
+#include "support/TestHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace {
+
+class SatelliteTest : public TInscriptionsTest {
+protected:
+    int inscriptionE2 = 0;
+
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        championnat(cs_NatationElite);
+        epreuve(1, QStringLiteral("100 NL"), 11, QStringLiteral("Nage libre"));
+        epreuve(1, QStringLiteral("100 NL"), 12, QStringLiteral("Dos"));
+        eleve(QStringLiteral("E1"), QStringLiteral("DUPONT"), QStringLiteral("Léa"), GENRE_F);
+        eleve(QStringLiteral("E2"), QStringLiteral("MARTIN"), QStringLiteral("Tom"), GENRE_G);
+        // a platform entry both posts hold
+        inscriptionE2 = insertOrUpdateInscription(EMPTY_INT_ID, 7002, licences.value(QStringLiteral("E2")));
+        ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, inscriptionE2, 1, 1, 11, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                     EMPTY_INT_ID, EMPTY_INT_ID, 0, 1));
+        QDir(testDataFolder()).mkpath(QStringLiteral("central"));
+        QDir(testDataFolder()).mkpath(QStringLiteral("echange"));
+    }
+    void TearDown() override
+    {
+        fileChoice() = {};
+        TInscriptionsTest::TearDown();
+        QFile::remove(centralPath());
+        QDir(echange()).removeRecursively();
+    }
+    static QString centralPath() { return QDir(testDataFolder()).filePath(QStringLiteral("central/OBRIX.FDB")); }
+    static QString echange() { return QDir(testDataFolder()).filePath(QStringLiteral("echange")); }
+
+    // The central post gets a copy of this database, as a hand-over gives it.
+    void handOver()
+    {
+        delete iAccessDB;
+        iAccessDB = nullptr;
+        QFile::remove(centralPath());
+        ASSERT_TRUE(QFile::copy(databasePath(), centralPath()));
+        iAccessDB = new TDB(databasePath());
+    }
+    static void useDatabase(const QString &path)
+    {
+        delete iAccessDB;
+        iAccessDB = new TDB(path);
+    }
+    // What the exchange writes, table by table.
+    static QStringList dump()
+    {
+        QStringList all;
+        for (const char *sql :
+             {"SELECT * FROM RESULTATS ORDER BY 1, 2, 3, 4, 5", "SELECT * FROM ELEVES ORDER BY 1",
+              "SELECT * FROM LICENCES ORDER BY 1", "SELECT * FROM INSCRIPTIONS ORDER BY 1",
+              "SELECT * FROM INSCRIPTIONS_JOURNEES ORDER BY 1, 2, 3, 4, 5", "SELECT * FROM EQUIPES ORDER BY 1",
+              "SELECT * FROM RELAIS ORDER BY 1", "SELECT * FROM PROGRAMMES_PREVISIONNELS ORDER BY 3, 4, 5, 6, 10",
+              "SELECT * FROM PPREVISIONNELS_MOMENTS ORDER BY 3", "SELECT * FROM TOURS_SERIES_PARAMETRES ORDER BY 8",
+              "SELECT * FROM COMPETITIONS_PARAMETRES ORDER BY 2, 5, 3",
+              "SELECT * FROM ELEVES_CATEGORIES_SPORTS ORDER BY 1, 2", "SELECT * FROM STRUCTURES_ELEVES ORDER BY 1, 2"})
+            all << QString::fromLatin1(sql) << queryRows(QString::fromLatin1(sql));
+        return all;
+    }
+    QString writeSatelliteFile()
+    {
+        const QString file = QDir(echange()).filePath(QStringLiteral("resultats.xml"));
+        QString error;
+        EXPECT_TRUE(TSatelliteResultatsExportXML::writeFile(file, &error)) << error.toStdString();
+        return file;
+    }
+    QString writeFile(const QByteArray &content)
+    {
+        const QString file = QDir(echange()).filePath(QStringLiteral("essai.xml"));
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return file;
+    }
+};
+
+TEST_F(SatelliteTest, CentralReadsTheSatelliteFileTwiceWithTheSameResult)
+{
+    handOver();
+    // ---- what the satellite records
+    resultat(QStringLiteral("E1"), 1, 11, 22, 5012);
+    resultat(QStringLiteral("E2"), 1, 12, 22, QStringLiteral("6000"));
+    resultat(QStringLiteral("E2"), 1, 12, 22, QStringLiteral("1"), QStringLiteral("S9")); // another structure
+    // a student created on the spot, entered in a platform team
+    const int licence = insertOrUpdateLicence(EMPTY_INT_ID, 0, QStringLiteral("LOC-L1"));
+    ASSERT_TRUE(insertOrUpdateEleve(QStringLiteral("L1"), EMPTY_VALUE, QStringLiteral("N'OU\"V\\EAU\x01<&>"),
+                                    EMPTY_VALUE, QStringLiteral("Zoé"), dayOf(2011, 2, 3), licence,
+                                    QStringLiteral("ETB1"), QStringLiteral("AS1"), EMPTY_VALUE, GENRE_F, 1));
+    ASSERT_TRUE(insertOrUpdateEleveCategorieDefaut(QStringLiteral("L1"), CAT_B));
+    ASSERT_TRUE(insertOrUpdateStructureEleve(S, QStringLiteral("L1")));
+    licences.insert(QStringLiteral("L1"), licence);
+    const int equipe =
+        insertOrUpdateEquipe(EMPTY_INT_ID, 55, QStringLiteral("Equipe A"), S, CHAMPIONNAT, EMPTY_INT_ID, 1);
+    inscrire(QStringLiteral("L1"), 1, 11, 1, equipe);
+    // a platform student entered here in a platform relay; its name changed here stays here
+    const int relais = insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("R - ASA 1"), 77, S, CHAMPIONNAT, 1, 12);
+    inscrire(QStringLiteral("E1"), 1, 12, 1, EMPTY_INT_ID, relais);
+    ASSERT_TRUE(insertOrUpdateEleve(QStringLiteral("E1"), QStringLiteral("E1"), QStringLiteral("CHANGÉ"),
+                                    QStringLiteral("CHANGÉ"), QStringLiteral("Léa"), dayOf(2012, 3, 4),
+                                    licences.value(QStringLiteral("E1")), EMPTY_VALUE, QStringLiteral("AS1"),
+                                    EMPTY_VALUE, GENRE_F, 0));
+    diseableInscription(S, inscriptionE2, 1, 1, 11, 1);
+    // each event of the competition keeps its own start
+    setCompetitionParametre(S, 1, 11, QStringLiteral("DATE_DEBUT"), QStringLiteral("20250514090000"));
+    setCompetitionParametre(S, 1, 12, QStringLiteral("DATE_DEBUT"), QStringLiteral("20250514140000"));
+    recProgrammePrevisionnelRow row{1, 11, 1, 1, 0, QStringLiteral("20250514090000"), 1, QStringLiteral("<b>&"), {}};
+    insertOrUpdateProgrammePrevisionnel(S, CHAMPIONNAT, row, false);
+    row.serie = 2;
+    row.date_heure_debut = QStringLiteral("20250514091500");
+    insertOrUpdateProgrammePrevisionnel(S, CHAMPIONNAT, row, true);
+    insertOrUpdatePPrevisionnelMoment({QStringLiteral("20250101120000"), CHAMPIONNAT, S, QStringLiteral("Repas"),
+                                       QStringLiteral("non transmis"), QStringLiteral("20250514120000"), 3, 1});
+    insertOrUpdateTourSerieParametre(S, CHAMPIONNAT, 1, 11, 1, 1, 2, QStringLiteral("VENT"), QStringLiteral("+1.2"));
+    setChampionnatParametre(S, CHAMPIONNAT, QStringLiteral("LONGUEUR_BASSIN"), QStringLiteral("25"));
+    setChampionnatParametre(S, CHAMPIONNAT, QStringLiteral("CLÉ <INVALIDE>"), QStringLiteral("x"));
+    const QStringList resultatsSatellite =
+        queryRows(QStringLiteral("SELECT * FROM RESULTATS WHERE STRUCTURE_NUMEC = ? ORDER BY 1, 2, 3, 4, 5"), {S});
+
+    const QString file = writeSatelliteFile();
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray xml = f.readAll();
+        EXPECT_TRUE(xml.contains("<LONGUEUR_BASSIN>25</LONGUEUR_BASSIN>"));
+        EXPECT_FALSE(xml.contains("INVALIDE"));
+        EXPECT_EQ(xml.count("<COMPETITION>\n"), 2) << xml.constData();
+        EXPECT_TRUE(xml.contains("<DATE_NAISSANCE>03/02/2011</DATE_NAISSANCE>"));
+        EXPECT_TRUE(xml.contains("<EQUIPE_TESSOR_ID>0</EQUIPE_TESSOR_ID>"));
+        EXPECT_TRUE(xml.contains("<TYPE_STR>MARTIN Tom - "));
+    }
+
+    // ---- the central post
+    useDatabase(centralPath());
+    resultat(QStringLiteral("E1"), 1, 11, 22, 9999); // replaced by the satellite's value
+    QString error;
+    ASSERT_EQ(TSatelliteResultatsImportXML::importFile(file, &error), TSatelliteResultatsImportXML::sl_Importe)
+        << error.toStdString();
+    const QStringList first = dump();
+    ASSERT_EQ(TSatelliteResultatsImportXML::importFile(file, &error), TSatelliteResultatsImportXML::sl_Importe);
+    EXPECT_EQ(dump(), first);
+
+    EXPECT_EQ(
+        queryRows(QStringLiteral("SELECT * FROM RESULTATS WHERE STRUCTURE_NUMEC = ? ORDER BY 1, 2, 3, 4, 5"), {S}),
+        resultatsSatellite);
+    EXPECT_TRUE(queryRows(QStringLiteral("SELECT * FROM RESULTATS WHERE STRUCTURE_NUMEC = 'S9'")).isEmpty());
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT NOM, PRENOM, DATE_NAISSANCE, FLAG_EDIT, FK_GENRES_ID FROM ELEVES"
+                                       " WHERE NUMEC_ELEVE = 'L1'")),
+              QStringList{QStringLiteral("N'OU\"V\\EAU<&>|Zoé|2011-02-03|0|2")}); // no control character in XML
+    EXPECT_EQ(
+        queryRows(QStringLiteral("SELECT FK_CATEGORIES_ID FROM ELEVES_CATEGORIES_SPORTS WHERE FK_ELEVES_NUMEC = 'L1'")),
+        QStringList{QStringLiteral("1")});
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT NOM FROM ELEVES WHERE NUMEC_ELEVE = 'E1'")),
+              QStringList{QStringLiteral("DUPONT")});
+    // the entries: L1 in the platform team, E1 in the platform relay, both local and active
+    EXPECT_EQ(
+        queryRows(QStringLiteral(
+            "SELECT E.NUMEC_ELEVE, IJ.FK_EPREUVES_ID, EQ.TESSOR_EQUIPE_ID, R.TESSOR_RELAIS_ID, IJ.FLAG_LOCAL,"
+            " IJ.FLAG_ACTIF FROM INSCRIPTIONS_JOURNEES IJ JOIN INSCRIPTIONS I ON I.ID = IJ.FK_INSCRIPTIONS_ID"
+            " JOIN ELEVES E ON E.FK_LICENCES_ID = I.FK_LICENCES_ID LEFT JOIN EQUIPES EQ ON EQ.ID = IJ.FK_EQUIPES_ID"
+            " LEFT JOIN RELAIS R ON R.ID = IJ.FK_RELAIS_ID WHERE IJ.FLAG_LOCAL = 1 ORDER BY 1")),
+        (QStringList{QStringLiteral("E1|12|NULL|77|1|1"), QStringLiteral("L1|11|55|NULL|1|1")}));
+    // the deactivation, without this post's own changed flag
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT FLAG_ACTIF, FLAG_ACTIF_UPDATED FROM INSCRIPTIONS_JOURNEES"
+                                       " WHERE FK_INSCRIPTIONS_ID = ?"),
+                        {inscriptionE2}),
+              QStringList{QStringLiteral("0|NULL")});
+    EXPECT_EQ(
+        queryRows(QStringLiteral("SELECT EPREUVES_ID, VALEUR FROM COMPETITIONS_PARAMETRES WHERE CLE = 'DATE_DEBUT'"
+                                 " ORDER BY 1")),
+        (QStringList{QStringLiteral("11|20250514090000"), QStringLiteral("12|20250514140000")}));
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT SERIE, DATE_HEURE_DEBUT, COMMENTAIRE FROM PROGRAMMES_PREVISIONNELS"
+                                       " ORDER BY SERIE NULLS FIRST")),
+              (QStringList{QStringLiteral("NULL|20250514090000|<b>&"), QStringLiteral("2|20250514091500|<b>&")}));
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT DESCRIPTION, DETAIL, RANG FROM PPREVISIONNELS_MOMENTS")),
+              QStringList{QStringLiteral("Repas||3")});
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT SERIE_NUMERO, CLE, VALEUR FROM TOURS_SERIES_PARAMETRES")),
+              QStringList{QStringLiteral("2|VENT|+1.2")});
+}
+
+TEST_F(SatelliteTest, BadFilesImportNothing)
+{
+    const QByteArray valid = "<?xml version=\"1.0\"?><SATELLITE><CHAMPIONNAT><IDENTIFIANT>10</IDENTIFIANT>"
+                             "<STRUCTURE>S1</STRUCTURE></CHAMPIONNAT>"
+                             "<RESULTAT><NUMEC_ELEVE>E1</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE>"
+                             "<COMPETITION>1</COMPETITION><EPREUVE>11</EPREUVE><TYPE>22</TYPE>"
+                             "<VALEUR>4500</VALEUR></RESULTAT>";
+    struct Case {
+        const char *what;
+        QByteArray xml;
+        TSatelliteResultatsImportXML::eLecture lecture;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"another root", "<?xml version=\"1.0\"?><CENTRAL><RESULTAT/></CENTRAL>",
+         TSatelliteResultatsImportXML::sl_PasSatellite,
+         "Le fichier choisi n'est pas un fichier de résultats de poste satellite !"},
+        {"no root", "", TSatelliteResultatsImportXML::sl_PasSatellite, "n'est pas un fichier"},
+        {"cut short", valid, TSatelliteResultatsImportXML::sl_Erreur, "illisible"},
+        {"another championship", "<SATELLITE><CHAMPIONNAT><IDENTIFIANT>11</IDENTIFIANT></CHAMPIONNAT></SATELLITE>",
+         TSatelliteResultatsImportXML::sl_AutreChampionnat, "autre championnat"},
+        {"another structure", "<SATELLITE><CHAMPIONNAT><STRUCTURE>S2</STRUCTURE></CHAMPIONNAT></SATELLITE>",
+         TSatelliteResultatsImportXML::sl_AutreChampionnat, "autre structure"},
+        {"championship not a number", valid + "<CHAMPIONNAT><IDENTIFIANT>dix</IDENTIFIANT></CHAMPIONNAT></SATELLITE>",
+         TSatelliteResultatsImportXML::sl_Erreur, "n'est pas un nombre"},
+        {"local student without birth date",
+         valid + "<ELEVE><NUMEC>L9</NUMEC><NOM>X</NOM><DATE_NAISSANCE/></ELEVE></SATELLITE>",
+         TSatelliteResultatsImportXML::sl_Erreur, "date de naissance"},
+        {"local student with another date form",
+         valid + "<ELEVE><NUMEC>L9</NUMEC><DATE_NAISSANCE>2011-02-03</DATE_NAISSANCE></ELEVE></SATELLITE>",
+         TSatelliteResultatsImportXML::sl_Erreur, "date de naissance"},
+        {"a document type", "<!DOCTYPE SATELLITE [<!ENTITY x \"y\">]><SATELLITE>&x;</SATELLITE>",
+         TSatelliteResultatsImportXML::sl_Erreur, "déclaration"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        EXPECT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(c.xml), &error), c.lecture);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error.toStdString();
+        EXPECT_TRUE(queryRows(QStringLiteral("SELECT * FROM RESULTATS")).isEmpty());
+    }
+
+    // missing children and values that are no numbers take their defaults; rows of another structure are skipped
+    QString error;
+    EXPECT_EQ(
+        TSatelliteResultatsImportXML::importFile(
+            writeFile(valid + "<RESULTAT><NUMEC_ELEVE>E2</NUMEC_ELEVE><STRUCTURE>S2</STRUCTURE>"
+                              "<VALEUR>1</VALEUR></RESULTAT><RESULTAT><NUMEC_ELEVE>E2</NUMEC_ELEVE>"
+                              "<STRUCTURE>S1</STRUCTURE><COMPETITION>un</COMPETITION><VALEUR>7</VALEUR></RESULTAT>"
+                              "<INCONNU><X>1</X></INCONNU><DESACTIVATION><STRUCTURE>S1</STRUCTURE></DESACTIVATION>"
+                              "</SATELLITE>"),
+            &error),
+        TSatelliteResultatsImportXML::sl_Importe)
+        << error.toStdString();
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT,"
+                                       " VALEUR_RESULTAT FROM RESULTATS ORDER BY 1")),
+              (QStringList{QStringLiteral("E1|S1|1|11|22|4500"), QStringLiteral("E2|S1|0|0|0|7")}));
+}
+
+TEST_F(SatelliteTest, BackupEvenWhenTheChoiceIsCancelledAndNoPartialFile)
+{
+    fileChoice().open = [](const QString &, const QString &) { return QString(); };
+    EXPECT_FALSE(TSatelliteResultatsImportXML::import());
+    const QStringList backups = QDir(QFileInfo(databasePath()).absolutePath())
+                                    .entryList({QStringLiteral("OBRIX.FDB-avant_import_donnees-*.fdb")}, QDir::Files);
+    EXPECT_EQ(backups.size(), 1);
+    for (const QString &b : backups)
+        QFile::remove(QFileInfo(databasePath()).absoluteDir().filePath(b));
+
+    // no championship: a message and no file
+    resetCurrentChampionnat();
+    bool asked = false;
+    fileChoice().save = [&](const QString &, const QString &, const QString &) {
+        asked = true;
+        return QDir(echange()).filePath(QStringLiteral("x.xml"));
+    };
+    EXPECT_FALSE(TSatelliteResultatsExportXML::generate());
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(dialogs.messages.contains(QStringLiteral("Aucun championnat n'est configuré sur le poste !")));
+
+    // a write that fails leaves nothing behind
+    championnat(cs_NatationElite);
+    QString error;
+    const QString folder = QDir(echange()).filePath(QStringLiteral("absent/x.xml"));
+    EXPECT_FALSE(TSatelliteResultatsExportXML::writeFile(folder, &error));
+    EXPECT_FALSE(QFile::exists(folder));
+    EXPECT_TRUE(
+        TSatelliteResultatsExportXML::defaultFileName().endsWith(QStringLiteral("_Resultats_Satellite_Arenov.xml")));
+    EXPECT_FALSE(isXmlElementName(QStringLiteral("1A")));
+    EXPECT_FALSE(isXmlElementName(QStringLiteral("A B")));
+    EXPECT_FALSE(isXmlElementName(QStringLiteral("xmlA")));
+    EXPECT_TRUE(isXmlElementName(QStringLiteral("NOMBRE_COULOIRS")));
+}
+
+} // namespace
