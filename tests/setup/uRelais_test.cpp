@@ -427,4 +427,40 @@ TEST_F(RelaisTest, StudentPickerShowsEnteredStudentsAndLeavesNothingWhenNotValid
     EXPECT_TRUE(p.slSelectedElevesNumec.isEmpty());
 }
 
+TEST_F(RelaisTest, StudentPickerEntersTheTickedStudentsThenPutsThemInTheRelay)
+{
+    relais();
+    eleve(QStringLiteral("Z"), QStringLiteral("NOMZ"), QStringLiteral("P"), GENRE_G);
+    paire(1, 11, CAT_B, GENRE_G);
+    hub = std::make_unique<TParticipantsHub>();
+    item(QStringLiteral("A"))->data.tours.serie.reference = 1490;
+    rInscriptionIdentifiants &ctx = hub->selectIdentifiants;
+    ctx.structure_numec = S;
+    ctx.competition.id = 1;
+    ctx.competition.nom = QStringLiteral("Relais BG");
+    ctx.competition.is_relais = true;
+    ctx.epreuve.id = 11;
+    ctx.epreuve.nom = QStringLiteral("4x60m");
+    ctx.journee.numero = 1;
+    ctx.journee.date_debut = TDateTime::fromDate(D1);
+    TElevesFilteredPicker p;
+    p.rRequestAndFiltered.data.relais = {r1, EMPTY_INT_ID, QStringLiteral("R - ASA 1")};
+    p.rRequestAndFiltered.data.inscription.competition.id = 1;
+    p.rRequestAndFiltered.data.inscription.epreuve.id = 11;
+    p.rRequestAndFiltered.request.association.numec = QStringLiteral("AS1");
+    p.fillData(hub->inscriptions());
+    for (rMembreEleve &m : p.rows)
+        m.selected = m.numec == QStringLiteral("Z");
+    QStringList feedback;
+    p.valider(*hub, &feedback);
+    EXPECT_EQ(p.slSelectedElevesNumec, QStringList{"Z"});
+    const TInscription *z = item(QStringLiteral("Z"));
+    ASSERT_TRUE(z) << feedback.join(QLatin1Char('\n'));
+    EXPECT_EQ(z->data.relais.id, r1);
+    EXPECT_EQ(z->data.tours.serie.reference, 1490) << "the first member's results";
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT FK_RELAIS_ID FROM INSCRIPTIONS_JOURNEES WHERE FK_INSCRIPTIONS_ID = ?"),
+                        {z->data.identifiant}),
+              QStringList{QString::number(r1)});
+}
+
 } // namespace
