@@ -14,6 +14,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "setup/uParticipantsServices.h"
 #include "ui/fImport.h"
+#include "setup/uSetupWindows.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
 #include "ui/uEnvoiResultats.h"
@@ -54,6 +55,7 @@ int main(int argc, char **argv)
     registerExchangeWindows();
     registerProgramSports();
     registerReferenceWindows();
+    registerSetupWindows();
     registerPresseWindows();
     // after the other set-up services: the participants answers wrap them
     registerParticipantsWindows();

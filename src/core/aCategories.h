@@ -1,6 +1,7 @@
 #pragma once
 // CATEGORIES: the age categories.
 
+#include <QHash>
 #include <QString>
 
 class TSqlBatch;
@@ -13,3 +14,5 @@ int getCategorieId(const QString &sLibelleCourt); // 0 when none
 // The long labels of the categories of a comma-separated list of
 // sex-and-category labels, joined with ", ".
 QString getCategoriesLibelleFromGenreCategorie(const QString &sGenreCategories);
+// The long label of every category, by identifier. Database errors reach the caller.
+QHash<int, QString> getCategoriesLibellesLongs();

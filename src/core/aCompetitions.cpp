@@ -91,3 +91,19 @@ QHash<int, QString> getCompetitionsLibelles(int nChampionnatId)
         names.insert(row.at(0).toInt(), row.at(1).toString());
     return names;
 }
+
+QVector<QPair<QString, QString>> getGenresCategoriesCompetition(int nCompetitionId, int nEpreuveId)
+{
+    QVector<QPair<QString, QString>> pairs;
+    const auto ds = connectedDB().getQueryDataset(
+        QStringLiteral("SELECT G.LIBELLE_COURT, C.LIBELLE_LONG FROM COMPETITIONS_EPREUVES_GENRE_CAT CEGC"
+                       " JOIN GENRE_CATEGORIES GC ON GC.ID = CEGC.FK_GENRE_CATEGORIES_ID"
+                       " JOIN GENRES G ON G.ID = GC.FK_GENRES_ID"
+                       " JOIN CATEGORIES C ON C.ID = GC.FK_CATEGORIES_ID"
+                       " WHERE CEGC.FK_COMPETITIONS_ID = ? AND CEGC.FK_EPREUVES_ID = ?"
+                       " ORDER BY G.LIBELLE_COURT, C.LIBELLE_LONG"),
+        {SqlInt(nCompetitionId), SqlInt(nEpreuveId)});
+    for (const QVariantList &row : ds->rows())
+        pairs.append({row.at(0).toString().trimmed(), row.at(1).toString().trimmed()});
+    return pairs;
+}

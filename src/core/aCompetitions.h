@@ -2,7 +2,9 @@
 // COMPETITIONS and the sex-and-category pairs admitted in each of their events.
 
 #include <QHash>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 // The championship is written NULL when 0, -9999 or -9998.
 bool insertOrUpdateCompetition(int nId, const QString &nom, int nChampionnatId);
@@ -17,3 +19,6 @@ QString getGenresCompetition(int nCompetitionId, int nEpreuveid);
 // The name of every competition of the championship, by identifier.
 // Database errors reach the caller.
 QHash<int, QString> getCompetitionsLibelles(int nChampionnatId);
+// The genre short label and category long label of each genre-category pair
+// of the competition and event. Database errors reach the caller.
+QVector<QPair<QString, QString>> getGenresCategoriesCompetition(int nCompetitionId, int nEpreuveId);
