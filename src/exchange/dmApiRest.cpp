@@ -1254,6 +1254,7 @@ void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCo
                     cache.addLicence({licence, numero, tessorId, numec});
                 } else {
                     licence = insertOrUpdateLicence(batch, tessorId, numero);
+                    cache.setLicenceTessor({licence, numero, tessorId, numec});
                 }
             } catch (const fb::EFbError &e) {
                 refused(QStringLiteral("insertOrUpdateLicence"), e, QStringLiteral("élève ") + numec);

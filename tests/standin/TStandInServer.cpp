@@ -80,7 +80,8 @@ void TStandInServer::install(httplib::Server &server)
         p.member = o.value(QStringLiteral("member")).toString();
         p.items = o.value(QStringLiteral("items")).toArray();
         p.generated = o.value(QStringLiteral("generate")).toString() == QLatin1String("eleves");
-        p.count = p.generated ? o.value(QStringLiteral("count")).toInteger() : p.items.size();
+        p.inscrits = o.value(QStringLiteral("generate")).toString() == QLatin1String("inscrits");
+        p.count = p.generated || p.inscrits ? o.value(QStringLiteral("count")).toInteger() : p.items.size();
         p.prefix = o.value(QStringLiteral("prefix")).toString();
         p.association = o.value(QStringLiteral("association")).toString();
         p.total = o.value(QStringLiteral("total")).toInteger(p.count);
@@ -166,6 +167,8 @@ QJsonObject TStandInServer::nextAnswer(const TStandInService &service, const TSt
                          standInStatus(1, QStringLiteral("Erreur du serveur pour la page %1").arg(page))}};
             }
             const TPages copy = p;
+            if (p.inscrits)
+                return {{QStringLiteral("json"), standInInscritsPage(fields, p.total, p.count)}};
             QJsonObject answer{
                 {QStringLiteral("json"), standInPage(
                                              fields, p.member, p.total, p.count,
