@@ -5,6 +5,7 @@
 #include "core/uConstantes.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 
 namespace {
 
@@ -230,7 +231,6 @@ void TIdentifiants::rollbackPage()
     } catch (const std::exception &) {
         // the engine drops a transaction it could not end; the cache forgets the page all the same
     }
-    for (auto it = FUndo.rbegin(); it != FUndo.rend(); ++it)
-        (*it)();
+    std::for_each(FUndo.rbegin(), FUndo.rend(), [](const auto &undo) { undo(); });
     FUndo.clear();
 }

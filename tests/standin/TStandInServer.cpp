@@ -69,7 +69,7 @@ void TStandInServer::install(httplib::Server &server)
         const QJsonObject o = readJson(req.body);
         std::lock_guard lock(FMutex);
         auto &queue = FAnswers[o.value(QStringLiteral("service")).toString()];
-        for (const QJsonValue &a : o.value(QStringLiteral("answers")).toArray())
+        for (const QJsonValue a : o.value(QStringLiteral("answers")).toArray())
             queue.push_back(a.toObject());
         replyJson(res, QJsonObject{{QStringLiteral("ok"), true}});
     });
@@ -143,7 +143,7 @@ QJsonObject TStandInServer::nextAnswer(const TStandInService &service, const TSt
     std::lock_guard lock(FMutex);
     auto queued = FAnswers.find(service.name);
     if (queued != FAnswers.end() && !queued->second.empty()) {
-        const QJsonObject a = queued->second.front();
+        QJsonObject a = queued->second.front();
         queued->second.pop_front();
         return a;
     }
