@@ -119,3 +119,31 @@ QString likeContainsPattern(const QString &text)
     t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
     return QLatin1Char('%') + t + QLatin1Char('%');
 }
+
+namespace {
+// A writer answered false after showing its own message.
+struct EWriteRefused : std::runtime_error {
+    EWriteRefused() : std::runtime_error("write refused") {}
+};
+} // namespace
+
+void mustWrite(bool bWritten)
+{
+    if (!bWritten)
+        throw EWriteRefused();
+}
+
+bool runWritesInTransaction(const QString &sWhere, const std::function<void()> &writes)
+{
+    try {
+        TKeepTransactionOpen transaction(connectedDB());
+        writes();
+        transaction.commit();
+        return true;
+    } catch (const EWriteRefused &) {
+        return false;
+    } catch (const std::exception &e) {
+        showSqlError(sWhere, e);
+        return false;
+    }
+}

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 
 // Runs one write on iAccessDB. A database error is shown as "Erreur " +
@@ -56,3 +58,11 @@ void setFlagActif(const QString &sStructureNumec, const QString &sTable, int nFl
 // A LIKE pattern that finds `text` anywhere, its own wildcards escaped with
 // "\" (use with "LIKE ? ESCAPE '\'").
 QString likeContainsPattern(const QString &text);
+
+// Runs the writes in one keep-open transaction on the thread's database:
+// false, everything rolled back, when a writer answered false (see
+// mustWrite; it has shown its message) or raised (the database message is
+// shown as "Erreur " + sWhere + " :"). Reads inside would commit early: read first.
+bool runWritesInTransaction(const QString &sWhere, const std::function<void()> &writes);
+// Ends the running transaction when a writer answered false.
+void mustWrite(bool bWritten);

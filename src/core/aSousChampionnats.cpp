@@ -144,3 +144,26 @@ void updateSousChampionnatInscriptionJournee(const QString &sStructureNumec, int
         throw std::runtime_error((QStringLiteral("Message d'erreur : ") + sqlErrorText(e)).toStdString());
     }
 }
+
+QVector<recSousChampionnat> getSousChampionnatsListe(const QString &sStructureNumec, int nChampionnatId,
+                                                     int nCompetitionId)
+{
+    QString sql;
+    SqlParams params{SqlStr(sStructureNumec), SqlInt(nChampionnatId)};
+    if (nCompetitionId > 0) {
+        sql = QStringLiteral("SELECT SS.ID, SS.NOM FROM SOUS_CHAMPIONNATS_COMPETITIONS SSC"
+                             " JOIN SOUS_CHAMPIONNATS SS ON SSC.FK_SOUS_CHAMPIONNATS_ID = SS.ID"
+                             " WHERE SSC.FK_STRUCTURES_NUMEC = ? AND SSC.FK_CHAMPIONNATS_ID = ?"
+                             "   AND SSC.FK_COMPETITIONS_ID = ?");
+        params << SqlInt(nCompetitionId);
+    } else {
+        sql = QStringLiteral("SELECT SS.ID, SS.NOM FROM STRUCTURES_SOUS_CHAMPIONNATS SSC"
+                             " JOIN SOUS_CHAMPIONNATS SS ON SSC.FK_SOUS_CHAMPIONNATS_ID = SS.ID"
+                             " WHERE SSC.FK_STRUCTURES_NUMEC = ? AND SSC.FK_CHAMPIONNATS_ID = ?");
+    }
+    QVector<recSousChampionnat> rows;
+    auto ds = connectedDB().getQueryDataset(sql, params);
+    for (ds->first(); !ds->eof(); ds->next())
+        rows.append({ds->value(0).toInt(), ds->value(1).toString().left(250)});
+    return rows;
+}

@@ -2,6 +2,7 @@
 // SOUS_CHAMPIONNATS and their links to structures, competitions and entry days.
 
 #include <QString>
+#include <QVector>
 
 struct recSousChampionnat {
     int id = -9999;
@@ -35,3 +36,8 @@ recSousChampionnat getSousChampionnatsSautId(const QString &sStructureNumec, int
 // Raises "Message d'erreur : " and the database message on failure.
 void updateSousChampionnatInscriptionJournee(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                              int nJourneeNumero, int nInscriptionId, int nSsChampionnatId);
+// The sub-championships the pickers offer: those linked to the competition
+// when it is above 0, else every one of the structure's championship.
+// Database errors reach the caller.
+QVector<recSousChampionnat> getSousChampionnatsListe(const QString &sStructureNumec, int nChampionnatId,
+                                                     int nCompetitionId);

@@ -12,6 +12,7 @@
 #include "model/uSportHooks.h"
 #include "rules/rgAffectationDossards.h"
 #include "setup/fDisplayTourValues.h"
+#include "setup/fParticipantsEquipes.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/fEleve.h"
@@ -361,6 +362,7 @@ void TFormParticipants::FormCreate()
     hub = std::make_unique<TParticipantsHub>();
     hub->ui = this;
     configureMenus();
+    connectParticipantsEquipes(this);
     RefreshData();
 }
 
@@ -792,7 +794,7 @@ void TFormParticipants::dblClick(int column)
     if (!r)
         return;
     if (column == COL_EQUIPE) {
-        MnuListeGestionEquipes->trigger();
+        choixEquipeParticipants(this);
     } else if (column == COL_DOSSARD) {
         MnuAffecterDossard->trigger();
     } else if (column == COL_ELEVE) {

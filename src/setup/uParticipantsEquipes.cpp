@@ -1,0 +1,514 @@
+#include "setup/uParticipantsEquipes.h"
+
+#include "core/aCommon.h"
+#include "core/aEquipes.h"
+#include "core/aInscriptions.h"
+#include "core/aRelais.h"
+#include "core/aSousChampionnats.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
+#include "core/uTools.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "model/uResultats.h"
+#include "setup/uParticipants.h"
+
+#include <QSet>
+
+recSousChampionnatResult igSousChampionnatResult;
+
+namespace {
+
+class TNoEquipesPicker : public IEquipesPicker {
+public:
+    void display(int, eEquipeType) override {}
+    rEquipeResult select(const QString &) override { return {}; }
+};
+
+TNoEquipesPicker gNoEquipesPicker;
+IEquipesPicker *gEquipesPicker = nullptr;
+
+bool isYes(int answer)
+{
+    return answer == mrYes;
+}
+
+} // namespace
+
+IEquipesPicker &equipesPicker()
+{
+    return gEquipesPicker ? *gEquipesPicker : gNoEquipesPicker;
+}
+
+void setEquipesPicker(IEquipesPicker *picker)
+{
+    gEquipesPicker = picker;
+}
+
+// ---- Look-ups
+
+rTypeEquipe TParticipantsEquipes::getTypeGestionEquipe() const
+{
+    const TChampionnat &c = igCurrentChampionnat;
+    const bool teamsResults = c.getParamTypeEquipe() != QStringLiteral("NONE");
+    rTypeEquipe r;
+    if (c.isCross()) {
+        r.available = teamsResults;
+        r.CompetitionId = FHub.selectIdentifiants.competition.id;
+    } else if (c.isNatation()) {
+        r.available = false;
+        r.CompetitionId = FHub.selectIdentifiants.competition.id;
+    } else if (c.isNatationCriterium() || c.isNatationPromotionnel() || c.isNatationElite()) {
+        r.available = true;
+    } else if (c.isGymnastiqueEliteFemme() || c.isGymnastiqueEliteHomme() || c.isGymnastiquePromotionnelHomme() ||
+               c.isGymnastiquePromotionnelFemme() || c.isGymnastiquePromotionnelLycee() ||
+               c.isGymnastiquePromotionnelMixte() || c.isAthleIndoor() || c.isAthleIndoorTriathlon() ||
+               c.isAthlePleinAir()) {
+        r.available = teamsResults;
+    } else if (c.isEscalade() || c.isChampionnatEscalades() || c.isVttEquipe() || c.isBadmintonEquipe() ||
+               c.isTennisDeTableEquipe()) {
+        r.available = true;
+    }
+    return r;
+}
+
+recEquipeDetail TParticipantsEquipes::getEquipeDetailParticipantsInscriptions(int nEquipeId) const
+{
+    recEquipeDetail d;
+    const TInscriptions *list = FHub.inscriptions();
+    if (!list)
+        return d;
+    QSet<QString> numecs;
+    QStringList libelles;
+    for (int i = 0; i < list->count(); ++i) {
+        const rInscription &r = list->item(i)->data;
+        if (r.equipe.id != nEquipeId)
+            continue;
+        d.sous_championnat.id = r.sous_championnat.id;
+        d.sous_championnat.nom = r.sous_championnat.nom;
+        numecs.insert(r.eleve.numec_eleve);
+        if (!libelles.contains(r.competition.libelle))
+            libelles << r.competition.libelle;
+        if (r.eleve.genre.libelle_court == QStringLiteral("F"))
+            d.membres.filles = true;
+        else
+            d.membres.garcons = true;
+        ++d.inscriptions.nombre;
+    }
+    d.membres.nombre = int(numecs.size());
+    d.competitions.nombre = int(libelles.size());
+    d.competitions.libelles = libelles.join(QStringLiteral(", "));
+    return d;
+}
+
+TInscription *TParticipantsEquipes::referent(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                             int nJourneeNumero, int nEquipeId, int nRelaisId) const
+{
+    const TInscriptions *list = FHub.inscriptions();
+    if (!list)
+        return nullptr;
+    for (int i = 0; i < list->count(); ++i) {
+        const rInscription &r = list->item(i)->data;
+        if (r.structure.numec == sStructureNumec && r.journee.numero == nJourneeNumero &&
+            r.competition.id == nCompetitionId && r.epreuve.id == nEpreuveId &&
+            (nEquipeId == EMPTY_INT_ID || r.equipe.id == nEquipeId) &&
+            (nRelaisId == EMPTY_INT_ID || r.relais.id == nRelaisId))
+            return list->item(i);
+    }
+    return nullptr;
+}
+
+TInscription *TParticipantsEquipes::getReferentEquipe(const QString &sStructureNumec, int nCompetitionId,
+                                                      int nEpreuveId, int nJourneeNumero, int nEquipeId) const
+{
+    if (nEquipeId <= 0)
+        return nullptr;
+    return referent(sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero, nEquipeId, EMPTY_INT_ID);
+}
+
+TInscription *TParticipantsEquipes::getReferentRelais(const QString &sStructureNumec, int nCompetitionId,
+                                                      int nEpreuveId, int nJourneeNumero, int nRelaisId) const
+{
+    if (nRelaisId <= 0)
+        return nullptr;
+    return referent(sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero, EMPTY_INT_ID, nRelaisId);
+}
+
+TInscription *TParticipantsEquipes::listEntry(const rInscription &row) const
+{
+    const TInscriptions *list = FHub.inscriptions();
+    if (!list)
+        return nullptr;
+    for (int i = 0; i < list->count(); ++i) {
+        const rInscription &r = list->item(i)->data;
+        if (r.eleve.numec_eleve == row.eleve.numec_eleve && r.competition.id == row.competition.id &&
+            r.journee.numero == row.journee.numero && r.epreuve.id == row.epreuve.id)
+            return list->item(i);
+    }
+    return nullptr;
+}
+
+// ---- Relay membership
+
+namespace {
+
+struct recCopie {
+    int type;
+    int valeur;
+};
+
+QVector<recCopie> copiesAthlePleinAir(const rInscription &s)
+{
+    const auto &se = s.tours.serie;
+    const auto &de = s.tours.demi;
+    const auto &fi = s.tours.finale;
+    return {{9998, se.exaequo_priorite},
+            {9995, se.qualifie},
+            {100, se.performance},
+            {107, se.performance_2},
+            {102, se.place},
+            {103, se.etat},
+            {108, se.etat_2},
+            {104, se.serie},
+            {105, se.couloir},
+            {128, se.serie_2},
+            {129, se.couloir_2},
+            {106, se.ordre_de_passage},
+            {9997, de.exaequo_priorite},
+            {9994, de.qualifie},
+            {120, de.performance},
+            {122, de.place},
+            {123, de.etat},
+            {124, de.serie},
+            {125, de.couloir},
+            {126, de.ordre_de_passage},
+            {9996, fi.exaequo_priorite},
+            {9993, fi.qualifie},
+            {110, fi.performance},
+            {112, fi.place},
+            {113, fi.etat},
+            {114, fi.serie},
+            {115, fi.couloir},
+            {116, fi.ordre_de_passage},
+            // the heat's reference goes under the final's reference code
+            {111, se.reference}};
+}
+
+QVector<recCopie> copiesNatation(const rInscription &s)
+{
+    const auto &n = s.natation;
+    return {{10, n.serie.ligne},    {11, n.serie.serie},    {12, n.serie.perf},     {13, n.serie.place},
+            {14, n.serie.etat},     {15, n.serie.motif},    {35, n.reference.perf}, {36, n.reference.place},
+            {20, n.finale_A.ligne}, {21, n.finale_A.serie}, {22, n.finale_A.perf},  {23, n.finale_A.place},
+            {24, n.finale_A.etat},  {25, n.finale_A.motif}, {30, n.finale_B.ligne}, {31, n.finale_B.serie},
+            {32, n.finale_B.perf},  {33, n.finale_B.place}, {34, n.finale_B.etat},  {37, n.finale_B.motif}};
+}
+
+} // namespace
+
+bool TParticipantsEquipes::duplicateResultatsRelais(const QString &sEleveNumec, const QString &sStructureNumec,
+                                                    int nCompetitionId, int nEpreuveId, const rInscription &source)
+{
+    const TChampionnat &c = igCurrentChampionnat;
+    const int epreuve = getCurrentChampionnatResultatEpreuveField(nEpreuveId);
+    auto write = [&](int type, int value) {
+        return TResultats::setStringResultat(sEleveNumec, sStructureNumec, nCompetitionId, epreuve, type,
+                                             QString::number(value));
+    };
+    QVector<recCopie> copies;
+    if (c.isCross()) {
+        if (!write(4, source.cross.etat))
+            return false;
+        if (!TResultats::setDateTimeResultat(sEleveNumec, sStructureNumec, nCompetitionId, epreuve, 2,
+                                             source.cross.date_heure_arrivee))
+            return false;
+        copies = {{3, source.cross.rang}};
+    } else if (c.isAthlePleinAir()) {
+        copies = copiesAthlePleinAir(source);
+    } else if (c.isChampionnatNatation()) {
+        copies = copiesNatation(source);
+    }
+    for (const recCopie &k : copies)
+        if (!write(k.type, k.valeur))
+            return false;
+    return true;
+}
+
+void TParticipantsEquipes::tryToAdd_Relais(const QString &sEleveNumec, const QString &sStructureNumec,
+                                           int nCompetitionId, int nEpreuveId, int nJourneeNumero, int nRelaisId,
+                                           int nInscriptionId, const TInscription *referent, const QString &sRelaisNom,
+                                           int nRelaisTessorId, QStringList *feedback)
+{
+    addFeedback(feedback, QStringLiteral(" "));
+    addFeedback(feedback, QStringLiteral(" GESTION DES RELAIS / EQUIPE"));
+    addFeedback(feedback, QStringLiteral(" "));
+    TInscriptions *list = FHub.inscriptions();
+    if (!list)
+        return;
+    TInscription *entry = list->getInscriptionEpreuve(nCompetitionId, nEpreuveId, nInscriptionId, nJourneeNumero);
+    if (!entry) {
+        addFeedback(feedback, QStringLiteral("L'inscription n'a pas été trouvé pour ajouter le membre (") +
+                                  sEleveNumec + QStringLiteral(") au relais !"));
+        return;
+    }
+    addFeedback(feedback,
+                QStringLiteral("Ajout du membre (") + sEleveNumec + QStringLiteral(") au relais ") + sRelaisNom);
+
+    const TChampionnat &c = igCurrentChampionnat;
+    enum { copieAucune, copieAthle, copieNatation, copieCross } copie = copieAucune;
+    QString ligne;
+    if (!referent) {
+        ligne = QStringLiteral("Il n'existe pas de référent pour les performances du relais !");
+    } else if (!c.haveRelaisAccess()) {
+        ligne = QStringLiteral("Aucun accès aux relais pour ce championnat !");
+    } else {
+        const QString nom = referent->data.eleve.nom + QLatin1Char(' ') + referent->data.eleve.prenom;
+        if (c.isAthlePleinAir()) {
+            copie = copieAthle;
+            ligne = QStringLiteral("Copie des performances de l'athlétisme plein air depuis le référent ") + nom;
+        } else if (c.isNatation()) {
+            copie = copieNatation;
+            ligne = QStringLiteral("Copie des performances de la natation depuis le référent ") + nom;
+        } else if (c.isNatationPromotionnel() || c.isNatationElite()) {
+            copie = copieNatation;
+            ligne =
+                QStringLiteral("Copie des performances de la natation Promotionnel ou Elite depuis le référent ") + nom;
+        } else if (c.isCross()) {
+            copie = copieCross;
+            ligne = QStringLiteral("Copie des performances du cross depuis le référent ") + nom;
+        } else {
+            ligne = QStringLiteral("Pas de copie des performances pour ce sport !");
+        }
+    }
+    // team and sub-championship follow the referent in athletics and swimming
+    const bool suitEquipe = (copie == copieAthle || copie == copieNatation) && referent->data.equipe.id > 0;
+    const bool suitSousChampionnat = suitEquipe && referent->data.sous_championnat.id > 0;
+    const rInscription source = referent ? referent->data : rInscription();
+
+    const bool written = runWritesInTransaction(QStringLiteral("tryToAdd_Relais"), [&] {
+        mustWrite(updateInscriptionRelais(sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero, nInscriptionId,
+                                          nRelaisId));
+        if (copie != copieAucune)
+            mustWrite(duplicateResultatsRelais(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, source));
+        if (suitEquipe)
+            updateEquipeInscriptionJournee(sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero, nInscriptionId,
+                                           source.equipe.id);
+        if (suitSousChampionnat)
+            mustWrite(updateSousChampionnatEquipe(sStructureNumec, igCurrentChampionnat.data.identifiant,
+                                                  source.equipe.id, source.sous_championnat.id));
+    });
+    if (!written) {
+        addFeedback(feedback, QStringLiteral("Erreur : le membre (") + sEleveNumec +
+                                  QStringLiteral(") n'a pas pu être ajouté au relais, rien n'a été modifié !"));
+        return;
+    }
+
+    rInscription &d = entry->data;
+    d.relais.id = nRelaisId;
+    d.relais.nom = sRelaisNom.left(250);
+    d.relais.tessor_id = nRelaisTessorId;
+    FHub.relaisChanged();
+    addFeedback(feedback, ligne);
+    switch (copie) {
+    case copieAthle:
+        d.tours = source.tours;
+        break;
+    case copieNatation:
+        d.natation = source.natation;
+        break;
+    case copieCross:
+        d.cross = source.cross;
+        break;
+    case copieAucune:
+        break;
+    }
+    if (suitEquipe) {
+        d.equipe = source.equipe;
+        addFeedback(feedback, QStringLiteral("Le relais étant dans une équipe ") + source.equipe.nom +
+                                  QStringLiteral(", l'élève a été ajouté à l'équipe. "));
+    }
+    if (suitSousChampionnat) {
+        d.sous_championnat = source.sous_championnat;
+        addFeedback(feedback, QStringLiteral("Le relais étant dans un sous-championnat ") + source.equipe.nom +
+                                  QStringLiteral(", l'élève a été ajouté au sous-championnat ") +
+                                  source.sous_championnat.nom + QStringLiteral(". "));
+    }
+    if (!referent)
+        FHub.setAutoAffectationWithParams(sEleveNumec, d.competition.id, d.competition.libelle, d.competition.is_relais,
+                                          d.epreuve.id, d.epreuve.libelle, d.journee.debut, feedback);
+}
+
+// ---- Commands
+
+eParticipantsRefresh TParticipantsEquipes::gestionEquipes()
+{
+    const rTypeEquipe type = getTypeGestionEquipe();
+    if (!type.available) {
+        ShowMessage(QStringLiteral("La gestion des équipes n'est pas possible avec cette sélection !"));
+        return pr_Rien;
+    }
+    equipesPicker().display(type.CompetitionId, type.typeEqp);
+    return pr_Recharger;
+}
+
+eParticipantsRefresh TParticipantsEquipes::choixEquipe(const rInscription *focused)
+{
+    if (!getTypeGestionEquipe().available) {
+        ShowMessage(QStringLiteral("Le championnat n'est pas configurer pour une gestion par équipe !"));
+        return pr_Rien;
+    }
+    if (!focused)
+        return pr_Rien;
+    const rInscription row = *focused; // the tree may be rebuilt meanwhile
+    const TChampionnat &c = igCurrentChampionnat;
+    const rEquipeResult choix = equipesPicker().select(QString());
+    if (choix.id <= 0) {
+        if (choix.id != CLEAR_INT_ID || !c.isVttEquipe())
+            return pr_Rien;
+        const bool written = runWritesInTransaction(QStringLiteral("choixEquipe"), [&] {
+            mustWrite(insertOrUpdateInscriptionJournee(row.structure.numec, row.identifiant, row.journee.numero,
+                                                       row.competition.id, row.epreuve.id, CLEAR_INT_ID, CLEAR_INT_ID,
+                                                       CLEAR_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, 1));
+            mustWrite(TResultats::removeResultats(row.eleve.numec_eleve, row.structure.numec, row.competition.id,
+                                                  row.epreuve.id, c.data.sport.identifiant, c.data.type_sport.value,
+                                                  c.data.mode_sport.value));
+        });
+        return written ? pr_Recharger : pr_Rien;
+    }
+
+    int relais = EMPTY_INT_ID;
+    int position = EMPTY_INT_ID;
+    if (row.relais.id > 0 && !isYes(MessageDlg(QStringLiteral("Souhaitez-vous conserver le relais du membre ?"),
+                                               mtConfirmation, {mbYes, mbNo}))) {
+        relais = CLEAR_INT_ID;
+        position = CLEAR_INT_ID;
+    }
+    const bool sousChampionnats = c.haveSousChampionnatAccess();
+    if (choix.id == row.equipe.id && !sousChampionnats)
+        return pr_Rien;
+    int sousChampionnat = EMPTY_INT_ID;
+    if (sousChampionnats) {
+        const recEquipeDetail detail = getEquipeDetailParticipantsInscriptions(choix.id);
+        if (detail.sous_championnat.id > 0 && detail.sous_championnat.id != row.sous_championnat.id)
+            sousChampionnat = detail.sous_championnat.id;
+    }
+    const TInscription *referentEquipe =
+        c.isVttEquipe()
+            ? getReferentEquipe(row.structure.numec, row.competition.id, row.epreuve.id, row.journee.numero, choix.id)
+            : nullptr;
+    const bool written = runWritesInTransaction(QStringLiteral("choixEquipe"), [&] {
+        if (referentEquipe)
+            TResultats::duplicateResultats(referentEquipe->data, row.eleve.numec_eleve);
+        mustWrite(insertOrUpdateInscriptionJournee(row.structure.numec, row.identifiant, row.journee.numero,
+                                                   row.competition.id, row.epreuve.id, choix.id, relais, position,
+                                                   sousChampionnat, EMPTY_INT_ID, 1));
+    });
+    return written ? pr_Recharger : pr_Rien;
+}
+
+eParticipantsRefresh TParticipantsEquipes::supprimerDeLEquipe(rInscription *focused)
+{
+    if (!focused || focused->equipe.id <= 0)
+        return pr_Rien;
+    if (!isYes(MessageDlg(QStringLiteral("Souhaitez-vous supprimer l'inscription de l'élève ") + focused->eleve.nom +
+                              QStringLiteral(" en ") + focused->epreuve.libelle + QStringLiteral(" de l'équipe ") +
+                              focused->equipe.nom + QStringLiteral(" ?"),
+                          mtConfirmation, {mbYes, mbNo})))
+        return pr_Rien;
+    const rInscription row = *focused;
+    if (!runWritesInTransaction(QStringLiteral("removeEquipeFromInscriptionJournee"), [&] {
+            removeEquipeFromInscriptionJournee(row.structure.numec, row.identifiant, row.journee.numero,
+                                               row.competition.id, row.epreuve.id);
+        }))
+        return pr_Rien;
+    auto clear = [](rInscription &r) {
+        r.equipe.id = EMPTY_INT_ID;
+        r.equipe.tessor_id = EMPTY_INT_ID;
+        r.equipe.nom.clear();
+    };
+    if (TInscription *entry = listEntry(row))
+        clear(entry->data);
+    clear(*focused);
+    return pr_Rien;
+}
+
+eParticipantsRefresh TParticipantsEquipes::gestionRelais()
+{
+    const rInscriptionIdentifiants &ctx = FHub.selectIdentifiants;
+    if (!igCurrentChampionnat.haveRelaisAccess()) {
+        ShowMessage(QStringLiteral("Ce championnat ne gère pas les relais pour l'instant !"));
+        return pr_Rien;
+    }
+    if (ctx.competition.id <= 0) {
+        ShowMessage(QStringLiteral("Vous devez sélectionner une compétition/épreuve pour gérer les relais !"));
+        return pr_Rien;
+    }
+    if (!ctx.competition.is_relais) {
+        ShowMessage(QStringLiteral("La compétition/épreuve ne gère pas les relais !"));
+        return pr_Rien;
+    }
+    if (FUi)
+        FUi->displayRelais(ctx.competition.id, ctx.epreuve.id, ctx.competition.nom, ctx.epreuve.nom);
+    return pr_Arbre;
+}
+
+eParticipantsRefresh TParticipantsEquipes::gestionSousChampionnats(const rInscription *focused)
+{
+    const TChampionnat &c = igCurrentChampionnat;
+    if (!c.haveSousChampionnatAccess()) {
+        ShowMessage(QStringLiteral("Ce championnat ne gère pas les sous-championnats !"));
+        return pr_Rien;
+    }
+    if (!focused) {
+        ShowMessage(QStringLiteral("Vous devez selectionner une inscription !"));
+        return pr_Rien;
+    }
+    if (!FUi)
+        return pr_Rien;
+    const rInscription row = *focused;
+    igSousChampionnatResult = FUi->selectSousChampionnat(row.sous_championnat.id, row.competition.id, false, {});
+    const recSousChampionnatResult answer = igSousChampionnatResult;
+    if (answer.modal == mrCancel)
+        return pr_Rien;
+    int id = EMPTY_INT_ID;
+    QString nom;
+    if (answer.modal == mrOk) {
+        id = answer.id;
+        nom = answer.nom;
+    }
+    TInscriptions *list = FHub.inscriptions();
+    if (!list)
+        return pr_Rien;
+    QVector<TInscription *> scope;
+    bool tous = false;
+    if (!c.isAthleIndoor())
+        tous = isYes(MessageDlg(QStringLiteral("Souhaitez-vous affecter cette valeur à toutes les inscriptions de "
+                                               "l'élèves ?"),
+                                mtConfirmation, {mbYes, mbNo}));
+    if (tous) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->data.eleve.numec_eleve == row.eleve.numec_eleve)
+                scope << list->item(i);
+    } else if (TInscription *entry = listEntry(row)) {
+        scope << entry;
+    }
+    // "none" never takes an entry out of its team's sub-championship
+    if (id <= 0)
+        scope.erase(
+            std::remove_if(scope.begin(), scope.end(), [](const TInscription *i) { return i->data.equipe.id > 0; }),
+            scope.end());
+    if (scope.isEmpty())
+        return pr_Rien;
+    if (!runWritesInTransaction(QStringLiteral("updateSousChampionnatInscriptionJournee"), [&] {
+            for (const TInscription *i : scope)
+                updateSousChampionnatInscriptionJournee(i->data.structure.numec, i->data.competition.id,
+                                                        i->data.epreuve.id, i->data.journee.numero, i->data.identifiant,
+                                                        id);
+        }))
+        return pr_Rien;
+    for (TInscription *i : scope) {
+        i->data.sous_championnat.id = id;
+        i->data.sous_championnat.nom = nom;
+    }
+    return pr_Arbre;
+}
