@@ -76,7 +76,7 @@ double rawUpserts(const QString &path, int nbEleves)
         if (!e.contains(QStringLiteral("genre")))
             continue; // the import does not write these either
         const QString numec = e.value(QStringLiteral("numec")).toString();
-        QVariant licenceRef(QMetaType(QMetaType::Int));
+        QVariant licenceRef{QMetaType(QMetaType::Int)};
         if (e.contains(QStringLiteral("licence"))) {
             licence.execute({++licenceId,
                              e.value(QStringLiteral("licence")).toObject().value(QStringLiteral("id")).toInt(),
@@ -90,7 +90,7 @@ double rawUpserts(const QString &path, int nbEleves)
              e.value(QStringLiteral("genre")).toObject().value(QStringLiteral("id")).toInt(), licenceRef, numec,
              text(e, "territoire.numec")});
         lien.execute({numec});
-        for (const QJsonValue &c : e.value(QStringLiteral("categories")).toArray())
+        for (const QJsonValue c : e.value(QStringLiteral("categories")).toArray())
             categorie.execute({numec, c.toObject().value(QStringLiteral("id")).toInt(),
                                c.toObject().value(QStringLiteral("sport_id")).toInt()});
         if ((i + 1) % 300 == 0)

@@ -26,7 +26,7 @@ static int demo(const QString &file, const QStringList &options)
 {
     rDemoOptions demoOptions;
     for (int i = 0; i < options.size(); ++i) {
-        const QString option = options.at(i);
+        const QString &option = options.at(i);
         if ((option != QLatin1String("--students") && option != QLatin1String("--entries")) || i + 1 >= options.size())
             return usage();
         bool ok = false;
@@ -54,8 +54,8 @@ static int run(const QStringList &args)
 {
     if (args.size() < 2)
         return usage();
-    const QString cmd = args.at(0);
-    const QString file = args.at(1);
+    const QString &cmd = args.at(0);
+    const QString &file = args.at(1);
     try {
         if (cmd == QLatin1String("create")) {
             createDatabaseFile(file);

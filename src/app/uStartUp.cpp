@@ -237,7 +237,7 @@ QString TStartUp::checkHandedOverDatabase(const QString &sdb) const
     QString error;
     if (!copyToNewFile(sdb, copy, databaseCopyPermissions(sdb), &error))
         return QStringLiteral("sa vérification est impossible : ") + error;
-    const QString refusal = checkDatabaseFile(copy);
+    QString refusal = checkDatabaseFile(copy);
     QFile::remove(copy);
     return refusal;
 }

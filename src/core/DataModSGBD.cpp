@@ -210,7 +210,7 @@ TQueryItem::TQueryItem(std::shared_ptr<fb::TFbConnection> conn, const QString &s
     : FUncaught(std::uncaught_exceptions())
 {
     conn->open();
-    FTransaction = std::make_unique<fb::TFbTransaction>(conn, true);
+    FTransaction = std::make_unique<fb::TFbTransaction>(std::move(conn), true);
     FStatement = std::make_unique<fb::TFbStatement>(*FTransaction, sql);
     FStatement->execute(params);
     FEof = !FStatement->fetch();

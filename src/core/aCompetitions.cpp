@@ -46,6 +46,19 @@ bool existCompetitionEpreuve(int nCompetitionId, int nEpreuveid)
                                        0, {SqlInt(nCompetitionId), SqlInt(nEpreuveid)}) > 0;
 }
 
+QSet<QPair<int, int>> getCompetitionsEpreuves(int nChampionnatId)
+{
+    QSet<QPair<int, int>> pairs;
+    auto ds = connectedDB().getQueryDataset(
+        QStringLiteral("SELECT DISTINCT CEGC.FK_COMPETITIONS_ID, CEGC.FK_EPREUVES_ID"
+                       " FROM COMPETITIONS_EPREUVES_GENRE_CAT CEGC"
+                       " JOIN COMPETITIONS C ON C.ID = CEGC.FK_COMPETITIONS_ID WHERE C.FK_CHAMPIONNATS_ID = ?"),
+        {SqlInt(nChampionnatId)});
+    for (const QVariantList &row : ds->rows())
+        pairs.insert({row.at(0).toInt(), row.at(1).toInt()});
+    return pairs;
+}
+
 QString getCompetitionLibelle(int nCompetition)
 {
     if (!iAccessDB)

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -10,6 +11,9 @@
 bool insertOrUpdateCompetition(int nId, const QString &nom, int nChampionnatId);
 bool insertOrUpdateCompetitionEpreuveGenreCategorie(int nCompetitionId, int nEpreuveId, int nGenreCategorieId);
 bool existCompetitionEpreuve(int nCompetitionId, int nEpreuveid);
+// Every competition and event pair of the championship's competitions
+// (existCompetitionEpreuve for all of them at once). Database errors reach the caller.
+QSet<QPair<int, int>> getCompetitionsEpreuves(int nChampionnatId);
 QString getCompetitionLibelle(int nCompetition);
 // Joined with ",": the pair labels, the long labels of their categories,
 // the distinct short codes of their sexes.

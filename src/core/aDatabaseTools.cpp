@@ -8,7 +8,7 @@ namespace {
 
 QString checkedTable(const QString &table)
 {
-    const QString name = table.trimmed().toUpper();
+    QString name = table.trimmed().toUpper();
     if (!isSchemaTable(name))
         throw std::invalid_argument(QStringLiteral("Table inconnue : %1").arg(table).toStdString());
     return name;

@@ -75,6 +75,49 @@ int insertOrUpdateInscription(int nInscriptionId, int nTessorInscriptionId, int 
     }
 }
 
+int insertOrUpdateInscription(TSqlBatch &batch, int nTessorInscriptionId, int nLicenceId)
+{
+    if (!isCorrectIdInt(nLicenceId))
+        return EMPTY_INT_ID;
+    const bool byTessor = isCorrectIdInt(nTessorInscriptionId);
+    const QVariant id = batch.value(
+        byTessor ? QStringLiteral("UPDATE OR INSERT INTO INSCRIPTIONS (FK_LICENCES_ID, TESSOR_INSCRIPTION_ID)"
+                                  " VALUES (?, ?) MATCHING (TESSOR_INSCRIPTION_ID) RETURNING ID")
+                 : QStringLiteral("UPDATE OR INSERT INTO INSCRIPTIONS (FK_LICENCES_ID, TESSOR_INSCRIPTION_ID)"
+                                  " VALUES (?, ?) MATCHING (FK_LICENCES_ID) RETURNING ID"),
+        {SqlInt(nLicenceId), SqlIntOrNull(nTessorInscriptionId)});
+    return id.isNull() ? EMPTY_INT_ID : id.toInt();
+}
+
+QHash<int, recInscriptionTessor> readInscriptionsTessor()
+{
+    QHash<int, recInscriptionTessor> held;
+    const auto ds = connectedDB().getQueryDataset(QStringLiteral(
+        "SELECT TESSOR_INSCRIPTION_ID, ID, FK_LICENCES_ID FROM INSCRIPTIONS WHERE TESSOR_INSCRIPTION_ID IS NOT NULL"));
+    for (const QVariantList &row : ds->rows())
+        held.insert(row.at(0).toInt(), {row.at(1).toInt(), row.at(2).toInt()});
+    return held;
+}
+
+QString inscriptionJourneeKey(int nInscriptionId, int nJourneeNumero, int nCompetitionId, int nEpreuveId)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(nInscriptionId).arg(nJourneeNumero).arg(nCompetitionId).arg(nEpreuveId);
+}
+
+QHash<QString, recInscriptionJourneeLinks> readInscriptionsJourneesLinks(const QString &sStructureNumec)
+{
+    QHash<QString, recInscriptionJourneeLinks> held;
+    const auto ds = connectedDB().getQueryDataset(
+        QStringLiteral("SELECT FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO, FK_COMPETITIONS_ID, FK_EPREUVES_ID,"
+                       " FK_EQUIPES_ID, FK_RELAIS_ID, RELAIS_POSITION, FK_SOUS_CHAMPIONNATS_ID"
+                       " FROM INSCRIPTIONS_JOURNEES WHERE FK_STRUCTURES_NUMEC = ?"),
+        {SqlStr(sStructureNumec)});
+    for (const QVariantList &row : ds->rows())
+        held.insert(inscriptionJourneeKey(row.at(0).toInt(), row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt()),
+                    {row.at(4).toInt(), row.at(5).toInt(), row.at(6).toInt(), row.at(7).toInt()});
+    return held;
+}
+
 int getIdInscriptions(int nLicenceId)
 {
     if (!iAccessDB)
@@ -82,6 +125,56 @@ int getIdInscriptions(int nLicenceId)
     return iAccessDB->getQueryIntValue(QStringLiteral("SELECT ID AS MAX_ID FROM INSCRIPTIONS WHERE FK_LICENCES_ID = ?"),
                                        0, {SqlInt(nLicenceId)});
 }
+
+namespace {
+
+const QString kInsertJournee =
+    QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
+                   " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FK_EQUIPES_ID, FK_RELAIS_ID,"
+                   " RELAIS_POSITION, FK_SOUS_CHAMPIONNATS_ID, FLAG_LOCAL, FLAG_ACTIF)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+SqlParams insertJourneeParams(const SqlParams &key, int nEquipeId, int nRelaisId, int nRelaisPosition,
+                              int nSousChampionnatId, int nFlagLocal, int nFlagActif)
+{
+    return key + SqlParams{SqlIntOrNull(nEquipeId),          SqlIntOrNull(nRelaisId), SqlIntOrNull(nRelaisPosition),
+                           SqlIntOrNull(nSousChampionnatId), SqlInt(nFlagLocal),      SqlInt(nFlagActif)};
+}
+
+// The update of an existing entry-day: only the links given; empty when none is.
+struct TJourneeUpdate {
+    QString sql;
+    SqlParams params;
+};
+
+TJourneeUpdate journeeUpdate(const SqlParams &key, int nJourneeNumero, int nEquipeId, int nRelaisId,
+                             int nRelaisPosition, int nSousChampionnatId, int nFlagLocal)
+{
+    QString set;
+    SqlParams params{SqlInt(nJourneeNumero)};
+    const auto add = [&](const char *column, const QVariant &value) {
+        set += QStringLiteral(", %1 = ?").arg(QLatin1String(column));
+        params << value;
+    };
+    if (isLinkGiven(nEquipeId))
+        add("FK_EQUIPES_ID", SqlIntOrNull(nEquipeId));
+    if (nFlagLocal > 0)
+        add("FLAG_LOCAL", SqlInt(nFlagLocal));
+    if (isLinkGiven(nRelaisId)) {
+        add("FK_RELAIS_ID", SqlIntOrNull(nRelaisId));
+        // the running order set at the venue stays unless a position is given or the relay goes
+        if (nRelaisId == CLEAR_INT_ID || isLinkGiven(nRelaisPosition))
+            add("RELAIS_POSITION", SqlIntOrNull(nRelaisPosition));
+    }
+    if (isLinkGiven(nSousChampionnatId))
+        add("FK_SOUS_CHAMPIONNATS_ID", SqlIntOrNull(nSousChampionnatId));
+    if (set.isEmpty())
+        return {};
+    return {QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_JOURNEES_NUMERO = ?") + set + kWhereInscriptionJournee,
+            params + key};
+}
+
+} // namespace
 
 bool insertOrUpdateInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
                                       int nCompetitionId, int nEpreuveId, int nEquipeId, int nRelaisId,
@@ -96,43 +189,38 @@ bool insertOrUpdateInscriptionJournee(const QString &sStructureNumec, int nInscr
                 kWhereInscriptionJournee,
             key);
         if (ds->isEmpty()) {
-            iAccessDB->execSQL(
-                QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
-                               " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FK_EQUIPES_ID, FK_RELAIS_ID,"
-                               " RELAIS_POSITION, FK_SOUS_CHAMPIONNATS_ID, FLAG_LOCAL, FLAG_ACTIF)"
-                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                key + SqlParams{SqlIntOrNull(nEquipeId), SqlIntOrNull(nRelaisId), SqlIntOrNull(nRelaisPosition),
-                                SqlIntOrNull(nSousChampionnatId), SqlInt(nFlagLocal), SqlInt(nFlagActif)});
+            iAccessDB->execSQL(kInsertJournee, insertJourneeParams(key, nEquipeId, nRelaisId, nRelaisPosition,
+                                                                   nSousChampionnatId, nFlagLocal, nFlagActif));
             return true;
         }
-        QString set;
-        SqlParams params{SqlInt(nJourneeNumero)};
-        const auto add = [&](const char *column, const QVariant &value) {
-            set += QStringLiteral(", %1 = ?").arg(QLatin1String(column));
-            params << value;
-        };
-        if (isLinkGiven(nEquipeId))
-            add("FK_EQUIPES_ID", SqlIntOrNull(nEquipeId));
-        if (nFlagLocal > 0)
-            add("FLAG_LOCAL", SqlInt(nFlagLocal));
-        if (isLinkGiven(nRelaisId)) {
-            add("FK_RELAIS_ID", SqlIntOrNull(nRelaisId));
-            // the running order set at the venue stays unless a position is given or the relay goes
-            if (nRelaisId == CLEAR_INT_ID || isLinkGiven(nRelaisPosition))
-                add("RELAIS_POSITION", SqlIntOrNull(nRelaisPosition));
-        }
-        if (isLinkGiven(nSousChampionnatId))
-            add("FK_SOUS_CHAMPIONNATS_ID", SqlIntOrNull(nSousChampionnatId));
-        if (set.isEmpty())
-            return true;
-        iAccessDB->execSQL(QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_JOURNEES_NUMERO = ?") + set +
-                               kWhereInscriptionJournee,
-                           params + key);
+        const TJourneeUpdate update =
+            journeeUpdate(key, nJourneeNumero, nEquipeId, nRelaisId, nRelaisPosition, nSousChampionnatId, nFlagLocal);
+        if (!update.sql.isEmpty())
+            iAccessDB->execSQL(update.sql, update.params);
         return true;
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("insertOrUpdateInscriptionJournee"), e);
         return false;
     }
+}
+
+void insertOrUpdateInscriptionJournee(TSqlBatch &batch, const QString &sStructureNumec, int nInscriptionId,
+                                      int nJourneeNumero, int nCompetitionId, int nEpreuveId, int nEquipeId,
+                                      int nRelaisId, int nRelaisPosition, int nSousChampionnatId, int nFlagLocal,
+                                      int nFlagActif)
+{
+    const SqlParams key = keyParams(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId);
+    const TJourneeUpdate update =
+        journeeUpdate(key, nJourneeNumero, nEquipeId, nRelaisId, nRelaisPosition, nSousChampionnatId, nFlagLocal);
+    // the row is the unique key: RETURNING says whether the update found it
+    const QString found =
+        update.sql.isEmpty()
+            ? QStringLiteral("SELECT FK_INSCRIPTIONS_ID FROM INSCRIPTIONS_JOURNEES") + kWhereInscriptionJournee
+            : update.sql + QStringLiteral(" RETURNING FK_INSCRIPTIONS_ID");
+    if (!batch.value(found, update.sql.isEmpty() ? key : update.params).isNull())
+        return;
+    batch.exec(kInsertJournee, insertJourneeParams(key, nEquipeId, nRelaisId, nRelaisPosition, nSousChampionnatId,
+                                                   nFlagLocal, nFlagActif));
 }
 
 bool removeInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
@@ -277,6 +365,35 @@ void applyRelaisMembresRepairs(const QVector<recRelaisMembreRepair> &repairs)
 }
 
 // ---------------------------------------------------------------- teams
+
+int insertOrUpdateEquipe(TSqlBatch &batch, int nTessorEquipeId, const QString &sNom, const QString &sStructureNumec,
+                         int nChampionnatId, int nCompetitionId)
+{
+    const QString nom = nomStored(sNom);
+    QVariant id;
+    if (isCorrectIdInt(nTessorEquipeId))
+        id = batch.value(QStringLiteral("SELECT ID FROM EQUIPES WHERE TESSOR_EQUIPE_ID = ? AND STRUCTURE_NUMEC = ?"
+                                        " AND CHAMPIONNAT_ID IS NOT DISTINCT FROM ? ORDER BY ID ROWS 1"),
+                         {SqlInt(nTessorEquipeId), SqlStr(sStructureNumec), SqlIntOrNull(nChampionnatId)});
+    else
+        id = batch.value(
+            QStringLiteral("SELECT ID FROM EQUIPES WHERE NOM = ? AND STRUCTURE_NUMEC = ?"
+                           " AND CHAMPIONNAT_ID IS NOT DISTINCT FROM ?"
+                           " AND COMPETITION_ID IS NOT DISTINCT FROM ? ORDER BY ID ROWS 1"),
+            {SqlStr(nom), SqlStr(sStructureNumec), SqlIntOrNull(nChampionnatId), SqlIntOrNull(nCompetitionId)});
+    if (!id.isNull()) {
+        // the bonus flag set at the venue stays
+        batch.exec(QStringLiteral("UPDATE EQUIPES SET NOM = ?, COMPETITION_ID = ? WHERE ID = ?"),
+                   {SqlStr(nom), SqlIntOrNull(nCompetitionId), id});
+        return id.toInt();
+    }
+    return batch
+        .value(QStringLiteral("INSERT INTO EQUIPES (NOM, TESSOR_EQUIPE_ID, STRUCTURE_NUMEC, CHAMPIONNAT_ID,"
+                              " COMPETITION_ID, FLAG_BONUS) VALUES (?, ?, ?, ?, ?, 0) RETURNING ID"),
+               {SqlStr(nom), SqlIntOrNull(nTessorEquipeId), SqlStr(sStructureNumec), SqlIntOrNull(nChampionnatId),
+                SqlIntOrNull(nCompetitionId)})
+        .toInt();
+}
 
 int insertOrUpdateEquipe(int nEquipeId, int nTessorEquipeId, const QString &sNom, const QString &sStructureNumec,
                          int nChampionnatId, int nCompetitionId, int nBonus)

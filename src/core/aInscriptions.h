@@ -9,8 +9,11 @@
 // write only the links given: a value above 0 is written, -9998 clears it
 // (NULL), -9999 leaves it.
 
+#include <QHash>
 #include <QString>
 #include <QVector>
+
+class TSqlBatch;
 
 // ---- Entries
 
@@ -30,6 +33,31 @@ int getIdInscriptions(int nLicenceId);
 bool insertOrUpdateInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
                                       int nCompetitionId, int nEpreuveId, int nEquipeId, int nRelaisId,
                                       int nRelaisPosition, int nSousChampionnatId, int nFlagLocal, int nFlagActif);
+// The same two writers through a bulk path's batch (the entries download):
+// the entry matched on the platform identifier (on the licence when that is
+// not valid), the entry-day with the same rules as above. Database errors
+// reach the caller; a licence that is not valid writes nothing (-9999).
+int insertOrUpdateInscription(TSqlBatch &batch, int nTessorInscriptionId, int nLicenceId);
+void insertOrUpdateInscriptionJournee(TSqlBatch &batch, const QString &sStructureNumec, int nInscriptionId,
+                                      int nJourneeNumero, int nCompetitionId, int nEpreuveId, int nEquipeId,
+                                      int nRelaisId, int nRelaisPosition, int nSousChampionnatId, int nFlagLocal,
+                                      int nFlagActif);
+// What a download finds already held, read once: the entries by platform
+// identifier, and the links of the structure's entry-days by
+// inscriptionJourneeKey. Database errors reach the caller.
+struct recInscriptionTessor {
+    int id = 0;
+    int licence = 0;
+};
+QHash<int, recInscriptionTessor> readInscriptionsTessor();
+struct recInscriptionJourneeLinks {
+    int equipe = 0; // 0 for NULL
+    int relais = 0;
+    int relais_position = 0;
+    int sous_championnat = 0;
+};
+QString inscriptionJourneeKey(int nInscriptionId, int nJourneeNumero, int nCompetitionId, int nEpreuveId);
+QHash<QString, recInscriptionJourneeLinks> readInscriptionsJourneesLinks(const QString &sStructureNumec);
 // False on error, without a message.
 bool removeInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
                               int nCompetitionId, int nEpreuveId);
@@ -88,3 +116,8 @@ void applyRelaisMembresRepairs(const QVector<recRelaisMembreRepair> &repairs);
 // a new local one). Answers the team ID; -9999 after "Erreur insertOrUpdateEquipe :".
 int insertOrUpdateEquipe(int nEquipeId, int nTessorEquipeId, const QString &sNom, const QString &sStructureNumec,
                          int nChampionnatId, int nCompetitionId, int nBonus);
+// A platform team through a bulk path's batch, with the same matching (an
+// existing team keeps its bonus flag, a new one gets 0). Answers the team
+// ID; database errors reach the caller.
+int insertOrUpdateEquipe(TSqlBatch &batch, int nTessorEquipeId, const QString &sNom, const QString &sStructureNumec,
+                         int nChampionnatId, int nCompetitionId);

@@ -129,7 +129,7 @@ int getCompetSortDirectionList()
 
 QString getCrossDossardPuceDirectory()
 {
-    const QString dir = getParametre(PARAM_CROSS_DOSSARD_PUCE_DIRECTORY).trimmed();
+    QString dir = getParametre(PARAM_CROSS_DOSSARD_PUCE_DIRECTORY).trimmed();
     if (dir.isEmpty() || !QDir(dir).exists())
         return GetCommonAppDataDirectoryTempFiles();
     return dir;

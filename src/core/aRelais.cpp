@@ -113,3 +113,30 @@ bool updateInscriptionRelaisRang(const QString &sStructure, int nCompetitionId, 
                               {SqlIntOrNull(nRang), SqlInt(nInscriptionId), SqlStr(sStructure), SqlInt(nCompetitionId),
                                SqlInt(nEpreuveId), SqlInt(nJourneeId)});
 }
+
+int insertOrUpdateRelais(TSqlBatch &batch, const QString &sRelaisNom, int nTessorRelaisId,
+                         const QString &sStructureNumec, int nChampionnatId, int nCompetitionId, int nEpreuveId)
+{
+    const QString nom = DelphiTrim(sRelaisNom).left(250);
+    const SqlParams place{SqlStr(sStructureNumec), SqlIntOrNull(nChampionnatId), SqlIntOrNull(nCompetitionId),
+                          SqlIntOrNull(nEpreuveId)};
+    const QString where =
+        QStringLiteral(" AND STRUCTURE_NUMEC = ? AND CHAMPIONNAT_ID IS NOT DISTINCT FROM ?"
+                       " AND COMPETITION_ID IS NOT DISTINCT FROM ? AND EPREUVE_ID IS NOT DISTINCT FROM ?"
+                       " ORDER BY ID ROWS 1");
+    // a key on an invalid platform identifier (NULL) would take in every local relay
+    const QVariant id = isCorrectIdInt(nTessorRelaisId)
+                            ? batch.value(QStringLiteral("SELECT ID FROM RELAIS WHERE TESSOR_RELAIS_ID = ?") + where,
+                                          SqlParams{SqlInt(nTessorRelaisId)} + place)
+                            : batch.value(QStringLiteral("SELECT ID FROM RELAIS WHERE NOM = ?") + where,
+                                          SqlParams{SqlStr(nom)} + place);
+    if (!id.isNull()) {
+        batch.exec(QStringLiteral("UPDATE RELAIS SET NOM = ? WHERE ID = ?"), {SqlStr(nom), id});
+        return id.toInt();
+    }
+    return batch
+        .value(QStringLiteral("INSERT INTO RELAIS (NOM, TESSOR_RELAIS_ID, STRUCTURE_NUMEC, CHAMPIONNAT_ID,"
+                              " COMPETITION_ID, EPREUVE_ID) VALUES (?, ?, ?, ?, ?, ?) RETURNING ID"),
+               SqlParams{SqlStr(nom), SqlIntOrNull(nTessorRelaisId)} + place)
+        .toInt();
+}

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class TSqlBatch;
+
 // Upsert of a relay: matched on the ID when above 0, else on the platform
 // identifier (with structure, championship, competition and event) when
 // valid, else on the name, structure, championship and, when above 0,
@@ -11,6 +13,10 @@
 // "Erreur insertOrUpdateRelais :".
 int insertOrUpdateRelais(int nRelaisId, const QString &sRelaisNom, int nTessorRelaisId, const QString &sStructureNumec,
                          int nChampionnatId, int nCompetitionId, int nEpreuveId);
+// A platform relay through a bulk path's batch, with the same matching.
+// Answers the relay ID; database errors reach the caller.
+int insertOrUpdateRelais(TSqlBatch &batch, const QString &sRelaisNom, int nTessorRelaisId,
+                         const QString &sStructureNumec, int nChampionnatId, int nCompetitionId, int nEpreuveId);
 // False on error, without a message.
 bool supprimerRelais(int nRelaisId);
 // The relay of one entry-day; an invalid identifier clears the relay and

@@ -600,7 +600,7 @@ QString SaveDB(const QString &fileName, const QString &reason, QString *error, c
             *error = err;
         return {};
     }
-    const QString target = backupFileName(fileName, reason, when);
+    QString target = backupFileName(fileName, reason, when);
     // under its final name only once complete: a copy cut short is never taken for a backup
     const QString part = target + QStringLiteral(".part");
     const QFile::Permissions rights = databaseCopyPermissions(source);

@@ -19,7 +19,7 @@ TDateTime TDateTime::fromDateTime(const QDateTime &dt)
 {
     if (!dt.isValid())
         return {};
-    const double days = double(epoch().daysTo(dt.date()));
+    const auto days = double(epoch().daysTo(dt.date()));
     const double frac = dt.time().msecsSinceStartOfDay() / 86400000.0;
     // before the epoch the fraction counts forward from the (negative) day
     return TDateTime(days < 0 ? days - frac : days + frac);
@@ -44,7 +44,7 @@ QDateTime TDateTime::toDateTime() const
 {
     const double days = std::trunc(value);
     const double frac = std::fabs(value - days);
-    qint64 ms = qint64(std::llround(frac * 86400000.0));
+    auto ms = qint64(std::llround(frac * 86400000.0));
     QDate d = epoch().addDays(qint64(days));
     if (ms >= 86400000) {
         ms -= 86400000;

@@ -82,9 +82,7 @@ bool copyToNewFile(const QString &source, const QString &target, QFile::Permissi
     bool ok = true;
     while (ok && !in.atEnd()) {
         const QByteArray buf = in.read(1 << 20);
-        if (buf.isEmpty() && in.error() != QFileDevice::NoError)
-            ok = false;
-        else if (out.write(buf) != buf.size())
+        if ((buf.isEmpty() && in.error() != QFileDevice::NoError) || out.write(buf) != buf.size())
             ok = false;
     }
     if (ok && in.error() != QFileDevice::NoError)

@@ -51,10 +51,10 @@ QStringList writeModeArguments(const QString &file, bool async)
 QString firebirdToolPath(const QString &tool)
 {
     for (const QString &name : toolNames(tool)) {
-        const QString onPath = QStandardPaths::findExecutable(name);
+        QString onPath = QStandardPaths::findExecutable(name);
         if (!onPath.isEmpty())
             return onPath;
-        const QString found = QStandardPaths::findExecutable(
+        QString found = QStandardPaths::findExecutable(
             name, {QStringLiteral("/usr/bin"), QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0/bin"),
                    QStringLiteral("/opt/firebird/bin")});
         if (!found.isEmpty())

@@ -331,10 +331,7 @@ QString addString(const QString &text, const QString &added, const QString &sepa
 
 void inverseStringList(const QStringList &source, QStringList &destination)
 {
-    QStringList r;
-    r.reserve(source.size());
-    for (auto it = source.crbegin(); it != source.crend(); ++it)
-        r.append(*it);
+    QStringList r(source.crbegin(), source.crend());
     destination = r; // safe when source and destination are the same list
 }
 

@@ -23,7 +23,8 @@ void setWaitBox(IWaitBox *box)
 
 void installEngineWaitBox(std::function<void()> makeBox)
 {
-    fb::setEngineWaitObserver([makeBox, shown = false, first = true](qint64 elapsedMs, bool ended) mutable {
+    fb::setEngineWaitObserver([makeBox = std::move(makeBox), shown = false, first = true](qint64 elapsedMs,
+                                                                                          bool ended) mutable {
         // a worker's late call is not shown: the box belongs to the user-interface thread
         const QCoreApplication *app = QCoreApplication::instance();
         if (!app || QThread::currentThread() != app->thread())

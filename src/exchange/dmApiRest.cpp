@@ -153,7 +153,7 @@ void logOutcome(const QString &sFunction, const QString &sLine)
 // The debug files' folder. Answers may hold personal data: a folder and files of the owner only.
 QString debugFolder()
 {
-    const QString folder = GetCommonAppDataDirectoryLogs() + QStringLiteral("debug/");
+    QString folder = GetCommonAppDataDirectoryLogs() + QStringLiteral("debug/");
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return folder;
@@ -579,7 +579,7 @@ bool readProfil(const QJsonValue &json, rUtilisateur &u)
     u.nom = TdataModuleApiRest::getJsonStrValue(json, QStringLiteral("nom"), QString());
     u.nom_patro = TdataModuleApiRest::getJsonStrValue(json, QStringLiteral("nom_patro"), QString());
     u.prenom = TdataModuleApiRest::getJsonStrValue(json, QStringLiteral("prenom"), QString());
-    for (const QJsonValue &r : roles.toArray())
+    for (const QJsonValue r : roles.toArray())
         u.roles.append({TdataModuleApiRest::getJsonIntValue(r, QStringLiteral("id")),
                         TdataModuleApiRest::getJsonStrValue(r, QStringLiteral("libelle"), QString())});
     for (const TSportMember &m : sportMembers())
@@ -724,9 +724,9 @@ QString TdataModuleApiRest::testJSON()
 {
     const QJsonValue sample =
         QJsonDocument::fromJson(R"({"nom": "Martin", "prenom": "Jeanne", "ville": "Lyon"})").object();
-    const QString text = getJsonStrValue(sample, QStringLiteral("prenom"), QString()) + QStringLiteral(" à ") +
-                         QString::number(getJsonIntValue(sample, QStringLiteral("age"))) +
-                         QStringLiteral(" ans (sans initialisation)");
+    QString text = getJsonStrValue(sample, QStringLiteral("prenom"), QString()) + QStringLiteral(" à ") +
+                   QString::number(getJsonIntValue(sample, QStringLiteral("age"))) +
+                   QStringLiteral(" ans (sans initialisation)");
     ShowMessage(text);
     return text;
 }
@@ -897,7 +897,7 @@ bool TdataModuleApiRest::sw_GetStructure_List()
     bool ok = readListPages(*this, QStringLiteral("sw_get_structure_list"),
                             QStringLiteral("Récupération des structures du profil utilisateur"),
                             QStringLiteral("structures"), total, [&](const QJsonArray &rows) {
-                                for (const QJsonValue &s : rows) {
+                                for (const QJsonValue s : rows) {
                                     const QString numec = textAt(s, QStringLiteral("numec_structure")).trimmed();
                                     if (numec.isEmpty())
                                         continue;
@@ -938,15 +938,14 @@ bool TdataModuleApiRest::sw_GetAssociations_ListPage(bool bFlag)
     return readListPages(*this, QStringLiteral("sw_get_structure_gestionnaire_list"),
                          QStringLiteral("Récupération des associations de la structure"), QStringLiteral("structures"),
                          total, [](const QJsonArray &rows) {
-                             for (const QJsonValue &s : rows)
-                                 for (const QJsonValue &a : valueAt(s, QStringLiteral("associations")).toArray()) {
+                             for (const QJsonValue s : rows)
+                                 for (const QJsonValue a : valueAt(s, QStringLiteral("associations")).toArray()) {
                                      const QString numec = numecAt(a, QStringLiteral("numec"));
                                      if (numec != EMPTY_VALUE)
                                          insertOrUpdateAssociation(numec, textAt(a, QStringLiteral("nom")),
                                                                    textAt(a, QStringLiteral("ville")),
                                                                    textAt(a, QStringLiteral("sigle")));
-                                     for (const QJsonValue &e :
-                                          valueAt(a, QStringLiteral("etablissements")).toArray()) {
+                                     for (const QJsonValue e : valueAt(a, QStringLiteral("etablissements")).toArray()) {
                                          const QString etb = numecAt(e, QStringLiteral("numec"));
                                          if (etb != EMPTY_VALUE)
                                              insertOrUpdateEtablissement(etb, textAt(e, QStringLiteral("nom")),
@@ -1027,7 +1026,7 @@ bool TdataModuleApiRest::sw_GetChampionnat_List(const QString &sStructureNumec)
         return false;
     }
     if (list.isArray()) {
-        for (const QJsonValue &c : list.toArray())
+        for (const QJsonValue c : list.toArray())
             writeChampionnat(sStructureNumec, c, utilisateur().sport_identifiants);
         setStructureDernierImportDateTime(sStructureNumec, TDateTime::now(), STRUCTURE_DHDI_CHAMPIONNATS);
     }
@@ -1102,7 +1101,7 @@ bool TdataModuleApiRest::integrateElevesPage(const QString &sStructureNumec, int
     TEleveTicks ticks;
     int count = 0;
     try {
-        for (const QJsonValue &e : eleves)
+        for (const QJsonValue e : eleves)
             integrate_JSON_Eleve(e.toObject(), count, sStructureNumec, cache, ticks);
         cache.commitPage();
     } catch (const fb::EFbError &e) {
@@ -1180,7 +1179,7 @@ void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCo
                                void (TIdentifiants::*add)(const QString &), const QString &function,
                                const std::function<void(const QString &, const QJsonValue &)> &write) {
         const QJsonValue o = valueAt(json, member);
-        const QString numec = numecAt(o, QStringLiteral("numec"));
+        QString numec = numecAt(o, QStringLiteral("numec"));
         if (numec == EMPTY_VALUE || (cache.*exists)(numec))
             return numec;
         try {
@@ -1254,6 +1253,7 @@ void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCo
                     cache.addLicence({licence, numero, tessorId, numec});
                 } else {
                     licence = insertOrUpdateLicence(batch, tessorId, numero);
+                    cache.setLicenceTessor({licence, numero, tessorId, numec});
                 }
             } catch (const fb::EFbError &e) {
                 refused(QStringLiteral("insertOrUpdateLicence"), e, QStringLiteral("élève ") + numec);
@@ -1302,7 +1302,7 @@ void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCo
     }
     ticks.structure += timer.restart();
 
-    for (const QJsonValue &c : valueAt(json, QStringLiteral("categories")).toArray()) {
+    for (const QJsonValue c : valueAt(json, QStringLiteral("categories")).toArray()) {
         const int categorie = getJsonIntValue(c, QStringLiteral("id"));
         const int sportId = getJsonIntValue(c, QStringLiteral("sport_id"));
         const int sport = isCorrectIdInt(sportId) ? sportId : 0; // stored NULL, read back 0

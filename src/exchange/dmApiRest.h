@@ -150,6 +150,22 @@ public:
     // nobody is connected or the call fails (nothing then changes).
     bool sw_GetChampionnat_List(const QString &sStructureNumec);
 
+    // ---- A championship's content and its entries (user-interface thread)
+    // The competitions, events, groups, genre and category pairs, days,
+    // places and sub-championships of the structure's championship, written
+    // in one transaction committed once the whole answer is in; then, when
+    // asked, the entries (declining the question about a large number of
+    // entries counts as a download without them). The structure-championship
+    // link is stamped only when everything asked came. False without a
+    // connected user, when the call fails or the answer has no
+    // "competitions" (nothing then changes), or when the entries did not all come.
+    bool sw_GetChampionnat_Content(const QString &sStructureNumec, int nChampionnatId, bool bImportInscriptions);
+    // The entries, ceil(total / 300) pages, each written in one transaction
+    // through one identifier cache; a page is tried up to three times. True
+    // when every page came or the user declined the download.
+    bool sw_GetChampionnat_Competition_Inscriptions(const QString &sStructureNumec, int nChampionnatId,
+                                                    bool bImportEleves);
+
     // ---- Students of a structure or of one association
     // The total, or -1 (see the counts above). Links are no longer deleted
     // here: a complete import removes those it did not see (TRestThread).
@@ -224,6 +240,15 @@ public:
     static QString testJSON();
 
 private:
+    struct TInscritsRun;
+    // Page nPage of nPages fetched (three tries) and written; false when it
+    // could not be fetched or written (FGlobalErrorText says why).
+    // `next` is the page's request when already sent; it then gets the next
+    // page's, sent while this one is written.
+    bool sw_GetChampionnat_Competition_Inscriptions_Page(TInscritsRun &run, int nPage, int nPages,
+                                                         TSentRequestPtr &next);
+    TSentRequestPtr sendInscritsPage(const TInscritsRun &run, int nPage);
+    void integrateInscritsPage(TInscritsRun &run, int nPage);
     enum eEnvoi { env_Rien, env_Succes, env_Erreur };
     eEnvoi envoiGenerique(const QString &sDescription, const QString &sIndividuel, const QString &sEquipe,
                           const QString &sSport, const QString &sCategorie);

@@ -5,6 +5,7 @@
 #include "core/uConstantes.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +44,8 @@ TIdentifiants::TIdentifiants(TDB &db) : FDb(db)
     readLicencesLocalData(db, [this](const recLicenceLocalData &r) {
         if (!r.numec_eleve.isEmpty() && !FLicences.contains(r.numec_eleve))
             FLicences.insert(r.numec_eleve, r);
+        if (r.tessor_licence_id > 0 && !FLicencesTessor.contains(r.tessor_licence_id))
+            FLicencesTessor.insert(r.tessor_licence_id, r);
     });
     ticks[2] = step.restart();
     readElevesCategoriesSports(db, [this](const recEleveCategorieSportLocalData &r) {
@@ -91,6 +94,11 @@ void TIdentifiants::addTerritoire(const QString &sNumec)
 int TIdentifiants::haveEquipeId(int nTessorId) const
 {
     return FEquipe.value(nTessorId, EMPTY_INT_ID);
+}
+
+int TIdentifiants::haveRelaisId(int nTessorId) const
+{
+    return FRelais.value(nTessorId, EMPTY_INT_ID);
 }
 
 QString TIdentifiants::haveEleveNumec(int nTessorLicence) const
@@ -143,8 +151,28 @@ void TIdentifiants::setEleve(const TIdentifiantsEleveLocalData &eleve)
     FEleves.insert(key, eleve);
 }
 
+const TIdentifiantsLicenceEleveLocalData *TIdentifiants::getLicenceByTessor(int nTessorLicence) const
+{
+    const auto it = FLicencesTessor.constFind(nTessorLicence);
+    return it == FLicencesTessor.cend() ? nullptr : &*it;
+}
+
+void TIdentifiants::setLicenceTessor(const TIdentifiantsLicenceEleveLocalData &licence)
+{
+    const int key = licence.tessor_licence_id;
+    if (key <= 0)
+        return;
+    const auto it = FLicencesTessor.constFind(key);
+    if (it == FLicencesTessor.cend())
+        undo([this, key] { FLicencesTessor.remove(key); });
+    else
+        undo([this, key, previous = *it] { FLicencesTessor.insert(key, previous); });
+    FLicencesTessor.insert(key, licence);
+}
+
 void TIdentifiants::addLicence(const TIdentifiantsLicenceEleveLocalData &licence)
 {
+    setLicenceTessor(licence);
     const QString key = licence.numec_eleve;
     if (key.isEmpty() || FLicences.contains(key))
         return;
@@ -203,7 +231,6 @@ void TIdentifiants::rollbackPage()
     } catch (const std::exception &) {
         // the engine drops a transaction it could not end; the cache forgets the page all the same
     }
-    for (auto it = FUndo.rbegin(); it != FUndo.rend(); ++it)
-        (*it)();
+    std::for_each(FUndo.rbegin(), FUndo.rend(), [](const auto &undo) { undo(); });
     FUndo.clear();
 }

@@ -75,10 +75,17 @@ public:
     // ---- Teams, relays and licences met by an entries download (the first pair per platform identifier wins)
     // The local team of a platform team, -9999 when none.
     int haveEquipeId(int nTessorId) const;
+    // The local relay of a platform relay, -9999 when none.
+    int haveRelaisId(int nTessorId) const;
     // The student holding a platform licence, the no-text marker when none.
     QString haveEleveNumec(int nTessorLicence) const;
     void addIdAndTessorId(eIdentifiantsListe liste, int nId, int nTessorId);
     void addNumecAndTessorLicence(const QString &sNumecEleve, int nTessorLicence);
+
+    // ---- Licences by platform identifier, with their holder (read once, then
+    // kept up to date by what the run writes): the local licence, nullptr when none.
+    const TIdentifiantsLicenceEleveLocalData *getLicenceByTessor(int nTessorLicence) const;
+    void setLicenceTessor(const TIdentifiantsLicenceEleveLocalData &licence);
 
     // ---- The rows of the local database (the first row per key wins)
     // The student whose platform numec this is; nullptr when none.
@@ -129,9 +136,10 @@ private:
     QHash<int, int> FEquipe;
     QHash<int, int> FRelais;
     QHash<int, QString> FNumecEleve;
-    QHash<QString, TIdentifiantsEleveLocalData> FEleves;          // by platform numec
-    QHash<QString, TIdentifiantsLicenceEleveLocalData> FLicences; // by holder
-    QSet<QString> FCategoriesSports;                              // numec, category and sport
-    std::vector<std::unique_ptr<TLinks>> FLinks;                  // stable addresses: the page's undo refers to them
-    std::vector<std::function<void()>> FUndo;                     // undoes the current page's additions
+    QHash<QString, TIdentifiantsEleveLocalData> FEleves;            // by platform numec
+    QHash<QString, TIdentifiantsLicenceEleveLocalData> FLicences;   // by holder
+    QHash<int, TIdentifiantsLicenceEleveLocalData> FLicencesTessor; // by platform identifier
+    QSet<QString> FCategoriesSports;                                // numec, category and sport
+    std::vector<std::unique_ptr<TLinks>> FLinks;                    // stable addresses: the page's undo refers to them
+    std::vector<std::function<void()>> FUndo;                       // undoes the current page's additions
 };

@@ -74,9 +74,7 @@ void TRestThread::run()
             if (byAssociation) {
                 // each association from its first page, whatever the start page
                 for (const QString &numec : FParam.sAssociationNumec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                    if (FDoStop)
-                        complete = false;
-                    else if (!importStep(client, numec.trimmed(), 0))
+                    if (FDoStop || !importStep(client, numec.trimmed(), 0))
                         complete = false;
                 }
             } else {

@@ -394,16 +394,58 @@ bool TResultats::removeResultats(const QString &sEleveNumec, const QString &sStr
 
 // ---------------------------------------------------------------- values of the platform import
 
+namespace {
+
+// Where the platform import stores a value: the event field and the code; code 0: not stored.
+struct TImportTarget {
+    int epreuve = EMPTY_INT_ID;
+    int code = 0;
+};
+
+enum eImportValue { iv_Niveau, iv_Performance, iv_Reference };
+
+TImportTarget importTarget(eImportValue what, const QString &sEleveNumec, int nEpreuveId, const QString &sValue,
+                           bool bForce, int nSportId, const QString &sTypeSport, const QString &sModeSport)
+{
+    if (sEleveNumec.isEmpty())
+        return {};
+    const eChampionnatSports kind = kindOf(nSportId, sTypeSport, sModeSport);
+    switch (what) {
+    case iv_Niveau:
+        if (sValue.isEmpty() && !bForce)
+            return {};
+        return {epreuveFieldFor(kind, nEpreuveId), TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE};
+    case iv_Performance:
+        if (!isNumericValue(sValue))
+            return {};
+        return {epreuveFieldFor(kind, nEpreuveId), TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE};
+    case iv_Reference:
+        if (!isNumericValue(sValue))
+            return {};
+        return {epreuveFieldFor(kind, nEpreuveId), referenceCodeOf(nSportId, kind)};
+    }
+    return {};
+}
+
+bool insertImportValue(eImportValue what, const QString &sEleveNumec, const QString &sStructureNumec,
+                       int nCompetitionId, int nEpreuveId, const QString &sValue, bool bForce, int nSportId,
+                       const QString &sTypeSport, const QString &sModeSport)
+{
+    const TImportTarget t =
+        importTarget(what, sEleveNumec, nEpreuveId, sValue, bForce, nSportId, sTypeSport, sModeSport);
+    return t.code != 0 &&
+           insertOrUpdateResultat(sEleveNumec, sStructureNumec, nCompetitionId, t.epreuve, sValue, t.code);
+}
+
+} // namespace
+
 bool TResultats::insertNiveauEpreuve(const QString &sEleveNumec, const QString &sStructureNumec, int nChampionnatId,
                                      int nCompetitionId, int nEpreuveId, const QString &sValue, int nSportId,
                                      const QString &sTypeSport, const QString &sModeSport, bool bForce)
 {
     Q_UNUSED(nChampionnatId);
-    if (sEleveNumec.isEmpty() || (sValue.isEmpty() && !bForce))
-        return false;
-    return insertOrUpdateResultat(sEleveNumec, sStructureNumec, nCompetitionId,
-                                  epreuveFieldFor(kindOf(nSportId, sTypeSport, sModeSport), nEpreuveId), sValue,
-                                  TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE);
+    return insertImportValue(iv_Niveau, sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, sValue, bForce,
+                             nSportId, sTypeSport, sModeSport);
 }
 
 bool TResultats::insertPerformanceEpreuve(const QString &sEleveNumec, const QString &sStructureNumec,
@@ -411,11 +453,8 @@ bool TResultats::insertPerformanceEpreuve(const QString &sEleveNumec, const QStr
                                           int nSportId, const QString &sTypeSport, const QString &sModeSport)
 {
     Q_UNUSED(nChampionnatId);
-    if (sEleveNumec.isEmpty() || !isNumericValue(sValue))
-        return false;
-    return insertOrUpdateResultat(sEleveNumec, sStructureNumec, nCompetitionId,
-                                  epreuveFieldFor(kindOf(nSportId, sTypeSport, sModeSport), nEpreuveId), sValue,
-                                  TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE);
+    return insertImportValue(iv_Performance, sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, sValue, false,
+                             nSportId, sTypeSport, sModeSport);
 }
 
 bool TResultats::insertPerformanceReference(const QString &sEleveNumec, const QString &sStructureNumec,
@@ -424,14 +463,29 @@ bool TResultats::insertPerformanceReference(const QString &sEleveNumec, const QS
                                             const QString &sModeSport)
 {
     Q_UNUSED(nChampionnatId);
-    if (sEleveNumec.isEmpty() || !isNumericValue(sValue))
-        return false;
-    const eChampionnatSports kind = kindOf(nSportId, sTypeSport, sModeSport);
-    const int code = referenceCodeOf(nSportId, kind);
-    if (code == 0)
-        return false;
-    return insertOrUpdateResultat(sEleveNumec, sStructureNumec, nCompetitionId, epreuveFieldFor(kind, nEpreuveId),
-                                  sValue, code);
+    return insertImportValue(iv_Reference, sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, sValue, false,
+                             nSportId, sTypeSport, sModeSport);
+}
+
+int TResultats::insertImportValues(TSqlBatch &batch, const QString &sEleveNumec, const QString &sStructureNumec,
+                                   int nCompetitionId, int nEpreuveId, const QString &sReference,
+                                   const QString &sPerformance, const QString &sNiveau, int nSportId,
+                                   const QString &sTypeSport, const QString &sModeSport)
+{
+    if (isEmptyValue(sEleveNumec))
+        return 0;
+    int stored = 0;
+    const QPair<eImportValue, QString> values[] = {
+        {iv_Reference, sReference}, {iv_Performance, sPerformance}, {iv_Niveau, sNiveau}};
+    for (const auto &[what, value] : values) {
+        const TImportTarget t =
+            importTarget(what, sEleveNumec, nEpreuveId, value, false, nSportId, sTypeSport, sModeSport);
+        if (t.code == 0)
+            continue;
+        insertOrUpdateResultat(batch, sEleveNumec, sStructureNumec, nCompetitionId, t.epreuve, value, t.code);
+        ++stored;
+    }
+    return stored;
 }
 
 // ---------------------------------------------------------------- current championship

@@ -128,6 +128,14 @@ public:
                                            const QString &sValue, int nSportId, const QString &sTypeSport,
                                            const QString &sModeSport);
 
+    // The three values above through a bulk path's batch (the entries
+    // download), each under the same rules; database errors and an unknown
+    // sport reach the caller. Answers how many values were stored.
+    static int insertImportValues(TSqlBatch &batch, const QString &sEleveNumec, const QString &sStructureNumec,
+                                  int nCompetitionId, int nEpreuveId, const QString &sReference,
+                                  const QString &sPerformance, const QString &sNiveau, int nSportId,
+                                  const QString &sTypeSport, const QString &sModeSport);
+
     // Team mountain bike only: the source entry's championship bib and team
     // values written for another student.
     template <class TInscriptionRecord>

@@ -171,11 +171,11 @@ QString installedFirebirdRoot(const QString &clientLibrary)
                 continue;
             const QDir dir = QFileInfo(file).absoluteDir();
             if (dir.dirName() == QLatin1String("lib")) { // <root>/lib/libfbclient.so
-                const QString root = QFileInfo(dir.absolutePath()).absolutePath();
+                QString root = QFileInfo(dir.absolutePath()).absolutePath();
                 if (isFirebirdRoot(root))
                     return root;
             }
-            const QString multiarch = dir.absoluteFilePath(QStringLiteral("firebird/") + version);
+            QString multiarch = dir.absoluteFilePath(QStringLiteral("firebird/") + version);
             if (isFirebirdRoot(multiarch))
                 return multiarch;
         }
@@ -559,7 +559,7 @@ TFbStatement::TFbStatement(TFbTransaction &tr, const QString &sql) : d(new Impl)
     char info[16];
     if (isc_dsql_sql_info(st, &d->stmt, 1, &item, sizeof info, info))
         raise(st, d->sql);
-    const short len = short(isc_vax_integer(info + 1, 2));
+    const auto len = short(isc_vax_integer(info + 1, 2));
     d->stmtType = int(isc_vax_integer(info + 3, len));
 }
 
@@ -676,7 +676,7 @@ void TFbStatement::execute(const Params &params)
             break;
         }
         case QMetaType::QDate: {
-            ISC_DATE dt = ISC_DATE(kIscEpoch.daysTo(p.toDate()));
+            auto dt = ISC_DATE(kIscEpoch.daysTo(p.toDate()));
             buf = QByteArray(reinterpret_cast<const char *>(&dt), sizeof dt);
             v.sqltype = SQL_TYPE_DATE | 1;
             v.sqllen = sizeof dt;
@@ -715,7 +715,7 @@ void TFbStatement::execute(const Params &params)
                 break;
             }
             const QByteArray u = isBytes ? bytes : cutToColumn(p.toString(), v);
-            const quint16 n = quint16(std::min<int>(int(u.size()), 32765));
+            const auto n = quint16(std::min<int>(int(u.size()), 32765));
             buf = QByteArray(2 + n, '\0');
             std::memcpy(buf.data(), &n, 2);
             std::memcpy(buf.data() + 2, u.constData(), n);
@@ -777,7 +777,7 @@ int TFbStatement::affectedRows()
     const char *p = info + 3;
     while (*p != isc_info_end) {
         const char t = *p++;
-        const short l = short(isc_vax_integer(p, 2));
+        const auto l = short(isc_vax_integer(p, 2));
         p += 2;
         const int n = int(isc_vax_integer(p, l));
         p += l;

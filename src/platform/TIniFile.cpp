@@ -80,7 +80,7 @@ QString decodeWindowsText(const QByteArray &data)
         return d.decode(data.mid(2));
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(data);
+    QString text = utf8.decode(data);
     if (!utf8.hasError())
         return text;
     return fromWindows1252(data);

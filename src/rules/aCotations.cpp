@@ -207,9 +207,9 @@ QString TCotationsManager::createAndExportJson()
 {
     const QString json = createJson();
     cotationsWebService().sw_Set_Cotations(json);
-    const QString fileName = GetCommonAppDataDirectoryTempFiles() +
-                             appClock().currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
-                             QStringLiteral("_cotations.json");
+    QString fileName = GetCommonAppDataDirectoryTempFiles() +
+                       appClock().currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                       QStringLiteral("_cotations.json");
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(json.toUtf8()) < 0 || !f.commit()) {
         MessageDlg(QStringLiteral("Impossible d'enregistrer le fichier ") + fileName + QStringLiteral(" :\r\n") +
@@ -252,7 +252,7 @@ void TCotationsManager::updateFromJson(const QString &text)
         showContenuIncorrect(QStringLiteral("Aucune cotations à intégérer"));
         return;
     }
-    for (const QJsonValue &v : cotations.toArray()) {
+    for (const QJsonValue v : cotations.toArray()) {
         const QJsonObject o = v.toObject();
         updateSql(o.value(QStringLiteral("id")).toString(), o.value(QStringLiteral("valeurs")).toString());
     }

@@ -462,21 +462,20 @@ bool TRgListHeaderInput::canEdit(const rInscriptionInput &row, int column)
         return false;
     if (vstListeEditing_AuthorizedUpdatePerfWithOtherTourPerf())
         return true;
-    const QString finales = QStringLiteral("Impossible de modifier les résultats, car il existe des résultats pour "
-                                           "les finales !");
     QString refusal;
     const int tour = selectHeaderIdentifiants.tour.current;
     const int mode = selectHeaderIdentifiants.tour.mode_tour;
+    // the heats of a two-round event and the semi-finals both lead straight to the finals
+    const bool finalesSuivent = (tour == TOUR_SERIE && mode == 1) || tour == TOUR_DEMI;
     if (row.tour.etat != ETAT_AUCUN)
         refusal = QStringLiteral("Impossible de saisir une performance car un état pour non participation est "
                                  "renseigné !");
-    else if (tour == TOUR_SERIE && mode == 1 && vstListeEditing_ExistFinalPerfs(row))
-        refusal = finales;
+    else if (finalesSuivent && vstListeEditing_ExistFinalPerfs(row))
+        refusal = QStringLiteral("Impossible de modifier les résultats, car il existe des résultats pour les "
+                                 "finales !");
     else if (tour == TOUR_SERIE && mode == 2 && vstListeEditing_ExistDemiFinalPerfs(row))
         refusal = QStringLiteral("Impossible de modifier les résultats, car il existe des résultats pour les "
                                  "demi-finales !");
-    else if (tour == TOUR_DEMI && vstListeEditing_ExistFinalPerfs(row))
-        refusal = finales;
     if (refusal.isEmpty())
         return true;
     ShowMessage(refusal);

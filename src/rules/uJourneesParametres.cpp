@@ -32,7 +32,7 @@ void TJourneeParametres::initialise(const QString &sKey, const QString &sValue)
     if (sKey == PARAM_ESCALADE_HORAIRE_DEBUT_H)
         h.debut.heure = toIntOr(sValue, 9);
     else if (sKey == PARAM_ESCALADE_HORAIRE_DEBUT_M)
-        h.debut.minute = toIntOr(sValue, 0);
+        h.debut.minute = toIntOr(sValue, 0); // NOLINT(bugprone-branch-clone): one branch per key, by sport
     else if (sKey == PARAM_ESCALADE_NB_DECALAGE)
         parametres.nb_decalage_passage_suivante = toIntOr(sValue, 2);
     else if (sKey.contains(PARAM_ESCALADE_PERIODES_))

@@ -3,6 +3,7 @@
 #include "setup/fCompetitions.h"
 #include "setup/fJournees.h"
 #include "setup/fProgrammePrevisionnel.h"
+#include "setup/fStructures.h"
 #include "ui/uShellWindows.h"
 
 rInscriptionIdentifiants TSetupServices::selectCompetition(const QString &sStructureNumec, int nChampionnatId,
@@ -28,4 +29,5 @@ void registerSetupWindows()
         TFormCompetitions::display(sStructureNumec, nChampionnatId, true, nullptr);
     };
     w.programmePrevisionnel = &TFormProgrammePrevisionnel::display;
+    w.structures = &TFormStructures::display;
 }

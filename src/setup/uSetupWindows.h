@@ -1,7 +1,7 @@
 #pragma once
 // The set-up windows offered to the layers below: the competition and day
-// choosers of the entry windows, and the main window's competitions list
-// and programme planner.
+// choosers of the entry windows, and the main window's structures and
+// competitions lists and programme planner.
 
 #include "ui/uSetupServices.h"
 

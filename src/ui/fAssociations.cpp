@@ -133,7 +133,7 @@ void TFormAssociations::EditFilterChange()
 
 void TFormAssociations::toggleMark(PVirtualNode node)
 {
-    rAssociation *a = TVirtualStringTree::GetNodeData<rAssociation>(node);
+    auto *a = TVirtualStringTree::GetNodeData<rAssociation>(node);
     if (!a)
         return;
     a->selected = a->selected ? 0 : 1;

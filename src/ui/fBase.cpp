@@ -267,7 +267,7 @@ void TFormBase::showPopupMenuActionOnButton(QObject *sender)
     if (!button)
         return;
     addDebugMemo(button->text());
-    QMenu *menu = qobject_cast<QMenu *>(button->property("DropDownMenu").value<QObject *>());
+    auto *menu = qobject_cast<QMenu *>(button->property("DropDownMenu").value<QObject *>());
     if (!menu)
         if (auto *push = qobject_cast<QPushButton *>(button))
             menu = push->menu();

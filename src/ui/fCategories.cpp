@@ -75,7 +75,7 @@ void TFormCategories::fill()
 void TFormCategories::markCategories(const rEleveCategories &categories)
 {
     for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node)) {
-        rCategorieNode *n = TVirtualStringTree::GetNodeData<rCategorieNode>(node);
+        auto *n = TVirtualStringTree::GetNodeData<rCategorieNode>(node);
         const auto holds = [&](const std::array<rCategorie, ELEVE_CATEGORIES_SLOTS> &slotArray) {
             return std::any_of(slotArray.begin(), slotArray.end(),
                                [&](const rCategorie &c) { return c.id != 0 && c.id == n->categorie.id; });
@@ -87,7 +87,7 @@ void TFormCategories::markCategories(const rEleveCategories &categories)
 
 void TFormCategories::toggleMark(PVirtualNode node)
 {
-    rCategorieNode *n = TVirtualStringTree::GetNodeData<rCategorieNode>(node);
+    auto *n = TVirtualStringTree::GetNodeData<rCategorieNode>(node);
     if (!n)
         return;
     if (!n->marked) {

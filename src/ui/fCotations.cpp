@@ -75,7 +75,7 @@ bool TFormAutorisation::Autorized(const QString &sCode)
 
 QString TInputCotationEditLink::getValue()
 {
-    rCotation *c = TVirtualStringTree::GetNodeData<rCotation>(FNode);
+    auto *c = TVirtualStringTree::GetNodeData<rCotation>(FNode);
     if (!c)
         return {};
     c->edited = false;
@@ -84,7 +84,7 @@ QString TInputCotationEditLink::getValue()
 
 void TInputCotationEditLink::setValue(const QString &s)
 {
-    rCotation *c = TVirtualStringTree::GetNodeData<rCotation>(FNode);
+    auto *c = TVirtualStringTree::GetNodeData<rCotation>(FNode);
     if (!c)
         return;
     const int performance = convertStrToInt(s);

@@ -114,7 +114,7 @@ TFormEleveListe::TFormEleveListe(QWidget *parent) : TFormBaseDatamatrix(parent)
     };
     vstListe->OnDrawText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column, const QString &,
                               const QRect &cellRect, bool &defaultDraw) {
-        rEleve *e = TVirtualStringTree::GetNodeData<rEleve>(node);
+        auto *e = TVirtualStringTree::GetNodeData<rEleve>(node);
         switch (column) {
         case col_Categorie: {
             QString sport, defaut;

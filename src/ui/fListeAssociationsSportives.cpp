@@ -162,7 +162,7 @@ void TFormListeAssociationsSportives::EditFilterChange()
 
 bool TFormListeAssociationsSportives::setType(PVirtualNode node, int nType)
 {
-    rChampionnatAssociation *a = TVirtualStringTree::GetNodeData<rChampionnatAssociation>(node);
+    auto *a = TVirtualStringTree::GetNodeData<rChampionnatAssociation>(node);
     try {
         setChampionnatAssociationFor(sStructureNumec, nChampionnatId, a->numec, nType);
     } catch (const std::exception &e) {

@@ -113,7 +113,7 @@ void TFormWaitBox::FormCreate()
 
 QString TFormWaitBox::captionFor(const QString &sTitle)
 {
-    const QString appName = QStringLiteral("Arenov - ") + GetAppVersionStr();
+    QString appName = QStringLiteral("Arenov - ") + GetAppVersionStr();
     // a title that already names the program (the start-up's) does not name it twice
     QString title = sTitle;
     if (title.startsWith(appName)) {

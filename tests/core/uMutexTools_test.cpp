@@ -19,7 +19,7 @@ namespace {
 
 QString slotFolder(const char *name)
 {
-    const QString dir = testDataFolder() + QStringLiteral("/slots-") + QLatin1String(name);
+    QString dir = testDataFolder() + QStringLiteral("/slots-") + QLatin1String(name);
     QDir(dir).removeRecursively();
     QDir().mkpath(dir);
     return dir;

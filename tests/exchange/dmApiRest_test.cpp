@@ -870,7 +870,7 @@ TEST_F(ApiRestTest, StandInPagesTheirLists)
     };
     const auto names = [&] {
         QStringList l;
-        for (const QJsonValue &v : client->responseJson().toObject().value(QStringLiteral("structures")).toArray())
+        for (const QJsonValue v : client->responseJson().toObject().value(QStringLiteral("structures")).toArray())
             l << v.toObject().value(QStringLiteral("numec")).toString();
         return l.join(QLatin1Char(','));
     };

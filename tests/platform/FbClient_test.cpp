@@ -20,7 +20,7 @@ TEST(FbClientTest, FirebirdRootFoundFromTheClientLibrary)
 
     QTemporaryDir tmp;
     const auto make = [&](const QString &relative, bool folder) {
-        const QString path = tmp.filePath(relative);
+        QString path = tmp.filePath(relative);
         if (folder)
             QDir().mkpath(path);
         else {

@@ -343,7 +343,7 @@ protected:
     void select(int id) { ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(id, S)); }
     QString header(const QString &field, const TMemDataset &ds) const
     {
-        TMemDataset &d = const_cast<TMemDataset &>(ds);
+        auto &d = const_cast<TMemDataset &>(ds);
         d.first();
         return d.asString(field);
     }

@@ -69,7 +69,7 @@ void TStandInServer::install(httplib::Server &server)
         const QJsonObject o = readJson(req.body);
         std::lock_guard lock(FMutex);
         auto &queue = FAnswers[o.value(QStringLiteral("service")).toString()];
-        for (const QJsonValue &a : o.value(QStringLiteral("answers")).toArray())
+        for (const QJsonValue a : o.value(QStringLiteral("answers")).toArray())
             queue.push_back(a.toObject());
         replyJson(res, QJsonObject{{QStringLiteral("ok"), true}});
     });
@@ -80,7 +80,8 @@ void TStandInServer::install(httplib::Server &server)
         p.member = o.value(QStringLiteral("member")).toString();
         p.items = o.value(QStringLiteral("items")).toArray();
         p.generated = o.value(QStringLiteral("generate")).toString() == QLatin1String("eleves");
-        p.count = p.generated ? o.value(QStringLiteral("count")).toInteger() : p.items.size();
+        p.inscrits = o.value(QStringLiteral("generate")).toString() == QLatin1String("inscrits");
+        p.count = p.generated || p.inscrits ? o.value(QStringLiteral("count")).toInteger() : p.items.size();
         p.prefix = o.value(QStringLiteral("prefix")).toString();
         p.association = o.value(QStringLiteral("association")).toString();
         p.total = o.value(QStringLiteral("total")).toInteger(p.count);
@@ -142,7 +143,7 @@ QJsonObject TStandInServer::nextAnswer(const TStandInService &service, const TSt
     std::lock_guard lock(FMutex);
     auto queued = FAnswers.find(service.name);
     if (queued != FAnswers.end() && !queued->second.empty()) {
-        const QJsonObject a = queued->second.front();
+        QJsonObject a = queued->second.front();
         queued->second.pop_front();
         return a;
     }
@@ -166,6 +167,8 @@ QJsonObject TStandInServer::nextAnswer(const TStandInService &service, const TSt
                          standInStatus(1, QStringLiteral("Erreur du serveur pour la page %1").arg(page))}};
             }
             const TPages copy = p;
+            if (p.inscrits)
+                return {{QStringLiteral("json"), standInInscritsPage(fields, p.total, p.count)}};
             QJsonObject answer{
                 {QStringLiteral("json"), standInPage(
                                              fields, p.member, p.total, p.count,

@@ -7,11 +7,11 @@
 //   POST /_control/reset     forgets every script, page set, file and request
 //   POST /_control/answers   {"service", "answers": [answer, ...]}: queued, one per call
 //   POST /_control/pages     {"service", "member", "items" | "generate": "eleves" with "count" and
-//                             "prefix" (and "association")?, "total"?, "past_end"?: "vide" | "code-2",
-//                             "fail_page"?, "fail_times"?, "slow_page"?, "slow_ms"?, "when"?: {field: value}}:
-//                             paged lists ("page" and "per_page" fields; without "page", the total
-//                             alone). "when" keeps a list for the requests carrying those fields
-//                             (one list per service and "when"); the first that matches answers.
+//                             "prefix" (and "association")? | "generate": "inscrits" with "count", "total"?,
+//                             "past_end"?: "vide" | "code-2", "fail_page"?, "fail_times"?, "slow_page"?, "slow_ms"?,
+//                             "when"?: {field: value}}: paged lists ("page" and "per_page" fields; without "page", the
+//                             total alone). "when" keeps a list for the requests carrying those fields (one list per
+//                             service and "when"); the first that matches answers.
 //   POST /_control/files     {"path", "base64", "truncate_at"?}: a file served at that path
 //   GET  /_control/requests  [{"method", "path", "query", "content_type", "body", "fields": [[name, value], ...]}]
 // An answer: {"json": value} or {"body": text}, "http" (200), "delay_ms" (0),
@@ -47,6 +47,7 @@ private:
         QString member;
         QJsonArray items;
         bool generated = false; // students made on demand
+        bool inscrits = false;  // entries made on demand, in pages grouped by day, competition and event
         qint64 count = 0;
         QString prefix, association;
         qint64 total = 0;

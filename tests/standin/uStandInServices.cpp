@@ -1,5 +1,6 @@
 #include "standin/uStandInServices.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -195,6 +196,146 @@ QJsonArray standInChampionnats()
     };
 }
 
+QJsonObject standInChampionnatContent()
+{
+    const auto ref = [](int id, const char *libelle, const char *member, const char *court, const char *courtMember) {
+        return QJsonObject{{QStringLiteral("id"), id},
+                           {QString::fromLatin1(member), u(libelle)},
+                           {QString::fromLatin1(courtMember), u(court)}};
+    };
+    const auto pair = [&](int id, const char *label, int genre, int categorie) {
+        const TCategorie &c = kCategories[std::size_t(categorie - 1)];
+        return QJsonObject{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("libelle_court"), u(label)},
+            {QStringLiteral("genre"), genre == 1 ? ref(1, "Garçon", "libelle", "G", "libelle_court")
+                                                 : ref(2, "Fille", "libelle", "F", "libelle_court")},
+            {QStringLiteral("categorie"), ref(c.id, c.libelle, "libelle", c.libelleLong, "libelle_long")}};
+    };
+    const auto journee = [](int numero, int place) {
+        return QJsonObject{{QStringLiteral("numero"), numero},
+                           {QStringLiteral("date_debut"), QStringLiteral("2025011%1").arg(numero + 4)},
+                           {QStringLiteral("date_fin"), QStringLiteral("2025011%1").arg(numero + 4)},
+                           {QStringLiteral("localisation"),
+                            QJsonObject{{QStringLiteral("id"), place},
+                                        {QStringLiteral("adresse"), QStringLiteral("Piscine de l'Île n°%1").arg(place)},
+                                        {QStringLiteral("code_postal"), QStringLiteral("94000")},
+                                        {QStringLiteral("ville"), pick(kVilles, place)}}}};
+    };
+    const char *const noms[] = {"50 m nage libre", "100 m brasse", "Relais 4 x 50 m"};
+    const char *const groupes[] = {"COURSES", "BRASSE", "RELAIS"};
+    QJsonArray competitions;
+    for (int k = 0; k < 2; ++k) {
+        QJsonArray epreuves;
+        for (int e = 0; e < 3; ++e)
+            epreuves.append(QJsonObject{
+                {QStringLiteral("id"), 601 + e},
+                {QStringLiteral("nom"), u(noms[e])},
+                {QStringLiteral("groupe"),
+                 QJsonObject{{QStringLiteral("id"), 1 + e}, {QStringLiteral("nom"), u(groupes[e])}}},
+                {QStringLiteral("genre_categories"), k == 0 ? QJsonArray{pair(11, "BF", 2, 1), pair(12, "BG", 1, 2)}
+                                                            : QJsonArray{pair(13, "MF", 2, 3), pair(14, "MG", 1, 4)}},
+                {QStringLiteral("journees"), QJsonArray{journee(1, 71), journee(2, 72)}}});
+        competitions.append(QJsonObject{
+            {QStringLiteral("competition_id"), 501 + k},
+            {QStringLiteral("competition_nom"), k == 0 ? QStringLiteral("Benjamins") : QStringLiteral("Minimes")},
+            {QStringLiteral("epreuves"), epreuves}});
+    }
+    const auto ss = [](int id, const char *nom, int competition) {
+        return QJsonObject{{QStringLiteral("id"), id},
+                           {QStringLiteral("nom"), u(nom)},
+                           {QStringLiteral("competitions"),
+                            QJsonArray{QJsonObject{{QStringLiteral("id"), competition},
+                                                   {QStringLiteral("nom"), QStringLiteral("Compétition")}}}}};
+    };
+    return standInStatus(0, QStringLiteral("OK"),
+                         {{QStringLiteral("competitions"), competitions},
+                          {QStringLiteral("ss_championnats"),
+                           QJsonArray{ss(81, "Championnat par équipes", 501), ss(82, "Excellence", 502)}}});
+}
+
+QJsonObject standInInscrit(qint64 index)
+{
+    const qint64 i = index;
+    QJsonObject eleve = standInEleve(i, QStringLiteral("INS"));
+    if (!eleve.contains(QStringLiteral("genre")))
+        eleve.insert(QStringLiteral("genre"), QJsonObject{{QStringLiteral("id"), 1},
+                                                          {QStringLiteral("libelle"), QStringLiteral("Garçon")},
+                                                          {QStringLiteral("libelle_court"), QStringLiteral("G")}});
+    if (!eleve.contains(QStringLiteral("licence")))
+        eleve.insert(QStringLiteral("licence"), QJsonObject{{QStringLiteral("id"), int(900000000 + i)},
+                                                            {QStringLiteral("numero"), QStringLiteral("LX%1").arg(i)}});
+    const int epreuve = int(601 + i % 3);
+    QJsonObject inscrit{
+        {QStringLiteral("inscription_id"), double(100000 + i)},
+        {QStringLiteral("licence_id"), eleve.value(QStringLiteral("licence")).toObject().value(QStringLiteral("id"))},
+        {QStringLiteral("observation"), i % 5 == 0 ? QStringLiteral("1234") : QString()},
+        {QStringLiteral("niveau"), i % 7 == 0 ? QStringLiteral("2") : QStringLiteral("0")},
+        {QStringLiteral("perf_epreuve"), i % 11 == 0 ? QStringLiteral("567") : QString()},
+        {QStringLiteral("eleve"), eleve}};
+    if (epreuve == 603) {
+        inscrit.insert(QStringLiteral("relais"),
+                       QJsonObject{{QStringLiteral("id"), double(7000 + i / 4)},
+                                   {QStringLiteral("nom"), QStringLiteral("R - ASC %1").arg(i / 4)}});
+        inscrit.insert(QStringLiteral("equipe"),
+                       QJsonObject{{QStringLiteral("id"), double(8000 + i / 30)},
+                                   {QStringLiteral("nom"), QStringLiteral("ASC %1").arg(i / 30)}});
+    } else if (i % 3 == 0) {
+        inscrit.insert(QStringLiteral("equipe"),
+                       QJsonObject{{QStringLiteral("id"), double(8000 + i / 30)},
+                                   {QStringLiteral("nom"), QStringLiteral("ASC %1").arg(i / 30)}});
+    }
+    if (i % 4 == 0)
+        inscrit.insert(QStringLiteral("ss_championnat"), QJsonObject{{QStringLiteral("id"), 81}});
+    return {{QStringLiteral("journee"), double(1 + i % 2)},
+            {QStringLiteral("competition"), double(501 + (i / 2) % 2)},
+            {QStringLiteral("epreuve"), epreuve},
+            {QStringLiteral("inscrit"), inscrit}};
+}
+
+QJsonObject standInInscritsPage(const TStandInFields &fields, qint64 total, qint64 count)
+{
+    const QJsonObject flat = standInPage(fields, QStringLiteral("inscrits"), total, count,
+                                         [](qint64 i) { return QJsonValue(standInInscrit(i)); });
+    if (!flat.contains(QStringLiteral("inscrits")))
+        return flat;
+    // day -> competition -> event -> entries, each level in order of first appearance
+    QList<int> days;
+    QHash<int, QList<int>> competitions;
+    QHash<QPair<int, int>, QList<int>> epreuves;
+    QHash<QString, QJsonArray> inscrits; // by day, competition and event
+    for (const QJsonValue &v : flat.value(QStringLiteral("inscrits")).toArray()) {
+        const QJsonObject o = v.toObject();
+        const int d = o.value(QStringLiteral("journee")).toInt();
+        const int c = o.value(QStringLiteral("competition")).toInt();
+        const int e = o.value(QStringLiteral("epreuve")).toInt();
+        if (!days.contains(d))
+            days.append(d);
+        if (!competitions[d].contains(c))
+            competitions[d].append(c);
+        if (!epreuves[{d, c}].contains(e))
+            epreuves[{d, c}].append(e);
+        inscrits[QStringLiteral("%1|%2|%3").arg(d).arg(c).arg(e)].append(o.value(QStringLiteral("inscrit")));
+    }
+    QJsonArray journees;
+    for (int d : days) {
+        QJsonArray cs;
+        for (int c : competitions.value(d)) {
+            QJsonArray es;
+            for (int e : epreuves.value({d, c}))
+                es.append(QJsonObject{
+                    {QStringLiteral("id"), e},
+                    {QStringLiteral("inscrits"), inscrits.value(QStringLiteral("%1|%2|%3").arg(d).arg(c).arg(e))}});
+            cs.append(QJsonObject{{QStringLiteral("id"), c}, {QStringLiteral("epreuves"), es}});
+        }
+        journees.append(QJsonObject{{QStringLiteral("numero"), d}, {QStringLiteral("competitions"), cs}});
+    }
+    QJsonObject page = flat;
+    page.remove(QStringLiteral("inscrits"));
+    page.insert(QStringLiteral("journees"), journees);
+    return page;
+}
+
 namespace {
 
 // Students of the structure or association asked for, 450 of them.
@@ -257,8 +398,9 @@ const std::vector<TStandInService> &standInServices()
             [](const TStandInFields &) {
                 return success({{QStringLiteral("championnats"), standInChampionnats()}});
             }),
-        get("sw_get_championnat_content"),
-        get("sw_get_inscrit_list"),
+        get("sw_get_championnat_content", [](const TStandInFields &) { return standInChampionnatContent(); }),
+        // 120 entries unless a test says otherwise
+        get("sw_get_inscrit_list", [](const TStandInFields &f) { return standInInscritsPage(f, 120, 120); }),
         get("sw_get_eleve_list", elevesParDefaut),
         post("set_resultats_cross", resultats),
         post("set_resultats_natation", resultats),

@@ -49,3 +49,20 @@ QJsonObject standInEleve(qint64 index, const QString &prefix, const QString &ass
 QJsonObject standInStructure(int index);
 QJsonObject standInStructureGestionnaire(int index);
 QJsonArray standInChampionnats();
+// The content of a generated championship: competitions 501 and 502, each
+// with events 601 (group 1), 602 (group 2) and 603 (a relay, group 3), two
+// genre and category pairs and days 1 and 2 per event, places 71 and 72;
+// sub-championships 81 (competition 501) and 82 (competition 502).
+QJsonObject standInChampionnatContent();
+// Entry `index` of the generated championship, as
+// {"journee", "competition", "epreuve", "inscrit"}: day 1 + index % 2,
+// competition 501 + (index / 2) % 2, event 601 + index % 3; its student
+// standInEleve(index, "INS") always has a gender and a licence; a team
+// (8000 + index / 30) for every third entry not in the relay event and a
+// relay (7000 + index / 4) with its team in event 603; sub-championship 81
+// for every fourth entry; an observation "1234" every fifth, a level "2"
+// every seventh ("0" otherwise), an event performance "567" every eleventh.
+QJsonObject standInInscrit(qint64 index);
+// A page of the generated entries (or the total alone without "page"),
+// grouped by day, then competition, then event, in order of appearance.
+QJsonObject standInInscritsPage(const TStandInFields &fields, qint64 total, qint64 count);

@@ -26,8 +26,8 @@ inline void insertReferenceData()
         "SET GENERATOR GEN_LICENCES TO 2",
         // E1 girl licensed (platform), E2 boy without licence, E3 girl at the lycée edited here,
         // E4 boy licensed locally, E5 local girl without platform numec
-        "INSERT INTO ELEVES VALUES ('E1', 'DUPONT', 'DUPONT', 'Léa', '2012-03-05', 'ETB1', 'AS1', 2, 1, 'E1', 0, "
-        "'T35')",
+        ("INSERT INTO ELEVES VALUES ('E1', 'DUPONT', 'DUPONT', 'Léa', '2012-03-05', 'ETB1', 'AS1', 2, 1, 'E1', 0, "
+         "'T35')"),
         "INSERT INTO ELEVES VALUES ('E2', 'DUPONT', '', 'Hugo', '2011-07-14', 'ETB2', 'AS2', 1, NULL, 'E2', 0, NULL)",
         "INSERT INTO ELEVES VALUES ('E3', 'MARTIN', '', 'Chloé', '2009-01-20', 'ETB2', 'AS2', 2, NULL, 'E3', 1, NULL)",
         "INSERT INTO ELEVES VALUES ('E4', 'FABRE', '', 'Tom', '2010-10-10', 'ETB1', 'AS1', 1, 2, 'E4', 0, NULL)",

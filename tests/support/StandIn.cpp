@@ -37,7 +37,7 @@ QString certificateName(TStandIn::eCertificat c)
 
 QString TStandIn::certificateFolder()
 {
-    const QString folder = QStringLiteral(ARENOV_STANDIN_CA_DIR);
+    QString folder = QStringLiteral(ARENOV_STANDIN_CA_DIR);
     if (!QFile::exists(folder + QStringLiteral("/etranger.pem"))) {
         // a test program run alone, without the CTest fixture
         QProcess p;
@@ -182,7 +182,7 @@ QJsonObject wsRaw(const QString &body, int http)
 QList<QPair<QString, QString>> wsFields(const QJsonValue &request)
 {
     QList<QPair<QString, QString>> fields;
-    for (const QJsonValue &f : request.toObject().value(QStringLiteral("fields")).toArray())
+    for (const QJsonValue f : request.toObject().value(QStringLiteral("fields")).toArray())
         fields.append({f.toArray().at(0).toString(), f.toArray().at(1).toString()});
     return fields;
 }

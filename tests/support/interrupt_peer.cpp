@@ -77,7 +77,7 @@ int main(int argc, char **argv)
         if (reached == name && --remaining == 0)
             ::kill(::getpid(), SIGKILL);
     });
-    const QString command = args.at(1);
+    const QString &command = args.at(1);
     try {
         if (command == QLatin1String("create") && args.size() == 3) {
             createDatabaseFile(args.at(2));

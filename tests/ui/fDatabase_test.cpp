@@ -83,7 +83,7 @@ protected:
 // A database file outside the data folder, at a version, with a marker setting.
 QString makeDatabase(const QString &folder, const QString &version, const QString &marker)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("autre.fdb"));
+    QString path = QDir(folder).filePath(QStringLiteral("autre.fdb"));
     copyTemplateDatabase(path);
     auto conn = fb::TFbConnection::create(path);
     conn->open();
@@ -360,7 +360,7 @@ TEST_F(ToolsTest, PasteReplacesTheDatabaseAndRestarts)
 {
     QTemporaryDir outside;
     setParametre(QStringLiteral("MARQUE"), QStringLiteral("originale"));
-    const QString chosen = makeDatabase(outside.path(), QStringLiteral("37"), QStringLiteral("collée"));
+    QString chosen = makeDatabase(outside.path(), QStringLiteral("37"), QStringLiteral("collée"));
     shellActions().getOpenFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
         return chosen;
     };

@@ -272,7 +272,7 @@ TEST_F(ElevesWindowsTest, StudentsOfAnAssociationOrASchool)
 
 TEST_F(ElevesWindowsTest, FileImportFromTheList)
 {
-    const QString path = QDir(testDataFolder()).filePath(QStringLiteral("import.csv"));
+    QString path = QDir(testDataFolder()).filePath(QStringLiteral("import.csv"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("Nom;Pr\xE9nom;Date de naissance;Sexe;Code RNE;SIGLE AS;Cat\xE9gorie\r\n"

@@ -99,7 +99,7 @@ TEST_F(UpdateTest, TheMainWindowChecksDownloadsAndSaysWhereTheInstallerIs)
         "Une version plus récente est disponible.\r\n\r\nSouhaitez-vous faire la mise à jour maintenant ?");
     auto form = TFormBase::createForm<TFormMain>();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "the check at creation is silent";
-    QAction *misejour = form->findChild<QAction *>(QStringLiteral("Misejour1"));
+    auto *misejour = form->findChild<QAction *>(QStringLiteral("Misejour1"));
     ASSERT_NE(misejour, nullptr);
 
     misejour->trigger();

@@ -352,7 +352,7 @@ void TVirtualTreeModel::insertShown(PVirtualNode node)
     if (notify)
         beginInsertRows(p == FRoot.get() ? QModelIndex() : indexOf(p), row, row);
     p->FVisibleChildren.insert(p->FVisibleChildren.begin() + row, node);
-    for (size_t i = size_t(row); i < p->FVisibleChildren.size(); ++i)
+    for (auto i = size_t(row); i < p->FVisibleChildren.size(); ++i)
         p->FVisibleChildren[i]->FRow = int(i);
     if (notify)
         endInsertRows();
@@ -368,7 +368,7 @@ void TVirtualTreeModel::removeShown(PVirtualNode node)
     if (notify)
         beginRemoveRows(p == FRoot.get() ? QModelIndex() : indexOf(p), row, row);
     p->FVisibleChildren.erase(p->FVisibleChildren.begin() + row);
-    for (size_t i = size_t(row); i < p->FVisibleChildren.size(); ++i)
+    for (auto i = size_t(row); i < p->FVisibleChildren.size(); ++i)
         p->FVisibleChildren[i]->FRow = int(i);
     node->FRow = -1;
     if (notify)
@@ -404,7 +404,7 @@ std::unique_ptr<TVirtualNode> TVirtualTreeModel::unlink(PVirtualNode node)
     PVirtualNode p = node->FParent;
     std::unique_ptr<TVirtualNode> owned = std::move(p->FChildren[size_t(node->FIndex)]);
     p->FChildren.erase(p->FChildren.begin() + node->FIndex);
-    for (size_t i = size_t(node->FIndex); i < p->FChildren.size(); ++i)
+    for (auto i = size_t(node->FIndex); i < p->FChildren.size(); ++i)
         p->FChildren[i]->FIndex = int(i);
     return owned;
 }
@@ -501,7 +501,7 @@ void TVirtualTreeModel::sortChildren(PVirtualNode parent, const TNodeLess &less)
             sortChildren(c.get(), less);
 }
 
-void TVirtualTreeModel::sort(const TNodeLess &less)
+void TVirtualTreeModel::sortNodes(const TNodeLess &less)
 {
     if (FResetting) {
         sortChildren(FRoot.get(), less);
@@ -514,7 +514,7 @@ void TVirtualTreeModel::sort(const TNodeLess &less)
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex &i : before) {
-        PVirtualNode n = static_cast<PVirtualNode>(i.internalPointer());
+        auto n = static_cast<PVirtualNode>(i.internalPointer());
         after.append(createIndex(n->FRow, i.column(), n));
     }
     changePersistentIndexList(before, after);

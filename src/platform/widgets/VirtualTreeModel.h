@@ -113,9 +113,10 @@ public:
     void deleteChildren(PVirtualNode parent); // nullptr: every node
     void clear();
     void setVisible(PVirtualNode node, bool visible);
-    // Sorts every level (stable); outside a reset the rows follow with one layout change.
+    // Sorts every level (stable); outside a reset the rows follow with one layout change. Named apart
+    // from QAbstractItemModel::sort(column, order), which it would otherwise hide.
     using TNodeLess = std::function<bool(PVirtualNode, PVirtualNode)>;
-    void sort(const TNodeLess &less);
+    void sortNodes(const TNodeLess &less);
 
     // Shown: the node and all its ancestors visible (expanded or not).
     bool isShown(PVirtualNode node) const;

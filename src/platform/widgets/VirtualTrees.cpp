@@ -173,7 +173,7 @@ void TVirtualStringTree::EndUpdate()
     const bool sort = FAutoSort && FSortColumn != NoColumn && OnCompareNodes;
     if (FModel->isResetting()) {
         if (sort)
-            FModel->sort(sortLess(FSortColumn, FSortDirection));
+            FModel->sortNodes(sortLess(FSortColumn, FSortDirection));
         FModel->endReset();
         restoreViewState();
     } else if (sort) {
@@ -374,7 +374,7 @@ PVirtualNode TVirtualStringTree::GetNext(PVirtualNode node) const
     for (PVirtualNode n = node; n && n != FModel->root(); n = n->FParent) {
         PVirtualNode p = n->FParent;
         if (n->FIndex + 1 < p->childCount())
-            return p->FChildren[size_t(n->FIndex + 1)].get();
+            return p->FChildren[size_t(n->FIndex) + 1].get();
     }
     return nullptr;
 }
@@ -437,12 +437,12 @@ PVirtualNode TVirtualStringTree::GetPreviousVisible(PVirtualNode node) const
         // the last shown node of that sibling's expanded subtree
         for (;;) {
             PVirtualNode last = nullptr;
-            if (n->FExpanded)
-                for (auto it = n->FChildren.rbegin(); it != n->FChildren.rend(); ++it)
-                    if ((*it)->FVisible) {
-                        last = it->get();
-                        break;
-                    }
+            if (n->FExpanded) {
+                const auto it = std::find_if(n->FChildren.rbegin(), n->FChildren.rend(),
+                                             [](const auto &child) { return child->FVisible; });
+                if (it != n->FChildren.rend())
+                    last = it->get();
+            }
             if (!last)
                 return n;
             n = last;
@@ -470,7 +470,7 @@ PVirtualNode TVirtualStringTree::GetNextSibling(PVirtualNode node) const
     if (!node || node == FModel->root())
         return nullptr;
     PVirtualNode p = node->FParent;
-    return node->FIndex + 1 < p->childCount() ? p->FChildren[size_t(node->FIndex + 1)].get() : nullptr;
+    return node->FIndex + 1 < p->childCount() ? p->FChildren[size_t(node->FIndex) + 1].get() : nullptr;
 }
 
 // ---- Model indexes
@@ -631,7 +631,7 @@ void TVirtualStringTree::SortTree(int column, TSortDirection direction)
     SetSortColumn(column);
     if (!OnCompareNodes)
         return;
-    FModel->sort(sortLess(column, direction));
+    FModel->sortNodes(sortLess(column, direction));
     repositionEditor();
 }
 

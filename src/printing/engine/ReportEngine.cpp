@@ -235,10 +235,9 @@ private:
         TBandOutput o;
         if (!renderBand(band, o))
             return;
-        if (o.startNewPage && FBodyUsed)
+        // on a fresh page a band too tall is printed all the same, cut at the page's end
+        if (FBodyUsed && (o.startNewPage || FY + o.height > bodyBottom() + 1e-6))
             newPage();
-        else if (FY + o.height > bodyBottom() + 1e-6 && FBodyUsed)
-            newPage(); // on a fresh page a band too tall is printed all the same, cut at the page's end
         place(o, FY);
         FY += o.height;
         FBodyUsed = true;

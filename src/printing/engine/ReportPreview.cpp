@@ -41,7 +41,7 @@ void addPdfExport(QPrintPreviewDialog *dlg, std::shared_ptr<const TPreparedRepor
     bar->addSeparator();
     QAction *pdf = bar->addAction(QStringLiteral("Exporter en PDF..."));
     pdf->setObjectName(QStringLiteral("actionExportPdf"));
-    QObject::connect(pdf, &QAction::triggered, dlg, [dlg, pages] {
+    QObject::connect(pdf, &QAction::triggered, dlg, [dlg, pages = std::move(pages)] {
         const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QString name = QFileDialog::getSaveFileName(dlg, QStringLiteral("Exporter en PDF"), dir,
                                                     QStringLiteral("Documents PDF (*.pdf)"));

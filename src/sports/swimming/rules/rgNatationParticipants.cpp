@@ -2,9 +2,9 @@
 
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
+#include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/rgNatationEquipeAutoManager.h"
 #include "sports/swimming/rules/rgNatationInscriptions.h"
-#include "sports/swimming/rules/rgNatationResultats.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ void equipesAuto(eChampionnatSports kind, TInscriptions &inscriptions, const QVe
     QVector<TInscription *> candidats;
     std::vector<recNatationSousChampionnat> sousChampionnats;
     for (TInscription *itm : association) {
-        if (!TRgNatationResultats::isCorrectItmEquipeAuto(index, *itm))
+        if (!TRgNatationElitePromoResultats::isCorrectItmEquipeAuto(index, *itm))
             continue;
         candidats << itm;
         const auto &sc = itm->data.sous_championnat;

@@ -2,14 +2,14 @@
 
 #include "model/uSportHooks.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
+#include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/rgNatationResultats.h"
 #include "sports/swimming/rules/rgNatationResultatsPresse.h"
-#include "sports/swimming/rules/rgNatationResultatsSimple.h"
 
 void registerNatationPresse(TSportHooks &hooks)
 {
     hooks.presse.set(cs_Natation, [](TPresse &presse, TInscriptions &inscriptions) {
-        TRgNatationResultatsSimple resultats;
+        TRgNatationResultats resultats;
         resultats.calculateResultats(inscriptions);
         resultats.preparePrintPresse(presse);
     });

@@ -1,230 +1,84 @@
 #pragma once
-// Elite and Promotionnel swimming results: the individual results per
-// competition and event, and the team championship of every sub-championship
-// from formed and automatic teams. A team scores its best swim of each
-// stroke, its best relay of each kind and its best other swims, plus the
-// jury bonus; teams rank on the total, then the relays, then the individual
-// swims. Both kinds share this computation; what differs (events, number of
-// swims, the relay's second attempt, trace lines) follows the kind. Nothing
-// is written to the database; the entries only get their export flag.
+// Plain swimming results for the press (no Criterium, Promotionnel or Elite
+// rules): per competition, event and day the ranking of the last round swum
+// (finals A and B where they exist, the heats
+// otherwise), individuals and relays. Built from the entries in memory;
+// nothing is written.
 
 #include "core/uSortedStringList.h"
-#include "sports/swimming/rules/rgNatationPoints.h"
 
-#include <QHash>
-#include <QPair>
 #include <QString>
-#include <QStringList>
-#include <QVector>
 
-#include <array>
 #include <memory>
 #include <vector>
 
-class TEpreuvesParametres;
 class TInscription;
 class TInscriptions;
-class TRgNatationInscriptionsIndex;
-class TRgNatationResultats;
+class TPresse;
+struct rInscriptionSerie;
 
-enum eNatationResultatsKind { nrk_Elite, nrk_Promotionnel };
-
-// A text list in the order added: key and entry (not owned).
-using TNatationInscriptionsListe = QVector<QPair<QString, TInscription *>>;
-
-class TRgNatationResultats_IndividuelCompetition {
+class TRgNatationResultatsCompetitionRelais {
 public:
-    bool is_relais = false;
-    qint32 tour = 0;
     struct {
-        qint32 id = 0;
+        int id = 0;
         QString nom;
-    } competition, epreuve;
-    TNatationInscriptionsListe participants; // entry sort key, in entry order
-    QStringList relais;                      // relay ids in decimal, first seen, once each
+        int place = 0;
+        int priorite = 0;
+        int performance = 0;
+        struct {
+            int id = 0;
+            QString libelle;
+        } competition, epreuve;
+        struct {
+            QString nom, ville;
+        } association;
+    } relais;
+    std::vector<const TInscription *> membres; // in the order met, not owned
 };
 
-// The team's entries of one competition and event, for one team competition.
-class TRgNatationResultats_CompetitionParticipants {
-public:
-    qint32 competition = 0;
-    qint32 epreuve = 0;
-    QVector<TInscription *> participants; // not owned
+// An item of a round: the entry of an individual competition or the relay of a relay competition.
+struct TRgNatationResultatsItem {
+    const TInscription *inscription = nullptr;
+    TRgNatationResultatsCompetitionRelais *relais = nullptr;
 };
 
-// One team competition (a stroke or a relay) of a team.
-class TRgNatationResultats_Competition {
+class TRgNatationResultatsCompetition {
 public:
-    TInscription *best = nullptr;
-    QVector<TInscription *> participants; // not owned, in the order added
-    std::vector<std::unique_ptr<TRgNatationResultats_CompetitionParticipants>> participants_par_competitions;
-
-    // More than 3 over all the groups.
-    bool maxParticipants() const;
-    // No group at all.
-    bool minParticipants() const { return participants_par_competitions.empty(); }
-};
-
-class TRgNatationResultats_Relais {
-public:
-    qint32 id = 0;
-    QString nom;
-    qint32 tessor_id = 0;
-    qint32 place = 0;
-    TNatationInscriptionsListe membres; // in the order added
-};
-
-class TRgNatationResultats_Equipe {
-public:
-    qint32 id = 0; // the team's identifier, or the automatic team's number
-    QString nom;
-    bool is_auto = false; // an automatic team
-    qint32 tessor_id = 0; // the platform's team identifier of a formed team
     struct {
-        QString numec;
-    } etablissement;
+        int id = -9999;
+        QString libelle;
+        bool is_relais = false;
+    } competition;
     struct {
-        QString nom;
-        QString ville;
-    } association;
-    // By stroke and relay (eNatationNage up to nn_Relais4N); the open stays empty in Promotionnel.
-    std::array<TRgNatationResultats_Competition, 8> competitions;
-    TSortedStringList<TInscription *> others{TDuplicates::Accept}; // entry key: the swims not best of their event
+        int id = 0;
+        QString libelle;
+    } epreuve;
     struct {
-        QStringList relais;
-        QStringList individuel;
-    } participants;                                                                       // numecs, once each
-    std::vector<std::pair<QString, std::unique_ptr<TRgNatationResultats_Relais>>> relais; // relay key
-    TNatationInscriptionsListe membres;                                         // entry sort key: every entry added
-    TSortedStringList<TInscription *> all_bests_cotations{TDuplicates::Accept}; // Promotionnel: the stroke bests
-    TNatationInscriptionsListe best_cotations;                                  // entry key: the scoring swims in order
-    qint32 total = 0;
-    qint32 place = 0;
+        int numero = 0;
+    } journee;
     struct {
-        qint32 flag_bonus = 0;
-        qint32 points = 0;
-        bool championnat = false; // the championship's jury bonus
-    } bonus;
+        TSortedStringList<TRgNatationResultatsItem> serie, finale_A, finale_B;
+    } tour;
 
-    explicit TRgNatationResultats_Equipe(TRgNatationResultats &resultats) : FResultats(resultats) {}
-
-    void add(TInscription &inscription, QStringList *feedbacks);
-    bool isCorrect(QStringList *feedbacks);
-    void CheckBestCotations(QStringList *feedbacks);
-    // The ranking key; stores the total.
-    QString getIdentifiant();
-    // 999 minus the points on 3 digits, then the entry's sort key.
-    QString getIdentifiantInscription(const TInscription &inscription) const;
-    // Competition, event and relay on 6 digits each.
-    static QString getIdentifiantRelais(const TInscription &inscription);
-    bool isBest(const TInscription *item) const;
-    bool isOthers(const TInscription *item) const;
-    // "surname first name (F|H)" of each member once, joined by spaces.
-    QString getMembresStr() const;
-
-    TRgNatationResultats_Competition &competition(eNatationNage n) { return competitions[size_t(n)]; }
-    const TRgNatationResultats_Competition &competition(eNatationNage n) const { return competitions[size_t(n)]; }
+    // The relay of the entry in that list, created under its ranking key when missing.
+    TRgNatationResultatsCompetitionRelais *getCompetitionRelais(const TInscription &inscription,
+                                                                TSortedStringList<TRgNatationResultatsItem> &list,
+                                                                const rInscriptionSerie &valeurs);
 
 private:
-    TRgNatationResultats &FResultats;
-    // Whether the swim has points or a state (the better attempt of a Promotionnel relay).
-    bool havePointsOuEtat(const TInscription &inscription) const;
-    TRgNatationResultats_Relais *relaisOf(const TInscription &inscription);
-};
-
-class TRgNatationResultats_SousChampionnat {
-public:
-    qint32 id = 0;
-    QString nom;
-    struct {
-        // "F" or "A" and the team number: the teams in creation order (owned).
-        std::vector<std::pair<QString, std::unique_ptr<TRgNatationResultats_Equipe>>> calculs;
-        TSortedStringList<TRgNatationResultats_Equipe *> triees{TDuplicates::Accept}; // ranking key, correct teams
-        // The incorrect teams, under their name and calculation key.
-        TSortedStringList<TRgNatationResultats_Equipe *> incorrectes{TDuplicates::Accept};
-    } equipes;
-    QVector<TInscription *> participants_pour_equipes_auto; // stays empty
-
-    explicit TRgNatationResultats_SousChampionnat(TRgNatationResultats &resultats) : FResultats(resultats) {}
-
-    void addEquipe(TInscription &inscription, QStringList *feedbacks);
-    qint32 addEquipeAuto(TInscription &inscription, qint32 iIndexEquipe, QStringList *feedbacks);
-    void checkEquipes(QStringList *feedbacks);
-
-private:
-    TRgNatationResultats &FResultats;
-    TRgNatationResultats_Equipe *findEquipe(qint32 nId, bool bAuto) const;
+    std::vector<std::unique_ptr<TRgNatationResultatsCompetitionRelais>> FRelais;
 };
 
 class TRgNatationResultats {
 public:
-    std::vector<std::unique_ptr<TRgNatationResultats_SousChampionnat>> sous_championnats; // in creation order
-    std::vector<std::unique_ptr<TRgNatationResultats_IndividuelCompetition>> individuels; // in creation order
-    QStringList identifiants_individuels_dans_equipe;                                     // stays empty
+    std::vector<std::unique_ptr<TRgNatationResultatsCompetition>> competitions; // in the order first met
 
-    explicit TRgNatationResultats(eNatationResultatsKind kind);
-    virtual ~TRgNatationResultats();
-    TRgNatationResultats(const TRgNatationResultats &) = delete;
-    TRgNatationResultats &operator=(const TRgNatationResultats &) = delete;
+    void calculateResultats(const TInscriptions &inscriptions);
+    void preparePrintPresse(TPresse &presse) const;
+    TRgNatationResultatsCompetition *getCompetition(const TInscription &inscription);
 
-    // The individual results, then the teams in the championship's team mode.
-    // An event label outside the kind's list raises ENatationCotation.
-    void calculateResultats(TInscriptions &iInscriptions, QStringList *feedbacks);
-    void calculateResultats_Individuels(TInscriptions &iInscriptions, QStringList *feedbacks);
-    void calculateResultats_Equipes(TInscriptions &iInscriptions, const QString &sEquipe, QStringList *feedbacks);
-
-    // The heat state; 99 for a member of a relay that fails its composition check.
-    int getEtat(const TInscriptions &iInscriptions, const TInscription &itm, bool bEquipe);
-    bool isCorrectItm(const TInscriptions &iInscriptions, const TInscription &itm, bool bEquipe,
-                      QStringList *feedbacks);
-    // Whether the student's entries (and those of his relay's members) pass the entry-count check.
-    static bool isCorrectItmEquipeAuto(const TInscriptions &iInscriptions, const TInscription &itm);
-    static bool isCorrectItmEquipeAuto(const TRgNatationInscriptionsIndex &index, const TInscription &itm);
-    // Some sub-championship lists an incorrect team.
-    bool haveEquipesIncorrectes() const;
-
-    eNatationResultatsKind kind() const { return FKind; }
-    bool isElite() const { return FKind == nrk_Elite; }
-    int getPoints(int nEtat, int nPoints) const;
-    // What a relay swim is worth to its team: the better attempt in Promotionnel.
-    int getPointsRelais(const TInscription &inscription) const;
-    // Whether the entry's relay is correct; a relay never checked is checked now.
-    bool isRelaisCorrect(const TInscription &inscription);
-    TRgNatationResultats_SousChampionnat *getSousChampionnat(qint32 nId, const QString &sNom);
-
-private:
-    eNatationResultatsKind FKind;
-    TInscriptions *FInscriptions = nullptr;
-    std::unique_ptr<TEpreuvesParametres> FParametres;
-    QHash<QString, bool> FRelaisCorrects; // by competition, event and relay
-    QHash<QString, TRgNatationResultats_IndividuelCompetition *> FIndividuelsIndex;
-
-    void initialiseParametres();
-    bool relaisStatus(const TInscriptions &iInscriptions, const TInscription &itm);
-    void equipesAutomatiques(const QVector<TInscription *> &autos, QStringList *feedbacks);
+    // "0" without a state ("1" with one), the place and the priority on 4
+    // digits, then the tie-break (the entry or relay id) so that items tied
+    // on everything are all kept.
+    static QString rankingKey(const rInscriptionSerie &valeurs, int nTieBreak);
 };
-
-// The Elite kind: 100 m strokes, 200 m medley and open, 4 x 50 m relays; ten swims per team.
-class TRgNatationEliteResultats : public TRgNatationResultats {
-public:
-    TRgNatationEliteResultats() : TRgNatationResultats(nrk_Elite) {}
-};
-
-// The Promotionnel kind: 25 m butterfly, 50 m strokes, 100 m medley, 4 x 25 m
-// relays with a second attempt; ten swims per team.
-class TRgNatationPromotionnelResultats : public TRgNatationResultats {
-public:
-    TRgNatationPromotionnelResultats() : TRgNatationResultats(nrk_Promotionnel) {}
-};
-
-using TRgNatationEliteResultats_IndividuelCompetition = TRgNatationResultats_IndividuelCompetition;
-using TRgNatationEliteResultats_SousChampionnat = TRgNatationResultats_SousChampionnat;
-using TRgNatationEliteResultats_Equipe = TRgNatationResultats_Equipe;
-using TRgNatationEliteResultats_Competition = TRgNatationResultats_Competition;
-using TRgNatationEliteResultats_Relais = TRgNatationResultats_Relais;
-using TRgNatationPromotionnelResultats_IndividuelCompetition = TRgNatationResultats_IndividuelCompetition;
-using TRgNatationPromotionnelResultats_SousChampionnat = TRgNatationResultats_SousChampionnat;
-using TRgNatationPromotionnelResultats_Equipe = TRgNatationResultats_Equipe;
-using TRgNatationPromotionnelResultats_Competition = TRgNatationResultats_Competition;
-using TRgNatationPromotionnelResultats_CompetitionParticipants = TRgNatationResultats_CompetitionParticipants;
-using TRgNatationPromotionnelResultats_Relais = TRgNatationResultats_Relais;

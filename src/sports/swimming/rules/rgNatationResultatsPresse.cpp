@@ -5,7 +5,7 @@
 #include "core/uTools.h"
 #include "model/uInscriptions.h"
 #include "rules/uPresse.h"
-#include "sports/swimming/rules/rgNatationResultats.h"
+#include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ void addSwim(TPresseListe &serie, TPresseListe &finaleA, const TInscription &e, 
         serie.add(presseKey(d.natation.serie, sNom, d.identifiant), &e);
 }
 
-void addRow(TPresse &presse, const TRgNatationResultats_IndividuelCompetition &c, const TInscription &e, bool bFinale,
-            const TInscriptions &inscriptions)
+void addRow(TPresse &presse, const TRgNatationElitePromoResultats_IndividuelCompetition &c, const TInscription &e,
+            bool bFinale, const TInscriptions &inscriptions)
 {
     const rInscription &d = e.data;
     const rInscriptionSerie &v = bFinale ? d.natation.finale_A : d.natation.serie;
@@ -54,7 +54,8 @@ void addRow(TPresse &presse, const TRgNatationResultats_IndividuelCompetition &c
     (c.is_relais ? presse.list.relais : presse.list.individuel).push_back(std::move(item));
 }
 
-void prepareIndividuels(const TRgNatationResultats &resultats, TPresse &presse, const TInscriptions &inscriptions)
+void prepareIndividuels(const TRgNatationElitePromoResultats &resultats, TPresse &presse,
+                        const TInscriptions &inscriptions)
 {
     for (const auto &c : resultats.individuels) {
         TPresseListe serie(TDuplicates::Ignore);
@@ -81,12 +82,12 @@ void prepareIndividuels(const TRgNatationResultats &resultats, TPresse &presse, 
     }
 }
 
-void prepareEquipes(const TRgNatationResultats &resultats, TPresse &presse)
+void prepareEquipes(const TRgNatationElitePromoResultats &resultats, TPresse &presse)
 {
     for (const auto &s : resultats.sous_championnats) {
         const auto &triees = s->equipes.triees;
         for (int j = 0; j < presse.config.max_equipe && j < triees.count(); ++j) {
-            const TRgNatationResultats_Equipe &equipe = *triees.object(j);
+            const TRgNatationElitePromoResultats_Equipe &equipe = *triees.object(j);
             auto item = std::make_unique<TPresseItem>();
             item->nom = equipe.nom;
             item->place = equipe.place;
@@ -103,7 +104,7 @@ void prepareEquipes(const TRgNatationResultats &resultats, TPresse &presse)
 
 } // namespace
 
-void natationPreparePrintPresse(const TRgNatationResultats &resultats, TPresse &presse,
+void natationPreparePrintPresse(const TRgNatationElitePromoResultats &resultats, TPresse &presse,
                                 const TInscriptions &inscriptions)
 {
     prepareIndividuels(resultats, presse, inscriptions);

@@ -5,8 +5,8 @@
 
 class TInscriptions;
 class TPresse;
-class TRgNatationResultats;
+class TRgNatationElitePromoResultats;
 
 // Called after calculateResultats on the same results.
-void natationPreparePrintPresse(const TRgNatationResultats &resultats, TPresse &presse,
+void natationPreparePrintPresse(const TRgNatationElitePromoResultats &resultats, TPresse &presse,
                                 const TInscriptions &inscriptions);

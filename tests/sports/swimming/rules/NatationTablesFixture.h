@@ -11,7 +11,7 @@
 // Writes the text to a file of the data folder; answers its path.
 inline QString writeTablesFile(const QString &name, const QString &text)
 {
-    const QString path = QDir(testDataFolder()).filePath(name);
+    QString path = QDir(testDataFolder()).filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};

@@ -192,7 +192,7 @@ TEST_F(NatationSeedingTest, BadSettingsAnswerWithAMessageAndWriteNothing)
 
 class NatationSetAffectationsTest : public TInscriptionsTest {
 protected:
-    static constexpr int COMP = 1, EPREUVE = 11, COMP_RELAIS = 2, EPREUVE_RELAIS = 12;
+    static constexpr int COMP = 1, EPREUVE = 11;
 
     void SetUp() override { TInscriptionsTest::SetUp(); }
 

@@ -4,7 +4,7 @@
 
 #include "core/uDisplayValueTools.h"
 #include "rules/uPresse.h"
-#include "sports/swimming/rules/rgNatationResultats.h"
+#include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/rgNatationResultatsPresse.h"
 
 #include "NatationEquipesFixture.h"
