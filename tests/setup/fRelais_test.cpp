@@ -6,6 +6,7 @@
 #include "core/aRelais.h"
 #include "core/aSousChampionnats.h"
 #include "core/uDialogService.h"
+#include "setup/fParticipants.h"
 #include "setup/fRelais.h"
 #include "setup/fRelaisMembres.h"
 #include "setup/fSousChampionnat.h"
@@ -146,6 +147,20 @@ TEST_F(FormRelaisTest, LegTypedThenEnterOpensTheNextRow)
     dialogs.answers = {mrYes};
     form->closing();
     EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE TYPE_RESULTAT = 110")), QStringList{"0"});
+}
+
+TEST_F(FormRelaisTest, HubMenuItemsReachTheCommands)
+{
+    relais();
+    auto hub = TFormBase::createForm<TFormParticipants>();
+    formParticipants = hub.get();
+    hub->FormShow();
+    hub->MnuGestionRelais->trigger();
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral("Vous devez sélectionner une compétition/épreuve pour gérer les relais !"));
+    hub->MnuListeGestionSousChampionnats->trigger();
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Vous devez selectionner une inscription !"));
+    formParticipants = nullptr;
 }
 
 } // namespace

@@ -238,6 +238,29 @@ TEST_F(RelaisTest, RemovingAMemberClearsRelayTeamAndDependentResults)
                                                       "faut la ressaisir !"));
 }
 
+TEST_F(RelaisTest, RemovingASwimmerBelowTheMinimumWarnsAboutFinals)
+{
+    relais(cs_NatationElite);
+    setCompetitionParametre(S, 1, 11, QStringLiteral("RELAIS_MIN"), QStringLiteral("3"));
+    resultat(QStringLiteral("A"), 1, 11, 32, 3100); // a final B time
+    hub->fillData();
+    item(QStringLiteral("A"))->data.natation.finale_B.perf = 3100;
+    auto m = membres(r1, QStringLiteral("R - ASA 1"));
+    rMembreRelai a;
+    for (const rMembreRelai &row : m->rows)
+        if (row.numec == QStringLiteral("A"))
+            a = row;
+    dialogs.answers = {mrYes};
+    ASSERT_TRUE(m->supprimerMembre(a));
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Attention : si la composition du relais devient incorrecte et "
+                                                      "si une performance en finale A ou en finale B a été saisie, il "
+                                                      "faut la ressaisir !"));
+    EXPECT_EQ(
+        queryRows(QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE NUMEC_ELEVE = 'A' AND TYPE_RESULTAT = 32")),
+        QStringList{"0"});
+    EXPECT_EQ(item(QStringLiteral("A"))->data.natation.finale_B.perf, 0);
+}
+
 TEST_F(RelaisTest, ClosingAnIncorrectRelayByKind)
 {
     const struct {
