@@ -65,6 +65,14 @@ QString getAssociationNumecBySigle(const QString &sigle)
         QStringLiteral("SELECT NUMEC_ASSOCIATION AS NUMEC FROM ASSOCIATIONS WHERE SIGLE = ?"), {SqlStr(sigle)});
 }
 
+QString getAssociationSigle(const QString &numec)
+{
+    if (!iAccessDB)
+        return {};
+    return iAccessDB->getQueryStrValue(QStringLiteral("SELECT SIGLE FROM ASSOCIATIONS WHERE NUMEC_ASSOCIATION = ?"),
+                                       {SqlStr(numec)});
+}
+
 bool existAssociation(const QString &sigle)
 {
     return !getAssociationNumecBySigle(sigle).isEmpty();

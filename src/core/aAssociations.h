@@ -18,6 +18,8 @@ bool insertOrUpdateTerritoire(TSqlBatch &batch, const QString &numec, const QStr
 int countAssociationBdd();
 bool existAssociation(const QString &sigle);
 QString getAssociationNumecBySigle(const QString &sigle);
+// The acronym of the association with that numec (empty when unknown).
+QString getAssociationSigle(const QString &numec);
 
 // Writes the sub-championship type of an association in a structure's
 // championship. Database errors reach the caller.

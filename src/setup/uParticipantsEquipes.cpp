@@ -72,33 +72,68 @@ rTypeEquipe TParticipantsEquipes::getTypeGestionEquipe() const
     return r;
 }
 
+namespace {
+
+// The details of one team, entry by entry.
+class TEquipeDetailBuilder {
+public:
+    void add(const rInscription &r)
+    {
+        FDetail.sous_championnat.id = r.sous_championnat.id;
+        FDetail.sous_championnat.nom = r.sous_championnat.nom;
+        FNumecs.insert(r.eleve.numec_eleve);
+        if (!FLibelles.contains(r.competition.libelle))
+            FLibelles << r.competition.libelle;
+        if (r.eleve.genre.libelle_court == QStringLiteral("F"))
+            FDetail.membres.filles = true;
+        else
+            FDetail.membres.garcons = true;
+        ++FDetail.inscriptions.nombre;
+    }
+    recEquipeDetail result() const
+    {
+        recEquipeDetail d = FDetail;
+        d.membres.nombre = int(FNumecs.size());
+        d.competitions.nombre = int(FLibelles.size());
+        d.competitions.libelles = FLibelles.join(QStringLiteral(", "));
+        return d;
+    }
+
+private:
+    recEquipeDetail FDetail;
+    QSet<QString> FNumecs;
+    QStringList FLibelles;
+};
+
+} // namespace
+
+QHash<int, recEquipeDetail> getEquipesDetails(const TInscriptions &list)
+{
+    QHash<int, TEquipeDetailBuilder> builders;
+    for (int i = 0; i < list.count(); ++i) {
+        const rInscription &r = list.item(i)->data;
+        if (r.equipe.id > 0)
+            builders[r.equipe.id].add(r);
+    }
+    QHash<int, recEquipeDetail> details;
+    details.reserve(builders.size());
+    for (auto it = builders.cbegin(); it != builders.cend(); ++it)
+        details.insert(it.key(), it.value().result());
+    return details;
+}
+
 recEquipeDetail TParticipantsEquipes::getEquipeDetailParticipantsInscriptions(int nEquipeId) const
 {
-    recEquipeDetail d;
     const TInscriptions *list = FHub.inscriptions();
     if (!list)
-        return d;
-    QSet<QString> numecs;
-    QStringList libelles;
+        return {};
+    TEquipeDetailBuilder builder;
     for (int i = 0; i < list->count(); ++i) {
         const rInscription &r = list->item(i)->data;
-        if (r.equipe.id != nEquipeId)
-            continue;
-        d.sous_championnat.id = r.sous_championnat.id;
-        d.sous_championnat.nom = r.sous_championnat.nom;
-        numecs.insert(r.eleve.numec_eleve);
-        if (!libelles.contains(r.competition.libelle))
-            libelles << r.competition.libelle;
-        if (r.eleve.genre.libelle_court == QStringLiteral("F"))
-            d.membres.filles = true;
-        else
-            d.membres.garcons = true;
-        ++d.inscriptions.nombre;
+        if (r.equipe.id == nEquipeId)
+            builder.add(r);
     }
-    d.membres.nombre = int(numecs.size());
-    d.competitions.nombre = int(libelles.size());
-    d.competitions.libelles = libelles.join(QStringLiteral(", "));
-    return d;
+    return builder.result();
 }
 
 TInscription *TParticipantsEquipes::referent(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,

@@ -9,13 +9,14 @@
 
 #include "model/uInscriptionRecord.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 class TInscription;
 class TParticipantsHub;
 
-enum eEquipeType { eet_Standard };
+enum eEquipeType { eet_Standard, eet_Relais };
 
 struct rTypeEquipe {
     bool available = false;
@@ -41,6 +42,10 @@ struct recEquipeDetail {
         int nombre = 0;
     } inscriptions;
 };
+
+class TInscriptions;
+// The details of every team met in the entries (identifier above 0), in one pass.
+QHash<int, recEquipeDetail> getEquipesDetails(const TInscriptions &list);
 
 struct rEquipeResult {
     int id = -9999;

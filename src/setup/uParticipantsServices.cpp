@@ -2,6 +2,7 @@
 
 #include "model/uInscriptions.h"
 #include "setup/fDisplayTourValues.h"
+#include "setup/fEquipes.h"
 #include "setup/fParticipants.h"
 #include "ui/uSetupServices.h"
 #include "ui/uShellWindows.h"
@@ -41,6 +42,7 @@ TParticipantsSetupServices gServices;
 
 void registerParticipantsWindows()
 {
+    registerEquipesWindows();
     shellWindows().participants = [] { TFormParticipants::display(false); };
     ISetupServices *current = &setupServices();
     if (current != &gServices) {

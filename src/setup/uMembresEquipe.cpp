@@ -1,0 +1,418 @@
+#include "setup/uMembresEquipe.h"
+
+#include "core/aCommon.h"
+#include "core/aEquipes.h"
+#include "core/aSousChampionnats.h"
+#include "core/uConstantes.h"
+#include "model/uChampionnats.h"
+#include "model/uEleves.h"
+#include "model/uInscriptions.h"
+#include "rules/uEpreuvesParametres.h"
+
+#include <QSet>
+
+namespace {
+
+bool isNatationEquipes(eChampionnatSports kind)
+{
+    return kind == cs_NatationPromotionnel || kind == cs_NatationElite;
+}
+
+bool isAthleEquipes(eChampionnatSports kind)
+{
+    return kind == cs_AthleIndoor || kind == cs_AthleIndoorTriathlon_CJ || kind == cs_AthleIndoorTriathlon_BM ||
+           kind == cs_AthlePleinAir_CJ || kind == cs_AthlePleinAir_BM;
+}
+
+QString n(int value)
+{
+    return QString::number(value);
+}
+
+// The size lines of the kind; the information line goes apart since it does not count as a problem.
+void tailleLignes(eChampionnatSports kind, int membres, int inscriptions, bool bDoublons, const recTailleEquipe &t,
+                  QStringList &problemes, QString &information)
+{
+    const QString plus = QStringLiteral("Plus de membres (");
+    const QString config = QStringLiteral(") que la valeur de la configuration (");
+    if (isNatationEquipes(kind)) {
+        if (membres > t.max)
+            problemes << plus + n(membres) + config + n(t.max) + QStringLiteral(") du championnat");
+        if (membres < t.min)
+            problemes << QStringLiteral("Moins de membres (") + n(membres) + config + n(t.min) +
+                             QStringLiteral(") du championnat");
+        return;
+    }
+    if (isAthleEquipes(kind)) {
+        if (kind == cs_AthleIndoor) {
+            if (inscriptions > t.max)
+                problemes << QStringLiteral("Plus d'inscriptions (") + n(inscriptions) + config + n(t.max) +
+                                 QStringLiteral(")  du championnat");
+            if (bDoublons)
+                problemes << QStringLiteral("Certains élèves sont inscrit dans plusieurs épreuves !");
+        }
+        if (membres > t.max)
+            problemes << plus + n(membres) + config + n(t.max) + QStringLiteral(")  du championnat");
+        if (membres < t.calcul)
+            problemes << QStringLiteral("Moins de membres (") + n(membres) + config + n(t.calcul) +
+                             QStringLiteral(")  du championnat");
+        return;
+    }
+    switch (kind) {
+    case cs_Vtt_Equipe:
+        if (membres > t.max)
+            problemes << plus + n(membres) + config + n(t.max) + QStringLiteral(") de la compétition");
+        if (membres < t.min)
+            information = QStringLiteral("Vous pouvez encore ajouter des membres (") + n(t.min - membres) +
+                          QStringLiteral(") par  rapport à la configuration (") + n(t.min) +
+                          QStringLiteral(") de la compétition");
+        return;
+    case cs_Escalade:
+        if (membres < t.min)
+            problemes << QStringLiteral("Nombre de membres (") + n(membres) +
+                             QStringLiteral(") insuffisant par  rapport à la valeur de la configuration (") + n(t.min) +
+                             QStringLiteral(") du championnat");
+        if (membres > t.min)
+            problemes << plus + n(membres) + config + n(t.min) + QStringLiteral(") du championnat");
+        return;
+    case cs_NatationCriterium:
+        return;
+    default:
+        if (membres > t.min)
+            problemes << plus + n(membres) + config + n(t.min) + QStringLiteral(") du championnat");
+        return;
+    }
+}
+
+} // namespace
+
+recCompositionRegles compositionRegles(eChampionnatSports kind)
+{
+    recCompositionRegles r;
+    r.multiJournee = kind != cs_Vtt_Equipe;
+    switch (kind) {
+    case cs_AthleIndoor:
+    case cs_AthlePleinAir_CJ:
+    case cs_AthlePleinAir_BM:
+    case cs_NatationCriterium:
+    case cs_GymnastiquePromotionelMixte:
+    case cs_Escalade:
+    case cs_Vtt_Equipe:
+    case cs_NatationPromotionnel:
+    case cs_NatationElite:
+    case cs_Raquette_Badminton_Equipe:
+    case cs_Raquette_TennisTable_Equipe:
+        r.multiGenre = true;
+        break;
+    default:
+        r.multiGenre = false;
+    }
+    switch (kind) {
+    case cs_AthleIndoor:
+    case cs_AthlePleinAir_CJ:
+    case cs_AthlePleinAir_BM:
+    case cs_Vtt_Equipe:
+    case cs_NatationPromotionnel:
+    case cs_NatationElite:
+        r.multiCategorie = true;
+        break;
+    default:
+        r.multiCategorie = false;
+    }
+    r.multiCompetitionEpreuve = kind != cs_Escalade && kind != cs_Vtt_Equipe;
+    r.multiAssociation = false;
+    r.multiEtablissement = kind != cs_Escalade;
+    return r;
+}
+
+bool isMultiJourneeAutorised()
+{
+    return compositionRegles(igCurrentChampionnat.getChampionnatSport()).multiJournee;
+}
+bool isMultiGenreAuthorized()
+{
+    return compositionRegles(igCurrentChampionnat.getChampionnatSport()).multiGenre;
+}
+bool isMultiCategorieAuthorized()
+{
+    return compositionRegles(igCurrentChampionnat.getChampionnatSport()).multiCategorie;
+}
+bool isMultiCompetitionEpreuveAuthorized()
+{
+    return compositionRegles(igCurrentChampionnat.getChampionnatSport()).multiCompetitionEpreuve;
+}
+bool isMultiAssociationSportiveAuthorized()
+{
+    return false;
+}
+bool isMultiEtablissementAuthorized()
+{
+    return compositionRegles(igCurrentChampionnat.getChampionnatSport()).multiEtablissement;
+}
+
+recTailleEquipe tailleEquipeVtt(bool bBonifiable)
+{
+    const int size = bBonifiable ? 3 : 2;
+    return {size, size, size};
+}
+
+QString competitionKey(const recMembreComposition &membre, bool bMultiJournee)
+{
+    QString key = QStringLiteral("%1%2")
+                      .arg(membre.competitionId, 8, 10, QLatin1Char('0'))
+                      .arg(membre.epreuveId, 8, 10, QLatin1Char('0'));
+    if (!bMultiJournee)
+        key += QStringLiteral("%1").arg(membre.journeeNumero, 8, 10, QLatin1Char('0'));
+    return key;
+}
+
+recCompositionVerdict checkComposition(eChampionnatSports kind, const QVector<recMembreComposition> &membres,
+                                       const recTailleEquipe &taille, bool bMedley)
+{
+    const recCompositionRegles regles = compositionRegles(kind);
+    recCompositionVerdict v;
+    QSet<QString> numecs, categories, genres, associations, etablissements, competitions;
+    QSet<QString> inscriptions; // one per entry and day of an event: a student's entry covers all his events
+    bool bDoublons = false;
+    for (const recMembreComposition &m : membres) {
+        if (numecs.contains(m.numec))
+            bDoublons = true;
+        numecs.insert(m.numec);
+        inscriptions.insert(QString::number(m.inscriptionId) + QLatin1Char('|') + competitionKey(m, false));
+        associations.insert(m.associationSigle);
+        categories.insert(m.categorie);
+        if (!genres.contains(m.genre)) {
+            genres.insert(m.genre);
+            if (m.genre == QStringLiteral("F"))
+                v.filles = true;
+            else
+                v.garcons = true;
+        }
+        etablissements.insert(m.etablissementNumec);
+        competitions.insert(competitionKey(m, regles.multiJournee));
+    }
+    v.membres = int(numecs.size());
+    v.inscriptions = int(inscriptions.size());
+
+    auto fault = [&v](bool bFault, const QString &text, bool &flag) {
+        flag = bFault;
+        if (bFault) {
+            v.problemes << text;
+            v.correct = false;
+        }
+    };
+    fault(!regles.multiCategorie && categories.size() > 1, QStringLiteral("Multi-Catégories"), v.multiCategories);
+    fault(!regles.multiAssociation && associations.size() > 1, QStringLiteral("Multi-Associations"),
+          v.multiAssociations);
+    fault(!regles.multiGenre && genres.size() > 1, QStringLiteral("Multi-Genres"), v.multiGenres);
+    fault(!regles.multiEtablissement && etablissements.size() > 1, QStringLiteral("Multi-Etablissements"),
+          v.multiEtablissements);
+    fault(!regles.multiCompetitionEpreuve && competitions.size() > 1,
+          QStringLiteral("Multi-Competitions/Epreuves") +
+              (regles.multiJournee ? QString() : QStringLiteral("/Journées")),
+          v.multiCompetitions);
+    tailleLignes(kind, v.membres, v.inscriptions, bDoublons, taille, v.problemes, v.information);
+    if (bMedley && kind == cs_AthlePleinAir_CJ)
+        v.problemes << QStringLiteral("L'équipe contient un relais Medley !");
+
+    if (membres.isEmpty())
+        v.banner = cb_Aucun;
+    else
+        v.banner = v.problemes.isEmpty() ? cb_Succes : cb_Erreur;
+    v.bannerText = bannerText(v);
+    return v;
+}
+
+QString bannerText(const recCompositionVerdict &verdict)
+{
+    switch (verdict.banner) {
+    case cb_Aucun:
+        return QStringLiteral("AUCUN MEMBRE DANS L'EQUIPE");
+    case cb_Erreur:
+        return QStringLiteral("PROBLEME POSSIBLE DANS LE CALCUL DES RESULTATS PAR EQUIPE : \r\n") +
+               verdict.problemes.join(QStringLiteral(", "));
+    case cb_Succes:
+        break;
+    }
+    QString text = QStringLiteral("EQUIPE CORRECTEMENT COMPOSEE");
+    if (!verdict.information.isEmpty())
+        text += QStringLiteral("\r\n") + verdict.information;
+    return text;
+}
+
+QString refusAjoutMembres(const recCompositionVerdict &verdict, eChampionnatSports kind)
+{
+    if (verdict.multiAssociations)
+        return QStringLiteral(
+            "Impossible d'ajouter des membres car il y a plusieurs associations sportives dans l'équipe !");
+    if (verdict.multiEtablissements)
+        return QStringLiteral("Impossible d'ajouter des membres car il y a plusieurs établissements dans l'équipe !");
+    if (verdict.multiCompetitions)
+        return QStringLiteral("Impossible d'ajouter des membres car il y a plusieurs ") +
+               QStringLiteral("compétitions/épreuves") +
+               (compositionRegles(kind).multiJournee ? QString() : QStringLiteral("/journées")) +
+               QStringLiteral(" dans l'équipe !");
+    return {};
+}
+
+// ---- The members of one team
+
+void TMembresEquipe::initParams()
+{
+    const TChampionnat &c = igCurrentChampionnat;
+    nb_eleves_par_equipe = {c.getParamNbEleveParEquipe(), c.getParamNbEleveParEquipeMax(),
+                            c.getParamNbEleveParEquipePourCalcul()};
+}
+
+TInscriptions *TMembresEquipe::liste()
+{
+    if (inscriptions)
+        return inscriptions;
+    FLoaded = TInscriptions::createForCurrentChampionnat();
+    return FLoaded.get();
+}
+
+void TMembresEquipe::fillData()
+{
+    rows.clear();
+    sousChampionnats.clear();
+    nCompetitionId = 0;
+    const TChampionnat &c = igCurrentChampionnat;
+    const eChampionnatSports kind = c.getChampionnatSport();
+    const bool bSousChampionnats = c.haveSousChampionnatAccess();
+    TInscriptions *list = liste();
+    QVector<recMembreComposition> membres;
+    bool bMedley = false;
+    for (int i = 0; list && i < list->count(); ++i) {
+        rInscription &r = list->item(i)->data;
+        if (kind == cs_NatationCriterium && nFilterMembreCompetitionId != EMPTY_INT_ID &&
+            (r.competition.id != nFilterMembreCompetitionId || r.epreuve.id != nFilterMembreEpreuveId))
+            continue;
+        if (r.equipe.id != request.equipe.id || r.flag_actif != 1)
+            continue;
+        rMembreEquipe m;
+        m.numec = r.eleve.numec_eleve;
+        m.nom_prenom = r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom;
+        m.genre_libelle_court = r.eleve.genre.libelle_court;
+        m.categories_libelle = getEleveCategorieLibelle(r.eleve.numec_eleve, r.eleve.categories, true);
+        m.association.numec = r.eleve.association.numec;
+        m.association.sigle = r.eleve.association.sigle;
+        auto &in = m.inscription;
+        in.identifiant = r.identifiant;
+        in.structure = r.structure.numec;
+        in.competition.id = r.competition.id;
+        in.competition.libelle = r.competition.libelle;
+        in.competition.categorie = r.competition.categorie;
+        in.competition.is_relais = r.competition.is_relais;
+        in.epreuve.id = r.epreuve.id;
+        in.epreuve.libelle = r.epreuve.libelle;
+        in.journee.numero = r.journee.numero;
+        in.journee.date = r.journee.debut;
+        if (bSousChampionnats) {
+            in.sous_championnat.id = r.sous_championnat.id;
+            in.sous_championnat.nom = r.sous_championnat.nom;
+        }
+        if (r.sous_championnat.id > 0) {
+            const QString key = QString::number(r.sous_championnat.id) + QLatin1Char('|') + r.sous_championnat.nom;
+            if (!sousChampionnats.contains(key))
+                sousChampionnats << key;
+        }
+        nCompetitionId = r.competition.id;
+        rows << m;
+
+        recMembreComposition mc;
+        mc.numec = m.numec;
+        mc.inscriptionId = r.identifiant;
+        mc.associationSigle = m.association.sigle;
+        mc.categorie = r.competition.categorie;
+        mc.genre = m.genre_libelle_court;
+        mc.etablissementNumec = r.eleve.etablissement.numec;
+        mc.competitionId = r.competition.id;
+        mc.epreuveId = r.epreuve.id;
+        mc.journeeNumero = r.journee.numero;
+        membres << mc;
+    }
+    recTailleEquipe taille = nb_eleves_par_equipe;
+    if (kind == cs_Vtt_Equipe && !membres.isEmpty()) {
+        // the bounds of this team's own competition and event
+        bool bBonifiable = false;
+        try {
+            TEpreuvesParametres parametres;
+            parametres.initialiseCurrentChampionnat();
+            bBonifiable = parametres.getParametres(membres.first().competitionId, membres.first().epreuveId)
+                              .vtt.equipe.bonifiable == 1;
+        } catch (const std::exception &) {
+            bBonifiable = false; // unreadable parameters: the plain competition's bounds
+        }
+        taille = tailleEquipeVtt(bBonifiable);
+    }
+    verdict = checkComposition(kind, membres, taille, bMedley);
+    FLoaded.reset();
+}
+
+QString TMembresEquipe::resoudreSousChampionnat()
+{
+    if (!igCurrentChampionnat.haveSousChampionnatAccess() || request.sous_championnat.id != EMPTY_INT_ID)
+        return {};
+    if (sousChampionnats.size() == 1) {
+        const QString key = sousChampionnats.first();
+        const int bar = int(key.indexOf(QLatin1Char('|')));
+        setSousChampionnat(key.left(bar).toInt(), key.mid(bar + 1));
+        return {};
+    }
+    if (sousChampionnats.size() > 1)
+        return QStringLiteral("L'équipe possède des membres dans plusieurs sous-championnats,\r\nmerci de préciser "
+                              "celui qui sera utilisé\r\npour les ajouts de nouveaux membres.");
+    return QStringLiteral("L'équipe ne possède pas de sous-championnat,\r\nmerci de préciser le sous-championnat qui "
+                          "sera utilisé\r\npour les ajouts de membres.");
+}
+
+void TMembresEquipe::setSousChampionnat(int nId, const QString &sNom)
+{
+    request.sous_championnat.id = nId;
+    request.sous_championnat.nom = sNom;
+}
+
+bool TMembresEquipe::affecterSousChampionnatATous()
+{
+    const int id = request.sous_championnat.id;
+    const bool written = runWritesInTransaction(QStringLiteral("updateSousChampionnatInscriptionJournee"), [&] {
+        for (const rMembreEquipe &m : rows)
+            updateSousChampionnatInscriptionJournee(m.inscription.structure, m.inscription.competition.id,
+                                                    m.inscription.epreuve.id, m.inscription.journee.numero,
+                                                    m.inscription.identifiant, id);
+    });
+    if (!written)
+        return false;
+    TInscriptions *list = inscriptions;
+    for (rMembreEquipe &m : rows) {
+        m.inscription.sous_championnat.id = id;
+        m.inscription.sous_championnat.nom = request.sous_championnat.nom;
+        for (int i = 0; list && i < list->count(); ++i) {
+            rInscription &r = list->item(i)->data;
+            if (r.identifiant == m.inscription.identifiant && r.competition.id == m.inscription.competition.id &&
+                r.epreuve.id == m.inscription.epreuve.id) {
+                r.sous_championnat.id = id;
+                r.sous_championnat.nom = request.sous_championnat.nom;
+            }
+        }
+    }
+    return true;
+}
+
+bool TMembresEquipe::setBonusFlag(int nFlag)
+{
+    const TChampionnat &c = igCurrentChampionnat;
+    return updateBonusEquipe(c.data.structure.numec, c.data.identifiant, request.equipe.id, nFlag);
+}
+
+bool TMembresEquipe::fermer(bool bEditing, int nValeurBonus)
+{
+    const TChampionnat &c = igCurrentChampionnat;
+    return runWritesInTransaction(QStringLiteral("updateCompetitionEquipe"), [&] {
+        mustWrite(updateCompetitionEquipe(request.equipe.id, nCompetitionId));
+        if (bEditing && c.availablesSpecificBonusValuesInTeamEnabled())
+            mustWrite(
+                updateValeurBonusEquipe(c.data.structure.numec, c.data.identifiant, request.equipe.id, nValeurBonus));
+    });
+}

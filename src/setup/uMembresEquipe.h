@@ -1,0 +1,161 @@
+#pragma once
+// The composition rules of a team by championship kind, and the verdict on
+// a team's members: what may differ between members, the size lines, and
+// the banner. No widget: the members window shows what this answers.
+
+#include "core/uChampionnatSports.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+// What the members of one team may have in different values.
+struct recCompositionRegles {
+    bool multiJournee = true;
+    bool multiGenre = false;
+    bool multiCategorie = false;
+    bool multiCompetitionEpreuve = true;
+    bool multiAssociation = false;
+    bool multiEtablissement = true;
+};
+recCompositionRegles compositionRegles(eChampionnatSports kind);
+
+// Each for the current championship.
+bool isMultiJourneeAutorised();
+bool isMultiGenreAuthorized();
+bool isMultiCategorieAuthorized();
+bool isMultiCompetitionEpreuveAuthorized();
+bool isMultiAssociationSportiveAuthorized();
+bool isMultiEtablissementAuthorized();
+
+// One member entry as the check needs it.
+struct recMembreComposition {
+    QString numec;
+    int inscriptionId = 0;
+    QString associationSigle;
+    QString categorie; // the competition's category label
+    QString genre;     // short genre label
+    QString etablissementNumec;
+    int competitionId = 0;
+    int epreuveId = 0;
+    int journeeNumero = 0;
+};
+
+struct recTailleEquipe {
+    int min = 0;
+    int max = 0;
+    int calcul = 0;
+};
+// Team mountain bike: 3 on a bonified team competition, else 2.
+recTailleEquipe tailleEquipeVtt(bool bBonifiable);
+
+enum eCompositionBanner { cb_Aucun, cb_Erreur, cb_Succes };
+
+struct recCompositionVerdict {
+    bool correct = true;
+    QStringList problemes;
+    QString information;
+    int membres = 0;      // distinct students
+    int inscriptions = 0; // distinct entries in an event and day
+    bool filles = false;
+    bool garcons = false;
+    bool multiAssociations = false;
+    bool multiCategories = false; // where not allowed
+    bool multiGenres = false;     // where not allowed
+    bool multiEtablissements = false;
+    bool multiCompetitions = false;
+    eCompositionBanner banner = cb_Aucun;
+    QString bannerText;
+};
+
+// The competition key of a member: competition and event on 8 digits, and the day where days may not differ.
+QString competitionKey(const recMembreComposition &membre, bool bMultiJournee);
+
+// bMedley: outdoor athletics CJ team holding a medley relay.
+recCompositionVerdict checkComposition(eChampionnatSports kind, const QVector<recMembreComposition> &membres,
+                                       const recTailleEquipe &taille, bool bMedley = false);
+QString bannerText(const recCompositionVerdict &verdict);
+
+// The refusal of "Ajouter des membres..." (empty when adding is allowed).
+QString refusAjoutMembres(const recCompositionVerdict &verdict, eChampionnatSports kind);
+
+// ---- The members of one team, taken from the loaded entries
+
+#include "core/uDateTime.h"
+
+class TInscriptions;
+
+struct rMembreEquipe {
+    QString numec;
+    QString nom_prenom;
+    QString genre_libelle_court;
+    QString categories_libelle;
+    struct {
+        QString numec;
+        QString sigle;
+    } association;
+    struct {
+        int identifiant = 0;
+        QString structure;
+        struct {
+            int id = 0;
+            QString libelle;
+            QString categorie;
+            bool is_relais = false;
+        } competition;
+        struct {
+            int id = 0;
+            QString libelle;
+        } epreuve;
+        struct {
+            int numero = 0;
+            TDateTime date;
+        } journee;
+        struct {
+            int id = -9999;
+            QString nom;
+        } sous_championnat;
+    } inscription;
+};
+
+class TMembresEquipe {
+public:
+    struct {
+        struct {
+            int id = -9999;
+            QString nom;
+        } equipe;
+        struct {
+            int id = -9999;
+            QString nom;
+        } sous_championnat;
+    } request;
+    int nFilterMembreCompetitionId = -9999;
+    int nFilterMembreEpreuveId = -9999;
+    recTailleEquipe nb_eleves_par_equipe;
+    int nCompetitionId = 0; // of the last member listed
+    recCompositionVerdict verdict;
+    QVector<rMembreEquipe> rows;
+    QStringList sousChampionnats; // distinct "id|name" of the members
+    // The hub's entries; without them the active entries of the current championship are loaded for each fill.
+    TInscriptions *inscriptions = nullptr;
+
+    void initParams();
+    void fillData();
+    bool isCorrectTeam() const { return verdict.correct; }
+    // Settles the team's sub-championship when the members hold exactly one;
+    // otherwise answers the message of the mandatory choice (empty when settled or not used).
+    QString resoudreSousChampionnat();
+    void setSousChampionnat(int nId, const QString &sNom);
+    // The team's sub-championship given to every member; false (nothing changed) when a write failed.
+    bool affecterSousChampionnatATous();
+    bool setBonusFlag(int nFlag);
+    // Closing: the team's competition, and in the editing variant the bonus value where specific values apply.
+    bool fermer(bool bEditing, int nValeurBonus);
+
+private:
+    std::unique_ptr<TInscriptions> FLoaded;
+    TInscriptions *liste();
+};
