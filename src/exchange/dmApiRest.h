@@ -27,11 +27,13 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QJsonObject;
 class QNetworkAccessManager;
 class QNetworkReply;
+class TCompetition;
 class TIdentifiants;
 
 // The base address of the web service for the stored profile, ending with
@@ -257,6 +259,8 @@ private:
                           const QString &sLogErreur);
     bool envoiGeneriqueKind(eChampionnatSports kind, int nCompetitionId, const QString &sWaitMessage,
                             const QString &sLogSucces, const QString &sLogErreur);
+    // Sends per competition of the current championship: true when every request sent succeeded.
+    bool envoiParCompetition(bool bBuilderInstalled, const std::function<bool(const TCompetition &)> &envoiCompetition);
     struct TReply;
     void checkTessorServeur(const QString &sService);
     TSentRequestPtr sendPrepared(const QString &sService);

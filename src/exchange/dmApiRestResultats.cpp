@@ -177,26 +177,34 @@ bool TdataModuleApiRest::sw_Set_Resultats_VTT_Equipes()
 
 // ---- Cross-country and plain swimming: per item of the competition list
 
-bool TdataModuleApiRest::sw_Set_Resultats_Cross(const QString &, int)
+bool TdataModuleApiRest::envoiParCompetition(bool bBuilderInstalled,
+                                             const std::function<bool(const TCompetition &)> &envoiCompetition)
 {
     TWaitBoxScope box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
     if (!userIsConnected())
         return false;
-    if (!exportResultatsBuilders().cross) {
+    if (!bBuilderInstalled) {
         kindUnavailable();
         return false;
     }
     logLine(QStringLiteral("Envoi des résultats..."));
     const auto competitions = TCompetitions::CreateForChampionnat();
     bool ok = true;
-    for (int i = 0; i < competitions->list.count(); ++i) {
-        const TCompetition &c = *competitions->item(i);
+    for (int i = 0; i < competitions->list.count(); ++i)
+        ok = envoiCompetition(*competitions->item(i)) && ok;
+    return ok;
+}
+
+bool TdataModuleApiRest::sw_Set_Resultats_Cross(const QString &, int)
+{
+    return envoiParCompetition(bool(exportResultatsBuilders().cross), [this](const TCompetition &c) {
+        bool ok = true;
         TExportResultatsCross exporter;
         exporter.prepareResultats(c.data.identifiant);
         const QString ind = exporter.getJSonIndivuel().trimmed();
         const QString eqp = exporter.getJSonEquipe().trimmed();
         if (isJsonResultatVide(ind) && isJsonResultatVide(eqp))
-            continue;
+            return true;
         for (const auto &[field, text] : {std::pair{kIndividuel, ind}, std::pair{kEquipe, eqp}}) {
             if (text.isEmpty())
                 continue;
@@ -208,24 +216,13 @@ bool TdataModuleApiRest::sw_Set_Resultats_Cross(const QString &, int)
                     kDq + c.data.libelle + kDq + issue(sent));
             ok = ok && sent;
         }
-    }
-    return ok;
+        return ok;
+    });
 }
 
 bool TdataModuleApiRest::sw_Set_Resultats_Natation(const QString &, int)
 {
-    TWaitBoxScope box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
-    if (!userIsConnected())
-        return false;
-    if (!exportResultatsBuilders().natation) {
-        kindUnavailable();
-        return false;
-    }
-    logLine(QStringLiteral("Envoi des résultats..."));
-    const auto competitions = TCompetitions::CreateForChampionnat();
-    bool ok = true;
-    for (int i = 0; i < competitions->list.count(); ++i) {
-        const TCompetition &c = *competitions->item(i);
+    return envoiParCompetition(bool(exportResultatsBuilders().natation), [this](const TCompetition &c) {
         TExportResultatsNatation exporter;
         exporter.prepareResultats(c);
         const QString json = exporter.getJSon().trimmed().isEmpty() ? QStringLiteral("[]") : exporter.getJSon();
@@ -235,9 +232,8 @@ bool TdataModuleApiRest::sw_Set_Resultats_Natation(const QString &, int)
                               c.data.libelle + QStringLiteral(" en cours..."));
         logLine(QStringLiteral("Resultats NATATION envoyés pour la compétition : ") + kDq + c.data.libelle + kDq +
                 issue(sent));
-        ok = ok && sent;
-    }
-    return ok;
+        return sent;
+    });
 }
 
 // ---- Indoor athletics
