@@ -381,7 +381,10 @@ int TDB::getId(const QString &generator)
 std::unique_ptr<TClientDatasetSGBD> TDB::readAll(const QString &sql, const SqlParams &params)
 {
     openDB();
-    commitPending();
+    // inside a keep-open sequence the read sees the pending writes in their own
+    // transaction; committing them here would break the sequence's all-or-nothing
+    if (!FKeepTransactionOpen)
+        commitPending();
     auto ds = std::make_unique<TClientDatasetSGBD>();
     fb::TFbStatement &st = prepare(sql);
     QStringList names;

@@ -68,7 +68,8 @@ class TKeepTransactionOpen;
 
 // The SQL access object. Every value reaches SQL as a bound parameter.
 // Statements commit before and after unless a keep-open sequence
-// (TKeepTransactionOpen) is running; reads commit whatever is pending first.
+// (TKeepTransactionOpen) is running: then reads and writes share its one
+// transaction and nothing is committed until the sequence is.
 //
 // Threads: an object is used by one thread at a time, with its own statement
 // cache. Every thread has its own attachment to a database file, shared by
@@ -136,10 +137,11 @@ private:
     std::list<std::pair<QString, std::unique_ptr<fb::TFbStatement>>> FStatements;
 };
 
-// A keep-open sequence: the statements run through `db` meanwhile accumulate
-// in its one transaction (a read through `db` still commits what was written
-// so far). commit() ends it; leaving the scope without commit(), by an
-// exception for instance, rolls the pending work back.
+// A keep-open sequence: the statements run through `db` meanwhile, reads
+// included, share its one transaction. commit() ends it; leaving the scope
+// without commit(), by an exception for instance, rolls all of it back.
+// Reads through another TDB or a query item (getQueryResult) run in other
+// transactions and do not see the pending writes.
 class TKeepTransactionOpen {
 public:
     explicit TKeepTransactionOpen(TDB &db);

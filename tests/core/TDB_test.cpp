@@ -122,28 +122,42 @@ TEST_F(TDBTest, ListsAndMultiColumnReads)
     EXPECT_THROW(db.execSQL(QStringLiteral("INSRT INTO SPORTS VALUES (1)")), fb::EFbError);
 }
 
-TEST_F(TDBTest, KeepOpenDefersTheCommitUntilARead)
+// Reads inside a keep-open sequence see its pending writes and commit none of
+// them: the sequence stays all or nothing.
+TEST_F(TDBTest, KeepOpenCommitsOnlyAtItsEndEvenAcrossReads)
 {
     TDB &db = *iAccessDB;
     TDB other(databasePath()); // another transaction on the same attachment
+    const auto committed = [&other] {
+        return other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1);
+    };
     {
         TKeepTransactionOpen keep(db);
         EXPECT_TRUE(db.KeepTransactionOpen());
         db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'a')"));
         db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (2, 'b')"));
-        EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 0) << "not committed yet";
-        EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 2);
-        EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 2)
-            << "the read committed both";
+        EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 2) << "its own writes";
+        EXPECT_EQ(db.getQueryDataset(QStringLiteral("SELECT ID FROM SPORTS"))->recordCount(), 2);
+        EXPECT_GT(db.getId(QStringLiteral("GEN_EQUIPES")), 0);
+        EXPECT_EQ(committed(), 0) << "a read commits nothing";
         db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (3, 'c')"));
         keep.commit();
     }
     EXPECT_FALSE(db.KeepTransactionOpen());
-    EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 3);
+    EXPECT_EQ(committed(), 3);
+
+    // A sequence given up after a read leaves nothing of what it wrote before it.
+    {
+        TKeepTransactionOpen keep(db);
+        db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (4, 'd')"));
+        EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 4);
+        db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (5, 'e')"));
+    }
+    EXPECT_EQ(committed(), 3);
 
     // Without the flag each statement is its own unit of work.
     db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (4, 'd')"));
-    EXPECT_EQ(other.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 4);
+    EXPECT_EQ(committed(), 4);
 }
 
 // Work in progress when an exception leaves a keep-open sequence is rolled
