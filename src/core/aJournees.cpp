@@ -117,3 +117,18 @@ void getJournees(const QString &sStructureNumec, int nCompetitionId, int nEpreuv
     createCDSfromDS(ds.get(), iCds);
     iCds->first();
 }
+
+QVector<recJourneeEpreuve> getJourneesStructure(const QString &sStructureNumec)
+{
+    QVector<recJourneeEpreuve> out;
+    if (!iAccessDB)
+        return out;
+    auto ds = iAccessDB->getQueryDataset(
+        QStringLiteral("SELECT FK_COMPETITIONS_ID, FK_EPREUVES_ID, NUMERO, DATE_DEBUT FROM JOURNEES"
+                       " WHERE FK_STRUCTURES_NUMEC = ? ORDER BY NUMERO ASC"),
+        {SqlStr(sStructureNumec)});
+    out.reserve(ds->recordCount());
+    for (ds->first(); !ds->eof(); ds->next())
+        out.push_back({ds->value(0).toInt(), ds->value(1).toInt(), ds->value(2).toInt(), toDateTime(ds->value(3))});
+    return out;
+}

@@ -5,6 +5,7 @@
 #include "platform/MemDataset.h"
 
 #include <QString>
+#include <QVector>
 
 // A day as the single-day lookups give it; numero -9999 when none decides.
 struct recJourneeData {
@@ -27,3 +28,11 @@ recJourneeData getJourneeSiUniqueOrSameDate(const QString &sStructureNumec, int 
 recJourneeData getJourneeSiUnique_deprecated(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId);
 // Fills iCds with every column of every day row of the event.
 void getJournees(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, TMemDataset *iCds);
+// Every day of every event of the structure, by competition and event, in day order.
+struct recJourneeEpreuve {
+    int competition = 0;
+    int epreuve = 0;
+    int numero = 0;
+    TDateTime date_debut;
+};
+QVector<recJourneeEpreuve> getJourneesStructure(const QString &sStructureNumec);

@@ -7,6 +7,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "rules/rgInscriptionsPerfsFilled.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uProgrammePrevisionnel.h"
 
@@ -160,6 +161,7 @@ int TCompetitionsListe::totalInscriptions() const
 void TCompetitionsListe::calculerDonnees()
 {
     donneesCalculees = true;
+    const TPerfsFilledSession partage; // the parameters and round managers read once for every pair
     for (int i = 0; i < int(rows.size()); ++i) {
         if (completudeAffichee)
             completude(i);

@@ -1,6 +1,7 @@
 #include "rules/rgInscriptionsPerfsFilled.h"
 
 #include "core/aChampionnatsParametres.h"
+#include "core/aJournees.h"
 #include "core/uConstantes.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
@@ -10,7 +11,35 @@
 #include "rules/rgTourManager.h"
 #include "rules/uEpreuvesParametres.h"
 
+#include <QHash>
+
+#include <map>
+#include <typeindex>
+
+struct TPerfsFilledSession::TData {
+    std::unique_ptr<TEpreuvesParametres> parametres;
+    bool journeesLues = false;
+    QHash<QPair<int, int>, QVector<recJourneeEpreuve>> journees; // by competition and event, in day order
+    std::map<std::type_index, std::unique_ptr<TTourManagerBase>> managers;
+};
+
 namespace {
+
+thread_local TPerfsFilledSession::TData *tSession = nullptr;
+
+// The session's manager of that kind, made at its first use; without a
+// session, a manager of the caller's own.
+template <class Manager> Manager &managerOf(std::unique_ptr<Manager> &own)
+{
+    if (!tSession) {
+        own = std::make_unique<Manager>();
+        return *own;
+    }
+    std::unique_ptr<TTourManagerBase> &slot = tSession->managers[std::type_index(typeid(Manager))];
+    if (!slot)
+        slot = std::make_unique<Manager>();
+    return static_cast<Manager &>(*slot);
+}
 
 TNatationFinalesQualificationFactory &natationFactory()
 {
@@ -21,6 +50,19 @@ TNatationFinalesQualificationFactory &natationFactory()
 // The days of the event, in order: the day line, then what the check does for that day.
 template <class F> int forEachJournee(int nCompetitionId, int nEpreuveId, QStringList &feedback, F perDay)
 {
+    if (tSession) {
+        if (!tSession->journeesLues) {
+            for (const recJourneeEpreuve &j : getJourneesStructure(igCurrentChampionnat.data.structure.numec))
+                tSession->journees[{j.competition, j.epreuve}].push_back(j);
+            tSession->journeesLues = true;
+        }
+        const QVector<recJourneeEpreuve> journees = tSession->journees.value({nCompetitionId, nEpreuveId});
+        for (const recJourneeEpreuve &j : journees) {
+            feedback << perfsFilledDayLine(j.numero, j.date_debut);
+            perDay(j.numero);
+        }
+        return int(journees.size());
+    }
     const auto journees =
         TJournees::createWithParams(igCurrentChampionnat.data.structure.numec, nCompetitionId, nEpreuveId);
     const int n = journees->list.count();
@@ -78,7 +120,8 @@ template <class Manager> void athle_isCompletelyFilled(TInscriptions &l, int nCo
                                                        bool bIndoor)
 {
     perfsFilledInitialise(r);
-    Manager manager;
+    std::unique_ptr<Manager> own;
+    Manager &manager = managerOf(own);
     const TEpreuvesParametresCompetition &p = manager.getParametres(nCompetitionId, nEpreuveId);
     const int nMode = p.parametres.tour.mode;
     enableTours(r, nMode);
@@ -119,12 +162,33 @@ template <class Manager> void athle_isCompletelyFilled(TInscriptions &l, int nCo
 // The parameters of the pair in a copy loaded for the current championship.
 recEpreuvesParametresCompetitionValues parametresOf(int nCompetitionId, int nEpreuveId)
 {
+    if (tSession) {
+        if (!tSession->parametres) {
+            tSession->parametres = std::make_unique<TEpreuvesParametres>();
+            tSession->parametres->initialiseCurrentChampionnat();
+        }
+        return tSession->parametres->getParametres(nCompetitionId, nEpreuveId);
+    }
     TEpreuvesParametres p;
     p.initialiseCurrentChampionnat();
     return p.getParametres(nCompetitionId, nEpreuveId);
 }
 
 } // namespace
+
+TPerfsFilledSession::TPerfsFilledSession()
+{
+    if (!tSession) {
+        FData = std::make_unique<TData>();
+        tSession = FData.get();
+    }
+}
+
+TPerfsFilledSession::~TPerfsFilledSession()
+{
+    if (FData)
+        tSession = nullptr;
+}
 
 void setNatationFinalesQualificationFactory(TNatationFinalesQualificationFactory factory)
 {

@@ -50,5 +50,22 @@ public:
 using TNatationFinalesQualificationFactory = std::function<std::unique_ptr<TNatationFinalesQualification>()>;
 void setNatationFinalesQualificationFactory(TNatationFinalesQualificationFactory factory);
 
+// While one lives on this thread, the checks share what they read of the
+// current championship (its event parameters, one round manager per kind)
+// instead of reading it again for every competition and event. For a run of
+// checks over many pairs; an inner one changes nothing.
+class TPerfsFilledSession {
+public:
+    TPerfsFilledSession();
+    ~TPerfsFilledSession();
+    TPerfsFilledSession(const TPerfsFilledSession &) = delete;
+    TPerfsFilledSession &operator=(const TPerfsFilledSession &) = delete;
+
+    struct TData;
+
+private:
+    std::unique_ptr<TData> FData; // null for an inner session
+};
+
 // The checks above for their kinds.
 void registerPerfsFilledRules(TSportHooks &hooks);

@@ -114,6 +114,45 @@ TEST_F(PerfsFilledTest, AthleticsSemiFinalistWithoutTimeOutdoorAndIndoor)
     }
 }
 
+// A run of checks over several pairs shares one round manager and one read of
+// the days: each pair must still be judged on its own entries, parameters and days.
+TEST_F(PerfsFilledTest, ASharedSessionJudgesEachPairAsAloneWould)
+{
+    setup(cs_AthlePleinAir_CJ, "CJG", "100M", "VITESSE");
+    epreuve(1, competitionLib, 2, QStringLiteral("200M"), groupe, 2, QDate(2025, 5, 15));
+    param("NOMBRE_TOURS", 2);
+    param("QUALIFIES_DEMI", 2);
+    param("QUALIFIES_FINALE", 1);
+    setCompetitionParametre(S, 1, 2, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("1"));
+    setCompetitionParametre(S, 1, 2, QStringLiteral("QUALIFIES_FINALE"), QStringLiteral("1"));
+    rInscription &a = entry(1200);
+    a.tours.demi.performance = 1190;
+    a.tours.finale.performance = 1180;
+    entry(1210); // semi-finalist of the 100 m without a semi-final time
+    for (const int perf : {2500, 2400}) {
+        rInscription &e = entry(perf); // the 200 m on day 2: its finalist has no final time
+        e.epreuve.id = 2;
+        e.epreuve.libelle = QStringLiteral("200M");
+        e.journee.numero = 2;
+    }
+    const auto run = [this] {
+        QList<QPair<Flags, QStringList>> out;
+        for (const int epreuveId : {1, 2, 1}) {
+            QStringList lines;
+            out.append({flags(l->isCompletelyPerformanceFilled(1, epreuveId, false, &lines)), lines});
+        }
+        return out;
+    };
+    const auto alone = run();
+    EXPECT_EQ(alone[0].first, (Flags{1, 1, 1, 0, 1, 1}));
+    EXPECT_EQ(alone[1].first, (Flags{1, 1, 0, 1, 1, 0}));
+    EXPECT_TRUE(alone[1].second.contains(QStringLiteral("FINALE : NOM4 P4")))
+        << alone[1].second.join(u'\n').toStdString();
+    EXPECT_TRUE(alone[1].second.contains(QStringLiteral("Vérification pour la journée : 15/05/2025 [2]")));
+    const TPerfsFilledSession session;
+    EXPECT_EQ(run(), alone);
+}
+
 TEST_F(PerfsFilledTest, IncompleteSeriesMakesTheLaterRoundsIncomplete)
 {
     setup(cs_AthlePleinAir_CJ, "CJG", "100M", "VITESSE");
