@@ -5,6 +5,7 @@
 #include "platform/MemDataset.h"
 
 #include <QString>
+#include <QVector>
 
 // A day as the single-day lookups give it; numero -9999 when none decides.
 struct recJourneeData {
@@ -27,3 +28,16 @@ recJourneeData getJourneeSiUniqueOrSameDate(const QString &sStructureNumec, int 
 recJourneeData getJourneeSiUnique_deprecated(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId);
 // Fills iCds with every column of every day row of the event.
 void getJournees(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, TMemDataset *iCds);
+
+// One day of one event of a competition, with the labels of both.
+struct recJourneeEpreuve {
+    int numero = 0;
+    TDateTime date_debut;
+    int epreuve_id = 0;
+    QString epreuve_nom;
+    int competition_id = 0;
+    QString competition_nom;
+};
+// Every day of every event of the championship for the structure, by
+// competition name. Database errors reach the caller.
+QVector<recJourneeEpreuve> getJourneesEpreuvesChampionnat(const QString &sStructureNumec, int nChampionnatId);
