@@ -212,9 +212,8 @@ bool supprimeInscriptionsWithFlag(TInscriptions &inscriptions, const QVector<rec
             if (!bActive || !canChange(bTessor, d.flag_local == INSCRIPTION_LOCALE, bActive, false))
                 continue;
             const bool bDerniere = inscriptions.countInscriptionsNumecs(c.competition, c.epreuve, c.numec) == 1;
-            const int nResultat =
-                writeInscriptionChange(bTessor, false, d.eleve.numec_eleve, d.structure.numec, d.identifiant,
-                                       d.competition.id, d.epreuve.id, d.journee.numero, bDerniere);
+            const int nResultat = writeChange(bTessor, false, d.eleve.numec_eleve, d.structure.numec, d.identifiant,
+                                              d.competition.id, d.epreuve.id, d.journee.numero, bDerniere);
             // the list follows at once, so that the next entry of the student sees it
             applyResultat(inscriptions, item, nResultat);
         }
