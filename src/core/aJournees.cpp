@@ -118,17 +118,28 @@ void getJournees(const QString &sStructureNumec, int nCompetitionId, int nEpreuv
     iCds->first();
 }
 
-QVector<recJourneeEpreuve> getJourneesStructure(const QString &sStructureNumec)
+QVector<recJourneeEpreuve> getJourneesEpreuvesChampionnat(const QString &sStructureNumec, int nChampionnatId)
 {
-    QVector<recJourneeEpreuve> out;
-    if (!iAccessDB)
-        return out;
-    auto ds = iAccessDB->getQueryDataset(
-        QStringLiteral("SELECT FK_COMPETITIONS_ID, FK_EPREUVES_ID, NUMERO, DATE_DEBUT FROM JOURNEES"
-                       " WHERE FK_STRUCTURES_NUMEC = ? ORDER BY NUMERO ASC"),
-        {SqlStr(sStructureNumec)});
-    out.reserve(ds->recordCount());
-    for (ds->first(); !ds->eof(); ds->next())
-        out.push_back({ds->value(0).toInt(), ds->value(1).toInt(), ds->value(2).toInt(), toDateTime(ds->value(3))});
-    return out;
+    QVector<recJourneeEpreuve> days;
+    auto ds = connectedDB().getQueryDataset(
+        QStringLiteral("SELECT JOURNEES.NUMERO AS JOURNEE_NUMERO, JOURNEES.DATE_DEBUT AS JOURNEE_DATE_DEBUT,"
+                       " EPREUVES.ID AS EPREUVE_ID, EPREUVES.NOM AS EPREUVE_NOM,"
+                       " COMPETITIONS.ID AS COMPETITION_ID, COMPETITIONS.NOM AS COMPETITION_NOM"
+                       " FROM JOURNEES"
+                       " JOIN COMPETITIONS ON JOURNEES.FK_COMPETITIONS_ID = COMPETITIONS.ID"
+                       " JOIN EPREUVES ON JOURNEES.FK_EPREUVES_ID = EPREUVES.ID"
+                       " WHERE JOURNEES.FK_STRUCTURES_NUMEC = ? AND COMPETITIONS.FK_CHAMPIONNATS_ID = ?"
+                       " ORDER BY COMPETITION_NOM"),
+        {SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
+    for (ds->first(); !ds->eof(); ds->next()) {
+        recJourneeEpreuve d;
+        d.numero = ds->value(QStringLiteral("JOURNEE_NUMERO")).toInt();
+        d.date_debut = toDateTime(ds->value(QStringLiteral("JOURNEE_DATE_DEBUT")));
+        d.epreuve_id = ds->value(QStringLiteral("EPREUVE_ID")).toInt();
+        d.epreuve_nom = ds->value(QStringLiteral("EPREUVE_NOM")).toString();
+        d.competition_id = ds->value(QStringLiteral("COMPETITION_ID")).toInt();
+        d.competition_nom = ds->value(QStringLiteral("COMPETITION_NOM")).toString();
+        days.append(d);
+    }
+    return days;
 }

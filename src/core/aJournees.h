@@ -28,11 +28,16 @@ recJourneeData getJourneeSiUniqueOrSameDate(const QString &sStructureNumec, int 
 recJourneeData getJourneeSiUnique_deprecated(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId);
 // Fills iCds with every column of every day row of the event.
 void getJournees(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, TMemDataset *iCds);
-// Every day of every event of the structure, by competition and event, in day order.
+
+// One day of one event of a competition, with the labels of both.
 struct recJourneeEpreuve {
-    int competition = 0;
-    int epreuve = 0;
     int numero = 0;
     TDateTime date_debut;
+    int epreuve_id = 0;
+    QString epreuve_nom;
+    int competition_id = 0;
+    QString competition_nom;
 };
-QVector<recJourneeEpreuve> getJourneesStructure(const QString &sStructureNumec);
+// Every day of every event of the championship for the structure, by
+// competition name. Database errors reach the caller.
+QVector<recJourneeEpreuve> getJourneesEpreuvesChampionnat(const QString &sStructureNumec, int nChampionnatId);

@@ -88,7 +88,7 @@ void applyResultat(TInscriptions &inscriptions, TInscription *item, int nResulta
     }
 }
 
-void runRule(TInscriptions &inscriptions, TInscription *item, bool bRemoveResultats, bool bShowMessage)
+int runRule(TInscriptions &inscriptions, TInscription *item, bool bRemoveResultats, bool bShowMessage)
 {
     const rInscription &d = item->data;
     const int nResultat = diseableOrRemoveOrActivateInscription(
@@ -96,6 +96,7 @@ void runRule(TInscriptions &inscriptions, TInscription *item, bool bRemoveResult
         d.structure.numec, d.identifiant, d.competition.id, d.epreuve.id, d.journee.numero, bRemoveResultats,
         bShowMessage);
     applyResultat(inscriptions, item, nResultat);
+    return nResultat;
 }
 
 } // namespace
@@ -119,10 +120,8 @@ TInscription *getInscriptionWithFlagInList(const TInscriptions &inscriptions, co
 
 namespace {
 
-// The writes of one change, inside the caller's transaction; raises on a database error.
-int writeInscriptionChange(bool bTessor, bool bDesactivee, const QString &sEleveNumec, const QString &sStructureNumec,
-                           int nInscriptionId, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
-                           bool bRemoveResultats)
+int writeChange(bool bTessor, bool bDesactivee, const QString &sEleveNumec, const QString &sStructureNumec,
+                int nInscriptionId, int nCompetitionId, int nEpreuveId, int nJourneeNumero, bool bRemoveResultats)
 {
     if (bTessor && bDesactivee) {
         enableInscription(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId,
@@ -153,6 +152,18 @@ bool canChange(bool bTessor, bool bLocale, bool bActive, bool bDesactivee)
 
 } // namespace
 
+int writeInscriptionChange(int nFlagLocal, int nFlagActif, const QString &sEleveNumec, const QString &sStructureNumec,
+                           int nInscriptionId, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
+                           bool bRemoveResultats)
+{
+    const bool bTessor = nFlagLocal == INSCRIPTION_TESSOR;
+    const bool bDesactivee = nFlagActif == INSCRIPTION_ETAT_DESACTIVE;
+    if (!canChange(bTessor, nFlagLocal == INSCRIPTION_LOCALE, nFlagActif == INSCRIPTION_ETAT_ACTIVE, bDesactivee))
+        return INSCRIPTION_RESULTAT_INCHANGEE;
+    return writeChange(bTessor, bDesactivee, sEleveNumec, sStructureNumec, nInscriptionId, nCompetitionId, nEpreuveId,
+                       nJourneeNumero, bRemoveResultats);
+}
+
 int diseableOrRemoveOrActivateInscription(int nFlagLocal, int nFlagActif, const QString &sEleveNumec,
                                           const QString &sEleveDescription, const QString &sStructureNumec,
                                           int nInscriptionId, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
@@ -172,8 +183,8 @@ int diseableOrRemoveOrActivateInscription(int nFlagLocal, int nFlagActif, const 
     // the entry-day change and its results go together: both or neither
     try {
         TKeepTransactionOpen transaction(*iAccessDB);
-        const int nResultat = writeInscriptionChange(bTessor, bDesactivee, sEleveNumec, sStructureNumec, nInscriptionId,
-                                                     nCompetitionId, nEpreuveId, nJourneeNumero, bRemoveResultats);
+        const int nResultat = writeChange(bTessor, bDesactivee, sEleveNumec, sStructureNumec, nInscriptionId,
+                                          nCompetitionId, nEpreuveId, nJourneeNumero, bRemoveResultats);
         transaction.commit();
         return nResultat;
     } catch (const std::exception &e) {
@@ -201,9 +212,8 @@ bool supprimeInscriptionsWithFlag(TInscriptions &inscriptions, const QVector<rec
             if (!bActive || !canChange(bTessor, d.flag_local == INSCRIPTION_LOCALE, bActive, false))
                 continue;
             const bool bDerniere = inscriptions.countInscriptionsNumecs(c.competition, c.epreuve, c.numec) == 1;
-            const int nResultat =
-                writeInscriptionChange(bTessor, false, d.eleve.numec_eleve, d.structure.numec, d.identifiant,
-                                       d.competition.id, d.epreuve.id, d.journee.numero, bDerniere);
+            const int nResultat = writeChange(bTessor, false, d.eleve.numec_eleve, d.structure.numec, d.identifiant,
+                                              d.competition.id, d.epreuve.id, d.journee.numero, bDerniere);
             // the list follows at once, so that the next entry of the student sees it
             applyResultat(inscriptions, item, nResultat);
         }
@@ -217,16 +227,16 @@ bool supprimeInscriptionsWithFlag(TInscriptions &inscriptions, const QVector<rec
     }
 }
 
-void supprimeInscriptionWithFlag(TInscriptions &inscriptions, const QString &sEleveNumec, int nFlagLocal,
-                                 int nCompetitionId, int nEpreuveId, int nJourneeNumero, bool bShowMessage)
+int supprimeInscriptionWithFlag(TInscriptions &inscriptions, const QString &sEleveNumec, int nFlagLocal,
+                                int nCompetitionId, int nEpreuveId, int nJourneeNumero, bool bShowMessage)
 {
     TInscription *item =
         getInscriptionWithFlagInList(inscriptions, sEleveNumec, nFlagLocal, nCompetitionId, nEpreuveId, nJourneeNumero);
     if (!item)
-        return;
+        return INSCRIPTION_RESULTAT_INCHANGEE;
     // the results belong to the student's event: kept while another entry of it stays
     const bool bDerniere = inscriptions.countInscriptionsNumecs(nCompetitionId, nEpreuveId, sEleveNumec) == 1;
-    runRule(inscriptions, item, bDerniere, bShowMessage);
+    return runRule(inscriptions, item, bDerniere, bShowMessage);
 }
 
 void supprimeInscription(TInscriptions &inscriptions, const QString &sEleveNumec, int nCompetitionId, int nEpreuveId,

@@ -42,9 +42,17 @@ int diseableOrRemoveOrActivateInscription(int nFlagLocal, int nFlagActif, const 
                                           const QString &sEleveDescription, const QString &sStructureNumec,
                                           int nInscriptionId, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
                                           bool bRemoveResultats, bool bShowMessage);
-// The rule on the student's entry of that local flag; the list follows what was done.
-void supprimeInscriptionWithFlag(TInscriptions &inscriptions, const QString &sEleveNumec, int nFlagLocal,
-                                 int nCompetitionId, int nEpreuveId, int nJourneeNumero, bool bShowMessage);
+// The writes of that change without its question nor message, inside the
+// caller's transaction; INSCRIPTION_RESULTAT_INCHANGEE when the flags call
+// for nothing. Database errors reach the caller.
+int writeInscriptionChange(int nFlagLocal, int nFlagActif, const QString &sEleveNumec, const QString &sStructureNumec,
+                           int nInscriptionId, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
+                           bool bRemoveResultats);
+// The rule on the student's entry of that local flag; the list follows what
+// was done. Answers one of the INSCRIPTION_RESULTAT_ values (unchanged when
+// the list holds no such entry).
+int supprimeInscriptionWithFlag(TInscriptions &inscriptions, const QString &sEleveNumec, int nFlagLocal,
+                                int nCompetitionId, int nEpreuveId, int nJourneeNumero, bool bShowMessage);
 // One entry of a batch: the student, its local flag, competition, event and day.
 struct recInscriptionCle {
     QString numec;

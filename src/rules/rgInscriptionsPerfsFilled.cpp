@@ -13,12 +13,14 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <map>
 #include <typeindex>
 
 struct TPerfsFilledSession::TData {
     std::unique_ptr<TEpreuvesParametres> parametres;
     bool journeesLues = false;
+    bool journeesOk = false;
     QHash<QPair<int, int>, QVector<recJourneeEpreuve>> journees; // by competition and event, in day order
     std::map<std::type_index, std::unique_ptr<TTourManagerBase>> managers;
 };
@@ -41,6 +43,28 @@ template <class Manager> Manager &managerOf(std::unique_ptr<Manager> &own)
     return static_cast<Manager &>(*slot);
 }
 
+// The session's days of the championship, read at the first check, each
+// event's in day order; false when they cannot be read (each check then reads its own).
+bool lireJourneesSession()
+{
+    if (!tSession->journeesLues) {
+        tSession->journeesLues = true;
+        try {
+            const rChampionnat &c = igCurrentChampionnat.data;
+            for (const recJourneeEpreuve &j : getJourneesEpreuvesChampionnat(c.structure.numec, c.identifiant))
+                tSession->journees[{j.competition_id, j.epreuve_id}].push_back(j);
+            for (QVector<recJourneeEpreuve> &jours : tSession->journees)
+                std::stable_sort(
+                    jours.begin(), jours.end(),
+                    [](const recJourneeEpreuve &a, const recJourneeEpreuve &b) { return a.numero < b.numero; });
+            tSession->journeesOk = true;
+        } catch (const std::exception &e) {
+            logSwallowedError(QStringLiteral("TPerfsFilledSession"), e);
+        }
+    }
+    return tSession->journeesOk;
+}
+
 TNatationFinalesQualificationFactory &natationFactory()
 {
     static TNatationFinalesQualificationFactory factory;
@@ -50,12 +74,7 @@ TNatationFinalesQualificationFactory &natationFactory()
 // The days of the event, in order: the day line, then what the check does for that day.
 template <class F> int forEachJournee(int nCompetitionId, int nEpreuveId, QStringList &feedback, F perDay)
 {
-    if (tSession) {
-        if (!tSession->journeesLues) {
-            for (const recJourneeEpreuve &j : getJourneesStructure(igCurrentChampionnat.data.structure.numec))
-                tSession->journees[{j.competition, j.epreuve}].push_back(j);
-            tSession->journeesLues = true;
-        }
+    if (tSession && lireJourneesSession()) {
         const QVector<recJourneeEpreuve> journees = tSession->journees.value({nCompetitionId, nEpreuveId});
         for (const recJourneeEpreuve &j : journees) {
             feedback << perfsFilledDayLine(j.numero, j.date_debut);

@@ -12,6 +12,7 @@
 #include "model/uSportHooks.h"
 #include "rules/rgAffectationDossards.h"
 #include "setup/fDisplayTourValues.h"
+#include "setup/fParticipantCompetition.h"
 #include "setup/fParticipantsEquipes.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
@@ -232,7 +233,7 @@ void TFormParticipants::configureMenus()
     MnuImprimerDossard = act(MenuDossards, "Impression du dossard...", [this] { imprimerDossardClick(); });
     act(MenuDossards, "Imprimer les dossards...", [this] { imprimerDossardsClick(); });
     PopupMenu->addMenu(MenuDossards)->setText(QStringLiteral("Dossards"));
-    MnuMultiInscriptions = act(PopupMenu, "Multi-inscriptions...");
+    MnuMultiInscriptions = act(PopupMenu, "Multi-inscriptions...", [this] { displayParticipantCompetition(); });
 
     QMenu *inscriptions = PopupMenu->addMenu(QStringLiteral("Inscriptions"));
     MnuSupprimerInscription = act(inscriptions, "Supprimer l'inscription...", [this] { supprimeInscriptionClick(); });
@@ -780,6 +781,23 @@ void TFormParticipants::valeursParTourClick()
                                               r->epreuve.id, r->journee.numero);
     if (item)
         TFormDisplayTourValues::display(*item);
+}
+
+void TFormParticipants::displayParticipantCompetition()
+{
+    const rInscription *r = focusedRow();
+    if (!r)
+        return;
+    // a copy: the reload below replaces the row
+    const rEleve eleve = r->eleve;
+    if (!TFormParticipantCompetition::selectInscription(eleve.numec_eleve, eleve.nom + QLatin1Char(' ') + eleve.prenom,
+                                                        eleve.licence.id, *hub))
+        return;
+    waitBox().displayWaitingBox(QStringLiteral("Participants"), QStringLiteral("Rechargement des données..."));
+    struct THide {
+        ~THide() { waitBox().hideWaitingBox(); }
+    } hide;
+    FillData();
 }
 
 void TFormParticipants::copierNumecClick()

@@ -74,6 +74,8 @@ public:
     void calculTypeTriathlonClick();
     void valeursParTourClick();
     void copierNumecClick();
+    // The entries of the focused student in every competition; a full reload after a validation.
+    void displayParticipantCompetition();
     void dblClick(int column);
     // Bibs: numbering (with its numbers to skip), cancelling, one entry's bib, stickers.
     void affecterDossardsClick(bool bExceptions);
@@ -106,7 +108,7 @@ public:
     QWidget *PanelDebugConfig;
     QLabel *lblMultiCompet, *lblDossard;
     QMenu *PopupMenu, *MenuDossards, *MenuEquipes, *MenuPrints, *MenuListeEquipes, *MenuOutils, *MenuTriathlon;
-    // Items of the bib, team, print and multi-entry commands (connected by their own windows).
+    // Items of the bib, team and print commands (connected by their own windows) and the multi-entry one.
     QAction *MnuAffecterDossard, *MnuSupprimerDossard, *MnuImprimerDossard, *MnuMultiInscriptions;
     QAction *MnuGestionEquipes, *MnuGestionRelais, *MnuGestionSousChampionnats, *MnuSupprimerEquipe;
     QAction *MnuListeGestionEquipes, *MnuListeGestionRelais, *MnuListeGestionSousChampionnats, *MnuListeSupprimerEquipe,

@@ -1,6 +1,7 @@
 #include "setup/uParticipants.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aCommon.h"
 #include "core/aEleves.h"
 #include "core/aInscriptions.h"
 #include "core/aJournees.h"
@@ -444,30 +445,52 @@ int TParticipantsHub::addInscriptionIdentifiant(const QString &sNumec, int nLice
                                                 int nEpreuveId, int nJourneeNumero, QStringList *feedback,
                                                 int nSousChampionnatId, int nEquipeId, int nRelaisId)
 {
+    const int id = inscriptionOfLicence(nLicenceId);
+    if (id <= 0)
+        return id;
+    if (!runWritesInTransaction(QStringLiteral("addInscriptionIdentifiant"), [&] {
+            writeInscriptionJournee(sNumec, id, nCompetitionId, nEpreuveId, nJourneeNumero, nSousChampionnatId,
+                                    nEquipeId, nRelaisId);
+        }))
+        return EMPTY_INT_ID;
+    inscriptionAjoutee(sNumec, id, nCompetitionId, nEpreuveId, nJourneeNumero, feedback);
+    return id;
+}
+
+int TParticipantsHub::inscriptionOfLicence(int nLicenceId)
+{
+    const int id = getIdInscriptions(nLicenceId);
+    return id > 0 ? id : insertOrUpdateInscription(EMPTY_INT_ID, EMPTY_INT_ID, nLicenceId);
+}
+
+void TParticipantsHub::writeInscriptionJournee(const QString &sNumec, int nInscriptionId, int nCompetitionId,
+                                               int nEpreuveId, int nJourneeNumero, int nSousChampionnatId,
+                                               int nEquipeId, int nRelaisId)
+{
+    const QString structure = igCurrentChampionnat.data.structure.numec;
+    mustWrite(insertOrUpdateInscriptionJournee(structure, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId,
+                                               nEquipeId, nRelaisId, CLEAR_INT_ID, nSousChampionnatId,
+                                               INSCRIPTION_LOCALE, INSCRIPTION_ETAT_ACTIVE));
+    mustWrite(insertOrUpdateResultat(sNumec, structure, nCompetitionId,
+                                     getCurrentChampionnatResultatEpreuveField(nEpreuveId), QStringLiteral("1"),
+                                     TYPE_RESULTAT_COMMON_INSCRIPTION));
+}
+
+void TParticipantsHub::inscriptionAjoutee(const QString &sNumec, int nInscriptionId, int nCompetitionId, int nEpreuveId,
+                                          int nJourneeNumero, QStringList *feedback)
+{
     const rChampionnat &c = igCurrentChampionnat.data;
     const QString structure = c.structure.numec;
-    int id = getIdInscriptions(nLicenceId);
-    if (id <= 0)
-        id = insertOrUpdateInscription(EMPTY_INT_ID, EMPTY_INT_ID, nLicenceId);
-    if (id <= 0)
-        return id;
-    if (!insertOrUpdateInscriptionJournee(structure, id, nJourneeNumero, nCompetitionId, nEpreuveId, nEquipeId,
-                                          nRelaisId, CLEAR_INT_ID, nSousChampionnatId, INSCRIPTION_LOCALE,
-                                          INSCRIPTION_ETAT_ACTIVE))
-        return EMPTY_INT_ID;
-    const int nEpreuveField = getCurrentChampionnatResultatEpreuveField(nEpreuveId);
-    if (insertOrUpdateResultat(sNumec, structure, nCompetitionId, nEpreuveField, QStringLiteral("1"),
-                               TYPE_RESULTAT_COMMON_INSCRIPTION))
-        FMarqueurs.insert(resultatKey(sNumec, nCompetitionId, nEpreuveField));
-
+    FMarqueurs.insert(resultatKey(sNumec, nCompetitionId, getCurrentChampionnatResultatEpreuveField(nEpreuveId)));
     if (!iParticipantsInscriptions)
-        return id;
+        return;
     auto nouvelle = TInscriptions::createWithParams(structure, c.identifiant, nCompetitionId, nEpreuveId,
-                                                    nJourneeNumero, INSCRIPTION_ETAT_ACTIVE, id);
+                                                    nJourneeNumero, INSCRIPTION_ETAT_ACTIVE, nInscriptionId);
     if (!nouvelle || nouvelle->count() != 1)
-        return id;
+        return;
     const rInscription r = nouvelle->item(0)->data;
     iParticipantsInscriptions->list.add(nouvelle->list.take(0));
+    relaisChanged();
     if (r.competition.is_relais) {
         addFeedback(feedback, QStringLiteral("Auto-affectation pas effectuée lors de l'inscription pour les relais !"));
     } else {
@@ -483,7 +506,6 @@ int TParticipantsHub::addInscriptionIdentifiant(const QString &sNumec, int nLice
             }
         }
     }
-    return id;
 }
 
 void TParticipantsHub::setAutoAffectationWithParams(const QString &sNumec, int nCompetitionId,

@@ -140,6 +140,15 @@ public:
     int addInscriptionIdentifiant(const QString &sNumec, int nLicenceId, int nCompetitionId, int nEpreuveId,
                                   int nJourneeNumero, QStringList *feedback, int nSousChampionnatId, int nEquipeId,
                                   int nRelaisId);
+    // The three steps of that creation, for a caller that writes more in the same transaction:
+    // the entry of the licence, made when it has none (the id, or 0 or less);
+    static int inscriptionOfLicence(int nLicenceId);
+    // the entry-day and its marker, inside the caller's transaction (see runWritesInTransaction);
+    static void writeInscriptionJournee(const QString &sNumec, int nInscriptionId, int nCompetitionId, int nEpreuveId,
+                                        int nJourneeNumero, int nSousChampionnatId, int nEquipeId, int nRelaisId);
+    // once committed, the entry joins the loaded list and its heat and lane are proposed.
+    void inscriptionAjoutee(const QString &sNumec, int nInscriptionId, int nCompetitionId, int nEpreuveId,
+                            int nJourneeNumero, QStringList *feedback);
     void setAutoAffectationWithParams(const QString &sNumec, int nCompetitionId, const QString &sCompetition,
                                       bool bRelais, int nEpreuveId, const QString &sEpreuve, TDateTime dtJournee,
                                       QStringList *feedback);
