@@ -25,14 +25,14 @@
 
 namespace {
 
-// What the details read of each entry, gathered without any team logic.
+// What the details read of each entry (the texts' characters included), without any team logic.
 qint64 passeSimple(const TInscriptions &list)
 {
     qint64 sum = 0;
     for (int i = 0; i < list.count(); ++i) {
         const rInscription &r = list.item(i)->data;
-        sum += r.equipe.id + r.eleve.numec_eleve.size() + r.competition.libelle.size() +
-               r.eleve.genre.libelle_court.size() + r.sous_championnat.id;
+        sum += r.equipe.id + r.sous_championnat.id + qint64(qHash(r.eleve.numec_eleve) % 7) +
+               qint64(qHash(r.competition.libelle) % 7) + qint64(qHash(r.eleve.genre.libelle_court) % 7) + 1;
     }
     return sum;
 }
