@@ -257,6 +257,7 @@ TEST_F(FormEquipesTest, MembersBannersByKind)
     inscrire(QStringLiteral("E1"), 2, 12, 1, e1);
     auto form = membres(e1);
     EXPECT_EQ(form->vstListe->TotalCount(), 7);
+    EXPECT_TRUE(pickerMessages.isEmpty()); // no sub-championship to choose from: the choice does not open
     EXPECT_EQ(form->lblBanner->text(),
               QStringLiteral("PROBLEME POSSIBLE DANS LE CALCUL DES RESULTATS PAR EQUIPE : \r\nPlus d'inscriptions (7) "
                              "que la valeur de la configuration (6)  du championnat, Certains élèves sont inscrit "
