@@ -240,6 +240,16 @@ void removeEquipeFromInscriptionJournee(const QString &sStructureNumec, int nIns
                        keyParams(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId));
 }
 
+void removeEquipeEtRelaisFromInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
+                                                int nCompetitionId, int nEpreuveId)
+{
+    connectedDB().execSQL(
+        QStringLiteral(
+            "UPDATE INSCRIPTIONS_JOURNEES SET FK_EQUIPES_ID = NULL, FK_RELAIS_ID = NULL, RELAIS_POSITION = NULL") +
+            kWhereInscriptionJournee,
+        keyParams(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId));
+}
+
 void updateInscriptionEquipeRelaisSousChampionnat(const QString &sStructureNumec, int nInscriptionId,
                                                   int nCompetitionId, int nEpreuveId, int nJourneeNumero, int nEquipeId,
                                                   int nRelaisId, int nSsChampionnatId)

@@ -64,6 +64,11 @@ bool removeInscriptionJournee(const QString &sStructureNumec, int nInscriptionId
 // Database errors reach the caller.
 void removeEquipeFromInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
                                         int nCompetitionId, int nEpreuveId);
+// The entry-day leaves its team and its relay (team, relay and position NULL; the flags and the
+// sub-championship stay). It reads nothing, so it keeps a caller's transaction whole. Database errors
+// reach the caller.
+void removeEquipeEtRelaisFromInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,
+                                                int nCompetitionId, int nEpreuveId);
 // The three links as given, an invalid identifier writing NULL. Database errors reach the caller.
 void updateInscriptionEquipeRelaisSousChampionnat(const QString &sStructureNumec, int nInscriptionId,
                                                   int nCompetitionId, int nEpreuveId, int nJourneeNumero, int nEquipeId,

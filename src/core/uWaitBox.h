@@ -28,6 +28,15 @@ public:
 
 IWaitBox &waitBox();
 void setWaitBox(IWaitBox *box); // nullptr restores the box without a window
+
+// Shows the box for the lifetime of the object and hides it on every way out.
+class TWaitBoxOpen {
+public:
+    TWaitBoxOpen(const QString &sTitle, const QString &sMessage) { waitBox().displayWaitingBox(sTitle, sMessage); }
+    ~TWaitBoxOpen() { waitBox().hideWaitingBox(); }
+    TWaitBoxOpen(const TWaitBoxOpen &) = delete;
+    TWaitBoxOpen &operator=(const TWaitBoxOpen &) = delete;
+};
 // From now on an engine call that keeps the program waiting shows the box,
 // with the time waited against the engine's deadline. `makeBox` runs before
 // each showing: the start-up may wait on the engine before its box exists.

@@ -66,14 +66,6 @@ QString countOrSingle(const QStringList &list, const QString &sPlural, const QSt
     return QString::number(list.size()) + sPlural;
 }
 
-class TWaitBoxGuard {
-public:
-    TWaitBoxGuard(const QString &sTitle, const QString &sMessage) { waitBox().displayWaitingBox(sTitle, sMessage); }
-    ~TWaitBoxGuard() { waitBox().hideWaitingBox(); }
-    TWaitBoxGuard(const TWaitBoxGuard &) = delete;
-    TWaitBoxGuard &operator=(const TWaitBoxGuard &) = delete;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- team summaries
@@ -142,7 +134,7 @@ void TDataModuleParticipants::printParticipants(const TInscriptions &inscription
     report.clear();
     report.prepareReport(true); // empty pages: the parts are appended
     {
-        TWaitBoxGuard wait(QStringLiteral("Impression des participants"), QStringLiteral("Calcul des associations..."));
+        TWaitBoxOpen wait(QStringLiteral("Impression des participants"), QStringLiteral("Calcul des associations..."));
         for (const QString &sigle : std::as_const(parts)) {
             if (bGroupDataByAssociation)
                 waitBox().updateWaitingBox(QStringLiteral("Préparation pour l'association \"") + sigle +

@@ -25,15 +25,6 @@ TDossardDialog &dossardDialog()
     return dialog;
 }
 
-// Hides the wait box whatever happens.
-class TWaitBoxGuard {
-public:
-    TWaitBoxGuard(const QString &sTitle, const QString &sMessage) { waitBox().displayWaitingBox(sTitle, sMessage); }
-    ~TWaitBoxGuard() { waitBox().hideWaitingBox(); }
-    TWaitBoxGuard(const TWaitBoxGuard &) = delete;
-    TWaitBoxGuard &operator=(const TWaitBoxGuard &) = delete;
-};
-
 // The store's key of a bib: per championship the championship-level row, else the competition's.
 struct TDossardRow {
     QString structure;
@@ -228,7 +219,7 @@ bool TRgAffectationDossards::affectationDossards(const TNodes &nodes, const QStr
         nNext = following(nFirst - 1);
     }
 
-    TWaitBoxGuard wait(QStringLiteral("DOSSARDS"), QStringLiteral("Affectation des numéros de dossard..."));
+    TWaitBoxOpen wait(QStringLiteral("DOSSARDS"), QStringLiteral("Affectation des numéros de dossard..."));
     indexInscriptions();
     std::vector<TPlanned> planned;
     planned.reserve(size_t(nodes.size()));

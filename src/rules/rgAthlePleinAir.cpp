@@ -502,6 +502,21 @@ bool TRgAthlePleinAir::isGenreCorrectSousChampionnat(const QString &sSousChampio
     return false;
 }
 
+bool TRgAthlePleinAir::isChallengePourEquipe(eChampionnatSports kind, int nSousChampionnatId,
+                                             const QString &sSousChampionnatNom)
+{
+    if (nSousChampionnatId <= 0)
+        return false;
+    if (kind == cs_AthlePleinAir_CJ)
+        return containsToken(sSousChampionnatNom, QStringLiteral("CRITERIUM"));
+    return kind == cs_AthlePleinAir_BM;
+}
+
+bool TRgAthlePleinAir::isRelaisMedley(const QString &sCompetition)
+{
+    return containsToken(sCompetition, QStringLiteral("MEDLEY"));
+}
+
 // ---------------------------------------------------------------- points tables
 
 int TRgAthlePleinAirCotations::getCotation(const QString &sCategorie, const QString &sCompetition,

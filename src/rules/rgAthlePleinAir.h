@@ -138,6 +138,12 @@ public:
     static int getPPTempsSerie(eChampionnatSports kind, const QString &sCompetition, enumAthlePleinAirEpreuve epreuve);
     // The name is searched as it is (case counts).
     static bool isGenreCorrectSousChampionnat(const QString &sSousChampionnat, int nNbFilles, int nNbGarcons);
+
+    // Teams: whether a sub-championship takes part in the team challenge (in CJ only one whose name
+    // holds the token CRITERIUM, in BM any set one), and whether a competition label is a medley relay's.
+    static bool isChallengePourEquipe(eChampionnatSports kind, int nSousChampionnatId,
+                                      const QString &sSousChampionnatNom);
+    static bool isRelaisMedley(const QString &sCompetition);
 };
 
 // Field events: their heats are called groups.

@@ -3,6 +3,7 @@
 #include "core/aAssociations.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "setup/fMembresEquipe.h"
@@ -65,7 +66,7 @@ TFormEquipes::TFormEquipes(QWidget *parent) : TFormListBaseTools(parent)
         const rEquipe &e = row(node);
         switch (column) {
         case COL_EQUIPE:
-            return TEquipesListe::texteNom(e, false);
+            return TEquipesListe::texteNom(e, igSession.mode_debug);
         case COL_JURY:
             return TEquipesListe::texteJury(e);
         case COL_COMPETITION:

@@ -2,6 +2,7 @@
 
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
@@ -10,6 +11,7 @@
 #include "setup/fSousChampionnat.h"
 #include "setup/uParticipants.h"
 #include "ui/uBannerHintTools.h"
+#include "ui/uShellPictures.h"
 #include "ui/uThemes.h"
 #include "ui/uVirtualTreeSink.h"
 
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -47,13 +50,17 @@ TFormMembresEquipe::TFormMembresEquipe(QWidget *parent)
     auto row = [this](PVirtualNode node) -> const rMembreEquipe & {
         return membres.rows.at(TVirtualStringTree::GetNodeData<rNode>(node)->row);
     };
-    vstListe->OnGetText = [this, row](TVirtualStringTree *, PVirtualNode node, int column) {
+    vstListe->OnGetText = [row](TVirtualStringTree *, PVirtualNode node, int column) {
         const rMembreEquipe &m = row(node);
         switch (column) {
         case COL_GENRE:
-            return m.genre_libelle_court;
-        case COL_ELEVE:
-            return m.nom_prenom + QStringLiteral("\n") + m.numec + QStringLiteral(" - ") + m.categories_libelle;
+            return QString(); // the icon
+        case COL_ELEVE: {
+            QString s = m.nom_prenom + QStringLiteral("\n") + m.numec + QStringLiteral(" - ") + m.categories_libelle;
+            if (igSession.mode_debug)
+                s += QStringLiteral(" - ") + QString::number(m.inscription.identifiant);
+            return s;
+        }
         case COL_ASSOS:
             return igCurrentChampionnat.haveSousChampionnatAccess()
                        ? m.association.sigle + QStringLiteral("\n") + m.inscription.sous_championnat.nom
@@ -90,7 +97,29 @@ TFormMembresEquipe::TFormMembresEquipe(QWidget *parent)
         if (red)
             painter.fillRect(rect, (node->index() % 2) ? redOddColor() : redColor());
     };
+    vstListe->OnAfterCellPaint = [row](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column,
+                                       const QRect &rect) {
+        if (column == COL_GENRE)
+            DrawCenterGenreIcon(ImageList_Icon_16x16(), row(node).genre_libelle_court, painter, rect);
+    };
+    // a member outside the team's sub-championship
+    vstListe->OnPaintText = [this, row](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
+        if (column == COL_ASSOS && igCurrentChampionnat.haveSousChampionnatAccess() &&
+            row(node).inscription.sous_championnat.id != membres.request.sous_championnat.id)
+            painter.setPen(Qt::red);
+    };
+    vstListe->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(vstListe, 1);
+
+    PopupMenu = new QMenu(this);
+    MnuRetirerEpreuve = PopupMenu->addAction(QStringLiteral("Retirer l'épreuve sélectionnée de l'équipe"));
+    MnuRetirerToutes = PopupMenu->addAction(QStringLiteral("Retirer toutes les épreuves pour l'élève de l'équipe..."));
+    connect(MnuRetirerEpreuve, &QAction::triggered, this, [this] { retirerEpreuveClick(); });
+    connect(MnuRetirerToutes, &QAction::triggered, this, [this] { retirerToutesEpreuvesClick(); });
+    connect(vstListe, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (bEditing)
+            PopupMenu->popup(vstListe->viewport()->mapToGlobal(pos));
+    });
 
     lblSousChampionnat = new QLabel(this);
     lblBonus = new QLabel(QStringLiteral("Bonus :"), this);
@@ -127,6 +156,15 @@ void TFormMembresEquipe::init(int nEquipeId, const QString &sEquipeNom, int nSou
     membres.nFilterMembreCompetitionId = nCompetitionId;
     membres.nFilterMembreEpreuveId = nEpreuveId;
     membres.inscriptions = formParticipants ? formParticipants->hub->inscriptions() : nullptr;
+    if (formParticipants)
+        membres.relaisChanged = [] {
+            if (formParticipants)
+                formParticipants->hub->relaisChanged();
+        };
+    membres.choisirSousChampionnat = [this](int nOriginalId, int nCompetitionId, bool bObligatoire,
+                                            const QString &sMessage) {
+        return choisirSousChampionnat(nOriginalId, nCompetitionId, bObligatoire, sMessage);
+    };
     membres.initParams();
     const TChampionnat &c = igCurrentChampionnat;
     lblEquipe->setText(QStringLiteral("Membres de l'équipe : ") + sEquipeNom);
@@ -139,13 +177,21 @@ void TFormMembresEquipe::init(int nEquipeId, const QString &sEquipeNom, int nSou
     lblBonus->setVisible(!bonus.isEmpty());
     if (nFlagBonus >= 0 && nFlagBonus < bonus.size())
         cbxBonus->setCurrentIndex(nFlagBonus);
+    FFlagBonus = cbxBonus->currentIndex();
     edtValeurBonus->setVisible(c.availablesSpecificBonusValuesInTeamEnabled());
     if (bEdit)
         edtValeurBonus->setValue(nValeurBonus);
     btnAjouter->setVisible(bEdit);
     connect(cbxBonus, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0 && !membres.setBonusFlag(index))
-            ShowMessage(QStringLiteral("Le bonus de l'équipe n'a pas pu être enregistré."));
+        if (index < 0 || index == FFlagBonus)
+            return;
+        if (membres.setBonusFlag(index)) {
+            FFlagBonus = index;
+            return;
+        }
+        const QSignalBlocker blocker(cbxBonus);
+        cbxBonus->setCurrentIndex(FFlagBonus);
+        ShowMessage(QStringLiteral("Le bonus de l'équipe n'a pas pu être enregistré."));
     });
     fillData();
 }
@@ -153,13 +199,6 @@ void TFormMembresEquipe::init(int nEquipeId, const QString &sEquipeNom, int nSou
 void TFormMembresEquipe::fillData()
 {
     membres.fillData();
-    const QString message = membres.resoudreSousChampionnat();
-    if (!message.isEmpty()) {
-        const recSousChampionnatResult r =
-            choisirSousChampionnat(EMPTY_INT_ID, membres.nFilterMembreCompetitionId, true, message);
-        if (r.id > 0)
-            membres.setSousChampionnat(r.id, r.nom);
-    }
     vstListe->Clear();
     TVirtualTreeSink<rNode> sink(*vstListe, [this](PVirtualNode n) { vstListe->SetMultiLine(n, true); });
     sink.beginUpdate();
@@ -217,6 +256,35 @@ void TFormMembresEquipe::btnAffecterClick()
     if (!membres.affecterSousChampionnatATous())
         ShowMessage(QStringLiteral("Le sous-championnat n'a pas pu être affecté aux membres."));
     vstListe->viewport()->update();
+}
+
+int TFormMembresEquipe::focusedRow() const
+{
+    PVirtualNode node = vstListe->FocusedNode();
+    return node ? TVirtualStringTree::GetNodeData<rNode>(node)->row : -1;
+}
+
+void TFormMembresEquipe::afterRetrait(TMembresEquipe::eRetrait result)
+{
+    if (result == TMembresEquipe::rt_Annule)
+        return;
+    if (result == TMembresEquipe::rt_Echec)
+        ShowMessage(QStringLiteral("Le membre n'a pas pu être retiré de l'équipe, rien n'a été modifié."));
+    fillData();
+}
+
+void TFormMembresEquipe::retirerEpreuveClick()
+{
+    const int row = focusedRow();
+    if (bEditing && row >= 0)
+        afterRetrait(membres.retirerEpreuve(row));
+}
+
+void TFormMembresEquipe::retirerToutesEpreuvesClick()
+{
+    const int row = focusedRow();
+    if (bEditing && row >= 0)
+        afterRetrait(membres.retirerToutesEpreuves(row));
 }
 
 void TFormMembresEquipe::fermer()

@@ -10,9 +10,11 @@
 
 #include <functional>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 
@@ -44,6 +46,10 @@ public:
     void FilterRecords();
     void btnAjouterClick();
     void btnAffecterClick();
+    int focusedRow() const;
+    // The two pop-up items; the list refills after a change.
+    void retirerEpreuveClick();
+    void retirerToutesEpreuvesClick();
     // The closing writes and warning; never refuses.
     void fermer();
 
@@ -57,10 +63,14 @@ public:
     QComboBox *cbxBonus;
     QSpinBox *edtValeurBonus;
     QPushButton *btnFermer, *btnAjouter, *btnAffecter;
+    QMenu *PopupMenu;
+    QAction *MnuRetirerEpreuve, *MnuRetirerToutes;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     bool FClosed = false;
+    int FFlagBonus = 0; // the flag stored, put back in the combo when a write fails
+    void afterRetrait(TMembresEquipe::eRetrait result);
 };

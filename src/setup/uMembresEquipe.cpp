@@ -2,14 +2,24 @@
 
 #include "core/aCommon.h"
 #include "core/aEquipes.h"
+#include "core/aInscriptions.h"
+#include "core/aRelais.h"
 #include "core/aSousChampionnats.h"
 #include "core/uConstantes.h"
+#include "core/uDialogService.h"
+#include "core/uWaitBox.h"
 #include "model/uChampionnats.h"
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
+#include "model/uResultats.h"
+#include "rules/rgAthlePleinAir.h"
 #include "rules/uEpreuvesParametres.h"
+#include "setup/uMembres.h"
+#include "setup/uRelais.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -167,7 +177,8 @@ QString competitionKey(const recMembreComposition &membre, bool bMultiJournee)
 }
 
 recCompositionVerdict checkComposition(eChampionnatSports kind, const QVector<recMembreComposition> &membres,
-                                       const recTailleEquipe &taille, bool bMedley)
+                                       const recTailleEquipe &taille, bool bMedley,
+                                       const recCompositionSousChampionnat &sousChampionnat)
 {
     const recCompositionRegles regles = compositionRegles(kind);
     recCompositionVerdict v;
@@ -214,6 +225,12 @@ recCompositionVerdict checkComposition(eChampionnatSports kind, const QVector<re
     tailleLignes(kind, v.membres, v.inscriptions, bDoublons, taille, v.problemes, v.information);
     if (bMedley && kind == cs_AthlePleinAir_CJ)
         v.problemes << QStringLiteral("L'équipe contient un relais Medley !");
+    // a team without members has no genre to refuse
+    if (sousChampionnat.actif && kind == cs_AthlePleinAir_BM && !membres.isEmpty() &&
+        !TRgAthlePleinAir::isGenreCorrectSousChampionnat(sousChampionnat.nom, v.filles ? 1 : 0, v.garcons ? 1 : 0)) {
+        v.problemes << QStringLiteral("Genres du sous-championnat");
+        v.correct = false;
+    }
 
     if (membres.isEmpty())
         v.banner = cb_Aucun;
@@ -268,9 +285,28 @@ TInscriptions *TMembresEquipe::liste()
 {
     if (inscriptions)
         return inscriptions;
+    FLoaded.reset(); // the previous fill's entries go before the new ones load
     FLoaded = TInscriptions::createForCurrentChampionnat();
     return FLoaded.get();
 }
+
+namespace {
+
+// Team mountain bike: the bounds of the competition and event of the team's own members.
+recTailleEquipe tailleEquipeVttDe(const recMembreComposition &membre)
+{
+    bool bBonifiable = false;
+    try {
+        TEpreuvesParametres parametres;
+        parametres.initialiseCurrentChampionnat();
+        bBonifiable = parametres.getParametres(membre.competitionId, membre.epreuveId).vtt.equipe.bonifiable == 1;
+    } catch (const std::exception &) {
+        bBonifiable = false; // unreadable parameters: the plain competition's bounds
+    }
+    return tailleEquipeVtt(bBonifiable);
+}
+
+} // namespace
 
 void TMembresEquipe::fillData()
 {
@@ -317,6 +353,10 @@ void TMembresEquipe::fillData()
             if (!sousChampionnats.contains(key))
                 sousChampionnats << key;
         }
+        if (kind == cs_AthlePleinAir_CJ &&
+            TRgAthlePleinAir::isChallengePourEquipe(kind, r.sous_championnat.id, r.sous_championnat.nom) &&
+            TRgAthlePleinAir::isRelaisMedley(r.competition.libelle))
+            bMedley = true;
         nCompetitionId = r.competition.id;
         rows << m;
 
@@ -333,21 +373,24 @@ void TMembresEquipe::fillData()
         membres << mc;
     }
     recTailleEquipe taille = nb_eleves_par_equipe;
-    if (kind == cs_Vtt_Equipe && !membres.isEmpty()) {
-        // the bounds of this team's own competition and event
-        bool bBonifiable = false;
-        try {
-            TEpreuvesParametres parametres;
-            parametres.initialiseCurrentChampionnat();
-            bBonifiable = parametres.getParametres(membres.first().competitionId, membres.first().epreuveId)
-                              .vtt.equipe.bonifiable == 1;
-        } catch (const std::exception &) {
-            bBonifiable = false; // unreadable parameters: the plain competition's bounds
+    if (kind == cs_Vtt_Equipe && !membres.isEmpty())
+        taille = tailleEquipeVttDe(membres.last()); // the member whose competition the team keeps
+
+    recCompositionSousChampionnat sc;
+    sc.actif = bSousChampionnats;
+    if (bSousChampionnats) {
+        // the mandatory choice opens only when there is something to choose
+        const QString message = resoudreSousChampionnat();
+        if (!message.isEmpty() && choisirSousChampionnat &&
+            !sousChampionnatsListe(nFilterMembreCompetitionId).isEmpty()) {
+            const recSousChampionnatResult r =
+                choisirSousChampionnat(EMPTY_INT_ID, nFilterMembreCompetitionId, true, message);
+            if (r.id > 0)
+                setSousChampionnat(r.id, r.nom);
         }
-        taille = tailleEquipeVtt(bBonifiable);
+        sc.nom = request.sous_championnat.nom;
     }
-    verdict = checkComposition(kind, membres, taille, bMedley);
-    FLoaded.reset();
+    verdict = checkComposition(kind, membres, taille, bMedley, sc);
 }
 
 QString TMembresEquipe::resoudreSousChampionnat()
@@ -415,4 +458,205 @@ bool TMembresEquipe::fermer(bool bEditing, int nValeurBonus)
             mustWrite(
                 updateValeurBonusEquipe(c.data.structure.numec, c.data.identifiant, request.equipe.id, nValeurBonus));
     });
+}
+
+// ---- Taking entries out of the team
+
+namespace {
+
+const QString &choixEleve()
+{
+    static const QString s = QStringLiteral("Retirer l'élève du relais et de l'équipe");
+    return s;
+}
+
+const QString &choixRelais()
+{
+    static const QString s = QStringLiteral("Retirer le relais de l'équipe");
+    return s;
+}
+
+void sansEquipe(rInscription &r)
+{
+    r.equipe.id = 0;
+    r.equipe.tessor_id = EMPTY_INT_ID;
+    r.equipe.nom.clear();
+}
+
+void sansRelais(rInscription &r)
+{
+    r.relais.id = EMPTY_INT_ID;
+    r.relais.tessor_id = EMPTY_INT_ID;
+    r.relais.nom.clear();
+    r.relais.rang = 0;
+}
+
+// The results a member takes with him: plain swimming keeps them per competition, team mountain bike per event.
+void removeResultatsEquipe(const rInscription &r)
+{
+    const TChampionnat &c = igCurrentChampionnat;
+    int epreuve = 0;
+    if (c.isNatation())
+        epreuve = EMPTY_INT_ID;
+    else if (c.isVttEquipe())
+        epreuve = r.epreuve.id;
+    else
+        return;
+    TResultats::removeResultats(r.eleve.numec_eleve, r.structure.numec, r.competition.id, epreuve,
+                                c.data.sport.identifiant, c.data.type_sport.value, c.data.mode_sport.value);
+}
+
+} // namespace
+
+TInscription *TMembresEquipe::entreeDe(const rMembreEquipe &m) const
+{
+    TInscriptions *list = inscriptions ? inscriptions : FLoaded.get();
+    for (int i = 0; list && i < list->count(); ++i) {
+        const rInscription &r = list->item(i)->data;
+        if (r.identifiant == m.inscription.identifiant && r.competition.id == m.inscription.competition.id &&
+            r.epreuve.id == m.inscription.epreuve.id && r.journee.numero == m.inscription.journee.numero &&
+            r.structure.numec == m.inscription.structure)
+            return list->item(i);
+    }
+    return nullptr;
+}
+
+QVector<TInscription *> TMembresEquipe::entreesDuRelais(TInscription *entry) const
+{
+    const rInscription &e = entry->data;
+    if (e.relais.id <= 0)
+        return {entry};
+    QVector<TInscription *> v;
+    TInscriptions *list = inscriptions ? inscriptions : FLoaded.get();
+    for (int i = 0; list && i < list->count(); ++i) {
+        const rInscription &r = list->item(i)->data;
+        if (r.competition.id == e.competition.id && r.epreuve.id == e.epreuve.id &&
+            r.journee.numero == e.journee.numero && r.equipe.id == e.equipe.id && r.relais.id == e.relais.id)
+            v << list->item(i);
+    }
+    return v;
+}
+
+void TMembresEquipe::planRelais(QVector<TRetrait> &plan, TInscription *entry, bool bRelaisEntier) const
+{
+    if (!bRelaisEntier) {
+        plan.append({entry, op_EleveRelais});
+        return;
+    }
+    for (TInscription *i : entreesDuRelais(entry)) {
+        const bool planned = std::any_of(plan.cbegin(), plan.cend(), [i](const TRetrait &r) { return r.entry == i; });
+        if (!planned)
+            plan.append({i, op_Equipe});
+    }
+}
+
+TMembresEquipe::eRetrait TMembresEquipe::retirerEpreuve(int row)
+{
+    if (row < 0 || row >= rows.size())
+        return rt_Annule;
+    const rMembreEquipe m = rows.at(row);
+    bool bRelaisEntier = false;
+    if (m.inscription.competition.is_relais) {
+        const enumPerimetreAction choix = ChoosePerimetre(choixEleve(), choixRelais(), true);
+        if (choix == pi_aucune)
+            return rt_Annule;
+        bRelaisEntier = choix == pi_toutes;
+    }
+    TWaitBoxOpen wait(QStringLiteral("Suppression membre"), QStringLiteral("Suppression des données du membre"));
+    TInscription *entry = entreeDe(m);
+    if (!entry)
+        return rt_Echec;
+    QVector<TRetrait> plan;
+    if (m.inscription.competition.is_relais)
+        planRelais(plan, entry, bRelaisEntier);
+    else
+        plan.append({entry, op_Tout});
+    return executer(plan);
+}
+
+TMembresEquipe::eRetrait TMembresEquipe::retirerToutesEpreuves(int row)
+{
+    if (row < 0 || row >= rows.size())
+        return rt_Annule;
+    const rMembreEquipe m = rows.at(row);
+    const bool bCross = igCurrentChampionnat.isCross();
+    TWaitBoxOpen wait(QStringLiteral("Suppression membre"), QStringLiteral("Suppression des données du membre"));
+    TInscriptions *list = inscriptions ? inscriptions : FLoaded.get();
+    enumPerimetreAction choix = pi_plus; // asked at the first entry in a relay
+    QVector<TRetrait> plan;
+    for (int i = 0; list && i < list->count(); ++i) {
+        TInscription *entry = list->item(i);
+        const rInscription &r = entry->data;
+        if (r.structure.numec != m.inscription.structure || r.eleve.numec_eleve != m.numec ||
+            r.equipe.id != request.equipe.id)
+            continue;
+        if (r.relais.id > 0 && bCross) {
+            ShowMessage(QStringLiteral("Le membre appartient à un relais !\r\nVérifier la cohérence des informations "
+                                       "de relais/équipe."));
+        } else if (r.relais.id > 0) {
+            if (choix == pi_plus)
+                choix = ChoosePerimetre(choixEleve(), choixRelais(), false);
+            planRelais(plan, entry, choix == pi_toutes);
+            continue;
+        }
+        if (!std::any_of(plan.cbegin(), plan.cend(), [entry](const TRetrait &t) { return t.entry == entry; }))
+            plan.append({entry, op_Tout});
+    }
+    if (plan.isEmpty())
+        return rt_Annule;
+    return executer(plan);
+}
+
+TMembresEquipe::eRetrait TMembresEquipe::executer(const QVector<TRetrait> &plan)
+{
+    // copies: the writes read nothing of the list
+    QVector<rInscription> avant;
+    avant.reserve(plan.size());
+    for (const TRetrait &t : plan)
+        avant << t.entry->data;
+    const bool written = runWritesInTransaction(QStringLiteral("retirerMembreEquipe"), [&] {
+        for (int k = 0; k < plan.size(); ++k) {
+            const rInscription &r = avant.at(k);
+            switch (plan.at(k).operation) {
+            case op_Equipe:
+                updateEquipeInscriptionJournee(r.structure.numec, r.competition.id, r.epreuve.id, r.journee.numero,
+                                               r.identifiant, CLEAR_INT_ID);
+                break;
+            case op_EleveRelais:
+                mustWrite(updateInscriptionRelais(r.structure.numec, r.competition.id, r.epreuve.id, r.journee.numero,
+                                                  r.identifiant, CLEAR_INT_ID));
+                updateEquipeInscriptionJournee(r.structure.numec, r.competition.id, r.epreuve.id, r.journee.numero,
+                                               r.identifiant, CLEAR_INT_ID);
+                TRelaisMembres::clearResultatsStore(r);
+                break;
+            case op_Tout:
+                removeEquipeEtRelaisFromInscriptionJournee(r.structure.numec, r.identifiant, r.journee.numero,
+                                                           r.competition.id, r.epreuve.id);
+                removeResultatsEquipe(r);
+                break;
+            }
+        }
+    });
+    if (!written)
+        return rt_Echec;
+    bool bRelais = false;
+    for (const TRetrait &t : plan) {
+        rInscription &r = t.entry->data;
+        switch (t.operation) {
+        case op_Equipe:
+            break;
+        case op_EleveRelais:
+            TRelaisMembres::clearResultatsMemory(r);
+            bRelais = true;
+            break;
+        case op_Tout:
+            bRelais = bRelais || r.relais.id > 0;
+            sansRelais(r);
+            break;
+        }
+        sansEquipe(r);
+    }
+    if (bRelais && relaisChanged)
+        relaisChanged();
+    return rt_Fait;
 }

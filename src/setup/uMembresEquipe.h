@@ -73,9 +73,16 @@ struct recCompositionVerdict {
 // The competition key of a member: competition and event on 8 digits, and the day where days may not differ.
 QString competitionKey(const recMembreComposition &membre, bool bMultiJournee);
 
+// The sub-championship step, where the championship has sub-championships.
+struct recCompositionSousChampionnat {
+    bool actif = false;
+    QString nom; // the team's sub-championship once settled
+};
+
 // bMedley: outdoor athletics CJ team holding a medley relay.
 recCompositionVerdict checkComposition(eChampionnatSports kind, const QVector<recMembreComposition> &membres,
-                                       const recTailleEquipe &taille, bool bMedley = false);
+                                       const recTailleEquipe &taille, bool bMedley = false,
+                                       const recCompositionSousChampionnat &sousChampionnat = {});
 QString bannerText(const recCompositionVerdict &verdict);
 
 // The refusal of "Ajouter des membres..." (empty when adding is allowed).
@@ -84,7 +91,11 @@ QString refusAjoutMembres(const recCompositionVerdict &verdict, eChampionnatSpor
 // ---- The members of one team, taken from the loaded entries
 
 #include "core/uDateTime.h"
+#include "setup/uParticipantsEquipes.h"
 
+#include <functional>
+
+class TInscription;
 class TInscriptions;
 
 struct rMembreEquipe {
@@ -139,10 +150,18 @@ public:
     recCompositionVerdict verdict;
     QVector<rMembreEquipe> rows;
     QStringList sousChampionnats; // distinct "id|name" of the members
-    // The hub's entries; without them the active entries of the current championship are loaded for each fill.
+    // The hub's entries; without them the active entries of the current championship are loaded at each
+    // fill and kept until the next one, for the removals to find their entries.
     TInscriptions *inscriptions = nullptr;
+    // The hub's relay verdicts to drop after a relay changed (none without the hub).
+    std::function<void()> relaisChanged;
+    // The mandatory sub-championship choice; without it the team's sub-championship stays unsettled.
+    std::function<recSousChampionnatResult(int nOriginalId, int nCompetitionId, bool bObligatoire,
+                                           const QString &sMessage)>
+        choisirSousChampionnat;
 
     void initParams();
+    // Lists the members, settles the team's sub-championship (asking when it must) and checks the composition.
     void fillData();
     bool isCorrectTeam() const { return verdict.correct; }
     // Settles the team's sub-championship when the members hold exactly one;
@@ -155,7 +174,32 @@ public:
     // Closing: the team's competition, and in the editing variant the bonus value where specific values apply.
     bool fermer(bool bEditing, int nValeurBonus);
 
+    // Taking a member's entries out of the team. Every change of one action is written in one
+    // transaction; the loaded entries change only once it is committed.
+    enum eRetrait { rt_Fait, rt_Annule, rt_Echec };
+    // "Retirer l'épreuve sélectionnée de l'équipe": in a relay competition the user chooses between
+    // the student and the whole relay (cancellable).
+    eRetrait retirerEpreuve(int row);
+    // "Retirer toutes les épreuves pour l'élève de l'équipe...": every entry of the student in the team;
+    // the relay choice is asked once, at the first entry in a relay.
+    eRetrait retirerToutesEpreuves(int row);
+
 private:
+    enum eOperation {
+        op_Equipe,      // the entry leaves the team, its relay stays (a whole relay leaving)
+        op_EleveRelais, // the entry leaves its relay and the team, with the relay's results
+        op_Tout         // team, relay and position cleared, with the results the kind keeps per team
+    };
+    struct TRetrait {
+        TInscription *entry;
+        eOperation operation;
+    };
+
     std::unique_ptr<TInscriptions> FLoaded;
     TInscriptions *liste();
+    TInscription *entreeDe(const rMembreEquipe &m) const;
+    // The loaded entries of the entry's relay in this team (the entry alone when it has no relay).
+    QVector<TInscription *> entreesDuRelais(TInscription *entry) const;
+    void planRelais(QVector<TRetrait> &plan, TInscription *entry, bool bRelaisEntier) const;
+    eRetrait executer(const QVector<TRetrait> &plan);
 };

@@ -420,6 +420,26 @@ TEST_F(AthlePleinAirTest, SubChampionshipNamesAndSexes)
         TRgAthlePleinAir::isRelaisWithSecondePerformance(QStringLiteral("Relais medley"), QStringLiteral("MEDLEY")));
 }
 
+TEST_F(AthlePleinAirTest, TeamChallengeAndMedleyRelay)
+{
+    const struct {
+        eChampionnatSports kind;
+        int id;
+        const char *nom;
+        bool expected;
+    } rows[] = {
+        {cs_AthlePleinAir_CJ, 5, "Critérium CJ", true},   {cs_AthlePleinAir_CJ, 5, "Challenge", false},
+        {cs_AthlePleinAir_CJ, -9999, "Criterium", false}, {cs_AthlePleinAir_BM, 5, "Challenge", true},
+        {cs_AthlePleinAir_BM, 0, "Challenge", false},     {cs_AthleIndoor, 5, "Criterium", false},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(TRgAthlePleinAir::isChallengePourEquipe(r.kind, r.id, QString::fromUtf8(r.nom)), r.expected)
+            << r.nom << " " << r.id;
+    EXPECT_TRUE(TRgAthlePleinAir::isRelaisMedley(QStringLiteral("Relais Medley CJF")));
+    EXPECT_TRUE(TRgAthlePleinAir::isRelaisMedley(QStringLiteral("relais medley")));
+    EXPECT_FALSE(TRgAthlePleinAir::isRelaisMedley(QStringLiteral("Relais 4x60 BG")));
+}
+
 // Tables of our own: 10 points per metre, a run always 7, nothing for "XX".
 class FakeTables : public TAthleCotationsTables {
 public:

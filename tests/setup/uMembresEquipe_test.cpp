@@ -200,3 +200,49 @@ TEST(CompositionVerdict, BannersAndFaults)
     v = checkComposition(cs_AthlePleinAir_CJ, equipe(4), {4, 6, 4}, true);
     EXPECT_EQ(v.problemes, QStringList{QStringLiteral("L'équipe contient un relais Medley !")});
 }
+
+TEST(CompositionVerdict, SubChampionshipGenresInOutdoorBM)
+{
+    QVector<recMembreComposition> mixte = {m(QStringLiteral("1"), 1, QStringLiteral("F")), m(QStringLiteral("2"), 2)};
+    QVector<recMembreComposition> deuxAssos = equipe(2);
+    deuxAssos[1].associationSigle = QStringLiteral("ASB");
+    const QString genres = QStringLiteral("Genres du sous-championnat");
+    struct Case {
+        const char *name;
+        eChampionnatSports kind;
+        QVector<recMembreComposition> membres;
+        recCompositionSousChampionnat sc;
+        QStringList problemes;
+        bool correct;
+    };
+    const Case cases[] = {
+        {"both genres accepted", cs_AthlePleinAir_BM, mixte, {true, QStringLiteral("BF BG")}, {}, true},
+        {"boys in a girls' sub-championship",
+         cs_AthlePleinAir_BM,
+         equipe(2),
+         {true, QStringLiteral("BF")},
+         {genres},
+         false},
+        {"a name without genre accepts none",
+         cs_AthlePleinAir_BM,
+         equipe(2),
+         {true, QStringLiteral("Saut")},
+         {genres},
+         false},
+        {"after the other problems",
+         cs_AthlePleinAir_BM,
+         deuxAssos,
+         {true, QStringLiteral("MF")},
+         {QStringLiteral("Multi-Associations"), genres},
+         false},
+        {"no member: nothing to refuse", cs_AthlePleinAir_BM, {}, {true, QStringLiteral("BF")}, {}, true},
+        {"without sub-championships", cs_AthlePleinAir_BM, equipe(2), {false, QStringLiteral("BF")}, {}, true},
+        {"CJ: no genre check", cs_AthlePleinAir_CJ, equipe(4), {true, QStringLiteral("BF")}, {}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const recCompositionVerdict v = checkComposition(c.kind, c.membres, {0, 6, 0}, false, c.sc);
+        EXPECT_EQ(v.problemes, c.problemes);
+        EXPECT_EQ(v.correct, c.correct);
+    }
+}

@@ -1,0 +1,142 @@
+// Time to fill the teams window (the teams read, every team's details taken
+// from the hub's entries, the tree and its filter) for 500 teams over the
+// 5,000 entries of the demo's large variant, against one plain pass over
+// those entries in memory, in the same run.
+#include "core/aCommon.h"
+#include "core/aEquipes.h"
+#include "core/aInscriptions.h"
+#include "core/uConstantes.h"
+#include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
+#include "model/uChampionnats.h"
+#include "model/uEquipes.h"
+#include "model/uInscriptions.h"
+#include "rules/rgInscriptionsHooks.h"
+#include "setup/fEquipes.h"
+
+#include "BenchSupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// What the details read of each entry (the texts' characters included), without any team logic.
+qint64 passeSimple(const TInscriptions &list)
+{
+    qint64 sum = 0;
+    for (int i = 0; i < list.count(); ++i) {
+        const rInscription &r = list.item(i)->data;
+        sum += r.equipe.id + r.sous_championnat.id + qint64(qHash(r.eleve.numec_eleve) % 7) +
+               qint64(qHash(r.competition.libelle) % 7) + qint64(qHash(r.eleve.genre.libelle_court) % 7) + 1;
+    }
+    return sum;
+}
+
+// The same pass, each entry counted under its team.
+qint64 passeGroupes(const TInscriptions &list)
+{
+    QHash<int, int> parEquipe;
+    for (int i = 0; i < list.count(); ++i)
+        ++parEquipe[list.item(i)->data.equipe.id];
+    return parEquipe.size();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    const int nbEquipes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
+    const int runs = 5;
+
+    TBenchDatabase bench;
+    QElapsedTimer t;
+    t.start();
+    rDemoOptions options;
+    options.inscriptionsCourant = nbInscriptions;
+    buildDemoDatabase(options);
+    const rDemoDatabase &demo = demoDatabase();
+    igUtilisateur.loadSportIds();
+    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCourant, demo.structureNumec);
+    registerInscriptionsRules(sportHooks());
+
+    // The entries spread over the teams, in turn.
+    QVector<int> equipes;
+    for (int k = 1; k <= nbEquipes; ++k)
+        equipes << insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID,
+                                        QStringLiteral("EQ %1").arg(k, 4, 10, QLatin1Char('0')), demo.structureNumec,
+                                        demo.championnatCourant, EMPTY_INT_ID, 0);
+    {
+        const auto list = TInscriptions::createForCurrentChampionnat();
+        const bool written = runWritesInTransaction(QStringLiteral("bench"), [&] {
+            for (int i = 0; i < list->count(); ++i) {
+                const rInscription &r = list->item(i)->data;
+                updateEquipeInscriptionJournee(r.structure.numec, r.competition.id, r.epreuve.id, r.journee.numero,
+                                               r.identifiant, equipes.at(i % equipes.size()));
+            }
+        });
+        if (!written)
+            return 1;
+    }
+    std::printf("Base de démonstration : %d inscriptions réparties dans %d équipes en %.0f ms\n", nbInscriptions,
+                nbEquipes, msSince(t));
+
+    const auto list = TInscriptions::createForCurrentChampionnat();
+    double bestPasse = 1e30, bestGroupes = 1e30, bestLecture = 1e30, bestDetails = 1e30, bestListe = 1e30,
+           bestFenetre = 1e30;
+    qint64 sum = 0;
+    int lignes = 0, membres = 0;
+    for (int run = 0; run < runs; ++run) {
+        t.restart();
+        sum += passeSimple(*list);
+        bestPasse = std::min(bestPasse, msSince(t));
+
+        t.restart();
+        sum += passeGroupes(*list);
+        bestGroupes = std::min(bestGroupes, msSince(t));
+
+        t.restart();
+        sum += TEquipes::createWithParams(demo.structureNumec, demo.championnatCourant)->count();
+        bestLecture = std::min(bestLecture, msSince(t));
+
+        t.restart();
+        sum += getEquipesDetails(*list).size();
+        bestDetails = std::min(bestDetails, msSince(t));
+
+        TEquipesListe liste;
+        liste.inscriptions = list.get();
+        t.restart();
+        liste.fillData();
+        bestListe = std::min(bestListe, msSince(t));
+
+        auto form = TFormBase::createForm<TFormEquipes>();
+        form->init(EMPTY_INT_ID, eet_Standard, false);
+        form->liste.inscriptions = list.get();
+        t.restart();
+        form->FillData();
+        bestFenetre = std::min(bestFenetre, msSince(t));
+        lignes = form->vstListe->TotalCount();
+        membres = 0;
+        for (const auto &l : form->liste.rows)
+            membres += l.equipe.membres.nombre;
+    }
+    if (sum == 0 || lignes < nbEquipes) // the demo's own teams stay, emptied
+        return 1;
+    std::printf("Une passe simple sur les %d inscriptions : %.2f ms\n", list->count(), bestPasse);
+    std::printf("Pour information : la même passe comptant chaque inscription sous son équipe : %.2f ms ; lecture "
+                "des équipes seule : %.2f ms ; détails des équipes seuls : %.2f ms\n",
+                bestGroupes, bestLecture, bestDetails);
+    std::printf("Liste des équipes (lecture des %d équipes, détails de %d membres) : %.2f ms, rapport %.1f\n", lignes,
+                membres, bestListe, bestListe / bestPasse);
+    std::printf("Fenêtre des équipes remplie (liste, arbre, filtre) : %.2f ms, rapport %.1f (objectif <= 3)\n",
+                bestFenetre, bestFenetre / bestPasse);
+    iAccessDB = nullptr;
+    return 0;
+}
