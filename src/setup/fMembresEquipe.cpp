@@ -47,7 +47,7 @@ TFormMembresEquipe::TFormMembresEquipe(QWidget *parent)
     auto row = [this](PVirtualNode node) -> const rMembreEquipe & {
         return membres.rows.at(TVirtualStringTree::GetNodeData<rNode>(node)->row);
     };
-    vstListe->OnGetText = [this, row](TVirtualStringTree *, PVirtualNode node, int column) {
+    vstListe->OnGetText = [row](TVirtualStringTree *, PVirtualNode node, int column) {
         const rMembreEquipe &m = row(node);
         switch (column) {
         case COL_GENRE:
