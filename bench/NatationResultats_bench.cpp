@@ -155,9 +155,7 @@ int inscriptions(int nBlocs)
     return int(entrees.size());
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int nbBlocs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 209;
@@ -205,4 +203,17 @@ int main(int argc, char **argv)
     sportHooks().clear();
     iAccessDB = nullptr;
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // a set-up step that fails stops the bench with its name, not with an abort
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "Préparation en échec : %s\n", e.what());
+        return 1;
+    }
 }

@@ -132,7 +132,7 @@ public:
         if (!insertOrUpdateCompetition(id, textAt(c, QStringLiteral("competition_nom")), FChampionnat))
             return;
         insertOrUpdateStructureCompetition(FStructure, FChampionnat, id);
-        for (const QJsonValue &e : arrayAt(c, QStringLiteral("epreuves")))
+        for (const QJsonValue e : arrayAt(c, QStringLiteral("epreuves")))
             epreuve(id, e);
     }
 
@@ -143,7 +143,7 @@ public:
             return;
         insertOrUpdateSousChampionnats(id, textAt(s, QStringLiteral("nom")));
         insertOrUpdateStructureSousChampionnat(FStructure, FChampionnat, id);
-        for (const QJsonValue &c : arrayAt(s, QStringLiteral("competitions"))) {
+        for (const QJsonValue c : arrayAt(s, QStringLiteral("competitions"))) {
             const int competition = intAt(c, QStringLiteral("id"));
             if (isCorrectIdInt(competition))
                 insertOrUpdateSousChampionnatCompetition(FStructure, FChampionnat, id, competition);
@@ -171,9 +171,9 @@ private:
         const QJsonValue pairs = Api::getJsonValue(e, QStringLiteral("genre_categories"));
         if (pairs.isUndefined() || pairs.isNull())
             return;
-        for (const QJsonValue &p : pairs.toArray())
+        for (const QJsonValue p : pairs.toArray())
             genreCategorie(nCompetition, id, p);
-        for (const QJsonValue &j : arrayAt(e, QStringLiteral("journees")))
+        for (const QJsonValue j : arrayAt(e, QStringLiteral("journees")))
             journee(nCompetition, id, j);
     }
 
@@ -268,12 +268,12 @@ bool TdataModuleApiRest::sw_GetChampionnat_Content(const QString &sStructureNume
         setCompetitionFlagActif(sStructureNumec, nChampionnatId, 0);
         TContentWriter writer(sStructureNumec, nChampionnatId, sport);
         TThrottle throttle;
-        for (const QJsonValue &c : competitions.toArray()) {
+        for (const QJsonValue c : competitions.toArray()) {
             if (throttle.due())
                 waitBox().processMessages();
             writer.competition(c);
         }
-        for (const QJsonValue &s : arrayAt(FResponseJson, QStringLiteral("ss_championnats")))
+        for (const QJsonValue s : arrayAt(FResponseJson, QStringLiteral("ss_championnats")))
             writer.sousChampionnat(s);
         transaction.commit();
     } catch (const std::exception &e) {

@@ -292,7 +292,10 @@ bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoor(const QString &, int)
         {QStringLiteral("CHALLENGES LANCERS"), aic_Lancers},
         {QStringLiteral("CHALLENGES COURSES"), aic_Courses}};
     bool ok = true;
-    for (const auto &[label, code] : challenges) {
+    for (const auto &challenge : challenges) {
+        // named, not a structured binding: the lambda below captures the label
+        const QString &label = challenge.first;
+        const eAthleIndoorChallenge code = challenge.second;
         QString ind, eqp;
         build(code, typeMesure, ind, eqp);
         if (isJsonResultatVide(ind) && isJsonResultatVide(eqp))

@@ -80,7 +80,7 @@ TdatamodPrintDossard &datamodPrintDossard()
 
 QString TdatamodPrintDossard::stickerKey(const TPrintDossard &d, enumPrintDossardSort eSort)
 {
-    const QString bib = bibKey(d.dossard) + d.eleve.numec;
+    QString bib = bibKey(d.dossard) + d.eleve.numec;
     switch (eSort) {
     case pds_as:
         return d.association.sigle + bib;
@@ -191,8 +191,7 @@ void TdatamodPrintDossard::printDossards(const QString &sTemplate, int nIndex, e
     const auto side = [&]() {
         if (bLeft)
             ClientDataSetDossard.append();
-        const QString s = bLeft ? QStringLiteral("_L") : QStringLiteral("_R");
-        return s;
+        return bLeft ? QStringLiteral("_L") : QStringLiteral("_R");
     };
     const auto done = [&]() {
         ClientDataSetDossard.post();

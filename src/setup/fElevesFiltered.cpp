@@ -49,7 +49,7 @@ TFormElevesFiltered::TFormElevesFiltered(QWidget *parent) : TFormListBaseTools(p
     };
     vstListe->OnNodeClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {
         if (column == COL_ELEVEF_SELECT && node) {
-            rMembreEleve *m = TVirtualStringTree::GetNodeData<rMembreEleve>(node);
+            auto *m = TVirtualStringTree::GetNodeData<rMembreEleve>(node);
             m->selected = !m->selected;
             vstListe->InvalidateNode(node);
         }

@@ -214,7 +214,7 @@ void TFormParticipants::configureMenus()
     const TChampionnat &c = igCurrentChampionnat;
     const bool debug = igSession.mode_debug;
     PopupMenu = new QMenu(this);
-    auto act = [this](QMenu *menu, const char *caption, std::function<void()> f = {}) {
+    auto act = [this](QMenu *menu, const char *caption, const std::function<void()> &f = {}) {
         QAction *a = menu->addAction(QString::fromUtf8(caption));
         if (f)
             connect(a, &QAction::triggered, this, f);

@@ -71,7 +71,7 @@ QString TMembreRelaisRangEditLink::getValue()
 
 void TMembreRelaisRangEditLink::setValue(const QString &s)
 {
-    rMembreRelai *m = TVirtualStringTree::GetNodeData<rMembreRelai>(node());
+    auto *m = TVirtualStringTree::GetNodeData<rMembreRelai>(node());
     if (m && form)
         form->membres->setRang(*m, TRelaisMembres::rangFromText(s));
 }

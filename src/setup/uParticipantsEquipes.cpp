@@ -58,16 +58,14 @@ rTypeEquipe TParticipantsEquipes::getTypeGestionEquipe() const
     } else if (c.isNatation()) {
         r.available = false;
         r.CompetitionId = FHub.selectIdentifiants.competition.id;
-    } else if (c.isNatationCriterium() || c.isNatationPromotionnel() || c.isNatationElite()) {
+    } else if (c.isNatationCriterium() || c.isNatationPromotionnel() || c.isNatationElite() || c.isEscalade() ||
+               c.isChampionnatEscalades() || c.isVttEquipe() || c.isBadmintonEquipe() || c.isTennisDeTableEquipe()) {
         r.available = true;
     } else if (c.isGymnastiqueEliteFemme() || c.isGymnastiqueEliteHomme() || c.isGymnastiquePromotionnelHomme() ||
                c.isGymnastiquePromotionnelFemme() || c.isGymnastiquePromotionnelLycee() ||
                c.isGymnastiquePromotionnelMixte() || c.isAthleIndoor() || c.isAthleIndoorTriathlon() ||
                c.isAthlePleinAir()) {
         r.available = teamsResults;
-    } else if (c.isEscalade() || c.isChampionnatEscalades() || c.isVttEquipe() || c.isBadmintonEquipe() ||
-               c.isTennisDeTableEquipe()) {
-        r.available = true;
     }
     return r;
 }

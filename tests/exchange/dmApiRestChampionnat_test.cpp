@@ -82,7 +82,7 @@ protected:
     QStringList pagesAsked(const QString &service)
     {
         QStringList pages;
-        for (const QJsonValue &r : standIn().requests()) {
+        for (const QJsonValue r : standIn().requests()) {
             if (r.toObject().value(QStringLiteral("path")).toString() != QStringLiteral("/api/1.0/") + service)
                 continue;
             QString page = QStringLiteral("-");

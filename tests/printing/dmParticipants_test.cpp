@@ -105,6 +105,7 @@ TEST_F(ParticipantsPrintTest, TeamAndRelayDetails)
     single.equipe.id = 5;
     single.equipe.nom = QStringLiteral("ASA 2");
     std::vector<const TInscription *> all;
+    all.reserve(l->count());
     for (int i = 0; i < l->count(); ++i)
         all.push_back(l->item(i));
     ASSERT_TRUE(m.printParticipantsEquipe(all, true, false));

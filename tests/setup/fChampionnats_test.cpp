@@ -77,7 +77,7 @@ protected:
     QStringList servicesAsked()
     {
         QStringList out;
-        for (const QJsonValue &r : standIn().requests())
+        for (const QJsonValue r : standIn().requests())
             out << r.toObject().value(QStringLiteral("path")).toString().section(QLatin1Char('/'), -1);
         return out;
     }

@@ -103,7 +103,7 @@ protected:
     QStringList asked()
     {
         QStringList out;
-        for (const QJsonValue &r : standIn().requests()) {
+        for (const QJsonValue r : standIn().requests()) {
             QString page = QStringLiteral("-"), numec;
             for (const auto &[name, value] : wsFields(r)) {
                 if (name == QLatin1String("page"))

@@ -273,17 +273,20 @@ QJsonObject standInInscrit(qint64 index)
         {QStringLiteral("niveau"), i % 7 == 0 ? QStringLiteral("2") : QStringLiteral("0")},
         {QStringLiteral("perf_epreuve"), i % 11 == 0 ? QStringLiteral("567") : QString()},
         {QStringLiteral("eleve"), eleve}};
+    // four entries to a relay, thirty to a team: the divisions are meant to truncate
+    const qint64 relais = i / 4;
+    const qint64 equipe = i / 30;
     if (epreuve == 603) {
         inscrit.insert(QStringLiteral("relais"),
-                       QJsonObject{{QStringLiteral("id"), double(7000 + i / 4)},
-                                   {QStringLiteral("nom"), QStringLiteral("R - ASC %1").arg(i / 4)}});
+                       QJsonObject{{QStringLiteral("id"), double(7000 + relais)},
+                                   {QStringLiteral("nom"), QStringLiteral("R - ASC %1").arg(relais)}});
         inscrit.insert(QStringLiteral("equipe"),
-                       QJsonObject{{QStringLiteral("id"), double(8000 + i / 30)},
-                                   {QStringLiteral("nom"), QStringLiteral("ASC %1").arg(i / 30)}});
+                       QJsonObject{{QStringLiteral("id"), double(8000 + equipe)},
+                                   {QStringLiteral("nom"), QStringLiteral("ASC %1").arg(equipe)}});
     } else if (i % 3 == 0) {
         inscrit.insert(QStringLiteral("equipe"),
-                       QJsonObject{{QStringLiteral("id"), double(8000 + i / 30)},
-                                   {QStringLiteral("nom"), QStringLiteral("ASC %1").arg(i / 30)}});
+                       QJsonObject{{QStringLiteral("id"), double(8000 + equipe)},
+                                   {QStringLiteral("nom"), QStringLiteral("ASC %1").arg(equipe)}});
     }
     if (i % 4 == 0)
         inscrit.insert(QStringLiteral("ss_championnat"), QJsonObject{{QStringLiteral("id"), 81}});
@@ -295,8 +298,8 @@ QJsonObject standInInscrit(qint64 index)
 
 QJsonObject standInInscritsPage(const TStandInFields &fields, qint64 total, qint64 count)
 {
-    const QJsonObject flat = standInPage(fields, QStringLiteral("inscrits"), total, count,
-                                         [](qint64 i) { return QJsonValue(standInInscrit(i)); });
+    QJsonObject flat = standInPage(fields, QStringLiteral("inscrits"), total, count,
+                                   [](qint64 i) { return QJsonValue(standInInscrit(i)); });
     if (!flat.contains(QStringLiteral("inscrits")))
         return flat;
     // day -> competition -> event -> entries, each level in order of first appearance
@@ -304,7 +307,7 @@ QJsonObject standInInscritsPage(const TStandInFields &fields, qint64 total, qint
     QHash<int, QList<int>> competitions;
     QHash<QPair<int, int>, QList<int>> epreuves;
     QHash<QString, QJsonArray> inscrits; // by day, competition and event
-    for (const QJsonValue &v : flat.value(QStringLiteral("inscrits")).toArray()) {
+    for (const QJsonValue v : flat.value(QStringLiteral("inscrits")).toArray()) {
         const QJsonObject o = v.toObject();
         const int d = o.value(QStringLiteral("journee")).toInt();
         const int c = o.value(QStringLiteral("competition")).toInt();
