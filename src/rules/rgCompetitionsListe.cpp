@@ -188,7 +188,7 @@ QString TCompetitionsListe::etats(int nRow)
     if (it != FEtats.constEnd())
         return *it;
     const rCompetition &r = rows[size_t(nRow)];
-    const QString s = inscriptionsDe(r)->getEtatSerieStr(r.identifiant, r.epreuve.id);
+    QString s = inscriptionsDe(r)->getEtatSerieStr(r.identifiant, r.epreuve.id);
     FEtats.insert(nRow, s);
     return s;
 }

@@ -925,7 +925,7 @@ QVector<recParticipantsLigne> TParticipantsHub::equipeLignes(const rInscription 
 
 QString TParticipantsHub::sortKey(const rInscription &r, int nColumn)
 {
-    const QString nom = nomEleve(r);
+    QString nom = nomEleve(r);
     switch (nColumn) {
     case COL_LOCALE:
         return rightPad(r.flag_local, 2) + nom;
