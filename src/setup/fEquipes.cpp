@@ -8,6 +8,7 @@
 #include "model/uChampionnats.h"
 #include "setup/fMembresEquipe.h"
 #include "setup/fParticipants.h"
+#include "setup/uBarreSelectionNouveau.h"
 #include "setup/uParticipants.h"
 #include "ui/fAssociations.h"
 #include "ui/uShellWindows.h"
@@ -141,21 +142,8 @@ TFormEquipes::TFormEquipes(QWidget *parent) : TFormListBaseTools(parent)
     connect(vstListe, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu->popup(vstListe->viewport()->mapToGlobal(pos)); });
 
-    auto *lblNouveau = new QLabel(QStringLiteral("Nom de la nouvelle équipe :"), this);
-    edtNumero = new QSpinBox(this);
-    edtNumero->setRange(0, 100);
-    edtNumero->setToolTip(QStringLiteral("Nom de l'équipe"));
-    btnAssociation = new QPushButton(QStringLiteral("Association"), this);
-    btnAjouter = new QPushButton(QStringLiteral("Ajouter dans la liste"), this);
-    btnFermer = new QPushButton(QStringLiteral("Fermer"), this);
-    btnAucun = new QPushButton(QStringLiteral("Aucune"), this);
-    btnSelectionner = new QPushButton(QStringLiteral("Sélectionner l'équipe"), this);
-    addButtonBar(layout, {lblNouveau, edtNumero, btnAssociation, btnAjouter}, {btnAucun, btnSelectionner, btnFermer});
-    connect(btnFermer, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
-    connect(btnAucun, &QPushButton::clicked, this, [this] { setModalResult(mrIgnore); });
-    connect(btnSelectionner, &QPushButton::clicked, this, [this] { btnSelectionnerClick(); });
-    connect(btnAjouter, &QPushButton::clicked, this, [this] { btnAjouterClick(); });
-    connect(btnAssociation, &QPushButton::clicked, this, [this] { btnAssociationClick(); });
+    addBarreSelectionNouveau(this, layout, QStringLiteral("Nom de la nouvelle équipe :"), QStringLiteral("Aucune"),
+                             QStringLiteral("Sélectionner l'équipe"));
     connect(EditFilter, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (TEquipesListe::shouldRefilter(text))
             FilterRecords();

@@ -5,6 +5,7 @@
 #include "core/uTools.h"
 #include "setup/fParticipants.h"
 #include "setup/fRelaisMembres.h"
+#include "setup/uBarreSelectionNouveau.h"
 #include "setup/uParticipants.h"
 #include "ui/fAssociations.h"
 #include "ui/uThemes.h"
@@ -59,21 +60,8 @@ TFormRelais::TFormRelais(QWidget *parent) : TFormListBaseTools(parent)
     connect(vstListe, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu->popup(vstListe->viewport()->mapToGlobal(pos)); });
 
-    auto *lblNouveau = new QLabel(QStringLiteral("Nouveau relais :"), this);
-    edtNumero = new QSpinBox(this);
-    edtNumero->setRange(0, 100);
-    edtNumero->setToolTip(QStringLiteral("Nom de l'équipe"));
-    btnAssociation = new QPushButton(QStringLiteral("Association"), this);
-    btnAjouter = new QPushButton(QStringLiteral("Ajouter dans la liste"), this);
-    btnFermer = new QPushButton(QStringLiteral("Fermer"), this);
-    btnAucun = new QPushButton(QStringLiteral("Aucun"), this);
-    btnSelectionner = new QPushButton(QStringLiteral("Sélectionner le relais"), this);
-    addButtonBar(layout, {lblNouveau, edtNumero, btnAssociation, btnAjouter}, {btnAucun, btnSelectionner, btnFermer});
-    connect(btnFermer, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
-    connect(btnAucun, &QPushButton::clicked, this, [this] { setModalResult(mrIgnore); });
-    connect(btnSelectionner, &QPushButton::clicked, this, [this] { btnSelectionnerClick(); });
-    connect(btnAjouter, &QPushButton::clicked, this, [this] { btnAjouterClick(); });
-    connect(btnAssociation, &QPushButton::clicked, this, [this] { btnAssociationClick(); });
+    addBarreSelectionNouveau(this, layout, QStringLiteral("Nouveau relais :"), QStringLiteral("Aucun"),
+                             QStringLiteral("Sélectionner le relais"));
     connect(EditFilter, &QLineEdit::textChanged, this, [this] { FilterRecords(); });
 }
 
