@@ -11,6 +11,7 @@
 #include "rules/rgAffectationDossards.h"
 #include "rules/rgInscriptionsHooks.h"
 
+#include "BenchDemo.h"
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
@@ -28,13 +29,7 @@ int main(int argc, char **argv)
 
     TBenchDatabase bench;
     TDB &db = bench.db();
-    rDemoOptions options;
-    options.inscriptionsCourant = nbInscriptions;
-    buildDemoDatabase(options);
-    const rDemoDatabase &demo = demoDatabase();
-    igUtilisateur.loadSportIds();
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCourant, demo.structureNumec);
-    registerInscriptionsRules(sportHooks());
+    const rDemoDatabase &demo = buildBenchChampionnat(nbInscriptions);
     const QString bibKey = resultatStructureChampionnat(demo.structureNumec, demo.championnatCourant);
 
     QElapsedTimer t;

@@ -17,6 +17,7 @@
 #include "rules/rgCompetitionsListe.h"
 #include "rules/rgInscriptionsHooks.h"
 
+#include "BenchDemo.h"
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
@@ -94,14 +95,9 @@ int main(int argc, char **argv)
     const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     const int runs = 3;
     TBenchDatabase bench;
-    rDemoOptions options;
-    options.inscriptionsCourant = nbInscriptions;
-    buildDemoDatabase(options);
-    const rDemoDatabase &demo = demoDatabase();
-    spreadEntries(bench.db(), demo.structureNumec, demo.championnatCourant);
-    igUtilisateur.loadSportIds();
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCourant, demo.structureNumec);
-    registerInscriptionsRules(sportHooks());
+    const rDemoDatabase &demo = buildBenchChampionnat(nbInscriptions, [&bench](const rDemoDatabase &d) {
+        spreadEntries(bench.db(), d.structureNumec, d.championnatCourant);
+    });
 
     auto sql = TBusinessClass::createEmpty<TInscriptionsSql>();
     sql->request.sStructureNumec = demo.structureNumec;

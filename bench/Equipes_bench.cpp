@@ -14,6 +14,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "setup/fEquipes.h"
 
+#include "BenchDemo.h"
 #include "BenchSupport.h"
 
 #include <QApplication>
@@ -59,13 +60,7 @@ int main(int argc, char **argv)
     TBenchDatabase bench;
     QElapsedTimer t;
     t.start();
-    rDemoOptions options;
-    options.inscriptionsCourant = nbInscriptions;
-    buildDemoDatabase(options);
-    const rDemoDatabase &demo = demoDatabase();
-    igUtilisateur.loadSportIds();
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCourant, demo.structureNumec);
-    registerInscriptionsRules(sportHooks());
+    const rDemoDatabase &demo = buildBenchChampionnat(nbInscriptions);
 
     // The entries spread over the teams, in turn.
     QVector<int> equipes;

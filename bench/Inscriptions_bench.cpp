@@ -11,6 +11,7 @@
 #include "model/uResultats.h"
 #include "rules/rgInscriptionsHooks.h"
 
+#include "BenchDemo.h"
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
@@ -65,15 +66,8 @@ int main(int argc, char **argv)
 
     QElapsedTimer t;
     t.start();
-    rDemoOptions options;
-    options.inscriptionsCourant = nbInscriptions;
-    buildDemoDatabase(options);
+    const rDemoDatabase &demo = buildBenchChampionnat(nbInscriptions);
     std::printf("Base de démonstration : %d inscriptions écrites en %.0f ms\n", nbInscriptions, msSince(t));
-
-    const rDemoDatabase &demo = demoDatabase();
-    igUtilisateur.loadSportIds();
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCourant, demo.structureNumec);
-    registerInscriptionsRules(sportHooks());
 
     auto inscriptionsSql = TBusinessClass::createEmpty<TInscriptionsSql>();
     inscriptionsSql->request.sStructureNumec = demo.structureNumec;

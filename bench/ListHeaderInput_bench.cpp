@@ -13,6 +13,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/rgListHeaderInput.h"
 
+#include "BenchDemo.h"
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
@@ -52,13 +53,7 @@ int main(int argc, char **argv)
     TBenchDatabase bench;
     TDB &db = bench.db();
 
-    rDemoOptions options;
-    options.inscriptionsCourant = nbInscriptions;
-    buildDemoDatabase(options);
-    const rDemoDatabase &demo = demoDatabase();
-    igUtilisateur.loadSportIds();
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCourant, demo.structureNumec);
-    registerInscriptionsRules(sportHooks());
+    const rDemoDatabase &demo = buildBenchChampionnat(nbInscriptions);
 
     TBenchSport sport;
     sport.create();

@@ -10,6 +10,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "setup/fParticipants.h"
 
+#include "BenchDemo.h"
 #include "BenchSupport.h"
 
 #include <QApplication>
@@ -31,23 +32,16 @@ int main(int argc, char **argv)
     TBenchDatabase bench;
     QElapsedTimer t;
     t.start();
-    rDemoOptions options;
-    options.inscriptionsCourant = nbInscriptions;
-    buildDemoDatabase(options);
+    const rDemoDatabase &demo = buildBenchChampionnat(nbInscriptions);
     std::printf("Base de démonstration : %d inscriptions écrites en %.0f ms\n", nbInscriptions, msSince(t));
-
-    const rDemoDatabase &demo = demoDatabase();
-    igUtilisateur.loadSportIds();
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCourant, demo.structureNumec);
-    registerInscriptionsRules(sportHooks());
 
     double bestLoad = 1e30, bestHub = 1e30, bestScroll = 1e30;
     int items = 0, rows = 0, pages = 0;
     for (int run = 0; run < runs; ++run) {
         t.restart();
         {
-            auto l = TInscriptions::createWithParams(demo.structureNumec, demo.championnatCourant, -9999, -9999,
-                                                     -9999, 99, -9999);
+            auto l = TInscriptions::createWithParams(demo.structureNumec, demo.championnatCourant, -9999, -9999, -9999,
+                                                     99, -9999);
             items = l->count();
         }
         bestLoad = std::min(bestLoad, msSince(t));

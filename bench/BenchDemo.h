@@ -1,0 +1,27 @@
+#pragma once
+// The demonstration database with its current championship selected and the
+// entry rules registered, as the benches over a championship's entries need it.
+
+#include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
+#include "model/uChampionnats.h"
+#include "model/uSportHooks.h"
+#include "rules/rgInscriptionsHooks.h"
+
+#include <functional>
+
+// `avantSelection` runs once the data is written, before the championship is selected.
+inline const rDemoDatabase &buildBenchChampionnat(int nbInscriptions,
+                                                  const std::function<void(const rDemoDatabase &)> &avantSelection = {})
+{
+    rDemoOptions options;
+    options.inscriptionsCourant = nbInscriptions;
+    buildDemoDatabase(options);
+    const rDemoDatabase &demo = demoDatabase();
+    if (avantSelection)
+        avantSelection(demo);
+    igUtilisateur.loadSportIds();
+    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCourant, demo.structureNumec);
+    registerInscriptionsRules(sportHooks());
+    return demo;
+}
