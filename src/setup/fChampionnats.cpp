@@ -86,17 +86,8 @@ TFormChampionnats::TFormChampionnats(QWidget *parent) : TFormListBaseTools(paren
         }
         if (column != COL_DHDI_CONTENT)
             return;
-        switch (getImportStateByDate(c->nb_competitions, c->date_heure_dernier_import)) {
-        case eis_Recent:
-            fillCellWithColor(tree, node, painter, greenColor(), greenOddColor(), cellRect);
-            break;
-        case eis_Normal:
-            fillCellWithColor(tree, node, painter, orangeColor(), orangeOddColor(), cellRect);
-            break;
-        case eis_TooLate:
-            fillCellWithColor(tree, node, painter, redColor(), redOddColor(), cellRect);
-            break;
-        }
+        fillCellWithImportState(tree, node, painter,
+                                getImportStateByDate(c->nb_competitions, c->date_heure_dernier_import), cellRect);
     };
     vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
         const rChampionnat *c = dataOf(node);

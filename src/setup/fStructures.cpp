@@ -79,17 +79,7 @@ TFormStructures::TFormStructures(QWidget *parent) : TFormListBaseTools(parent)
                                      const QRect &cellRect) {
         if (column != COL_DHDI_ELEVES && column != COL_DHDI_CHAMPIONNATS)
             return;
-        switch (stateOf(*dataOf(node), column)) {
-        case eis_Recent:
-            fillCellWithColor(tree, node, painter, greenColor(), greenOddColor(), cellRect);
-            break;
-        case eis_Normal:
-            fillCellWithColor(tree, node, painter, orangeColor(), orangeOddColor(), cellRect);
-            break;
-        case eis_TooLate:
-            fillCellWithColor(tree, node, painter, redColor(), redOddColor(), cellRect);
-            break;
-        }
+        fillCellWithImportState(tree, node, painter, stateOf(*dataOf(node), column), cellRect);
     };
     vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
         if (column != COL_DHDI_ELEVES && column != COL_DHDI_CHAMPIONNATS)

@@ -5,6 +5,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "ui/fBoxCurrentOrAll.h"
+#include "ui/uThemes.h"
 
 #include <QFont>
 #include <QHeaderView>
@@ -187,6 +188,24 @@ void TFormListBaseTools::fillCellWithColor(TVirtualStringTree *tree, PVirtualNod
                                            const QColor &cColor, const QColor &cOddColor, const QRect &cellRect)
 {
     canvas.fillRect(cellRect, isVstListOddLine(tree, node) ? cOddColor : cColor);
+}
+
+void TFormListBaseTools::fillCellWithImportState(TVirtualStringTree *tree, PVirtualNode node, QPainter &canvas,
+                                                 int nState, const QRect &cellRect)
+{
+    switch (nState) {
+    case eis_Recent:
+        fillCellWithColor(tree, node, canvas, greenColor(), greenOddColor(), cellRect);
+        break;
+    case eis_Normal:
+        fillCellWithColor(tree, node, canvas, orangeColor(), orangeOddColor(), cellRect);
+        break;
+    case eis_TooLate:
+        fillCellWithColor(tree, node, canvas, redColor(), redOddColor(), cellRect);
+        break;
+    default:
+        break;
+    }
 }
 
 void TFormListBaseTools::fontCellWithColorAndStyle(QPainter &canvas, const QColor &cColor, TFontStyles aStyle)

@@ -43,6 +43,9 @@ public:
     static void showColumns(TVirtualStringTree *tree, int nColumn);
     static void fillCellWithColor(TVirtualStringTree *tree, PVirtualNode node, QPainter &canvas, const QColor &cColor,
                                   const QColor &cOddColor, const QRect &cellRect);
+    // Green, orange or red by the freshness of an import (enumImportState).
+    static void fillCellWithImportState(TVirtualStringTree *tree, PVirtualNode node, QPainter &canvas, int nState,
+                                        const QRect &cellRect);
     static void fontCellWithColorAndStyle(QPainter &canvas, const QColor &cColor, TFontStyles aStyle);
 
     // Two lines in a cell, each in its colour, the second half a cell height
