@@ -99,9 +99,10 @@ const std::map<QString, QString> &longestValues()
              kCompetition + QStringLiteral(" - ") + kEpreuve + QStringLiteral(" - Journée : 2 - 22/01/2025")},
             {QStringLiteral("CAT"), QStringLiteral("Minimes")},
             {QStringLiteral("EQUIPE"), kEquipe},
+            // a team of one association, town or sub-championship names it on a line of its own
             {QStringLiteral("EQUIPE_SSC"), QStringLiteral("12 sous-championnats")},
-            {QStringLiteral("EQUIPE_ASS"), QStringLiteral("12 associations sportives")},
-            {QStringLiteral("EQUIPE_VILLE"), QStringLiteral("VILLE : ") + kVille},
+            {QStringLiteral("EQUIPE_ASS"), kAssociation + QStringLiteral("\r\n")},
+            {QStringLiteral("EQUIPE_VILLE"), QStringLiteral("VILLE : ") + kVille + QStringLiteral("\r\n")},
             {QStringLiteral("RELAIS"), kRelais + QStringLiteral("  (équipe : ") + kEquipe + QLatin1Char(')')},
             {QStringLiteral("RELAIS_NOM"), kRelais},
             {QStringLiteral("RELAIS_ELEVES"), kMembres},
@@ -312,13 +313,14 @@ TEST_F(BibSheetsTest, EachSheetHoldsItsStickersAndEveryBarCodeReadsItsBib)
             const TPreparedReport &pages = m.report.preparedPages();
             EXPECT_TRUE(pages.overflows.isEmpty()) << pages.overflows.join(QLatin1Char('\n')).toStdString();
             ASSERT_EQ(pages.pageCount(), SHEETS);
+            // read at 150 dpi: bars a hand scanner reads, not only a fine rendering
             const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("dossards.pdf"));
             const QString png = QDir(testDataFolder()).filePath(QStringLiteral("page"));
             if (!withoutBarCode) {
                 ASSERT_TRUE(exportPreparedReportToPdf(pages, pdf));
                 QProcess ppm;
                 ppm.start(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, png});
+                          {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf, png});
                 ASSERT_TRUE(ppm.waitForFinished(120000));
             }
             for (int page = 0; page < SHEETS; ++page) {

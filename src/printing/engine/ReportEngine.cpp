@@ -367,6 +367,9 @@ private:
         QString text = evaluate(m.text, pages);
         if (text.contains(QLatin1Char('\r')))
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        // a closing line break would only add an empty line below the text
+        while (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
         QFont font = fontOf(m.font);
         const int flags = int(m.alignment) | (m.wordWrap ? int(Qt::TextWordWrap) : 0);
         QRectF r = m.rect;

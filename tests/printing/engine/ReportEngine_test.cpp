@@ -332,6 +332,7 @@ TEST_F(ReportEngineTest, ATextThatDoesNotFitIsReportedUnlessItsOneLineShrinks)
         bool shrunk;
     } cases[] = {
         {R"(width="3" height="0.6")", QStringLiteral("court"), false, false},
+        {R"(width="3" height="0.6")", QStringLiteral("court\r\n"), false, false}, // no empty line below
         {R"(width="3" height="0.6")", longText, true, false}, // wrapped onto lines the box cannot hold
         {R"(width="3" height="0.6" stretch="true")", longText, false, false},
         {R"(width="3" height="0.6" wrap="false")", longText, false, true},
