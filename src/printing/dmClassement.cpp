@@ -285,7 +285,8 @@ private:
         ds.setValue(QStringLiteral("COMPET_X"), getSortCompetitionString(r.competition.libelle));
         ds.setValue(QStringLiteral("COMPET"), r.competition.libelle);
         ds.setValue(QStringLiteral("EPREUVE_X"), getSortEpreuveString(r.epreuve.libelle));
-        ds.setValue(QStringLiteral("EPREUVE"), r.epreuve.libelle);
+        // an entry without event (plain swimming) is ranked under its competition alone
+        ds.setValue(QStringLiteral("EPREUVE"), r.epreuve.id > 0 ? r.epreuve.libelle : QString());
         const QDate day = r.journee.debut.toDate();
         const QString ymd = day.isValid() ? day.toString(QStringLiteral("yyyyMMdd")) : QString();
         ds.setValue(QStringLiteral("JOURNEE_X"), ymd);
@@ -445,6 +446,9 @@ void TDataModuleClassement::reportBeforePrint(TReportComponent &component)
         component.visible = ds.asString(QStringLiteral("IS_RECORDS_RELAIS")) == QLatin1String("1");
         if (TReportPicture *p = component.asPicture(); p && p->image.isNull())
             p->image = recordPicture();
+    } else if (n == QLatin1String("MemoCompet")) {
+        if (TReportMemo *m = component.asMemo(); m && ds.asString(QStringLiteral("EPREUVE")).isEmpty())
+            m->text = QStringLiteral("[frxDBDatasetData.\"COMPET\"]");
     } else if (n == QLatin1String("MemoDataBackground")) {
         if (TReportMemo *m = component.asMemo(); m && relais)
             m->frame.top = false;

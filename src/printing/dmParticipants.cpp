@@ -499,6 +499,17 @@ void TDataModuleParticipants::reportBeforePrint(TReportComponent &component)
         component.visible = displayDossard();
         return;
     }
+    // a relay without team names none
+    if (n == QLatin1String("MemoEquipe")) {
+        component.visible = !ClientDataSetEquipes.asString(QStringLiteral("EQUIPE_X")).isEmpty();
+        return;
+    }
+    // without grouping by association the team and relay parts have no association bar
+    if (n == QLatin1String("GroupHeaderAssos")) {
+        if (TReportBand *band = component.asBand(); band && band->condition.contains(DATA_EQUIPES))
+            band->visible = !ClientDataSetEquipes.asString(QStringLiteral("ASSOS")).isEmpty();
+        return;
+    }
     if (n == QLatin1String("GroupHeaderEQuipe")) {
         if (TReportBand *band = component.asBand(); band && bGroupByAssociation)
             band->startNewPage = false;

@@ -147,7 +147,9 @@ void createAndFillChampionnatHeaderEx(TMemDataset &ds, const QString &sStructure
     ds.append();
     ds.setValue(QStringLiteral("TITRE_TOP"), c.titre);
     ds.setValue(QStringLiteral("TITRE_CENTER_TOP"), getDateEtLieuChampionnatSiUnique(sStructureNumec, nChampionnatId));
-    ds.setValue(QStringLiteral("TITRE_CENTER_BOTTOM"), QStringLiteral("Niveau : ") + c.niveau.value + suffix);
+    // a championship without level prints no empty "Niveau :"
+    ds.setValue(QStringLiteral("TITRE_CENTER_BOTTOM"),
+                c.niveau.value.isEmpty() ? suffix.trimmed() : QStringLiteral("Niveau : ") + c.niveau.value + suffix);
     ds.setValue(QStringLiteral("TITRE_BOTTOM"), QStringLiteral("OBRIX - ") + c.structure.nom);
     ds.setValue(QStringLiteral("FOOTER_LINE"), bPrintFooter ? getParticipantEtats() : QString());
     for (const THeaderExtra &e : extras)

@@ -122,7 +122,11 @@ TRgAffectationDossards::TRgAffectationDossards(TInscriptions &inscriptions, IDos
 
 QString TRgAffectationDossards::registryKey(const rInscription &r) const
 {
-    return FParEquipe ? QString::number(r.equipe.id) : r.eleve.numec_eleve;
+    if (FParEquipe)
+        return QString::number(r.equipe.id);
+    // per competition a student keeps one bib in it (its one stored row), whatever his events
+    return FParChampionnat ? r.eleve.numec_eleve
+                           : r.eleve.numec_eleve + QLatin1Char('|') + QString::number(r.competition.id);
 }
 
 void TRgAffectationDossards::indexInscriptions() const
@@ -199,7 +203,7 @@ bool TRgAffectationDossards::affectationDossards(const TNodes &nodes, const QStr
     for (int i = 0; i < FInscriptions.count(); ++i) {
         const rInscription &d = FInscriptions.item(i)->data;
         nMax = std::max(nMax, d.common.dossard);
-        if (FParChampionnat && d.common.dossard != 0 && (!FParEquipe || d.equipe.id > 0))
+        if (d.common.dossard != 0 && (!FParEquipe || d.equipe.id > 0))
             registre.addDossardIfNotExist(registryKey(d), d.common.dossard);
     }
     // the numbers run out only at the top of the integers (a bib or an exception reaching it)
@@ -231,7 +235,7 @@ bool TRgAffectationDossards::affectationDossards(const TNodes &nodes, const QStr
         if (FParEquipe && node->equipe.id <= 0)
             continue;
         const QString key = registryKey(*node);
-        int nDossard = FParChampionnat ? registre.getDossard(key) : 0;
+        int nDossard = registre.getDossard(key);
         if (nDossard == 0) {
             if (!nNext) {
                 FAffectes = 0;
@@ -239,8 +243,7 @@ bool TRgAffectationDossards::affectationDossards(const TNodes &nodes, const QStr
                 return false;
             }
             nDossard = *nNext;
-            if (FParChampionnat)
-                registre.addDossard(key, nDossard);
+            registre.addDossard(key, nDossard);
             nNext = following(nDossard);
             ++FAffectes;
         }

@@ -148,6 +148,37 @@ TEST_F(ClassementTest, GymnasticsHasNoRecordAndCrossCountryIsRefused)
     EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Impression non gérée pour le CROSS"));
 }
 
+TEST_F(ClassementTest, EachEventIsTitledAndAnEntryWithoutEventUnderItsCompetition)
+{
+    const struct {
+        eChampionnatSports kind;
+        QVector<int> epreuves;
+        QStringList titres;
+    } cases[] = {
+        {cs_Natation, {EMPTY_INT_ID}, {QStringLiteral("C1")}},
+        {cs_NatationPromotionnel, {5, 6}, {QStringLiteral("C1 - E5"), QStringLiteral("C1 - E6")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        l->list.clear();
+        kind(c.kind);
+        for (int ep : c.epreuves) {
+            rInscription &r = add(QStringLiteral("N%1").arg(ep), QStringLiteral("G"), 1, ep);
+            r.natation.serie.place = 1;
+            r.natation.serie.perf = 3012;
+        }
+        ASSERT_TRUE(m.prepareClassement(*l, EMPTY_INT_ID, EMPTY_INT_ID, 1, nullptr));
+        ASSERT_TRUE(m.report.prepareReport());
+        const QStringList texts = m.report.preparedPages().texts();
+        for (const QString &titre : c.titres)
+            EXPECT_TRUE(texts.contains(titre)) << texts.join(QLatin1Char('|')).toStdString();
+        // the championship of this fixture has no level: no empty "Niveau :"
+        for (const QString &t : texts)
+            EXPECT_FALSE(t.startsWith(QStringLiteral("Niveau :"))) << t.toStdString();
+        EXPECT_TRUE(m.report.preparedPages().overflows.isEmpty());
+    }
+}
+
 TEST_F(ClassementTest, PrintedRankingReadsBack)
 {
     kind(cs_Natation);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -125,6 +126,47 @@ TEST_F(ParticipantsPrintTest, TeamAndRelayDetails)
     ASSERT_TRUE(m.printParticipantsRelais(all, false, false));
     EXPECT_EQ(column(m.ClientDataSetEquipes, QStringLiteral("EQUIPE")), QStringList{QStringLiteral("Aucune")});
     EXPECT_EQ(column(m.ClientDataSetEquipes, QStringLiteral("RELAIS")), QStringList{QStringLiteral("Relais 8")});
+}
+
+TEST_F(ParticipantsPrintTest, TeamsAndRelaysAsPrintedWithoutGroupingByAssociation)
+{
+    const struct {
+        const char *numec;
+        int equipe, relais;
+        const char *equipeNom;
+    } rows[] = {{"T1", 4, 0, "ASA 1"}, {"T2", 5, 0, "ASA 2"}, {"R1", 0, 8, ""}, {"R2", 6, 9, "ASA 3"}};
+    for (const auto &row : rows) {
+        rInscription &r = entry(QLatin1String(row.numec), QStringLiteral("ASA"), QStringLiteral("Rennes"),
+                                row.relais ? 2 : 1, row.relais ? 2 : 1, row.relais);
+        r.equipe.id = row.equipe;
+        r.equipe.nom = QLatin1String(row.equipeNom);
+    }
+    m.printParticipants(*l, EMPTY_INT_ID, EMPTY_INT_ID, TDateTime(), false, false, false, true, true);
+    const TPreparedReport &p = m.report.preparedPages();
+    int equipes = 0;
+    QStringList relais;
+    for (int i = 0; i < p.pageCount(); ++i) {
+        const QStringList texts = p.pageTexts(i);
+        if (texts.contains(QStringLiteral("Liste des équipes"))) {
+            // each team on a page of its own, the first one on the first page, under no empty bar
+            ++equipes;
+            const QString membre =
+                equipes == 3 ? QStringLiteral("NOMR2 PR2") : QStringLiteral("NOMT%1 PT%1").arg(equipes);
+            EXPECT_TRUE(texts.contains(QStringLiteral("ASA %1").arg(equipes))) << i;
+            EXPECT_TRUE(texts.contains(membre)) << i;
+            EXPECT_TRUE(std::none_of(p.pages[size_t(i)].items.begin(), p.pages[size_t(i)].items.end(),
+                                     [](const TPreparedItem &item) { return item.type == TPreparedItem::piRect; }))
+                << i;
+        } else {
+            relais << texts;
+        }
+    }
+    EXPECT_EQ(equipes, 3); // the relay with a team is in the team part too
+    EXPECT_EQ(p.pageCount(), 4);
+    // a relay names its team, a relay without team none
+    EXPECT_TRUE(relais.contains(QStringLiteral("Équipe : ASA 3")));
+    EXPECT_FALSE(relais.contains(QStringLiteral("Équipe : Aucune")));
+    EXPECT_TRUE(p.overflows.isEmpty()) << p.overflows.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ParticipantsPrintTest, AssociationStickersFromTheFirstFreeLabel)

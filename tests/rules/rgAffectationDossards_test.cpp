@@ -4,6 +4,7 @@
 #include "support/InscriptionsFixture.h"
 
 #include <QMap>
+#include <QSet>
 
 #include <vector>
 
@@ -239,6 +240,29 @@ TEST_F(AffectationDossardsTest, CrossCountryNumbersPerCompetition)
     QList<int> all = {a, b, bibOf(numec(2), C1, E1)};
     std::sort(all.begin(), all.end());
     EXPECT_EQ(all, (QList<int>{41, 42, 43}));
+}
+
+TEST_F(AffectationDossardsTest, PerCompetitionAStudentKeepsOneBibOverTheEventsOfACompetition)
+{
+    championnat(cs_Cross);
+    epreuve(C1, QStringLiteral("Cross BG"), E1, QStringLiteral("Course"));
+    epreuve(C1, QStringLiteral("Cross BG"), E2, QStringLiteral("Relais"));
+    entrants(1, 2, C1, E1);
+    inscrire(numec(1), C1, E2);
+    inscrire(numec(2), C1, E2);
+    load();
+    // N002's first row already shows his stored bib: his other row takes it again
+    resultat(numec(2), C1, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD, 5);
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data.eleve.numec_eleve == numec(2) && list->item(i)->data.epreuve.id == E1)
+            list->item(i)->data.common.dossard = nodeData[size_t(i)].common.dossard = 5;
+    ASSERT_TRUE(number());
+    QMap<QString, QSet<int>> bibs; // per student, the bibs of his rows
+    for (const rInscription &d : nodeData)
+        bibs[d.eleve.numec_eleve] << d.common.dossard;
+    EXPECT_EQ(bibs.value(numec(1)), QSet<int>{6});
+    EXPECT_EQ(bibs.value(numec(2)), QSet<int>{5});
+    EXPECT_EQ(bibOf(numec(1), C1, E2), 6);
 }
 
 TEST_F(AffectationDossardsTest, ClimbingAsksTheFirstNumberNeverBelowTheNext)

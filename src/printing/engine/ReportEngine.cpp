@@ -3,17 +3,23 @@
 #include "printing/engine/ReportBarcode.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTime>
+
+#include <cmath>
 
 namespace {
 
 constexpr double GAP_X = 0.5;  // mm between a memo's edge and its text
 constexpr double GAP_Y = 0.25; // mm
 constexpr double MEASURE_DPI = 300;
-constexpr int MAX_CHILDREN = 8; // child bands printed one after the other
+constexpr int MAX_CHILDREN = 8;           // child bands printed one after the other
+constexpr double LAYOUT_TOLERANCE = 0.01; // mm: bands that fill a sheet exactly still fit it
+constexpr double FIT_TOLERANCE = 0.1;     // mm a text may pass its box by (rounding of the metrics)
+constexpr double MIN_FONT_SIZE = 3;       // points: below, a text no longer reads
 
 // ---------------------------------------------------------------- texts
 
@@ -206,6 +212,7 @@ private:
         if (FPageHeader && (FPagesOfThisPage > 1 || FPageHeader->printOnFirstPage))
             printPageBand(*FPageHeader);
         FBodyUsed = false;
+        FRowsOnPage = false;
     }
 
     void finishPage()
@@ -235,12 +242,14 @@ private:
         TBandOutput o;
         if (!renderBand(band, o))
             return;
-        // on a fresh page a band too tall is printed all the same, cut at the page's end
-        if (FBodyUsed && (o.startNewPage || FY + o.height > bodyBottom() + 1e-6))
+        // on a fresh page a band too tall is printed all the same, cut at the page's end; a group
+        // that starts a page keeps the headers of its outer groups when no row came after them
+        if ((o.startNewPage && FRowsOnPage) || (FBodyUsed && FY + o.height > bodyBottom() + LAYOUT_TOLERANCE))
             newPage();
         place(o, FY);
         FY += o.height;
         FBodyUsed = true;
+        FRowsOnPage = FRowsOnPage || band.bandKind != TReportBandKind::GroupHeader;
         // children of children, but never round in circles
         if (!band.child.isEmpty() && depth < MAX_CHILDREN)
             if (const TReportBand *child = FPage->findBand(band.child);
@@ -293,7 +302,7 @@ private:
         double needed = c.master->height;
         for (size_t g = level; g < c.headers.size(); ++g)
             needed += c.headers[g]->height;
-        if (FBodyUsed && FY + needed > bodyBottom() + 1e-6)
+        if (FBodyUsed && FY + needed > bodyBottom() + LAYOUT_TOLERANCE)
             newPage();
     }
 
@@ -358,18 +367,19 @@ private:
         QString text = evaluate(m.text, pages);
         if (text.contains(QLatin1Char('\r')))
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        const QFont &font = fontOf(m.font);
+        // a closing line break would only add an empty line below the text
+        while (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        QFont font = fontOf(m.font);
         const int flags = int(m.alignment) | (m.wordWrap ? int(Qt::TextWordWrap) : 0);
         QRectF r = m.rect;
         if (m.stretch && !text.isEmpty()) {
-            const double k = MEASURE_DPI / 25.4;
-            const QFontMetricsF fm(font, &FMeasure);
-            const double w = qMax(0.0, r.width() - 2 * GAP_X) * k;
-            const double h = fm.boundingRect(QRectF(0, 0, w, 1e7), flags, text).height() / k + 2 * GAP_Y;
+            const double h = textSize(font, flags, text, r.width() - 2 * GAP_X).height() + 2 * GAP_Y;
             if (h > r.height())
                 r.setHeight(h);
             out.height = qMax(out.height, r.bottom());
-        }
+        } else if (!text.isEmpty() && !fitText(m, text, flags, font))
+            overflow(m, text);
         if (m.fill.isValid() && m.fill.alpha() > 0) {
             TPreparedItem fill;
             fill.type = TPreparedItem::piRect;
@@ -402,6 +412,47 @@ private:
         side(m.frame.bottom, r.bottomLeft(), r.bottomRight());
         side(m.frame.left, r.topLeft(), r.bottomLeft());
         side(m.frame.right, r.topRight(), r.bottomRight());
+    }
+
+    // The size in mm a text takes at that width, lines wrapped as the flags say.
+    QSizeF textSize(const QFont &font, int flags, const QString &text, double widthMm) const
+    {
+        const double k = MEASURE_DPI / 25.4;
+        const QFontMetricsF fm(font, &FMeasure);
+        const QRectF b = fm.boundingRect(QRectF(0, 0, qMax(0.0, widthMm) * k, 1e7), flags, text);
+        return {b.width() / k, b.height() / k};
+    }
+
+    // Whether the text fits the memo; a memo kept on one line (a bib number,
+    // a name) takes a smaller font rather than losing its ends.
+    bool fitText(const TReportMemo &m, const QString &text, int flags, QFont &font) const
+    {
+        const QSizeF box(m.rect.width() - 2 * GAP_X, m.rect.height() - 2 * GAP_Y);
+        const auto fits = [&](const QSizeF &s) {
+            return s.width() <= box.width() + FIT_TOLERANCE && s.height() <= box.height() + FIT_TOLERANCE;
+        };
+        QSizeF s = textSize(font, flags, text, box.width());
+        if (fits(s))
+            return true;
+        if (m.wordWrap)
+            return false;
+        double size = font.pointSizeF();
+        for (int tries = 0; tries < 8 && !fits(s) && size > MIN_FONT_SIZE; ++tries) {
+            const double scale = qMin(box.width() / qMax(s.width(), 0.01), box.height() / qMax(s.height(), 0.01));
+            size = qMax(MIN_FONT_SIZE, std::floor(size * qMin(scale, 0.98) * 10) / 10);
+            font.setPointSizeF(size);
+            s = textSize(font, flags, text, box.width());
+        }
+        return fits(s);
+    }
+
+    void overflow(const TReportMemo &m, const QString &text)
+    {
+        const QString what = QStringLiteral("le texte ne tient pas dans \"%1\" : \"%2\"").arg(m.name, text);
+        const QString line = QFileInfo(FTemplate.fileName).fileName() + QStringLiteral(" : ") + what;
+        if (!FOut.overflows.contains(line))
+            FOut.overflows.append(line);
+        log(what);
     }
 
     void renderPicture(const TReportPicture &p, TBandOutput &out)
@@ -603,6 +654,7 @@ private:
     const TReportBand *FSummary = nullptr;
     bool FPageOpen = false;
     bool FBodyUsed = false;
+    bool FRowsOnPage = false; // a band other than a group header printed on the page
     int FPagesOfThisPage = 0;
     double FY = 0;
     QHash<QString, TExpr> FExprs;

@@ -50,9 +50,15 @@ struct TPreparedPage {
 class TPreparedReport {
 public:
     std::vector<TPreparedPage> pages;
+    // The texts that did not fit their box, one line each (template, memo, text).
+    QStringList overflows;
 
     int pageCount() const { return int(pages.size()); }
-    void clear() { pages.clear(); }
+    void clear()
+    {
+        pages.clear();
+        overflows.clear();
+    }
     // Every text of the report, page after page (page numbers filled in).
     QStringList texts() const;
     QStringList pageTexts(int pageIndex) const;

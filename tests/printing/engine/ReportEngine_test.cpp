@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -299,6 +300,69 @@ TEST_F(ReportEngineTest, AGroupCanStartANewPageUnlessTheHookSaysOtherwise)
     };
     ASSERT_TRUE(report.prepareReport());
     EXPECT_EQ(report.preparedPages().pageCount(), 1);
+}
+
+TEST_F(ReportEngineTest, UnderAnOuterGroupTheFirstNewPageGroupStaysOnTheFirstPage)
+{
+    QString bands = GROUPS;
+    bands.replace(QStringLiteral("condition=\"frxDBDatasetData.GROUPE_X\""),
+                  QStringLiteral("condition=\"frxDBDatasetData.GROUPE_X\" new-page=\"true\""));
+    // an outer group (one value for every row) printed before the first new-page group
+    bands.replace(QStringLiteral("<band kind=\"groupHeader\" name=\"GroupHeaderGroupe\""),
+                  QStringLiteral("<band kind=\"groupHeader\" name=\"GroupHeaderTous\" height=\"1\" "
+                                 "condition=\"frxDBDatasetData.PHOTO\"><memo name=\"MemoTous\" width=\"10\" "
+                                 "height=\"1\">Tous</memo></band>\n"
+                                 "<band kind=\"groupHeader\" name=\"GroupHeaderGroupe\""));
+    ASSERT_TRUE(load(reportXml(bands))) << report.lastError().toStdString();
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a1"));
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("b1"));
+    ASSERT_TRUE(report.prepareReport());
+    ASSERT_EQ(report.preparedPages().pageCount(), 2);
+    EXPECT_TRUE(report.preparedPages().pageTexts(0).contains(QStringLiteral("a1")));
+    EXPECT_TRUE(report.preparedPages().pageTexts(1).contains(QStringLiteral("b1")));
+}
+
+TEST_F(ReportEngineTest, ATextThatDoesNotFitIsReportedUnlessItsOneLineShrinks)
+{
+    const QString longText = QStringLiteral("un texte bien trop long pour sa case");
+    const struct {
+        const char *attributes;
+        QString text;
+        bool reported;
+        bool shrunk;
+    } cases[] = {
+        {R"(width="3" height="0.6")", QStringLiteral("court"), false, false},
+        {R"(width="3" height="0.6")", QStringLiteral("court\r\n"), false, false}, // no empty line below
+        {R"(width="3" height="0.6")", longText, true, false}, // wrapped onto lines the box cannot hold
+        {R"(width="3" height="0.6" stretch="true")", longText, false, false},
+        {R"(width="3" height="0.6" wrap="false")", longText, false, true},
+        {R"(width="3" height="1.4" size="108" wrap="false")", QStringLiteral("1001"), false, true}, // a bib
+        {R"(width="0.4" height="0.6" wrap="false")", longText, true, true}, // no size left that reads
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.attributes);
+        const QString bands =
+            QStringLiteral(R"(<band kind="masterData" name="Data" height="2" dataset="frxDBDatasetData">
+  <memo name="MemoNom" %1>[frxDBDatasetData."NOM"]</memo></band>)")
+                .arg(QLatin1String(c.attributes));
+        ASSERT_TRUE(load(reportXml(bands))) << report.lastError().toStdString();
+        data.clear();
+        addRow(QStringLiteral("A"), {}, c.text);
+        logs.clear();
+        ASSERT_TRUE(report.prepareReport());
+        const TPreparedReport &p = report.preparedPages();
+        EXPECT_EQ(p.overflows.size(), c.reported ? 1 : 0) << p.overflows.join(QLatin1Char('\n')).toStdString();
+        if (c.reported) {
+            EXPECT_TRUE(p.overflows.first().contains(QStringLiteral("essai.fr3 : ")));
+            EXPECT_TRUE(p.overflows.first().contains(QStringLiteral("\"MemoNom\"")));
+            EXPECT_EQ(logs.size(), 1);
+        }
+        const auto text = std::find_if(p.pages[0].items.begin(), p.pages[0].items.end(),
+                                       [](const TPreparedItem &i) { return i.type == TPreparedItem::piText; });
+        ASSERT_NE(text, p.pages[0].items.end());
+        const double asked = QString::fromLatin1(c.attributes).contains(QStringLiteral("108")) ? 108 : 10;
+        EXPECT_EQ(text->font.pointSizeF() < asked, c.shrunk) << text->font.pointSizeF();
+    }
 }
 
 TEST_F(ReportEngineTest, AStretchingMemoGrowsItsBand)

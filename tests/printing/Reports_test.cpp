@@ -1,0 +1,346 @@
+// Every shipped template, printed as a user would see it: filled with the
+// longest values the program writes (or longer), no text leaves its box; the
+// bib sheets hold the stickers their name says, and each bar code decodes
+// (zbarimg) to the bib it carries.
+
+#include "printing/dmPrintDossard.h"
+
+#include "core/uConstantes.h"
+#include "core/uDatamatrixClass.h"
+#include "core/uTools.h"
+#include "printing/engine/ReportEngine.h"
+#include "support/InscriptionsFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace {
+
+QString reportsFolder()
+{
+    return QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../Reports");
+}
+
+QStringList shippedTemplates()
+{
+    return QDir(reportsFolder()).entryList({QStringLiteral("*.fr3")}, QDir::Files, QDir::Name);
+}
+
+void closePreviews()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w))
+            w->close();
+    QApplication::processEvents();
+}
+
+const QString kAssociation = QStringLiteral("Association sportive du collège Jean-Baptiste-de-La-Salle");
+const QString kSigle = QStringLiteral("AS JBLS-35");
+const QString kVille = QStringLiteral("Saint-Aubin-du-Cormier");
+const QString kEleve = QStringLiteral("D'HÉROUVILLE-PÉTILLON Marie-Clémence");
+const QString kEtablissement = QStringLiteral("Collège Jean-Baptiste-de-La-Salle");
+const QString kTitre = QStringLiteral("Championnat départemental d'athlétisme Benjamins-Minimes");
+const QString kCompetition = QStringLiteral("Minimes filles et garçons");
+const QString kEpreuve = QStringLiteral("4 x 50 m nage libre");
+const QString kEquipe = QStringLiteral("AS JBLS-35 - Minimes filles et garçons");
+const QString kRelais = QStringLiteral("AS JBLS-35 filles 12");
+const QString kMembres = QStringLiteral("D'HÉROUVILLE Marie-Clémence, PÉTILLON Anaïs, LE GALL-KERJEAN Héloïse, "
+                                        "TRÉGUIER Maëlys");
+
+// The longest value of each field the program publishes, by "SET.FIELD" or by field alone.
+const std::map<QString, QString> &longestValues()
+{
+    static const std::map<QString, QString> values = [] {
+        std::map<QString, QString> v{
+            // the championship header
+            {QStringLiteral("TITRE_TOP"), kTitre},
+            {QStringLiteral("TITRE_CENTER_TOP"),
+             QStringLiteral("Le 22/01/2025, Piscine de Bréquigny, boulevard Albert-1er, 35200 Rennes")},
+            {QStringLiteral("TITRE_CENTER_BOTTOM"),
+             QStringLiteral("Niveau : Départemental (Chronométrie électrique - 50m/50m haies)")},
+            {QStringLiteral("TITRE_BOTTOM"), QStringLiteral("OBRIX - Service départemental d'Ille-et-Vilaine")},
+            // bib stickers
+            {QStringLiteral("frxDBDataset1.DOSSARD"), QStringLiteral("99999")},
+            {QStringLiteral("frxDBDataset1.ELEVE"), kEleve.left(DOSSARD_ELEVE_MAX)},
+            {QStringLiteral("frxDBDataset1.QRCODE2"), QStringLiteral("0000099999")},
+            {QStringLiteral("frxDBDataset1.ASSOCIATION"), kAssociation},
+            {QStringLiteral("frxDBDataset1.ETABLISSEMENT"), kVille},
+            {QStringLiteral("frxDBDataset1.SIGLE"), kSigle},
+            {QStringLiteral("frxDBDataset1.CATEGORIE"), kTitre},
+            {QStringLiteral("frxDBDataset1.NUMERO_LICENCE"), QStringLiteral("Cordée AS JBLS-35 12")},
+            // the competitions list
+            {QStringLiteral("frxDBDataset1.LIBELLE"), kCompetition + QStringLiteral(" - ") + kEpreuve},
+            {QStringLiteral("frxDBDataset1.JOURNEE"), QStringLiteral("Journée 12")},
+            {QStringLiteral("frxDBDataset1.DATE"), QStringLiteral("22/01/2025 14:30")},
+            {QStringLiteral("frxDBDataset1.LIEU"), QStringLiteral("Piscine de Bréquigny, boulevard Albert-1er")},
+            {QStringLiteral("frxDBDataset1.INSCRITS"), QStringLiteral("1234")},
+            // the lists
+            {QStringLiteral("DOSSARD"), QStringLiteral("99999")},
+            {QStringLiteral("ELEVE"), kEleve},
+            {QStringLiteral("LICENCE"), QStringLiteral("L2025000123")},
+            {QStringLiteral("ASSOCIATION"), kSigle + QStringLiteral(" - ") + kAssociation},
+            {QStringLiteral("ASSOS"), kSigle + QStringLiteral(" - ") + kAssociation},
+            {QStringLiteral("ASSOS_SIGLE"), kSigle},
+            {QStringLiteral("SIGLE"), kSigle},
+            {QStringLiteral("VILLE"), kVille},
+            {QStringLiteral("ETAB"), kVille + QStringLiteral(" - ") + kEtablissement},
+            {QStringLiteral("GENRE"), QStringLiteral("F")},
+            {QStringLiteral("EPREUVES"), QStringLiteral("50 m nage libre, 50 m brasse, 4 x 50 m nage libre")},
+            {QStringLiteral("COMPET"), kCompetition},
+            {QStringLiteral("EPREUVE"), kEpreuve},
+            {QStringLiteral("COMPET_EPREUVE"),
+             kCompetition + QStringLiteral(" - ") + kEpreuve + QStringLiteral(" - Journée : 2 - 22/01/2025")},
+            {QStringLiteral("CAT"), QStringLiteral("Minimes")},
+            {QStringLiteral("EQUIPE"), kEquipe},
+            // a team of one association, town or sub-championship names it on a line of its own
+            {QStringLiteral("EQUIPE_SSC"), QStringLiteral("12 sous-championnats")},
+            {QStringLiteral("EQUIPE_ASS"), kAssociation + QStringLiteral("\r\n")},
+            {QStringLiteral("EQUIPE_VILLE"), QStringLiteral("VILLE : ") + kVille + QStringLiteral("\r\n")},
+            {QStringLiteral("RELAIS"), kRelais + QStringLiteral("  (équipe : ") + kEquipe + QLatin1Char(')')},
+            {QStringLiteral("RELAIS_NOM"), kRelais},
+            {QStringLiteral("RELAIS_ELEVES"), kMembres},
+            {QStringLiteral("RELAIS_MEMBRES"), kMembres},
+            {QStringLiteral("MEMBRES"), kMembres},
+            {QStringLiteral("RELAIS_ASSOS"), kSigle + QStringLiteral(" - ") + kAssociation},
+            {QStringLiteral("ELEVE_ASSOS"), kSigle + QStringLiteral(" - ") + kAssociation},
+            {QStringLiteral("CEJ"), kCompetition + QStringLiteral(" - ") + kEpreuve + QStringLiteral(" - 22/01/2025")},
+            {QStringLiteral("TOUR"), QStringLiteral("Finale B / Demi-finale")},
+            {QStringLiteral("ETAT"), QStringLiteral("Disqualifié (QN)")},
+            {QStringLiteral("PERF"), QStringLiteral("10' 59'' 99")},
+            {QStringLiteral("PERFORMANCE"), QStringLiteral("10' 59'' 99")},
+            {QStringLiteral("PERF_REFRENCE"), QStringLiteral("10' 59'' 99")},
+            {QStringLiteral("PLACE"), QStringLiteral("999")},
+            {QStringLiteral("POINT"), QStringLiteral("9999")},
+            {QStringLiteral("SERIE"), QStringLiteral("99")},
+            {QStringLiteral("COULOIR"), QStringLiteral("10")},
+            {QStringLiteral("PASSAGE"), QStringLiteral("999")},
+            {QStringLiteral("VENT"), QStringLiteral("+10.5 m/s")},
+            {QStringLiteral("VENT_LIB"), QStringLiteral("Vent :")},
+            {QStringLiteral("RECORDS"), QStringLiteral("Record : 10' 59'' 99 (2019)")},
+            {QStringLiteral("RELAIS_PLACE"), QStringLiteral("999")},
+            {QStringLiteral("RELAIS_PERF"), QStringLiteral("10' 59'' 99")},
+            {QStringLiteral("RELAIS_PERF_2"), QStringLiteral("10' 59'' 99")},
+            {QStringLiteral("RELAIS_POINT"), QStringLiteral("9999")},
+            {QStringLiteral("RELAIS_POINT_2"), QStringLiteral("9999")},
+            {QStringLiteral("RELAIS_ETAT"), QStringLiteral("Disqualifié (QN)")},
+            {QStringLiteral("RELAIS_ETAT_2"), QStringLiteral("Disqualifié (QN)")},
+            {QStringLiteral("DESCRIPTION"), kEleve + QStringLiteral(" (") + kSigle + QLatin1Char(')')},
+            {QStringLiteral("MOMENT_DATE"), QStringLiteral("22/01/2025 14:30")},
+            {QStringLiteral("MOMENT_DESCRIPTION"), kCompetition + QStringLiteral(" - ") + kEpreuve},
+            {QStringLiteral("MOMENT_CMT"), QStringLiteral("Appel en chambre d'appel 20 minutes avant le départ")},
+            {QStringLiteral("COMMENT"), QStringLiteral("Appel en chambre d'appel 20 minutes avant le départ")},
+            {QStringLiteral("DATE_HEURE"), QStringLiteral("22/01/2025 14:30")},
+        };
+        // the legend of the longest list of states
+        QString etats;
+        for (eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_Natation, cs_Vtt_Individuel, cs_Cross})
+            if (getParticipantEtats(kind).size() > etats.size())
+                etats = getParticipantEtats(kind);
+        v[QStringLiteral("FOOTER_LINE")] = etats;
+        return v;
+    }();
+    return values;
+}
+
+struct TReference {
+    QString set, field;
+};
+
+// The data-set fields a template names, in its memos, bar codes, pictures and bands.
+QVector<TReference> referencesOf(const TfrxReport &report)
+{
+    static const QRegularExpression ref(
+        QStringLiteral("\\[\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\.\\s*\"?([^\"\\]]+?)\"?\\s*\\]"));
+    QVector<TReference> out;
+    const auto scan = [&](const QString &text) {
+        const QString t = text.contains(QLatin1Char('[')) ? text : QLatin1Char('[') + text + QLatin1Char(']');
+        for (auto it = ref.globalMatch(t); it.hasNext();) {
+            const auto m = it.next();
+            out.append({m.captured(1), m.captured(2)});
+        }
+    };
+    report.forEachComponent([&](TReportComponent &c) {
+        if (TReportMemo *m = c.asMemo())
+            scan(m->text);
+        else if (TReportBarcode *b = c.asBarcode())
+            scan(b->text);
+        else if (TReportPicture *p = c.asPicture(); p && !p->dataField.isEmpty())
+            scan(p->dataField);
+        else if (TReportBand *band = c.asBand(); band && !band->condition.isEmpty())
+            scan(band->condition);
+    });
+    return out;
+}
+
+// A row of the timetable is a student's or a relay's, never both: odd rows are relays.
+bool otherKindOfRow(const QString &field, int row)
+{
+    static const QStringList eleve = {QStringLiteral("ELEVE"), QStringLiteral("ELEVE_ASSOS")};
+    static const QStringList relais = {QStringLiteral("RELAIS_NOM"), QStringLiteral("RELAIS_ASSOS")};
+    return (row % 2 == 1 && eleve.contains(field)) || (row % 2 == 0 && relais.contains(field));
+}
+
+// The value of a field: group and sort keys differ from row to row, so that every group prints.
+QString valueOf(const TReference &r, int row, QStringList &unknown)
+{
+    const QString field = r.field.toUpper();
+    if (field.endsWith(QLatin1String("_X")) || field == QLatin1String("TYPE"))
+        return QStringLiteral("%1").arg(row, 4, 10, QLatin1Char('0'));
+    if (r.set == QLatin1String("frxDBDatasetData") && otherKindOfRow(field, row))
+        return {};
+    QString bare = field;
+    if (bare.endsWith(QLatin1String("_L")) || bare.endsWith(QLatin1String("_R")))
+        bare.chop(2);
+    const auto &values = longestValues();
+    for (const QString &key : {r.set + QLatin1Char('.') + bare, bare})
+        if (auto it = values.find(key); it != values.end())
+            return it->second;
+    unknown << r.set + QLatin1Char('.') + r.field;
+    return {};
+}
+
+TEST(ShippedReports, EveryTextFitsItsBoxWithTheLongestValues)
+{
+    const QStringList templates = shippedTemplates();
+    ASSERT_GE(templates.size(), 20);
+    constexpr int ROWS = 30; // enough for a second page of the lists and sheets
+    for (const QString &name : templates) {
+        SCOPED_TRACE(name.toStdString());
+        TfrxReport report;
+        ASSERT_TRUE(report.loadFromFile(QDir(reportsFolder()).filePath(name))) << report.lastError().toStdString();
+        std::map<QString, std::unique_ptr<TMemDataset>> sets;
+        std::map<QString, QVector<TReference>> fields;
+        for (const TReference &r : referencesOf(report)) {
+            auto &list = fields[r.set];
+            bool known = false;
+            for (const TReference &f : std::as_const(list))
+                known = known || f.field.compare(r.field, Qt::CaseInsensitive) == 0;
+            if (!known)
+                list.append(r);
+        }
+        QStringList unknown;
+        for (const auto &[set, refs] : fields) {
+            auto ds = std::make_unique<TMemDataset>();
+            QVector<TFieldDef> defs;
+            for (const TReference &r : refs)
+                defs.append({r.field, r.field.startsWith(QLatin1String("QRCODE_")) ? fkGraphic : fkString, 1000});
+            ds->setFieldDefs(defs);
+            const int rows = set.compare(QLatin1String("frxDBDatasetHeader"), Qt::CaseInsensitive) == 0 ? 1 : ROWS;
+            for (int row = 0; row < rows; ++row) {
+                ds->append();
+                for (const TReference &r : refs)
+                    if (!r.field.startsWith(QLatin1String("QRCODE_")))
+                        ds->setValue(r.field, valueOf(r, row, unknown));
+                ds->post();
+            }
+            report.registerDataSet(set, ds.get());
+            sets[set] = std::move(ds);
+        }
+        EXPECT_TRUE(unknown.isEmpty()) << "no longest value for " << unknown.join(QStringLiteral(", ")).toStdString();
+        ASSERT_TRUE(report.prepareReport());
+        EXPECT_GE(report.preparedPages().pageCount(), 1);
+        QStringList overflows = report.preparedPages().overflows;
+        // the press print sizes its members line itself, 0.2 cm a line, whatever the template says
+        overflows.removeIf([](const QString &o) {
+            return o.startsWith(QStringLiteral("cc_presse.fr3 : le texte ne tient pas dans \"MemoMembres\""));
+        });
+        EXPECT_TRUE(overflows.isEmpty()) << overflows.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The bar codes zbarimg reads on a picture, as "CODE-39:value" lines.
+QStringList decodedBarCodes(const QString &png)
+{
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), png});
+    EXPECT_TRUE(zbar.waitForFinished(60000));
+    QStringList codes = QString::fromUtf8(zbar.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    codes.sort();
+    return codes;
+}
+
+class BibSheetsTest : public TInscriptionsTest, public TInscriptionsMemory {
+protected:
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        installShippedReportsFrom(reportsFolder());
+        TInscriptionsMemory::kind(cs_AthlePleinAir_BM);
+        igCurrentChampionnat.data.titre = kTitre;
+    }
+    void TearDown() override
+    {
+        closePreviews();
+        TInscriptionsTest::TearDown();
+    }
+};
+
+TEST_F(BibSheetsTest, EachSheetHoldsItsStickersAndEveryBarCodeReadsItsBib)
+{
+    constexpr int SHEETS = 2;
+    const QStringList models = {DOSSARDS_PRINT_FILENAME_MODELE_X2, DOSSARDS_PRINT_FILENAME_MODELE_X4,
+                                DOSSARDS_PRINT_FILENAME_MODELE_X6, DOSSARDS_PRINT_FILENAME_MODELE_X8,
+                                DOSSARDS_PRINT_FILENAME_MODELE_X14};
+    TdatamodPrintDossard &m = datamodPrintDossard();
+    for (const QString &model : models) {
+        const int perSheet = QRegularExpression(QStringLiteral("_x(\\d+)")).match(model).captured(1).toInt();
+        l->list.clear();
+        QStringList bibs; // in sticker order: the bibs sort by number
+        for (int i = 0; i < perSheet * SHEETS; ++i) {
+            // four and five digits, as athletics and climbing number them
+            const int bib = i % 2 ? 99999 - i : 1001 + i;
+            rInscription &r = add(QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("F"), 1, 1);
+            r.common.dossard = bib;
+            r.eleve.nom = kEleve.section(QLatin1Char(' '), 0, 0);
+            r.eleve.prenom = kEleve.section(QLatin1Char(' '), 1);
+            r.eleve.association.nom = kAssociation;
+            r.eleve.association.sigle = kSigle;
+            r.eleve.etablissement.ville = kVille;
+            r.eleve.licence.numero = QStringLiteral("L2025000123");
+            bibs << QString::number(bib);
+        }
+        std::sort(bibs.begin(), bibs.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        for (bool withoutBarCode : {true, false}) {
+            SCOPED_TRACE(model.toStdString() + (withoutBarCode ? " sans code barre" : " avec code barre"));
+            m.printParticipantsDossards(*l, model, 0, pds_numero, withoutBarCode);
+            const TPreparedReport &pages = m.report.preparedPages();
+            EXPECT_TRUE(pages.overflows.isEmpty()) << pages.overflows.join(QLatin1Char('\n')).toStdString();
+            ASSERT_EQ(pages.pageCount(), SHEETS);
+            // read at 150 dpi: bars a hand scanner reads, not only a fine rendering
+            const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("dossards.pdf"));
+            const QString png = QDir(testDataFolder()).filePath(QStringLiteral("page"));
+            if (!withoutBarCode) {
+                ASSERT_TRUE(exportPreparedReportToPdf(pages, pdf));
+                QProcess ppm;
+                ppm.start(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf, png});
+                ASSERT_TRUE(ppm.waitForFinished(120000));
+            }
+            for (int page = 0; page < SHEETS; ++page) {
+                const QStringList expected = bibs.mid(page * perSheet, perSheet);
+                QStringList printed;
+                for (const QString &t : pages.pageTexts(page))
+                    if (bibs.contains(t))
+                        printed << t;
+                EXPECT_EQ(printed.size(), perSheet) << "page " << page + 1;
+                if (withoutBarCode)
+                    continue;
+                QStringList codes;
+                for (const QString &bib : expected)
+                    codes << QStringLiteral("CODE-39:") + EncodeDossardBarCode(QString(), bib.toInt());
+                codes.sort();
+                EXPECT_EQ(decodedBarCodes(png + QStringLiteral("-%1.png").arg(page + 1)), codes) << "page " << page + 1;
+            }
+            closePreviews();
+        }
+    }
+}
+
+} // namespace
