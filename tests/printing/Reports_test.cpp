@@ -25,7 +25,7 @@ namespace {
 
 QString reportsFolder()
 {
-    return QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../Reports");
+    return testSourceDir() + QStringLiteral("/../Reports");
 }
 
 QStringList shippedTemplates()
