@@ -25,7 +25,7 @@ namespace {
 
 QString reportsFolder()
 {
-    return QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../Reports");
+    return testSourceDir() + QStringLiteral("/../Reports");
 }
 
 QStringList shippedTemplates()
@@ -206,7 +206,7 @@ QString valueOf(const TReference &r, int row, QStringList &unknown)
     return {};
 }
 
-TEST(ShippedReports, EveryTextFitsItsBoxWithTheLongestValues)
+TEST(ShippedReportsFit, EveryTextFitsItsBoxWithTheLongestValues)
 {
     const QStringList templates = shippedTemplates();
     ASSERT_GE(templates.size(), 20);

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         TInscriptionsTest::SetUp();
-        installShippedReportsFrom(QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../Reports"));
+        installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
     }
     void TearDown() override
     {
@@ -205,7 +205,7 @@ namespace {
 
 TEST(ShippedReports, EveryTemplateOfTheParticipantsBibsAndRankingsLoads)
 {
-    const QString folder = QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../Reports/");
+    const QString folder = testSourceDir() + QStringLiteral("/../Reports/");
     QStringList names = {QStringLiteral("cc_classement.fr3"),
                          QStringLiteral("cc_participants.fr3"),
                          QStringLiteral("cc_participants_assos.fr3"),

@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         TInscriptionsTest::SetUp();
-        installShippedReportsFrom(QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../Reports"));
+        installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
         TInscriptionsMemory::kind(cs_AthlePleinAir_CJ);
     }
     void TearDown() override

@@ -18,7 +18,7 @@ namespace {
 
 void installTemplates()
 {
-    installShippedReportsFrom(QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../Reports"));
+    installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
 }
 
 void closePreviews()

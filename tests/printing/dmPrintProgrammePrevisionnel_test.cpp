@@ -32,7 +32,7 @@ void installTemplate(const QString &name)
 {
     QDir().mkpath(GetCommonAppDataDirectoryReport());
     QFile::remove(GetCommonAppDataDirectoryReport() + name);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../Reports/") + name,
+    ASSERT_TRUE(QFile::copy(testSourceDir() + QStringLiteral("/../Reports/") + name,
                             GetCommonAppDataDirectoryReport() + name));
 }
 

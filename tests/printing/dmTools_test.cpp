@@ -35,7 +35,7 @@ const QString SAMPLE = QStringLiteral("cc_essai.fr3");
 
 QString sampleTemplatePath()
 {
-    return QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/printing/data/") + SAMPLE;
+    return testSourceDir() + QStringLiteral("/printing/data/") + SAMPLE;
 }
 
 // Copies the sample template into the report folder under a name.

@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         TInscriptionsTest::SetUp();
-        installShippedReportsFrom(QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../Reports"));
+        installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
     }
     void TearDown() override
     {

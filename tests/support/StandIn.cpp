@@ -1,4 +1,5 @@
 #include "support/StandIn.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,11 +38,11 @@ QString certificateName(TStandIn::eCertificat c)
 
 QString TStandIn::certificateFolder()
 {
-    QString folder = QStringLiteral(ARENOV_STANDIN_CA_DIR);
+    QString folder = testPath(QStringLiteral("standin_ca"));
     if (!QFile::exists(folder + QStringLiteral("/etranger.pem"))) {
         // a test program run alone, without the CTest fixture
         QProcess p;
-        p.start(QStringLiteral("sh"), {QStringLiteral(ARENOV_STANDIN_CA_SCRIPT), folder});
+        p.start(QStringLiteral("sh"), {testPath(QStringLiteral("standin_ca_script")), folder});
         if (!p.waitForFinished(60000) || p.exitCode() != 0)
             fail(QStringLiteral("certificats de test impossibles : ") +
                  QString::fromLocal8Bit(p.readAllStandardError()));
@@ -59,7 +60,7 @@ TStandIn::TStandIn(eCertificat certificat) : FProcess(std::make_unique<QProcess>
     const QString base = certificateFolder() + QLatin1Char('/') + certificateName(certificat);
     FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // stdin stays open: the stand-in ends when it closes, should this program die first
-    FProcess->start(QStringLiteral(ARENOV_STANDIN_EXE),
+    FProcess->start(testPath(QStringLiteral("standin")),
                     {QStringLiteral("--cert"), base + QStringLiteral(".pem"), QStringLiteral("--key"),
                      base + QStringLiteral(".key"), QStringLiteral("--stop-at-eof")});
     if (!FProcess->waitForStarted(10000))

@@ -5,8 +5,10 @@
 #include "core/uSession.h"
 #include "core/uTools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -26,10 +28,31 @@ QString templateDatabasePath()
     static QString path;
     if (path.isEmpty()) {
         testDataFolder();
-        path = QDir(testDataFolder()).filePath(QStringLiteral("template/TEMPLATE.FDB"));
-        createDatabaseFile(path);
+        // made once per run by CTest; a test program run alone makes its own
+        const QString shared = qEnvironmentVariable("ARENOV_TEST_TEMPLATE");
+        if (!shared.isEmpty() && QFileInfo::exists(shared)) {
+            path = shared;
+        } else {
+            path = QDir(testDataFolder()).filePath(QStringLiteral("template/TEMPLATE.FDB"));
+            createDatabaseFile(path);
+        }
     }
     return path;
+}
+
+QString testPath(const QString &key)
+{
+    static const QSettings paths(QCoreApplication::applicationDirPath() + QStringLiteral("/arenov-test-paths.ini"),
+                                 QSettings::IniFormat);
+    const QString value = paths.value(QStringLiteral("Chemins/") + key).toString();
+    if (value.isEmpty())
+        throw std::runtime_error("arenov-test-paths.ini: " + key.toStdString() + " manque");
+    return value;
+}
+
+QString testSourceDir()
+{
+    return testPath(QStringLiteral("sources"));
 }
 
 void copyTemplateDatabase(const QString &path)

@@ -39,3 +39,8 @@ protected:
     }
     TScriptedDialogService dialogs;
 };
+
+// The tests' source folder (tests/ of the checkout), from the paths file beside the test programs.
+QString testSourceDir();
+// One entry of that file ("standin", "standin_ca", "standin_ca_script").
+QString testPath(const QString &key);

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         TInscriptionsTest::SetUp();
-        installShippedReportsFrom(QStringLiteral(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/../Reports"));
+        installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
         registerNatationCotationsRules(sportHooks());
     }
     void TearDown() override

@@ -15,7 +15,7 @@
 
 namespace {
 
-class NatationResultatsPresse : public TInscriptionsTest {
+class NatationPresseSeriesFinales : public TInscriptionsTest {
 protected:
     TInscriptionsMemory m;
     int numec = 0;
@@ -67,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(NatationResultatsPresse, HeatsOnlyWhenTheEventHasNoFinals)
+TEST_F(NatationPresseSeriesFinales, HeatsOnlyWhenTheEventHasNoFinals)
 {
     // mode 0 (no parameter): final values are ignored, heats ranked by state, place, priority
     nageur(1, 3100, 2);
@@ -94,7 +94,7 @@ TEST_F(NatationResultatsPresse, HeatsOnlyWhenTheEventHasNoFinals)
     EXPECT_TRUE(presse(0)->list.individuel.empty());
 }
 
-TEST_F(NatationResultatsPresse, FinalsAlternateAAndBUnderTheLimit)
+TEST_F(NatationPresseSeriesFinales, FinalsAlternateAAndBUnderTheLimit)
 {
     modeTours(1, 1, 2);
     // twelve swimmers: five in final A, five in final B (NOMBRE_QUALIFIES 5), two in no final
@@ -115,7 +115,7 @@ TEST_F(NatationResultatsPresse, FinalsAlternateAAndBUnderTheLimit)
     EXPECT_EQ(presse(1)->list.individuel.front()->inscription.competition.libelle, QStringLiteral("C1 - FINALE A"));
 }
 
-TEST_F(NatationResultatsPresse, OnlyFinalAHasTimes)
+TEST_F(NatationPresseSeriesFinales, OnlyFinalAHasTimes)
 {
     modeTours(1, 1, 1);
     for (int i = 0; i < 7; ++i) {
@@ -127,7 +127,7 @@ TEST_F(NatationResultatsPresse, OnlyFinalAHasTimes)
               (QStringList{"A1 NOMN01", "A2 NOMN02", "A3 NOMN03", "A4 NOMN04", "A5 NOMN05"}));
 }
 
-TEST_F(NatationResultatsPresse, SwimmersTiedOnEveryKeyAreAllListed)
+TEST_F(NatationPresseSeriesFinales, SwimmersTiedOnEveryKeyAreAllListed)
 {
     nageur(1, 3000, 1);
     nageur(1, 3000, 1);
@@ -135,7 +135,7 @@ TEST_F(NatationResultatsPresse, SwimmersTiedOnEveryKeyAreAllListed)
     EXPECT_EQ(rows(presse(5)->list.individuel), (QStringList{"S1 NOMN01", "S1 NOMN02", "S3 NOMN03"}));
 }
 
-TEST_F(NatationResultatsPresse, ARelayIsOneRowWithItsMembers)
+TEST_F(NatationPresseSeriesFinales, ARelayIsOneRowWithItsMembers)
 {
     // heats only, in a competition met first through its relay
     for (int i = 0; i < 4; ++i) {
