@@ -19,15 +19,6 @@ const QString kIndividuel = QStringLiteral("resultats_individuel");
 const QString kEquipe = QStringLiteral("resultats_equipe");
 const QString kAppelServeur = QStringLiteral("Appel serveur");
 
-// The wait box of one upload, hidden whatever happens.
-class TWaitBoxScope {
-public:
-    TWaitBoxScope(const QString &sTitle, const QString &sMessage) { waitBox().displayWaitingBox(sTitle, sMessage); }
-    ~TWaitBoxScope() { waitBox().hideWaitingBox(); }
-    TWaitBoxScope(const TWaitBoxScope &) = delete;
-    TWaitBoxScope &operator=(const TWaitBoxScope &) = delete;
-};
-
 void logLine(const QString &sLine)
 {
     try {
@@ -103,7 +94,7 @@ bool TdataModuleApiRest::sw_Set_Resultats_Generique(const QString &sDescription,
 bool TdataModuleApiRest::envoiGeneriqueKind(eChampionnatSports kind, int nCompetitionId, const QString &sWaitMessage,
                                             const QString &sLogSucces, const QString &sLogErreur)
 {
-    TWaitBoxScope box(kAppelServeur, sWaitMessage);
+    TWaitBoxOpen box(kAppelServeur, sWaitMessage);
     if (!userIsConnected())
         return false;
     const auto &build = exportResultatsBuilders().generique;
@@ -180,7 +171,7 @@ bool TdataModuleApiRest::sw_Set_Resultats_VTT_Equipes()
 bool TdataModuleApiRest::envoiParCompetition(bool bBuilderInstalled,
                                              const std::function<bool(const TCompetition &)> &envoiCompetition)
 {
-    TWaitBoxScope box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
+    TWaitBoxOpen box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
     if (!userIsConnected())
         return false;
     if (!bBuilderInstalled) {
@@ -240,7 +231,7 @@ bool TdataModuleApiRest::sw_Set_Resultats_Natation(const QString &, int)
 
 bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoorTriathlon(const QString &, int)
 {
-    TWaitBoxScope box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
+    TWaitBoxOpen box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
     if (!userIsConnected())
         return false;
     const auto &build = exportResultatsBuilders().athleIndoorTriathlon;
@@ -278,7 +269,7 @@ bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoorTriathlon(const QString &, 
 
 bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoor(const QString &, int)
 {
-    TWaitBoxScope box(kAppelServeur, QStringLiteral("Envoi des résultats de l'Athlé Indoor..."));
+    TWaitBoxOpen box(kAppelServeur, QStringLiteral("Envoi des résultats de l'Athlé Indoor..."));
     if (!userIsConnected())
         return false;
     const auto &build = exportResultatsBuilders().athleIndoor;
@@ -344,7 +335,7 @@ bool TdataModuleApiRest::sw_Set_Resultats_Gymnastique_Categorie_Full(const QStri
 bool TdataModuleApiRest::envoiGymnastique(eChampionnatSports kind, const QString &sWaitMessage,
                                           const QString &sLogSucces, const QString &sLogErreur)
 {
-    TWaitBoxScope box(kAppelServeur, sWaitMessage);
+    TWaitBoxOpen box(kAppelServeur, sWaitMessage);
     if (!userIsConnected())
         return false;
     const auto &build = exportResultatsBuilders().gymnastique;
