@@ -147,3 +147,10 @@ bool runWritesInTransaction(const QString &sWhere, const std::function<void()> &
         return false;
     }
 }
+
+void addWhereClause(TSqlSelect &select, const QString &sCondition, const QVariant &value)
+{
+    select.sql += select.params.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
+    select.sql += sCondition;
+    select.params << value;
+}
