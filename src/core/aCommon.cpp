@@ -141,6 +141,7 @@ bool runWritesInTransaction(const QString &sWhere, const std::function<void()> &
         transaction.commit();
         return true;
     } catch (const EWriteRefused &) {
+        // the refusing writer has shown its message; everything is rolled back
         return false;
     } catch (const std::exception &e) {
         showSqlError(sWhere, e);

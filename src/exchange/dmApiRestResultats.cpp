@@ -1,7 +1,9 @@
 // The result uploads of TdataModuleApiRest, one per kind of championship.
 
 #include "core/aLogs.h"
+
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uWaitBox.h"
 #include "exchange/dmApiRest.h"
@@ -23,8 +25,9 @@ void logLine(const QString &sLine)
 {
     try {
         addLogs(sLine);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // a log line that cannot be written does not stop an upload
+        logIgnoredError(QStringLiteral("logLine"), QStringLiteral("ligne non écrite dans LOGS : ") + sLine, e);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "model/uCompetitions.h"
 
+#include "core/uDebugLog.h"
 #include "core/aCommon.h"
 #include "core/aCompetitions.h"
 #include "core/uConstantes.h"
@@ -144,8 +145,10 @@ void TCompetitions::loading(const TBusinessDataset &row)
     const QString sDate = FDates.value(nCompetition, nEpreuve, COMP_PARAM_DATE_DEBUT);
     try {
         d.date_heure_debut = sDate.isEmpty() ? TDateTime() : YYYYMMDDHHmmssToDatetime(sDate);
-    } catch (...) {
+    } catch (const std::exception &ex) {
         // a stored start that is no date and time reads as none
+        logIgnoredError(QStringLiteral("TCompetitions.loading"), QStringLiteral("date de début illisible, lue comme vide"),
+                        ex);
         d.date_heure_debut = TDateTime();
     }
     QString sTours = FTours.value(nCompetition, nEpreuve, COMP_PARAM_NOMBRE_TOURS);
@@ -153,8 +156,10 @@ void TCompetitions::loading(const TBusinessDataset &row)
         try {
             sTours = getCompetitionParametreDefaultWithNames(nCompetition, nEpreuve, d.libelle, d.epreuve.value,
                                                              COMP_PARAM_NOMBRE_TOURS);
-        } catch (...) {
+        } catch (const std::exception &ex) {
             // an event the rules do not classify has no default rounds mode: heats only
+            logIgnoredError(QStringLiteral("TCompetitions.loading"),
+                            QStringLiteral("épreuve sans nombre de tours par défaut, séries seules"), ex);
             sTours.clear();
         }
     }

@@ -1,5 +1,6 @@
 #include "model/uEleves.h"
 
+#include "core/uDebugLog.h"
 #include "core/aCommon.h"
 #include "core/aEleves.h"
 #include "core/uConstantes.h"
@@ -485,8 +486,12 @@ void loadElevesCategories(const QVector<rEleve *> &eleves, eElevesCategoriesOver
             if (fillCategorieSlots(e->categories, byEleve.value(DelphiTrim(e->numec_eleve), none), overflow) &&
                 truncated)
                 *truncated << e->numec_eleve;
-        } catch (const EEleveCategories &) {
+        } catch (const EEleveCategories &ex) {
             // his own reader will load him alone and raise
+            logIgnoredError(QStringLiteral("loadElevesCategories"),
+                            QStringLiteral("catégories de l'élève ") + e->numec_eleve +
+                                QStringLiteral(" laissées à son propre chargement"),
+                            ex);
             emptyCategorieSlots(e->categories);
             e->categories.loaded = false;
         }

@@ -248,7 +248,7 @@ QStringList TElevesImport::importText(const QString &text)
             try {
                 naissance = DDMMYYYY_To_Date(sNaissance);
             } catch (const EConvertError &) {
-                dateValide = false;
+                dateValide = false; // the import's log says so below
             }
         }
         if (!dateValide) {

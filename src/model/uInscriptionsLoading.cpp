@@ -123,7 +123,9 @@ public:
     {
         try {
             return YYYYMMDD_HHMMSSMS_To_Datetime(text(code, scope));
-        } catch (const EConvertError &) {
+        } catch (const EConvertError &ex) {
+            logIgnoredError(QStringLiteral("TInscriptions dateTime"),
+                            QStringLiteral("valeur de date illisible, lue comme vide"), ex);
             return TDateTime(); // a damaged value reads as no date
         }
     }

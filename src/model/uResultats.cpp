@@ -1,5 +1,6 @@
 #include "model/uResultats.h"
 
+#include "core/uDebugLog.h"
 #include "core/aCommon.h"
 #include "core/uDateTools.h"
 #include "core/uTools.h"
@@ -36,7 +37,9 @@ TDateTime toDateTime(const QString &s)
 {
     try {
         return YYYYMMDD_HHMMSSMS_To_Datetime(s);
-    } catch (const EConvertError &) {
+    } catch (const EConvertError &ex) {
+        logIgnoredError(QStringLiteral("TResultats toDateTime"), QStringLiteral("valeur de date illisible, lue comme vide"),
+                        ex);
         return TDateTime(); // a damaged value reads as no date
     }
 }

@@ -120,7 +120,7 @@ TFormEleveListe::TFormEleveListe(QWidget *parent) : TFormBaseDatamatrix(parent)
                 if (haveEleveCategories(e->numec_eleve, e->categories, false))
                     defaut = getEleveCategorieLibelle(e->numec_eleve, e->categories, false);
             } catch (const EEleveCategories &) {
-                defaut = QStringLiteral("?");
+                defaut = QStringLiteral("?"); // the cell shows that his categories are unreadable
             }
             drawTwoLines(painter, cellRect, sport, blackColor(), defaut, ligthGrayColor());
             break;
