@@ -582,8 +582,9 @@ void TDB::logError(const QString &where, const std::exception &e, const QString 
         tr.execute(QStringLiteral("INSERT INTO LOGS (DATE_HEURE, DESCRIPTION) VALUES (?, ?)"),
                    {SqlDatetime(TDateTime::now()), (head + statement).left(250)});
         tr.commit();
-    } catch (const std::exception &) {
-        // the database refuses the log line too: the debug log above is all that can be kept
+    } catch (const std::exception &e) {
+        // the database refuses the log line too: the debug log is all that can be kept
+        addDebugMemoLog(QStringLiteral("Ligne non écrite dans LOGS : ") + maskQuoted(sqlErrorText(e)).simplified());
     }
     tLogging = false;
 }
@@ -707,8 +708,9 @@ void probeDatabaseEngine(const QString &path)
         conn->close();
     } catch (const fb::EFbEngineBlocked &) {
         throw;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // a busy or damaged file: the connection attempts say why
+        logSwallowedError(QStringLiteral("probeDatabaseEngine"), e);
     }
 }
 

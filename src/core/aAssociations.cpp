@@ -100,3 +100,31 @@ int getChampionnatAssociationFor(const QString &sStructureNumec, int nChampionna
                                                       "   AND FK_ASSOCIATIONS_NUMEC = ?"),
                                        -1, {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sAssosNumec)});
 }
+
+TSqlSelect associationsListSelect()
+{
+    return {QStringLiteral(
+                "SELECT ASSOCIATIONS.*     , (SELECT COUNT(ELEVES.NUMEC_ELEVE)          FROM ELEVES         WHERE "
+                "ELEVES.FK_ASSOCIATIONS_NUMEC = ASSOCIATIONS.NUMEC_ASSOCIATION)AS NB_ELEVES FROM ASSOCIATIONS"),
+            {}};
+}
+
+TSqlSelect championnatAssociationsListSelect(int nChampionnatId)
+{
+    return {QStringLiteral(
+                " SELECT DISTINCT(e.fk_associations_numec), a.*, ca.type_sous_championnat FROM eleves e"
+                " JOIN associations a ON a.numec_association = e.fk_associations_numec"
+                " LEFT OUTER JOIN championnats_associations ca ON ca.FK_ASSOCIATIONS_NUMEC = e.fk_associations_numec"
+                "                                            AND ca.FK_CHAMPIONNATS_ID = ?"
+                " WHERE e.fk_licences_id IN ("
+                "               SELECT i.fk_licences_id"
+                "                 FROM inscriptions i"
+                "                WHERE id IN ("
+                "                        SELECT ij.fk_inscriptions_id"
+                "                          FROM inscriptions_journees ij"
+                "                         WHERE ij.fk_competitions_id IN ("
+                "                                     SELECT id"
+                "                                       FROM competitions"
+                "                                      WHERE FK_CHAMPIONNATS_ID = ? )))"),
+            {SqlInt(nChampionnatId), SqlInt(nChampionnatId)}};
+}

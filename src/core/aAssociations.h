@@ -6,6 +6,8 @@
 
 #include <QString>
 
+struct TSqlSelect;
+
 class TSqlBatch;
 
 // False at once, writing nothing, when the trimmed numec is empty.
@@ -27,3 +29,8 @@ void setChampionnatAssociationFor(const QString &sStructureNumec, int nChampionn
                                   int nTypeSsChp);
 // The stored type; 0 without a row; -1 when the query fails.
 int getChampionnatAssociationFor(const QString &sStructureNumec, int nChampionnatId, const QString &sAssosNumec);
+
+// The list of every association, with its number of students.
+TSqlSelect associationsListSelect();
+// The associations of the students entered in the championship, with their sub-championship type there.
+TSqlSelect championnatAssociationsListSelect(int nChampionnatId);

@@ -57,3 +57,8 @@ QHash<int, QString> getCategoriesLibellesLongs()
         libelles.insert(row.at(0).toInt(), row.at(1).toString().trimmed());
     return libelles;
 }
+
+TSqlSelect categoriesListSelect()
+{
+    return {QStringLiteral("SELECT * FROM CATEGORIES"), {}};
+}

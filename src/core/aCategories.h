@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+struct TSqlSelect;
+
 class TSqlBatch;
 
 bool insertOrUpdateCategorie(int nId, const QString &sLibelle, const QString &sLibelleLong);
@@ -16,3 +18,6 @@ int getCategorieId(const QString &sLibelleCourt); // 0 when none
 QString getCategoriesLibelleFromGenreCategorie(const QString &sGenreCategories);
 // The long label of every category, by identifier. Database errors reach the caller.
 QHash<int, QString> getCategoriesLibellesLongs();
+
+// The list of every category.
+TSqlSelect categoriesListSelect();

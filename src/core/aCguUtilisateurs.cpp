@@ -1,6 +1,7 @@
 #include "core/aCguUtilisateurs.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aCommon.h"
 #include "core/uDateTime.h"
 
 bool existCguEntriesForVersion(const QString &version)
@@ -28,4 +29,9 @@ bool insertCguEntriesForUserAndVersion(const QString &user, const QString &versi
 void insertCguEntriesForVersion(const QString &version)
 {
     insertCguEntriesForUserAndVersion(CGU_UTILISATEUR_APPLICATION, version);
+}
+
+TSqlSelect cguUtilisateursListSelect()
+{
+    return {QStringLiteral("SELECT * FROM CGU_UTILISATEURS"), {}};
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+struct TSqlSelect;
+
 inline const QString CGU_UTILISATEUR_APPLICATION = QStringLiteral("Application");
 
 struct rCguUtilisateur {
@@ -17,3 +19,6 @@ bool existCguEntriesForUserAndVersion(const QString &user, const QString &versio
 // Records an acceptance now; database errors propagate.
 bool insertCguEntriesForUserAndVersion(const QString &user, const QString &version);
 void insertCguEntriesForVersion(const QString &version);
+
+// The list of every acceptance of the terms of use.
+TSqlSelect cguUtilisateursListSelect();

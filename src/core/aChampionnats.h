@@ -3,6 +3,8 @@
 
 #include <QString>
 
+struct TSqlSelect;
+
 // The sport, mode, level and type are written NULL when 0, -9999 or -9998.
 bool insertOrUpdateChampionnat(int nId, const QString &titre, int nSportId, int nModeSportId, int nNiveauId,
                                int nTypeSport);
@@ -16,3 +18,6 @@ QString getChampionnatEpreuveGroupe(int nSportId, int nEpreuveId);
 QString getDateEtLieuChampionnatSiUnique(const QString &sStructureNumec, int nChampionnatId);
 // The competition identifiers of the structure's championship joined with ","; empty when none.
 QString getCompetitionIds(const QString &sStructureNumec, int nChampionnatId);
+
+// The list of every active championship of every structure, with its numbers of competitions and entries.
+TSqlSelect championnatsListSelect();

@@ -141,9 +141,17 @@ bool runWritesInTransaction(const QString &sWhere, const std::function<void()> &
         transaction.commit();
         return true;
     } catch (const EWriteRefused &) {
+        // the refusing writer has shown its message; everything is rolled back
         return false;
     } catch (const std::exception &e) {
         showSqlError(sWhere, e);
         return false;
     }
+}
+
+void addWhereClause(TSqlSelect &select, const QString &sCondition, const QVariant &value)
+{
+    select.sql += select.params.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
+    select.sql += sCondition;
+    select.params << value;
 }

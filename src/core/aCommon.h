@@ -11,6 +11,16 @@
 
 #include <memory>
 
+// A SELECT of a list's load and the values bound to it, in order.
+struct TSqlSelect {
+    QString sql;
+    SqlParams params;
+};
+
+// Appends " WHERE condition" to a SELECT that binds no value yet, else
+// " AND condition", and binds the condition's value.
+void addWhereClause(TSqlSelect &select, const QString &sCondition, const QVariant &value);
+
 // Runs one write on iAccessDB. A database error is shown as "Erreur " +
 // functionName + " :" and the message; the answer is then false (also
 // when no database is open).

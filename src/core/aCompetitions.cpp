@@ -1,6 +1,7 @@
 #include "core/aCompetitions.h"
 
 #include "core/aCommon.h"
+#include "core/uConstantes.h"
 
 namespace {
 
@@ -119,4 +120,68 @@ QVector<QPair<QString, QString>> getGenresCategoriesCompetition(int nCompetition
     for (const QVariantList &row : ds->rows())
         pairs.append({row.at(0).toString().trimmed(), row.at(1).toString().trimmed()});
     return pairs;
+}
+
+TSqlSelect competitionsListSelect(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId)
+{
+    // The sub-championship is one per competition for the structure, so that
+    // a competition shared by several does not repeat its pairs.
+    QString sql = QStringLiteral(
+        "SELECT cegt.fk_competitions_id, c.nom, c.date_heure_debut, c.fk_championnats_id, ch.fk_sports_id,"
+        " cegt.fk_epreuves_id, ep.nom AS ep_nom, cegt.fk_genre_categories_id, gc.libelle, gc.fk_categories_id,"
+        " gc.fk_genres_id, gr.libelle_court AS genre_lib,"
+        " (SELECT COUNT(numero) FROM journees WHERE journees.fk_competitions_id = cegt.fk_competitions_id"
+        "    AND journees.fk_epreuves_id = cegt.fk_epreuves_id AND journees.fk_structures_numec = ?) AS nb_journees,"
+        " (SELECT COUNT(*) FROM inscriptions_journees ij WHERE ij.fk_competitions_id = cegt.fk_competitions_id"
+        "    AND ij.fk_epreuves_id = cegt.fk_epreuves_id AND ij.fk_structures_numec = ? AND ij.flag_actif = 1) AS "
+        "nb_inscrits,"
+        " (SELECT COUNT(*) FROM relais r WHERE r.competition_id = cegt.fk_competitions_id"
+        "    AND r.epreuve_id = cegt.fk_epreuves_id AND r.structure_numec = ?) AS nb_relais,"
+        " sc.id AS sschp_id, sc.nom AS sschp_nom"
+        " FROM competitions_epreuves_genre_cat cegt"
+        " JOIN competitions c ON c.id = cegt.fk_competitions_id"
+        " JOIN championnats ch ON ch.id = c.fk_championnats_id"
+        " JOIN genre_categories gc ON gc.id = cegt.fk_genre_categories_id"
+        " JOIN genres gr ON gr.id = gc.fk_genres_id"
+        " JOIN epreuves ep ON ep.id = cegt.fk_epreuves_id"
+        " LEFT OUTER JOIN sous_championnats sc ON sc.id = (SELECT MIN(scc.fk_sous_championnats_id)"
+        "    FROM sous_championnats_competitions scc WHERE scc.fk_competitions_id = c.id AND scc.fk_structures_numec = "
+        "?)");
+    const QVariant numec = SqlStr(sStructureNumec);
+    SqlParams params{numec, numec, numec, numec};
+    if (nCompetitionId == EMPTY_INT_ID) {
+        sql +=
+            QStringLiteral(" WHERE cegt.fk_competitions_id IN (SELECT fk_competitions_id FROM structures_competitions"
+                           "   WHERE fk_structures_numec = ? AND fk_championnats_id = ? AND flag_actif = 1)");
+        params << numec << SqlInt(nChampionnatId);
+    } else {
+        sql += QStringLiteral(" WHERE cegt.fk_competitions_id = ?");
+        params << SqlInt(nCompetitionId);
+    }
+    sql += QStringLiteral(" ORDER BY c.nom ASC, ep.nom ASC");
+    return {sql, params};
+}
+
+TSqlSelect competitionsEpreuvesGenresListSelect()
+{
+    return {QStringLiteral(
+                "SELECT GENRE_CATEGORIES.LIBELLE, COMPETITIONS_EPREUVES_GENRE_CAT.FK_COMPETITIONS_ID, "
+                "COMPETITIONS_EPREUVES_GENRE_CAT.FK_EPREUVES_ID FROM COMPETITIONS_EPREUVES_GENRE_CAT JOIN "
+                "GENRE_CATEGORIES ON GENRE_CATEGORIES.ID = COMPETITIONS_EPREUVES_GENRE_CAT.FK_GENRE_CATEGORIES_ID"),
+            {}};
+}
+
+QVector<QPair<int, QString>> getSportEpreuvesGroupes(int nSportId)
+{
+    QVector<QPair<int, QString>> rows;
+    if (!iAccessDB)
+        return rows;
+    auto ds =
+        iAccessDB->getQueryDataset(QStringLiteral("SELECT SEG.FK_EPREUVES_ID, G.NOM FROM SPORTS_EPREUVES_GROUPES SEG"
+                                                  " JOIN GROUPES G ON G.ID = SEG.FK_GROUPES_ID"
+                                                  " WHERE SEG.FK_SPORTS_ID = ?"),
+                                   {SqlInt(nSportId)});
+    for (ds->first(); !ds->eof(); ds->next())
+        rows.append({ds->value(0).toInt(), ds->value(1).toString()});
+    return rows;
 }

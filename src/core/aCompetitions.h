@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+struct TSqlSelect;
+
 // The championship is written NULL when 0, -9999 or -9998.
 bool insertOrUpdateCompetition(int nId, const QString &nom, int nChampionnatId);
 bool insertOrUpdateCompetitionEpreuveGenreCategorie(int nCompetitionId, int nEpreuveId, int nGenreCategorieId);
@@ -26,3 +28,12 @@ QHash<int, QString> getCompetitionsLibelles(int nChampionnatId);
 // The genre short label and category long label of each genre-category pair
 // of the competition and event. Database errors reach the caller.
 QVector<QPair<QString, QString>> getGenresCategoriesCompetition(int nCompetitionId, int nEpreuveId);
+
+// One row per (competition, event, sex-and-category pair) of the structure: of
+// one competition, or with nCompetitionId -9999 of the structure's active
+// competitions of the championship.
+TSqlSelect competitionsListSelect(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId);
+// The sex-and-category labels of every event of every competition.
+TSqlSelect competitionsEpreuvesGenresListSelect();
+// The sport's (event, group name) pairs. Database errors reach the caller.
+QVector<QPair<int, QString>> getSportEpreuvesGroupes(int nSportId);

@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
+#include "core/uDebugLog.h"
 
 namespace {
 
@@ -72,8 +73,10 @@ QString getCompetitionParametre(const QString &sStructureNumec, int nCompetition
         return v;
     try {
         return getCompetitionParametreDefault(nCompetitionId, nEpreuveId, sKey);
-    } catch (...) {
+    } catch (const std::exception &e) {
         // a label the rules do not classify has no default: the empty text, which the readers take as none
+        logIgnoredError(QStringLiteral("getCompetitionParametre ") + sKey, QStringLiteral("pas de valeur par défaut"),
+                        e);
         return {};
     }
 }
@@ -93,8 +96,10 @@ TDateTime getDateTimeCompetitionParametre(const QString &sStructureNumec, int nC
         return TDateTime();
     try {
         return YYYYMMDDHHmmssToDatetime(v);
-    } catch (...) {
+    } catch (const std::exception &e) {
         // a stored text that is no date and time reads as none
+        logIgnoredError(QStringLiteral("getDateTimeCompetitionParametre ") + sKey,
+                        QStringLiteral("date illisible, lue comme vide"), e);
         return TDateTime();
     }
 }

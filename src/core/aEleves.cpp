@@ -134,11 +134,18 @@ bool existeEleveLicence(const QString &sEleveNumec)
                {SqlStr(sEleveNumec)}) > 0;
 }
 
+namespace {
+const QString kUpdateEleveLicence = QStringLiteral("UPDATE ELEVES SET FK_LICENCES_ID = ? WHERE NUMEC_ELEVE = ?");
+const QString kUpsertEleveCategorieSport =
+    QStringLiteral("UPDATE OR INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC,"
+                   " FK_CATEGORIES_ID, FK_SPORTS_ID) VALUES (?, ?, ?)"
+                   " MATCHING (FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID)");
+} // namespace
+
 bool updateEleveLicence(const QString &sEleveNumec, int nLicenceId)
 {
     // a failed licence creation (-9999) must not pass for a licence
-    return execWriterSQL(QStringLiteral("updateEleveLicence"),
-                         QStringLiteral("UPDATE ELEVES SET FK_LICENCES_ID = ? WHERE NUMEC_ELEVE = ?"),
+    return execWriterSQL(QStringLiteral("updateEleveLicence"), kUpdateEleveLicence,
                          {SqlIntOrNull(nLicenceId), SqlStr(sEleveNumec)});
 }
 
@@ -251,10 +258,7 @@ QString getEleveNumecByLicenceTessor(int nLicenceTessorId)
 
 bool insertOrUpdateEleveCategorieSport(const QString &sNumecEleve, int nCatId, int nSportId)
 {
-    return execWriterSQL(QStringLiteral("insertOrUpdateEleveCategorieSport"),
-                         QStringLiteral("UPDATE OR INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC,"
-                                        " FK_CATEGORIES_ID, FK_SPORTS_ID) VALUES (?, ?, ?)"
-                                        " MATCHING (FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID)"),
+    return execWriterSQL(QStringLiteral("insertOrUpdateEleveCategorieSport"), kUpsertEleveCategorieSport,
                          {SqlStr(sNumecEleve), SqlIntOrNull(nCatId), SqlIntOrNull(nSportId)});
 }
 
@@ -509,4 +513,116 @@ recElevesReferences getElevesReferences()
     for (const QVariantList &r : territoires->rows())
         refs.territoires.insert(elevesReferenceKey(r.at(0).toString()), {r.at(0).toString(), r.at(1).toString()});
     return refs;
+}
+
+namespace {
+
+// The columns of a student's row: his own, the links to the reference rows
+// (their rows come from the references read once for the load) and the licence.
+QString elevesSelectColumns(bool withStructure)
+{
+    return QStringLiteral("SELECT ELEVES.FLAG_EDIT, ELEVES.NUMEC_ELEVE, ELEVES.TESSOR_ELEVE_NUMEC, ELEVES.NOM,"
+                          " ELEVES.PRENOM, ELEVES.DATE_NAISSANCE, ELEVES.FK_GENRES_ID, ELEVES.FK_ETABLISSEMENTS_NUMEC,"
+                          " ELEVES.FK_ASSOCIATIONS_NUMEC, ELEVES.FK_TERRITOIRES_NUMEC,"
+                          " LICENCES.ID AS LICENCE_ID, LICENCES.NUMERO AS LICENCE_NUMERO, LICENCES.TESSOR_LICENCE_ID") +
+           (withStructure ? QStringLiteral(", STRUCTURES_ELEVES.FK_STRUCTURES_NUMEC") : QString());
+}
+
+QString elevesJoins()
+{
+    return QStringLiteral(" LEFT OUTER JOIN LICENCES ON LICENCES.ID = ELEVES.FK_LICENCES_ID");
+}
+
+} // namespace
+
+TSqlSelect elevesListSelect(const QString &sEleveNumec, const QString &sStructureNumec,
+                            const QString &sAssociationNumec, const QString &sEtablissementNumec,
+                            const QString &sStartName, bool bLicenceAvailable)
+{
+    // the structure of each row is read only when no structure is asked for
+    TSqlSelect select{elevesSelectColumns(sStructureNumec.isEmpty()) + QStringLiteral(" FROM STRUCTURES_ELEVES") +
+                          QStringLiteral(" JOIN ELEVES ON STRUCTURES_ELEVES.FK_ELEVES_NUMEC    = ELEVES.NUMEC_ELEVE") +
+                          elevesJoins() + QStringLiteral(" WHERE  STRUCTURES_ELEVES.FLAG_ACTIF = 1"),
+                      {}};
+    const struct {
+        const QString &value;
+        const char *condition;
+    } filters[] = {{sEleveNumec, " AND ELEVES.NUMEC_ELEVE = ?"},
+                   {sStructureNumec, " AND STRUCTURES_ELEVES.FK_STRUCTURES_NUMEC = ?"},
+                   {sAssociationNumec, " AND ELEVES.FK_ASSOCIATIONS_NUMEC = ?"},
+                   {sEtablissementNumec, " AND ELEVES.FK_ETABLISSEMENTS_NUMEC = ?"}};
+    for (const auto &f : filters)
+        if (!isEmptyValue(f.value)) {
+            select.sql += QLatin1String(f.condition);
+            select.params << SqlStr(f.value);
+        }
+    if (!isEmptyValue(sStartName)) {
+        select.sql += QStringLiteral(" AND (UPPER(ELEVES.NOM) LIKE ? ESCAPE '\\')");
+        // the typed text is a beginning, its "%" and "_" included
+        QString start = DelphiTrim(sStartName).toUpper();
+        start.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        start.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+        start.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+        select.params << start + QLatin1Char('%');
+    }
+    if (bLicenceAvailable)
+        select.sql += QStringLiteral(" AND (NOT ELEVES.FK_LICENCES_ID IS NULL)");
+    return select;
+}
+
+TSqlSelect elevesInscritsListSelect(const QString &sStructureNumec, int nChampionnatId)
+{
+    return {elevesSelectColumns(false) + QStringLiteral(" FROM INSCRIPTIONS_JOURNEES") +
+                QStringLiteral(" JOIN INSCRIPTIONS ON INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID") +
+                QStringLiteral(" JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID") + elevesJoins() +
+                QStringLiteral(
+                    " WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
+                    "   AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID IN (SELECT COMPETITIONS.ID FROM COMPETITIONS"
+                    "       WHERE COMPETITIONS.FK_CHAMPIONNATS_ID = ?)"),
+            {SqlStr(sStructureNumec), SqlInt(nChampionnatId)}};
+}
+
+recElevesImportReferences getElevesImportReferences()
+{
+    recElevesImportReferences r;
+    if (!iAccessDB)
+        return r;
+    auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ETABLISSEMENT, CODE_RNE FROM ETABLISSEMENTS"));
+    for (const QVariantList &row : ds->rows())
+        r.etablissementParRne.insert(row.at(1).toString(), row.at(0).toString());
+    ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ASSOCIATION, SIGLE FROM ASSOCIATIONS"));
+    for (const QVariantList &row : ds->rows())
+        r.associationParSigle.insert(DelphiTrim(row.at(1).toString()), row.at(0).toString());
+    ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, LIBELLE_COURT FROM GENRES"));
+    for (const QVariantList &row : ds->rows())
+        r.genreParLibelleCourt.insert(DelphiTrim(row.at(1).toString()), row.at(0).toInt());
+    ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, LIBELLE FROM CATEGORIES"));
+    for (const QVariantList &row : ds->rows())
+        r.categorieParLibelle.insert(DelphiTrim(row.at(1).toString()), row.at(0).toInt());
+    ds = iAccessDB->getQueryDataset(
+        QStringLiteral("SELECT NUMEC_ELEVE, NOM, PRENOM, DATE_NAISSANCE, FK_LICENCES_ID FROM ELEVES"));
+    r.eleves.reserve(ds->recordCount());
+    for (const QVariantList &row : ds->rows())
+        r.eleves.append(
+            {row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), row.at(3).toDate(), row.at(4).toInt()});
+    return r;
+}
+
+int insertOrUpdateLicenceNumero(TSqlBatch &batch, const QString &sLicenceNumero)
+{
+    return batch
+        .value(QStringLiteral("UPDATE OR INSERT INTO LICENCES (NUMERO, TESSOR_LICENCE_ID) VALUES (?, ?)"
+                              " MATCHING (NUMERO) RETURNING ID"),
+               {SqlStr(sLicenceNumero), SqlIntOrNull(EMPTY_INT_ID)})
+        .toInt();
+}
+
+void updateEleveLicence(TSqlBatch &batch, const QString &sEleveNumec, int nLicenceId)
+{
+    batch.exec(kUpdateEleveLicence, {SqlIntOrNull(nLicenceId), SqlStr(sEleveNumec)});
+}
+
+void insertOrUpdateEleveCategorieSport(TSqlBatch &batch, const QString &sNumecEleve, int nCatId, int nSportId)
+{
+    batch.exec(kUpsertEleveCategorieSport, {SqlStr(sNumecEleve), SqlIntOrNull(nCatId), SqlIntOrNull(nSportId)});
 }

@@ -9,12 +9,15 @@
 
 #include "core/uDateTime.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
+
+struct TSqlSelect;
 
 class TDB;
 class TSqlBatch;
@@ -173,3 +176,39 @@ void readElevesLocalData(TDB &db, const std::function<void(const recEleveLocalDa
 // A licence held by several students comes once per student.
 void readLicencesLocalData(TDB &db, const std::function<void(const recLicenceLocalData &)> &row);
 void readElevesCategoriesSports(TDB &db, const std::function<void(const recEleveCategorieSportLocalData &)> &row);
+
+// ---- Lists of students
+
+// The active students of the structures, each filter applied when not empty:
+// one student, one structure, one association, one school, names beginning
+// with sStartName (its "%" and "_" included), only those with a licence. The
+// structure column only when no structure is asked for.
+TSqlSelect elevesListSelect(const QString &sEleveNumec, const QString &sStructureNumec,
+                            const QString &sAssociationNumec, const QString &sEtablissementNumec,
+                            const QString &sStartName, bool bLicenceAvailable);
+// The students entered in the championship for the structure.
+TSqlSelect elevesInscritsListSelect(const QString &sStructureNumec, int nChampionnatId);
+
+// ---- Import of students from a file
+
+// What the lines of an import are compared with, read once. Acronyms and
+// labels trimmed; codes as stored.
+struct recElevesImportReferences {
+    QHash<QString, QString> etablissementParRne; // code -> numec
+    QHash<QString, QString> associationParSigle; // acronym -> numec
+    QHash<QString, int> genreParLibelleCourt;
+    QHash<QString, int> categorieParLibelle;
+    struct recEleve {
+        QString numec, nom, prenom;
+        QDate naissance;
+        int licenceId = 0;
+    };
+    QVector<recEleve> eleves;
+};
+// Database errors reach the caller.
+recElevesImportReferences getElevesImportReferences();
+// A licence without a platform identifier, matched on its number, in one
+// statement; answers its ID.
+int insertOrUpdateLicenceNumero(TSqlBatch &batch, const QString &sLicenceNumero);
+void updateEleveLicence(TSqlBatch &batch, const QString &sEleveNumec, int nLicenceId);
+void insertOrUpdateEleveCategorieSport(TSqlBatch &batch, const QString &sNumecEleve, int nCatId, int nSportId);

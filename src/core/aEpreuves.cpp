@@ -49,3 +49,16 @@ QHash<int, QString> getEpreuvesLibelles()
         names.insert(row.at(0).toInt(), row.at(1).toString());
     return names;
 }
+
+TSqlSelect epreuvesListSelect()
+{
+    return {QStringLiteral("SELECT * FROM EPREUVES"), {}};
+}
+
+TSqlSelect epreuvesGroupesListSelect()
+{
+    return {QStringLiteral(
+                "SELECT GROUPES.NOM  AS GROUPE_NOM, FK_SPORTS_ID, FK_EPREUVES_ID    FROM SPORTS_EPREUVES_GROUPES    "
+                "JOIN GROUPES ON GROUPES.id = SPORTS_EPREUVES_GROUPES.FK_GROUPES_ID"),
+            {}};
+}

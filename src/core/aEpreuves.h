@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+struct TSqlSelect;
+
 bool insertOrUpdateEpreuve(int nId, const QString &nom);
 QString getEpreuveLibelle(int nEpreuve);
 // The pair labels of the event in the competition joined with "," and every
@@ -11,3 +13,8 @@ QString getEpreuveLibelle(int nEpreuve);
 QString getGenreCatForCompetitionEpreuve(int nCompetition, int nEpreuve);
 // The name of every event, by identifier. Database errors reach the caller.
 QHash<int, QString> getEpreuvesLibelles();
+
+// The list of every event.
+TSqlSelect epreuvesListSelect();
+// The groups of every event of every sport, by group name.
+TSqlSelect epreuvesGroupesListSelect();

@@ -92,3 +92,17 @@ void updateEquipeInscriptionJournee(const QString &sStructureNumec, int nCompeti
         throw std::runtime_error((QStringLiteral("Message d'erreur : ") + sqlErrorText(e)).toStdString());
     }
 }
+
+TSqlSelect equipesListSelect(const QString &sStructureNumec, int nChampionnatId)
+{
+    TSqlSelect select{
+        QStringLiteral("SELECT EQUIPES.ID, EQUIPES.NOM, EQUIPES.FLAG_BONUS, COMPETITIONS.ID AS COMPETITION_ID,"
+                       " COMPETITIONS.NOM AS COMPETITION_NOM, VALEUR_BONUS FROM EQUIPES"
+                       " LEFT OUTER JOIN COMPETITIONS ON COMPETITIONS.ID = EQUIPES.COMPETITION_ID"),
+        {}};
+    if (!sStructureNumec.isEmpty())
+        addWhereClause(select, QStringLiteral("EQUIPES.STRUCTURE_NUMEC = ?"), SqlStr(sStructureNumec));
+    if (nChampionnatId > 0)
+        addWhereClause(select, QStringLiteral("EQUIPES.CHAMPIONNAT_ID = ?"), SqlInt(nChampionnatId));
+    return select;
+}

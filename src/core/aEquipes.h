@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct TSqlSelect;
+
 struct recEquipeBonus {
     int flag_bonus = 0;
     int valeur = 0;
@@ -25,3 +27,7 @@ recEquipeBonus getBonusEquipe(const QString &sStructureNumec, int nChampionnatId
 // error raises "Message d'erreur : " followed by the database message.
 void updateEquipeInscriptionJournee(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                     int nJourneeNumero, int nInscriptionId, int nEquipeId);
+
+// The teams with their competition, of the structure when given and of the
+// championship when above 0.
+TSqlSelect equipesListSelect(const QString &sStructureNumec, int nChampionnatId);

@@ -46,3 +46,11 @@ QString getEtablissementNumecByCodeRNE(const QString &codeRNE)
         QStringLiteral("SELECT NUMEC_ETABLISSEMENT AS SELECT_ID FROM ETABLISSEMENTS WHERE CODE_RNE = ?"),
         {SqlStr(codeRNE)});
 }
+
+TSqlSelect etablissementsListSelect()
+{
+    return {QStringLiteral(
+                "SELECT ETABLISSEMENTS.*     , (SELECT COUNT(ELEVES.NUMEC_ELEVE)          FROM ELEVES         WHERE "
+                "ELEVES.FK_ETABLISSEMENTS_NUMEC = ETABLISSEMENTS.NUMEC_ETABLISSEMENT)AS NB_ELEVES FROM ETABLISSEMENTS"),
+            {}};
+}

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+struct TSqlSelect;
+
 class TSqlBatch;
 
 bool insertOrUpdateEtablissement(const QString &numec, const QString &nom, const QString &ville,
@@ -15,3 +17,6 @@ int countEtablissementBdd();
 bool existEtablissementByCodeRNE(const QString &codeRNE);
 QString getEtablissementNumecByCodeRNE(const QString &codeRNE);
 // The association of an acronym is read by aAssociations::getAssociationNumecBySigle.
+
+// The list of every school, with its number of students.
+TSqlSelect etablissementsListSelect();

@@ -1,6 +1,7 @@
 #include "core/aGenres.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aCommon.h"
 #include "core/aIdLibelle.h"
 
 bool insertOrUpdateGenre(int nId, const QString &sLibelle, const QString &sLibelleCourt)
@@ -20,4 +21,9 @@ int getGenreId(const QString &sGenreLibelleCourt)
         return 0;
     return iAccessDB->getQueryIntValue(QStringLiteral("SELECT ID AS GNR_ID FROM GENRES WHERE LIBELLE_COURT = ?"), 0,
                                        {SqlStr(sGenreLibelleCourt)});
+}
+
+TSqlSelect genresListSelect()
+{
+    return {QStringLiteral("SELECT * FROM GENRES"), {}};
 }

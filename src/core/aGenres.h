@@ -3,6 +3,8 @@
 
 #include <QString>
 
+struct TSqlSelect;
+
 class TSqlBatch;
 
 bool insertOrUpdateGenre(int nId, const QString &sLibelle, const QString &sLibelleCourt);
@@ -10,3 +12,6 @@ bool insertOrUpdateGenre(int nId, const QString &sLibelle, const QString &sLibel
 void insertOrUpdateGenre(TSqlBatch &batch, int nId, const QString &sLibelle, const QString &sLibelleCourt);
 // 0 when no sex has that short code.
 int getGenreId(const QString &sGenreLibelleCourt);
+
+// The list of every sex.
+TSqlSelect genresListSelect();

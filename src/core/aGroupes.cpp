@@ -59,3 +59,8 @@ QHash<int, QString> getGroupesEpreuvesSport(int nSportId)
     }
     return groupes;
 }
+
+TSqlSelect groupesListSelect()
+{
+    return {QStringLiteral("SELECT * FROM GROUPES"), {}};
+}

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+struct TSqlSelect;
+
 bool insertOrUpdateGroupe(int nGroupeId, const QString &sNom);
 bool insertOrUpdateSportEpreuveGroupe(int nSportId, int nEpreuveId, int nGroupeId);
 // Database errors reach the caller.
@@ -14,3 +16,6 @@ QString getGroupeEpreuveSport(int nSportId, int nEpreuveId);
 // getGroupeEpreuveSport for every event of the sport at once, by event
 // identifier. Database errors reach the caller.
 QHash<int, QString> getGroupesEpreuvesSport(int nSportId);
+
+// The list of every group of events.
+TSqlSelect groupesListSelect();

@@ -471,3 +471,54 @@ int insertOrUpdateEquipe(int nEquipeId, int nTessorEquipeId, const QString &sNom
         return EMPTY_INT_ID;
     }
 }
+
+TSqlSelect inscriptionsListSelect(const QString &sStructureNumec, int nChampionnatId, int nJourneeNumero,
+                                  int nCompetitionId, int nEpreuveId, int nInscriptionId, int nFlagActif)
+{
+    TSqlSelect select{
+        QStringLiteral(
+            "SELECT INSCRIPTIONS_JOURNEES.*, ELEVES.NUMEC_ELEVE, INSCRIPTIONS.TESSOR_INSCRIPTION_ID ,"
+            " COMPETITIONS.NOM AS COMPETITIONS_LIB, COMPETITIONS.DATE_HEURE_DEBUT, EPREUVES.NOM AS EPREUVE_NOM,"
+            " inscriptions.id AS INSCRIPTION_ID , EQUIPES.NOM AS EQUIPE_NOM, EQUIPES.TESSOR_EQUIPE_ID AS "
+            "EQUIPE_TESSOR_ID,"
+            " EQUIPES.FLAG_BONUS AS EQUIPE_FLAG_BONUS , EQUIPES.FK_SOUS_CHAMPIONNATS_ID AS EQUIPE_SSCHP_ID,"
+            " SS_CHP.NOM AS EQUIPE_SS_CHP_NOM , RELAIS.NOM AS RELAIS_NOM, RELAIS.TESSOR_RELAIS_ID AS RELAIS_TESSOR_ID ,"
+            " JOURNEES.DATE_DEBUT, JOURNEES.DATE_FIN , SOUS_CHAMPIONNATS.NOM AS SS_CHP_NOM ,"
+            " LOCALISATIONS.VILLE AS LOC_VILLE "
+            " FROM INSCRIPTIONS_JOURNEES "
+            " left outer join inscriptions on inscriptions.id = inscriptions_journees.fk_inscriptions_id "
+            " left outer join eleves on eleves.fk_licences_id = inscriptions.fk_licences_id "
+            " left outer join competitions on competitions.id = INSCRIPTIONS_JOURNEES.fk_competitions_id "
+            " left outer join sous_championnats on sous_championnats.id = "
+            "INSCRIPTIONS_JOURNEES.fk_sous_championnats_id "
+            " left outer join epreuves on epreuves.id = INSCRIPTIONS_JOURNEES.fk_epreuves_id "
+            " left outer join journees on journees.numero = INSCRIPTIONS_JOURNEES.FK_JOURNEES_NUMERO"
+            "      and INSCRIPTIONS_JOURNEES.fk_structures_numec = journees.fk_structures_numec"
+            "      and INSCRIPTIONS_JOURNEES.fk_competitions_id = journees.fk_competitions_id"
+            "      and INSCRIPTIONS_JOURNEES.fk_epreuves_id = journees.fk_epreuves_id"
+            " left outer join LOCALISATIONS on Localisations.id = journees.fk_localisations_id"
+            " left outer join equipes on equipes.id = INSCRIPTIONS_JOURNEES.fk_equipes_id"
+            " left outer join sous_championnats SS_CHP on SS_CHP.id = EQUIPES.fk_sous_championnats_id"
+            " left outer join relais on relais.id = INSCRIPTIONS_JOURNEES.fk_relais_id"),
+        {}};
+    if (nChampionnatId > 0)
+        addWhereClause(select, QStringLiteral("COMPETITIONS.FK_CHAMPIONNATS_ID = ?"), SqlInt(nChampionnatId));
+    if (!sStructureNumec.isEmpty())
+        addWhereClause(select, QStringLiteral("INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"),
+                       SqlStr(sStructureNumec));
+    if (nJourneeNumero > 0)
+        addWhereClause(select, QStringLiteral("INSCRIPTIONS_JOURNEES.FK_JOURNEES_NUMERO = ?"), SqlInt(nJourneeNumero));
+    if (nCompetitionId > 0)
+        addWhereClause(select, QStringLiteral("INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID  = ?"), SqlInt(nCompetitionId));
+    if (nEpreuveId > 0)
+        addWhereClause(select, QStringLiteral("INSCRIPTIONS_JOURNEES.FK_EPREUVES_ID = ?"), SqlInt(nEpreuveId));
+    if (nInscriptionId > 0)
+        addWhereClause(select, QStringLiteral("INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID = ?"), SqlInt(nInscriptionId));
+    if (nFlagActif != INSCRIPTION_ETAT_NONE)
+        addWhereClause(select, QStringLiteral("INSCRIPTIONS_JOURNEES.FLAG_ACTIF = ?"), SqlInt(nFlagActif));
+    // the rest of the key after the competition: one order at every load
+    select.sql +=
+        QStringLiteral(" ORDER BY INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID, INSCRIPTIONS_JOURNEES.FK_EPREUVES_ID,"
+                       " INSCRIPTIONS_JOURNEES.FK_JOURNEES_NUMERO, INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID");
+    return select;
+}

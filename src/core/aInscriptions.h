@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVector>
 
+struct TSqlSelect;
+
 class TSqlBatch;
 
 // ---- Entries
@@ -126,3 +128,10 @@ int insertOrUpdateEquipe(int nEquipeId, int nTessorEquipeId, const QString &sNom
 // ID; database errors reach the caller.
 int insertOrUpdateEquipe(TSqlBatch &batch, int nTessorEquipeId, const QString &sNom, const QString &sStructureNumec,
                          int nChampionnatId, int nCompetitionId);
+
+// The entries of the championship (above 0), structure (when given), day,
+// competition, event and entry (above 0) in that state (unless
+// INSCRIPTION_ETAT_NONE), with the labels of their links, by competition,
+// event, day and entry.
+TSqlSelect inscriptionsListSelect(const QString &sStructureNumec, int nChampionnatId, int nJourneeNumero,
+                                  int nCompetitionId, int nEpreuveId, int nInscriptionId, int nFlagActif);

@@ -143,3 +143,38 @@ QVector<recJourneeEpreuve> getJourneesEpreuvesChampionnat(const QString &sStruct
     }
     return days;
 }
+
+TSqlSelect journeesListSelect(bool bStructureDays, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
+{
+    // A day is one row per event: the structure's days are grouped so that
+    // each is listed once, with its earliest start time.
+    if (bStructureDays)
+        return {QStringLiteral("SELECT NUMERO, DATE_DEBUT, DATE_FIN, MIN(HORAIRE) AS HORAIRE FROM JOURNEES"
+                               " WHERE FK_STRUCTURES_NUMEC = ? GROUP BY NUMERO, DATE_DEBUT, DATE_FIN"
+                               " ORDER BY DATE_DEBUT ASC, NUMERO ASC"),
+                {SqlStr(sStructureNumec)}};
+    // A day without a place is still a day of the event.
+    return {QStringLiteral(
+                "SELECT J.NUMERO, J.DATE_DEBUT, J.DATE_FIN, J.FK_STRUCTURES_NUMEC, J.FK_EPREUVES_ID,"
+                " J.FK_COMPETITIONS_ID, J.FK_LOCALISATIONS_ID, J.HORAIRE, L.ID, L.ADRESSE, L.CODE_POSTAL, L.VILLE,"
+                " (SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES IJ WHERE IJ.FK_COMPETITIONS_ID = J.FK_COMPETITIONS_ID"
+                "    AND IJ.FLAG_ACTIF = 1 AND IJ.FK_EPREUVES_ID = J.FK_EPREUVES_ID"
+                "    AND IJ.FK_JOURNEES_NUMERO = J.NUMERO AND IJ.FK_STRUCTURES_NUMEC = J.FK_STRUCTURES_NUMEC)"
+                "   AS NB_INSCRITS"
+                " FROM JOURNEES J"
+                " LEFT OUTER JOIN LOCALISATIONS L ON L.ID = J.FK_LOCALISATIONS_ID"
+                " WHERE J.FK_EPREUVES_ID = ? AND J.FK_COMPETITIONS_ID = ? AND J.FK_STRUCTURES_NUMEC = ?"
+                " ORDER BY J.NUMERO ASC"),
+            {SqlInt(nEpreuveId), SqlInt(nCompetitionId), SqlStr(sStructureNumec)}};
+}
+
+void updateJourneeHoraire(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
+                          TDateTime dtHoraire)
+{
+    if (!iAccessDB)
+        return;
+    iAccessDB->execSQL(QStringLiteral("UPDATE JOURNEES SET HORAIRE = ? WHERE NUMERO = ? AND FK_STRUCTURES_NUMEC = ?"
+                                      "   AND FK_COMPETITIONS_ID = ? AND FK_EPREUVES_ID = ?"),
+                       {SqlDatetime(dtHoraire), SqlInt(nJourneeNumero), SqlStr(sStructureNumec), SqlInt(nCompetitionId),
+                        SqlInt(nEpreuveId)});
+}

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+struct TSqlSelect;
+
 // A day as the single-day lookups give it; numero -9999 when none decides.
 struct recJourneeData {
     int numero = -9999;
@@ -41,3 +43,11 @@ struct recJourneeEpreuve {
 // Every day of every event of the championship for the structure, by
 // competition name. Database errors reach the caller.
 QVector<recJourneeEpreuve> getJourneesEpreuvesChampionnat(const QString &sStructureNumec, int nChampionnatId);
+
+// The days of one event of a competition for the structure, with their place and
+// number of active entries; with bStructureDays every day of the structure once,
+// with its earliest start time.
+TSqlSelect journeesListSelect(bool bStructureDays, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId);
+// Database errors reach the caller.
+void updateJourneeHoraire(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
+                          TDateTime dtHoraire);

@@ -1,6 +1,7 @@
 #include "core/aParametres.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aCommon.h"
 #include "core/uConstantes.h"
 #include "core/uTools.h"
 
@@ -139,4 +140,9 @@ QString getCotationsCodeAutorisation()
 {
     const QString code = getParametre(PARAM_COTATIONS_CODE_AUTORISATION);
     return code.isEmpty() ? QStringLiteral("7QWTKe") : code;
+}
+
+TSqlSelect parametresListSelect()
+{
+    return {QStringLiteral("SELECT PARAMETRES.* FROM PARAMETRES"), {}};
 }

@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QString>
 
+struct TSqlSelect;
+
 // Keys
 inline const QString PARAM_LAST_CHAMPIONNAT_SELECTED = QStringLiteral("LAST_CHAMPIONNAT_SELECTED");
 inline const QString PARAM_LAST_STRUCTURE_NUMEC_SELECTED = QStringLiteral("LAST_STRUCTURE_NUMEC_SELECTED");
@@ -67,3 +69,6 @@ int getCompetSortDirectionList();       // 0
 QString getCrossDossardPuceDirectory();
 // The code that unlocks the editing of the points tables: "7QWTKe" unless the workstation sets another.
 QString getCotationsCodeAutorisation();
+
+// The list of every parameter.
+TSqlSelect parametresListSelect();

@@ -6,23 +6,11 @@
 #include "core/uDialogService.h"
 #include "core/uWaitBox.h"
 
+#include <optional>
+
 namespace {
 
 std::function<void()> gOnNewUserDatabaseCleaned;
-
-// Closes the wait box on every way out.
-class TWaitBoxGuard {
-public:
-    explicit TWaitBoxGuard(bool shown) : FShown(shown) {}
-    ~TWaitBoxGuard()
-    {
-        if (FShown)
-            waitBox().hideWaitingBox();
-    }
-
-private:
-    bool FShown;
-};
 
 } // namespace
 
@@ -56,10 +44,10 @@ void cleanDataFromDatabase(bool bDisplayWaiting)
 {
     QStringList tables;
     fillDatabaseTablesList(tables, eftl_Purge);
+    std::optional<TWaitBoxOpen> wait;
     if (bDisplayWaiting)
-        waitBox().displayWaitingBox(QStringLiteral("Suppression des données en base"),
-                                    QStringLiteral("Début de la suppression des données..."));
-    TWaitBoxGuard guard(bDisplayWaiting);
+        wait.emplace(QStringLiteral("Suppression des données en base"),
+                     QStringLiteral("Début de la suppression des données..."));
     auto tr = iAccessDB->startTransaction();
     for (const QString &table : tables) {
         if (bDisplayWaiting)

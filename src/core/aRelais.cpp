@@ -140,3 +140,23 @@ int insertOrUpdateRelais(TSqlBatch &batch, const QString &sRelaisNom, int nTesso
                SqlParams{SqlStr(nom), SqlIntOrNull(nTessorRelaisId)} + place)
         .toInt();
 }
+
+TSqlSelect relaisListSelect(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId, int nEpreuveId)
+{
+    TSqlSelect select{
+        QStringLiteral("SELECT RELAIS.*, COMPETITIONS.NOM AS COMPETITION_NOM, EPREUVES.NOM AS EPREUVE_NOM,"
+                       " (SELECT COUNT(DISTINCT INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID) FROM INSCRIPTIONS_JOURNEES"
+                       " WHERE INSCRIPTIONS_JOURNEES.FK_RELAIS_ID = RELAIS.ID) AS NB_MEMBRES FROM RELAIS"
+                       " LEFT OUTER JOIN COMPETITIONS ON COMPETITIONS.ID = RELAIS.COMPETITION_ID"
+                       " LEFT OUTER JOIN EPREUVES ON EPREUVES.ID = RELAIS.EPREUVE_ID"),
+        {}};
+    if (!sStructureNumec.isEmpty())
+        addWhereClause(select, QStringLiteral("RELAIS.STRUCTURE_NUMEC = ?"), SqlStr(sStructureNumec));
+    if (nChampionnatId > 0)
+        addWhereClause(select, QStringLiteral("RELAIS.CHAMPIONNAT_ID = ?"), SqlInt(nChampionnatId));
+    if (nCompetitionId > 0)
+        addWhereClause(select, QStringLiteral("RELAIS.COMPETITION_ID = ?"), SqlInt(nCompetitionId));
+    if (nEpreuveId > 0)
+        addWhereClause(select, QStringLiteral("RELAIS.EPREUVE_ID = ?"), SqlInt(nEpreuveId));
+    return select;
+}

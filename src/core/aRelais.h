@@ -4,6 +4,8 @@
 
 #include <QString>
 
+struct TSqlSelect;
+
 class TSqlBatch;
 
 // Upsert of a relay: matched on the ID when above 0, else on the platform
@@ -26,3 +28,7 @@ bool updateInscriptionRelais(const QString &sStructure, int nCompetitionId, int 
 // The running position (from 1); 0 or a marker clears it. False after showing the database message.
 bool updateInscriptionRelaisRang(const QString &sStructure, int nCompetitionId, int nEpreuveId, int nJourneeId,
                                  int nInscriptionId, int nRang);
+
+// The relays with their competition, event and number of members, of the
+// structure when given and of the championship, competition and event when above 0.
+TSqlSelect relaisListSelect(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId, int nEpreuveId);

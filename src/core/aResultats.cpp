@@ -448,3 +448,27 @@ int raquetteIncAvancement(int nAvancement)
         return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE;
     }
 }
+
+TSqlSelect resultatsListSelect(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId, int nEpreuveId,
+                               int nTypeMin, int nTypeMax)
+{
+    // the full key after the student: "the first matching row" is the same at every load
+    const QString order =
+        QStringLiteral(" ORDER BY NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT");
+    if (isEmptyIntValue(nCompetitionId))
+        // the structure exactly, or its championship-level key: never by prefix,
+        // which would take in other structures ("S1" and "S10") and other championships
+        return {QStringLiteral("SELECT RESULTATS.* FROM RESULTATS"
+                               " WHERE ((COMPETITION_ID = -9999)"
+                               "     OR (COMPETITION_ID IN (SELECT ID FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?)))"
+                               "   AND (RESULTATS.STRUCTURE_NUMEC = ? OR RESULTATS.STRUCTURE_NUMEC = ?)") +
+                    order,
+                {SqlInt(nChampionnatId), SqlStr(sStructureNumec),
+                 SqlStr(resultatStructureChampionnat(sStructureNumec, nChampionnatId))}};
+    return {QStringLiteral("SELECT RESULTATS.* FROM RESULTATS"
+                           " WHERE RESULTATS.STRUCTURE_NUMEC = ? AND RESULTATS.COMPETITION_ID = ?"
+                           "   AND RESULTATS.EPREUVE_ID = ?"
+                           "   AND RESULTATS.TYPE_RESULTAT >= ? AND RESULTATS.TYPE_RESULTAT <= ?") +
+                order,
+            {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTypeMin), SqlInt(nTypeMax)}};
+}

@@ -19,6 +19,8 @@
 #include <QString>
 #include <QVector>
 
+struct TSqlSelect;
+
 // ---- Result codes. STR text, TIM "YYYYMMDDHHmmsszzz", INT decimal integer.
 
 // Cross-country (the bib, code 1, serves every sport)
@@ -314,3 +316,9 @@ QString resultatStructureChampionnat(const QString &sStructureNumec, int nChampi
 QString raquetteAvancementToStr(int nAvancement);
 // 0, 1, 2, then 0 again; any other value gives 0.
 int raquetteIncAvancement(int nAvancement);
+
+// The results of one event of a competition for the structure, of types nTypeMin to
+// nTypeMax; with nCompetitionId -9999 every result of the structure's championship
+// (its competitions' and its championship-level ones). By student, then the rest of the key.
+TSqlSelect resultatsListSelect(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId, int nEpreuveId,
+                               int nTypeMin, int nTypeMax);

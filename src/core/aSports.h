@@ -3,4 +3,9 @@
 
 #include <QString>
 
+struct TSqlSelect;
+
 bool insertOrUpdateSport(int nId, const QString &titre);
+
+// The list of every sport, with its number of championships.
+TSqlSelect sportsListSelect();

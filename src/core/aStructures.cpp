@@ -56,3 +56,15 @@ void setCompetitionFlagActif(const QString &sStructureNumec, int nChampionnatId,
                                       " WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?"),
                        {SqlInt(nFlag), SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
 }
+
+TSqlSelect structuresListSelect()
+{
+    return {
+        QStringLiteral(
+            "SELECT STRUCTURES.*, (SELECT COUNT(FK_STRUCTURES_NUMEC)FROM STRUCTURES_ELEVES WHERE FK_STRUCTURES_NUMEC = "
+            "STRUCTURES.NUMEC_STRUCTURE AND STRUCTURES_ELEVES.FLAG_ACTIF = 1) AS NB_ELEVES, (SELECT "
+            "COUNT(FK_STRUCTURES_NUMEC)FROM STRUCTURES_CHAMPIONNATS WHERE FK_STRUCTURES_NUMEC = "
+            "STRUCTURES.NUMEC_STRUCTURE "
+            "AND STRUCTURES_CHAMPIONNATS.FLAG_ACTIF = 1) AS NB_CHAMPIONNATS FROM STRUCTURES"),
+        {}};
+}

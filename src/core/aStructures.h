@@ -6,6 +6,8 @@
 
 #include <QString>
 
+struct TSqlSelect;
+
 inline const QString STRUCTURE_DHDI_CHAMPIONNATS = QStringLiteral("DHDI_CHAMPIONNATS");
 inline const QString STRUCTURE_DHDI_ELEVES = QStringLiteral("DHDI_ELEVES");
 
@@ -19,3 +21,6 @@ bool setChampionnatLastImportDateTime(const QString &sStructureNumec, int nChamp
 bool insertOrUpdateStructureCompetition(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId);
 // Every competition of the structure's championship; database errors reach the caller.
 void setCompetitionFlagActif(const QString &sStructureNumec, int nChampionnatId, int nFlag);
+
+// The list of every structure, with its numbers of active students and championships.
+TSqlSelect structuresListSelect();

@@ -1,6 +1,7 @@
 #include "core/uCreateDatabase.h"
 
 #include "core/DataModSGBD.h"
+#include "core/uDebugLog.h"
 #include "core/uFileTools.h"
 #include "core/uInterruptionPoints.h"
 #include "core/uSchema.h"
@@ -140,8 +141,9 @@ TDatabaseInfo readDatabaseInfo(const QString &path)
             v.execute();
             if (v.fetch())
                 info.version = v.value(0).toString();
-        } catch (const fb::EFbError &) {
+        } catch (const fb::EFbError &e) {
             // no APPLICATION table: not a database of ours
+            logIgnoredError(QStringLiteral("readDatabaseInfo"), QStringLiteral("pas de table APPLICATION"), e);
         }
         tr.commit();
     }

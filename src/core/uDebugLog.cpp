@@ -67,3 +67,14 @@ void removeDebugLogListener(int id)
 {
     listeners().erase(id);
 }
+
+void logIgnoredError(const QString &sWhere, const QString &sFallback, const std::exception &e)
+{
+    addDebugMemoLog(QStringLiteral("Erreur ignorée dans %1 : %2 (%3)")
+                        .arg(sWhere, sFallback, QString::fromUtf8(e.what()).simplified()));
+}
+
+void logIgnoredError(const QString &sWhere, const QString &sFallback)
+{
+    addDebugMemoLog(QStringLiteral("Erreur ignorée dans %1 : %2").arg(sWhere, sFallback));
+}

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 // Debug or development mode of the session: only then are lines kept.
@@ -16,6 +17,11 @@ bool isDebugLogActive();
 // written on another thread reach the listeners through the user-interface
 // thread's queue.
 void addDebugMemoLog(const QString &sLog);
+
+// A fault its caller answers with a fallback, in the debug log: where it was
+// caught, what is done instead, and the exception's text when there is one.
+void logIgnoredError(const QString &sWhere, const QString &sFallback, const std::exception &e);
+void logIgnoredError(const QString &sWhere, const QString &sFallback);
 
 // A listener receives each dated line, on the user-interface thread. Returns an id for removeDebugLogListener.
 using TDebugLogListener = std::function<void(const QString &line)>;

@@ -9,11 +9,6 @@
 
 namespace {
 
-class TWaitBoxGuard {
-public:
-    ~TWaitBoxGuard() { waitBox().hideWaitingBox(); }
-};
-
 struct TCompetitionToDelete {
     int id;
     QString nom;
@@ -28,9 +23,7 @@ bool TDeleteChampionnat::deleteChampionnat(const QString &structureNumec, int ch
     const QVariant s = SqlStr(structureNumec);
     const QVariant c = SqlInt(championnatId);
 
-    waitBox().displayWaitingBox(QStringLiteral("Suppression d'un championnat..."),
-                                QStringLiteral("Début du traitement..."));
-    TWaitBoxGuard guard;
+    TWaitBoxOpen wait(QStringLiteral("Suppression d'un championnat..."), QStringLiteral("Début du traitement..."));
     waitBox().updateWaitingBox(QStringLiteral("Sauvegarde de la base de données..."));
     QString error;
     if (SaveDB(TFormDataModSGBD::DataModuleDatabaseName(), QStringLiteral("avant_suppression_championnat"), &error)

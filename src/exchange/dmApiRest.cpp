@@ -532,7 +532,9 @@ TDateTime TdataModuleApiRest::getJsonDateValue(const QJsonValue &json, const QSt
         return TDateTime(DATE_NULLE);
     try {
         return YYYYMMDD_To_Date(s);
-    } catch (const EConvertError &) {
+    } catch (const EConvertError &e) {
+        logIgnoredError(QStringLiteral("getJsonDateValue ") + key, QStringLiteral("date illisible, lue comme nulle"),
+                        e);
         return TDateTime(DATE_NULLE);
     }
 }

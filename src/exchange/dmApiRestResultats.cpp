@@ -1,7 +1,9 @@
 // The result uploads of TdataModuleApiRest, one per kind of championship.
 
 #include "core/aLogs.h"
+
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uWaitBox.h"
 #include "exchange/dmApiRest.h"
@@ -19,21 +21,13 @@ const QString kIndividuel = QStringLiteral("resultats_individuel");
 const QString kEquipe = QStringLiteral("resultats_equipe");
 const QString kAppelServeur = QStringLiteral("Appel serveur");
 
-// The wait box of one upload, hidden whatever happens.
-class TWaitBoxScope {
-public:
-    TWaitBoxScope(const QString &sTitle, const QString &sMessage) { waitBox().displayWaitingBox(sTitle, sMessage); }
-    ~TWaitBoxScope() { waitBox().hideWaitingBox(); }
-    TWaitBoxScope(const TWaitBoxScope &) = delete;
-    TWaitBoxScope &operator=(const TWaitBoxScope &) = delete;
-};
-
 void logLine(const QString &sLine)
 {
     try {
         addLogs(sLine);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // a log line that cannot be written does not stop an upload
+        logIgnoredError(QStringLiteral("logLine"), QStringLiteral("ligne non écrite dans LOGS : ") + sLine, e);
     }
 }
 
@@ -103,7 +97,7 @@ bool TdataModuleApiRest::sw_Set_Resultats_Generique(const QString &sDescription,
 bool TdataModuleApiRest::envoiGeneriqueKind(eChampionnatSports kind, int nCompetitionId, const QString &sWaitMessage,
                                             const QString &sLogSucces, const QString &sLogErreur)
 {
-    TWaitBoxScope box(kAppelServeur, sWaitMessage);
+    TWaitBoxOpen box(kAppelServeur, sWaitMessage);
     if (!userIsConnected())
         return false;
     const auto &build = exportResultatsBuilders().generique;
@@ -180,7 +174,7 @@ bool TdataModuleApiRest::sw_Set_Resultats_VTT_Equipes()
 bool TdataModuleApiRest::envoiParCompetition(bool bBuilderInstalled,
                                              const std::function<bool(const TCompetition &)> &envoiCompetition)
 {
-    TWaitBoxScope box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
+    TWaitBoxOpen box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
     if (!userIsConnected())
         return false;
     if (!bBuilderInstalled) {
@@ -240,7 +234,7 @@ bool TdataModuleApiRest::sw_Set_Resultats_Natation(const QString &, int)
 
 bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoorTriathlon(const QString &, int)
 {
-    TWaitBoxScope box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
+    TWaitBoxOpen box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
     if (!userIsConnected())
         return false;
     const auto &build = exportResultatsBuilders().athleIndoorTriathlon;
@@ -278,7 +272,7 @@ bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoorTriathlon(const QString &, 
 
 bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoor(const QString &, int)
 {
-    TWaitBoxScope box(kAppelServeur, QStringLiteral("Envoi des résultats de l'Athlé Indoor..."));
+    TWaitBoxOpen box(kAppelServeur, QStringLiteral("Envoi des résultats de l'Athlé Indoor..."));
     if (!userIsConnected())
         return false;
     const auto &build = exportResultatsBuilders().athleIndoor;
@@ -344,7 +338,7 @@ bool TdataModuleApiRest::sw_Set_Resultats_Gymnastique_Categorie_Full(const QStri
 bool TdataModuleApiRest::envoiGymnastique(eChampionnatSports kind, const QString &sWaitMessage,
                                           const QString &sLogSucces, const QString &sLogErreur)
 {
-    TWaitBoxScope box(kAppelServeur, sWaitMessage);
+    TWaitBoxOpen box(kAppelServeur, sWaitMessage);
     if (!userIsConnected())
         return false;
     const auto &build = exportResultatsBuilders().gymnastique;

@@ -228,8 +228,9 @@ void TIdentifiants::rollbackPage()
 {
     try {
         FBatch->rollback();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // the engine drops a transaction it could not end; the cache forgets the page all the same
+        logSwallowedError(QStringLiteral("TIdentifiants.rollbackPage"), e);
     }
     std::for_each(FUndo.rbegin(), FUndo.rend(), [](const auto &undo) { undo(); });
     FUndo.clear();

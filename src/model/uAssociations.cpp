@@ -1,6 +1,7 @@
 #include "model/uAssociations.h"
 
 #include "core/aAssociations.h"
+#include "core/aCommon.h"
 #include "core/uConstantes.h"
 #include "model/uChampionnats.h"
 
@@ -17,9 +18,7 @@ void TAssociation::assignedToNode(rAssociation &node) const
 
 QString TAssociations::loadSql()
 {
-    return QStringLiteral(
-        "SELECT ASSOCIATIONS.*     , (SELECT COUNT(ELEVES.NUMEC_ELEVE)          FROM ELEVES         WHERE "
-        "ELEVES.FK_ASSOCIATIONS_NUMEC = ASSOCIATIONS.NUMEC_ASSOCIATION)AS NB_ELEVES FROM ASSOCIATIONS");
+    return associationsListSelect().sql;
 }
 
 void TAssociations::loading(const TBusinessDataset &row)
@@ -43,27 +42,12 @@ int TChampionnatAssociations::getTypeSousChampionnat(const QString &sAssosNumec)
 
 QString TChampionnatAssociations::loadSql()
 {
-    return QStringLiteral(
-        " SELECT DISTINCT(e.fk_associations_numec), a.*, ca.type_sous_championnat FROM eleves e"
-        " JOIN associations a ON a.numec_association = e.fk_associations_numec"
-        " LEFT OUTER JOIN championnats_associations ca ON ca.FK_ASSOCIATIONS_NUMEC = e.fk_associations_numec"
-        "                                            AND ca.FK_CHAMPIONNATS_ID = ?"
-        " WHERE e.fk_licences_id IN ("
-        "               SELECT i.fk_licences_id"
-        "                 FROM inscriptions i"
-        "                WHERE id IN ("
-        "                        SELECT ij.fk_inscriptions_id"
-        "                          FROM inscriptions_journees ij"
-        "                         WHERE ij.fk_competitions_id IN ("
-        "                                     SELECT id"
-        "                                       FROM competitions"
-        "                                      WHERE FK_CHAMPIONNATS_ID = ? )))");
+    return championnatAssociationsListSelect(igCurrentChampionnat.data.identifiant).sql;
 }
 
 SqlParams TChampionnatAssociations::loadSqlParams()
 {
-    const int id = igCurrentChampionnat.data.identifiant;
-    return {SqlInt(id), SqlInt(id)};
+    return championnatAssociationsListSelect(igCurrentChampionnat.data.identifiant).params;
 }
 
 void TChampionnatAssociations::loading(const TBusinessDataset &row)

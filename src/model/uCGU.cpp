@@ -1,6 +1,14 @@
 #include "model/uCGU.h"
 
+#include "core/aCguUtilisateurs.h"
+#include "core/aCommon.h"
+
 #include <memory>
+
+QString TCguUtilisateurList::loadSql()
+{
+    return cguUtilisateursListSelect().sql;
+}
 
 void TCguUtilisateurList::loading(const TBusinessDataset &row)
 {

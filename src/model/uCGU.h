@@ -14,6 +14,6 @@ public:
     TCguUtilisateur *item(int i) const { return list.at<TCguUtilisateur>(i); }
 
 protected:
-    QString loadSql() override { return QStringLiteral("SELECT * FROM CGU_UTILISATEURS"); }
+    QString loadSql() override;
     void loading(const TBusinessDataset &row) override;
 };

@@ -1,5 +1,8 @@
 #include "model/uCategories.h"
 
+#include "core/aCategories.h"
+#include "core/aCommon.h"
+
 #include <memory>
 
 void TCategorie::copyRecord(const rCategorie &source, rCategorie &destination)
@@ -16,6 +19,11 @@ TCategorie *TCategories::getCategorie(int id) const
         if (item(i)->data.id == id)
             found = item(i);
     return found;
+}
+
+QString TCategories::loadSql()
+{
+    return categoriesListSelect().sql;
 }
 
 void TCategories::loading(const TBusinessDataset &row)

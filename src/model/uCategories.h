@@ -26,6 +26,6 @@ public:
     TCategorie *getCategorie(int id) const;
 
 protected:
-    QString loadSql() override { return QStringLiteral("SELECT * FROM CATEGORIES"); }
+    QString loadSql() override;
     void loading(const TBusinessDataset &row) override;
 };

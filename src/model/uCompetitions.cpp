@@ -1,5 +1,8 @@
 #include "model/uCompetitions.h"
 
+#include "core/uDebugLog.h"
+#include "core/aCommon.h"
+#include "core/aCompetitions.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uUtilisateurs.h"
@@ -69,49 +72,12 @@ void TCompetitions::setDateDebutBdd(const QString &sStructureNumec, int nCompeti
 
 QString TCompetitions::loadSql()
 {
-    // One row per (competition, event, sex-and-category pair). The
-    // sub-championship is one per competition for the structure, so that a
-    // competition shared by several does not repeat its pairs.
-    QString sql = QStringLiteral(
-        "SELECT cegt.fk_competitions_id, c.nom, c.date_heure_debut, c.fk_championnats_id, ch.fk_sports_id,"
-        " cegt.fk_epreuves_id, ep.nom AS ep_nom, cegt.fk_genre_categories_id, gc.libelle, gc.fk_categories_id,"
-        " gc.fk_genres_id, gr.libelle_court AS genre_lib,"
-        " (SELECT COUNT(numero) FROM journees WHERE journees.fk_competitions_id = cegt.fk_competitions_id"
-        "    AND journees.fk_epreuves_id = cegt.fk_epreuves_id AND journees.fk_structures_numec = ?) AS nb_journees,"
-        " (SELECT COUNT(*) FROM inscriptions_journees ij WHERE ij.fk_competitions_id = cegt.fk_competitions_id"
-        "    AND ij.fk_epreuves_id = cegt.fk_epreuves_id AND ij.fk_structures_numec = ? AND ij.flag_actif = 1) AS "
-        "nb_inscrits,"
-        " (SELECT COUNT(*) FROM relais r WHERE r.competition_id = cegt.fk_competitions_id"
-        "    AND r.epreuve_id = cegt.fk_epreuves_id AND r.structure_numec = ?) AS nb_relais,"
-        " sc.id AS sschp_id, sc.nom AS sschp_nom"
-        " FROM competitions_epreuves_genre_cat cegt"
-        " JOIN competitions c ON c.id = cegt.fk_competitions_id"
-        " JOIN championnats ch ON ch.id = c.fk_championnats_id"
-        " JOIN genre_categories gc ON gc.id = cegt.fk_genre_categories_id"
-        " JOIN genres gr ON gr.id = gc.fk_genres_id"
-        " JOIN epreuves ep ON ep.id = cegt.fk_epreuves_id"
-        " LEFT OUTER JOIN sous_championnats sc ON sc.id = (SELECT MIN(scc.fk_sous_championnats_id)"
-        "    FROM sous_championnats_competitions scc WHERE scc.fk_competitions_id = c.id AND scc.fk_structures_numec = "
-        "?)");
-    if (requestCompetitionId == EMPTY_INT_ID)
-        sql +=
-            QStringLiteral(" WHERE cegt.fk_competitions_id IN (SELECT fk_competitions_id FROM structures_competitions"
-                           "   WHERE fk_structures_numec = ? AND fk_championnats_id = ? AND flag_actif = 1)");
-    else
-        sql += QStringLiteral(" WHERE cegt.fk_competitions_id = ?");
-    sql += QStringLiteral(" ORDER BY c.nom ASC, ep.nom ASC");
-    return sql;
+    return competitionsListSelect(requestStructureNumec, requestChampionnatId, requestCompetitionId).sql;
 }
 
 SqlParams TCompetitions::loadSqlParams()
 {
-    const QVariant numec = SqlStr(requestStructureNumec);
-    SqlParams params{numec, numec, numec, numec};
-    if (requestCompetitionId == EMPTY_INT_ID)
-        params << numec << SqlInt(requestChampionnatId);
-    else
-        params << SqlInt(requestCompetitionId);
-    return params;
+    return competitionsListSelect(requestStructureNumec, requestChampionnatId, requestCompetitionId).params;
 }
 
 void TCompetitions::loadExternalDataForLoading()
@@ -140,14 +106,9 @@ QString TCompetitions::groupesOf(int nSportId, int nEpreuveId)
 {
     if (!FGroupes.contains(nSportId) && iAccessDB) {
         QHash<int, QString> &groupes = FGroupes[nSportId];
-        auto ds = iAccessDB->getQueryDataset(
-            QStringLiteral("SELECT SEG.FK_EPREUVES_ID, G.NOM FROM SPORTS_EPREUVES_GROUPES SEG"
-                           " JOIN GROUPES G ON G.ID = SEG.FK_GROUPES_ID"
-                           " WHERE SEG.FK_SPORTS_ID = ?"),
-            {SqlInt(nSportId)});
-        for (ds->first(); !ds->eof(); ds->next()) {
-            QString &g = groupes[ds->value(0).toInt()];
-            g = g.isEmpty() ? ds->value(1).toString() : g + QStringLiteral(", ") + ds->value(1).toString();
+        for (const auto &[epreuve, nom] : getSportEpreuvesGroupes(nSportId)) {
+            QString &g = groupes[epreuve];
+            g = g.isEmpty() ? nom : g + QStringLiteral(", ") + nom;
         }
     }
     return FGroupes.value(nSportId).value(nEpreuveId).left(250);
@@ -184,8 +145,10 @@ void TCompetitions::loading(const TBusinessDataset &row)
     const QString sDate = FDates.value(nCompetition, nEpreuve, COMP_PARAM_DATE_DEBUT);
     try {
         d.date_heure_debut = sDate.isEmpty() ? TDateTime() : YYYYMMDDHHmmssToDatetime(sDate);
-    } catch (...) {
+    } catch (const std::exception &ex) {
         // a stored start that is no date and time reads as none
+        logIgnoredError(QStringLiteral("TCompetitions.loading"), QStringLiteral("date de début illisible, lue comme vide"),
+                        ex);
         d.date_heure_debut = TDateTime();
     }
     QString sTours = FTours.value(nCompetition, nEpreuve, COMP_PARAM_NOMBRE_TOURS);
@@ -193,8 +156,10 @@ void TCompetitions::loading(const TBusinessDataset &row)
         try {
             sTours = getCompetitionParametreDefaultWithNames(nCompetition, nEpreuve, d.libelle, d.epreuve.value,
                                                              COMP_PARAM_NOMBRE_TOURS);
-        } catch (...) {
+        } catch (const std::exception &ex) {
             // an event the rules do not classify has no default rounds mode: heats only
+            logIgnoredError(QStringLiteral("TCompetitions.loading"),
+                            QStringLiteral("épreuve sans nombre de tours par défaut, séries seules"), ex);
             sTours.clear();
         }
     }

@@ -1,5 +1,8 @@
 #include "model/uCompetitionsEpreuvesGenres.h"
 
+#include "core/aCommon.h"
+#include "core/aCompetitions.h"
+
 #include <QStringList>
 #include <memory>
 
@@ -14,10 +17,7 @@ QString TCompetitionsEpreuvesGenres::getLibelle(int competition, int epreuve) co
 
 QString TCompetitionsEpreuvesGenres::loadSql()
 {
-    return QStringLiteral(
-        "SELECT GENRE_CATEGORIES.LIBELLE, COMPETITIONS_EPREUVES_GENRE_CAT.FK_COMPETITIONS_ID, "
-        "COMPETITIONS_EPREUVES_GENRE_CAT.FK_EPREUVES_ID FROM COMPETITIONS_EPREUVES_GENRE_CAT JOIN "
-        "GENRE_CATEGORIES ON GENRE_CATEGORIES.ID = COMPETITIONS_EPREUVES_GENRE_CAT.FK_GENRE_CATEGORIES_ID");
+    return competitionsEpreuvesGenresListSelect().sql;
 }
 
 void TCompetitionsEpreuvesGenres::loading(const TBusinessDataset &row)

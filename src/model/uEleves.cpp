@@ -1,5 +1,7 @@
 #include "model/uEleves.h"
 
+#include "core/uDebugLog.h"
+#include "core/aCommon.h"
 #include "core/aEleves.h"
 #include "core/uConstantes.h"
 #include "core/uSession.h"
@@ -311,58 +313,18 @@ void TEleves::loadCategories()
     loadElevesCategories(eleves);
 }
 
-QString TEleves::selectColumns(bool withStructure)
-{
-    // the links only: their rows come from the references read once for the load
-    return QStringLiteral("SELECT ELEVES.FLAG_EDIT, ELEVES.NUMEC_ELEVE, ELEVES.TESSOR_ELEVE_NUMEC, ELEVES.NOM,"
-                          " ELEVES.PRENOM, ELEVES.DATE_NAISSANCE, ELEVES.FK_GENRES_ID, ELEVES.FK_ETABLISSEMENTS_NUMEC,"
-                          " ELEVES.FK_ASSOCIATIONS_NUMEC, ELEVES.FK_TERRITOIRES_NUMEC,"
-                          " LICENCES.ID AS LICENCE_ID, LICENCES.NUMERO AS LICENCE_NUMERO, LICENCES.TESSOR_LICENCE_ID") +
-           (withStructure ? QStringLiteral(", STRUCTURES_ELEVES.FK_STRUCTURES_NUMEC") : QString());
-}
-
-QString TEleves::joins()
-{
-    return QStringLiteral(" LEFT OUTER JOIN LICENCES ON LICENCES.ID = ELEVES.FK_LICENCES_ID");
-}
-
 QString TEleves::loadSql()
 {
-    // the structure of each row is read only when no structure is asked for
-    QString sql = selectColumns(requestStructureNumec.isEmpty()) + QStringLiteral(" FROM STRUCTURES_ELEVES") +
-                  QStringLiteral(" JOIN ELEVES ON STRUCTURES_ELEVES.FK_ELEVES_NUMEC    = ELEVES.NUMEC_ELEVE") +
-                  joins() + QStringLiteral(" WHERE  STRUCTURES_ELEVES.FLAG_ACTIF = 1");
-    if (!isEmptyValue(requestEleveNumec))
-        sql += QStringLiteral(" AND ELEVES.NUMEC_ELEVE = ?");
-    if (!isEmptyValue(requestStructureNumec))
-        sql += QStringLiteral(" AND STRUCTURES_ELEVES.FK_STRUCTURES_NUMEC = ?");
-    if (!isEmptyValue(requestAssociationNumec))
-        sql += QStringLiteral(" AND ELEVES.FK_ASSOCIATIONS_NUMEC = ?");
-    if (!isEmptyValue(requestEtablissementNumec))
-        sql += QStringLiteral(" AND ELEVES.FK_ETABLISSEMENTS_NUMEC = ?");
-    if (!isEmptyValue(requestStartName))
-        sql += QStringLiteral(" AND (UPPER(ELEVES.NOM) LIKE ? ESCAPE '\\')");
-    if (requestLicenceAvailable)
-        sql += QStringLiteral(" AND (NOT ELEVES.FK_LICENCES_ID IS NULL)");
-    return sql;
+    return elevesListSelect(requestEleveNumec, requestStructureNumec, requestAssociationNumec,
+                            requestEtablissementNumec, requestStartName, requestLicenceAvailable)
+        .sql;
 }
 
 SqlParams TEleves::loadSqlParams()
 {
-    SqlParams params;
-    for (const QString *filter :
-         {&requestEleveNumec, &requestStructureNumec, &requestAssociationNumec, &requestEtablissementNumec})
-        if (!isEmptyValue(*filter))
-            params << SqlStr(*filter);
-    if (!isEmptyValue(requestStartName)) {
-        // the typed text is a beginning, its "%" and "_" included
-        QString start = DelphiTrim(requestStartName).toUpper();
-        start.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-        start.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-        start.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-        params << start + QLatin1Char('%');
-    }
-    return params;
+    return elevesListSelect(requestEleveNumec, requestStructureNumec, requestAssociationNumec,
+                            requestEtablissementNumec, requestStartName, requestLicenceAvailable)
+        .params;
 }
 
 void TEleves::load_start()
@@ -479,17 +441,12 @@ std::unique_ptr<TElevesInscrits> TElevesInscrits::createWithParam(const QString 
 
 QString TElevesInscrits::loadSql()
 {
-    return selectColumns(false) + QStringLiteral(" FROM INSCRIPTIONS_JOURNEES") +
-           QStringLiteral(" JOIN INSCRIPTIONS ON INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID") +
-           QStringLiteral(" JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID") + joins() +
-           QStringLiteral(" WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
-                          "   AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID IN (SELECT COMPETITIONS.ID FROM COMPETITIONS"
-                          "       WHERE COMPETITIONS.FK_CHAMPIONNATS_ID = ?)");
+    return elevesInscritsListSelect(requestStructureNumec, requestChampionnatId).sql;
 }
 
 SqlParams TElevesInscrits::loadSqlParams()
 {
-    return {SqlStr(requestStructureNumec), SqlInt(requestChampionnatId)};
+    return elevesInscritsListSelect(requestStructureNumec, requestChampionnatId).params;
 }
 
 // ---------------------------------------------------------------- categories
@@ -529,8 +486,12 @@ void loadElevesCategories(const QVector<rEleve *> &eleves, eElevesCategoriesOver
             if (fillCategorieSlots(e->categories, byEleve.value(DelphiTrim(e->numec_eleve), none), overflow) &&
                 truncated)
                 *truncated << e->numec_eleve;
-        } catch (const EEleveCategories &) {
+        } catch (const EEleveCategories &ex) {
             // his own reader will load him alone and raise
+            logIgnoredError(QStringLiteral("loadElevesCategories"),
+                            QStringLiteral("catégories de l'élève ") + e->numec_eleve +
+                                QStringLiteral(" laissées à son propre chargement"),
+                            ex);
             emptyCategorieSlots(e->categories);
             e->categories.loaded = false;
         }

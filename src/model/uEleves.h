@@ -133,10 +133,6 @@ protected:
     void load_start() override;
     void loading(const TBusinessDataset &row) override;
 
-    // The columns after "SELECT": the student's own, the links to the
-    // reference rows and the licence; the structure column when asked.
-    static QString selectColumns(bool withStructure);
-    static QString joins();
     // Steps common to items and nodes; the territory only for items.
     void readRecord(const TBusinessDataset &row, rEleve &e, bool withTerritoire);
 

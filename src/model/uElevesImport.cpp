@@ -1,7 +1,10 @@
 #include "model/uElevesImport.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aAssociations.h"
+#include "core/aCommon.h"
 #include "core/aEleves.h"
+#include "core/aEtablissements.h"
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
@@ -12,6 +15,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -48,52 +52,35 @@ struct TElevesImport::TContext {
     QSet<QString> numecs;
     QSet<QString> elevesAvecLicence;
 
-    std::unique_ptr<fb::TFbTransaction> tr;
-    QHash<QString, std::shared_ptr<fb::TFbStatement>> statements;
+    std::unique_ptr<TSqlBatch> batch;
 
     void load();
     // Runs a write; a database error is shown under the name of the writer
     // the user knows and answers false: the import goes on.
-    bool write(const QString &functionName, const QString &sql, const SqlParams &params, QVariant *returned = nullptr);
+    bool write(const QString &functionName, const std::function<void()> &writer);
 };
 
 void TElevesImport::TContext::load()
 {
-    auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ETABLISSEMENT, CODE_RNE FROM ETABLISSEMENTS"));
-    for (const QVariantList &row : ds->rows())
-        etablissementParRne.insert(row.at(1).toString(), row.at(0).toString());
-    ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ASSOCIATION, SIGLE FROM ASSOCIATIONS"));
-    for (const QVariantList &row : ds->rows())
-        associationParSigle.insert(DelphiTrim(row.at(1).toString()), row.at(0).toString());
-    ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, LIBELLE_COURT FROM GENRES"));
-    for (const QVariantList &row : ds->rows())
-        genreParLibelleCourt.insert(DelphiTrim(row.at(1).toString()), row.at(0).toInt());
-    ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, LIBELLE FROM CATEGORIES"));
-    for (const QVariantList &row : ds->rows())
-        categorieParLibelle.insert(DelphiTrim(row.at(1).toString()), row.at(0).toInt());
-    ds = iAccessDB->getQueryDataset(
-        QStringLiteral("SELECT NUMEC_ELEVE, NOM, PRENOM, DATE_NAISSANCE, FK_LICENCES_ID FROM ELEVES"));
-    numecs.reserve(ds->recordCount());
-    eleveParCle.reserve(ds->recordCount());
-    for (const QVariantList &row : ds->rows()) {
-        const QString numec = row.at(0).toString();
-        numecs.insert(numec);
-        eleveParCle.insert(eleveKey(row.at(1).toString(), row.at(2).toString(), row.at(3).toDate()), numec);
-        if (row.at(4).toInt() > 0)
-            elevesAvecLicence.insert(numec);
+    recElevesImportReferences refs = getElevesImportReferences();
+    etablissementParRne = std::move(refs.etablissementParRne);
+    associationParSigle = std::move(refs.associationParSigle);
+    genreParLibelleCourt = std::move(refs.genreParLibelleCourt);
+    categorieParLibelle = std::move(refs.categorieParLibelle);
+    numecs.reserve(refs.eleves.size());
+    eleveParCle.reserve(refs.eleves.size());
+    for (const recElevesImportReferences::recEleve &e : std::as_const(refs.eleves)) {
+        numecs.insert(e.numec);
+        eleveParCle.insert(eleveKey(e.nom, e.prenom, e.naissance), e.numec);
+        if (e.licenceId > 0)
+            elevesAvecLicence.insert(e.numec);
     }
 }
 
-bool TElevesImport::TContext::write(const QString &functionName, const QString &sql, const SqlParams &params,
-                                    QVariant *returned)
+bool TElevesImport::TContext::write(const QString &functionName, const std::function<void()> &writer)
 {
     try {
-        std::shared_ptr<fb::TFbStatement> &st = statements[sql];
-        if (!st)
-            st = std::make_shared<fb::TFbStatement>(*tr, sql);
-        st->execute(params);
-        if (returned)
-            *returned = st->value(0);
+        writer();
         return true;
     } catch (const std::exception &e) {
         showSqlError(functionName, e);
@@ -183,7 +170,7 @@ QStringList TElevesImport::importText(const QString &text)
     TContext ctx;
     try {
         ctx.load();
-        ctx.tr = iAccessDB->startTransaction();
+        ctx.batch = std::make_unique<TSqlBatch>(*iAccessDB);
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("importEleves"), e);
         return log;
@@ -214,11 +201,10 @@ QStringList TElevesImport::importText(const QString &text)
         QString etbNumec = ctx.etablissementParRne.value(codeRne);
         bool etbTrouve = ctx.etablissementParRne.contains(codeRne) && !codeRne.isEmpty();
         if (!etbTrouve && bCreerReferences && !DelphiTrim(codeRne).isEmpty()) {
-            if (ctx.write(QStringLiteral("insertOrUpdateEtablissement"),
-                          QStringLiteral("UPDATE OR INSERT INTO ETABLISSEMENTS (NUMEC_ETABLISSEMENT, NOM, VILLE,"
-                                         " CODE_RNE) VALUES (?, ?, ?, ?) MATCHING (NUMEC_ETABLISSEMENT)"),
-                          {SqlStr(codeRne), SqlStr(codeRne + QStringLiteral("importé pour élève")), SqlStr(QString()),
-                           SqlStr(codeRne)})) {
+            if (ctx.write(QStringLiteral("insertOrUpdateEtablissement"), [&] {
+                    insertOrUpdateEtablissement(*ctx.batch, codeRne, codeRne + QStringLiteral("importé pour élève"),
+                                                QString(), codeRne);
+                })) {
                 etbNumec = codeRne;
                 ctx.etablissementParRne.insert(codeRne, etbNumec);
                 etbTrouve = true;
@@ -237,11 +223,10 @@ QStringList TElevesImport::importText(const QString &text)
         QString assNumec = ctx.associationParSigle.value(DelphiTrim(sigle));
         bool assTrouvee = !assNumec.isEmpty();
         if (!assTrouvee && bCreerReferences && !DelphiTrim(sigle).isEmpty()) {
-            if (ctx.write(QStringLiteral("insertOrUpdateAssociation"),
-                          QStringLiteral("UPDATE OR INSERT INTO ASSOCIATIONS (NUMEC_ASSOCIATION, NOM, VILLE, SIGLE)"
-                                         " VALUES (?, ?, ?, ?) MATCHING (NUMEC_ASSOCIATION)"),
-                          {SqlStr(sigle), SqlStr(sigle + QStringLiteral(" importé pour élève")), SqlStr(QString()),
-                           SqlStr(sigle)})) {
+            if (ctx.write(QStringLiteral("insertOrUpdateAssociation"), [&] {
+                    insertOrUpdateAssociation(*ctx.batch, sigle, sigle + QStringLiteral(" importé pour élève"),
+                                              QString(), sigle);
+                })) {
                 assNumec = DelphiTrim(sigle);
                 ctx.associationParSigle.insert(assNumec, assNumec);
                 assTrouvee = true;
@@ -263,7 +248,7 @@ QStringList TElevesImport::importText(const QString &text)
             try {
                 naissance = DDMMYYYY_To_Date(sNaissance);
             } catch (const EConvertError &) {
-                dateValide = false;
+                dateValide = false; // the import's log says so below
             }
         }
         if (!dateValide) {
@@ -304,13 +289,11 @@ QStringList TElevesImport::importText(const QString &text)
         // a licence numbered with the numec: made first for a new student,
         // who is then written with it; linked afterwards to a known one
         const auto creerLicence = [&](const QString &numec) -> int {
-            QVariant licenceId;
+            int licenceId = EMPTY_INT_ID;
             if (!ctx.write(QStringLiteral("insertOrUpdateLicence"),
-                           QStringLiteral("UPDATE OR INSERT INTO LICENCES (NUMERO, TESSOR_LICENCE_ID) VALUES (?, ?)"
-                                          " MATCHING (NUMERO) RETURNING ID"),
-                           {SqlStr(numec), SqlIntOrNull(EMPTY_INT_ID)}, &licenceId))
+                           [&] { licenceId = insertOrUpdateLicenceNumero(*ctx.batch, numec); }))
                 return EMPTY_INT_ID;
-            return licenceId.toInt();
+            return licenceId;
         };
 
         if (!existant) {
@@ -319,14 +302,10 @@ QStringList TElevesImport::importText(const QString &text)
                                           [&ctx](const QString &n) { return ctx.numecs.contains(n); });
             const int licenceId = bCreerLicences ? creerLicence(eleveNumec) : EMPTY_INT_ID;
             if (ctx.write(QStringLiteral("insertOrUpdateEleve"),
-                          QStringLiteral("UPDATE OR INSERT INTO ELEVES (NUMEC_ELEVE, NOM, NOM_PATRO, PRENOM,"
-                                         " DATE_NAISSANCE, FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC,"
-                                         " FK_GENRES_ID, FK_LICENCES_ID, TESSOR_ELEVE_NUMEC, FLAG_EDIT,"
-                                         " FK_TERRITOIRES_NUMEC)"
-                                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) MATCHING (NUMEC_ELEVE)"),
-                          {SqlStr(eleveNumec), SqlStr(nom), SqlStr(QString()), SqlStr(prenom), SqlDate(naissance),
-                           SqlStrOrNull(etbNumec), SqlStrOrNull(assNumec), SqlInt(genreId), SqlIntOrNull(licenceId),
-                           SqlStrOrNull(EMPTY_VALUE), SqlInt(0), SqlStrOrNull(EMPTY_VALUE)}) &&
+                          [&] {
+                              insertOrUpdateEleve(*ctx.batch, eleveNumec, EMPTY_VALUE, nom, QString(), prenom,
+                                                  naissance, licenceId, etbNumec, assNumec, EMPTY_VALUE, genreId, 0);
+                          }) &&
                 isCorrectIdInt(licenceId))
                 ctx.elevesAvecLicence.insert(eleveNumec);
             // the numec is taken even when the write failed: a later line never reuses it
@@ -334,17 +313,13 @@ QStringList TElevesImport::importText(const QString &text)
             ctx.eleveParCle.insert(cle, eleveNumec);
         } else if (bCreerLicences && !ctx.elevesAvecLicence.contains(eleveNumec)) {
             const int licenceId = creerLicence(eleveNumec);
-            if (isCorrectIdInt(licenceId) &&
-                ctx.write(QStringLiteral("updateEleveLicence"),
-                          QStringLiteral("UPDATE ELEVES SET FK_LICENCES_ID = ? WHERE NUMEC_ELEVE = ?"),
-                          {SqlIntOrNull(licenceId), SqlStr(eleveNumec)}))
+            if (isCorrectIdInt(licenceId) && ctx.write(QStringLiteral("updateEleveLicence"),
+                                                       [&] { updateEleveLicence(*ctx.batch, eleveNumec, licenceId); }))
                 ctx.elevesAvecLicence.insert(eleveNumec);
         }
 
         ctx.write(QStringLiteral("insertOrUpdateStructureEleve"),
-                  QStringLiteral("UPDATE OR INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC,"
-                                 " FLAG_ACTIF) VALUES (?, ?, 1) MATCHING (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC)"),
-                  {SqlStr(sStructureNumec), SqlStr(eleveNumec)});
+                  [&] { insertOrUpdateStructureEleve(*ctx.batch, sStructureNumec, eleveNumec); });
 
         QStringList libelles;
         Split(QLatin1Char(','), field(fields, col.categorie), libelles);
@@ -356,16 +331,12 @@ QStringList TElevesImport::importText(const QString &text)
             }
             log << QStringLiteral("    -> L'élève est rattaché à la catégorie ") + quoted(libelle);
             ctx.write(QStringLiteral("insertOrUpdateEleveCategorieSport"),
-                      QStringLiteral("UPDATE OR INSERT INTO ELEVES_CATEGORIES_SPORTS (FK_ELEVES_NUMEC,"
-                                     " FK_CATEGORIES_ID, FK_SPORTS_ID) VALUES (?, ?, ?)"
-                                     " MATCHING (FK_ELEVES_NUMEC, FK_CATEGORIES_ID, FK_SPORTS_ID)"),
-                      {SqlStr(eleveNumec), SqlIntOrNull(categorieId), SqlIntOrNull(EMPTY_INT_ID)});
+                      [&] { insertOrUpdateEleveCategorieSport(*ctx.batch, eleveNumec, categorieId, EMPTY_INT_ID); });
         }
     }
 
     try {
-        ctx.statements.clear();
-        ctx.tr->commit();
+        ctx.batch->commit();
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("importEleves"), e);
         log << kSeparateur;

@@ -1,5 +1,8 @@
 #include "model/uEpreuves.h"
 
+#include "core/aCommon.h"
+#include "core/aEpreuves.h"
+
 #include <memory>
 
 TEpreuve *TEpreuves::getItem(int id) const
@@ -9,6 +12,11 @@ TEpreuve *TEpreuves::getItem(int id) const
         if (item(i)->data.identifiant == id)
             found = item(i);
     return found;
+}
+
+QString TEpreuves::loadSql()
+{
+    return epreuvesListSelect().sql;
 }
 
 void TEpreuves::loading(const TBusinessDataset &row)
@@ -29,9 +37,7 @@ QString TEpreuvesGroupes::getLibelle(int sport, int epreuve) const
 
 QString TEpreuvesGroupes::loadSql()
 {
-    return QStringLiteral(
-        "SELECT GROUPES.NOM  AS GROUPE_NOM, FK_SPORTS_ID, FK_EPREUVES_ID    FROM SPORTS_EPREUVES_GROUPES    "
-        "JOIN GROUPES ON GROUPES.id = SPORTS_EPREUVES_GROUPES.FK_GROUPES_ID");
+    return epreuvesGroupesListSelect().sql;
 }
 
 void TEpreuvesGroupes::loading(const TBusinessDataset &row)

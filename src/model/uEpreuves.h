@@ -21,7 +21,7 @@ public:
     TEpreuve *getItem(int id) const;
 
 protected:
-    QString loadSql() override { return QStringLiteral("SELECT * FROM EPREUVES"); }
+    QString loadSql() override;
     void loading(const TBusinessDataset &row) override;
 };
 

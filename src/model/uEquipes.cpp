@@ -1,19 +1,14 @@
 #include "model/uEquipes.h"
 
+#include "core/aCommon.h"
+#include "core/aEquipes.h"
+#include "core/aRelais.h"
 #include "core/uConstantes.h"
 #include "core/uSortedStringList.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 
 namespace {
-
-// Appends " WHERE cond" or " AND cond".
-void addClause(QString &sql, bool &bWhere, const QString &sCondition)
-{
-    sql += bWhere ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
-    sql += sCondition;
-    bWhere = true;
-}
 
 QString joinSorted(const QStringList &texts)
 {
@@ -51,26 +46,12 @@ std::unique_ptr<TEquipes> TEquipes::createWithParams(const QString &sStructureNu
 
 QString TEquipes::loadSql()
 {
-    QString sql =
-        QStringLiteral("SELECT EQUIPES.ID, EQUIPES.NOM, EQUIPES.FLAG_BONUS, COMPETITIONS.ID AS COMPETITION_ID,"
-                       " COMPETITIONS.NOM AS COMPETITION_NOM, VALEUR_BONUS FROM EQUIPES"
-                       " LEFT OUTER JOIN COMPETITIONS ON COMPETITIONS.ID = EQUIPES.COMPETITION_ID");
-    bool bWhere = false;
-    if (!request.sStructureNumec.isEmpty())
-        addClause(sql, bWhere, QStringLiteral("EQUIPES.STRUCTURE_NUMEC = ?"));
-    if (request.nChampionnatId > 0)
-        addClause(sql, bWhere, QStringLiteral("EQUIPES.CHAMPIONNAT_ID = ?"));
-    return sql;
+    return equipesListSelect(request.sStructureNumec, request.nChampionnatId).sql;
 }
 
 SqlParams TEquipes::loadSqlParams()
 {
-    SqlParams p;
-    if (!request.sStructureNumec.isEmpty())
-        p << SqlStr(request.sStructureNumec);
-    if (request.nChampionnatId > 0)
-        p << SqlInt(request.nChampionnatId);
-    return p;
+    return equipesListSelect(request.sStructureNumec, request.nChampionnatId).params;
 }
 
 void TEquipes::loading(const TBusinessDataset &row)
@@ -105,36 +86,14 @@ std::unique_ptr<TRelais> TRelais::createWithParams(const QString &sStructureNume
 
 QString TRelais::loadSql()
 {
-    QString sql =
-        QStringLiteral("SELECT RELAIS.*, COMPETITIONS.NOM AS COMPETITION_NOM, EPREUVES.NOM AS EPREUVE_NOM,"
-                       " (SELECT COUNT(DISTINCT INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID) FROM INSCRIPTIONS_JOURNEES"
-                       " WHERE INSCRIPTIONS_JOURNEES.FK_RELAIS_ID = RELAIS.ID) AS NB_MEMBRES FROM RELAIS"
-                       " LEFT OUTER JOIN COMPETITIONS ON COMPETITIONS.ID = RELAIS.COMPETITION_ID"
-                       " LEFT OUTER JOIN EPREUVES ON EPREUVES.ID = RELAIS.EPREUVE_ID");
-    bool bWhere = false;
-    if (!request.sStructureNumec.isEmpty())
-        addClause(sql, bWhere, QStringLiteral("RELAIS.STRUCTURE_NUMEC = ?"));
-    if (request.nChampionnatId > 0)
-        addClause(sql, bWhere, QStringLiteral("RELAIS.CHAMPIONNAT_ID = ?"));
-    if (request.nCompetitionId > 0)
-        addClause(sql, bWhere, QStringLiteral("RELAIS.COMPETITION_ID = ?"));
-    if (request.nEpreuveId > 0)
-        addClause(sql, bWhere, QStringLiteral("RELAIS.EPREUVE_ID = ?"));
-    return sql;
+    return relaisListSelect(request.sStructureNumec, request.nChampionnatId, request.nCompetitionId, request.nEpreuveId)
+        .sql;
 }
 
 SqlParams TRelais::loadSqlParams()
 {
-    SqlParams p;
-    if (!request.sStructureNumec.isEmpty())
-        p << SqlStr(request.sStructureNumec);
-    if (request.nChampionnatId > 0)
-        p << SqlInt(request.nChampionnatId);
-    if (request.nCompetitionId > 0)
-        p << SqlInt(request.nCompetitionId);
-    if (request.nEpreuveId > 0)
-        p << SqlInt(request.nEpreuveId);
-    return p;
+    return relaisListSelect(request.sStructureNumec, request.nChampionnatId, request.nCompetitionId, request.nEpreuveId)
+        .params;
 }
 
 void TRelais::loading(const TBusinessDataset &row)

@@ -1,12 +1,13 @@
 #include "model/uEtablissements.h"
 
+#include "core/aCommon.h"
+#include "core/aEtablissements.h"
+
 #include <memory>
 
 QString TEtablissements::loadSql()
 {
-    return QStringLiteral(
-        "SELECT ETABLISSEMENTS.*     , (SELECT COUNT(ELEVES.NUMEC_ELEVE)          FROM ELEVES         WHERE "
-        "ELEVES.FK_ETABLISSEMENTS_NUMEC = ETABLISSEMENTS.NUMEC_ETABLISSEMENT)AS NB_ELEVES FROM ETABLISSEMENTS");
+    return etablissementsListSelect().sql;
 }
 
 void TEtablissements::loading(const TBusinessDataset &row)

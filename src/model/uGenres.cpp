@@ -1,5 +1,8 @@
 #include "model/uGenres.h"
 
+#include "core/aCommon.h"
+#include "core/aGenres.h"
+
 #include <memory>
 
 TGenre *TGenres::getCategorie(int id) const
@@ -9,6 +12,11 @@ TGenre *TGenres::getCategorie(int id) const
         if (item(i)->data.id == id)
             found = item(i);
     return found;
+}
+
+QString TGenres::loadSql()
+{
+    return genresListSelect().sql;
 }
 
 void TGenres::loading(const TBusinessDataset &row)

@@ -24,6 +24,6 @@ public:
     TGenre *getCategorie(int id) const;
 
 protected:
-    QString loadSql() override { return QStringLiteral("SELECT * FROM GENRES"); }
+    QString loadSql() override;
     void loading(const TBusinessDataset &row) override;
 };

@@ -1,6 +1,14 @@
 #include "model/uGroupes.h"
 
+#include "core/aCommon.h"
+#include "core/aGroupes.h"
+
 #include <memory>
+
+QString TGroupes::loadSql()
+{
+    return groupesListSelect().sql;
+}
 
 void TGroupes::loading(const TBusinessDataset &row)
 {

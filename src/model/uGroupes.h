@@ -21,6 +21,6 @@ public:
     TGroupe *item(int i) const { return list.at<TGroupe>(i); }
 
 protected:
-    QString loadSql() override { return QStringLiteral("SELECT * FROM GROUPES"); }
+    QString loadSql() override;
     void loading(const TBusinessDataset &row) override;
 };

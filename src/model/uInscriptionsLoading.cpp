@@ -2,6 +2,8 @@
 // during one load, each row's values from the results store by championship
 // kind, and the computations done once every row is read.
 
+#include "core/aCommon.h"
+#include "core/aInscriptions.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDebugLog.h"
@@ -121,7 +123,9 @@ public:
     {
         try {
             return YYYYMMDD_HHMMSSMS_To_Datetime(text(code, scope));
-        } catch (const EConvertError &) {
+        } catch (const EConvertError &ex) {
+            logIgnoredError(QStringLiteral("TInscriptions dateTime"),
+                            QStringLiteral("valeur de date illisible, lue comme vide"), ex);
             return TDateTime(); // a damaged value reads as no date
         }
     }
@@ -253,66 +257,18 @@ std::unique_ptr<TInscriptions> TInscriptions::createForCurrentChampionnat()
 
 QString TInscriptions::loadSql()
 {
-    QString sql = QStringLiteral(
-        "SELECT INSCRIPTIONS_JOURNEES.*, ELEVES.NUMEC_ELEVE, INSCRIPTIONS.TESSOR_INSCRIPTION_ID ,"
-        " COMPETITIONS.NOM AS COMPETITIONS_LIB, COMPETITIONS.DATE_HEURE_DEBUT, EPREUVES.NOM AS EPREUVE_NOM,"
-        " inscriptions.id AS INSCRIPTION_ID , EQUIPES.NOM AS EQUIPE_NOM, EQUIPES.TESSOR_EQUIPE_ID AS EQUIPE_TESSOR_ID,"
-        " EQUIPES.FLAG_BONUS AS EQUIPE_FLAG_BONUS , EQUIPES.FK_SOUS_CHAMPIONNATS_ID AS EQUIPE_SSCHP_ID,"
-        " SS_CHP.NOM AS EQUIPE_SS_CHP_NOM , RELAIS.NOM AS RELAIS_NOM, RELAIS.TESSOR_RELAIS_ID AS RELAIS_TESSOR_ID ,"
-        " JOURNEES.DATE_DEBUT, JOURNEES.DATE_FIN , SOUS_CHAMPIONNATS.NOM AS SS_CHP_NOM ,"
-        " LOCALISATIONS.VILLE AS LOC_VILLE "
-        " FROM INSCRIPTIONS_JOURNEES "
-        " left outer join inscriptions on inscriptions.id = inscriptions_journees.fk_inscriptions_id "
-        " left outer join eleves on eleves.fk_licences_id = inscriptions.fk_licences_id "
-        " left outer join competitions on competitions.id = INSCRIPTIONS_JOURNEES.fk_competitions_id "
-        " left outer join sous_championnats on sous_championnats.id = INSCRIPTIONS_JOURNEES.fk_sous_championnats_id "
-        " left outer join epreuves on epreuves.id = INSCRIPTIONS_JOURNEES.fk_epreuves_id "
-        " left outer join journees on journees.numero = INSCRIPTIONS_JOURNEES.FK_JOURNEES_NUMERO"
-        "      and INSCRIPTIONS_JOURNEES.fk_structures_numec = journees.fk_structures_numec"
-        "      and INSCRIPTIONS_JOURNEES.fk_competitions_id = journees.fk_competitions_id"
-        "      and INSCRIPTIONS_JOURNEES.fk_epreuves_id = journees.fk_epreuves_id"
-        " left outer join LOCALISATIONS on Localisations.id = journees.fk_localisations_id"
-        " left outer join equipes on equipes.id = INSCRIPTIONS_JOURNEES.fk_equipes_id"
-        " left outer join sous_championnats SS_CHP on SS_CHP.id = EQUIPES.fk_sous_championnats_id"
-        " left outer join relais on relais.id = INSCRIPTIONS_JOURNEES.fk_relais_id");
-    QString joiner = QStringLiteral("WHERE");
-    const auto clause = [&](const char *text) {
-        sql += QLatin1Char(' ') + joiner + QLatin1String(text);
-        joiner = QStringLiteral("AND");
-    };
-    if (request.nChampionnatId > 0)
-        clause(" COMPETITIONS.FK_CHAMPIONNATS_ID = ?");
-    if (!request.sStructureNumec.isEmpty())
-        clause(" INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?");
-    if (request.nJourneeNumero > 0)
-        clause(" INSCRIPTIONS_JOURNEES.FK_JOURNEES_NUMERO = ?");
-    if (request.nCompetitionId > 0)
-        clause(" INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID  = ?");
-    if (request.nEpreuveId > 0)
-        clause(" INSCRIPTIONS_JOURNEES.FK_EPREUVES_ID = ?");
-    if (request.nInscriptionId > 0)
-        clause(" INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID = ?");
-    if (request.nFlagActif != INSCRIPTION_ETAT_NONE)
-        clause(" INSCRIPTIONS_JOURNEES.FLAG_ACTIF = ?");
-    // the rest of the key after the competition: one order at every load
-    return sql +
-           QStringLiteral(" ORDER BY INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID, INSCRIPTIONS_JOURNEES.FK_EPREUVES_ID,"
-                          " INSCRIPTIONS_JOURNEES.FK_JOURNEES_NUMERO, INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID");
+    return inscriptionsListSelect(request.sStructureNumec, request.nChampionnatId, request.nJourneeNumero,
+                                  request.nCompetitionId, request.nEpreuveId, request.nInscriptionId,
+                                  request.nFlagActif)
+        .sql;
 }
 
 SqlParams TInscriptions::loadSqlParams()
 {
-    SqlParams p;
-    if (request.nChampionnatId > 0)
-        p << SqlInt(request.nChampionnatId);
-    if (!request.sStructureNumec.isEmpty())
-        p << SqlStr(request.sStructureNumec);
-    for (int n : {request.nJourneeNumero, request.nCompetitionId, request.nEpreuveId, request.nInscriptionId})
-        if (n > 0)
-            p << SqlInt(n);
-    if (request.nFlagActif != INSCRIPTION_ETAT_NONE)
-        p << SqlInt(request.nFlagActif);
-    return p;
+    return inscriptionsListSelect(request.sStructureNumec, request.nChampionnatId, request.nJourneeNumero,
+                                  request.nCompetitionId, request.nEpreuveId, request.nInscriptionId,
+                                  request.nFlagActif)
+        .params;
 }
 
 // ---------------------------------------------------------------- the hooks of the load

@@ -1,6 +1,14 @@
 #include "model/uParametres.h"
 
+#include "core/aCommon.h"
+#include "core/aParametres.h"
+
 #include <memory>
+
+QString TParametres::loadSql()
+{
+    return parametresListSelect().sql;
+}
 
 void TParametres::loading(const TBusinessDataset &row)
 {

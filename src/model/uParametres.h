@@ -18,6 +18,6 @@ public:
     TParametre *item(int i) const { return list.at<TParametre>(i); }
 
 protected:
-    QString loadSql() override { return QStringLiteral("SELECT PARAMETRES.* FROM PARAMETRES"); }
+    QString loadSql() override;
     void loading(const TBusinessDataset &row) override;
 };

@@ -1,5 +1,7 @@
 #include "model/uResultats.h"
 
+#include "core/uDebugLog.h"
+#include "core/aCommon.h"
 #include "core/uDateTools.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
@@ -35,7 +37,9 @@ TDateTime toDateTime(const QString &s)
 {
     try {
         return YYYYMMDD_HHMMSSMS_To_Datetime(s);
-    } catch (const EConvertError &) {
+    } catch (const EConvertError &ex) {
+        logIgnoredError(QStringLiteral("TResultats toDateTime"), QStringLiteral("valeur de date illisible, lue comme vide"),
+                        ex);
         return TDateTime(); // a damaged value reads as no date
     }
 }
@@ -211,31 +215,16 @@ std::unique_ptr<TResultats> TResultats::createSpecificRange(const QString &sStru
 
 QString TResultats::loadSql()
 {
-    // the full key after the student: "the first matching row" is the same at every load
-    const QString order =
-        QStringLiteral(" ORDER BY NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT");
-    if (isEmptyIntValue(request.nCompetitionId))
-        // the structure exactly, or its championship-level key: never by prefix,
-        // which would take in other structures ("S1" and "S10") and other championships
-        return QStringLiteral("SELECT RESULTATS.* FROM RESULTATS"
-                              " WHERE ((COMPETITION_ID = -9999)"
-                              "     OR (COMPETITION_ID IN (SELECT ID FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?)))"
-                              "   AND (RESULTATS.STRUCTURE_NUMEC = ? OR RESULTATS.STRUCTURE_NUMEC = ?)") +
-               order;
-    return QStringLiteral("SELECT RESULTATS.* FROM RESULTATS"
-                          " WHERE RESULTATS.STRUCTURE_NUMEC = ? AND RESULTATS.COMPETITION_ID = ?"
-                          "   AND RESULTATS.EPREUVE_ID = ?"
-                          "   AND RESULTATS.TYPE_RESULTAT >= ? AND RESULTATS.TYPE_RESULTAT <= ?") +
-           order;
+    return resultatsListSelect(request.sStructureNumec, request.nChampionnatId, request.nCompetitionId,
+                               request.nEpreuveId, request.nRangeTypeMin, request.nRangeTypeMax)
+        .sql;
 }
 
 SqlParams TResultats::loadSqlParams()
 {
-    if (isEmptyIntValue(request.nCompetitionId))
-        return {SqlInt(request.nChampionnatId), SqlStr(request.sStructureNumec),
-                SqlStr(resultatStructureChampionnat(request.sStructureNumec, request.nChampionnatId))};
-    return {SqlStr(request.sStructureNumec), SqlInt(request.nCompetitionId), SqlInt(request.nEpreuveId),
-            SqlInt(request.nRangeTypeMin), SqlInt(request.nRangeTypeMax)};
+    return resultatsListSelect(request.sStructureNumec, request.nChampionnatId, request.nCompetitionId,
+                               request.nEpreuveId, request.nRangeTypeMin, request.nRangeTypeMax)
+        .params;
 }
 
 void TResultats::loading(const TBusinessDataset &row)

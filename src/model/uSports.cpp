@@ -1,5 +1,8 @@
 #include "model/uSports.h"
 
+#include "core/aCommon.h"
+#include "core/aSports.h"
+
 #include <memory>
 
 void TSport::assignedToNode(rSport &node) const
@@ -12,9 +15,7 @@ void TSport::assignedToNode(rSport &node) const
 
 QString TSports::loadSql()
 {
-    return QStringLiteral(
-        "SELECT SPORTS.*     , (SELECT COUNT(CHAMPIONNATS.ID)          FROM CHAMPIONNATS         WHERE "
-        "CHAMPIONNATS.FK_SPORTS_ID = SPORTS.ID)AS NB_CHAMPIONNATS FROM SPORTS");
+    return sportsListSelect().sql;
 }
 
 void TSports::loading(const TBusinessDataset &row)

@@ -1,16 +1,14 @@
 #include "model/uStructures.h"
 
+#include "core/aCommon.h"
+#include "core/aStructures.h"
 #include "core/uConstantes.h"
 
 #include <memory>
 
 QString TStructures::loadSql()
 {
-    return QStringLiteral(
-        "SELECT STRUCTURES.*, (SELECT COUNT(FK_STRUCTURES_NUMEC)FROM STRUCTURES_ELEVES WHERE FK_STRUCTURES_NUMEC = "
-        "STRUCTURES.NUMEC_STRUCTURE AND STRUCTURES_ELEVES.FLAG_ACTIF = 1) AS NB_ELEVES, (SELECT "
-        "COUNT(FK_STRUCTURES_NUMEC)FROM STRUCTURES_CHAMPIONNATS WHERE FK_STRUCTURES_NUMEC = STRUCTURES.NUMEC_STRUCTURE "
-        "AND STRUCTURES_CHAMPIONNATS.FLAG_ACTIF = 1) AS NB_CHAMPIONNATS FROM STRUCTURES");
+    return structuresListSelect().sql;
 }
 
 void TStructures::loading(const TBusinessDataset &row)

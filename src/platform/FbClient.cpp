@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -220,8 +221,11 @@ TFbConnection::~TFbConnection()
 {
     try {
         close();
-    } catch (...) {
+    } catch (const std::exception &e) {
         // a destructor does not raise; no transaction is left (each keeps the connection alive), only the detach failed
+        qWarning("~TFbConnection : détachement refusé : %s", e.what());
+    } catch (...) {
+        qWarning("~TFbConnection : détachement refusé");
     }
 }
 
@@ -338,8 +342,11 @@ TFbTransaction::~TFbTransaction()
 {
     try {
         rollback();
-    } catch (...) {
+    } catch (const std::exception &e) {
         // a destructor does not raise; the engine drops the work of a transaction that was never committed
+        qWarning("~TFbTransaction : annulation refusée : %s", e.what());
+    } catch (...) {
+        qWarning("~TFbTransaction : annulation refusée");
     }
     FConn->unregisterTransaction(this);
 }

@@ -1,5 +1,6 @@
 #include "printing/dmClassement.h"
 
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uGetTextTools.h"
@@ -81,7 +82,9 @@ bool relaisCorrect(const TInscription &inscription)
 {
     try {
         return inscription.isCorrectRelais();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        logIgnoredError(QStringLiteral("relaisCorrect"), QStringLiteral("relais non vérifié, imprimé comme correct"),
+                        e);
         return true; // never checked: nothing to hold against it
     }
 }
@@ -157,7 +160,10 @@ private:
                 return TRgAthleIndoor::getTypePerformance(r.groupes) == tp_Chrono;
             if (FTriathlon)
                 return TRgAthleIndoorTriathlon::getTypePerformance(r.groupes) == tp_Chrono;
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            // an event the rules do not classify is not timed
+            logIgnoredError(QStringLiteral("TDataModuleClassement isChrono"),
+                            QStringLiteral("épreuve non classée, performance non chronométrée"), e);
         }
         return false;
     }
@@ -171,7 +177,9 @@ private:
             try {
                 return TRgAthlePleinAir::adjustToPerformanceElectrique(nPerf, r.competition.libelle, FTypeMesure,
                                                                        r.epreuve.libelle);
-            } catch (const std::exception &) {
+            } catch (const std::exception &e) {
+                logIgnoredError(QStringLiteral("TDataModuleClassement corrected"),
+                                QStringLiteral("épreuve inconnue des règles, performance sans correction"), e);
                 return nPerf; // an event the rules do not know prints as entered
             }
         }
@@ -194,7 +202,9 @@ private:
                 return convertIntegerToDisplayGroup(corrected(r, nPerf), emc_Screen, r.groupes);
             if (FIndoor)
                 return TRgAthleIndoor::formatPerformance(corrected(r, nPerf), r.groupes);
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            logIgnoredError(QStringLiteral("TDataModuleClassement performance"),
+                            QStringLiteral("épreuve non classée, performance imprimée en nombre"), e);
             return QString::number(nPerf);
         }
         if (FGym)
@@ -242,7 +252,9 @@ private:
             return getCurrentChampionnatTour(nTour);
         try {
             return getCurrentChampionnatTourWithEpreuve(1, r.competition.libelle, r.epreuve.libelle);
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            logIgnoredError(QStringLiteral("TDataModuleClassement tourText"),
+                            QStringLiteral("libellé du tour sans l'épreuve"), e);
             return getCurrentChampionnatTour(1);
         }
     }

@@ -4,6 +4,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/uClock.h"
 #include "core/uDateTools.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
 #include "model/uChampionnats.h"
@@ -39,7 +40,8 @@ TDateTime strToHoraire(const QString &s)
         return {};
     try {
         return YYYYMMDDHHmmssToDatetime(t);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        logIgnoredError(QStringLiteral("strToHoraire"), QStringLiteral("horaire illisible, lu comme vide"), e);
         return {};
     }
 }

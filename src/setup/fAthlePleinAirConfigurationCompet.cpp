@@ -1,6 +1,7 @@
 #include "setup/fAthlePleinAirConfigurationCompet.h"
 
 #include "core/aCompetitions.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
 #include "rules/rgAthleIndoor.h"
@@ -290,8 +291,10 @@ QString TFormAthlePleinAirConfigurationCompet::valueDisplay(int nValue) const
                    QStringLiteral("  ");
         if (igCurrentChampionnat.isAthleIndoor())
             return TRgAthleIndoor::formatPerformance(nValue, request.competition.groupe) + QStringLiteral("  ");
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // an event or group that does not classify has no unit to show
+        logIgnoredError(QStringLiteral("TFormAthlePleinAirConfigurationCompet"),
+                        QStringLiteral("épreuve non classée, valeur sans unité"), e);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "setup/fBaseCompetitionConfigTools.h"
 
 #include "core/aCompetitionsParametres.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
@@ -189,8 +190,10 @@ void TFormBaseCompetitionConfigTools::addAffectationsReport(const rCompetition &
     try {
         if (parametres)
             p = parametres->getParametres(row.identifiant, row.epreuve.id);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // an event the parameters cannot classify is reported with empty values
+        logIgnoredError(QStringLiteral("addAffectationsReport"), QStringLiteral("épreuve non classée, valeurs vides"),
+                        e);
     }
     report << leadChar(row.libelle + QStringLiteral(" / ") + row.epreuve.value, 80, QLatin1Char('*'), LEAD_CHAR_SUFFIX);
     if (mode_debug_enabled())

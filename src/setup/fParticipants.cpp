@@ -356,10 +356,7 @@ void TFormParticipants::configureMenus()
 void TFormParticipants::FormCreate()
 {
     TFormListBaseTools::FormCreate();
-    waitBox().displayWaitingBox(QStringLiteral("Liste des participants"), QStringLiteral("Chargement en cours..."));
-    struct THide {
-        ~THide() { waitBox().hideWaitingBox(); }
-    } hide;
+    TWaitBoxOpen wait(QStringLiteral("Liste des participants"), QStringLiteral("Chargement en cours..."));
     hub = std::make_unique<TParticipantsHub>();
     hub->ui = this;
     configureMenus();
@@ -747,13 +744,9 @@ void TFormParticipants::verifierCotationsClick()
     int equipe = EMPTY_INT_ID;
     if (!selectEquipe(equipe))
         return;
-    waitBox().displayWaitingBox(QStringLiteral("Athlétisme Plein Air"), QStringLiteral("Chargement des données"));
-    struct THide {
-        ~THide() { waitBox().hideWaitingBox(); }
-    } hide;
+    TWaitBoxOpen wait(QStringLiteral("Athlétisme Plein Air"), QStringLiteral("Chargement des données"));
     hub->initInscriptions();
-    waitBox().displayWaitingBox(QStringLiteral("Athlétisme Plein Air"), QStringLiteral("Calcul des performances"));
-    THide hideInner;
+    TWaitBoxOpen waitInner(QStringLiteral("Athlétisme Plein Air"), QStringLiteral("Calcul des performances"));
     if (const auto *hook =
             sportHooks().participants.printVerificationCotations.find(igCurrentChampionnat.getChampionnatSport()))
         (*hook)(*hub->inscriptions(), equipe);
@@ -793,10 +786,7 @@ void TFormParticipants::displayParticipantCompetition()
     if (!TFormParticipantCompetition::selectInscription(eleve.numec_eleve, eleve.nom + QLatin1Char(' ') + eleve.prenom,
                                                         eleve.licence.id, *hub))
         return;
-    waitBox().displayWaitingBox(QStringLiteral("Participants"), QStringLiteral("Rechargement des données..."));
-    struct THide {
-        ~THide() { waitBox().hideWaitingBox(); }
-    } hide;
+    TWaitBoxOpen wait(QStringLiteral("Participants"), QStringLiteral("Rechargement des données..."));
     FillData();
 }
 

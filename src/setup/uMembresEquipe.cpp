@@ -1,5 +1,6 @@
 #include "setup/uMembresEquipe.h"
 
+#include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/aEquipes.h"
 #include "core/aInscriptions.h"
@@ -300,7 +301,9 @@ recTailleEquipe tailleEquipeVttDe(const recMembreComposition &membre)
         TEpreuvesParametres parametres;
         parametres.initialiseCurrentChampionnat();
         bBonifiable = parametres.getParametres(membre.competitionId, membre.epreuveId).vtt.equipe.bonifiable == 1;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // the kind's defaults always classify: only the database fails here, which the logs keep
+        logSwallowedError(QStringLiteral("tailleEquipeVttDe"), e);
         bBonifiable = false; // unreadable parameters: the plain competition's bounds
     }
     return tailleEquipeVtt(bBonifiable);

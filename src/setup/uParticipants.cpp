@@ -152,10 +152,7 @@ TParticipantsHub::~TParticipantsHub() = default;
 
 void TParticipantsHub::fillData()
 {
-    waitBox().displayWaitingBox(QStringLiteral("Liste des participants"), QStringLiteral("Chargement..."));
-    struct THide {
-        ~THide() { waitBox().hideWaitingBox(); }
-    } hide;
+    TWaitBoxOpen wait(QStringLiteral("Liste des participants"), QStringLiteral("Chargement..."));
     iParticipantsInscriptions.reset();
     parametres = std::make_unique<TEpreuvesParametres>();
     parametres->initialiseCurrentChampionnat();

@@ -15,25 +15,8 @@
 
 namespace {
 
-class TCollectGuard {
-public:
-    explicit TCollectGuard(bool bWaitBox) : FWaitBox(bWaitBox)
-    {
-        if (FWaitBox)
-            waitBox().displayWaitingBox(QStringLiteral("Préparation de l'impression"),
-                                        QStringLiteral("Récupération des données pour l'impression..."));
-    }
-    ~TCollectGuard()
-    {
-        if (FWaitBox)
-            waitBox().hideWaitingBox();
-    }
-    TCollectGuard(const TCollectGuard &) = delete;
-    TCollectGuard &operator=(const TCollectGuard &) = delete;
-
-private:
-    bool FWaitBox;
-};
+const QString kCollectTitre = QStringLiteral("Préparation de l'impression");
+const QString kCollectMessage = QStringLiteral("Récupération des données pour l'impression...");
 
 QString rowKey(const QString &numec, int competition, int journee, int epreuve)
 {
@@ -141,7 +124,7 @@ void TParticipantsImpressions::printParticipantsClick(const TRows &rows, bool bI
 {
     std::unique_ptr<TInscriptions> collected;
     {
-        TCollectGuard guard(true);
+        TWaitBoxOpen wait(kCollectTitre, kCollectMessage);
         collected = collect(rows);
     }
     if (collected->count() == 0)
@@ -164,7 +147,7 @@ void TParticipantsImpressions::printParEtablissements(const TRows &rows)
         return;
     std::unique_ptr<TInscriptions> collected;
     {
-        TCollectGuard guard(true);
+        TWaitBoxOpen wait(kCollectTitre, kCollectMessage);
         collected = collect(rows);
     }
     if (collected->count() > 0)
@@ -175,7 +158,7 @@ void TParticipantsImpressions::printParAssociations(const TRows &rows)
 {
     std::unique_ptr<TInscriptions> collected;
     {
-        TCollectGuard guard(true);
+        TWaitBoxOpen wait(kCollectTitre, kCollectMessage);
         collected = collect(rows);
     }
     if (collected->count() == 0)

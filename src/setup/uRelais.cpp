@@ -1,10 +1,12 @@
 #include "setup/uRelais.h"
 
+#include "core/DataModSGBD.h"
 #include "core/aAssociations.h"
 #include "core/aCommon.h"
 #include "core/aEquipes.h"
 #include "core/aRelais.h"
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uSession.h"
@@ -35,7 +37,8 @@ std::pair<int, int> tailleRelais(TEpreuvesParametres &parametres, int nCompetiti
     try {
         const recEpreuvesParametresCompetitionValues v = parametres.getParametres(nCompetitionId, nEpreuveId);
         return {v.relais.min, v.relais.max};
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        logIgnoredError(QStringLiteral("tailleRelais"), QStringLiteral("paramètres illisibles, relais sans taille"), e);
         return {EMPTY_INT_ID, EMPTY_INT_ID};
     }
 }
@@ -45,8 +48,9 @@ std::unique_ptr<TEpreuvesParametres> parametresCourants()
     auto p = std::make_unique<TEpreuvesParametres>();
     try {
         p->initialiseCurrentChampionnat();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // without stored rows the defaults of the kind apply
+        logSwallowedError(QStringLiteral("parametresCourants"), e);
     }
     return p;
 }

@@ -2,6 +2,7 @@
 
 #include "core/DataModSGBD.h"
 #include "core/uDateTools.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "model/uCGU.h"
@@ -19,7 +20,8 @@ QString sortableStamp(const QString &stamp)
 {
     try {
         return DDMMYYYYHHmmssToYYYYMMDDHHmmss(stamp);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        logIgnoredError(QStringLiteral("sortableStamp"), QStringLiteral("horodatage illisible, trié tel qu'écrit"), e);
         return stamp;
     }
 }

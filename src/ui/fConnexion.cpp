@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aLogs.h"
 #include "core/aParametres.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
@@ -41,8 +42,9 @@ void logAutoConnectRefusal(const QString &reason)
     TFormBase::addDebugMemo(line);
     try {
         addLogs(line);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         // the log is a trace: a failed write does not stop the login window
+        logIgnoredError(QStringLiteral("logAutoConnectRefusal"), QStringLiteral("ligne non écrite dans LOGS"), e);
     }
 }
 

@@ -46,10 +46,6 @@ enum eColonne {
 constexpr int kFilterProcessMessages = 10000;
 const QString kTitre = QStringLiteral("Eleves");
 
-struct THideWaitBox {
-    ~THideWaitBox() { waitBox().hideWaitingBox(); }
-};
-
 QString nomPrenom(const rEleve &e)
 {
     return e.nom + QLatin1Char(' ') + e.prenom;
@@ -124,7 +120,7 @@ TFormEleveListe::TFormEleveListe(QWidget *parent) : TFormBaseDatamatrix(parent)
                 if (haveEleveCategories(e->numec_eleve, e->categories, false))
                     defaut = getEleveCategorieLibelle(e->numec_eleve, e->categories, false);
             } catch (const EEleveCategories &) {
-                defaut = QStringLiteral("?");
+                defaut = QStringLiteral("?"); // the cell shows that his categories are unreadable
             }
             drawTwoLines(painter, cellRect, sport, blackColor(), defaut, ligthGrayColor());
             break;
@@ -276,8 +272,7 @@ void TFormEleveListe::FormShow()
 
 void TFormEleveListe::FillData()
 {
-    displayWaitingBox(kTitre, QStringLiteral("Chargement de la liste des élèves..."));
-    THideWaitBox hide;
+    TWaitBoxOpen wait(kTitre, QStringLiteral("Chargement de la liste des élèves..."));
     vstListe->BeginUpdate();
     vstListe->Clear();
     vstListe->EndUpdate();
@@ -362,8 +357,7 @@ void TFormEleveListe::EditFilterChange()
 void TFormEleveListe::TimerSearchTimer()
 {
     TimerSearch->stop();
-    displayWaitingBox(kTitre, QStringLiteral("Filtrage des élèves..."));
-    THideWaitBox hide;
+    TWaitBoxOpen wait(kTitre, QStringLiteral("Filtrage des élèves..."));
     applyFilter();
 }
 
@@ -523,8 +517,7 @@ bool TFormEleveListe::importElevesFile(const QString &fileName, bool bCreerLicen
     QStringList log;
     bool read = false;
     {
-        displayWaitingBox(kTitre, QStringLiteral("Import des élèves..."));
-        THideWaitBox hide;
+        TWaitBoxOpen wait(kTitre, QStringLiteral("Import des élèves..."));
         import.onProgress = [](int done, int total) { waitBox().setProgress(done, total);
     };
     read = import.importFile(fileName, log);

@@ -19,18 +19,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-class TWaitBoxScope {
-public:
-    TWaitBoxScope(const QString &sTitle, const QString &sMessage) { waitBox().displayWaitingBox(sTitle, sMessage); }
-    ~TWaitBoxScope() { waitBox().hideWaitingBox(); }
-    TWaitBoxScope(const TWaitBoxScope &) = delete;
-    TWaitBoxScope &operator=(const TWaitBoxScope &) = delete;
-};
-
-} // namespace
-
 QString selectFolder()
 {
     return chooseFolder(QStringLiteral("Choisir un répertoire"));
@@ -95,7 +83,7 @@ void TFormImport::Button2Click()
             QStringLiteral("Votre poste est configuré en tant que poste SATELLITE, cette action n'est pas active !"));
         return;
     }
-    TWaitBoxScope box(QStringLiteral("Export pour poste satellite"), QStringLiteral("Export des données"));
+    TWaitBoxOpen box(QStringLiteral("Export pour poste satellite"), QStringLiteral("Export des données"));
     const QString folder = selectFolder();
     if (folder.isEmpty())
         return;
@@ -115,7 +103,7 @@ void TFormImport::Button3Click()
                 "Même les résultats qui sont sur cet ordinateur ? Confirmez la suppression de TOUTES les données ?"),
             mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return;
-    TWaitBoxScope box(QStringLiteral("Import depuis poste central"), QStringLiteral("Import des données"));
+    TWaitBoxOpen box(QStringLiteral("Import depuis poste central"), QStringLiteral("Import des données"));
     const QString folder = selectFolder();
     if (folder.isEmpty())
         return;

@@ -1,6 +1,7 @@
 #include "ui/fPresseConfiguration.h"
 
 #include "core/aParametres.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
 #include "rules/uPresse.h"
@@ -37,7 +38,9 @@ int limite(const QString &key)
 {
     try {
         return getIntParametre(key, 5);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        logIgnoredError(QStringLiteral("TFormPresseConfiguration limite ") + key,
+                        QStringLiteral("paramètre illisible, 5 par défaut"), e);
         return 5;
     }
 }

@@ -8,25 +8,12 @@
 #include "ui/fPresseConfiguration.h"
 #include "ui/uShellWindows.h"
 
-namespace {
-
-// Hides the wait box however the work ends.
-struct TWaitBoxGuard {
-    TWaitBoxGuard()
-    {
-        waitBox().displayWaitingBox(QStringLiteral("Presse"), QStringLiteral("Impression ou Export pour la presse..."));
-    }
-    ~TWaitBoxGuard() { waitBox().hideWaitingBox(); }
-};
-
-} // namespace
-
 void presse_PrintOrExport(TInscriptions *inscriptions, bool bPrint)
 {
     try {
         std::unique_ptr<TPresse> presse;
         {
-            TWaitBoxGuard guard;
+            TWaitBoxOpen guard(QStringLiteral("Presse"), QStringLiteral("Impression ou Export pour la presse..."));
             presse = std::make_unique<TPresse>();
             presse_Preparer(*presse, inscriptions);
             waitBox().updateWaitingBox(QStringLiteral("Impression ou export..."));

@@ -3,6 +3,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uTools.h"
@@ -348,8 +349,10 @@ bool TMultiAffectation::setAffectations(TInscriptions &inscriptions, int nCompet
             reglages.ordre = p.affectations.decroissant ? TRI_ORDRE_DECROISSANT : TRI_ORDRE_CROISSANT;
             reglages.nb_finalistes_A = p.qualifies.finale;
             reglages.nb_finalistes_B = p.qualifies.demi;
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
             // no record for that event: the values in force stay
+            logIgnoredError(QStringLiteral("natationAffectations"),
+                            QStringLiteral("paramètres de l'épreuve illisibles, réglages en vigueur gardés"), e);
         }
     };
     const auto requete = [&](int nCompetitionId, int nEpreuveId, int nJourneeNumero) {

@@ -1,5 +1,6 @@
 #include "sports/swimming/rules/rgNatationCheckEquipes.h"
 
+#include "core/uDebugLog.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
@@ -117,7 +118,9 @@ bool TNatationCheckEquipe::dispatchInscriptionEx(const TInscription &inscription
     eNatationNage n = nn_Aucune;
     try {
         n = natationNageOf(bElite, inscription.data.competition.libelle, inscription.data.epreuve.libelle);
-    } catch (const ENatationCotation &) {
+    } catch (const ENatationCotation &e) {
+        logIgnoredError(QStringLiteral("TNatationCheckEquipe.dispatchInscriptionEx"),
+                        QStringLiteral("épreuve hors du type de championnat, hors de l'équipe"), e);
         return false; // an event the kind does not hold is no stroke of the team
     }
     // the lists hold the caller's entries, which it may change (export flags)
