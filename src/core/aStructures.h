@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class TSqlBatch;
+
 inline const QString STRUCTURE_DHDI_CHAMPIONNATS = QStringLiteral("DHDI_CHAMPIONNATS");
 inline const QString STRUCTURE_DHDI_ELEVES = QStringLiteral("DHDI_ELEVES");
 
@@ -19,3 +21,11 @@ bool setChampionnatLastImportDateTime(const QString &sStructureNumec, int nChamp
 bool insertOrUpdateStructureCompetition(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId);
 // Every competition of the structure's championship; database errors reach the caller.
 void setCompetitionFlagActif(const QString &sStructureNumec, int nChampionnatId, int nFlag);
+
+// The student import's resume point of a structure: the index of the first
+// page its structure-wide run has not written yet, -1 when no run is pending.
+// It is written in the batch of the page it follows, so it never runs ahead
+// of what was committed. Database errors reach the caller.
+int getImportElevesReprise(const QString &sStructureNumec);
+void setImportElevesReprise(TSqlBatch &batch, const QString &sStructureNumec, int nNextPage);
+void clearImportElevesReprise(const QString &sStructureNumec);
