@@ -5,9 +5,9 @@
 
 #include <QFileDevice>
 
-inline constexpr QFileDevice::Permissions kProgramFileRights =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
-    QFileDevice::ReadGroup;
+inline constexpr QFileDevice::Permissions kProgramFileRights = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                               QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                               QFileDevice::ReadGroup;
 
 // Opens the file for writing with those rights; false as open() is.
 inline bool openWithProgramRights(QFileDevice &file, QIODevice::OpenMode mode = QIODevice::WriteOnly)
