@@ -23,7 +23,7 @@ QString readApplicationParametre(const QString &key)
         return {};
     auto q =
         iAccessDB->getQueryResult(QStringLiteral("SELECT VALEUR FROM APPLICATION WHERE CLE = ?"), true, {SqlStr(key)});
-    const QString value = q->eof() ? QString() : q->value(0).toString();
+    QString value = q->eof() ? QString() : q->value(0).toString();
     iAccessDB->releaseQuery(q);
     return value;
 }

@@ -81,14 +81,14 @@ protected:
     }
     QString writeSatelliteFile()
     {
-        const QString file = QDir(echange()).filePath(QStringLiteral("resultats.xml"));
+        QString file = QDir(echange()).filePath(QStringLiteral("resultats.xml"));
         QString error;
         EXPECT_TRUE(TSatelliteResultatsExportXML::writeFile(file, &error)) << error.toStdString();
         return file;
     }
     QString writeFile(const QByteArray &content)
     {
-        const QString file = QDir(echange()).filePath(QStringLiteral("essai.xml"));
+        QString file = QDir(echange()).filePath(QStringLiteral("essai.xml"));
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
