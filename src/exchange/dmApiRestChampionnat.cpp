@@ -449,8 +449,13 @@ bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions_Page(TInscri
         // the next page comes while this one is written
         if (nPage < nPages)
             next = sendInscritsPage(run, nPage + 1);
-        if (!received)
-            return true; // a page past the data
+        if (!received) {
+            // the announced total says this page holds entries: the download is not complete
+            next.reset();
+            FGlobalErrorText = failed + QStringLiteral("\r\nLe serveur la dit vide alors que son total annonce des "
+                                                       "inscrits sur cette page.");
+            return false;
+        }
         try {
             integrateInscritsPage(run, nPage);
             return true;

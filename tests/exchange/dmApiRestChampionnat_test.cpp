@@ -548,6 +548,22 @@ TEST_F(ChampionnatTest, ACountOrAPageThatFailsLeavesTheImportUnstamped)
                                                : QStringList{QStringLiteral("Erreur : la page 2/3 des inscrits n'a pas "
                                                                             "pu être récupérée.")});
     }
+
+    // a page the total announces, said empty: page 1 stays, no stamp
+    iAccessDB->execSQL(QStringLiteral("DELETE FROM INSCRIPTIONS_JOURNEES"));
+    iAccessDB->execSQL(QStringLiteral("UPDATE STRUCTURES_CHAMPIONNATS SET DATE_HEURE_DERNIER_IMPORT = NULL"));
+    standIn().reset();
+    standIn().answers(kInscrits, {wsStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), 600}}),
+                                  inscritsPage(601, QJsonArray{inscrit(1), inscrit(2)}, 600),
+                                  wsStatus(-2, QStringLiteral("Aucun résultat"))});
+    dialogs.messages.clear();
+    EXPECT_FALSE(download());
+    EXPECT_EQ(pagesAsked(kInscrits), (QStringList{"-", "1", "2"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), 2);
+    EXPECT_TRUE(stamp().isEmpty());
+    EXPECT_EQ(dialogs.messages.value(dialogs.messages.size() - 1),
+              QStringLiteral("Erreur : la page 2/2 des inscrits n'a pas pu être récupérée.\r\nLe serveur la dit vide "
+                             "alors que son total annonce des inscrits sur cette page."));
 }
 
 } // namespace
