@@ -219,6 +219,8 @@ void TStartUp::swapHandedOverDatabase()
             return;
         }
     }
+    // the received file keeps no rights of its own: a world-writable file would make a world-writable database
+    const QFile::Permissions rights = databaseCopyPermissions(aside.isEmpty() ? sdb : aside);
     QString error;
     if (!renameNoReplace(sdb, fdb, &error)) {
         QString text = refused + error;
@@ -227,11 +229,15 @@ void TStartUp::swapHandedOverDatabase()
         MessageDlg(text, mtError, {mbOK});
         return;
     }
+    QFile::setPermissions(fdb, rights);
     FDatabaseSwapped = true;
 }
 
 QString TStartUp::checkHandedOverDatabase(const QString &sdb) const
 {
+    // the database would then be a link to a file anywhere
+    if (QFileInfo(sdb).isSymLink())
+        return QStringLiteral("le fichier reçu est un lien symbolique, pas une base de données.");
     const QString copy = sdb + QStringLiteral(".verification.part");
     QFile::remove(copy);
     QString error;

@@ -17,6 +17,17 @@ QString getApplicationParametre(const QString &key)
     return iAccessDB->getQueryStrValue(QStringLiteral("SELECT VALEUR FROM APPLICATION WHERE CLE = ?"), {SqlStr(key)});
 }
 
+QString readApplicationParametre(const QString &key)
+{
+    if (!iAccessDB)
+        return {};
+    auto q =
+        iAccessDB->getQueryResult(QStringLiteral("SELECT VALEUR FROM APPLICATION WHERE CLE = ?"), true, {SqlStr(key)});
+    QString value = q->eof() ? QString() : q->value(0).toString();
+    iAccessDB->releaseQuery(q);
+    return value;
+}
+
 void writeApplicationParametre(const QString &key, const QString &value)
 {
     if (!iAccessDB)

@@ -9,6 +9,8 @@ inline const QString APP_SERVEUR_TESSOR = QStringLiteral("SERVEUR_TESSOR");
 
 bool existApplicationParametre(const QString &key);
 QString getApplicationParametre(const QString &key);
+// The same, database errors reaching the caller: a damaged file is not an empty setting.
+QString readApplicationParametre(const QString &key);
 // Updates the key or inserts it; database errors reach the caller.
 void writeApplicationParametre(const QString &key, const QString &value);
 // The same; a database error is logged (logSwallowedError) and otherwise ignored.

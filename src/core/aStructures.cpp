@@ -68,3 +68,37 @@ TSqlSelect structuresListSelect()
             "AND STRUCTURES_CHAMPIONNATS.FLAG_ACTIF = 1) AS NB_CHAMPIONNATS FROM STRUCTURES"),
         {}};
 }
+
+namespace {
+
+QString repriseKey(const QString &sStructureNumec)
+{
+    return QStringLiteral("IMPORT_ELEVES_REPRISE_") + sStructureNumec;
+}
+
+} // namespace
+
+int getImportElevesReprise(const QString &sStructureNumec)
+{
+    if (!iAccessDB)
+        return -1;
+    bool ok = false;
+    const int n = iAccessDB
+                      ->getQueryStrValue(QStringLiteral("SELECT VALEUR FROM PARAMETRES WHERE CLE = ?"),
+                                         {SqlStr(repriseKey(sStructureNumec))})
+                      .toInt(&ok);
+    return ok && n >= 0 ? n : -1;
+}
+
+void setImportElevesReprise(TSqlBatch &batch, const QString &sStructureNumec, int nNextPage)
+{
+    batch.exec(QStringLiteral("UPDATE OR INSERT INTO PARAMETRES (CLE, VALEUR) VALUES (?, ?) MATCHING (CLE)"),
+               {SqlStr(repriseKey(sStructureNumec)), QString::number(nNextPage)});
+}
+
+void clearImportElevesReprise(const QString &sStructureNumec)
+{
+    if (iAccessDB)
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM PARAMETRES WHERE CLE = ?"),
+                           {SqlStr(repriseKey(sStructureNumec))});
+}

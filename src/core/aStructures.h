@@ -7,6 +7,7 @@
 #include <QString>
 
 struct TSqlSelect;
+class TSqlBatch;
 
 inline const QString STRUCTURE_DHDI_CHAMPIONNATS = QStringLiteral("DHDI_CHAMPIONNATS");
 inline const QString STRUCTURE_DHDI_ELEVES = QStringLiteral("DHDI_ELEVES");
@@ -24,3 +25,10 @@ void setCompetitionFlagActif(const QString &sStructureNumec, int nChampionnatId,
 
 // The list of every structure, with its numbers of active students and championships.
 TSqlSelect structuresListSelect();
+// The student import's resume point of a structure: the index of the first
+// page its structure-wide run has not written yet, -1 when no run is pending.
+// It is written in the batch of the page it follows, so it never runs ahead
+// of what was committed. Database errors reach the caller.
+int getImportElevesReprise(const QString &sStructureNumec);
+void setImportElevesReprise(TSqlBatch &batch, const QString &sStructureNumec, int nNextPage);
+void clearImportElevesReprise(const QString &sStructureNumec);

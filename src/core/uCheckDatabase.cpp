@@ -126,9 +126,27 @@ int parseDatabaseVersion(const QString &stored, QString *refusal)
     return version;
 }
 
+namespace {
+
+QString damagedDatabaseMessage(const QString &sReason)
+{
+    return QStringLiteral("Le fichier de la base de données est endommagé (tronqué ou abîmé) : sa lecture échoue "
+                          "(%1).\r\nRestaurez une copie de sauvegarde de la base de données.")
+        .arg(sReason);
+}
+
+} // namespace
+
 int readUsableDatabaseVersion(QString *refusal)
 {
-    return parseDatabaseVersion(getApplicationParametre(APP_BDD_VERSION), refusal);
+    QString stored;
+    try {
+        stored = readApplicationParametre(APP_BDD_VERSION);
+    } catch (const std::exception &e) {
+        *refusal = damagedDatabaseMessage(sqlErrorText(e).simplified());
+        return -1;
+    }
+    return parseDatabaseVersion(stored, refusal);
 }
 
 int getStoredDatabaseVersion()
@@ -460,12 +478,14 @@ QString checkDatabaseFile(const QString &fileName)
         return QStringLiteral("le fichier %1 n'existe pas.").arg(fileName);
     QString stored;
     QStringList missing;
+    bool opened = false;
     try {
         fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
         fb::ConnectionOptions o;
         o.password = databaseAdminPassword();
         auto conn = fb::TFbConnection::create(fileName, o);
         conn->open();
+        opened = true;
         {
             fb::TFbTransaction tr(conn, true);
             {
@@ -480,6 +500,9 @@ QString checkDatabaseFile(const QString &fileName)
         }
         conn->close();
     } catch (const std::exception &e) {
+        // a file the engine opens but cannot read is a database damaged, not a foreign file
+        if (opened)
+            return damagedDatabaseMessage(sqlErrorText(e).simplified());
         return QStringLiteral("ce n'est pas une base de données Arenov (") + sqlErrorText(e) + QStringLiteral(").");
     }
     QString refusal;

@@ -1,5 +1,7 @@
 #include "core/uFileTools.h"
 
+#include "platform/FileRights.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -58,8 +60,7 @@ QString systemErrorText(int errnum)
 
 QFile::Permissions databaseCopyPermissions(const QString &databaseFile)
 {
-    const QFile::Permissions limit =
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
+    const QFile::Permissions limit = kProgramFileRights;
     const QFileInfo fi(databaseFile);
     if (!fi.exists())
         return QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;

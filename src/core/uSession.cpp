@@ -5,6 +5,7 @@
 #include "platform/TIniFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 rSession igSession;
 
@@ -158,6 +159,24 @@ QString sanitizeBddSubFolder(const QString &path, bool *refused)
     return kept.join(QLatin1Char('/'));
 }
 
+namespace {
+
+// A link on the way would lead the database out of the data folder.
+bool throughSymLink(const QString &subFolder)
+{
+    QString path = GetCommonAppDataDirectory() + QStringLiteral("BDD");
+    if (QFileInfo(path).isSymLink())
+        return true;
+    for (const QString &part : subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + part;
+        if (QFileInfo(path).isSymLink())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString InitSessionBddPath()
 {
     recInitialisation init;
@@ -168,6 +187,10 @@ QString InitSessionBddPath()
         bool refused = false;
         const QString raw = ini.readString(section, QStringLiteral("PATH"), QString());
         init.bdd_path = sanitizeBddSubFolder(raw, &refused);
+        if (!refused && throughSymLink(init.bdd_path)) {
+            refused = true;
+            init.bdd_path.clear();
+        }
         if (refused)
             warning = QStringLiteral(
                           "Le dossier PATH \"%1\" du fichier bdd.ini est refusé : il doit désigner un sous-dossier "

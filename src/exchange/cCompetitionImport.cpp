@@ -8,6 +8,7 @@
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
+#include "platform/FileRights.h"
 #include "platform/TIniFile.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
@@ -222,7 +223,7 @@ bool TCompetitionImport::writeTemplate(const QString &fileName, QString *error, 
         text += QStringLiteral("\r\n");
     }
     QSaveFile f(name);
-    if (!f.open(QIODevice::WriteOnly) || f.write(toWindows1252(text)) < 0 || !f.commit()) {
+    if (!openWithProgramRights(f) || f.write(toWindows1252(text)) < 0 || !f.commit()) {
         *error = f.errorString();
         return false;
     }

@@ -13,6 +13,7 @@
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
 #include "model/uEleves.h"
+#include "platform/FileRights.h"
 
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -85,7 +86,7 @@ bool TSatelliteResultatsExportXML::writeFile(const QString &fileName, QString *e
     const QString structure = igCurrentChampionnat.data.structure.numec;
     const int championnat = igCurrentChampionnat.data.identifiant;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!openWithProgramRights(file)) {
         *error = file.errorString();
         return false;
     }

@@ -8,14 +8,19 @@
 #include "core/uCheckDatabase.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
+#include "core/uExternalText.h"
+#include "core/uWaitBox.h"
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <QSet>
 #include <QVector>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -69,6 +74,16 @@ int toInt(const TChildren &map, const QString &key, int def = EMPTY_INT_ID)
     return ok ? n : def;
 }
 
+// A value longer than any column is refused with its element, never cut.
+QString valueOf(QXmlStreamReader &r, const QString &element)
+{
+    const qint64 line = r.lineNumber();
+    QString text = r.readElementText(QXmlStreamReader::SkipChildElements);
+    if (const QString refusal = externalTextRefusal(element, text); !refusal.isEmpty())
+        throw EImport(refusal + QStringLiteral(" (ligne %1) : le fichier n'est pas importé.").arg(line));
+    return text;
+}
+
 void readChildren(QXmlStreamReader &r, TElement &e)
 {
     while (r.readNextStartElement()) {
@@ -77,7 +92,7 @@ void readChildren(QXmlStreamReader &r, TElement &e)
             TChildren inscription;
             while (r.readNextStartElement()) {
                 const QString key = r.name().toString();
-                const QString text = r.readElementText(QXmlStreamReader::SkipChildElements);
+                const QString text = valueOf(r, key);
                 if (!inscription.contains(key))
                     inscription.insert(key, text);
             }
@@ -89,10 +104,86 @@ void readChildren(QXmlStreamReader &r, TElement &e)
             r.skipCurrentElement();
             continue;
         }
-        const QString text = r.readElementText(QXmlStreamReader::SkipChildElements);
+        QString text = valueOf(r, name);
+        if (name == QLatin1String("NOM") || name == QLatin1String("PRENOM"))
+            text = cleanExternalName(text);
         if (!e.children.contains(name))
             e.children.insert(name, text);
     }
+}
+
+// Limits far above any real file, below what would hold the reader for minutes.
+constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+constexpr qint64 kMaxTagBytes = 4096; // a tag with its attributes; the files written carry none
+constexpr qint64 kMaxElements = 4000000;
+
+// The first byte that does not belong to a UTF-8 sequence, -1 when every byte does.
+qint64 invalidUtf8At(const uchar *p, qint64 n)
+{
+    qint64 i = 0;
+    while (i < n) {
+        const uchar c = p[i];
+        int follow = 0;
+        uchar min2 = 0x80, max2 = 0xbf;
+        if (c < 0x80)
+            follow = 0;
+        else if (c >= 0xc2 && c <= 0xdf)
+            follow = 1;
+        else if (c >= 0xe0 && c <= 0xef) {
+            follow = 2;
+            min2 = c == 0xe0 ? 0xa0 : 0x80;
+            max2 = c == 0xed ? 0x9f : 0xbf;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            follow = 3;
+            min2 = c == 0xf0 ? 0x90 : 0x80;
+            max2 = c == 0xf4 ? 0x8f : 0xbf;
+        } else
+            return i;
+        if (i + follow >= n && follow > 0)
+            return i;
+        for (int k = 1; k <= follow; ++k) {
+            const uchar b = p[i + k];
+            if (k == 1 ? (b < min2 || b > max2) : (b < 0x80 || b > 0xbf))
+                return i;
+        }
+        i += 1 + follow;
+    }
+    return -1;
+}
+
+int lineAt(const QByteArray &bytes, qint64 offset)
+{
+    return int(bytes.left(offset).count('\n')) + 1;
+}
+
+// Refuses, before the reader sees them, what would hold it for minutes (a tag
+// of a million attributes, a file of gigabytes) and bytes that are not in
+// the encoding the file declares.
+void checkBytes(const QByteArray &bytes)
+{
+    qint64 tagStart = -1;
+    for (qint64 i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c == '<')
+            tagStart = i;
+        else if (c == '>')
+            tagStart = -1;
+        else if (tagStart >= 0 && i - tagStart > kMaxTagBytes)
+            throw EImport(QStringLiteral("Le fichier contient un élément démesuré (ligne %1, plus de %2 "
+                                         "caractères dans une seule balise) : il n'est pas importé.")
+                              .arg(lineAt(bytes, tagStart))
+                              .arg(kMaxTagBytes));
+    }
+    const qint64 declEnd = bytes.startsWith("<?xml") ? bytes.indexOf("?>") : -1;
+    const QByteArray decl = declEnd > 0 ? bytes.left(declEnd).toLower() : QByteArray();
+    const bool utf8 = !decl.contains("encoding") || decl.contains("utf-8") || decl.contains("utf8");
+    if (!utf8)
+        return;
+    const qint64 bad = invalidUtf8At(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+    if (bad >= 0)
+        throw EImport(QStringLiteral("L'encodage du fichier est incorrect : il se déclare en UTF-8 mais contient "
+                                     "des caractères d'un autre encodage (ligne %1). Il n'est pas importé.")
+                          .arg(lineAt(bytes, bad)));
 }
 
 // The root's children; rootName gets the root's name (empty without root).
@@ -101,7 +192,23 @@ QVector<TElement> readDocument(const QString &fileName, QString &rootName)
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         throw EImport(QStringLiteral("Le fichier ne peut pas être lu : ") + f.errorString());
-    QXmlStreamReader r(&f);
+    if (f.size() > kMaxFileBytes)
+        throw EImport(QStringLiteral("Le fichier est trop volumineux (%1 Mo, au plus %2 Mo) : il n'est pas importé.")
+                          .arg(f.size() / (1024 * 1024))
+                          .arg(kMaxFileBytes / (1024 * 1024)));
+    const QByteArray bytes = f.readAll();
+    checkBytes(bytes);
+    IWaitBox &box = waitBox();
+    const bool large = bytes.size() > 4 * 1024 * 1024;
+    if (large) {
+        box.displayWaitingBox(QStringLiteral("Import satellite"), QStringLiteral("Lecture du fichier..."));
+        box.setProgress(0, 100);
+    }
+    const auto hideBox = qScopeGuard([&] {
+        if (large)
+            box.hideWaitingBox();
+    });
+    QXmlStreamReader r(bytes);
     QVector<TElement> elements;
     while (!r.atEnd()) {
         const auto token = r.readNext();
@@ -117,6 +224,13 @@ QVector<TElement> readDocument(const QString &fileName, QString &rootName)
             e.name = r.name().toString();
             readChildren(r, e);
             elements.append(std::move(e));
+            if (elements.size() > kMaxElements)
+                throw EImport(QStringLiteral("Le fichier contient plus de %1 éléments : il n'est pas importé.")
+                                  .arg(kMaxElements));
+            if (large && elements.size() % 5000 == 0) {
+                box.setProgress(int(r.characterOffset() * 100 / std::max<qint64>(bytes.size(), 1)), 100);
+                box.processMessages();
+            }
         }
         // what follows the root must still be well formed
         while (!r.atEnd())
@@ -147,8 +261,10 @@ public:
     // Refuses a file that is not for the current championship, and every wrong value, before any write.
     TSatelliteResultatsImportXML::eLecture check(const QVector<TElement> &elements)
     {
+        bool named = false;
         for (const TElement &e : elements) {
             if (e.name == QLatin1String("CHAMPIONNAT")) {
+                named = named || e.has(QStringLiteral("IDENTIFIANT"));
                 if (e.has(QStringLiteral("IDENTIFIANT"))) {
                     bool ok = false;
                     const int id = e.text(QStringLiteral("IDENTIFIANT")).trimmed().toInt(&ok);
@@ -166,6 +282,11 @@ public:
                 dateNaissance(e.text(QStringLiteral("DATE_NAISSANCE")), e.text(QStringLiteral("NUMEC")));
             }
         }
+        // a file without its championship could overwrite any championship's results
+        if (!named)
+            throw EImport(QStringLiteral("Le fichier ne désigne pas son championnat (élément CHAMPIONNAT et son "
+                                         "IDENTIFIANT absents) : il n'est pas importé."));
+        checkResultsStudents(elements);
         return TSatelliteResultatsImportXML::sl_Importe;
     }
 
@@ -233,6 +354,29 @@ public:
     }
 
 private:
+    // Every result of this structure is for a student of the structure or one the file creates.
+    void checkResultsStudents(const QVector<TElement> &elements) const
+    {
+        QSet<QString> known;
+        for (const TElement &e : elements)
+            if (e.name == QLatin1String("ELEVE") && !e.has(QStringLiteral("NUMEC_TESSOR")))
+                known.insert(e.text(QStringLiteral("NUMEC")));
+        std::optional<QHash<QString, int>> linked;
+        for (const TElement &e : elements) {
+            if (e.name != QLatin1String("RESULTAT") || !ours(e.children, QStringLiteral("STRUCTURE"), {}))
+                continue;
+            const QString numec = e.text(QStringLiteral("NUMEC_ELEVE"));
+            if (known.contains(numec))
+                continue;
+            if (!linked)
+                linked = getStructureElevesLinks(connectedDB(), FStructure);
+            if (!linked->contains(numec))
+                throw EImport(QStringLiteral("Le fichier contient un résultat pour l'élève \"%1\", inconnu du "
+                                             "championnat courant : il n'est pas importé.")
+                                  .arg(numec));
+        }
+    }
+
     // A row for another structure, or another championship where it names one, is not ours.
     bool ours(const TChildren &c, const QString &structureKey, const QString &championnatKey) const
     {

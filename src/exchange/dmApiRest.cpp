@@ -21,6 +21,7 @@
 #include "core/uDateTools.h"
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
+#include "core/uExternalText.h"
 #include "core/uNetworkTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
@@ -37,11 +38,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QSslConfiguration>
+#include <QSslError>
 #include <QTimer>
 #include <QUrl>
 
@@ -212,11 +215,56 @@ QString defaultMessageErreur()
 
 // ---------------------------------------------------------------- the client
 
+int apiRestTimeout()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariable("ARENOV_WS_TIMEOUT").trimmed().toInt(&ok);
+    return ok && seconds >= 1 && seconds <= 600 ? seconds * 1000 : API_REST_TIMEOUT_DEFAULT;
+}
+
 struct TdataModuleApiRest::TReply {
     bool transportFailure = true;
+    QString failure; // what failed, when it can be named
     int http = 0;
     QByteArray body;
 };
+
+namespace {
+
+// The certificate faults a reply met, kept on the reply as they arrive.
+const char *const kSslFaults = "arenovSslFaults";
+
+QString certificateFault(const QNetworkReply &reply)
+{
+    const QStringList faults = reply.property(kSslFaults).toStringList();
+    return faults.isEmpty() ? QStringLiteral("certificat refusé") : faults.join(QStringLiteral(", "));
+}
+
+// What failed on the way, in words the user can act on; empty for the common case.
+QString transportFailureText(const QNetworkReply &reply, bool bTimedOut, bool bCancelled, int timeoutMs)
+{
+    const QString host = reply.url().host();
+    if (bCancelled)
+        return QStringLiteral("La requête a été annulée.");
+    if (bTimedOut)
+        return QStringLiteral("Le serveur %1 n'a pas répondu dans le délai de %2 s : la requête a été abandonnée.")
+            .arg(host, QLocale(QLocale::French).toString(timeoutMs / 1000.0));
+    switch (reply.error()) {
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Le serveur %1 est introuvable : vérifiez l'adresse du service web et votre "
+                              "connexion internet.")
+            .arg(host);
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Le serveur %1 refuse la connexion : vérifiez l'adresse du service web.").arg(host);
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("Le certificat du serveur %1 n'est pas reconnu (%2) : la connexion a été refusée.")
+            .arg(host, certificateFault(reply));
+    default:
+        return {};
+    }
+}
+
+} // namespace
 
 TdataModuleApiRest::TdataModuleApiRest() : FClient(std::make_unique<QNetworkAccessManager>()) {}
 
@@ -405,16 +453,46 @@ QNetworkReply *TdataModuleApiRest::post()
     req.setSslConfiguration(webSslConfiguration());
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     req.setRawHeader("Accept", "application/json");
-    if (!FPost)
-        return FClient->get(req);
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    return FClient->post(req, fields);
+    QNetworkReply *reply = nullptr;
+    if (!FPost) {
+        reply = FClient->get(req);
+    } else {
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        reply = FClient->post(req, fields);
+    }
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError> &errors) {
+        QStringList faults;
+        for (const QSslError &e : errors) {
+            switch (e.error()) {
+            case QSslError::HostNameMismatch:
+                faults << QStringLiteral("certificat établi pour un autre nom de serveur");
+                break;
+            case QSslError::UnableToGetLocalIssuerCertificate:
+            case QSslError::UnableToGetIssuerCertificate:
+            case QSslError::SelfSignedCertificate:
+            case QSslError::SelfSignedCertificateInChain:
+            case QSslError::CertificateUntrusted:
+            case QSslError::UnableToVerifyFirstCertificate:
+                faults << QStringLiteral("autorité de certification inconnue");
+                break;
+            case QSslError::CertificateExpired:
+                faults << QStringLiteral("certificat expiré");
+                break;
+            default:
+                faults << e.errorString();
+            }
+        }
+        faults.removeDuplicates();
+        reply->setProperty(kSslFaults, faults);
+    });
+    return reply;
 }
 
 TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
 {
     // one limit for connecting, sending and reading
     bool bTimedOut = false;
+    bool bCancelled = false;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -422,18 +500,31 @@ TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
         bTimedOut = true;
         reply->abort();
     });
+    // a cancel is honoured while the request waits, not after its time-out
+    QTimer cancelPoll;
+    QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [&] {
+        if (FCancel && *FCancel && !reply->isFinished()) {
+            bCancelled = true;
+            reply->abort();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(FTimeout);
+    if (FCancel)
+        cancelPoll.start(100);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
+    cancelPoll.stop();
 
     TReply r;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     r.http = status.toInt();
     if (reply->isOpen())
         r.body = reply->readAll();
-    r.transportFailure = bTimedOut || !status.isValid() || isTransportError(reply->error());
+    r.transportFailure = bTimedOut || bCancelled || !status.isValid() || isTransportError(reply->error());
+    if (r.transportFailure)
+        r.failure = transportFailureText(*reply, bTimedOut, bCancelled, FTimeout);
     return r;
 }
 
@@ -441,7 +532,7 @@ bool TdataModuleApiRest::analyse(const QString &sService, const TReply &reply, b
 {
     FResponseText = reply.body;
     if (reply.transportFailure) {
-        FGlobalErrorText = defaultMessageErreur();
+        FGlobalErrorText = reply.failure.isEmpty() ? defaultMessageErreur() : reply.failure;
         return false;
     }
     QJsonParseError error;
@@ -1081,7 +1172,13 @@ bool TdataModuleApiRest::receiveElevesPage(TSentRequest &sent, int &nEleves)
         FGlobalErrorText = kSucces; // a page past the data
         return true;
     }
-    nEleves = int(valueAt(FResponseJson, QStringLiteral("eleves")).toArray().size());
+    const QJsonValue eleves = valueAt(FResponseJson, QStringLiteral("eleves"));
+    if (!eleves.isArray()) {
+        FGlobalErrorText = QStringLiteral("La réponse n'est pas dans le format attendu : la liste des élèves "
+                                          "(\"eleves\") y manque ou n'est pas une liste.");
+        return false;
+    }
+    nEleves = int(eleves.toArray().size());
     return true;
 }
 
@@ -1226,8 +1323,19 @@ void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCo
     }
     ticks.genre += timer.restart();
 
-    const QString nom = textAt(json, QStringLiteral("nom"));
-    const QString prenom = textAt(json, QStringLiteral("prenom_usuel"));
+    const QString nom = cleanExternalName(textAt(json, QStringLiteral("nom")));
+    const QString prenom = cleanExternalName(textAt(json, QStringLiteral("prenom_usuel")));
+    const QString nomPatro = cleanExternalName(textAt(json, QStringLiteral("nom_patro")));
+    for (const auto &[member, value] :
+         {std::pair{QStringLiteral("nom"), nom}, std::pair{QStringLiteral("prenom_usuel"), prenom},
+          std::pair{QStringLiteral("nom_patro"), nomPatro}})
+        if (const QString refusal = externalTextRefusal(member, value); !refusal.isEmpty()) {
+            // a value that long is no name: the student is refused, never stored cut
+            if (liste_eleve_erreurs)
+                liste_eleve_erreurs->append(QStringLiteral("Elève ") + shownNumec(numec) +
+                                            QStringLiteral(" refusé : ") + refusal);
+            return;
+        }
     if (genre <= 0) {
         if (liste_eleve_sans_genre)
             liste_eleve_sans_genre->append(QStringLiteral("Elève sans genre :") + shownNumec(numec) +
@@ -1268,7 +1376,7 @@ void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCo
     TIdentifiantsEleveLocalData row;
     row.numec = numec;
     row.nom = sqlStoredText(nom);
-    row.nom_patro = sqlStoredText(textAt(json, QStringLiteral("nom_patro")));
+    row.nom_patro = sqlStoredText(nomPatro);
     row.prenom = sqlStoredText(prenom);
     row.date_naissance = getJsonDateValue(json, QStringLiteral("date_naissance"));
     row.etb_numec = etb;

@@ -27,6 +27,7 @@
 #include <QPair>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -45,7 +46,10 @@ QString defaultMessageErreur();
 
 constexpr int CODE_LISTE_VIDE = -2;
 constexpr int CODE_ERREUR_DEFAULT = -9999;
-constexpr int API_REST_TIMEOUT_DEFAULT = 150000;
+constexpr int API_REST_TIMEOUT_DEFAULT = 30000;
+// The time-out of one request in milliseconds: the setting ARENOV_WS_TIMEOUT
+// (seconds, 1 to 600) when it holds one, otherwise API_REST_TIMEOUT_DEFAULT.
+int apiRestTimeout();
 // Rows per page of the platform's lists.
 constexpr int API_REST_PAGE_SIZE = 300;
 
@@ -110,6 +114,9 @@ public:
 
     int timeout() const { return FTimeout; }
     void setTimeout(int ms) { FTimeout = ms; }
+    // A flag that, once set (from any thread), aborts the request in flight
+    // within a tenth of a second; none by default.
+    void setCancelFlag(const std::atomic<bool> *flag) { FCancel = flag; }
 
     // The user whose login and sports the requests carry: the connected user
     // (igUtilisateur), or the copy a worker's client was given so that it
@@ -286,7 +293,8 @@ private:
     QList<QPair<QString, QString>> FFields;
     QJsonValue FResponseJson;
     QByteArray FResponseText;
-    int FTimeout = API_REST_TIMEOUT_DEFAULT;
+    int FTimeout = apiRestTimeout();
+    const std::atomic<bool> *FCancel = nullptr;
     std::unique_ptr<rUtilisateur> FUtilisateur;
     qint64 FElevesCallMs = 0; // of the page read last, for the debug timings
 };

@@ -92,14 +92,18 @@ private:
 // The wait box "Appel serveur", hidden again when the scope ends.
 class TShownWaitBox {
 public:
-    explicit TShownWaitBox(const QString &sMessage)
-    {
-        waitBox().displayWaitingBox(QStringLiteral("Appel serveur"), sMessage);
-        waitBox().processMessages();
-    }
+    explicit TShownWaitBox(const QString &sMessage) { show(sMessage); }
     ~TShownWaitBox() { hide(); }
     TShownWaitBox(const TShownWaitBox &) = delete;
     TShownWaitBox &operator=(const TShownWaitBox &) = delete;
+    void show(const QString &sMessage)
+    {
+        if (FShown)
+            return;
+        waitBox().displayWaitingBox(QStringLiteral("Appel serveur"), sMessage);
+        waitBox().processMessages();
+        FShown = true;
+    }
     void hide()
     {
         if (FShown)
@@ -108,7 +112,7 @@ public:
     }
 
 private:
-    bool FShown = true;
+    bool FShown = false;
 };
 
 const QString kNombreInscrits =
@@ -369,12 +373,16 @@ bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions(const QStrin
                     QStringLiteral("(le serveur n'a pas renseigné le total ou il est nul)"));
         return false;
     }
-    if (total / API_REST_PAGE_SIZE >= 3 &&
-        MessageDlg(QStringLiteral("ATTENTION, il semble que le nombre d'inscrits soit important/erroné (") +
-                       QString::number(total / API_REST_PAGE_SIZE) +
-                       QStringLiteral(")\n\rSouhaitez-vous quand même lancer la récupération ?"),
-                   mtWarning, {mbYes, mbNo}) != mrYes)
-        return true; // as a download without entries
+    if (total / API_REST_PAGE_SIZE >= 3) {
+        // a question is never left under the wait box
+        box.hide();
+        if (MessageDlg(QStringLiteral("ATTENTION, il semble que le nombre d'inscrits soit important/erroné (") +
+                           QString::number(total) +
+                           QStringLiteral(")\n\rSouhaitez-vous quand même lancer la récupération ?"),
+                       mtWarning, {mbYes, mbNo}) != mrYes)
+            return true; // as a download without entries
+        box.show(QStringLiteral("Récupération de la liste des inscrits..."));
+    }
 
     TInscritsRun run;
     run.structure = sStructureNumec;
@@ -396,8 +404,10 @@ bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions(const QStrin
     const int pages = (total + API_REST_PAGE_SIZE - 1) / API_REST_PAGE_SIZE;
     bool complete = true;
     TSentRequestPtr next;
+    waitBox().setProgress(0, pages);
     for (int page = 1; page <= pages && complete; ++page) {
         complete = sw_GetChampionnat_Competition_Inscriptions_Page(run, page, pages, next);
+        waitBox().setProgress(page, pages);
         waitBox().processMessages();
     }
     next.reset();
@@ -439,8 +449,13 @@ bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions_Page(TInscri
         // the next page comes while this one is written
         if (nPage < nPages)
             next = sendInscritsPage(run, nPage + 1);
-        if (!received)
-            return true; // a page past the data
+        if (!received) {
+            // the announced total says this page holds entries: the download is not complete
+            next.reset();
+            FGlobalErrorText = failed + QStringLiteral("\r\nLe serveur la dit vide alors que son total annonce des "
+                                                       "inscrits sur cette page.");
+            return false;
+        }
         try {
             integrateInscritsPage(run, nPage);
             return true;

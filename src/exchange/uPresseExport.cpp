@@ -4,6 +4,7 @@
 #include "core/uDialogService.h"
 #include "core/uSortedStringList.h"
 #include "core/uTools.h"
+#include "platform/FileRights.h"
 #include "rules/uPresse.h"
 
 #include <QDir>
@@ -129,7 +130,7 @@ bool exportResultatsPresseExcelWithXml(const TPresse &presse,
     if (fileName.isEmpty())
         return false;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(presseWorkbook(presse, now)) < 0 || !file.commit()) {
+    if (!openWithProgramRights(file) || file.write(presseWorkbook(presse, now)) < 0 || !file.commit()) {
         ShowError(QStringLiteral("Impossible d'écrire le fichier ") + QDir::toNativeSeparators(fileName) +
                   QStringLiteral(" : ") + file.errorString());
         return false;

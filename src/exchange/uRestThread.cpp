@@ -67,6 +67,7 @@ void TRestThread::run()
         TThreadAccessDB access(FDatabasePath);
         TdataModuleApiRest client;
         client.setUtilisateur(FUtilisateur);
+        client.setCancelFlag(&FDoStop);
         const bool byAssociation = FServiceToCall == serviceAssociation();
         if (byAssociation || FServiceToCall == serviceStructure()) {
             FResult = 0;
@@ -78,10 +79,13 @@ void TRestThread::run()
                         complete = false;
                 }
             } else {
-                complete = importStep(client, QString(), std::max(FParam.nStartPage, 0));
+                const int start = std::max(FParam.nStartPage, 0);
+                complete = importStep(client, QString(), start);
                 // a resumed run has not seen the students of the pages it skipped
                 if (complete && FParam.nStartPage == 0)
                     removeLinksNotSeen();
+                if (complete)
+                    clearImportElevesReprise(FParam.sStructureNumec);
             }
             if (complete && FResult == 0)
                 setStructureDernierImportDateTime(FParam.sStructureNumec, TDateTime::now(), STRUCTURE_DHDI_ELEVES);
@@ -125,16 +129,31 @@ bool TRestThread::importStep(TdataModuleApiRest &client, const QString &sAssocia
 int TRestThread::GetEleves(TdataModuleApiRest &client, int nTotal, int nStartPage, const QString &sAssociationNumec,
                            bool &bComplete)
 {
+    bComplete = false;
     TIdentifiants cache(*iAccessDB);
     const qint64 pages = (qint64(nTotal) + API_REST_PAGE_SIZE - 1) / API_REST_PAGE_SIZE;
+    if (nStartPage >= pages) {
+        FGlobalErrorText = QStringLiteral("La reprise devait commencer à la page %1, mais la plateforme n'annonce "
+                                          "plus que %2 page(s) (%3 élève(s)) : relancez la mise à jour complète "
+                                          "des élèves de la structure.")
+                               .arg(nStartPage + 1)
+                               .arg(pages)
+                               .arg(nTotal);
+        return -1;
+    }
+    const bool recordResume = sAssociationNumec.isEmpty();
     qint64 page = nStartPage;
     int failures = 0;
     qint64 accumulated = 0;
-    bool pastTheData = false;
+    qint64 received = 0;
     emit ActiveCancel();
     client.sw_GetEleves_List_Start();
     const auto send = [&](qint64 index) {
         return client.sendElevesPage(FParam.sStructureNumec, sAssociationNumec, int(index + 1));
+    };
+    const auto keepLists = [&] {
+        FSansGenre.append(*client.liste_eleve_sans_genre);
+        FErreurs.append(*client.liste_eleve_erreurs);
     };
     TdataModuleApiRest::TSentRequestPtr sent;
     while (failures < 3 && page < pages && !FDoStop) {
@@ -145,13 +164,22 @@ int TRestThread::GetEleves(TdataModuleApiRest &client, int nTotal, int nStartPag
         bool ok = client.receiveElevesPage(*sent, eleves);
         sent.reset();
         if (ok && eleves == 0) {
-            pastTheData = true;
-            break;
+            // the announced total says this page holds students: nothing after it can be trusted
+            keepLists();
+            FGlobalErrorText = QStringLiteral("La mise à jour des élèves est interrompue : la page %1 sur %2 ne "
+                                              "contient aucun élève alors que la plateforme en annonce %3.\r\n"
+                                              "Aucun élève n'a été retiré de la structure.")
+                                   .arg(page + 1)
+                                   .arg(pages)
+                                   .arg(nTotal);
+            return -1;
         }
         if (ok) {
             // the next page comes while this one is written
             if (page + 1 < pages && !FDoStop)
                 sent = send(page + 1);
+            if (recordResume)
+                setImportElevesReprise(cache.batch(), FParam.sStructureNumec, int(page + 1));
             ok = client.integrateElevesPage(FParam.sStructureNumec, int(page + 1), cache);
             if (!ok)
                 sent.reset(); // this page again first
@@ -162,6 +190,7 @@ int TRestThread::GetEleves(TdataModuleApiRest &client, int nTotal, int nStartPag
             continue;
         }
         failures = 0;
+        received += eleves;
         ++page;
         accumulated += duration;
         // the pages skipped by a resumed run count as done
@@ -172,12 +201,26 @@ int TRestThread::GetEleves(TdataModuleApiRest &client, int nTotal, int nStartPag
                               .arg(nTotal) +
                           QStringLiteral("\r\n") + QStringLiteral("Temps restant estimé : ") + msecToHHMMSS(remaining));
     }
-    FSansGenre.append(*client.liste_eleve_sans_genre);
-    FErreurs.append(*client.liste_eleve_erreurs);
-    if (failures >= 3)
+    keepLists();
+    if (failures >= 3) {
+        FGlobalErrorText = QStringLiteral("La page %1 sur %2 de la liste des élèves n'a pas pu être lue :\r\n")
+                               .arg(page + 1)
+                               .arg(pages) +
+                           FGlobalErrorText;
         return -1;
-    bComplete = pastTheData || page >= pages;
-    if (bComplete && sAssociationNumec.isEmpty())
+    }
+    if (page < pages)
+        return 0; // cancelled: the pages written stay, for a resumed run
+    const qint64 expected = nTotal - qint64(nStartPage) * API_REST_PAGE_SIZE;
+    if (received < expected) {
+        FGlobalErrorText = QStringLiteral("La mise à jour des élèves est incomplète : la plateforme en annonçait "
+                                          "%1, %2 ont été reçus.\r\nAucun élève n'a été retiré de la structure.")
+                               .arg(expected)
+                               .arg(received);
+        return -1;
+    }
+    bComplete = true;
+    if (sAssociationNumec.isEmpty())
         FSeen = cache.elevesLinked(FParam.sStructureNumec);
     return 0;
 }

@@ -8,15 +8,18 @@
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
+#include "core/uExternalText.h"
 #include "core/uTools.h"
 #include "platform/TIniFile.h"
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -139,27 +142,80 @@ QString TElevesImport::numecForLine(const QDateTime &when, int nLine)
 
 // ---------------------------------------------------------------- import
 
+QDate TElevesImport::readDateNaissance(const QString &s, const QDate &today)
+{
+    static const QRegularExpression separated(QStringLiteral("^(\\d{1,2})\\D+(\\d{1,2})\\D+(\\d{4})$"));
+    static const QRegularExpression packed(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
+    const QString t = s.trimmed();
+    QRegularExpressionMatch m = separated.match(t);
+    if (!m.hasMatch())
+        m = packed.match(t);
+    if (!m.hasMatch())
+        return {};
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!d.isValid() || d < QDate(1900, 1, 1) || d > today)
+        return {};
+    return d;
+}
+
 bool TElevesImport::importFile(const QString &fileName, QStringList &log)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray data = f.readAll();
+    // line by line, whatever their ends (CR, LF or CR LF); a line past the
+    // limit is skipped to its end, never held whole
+    QByteArray kept;
+    QByteArray line;
+    FTooLong.clear();
+    int index = 0;
+    bool tooLong = false;
+    bool afterCR = false;
+    const auto endLine = [&] {
+        if (tooLong)
+            FTooLong.insert(index);
+        else
+            kept += line;
+        kept += '\n';
+        line.clear();
+        tooLong = false;
+        ++index;
+    };
+    QByteArray chunk;
+    while (!(chunk = f.read(64 * 1024)).isEmpty()) {
+        for (const char c : std::as_const(chunk)) {
+            if (c == '\n' && afterCR) {
+                afterCR = false;
+                continue;
+            }
+            afterCR = c == '\r';
+            if (c == '\r' || c == '\n') {
+                endLine();
+            } else if (!tooLong) {
+                line += c;
+                if (line.size() > kMaxLineBytes) {
+                    tooLong = true;
+                    line.clear();
+                }
+            }
+        }
+    }
     if (f.error() != QFileDevice::NoError)
         return false;
+    if (!line.isEmpty() || tooLong)
+        endLine();
     f.close();
-    log = importText(decodeFile(data));
+    log = importText(decodeFile(kept));
+    FTooLong.clear();
     return true;
 }
 
 QStringList TElevesImport::importText(const QString &text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineEnd);
     // a final line break does not start one more line
-    if (!lines.isEmpty() && lines.last().isEmpty())
+    if (!lines.isEmpty() && lines.last().isEmpty() && !FTooLong.contains(int(lines.size()) - 1))
         lines.removeLast();
     QStringList log;
     if (lines.size() < 2 || !iAccessDB)
@@ -180,21 +236,34 @@ QStringList TElevesImport::importText(const QString &text)
         if (onProgress && i % kProgressLines == 0)
             onProgress(i, total);
         const QString &line = lines.at(i);
+        const int nLine = i + 1;
+        if (FTooLong.contains(i)) {
+            log << kSeparateur;
+            log << QStringLiteral("Ligne %1 refusée : plus de %2 caractères, elle n'a pas été lue.")
+                       .arg(nLine)
+                       .arg(kMaxLineBytes);
+            continue;
+        }
         if (isBlankLine(line))
             continue;
-        const int nLine = i + 1;
         const QStringList fields = splitLine(line);
-        const QString nom = field(fields, col.nom);
-        const QString prenom = field(fields, col.prenom);
+        const QString nom = cleanExternalName(field(fields, col.nom));
+        const QString prenom = cleanExternalName(field(fields, col.prenom));
         log << kSeparateur;
-        log << nom + QLatin1Char(' ') + prenom + QStringLiteral(" -> ligne dans le fichier : ") +
-                   QString::number(nLine);
+        log << nom.left(EXTERNAL_TEXT_MAX) + QLatin1Char(' ') + prenom.left(EXTERNAL_TEXT_MAX) +
+                   QStringLiteral(" -> ligne dans le fichier : ") + QString::number(nLine);
         bool erreur = false;
 
         if (!IsCorrectMandatoryString(nom) || !IsCorrectMandatoryString(prenom)) {
             log << QStringLiteral("  Nom ou Prénom incomplet !");
             erreur = true;
         }
+        for (const auto &[libelle, valeur] :
+             {std::pair{QStringLiteral("Nom"), nom}, std::pair{QStringLiteral("Prénom"), prenom}})
+            if (const QString refus = externalTextRefusal(libelle, valeur); !refus.isEmpty()) {
+                log << QStringLiteral("  ") + refus + QStringLiteral(" !");
+                erreur = true;
+            }
 
         // school
         const QString codeRne = field(fields, col.codeRne);
@@ -245,11 +314,9 @@ QStringList TElevesImport::importText(const QString &text)
         const QString sNaissance = field(fields, col.dateNaissance);
         bool dateValide = col.dateNaissance >= 0 && !DelphiTrim(sNaissance).isEmpty();
         if (dateValide) {
-            try {
-                naissance = DDMMYYYY_To_Date(sNaissance);
-            } catch (const EConvertError &) {
-                dateValide = false; // the import's log says so below
-            }
+            const QDate d = readDateNaissance(sNaissance, appClock().currentDateTime().date());
+            dateValide = d.isValid();
+            naissance = TDateTime::fromDate(d);
         }
         if (!dateValide) {
             log << QStringLiteral("  Date de naissance erronée !");

@@ -8,7 +8,9 @@
 // The whole file is written in one transaction; the schools, associations,
 // sexes, categories and known students are read once before the first line.
 
+#include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +58,13 @@ public:
     // "YYYYMMDDHHmmss" and the line number on at least 3 digits.
     static QString numecForLine(const QDateTime &when, int nLine);
 
+    // Longer than any real line: refused without being read whole.
+    static constexpr qsizetype kMaxLineBytes = 8192;
+    // A birth date as the file gives it: day, month and year in that order,
+    // with any separators or as 8 digits, from 1900 to `today`; null otherwise.
+    static QDate readDateNaissance(const QString &s, const QDate &today);
+
 private:
     struct TContext;
+    QSet<int> FTooLong; // indices of the lines importFile refused for their length
 };

@@ -8,6 +8,7 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uTools.h"
+#include "platform/FileRights.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -211,7 +212,7 @@ QString TCotationsManager::createAndExportJson()
                        appClock().currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
                        QStringLiteral("_cotations.json");
     QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(json.toUtf8()) < 0 || !f.commit()) {
+    if (!openWithProgramRights(f) || f.write(json.toUtf8()) < 0 || !f.commit()) {
         MessageDlg(QStringLiteral("Impossible d'enregistrer le fichier ") + fileName + QStringLiteral(" :\r\n") +
                        f.errorString(),
                    mtError, {mbOK});

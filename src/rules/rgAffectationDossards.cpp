@@ -327,7 +327,7 @@ bool TRgAffectationDossards::supprimerDossard(const rInscription *focused)
         return false;
     }
     if (MessageDlg(QStringLiteral("Confirmez-vous la suppression du numéro de dossard ?"), mtConfirmation,
-                   {mbYes, mbNo}) != mrYes)
+                   {mbYes, mbNo}, mbNo) != mrYes)
         return true; // the list reloads whatever the answer
     const int nDossard = focused->common.dossard;
     std::vector<TInscription *> changed;

@@ -276,7 +276,7 @@ void TFormChampionnats::supprimer()
     const int id = c->identifiant;
     if (MessageDlg(QStringLiteral("Confirmez-vous la suppression des données locales du championnat \"") + titre +
                        QStringLiteral("\" ?"),
-                   mtWarning, {mbYes, mbNo}) != mrYes)
+                   mtWarning, {mbYes, mbNo}, mbNo) != mrYes)
         return;
     const rUtilisateur &u = igUtilisateur.data;
     try {

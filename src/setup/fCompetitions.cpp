@@ -353,7 +353,7 @@ void TFormCompetitions::supprimerResultats(bool bFinale)
                              (bFinale ? QStringLiteral("de la finale") : QStringLiteral("de la demi-finale")) +
                              QStringLiteral(" de tous les élèves de ") + r.libelle + QStringLiteral(" / ") +
                              r.epreuve.value + QStringLiteral(" ?");
-    if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}) != mrYes)
+    if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return;
     try {
         if (bFinale)

@@ -596,7 +596,8 @@ void TFormProgrammePrevisionnel::supprimerMoment()
     if (!haveFocusedNode(vstMoments))
         return;
     const int i = *TVirtualStringTree::GetNodeData<int>(vstMoments->FocusedNode());
-    if (MessageDlg(QStringLiteral("Confirmez vous la suppression du moment ?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
+    if (MessageDlg(QStringLiteral("Confirmez vous la suppression du moment ?"), mtConfirmation, {mbYes, mbNo}, mbNo) !=
+        mrYes)
         return;
     planner->supprimerMoment(planner->programme().moments[size_t(i)]->data.id);
     fillMoments();

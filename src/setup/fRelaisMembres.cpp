@@ -281,7 +281,7 @@ void TFormRelaisMembres::closing()
     const QString question =
         warning +
         QStringLiteral("\r\n\r\nSouhaitez-vous supprimer maintenant ces performances des membres du relais ?");
-    if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}) == mrYes)
+    if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}, mbNo) == mrYes)
         membres->removeLaterRounds();
 }
 

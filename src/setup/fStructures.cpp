@@ -1,5 +1,7 @@
 #include "setup/fStructures.h"
 
+#include "core/aStructures.h"
+
 #include "core/aAssociations.h"
 #include "core/aEtablissements.h"
 #include "core/uConstantes.h"
@@ -203,10 +205,10 @@ int TFormStructures::compare(const rStructure &a, const rStructure &b, int colum
     }
 }
 
-int TFormStructures::resumeStartPage(int nElevesStored)
+int TFormStructures::resumeStartPage(const QString &sStructureNumec)
 {
-    // fewer than a page stored: start again from the first page
-    return std::max(0, nElevesStored / API_REST_PAGE_SIZE - 1);
+    // never the structure's link count: it holds the students of other runs
+    return std::max(0, getImportElevesReprise(sStructureNumec) - 1);
 }
 
 void TFormStructures::fillData()
@@ -301,7 +303,7 @@ void TFormStructures::reprendreImport()
     const rStructure *s = selected();
     if (!s)
         return;
-    ImportEleves(s->numec, QString(), true, true, false, resumeStartPage(s->nb_eleves));
+    ImportEleves(s->numec, QString(), true, true, false, resumeStartPage(s->numec));
 }
 
 void TFormStructures::importElevesAssociations()

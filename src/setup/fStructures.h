@@ -47,8 +47,9 @@ public:
     void displayChampionnats();
     void nodeDoubleClick(PVirtualNode node, int column, bool bShift);
 
-    // The first page index of a resumed import: the last complete page is fetched again.
-    static int resumeStartPage(int nElevesStored);
+    // The first page index of a resumed import: the last page the interrupted
+    // run recorded as written is fetched again; from the start when none is recorded.
+    static int resumeStartPage(const QString &sStructureNumec);
     static QString cellText(const rStructure &s, int column);
     static QString cellHint(const rStructure &s, int column);
     static int compare(const rStructure &a, const rStructure &b, int column);

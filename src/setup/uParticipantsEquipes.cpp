@@ -446,7 +446,7 @@ eParticipantsRefresh TParticipantsEquipes::supprimerDeLEquipe(rInscription *focu
     if (!isYes(MessageDlg(QStringLiteral("Souhaitez-vous supprimer l'inscription de l'élève ") + focused->eleve.nom +
                               QStringLiteral(" en ") + focused->epreuve.libelle + QStringLiteral(" de l'équipe ") +
                               focused->equipe.nom + QStringLiteral(" ?"),
-                          mtConfirmation, {mbYes, mbNo})))
+                          mtConfirmation, {mbYes, mbNo}, mbNo)))
         return pr_Rien;
     const rInscription row = *focused;
     if (!runWritesInTransaction(QStringLiteral("removeEquipeFromInscriptionJournee"), [&] {

@@ -301,7 +301,7 @@ bool TRelaisMembres::supprimerMembre(const rMembreRelai &row)
     if (!list)
         return false;
     if (MessageDlg(QStringLiteral("Etes-vous sur de vouloir supprimer le membre du relais ?"), mtConfirmation,
-                   {mbYes, mbNo}) != mrYes)
+                   {mbYes, mbNo}, mbNo) != mrYes)
         return false;
     const auto &i = row.inscription;
     TInscription *entry = list->getInscriptionEpreuve(i.competition.id, i.epreuve.id, i.identifiant, i.journee);

@@ -4,6 +4,7 @@
 #include "core/uDialogService.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "platform/FileRights.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -33,7 +34,7 @@ QPlainTextEdit *addMemoTab(QTabWidget *pages, QWidget *&tab, const QString &name
 bool writeLines(const QString &fileName, const QStringList &lines)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!openWithProgramRights(file, QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QByteArray data;
     for (const QString &l : lines)

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -478,6 +479,14 @@ TEST_F(RecoveryTest, BadHandedOverDatabaseIsSetAsideAndTheCurrentOneStays)
              onDatabase(sdb, [] { iAccessDB->execSQL(QStringLiteral("DROP TABLE TERRITOIRES")); });
          },
          QStringLiteral("TERRITOIRES")},
+        {"a link to a database elsewhere",
+         [&] {
+             const QString elsewhere = QDir(testDataFolder()).filePath(QStringLiteral("ailleurs.fdb"));
+             QFile::remove(elsewhere);
+             copyTemplateDatabase(elsewhere);
+             ASSERT_TRUE(QFile::link(elsewhere, sdb));
+         },
+         QStringLiteral("le fichier reçu est un lien symbolique")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

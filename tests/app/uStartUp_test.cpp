@@ -171,10 +171,19 @@ TEST_F(StartUpTest, HandedOverDatabaseIsSwappedIn)
     const QString sdb = bddFolder() + QStringLiteral("OBRIX.SDB");
     copyTemplateDatabase(sdb);
     onDatabase(sdb, [] { setParametre(QStringLiteral("ORIGINE"), QStringLiteral("central")); });
+    // handed over writable by anyone: the database keeps the rights of the one it replaces
+    const QFile::Permissions worldWritable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                             QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                                             QFile::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(sdb, worldWritable));
+    ASSERT_TRUE(QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                    QFile::WriteUser | QFile::ReadGroup));
 
     run();
     EXPECT_TRUE(swapped);
     EXPECT_FALSE(QFileInfo::exists(sdb));
+    EXPECT_EQ(QFile::permissions(dbPath()) & (QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
     const QString aside = bddFolder() + QStringLiteral("20240901140533_OBRIX.FDB");
     ASSERT_TRUE(QFileInfo::exists(aside));
     EXPECT_EQ(setting(QStringLiteral("ORIGINE"), aside), QStringLiteral("poste"));

@@ -215,6 +215,10 @@ TEST_F(UpgradeTest, DatabaseFileCheck)
         change(db);
         return path;
     };
+    auto halved = [](const QString &path) {
+        QFile::resize(path, QFileInfo(path).size() / 2);
+        return path;
+    };
     auto setStored = [](TDB &db, const QString &v) {
         db.execSQL(QStringLiteral("UPDATE APPLICATION SET VALEUR = ? WHERE CLE = 'BDD_VERSION'"), {v});
     };
@@ -237,6 +241,8 @@ TEST_F(UpgradeTest, DatabaseFileCheck)
         {"no version",
          database(QStringLiteral("sans.fdb"), [](TDB &db) { db.execSQL(QStringLiteral("DELETE FROM APPLICATION")); }),
          QStringLiteral("absente")},
+        {"cut in half", halved(database(QStringLiteral("moitie.fdb"), [](TDB &) {})),
+         QStringLiteral("Le fichier de la base de données est endommagé (tronqué ou abîmé)")},
         {"a table missing",
          database(QStringLiteral("table.fdb"),
                   [](TDB &db) { db.execSQL(QStringLiteral("DROP TABLE CGU_UTILISATEURS")); }),

@@ -1,6 +1,7 @@
 #include "core/aParametres.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "support/Fuzz.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -147,6 +148,55 @@ TEST_F(BddIniTest, MissingFileAndFolderCase)
     EXPECT_EQ(igSession.initialisation.bdd_path, QStringLiteral("Site2"));
     EXPECT_TRUE(GetCommonAppDataDirectoryBdd().endsWith(QStringLiteral("/BDD/Site2/")));
     EXPECT_TRUE(GetCommonAppDataDirectoryLogs().endsWith(QStringLiteral("/Logs/Site2/")));
+    resetSession();
+}
+
+TEST_F(BddIniTest, ALinkInTheWayIsRefused)
+{
+    const QString outside = QDir(testDataFolder()).filePath(QStringLiteral("ailleurs"));
+    QDir().mkpath(outside);
+    writeIni(QStringLiteral("BDD"), QStringLiteral("bdd.ini"), "[BDD]\nPATH=Site1/lien\n");
+    QDir().mkpath(GetCommonAppDataDirectory() + QStringLiteral("BDD/Site1"));
+    ASSERT_TRUE(QFile::link(outside, GetCommonAppDataDirectory() + QStringLiteral("BDD/Site1/lien")));
+    const QString warning = InitSessionBddPath();
+    EXPECT_TRUE(warning.startsWith(QStringLiteral("Le dossier PATH \"Site1/lien\" du fichier bdd.ini est refusé")))
+        << warning.toStdString();
+    EXPECT_EQ(igSession.initialisation.bdd_path, QString());
+    QDir(outside).removeRecursively();
+    resetSession();
+}
+
+// Whatever bdd.ini holds, the database stays in a sub-folder of the data folder.
+TEST_F(BddIniTest, FuzzedFilesNeverLeadOutOfTheDataFolder)
+{
+    const QByteArray valid = "\xEF\xBB\xBF[BDD]\r\nPATH=Site1\\Salle 2\r\nCHAMPIONNAT=12\r\nSTRUCTURE=S-01\r\n";
+    TFuzz fuzz(valid, {
+                          {"Site1", "..\\..\\.."},
+                          {"Site1", "/etc"},
+                          {"Site1", "C:\\Windows"},
+                          {"Site1", TFuzz::huge(100000, 'a')},
+                          {"12", "99999999999999999999"},
+                          {"12", "-0x1F"},
+                          {"[BDD]", "[BDD"},
+                          {"\r\n", "\r"},
+                          {"Salle 2", "Salle 2\\..\\..\\.."},
+                      });
+    for (int i = 0; i < 300; ++i) {
+        const TFuzz::TVariant v = fuzz.next();
+        SCOPED_TRACE(QStringLiteral("variante %1 : ").arg(i).toStdString() + v.describe().toStdString());
+        writeIni(QStringLiteral("BDD"), QStringLiteral("bdd.ini"), v.data);
+        resetSession();
+        const QString warning = InitSessionBddPath();
+        const QString sub = igSession.initialisation.bdd_path;
+        EXPECT_FALSE(sub.startsWith(QLatin1Char('/')) || sub.contains(QLatin1Char(':'))) << sub.toStdString();
+        EXPECT_FALSE(sub.split(QLatin1Char('/')).contains(QStringLiteral(".."))) << sub.toStdString();
+        const QString folder = QDir::cleanPath(GetCommonAppDataDirectoryBdd());
+        EXPECT_TRUE(folder.startsWith(QDir::cleanPath(GetCommonAppDataDirectory() + QStringLiteral("BDD"))))
+            << folder.toStdString();
+        if (!warning.isEmpty()) {
+            EXPECT_TRUE(sub.isEmpty()) << "a refused path is not used";
+        }
+    }
     resetSession();
 }
 

@@ -6,9 +6,12 @@
 #include "core/aProgrammesPrevisionnels.h"
 #include "core/aRelais.h"
 #include "core/aToursSeriesParametres.h"
+#include "core/uWaitBox.h"
 #include "exchange/cSatelliteExport.h"
 #include "exchange/cSatelliteImport.h"
 #include "exchange/uFileChoice.h"
+#include "platform/FileRights.h"
+#include "support/Fuzz.h"
 #include "support/InscriptionsFixture.h"
 #include "support/TestHelpers.h"
 
@@ -78,14 +81,14 @@ protected:
     }
     QString writeSatelliteFile()
     {
-        const QString file = QDir(echange()).filePath(QStringLiteral("resultats.xml"));
+        QString file = QDir(echange()).filePath(QStringLiteral("resultats.xml"));
         QString error;
         EXPECT_TRUE(TSatelliteResultatsExportXML::writeFile(file, &error)) << error.toStdString();
         return file;
     }
     QString writeFile(const QByteArray &content)
     {
-        const QString file = QDir(echange()).filePath(QStringLiteral("essai.xml"));
+        QString file = QDir(echange()).filePath(QStringLiteral("essai.xml"));
         QFile f(file);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
@@ -136,6 +139,7 @@ TEST_F(SatelliteTest, CentralReadsTheSatelliteFileTwiceWithTheSameResult)
         queryRows(QStringLiteral("SELECT * FROM RESULTATS WHERE STRUCTURE_NUMEC = ? ORDER BY 1, 2, 3, 4, 5"), {S});
 
     const QString file = writeSatelliteFile();
+    EXPECT_EQ(QFile::permissions(file), kProgramFileRights) << "the backups' rights, whatever the umask";
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -198,6 +202,15 @@ TEST_F(SatelliteTest, CentralReadsTheSatelliteFileTwiceWithTheSameResult)
 
 TEST_F(SatelliteTest, BadFilesImportNothing)
 {
+    const auto resultat = [](const QByteArray &numec) {
+        return "<RESULTAT><NUMEC_ELEVE>" + numec +
+               "</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE><COMPETITION>1</COMPETITION><EPREUVE>11</EPREUVE>"
+               "<TYPE>22</TYPE><VALEUR>4500</VALEUR></RESULTAT>";
+    };
+    QByteArray manyAttributes = "<SATELLITE><CHAMPIONNAT";
+    for (int i = 0; i < 1000000; ++i)
+        manyAttributes += " a" + QByteArray::number(i) + "=\"1\"";
+    manyAttributes += "><IDENTIFIANT>10</IDENTIFIANT></CHAMPIONNAT></SATELLITE>";
     const QByteArray valid = "<?xml version=\"1.0\"?><SATELLITE><CHAMPIONNAT><IDENTIFIANT>10</IDENTIFIANT>"
                              "<STRUCTURE>S1</STRUCTURE></CHAMPIONNAT>"
                              "<RESULTAT><NUMEC_ELEVE>E1</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE>"
@@ -229,6 +242,24 @@ TEST_F(SatelliteTest, BadFilesImportNothing)
          TSatelliteResultatsImportXML::sl_Erreur, "date de naissance"},
         {"a document type", "<!DOCTYPE SATELLITE [<!ENTITY x \"y\">]><SATELLITE>&x;</SATELLITE>",
          TSatelliteResultatsImportXML::sl_Erreur, "déclaration"},
+        {"no championship element", "<SATELLITE>" + resultat("E1") + "</SATELLITE>",
+         TSatelliteResultatsImportXML::sl_Erreur,
+         "Le fichier ne désigne pas son championnat (élément CHAMPIONNAT et son IDENTIFIANT absents)"},
+        {"a championship element without its identifier",
+         "<SATELLITE><CHAMPIONNAT><STRUCTURE>S1</STRUCTURE></CHAMPIONNAT>" + resultat("E1") + "</SATELLITE>",
+         TSatelliteResultatsImportXML::sl_Erreur, "ne désigne pas son championnat"},
+        {"a result for a student unknown to the championship", valid + resultat("INCONNU9") + "</SATELLITE>",
+         TSatelliteResultatsImportXML::sl_Erreur,
+         "Le fichier contient un résultat pour l'élève \"INCONNU9\", inconnu du championnat courant"},
+        {"Latin-1 bytes in a file declared UTF-8",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SATELLITE>\n<ELEVE><NUMEC>L9</NUMEC><NOM>H\xe9\"\"bert</NOM>"
+         "<DATE_NAISSANCE>03/02/2011</DATE_NAISSANCE></ELEVE>" +
+             valid.mid(valid.indexOf("<CHAMPIONNAT>")) + "</SATELLITE>",
+         TSatelliteResultatsImportXML::sl_Erreur,
+         "L'encodage du fichier est incorrect : il se déclare en UTF-8 mais contient des caractères d'un autre "
+         "encodage (ligne 3)"},
+        {"a million attributes on one element", manyAttributes, TSatelliteResultatsImportXML::sl_Erreur,
+         "Le fichier contient un élément démesuré (ligne 1, plus de 4096 caractères dans une seule balise)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,6 +284,73 @@ TEST_F(SatelliteTest, BadFilesImportNothing)
     EXPECT_EQ(queryRows(QStringLiteral("SELECT NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT,"
                                        " VALEUR_RESULTAT FROM RESULTATS ORDER BY 1")),
               (QStringList{QStringLiteral("E1|S1|1|11|22|4500"), QStringLiteral("E2|S1|0|0|0|7")}));
+}
+
+TEST_F(SatelliteTest, FuzzedFilesAreTakenWholeOrNotAtAll)
+{
+    QByteArray valid = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SATELLITE>\n<CHAMPIONNAT><IDENTIFIANT>10"
+                       "</IDENTIFIANT><STRUCTURE>S1</STRUCTURE></CHAMPIONNAT>\n"
+                       "<ELEVE><NUMEC>L9</NUMEC><NOM>Hébert</NOM><PRENOM>Zoé</PRENOM><DATE_NAISSANCE>03/02/2011"
+                       "</DATE_NAISSANCE><GENRE>2</GENRE></ELEVE>\n";
+    for (const char *numec : {"E1", "E2", "L9"})
+        for (const char *epreuve : {"11", "12"})
+            valid += QByteArray("<RESULTAT><NUMEC_ELEVE>") + numec +
+                     "</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE><COMPETITION>1</COMPETITION><EPREUVE>" + epreuve +
+                     "</EPREUVE><TYPE>22</TYPE><VALEUR>4500</VALEUR></RESULTAT>\n";
+    valid += "</SATELLITE>";
+    TFuzz fuzz(valid, {
+                          {"<VALEUR>4500", "<VALEUR>" + TFuzz::huge(5000)},
+                          {"<NOM>Hébert", "<NOM>" + TFuzz::huge(200000, 'x')},
+                          {"<COMPETITION>1<", "<COMPETITION>99999999999999999999<"},
+                          {"<TYPE>22", "<TYPE>vingt-deux"},
+                          {"<IDENTIFIANT>10", "<IDENTIFIANT>1e1"},
+                          {"<DATE_NAISSANCE>03/02/2011", "<DATE_NAISSANCE>2011-02-03"},
+                          {"<CHAMPIONNAT>", "<CHAMPIONNAT a=\"1\" " + QByteArray(9000, ' ') + ">"},
+                          {"<NUMEC_ELEVE>E2", "<NUMEC_ELEVE>Z9"},
+                          {"encoding=\"UTF-8\"", "encoding=\"UTF-8\" standalone=\"maybe\""},
+                      });
+    // the valid file itself is taken
+    QString error;
+    ASSERT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(valid), &error),
+              TSatelliteResultatsImportXML::sl_Importe)
+        << error.toStdString();
+    QStringList before = dump();
+    int imported = 0;
+    for (int i = 0; i < 300; ++i) {
+        const TFuzz::TVariant v = fuzz.next();
+        SCOPED_TRACE(QStringLiteral("variante %1 : ").arg(i).toStdString() + v.describe().toStdString());
+        error.clear();
+        const auto lecture = TSatelliteResultatsImportXML::importFile(writeFile(v.data), &error);
+        if (lecture == TSatelliteResultatsImportXML::sl_Importe) {
+            // only a whole file is taken: its root is closed
+            EXPECT_NE(v.kind, TFuzz::fk_Tronque);
+            EXPECT_TRUE(v.data.trimmed().endsWith("</SATELLITE>"));
+            ++imported;
+            before = dump();
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_EQ(dump(), before) << "nothing written";
+        }
+    }
+    EXPECT_GT(imported, 0) << "some variants stay valid";
+}
+
+TEST_F(SatelliteTest, ALargeFileIsReadUnderAWaitBoxWithItsProgress)
+{
+    QByteArray big = "<SATELLITE><CHAMPIONNAT><IDENTIFIANT>10</IDENTIFIANT><STRUCTURE>S1</STRUCTURE></CHAMPIONNAT>";
+    while (big.size() < 6 * 1024 * 1024)
+        big += "<INCONNU><X>1</X></INCONNU>\n";
+    big += "</SATELLITE>";
+    TNullWaitBox box;
+    setWaitBox(&box);
+    QString error;
+    const auto lecture = TSatelliteResultatsImportXML::importFile(writeFile(big), &error);
+    setWaitBox(nullptr);
+    EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Importe) << error.toStdString();
+    EXPECT_EQ(box.title, QStringLiteral("Import satellite"));
+    EXPECT_EQ(box.maximum, 100);
+    EXPECT_GT(box.position, 50) << "the bar moved with the reading";
+    EXPECT_EQ(box.nShowCount, 0) << "and is gone at the end";
 }
 
 TEST_F(SatelliteTest, BackupEvenWhenTheChoiceIsCancelledAndNoPartialFile)

@@ -379,17 +379,34 @@ TEST_F(ChampionnatTest, ProgressKeepsItsWordingAndItsPace)
 
 TEST_F(ChampionnatTest, ALargeDownloadAsksFirst)
 {
-    // 900 entries: total div 300 is 3
+    // the question sees whether a wait box is still up when it is asked
+    struct TBoxAwareDialogs : TScriptedDialogService {
+        TNullWaitBox *box = nullptr;
+        QList<int> boxesShown;
+        int messageDlg(const QString &m, TMsgDlgType t, const QList<TButtonInfo> &b) override
+        {
+            boxesShown << box->nShowCount;
+            return TScriptedDialogService::messageDlg(m, t, b);
+        }
+    } asking;
+    asking.box = &box;
+    setDialogService(&asking);
+    // 900 entries: total div 300 is 3; the question gives the entries, not the pages
     generatedInscrits(900);
-    dialogs.answers = {mrYes};
-    ASSERT_TRUE(download());
-    ASSERT_EQ(dialogs.messages.size(), 1);
+    asking.answers = {mrYes};
+    const bool downloaded = download();
+    setDialogService(&dialogs);
+    ASSERT_TRUE(downloaded);
+    ASSERT_EQ(asking.messages.size(), 1);
     EXPECT_EQ(
-        dialogs.messages.at(0),
-        QStringLiteral("ATTENTION, il semble que le nombre d'inscrits soit important/erroné (3)\n\rSouhaitez-vous "
+        asking.messages.at(0),
+        QStringLiteral("ATTENTION, il semble que le nombre d'inscrits soit important/erroné (900)\n\rSouhaitez-vous "
                        "quand même lancer la récupération ?"));
+    EXPECT_EQ(asking.boxesShown, QList<int>{0}) << "never under the wait box";
     EXPECT_EQ(pagesAsked(kInscrits), (QStringList{"-", "1", "2", "3"}));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), 900);
+    // the bar follows the pages: full only once the last one is in
+    EXPECT_EQ(qMakePair(box.position, box.maximum), qMakePair(3, 3));
 
     // declined: a download without entries, stamped
     iAccessDB->execSQL(QStringLiteral("UPDATE STRUCTURES_CHAMPIONNATS SET DATE_HEURE_DERNIER_IMPORT = NULL"));
@@ -531,6 +548,22 @@ TEST_F(ChampionnatTest, ACountOrAPageThatFailsLeavesTheImportUnstamped)
                                                : QStringList{QStringLiteral("Erreur : la page 2/3 des inscrits n'a pas "
                                                                             "pu être récupérée.")});
     }
+
+    // a page the total announces, said empty: page 1 stays, no stamp
+    iAccessDB->execSQL(QStringLiteral("DELETE FROM INSCRIPTIONS_JOURNEES"));
+    iAccessDB->execSQL(QStringLiteral("UPDATE STRUCTURES_CHAMPIONNATS SET DATE_HEURE_DERNIER_IMPORT = NULL"));
+    standIn().reset();
+    standIn().answers(kInscrits, {wsStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), 600}}),
+                                  inscritsPage(601, QJsonArray{inscrit(1), inscrit(2)}, 600),
+                                  wsStatus(-2, QStringLiteral("Aucun résultat"))});
+    dialogs.messages.clear();
+    EXPECT_FALSE(download());
+    EXPECT_EQ(pagesAsked(kInscrits), (QStringList{"-", "1", "2"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), 2);
+    EXPECT_TRUE(stamp().isEmpty());
+    EXPECT_EQ(dialogs.messages.value(dialogs.messages.size() - 1),
+              QStringLiteral("Erreur : la page 2/2 des inscrits n'a pas pu être récupérée.\r\nLe serveur la dit vide "
+                             "alors que son total annonce des inscrits sur cette page."));
 }
 
 } // namespace

@@ -389,7 +389,9 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
         {"HTTP 401 text", wsRaw(QStringLiteral("Unauthorized"), 401), true, false, false, connexion, true},
         {"HTTP 404 JSON without status", wsJson(QJsonObject{{QStringLiteral("error"), "x"}}, 404), true, false, false,
          connexion, true},
-        {"too slow", slow, true, false, false, connexion, true},
+        {"too slow", slow, true, false, false,
+         QStringLiteral("Le serveur 127.0.0.1 n'a pas répondu dans le délai de 0,3 s : la requête a été abandonnée."),
+         true},
         {"connection cut", cut, true, false, false, connexion, true},
     };
     for (const Case &c : cases) {
@@ -415,20 +417,25 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
     EXPECT_EQ(FGlobalErrorText, connexion);
 }
 
-TEST_F(ApiRestTest, UntrustedOrWrongCertificateAndNoServerAreConnectionFailures)
+TEST_F(ApiRestTest, UntrustedOrWrongCertificateAndNoServerAreConnectionFailuresThatSayWhy)
 {
-    const QString connexion = QStringLiteral("La requête a échoué : vérifiez votre connexion internet");
+    const QString refused = QStringLiteral("Le certificat du serveur 127.0.0.1 n'est pas reconnu (%1) : la connexion "
+                                           "a été refusée.");
     struct Case {
         const char *name;
         TStandIn::eCertificat certificat;
         bool trustTestAuthority;
         bool result;
+        QString text;
     };
     const Case cases[] = {
-        {"trusted", TStandIn::sc_Valide, true, true},
-        {"test authority not trusted", TStandIn::sc_Valide, false, false},
-        {"unknown authority", TStandIn::sc_AutreAutorite, true, false},
-        {"another host name", TStandIn::sc_AutreHote, true, false},
+        {"trusted", TStandIn::sc_Valide, true, true, QStringLiteral("Succès")},
+        {"test authority not trusted", TStandIn::sc_Valide, false, false,
+         refused.arg(QStringLiteral("autorité de certification inconnue"))},
+        {"unknown authority", TStandIn::sc_AutreAutorite, true, false,
+         refused.arg(QStringLiteral("autorité de certification inconnue"))},
+        {"another host name", TStandIn::sc_AutreHote, true, false,
+         refused.arg(QStringLiteral("certificat établi pour un autre nom de serveur"))},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -437,13 +444,40 @@ TEST_F(ApiRestTest, UntrustedOrWrongCertificateAndNoServerAreConnectionFailures)
         if (!c.trustTestAuthority)
             qunsetenv("ARENOV_WS_CA_FILE");
         EXPECT_EQ(callTest(false, true), c.result);
-        EXPECT_EQ(FGlobalErrorText, c.result ? QStringLiteral("Succès") : connexion);
+        EXPECT_EQ(FGlobalErrorText, c.text);
         EXPECT_EQ(other.requests().size(), c.result ? 1 : 0) << "nothing reaches a server that is not trusted";
     }
-    // nobody listening
-    qputenv("ARENOV_WS_URL", "https://127.0.0.1:1/api/1.0/");
-    EXPECT_FALSE(callTest(false, true));
-    EXPECT_EQ(FGlobalErrorText, connexion);
+    // nobody listening, and a host name that does not resolve
+    const struct {
+        const char *url;
+        QString text;
+    } nobody[] = {
+        {"https://127.0.0.1:1/api/1.0/",
+         QStringLiteral("Le serveur 127.0.0.1 refuse la connexion : vérifiez l'adresse du service web.")},
+        {"https://serveur-inconnu.invalid/api/1.0/",
+         QStringLiteral("Le serveur serveur-inconnu.invalid est introuvable : vérifiez l'adresse du service web et "
+                        "votre connexion internet.")},
+    };
+    for (const auto &n : nobody) {
+        SCOPED_TRACE(n.url);
+        qputenv("ARENOV_WS_URL", n.url);
+        EXPECT_FALSE(callTest(false, true));
+        EXPECT_EQ(FGlobalErrorText, n.text);
+    }
+}
+
+TEST_F(ApiRestTest, TheTimeOutIsASettingOfSeconds)
+{
+    const struct {
+        const char *setting;
+        int ms;
+    } cases[] = {{"", 30000}, {"45", 45000}, {"0", 30000}, {"601", 30000}, {"abc", 30000}, {" 5 ", 5000}};
+    for (const auto &c : cases) {
+        qputenv("ARENOV_WS_TIMEOUT", c.setting);
+        EXPECT_EQ(apiRestTimeout(), c.ms) << c.setting;
+        EXPECT_EQ(TdataModuleApiRest().timeout(), c.ms) << c.setting;
+    }
+    qunsetenv("ARENOV_WS_TIMEOUT");
 }
 
 TEST_F(ApiRestTest, AClientPerThread)

@@ -1,15 +1,19 @@
 // The student import against the stand-in platform: the worker's pages,
 // progress and results, and the run the structures window starts.
+#include "support/Fuzz.h"
 #include "support/StandIn.h"
 #include "support/TestHelpers.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aStructures.h"
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
+#include "exchange/dmApiRest.h"
+#include "exchange/uIdentifiants.h"
 #include "exchange/uRestThread.h"
 #include "platform/FbClient.h"
 
@@ -17,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -287,7 +292,9 @@ TEST_F(ImportTest, CancelDuringThePageKeepsThePagesWritten)
     EXPECT_FALSE(result);
     EXPECT_TRUE(refilled) << "the pages written show";
     EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1", "S1:2", "S1:3"}));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 900 - sansGenre(900));
+    // the page in flight is abandoned at once: the two pages written before stay
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 600 - sansGenre(600));
+    EXPECT_EQ(getImportElevesReprise(QStringLiteral("S1")), 2);
     EXPECT_FALSE(stamped());
     EXPECT_TRUE(oldStudentLinked());
     EXPECT_EQ(enabled, (QList<bool>{false, true}));
@@ -302,7 +309,7 @@ TEST_F(ImportTest, CancelDuringThePageKeepsThePagesWritten)
     // the students without a gender of the pages kept, then the time used
     EXPECT_EQ(memo,
               QStringList{
-                  QStringLiteral("eleve_sans_genre:%1:Elève sans genre :S1E000001 - Lefèvre Zoé").arg(sansGenre(900))});
+                  QStringLiteral("eleve_sans_genre:%1:Elève sans genre :S1E000001 - Lefèvre Zoé").arg(sansGenre(600))});
     ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" / ");
     EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Import terminé en : 00:00:")))
         << dialogs.messages.last();
@@ -335,7 +342,8 @@ TEST_F(ImportTest, APageIsTriedThreeTimes)
             EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1", "S1:2", "S1:2", "S1:2"}));
             EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 300 - sansGenre(300));
             EXPECT_EQ(dialogs.messages.last(),
-                      QStringLiteral("sw_get_eleve_list\r\nMessage du serveur : Erreur du serveur pour la page 2"));
+                      QStringLiteral("La page 2 sur 3 de la liste des élèves n'a pas pu être lue :\r\n"
+                                     "sw_get_eleve_list\r\nMessage du serveur : Erreur du serveur pour la page 2"));
         }
     }
 }
@@ -436,11 +444,11 @@ TEST_F(ImportTest, CountsThatGiveNothingToImport)
         EXPECT_EQ(stamped(), c.complete);
         EXPECT_EQ(oldStudentLinked(), !c.complete);
     }
-    // a total far above what comes: the first empty page ends the run
+    // a total far above what comes: the first empty page fails the run
     standIn().reset();
     students({}, {{QStringLiteral("total"), 1e9}});
     const TRun run = runWorker(param());
-    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.result, -1);
     EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1"}));
     EXPECT_EQ(run.labels.first(), QStringLiteral("Récupération de 1000000000 élève(s)"));
 }
@@ -641,6 +649,228 @@ TEST_F(ImportTest, APageTheDatabaseCannotTakeLeavesNothingBehind)
     for (const char *table : {"ELEVES", "ETABLISSEMENTS", "STRUCTURES_ELEVES", "LICENCES"})
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)), 0) << table;
     EXPECT_FALSE(stamped());
+}
+
+TEST_F(ImportTest, PagesThatDoNotHoldTheAnnouncedStudentsFailTheRunAndRemoveNothing)
+{
+    const QJsonObject total2 = wsStatus(0, {}, {{"total", 2}});
+    const auto page = [](const QJsonValue &eleves) {
+        return eleves.isUndefined() ? wsStatus(0, {}, {{"total", 2}})
+                                    : wsStatus(0, {}, {{"total", 2}, {"eleves", eleves}});
+    };
+    const QString malformed = QStringLiteral("La page 1 sur 1 de la liste des élèves n'a pas pu être lue :\r\nLa "
+                                             "réponse n'est pas dans le format attendu");
+    struct Case {
+        const char *name;
+        QList<QJsonObject> answers; // the count, then pages
+        QJsonObject paging;         // the pages after the answers, if any
+        QString message;            // the start of the message
+        int written;                // students written (the pages before the fault stay)
+    };
+    const QList<Case> cases = {
+        {"an empty page",
+         {},
+         {{"total", 600}, {"items", QJsonArray()}},
+         "La mise à jour des élèves est interrompue : la page 1 sur 2 ne contient aucun élève alors que la "
+         "plateforme en annonce 600.",
+         0},
+        {"the empty-list status on a page",
+         {},
+         {{"total", 2}, {"items", QJsonArray()}, {"past_end", "code-2"}},
+         "La mise à jour des élèves est interrompue : la page 1 sur 1 ne contient aucun élève",
+         0},
+        {"no student member", {total2, page(kAbsent), page(kAbsent), page(kAbsent)}, {}, malformed, 0},
+        {"a null student member",
+         {total2, page(QJsonValue()), page(QJsonValue()), page(QJsonValue())},
+         {},
+         malformed,
+         0},
+        {"an object for the students",
+         {total2, page(QJsonObject{{"B1", baseEleve()}}), page(QJsonObject{{"B1", baseEleve()}}),
+          page(QJsonObject{{"B1", baseEleve()}})},
+         {},
+         malformed,
+         0},
+        {"the second page of three empty",
+         {},
+         {{"total", 900}, {"generate", "eleves"}, {"count", 300}, {"prefix", "S1"}},
+         "La mise à jour des élèves est interrompue : la page 2 sur 3 ne contient aucun élève alors que la "
+         "plateforme en annonce 900.",
+         300 - sansGenre(300)},
+        {"a last page shorter than announced",
+         {},
+         {{"total", 600}, {"generate", "eleves"}, {"count", 450}, {"prefix", "S1"}},
+         "La mise à jour des élèves est incomplète : la plateforme en annonçait 600, 450 ont été reçus.",
+         450 - sansGenre(450)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        standIn().reset();
+        for (const char *table : {"STRUCTURES_ELEVES", "ELEVES_CATEGORIES_SPORTS", "ELEVES"})
+            iAccessDB->execSQL(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        linkOldStudent();
+        if (!c.answers.isEmpty())
+            standIn().answers(QStringLiteral("sw_get_eleve_list"), c.answers);
+        if (!c.paging.isEmpty()) {
+            QJsonObject paging = c.paging;
+            paging.insert(QStringLiteral("member"), QStringLiteral("eleves"));
+            standIn().pages(QStringLiteral("sw_get_eleve_list"), paging);
+        }
+        dialogs.messages.clear();
+        bool refilled = false;
+        EXPECT_TRUE(ImportEleves(param(), true, {{}, [&] { refilled = true; }}));
+        EXPECT_FALSE(refilled);
+        ASSERT_FALSE(dialogs.messages.isEmpty());
+        EXPECT_TRUE(dialogs.messages.last().startsWith(c.message)) << dialogs.messages.last();
+        EXPECT_FALSE(stamped());
+        EXPECT_TRUE(oldStudentLinked());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), c.written);
+    }
+}
+
+TEST_F(ImportTest, AResumeGoesOnFromWhatTheInterruptedRunWroteAndStampsOnlyAtTheLastPage)
+{
+    // other runs' students in the structure: they must not move the resume point
+    for (int i = 0; i < 700; ++i)
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC, "
+                                          "FLAG_ACTIF) VALUES ('S1', ?, 1)"),
+                           {QStringLiteral("AUTRE%1").arg(i)});
+    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000,
+              {{QStringLiteral("slow_page"), 4}, {QStringLiteral("slow_ms"), 1500}});
+    box.cancelOn = QStringLiteral("Récupération de 900 sur 3000");
+    EXPECT_FALSE(ImportEleves(param(), true));
+    EXPECT_FALSE(stamped());
+    const int recorded = getImportElevesReprise(QStringLiteral("S1"));
+    EXPECT_EQ(recorded, 3) << "three pages written";
+
+    struct Case {
+        const char *name;
+        int start;
+        QStringList pages; // after the count
+        int result;
+        bool stamped;
+    };
+    const Case cases[] = {
+        // past the last page: nothing fetched, nothing complete
+        {"past the last page", 10, {}, -1, false},
+        {"from the recorded page",
+         recorded - 1,
+         {"S1:3", "S1:4", "S1:5", "S1:6", "S1:7", "S1:8", "S1:9", "S1:10"},
+         0,
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        standIn().reset();
+        generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000);
+        const TRun run = runWorker(param(c.start));
+        EXPECT_EQ(run.result, c.result) << FGlobalErrorText;
+        EXPECT_EQ(asked(), QStringList{"S1:-"} + c.pages);
+        EXPECT_EQ(stamped(), c.stamped);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 3000 - sansGenre(3000));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STRUCTURES_ELEVES WHERE FK_ELEVES_NUMEC STARTING 'AUTRE'")),
+              700)
+        << "a resumed run removes no link";
+    EXPECT_EQ(getImportElevesReprise(QStringLiteral("S1")), -1);
+}
+
+// Answers of the platform as they may come: a page is written only when it is
+// a whole list, and a run removes and stamps only when it got what it announced.
+TEST_F(ImportTest, FuzzedPagesAreWrittenOnlyWholeAndNeverRemoveNorStampOtherwise)
+{
+    QJsonObject page{{"status", QJsonObject{{"code", 0}, {"message", "OK"}}},
+                     {"total", 3},
+                     {"eleves", QJsonArray{baseEleve(), baseEleve({{"numec", "B2"}, {"licence", kAbsent}}),
+                                           baseEleve({{"numec", "B3"}, {"licence", kAbsent}})}}};
+    const QByteArray valid = QJsonDocument(page).toJson(QJsonDocument::Compact);
+    TFuzz fuzz(valid, {
+                          {"\"total\":3", "\"total\":1e15"},
+                          {"\"total\":3", "\"total\":\"abc\""},
+                          {"\"total\":3", "\"total\":-1"},
+                          {"\"total\":3", "\"total\":301"},
+                          {"\"eleves\":[", "\"eleves\":null,\"x\":["},
+                          {"\"eleves\":[", "\"eleves\":{\"a\":["},
+                          {"\"nom\":\"Durand\"", "\"nom\":\"" + TFuzz::huge(200000, 'x') + "\""},
+                          {"\"id\":2", "\"id\":\"deux\""},
+                          {"\"code\":0", "\"code\":-2"},
+                          {"\"date_naissance\":\"20100304\"", "\"date_naissance\":[]"},
+                      });
+    const auto served = [](const QByteArray &body) { return wsRaw(QString::fromUtf8(body)); };
+    const auto eleves = [] { return count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")); };
+    // the database as before the first variant, put back only when a variant changed it
+    const auto reset = [&] {
+        if (eleves() == 0 && oldStudentLinked() && !stamped())
+            return;
+        for (const char *table : {"STRUCTURES_ELEVES", "ELEVES_CATEGORIES_SPORTS", "ELEVES"})
+            iAccessDB->execSQL(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        iAccessDB->execSQL(QStringLiteral("UPDATE STRUCTURES SET DHDI_ELEVES = NULL"));
+        linkOldStudent();
+    };
+    linkOldStudent();
+    TdataModuleApiRest client;
+    client.setTimeout(10000);
+    client.setUtilisateur(igUtilisateur.data);
+    client.sw_GetEleves_List_Start();
+    for (int i = 0; i < 208; ++i) {
+        const TFuzz::TVariant v = fuzz.next();
+        SCOPED_TRACE(QStringLiteral("variante %1 : ").arg(i).toStdString() + v.describe().toStdString());
+        reset();
+        // what the client receives: the stand-in serves text
+        const QJsonDocument doc = QJsonDocument::fromJson(QString::fromUtf8(v.data).toUtf8());
+        const bool aList = doc.isObject() && doc.object().value(QStringLiteral("eleves")).isArray();
+        const bool announced = doc.isObject() && doc.object().value(QStringLiteral("total")).toDouble() >= 1;
+        const bool wholeRun = i % 16 == 0;
+        if (wholeRun) {
+            // answers left by a run that asked fewer pages go
+            standIn().reset();
+            standIn().answers(QStringLiteral("sw_get_eleve_list"),
+                              {served(v.data), served(v.data), served(v.data), served(v.data)});
+        } else {
+            standIn().answers(QStringLiteral("sw_get_eleve_list"), {served(v.data), served(v.data)});
+        }
+        if (wholeRun) {
+            // the whole run, now and then: no stamp nor removal unless complete
+            const TRun run = runWorker(param());
+            standIn().reset(); // the answers it did not ask for
+            if (run.result == 0 && stamped()) {
+                EXPECT_TRUE(aList || !announced) << "students announced, none given";
+                EXPECT_FALSE(oldStudentLinked());
+            } else {
+                EXPECT_FALSE(stamped());
+                EXPECT_TRUE(oldStudentLinked()) << "nothing removed";
+            }
+        } else {
+            EXPECT_GE(client.sw_GetEleves_ListCount(QStringLiteral("S1"), QString(), false, 0), -1);
+            TIdentifiants cache(*iAccessDB);
+            int n = 0;
+            const bool ok = client.sw_GetEleves_ListPage(QStringLiteral("S1"), QString(), 1, false, cache, false, &n);
+            EXPECT_TRUE(!ok || aList || n == 0);
+        }
+        if (!aList) {
+            EXPECT_EQ(eleves(), 0) << "nothing written";
+        }
+        EXPECT_LE(eleves(), 3);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES WHERE CHAR_LENGTH(NOM) > 255")), 0);
+    }
+}
+
+TEST_F(ImportTest, APageThatNeverAnswersFailsAfterTheTimeOutAndSaysSo)
+{
+    qputenv("ARENOV_WS_TIMEOUT", "1");
+    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 600,
+              {{QStringLiteral("slow_page"), 2}, {QStringLiteral("slow_ms"), 4000}});
+    linkOldStudent();
+    const TRun run = runWorker(param());
+    qunsetenv("ARENOV_WS_TIMEOUT");
+    EXPECT_EQ(run.result, -1);
+    EXPECT_EQ(FGlobalErrorText, QStringLiteral("La page 2 sur 2 de la liste des élèves n'a pas pu être lue :\r\n"
+                                               "Le serveur 127.0.0.1 n'a pas répondu dans le délai de 1 s : la "
+                                               "requête a été abandonnée."));
+    EXPECT_EQ(asked().mid(0, 3), (QStringList{"S1:-", "S1:1", "S1:2"}));
+    EXPECT_FALSE(stamped());
+    EXPECT_TRUE(oldStudentLinked());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 300 - sansGenre(300)) << "the first page stays";
 }
 
 TEST_F(ImportTest, DebugModeWritesThePageTimingsForTheOwnerOnly)

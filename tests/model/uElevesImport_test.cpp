@@ -5,11 +5,14 @@
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "model/uElevesImport.h"
+#include "support/Fuzz.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +258,138 @@ TEST_F(ElevesImportTest, WindowsFileReadFromDisk)
     EXPECT_EQ(log.value(1), QStringLiteral("LÉVEQUE Hélène -> ligne dans le fichier : 2"));
     EXPECT_EQ(select("SELECT NOM, PRENOM FROM ELEVES"), QStringList{QStringLiteral("LÉVEQUE|Hélène")});
     EXPECT_FALSE(imp.importFile(path + QStringLiteral(".absent"), log));
+}
+
+TEST(ElevesImportDates, DayMonthYearOnlyWithinPlausibleYears)
+{
+    const QDate today(2026, 11, 5);
+    const struct {
+        const char *text;
+        QDate date; // null: refused
+    } cases[] = {
+        {"05/03/2012", QDate(2012, 3, 5)},
+        {"5/3/2012", QDate(2012, 3, 5)},
+        {"05.03.2012", QDate(2012, 3, 5)},
+        {" 05 - 03 - 2012 ", QDate(2012, 3, 5)},
+        {"05032012", QDate(2012, 3, 5)},
+        {"05/11/2026", QDate(2026, 11, 5)},
+        {"01/01/1900", QDate(1900, 1, 1)},
+        {"2010-01-01", {}},
+        {"20100101", {}},
+        {"01/01/0001", {}},
+        {"31/12/9999", {}},
+        {"31/12/1899", {}},
+        {"06/11/2026", {}},
+        {"31/02/2010", {}},
+        {"05/03/12", {}},
+        {"", {}},
+        {"05/03/2012 12:00", {}},
+        {"0503201", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TElevesImport::readDateNaissance(QString::fromUtf8(c.text), today), c.date) << c.text;
+}
+
+// A file as it comes: CR-only line ends, an ISO date, a line of 50 MB, disguised and endless names.
+TEST_F(ElevesImportTest, HostileFileLinesAreRefusedWithTheirReason)
+{
+    const QString path = QDir(testDataFolder()).filePath(QStringLiteral("hostile.csv"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kHeader.toUtf8() + "\r");
+        f.write("DUPONT;L\xc3\xa9"
+                "a;05/03/2012;F;0350001A;ASAB;B\r");           // 2: created
+        f.write("MARTIN;Hugo;2010-01-01;H;0350001A;ASAB;M\r"); // 3: ISO date
+        f.write("ANCIEN;Paul;01/01/0001;H;0350001A;ASAB;M\r"); // 4: out of range
+        f.write(QByteArray(50 * 1024 * 1024, 'x') + "\r");     // 5: too long
+        f.write("\xe2\x80\xae"
+                "DU\tRAND\x01;Zo\xc3\xa9\x07;01/01/2011;F;0350001A;ASAB;M\r"); // 6: cleaned
+        f.write(QByteArray(2000, 'N') + ";Jean;01/01/2011;H;0350001A;ASAB;M"); // 7: name too long, no end
+    }
+    TElevesImport imp;
+    imp.sStructureNumec = QStringLiteral("S0001");
+    QStringList log;
+    ASSERT_TRUE(imp.importFile(path, log));
+    const QString all = log.join(QLatin1Char('\n'));
+    const struct {
+        int line;
+        const char *says; // in the log of that line
+    } expected[] = {
+        {2, "    -> Création d'un élève dans la base de données de ARENOV"},
+        {3, "  Date de naissance erronée !"},
+        {4, "  Date de naissance erronée !"},
+        {6, "    -> Création d'un élève dans la base de données de ARENOV"},
+        {7, "  Le champ \"Nom\" est trop long (2000 caractères, au plus 1000) !"},
+    };
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.line);
+        const qsizetype at = all.indexOf(QStringLiteral("-> ligne dans le fichier : %1\n").arg(e.line));
+        ASSERT_GE(at, 0) << all.left(2000).toStdString();
+        const qsizetype end = all.indexOf(kTirets, at);
+        EXPECT_TRUE(all.mid(at, end < 0 ? -1 : end - at).contains(QString::fromUtf8(e.says)));
+    }
+    EXPECT_TRUE(log.contains(QStringLiteral("Ligne 5 refusée : plus de 8192 caractères, elle n'a pas été lue.")));
+    EXPECT_EQ(select("SELECT NOM, PRENOM, DATE_NAISSANCE FROM ELEVES ORDER BY 1"),
+              (QStringList{QStringLiteral("DUPONT|Léa|2012-03-05"), QStringLiteral("DURAND|Zoé|2011-01-01")}));
+}
+
+// Each line is taken whole or not at all: a student is written only from a
+// line whose every value is valid, whatever the file became.
+TEST_F(ElevesImportTest, FuzzedFilesWriteOnlyValidLines)
+{
+    const QByteArray valid = kHeader.toUtf8() + "\r\nDUPONT;Léa;05/03/2012;F;0350001A;ASAB;B\r\n"
+                                                "MARTIN;Hugo;17/10/2010;H;0350001A;ASAB;M\r\n"
+                                                "\"D'ARC; dite Jeanne\";Anaïs;01/01/2011;F;0350001A;ASAB;B,M\r\n"
+                                                "NOËL;Rémi;29/02/2012;H;0350001A;ASAB;M\r\n";
+    TFuzz fuzz(valid, {
+                          {"05/03/2012", "2012-03-05"},
+                          {"17/10/2010", "31/12/9999"},
+                          {"01/01/2011", "01/01/0001"},
+                          {"DUPONT", TFuzz::huge(5000, 'N')},
+                          {"Hugo", "H\x01u\x1bg\xe2\x80\xaeo"},
+                          {";F;", ";Femme;"},
+                          {"\r\n", "\r"},
+                          {"\r\n", TFuzz::huge(9000, ';')},
+                          {"29/02/2012", "29/02/2011"},
+                      });
+    const QString path = QDir(testDataFolder()).filePath(QStringLiteral("fuzz.csv"));
+    const QDate today = appClock().currentDateTime().date();
+    for (int i = 0; i < 300; ++i) {
+        const TFuzz::TVariant v = fuzz.next();
+        SCOPED_TRACE(QStringLiteral("variante %1 : ").arg(i).toStdString() + v.describe().toStdString());
+        for (const char *sql : {"DELETE FROM ELEVES_CATEGORIES_SPORTS", "DELETE FROM STRUCTURES_ELEVES",
+                                "DELETE FROM ELEVES", "DELETE FROM LICENCES"})
+            exec(sql);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(v.data);
+        }
+        TElevesImport imp;
+        imp.sStructureNumec = QStringLiteral("S0001");
+        QStringList log;
+        ASSERT_TRUE(imp.importFile(path, log));
+        const QStringList eleves = select("SELECT DATE_NAISSANCE, FK_GENRES_ID FROM ELEVES");
+        EXPECT_EQ(eleves.size(),
+                  log.count(QStringLiteral("    -> Création d'un élève dans la base de données de ARENOV")));
+        EXPECT_LE(eleves.size(), 4);
+        // one value a row: a name may hold any separator
+        for (const QString &name : select("SELECT NOM FROM ELEVES UNION ALL SELECT PRENOM FROM ELEVES")) {
+            EXPECT_FALSE(name.trimmed().isEmpty());
+            EXPECT_LE(name.size(), 255) << name.left(300).toStdString();
+            EXPECT_TRUE(std::none_of(name.begin(), name.end(), [](QChar ch) {
+                return ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format;
+            })) << name.toStdString();
+        }
+        for (const QString &row : eleves) {
+            const QStringList c = row.split(QLatin1Char('|'));
+            ASSERT_EQ(c.size(), 2);
+            const QDate d = QDate::fromString(c.at(0), Qt::ISODate);
+            EXPECT_TRUE(d.isValid() && d.year() >= 1900 && d <= today) << row.toStdString();
+            EXPECT_TRUE(c.at(1) == QLatin1String("1") || c.at(1) == QLatin1String("2")) << row.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -173,6 +173,7 @@ TEST_F(ChampionnatsTest, DeletionAsksLogsAndRefills)
     form->supprimer();
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Confirmez-vous la suppression des données locales du "
                                                            "championnat \"Championnat départemental de natation\" ?")});
+    EXPECT_EQ(dialogs.defaultButtons, QList<int>{mbNo}) << "Enter answers \"Non\"";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), 120);
 
     dialogs.answers = {mrYes};

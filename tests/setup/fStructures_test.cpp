@@ -8,6 +8,7 @@
 #include "support/TestHelpers.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aCommon.h"
 #include "core/aStructures.h"
 #include "core/uClock.h"
 #include "core/uConstantes.h"
@@ -246,20 +247,35 @@ TEST_F(StructuresTest, TheWholeStructureCancelledDuringItsStudentsGetsNoChampion
     EXPECT_EQ(TVirtualStringTree::GetNodeData<rStructure>(node(QStringLiteral("S1")))->nb_championnats, 1);
 }
 
-TEST_F(StructuresTest, AResumedImportFetchesTheLastCompletePageAgain)
+TEST_F(StructuresTest, AResumedImportStartsFromWhatItsRunRecordedNeverFromTheLinkCount)
 {
+    const auto record = [](int nextPage) {
+        clearImportElevesReprise(QStringLiteral("S1"));
+        if (nextPage < 0)
+            return;
+        TSqlBatch batch(*iAccessDB);
+        setImportElevesReprise(batch, QStringLiteral("S1"), nextPage);
+        batch.commit();
+    };
+    // the last page recorded as written is fetched again
     const struct {
-        int stored;
+        int recorded; // -1: nothing recorded
         int start;
-    } cases[] = {{3000, 9}, {200, 0}, {299, 0}, {300, 0}, {600, 1}, {0, 0}};
-    for (const auto &c : cases)
-        EXPECT_EQ(TFormStructures::resumeStartPage(c.stored), c.start) << c.stored;
+    } cases[] = {{-1, 0}, {0, 0}, {1, 0}, {9, 8}, {10, 9}};
+    for (const auto &c : cases) {
+        record(c.recorded);
+        EXPECT_EQ(TFormStructures::resumeStartPage(QStringLiteral("S1")), c.start) << c.recorded;
+    }
 
+    // a structure holding many students of other runs: the count says nothing of this run
     generated(QStringLiteral("S1"), 3000);
-    TVirtualStringTree::GetNodeData<rStructure>(node(QStringLiteral("S1")))->nb_eleves = 3000;
+    record(8);
+    TVirtualStringTree::GetNodeData<rStructure>(node(QStringLiteral("S1")))->nb_eleves = 32362;
     focus(QStringLiteral("S1"));
     form->reprendreImport();
-    EXPECT_EQ(asked(), (QStringList{"sw_get_eleve_list:S1:-", "sw_get_eleve_list:S1:10"}));
+    EXPECT_EQ(asked(), (QStringList{"sw_get_eleve_list:S1:-", "sw_get_eleve_list:S1:8", "sw_get_eleve_list:S1:9",
+                                    "sw_get_eleve_list:S1:10"}));
+    EXPECT_EQ(getImportElevesReprise(QStringLiteral("S1")), -1) << "a complete run leaves no resume point";
 }
 
 TEST_F(StructuresTest, StudentsByAssociationsJoinTheChoice)

@@ -1,5 +1,7 @@
 #include "printing/engine/ReportPrepared.h"
 
+#include "platform/FileRights.h"
+
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -139,7 +141,7 @@ void paintPreparedReport(QPagedPaintDevice &device, const TPreparedReport &repor
 bool exportPreparedReportToPdf(const TPreparedReport &report, const QString &fileName, QString *error)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!openWithProgramRights(file)) {
         if (error)
             *error = QStringLiteral("Impossible d'écrire le fichier %1 :\r\n%2").arg(fileName, file.errorString());
         return false;
