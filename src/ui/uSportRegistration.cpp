@@ -9,6 +9,6 @@ void registerSports(TSportRegistration &tables, std::initializer_list<TSportRegi
 
 void registerSports(std::initializer_list<TSportRegistrar> sports)
 {
-    TSportRegistration tables{sportDispatch(), shellWindows(), sportHooks()};
+    TSportRegistration tables{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};
     registerSports(tables, sports);
 }
