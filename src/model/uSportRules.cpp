@@ -1,0 +1,30 @@
+#include "model/uSportRules.h"
+
+#include "model/uSportHooks.h"
+
+bool ISportRules::perfsFilled(TInscriptions &, int, int, recCompletelyPerformanceFilled &, QStringList &) const
+{
+    return false;
+}
+
+int ISportRules::pointsApresEtat(int, int nPoints) const
+{
+    return nPoints;
+}
+
+std::optional<bool> ISportRules::programmeIsCorrectInscription(const rInscription &, int, int) const
+{
+    return std::nullopt;
+}
+
+std::optional<QString> ISportRules::programmeRecordToDisplay(int) const
+{
+    return std::nullopt;
+}
+
+const ISportRules &sportRules(eChampionnatSports kind)
+{
+    static const ISportRules neutral;
+    const auto *rules = sportHooks().rules.find(kind);
+    return rules && *rules ? **rules : neutral;
+}
