@@ -1,6 +1,6 @@
 #include "sports/swimming/uSportNatation.h"
 
-#include "setup/fNatationCalculCouloirs.h"
+#include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationEquipeAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationParticipants.h"

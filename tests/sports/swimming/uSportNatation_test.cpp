@@ -3,7 +3,7 @@
 
 #include "core/uDialogService.h"
 #include "model/uSportHooks.h"
-#include "setup/fNatationCalculCouloirs.h"
+#include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/CurrentKind.h"
 #include "support/ModalScript.h"
