@@ -8,6 +8,7 @@
 #include "setup/fDefinirFinalistes.h"
 #include "setup/fInputSerieCouloir.h"
 #include "support/CurrentKind.h"
+#include "support/DialogsTest.h"
 #include "support/ModalScript.h"
 
 #include <QComboBox>
@@ -28,16 +29,7 @@ template <class F> F *as(QWidget *w)
     return f;
 }
 
-class DialogsTest : public ::testing::Test {
-protected:
-    TScriptedDialogService dialogs;
-    void SetUp() override
-    {
-        setDialogService(&dialogs);
-        setCurrentKind(cs_Natation);
-    }
-    void TearDown() override { setDialogService(nullptr); }
-};
+using DialogsTest = TNatationDialogsTest;
 
 TEST_F(DialogsTest, LaneConfigurationMessages)
 {

@@ -7,6 +7,7 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/CurrentKind.h"
+#include "support/DialogsTest.h"
 #include "support/ModalScript.h"
 #include "ui/uSportRegistration.h"
 
@@ -20,23 +21,7 @@
 
 namespace {
 
-template <class F> F *as(QWidget *w)
-{
-    auto *f = qobject_cast<F *>(w);
-    EXPECT_TRUE(f) << "unexpected window " << (w ? w->metaObject()->className() : "none");
-    return f;
-}
-
-class DialogsTest : public ::testing::Test {
-protected:
-    TScriptedDialogService dialogs;
-    void SetUp() override
-    {
-        setDialogService(&dialogs);
-        setCurrentKind(cs_Natation);
-    }
-    void TearDown() override { setDialogService(nullptr); }
-};
+using DialogsTest = TNatationDialogsTest;
 
 TEST_F(DialogsTest, SimulatorLinesAndCentring)
 {
@@ -65,7 +50,7 @@ TEST_F(DialogsTest, SimulatorOpenedWithAndWithoutSwimmers)
 {
     {
         ModalScript script({[](QWidget *w) {
-            auto *f = as<TFormNatationCalculCouloirs>(w);
+            auto *f = modalWindow<TFormNatationCalculCouloirs>(w);
             EXPECT_EQ(f->cbxNbCouloirs->currentText(), QStringLiteral("10 lignes"));
             EXPECT_EQ(f->edtPremierCouloir->value(), 0);
             EXPECT_EQ(f->edtUtilisables->value(), 10);
@@ -77,7 +62,7 @@ TEST_F(DialogsTest, SimulatorOpenedWithAndWithoutSwimmers)
         TFormNatationCalculCouloirs::display(0, 8, 1, 8, TRI_ORDRE_CROISSANT);
     }
     ModalScript script({[](QWidget *w) {
-        auto *f = as<TFormNatationCalculCouloirs>(w);
+        auto *f = modalWindow<TFormNatationCalculCouloirs>(w);
         EXPECT_TRUE(f->rbtnFirtsToLast->isChecked());
         EXPECT_EQ(f->MemoCouloirs->toPlainText().split(QLatin1Char('\n')).count(), 4);
         f->setModalResult(mrCancel);
@@ -101,7 +86,7 @@ TEST_F(DialogsTest, TheLanesDialogOpensTheSimulatorSwimmingProvides)
     TSportRegistration r{dispatch, shellWindows(), hooks, builders};
     registerSportNatation(r);
     ModalScript script({[](QWidget *w) {
-        if (auto *f = as<TFormNatationCalculCouloirs>(w))
+        if (auto *f = modalWindow<TFormNatationCalculCouloirs>(w))
             f->setModalResult(mrCancel);
     }});
     bassin->btnVoirCalcul->click();
