@@ -22,7 +22,7 @@ struct recEnvoiResultats {
     QString description; // the generic transport's description
     QString individuel;
     QString equipe;
-    QString sport;     // the label of the log lines, e.g. "Natation Elite"
+    QString sport;     // the label of the log lines, the sport and its level
     QString categorie; // the competition and event, the sub-championship, the level, the category...
 };
 

@@ -22,6 +22,11 @@ std::optional<QString> ISportRules::programmeRecordToDisplay(int) const
     return std::nullopt;
 }
 
+TChampionnatKindMenus ISportRules::menus(eChampionnatSports kind) const
+{
+    return kindMenus(kind);
+}
+
 const ISportRules &sportRules(eChampionnatSports kind)
 {
     static const ISportRules neutral;

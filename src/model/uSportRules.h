@@ -15,6 +15,30 @@
 
 struct rInscription;
 
+// How teams are managed by a kind ("Liste des équipes...").
+enum eEquipesGestion {
+    eg_Aucune,
+    eg_Toujours,
+    eg_SelonParametre // when the championship's team type is not "NONE"
+};
+
+// How the main menu presents a kind.
+struct TChampionnatKindMenus {
+    bool feuillesVisible = false;
+    QString feuillesCaption; // empty: the caption is left as it is
+    bool equipesVisible = false;
+    bool resultatsVisible = false;
+    bool saisieArrivees = false; // "Saisie des arrivées..." rather than the performances
+    bool jeunesOfficielsVisible = false;
+    bool raquette = false;                    // the pool and draw items
+    bool programmePrevisionnelPropre = false; // the kind has its own programme window
+    bool associationsSportives = false;       // "Liste des associations sportives...", decided at creation
+    eEquipesGestion equipes = eg_Aucune;
+};
+
+// The menus of each kind as the championship's classification gives them (model/uKindMenus).
+const TChampionnatKindMenus &kindMenus(eChampionnatSports kind);
+
 class ISportRules {
 public:
     virtual ~ISportRules() = default;
@@ -32,6 +56,9 @@ public:
     // event's record as shown there. Nothing: the common answer.
     virtual std::optional<bool> programmeIsCorrectInscription(const rInscription &, int nTour, int nNiveau) const;
     virtual std::optional<QString> programmeRecordToDisplay(int nRecord) const;
+
+    // How the main menu presents the kind: its classification's menus unless the sport says otherwise.
+    virtual TChampionnatKindMenus menus(eChampionnatSports kind) const;
 };
 
 // The rules of that kind in sportHooks(), or the neutral ones.
