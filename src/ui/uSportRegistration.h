@@ -27,7 +27,8 @@ struct TSportRegistration {
 
 using TSportRegistrar = void (*)(TSportRegistration &);
 
-// Runs each registrar, in order, on the program's tables.
+// On the program's tables: the common rules and result uploads of every kind,
+// then each registrar in order, which replaces them for its kinds.
 void registerSports(std::initializer_list<TSportRegistrar> sports);
 // The same on the tables given (tests).
 void registerSports(TSportRegistration &tables, std::initializer_list<TSportRegistrar> sports);
