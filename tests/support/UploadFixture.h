@@ -55,7 +55,7 @@ protected:
     static QList<QPair<QString, TFields>> sent()
     {
         QList<QPair<QString, TFields>> out;
-        for (const QJsonValue &r : gStandIn->requests()) {
+        for (const QJsonValue r : gStandIn->requests()) {
             TFields fields;
             for (const auto &f : wsFields(r))
                 if (f.first != QLatin1String("login") && f.first != QLatin1String("password") &&
