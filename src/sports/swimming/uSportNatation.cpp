@@ -1,7 +1,6 @@
 #include "sports/swimming/uSportNatation.h"
 
 #include "sports/swimming/fNatationCalculCouloirs.h"
-#include "sports/swimming/rules/rgNatationEquipeAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
@@ -15,7 +14,6 @@ void registerSportNatation(TSportRegistration &r)
     registerNatationCotationsRules(r.hooks);
     registerNatationParticipantsRules(r.hooks);
     registerNatationPresse(r.hooks);
-    registerNatationEquipeAuto();
     const auto natation = {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite};
     // the lane simulator opens on its own values from the menu, on the lanes chosen from the lanes dialog
     r.dispatch.registerAction(natation, cc_CalculAffectations,
