@@ -262,9 +262,11 @@ private:
                             const QString &sLogSucces, const QString &sLogErreur);
     // Sends per competition and event of the current championship (per
     // competition only with bParCompetitionSeule): true when something was
-    // sent and every request sent succeeded.
+    // sent and every request sent succeeded. With aResultats, nothing is sent
+    // unless one competition has results.
     bool envoiParCompetition(eChampionnatSports kind, bool bParCompetitionSeule,
-                             const std::function<eEnvoi(const TCompetition &)> &envoiCompetition);
+                             const std::function<eEnvoi(const TCompetition &)> &envoiCompetition,
+                             const std::function<bool(const TCompetition &)> &aResultats = {});
     struct TReply;
     void checkTessorServeur(const QString &sService);
     TSentRequestPtr sendPrepared(const QString &sService);

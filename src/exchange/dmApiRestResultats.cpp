@@ -11,6 +11,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -211,7 +212,8 @@ bool TdataModuleApiRest::sw_Set_Resultats_VTT_Equipes()
 // ---- Cross-country, plain swimming and indoor triathlon: per item of the competition list
 
 bool TdataModuleApiRest::envoiParCompetition(eChampionnatSports kind, bool bParCompetitionSeule,
-                                             const std::function<eEnvoi(const TCompetition &)> &envoiCompetition)
+                                             const std::function<eEnvoi(const TCompetition &)> &envoiCompetition,
+                                             const std::function<bool(const TCompetition &)> &aResultats)
 {
     TWaitBoxScope box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
     if (!userIsConnected())
@@ -220,6 +222,13 @@ bool TdataModuleApiRest::envoiParCompetition(eChampionnatSports kind, bool bParC
         return false;
     logLine(QStringLiteral("Envoi des résultats..."));
     const auto competitions = TCompetitions::CreateForChampionnat();
+    if (aResultats) {
+        bool bResultats = false;
+        for (int i = 0; i < competitions->list.count() && !bResultats; ++i)
+            bResultats = aResultats(*competitions->item(i));
+        if (!bResultats)
+            return nothingSent();
+    }
     // the list holds a competition once per event
     QSet<int> seen;
     TBilan bilan;
@@ -265,19 +274,35 @@ bool TdataModuleApiRest::sw_Set_Resultats_Cross(const QString &, int)
 
 bool TdataModuleApiRest::sw_Set_Resultats_Natation(const QString &, int)
 {
-    return envoiParCompetition(cs_Natation, false, [this](const TCompetition &c) {
-        const QString texte = exportResultatsCompetition(cs_Natation, c).individuel;
-        if (igSession.mode_debug)
-            exportResultatsSaveToFile(c.data.libelle, texte);
-        const QString json = texte.trimmed().isEmpty() ? QStringLiteral("[]") : texte;
-        const bool sent =
-            sendResultats(QStringLiteral("set_resultats_natation"), {{c.data.is_relais ? kEquipe : kIndividuel, json}},
-                          QStringLiteral("Enregistrement des résultats de la NATATION pour la compétition ") +
-                              c.data.libelle + QStringLiteral(" en cours..."));
-        logLine(QStringLiteral("Resultats NATATION envoyés pour la compétition : ") + kDq + c.data.libelle + kDq +
-                issue(sent));
-        return sent ? env_Succes : env_Erreur;
-    });
+    constexpr eChampionnatSports kind = cs_Natation;
+    // every competition is sent, one without results as "[]", once one of them has results
+    QHash<const TCompetition *, QString> textes;
+    const auto aResultats = [&textes](const TCompetition &c) {
+        const QString texte = exportResultatsCompetition(kind, c).individuel;
+        textes.insert(&c, texte);
+        return !isJsonResultatVide(texte.trimmed());
+    };
+    // the check stops at the first competition with results: the others are built when sent
+    const auto texteOf = [&textes](const TCompetition &c) {
+        const auto found = textes.constFind(&c);
+        return found != textes.constEnd() ? *found : exportResultatsCompetition(kind, c).individuel;
+    };
+    return envoiParCompetition(
+        kind, false,
+        [this, &texteOf](const TCompetition &c) {
+            const QString texte = texteOf(c);
+            if (igSession.mode_debug)
+                exportResultatsSaveToFile(c.data.libelle, texte);
+            const QString json = texte.trimmed().isEmpty() ? QStringLiteral("[]") : texte;
+            const bool sent = sendResultats(
+                QStringLiteral("set_resultats_natation"), {{c.data.is_relais ? kEquipe : kIndividuel, json}},
+                QStringLiteral("Enregistrement des résultats de la NATATION pour la compétition ") + c.data.libelle +
+                    QStringLiteral(" en cours..."));
+            logLine(QStringLiteral("Resultats NATATION envoyés pour la compétition : ") + kDq + c.data.libelle + kDq +
+                    issue(sent));
+            return sent ? env_Succes : env_Erreur;
+        },
+        aResultats);
 }
 
 // ---- Indoor athletics

@@ -67,6 +67,25 @@ TEST_F(UploadTest, PlainSwimmingRelayGoesInTheTeamField)
     EXPECT_TRUE(logged(QStringLiteral("Resultats NATATION envoyés pour la compétition : \"100 NL\" - erreur : ")));
 }
 
+// Competitions that all have nothing to send: no "[]" request, and the user told.
+TEST_F(UploadTest, PlainSwimmingWithoutAnyResultSendsNothing)
+{
+    championnat(cs_Natation);
+    epreuve(1, QStringLiteral("100 NL"), 9, QStringLiteral("Nage"), QStringLiteral("Nage libre"));
+    paire(1, 9, CAT_B, GENRE_F);
+    epreuve(2, QStringLiteral("50 NL"), 8, QStringLiteral("Nage"), QStringLiteral("Nage libre"));
+    paire(2, 8, CAT_B, GENRE_F);
+    int built = 0;
+    exportResultatsBuilders().set(cs_Natation, [&built](const recEnvoiDemande &) {
+        ++built;
+        return QVector<recEnvoiResultats>{{QString(), QStringLiteral("[]"), QString(), QString(), QString()}};
+    });
+    EXPECT_FALSE(client->sw_Set_Resultats_Natation(S, CHAMPIONNAT));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Aucun résultat à envoyer pour ce championnat.")});
+    EXPECT_EQ(built, 2);
+}
+
 TEST_F(UploadTest, IndoorChallengeWhoseIndividualRequestFailsSendsNoTeams)
 {
     championnat(cs_AthleIndoor);
