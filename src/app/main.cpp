@@ -11,17 +11,14 @@
 #include "platform/FbEngineWait.h"
 #include "platform/TSignalQuit.h"
 #include "rules/rgCompetitionsParametres.h"
-#include "rules/rgInscriptionsHooks.h"
 #include "setup/uParticipantsServices.h"
 #include "setup/uSetupWindows.h"
 #include "ui/fImport.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
-#include "ui/uEnvoiResultats.h"
 #include "ui/uMessageDlgTools.h"
 #include "ui/uPresseTools.h"
 #include "ui/uReferenceWindows.h"
-#include "ui/uSportDispatch.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -48,11 +45,8 @@ int main(int argc, char **argv)
     installEngineWaitBox([] { createFormWaitBox(); });
     // the rounds-mode default of athletics events lives in the rules layer
     installCompetitionParametreDefaults();
-    // what the entry lists ask of the common rules while they load; the sports then add theirs
-    registerInscriptionsRules(sportHooks());
-    // before the sports, which may register uploads of their own
-    registerResultatsUploads(sportDispatch());
     registerExchangeWindows();
+    // the common rules and uploads of every kind, then each sport's
     registerProgramSports();
     registerReferenceWindows();
     registerSetupWindows();

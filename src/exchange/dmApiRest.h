@@ -213,7 +213,8 @@ public:
     // ---- Result uploads, one per kind of championship. The texts come from
     // the kinds' builders (exchange/uExportResultats). An upload is true only
     // when every request it sent succeeded; a competition, challenge or
-    // category with nothing to send counts neither way; nobody connected or
+    // category with nothing to send counts neither way, but an upload that
+    // has nothing at all to send says so and is false; nobody connected or
     // a kind without builder: false, nothing sent. Each request's outcome is
     // logged (LOGS).
     bool sw_Set_Resultats_Cross(const QString &sStructureNumec, int nChampionnatId);
@@ -266,8 +267,13 @@ private:
                           const QString &sLogErreur);
     bool envoiGeneriqueKind(eChampionnatSports kind, int nCompetitionId, const QString &sWaitMessage,
                             const QString &sLogSucces, const QString &sLogErreur);
-    // Sends per competition of the current championship: true when every request sent succeeded.
-    bool envoiParCompetition(bool bBuilderInstalled, const std::function<bool(const TCompetition &)> &envoiCompetition);
+    // Sends per competition and event of the current championship (per
+    // competition only with bParCompetitionSeule): true when something was
+    // sent and every request sent succeeded. With aResultats, nothing is sent
+    // unless one competition has results.
+    bool envoiParCompetition(eChampionnatSports kind, bool bParCompetitionSeule,
+                             const std::function<eEnvoi(const TCompetition &)> &envoiCompetition,
+                             const std::function<bool(const TCompetition &)> &aResultats = {});
     struct TReply;
     void checkTessorServeur(const QString &sService);
     TSentRequestPtr sendPrepared(const QString &sService);

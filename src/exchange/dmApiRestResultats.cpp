@@ -5,6 +5,7 @@
 #include "core/uConstantes.h"
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
+#include "core/uSession.h"
 #include "core/uWaitBox.h"
 #include "exchange/dmApiRest.h"
 #include "exchange/uExportResultats.h"
@@ -12,6 +13,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -36,11 +38,43 @@ QString issue(bool ok)
     return ok ? QStringLiteral(" - succès") : QStringLiteral(" - erreur : ") + FGlobalErrorText;
 }
 
-void kindUnavailable()
+void refuse(const QString &sMessage)
 {
-    FGlobalErrorText = QStringLiteral("L'envoi des résultats n'est pas disponible pour ce type de championnat.");
+    FGlobalErrorText = sMessage;
     ShowMessage(FGlobalErrorText);
 }
+
+// The kind's builder; null, and the user told, when the kind has none.
+const TExportResultatsBuilder *builderOf(eChampionnatSports kind)
+{
+    const TExportResultatsBuilder *build = exportResultatsBuilders().find(kind);
+    if (!build)
+        refuse(QStringLiteral("L'envoi des résultats n'est pas disponible pour ce type de championnat."));
+    return build;
+}
+
+// An upload whose builder gave nothing to send did not send the results: it says so rather than succeed.
+bool nothingSent()
+{
+    refuse(QStringLiteral("Aucun résultat à envoyer pour ce championnat."));
+    return false;
+}
+
+QString orEmptyArray(const QString &sJson)
+{
+    return sJson.isEmpty() ? QStringLiteral("[]") : sJson;
+}
+
+// What a run of requests came to: true when something was sent and nothing failed.
+struct TBilan {
+    bool ok = true;
+    bool sent = false;
+    void add(bool bSent)
+    {
+        sent = true;
+        ok = ok && bSent;
+    }
+};
 
 } // namespace
 
@@ -67,8 +101,8 @@ TdataModuleApiRest::eEnvoi TdataModuleApiRest::envoiGenerique(const QString &sDe
     const bool ok =
         sendResultats(QStringLiteral("set_resultats_generique"),
                       {{QStringLiteral("description"), sDescription},
-                       {kIndividuel, sIndividuel.isEmpty() ? QStringLiteral("[]") : sIndividuel},
-                       {kEquipe, sEquipe.isEmpty() ? QStringLiteral("[]") : sEquipe}},
+                       {kIndividuel, orEmptyArray(sIndividuel)},
+                       {kEquipe, orEmptyArray(sEquipe)}},
                       QStringLiteral("Enregistrement des résultats de ") + what + QStringLiteral(" en cours..."));
     logLine(
         QStringLiteral("Resultats de ") + what +
@@ -85,10 +119,8 @@ bool TdataModuleApiRest::sw_Set_Resultats_Generique(const QString &sDescription,
     if (isJsonResultatVide(sIndividuel) && isJsonResultatVide(sEquipe))
         return false;
     if (!bSend) {
-        exportResultatsSaveToFile(sCategorie + QStringLiteral("_resultats_individuel"),
-                                  sIndividuel.isEmpty() ? QStringLiteral("[]") : sIndividuel);
-        exportResultatsSaveToFile(sCategorie + QStringLiteral("_resultats_equipe"),
-                                  sEquipe.isEmpty() ? QStringLiteral("[]") : sEquipe);
+        exportResultatsSaveToFile(sCategorie + QStringLiteral("_resultats_individuel"), orEmptyArray(sIndividuel));
+        exportResultatsSaveToFile(sCategorie + QStringLiteral("_resultats_equipe"), orEmptyArray(sEquipe));
         return true;
     }
     return envoiGenerique(sDescription, sIndividuel, sEquipe, sSport, sCategorie) == env_Succes;
@@ -100,18 +132,20 @@ bool TdataModuleApiRest::envoiGeneriqueKind(eChampionnatSports kind, int nCompet
     TWaitBoxOpen box(kAppelServeur, sWaitMessage);
     if (!userIsConnected())
         return false;
-    const auto &build = exportResultatsBuilders().generique;
-    if (!build) {
-        kindUnavailable();
+    const TExportResultatsBuilder *build = builderOf(kind);
+    if (!build)
         return false;
+    TBilan bilan;
+    for (const recEnvoiResultats &e : (*build)({nullptr, nCompetitionId, {}})) {
+        const eEnvoi r = envoiGenerique(e.description, e.individuel, e.equipe, e.sport, e.categorie);
+        if (r != env_Rien)
+            bilan.add(r == env_Succes);
     }
-    bool ok = true;
-    for (const recEnvoiGenerique &e : build(kind, nCompetitionId))
-        if (envoiGenerique(e.description, e.individuel, e.equipe, e.sport, e.categorie) == env_Erreur)
-            ok = false;
+    if (!bilan.sent)
+        return nothingSent();
     if (!sLogSucces.isEmpty())
-        logLine(ok ? sLogSucces : sLogErreur + FGlobalErrorText);
-    return ok;
+        logLine(bilan.ok ? sLogSucces : sLogErreur + FGlobalErrorText);
+    return bilan.ok;
 }
 
 bool TdataModuleApiRest::sw_Set_Resultats_AthletismePleinAir(const QString &, int)
@@ -169,36 +203,54 @@ bool TdataModuleApiRest::sw_Set_Resultats_VTT_Equipes()
                               QStringLiteral("Resultats du VTT envoyés - erreur : "));
 }
 
-// ---- Cross-country and plain swimming: per item of the competition list
+// ---- Cross-country, plain swimming and indoor triathlon: per item of the competition list
 
-bool TdataModuleApiRest::envoiParCompetition(bool bBuilderInstalled,
-                                             const std::function<bool(const TCompetition &)> &envoiCompetition)
+bool TdataModuleApiRest::envoiParCompetition(eChampionnatSports kind, bool bParCompetitionSeule,
+                                             const std::function<eEnvoi(const TCompetition &)> &envoiCompetition,
+                                             const std::function<bool(const TCompetition &)> &aResultats)
 {
     TWaitBoxOpen box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
     if (!userIsConnected())
         return false;
-    if (!bBuilderInstalled) {
-        kindUnavailable();
+    if (!builderOf(kind))
         return false;
-    }
     logLine(QStringLiteral("Envoi des résultats..."));
     const auto competitions = TCompetitions::CreateForChampionnat();
-    bool ok = true;
-    for (int i = 0; i < competitions->list.count(); ++i)
-        ok = envoiCompetition(*competitions->item(i)) && ok;
-    return ok;
+    if (aResultats) {
+        bool bResultats = false;
+        for (int i = 0; i < competitions->list.count() && !bResultats; ++i)
+            bResultats = aResultats(*competitions->item(i));
+        if (!bResultats)
+            return nothingSent();
+    }
+    // the list holds a competition once per event
+    QSet<int> seen;
+    TBilan bilan;
+    for (int i = 0; i < competitions->list.count(); ++i) {
+        const TCompetition &c = *competitions->item(i);
+        if (bParCompetitionSeule && seen.contains(c.data.identifiant))
+            continue;
+        seen.insert(c.data.identifiant);
+        const eEnvoi r = envoiCompetition(c);
+        if (r != env_Rien)
+            bilan.add(r == env_Succes);
+    }
+    return bilan.sent ? bilan.ok : nothingSent();
 }
 
 bool TdataModuleApiRest::sw_Set_Resultats_Cross(const QString &, int)
 {
-    return envoiParCompetition(bool(exportResultatsBuilders().cross), [this](const TCompetition &c) {
-        bool ok = true;
-        TExportResultatsCross exporter;
-        exporter.prepareResultats(c.data.identifiant);
-        const QString ind = exporter.getJSonIndivuel().trimmed();
-        const QString eqp = exporter.getJSonEquipe().trimmed();
+    return envoiParCompetition(cs_Cross, false, [this](const TCompetition &c) {
+        const recEnvoiResultats textes = exportResultatsCompetition(cs_Cross, c);
+        if (igSession.mode_debug) {
+            exportResultatsSaveToFile(QString::number(c.data.identifiant) + QStringLiteral("_IND"), textes.individuel);
+            exportResultatsSaveToFile(QString::number(c.data.identifiant) + QStringLiteral("_EQP"), textes.equipe);
+        }
+        const QString ind = textes.individuel.trimmed();
+        const QString eqp = textes.equipe.trimmed();
         if (isJsonResultatVide(ind) && isJsonResultatVide(eqp))
-            return true;
+            return env_Rien;
+        bool ok = true;
         for (const auto &[field, text] : {std::pair{kIndividuel, ind}, std::pair{kEquipe, eqp}}) {
             if (text.isEmpty())
                 continue;
@@ -210,64 +262,63 @@ bool TdataModuleApiRest::sw_Set_Resultats_Cross(const QString &, int)
                     kDq + c.data.libelle + kDq + issue(sent));
             ok = ok && sent;
         }
-        return ok;
+        return ok ? env_Succes : env_Erreur;
     });
 }
 
 bool TdataModuleApiRest::sw_Set_Resultats_Natation(const QString &, int)
 {
-    return envoiParCompetition(bool(exportResultatsBuilders().natation), [this](const TCompetition &c) {
-        TExportResultatsNatation exporter;
-        exporter.prepareResultats(c);
-        const QString json = exporter.getJSon().trimmed().isEmpty() ? QStringLiteral("[]") : exporter.getJSon();
-        const bool sent =
-            sendResultats(QStringLiteral("set_resultats_natation"), {{c.data.is_relais ? kEquipe : kIndividuel, json}},
-                          QStringLiteral("Enregistrement des résultats de la NATATION pour la compétition ") +
-                              c.data.libelle + QStringLiteral(" en cours..."));
-        logLine(QStringLiteral("Resultats NATATION envoyés pour la compétition : ") + kDq + c.data.libelle + kDq +
-                issue(sent));
-        return sent;
-    });
+    constexpr eChampionnatSports kind = cs_Natation;
+    // every competition is sent, one without results as "[]", once one of them has results
+    QHash<const TCompetition *, QString> textes;
+    const auto aResultats = [&textes](const TCompetition &c) {
+        const QString texte = exportResultatsCompetition(kind, c).individuel;
+        textes.insert(&c, texte);
+        return !isJsonResultatVide(texte.trimmed());
+    };
+    // the check stops at the first competition with results: the others are built when sent
+    const auto texteOf = [&textes](const TCompetition &c) {
+        const auto found = textes.constFind(&c);
+        return found != textes.constEnd() ? *found : exportResultatsCompetition(kind, c).individuel;
+    };
+    return envoiParCompetition(
+        kind, false,
+        [this, &texteOf](const TCompetition &c) {
+            const QString texte = texteOf(c);
+            if (igSession.mode_debug)
+                exportResultatsSaveToFile(c.data.libelle, texte);
+            const QString json = texte.trimmed().isEmpty() ? QStringLiteral("[]") : texte;
+            const bool sent = sendResultats(
+                QStringLiteral("set_resultats_natation"), {{c.data.is_relais ? kEquipe : kIndividuel, json}},
+                QStringLiteral("Enregistrement des résultats de la NATATION pour la compétition ") + c.data.libelle +
+                    QStringLiteral(" en cours..."));
+            logLine(QStringLiteral("Resultats NATATION envoyés pour la compétition : ") + kDq + c.data.libelle + kDq +
+                    issue(sent));
+            return sent ? env_Succes : env_Erreur;
+        },
+        aResultats);
 }
 
 // ---- Indoor athletics
 
 bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoorTriathlon(const QString &, int)
 {
-    TWaitBoxOpen box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
-    if (!userIsConnected())
-        return false;
-    const auto &build = exportResultatsBuilders().athleIndoorTriathlon;
-    if (!build) {
-        kindUnavailable();
-        return false;
-    }
-    logLine(QStringLiteral("Envoi des résultats..."));
+    const eChampionnatSports kind = convertCurrentChampionnatSportToEnum();
     const QString typeMesure = igCurrentChampionnat.getParamTypeMesure();
-    const auto competitions = TCompetitions::CreateForChampionnat();
-    QSet<int> seen;
-    bool ok = true;
-    for (int i = 0; i < competitions->list.count(); ++i) {
-        const TCompetition &c = *competitions->item(i);
-        if (seen.contains(c.data.identifiant))
-            continue;
-        seen.insert(c.data.identifiant);
-        QString ind, eqp;
-        build(c.data.identifiant, typeMesure, ind, eqp);
-        if (isJsonResultatVide(ind) && isJsonResultatVide(eqp))
-            continue;
+    return envoiParCompetition(kind, true, [this, kind, &typeMesure](const TCompetition &c) {
+        const recEnvoiResultats textes = exportResultatsCompetition(kind, c, typeMesure);
+        if (isJsonResultatVide(textes.individuel) && isJsonResultatVide(textes.equipe))
+            return env_Rien;
         const bool sent =
             sendResultats(QStringLiteral("set_resultats_athletisme_indoor_triathlon"),
-                          {{kIndividuel, ind.isEmpty() ? QStringLiteral("[]") : ind},
-                           {kEquipe, eqp.isEmpty() ? QStringLiteral("[]") : eqp}},
+                          {{kIndividuel, orEmptyArray(textes.individuel)}, {kEquipe, orEmptyArray(textes.equipe)}},
                           QStringLiteral("Enregistrement des résultats d'Athlétisme Indoor Triathlon pour la "
                                          "compétition ") +
                               c.data.libelle + QStringLiteral(" en cours..."));
         logLine(QStringLiteral("Resultats d'Athlétisme Indoor Triathlon envoyés pour la compétition ") + kDq +
                 c.data.libelle + kDq + issue(sent));
-        ok = ok && sent;
-    }
-    return ok;
+        return sent ? env_Succes : env_Erreur;
+    });
 }
 
 bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoor(const QString &, int)
@@ -275,45 +326,32 @@ bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoor(const QString &, int)
     TWaitBoxOpen box(kAppelServeur, QStringLiteral("Envoi des résultats de l'Athlé Indoor..."));
     if (!userIsConnected())
         return false;
-    const auto &build = exportResultatsBuilders().athleIndoor;
-    if (!build) {
-        kindUnavailable();
+    const TExportResultatsBuilder *build = builderOf(cs_AthleIndoor);
+    if (!build)
         return false;
-    }
-    const QString typeMesure = igCurrentChampionnat.getParamTypeMesure();
-    const std::pair<QString, eAthleIndoorChallenge> challenges[] = {
-        {QStringLiteral("CHALLENGES SAUTS"), aic_Sauts},
-        {QStringLiteral("CHALLENGES LANCERS"), aic_Lancers},
-        {QStringLiteral("CHALLENGES COURSES"), aic_Courses}};
-    bool ok = true;
-    for (const auto &challenge : challenges) {
-        // named, not a structured binding: the lambda below captures the label
-        const QString &label = challenge.first;
-        const eAthleIndoorChallenge code = challenge.second;
-        QString ind, eqp;
-        build(code, typeMesure, ind, eqp);
-        if (isJsonResultatVide(ind) && isJsonResultatVide(eqp))
+    TBilan bilan;
+    // one request per challenge family, its label in categorie
+    for (const recEnvoiResultats &challenge :
+         (*build)({nullptr, EMPTY_INT_ID, igCurrentChampionnat.getParamTypeMesure()})) {
+        if (isJsonResultatVide(challenge.individuel) && isJsonResultatVide(challenge.equipe))
             continue;
         const auto send = [&](const QString &sub, const QString &individuel, const QString &equipe) {
             const bool sent =
                 sendResultats(QStringLiteral("set_resultats_athletisme_indoor"),
-                              {{kIndividuel, individuel.isEmpty() ? QStringLiteral("[]") : individuel},
-                               {kEquipe, equipe.isEmpty() ? QStringLiteral("[]") : equipe}},
+                              {{kIndividuel, orEmptyArray(individuel)}, {kEquipe, orEmptyArray(equipe)}},
                               QStringLiteral("Enregistrement des résultats d'Athlétisme Indoor pour le challenge ") +
-                                  label + QStringLiteral(" / ") + sub + QStringLiteral(" en cours..."));
-            logLine(QStringLiteral("Resultats d'Athlétisme Indoor envoyés pour le challenge ") + kDq + label +
-                    QStringLiteral(" / ") + sub + kDq + issue(sent));
+                                  challenge.categorie + QStringLiteral(" / ") + sub + QStringLiteral(" en cours..."));
+            logLine(QStringLiteral("Resultats d'Athlétisme Indoor envoyés pour le challenge ") + kDq +
+                    challenge.categorie + QStringLiteral(" / ") + sub + kDq + issue(sent));
             return sent;
         };
         // the teams only once their members' results went through
-        if (!send(QStringLiteral("Individuel"), ind, QStringLiteral("[]"))) {
-            ok = false;
-            continue;
-        }
-        if (!send(QStringLiteral("Equipe"), QStringLiteral("[]"), eqp))
-            ok = false;
+        const bool individuels = send(QStringLiteral("Individuel"), challenge.individuel, QStringLiteral("[]"));
+        bilan.add(individuels);
+        if (individuels)
+            bilan.add(send(QStringLiteral("Equipe"), QStringLiteral("[]"), challenge.equipe));
     }
-    return ok;
+    return bilan.sent ? bilan.ok : nothingSent();
 }
 
 // ---- Gymnastics
@@ -326,8 +364,7 @@ bool TdataModuleApiRest::sw_Set_Resultats_Gymnastique_Categorie_Full(const QStri
     if (isJsonResultatVide(sIndividuel) && isJsonResultatVide(sEquipe))
         return false;
     const bool sent = sendResultats(QStringLiteral("set_resultats_gymnastique_elite_femme"),
-                                    {{kIndividuel, sIndividuel.isEmpty() ? QStringLiteral("[]") : sIndividuel},
-                                     {kEquipe, sEquipe.isEmpty() ? QStringLiteral("[]") : sEquipe}},
+                                    {{kIndividuel, orEmptyArray(sIndividuel)}, {kEquipe, orEmptyArray(sEquipe)}},
                                     QStringLiteral("Enregistrement des résultats de Gymnastique pour la catégorie ") +
                                         sCategorie + QStringLiteral(" en cours..."));
     logLine(QStringLiteral("Resultats de Gymnastique envoyés pour la catégorie ") + kDq + sCategorie + kDq +
@@ -341,20 +378,19 @@ bool TdataModuleApiRest::envoiGymnastique(eChampionnatSports kind, const QString
     TWaitBoxOpen box(kAppelServeur, sWaitMessage);
     if (!userIsConnected())
         return false;
-    const auto &build = exportResultatsBuilders().gymnastique;
-    if (!build) {
-        kindUnavailable();
+    const TExportResultatsBuilder *build = builderOf(kind);
+    if (!build)
         return false;
-    }
-    bool ok = true;
-    for (const recEnvoiCategorie &c : build(kind)) {
+    TBilan bilan;
+    for (const recEnvoiResultats &c : (*build)({})) {
         if (isJsonResultatVide(c.individuel) && isJsonResultatVide(c.equipe))
             continue;
-        if (!sw_Set_Resultats_Gymnastique_Categorie_Full(c.libelle, c.individuel, c.equipe))
-            ok = false;
+        bilan.add(sw_Set_Resultats_Gymnastique_Categorie_Full(c.categorie, c.individuel, c.equipe));
     }
-    logLine(ok ? sLogSucces : sLogErreur + FGlobalErrorText);
-    return ok;
+    if (!bilan.sent)
+        return nothingSent();
+    logLine(bilan.ok ? sLogSucces : sLogErreur + FGlobalErrorText);
+    return bilan.ok;
 }
 
 bool TdataModuleApiRest::sw_Set_Resultats_GymnastiqueEliteFemme(const QString &, int)

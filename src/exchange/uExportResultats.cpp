@@ -1,7 +1,5 @@
 #include "exchange/uExportResultats.h"
 
-#include "core/uSession.h"
-#include "exchange/uExportResultatsBase.h"
 #include "model/uCompetitions.h"
 
 TExportResultatsBuilders &exportResultatsBuilders()
@@ -10,23 +8,12 @@ TExportResultatsBuilders &exportResultatsBuilders()
     return builders;
 }
 
-void TExportResultatsCross::prepareResultats(int nCompetitionId)
+recEnvoiResultats exportResultatsCompetition(eChampionnatSports kind, const TCompetition &competition,
+                                             const QString &sTypeMesure)
 {
-    FIndividuel.clear();
-    FEquipe.clear();
-    if (const auto &build = exportResultatsBuilders().cross)
-        build(nCompetitionId, FIndividuel, FEquipe);
-    if (igSession.mode_debug) {
-        exportResultatsSaveToFile(QString::number(nCompetitionId) + QStringLiteral("_IND"), FIndividuel);
-        exportResultatsSaveToFile(QString::number(nCompetitionId) + QStringLiteral("_EQP"), FEquipe);
-    }
-}
-
-void TExportResultatsNatation::prepareResultats(const TCompetition &competition)
-{
-    FJson.clear();
-    if (const auto &build = exportResultatsBuilders().natation)
-        FJson = build(competition);
-    if (igSession.mode_debug)
-        exportResultatsSaveToFile(competition.data.libelle, FJson);
+    const TExportResultatsBuilder *build = exportResultatsBuilders().find(kind);
+    if (!build)
+        return {};
+    const QVector<recEnvoiResultats> requests = (*build)({&competition, competition.data.identifiant, sTypeMesure});
+    return requests.isEmpty() ? recEnvoiResultats{} : requests.first();
 }

@@ -10,6 +10,7 @@
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 
+#include <array>
 #include <memory>
 
 TChampionnat igCurrentChampionnat = [] {
@@ -116,6 +117,61 @@ bool isCorrectChampionnat(int nSportId, const QString &sTypeSport, const QString
     return convertChampionnatSportToEnum(nSportId, sTypeSport, sModeSport, QString()) != cs_None;
 }
 
+// ---------------------------------------------------------------- what each kind has
+
+namespace {
+
+// One row per kind: its image in the championship lists and the features it has.
+struct TKindFacts {
+    int image;
+    bool epreuves;          // events of its own (not the competition alone)
+    bool dossard;           // bibs
+    bool relais;            // relays
+    bool relaisSecondEssai; // a relay's second attempt
+    bool points;            // points tables
+    bool sousChampionnat;   // sub-championships
+    bool programme;         // the provisional programme
+};
+
+const TKindFacts &kindFacts(eChampionnatSports kind)
+{
+    static const std::array<TKindFacts, CHAMPIONNAT_KIND_COUNT> table = [] {
+        std::array<TKindFacts, CHAMPIONNAT_KIND_COUNT> t{};
+        const auto row = [&t](eChampionnatSports k, const TKindFacts &f) { t[size_t(k)] = f; };
+        //                                                            epr dos rel 2nd pts sous prog
+        row(cs_None, {SPORTS_ERREUR_IMAGE_INDEX, true, false, false, false, false, false, false});
+        row(cs_Cross, {SPORTS_CROSS_IMAGE_INDEX, false, true, true, false, false, false, false});
+        row(cs_AthleIndoor, {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, true, true, false, false, true, true, true});
+        row(cs_AthleIndoorTriathlon_CJ, {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, true, true, false, false, true, false, true});
+        row(cs_AthleIndoorTriathlon_BM, {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, true, true, false, false, true, false, true});
+        row(cs_AthlePleinAir_CJ, {SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX, true, true, true, true, true, true, true});
+        row(cs_AthlePleinAir_BM, {SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX, true, true, true, true, true, true, true});
+        row(cs_Natation, {SPORTS_NATATION_IMAGE_INDEX, false, false, true, false, false, false, true});
+        row(cs_NatationCriterium, {SPORTS_NATATION_IMAGE_INDEX, true, false, true, false, true, false, true});
+        row(cs_NatationPromotionnel, {SPORTS_NATATION_IMAGE_INDEX, true, false, true, true, true, true, true});
+        row(cs_NatationElite, {SPORTS_NATATION_IMAGE_INDEX, true, false, true, false, true, true, true});
+        for (eChampionnatSports k :
+             {cs_GymnastiqueElite, cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme,
+              cs_GymnastiquePromotionelMixte, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelLycee})
+            row(k, {SPORTS_GYMNASTIQUE_IMAGE_INDEX, true, false, false, false, false, false, false});
+        row(cs_Escalade, {SPORTS_ESCALADE_IMAGE_INDEX, true, true, false, false, false, true, true});
+        row(cs_Vtt_Individuel, {SPORTS_VTT_INDIVIDUEL_IMAGE_INDEX, true, true, false, false, false, false, true});
+        row(cs_Vtt_Equipe, {SPORTS_VTT_EQUIPE_IMAGE_INDEX, true, true, false, false, false, true, true});
+        row(cs_Raquette_Badminton,
+            {SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX, true, false, false, false, false, false, false});
+        row(cs_Raquette_Badminton_Equipe,
+            {SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX, true, false, false, false, false, true, false});
+        row(cs_Raquette_TennisTable,
+            {SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX, true, false, false, false, false, false, false});
+        row(cs_Raquette_TennisTable_Equipe,
+            {SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX, true, false, false, false, false, true, false});
+        return t;
+    }();
+    return table[int(kind) >= 0 && int(kind) < CHAMPIONNAT_KIND_COUNT ? size_t(kind) : size_t(cs_None)];
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- TChampionnat
 
 TChampionnat TChampionnat::createWithParam(const QString &sStructureNumec, int nChampionnatId)
@@ -171,44 +227,7 @@ eChampionnatSports TChampionnat::getChampionnatSport() const
 
 int TChampionnat::getSportImageIndex(int nSportId, const QString &sTypeSport, const QString &sModeSport)
 {
-    switch (convertChampionnatSportToEnum(nSportId, sTypeSport, sModeSport, QString())) {
-    case cs_Cross:
-        return SPORTS_CROSS_IMAGE_INDEX;
-    case cs_Natation:
-    case cs_NatationCriterium:
-    case cs_NatationPromotionnel:
-    case cs_NatationElite:
-        return SPORTS_NATATION_IMAGE_INDEX;
-    case cs_AthleIndoor:
-    case cs_AthleIndoorTriathlon_CJ:
-    case cs_AthleIndoorTriathlon_BM:
-        return SPORTS_ATHLE_INDOOR_IMAGE_INDEX;
-    case cs_GymnastiqueElite:
-    case cs_GymnastiquePromotionelHomme:
-    case cs_GymnastiquePromotionelFemme:
-    case cs_GymnastiquePromotionelMixte:
-    case cs_GymnastiqueEliteHomme:
-    case cs_GymnastiquePromotionelLycee:
-        return SPORTS_GYMNASTIQUE_IMAGE_INDEX;
-    case cs_AthlePleinAir_CJ:
-    case cs_AthlePleinAir_BM:
-        return SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX;
-    case cs_Escalade:
-        return SPORTS_ESCALADE_IMAGE_INDEX;
-    case cs_Vtt_Individuel:
-        return SPORTS_VTT_INDIVIDUEL_IMAGE_INDEX;
-    case cs_Vtt_Equipe:
-        return SPORTS_VTT_EQUIPE_IMAGE_INDEX;
-    case cs_Raquette_Badminton:
-    case cs_Raquette_Badminton_Equipe:
-        return SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX;
-    case cs_Raquette_TennisTable:
-    case cs_Raquette_TennisTable_Equipe:
-        return SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX;
-    case cs_None:
-        break;
-    }
-    return SPORTS_ERREUR_IMAGE_INDEX;
+    return kindFacts(convertChampionnatSportToEnum(nSportId, sTypeSport, sModeSport, QString())).image;
 }
 
 eTypeSport TChampionnat::typeSport() const
@@ -396,28 +415,14 @@ bool TChampionnat::isGymnastiqueXXX() const
 
 // ---- feature switches
 
-namespace {
-
-bool isOneOf(eChampionnatSports k, std::initializer_list<eChampionnatSports> kinds)
-{
-    for (eChampionnatSports x : kinds)
-        if (x == k)
-            return true;
-    return false;
-}
-
-} // namespace
-
 bool TChampionnat::isChampionnatWithEpreuves() const
 {
-    return !isOneOf(getChampionnatSport(), {cs_Natation, cs_Cross});
+    return kindFacts(getChampionnatSport()).epreuves;
 }
 
 bool TChampionnat::useDossard() const
 {
-    return isOneOf(getChampionnatSport(),
-                   {cs_Cross, cs_AthleIndoor, cs_AthleIndoorTriathlon_CJ, cs_AthleIndoorTriathlon_BM,
-                    cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM, cs_Escalade, cs_Vtt_Individuel, cs_Vtt_Equipe});
+    return kindFacts(getChampionnatSport()).dossard;
 }
 
 bool TChampionnat::useDossard_Championnat() const
@@ -432,20 +437,17 @@ bool TChampionnat::useDossard_ChampionnatEquipe() const
 
 bool TChampionnat::haveRelaisAccess() const
 {
-    return isOneOf(getChampionnatSport(), {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM, cs_Cross, cs_Natation,
-                                           cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite});
+    return kindFacts(getChampionnatSport()).relais;
 }
 
 bool TChampionnat::isChampionnatWithRelaisSecondEssai() const
 {
-    return isOneOf(getChampionnatSport(), {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM, cs_NatationPromotionnel});
+    return kindFacts(getChampionnatSport()).relaisSecondEssai;
 }
 
 bool TChampionnat::havePoints() const
 {
-    return isOneOf(getChampionnatSport(),
-                   {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM, cs_AthleIndoor, cs_AthleIndoorTriathlon_CJ,
-                    cs_AthleIndoorTriathlon_BM, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite});
+    return kindFacts(getChampionnatSport()).points;
 }
 
 bool TChampionnat::haveCotations() const
@@ -455,17 +457,12 @@ bool TChampionnat::haveCotations() const
 
 bool TChampionnat::haveSousChampionnatAccess() const
 {
-    return isOneOf(getChampionnatSport(),
-                   {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM, cs_AthleIndoor, cs_NatationPromotionnel, cs_NatationElite,
-                    cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable_Equipe, cs_Escalade, cs_Vtt_Equipe});
+    return kindFacts(getChampionnatSport()).sousChampionnat;
 }
 
 bool TChampionnat::haveProgrammePrevisionnel() const
 {
-    return isOneOf(getChampionnatSport(),
-                   {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM, cs_AthleIndoor, cs_AthleIndoorTriathlon_CJ,
-                    cs_AthleIndoorTriathlon_BM, cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel,
-                    cs_NatationElite, cs_Escalade, cs_Vtt_Individuel, cs_Vtt_Equipe});
+    return kindFacts(getChampionnatSport()).programme;
 }
 
 bool TChampionnat::isChampionnatWithSerieProgrammePrevisionnel() const

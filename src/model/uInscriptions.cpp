@@ -6,6 +6,7 @@
 #include "model/uAssociations.h"
 #include "model/uCompetitions.h"
 #include "model/uResultats.h"
+#include "model/uSportRules.h"
 
 #include <QSet>
 
@@ -167,7 +168,7 @@ QString TInscription::getEleveDescriptionAndCompetition(bool bShowPoints) const
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
     int points = data.natation.serie.cotation.points;
     if (kind == cs_NatationPromotionnel || kind == cs_NatationElite)
-        points = inscriptionsSportHooks(kind).natationPoints(kind, data.natation.serie.etat, points);
+        points = sportRules(kind).pointsApresEtat(data.natation.serie.etat, points);
     return s + QStringLiteral(", pts : ") + QString::number(points);
 }
 

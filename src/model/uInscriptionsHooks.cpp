@@ -21,11 +21,6 @@ recInscriptionCotation TInscriptionsSportHooks::natationCotation(eChampionnatSpo
     return {};
 }
 
-int TInscriptionsSportHooks::natationPoints(eChampionnatSports, int, int nPoints) const
-{
-    return nPoints;
-}
-
 void TInscriptionsSportHooks::escaladeConvertStrToRec(const QString &, recEscaladePerformances &) const {}
 
 void TInscriptionsSportHooks::vttIndividuelCalculatePlacesAndPoints(int, int, TInscriptions &, QStringList *) const {}

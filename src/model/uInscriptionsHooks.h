@@ -56,8 +56,6 @@ public:
     virtual recInscriptionCotation natationCotation(eChampionnatSports kind, const QString &sCompetition,
                                                     const QString &sEpreuve, bool bRelais, const QString &sCategorie,
                                                     const QString &sGenre, int nPerformance) const;
-    // The points a swimming state leaves of a performance's points.
-    virtual int natationPoints(eChampionnatSports kind, int nEtat, int nPoints) const;
     // Climbing: the blocs, routes and speed runs from the performance text.
     virtual void escaladeConvertStrToRec(const QString &sPerformance, recEscaladePerformances &escalade) const;
 

@@ -5,7 +5,7 @@
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "model/uInscriptions.h"
-#include "model/uSportHooks.h"
+#include "model/uSportRules.h"
 
 void perfsFilledInitialise(recCompletelyPerformanceFilled &result)
 {
@@ -44,9 +44,7 @@ recCompletelyPerformanceFilled TInscriptions::isCompletelyPerformanceFilled(int 
     if (iChampionnat.data.identifiant <= 0)
         return result;
     QStringList feedback;
-    const TPerfsFilledCheck *check = sportHooks().perfsFilled.find(kind());
-    if (check) {
-        (*check)(*this, nCompetitionId, nEpreuveId, result, feedback);
+    if (sportRules(kind()).perfsFilled(*this, nCompetitionId, nEpreuveId, result, feedback)) {
         if (!result.serie.complete) {
             result.demi.complete = false;
             result.finale.complete = false;

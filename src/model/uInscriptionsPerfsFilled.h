@@ -2,7 +2,7 @@
 // Whether every entry of a competition and event that must have a
 // performance has one, round by round (series, semi-final or final B,
 // final or final A). The entry list asks the check of its championship
-// kind (sportHooks().perfsFilled, filled by the rules); each check fills
+// kind's rules (model/uSportRules); each check fills
 // the record and appends French lines naming the incomplete entries.
 
 #include "core/uDateTime.h"

@@ -3,14 +3,15 @@
 // library (src/sports/<sport>/rules) and read by the model's common code,
 // which knows no sport. A kind without a hook gets the common behaviour.
 //
-// A hook is a member TKindTable<std::function<...>> of TSportHooks, added by
-// the code that first calls it (for instance the entry loading asking the
-// points, places or relay checks of the current kind), and cleared by clear().
+// What the common layers ask of a kind's rules is one object per kind,
+// rules (see uSportRules); the other members are the larger interfaces of
+// one subsystem each. All are cleared by clear().
 
 #include "core/uKindTable.h"
 #include "model/uInscriptionsHooks.h"
 #include "model/uInscriptionsPerfsFilled.h"
 #include "model/uParticipantsHooks.h"
+#include "model/uSportRules.h"
 
 #include <functional>
 #include <memory>
@@ -19,16 +20,10 @@ class TInscriptions;
 class TPresse;
 
 struct TSportHooks {
+    // The rules of each kind (see uSportRules).
+    TKindTable<std::shared_ptr<const ISportRules>> rules;
     // What loading an entry list asks of the rules of each kind (see uInscriptionsHooks).
     TKindTable<std::shared_ptr<const TInscriptionsSportHooks>> inscriptions;
-    // What the provisional timetable asks of a kind: whether an entry takes
-    // part in a round (1 heats, 2 final, 3 semi-final) and level (2: second
-    // attempt), and the event's record as shown on the timetable.
-    TKindTable<std::function<bool(const rInscription &, int nTour, int nNiveau)>> programmeIsCorrectInscription;
-    TKindTable<std::function<QString(int nRecord)>> programmeRecordToDisplay;
-
-    // The completeness check of performances of each kind.
-    TKindTable<TPerfsFilledCheck> perfsFilled;
 
     // What the participants hub asks of each kind (see uParticipantsHooks).
     TParticipantsSportHooks participants;
@@ -39,10 +34,8 @@ struct TSportHooks {
     // Back to no hook for any kind (tests).
     void clear()
     {
+        rules.clear();
         inscriptions.clear();
-        programmeIsCorrectInscription.clear();
-        programmeRecordToDisplay.clear();
-        perfsFilled.clear();
         participants.clear();
         presse.clear();
     }

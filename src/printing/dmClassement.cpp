@@ -8,7 +8,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
-#include "model/uInscriptionsHooks.h"
+#include "model/uSportRules.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
@@ -216,7 +216,7 @@ private:
     int pointsApresEtat(int nEtat, int nPoints) const
     {
         if (FChp.isNatationCriterium() || FChp.isNatationPromotionnel() || FChp.isNatationElite())
-            return inscriptionsSportHooks(FKind).natationPoints(FKind, nEtat, nPoints);
+            return sportRules(FKind).pointsApresEtat(nEtat, nPoints);
         if (FPleinAir)
             return athlePleinAir_getPoints(nEtat, nPoints);
         if (FIndoor)

@@ -1,19 +1,74 @@
 #pragma once
-// The completeness checks of performances of every championship kind,
-// registered in sportHooks().perfsFilled (see model/uInscriptionsPerfsFilled).
+// The completeness checks of performances of the kinds whose sport has no
+// rules of its own yet, registered in sportHooks().rules (see
+// model/uInscriptionsPerfsFilled), and the steps every check is made of.
 // Each takes (entries, competition, event, record, feedback) and walks the
 // days of the event in order.
 
+#include "core/aJournees.h"
+#include "model/uInscriptions.h"
 #include "model/uInscriptionsPerfsFilled.h"
 #include "model/uSportHooks.h"
+#include "rules/uEpreuvesParametres.h"
 
 #include <functional>
 #include <memory>
 
-void natation_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
-                                 recCompletelyPerformanceFilled &r, QStringList &feedback);
-void natationCriterium_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
-                                          recCompletelyPerformanceFilled &r, QStringList &feedback);
+// ---- The steps of a check
+
+const QString PERFS_FILLED_QUALIF = QStringLiteral("QUALIF");
+
+// The days of the event in day order (read once per TPerfsFilledSession).
+QVector<recJourneeEpreuve> perfsFilledJournees(int nCompetitionId, int nEpreuveId);
+// The days of the event, in order: the day line, then what the check does for that day.
+template <class F> int perfsFilledForEachJournee(int nCompetitionId, int nEpreuveId, QStringList &feedback, F perDay)
+{
+    const QVector<recJourneeEpreuve> journees = perfsFilledJournees(nCompetitionId, nEpreuveId);
+    for (const recJourneeEpreuve &j : journees) {
+        feedback << perfsFilledDayLine(j.numero, j.date_debut);
+        perDay(j.numero);
+    }
+    return int(journees.size());
+}
+// The entries of the competition and event on that day, in list order.
+template <class F>
+void perfsFilledForEachInscription(TInscriptions &l, int nCompetitionId, int nEpreuveId, int nJournee, F f)
+{
+    for (int i = 0; i < l.count(); ++i) {
+        TInscription &inscription = *l.item(i);
+        const rInscription &r = inscription.data;
+        if (r.competition.id == nCompetitionId && r.epreuve.id == nEpreuveId && r.journee.numero == nJournee)
+            f(inscription);
+    }
+}
+bool perfsFilledIsActive(const rInscription &r);
+// "Nombre de tours : " and the rounds in words.
+QString perfsFilledNombreTours(int nMode, int nDemi, int nFinale, const QString &sCompetition, const QString &sEpreuve);
+// The rounds after the series: a final with 1 or 2, a semi-final with 2.
+void perfsFilledEnableTours(recCompletelyPerformanceFilled &r, int nMode, bool bDemi = true);
+// A value missing: the line, and the round incomplete.
+void perfsFilledMissing(recPerformancesFilledTour &tour, QStringList &feedback, const TInscription &inscription,
+                        const QString &sTour, bool bShowEquipe = false);
+// The parameters of the pair for the current championship (read once per TPerfsFilledSession).
+recEpreuvesParametresCompetitionValues perfsFilledParametres(int nCompetitionId, int nEpreuveId);
+
+// A kind's rules that answer only its completeness check.
+class TRgPerfsFilledRules : public ISportRules {
+public:
+    explicit TRgPerfsFilledRules(TPerfsFilledCheck check) : FCheck(std::move(check)) {}
+    bool perfsFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId, recCompletelyPerformanceFilled &r,
+                     QStringList &feedback) const override
+    {
+        FCheck(l, nCompetitionId, nEpreuveId, r, feedback);
+        return true;
+    }
+
+private:
+    TPerfsFilledCheck FCheck;
+};
+
+// ---- The checks
+
 void cross_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId, recCompletelyPerformanceFilled &r,
                               QStringList &feedback);
 void athleIndoor_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
@@ -35,21 +90,6 @@ void vttEquipe_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpr
 void raquette_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
                                  recCompletelyPerformanceFilled &r, QStringList &feedback);
 
-// What the swimming check asks of the finals qualification of swimming,
-// which the swimming sport provides. Without it nobody is a finalist, so
-// only the series is examined.
-class TNatationFinalesQualification {
-public:
-    virtual ~TNatationFinalesQualification() = default;
-    // The finalists A and B of the event on that day, from the series.
-    virtual void manageForEpreuve(TInscriptions &inscriptions, int nFinalistesA, int nFinalistesB, int nCompetitionId,
-                                  int nEpreuveId, int nJourneeNumero) = 0;
-    // 0 none, 1 final B, 2 final A.
-    virtual int estQualifie(const TInscription &inscription) = 0;
-};
-using TNatationFinalesQualificationFactory = std::function<std::unique_ptr<TNatationFinalesQualification>()>;
-void setNatationFinalesQualificationFactory(TNatationFinalesQualificationFactory factory);
-
 // While one lives on this thread, the checks share what they read of the
 // current championship (its event parameters, one round manager per kind)
 // instead of reading it again for every competition and event. For a run of
@@ -67,5 +107,5 @@ private:
     std::unique_ptr<TData> FData; // null for an inner session
 };
 
-// The checks above for their kinds.
+// The checks above for their kinds (in TRgPerfsFilledRules).
 void registerPerfsFilledRules(TSportHooks &hooks);

@@ -138,9 +138,7 @@ bool isCorrectInscription(const rInscription &d, int nTour, int nNiveau)
     if (kind == cs_AthlePleinAir_BM || kind == cs_AthlePleinAir_CJ)
         return TRgAthlePleinAir::isCorrectInscription(true, d.tours.serie, d.tours.demi, d.tours.finale, nTour,
                                                       nNiveau);
-    if (const auto *hook = sportHooks().programmeIsCorrectInscription.find(kind))
-        return (*hook)(d, nTour, nNiveau);
-    return true;
+    return sportRules(kind).programmeIsCorrectInscription(d, nTour, nNiveau).value_or(true);
 }
 
 QString recordsText(int nRecord)
@@ -148,10 +146,7 @@ QString recordsText(int nRecord)
     if (nRecord < 1)
         return {};
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    if (!isKindNatation(kind))
-        return {};
-    const auto *hook = sportHooks().programmeRecordToDisplay.find(kind);
-    return hook ? (*hook)(nRecord).left(20) : QString();
+    return sportRules(kind).programmeRecordToDisplay(nRecord).value_or(QString()).left(20);
 }
 
 void showRowError(const QString &sWhere, const std::exception &e)

@@ -2,7 +2,7 @@
 
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
-#include "setup/fNatationCalculCouloirs.h"
+#include "ui/uShellWindows.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -76,8 +76,12 @@ TFormDefinirCouloirs::TFormDefinirCouloirs(QWidget *parent) : TFormBaseNoResize(
     connect(btnVoirCalcul, &QPushButton::clicked, this, [this] {
         if (cbxNbCouloirs->currentIndex() < 0)
             return;
-        TFormNatationCalculCouloirs::display(getUtilisablesCouloirs(), getNbCouloirs(), getPremierCouloir(),
-                                             getUtilisablesCouloirs(), QStringLiteral("TRI_ORDRE_CROISSANT"));
+        // the simulator belongs to the sport that provides it
+        const auto simulateur = shellWindows().simulateurCouloirs;
+        if (!simulateur)
+            return TShellWindows::run({});
+        simulateur(getUtilisablesCouloirs(), getNbCouloirs(), getPremierCouloir(), getUtilisablesCouloirs(),
+                   QStringLiteral("TRI_ORDRE_CROISSANT"));
     });
 }
 

@@ -598,7 +598,7 @@ void TFormMain::refreshChampionnatMenus()
             item(name)->setVisible(false);
         return;
     }
-    const TChampionnatKindMenus &k = TSportDispatch::menus(currentKind());
+    const TChampionnatKindMenus k = TSportDispatch::menus(currentKind());
     const bool pp = igCurrentChampionnat.haveProgrammePrevisionnel();
     item("MnuProgrammePrevisionnel")->setVisible(pp);
     ImagePP->setVisible(pp);

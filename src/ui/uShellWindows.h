@@ -24,6 +24,9 @@ struct TShellWindows {
     // teams), with the shared entry list made and freed around it when needed.
     std::function<void()> equipes;
     std::function<void()> programmePrevisionnel; // the general provisional programme planner
+    // The lane simulator with the lanes given (the lanes dialog's "Voir le calcul..."), provided by a sport.
+    std::function<void(int nNbNageurs, int nNbCouloirs, int nPremierCouloir, int nUtilisables, const QString &sTri)>
+        simulateurCouloirs;
     // ---- Reference data and students
     std::function<void()> associations;
     std::function<void()> categories;

@@ -4,10 +4,11 @@
 // the main window reads this one table and knows no sport. A kind without an
 // entry for a command does nothing.
 //
-// The table also carries how the main menu presents each kind (which items
-// show, their captions, whether teams are managed).
+// How the main menu presents each kind (which items show, their captions,
+// whether teams are managed) is the kind's rules' answer (model/uSportRules).
 
 #include "core/uKindTable.h"
+#include "model/uSportRules.h"
 
 #include <QString>
 
@@ -26,27 +27,6 @@ enum eChampionnatCommande {
     cc_GestionPoules          // "Gestion des poules..."
 };
 constexpr int CHAMPIONNAT_COMMANDE_COUNT = int(cc_GestionPoules) + 1;
-
-// How teams are managed by a kind ("Liste des équipes...").
-enum eEquipesGestion {
-    eg_Aucune,
-    eg_Toujours,
-    eg_SelonParametre // when the championship's team type is not "NONE"
-};
-
-// How the main menu presents a kind.
-struct TChampionnatKindMenus {
-    bool feuillesVisible = false;
-    QString feuillesCaption; // empty: the caption is left as it is
-    bool equipesVisible = false;
-    bool resultatsVisible = false;
-    bool saisieArrivees = false; // "Saisie des arrivées..." rather than the performances
-    bool jeunesOfficielsVisible = false;
-    bool raquette = false;                    // the pool and draw items
-    bool programmePrevisionnelPropre = false; // the kind has its own programme window
-    bool associationsSportives = false;       // "Liste des associations sportives...", decided at creation
-    eEquipesGestion equipes = eg_Aucune;
-};
 
 using TChampionnatAction = std::function<void()>;
 // An upload answers true when the results went through.
@@ -70,7 +50,8 @@ public:
     // Back to an empty table (tests).
     void clear();
 
-    static const TChampionnatKindMenus &menus(eChampionnatSports kind);
+    // The kind's rules' answer.
+    static TChampionnatKindMenus menus(eChampionnatSports kind);
 
 private:
     std::array<TKindTable<TChampionnatAction>, CHAMPIONNAT_COMMANDE_COUNT> FActions;

@@ -1,5 +1,8 @@
 #include "ui/uSportRegistration.h"
 
+#include "rules/rgInscriptionsHooks.h"
+#include "ui/uEnvoiResultats.h"
+
 void registerSports(TSportRegistration &tables, std::initializer_list<TSportRegistrar> sports)
 {
     for (TSportRegistrar sport : sports)
@@ -9,6 +12,9 @@ void registerSports(TSportRegistration &tables, std::initializer_list<TSportRegi
 
 void registerSports(std::initializer_list<TSportRegistrar> sports)
 {
-    TSportRegistration tables{sportDispatch(), shellWindows(), sportHooks()};
+    TSportRegistration tables{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};
+    // first what every kind has, which a sport then replaces for its kinds
+    registerInscriptionsRules(tables.hooks);
+    registerResultatsUploads(tables.dispatch);
     registerSports(tables, sports);
 }

@@ -5,11 +5,13 @@
 //   void registerSportXxx(TSportRegistration &r);
 //
 // It fills, for its kinds of championship, the main window's commands and the
-// result upload (r.dispatch), the shell entries it provides (r.shell), and
-// the model hooks of its rules (r.hooks, through its rules library's own
-// function, so that the rules never see a window). Nothing below the sports
-// names one of them.
+// result upload (r.dispatch), the texts its kinds' uploads send
+// (r.exportResultats), the shell entries it provides (r.shell), and the model
+// hooks of its rules (r.hooks, through its rules library's own function, so
+// that the rules never see a window). Nothing below the sports names one of
+// them.
 
+#include "exchange/uExportResultats.h"
 #include "model/uSportHooks.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
@@ -20,11 +22,13 @@ struct TSportRegistration {
     TSportDispatch &dispatch;
     TShellWindows &shell;
     TSportHooks &hooks;
+    TExportResultatsBuilders &exportResultats;
 };
 
 using TSportRegistrar = void (*)(TSportRegistration &);
 
-// Runs each registrar, in order, on the program's tables.
+// On the program's tables: the common rules and result uploads of every kind,
+// then each registrar in order, which replaces them for its kinds.
 void registerSports(std::initializer_list<TSportRegistrar> sports);
 // The same on the tables given (tests).
 void registerSports(TSportRegistration &tables, std::initializer_list<TSportRegistrar> sports);

@@ -1,94 +1,13 @@
 // The result uploads against the stand-in platform, with builders of the test's own.
 
-#include "core/aLogs.h"
 #include "core/uSession.h"
-#include "core/uWaitBox.h"
-#include "exchange/dmApiRest.h"
-#include "exchange/uExportResultats.h"
-#include "support/InscriptionsFixture.h"
-#include "support/StandIn.h"
+#include "support/UploadFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonObject>
-#include <QSet>
-
-#include <algorithm>
 
 namespace {
-
-using TFields = QList<QPair<QString, QString>>;
-
-class UploadTest : public TInscriptionsTest {
-protected:
-    static void SetUpTestSuite()
-    {
-        testDataFolder();
-        if (!gStandIn)
-            gStandIn = std::make_unique<TStandIn>();
-    }
-    static void TearDownTestSuite()
-    {
-        gStandIn.reset();
-        TStandIn::forgetWebService();
-    }
-    void SetUp() override
-    {
-        TInscriptionsTest::SetUp();
-        gStandIn->reset();
-        gStandIn->useAsWebService();
-        setWaitBox(&box);
-        igUtilisateur.data.numec = QStringLiteral("U1");
-        igUtilisateur.data.email = QStringLiteral("coord@exemple.fr");
-        igUtilisateur.data.password = QStringLiteral("secret");
-        exportResultatsBuilders() = {};
-        client = std::make_unique<TdataModuleApiRest>();
-        client->setTimeout(10000);
-    }
-    void TearDown() override
-    {
-        client.reset();
-        exportResultatsBuilders() = {};
-        setWaitBox(nullptr);
-        TStandIn::forgetWebService();
-        TInscriptionsTest::TearDown();
-    }
-    // Each request: its service and its fields without the credentials and environment.
-    static QList<QPair<QString, TFields>> sent()
-    {
-        QList<QPair<QString, TFields>> out;
-        for (const QJsonValue &r : gStandIn->requests()) {
-            TFields fields;
-            for (const auto &f : wsFields(r))
-                if (f.first != QLatin1String("login") && f.first != QLatin1String("password") &&
-                    f.first != QLatin1String("tessor_serveur"))
-                    fields << f;
-            out.append({r.toObject().value(QStringLiteral("path")).toString().section(QLatin1Char('/'), -1), fields});
-        }
-        return out;
-    }
-    // The log lines (lines of the same second come in no set order).
-    static QSet<QString> logs()
-    {
-        QSet<QString> lines;
-        for (const recLogLine &l : getLogs())
-            lines.insert(l.description);
-        return lines;
-    }
-    static bool logged(const QString &start)
-    {
-        const auto l = logs();
-        return std::any_of(l.begin(), l.end(), [&](const QString &line) { return line.startsWith(start); });
-    }
-    static QJsonObject echec(const QString &message) { return wsStatus(1, message); }
-
-    static std::unique_ptr<TStandIn> gStandIn;
-    TNullWaitBox box;
-    std::unique_ptr<TdataModuleApiRest> client;
-};
-
-std::unique_ptr<TStandIn> UploadTest::gStandIn;
 
 const QString kInd = QStringLiteral(R"([{   "numec": "T1","eleve" : {   "nom"           : "O\"Neil"}}])");
 
@@ -99,10 +18,10 @@ TEST_F(UploadTest, CrossSendsBothTextsOfACompetitionWithResults)
     paire(1, 9, CAT_B, GENRE_F);
     epreuve(2, QStringLiteral("Cross B"), 9, QStringLiteral("Course"));
     paire(2, 9, CAT_B, GENRE_F);
-    exportResultatsBuilders().cross = [](int competition, QString &ind, QString &eqp) {
-        ind = competition == 2 ? kInd : QStringLiteral("[]");
-        eqp = QStringLiteral("[]");
-    };
+    exportResultatsBuilders().set(cs_Cross, [](const recEnvoiDemande &d) {
+        return QVector<recEnvoiResultats>{{QString(), d.nCompetitionId == 2 ? kInd : QStringLiteral("[]"),
+                                           QStringLiteral("[]"), QString(), QString()}};
+    });
     EXPECT_TRUE(client->sw_Set_Resultats_Cross(S, CHAMPIONNAT));
     const auto s = sent();
     ASSERT_EQ(s.size(), 2);
@@ -126,9 +45,10 @@ TEST_F(UploadTest, PlainSwimmingRelayGoesInTheTeamField)
     paire(1, 9, CAT_B, GENRE_F);
     epreuve(2, QStringLiteral("4x50 NL"), 8, QStringLiteral("Relais"), QStringLiteral("Relais"));
     paire(2, 8, CAT_B, GENRE_F);
-    exportResultatsBuilders().natation = [](const TCompetition &c) {
-        return c.data.is_relais ? kInd : QStringLiteral("[]");
-    };
+    exportResultatsBuilders().set(cs_Natation, [](const recEnvoiDemande &d) {
+        return QVector<recEnvoiResultats>{
+            {QString(), d.competition->data.is_relais ? kInd : QStringLiteral("[]"), QString(), QString(), QString()}};
+    });
     EXPECT_TRUE(client->sw_Set_Resultats_Natation(S, CHAMPIONNAT));
     const auto s = sent();
     ASSERT_EQ(s.size(), 2);
@@ -147,13 +67,35 @@ TEST_F(UploadTest, PlainSwimmingRelayGoesInTheTeamField)
     EXPECT_TRUE(logged(QStringLiteral("Resultats NATATION envoyés pour la compétition : \"100 NL\" - erreur : ")));
 }
 
+// Competitions that all have nothing to send: no "[]" request, and the user told.
+TEST_F(UploadTest, PlainSwimmingWithoutAnyResultSendsNothing)
+{
+    championnat(cs_Natation);
+    epreuve(1, QStringLiteral("100 NL"), 9, QStringLiteral("Nage"), QStringLiteral("Nage libre"));
+    paire(1, 9, CAT_B, GENRE_F);
+    epreuve(2, QStringLiteral("50 NL"), 8, QStringLiteral("Nage"), QStringLiteral("Nage libre"));
+    paire(2, 8, CAT_B, GENRE_F);
+    int built = 0;
+    exportResultatsBuilders().set(cs_Natation, [&built](const recEnvoiDemande &) {
+        ++built;
+        return QVector<recEnvoiResultats>{{QString(), QStringLiteral("[]"), QString(), QString(), QString()}};
+    });
+    EXPECT_FALSE(client->sw_Set_Resultats_Natation(S, CHAMPIONNAT));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Aucun résultat à envoyer pour ce championnat.")});
+    EXPECT_EQ(built, 2);
+}
+
 TEST_F(UploadTest, IndoorChallengeWhoseIndividualRequestFailsSendsNoTeams)
 {
     championnat(cs_AthleIndoor);
-    exportResultatsBuilders().athleIndoor = [](eAthleIndoorChallenge c, const QString &, QString &ind, QString &eqp) {
-        ind = c == aic_Courses ? QStringLiteral("[]") : kInd;
-        eqp = c == aic_Courses ? QStringLiteral("[]") : QStringLiteral("[{\"equipe\": \"1\"}]");
-    };
+    exportResultatsBuilders().set(cs_AthleIndoor, [](const recEnvoiDemande &) {
+        const QString eqp = QStringLiteral("[{\"equipe\": \"1\"}]");
+        return QVector<recEnvoiResultats>{
+            {QString(), kInd, eqp, QString(), QStringLiteral("CHALLENGES SAUTS")},
+            {QString(), kInd, eqp, QString(), QStringLiteral("CHALLENGES LANCERS")},
+            {QString(), QStringLiteral("[]"), QStringLiteral("[]"), QString(), QStringLiteral("CHALLENGES COURSES")}};
+    });
     // jumps: the individual request fails; throws: both go
     gStandIn->answers(QStringLiteral("set_resultats_athletisme_indoor"), {echec(QStringLiteral("Refusé"))});
     EXPECT_FALSE(client->sw_Set_Resultats_AthleIndoor(S, CHAMPIONNAT));
@@ -176,18 +118,19 @@ TEST_F(UploadTest, IndoorChallengeWhoseIndividualRequestFailsSendsNoTeams)
 TEST_F(UploadTest, OutcomesOfTheOtherTransports)
 {
     championnat(cs_GymnastiqueElite);
-    exportResultatsBuilders().gymnastique = [](eChampionnatSports) {
-        return QVector<recEnvoiCategorie>{{QStringLiteral("BENJAMINES"), kInd, QStringLiteral("[]")},
-                                          {QStringLiteral("MINIMES"), QStringLiteral("[]"), QString()},
-                                          {QStringLiteral("CADETTES ET MINIMES"), QString(), kInd}};
-    };
-    exportResultatsBuilders().generique = [](eChampionnatSports, int) {
-        return QVector<recEnvoiGenerique>{{QStringLiteral("Natation criterium"), kInd, QString(),
+    exportResultatsBuilders().set(cs_GymnastiqueElite, [](const recEnvoiDemande &) {
+        return QVector<recEnvoiResultats>{
+            {QString(), kInd, QStringLiteral("[]"), QString(), QStringLiteral("BENJAMINES")},
+            {QString(), QStringLiteral("[]"), QString(), QString(), QStringLiteral("MINIMES")},
+            {QString(), QString(), kInd, QString(), QStringLiteral("CADETTES ET MINIMES")}};
+    });
+    exportResultatsBuilders().set(cs_NatationCriterium, [](const recEnvoiDemande &) {
+        return QVector<recEnvoiResultats>{{QStringLiteral("Natation criterium"), kInd, QString(),
                                            QStringLiteral("NATATION CRITERIUM"), QStringLiteral("COLLEGE ELITE")},
                                           {QStringLiteral("Natation criterium"), QStringLiteral("[]"),
                                            QStringLiteral("[]"), QStringLiteral("NATATION CRITERIUM"),
                                            QStringLiteral("LYCEE ELITE")}};
-    };
+    });
     // gymnastics: a category with nothing to send counts neither way
     EXPECT_TRUE(client->sw_Set_Resultats_GymnastiqueEliteFemme(S, CHAMPIONNAT));
     auto s = sent();
@@ -213,10 +156,10 @@ TEST_F(UploadTest, OutcomesOfTheOtherTransports)
     EXPECT_TRUE(logs().contains(QStringLiteral("Resultats de Natation Criterium envoyés - succès")));
 
     // a text the platform cannot read is refused, and the upload says so
-    exportResultatsBuilders().generique = [](eChampionnatSports, int) {
-        return QVector<recEnvoiGenerique>{{QStringLiteral("d"), QStringLiteral("[{\"nom\": \"A\"B\"}]"), QString(),
+    exportResultatsBuilders().set(cs_Vtt_Individuel, [](const recEnvoiDemande &) {
+        return QVector<recEnvoiResultats>{{QStringLiteral("d"), QStringLiteral("[{\"nom\": \"A\"B\"}]"), QString(),
                                            QStringLiteral("VTT"), QStringLiteral("C")}};
-    };
+    });
     EXPECT_FALSE(client->sw_Set_Resultats_VTT_Individuel());
     EXPECT_TRUE(logged(QStringLiteral("Resultats du VTT envoyés - erreur : ")));
     EXPECT_TRUE(FGlobalErrorText.contains(QStringLiteral("JSON invalide dans resultats_individuel")))
@@ -225,7 +168,7 @@ TEST_F(UploadTest, OutcomesOfTheOtherTransports)
 
     // nobody connected, or a kind without builder: false, nothing sent
     gStandIn->reset();
-    exportResultatsBuilders().cross = nullptr;
+    exportResultatsBuilders().erase(cs_Cross);
     EXPECT_FALSE(client->sw_Set_Resultats_Cross(S, CHAMPIONNAT));
     igUtilisateur.data.numec = EMPTY_VALUE;
     EXPECT_FALSE(client->sw_Set_Resultats_GymnastiqueEliteFemme(S, CHAMPIONNAT));

@@ -37,7 +37,7 @@ protected:
     void SetUp() override { TChampionnatTest::SetUp(); }
     void TearDown() override
     {
-        sportHooks().programmeIsCorrectInscription.clear();
+        sportHooks().rules.clear();
         setClock(nullptr);
         TChampionnatTest::TearDown();
     }

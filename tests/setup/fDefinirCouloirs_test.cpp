@@ -1,15 +1,14 @@
 // The lane and bulk-parameter dialogs: the validation of a lane
 // configuration (a table, including the cases where the last failing check
 // is the one reported), the lanes dialog's resets and refusals, the
-// qualifiers per sport, the heat-and-lane input, and the lane simulator.
+// qualifiers per sport and the heat-and-lane input.
 
 #include "core/uDialogService.h"
-#include "rules/rgNatationCalculCouloirs.h"
 #include "setup/fDefinirCouloirs.h"
 #include "setup/fDefinirFinalistes.h"
 #include "setup/fInputSerieCouloir.h"
-#include "setup/fNatationCalculCouloirs.h"
 #include "support/CurrentKind.h"
+#include "support/DialogsTest.h"
 #include "support/ModalScript.h"
 
 #include <QComboBox>
@@ -30,16 +29,7 @@ template <class F> F *as(QWidget *w)
     return f;
 }
 
-class DialogsTest : public ::testing::Test {
-protected:
-    TScriptedDialogService dialogs;
-    void SetUp() override
-    {
-        setDialogService(&dialogs);
-        setCurrentKind(cs_Natation);
-    }
-    void TearDown() override { setDialogService(nullptr); }
-};
+using DialogsTest = TNatationDialogsTest;
 
 TEST_F(DialogsTest, LaneConfigurationMessages)
 {
@@ -199,54 +189,6 @@ TEST_F(DialogsTest, HeatAndLaneInput)
     EXPECT_EQ(r.modalResult, 1);
     EXPECT_EQ(r.serie, 4);
     EXPECT_EQ(r.couloir, 7);
-}
-
-TEST_F(DialogsTest, SimulatorLinesAndCentring)
-{
-    TNatationAffectations a;
-    a.calculerAffectationsSeries({8, 1, 8, 17, TRI_ORDRE_CROISSANT});
-    const QStringList lines = TFormNatationCalculCouloirs::lignesCalcul(a, 8);
-    ASSERT_EQ(lines.count(), 4);
-    EXPECT_TRUE(lines[0].startsWith(QString(10, QLatin1Char(' ')) + QStringLiteral("|  LIGNE 1 |  LIGNE 2 |")));
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("|  LIGNE 8 |")));
-    const QString blank(10, QLatin1Char(' '));
-    const auto centre = [](const char *s) { return QString::fromLatin1(s); };
-    // heat 1: ranks 1, 2, 3 under lanes 4, 5, 3
-    EXPECT_EQ(lines[1], QStringLiteral(" SERIE ") + centre("     1    ") + QLatin1Char('|') + blank + QLatin1Char('|') +
-                            blank + QLatin1Char('|') + centre("     3    ") + QLatin1Char('|') + centre("     1    ") +
-                            QLatin1Char('|') + centre("     2    ") + QLatin1Char('|') + blank + QLatin1Char('|') +
-                            blank + QLatin1Char('|') + blank + QLatin1Char('|'));
-    EXPECT_TRUE(lines[3].contains(QStringLiteral("|    12    |")));
-
-    TNatationAffectations dix;
-    dix.calculerAffectationsSeries({10, 0, 10, 10, TRI_ORDRE_CROISSANT});
-    EXPECT_TRUE(
-        TFormNatationCalculCouloirs::lignesCalcul(dix, 10)[0].startsWith(blank + QStringLiteral("|  LIGNE 0 |")));
-}
-
-TEST_F(DialogsTest, SimulatorOpenedWithAndWithoutSwimmers)
-{
-    {
-        ModalScript script({[](QWidget *w) {
-            auto *f = as<TFormNatationCalculCouloirs>(w);
-            EXPECT_EQ(f->cbxNbCouloirs->currentText(), QStringLiteral("10 lignes"));
-            EXPECT_EQ(f->edtPremierCouloir->value(), 0);
-            EXPECT_EQ(f->edtUtilisables->value(), 10);
-            EXPECT_EQ(f->edtNbNageurs->value(), 10);
-            EXPECT_TRUE(f->rbtnLastToFirst->isChecked());
-            EXPECT_TRUE(f->MemoCouloirs->toPlainText().isEmpty());
-            f->setModalResult(mrCancel);
-        }});
-        TFormNatationCalculCouloirs::display(0, 8, 1, 8, TRI_ORDRE_CROISSANT);
-    }
-    ModalScript script({[](QWidget *w) {
-        auto *f = as<TFormNatationCalculCouloirs>(w);
-        EXPECT_TRUE(f->rbtnFirtsToLast->isChecked());
-        EXPECT_EQ(f->MemoCouloirs->toPlainText().split(QLatin1Char('\n')).count(), 4);
-        f->setModalResult(mrCancel);
-    }});
-    TFormNatationCalculCouloirs::display(17, 8, 1, 8, TRI_ORDRE_CROISSANT);
-    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 class ModalScript {
 public:
     using Step = std::function<void(QWidget *)>;
@@ -30,3 +32,11 @@ private:
     QPointer<QWidget> FLast;
     QTimer FTimer;
 };
+
+// The modal window a step was given, as the window class expected (a failure otherwise).
+template <class F> F *modalWindow(QWidget *w)
+{
+    auto *f = qobject_cast<F *>(w);
+    EXPECT_TRUE(f) << "unexpected window " << (w ? w->metaObject()->className() : "none");
+    return f;
+}

@@ -32,7 +32,8 @@ protected:
     TSportDispatch dispatch;
     TShellWindows shell;
     TSportHooks hooks;
-    TSportRegistration tables{dispatch, shell, hooks};
+    TExportResultatsBuilders builders;
+    TSportRegistration tables{dispatch, shell, hooks, builders};
 };
 
 TEST_F(SportRegistrationTest, EachSportFillsItsKindsAndNothingElse)

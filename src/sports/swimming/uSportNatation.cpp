@@ -1,23 +1,22 @@
 #include "sports/swimming/uSportNatation.h"
 
-#include "setup/fNatationCalculCouloirs.h"
-#include "sports/swimming/rules/rgNatationEquipeAuto.h"
+#include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
-#include "sports/swimming/rules/rgNatationTourManager.h"
+#include "sports/swimming/rules/rgNatationRules.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportNatation(TSportRegistration &r)
 {
+    registerNatationRules(r.hooks);
     registerNatationCotationsRules(r.hooks);
     registerNatationParticipantsRules(r.hooks);
     registerNatationPresse(r.hooks);
-    registerNatationEquipeAuto();
-    registerNatationFinalesQualification();
     const auto natation = {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite};
-    // the lane simulator opens on its own values
+    // the lane simulator opens on its own values from the menu, on the lanes chosen from the lanes dialog
     r.dispatch.registerAction(natation, cc_CalculAffectations,
                               [] { TFormNatationCalculCouloirs::display(0, 0, 0, 0, QString()); });
+    r.shell.simulateurCouloirs = TFormNatationCalculCouloirs::display;
 }

@@ -5,6 +5,7 @@
 
 #include "model/uSportHooks.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
+#include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
 
 namespace {
@@ -16,6 +17,7 @@ protected:
         TInscriptionsTest::SetUp();
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
         registerNatationCotationsRules(sportHooks());
+        registerNatationRules(sportHooks());
     }
     void TearDown() override
     {

@@ -3,7 +3,7 @@
 
 #include "core/uDialogService.h"
 #include "model/uSportHooks.h"
-#include "setup/fNatationCalculCouloirs.h"
+#include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/CurrentKind.h"
 #include "support/ModalScript.h"
@@ -22,7 +22,8 @@ TEST(SportNatationTest, LaneSimulatorCommand)
     TSportDispatch dispatch;
     TShellWindows shell;
     TSportHooks hooks;
-    TSportRegistration r{dispatch, shell, hooks};
+    TExportResultatsBuilders builders;
+    TSportRegistration r{dispatch, shell, hooks, builders};
     registerSportNatation(r);
     for (eChampionnatSports kind : {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite})
         EXPECT_TRUE(dispatch.hasAction(kind, cc_CalculAffectations)) << int(kind);

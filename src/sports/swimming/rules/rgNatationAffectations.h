@@ -5,7 +5,7 @@
 // gives each entry its heat and lane, in memory and in the results store.
 
 #include "core/uSortedStringList.h"
-#include "rules/rgNatationCalculCouloirs.h"
+#include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
 
 #include <QHash>

@@ -39,9 +39,3 @@ void registerNatationCotationsRules(TSportHooks &hooks)
                            std::make_shared<const TRgNatationInscriptionsHooks>());
     registerNatationCriteriumCotationsSource();
 }
-
-int TRgNatationInscriptionsHooks::natationPoints(eChampionnatSports kind, int nEtat, int nPoints) const
-{
-    return kind == cs_NatationElite ? natationElite_getPoints(nEtat, nPoints)
-                                    : natationPromotionnel_getPoints(nEtat, nPoints);
-}

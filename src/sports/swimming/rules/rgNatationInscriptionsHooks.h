@@ -13,8 +13,6 @@ public:
     recInscriptionCotation natationCotation(eChampionnatSports kind, const QString &sCompetition,
                                             const QString &sEpreuve, bool bRelais, const QString &sCategorie,
                                             const QString &sGenre, int nPerformance) const override;
-    // The Elite and Promotionnel worth of a swim: its state decides.
-    int natationPoints(eChampionnatSports kind, int nEtat, int nPoints) const override;
 };
 
 // The swimming hooks for the Criterium, Promotionnel and Elite kinds, and

@@ -3,6 +3,7 @@
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
+#include "sports/swimming/rules/rgNatationEquipeAuto.h"
 #include "sports/swimming/rules/rgNatationEquipeAutoManager.h"
 #include "sports/swimming/rules/rgNatationInscriptions.h"
 
@@ -49,4 +50,6 @@ void registerNatationParticipantsRules(TSportHooks &hooks)
         hooks.participants.equipesAuto.set(
             kind, [kind](TInscriptions &inscriptions, const QVector<TInscription *> &association,
                          QStringList &feedback) { equipesAuto(kind, inscriptions, association, feedback); });
+    // the managers those automatic teams are made by
+    registerNatationEquipeAuto();
 }

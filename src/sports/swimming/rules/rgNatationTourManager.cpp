@@ -5,7 +5,7 @@
 #include "core/uTools.h"
 #include "model/uInscriptions.h"
 #include "rules/rgInscriptionsHooks.h"
-#include "rules/rgInscriptionsPerfsFilled.h"
+#include "sports/swimming/rules/rgNatationRules.h"
 
 #include <QSet>
 
@@ -201,7 +201,7 @@ private:
 
 } // namespace
 
-void registerNatationFinalesQualification()
+std::unique_ptr<TNatationFinalesQualification> makeNatationFinalesQualification()
 {
-    setNatationFinalesQualificationFactory([] { return std::make_unique<TNatationFinalesQualificationManager>(); });
+    return std::make_unique<TNatationFinalesQualificationManager>();
 }

@@ -79,6 +79,6 @@ private:
 TNatationRelaisVerdict natationRelaisVerdict(const TInscriptions &inscriptions);
 bool natationIsCorrectRelais(const TInscription &inscription, const TNatationRelaisVerdict &verdict);
 
-// Makes this manager the finals qualification that the common completeness
-// check of swimming performances asks for.
-void registerNatationFinalesQualification();
+// This manager as the finals qualification of the completeness check.
+class TNatationFinalesQualification;
+std::unique_ptr<TNatationFinalesQualification> makeNatationFinalesQualification();

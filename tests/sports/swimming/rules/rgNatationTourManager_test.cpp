@@ -8,6 +8,7 @@
 #include "core/uConstantes.h"
 #include "model/uChampionnatsParametres.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
+#include "sports/swimming/rules/rgNatationRules.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
 #include "support/InscriptionsFixture.h"
 
@@ -127,14 +128,7 @@ TEST_F(NatationTourManagerTest, WhoIsLeftOutAndRelays)
 }
 
 // The completeness check of swimming performances asks this manager who swims the finals.
-class NatationFinalesCheckTest : public TInscriptionsTest {
-protected:
-    void TearDown() override
-    {
-        setNatationFinalesQualificationFactory(nullptr);
-        TInscriptionsTest::TearDown();
-    }
-};
+class NatationFinalesCheckTest : public TInscriptionsTest {};
 
 TEST_F(NatationFinalesCheckTest, FinalistsWithoutTheirFinalTime)
 {
@@ -147,11 +141,10 @@ TEST_F(NatationFinalesCheckTest, FinalistsWithoutTheirFinalTime)
         inscrire(QLatin1String(numec), 1, 11);
         resultat(QLatin1String(numec), 1, -9999, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, temps);
     }
-    registerNatationFinalesQualification();
     auto l = TInscriptions::createForCurrentChampionnat();
     recCompletelyPerformanceFilled r;
     QStringList lines;
-    natation_isCompletelyFilled(*l, 1, 11, r, lines);
+    natation_isCompletelyFilled(*l, 1, 11, r, lines, makeNatationFinalesQualification);
     EXPECT_TRUE(lines.contains(QStringLiteral("FINALE A : RAPIDE P"))) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("FINALE B : LENT P")));
     EXPECT_TRUE(lines.filter(QStringLiteral("DERNIER")).isEmpty());

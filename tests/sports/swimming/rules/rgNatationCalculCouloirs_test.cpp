@@ -2,7 +2,7 @@
 // of pools and swimmer counts, bad configurations included; the pool's
 // lanes, the ranks of the slots and an empty calculation.
 
-#include "rules/rgNatationCalculCouloirs.h"
+#include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 
 #include <gtest/gtest.h>
 

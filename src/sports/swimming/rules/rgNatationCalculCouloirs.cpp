@@ -1,4 +1,4 @@
-#include "rules/rgNatationCalculCouloirs.h"
+#include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 
 #include "core/uDisplayValueTools.h"
 

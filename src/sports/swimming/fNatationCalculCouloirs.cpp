@@ -1,9 +1,9 @@
-#include "setup/fNatationCalculCouloirs.h"
+#include "sports/swimming/fNatationCalculCouloirs.h"
 
 #include "core/uDialogService.h"
 #include "core/uTools.h"
-#include "rules/rgNatationCalculCouloirs.h"
 #include "setup/fDefinirCouloirs.h"
+#include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

@@ -1,11 +1,13 @@
 // Completeness of performances: which rounds of a competition and event are
 // enabled and which still lack values, per championship kind, with the
-// French lines naming the incomplete entries.
+// French lines naming the incomplete entries. Swimming's checks among the
+// common ones, as the program registers them.
 
 #include "core/aCompetitionsParametres.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
+#include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +24,12 @@ protected:
         TInscriptionsTest::SetUp();
         sportHooks().clear();
         registerPerfsFilledRules(sportHooks());
+        registerNatationRules(sportHooks());
     }
     void TearDown() override
     {
         sportHooks().clear();
         setFeedbacksViewer(nullptr);
-        setNatationFinalesQualificationFactory(nullptr);
         igSession.mode_debug = false;
         TInscriptionsTest::TearDown();
     }
@@ -221,7 +223,8 @@ TEST_F(PerfsFilledTest, SwimmingFinalsComeFromTheSwimmingQualification)
         void manageForEpreuve(TInscriptions &, int, int, int, int, int) override {}
         int estQualifie(const TInscription &i) override { return i.data.identifiant == 1 ? 2 : 1; }
     };
-    setNatationFinalesQualificationFactory([] { return std::make_unique<TFake>(); });
+    sportHooks().rules.set(
+        cs_Natation, std::make_shared<const TRgNatationRules>(cs_Natation, [] { return std::make_unique<TFake>(); }));
     param("NOMBRE_TOURS", 2);
     QStringList lines;
     EXPECT_EQ(flags(check(&lines)), (Flags{1, 1, 1, 0, 1, 0}));
@@ -302,7 +305,7 @@ TEST_F(PerfsFilledTest, RacketAlwaysIncompleteAndKindsWithoutCheck)
     EXPECT_EQ(flags(check()), (Flags{1, 0, 0, 0, 0, 0}));
 
     // no check for the kind: nothing enabled; a developer note in debug mode only
-    sportHooks().perfsFilled.erase(cs_Raquette_Badminton);
+    sportHooks().rules.erase(cs_Raquette_Badminton);
     igSession.mode_debug = true;
     const recCompletelyPerformanceFilled r = check();
     EXPECT_TRUE(r.calculated);

@@ -1,0 +1,65 @@
+#pragma once
+// What the common layers ask of the rules of one kind of championship, in one
+// widget-free object per kind: sportHooks().rules, filled at start-up by the
+// common rules and then by each sport for its kinds. A kind with nothing there
+// gets the neutral answers below, so that the common code never switches on a
+// kind.
+
+#include "core/uChampionnatSports.h"
+#include "model/uInscriptionsPerfsFilled.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct rInscription;
+
+// How teams are managed by a kind ("Liste des équipes...").
+enum eEquipesGestion {
+    eg_Aucune,
+    eg_Toujours,
+    eg_SelonParametre // when the championship's team type is not "NONE"
+};
+
+// How the main menu presents a kind.
+struct TChampionnatKindMenus {
+    bool feuillesVisible = false;
+    QString feuillesCaption; // empty: the caption is left as it is
+    bool equipesVisible = false;
+    bool resultatsVisible = false;
+    bool saisieArrivees = false; // "Saisie des arrivées..." rather than the performances
+    bool jeunesOfficielsVisible = false;
+    bool raquette = false;                    // the pool and draw items
+    bool programmePrevisionnelPropre = false; // the kind has its own programme window
+    bool associationsSportives = false;       // "Liste des associations sportives...", decided at creation
+    eEquipesGestion equipes = eg_Aucune;
+};
+
+// The menus of each kind as the championship's classification gives them (model/uKindMenus).
+const TChampionnatKindMenus &kindMenus(eChampionnatSports kind);
+
+class ISportRules {
+public:
+    virtual ~ISportRules() = default;
+
+    // The completeness check of performances of one competition and event:
+    // fills the record and appends the lines naming the incomplete entries.
+    // False when the kind has no check.
+    virtual bool perfsFilled(TInscriptions &, int nCompetitionId, int nEpreuveId, recCompletelyPerformanceFilled &,
+                             QStringList &feedback) const;
+    // The points a state (disqualified, absent...) leaves of a performance's points.
+    virtual int pointsApresEtat(int nEtat, int nPoints) const;
+
+    // The provisional timetable: whether an entry takes part in a round
+    // (1 heats, 2 final, 3 semi-final) and level (2: second attempt), and the
+    // event's record as shown there. Nothing: the common answer.
+    virtual std::optional<bool> programmeIsCorrectInscription(const rInscription &, int nTour, int nNiveau) const;
+    virtual std::optional<QString> programmeRecordToDisplay(int nRecord) const;
+
+    // How the main menu presents the kind: its classification's menus unless the sport says otherwise.
+    virtual TChampionnatKindMenus menus(eChampionnatSports kind) const;
+};
+
+// The rules of that kind in sportHooks(), or the neutral ones.
+const ISportRules &sportRules(eChampionnatSports kind);

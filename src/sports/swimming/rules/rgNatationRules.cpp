@@ -1,0 +1,96 @@
+#include "sports/swimming/rules/rgNatationRules.h"
+
+#include "model/uChampionnats.h"
+#include "rules/rgInscriptionsPerfsFilled.h"
+#include "sports/swimming/rules/rgNatationPoints.h"
+#include "sports/swimming/rules/rgNatationTourManager.h"
+
+void natation_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
+                                 recCompletelyPerformanceFilled &r, QStringList &feedback,
+                                 const TNatationFinalesQualificationFactory &finales)
+{
+    perfsFilledInitialise(r);
+    const int nMode = igCurrentChampionnat.getParamModeTour(nCompetitionId, nEpreuveId);
+    perfsFilledEnableTours(r, nMode);
+    int nA = 0;
+    int nB = 0;
+    if (l.kind() == cs_NatationPromotionnel || l.kind() == cs_NatationElite) {
+        const recEpreuvesParametresCompetitionValues p = perfsFilledParametres(nCompetitionId, nEpreuveId);
+        nA = p.qualifies.finale;
+        nB = p.qualifies.demi;
+    } else {
+        nA = nB = igCurrentChampionnat.getParamNbQualifies();
+    }
+    feedback << perfsFilledNombreTours(nMode, nB, nA, QString(), QString());
+    feedback << QStringLiteral("Nombre de qualifié pour le tour suivant - Finale A: ") + QString::number(nA);
+    feedback << QStringLiteral("Nombre de qualifié pour le tour suivant - Finale B: ") + QString::number(nB);
+    const bool bTours = nMode > 0;
+    std::unique_ptr<TNatationFinalesQualification> manager;
+    if (bTours && finales)
+        manager = finales();
+    perfsFilledForEachJournee(nCompetitionId, nEpreuveId, feedback, [&](int nJournee) {
+        if (manager)
+            manager->manageForEpreuve(l, nA, nB, nCompetitionId, nEpreuveId, nJournee);
+        perfsFilledForEachInscription(l, nCompetitionId, nEpreuveId, nJournee, [&](TInscription &inscription) {
+            const rInscription &e = inscription.data;
+            if (!perfsFilledIsActive(e))
+                return;
+            if (e.natation.serie.etat == 0 && e.natation.serie.perf <= 0)
+                perfsFilledMissing(r.serie, feedback, inscription, PERFS_FILLED_QUALIF);
+            if (!manager)
+                return;
+            const int niveau = manager->estQualifie(inscription);
+            if (niveau == 2 && e.natation.finale_A.etat == 0 && e.natation.finale_A.perf <= 0)
+                perfsFilledMissing(r.finale, feedback, inscription, QStringLiteral("FINALE A"));
+            if (niveau == 1 && e.natation.finale_B.etat == 0 && e.natation.finale_B.perf <= 0)
+                perfsFilledMissing(r.demi, feedback, inscription, QStringLiteral("FINALE B"));
+        });
+    });
+}
+
+void natationCriterium_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
+                                          recCompletelyPerformanceFilled &r, QStringList &feedback)
+{
+    perfsFilledInitialise(r);
+    perfsFilledForEachJournee(nCompetitionId, nEpreuveId, feedback, [&](int nJournee) {
+        perfsFilledForEachInscription(l, nCompetitionId, nEpreuveId, nJournee, [&](TInscription &inscription) {
+            const rInscription &e = inscription.data;
+            if (perfsFilledIsActive(e) && e.natation.serie.etat == 0 && e.natation.serie.perf <= 0)
+                perfsFilledMissing(r.serie, feedback, inscription, PERFS_FILLED_QUALIF);
+        });
+    });
+}
+
+TRgNatationRules::TRgNatationRules(eChampionnatSports kind, TNatationFinalesQualificationFactory finales)
+    : FKind(kind), FFinales(finales ? std::move(finales) : makeNatationFinalesQualification)
+{
+}
+
+bool TRgNatationRules::perfsFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
+                                   recCompletelyPerformanceFilled &r, QStringList &feedback) const
+{
+    if (FKind == cs_NatationCriterium)
+        natationCriterium_isCompletelyFilled(l, nCompetitionId, nEpreuveId, r, feedback);
+    else
+        natation_isCompletelyFilled(l, nCompetitionId, nEpreuveId, r, feedback, FFinales);
+    return true;
+}
+
+int TRgNatationRules::pointsApresEtat(int nEtat, int nPoints) const
+{
+    switch (FKind) {
+    case cs_NatationElite:
+        return natationElite_getPoints(nEtat, nPoints);
+    case cs_NatationPromotionnel:
+    case cs_NatationCriterium:
+        return natationPromotionnel_getPoints(nEtat, nPoints);
+    default:
+        return nPoints;
+    }
+}
+
+void registerNatationRules(TSportHooks &hooks)
+{
+    for (eChampionnatSports kind : {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite})
+        hooks.rules.set(kind, std::make_shared<const TRgNatationRules>(kind));
+}
