@@ -1,7 +1,7 @@
 // Time of one performance edit in the entry grid with the places of its
-// round rewritten (target 20 ms for a round of 1,000 entries), against the
-// raw upserts of as many places in one transaction through one prepared
-// statement.
+// round ranked again (aim: a mean of at most 15 ms over 20 edits in a round
+// of 1,000 entries), against the raw upserts of every place of the round in
+// one transaction through one prepared statement.
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/aResultats.h"
@@ -47,7 +47,8 @@ public:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    // the demo spreads its entries over six rounds: 6,000 make a round of about 1,000
+    const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 6000;
     const int edits = 20;
 
     TBenchDatabase bench;
@@ -92,14 +93,20 @@ int main(int argc, char **argv)
 
     QElapsedTimer t;
     double bestEdit = 1e30, total = 0;
+    int moved = 0;
     for (int i = 0; i < edits; ++i) {
         rInscriptionInput &r = data[size_t(i * 37) % data.size()];
         r.tour.performance = 1000 + i;
+        std::vector<int> before;
+        for (const rInscriptionInput &d : data)
+            before.push_back(d.tour.place);
         t.restart();
         sport.vstListeEdited_UpdatePerformance(r, rows);
         const double ms = msSince(t);
         bestEdit = std::min(bestEdit, ms);
         total += ms;
+        for (size_t k = 0; k < data.size(); ++k)
+            moved += data[k].tour.place != before[k] ? 1 : 0;
     }
 
     // raw: as many upserts in one transaction, one prepared statement
@@ -115,11 +122,12 @@ int main(int argc, char **argv)
         bestRaw = std::min(bestRaw, msSince(t));
     }
 
-    std::printf("Tour de %d inscriptions : une saisie avec ses places en %.1f ms (meilleure), %.1f ms (moyenne), "
-                "objectif 20 ms\n",
-                int(data.size()), bestEdit, total / edits);
-    std::printf("Écriture brute de %d places en une transaction : %.1f ms ; rapport %.2f\n", int(data.size()), bestRaw,
-                bestEdit / bestRaw);
+    std::printf("Tour de %d inscriptions : une saisie avec ses places en %.1f ms (meilleure), %.1f ms (moyenne de %d), "
+                "objectif moyenne <= 15 ms\n",
+                int(data.size()), bestEdit, total / edits, edits);
+    std::printf("Places déplacées par saisie : %.0f en moyenne\n", double(moved) / edits);
+    std::printf("Écriture brute de %d places en une transaction : %.1f ms ; rapport de la moyenne %.2f\n",
+                int(data.size()), bestRaw, total / edits / bestRaw);
     iAccessDB = nullptr;
     return 0;
 }

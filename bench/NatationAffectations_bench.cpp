@@ -2,7 +2,7 @@
 // and lane calculation and the assignment in memory (target at most 50 ms);
 // then the whole run with its 4,000 result rows written, against raw
 // prepared upserts of the same rows in one transaction (target: the run's
-// rate at least half the raw rate).
+// rate at least 0.8 of the raw rate).
 #include "core/DataModSGBD.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/aResultats.h"
@@ -121,7 +121,7 @@ int main(int argc, char **argv)
         bestRaw = std::min(bestRaw, msSince(t));
     }
     std::printf("Upserts bruts préparés : %d lignes en %.0f ms\n", lignes, bestRaw);
-    std::printf("Affectation complète : %d lignes en %.0f ms, débit %.2f x le brut (objectif >= 0.5)\n", lignes,
+    std::printf("Affectation complète : %d lignes en %.0f ms, débit %.2f x le brut (objectif >= 0.8)\n", lignes,
                 bestRun, bestRaw / bestRun);
 
     iAccessDB = nullptr;

@@ -1,16 +1,16 @@
 // Time to fill the list control with 30,000 rows, then to filter and sort them.
 // The fill is the best of a few runs, printed beside a raw baseline of the
-// same run: the records copied into heap nodes of their own, which any list
-// has to do.
+// same run: the records copied into the rows of a plain vector-backed table
+// model shown by a view of the same size (aim: at most twice as long).
 #include "platform/widgets/VirtualTrees.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTreeView>
 
 #include <algorithm>
-#include <any>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -31,25 +31,49 @@ double elapsedMs(QElapsedTimer &t)
 
 constexpr int RUNS = 5;
 
-struct rRawNode {
-    std::any data;
-    bool multiline = false;
-};
-
-// The records copied into nodes of their own, then freed: the least a list must do.
-double rawFillMs(const std::vector<rBenchRow> &records)
+QString cellText(const rBenchRow &r, int column)
 {
-    QElapsedTimer t;
-    t.start();
-    std::vector<std::unique_ptr<rRawNode>> nodes;
-    for (const rBenchRow &r : records) {
-        auto n = std::make_unique<rRawNode>();
-        n->data = r;
-        n->multiline = true;
-        nodes.push_back(std::move(n));
+    switch (column) {
+    case 0:
+        return QString::number(r.dossard);
+    case 1:
+        return r.nom;
+    case 2:
+        return r.prenom;
+    default:
+        return r.association;
     }
-    return elapsedMs(t);
 }
+
+// The least a Qt list must do: the records copied into a vector the model reads.
+class TVectorModel : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(FRows.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 4; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return cellText(FRows[size_t(index.row())], index.column());
+    }
+    void fill(const std::vector<rBenchRow> &records)
+    {
+        beginResetModel();
+        FRows.clear();
+        for (const rBenchRow &r : records)
+            FRows.push_back(r);
+        endResetModel();
+    }
+    void clear()
+    {
+        beginResetModel();
+        FRows.clear();
+        endResetModel();
+    }
+
+private:
+    std::vector<rBenchRow> FRows;
+};
 
 } // namespace
 
@@ -72,22 +96,19 @@ int main(int argc, char **argv)
         tree.AddColumn(QString::fromUtf8(c), 150);
     tree.SetDefaultNodeHeight(50);
     tree.OnGetText = [](TVirtualStringTree *, PVirtualNode n, int column) {
-        const rBenchRow *r = TVirtualStringTree::GetNodeData<rBenchRow>(n);
-        switch (column) {
-        case 0:
-            return QString::number(r->dossard);
-        case 1:
-            return r->nom;
-        case 2:
-            return r->prenom;
-        default:
-            return r->association;
-        }
+        return cellText(*TVirtualStringTree::GetNodeData<rBenchRow>(n), column);
     };
     tree.OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int) {
         return QString::compare(TVirtualStringTree::GetNodeData<rBenchRow>(a)->nom,
                                 TVirtualStringTree::GetNodeData<rBenchRow>(b)->nom);
     };
+    TVectorModel vectorModel;
+    QTreeView vectorView;
+    vectorView.setUniformRowHeights(true);
+    vectorView.setRootIsDecorated(false);
+    vectorView.setModel(&vectorModel);
+    vectorView.resize(1000, 700);
+    vectorView.show();
     tree.resize(1000, 700);
     tree.show();
     QApplication::processEvents();
@@ -102,7 +123,12 @@ int main(int argc, char **argv)
     for (int run = 0; run <= RUNS; ++run) {
         if (run > 0) {
             tree.Clear();
-            raw = std::min(raw, rawFillMs(records));
+            vectorModel.clear();
+            QApplication::processEvents();
+            t.start();
+            vectorModel.fill(records);
+            raw = std::min(raw, elapsedMs(t));
+            QApplication::processEvents();
         }
         t.start();
         tree.BeginUpdate();
@@ -134,8 +160,9 @@ int main(int argc, char **argv)
 
     std::printf("rows: %d\n", rows);
     std::printf("first fill (one model reset): %.1f ms\n", first);
-    std::printf("raw baseline (records into nodes of their own, best of %d): %.1f ms\n", RUNS, raw);
-    std::printf("fill (one model reset, best of %d): %.1f ms, %.2f times the raw baseline\n", RUNS, fill, fill / raw);
+    std::printf("raw baseline (records into a vector-backed table model, best of %d): %.1f ms\n", RUNS, raw);
+    std::printf("fill (one model reset, best of %d): %.1f ms, %.2f times the raw baseline (aim <= 2)\n", RUNS, fill,
+                fill / raw);
     std::printf("layout and first paint: %.1f ms\n", paint);
     std::printf("filter to every other row: %.1f ms\n", filter);
     std::printf("sort on a text column: %.1f ms\n", sort);

@@ -199,12 +199,9 @@ bool insertOrUpdateResultats(const QVector<recResultatValeur> &valeurs)
     if (valeurs.isEmpty())
         return true;
     try {
-        auto tr = iAccessDB->startTransaction();
-        fb::TFbStatement upsert(*tr, kInsertOrUpdate);
-        for (const recResultatValeur &v : valeurs)
-            upsert.execute({SqlStr(v.eleve_numec), SqlStr(v.structure_numec), SqlInt(v.competition_id),
-                            SqlInt(v.epreuve_id), SqlInt(v.type_resultat), SqlStr(v.valeur)});
-        tr->commit();
+        TSqlBatch batch(*iAccessDB);
+        insertOrUpdateResultats(batch, valeurs);
+        batch.commit();
         return true;
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("insertOrUpdateResultats"), e);
@@ -219,6 +216,13 @@ void insertOrUpdateResultat(TSqlBatch &batch, const QString &sEleveNumec, const 
         return;
     batch.exec(kInsertOrUpdate, {SqlStr(sEleveNumec), SqlStr(sStructureNumec), SqlInt(nCompetitionId),
                                  SqlInt(nEpreuveId), SqlInt(nTypeResultat), SqlStr(sResultat)});
+}
+
+void insertOrUpdateResultats(TSqlBatch &batch, const QVector<recResultatValeur> &valeurs)
+{
+    for (const recResultatValeur &v : valeurs)
+        insertOrUpdateResultat(batch, v.eleve_numec, v.structure_numec, v.competition_id, v.epreuve_id, v.valeur,
+                               v.type_resultat);
 }
 
 void rewriteResultatsSansEpreuve(const QVector<recResultatValeur> &valeurs)

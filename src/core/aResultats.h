@@ -250,6 +250,9 @@ bool insertOrUpdateResultats(const QVector<recResultatValeur> &valeurs);
 class TSqlBatch;
 void insertOrUpdateResultat(TSqlBatch &batch, const QString &sEleveNumec, const QString &sStructureNumec,
                             int nCompetitionId, int nEpreuveId, const QString &sResultat, int nTypeResultat);
+// Every value in the order given, inside a batch; a row without its student is
+// passed over. Database errors reach the caller.
+void insertOrUpdateResultats(TSqlBatch &batch, const QVector<recResultatValeur> &valeurs);
 // The statement of that upsert (six values in the column order of the key,
 // then the value), for the bulk writers that prepare it once.
 const QString &sqlInsertOrUpdateResultat();

@@ -26,28 +26,18 @@ fb::ConnectionOptions adminOptions()
     return o;
 }
 
-// Tables, indexes and generators in one transaction, the triggers that use
-// the generators in a second, the version in a third: the file is only ever
-// used once all three are committed and the file renamed.
+// The whole schema in one transaction, the version in a second (a table
+// takes rows only once its creation is committed): the file is only ever used
+// once both are committed and the file renamed.
 void buildSchema(const std::shared_ptr<fb::TFbConnection> &conn)
 {
-    QStringList structure;
-    QStringList triggers;
-    for (const QString &ddl : schemaDdl())
-        (ddl.startsWith(QLatin1String("CREATE TRIGGER")) ? triggers : structure) << ddl;
     {
         fb::TFbTransaction tr(conn);
-        for (const QString &ddl : structure)
+        for (const QString &ddl : schemaDdl())
             tr.execute(ddl);
         tr.commit();
     }
     interruptionPoint("creation.tables");
-    {
-        fb::TFbTransaction tr(conn);
-        for (const QString &ddl : triggers)
-            tr.execute(ddl);
-        tr.commit();
-    }
     fb::TFbTransaction tr(conn);
     tr.execute(QStringLiteral("INSERT INTO APPLICATION (CLE, VALEUR) VALUES (?, ?)"),
                {QStringLiteral("BDD_VERSION"), QString::number(BDD_VERSION_COURANTE)});
@@ -56,15 +46,14 @@ void buildSchema(const std::shared_ptr<fb::TFbConnection> &conn)
 
 void buildDatabaseFile(const QString &file)
 {
-    fb::TFbConnection::createDatabase(file, 16384, adminOptions());
-    interruptionPoint("creation.file");
     // Forced writes off while the schema is written: the file only counts
     // once it is complete, flushed and renamed. Off is also the mode every
-    // start sets.
+    // start sets. The file is created attached: no second attachment.
     fb::ConnectionOptions o = adminOptions();
     o.forcedWrites = 0;
     auto conn = fb::TFbConnection::create(file, o);
-    conn->open();
+    conn->openNew(16384);
+    interruptionPoint("creation.file");
     buildSchema(conn);
     conn->close();
 }

@@ -56,16 +56,23 @@ SqlParams TEquipes::loadSqlParams()
 
 void TEquipes::loading(const TBusinessDataset &row)
 {
-    if (row.value(QStringLiteral("ID")).isNull())
+    enum { ID, NOM, COMPETITION_NOM, COMPETITION_ID, FLAG_BONUS, VALEUR_BONUS };
+    if (FColumns.isEmpty())
+        for (const char *name : {"ID", "NOM", "COMPETITION_NOM", "COMPETITION_ID", "FLAG_BONUS", "VALEUR_BONUS"})
+            FColumns << row.columnIndex(QLatin1String(name));
+    // NULL reads as 0 or as empty
+    const auto integer = [&](int c) { return FColumns[c] < 0 ? 0 : row.value(FColumns[c]).toInt(); };
+    const auto text = [&](int c) { return FColumns[c] < 0 ? QString() : row.value(FColumns[c]).toString().left(250); };
+    if (FColumns[ID] < 0 || row.value(FColumns[ID]).isNull())
         return;
     auto e = std::make_unique<TEquipe>();
     rEquipe &d = e->data;
-    d.identifiant = fieldInt(row, QStringLiteral("ID"));
-    d.nom = fieldStr(row, QStringLiteral("NOM"), 250);
-    d.competition.nom = fieldStr(row, QStringLiteral("COMPETITION_NOM"), 250);
-    d.competition.id = fieldInt(row, QStringLiteral("COMPETITION_ID"));
-    d.flag_bonus = fieldInt(row, QStringLiteral("FLAG_BONUS"));
-    d.valeur_bonus = fieldInt(row, QStringLiteral("VALEUR_BONUS"));
+    d.identifiant = integer(ID);
+    d.nom = text(NOM);
+    d.competition.nom = text(COMPETITION_NOM);
+    d.competition.id = integer(COMPETITION_ID);
+    d.flag_bonus = integer(FLAG_BONUS);
+    d.valeur_bonus = integer(VALEUR_BONUS);
     d.sous_championnat.id = EMPTY_INT_ID;
     d.sous_championnat.nom = EMPTY_VALUE;
     list.add(std::move(e));

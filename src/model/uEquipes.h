@@ -74,7 +74,11 @@ public:
 protected:
     QString loadSql() override;
     SqlParams loadSqlParams() override;
+    void load_start() override { FColumns.clear(); }
     void loading(const TBusinessDataset &row) override;
+
+private:
+    QVector<int> FColumns; // the query's column positions, resolved on its first row
 };
 
 // ---- Relays

@@ -229,19 +229,30 @@ TFbConnection::~TFbConnection()
     }
 }
 
+static void addDpbText(QByteArray &dpb, char tag, const QByteArray &v)
+{
+    dpb.append(tag);
+    dpb.append(char(v.size()));
+    dpb.append(v);
+}
+
+// Four bytes, least significant first, as the engine reads numbers of a DPB.
+static void addDpbInt(QByteArray &dpb, char tag, int v)
+{
+    dpb.append(tag);
+    dpb.append(char(4));
+    for (int i = 0; i < 4; ++i)
+        dpb.append(char((v >> (8 * i)) & 0xff));
+}
+
 static QByteArray makeDpb(const ConnectionOptions &opts)
 {
     QByteArray dpb;
     dpb.append(char(isc_dpb_version1));
-    auto add = [&](char tag, const QByteArray &v) {
-        dpb.append(tag);
-        dpb.append(char(v.size()));
-        dpb.append(v);
-    };
-    add(char(isc_dpb_user_name), opts.user.toUtf8());
+    addDpbText(dpb, char(isc_dpb_user_name), opts.user.toUtf8());
     if (!opts.password.isEmpty())
-        add(char(isc_dpb_password), opts.password.toUtf8());
-    add(char(isc_dpb_lc_ctype), opts.charset.toUtf8());
+        addDpbText(dpb, char(isc_dpb_password), opts.password.toUtf8());
+    addDpbText(dpb, char(isc_dpb_lc_ctype), opts.charset.toUtf8());
     if (opts.forcedWrites >= 0) {
         dpb.append(char(isc_dpb_force_write));
         dpb.append(char(1));
@@ -277,13 +288,31 @@ void TFbConnection::open()
         return;
     if (!QFileInfo::exists(FPath))
         throw EFbError(QStringLiteral("%1 does not exist!").arg(FPath));
-    const QByteArray dpb = makeDpb(FOpts);
+    attach(makeDpb(FOpts), false);
+}
+
+void TFbConnection::openNew(int pageSize)
+{
+    std::lock_guard<std::recursive_mutex> g(FMutex);
+    if (FHandle || QFileInfo::exists(FPath))
+        throw EFbError(QStringLiteral("Le fichier %1 existe déjà.").arg(FPath));
+    QByteArray dpb = makeDpb(FOpts);
+    addDpbText(dpb, char(isc_dpb_set_db_charset), "UTF8");
+    addDpbInt(dpb, char(isc_dpb_page_size), pageSize);
+    addDpbInt(dpb, char(isc_dpb_sql_dialect), 3);
+    attach(dpb, true);
+}
+
+void TFbConnection::attach(const QByteArray &dpb, bool create)
+{
     const QByteArray p = QFile::encodeName(FPath);
     auto attached = std::make_shared<isc_db_handle>(0);
-    runEngineCall([dpb, p, attached] {
+    runEngineCall([dpb, p, attached, create] {
         ISC_STATUS_ARRAY st;
         isc_db_handle h = 0;
-        const ISC_STATUS failed = isc_attach_database(st, 0, p.constData(), &h, short(dpb.size()), dpb.constData());
+        const ISC_STATUS failed =
+            create ? isc_create_database(st, 0, p.constData(), &h, short(dpb.size()), dpb.constData(), 0)
+                   : isc_attach_database(st, 0, p.constData(), &h, short(dpb.size()), dpb.constData());
         reclaimSignalQuit();
         if (failed)
             raise(st);

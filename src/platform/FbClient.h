@@ -85,6 +85,10 @@ public:
     static void createDatabase(const QString &path, int pageSize = 16384, const ConnectionOptions &opts = {});
 
     void open();
+    // Creates the file and stays attached to it (dialect 3, UTF8, the given
+    // page size and the options' forced writes): one attachment instead of a
+    // creation, a detachment and an attachment. Raises when the file exists.
+    void openNew(int pageSize = 16384);
     // Commits every open transaction first; rolls them back instead when
     // reached while an exception unwinds the stack.
     void close();
@@ -100,6 +104,7 @@ public:
 
 private:
     TFbConnection(const QString &path, const ConnectionOptions &opts);
+    void attach(const QByteArray &dpb, bool create);
     QString FPath;
     ConnectionOptions FOpts;
     unsigned int FHandle = 0;

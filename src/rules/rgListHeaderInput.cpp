@@ -51,7 +51,7 @@ public:
         if (!FEntries.contains(&inscription))
             FEntries.insert(&inscription, inscription.data);
     }
-    void add(TPendingWrite w) { FWrites.push_back(std::move(w)); }
+    void add(recResultatValeur w) { FWrites.append(std::move(w)); }
 
     // False when the store refused: nothing written, rows and entries as before.
     bool commit()
@@ -60,16 +60,14 @@ public:
             return true;
         FOwner.FGroup = nullptr;
         FActive = false;
-        if (FWrites.empty())
+        if (FWrites.isEmpty())
             return true;
         QString error;
         try {
             if (!iAccessDB)
                 throw std::runtime_error("no database");
             TSqlBatch batch(*iAccessDB);
-            for (const TPendingWrite &w : FWrites)
-                insertOrUpdateResultat(batch, w.sEleveNumec, w.sStructureNumec, w.nCompetitionId, w.nEpreuveId,
-                                       w.sValue, w.nType);
+            insertOrUpdateResultats(batch, FWrites);
             batch.commit();
             return true;
         } catch (const std::exception &e) {
@@ -89,7 +87,7 @@ private:
     TRows FRows;
     QVector<recInscriptionTourValues> FTours;
     QHash<TInscription *, rInscription> FEntries;
-    std::vector<TPendingWrite> FWrites;
+    QVector<recResultatValeur> FWrites;
 };
 
 // ---------------------------------------------------------------- creation
@@ -531,17 +529,18 @@ bool TRgListHeaderInput::vstListeEdited_UpdateValueResultat(enumInputUpdateType 
     if (code == EMPTY_INT_ID)
         return true;
     const rInscription &d = inscription.data;
-    TPendingWrite w{d.eleve.numec_eleve,
-                    d.structure.numec,
-                    d.competition.id,
-                    getCurrentChampionnatResultatEpreuveField(d.epreuve.id),
-                    code,
-                    QString::number(nValue)};
+    recResultatValeur w{d.eleve.numec_eleve,
+                        d.structure.numec,
+                        d.competition.id,
+                        getCurrentChampionnatResultatEpreuveField(d.epreuve.id),
+                        code,
+                        QString::number(nValue)};
     if (FGroup) {
         FGroup->add(std::move(w));
         return true;
     }
-    return insertOrUpdateResultat(w.sEleveNumec, w.sStructureNumec, w.nCompetitionId, w.nEpreuveId, w.sValue, w.nType);
+    return insertOrUpdateResultat(w.eleve_numec, w.structure_numec, w.competition_id, w.epreuve_id, w.valeur,
+                                  w.type_resultat);
 }
 
 void TRgListHeaderInput::vstListeEdited_UpdateNodeValue(const rInscriptionInput &row, enumInputUpdateType updateType)
@@ -599,9 +598,12 @@ void TRgListHeaderInput::vstListeEdited_CalculateAndUpdatePerformancePoints(rIns
 
 void TRgListHeaderInput::vstListeEdited_UpdatePerformance(rInscriptionInput &row, const TRows &rows)
 {
+    // the performance and the places it moved reach the store together
+    TWriteGroup group(*this, rows);
     vstListeEdited_UpdateNodeValue(row, iut_Performance);
     vstListeEdited_CalculateAndUpdatePerformancePoints(row);
     recalculatePlaceByPointsAndPerformances(rows);
+    group.commit();
 }
 
 QString TRgListHeaderInput::getSortIdentifiant(const rInscriptionInput &row, int nPoints, int nPerf, int nPriorite)
@@ -617,38 +619,44 @@ void TRgListHeaderInput::recalculatePlaceByPointsAndPerformances(const TRows &ro
 {
     TWriteGroup group(*this, rows);
     const bool byPerf = recalculatePlaceByPerformancesOnly();
-    // the key a row ranks with, empty when it takes no place
-    const auto keyOf = [&](const rInscriptionInput &r, bool firstPass) -> QString {
+    // Each row's key once: the key it looks its place up with (empty when it
+    // keeps its place), and the key it ranks among the others with (empty
+    // when it takes no place of its own).
+    struct TRowKeys {
+        QString own, ranked;
+    };
+    const auto keysOf = [&](const rInscriptionInput &r) -> TRowKeys {
         const auto &t = r.tour;
         if (byPerf) {
-            if (t.etat != ETAT_AUCUN || (firstPass && t.performance <= 0))
-                return QString();
-            return getSortIdentifiant(r, 0, t.performance, t.exaequo_priorite);
+            if (t.etat != ETAT_AUCUN)
+                return {};
+            QString k = getSortIdentifiant(r, 0, t.performance, t.exaequo_priorite);
+            return {k, t.performance > 0 ? k : QString()};
         }
         if (t.etat == ETAT_AUCUN) {
-            if (firstPass && t.points <= 0)
-                return QString();
-            return getSortIdentifiant(r, t.points, t.performance, t.exaequo_priorite);
+            QString k = getSortIdentifiant(r, t.points, t.performance, t.exaequo_priorite);
+            return {k, t.points > 0 ? k : QString()};
         }
-        if (t.etat == ETAT_ABANDON) {
-            if (firstPass)
-                return getSortIdentifiant(r, 1, 0, t.exaequo_priorite);
-            return getSortIdentifiant(r, t.points, t.performance, t.exaequo_priorite);
-        }
-        return QString();
+        if (t.etat == ETAT_ABANDON)
+            return {getSortIdentifiant(r, t.points, t.performance, t.exaequo_priorite),
+                    getSortIdentifiant(r, 1, 0, t.exaequo_priorite)};
+        return {};
     };
+    std::vector<TRowKeys> rowKeys;
+    rowKeys.reserve(size_t(rows.size()));
     std::vector<QString> keys;
     keys.reserve(size_t(rows.size()));
     for (const rInscriptionInput *r : rows) {
-        QString k = keyOf(*r, true);
-        if (!k.isEmpty())
-            keys.push_back(std::move(k));
+        rowKeys.push_back(keysOf(*r));
+        if (!rowKeys.back().ranked.isEmpty())
+            keys.push_back(rowKeys.back().ranked);
     }
     std::sort(keys.begin(), keys.end());
 
     TRows placed;
-    for (rInscriptionInput *r : rows) {
-        const QString k = keyOf(*r, false);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        rInscriptionInput *r = rows[i];
+        const QString &k = rowKeys[size_t(i)].own;
         if (k.isEmpty())
             continue; // other states keep their place
         const auto it = std::lower_bound(keys.begin(), keys.end(), k);

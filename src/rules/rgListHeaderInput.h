@@ -171,11 +171,6 @@ public:
     void removeResultatsOthersTours(TTourManagerBase *manager);
 
 private:
-    struct TPendingWrite {
-        QString sEleveNumec, sStructureNumec;
-        int nCompetitionId = 0, nEpreuveId = 0, nType = 0;
-        QString sValue;
-    };
     class TWriteGroup;
     friend class TWriteGroup;
     TWriteGroup *FGroup = nullptr;

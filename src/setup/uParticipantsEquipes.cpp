@@ -13,7 +13,8 @@
 #include "model/uResultats.h"
 #include "setup/uParticipants.h"
 
-#include <QSet>
+#include <algorithm>
+#include <vector>
 
 recSousChampionnatResult igSousChampionnatResult;
 
@@ -79,7 +80,7 @@ public:
     {
         FDetail.sous_championnat.id = r.sous_championnat.id;
         FDetail.sous_championnat.nom = r.sous_championnat.nom;
-        FNumecs.insert(r.eleve.numec_eleve);
+        FNumecs.push_back(r.eleve.numec_eleve);
         if (!FLibelles.contains(r.competition.libelle))
             FLibelles << r.competition.libelle;
         if (r.eleve.genre.libelle_court == QStringLiteral("F"))
@@ -91,7 +92,10 @@ public:
     recEquipeDetail result() const
     {
         recEquipeDetail d = FDetail;
-        d.membres.nombre = int(FNumecs.size());
+        // the members are the distinct students: a short list sorted once costs less than a set filled entry by entry
+        std::vector<QString> numecs = FNumecs;
+        std::sort(numecs.begin(), numecs.end());
+        d.membres.nombre = int(std::unique(numecs.begin(), numecs.end()) - numecs.begin());
         d.competitions.nombre = int(FLibelles.size());
         d.competitions.libelles = FLibelles.join(QStringLiteral(", "));
         return d;
@@ -99,7 +103,7 @@ public:
 
 private:
     recEquipeDetail FDetail;
-    QSet<QString> FNumecs;
+    std::vector<QString> FNumecs;
     QStringList FLibelles;
 };
 

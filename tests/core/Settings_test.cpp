@@ -37,6 +37,24 @@ TEST_F(SettingsTest, ApplicationDefaultsAndWrites)
     EXPECT_FALSE(existApplicationParametre(QStringLiteral("ABSENT")));
 }
 
+// A new file is made with the page size, dialect and character set the program expects.
+TEST_F(SettingsTest, ANewFileHasItsPageSizeDialectAndCharacterSet)
+{
+    const struct {
+        const char *sql;
+        const char *expected;
+    } cases[] = {
+        {"SELECT MON$PAGE_SIZE FROM MON$DATABASE", "16384"},
+        {"SELECT MON$SQL_DIALECT FROM MON$DATABASE", "3"},
+        {"SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE", "UTF8"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(iAccessDB->getQueryStrValue(QString::fromLatin1(c.sql)), QLatin1String(c.expected)) << c.sql;
+    // accents go in and come back whole
+    setApplicationParametre(APP_SERVEUR_TESSOR, QStringLiteral("Élève àçü"));
+    EXPECT_EQ(getApplicationServeurTessorParametre(), QStringLiteral("Élève àçü"));
+}
+
 TEST_F(SettingsTest, WorkstationDefaults)
 {
     struct {

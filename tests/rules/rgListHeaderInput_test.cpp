@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -252,6 +253,19 @@ TEST_F(ListHeaderInputTest, PlacesAreWrittenAllOrNone)
     EXPECT_EQ(s.getInscription(row(QStringLiteral("E1")))->data.tours.serie.place, 3);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Erreur insertOrUpdateResultat : ")));
+
+    // an edit is one write with the places it moves: a refused place keeps its performance out too
+    dialogs.messages.clear();
+    rInscriptionInput &e3 = row(QStringLiteral("E3"));
+    e3.tour.performance = 1300; // last: its place would be written
+    s.vstListeEdited_UpdatePerformance(e3, rows);
+    EXPECT_EQ(places(), (QList<int>{3, 2, 1}));
+    for (auto [numec, perf, place] : {std::tuple{"E1", "1200", "3"}, {"E2", "1100", "2"}, {"E3", "1000", "1"}}) {
+        EXPECT_EQ(stored(QLatin1String(numec), QUALIF_PERFS), QLatin1String(perf)) << numec;
+        EXPECT_EQ(stored(QLatin1String(numec), QUALIF_PLACE), QLatin1String(place)) << numec;
+    }
+    EXPECT_EQ(s.getInscription(e3)->data.tours.serie.performance, 1000);
+    EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
 TEST_F(ListHeaderInputTest, ADisqualificationClearsThePlacementAndKeepsThePlace)

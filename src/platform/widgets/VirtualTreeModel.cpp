@@ -5,6 +5,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -29,6 +30,58 @@ int subtreeSize(PVirtualNode node)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- the store
+
+TVirtualNodeStore::TSizeClass &TVirtualNodeStore::sizeClass(std::size_t bytes)
+{
+    for (TSizeClass &c : FClasses)
+        if (c.size == bytes)
+            return c;
+    FClasses.emplace_back();
+    FClasses.back().size = bytes;
+    return FClasses.back();
+}
+
+void *TVirtualNodeStore::allocate(std::size_t bytes)
+{
+    TSizeClass &c = sizeClass(roundUp(bytes));
+    if (c.freeList) {
+        void *slot = c.freeList;
+        c.freeList = *static_cast<void **>(slot);
+        return slot;
+    }
+    if (c.current < c.blocks.size() && c.used == c.blockSlots[c.current]) {
+        ++c.current;
+        c.used = 0;
+    }
+    if (c.current == c.blocks.size()) {
+        // each block twice the last, from 64 KiB up to 4 MiB
+        const std::size_t last = c.blocks.empty() ? 0 : c.blockSlots.back() * c.size;
+        const std::size_t bytesWanted = std::clamp<std::size_t>(last * 2, 64 * 1024, 4 * 1024 * 1024);
+        const std::size_t count = std::max<std::size_t>(1, bytesWanted / c.size);
+        c.blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(count * c.size));
+        c.blockSlots.push_back(count);
+        c.used = 0;
+    }
+    return c.blocks[c.current].get() + c.size * c.used++;
+}
+
+void TVirtualNodeStore::release(void *slot, std::size_t bytes)
+{
+    TSizeClass &c = sizeClass(roundUp(bytes));
+    *static_cast<void **>(slot) = c.freeList;
+    c.freeList = slot;
+}
+
+void TVirtualNodeStore::reset()
+{
+    for (TSizeClass &c : FClasses) {
+        c.freeList = nullptr;
+        c.current = 0;
+        c.used = 0;
+    }
+}
 
 // ---------------------------------------------------------------- TVirtualNode
 
@@ -55,7 +108,37 @@ TVirtualTreeModel::TVirtualTreeModel(TVirtualStringTree *tree)
     FRoot->FExpanded = true;
 }
 
-TVirtualTreeModel::~TVirtualTreeModel() = default;
+TVirtualTreeModel::~TVirtualTreeModel()
+{
+    freeChildren(FRoot.get());
+}
+
+namespace {
+
+std::size_t nodeBytes(const TVirtualNodeDataType *type)
+{
+    return TVirtualNodeStore::roundUp(sizeof(TVirtualNode)) + (type ? TVirtualNodeStore::roundUp(type->size) : 0);
+}
+
+} // namespace
+
+void TVirtualTreeModel::freeSubtree(PVirtualNode node)
+{
+    freeChildren(node);
+    if (node->FHasData)
+        node->FDataType->destroy(node->dataSlot());
+    const std::size_t bytes = nodeBytes(node->FDataType);
+    node->~TVirtualNode();
+    FStore.release(node, bytes);
+}
+
+void TVirtualTreeModel::freeChildren(PVirtualNode parent)
+{
+    for (PVirtualNode c : parent->FChildren)
+        freeSubtree(c);
+    parent->FChildren.clear();
+    parent->FVisibleChildren.clear();
+}
 
 PVirtualNode TVirtualTreeModel::nodeOf(const QModelIndex &index) const
 {
@@ -303,13 +386,15 @@ void TVirtualTreeModel::beginReset()
         return;
     beginResetModel();
     FResetting = true;
+    FRowsStale = false;
 }
 
 void TVirtualTreeModel::endReset()
 {
     if (!FResetting)
         return;
-    rebuildAllRows(FRoot.get());
+    if (FRowsStale)
+        rebuildAllRows(FRoot.get());
     FResetting = false;
     endResetModel();
 }
@@ -317,8 +402,9 @@ void TVirtualTreeModel::endReset()
 void TVirtualTreeModel::rebuildRows(PVirtualNode parent)
 {
     parent->FVisibleChildren.clear();
+    parent->FVisibleChildren.reserve(parent->FChildren.size());
     for (size_t i = 0; i < parent->FChildren.size(); ++i) {
-        PVirtualNode c = parent->FChildren[i].get();
+        PVirtualNode c = parent->FChildren[i];
         c->FIndex = int(i);
         if (c->FVisible) {
             c->FRow = int(parent->FVisibleChildren.size());
@@ -332,9 +418,9 @@ void TVirtualTreeModel::rebuildRows(PVirtualNode parent)
 void TVirtualTreeModel::rebuildAllRows(PVirtualNode parent)
 {
     rebuildRows(parent);
-    for (const auto &c : parent->FChildren)
+    for (PVirtualNode c : parent->FChildren)
         if (!c->FChildren.empty())
-            rebuildAllRows(c.get());
+            rebuildAllRows(c);
 }
 
 void TVirtualTreeModel::insertShown(PVirtualNode node)
@@ -375,17 +461,31 @@ void TVirtualTreeModel::removeShown(PVirtualNode node)
         endRemoveRows();
 }
 
-PVirtualNode TVirtualTreeModel::addChild(PVirtualNode parent)
+PVirtualNode TVirtualTreeModel::addChild(PVirtualNode parent, const TVirtualNodeDataType *type)
 {
     PVirtualNode p = parent ? parent : FRoot.get();
-    std::unique_ptr<TVirtualNode> owned(new TVirtualNode);
-    PVirtualNode node = owned.get();
+    void *slot = FStore.allocate(nodeBytes(type));
+    PVirtualNode node = new (slot) TVirtualNode;
+    node->FDataType = type;
     node->FParent = p;
     node->FIndex = p->childCount();
-    p->FChildren.push_back(std::move(owned));
+    try {
+        p->FChildren.push_back(node);
+    } catch (...) {
+        node->~TVirtualNode();
+        FStore.release(slot, nodeBytes(type));
+        throw;
+    }
     ++FTotalCount;
-    if (!FResetting)
+    if (p != FRoot.get())
+        FHasNested = true;
+    if (!FResetting) {
         insertShown(node);
+    } else if (!FRowsStale) {
+        // a fill appends: its rows are kept as they come, with no pass at the end
+        node->FRow = int(p->FVisibleChildren.size());
+        p->FVisibleChildren.push_back(node);
+    }
     return node;
 }
 
@@ -394,19 +494,17 @@ void TVirtualTreeModel::forget(PVirtualNode node)
     FDragNodes.removeAll(node);
     if (onNodeFreed)
         onNodeFreed(node);
-    for (const auto &c : node->FChildren)
-        forget(c.get());
+    for (PVirtualNode c : node->FChildren)
+        forget(c);
 }
 
-// Takes the node out of its parent's children and hands it over.
-std::unique_ptr<TVirtualNode> TVirtualTreeModel::unlink(PVirtualNode node)
+// Takes the node out of its parent's children.
+void TVirtualTreeModel::unlink(PVirtualNode node)
 {
     PVirtualNode p = node->FParent;
-    std::unique_ptr<TVirtualNode> owned = std::move(p->FChildren[size_t(node->FIndex)]);
     p->FChildren.erase(p->FChildren.begin() + node->FIndex);
     for (auto i = size_t(node->FIndex); i < p->FChildren.size(); ++i)
         p->FChildren[i]->FIndex = int(i);
-    return owned;
 }
 
 void TVirtualTreeModel::deleteNode(PVirtualNode node)
@@ -415,9 +513,11 @@ void TVirtualTreeModel::deleteNode(PVirtualNode node)
         return;
     if (!FResetting && node->FVisible)
         removeShown(node);
+    FRowsStale = FRowsStale || FResetting;
     FTotalCount -= subtreeSize(node);
     forget(node);
     unlink(node);
+    freeSubtree(node);
 }
 
 void TVirtualTreeModel::deleteChildren(PVirtualNode parent)
@@ -428,12 +528,11 @@ void TVirtualTreeModel::deleteChildren(PVirtualNode parent)
     const bool notify = !FResetting && !p->FVisibleChildren.empty() && (p == FRoot.get() || isShown(p));
     if (notify)
         beginRemoveRows(p == FRoot.get() ? QModelIndex() : indexOf(p), 0, int(p->FVisibleChildren.size()) - 1);
-    for (const auto &c : p->FChildren) {
-        FTotalCount -= subtreeSize(c.get());
-        forget(c.get());
+    for (PVirtualNode c : p->FChildren) {
+        FTotalCount -= subtreeSize(c);
+        forget(c);
     }
-    p->FVisibleChildren.clear();
-    p->FChildren.clear();
+    freeChildren(p);
     if (notify)
         endRemoveRows();
 }
@@ -447,9 +546,10 @@ void TVirtualTreeModel::clear()
     FDragNodes.clear();
     if (onCleared)
         onCleared();
-    FRoot->FVisibleChildren.clear();
-    FRoot->FChildren.clear();
+    freeChildren(FRoot.get());
+    FStore.reset();
     FTotalCount = 0;
+    FHasNested = false;
     if (reset)
         endResetModel();
 }
@@ -460,6 +560,7 @@ void TVirtualTreeModel::setVisible(PVirtualNode node, bool visible)
         return;
     if (FResetting) {
         node->FVisible = visible;
+        FRowsStale = true;
         return;
     }
     if (!visible) {
@@ -481,7 +582,7 @@ int TVirtualTreeModel::visibleIndex(PVirtualNode node) const
     for (const auto &s : node->FParent->FChildren) {
         if (s->FVisible)
             ++count;
-        if (s.get() == node)
+        if (s == node)
             break;
     }
     return count - 1;
@@ -491,20 +592,19 @@ void TVirtualTreeModel::sortChildren(PVirtualNode parent, const TNodeLess &less)
 {
     if (parent->FChildren.size() > 1)
         std::stable_sort(parent->FChildren.begin(), parent->FChildren.end(),
-                         [&](const std::unique_ptr<TVirtualNode> &a, const std::unique_ptr<TVirtualNode> &b) {
-                             return less(a.get(), b.get());
-                         });
+                         [&](PVirtualNode a, PVirtualNode b) { return less(a, b); });
     for (size_t i = 0; i < parent->FChildren.size(); ++i)
         parent->FChildren[i]->FIndex = int(i);
     for (const auto &c : parent->FChildren)
         if (!c->FChildren.empty())
-            sortChildren(c.get(), less);
+            sortChildren(c, less);
 }
 
 void TVirtualTreeModel::sortNodes(const TNodeLess &less)
 {
     if (FResetting) {
         sortChildren(FRoot.get(), less);
+        FRowsStale = true;
         return;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -11,15 +11,56 @@
 #include <QAbstractItemModel>
 #include <QList>
 
-#include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class TVirtualStringTree;
 class TVirtualTreeModel;
 
 constexpr int NoColumn = -1;
+
+// The type of the record a node holds: enough to check a read and to free it.
+struct TVirtualNodeDataType {
+    const std::type_info *type;
+    std::size_t size;
+    void (*destroy)(void *);
+};
+template <class T> inline constexpr TVirtualNodeDataType virtualNodeDataType{
+    &typeid(T), sizeof(T), [](void *p) { static_cast<T *>(p)->~T(); }};
+
+// Slots for the nodes, carved from large blocks and reused once freed: a fill
+// of many rows makes a few allocations, not two per row. Every slot is a
+// multiple of 16 bytes, so a record placed after its node keeps its alignment.
+class TVirtualNodeStore {
+public:
+    TVirtualNodeStore() = default;
+    TVirtualNodeStore(const TVirtualNodeStore &) = delete;
+    TVirtualNodeStore &operator=(const TVirtualNodeStore &) = delete;
+
+    static constexpr std::size_t Alignment = 16;
+    static constexpr std::size_t roundUp(std::size_t bytes) { return (bytes + Alignment - 1) / Alignment * Alignment; }
+
+    void *allocate(std::size_t bytes);
+    void release(void *slot, std::size_t bytes);
+    // Every slot free again at once (no node left); the blocks stay for the next fill.
+    void reset();
+
+private:
+    struct TSizeClass {
+        std::size_t size = 0;
+        std::vector<std::unique_ptr<std::byte[]>> blocks;
+        std::vector<std::size_t> blockSlots;
+        std::size_t current = 0; // block being carved
+        std::size_t used = 0;    // slots carved from it
+        void *freeList = nullptr;
+    };
+    TSizeClass &sizeClass(std::size_t bytes);
+    std::vector<TSizeClass> FClasses;
+};
 
 class TVirtualNode {
 public:
@@ -31,7 +72,7 @@ public:
     TVirtualNode *parent() const;
     int index() const { return FIndex; } // among all its siblings
     int childCount() const { return int(FChildren.size()); }
-    TVirtualNode *child(int i) const { return FChildren[size_t(i)].get(); }
+    TVirtualNode *child(int i) const { return FChildren[size_t(i)]; }
     int level() const;
 
 private:
@@ -39,15 +80,28 @@ private:
     friend class TVirtualTreeModel;
     TVirtualNode() = default;
 
+    template <class T> T *data() const
+    {
+        using V = std::remove_cv_t<T>;
+        return FHasData && *FDataType->type == typeid(V) ? static_cast<T *>(dataSlot()) : nullptr;
+    }
+    // The record's place: right after the node, in the same slot.
+    void *dataSlot() const
+    {
+        return const_cast<std::byte *>(reinterpret_cast<const std::byte *>(this)) +
+               TVirtualNodeStore::roundUp(sizeof(TVirtualNode));
+    }
+
     TVirtualNode *FParent = nullptr;
-    std::vector<std::unique_ptr<TVirtualNode>> FChildren; // in tree order
-    std::vector<TVirtualNode *> FVisibleChildren;         // the model's rows
-    std::any FData;
+    std::vector<TVirtualNode *> FChildren;           // in tree order, owned through the model's store
+    std::vector<TVirtualNode *> FVisibleChildren;    // the model's rows
+    const TVirtualNodeDataType *FDataType = nullptr; // the type the slot has room for
     int FIndex = 0;
     int FRow = -1; // row in the model, -1 while not shown
     bool FVisible = true;
     bool FMultiline = false;
     bool FExpanded = false;
+    bool FHasData = false; // the record is constructed
 };
 using PVirtualNode = TVirtualNode *;
 
@@ -101,6 +155,8 @@ public:
 
     // ---- Nodes
     PVirtualNode root() const { return FRoot.get(); }
+    // Some node has been given children since the tree was last cleared.
+    bool hasNestedNodes() const { return FHasNested; }
     int totalCount() const { return FTotalCount; }
     // A pending reset gathers every structural change until endReset
     // rebuilds the rows; the view lets go of the model meanwhile.
@@ -108,7 +164,9 @@ public:
     void beginReset();
     void endReset();
 
-    PVirtualNode addChild(PVirtualNode parent); // nullptr: a top-level node
+    // nullptr: a top-level node. With a type, the node's slot has room for
+    // one such record at dataSlot(), for the caller to construct.
+    PVirtualNode addChild(PVirtualNode parent, const TVirtualNodeDataType *type = nullptr);
     void deleteNode(PVirtualNode node);
     void deleteChildren(PVirtualNode parent); // nullptr: every node
     void clear();
@@ -139,13 +197,18 @@ private:
     void insertShown(PVirtualNode node);
     void removeShown(PVirtualNode node);
     void forget(PVirtualNode node);
-    std::unique_ptr<TVirtualNode> unlink(PVirtualNode node);
+    void unlink(PVirtualNode node);
+    void freeSubtree(PVirtualNode node);
+    void freeChildren(PVirtualNode parent);
 
     TVirtualStringTree *FTree;
+    TVirtualNodeStore FStore; // before the root: the nodes go back to it
     std::unique_ptr<TVirtualNode> FRoot;
     std::vector<TVirtualTreeColumn> FColumns;
     int FTotalCount = 0;
     bool FResetting = false;
+    bool FHasNested = false; // may be set when no longer true: it only spares a walk
+    bool FRowsStale = false; // a change of the pending reset other than appends
     // The nodes of the drag in progress
     mutable QList<PVirtualNode> FDragNodes;
     mutable quint64 FDragSerial = 0;

@@ -207,7 +207,8 @@ void TVirtualStringTree::restoreViewState()
                 expand(c);
             }
     };
-    expand(FModel->root());
+    if (FModel->hasNestedNodes())
+        expand(FModel->root());
     const int lastColumn = FModel->columnCount() - 1;
     QItemSelection selection;
     for (PVirtualNode n : std::as_const(FSavedSelection))
@@ -217,8 +218,11 @@ void TVirtualStringTree::restoreViewState()
         selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (FSavedFocus && FModel->isShown(FSavedFocus))
         selectionModel()->setCurrentIndex(indexFromNode(FSavedFocus, FSavedFocusColumn), QItemSelectionModel::NoUpdate);
-    executeDelayedItemsLayout();
-    verticalScrollBar()->setValue(FSavedScroll);
+    // the rows are laid out at the next paint, unless the scroll position needs them now
+    if (FSavedScroll != 0) {
+        executeDelayedItemsLayout();
+        verticalScrollBar()->setValue(FSavedScroll);
+    }
     FSavedSelection.clear();
     FSavedFocus = nullptr;
 }
@@ -245,11 +249,11 @@ void TVirtualStringTree::cancelEditIn(PVirtualNode subtree)
         CancelEditNode();
 }
 
-PVirtualNode TVirtualStringTree::AddChild(PVirtualNode parent)
+PVirtualNode TVirtualStringTree::addChildNode(PVirtualNode parent, const TVirtualNodeDataType *type)
 {
     if (FUpdateCount > 0)
         structureChanging();
-    return FModel->addChild(parent);
+    return FModel->addChild(parent, type);
 }
 
 void TVirtualStringTree::DeleteNode(PVirtualNode node)
@@ -352,7 +356,7 @@ int TVirtualStringTree::VisibleCount() const
         for (const auto &c : p->FChildren)
             if (c->FVisible) {
                 ++count;
-                walk(c.get());
+                walk(c);
             }
     };
     walk(FModel->root());
@@ -362,7 +366,7 @@ int TVirtualStringTree::VisibleCount() const
 PVirtualNode TVirtualStringTree::GetFirst() const
 {
     PVirtualNode root = FModel->root();
-    return root->FChildren.empty() ? nullptr : root->FChildren.front().get();
+    return root->FChildren.empty() ? nullptr : root->FChildren.front();
 }
 
 PVirtualNode TVirtualStringTree::GetNext(PVirtualNode node) const
@@ -370,11 +374,11 @@ PVirtualNode TVirtualStringTree::GetNext(PVirtualNode node) const
     if (!node)
         return nullptr;
     if (!node->FChildren.empty())
-        return node->FChildren.front().get();
+        return node->FChildren.front();
     for (PVirtualNode n = node; n && n != FModel->root(); n = n->FParent) {
         PVirtualNode p = n->FParent;
         if (n->FIndex + 1 < p->childCount())
-            return p->FChildren[size_t(n->FIndex) + 1].get();
+            return p->FChildren[size_t(n->FIndex) + 1];
     }
     return nullptr;
 }
@@ -386,9 +390,9 @@ PVirtualNode TVirtualStringTree::GetPrevious(PVirtualNode node) const
     PVirtualNode p = node->FParent;
     if (node->FIndex == 0)
         return p == FModel->root() ? nullptr : p;
-    PVirtualNode n = p->FChildren[size_t(node->FIndex - 1)].get();
+    PVirtualNode n = p->FChildren[size_t(node->FIndex - 1)];
     while (!n->FChildren.empty())
-        n = n->FChildren.back().get();
+        n = n->FChildren.back();
     return n;
 }
 
@@ -396,7 +400,7 @@ PVirtualNode TVirtualStringTree::GetLast() const
 {
     PVirtualNode n = FModel->root();
     while (!n->FChildren.empty())
-        n = n->FChildren.back().get();
+        n = n->FChildren.back();
     return n == FModel->root() ? nullptr : n;
 }
 
@@ -404,7 +408,7 @@ PVirtualNode TVirtualStringTree::GetFirstVisible() const
 {
     for (const auto &c : FModel->root()->FChildren)
         if (c->FVisible)
-            return c.get();
+            return c;
     return nullptr;
 }
 
@@ -415,12 +419,12 @@ PVirtualNode TVirtualStringTree::GetNextVisible(PVirtualNode node) const
     if (node->FExpanded)
         for (const auto &c : node->FChildren)
             if (c->FVisible)
-                return c.get();
+                return c;
     for (PVirtualNode n = node; n && n != FModel->root(); n = n->FParent) {
         PVirtualNode p = n->FParent;
         for (int i = n->FIndex + 1; i < p->childCount(); ++i)
             if (p->FChildren[size_t(i)]->FVisible)
-                return p->FChildren[size_t(i)].get();
+                return p->FChildren[size_t(i)];
     }
     return nullptr;
 }
@@ -431,7 +435,7 @@ PVirtualNode TVirtualStringTree::GetPreviousVisible(PVirtualNode node) const
         return nullptr;
     PVirtualNode p = node->FParent;
     for (int i = node->FIndex - 1; i >= 0; --i) {
-        PVirtualNode n = p->FChildren[size_t(i)].get();
+        PVirtualNode n = p->FChildren[size_t(i)];
         if (!n->FVisible)
             continue;
         // the last shown node of that sibling's expanded subtree
@@ -441,7 +445,7 @@ PVirtualNode TVirtualStringTree::GetPreviousVisible(PVirtualNode node) const
                 const auto it = std::find_if(n->FChildren.rbegin(), n->FChildren.rend(),
                                              [](const auto &child) { return child->FVisible; });
                 if (it != n->FChildren.rend())
-                    last = it->get();
+                    last = *it;
             }
             if (!last)
                 return n;
@@ -462,7 +466,7 @@ PVirtualNode TVirtualStringTree::GetLastVisible() const
 PVirtualNode TVirtualStringTree::GetFirstChild(PVirtualNode node) const
 {
     PVirtualNode p = node ? node : FModel->root();
-    return p->FChildren.empty() ? nullptr : p->FChildren.front().get();
+    return p->FChildren.empty() ? nullptr : p->FChildren.front();
 }
 
 PVirtualNode TVirtualStringTree::GetNextSibling(PVirtualNode node) const
@@ -470,7 +474,7 @@ PVirtualNode TVirtualStringTree::GetNextSibling(PVirtualNode node) const
     if (!node || node == FModel->root())
         return nullptr;
     PVirtualNode p = node->FParent;
-    return node->FIndex + 1 < p->childCount() ? p->FChildren[size_t(node->FIndex) + 1].get() : nullptr;
+    return node->FIndex + 1 < p->childCount() ? p->FChildren[size_t(node->FIndex) + 1] : nullptr;
 }
 
 // ---- Model indexes

@@ -17,9 +17,11 @@
 #include <QList>
 #include <QTreeView>
 
-#include <any>
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 enum TSortDirection { sdAscending, sdDescending };
@@ -90,20 +92,21 @@ public:
     bool IsUpdating() const { return FUpdateCount > 0; }
     void Clear();
 
-    template <class T> PVirtualNode AddChild(PVirtualNode parent, T data)
+    // The record is kept in the node's own slot, not in an allocation of its own.
+    template <class R> PVirtualNode AddChild(PVirtualNode parent, R &&data)
     {
-        PVirtualNode n = AddChild(parent);
-        n->FData = std::move(data);
+        using T = std::decay_t<R>;
+        static_assert(alignof(T) <= TVirtualNodeStore::Alignment, "a record aligned beyond 16 bytes");
+        PVirtualNode n = addChildNode(parent, &virtualNodeDataType<T>);
+        new (n->dataSlot()) T(std::forward<R>(data));
+        n->FHasData = true;
         return n;
     }
-    PVirtualNode AddChild(PVirtualNode parent);
+    PVirtualNode AddChild(PVirtualNode parent) { return addChildNode(parent, nullptr); }
     void DeleteNode(PVirtualNode node);
     void DeleteChildren(PVirtualNode node);
 
-    template <class T> static T *GetNodeData(PVirtualNode node)
-    {
-        return node ? std::any_cast<T>(&node->FData) : nullptr;
-    }
+    template <class T> static T *GetNodeData(PVirtualNode node) { return node ? node->data<T>() : nullptr; }
 
     int RootNodeCount() const { return FModel->root()->childCount(); }
     int TotalCount() const { return FModel->totalCount(); }
@@ -203,6 +206,7 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
+    PVirtualNode addChildNode(PVirtualNode parent, const TVirtualNodeDataType *type);
     void structureChanging();
     void restoreViewState();
     void forgetNode(PVirtualNode node);

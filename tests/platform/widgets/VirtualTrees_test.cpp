@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct rRow {
@@ -74,6 +76,86 @@ TEST_F(TreeFixture, FillInsideAnUpdateIsOneReset)
     EXPECT_EQ(tree->treeModel()->rowCount(), 500);
     EXPECT_EQ(tree->TotalCount(), 500);
     EXPECT_EQ(tree->RootNodeCount(), 500);
+}
+
+// A record that counts how many of its kind are alive.
+struct rCounted {
+    static inline int alive = 0;
+    QString name;
+    explicit rCounted(const QString &n) : name(n) { ++alive; }
+    rCounted(const rCounted &o) : name(o.name) { ++alive; }
+    rCounted(rCounted &&o) noexcept : name(std::move(o.name)) { ++alive; }
+    ~rCounted() { --alive; }
+};
+
+TEST(VirtualTreeStore, EveryRecordIsFreedWithItsNodeAndSlotsAreReused)
+{
+    rCounted::alive = 0;
+    {
+        TVirtualStringTree tree;
+        QList<PVirtualNode> nodes;
+        for (int i = 0; i < 3000; ++i) // more than one block
+            nodes.append(tree.AddChild(nullptr, rCounted(QString::number(i))));
+        PVirtualNode child = tree.AddChild(nodes[0], rCounted(QStringLiteral("enfant")));
+        tree.AddChild(nodes[1]); // a node without a record
+        EXPECT_EQ(rCounted::alive, 3001);
+        EXPECT_EQ(TVirtualStringTree::GetNodeData<rCounted>(nodes[2999])->name, QStringLiteral("2999"));
+        EXPECT_EQ(TVirtualStringTree::GetNodeData<const rCounted>(child)->name, QStringLiteral("enfant"));
+        EXPECT_EQ(TVirtualStringTree::GetNodeData<QString>(child), nullptr); // another type
+        EXPECT_EQ(TVirtualStringTree::GetNodeData<rCounted>(tree.GetFirstChild(nodes[1])), nullptr);
+
+        tree.DeleteNode(nodes[0]); // with its child
+        EXPECT_EQ(rCounted::alive, 2999);
+        tree.DeleteChildren(nodes[1]);
+        // a freed slot serves the next node
+        PVirtualNode again = tree.AddChild(nullptr, rCounted(QStringLiteral("encore")));
+        EXPECT_EQ(static_cast<void *>(again), static_cast<void *>(nodes[0]));
+        EXPECT_EQ(TVirtualStringTree::GetNodeData<rCounted>(again)->name, QStringLiteral("encore"));
+
+        tree.Clear();
+        EXPECT_EQ(rCounted::alive, 0);
+        for (int i = 0; i < 10; ++i)
+            tree.AddChild(nullptr, rCounted(QString::number(i)));
+        EXPECT_EQ(tree.TotalCount(), 10);
+    }
+    EXPECT_EQ(rCounted::alive, 0); // the tree's end frees what it holds
+}
+
+// Three nodes appended, a change, then two more appended, all in one update.
+TEST_F(TreeFixture, ChangesMixedWithAFillInOneUpdateGiveTheRightRows)
+{
+    using TChange = std::function<void(TVirtualStringTree &, const QList<PVirtualNode> &)>;
+    const struct {
+        const char *name;
+        TChange change;
+        QList<int> shown;
+    } cases[] = {
+        {"appends only", [](TVirtualStringTree &, const QList<PVirtualNode> &) {}, {0, 1, 2, 3, 4}},
+        {"one hidden",
+         [](TVirtualStringTree &t, const QList<PVirtualNode> &n) { t.SetVisible(n[1], false); },
+         {0, 2, 3, 4}},
+        {"one deleted", [](TVirtualStringTree &t, const QList<PVirtualNode> &n) { t.DeleteNode(n[0]); }, {1, 2, 3, 4}},
+        {"sorted backwards",
+         [](TVirtualStringTree &t, const QList<PVirtualNode> &) { t.SortTree(0, sdDescending); },
+         {2, 1, 0, 3, 4}},
+        {"cleared", [](TVirtualStringTree &t, const QList<PVirtualNode> &) { t.Clear(); }, {3, 4}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        tree->Clear();
+        tree->BeginUpdate();
+        QList<PVirtualNode> n;
+        for (int v = 0; v < 3; ++v)
+            n.append(tree->AddChild(nullptr, rRow{v, {}}));
+        c.change(*tree, n);
+        for (int v = 3; v < 5; ++v)
+            tree->AddChild(nullptr, rRow{v, {}});
+        tree->EndUpdate();
+        EXPECT_EQ(shownValues(), c.shown);
+        int row = 0;
+        for (PVirtualNode p = tree->GetFirstVisible(); p; p = tree->GetNextVisible(p))
+            EXPECT_EQ(tree->VisibleIndex(p), row++);
+    }
 }
 
 TEST_F(TreeFixture, HiddenNodesLeaveTheModelAndVisibleIndexCountsSiblingsShown)
