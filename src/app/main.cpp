@@ -7,21 +7,13 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uWaitBox.h"
-#include "exchange/uCotationsWebService.h"
 #include "platform/FbEngineWait.h"
 #include "platform/TSignalQuit.h"
-#include "rules/rgCompetitionsParametres.h"
-#include "rules/rgInscriptionsHooks.h"
-#include "setup/uParticipantsServices.h"
-#include "setup/uSetupWindows.h"
-#include "ui/fImport.h"
+#include "platform/widgets/GuardedApplication.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
-#include "ui/uEnvoiResultats.h"
+#include "ui/uExceptionBoundary.h"
 #include "ui/uMessageDlgTools.h"
-#include "ui/uPresseTools.h"
-#include "ui/uReferenceWindows.h"
-#include "ui/uSportDispatch.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -32,7 +24,7 @@ constexpr int kEngineShutdownMs = 15000;
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arenov"));
     // A signal may come while the start-up is still running, before the main
     // loop exists: keep asking until a loop takes the request.
@@ -45,21 +37,10 @@ int main(int argc, char **argv)
     });
     TMessageDlgService dialogs;
     setDialogService(&dialogs);
+    // a failure in a window is told and the program goes on
+    installUiExceptionBoundary();
     installEngineWaitBox([] { createFormWaitBox(); });
-    // the rounds-mode default of athletics events lives in the rules layer
-    installCompetitionParametreDefaults();
-    // what the entry lists ask of the common rules while they load; the sports then add theirs
-    registerInscriptionsRules(sportHooks());
-    // before the sports, which may register uploads of their own
-    registerResultatsUploads(sportDispatch());
-    registerExchangeWindows();
-    registerProgramSports();
-    registerReferenceWindows();
-    registerSetupWindows();
-    registerPresseWindows();
-    // after the other set-up services: the participants answers wrap them
-    registerParticipantsWindows();
-    installCotationsWebService();
+    registerProgram();
 
     TQtStartUpShell shell;
     TAppDataModules modules;
@@ -82,6 +63,7 @@ int main(int argc, char **argv)
         code = startUp.run(app.arguments().mid(1));
     }
     setOnNewUserDatabaseCleaned({});
+    removeUiExceptionBoundary();
     setDialogService(nullptr);
     return fb::endEngine(code, kEngineShutdownMs);
 }
