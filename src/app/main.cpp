@@ -1,5 +1,6 @@
 // The program's entry.
 
+#include "app/uScriptedClicks.h"
 #include "app/uSports.h"
 #include "app/uStartUp.h"
 #include "core/DataModSGBD.h"
@@ -41,6 +42,8 @@ int main(int argc, char **argv)
     installUiExceptionBoundary();
     installEngineWaitBox([] { createFormWaitBox(); });
     registerProgram();
+    // the screenshot script's way to a window
+    startScriptedClicksFromEnvironment();
 
     TQtStartUpShell shell;
     TAppDataModules modules;
