@@ -663,6 +663,8 @@ void writeNatation(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, perf + 50);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, 1 + (i / 12) % 3);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, 1 + i % 6);
+        // swum: the team results count it
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, 0);
         parEpreuve[{competition, ep}].append({{e.numec}, perf});
         indexes << i;
     }
