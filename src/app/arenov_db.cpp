@@ -3,10 +3,12 @@
 #include "core/DataModSGBD.h"
 #include "core/uCreateDatabase.h"
 #include "core/uSchema.h"
+#include "core/uSession.h"
 #include "demo/uDemoDatabase.h"
 #include "platform/FbEngineWait.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -15,7 +17,8 @@
 static int usage()
 {
     std::fprintf(stderr, "Usage : arenov-db create FICHIER\n        arenov-db info FICHIER\n"
-                         "        arenov-db demo FICHIER [--students N] [--entries N]\n");
+                         "        arenov-db demo [FICHIER] [--students N] [--entries N]\n"
+                         "(sans FICHIER, la démonstration est écrite dans la base que le programme ouvre)\n");
     return 2;
 }
 
@@ -50,13 +53,30 @@ static int demo(const QString &file, const QStringList &options)
     return 0;
 }
 
+// The database the program opens: the "BDD" folder of the data folder, with the sub-folder "bdd.ini" gives.
+static QString programDatabase()
+{
+    const QString warning = InitSessionBddPath();
+    if (!warning.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(warning));
+    const QString file = TFormDataModSGBD::getDatabasePathAndFileName();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return file;
+}
+
 static int run(const QStringList &args)
 {
-    if (args.size() < 2)
+    if (args.isEmpty())
         return usage();
     const QString &cmd = args.at(0);
-    const QString &file = args.at(1);
+    const bool demoHere =
+        cmd == QLatin1String("demo") && (args.size() == 1 || args.at(1).startsWith(QLatin1String("--")));
+    if (!demoHere && args.size() < 2)
+        return usage();
     try {
+        if (demoHere)
+            return demo(programDatabase(), args.mid(1));
+        const QString &file = args.at(1);
         if (cmd == QLatin1String("create")) {
             createDatabaseFile(file);
             std::printf("Base créée : %s (version %d)\n", qPrintable(file), BDD_VERSION_COURANTE);

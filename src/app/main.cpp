@@ -1,5 +1,6 @@
 // The program's entry.
 
+#include "app/uScriptedClicks.h"
 #include "app/uSports.h"
 #include "app/uStartUp.h"
 #include "core/DataModSGBD.h"
@@ -7,18 +8,13 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uWaitBox.h"
-#include "exchange/uCotationsWebService.h"
 #include "platform/FbEngineWait.h"
 #include "platform/TSignalQuit.h"
-#include "rules/rgCompetitionsParametres.h"
-#include "setup/uParticipantsServices.h"
-#include "setup/uSetupWindows.h"
-#include "ui/fImport.h"
+#include "platform/widgets/GuardedApplication.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
+#include "ui/uExceptionBoundary.h"
 #include "ui/uMessageDlgTools.h"
-#include "ui/uPresseTools.h"
-#include "ui/uReferenceWindows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -29,7 +25,7 @@ constexpr int kEngineShutdownMs = 15000;
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arenov"));
     // A signal may come while the start-up is still running, before the main
     // loop exists: keep asking until a loop takes the request.
@@ -42,18 +38,12 @@ int main(int argc, char **argv)
     });
     TMessageDlgService dialogs;
     setDialogService(&dialogs);
+    // a failure in a window is told and the program goes on
+    installUiExceptionBoundary();
     installEngineWaitBox([] { createFormWaitBox(); });
-    // the rounds-mode default of athletics events lives in the rules layer
-    installCompetitionParametreDefaults();
-    registerExchangeWindows();
-    // the common rules and uploads of every kind, then each sport's
-    registerProgramSports();
-    registerReferenceWindows();
-    registerSetupWindows();
-    registerPresseWindows();
-    // after the other set-up services: the participants answers wrap them
-    registerParticipantsWindows();
-    installCotationsWebService();
+    registerProgram();
+    // the screenshot script's way to a window
+    startScriptedClicksFromEnvironment();
 
     TQtStartUpShell shell;
     TAppDataModules modules;
@@ -76,6 +66,7 @@ int main(int argc, char **argv)
         code = startUp.run(app.arguments().mid(1));
     }
     setOnNewUserDatabaseCleaned({});
+    removeUiExceptionBoundary();
     setDialogService(nullptr);
     return fb::endEngine(code, kEngineShutdownMs);
 }

@@ -1,6 +1,17 @@
 #include "app/uSports.h"
 
+#include "exchange/uCotationsWebService.h"
+#include "model/uSportHooks.h"
+#include "rules/rgCompetitionsParametres.h"
+#include "rules/rgInscriptionsHooks.h"
+#include "setup/uParticipantsServices.h"
+#include "setup/uSetupWindows.h"
 #include "sports/swimming/uSportNatation.h"
+#include "ui/fImport.h"
+#include "ui/uEnvoiResultats.h"
+#include "ui/uPresseTools.h"
+#include "ui/uReferenceWindows.h"
+#include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 // A new sport: its folder under src/sports/ and its registrar in this list
@@ -10,4 +21,19 @@ void registerProgramSports()
     registerSports({
         registerSportNatation,
     });
+}
+
+void registerProgram()
+{
+    // the rounds-mode default of athletics events lives in the rules layer
+    installCompetitionParametreDefaults();
+    registerExchangeWindows();
+    // the common rules and uploads of every kind, then each sport's
+    registerProgramSports();
+    registerReferenceWindows();
+    registerSetupWindows();
+    registerPresseWindows();
+    // after the other set-up services: the participants answers wrap them
+    registerParticipantsWindows();
+    installCotationsWebService();
 }

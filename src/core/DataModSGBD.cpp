@@ -311,6 +311,12 @@ fb::TFbStatement &TDB::prepare(const QString &sql)
     return *FStatements.front().second;
 }
 
+void TDB::rollbackPending()
+{
+    if (!FKeepTransactionOpen && FTransaction->isActive())
+        FTransaction->rollback();
+}
+
 void TDB::commitPending()
 {
     if (FTransaction->isActive())

@@ -114,6 +114,10 @@ public:
                                                const SqlParams &params = {});
     void releaseQuery(std::unique_ptr<TQueryItem> &item);
 
+    // Rolls back what a failed statement left pending in the shared
+    // transaction; a keep-open sequence is left to its own guard.
+    void rollbackPending();
+
     // A transaction of its own for a bulk path: rolls back unless committed.
     std::unique_ptr<fb::TFbTransaction> startTransaction();
 

@@ -168,25 +168,32 @@ struct DemoChampionnat {
 
 void writeChampionnats(const QString &structure)
 {
-    enum { GRP_COURSES = 1, GRP_SAUTS = 2, GRP_LANCERS = 3, GRP_RELAIS = 4 };
-    need(insertOrUpdateGroupe(GRP_COURSES, QStringLiteral("COURSES")), QStringLiteral("groupes"));
-    need(insertOrUpdateGroupe(GRP_SAUTS, QStringLiteral("SAUTS")), QStringLiteral("groupes"));
-    need(insertOrUpdateGroupe(GRP_LANCERS, QStringLiteral("LANCERS")), QStringLiteral("groupes"));
-    need(insertOrUpdateGroupe(GRP_RELAIS, QStringLiteral("RELAIS")), QStringLiteral("groupes"));
+    // The groups as the rules of each sport know them: outdoor athletics by family of events,
+    // indoor athletics "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
+    enum { GRP_VITESSE = 1, GRP_SAUTS = 2, GRP_LANCERS = 3, GRP_RELAIS = 4, GRP_SALLE_II = 5, GRP_SALLE_IV = 6 };
+    const struct {
+        int id;
+        const char *libelle;
+    } groupes[] = {{GRP_VITESSE, "VITESSE"}, {GRP_SAUTS, "SAUTS"},        {GRP_LANCERS, "LANCERS"},
+                   {GRP_RELAIS, "RELAIS"},   {GRP_SALLE_II, "GROUPE II"}, {GRP_SALLE_IV, "GROUPE IV"}};
+    for (const auto &g : groupes)
+        need(insertOrUpdateGroupe(g.id, QString::fromUtf8(g.libelle)), QStringLiteral("groupes"));
 
+    // Labels as the rules read them: swimming events by distance and stroke, the indoor jump
+    // under its own name; a relay is known by its group.
     const DemoEvent events[] = {
-        {1, "50m", GRP_COURSES},
+        {1, "50m", GRP_VITESSE},
         {2, "Longueur", GRP_SAUTS},
         {3, "Poids", GRP_LANCERS},
         {4, "4x60m", GRP_RELAIS},
-        {5, "100m", GRP_COURSES},
+        {5, "100m", GRP_VITESSE},
         {6, "Hauteur", GRP_SAUTS},
         {10, "Cross", 0},
-        {20, "50 m nage libre", 0},
-        {21, "50 m brasse", 0},
-        {22, "4 x 50 m nage libre", GRP_RELAIS},
-        {30, "50m haies", GRP_COURSES},
-        {31, "Hauteur salle", GRP_SAUTS},
+        {20, "50m NL", 0},
+        {21, "50m brasse", 0},
+        {22, "4x25m NL", GRP_RELAIS},
+        {30, "50m haies", GRP_SALLE_II},
+        {31, "Hauteur", GRP_SALLE_IV},
     };
     const rDemoDatabase &d = demoDatabase();
     const QVector<DemoChampionnat> championnats = {
@@ -215,8 +222,9 @@ void writeChampionnats(const QString &structure)
          MODE_EQUIPE,
          1,
          TYPE_CRITERIUM,
-         {{1031, "Benjamins", {20, 21, 22}, {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F)}, 2},
-          {1032, "Minimes", {20, 21, 22}, {pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)}, 2}},
+         // the Criterium names its competitions by level
+         {{1031, "Collège Promotionnel", {20, 21, 22}, {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F)}, 2},
+          {1032, "Collège Elite", {20, 21, 22}, {pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)}, 2}},
          QDate(2025, 1, 22)},
         {d.championnatAthleIndoor,
          "Athlétisme en salle - Académique",
@@ -555,9 +563,7 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
             w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE, serie);
             w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR, 1 + i % 8);
             parEpreuve[{competition, ep}].append({{e.numec}, perf});
-            if (!large)
-                continue;
-            // every round filled: the rows of a championship at its end
+            // every round filled: the rows of a championship at its end, which every window shows
             for (int code : {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PASSAGE, TYPE_RESULTAT_COMMON_EXAEQUO_SERIE,
                              TYPE_RESULTAT_COMMON_QUALIFIE_SERIE})
                 w.resultat(e.numec, competition, ep, code, code == TYPE_RESULTAT_COMMON_QUALIFIE_SERIE ? 1 : 0);
@@ -657,6 +663,8 @@ void writeNatation(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, perf + 50);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, 1 + (i / 12) % 3);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, 1 + i % 6);
+        // swum: the team results count it
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, 0);
         parEpreuve[{competition, ep}].append({{e.numec}, perf});
         indexes << i;
     }

@@ -27,9 +27,9 @@ struct rDemoOptions {
     // teams, relays and result values.
     bool inscriptions = true;
     // The large variant: that many entries in the outdoor championship (two
-    // events per student, students added as needed), each with its values in
-    // the three rounds (20 result rows); the other championships keep the
-    // entries of the first 50 students.
+    // events per student, students added as needed); the other championships
+    // keep the entries of the first 50 students. Outdoor entries have their
+    // values in the three rounds (20 result rows) in both variants.
     int inscriptionsCourant = 0;
 };
 

@@ -8,16 +8,27 @@
 
 namespace {
 
-// The hub is hidden while a window of its own is open, and shown again whatever happens.
+// The hub is hidden while a window of its own is open, and shown again whatever happens. A
+// modal hub stays under the window: hiding a dialog ends its modal loop, which would close the
+// hub behind the window and leave its modal state to the main window.
 class THubHidden {
 public:
-    explicit THubHidden(TFormParticipants *form) : FForm(form) { FForm->hide(); }
-    ~THubHidden() { FForm->show(); }
+    explicit THubHidden(TFormParticipants *form) : FForm(form), FHidden(!form->isModal())
+    {
+        if (FHidden)
+            FForm->hide();
+    }
+    ~THubHidden()
+    {
+        if (FHidden)
+            FForm->show();
+    }
     THubHidden(const THubHidden &) = delete;
     THubHidden &operator=(const THubHidden &) = delete;
 
 private:
     TFormParticipants *FForm;
+    bool FHidden;
 };
 
 void apply(TFormParticipants *form, eParticipantsRefresh refresh)

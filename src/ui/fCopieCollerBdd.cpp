@@ -20,6 +20,8 @@
 
 std::function<QDateTime()> TFormCopieCollerBdd::now;
 
+#include <algorithm>
+
 namespace {
 
 const QString kFilter = QStringLiteral("Base de données (*.fdb *.FDB)");
@@ -120,6 +122,9 @@ void TFormCopieCollerBdd::FormShow()
                                         "bdd en le renommant en \"OBRIX.FDB\".\n\rLe fichier d'origine est conservé "
                                         "dans son dossier d\u2019origine.\n\r\n\r"
                                         "Arenov devra se fermer et redémarrera automatiquement !"));
+    // the wrapped texts came after the first layout: the window grows to show them whole
+    layout()->activate();
+    setFixedHeight(std::max(height(), layout()->totalHeightForWidth(width())));
 }
 
 QString TFormCopieCollerBdd::copyFileName(const QDateTime &when)

@@ -27,6 +27,7 @@
 #include "ui/fSuiviVersions.h"
 #include "ui/fUpdate.h"
 #include "ui/fUtilisateur.h"
+#include "ui/uExceptionBoundary.h"
 #include "ui/uSessionControls.h"
 #include "ui/uShellPictures.h"
 #include "ui/uShellWindows.h"
@@ -100,6 +101,14 @@ template <class... Args, class... Values> void runEntry(const std::function<void
 {
     TShellWindows::run(entry ? std::function<void()>([entry, values...] { entry(values...); })
                              : std::function<void()>());
+}
+
+// The kind's command; "not available" while its sport is not built yet.
+void runKindCommand(eChampionnatCommande commande)
+{
+    const eChampionnatSports kind = currentKind();
+    if (!sportDispatch().run(kind, commande) && TSportDispatch::planned(kind, commande))
+        TShellWindows::run({});
 }
 
 void runShell(std::function<void()> TShellWindows::*entry)
@@ -293,9 +302,9 @@ std::span<const TFormMain::TMenuEntry> TFormMain::menuTable()
 
         {me_Menu, "MenuChampionnats", QStringLiteral("Championnats")},
         {me_Item, "MnuChanmpionnatConfig", QStringLiteral("Configurer le championnat..."), needsChampionnat,
-         [](F &) { sportDispatch().run(currentKind(), cc_Configuration); }},
+         [](F &) { runKindCommand(cc_Configuration); }},
         {me_Item, "MnuJeuneOfficiel", QStringLiteral("Jeunes Officiels..."), nullptr,
-         [](F &) { sportDispatch().run(currentKind(), cc_JeunesOfficiels); }},
+         [](F &) { runKindCommand(cc_JeunesOfficiels); }},
         {me_Item, "MnuProgrammePrevisionnel", QStringLiteral("Programme prévisionnel..."), nullptr,
          [](F &f) { f.MnuProgrammePrevisionnelClick(); }},
         {me_Separator},
@@ -310,9 +319,9 @@ std::span<const TFormMain::TMenuEntry> TFormMain::menuTable()
          [](F &f) { f.MnuListedesEquipesClick(); }},
         {me_Separator},
         {me_Item, "MnuFeuillesIndividuels", QStringLiteral("Feuilles individuels..."), needsChampionnat,
-         [](F &) { sportDispatch().run(currentKind(), cc_Feuilles); }},
+         [](F &) { runKindCommand(cc_Feuilles); }},
         {me_Item, "MnuSaisieDesResultats", QStringLiteral("Saisie des performances..."), needsChampionnat,
-         [](F &) { sportDispatch().run(currentKind(), cc_Saisie); }},
+         [](F &) { runKindCommand(cc_Saisie); }},
         {me_Item, "MnuEditionResultats", QStringLiteral("Edition des résultats..."), needsChampionnat,
          [](F &f) { f.MnuEditionResultatsClick(); }},
         {me_Separator},
@@ -329,7 +338,7 @@ std::span<const TFormMain::TMenuEntry> TFormMain::menuTable()
         {me_End},
         {me_Separator},
         {me_Item, "MnuPoulesDispatches", QStringLiteral("Gestion des poules..."), nullptr,
-         [](F &) { sportDispatch().run(currentKind(), cc_GestionPoules); }},
+         [](F &) { runKindCommand(cc_GestionPoules); }},
         {me_Item, "MnuPoulesRencontres", QStringLiteral("Saisie des rencontres des poules...")},
         {me_Item, "MnuTableauxDispatches", QStringLiteral("Gestions des tableaux...")},
         {me_Item, "MnuTableauxRencontres", QStringLiteral("Saisie des rencontres des tableaux...")},
@@ -342,7 +351,7 @@ std::span<const TFormMain::TMenuEntry> TFormMain::menuTable()
          [](F &) { runShell(&TShellWindows::impressionCotations); }},
         {me_Separator},
         {me_Item, "Calculdesaffectations1", QStringLiteral("Calcul des affectations..."), nullptr,
-         [](F &) { sportDispatch().run(currentKind(), cc_CalculAffectations); }},
+         [](F &) { runKindCommand(cc_CalculAffectations); }},
         {me_Separator},
         {me_Item, "MnuImportMinimasRecords", QStringLiteral("Import des minimas et records..."), nullptr,
          [](F &) { runShell(&TShellWindows::importMinimasRecords); }},
@@ -424,10 +433,12 @@ void TFormMain::buildMenus()
             a = open.back()->addAction(e.caption);
             const TMenuEntry *entry = &e; // the table lives as long as the program
             connect(a, &QAction::triggered, this, [this, entry] {
-                if (entry->guard && !entry->guard(*this))
-                    return;
-                if (entry->handler)
-                    entry->handler(*this);
+                runCommand(entry->caption, [this, entry] {
+                    if (entry->guard && !entry->guard(*this))
+                        return;
+                    if (entry->handler)
+                        entry->handler(*this);
+                });
             });
             if (e.shortcut != QKeyCombination())
                 a->setShortcut(QKeySequence(e.shortcut));
@@ -703,7 +714,7 @@ void TFormMain::MnuProgrammePrevisionnelClick()
 {
     const eChampionnatSports kind = currentKind();
     if (TSportDispatch::menus(kind).programmePrevisionnelPropre)
-        sportDispatch().run(kind, cc_ProgrammePrevisionnel);
+        runKindCommand(cc_ProgrammePrevisionnel);
     else
         TShellWindows::run(shellWindows().programmePrevisionnel);
 }
@@ -734,7 +745,7 @@ void TFormMain::MnuEditionResultatsClick()
     if (MessageDlg(QStringLiteral("L'ensemble des résultats a-t-il été saisi ?"), mtConfirmation, {mbYes, mbNo}) !=
         mrYes)
         return;
-    sportDispatch().run(currentKind(), cc_Resultats);
+    runKindCommand(cc_Resultats);
 }
 
 void TFormMain::MnuEnvoyerLesResultatsClick()

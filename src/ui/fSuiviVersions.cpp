@@ -1,6 +1,7 @@
 #include "ui/fSuiviVersions.h"
 
 #include "core/uDialogService.h"
+#include "core/uTools.h"
 #include "ui/uSuiviVersionsNotes.h"
 
 #include <QHBoxLayout>
@@ -107,9 +108,10 @@ void TFormSuiviVersion::display()
 QStringList TFormSuiviVersion::buildLines(bool bSeeAll)
 {
     QStringList lines;
-    addNotes(lines, recentVersionNotes());
+    const QString version = GetAppVersionStr();
+    addNotes(lines, notesUpToVersion(recentVersionNotes(), version));
     if (bSeeAll)
-        addNotes(lines, olderVersionNotes());
+        addNotes(lines, notesUpToVersion(olderVersionNotes(), version));
     return lines;
 }
 

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct SportBadge {
@@ -120,11 +123,72 @@ QPixmap checkBoxIcon(int size, bool ticked)
     return p;
 }
 
+// The marks of an entry's state in the lists of entries.
+enum eEntryMark { em_Modifiee, em_NonInscrit, em_Desactivee, em_Annulee, em_Inscrit };
+
+QPixmap entryMark(int size, eEntryMark mark)
+{
+    QPixmap p = blank(size);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(1.5, 1.5, size - 3, size - 3);
+    const auto pen = [&](const QColor &c, qreal w) {
+        g.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    };
+    switch (mark) {
+    case em_Inscrit: { // a green tick in a green disc
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(46, 125, 50));
+        g.drawEllipse(box);
+        pen(Qt::white, size / 8.0);
+        QPainterPath tick;
+        tick.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.52);
+        tick.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.72);
+        tick.lineTo(box.left() + box.width() * 0.77, box.top() + box.height() * 0.3);
+        g.drawPath(tick);
+        break;
+    }
+    case em_NonInscrit: // an empty grey ring
+        pen(QColor(117, 117, 117), size / 10.0);
+        g.setBrush(Qt::white);
+        g.drawEllipse(box.adjusted(1, 1, -1, -1));
+        break;
+    case em_Annulee: // a red cross
+        pen(QColor(198, 40, 40), size / 7.0);
+        g.drawLine(box.topLeft() + QPointF(2, 2), box.bottomRight() - QPointF(2, 2));
+        g.drawLine(box.topRight() + QPointF(-2, 2), box.bottomLeft() + QPointF(2, -2));
+        break;
+    case em_Modifiee: // an orange disc with a plus: entered here, not yet sent
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(239, 108, 0));
+        g.drawEllipse(box);
+        pen(Qt::white, size / 8.0);
+        g.drawLine(QPointF(box.center().x(), box.top() + 3.5), QPointF(box.center().x(), box.bottom() - 3.5));
+        g.drawLine(QPointF(box.left() + 3.5, box.center().y()), QPointF(box.right() - 3.5, box.center().y()));
+        break;
+    case em_Desactivee: // a grey disc with a bar
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(158, 158, 158));
+        g.drawEllipse(box);
+        pen(Qt::white, size / 8.0);
+        g.drawLine(QPointF(box.left() + 3.5, box.center().y()), QPointF(box.right() - 3.5, box.center().y()));
+        break;
+    }
+    return p;
+}
+
 TImageList buildIcons16()
 {
+    const struct {
+        int index;
+        eEntryMark mark;
+    } marks[] = {{4, em_Modifiee}, {7, em_NonInscrit}, {35, em_Desactivee}, {36, em_Annulee}, {37, em_Inscrit}};
     TImageList list(16, 16);
     for (int i = 0; i <= 38; ++i) {
-        if (i == 9)
+        const auto *m = std::find_if(std::begin(marks), std::end(marks), [i](const auto &k) { return k.index == i; });
+        if (m != std::end(marks))
+            list.Add(entryMark(16, m->mark));
+        else if (i == 9)
             list.Add(sexIcon(16, true, false));
         else if (i == 10)
             list.Add(sexIcon(16, false, true));

@@ -72,6 +72,31 @@ bool TSportDispatch::upload(eChampionnatSports kind) const
     return up();
 }
 
+bool TSportDispatch::planned(eChampionnatSports kind, eChampionnatCommande commande)
+{
+    if (!validKind(kind) || kind == cs_None)
+        return false;
+    const bool gymElite = kind == cs_GymnastiqueElite;
+    switch (commande) {
+    case cc_Configuration:
+    case cc_Saisie:
+        return true;
+    case cc_Feuilles:
+        return isKindNatation(kind) || isKindAthle(kind) || gymElite;
+    case cc_Resultats:
+        return kind == cs_Cross || kind == cs_AthleIndoor || gymElite;
+    case cc_ProgrammePrevisionnel:
+        return menus(kind).programmePrevisionnelPropre;
+    case cc_JeunesOfficiels:
+        return kind == cs_Escalade;
+    case cc_CalculAffectations:
+        return isKindNatation(kind);
+    case cc_GestionPoules:
+        return menus(kind).raquette;
+    }
+    return false;
+}
+
 void TSportDispatch::clear()
 {
     for (TKindTable<TChampionnatAction> &table : FActions)

@@ -52,6 +52,10 @@ public:
 
     // The kind's rules' answer.
     static TChampionnatKindMenus menus(eChampionnatSports kind);
+    // Whether the program opens something for that kind and command once its
+    // sport is built: until then the command says it is not available; a
+    // kind the command does not serve does nothing.
+    static bool planned(eChampionnatSports kind, eChampionnatCommande commande);
 
 private:
     std::array<TKindTable<TChampionnatAction>, CHAMPIONNAT_COMMANDE_COUNT> FActions;

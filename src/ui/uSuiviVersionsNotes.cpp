@@ -3,6 +3,7 @@
 #include "core/uDebugLog.h"
 
 #include <QFile>
+#include <QVersionNumber>
 
 namespace {
 
@@ -97,6 +98,20 @@ TVersionNotesFile parseVersionNotes(const QString &text)
             note.text = rest;
         }
         target->append(note);
+    }
+    return out;
+}
+
+QList<TVersionNote> notesUpToVersion(const QList<TVersionNote> &notes, const QString &version)
+{
+    const QVersionNumber limit = QVersionNumber::fromString(version);
+    QList<TVersionNote> out;
+    bool keep = true;
+    for (const TVersionNote &n : notes) {
+        if (n.kind == n_Version)
+            keep = QVersionNumber::compare(QVersionNumber::fromString(n.text), limit) <= 0;
+        if (keep)
+            out << n;
     }
     return out;
 }

@@ -38,6 +38,10 @@ struct TVersionNotesFile {
 // Reads the notes' text format (described at the top of the resource file).
 TVersionNotesFile parseVersionNotes(const QString &text);
 
+// The notes without the versions above `version` (numbers compared part by part): a program never
+// announces what it does not have yet.
+QList<TVersionNote> notesUpToVersion(const QList<TVersionNote> &notes, const QString &version);
+
 // The recent versions, then the older ones, from the program's resource.
 const QList<TVersionNote> &recentVersionNotes();
 const QList<TVersionNote> &olderVersionNotes();

@@ -168,6 +168,27 @@ TEST_F(RecoveryTest, InterruptedCreationIsBuiltAgainAtTheNextStart)
     }
 }
 
+// The demo written without a file goes where the program opens its database, and a second one is
+// refused rather than mixed into it.
+TEST_F(RecoveryTest, DemoWithoutAFileIsWrittenWhereTheProgramLooks)
+{
+    const QString tool = builtProgram("arenov-db");
+    ASSERT_TRUE(QFileInfo::exists(tool));
+    QTemporaryDir data;
+    const QString expected = QDir(data.path()).filePath(QStringLiteral("BDD/OBRIX.FDB"));
+    const TProgramRun first = runProgram(
+        tool, {QStringLiteral("demo"), QStringLiteral("--students"), QStringLiteral("8")}, data.path(), 120000);
+    ASSERT_TRUE(first.ended);
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.contains(QStringLiteral("Base de démonstration écrite : ") + expected))
+        << first.out.toStdString();
+    EXPECT_EQ(version(expected), QStringLiteral("37"));
+    const TProgramRun again = runProgram(tool, {QStringLiteral("demo")}, data.path(), 120000);
+    ASSERT_TRUE(again.ended);
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_TRUE(again.err.contains(QStringLiteral("contient déjà des élèves"))) << again.err.toStdString();
+}
+
 // The tools killed at any moment: the file is either absent or complete, and
 // the next creation does not trip over what the killed one left. They use a
 // data folder of their own: nothing else shares their engine, as after a

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -233,6 +235,39 @@ TEST_F(FormParticipantCompetitionTest, RowsHintsAndTheUnavailableOnes)
               QStringLiteral("Déjà inscrit"));
     form->chkNonDisponibles->setChecked(false);
     EXPECT_FALSE(form->vstListe->IsVisible(refusee));
+}
+
+// Each row's "Inscription" cell shows the mark of its state, and the states do not look alike.
+TEST_F(FormParticipantCompetitionTest, TheEntryColumnShowsEachStateMark)
+{
+    auto form = ouvrir();
+    const auto cell = [&](PVirtualNode n) {
+        QImage image(100, 50, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        form->vstListe->OnAfterCellPaint(form->vstListe, painter, n, TParticipantCompetition::COL_INSCRIPTION,
+                                         image.rect());
+        painter.end();
+        return image;
+    };
+    const auto painted = [](const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) != qRgb(255, 255, 255);
+        return n;
+    };
+    const QImage inscrit = cell(node(*form, 11));
+    EXPECT_EQ(painted(cell(node(*form, 12))), 0) << "an event the student is not in carries no mark";
+    marquer(*form, 12);
+    const QImage aInscrire = cell(node(*form, 12));
+    marquer(*form, 11);
+    const QImage annulee = cell(node(*form, 11));
+    for (const QImage *image : {&inscrit, &aInscrire, &annulee})
+        EXPECT_GT(painted(*image), 20);
+    EXPECT_NE(inscrit, aInscrire);
+    EXPECT_NE(inscrit, annulee);
+    EXPECT_NE(aInscrire, annulee);
 }
 
 TEST_F(FormParticipantCompetitionTest, TwoDaysAreRefusedAndValidationShowsItsReport)

@@ -1,6 +1,6 @@
 // Test entry for window tests (run offscreen).
 #include "platform/FbEngineWait.h"
-#include <QApplication>
+#include "platform/widgets/GuardedApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // the program's application object; without a handler its failures go on as they come
+    TGuardedApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // a test that left the engine blocked must not keep the program waiting at its exit
     return fb::endEngine(RUN_ALL_TESTS(), 15000);

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -248,6 +249,20 @@ TEST_F(ToolsTest, SqlConsoleRunsAStatementOnceAndListsRows)
 }
 
 // ---- Copy and paste of the database
+
+// Shown, the window is tall enough for every line of its explanations.
+TEST_F(ToolsTest, CopyPasteWindowShowsItsWholeTexts)
+{
+    auto form = TFormBase::createForm<TFormCopieCollerBdd>();
+    form->show();
+    QApplication::processEvents();
+    for (QLabel *label : {form->LabelCopier, form->LabelColler}) {
+        ASSERT_FALSE(label->text().isEmpty());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().left(30).toStdString();
+        EXPECT_TRUE(form->rect().contains(label->mapTo(form.get(), label->rect().bottomRight())));
+    }
+    form->close();
+}
 
 TEST_F(ToolsTest, CopyKeepsALocalCopyAndRefusesTheSameSecondTwice)
 {

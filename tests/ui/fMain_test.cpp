@@ -447,15 +447,37 @@ TEST_F(MainWindowTest, DispatchByKindAndEmptyEntry)
     item("MnuChanmpionnatConfig")->trigger();
     EXPECT_EQ(config, 1);
 
-    // a kind without an entry does nothing and says nothing
-    for (int sport : {igUtilisateur.data.sport_identifiants.cross, 99999}) {
-        setCurrent(sport, {}, QStringLiteral("Individuel"));
-        for (QAction *a : {item("MnuChanmpionnatConfig"), item("MnuSaisieDesResultats"), item("MnuFeuillesIndividuels"),
-                           item("MnuJeuneOfficiel"), item("MnuPoulesDispatches"), item("Calculdesaffectations1")})
-            a->trigger();
+    // a command the kind does not serve does nothing and says nothing; one its sport will serve
+    // says that it is not available in this version
+    const QString unavailable =
+        QStringLiteral("Cette fonctionnalité n'est pas disponible dans cette version d'Arenov.");
+    const struct {
+        int sport;
+        QString type;
+        const char *item;
+        bool told;
+    } cases[] = {
+        {igUtilisateur.data.sport_identifiants.cross, {}, "MnuChanmpionnatConfig", true},
+        {igUtilisateur.data.sport_identifiants.cross, {}, "MnuSaisieDesResultats", true},
+        {igUtilisateur.data.sport_identifiants.cross, {}, "MnuFeuillesIndividuels", false},
+        {igUtilisateur.data.sport_identifiants.cross, {}, "MnuJeuneOfficiel", false},
+        {igUtilisateur.data.sport_identifiants.cross, {}, "MnuPoulesDispatches", false},
+        {igUtilisateur.data.sport_identifiants.cross, {}, "Calculdesaffectations1", false},
+        {igUtilisateur.data.sport_identifiants.natation, QStringLiteral("Critérium"), "MnuFeuillesIndividuels", true},
+        {igUtilisateur.data.sport_identifiants.natation, QStringLiteral("Critérium"), "Calculdesaffectations1", true},
+        {igUtilisateur.data.sport_identifiants.athletisme_plein_air, QStringLiteral("BM"), "MnuSaisieDesResultats",
+         true},
+        {99999, {}, "MnuChanmpionnatConfig", false},
+        {99999, {}, "MnuSaisieDesResultats", false},
+        {99999, {}, "MnuFeuillesIndividuels", false},
+    };
+    for (const auto &c : cases) {
+        setCurrent(c.sport, c.type, QStringLiteral("Individuel"));
+        dialogs.messages.clear();
+        item(c.item)->trigger();
+        EXPECT_EQ(dialogs.messages, c.told ? QStringList{unavailable} : QStringList()) << c.sport << " " << c.item;
     }
     EXPECT_EQ(config, 1);
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(MainWindowTest, ResultsAskFirst)
@@ -563,10 +585,13 @@ TEST_F(MainWindowTest, ProvisionalProgrammeOfTheKindOrTheGeneralOne)
     setCurrent(igUtilisateur.data.sport_identifiants.escalade, {}, QStringLiteral("Individuel"));
     item("MnuProgrammePrevisionnel")->trigger();
     EXPECT_EQ(escalade, 1);
-    // mountain bike has its own window, not registered yet: nothing opens
+    // mountain bike has its own window, not registered yet: the general one does not open in its place
     setCurrent(igUtilisateur.data.sport_identifiants.vtt, {}, QStringLiteral("Individuel"));
     item("MnuProgrammePrevisionnel")->trigger();
     EXPECT_EQ(general, 1);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Cette fonctionnalité n'est pas disponible dans cette version d'Arenov.")});
+    dialogs.messages.clear();
     setCurrent(igUtilisateur.data.sport_identifiants.athletisme_plein_air, QStringLiteral("BM"),
                QStringLiteral("Individuel"));
     item("MnuProgrammePrevisionnel")->trigger();

@@ -1,6 +1,8 @@
+#include "core/uTools.h"
 #include "ui/uSuiviVersionsNotes.h"
 
 #include <QFile>
+#include <QVersionNumber>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +60,47 @@ TEST(VersionNotesFile, SectionsCommentsAndWrongLines)
     EXPECT_TRUE(f.errors[0].startsWith(QStringLiteral("ligne 4 : mot-clé inconnu \"evolutoin\"")));
     EXPECT_TRUE(f.errors[1].startsWith(QStringLiteral("ligne 5 : texte manquant")));
     EXPECT_TRUE(f.errors[2].startsWith(QStringLiteral("ligne 6 : une version")));
+}
+
+// Versions above the program's are left out with all their lines; numbers compare part by part.
+TEST(VersionNotesFile, NotesStopAtTheProgramVersion)
+{
+    const QList<TVersionNote> notes = parseVersionNotes(QStringLiteral("version 1.0.10.0 03/03/2020\n"
+                                                                       "evolution Cross :\n"
+                                                                       "separateur\n"
+                                                                       "version 1.0.9.2 02/02/2020\n"
+                                                                       "correctif Correction B.\n"
+                                                                       "version 1.0.9.0 01/01/2020\n"
+                                                                       "evolution Natation :\n"))
+                                          .recent;
+    const auto versions = [](const QList<TVersionNote> &kept) {
+        QStringList v;
+        for (const TVersionNote &n : kept)
+            v << (n.kind == n_Version ? n.text : QStringLiteral("·"));
+        return v.join(QLatin1Char(' '));
+    };
+    const struct {
+        const char *program;
+        const char *kept;
+    } cases[] = {
+        {"1.0.10.0", "1.0.10.0 · · 1.0.9.2 · 1.0.9.0 ·"},
+        {"1.0.9.10", "1.0.9.2 · 1.0.9.0 ·"},
+        {"1.0.9.1", "1.0.9.0 ·"},
+        {"1.0.8.9", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(versions(notesUpToVersion(notes, QString::fromLatin1(c.program))), QString::fromUtf8(c.kept))
+            << c.program;
+}
+
+// The version history never shows a version above the program's own.
+TEST(VersionNotesFile, TheProgramShowsNoLaterVersion)
+{
+    const QVersionNumber program = QVersionNumber::fromString(GetAppVersionStr());
+    ASSERT_FALSE(program.isNull());
+    EXPECT_LE(QVersionNumber::compare(QVersionNumber::fromString(recentVersionNotes().first().text), program), 0)
+        << "the notes announce " << recentVersionNotes().first().text.toStdString() << " to a program "
+        << GetAppVersionStr().toStdString();
 }
 
 // The program's own file reads without a fault.

@@ -1,17 +1,23 @@
 #include "printing/engine/ReportPreview.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolBar>
 #include <QTranslator>
+
+#include <algorithm>
 
 bool installFrenchTranslation()
 {
@@ -39,8 +45,11 @@ void addPdfExport(QPrintPreviewDialog *dlg, std::shared_ptr<const TPreparedRepor
     if (!bar)
         return;
     bar->addSeparator();
-    QAction *pdf = bar->addAction(QStringLiteral("Exporter en PDF..."));
+    // an icon like its neighbours: a caption would push the last buttons off a small screen
+    QAction *pdf = bar->addAction(dlg->style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                  QStringLiteral("Exporter en PDF..."));
     pdf->setObjectName(QStringLiteral("actionExportPdf"));
+    pdf->setToolTip(QStringLiteral("Exporter en PDF"));
     QObject::connect(pdf, &QAction::triggered, dlg, [dlg, pages = std::move(pages)] {
         const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QString name = QFileDialog::getSaveFileName(dlg, QStringLiteral("Exporter en PDF"), dir,
@@ -55,6 +64,20 @@ void addPdfExport(QPrintPreviewDialog *dlg, std::shared_ptr<const TPreparedRepor
     });
 }
 
+// Wide enough for every button of the tool bar (the print and export ones come last), within the screen.
+QSize previewSize(QPrintPreviewDialog *dlg)
+{
+    QSize size(900, 700);
+    if (auto *bar = dlg->findChild<QToolBar *>()) {
+        bar->adjustSize();
+        const QMargins m = dlg->contentsMargins();
+        size.setWidth(std::max(size.width(), bar->sizeHint().width() + m.left() + m.right() + 24));
+    }
+    if (const QScreen *screen = dlg->screen() ? dlg->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    return size;
+}
+
 } // namespace
 
 QPrintPreviewDialog *showReportPreview(const TPreparedReport &prepared, const QString &caption, QWidget *parent)
@@ -67,6 +90,9 @@ QPrintPreviewDialog *showReportPreview(const TPreparedReport &prepared, const QS
         printer->setPageLayout(
             QPageLayout(QPageSize(pages->pages.front().size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    // in front of the window that opened it: a modal window would otherwise keep it out of reach
+    if (!parent)
+        parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     auto *dlg = new QPrintPreviewDialog(printer.get(), parent,
                                         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -80,7 +106,9 @@ QPrintPreviewDialog *showReportPreview(const TPreparedReport &prepared, const QS
     QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg,
                      [pages, printer](QPrinter *p) { paintPreparedReport(*p, *pages, p->fromPage(), p->toPage()); });
     addPdfExport(dlg, pages);
-    dlg->resize(900, 700);
+    dlg->resize(previewSize(dlg));
     dlg->show();
+    dlg->raise();
+    dlg->activateWindow();
     return dlg;
 }

@@ -3,17 +3,21 @@
 // read back by programs that did not write it (pdftotext, zbarimg), and the
 // preview window.
 
+#include "platform/widgets/GuardedApplication.h"
 #include "printing/engine/ReportEngine.h"
 #include "printing/engine/ReportPreview.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -554,6 +558,41 @@ TEST_F(ReportEngineTest, ThePreviewIsANonModalSizeableFrenchWindowOverThePages)
                  a->toolTip().contains(QStringLiteral("Imprimer"));
     EXPECT_TRUE(french);
     EXPECT_NE(dlg->findChild<QAction *>(QStringLiteral("actionExportPdf")), nullptr);
+    dlg->close();
+    QApplication::processEvents();
+}
+
+// Opened from a modal window, the preview belongs to it (a window of its own would stay out of reach
+// behind it until it closes), and it opens wide enough to show its print and export buttons.
+TEST_F(ReportEngineTest, ThePreviewOpensInFrontOfTheModalWindowWithEveryButtonShown)
+{
+    ASSERT_TRUE(load(reportXml(GROUPS)));
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a1"));
+    ASSERT_TRUE(report.prepareReport());
+    QDialog owner;
+    owner.setWindowTitle(QStringLiteral("Liste des participants"));
+    QPointer<QPrintPreviewDialog> dlg;
+    QTimer::singleShot(0, &owner, [&] {
+        dlg = showReportPreview(report.preparedPages(), QStringLiteral("Prévisualisation"));
+        QApplication::processEvents();
+        EXPECT_EQ(dlg->parentWidget(), &owner);
+        EXPECT_FALSE(isBlockedByModalWindow(dlg)) << "reachable while the modal window is open";
+        auto *bar = dlg->findChild<QToolBar *>();
+        EXPECT_NE(bar, nullptr);
+        for (QAction *a : bar ? bar->actions() : QList<QAction *>()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            QWidget *button = bar->widgetForAction(a);
+            EXPECT_TRUE(button && button->isVisible()) << a->text().toStdString() << " is not shown";
+            if (button) {
+                EXPECT_TRUE(dlg->rect().contains(button->mapTo(dlg.data(), button->rect().bottomRight())))
+                    << a->text().toStdString();
+            }
+        }
+        owner.reject();
+    });
+    owner.exec();
+    ASSERT_FALSE(dlg.isNull());
     dlg->close();
     QApplication::processEvents();
 }

@@ -62,11 +62,12 @@ TEST_F(NatationPresse, TheDemonstrationChampionshipsGiveTheirRowsOrTheirReason)
         int championnat;
         bool ecrit;
         QString message;
+        bool lignes = true;
     } cases[] = {
         {d.championnatNatationPromotionnel, true, QStringLiteral("Export terminé")},
-        // the demo's Criterium competitions are named by age, not by level: the calculation says so
-        {d.championnatNatation, false,
-         QStringLiteral("Message d'erreur : getNatationCriteriumMode : Niveau inconnu \"BENJAMINS\" !")},
+        // the Criterium's competitions are named by level, as its calculation reads them; its team
+        // rows need the level's whole set of events, which the demo does not hold yet
+        {d.championnatNatation, true, QStringLiteral("Export terminé"), false},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(c.championnat, d.structureNumec));
@@ -80,7 +81,7 @@ TEST_F(NatationPresse, TheDemonstrationChampionshipsGiveTheirRowsOrTheirReason)
         SCOPED_TRACE(c.championnat);
         EXPECT_EQ(dialogs.messages, QStringList{c.message}) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
         ASSERT_EQ(QFile::exists(target), c.ecrit);
-        if (!c.ecrit)
+        if (!c.ecrit || !c.lignes)
             continue;
         const QStringList r = rows(target);
         // title rows of the competitions and events, then result rows with a place

@@ -3,11 +3,17 @@
 // view of the tables, and files that are missing or malformed.
 
 #include "NatationTablesFixture.h"
+#include "demo/uDemoDatabase.h"
+#include "model/uCompetitions.h"
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
+#include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -206,6 +212,29 @@ TEST(NatationCriteriumCotations, SharedTablesAndTheStore)
 
     resetNatationTablesFichiers();
     setNatationCriteriumCotationsTables(nullptr);
+}
+
+// The demo's Criterium names its competitions by level and its events by stroke, as the points
+// and the press results read them.
+class DemoCriteriumTest : public TChampionnatTest {};
+
+TEST_F(DemoCriteriumTest, EveryCompetitionAndEventOfTheDemoDecodes)
+{
+    buildDemoDatabase(0);
+    const rDemoDatabase &d = demoDatabase();
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatNatation, d.structureNumec));
+    const auto list = TCompetitions::CreateForChampionnat();
+    ASSERT_GT(list->list.count(), 0);
+    QSet<int> niveaux;
+    for (int i = 0; i < list->list.count(); ++i) {
+        const rCompetition &c = list->item(i)->data;
+        try {
+            niveaux << getNatationCriteriumMode(c.libelle, c.epreuve.value, c.groupes).niveau;
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << qPrintable(c.libelle) << " / " << qPrintable(c.epreuve.value) << " : " << e.what();
+        }
+    }
+    EXPECT_EQ(niveaux, (QSet<int>{ncn_college_elite, ncn_college_promotion}));
 }
 
 } // namespace

@@ -1,0 +1,367 @@
+// The assembled program on the demonstration database, walked as a new user would: for every demo
+// championship, every command of the main window and every command of the windows it opens (the
+// participants hub's menus, the teams and relays windows), each print exported to PDF from its
+// preview. The walk fails on an error message, on a failure that reaches the event loop, on a window
+// that opens out of reach behind a modal one or closes the window it came from, and on the end of the
+// program. A sport adds its demo championship to the table at the end.
+
+#include "support/TestDatabase.h"
+
+#include "app/uSports.h"
+#include "core/DataModSGBD.h"
+#include "core/uSession.h"
+#include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
+#include "exchange/uPlatformClient.h"
+#include "model/uChampionnats.h"
+#include "platform/widgets/GuardedApplication.h"
+#include "platform/widgets/VirtualTrees.h"
+#include "printing/dmTools.h"
+#include "printing/engine/ReportPreview.h"
+#include "ui/fMain.h"
+#include "ui/uExceptionBoundary.h"
+#include "ui/uShellWindows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+// No network: the version check finds the program up to date.
+class TOfflineClient : public IPlatformClient {
+public:
+    bool sw_GetProfil(const QString &, const QString &) override { return false; }
+    eVersionCheck sw_Get_AvailableVersionApplication(QString &sUrl, bool) override
+    {
+        sUrl.clear();
+        return vc_AJour;
+    }
+};
+
+// Refusals shown as errors by design, with their reason.
+const std::set<QString> kRefusals = {
+    // the press results of a kind come with its sport
+    QStringLiteral("Le championnat ne peut pas exporter les résultats pour la presse !"),
+};
+
+// Every message with its kind; questions get the cautious answer (No, Cancel).
+class TRecordingDialogs : public IDialogService {
+public:
+    QStringList errors;
+    int count = 0;
+    int messageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons) override
+    {
+        ++count;
+        if (type == mtError && !kRefusals.count(message))
+            errors << context + QStringLiteral(" → ") + message;
+        for (TMsgDlgBtn cautious : {mbNo, mbCancel, mbOK, mbClose})
+            for (const TButtonInfo &b : buttons)
+                if (b.MsgDlgBtn == cautious)
+                    return modalResultOf(cautious);
+        return buttons.isEmpty() ? mrOk : modalResultOf(buttons.first().MsgDlgBtn);
+    }
+    QString context; // the command being walked
+};
+
+// The commands the walk leaves out, with their reason.
+const std::set<QString> kMainLeftOut = {
+    QStringLiteral("MnuConnexion"),               // the online platform's login
+    QStringLiteral("Gestiondesstructures1"),      // downloads from the online platform
+    QStringLiteral("ImportExportConsolidation1"), // file exchanges between workstations
+    QStringLiteral("MnuBddVierge"),               // empties the database and ends the program
+};
+
+// Print-option windows answered so that the print reaches its preview: class and button.
+const struct {
+    const char *className;
+    const char *button;
+} kProceed[] = {
+    {"TFormModeImpression", "Imprimer..."},
+    {"TFormImpressionDossardCfg", "Lancer l'impression"},
+    {"TFormInputInteger", "OK"},
+};
+
+// Windows whose own menus are walked in turn.
+const std::set<QString> kWalkedInto = {QStringLiteral("TFormParticipants"), QStringLiteral("TFormEquipes"),
+                                       QStringLiteral("TFormRelais")};
+
+QString caption(const QAction *a)
+{
+    return commandCaption(a->text());
+}
+
+class TWalker {
+public:
+    TWalker(TRecordingDialogs &dialogs, const QString &pdfFolder) : FDialogs(dialogs), FPdfFolder(pdfFolder)
+    {
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { tick(); });
+        FTimer.start(10);
+    }
+    QStringList failures;
+    int commands = 0;
+    int pdfs = 0;
+    QStringList walked; // the classes of the windows whose commands were walked
+
+    void run(const QString &path, QAction *action, QWidget *owner)
+    {
+        ++commands;
+        if (qEnvironmentVariableIsSet("ARENOV_WALK_TRACE"))
+            std::fprintf(stderr, "%s\n", qPrintable(path));
+        const QString previous = FDialogs.context;
+        FDialogs.context = path;
+        // a failure that escapes the command is the walk's finding; the walk goes on
+        try {
+            action->trigger();
+        } catch (const std::exception &e) {
+            failures << path + QStringLiteral(" : exception ") + QString::fromUtf8(e.what());
+        } catch (...) {
+            failures << path + QStringLiteral(" : exception");
+        }
+        QApplication::processEvents();
+        FDialogs.context = previous;
+        lookAtNewWindows(path);
+        if (owner && !owner->isVisible())
+            failures << path + QStringLiteral(" : la fenêtre « ") + owner->windowTitle() +
+                            QStringLiteral(" » s'est fermée");
+    }
+
+    // The commands of the window's menus, in menu order.
+    static QList<QAction *> commandsOf(QWidget *w)
+    {
+        QList<QAction *> out;
+        std::function<void(QMenu *)> add = [&](QMenu *menu) {
+            for (QAction *a : menu->actions()) {
+                if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+                    continue;
+                if (a->menu())
+                    add(a->menu());
+                else
+                    out << a;
+            }
+        };
+        for (QMenu *menu : w->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+            add(menu);
+        for (QMenuBar *bar : w->findChildren<QMenuBar *>())
+            for (QAction *a : bar->actions())
+                if (a->menu() && a->isVisible())
+                    add(a->menu());
+        // a menu reached twice (a button's menu inside the list's menu) runs once
+        QList<QAction *> unique;
+        for (QAction *a : out)
+            if (!unique.contains(a))
+                unique << a;
+        return unique;
+    }
+
+private:
+    void tick()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || FHandling.contains(w))
+            return;
+        if (seen(w)) {
+            // handled and still there: it did not close when asked
+            failures << QStringLiteral("« ") + w->windowTitle() + QStringLiteral(" » ne se ferme pas");
+            w->hide();
+            return;
+        }
+        FSeen << w;
+        FHandling << w;
+        // handled from a timer of its own: a timer does not fire again inside its own handler, and the
+        // windows this one opens must still be handled meanwhile
+        QTimer::singleShot(0, &FTimer, [this, w, alive = QPointer<QWidget>(w)] {
+            if (alive)
+                handle(w);
+            FHandling.removeAll(w);
+        });
+    }
+
+    // By live pointer: a freed window's address may come back as a new window's.
+    bool seen(QWidget *w) const
+    {
+        for (const QPointer<QWidget> &p : FSeen)
+            if (p.data() == w)
+                return true;
+        return false;
+    }
+
+    void handle(QWidget *w)
+    {
+        const QString cls = QString::fromLatin1(w->metaObject()->className());
+        if (auto *files = qobject_cast<QFileDialog *>(w)) {
+            files->selectFile(QDir(FPdfFolder).filePath(QStringLiteral("impression_%1.pdf").arg(++FPdfNumber)));
+            QMetaObject::invokeMethod(files, "accept"); // its own checks, as the button would
+            return;
+        }
+        for (const auto &p : kProceed) {
+            if (cls != QLatin1String(p.className))
+                continue;
+            for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                if (b->isVisible() && b->text() == QString::fromUtf8(p.button)) {
+                    b->click();
+                    return;
+                }
+        }
+        if (kWalkedInto.count(cls) && FDepth < 2) {
+            ++FDepth;
+            if (!walked.contains(cls))
+                walked << cls;
+            const QString title = w->windowTitle();
+            for (QAction *a : commandsOf(w)) {
+                selectFirstRow(w);
+                run(title + QStringLiteral(" > ") + caption(a), a, w);
+                if (!w->isVisible())
+                    break;
+            }
+            --FDepth;
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible()) {
+            dialog->reject();
+            // a window that asks before it closes got the cautious answer and stays: it is left as cancelled
+            if (dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        } else {
+            w->close();
+        }
+    }
+
+    static void selectFirstRow(QWidget *w)
+    {
+        for (auto *tree : w->findChildren<TVirtualStringTree *>())
+            if (tree->isVisible() && tree->GetFirst())
+                tree->SetFocusedNode(tree->GetFirst());
+    }
+
+    // A print's preview: it must be reachable, and its pages go to a PDF file.
+    void lookAtNewWindows(const QString &path)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w == FormMain || seen(w) || w->isModal())
+                continue;
+            FSeen << w;
+            if (isBlockedByModalWindow(w))
+                failures << path + QStringLiteral(" : « ") + w->windowTitle() +
+                                QStringLiteral(" » s'ouvre derrière la fenêtre modale");
+            if (auto *preview = qobject_cast<QPrintPreviewDialog *>(w))
+                exportPdf(path, preview);
+            w->close();
+        }
+        QApplication::processEvents();
+    }
+
+    // The preview's pages written as its export button writes them.
+    void exportPdf(const QString &path, QPrintPreviewDialog *preview)
+    {
+        auto *pages = preview->findChild<TReportPreviewPages *>();
+        if (!pages || !preview->findChild<QAction *>(QStringLiteral("actionExportPdf"))) {
+            failures << path + QStringLiteral(" : aperçu sans export PDF");
+            return;
+        }
+        const QString file = QDir(FPdfFolder).filePath(QStringLiteral("impression_%1.pdf").arg(++FPdfNumber));
+        QString error;
+        if (pages->pages().pageCount() == 0 || !exportPreparedReportToPdf(pages->pages(), file, &error) ||
+            QFileInfo(file).size() == 0)
+            failures << path + QStringLiteral(" : aucun PDF écrit ") + error;
+        else
+            ++pdfs;
+    }
+
+    TRecordingDialogs &FDialogs;
+    QString FPdfFolder;
+    QTimer FTimer;
+    QList<QPointer<QWidget>> FSeen;
+    QList<QWidget *> FHandling; // the windows being walked, innermost last
+    int FDepth = 0;
+    int FPdfNumber = 0;
+};
+
+class ProgramWalkTest : public TDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        TDatabaseTest::SetUp();
+        ASSERT_NE(dynamic_cast<TGuardedApplication *>(QCoreApplication::instance()), nullptr);
+        static bool registered = false;
+        if (!registered) {
+            registerProgram();
+            registered = true;
+        }
+        setDialogService(&dialogs);
+        setPlatformClient(&client);
+        installUiExceptionBoundary();
+        shellActions().terminate = [this] { ++terminated; };
+        shellActions().openUrl = [](const QUrl &) { return true; };
+        installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+        resetUtilisateur();
+        igUtilisateur.loadSportIds();
+        buildDemoDatabase(rDemoOptions());
+    }
+    void TearDown() override
+    {
+        shellActions() = TShellActions();
+        removeUiExceptionBoundary();
+        setPlatformClient(nullptr);
+        setDialogService(nullptr);
+        resetCurrentChampionnat();
+        TDatabaseTest::TearDown();
+    }
+    TRecordingDialogs dialogs;
+    TOfflineClient client;
+    int terminated = 0;
+};
+
+TEST_F(ProgramWalkTest, EveryCommandOfEveryDemoChampionship)
+{
+    const rDemoDatabase &d = demoDatabase();
+    const struct {
+        int championnat;
+        const char *name;
+    } championnats[] = {
+        {d.championnatCourant, "athlétisme plein air"},
+        {d.championnatCross, "cross"},
+        {d.championnatNatation, "natation Critérium"},
+        {d.championnatAthleIndoor, "athlétisme en salle"},
+        {d.championnatNatationPromotionnel, "natation promotionnelle"},
+    };
+    const QString pdfFolder = QDir(testDataFolder()).filePath(QStringLiteral("walk"));
+    ASSERT_TRUE(QDir().mkpath(pdfFolder));
+    for (const auto &c : championnats) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(c.championnat, d.structureNumec));
+        auto form = TFormBase::createForm<TFormMain>();
+        form->show();
+        TWalker walker(dialogs, pdfFolder);
+        for (QAction *a : TWalker::commandsOf(form.get())) {
+            if (kMainLeftOut.count(a->objectName()))
+                continue;
+            walker.run(QString::fromUtf8(c.name) + QStringLiteral(" : ") + caption(a), a, form.get());
+            if (FormMain != form.get())
+                break;
+        }
+        form->adaptStatusBarPanelsAndMenus();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal state is left behind";
+        EXPECT_TRUE(walker.failures.isEmpty()) << walker.failures.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(walker.walked.contains(QStringLiteral("TFormParticipants")))
+            << walker.walked.join(QLatin1Char(' ')).toStdString();
+        EXPECT_GT(walker.pdfs, 0);
+        EXPECT_EQ(terminated, 0) << "the program was ended";
+        dialogs.errors.clear();
+    }
+}
+
+} // namespace
