@@ -15,10 +15,12 @@ std::array<TChampionnatKindMenus, CHAMPIONNAT_KIND_COUNT> buildMenus()
     std::array<TChampionnatKindMenus, CHAMPIONNAT_KIND_COUNT> m{};
     auto natation = [](TChampionnatKindMenus &k) {
         k.feuillesVisible = true;
+        k.feuillesPrevues = true;
         k.feuillesCaption = kFeuillesNage;
     };
     auto athle = [](TChampionnatKindMenus &k) {
         k.feuillesVisible = true;
+        k.feuillesPrevues = true;
         k.feuillesCaption = kFeuillesSaisies;
     };
     auto raquette = [](TChampionnatKindMenus &k, bool equipe) {
@@ -32,6 +34,10 @@ std::array<TChampionnatKindMenus, CHAMPIONNAT_KIND_COUNT> buildMenus()
     cross.resultatsVisible = true;
     cross.saisieArrivees = true;
     cross.equipes = eg_SelonParametre;
+    cross.resultatsPrevus = true;
+    m[cs_AthleIndoor].resultatsPrevus = true;
+    m[cs_GymnastiqueElite].resultatsPrevus = true;
+    m[cs_GymnastiqueElite].feuillesPrevues = true;
 
     for (eChampionnatSports k : {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite})
         natation(m[k]);

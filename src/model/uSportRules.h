@@ -33,6 +33,9 @@ struct TChampionnatKindMenus {
     bool raquette = false;                    // the pool and draw items
     bool programmePrevisionnelPropre = false; // the kind has its own programme window
     bool associationsSportives = false;       // "Liste des associations sportives...", decided at creation
+    // the sheets and results commands the kind's sport will open once it is built
+    bool feuillesPrevues = false;
+    bool resultatsPrevus = false;
     eEquipesGestion equipes = eg_Aucune;
 };
 

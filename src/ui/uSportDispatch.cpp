@@ -74,25 +74,25 @@ bool TSportDispatch::upload(eChampionnatSports kind) const
 
 bool TSportDispatch::planned(eChampionnatSports kind, eChampionnatCommande commande)
 {
-    if (!validKind(kind) || kind == cs_None)
+    if (int(kind) <= int(cs_None) || int(kind) >= CHAMPIONNAT_KIND_COUNT)
         return false;
-    const bool gymElite = kind == cs_GymnastiqueElite;
+    const TChampionnatKindMenus m = menus(kind);
     switch (commande) {
     case cc_Configuration:
     case cc_Saisie:
         return true;
     case cc_Feuilles:
-        return isKindNatation(kind) || isKindAthle(kind) || gymElite;
+        return m.feuillesPrevues;
     case cc_Resultats:
-        return kind == cs_Cross || kind == cs_AthleIndoor || gymElite;
+        return m.resultatsPrevus;
     case cc_ProgrammePrevisionnel:
-        return menus(kind).programmePrevisionnelPropre;
+        return m.programmePrevisionnelPropre;
     case cc_JeunesOfficiels:
-        return kind == cs_Escalade;
+        return m.jeunesOfficielsVisible;
     case cc_CalculAffectations:
         return isKindNatation(kind);
     case cc_GestionPoules:
-        return menus(kind).raquette;
+        return m.raquette;
     }
     return false;
 }
