@@ -1,4 +1,5 @@
 #include "exchange/dmApiRest.h"
+#include "exchange/uAppelServeurWaitBox.h"
 
 #include "core/DataModSGBD.h"
 #include "core/aApplication.h"
@@ -125,23 +126,6 @@ bool isTransportError(QNetworkReply::NetworkError e)
            e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure ||
            e == QNetworkReply::ContentReSendError;
 }
-
-struct TWaitBoxShown {
-    bool shown = false;
-    void show(const QString &sMessage)
-    {
-        waitBox().displayWaitingBox(QStringLiteral("Appel serveur"), sMessage);
-        waitBox().processMessages();
-        shown = true;
-    }
-    void hide()
-    {
-        if (shown)
-            waitBox().hideWaitingBox();
-        shown = false;
-    }
-    ~TWaitBoxShown() { hide(); }
-};
 
 // The outcome of a call in LOGS; a failed write is told, not thrown.
 void logOutcome(const QString &sFunction, const QString &sLine)
@@ -400,7 +384,7 @@ bool TdataModuleApiRest::swExecuteAndAnalyseResponse(const QString &sService, co
                                                      bool bShowWaitBox, bool bSilence, bool bEmptyListSilent)
 {
     checkTessorServeur(sService);
-    TWaitBoxShown box;
+    TAppelServeurWaitBox box;
     if (bShowWaitBox)
         box.show(sMessage);
     const TSentRequestPtr sent = sendPrepared(sService);
@@ -976,7 +960,7 @@ bool TdataModuleApiRest::sw_GetStructure_List()
 {
     if (!userIsConnected())
         return false;
-    TWaitBoxShown box;
+    TAppelServeurWaitBox box;
     box.show(QStringLiteral("Gestion des structures"));
     const int total = sw_GetStructure_ListCount(false);
     if (total < 0) {
@@ -1221,7 +1205,7 @@ bool TdataModuleApiRest::sw_GetEleves_ListPage(const QString &sStructureNumec, c
                                                int *pnEleves)
 {
     Q_UNUSED(bOnlyNewEleve);
-    TWaitBoxShown box;
+    TAppelServeurWaitBox box;
     if (bShowWaitBox)
         box.show(QStringLiteral("Récupération de la liste des élèves d'une ") +
                  (sAssociationNumec.isEmpty() ? QStringLiteral("structure") : QStringLiteral("association")) +

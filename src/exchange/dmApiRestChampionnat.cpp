@@ -23,6 +23,7 @@
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "core/uWaitBox.h"
+#include "exchange/uAppelServeurWaitBox.h"
 #include "exchange/uIdentifiants.h"
 #include "model/uResultats.h"
 
@@ -87,32 +88,6 @@ public:
 private:
     bool FFirst = true;
     qint64 FLast = 0;
-};
-
-// The wait box "Appel serveur", hidden again when the scope ends.
-class TShownWaitBox {
-public:
-    explicit TShownWaitBox(const QString &sMessage) { show(sMessage); }
-    ~TShownWaitBox() { hide(); }
-    TShownWaitBox(const TShownWaitBox &) = delete;
-    TShownWaitBox &operator=(const TShownWaitBox &) = delete;
-    void show(const QString &sMessage)
-    {
-        if (FShown)
-            return;
-        waitBox().displayWaitingBox(QStringLiteral("Appel serveur"), sMessage);
-        waitBox().processMessages();
-        FShown = true;
-    }
-    void hide()
-    {
-        if (FShown)
-            waitBox().hideWaitingBox();
-        FShown = false;
-    }
-
-private:
-    bool FShown = false;
 };
 
 const QString kNombreInscrits =
@@ -355,7 +330,7 @@ bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions(const QStrin
 {
     if (!userIsConnected() || !iAccessDB)
         return false;
-    TShownWaitBox box(QStringLiteral("Récupération de la liste des inscrits..."));
+    TAppelServeurWaitBox box(QStringLiteral("Récupération de la liste des inscrits..."));
 
     const QString service = QStringLiteral("sw_get_inscrit_list");
     newRequest(service);
@@ -434,8 +409,8 @@ TdataModuleApiRest::TSentRequestPtr TdataModuleApiRest::sendInscritsPage(const T
 bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions_Page(TInscritsRun &run, int nPage, int nPages,
                                                                          TSentRequestPtr &next)
 {
-    TShownWaitBox box(QStringLiteral("Récupération de la page ") + QString::number(nPage) + QLatin1Char('/') +
-                      QString::number(nPages));
+    TAppelServeurWaitBox box(QStringLiteral("Récupération de la page ") + QString::number(nPage) + QLatin1Char('/') +
+                             QString::number(nPages));
     const QString failed = QStringLiteral("Erreur : la page ") + QString::number(nPage) + QLatin1Char('/') +
                            QString::number(nPages) + QStringLiteral(" des inscrits n'a pas pu être récupérée.");
     TSentRequestPtr sent = std::move(next);
