@@ -139,7 +139,9 @@ TEST_F(AthlePleinAirResultatsTest, RelaysExportsAndLabelsBM)
     event(2, "BF", "4X60M", "RELAIS", 1);
     event(3, "BF", "50M", "NATATION", 0);
     event(4, "BF", "4X60M", "RELAIS", 0);
+    event(5, "BF", "50M Haies", "HAIES", 3); // a rounds mode outside 0 to 2: the series only
     entry(1, 800);
+    entry(5, 900).tours.finale.performance = 850;
     // a relay found incorrect: its members at 0 and 1 point, "N.C"
     for (int k = 0; k < 4; ++k) {
         rInscription &m = entry(2, 3500);
@@ -180,6 +182,8 @@ TEST_F(AthlePleinAirResultatsTest, RelaysExportsAndLabelsBM)
         << membre.export_tessor.niveau.toStdString();
     EXPECT_EQ(ind.getCompetitionEx(4, 4, COMMON_TOUR_SERIE)->relais.count(), 1);
 
+    EXPECT_EQ(ind.getCompetitionEx(5, 5, COMMON_TOUR_SERIE)->participants.count(), 1);
+    EXPECT_EQ(ind.getCompetitionEx(5, 5, COMMON_TOUR_FINALE), nullptr);
     EXPECT_EQ(ind.getCompetitionEx(3, 3, COMMON_TOUR_SERIE), nullptr);
     ASSERT_EQ(feedback.slError.size(), 1);
     EXPECT_TRUE(feedback.slError[0].startsWith("Message d'erreur : Groupe inconnu \"NATATION\""));
