@@ -365,7 +365,7 @@ void TRgAthlePleinAirResultatIndividuelCompetition::checkSameParticipantNumec(co
 void TRgAthlePleinAirResultatIndividuelCompetition::calculatePlaces()
 {
     std::vector<std::pair<QString, TRgAthlePleinAirResultatIndividuelCompetitionParticipantOrRelais *>> items;
-    items.reserve(size_t(participants.count() + relais.count()));
+    items.reserve(size_t(participants.count()) + size_t(relais.count()));
     for (int i = 0; i < participants.count(); ++i)
         items.emplace_back(participants.object(i)->getIdentifiantPlace(), participants.object(i).get());
     for (int i = 0; i < relais.count(); ++i)

@@ -25,7 +25,7 @@ QString fixture()
 
 QString writeFile(const QString &name, const QString &text)
 {
-    const QString path = QDir(testDataFolder()).filePath(name);
+    QString path = QDir(testDataFolder()).filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(text.toUtf8());
