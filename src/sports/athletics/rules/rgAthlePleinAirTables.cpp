@@ -303,6 +303,11 @@ int TRgAthlePleinAirTables::getPoints(const QString &sCategorie, const QString &
     return 0;
 }
 
+bool TRgAthlePleinAirTables::isSameChampionnat() const
+{
+    return isCotationAthlePleinAirCJ == igCurrentChampionnat.isAthlePleinAir_CJ();
+}
+
 recAthlePleinAirExistCotation TRgAthlePleinAirTables::existCotation(const QString &sCategorie,
                                                                     const QString &sCompetition,
                                                                     const QString &sEpreuve) const
@@ -322,11 +327,10 @@ recAthlePleinAirExistCotation TRgAthlePleinAirTables::existCotation(const QStrin
 
 const TRgAthlePleinAirTables &TRgAthlePleinAirCotationsTables::tables()
 {
-    const bool bCJ = igCurrentChampionnat.isAthlePleinAir_CJ();
-    if (!gTables || gTables->isCotationAthlePleinAirCJ != bCJ) {
+    if (!gTables || !gTables->isSameChampionnat()) {
         // the store holds no table in this version: the file's are in force
         const TCotationsManager store;
-        gTables = TRgAthlePleinAirTables::create(bCJ, store);
+        gTables = TRgAthlePleinAirTables::create(igCurrentChampionnat.isAthlePleinAir_CJ(), store);
     }
     return *gTables;
 }

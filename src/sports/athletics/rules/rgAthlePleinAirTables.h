@@ -106,6 +106,8 @@ public:
                   const QString &sTypeMesure, int nPerformance) const;
     recAthlePleinAirExistCotation existCotation(const QString &sCategorie, const QString &sCompetition,
                                                 const QString &sEpreuve) const;
+    // Built for the current championship's kind (BM or CJ).
+    bool isSameChampionnat() const;
     // Replaces columns by the store's tables "ATHLE_PLEIN_AIR_<table>_<event>";
     // a store table that is not 49 integers is left aside with a French log line.
     void setTablesFromManager(const TCotationsManager &store);
