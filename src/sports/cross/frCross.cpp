@@ -11,6 +11,7 @@
 #include "platform/widgets/VirtualTrees.h"
 #include "setup/fDebutDateHeure.h"
 #include "sports/cross/fDuree.h"
+#include "ui/fDisplayMemo.h"
 #include "ui/fInputInteger.h"
 #include "ui/fListBaseTools.h"
 #include "ui/uShellPictures.h"
@@ -342,4 +343,18 @@ void TFrameCross::definirDebut()
         return;
     }
     initWith(structure, arrivees.championnatId(), start, epreuve, arrivees.competitionLib(), competition);
+}
+
+bool checkIncoherences(const QList<TFrameCross *> &frames, bool bShowWhenNone)
+{
+    QStringList lines;
+    for (const TFrameCross *frame : frames)
+        lines << frame->arrivees.incoherences();
+    if (!lines.isEmpty()) {
+        TFormDisplayMemo::display(QStringLiteral("cross_incoherences"), lines, false);
+        return false;
+    }
+    if (bShowWhenNone)
+        ShowMessage(QStringLiteral("Aucun incohérence détectée"));
+    return true;
 }

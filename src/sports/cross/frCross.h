@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QHash>
+#include <QList>
 
 class QLabel;
 class QMenu;
@@ -72,3 +73,8 @@ private:
     QHash<const rFinisher *, TVirtualNode *> FNodes;
     int FPopupMenu = POPUP_MENU_CROSS;
 };
+
+// The place check of the window's lists, in their order: the lines go to the
+// memo viewer ("cross_incoherences") and the answer is false; without any,
+// true, and "Aucun incohérence détectée" is shown when asked.
+bool checkIncoherences(const QList<TFrameCross *> &frames, bool bShowWhenNone);

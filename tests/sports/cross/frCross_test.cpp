@@ -9,10 +9,12 @@
 #include "sports/cross/frCross.h"
 #include "sports/cross/rules/CrossFixture.h"
 #include "support/ModalScript.h"
+#include "ui/fDisplayMemo.h"
 #include "ui/fInputInteger.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -167,6 +169,36 @@ TEST_F(FrameCrossTest, PlaceStartAndDurationThroughTheirDialogs)
               QStringLiteral("20261105143213000"));
     EXPECT_EQ(texte(0, COL_ELEVE), QStringLiteral("NOME2 Prénom\r\nE2"));
     EXPECT_EQ(texte(0, COL_TEMPS), formatSecondToChrono(70));
+}
+
+TEST_F(FrameCrossTest, ThePlaceCheckListsEachRaceThatFailsIt)
+{
+    course(C1, QStringLiteral("Benjamins"));
+    for (int i = 1; i <= 4; ++i) {
+        coureur(QStringLiteral("E%1").arg(i), C1);
+        resultat(QStringLiteral("E%1").arg(i), C1, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE,
+                 QStringLiteral("20261105143110000"));
+        resultat(QStringLiteral("E%1").arg(i), C1, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_RANG, i == 3 ? 2 : i);
+    }
+    cadre(QStringLiteral("Benjamins"));
+    QStringList shown;
+    {
+        ModalScript script({[&](QWidget *w) {
+            auto *f = modalWindow<TFormDisplayMemo>(w);
+            ASSERT_TRUE(f);
+            shown = f->currentLines();
+            f->setModalResult(mrOk);
+        }});
+        EXPECT_FALSE(checkIncoherences({frame.get()}, true));
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_EQ(shown, (QStringList{QStringLiteral(
+                         "Benjamins :  Les rangs ne sont pas consécutifs (soit identiques, soit il en manque un) !")}));
+    frame->recalculerRangs();
+    EXPECT_EQ(colonne(COL_CLASSEMENT),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+    EXPECT_TRUE(checkIncoherences({frame.get()}, true));
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Aucun incohérence détectée"));
 }
 
 } // namespace

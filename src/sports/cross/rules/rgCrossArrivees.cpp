@@ -617,6 +617,17 @@ bool TRgCrossArrivees::rankContainsEmpty() const
     return false;
 }
 
+QStringList TRgCrossArrivees::incoherences() const
+{
+    QStringList lines;
+    if (!rankIsCorrectlyFilled())
+        lines << FCompetitionLib + QStringLiteral(" : ") +
+                     QStringLiteral(" Les rangs ne sont pas consécutifs (soit identiques, soit il en manque un) !");
+    if (rankContainsEmpty())
+        lines << FCompetitionLib + QStringLiteral(" : ") + QStringLiteral(" Les rangs ne sont pas tous renseignés !");
+    return lines;
+}
+
 // ---------------------------------------------------------------- texts
 
 QString TRgCrossArrivees::placeText(const rFinisher &row, bool bDebug) const

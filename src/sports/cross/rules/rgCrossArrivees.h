@@ -12,6 +12,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -83,6 +84,9 @@ public:
     bool canDrag(const rFinisher *row) const;
     bool rankIsCorrectlyFilled() const;
     bool rankContainsEmpty() const;
+    // The lines of the place check: "<race> :  Les rangs ne sont pas consécutifs..." and
+    // "<race> :  Les rangs ne sont pas tous renseignés !"; none when the places are sound.
+    QStringList incoherences() const;
 
     // ---- Cell texts
     bool isRelaisRow(const rFinisher &row) const { return row.relais.id > 0 && !row.temporaire; }

@@ -226,9 +226,11 @@ protected:
 TEST_F(CrossPlacesTest, RepeatedPlacesFailTheCheckAndAreRenumbered)
 {
     arrives({1, 2, 2, 4});
-    EXPECT_FALSE(ligne->rankIsCorrectlyFilled());
-    EXPECT_FALSE(ligne->rankContainsEmpty());
+    EXPECT_EQ(ligne->incoherences(),
+              (QStringList{QStringLiteral(
+                  "Benjamins :  Les rangs ne sont pas consécutifs (soit identiques, soit il en manque un) !")}));
     ASSERT_TRUE(ligne->fillRankCorrectly());
+    EXPECT_TRUE(ligne->incoherences().isEmpty());
     EXPECT_EQ(places(), (QList<int>{1, 2, 3, 4}));
     EXPECT_TRUE(ligne->rankIsCorrectlyFilled());
     EXPECT_EQ(stocke(n(3), C1, TYPE_RESULTAT_CROSS_INT_RANG), QStringLiteral("3"));
