@@ -335,7 +335,8 @@ bool TRgCrossArrivees::annulerArrivee(const rFinisher *row)
     int rank = 1, cadet = 1, junior = 1;
     for (const auto &p : FRows) {
         rFinisher *o = p.get();
-        if (o == r || o->temporaire)
+        // waiting rows and rows without a place keep theirs and take no number
+        if (o == r || o->temporaire || o->cross.rang <= 0)
             continue;
         TPlace place{o, o->cross.rang, o->cross.rang_secondaire};
         int &classe = isCadet(*o) ? cadet : junior;

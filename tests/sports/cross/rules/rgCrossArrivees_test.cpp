@@ -223,6 +223,19 @@ protected:
     }
 };
 
+TEST_F(CrossPlacesTest, CancellingInTheResultsWindowLeavesRunnersWithoutArrivalUnplaced)
+{
+    arrives({1, 2, 3});
+    coureur(n(4), C1);
+    ouvrir(C1, QStringLiteral("Benjamins"), TDateTime(), true);
+    ASSERT_EQ(places(), (QList<int>{1, 2, 3, 0}));
+    dialogs.answers = {mrYes};
+    ASSERT_TRUE(ligne->annulerArrivee(ligneDe(n(2))));
+    EXPECT_EQ(places(), (QList<int>{1, 2, 0}));
+    EXPECT_EQ(ligne->currentRank(), 3);
+    EXPECT_TRUE(stocke(n(4), C1, TYPE_RESULTAT_CROSS_INT_RANG).isNull());
+}
+
 TEST_F(CrossPlacesTest, RepeatedPlacesFailTheCheckAndAreRenumbered)
 {
     arrives({1, 2, 2, 4});
