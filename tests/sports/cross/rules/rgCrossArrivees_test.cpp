@@ -236,6 +236,38 @@ TEST_F(CrossPlacesTest, CancellingInTheResultsWindowLeavesRunnersWithoutArrivalU
     EXPECT_TRUE(stocke(n(4), C1, TYPE_RESULTAT_CROSS_INT_RANG).isNull());
 }
 
+TEST_F(CrossPlacesTest, DraggingInTheResultsWindowMovesOntoARowOnly)
+{
+    arrives({1, 2, 3});
+    ouvrir(C1, QStringLiteral("Benjamins"), TDateTime(), true);
+    EXPECT_FALSE(ligne->dropOn(ligneDe(n(3)), nullptr)); // a drop on no row
+    EXPECT_FALSE(ligne->dropOn(ligneDe(n(3)), ligneDe(n(3))));
+    EXPECT_EQ(ordre(), (QStringList{n(1), n(2), n(3)}));
+    ASSERT_TRUE(ligne->dropOn(ligneDe(n(3)), ligneDe(n(1))));
+    EXPECT_EQ(ordre(), (QStringList{n(3), n(1), n(2)}));
+    EXPECT_EQ(stocke(n(2), C1, TYPE_RESULTAT_CROSS_INT_RANG), QStringLiteral("3"));
+    // the finish line itself drags nothing
+    ouvrir(C1, QStringLiteral("Benjamins"));
+    EXPECT_FALSE(ligne->canDrag(ligneDe(n(1))));
+}
+
+TEST_F(CrossArriveesTest, TheQualifiedMarkGoesRoundForTheRunnerOrTheWholeRelay)
+{
+    course(C1, QStringLiteral("Relais benjamins"));
+    const int r = relais(C1, QStringLiteral("Relais A"));
+    for (int i = 1; i <= 4; ++i)
+        coureur(n(i), C1, {CAT_B}, r);
+    ouvrir(C1, QStringLiteral("Relais benjamins"));
+    ASSERT_EQ(arrivee(n(1), C1), afs_Added);
+    const rFinisher *row = ligne->rows().front().get();
+    for (int expected : {1, 2, 0}) {
+        ASSERT_TRUE(ligne->toggleQualifies(row));
+        EXPECT_EQ(row->cross.qualifie, expected);
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(stocke(n(i), C1, TYPE_RESULTAT_COMMON_QUALIFIE), QString::number(expected)) << i;
+    }
+}
+
 TEST_F(CrossPlacesTest, RepeatedPlacesFailTheCheckAndAreRenumbered)
 {
     arrives({1, 2, 2, 4});
