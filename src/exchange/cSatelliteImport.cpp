@@ -13,7 +13,6 @@
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -180,89 +179,145 @@ constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
 constexpr qint64 kMaxTagBytes = 4096; // a tag with its attributes; the files written carry none
 constexpr qint64 kMaxElements = 4000000;
 
-// The first byte that does not belong to a UTF-8 sequence, -1 when every byte does.
-qint64 invalidUtf8At(const uchar *p, qint64 n)
+EImport tooLongTag(int line)
 {
-    qint64 i = 0;
-    while (i < n) {
-        const uchar c = p[i];
-        int follow = 0;
-        uchar min2 = 0x80, max2 = 0xbf;
-        if (c < 0x80)
-            follow = 0;
-        else if (c >= 0xc2 && c <= 0xdf)
-            follow = 1;
-        else if (c >= 0xe0 && c <= 0xef) {
-            follow = 2;
-            min2 = c == 0xe0 ? 0xa0 : 0x80;
-            max2 = c == 0xed ? 0x9f : 0xbf;
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            follow = 3;
-            min2 = c == 0xf0 ? 0x90 : 0x80;
-            max2 = c == 0xf4 ? 0x8f : 0xbf;
-        } else
-            return i;
-        if (i + follow >= n && follow > 0)
-            return i;
-        for (int k = 1; k <= follow; ++k) {
-            const uchar b = p[i + k];
-            if (k == 1 ? (b < min2 || b > max2) : (b < 0x80 || b > 0xbf))
-                return i;
+    return EImport(QStringLiteral("Le fichier contient un élément démesuré (ligne %1, plus de %2 "
+                                  "caractères dans une seule balise) : il n'est pas importé.")
+                       .arg(line)
+                       .arg(kMaxTagBytes));
+}
+
+EImport notUtf8(int line)
+{
+    return EImport(QStringLiteral("L'encodage du fichier est incorrect : il se déclare en UTF-8 mais contient "
+                                  "des caractères d'un autre encodage (ligne %1). Il n'est pas importé.")
+                       .arg(line));
+}
+
+// The file as the XML reader gets it, each block checked before it is handed
+// on, so that the reader never sees what would hold it for minutes (a tag of
+// a million attributes) nor bytes that are not in the encoding the file
+// declares. The reading stops at the first such fault; finishChecks() then
+// looks at the rest, since a tag too long anywhere is told before a wrong
+// encoding, and either before what the reader found.
+class TCheckedFile : public QIODevice {
+public:
+    explicit TCheckedFile(const QString &fileName) : FFile(fileName)
+    {
+        if (!FFile.open(QIODevice::ReadOnly))
+            throw EImport(QStringLiteral("Le fichier ne peut pas être lu : ") + FFile.errorString());
+        if (FFile.size() > kMaxFileBytes)
+            throw EImport(
+                QStringLiteral("Le fichier est trop volumineux (%1 Mo, au plus %2 Mo) : il n'est pas importé.")
+                    .arg(FFile.size() / (1024 * 1024))
+                    .arg(kMaxFileBytes / (1024 * 1024)));
+        // a declaration longer than a tag may be is refused as one
+        const QByteArray head = FFile.peek(2 * kMaxTagBytes);
+        const qint64 declEnd = head.startsWith("<?xml") ? head.indexOf("?>") : -1;
+        const QByteArray decl = declEnd > 0 ? head.left(declEnd).toLower() : QByteArray();
+        FUtf8 = !decl.contains("encoding") || decl.contains("utf-8") || decl.contains("utf8");
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 fileSize() const { return FFile.size(); }
+
+    // Checks what the reader did not read; throws the fault the file holds, if any.
+    void finishChecks()
+    {
+        char block[64 * 1024];
+        qint64 n = 0;
+        while (!FTagLine && (n = FFile.read(block, sizeof block)) > 0)
+            scan(block, n);
+        if (!FTagLine && FFollow > 0 && !FBadLine)
+            FBadLine = FLeadLine; // a sequence cut by the end of the file
+        if (FTagLine)
+            throw tooLongTag(FTagLine);
+        if (FUtf8 && FBadLine)
+            throw notUtf8(FBadLine);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxlen) override
+    {
+        if (FTagLine || (FUtf8 && FBadLine))
+            return -1;
+        const qint64 n = FFile.read(data, maxlen);
+        if (n <= 0)
+            return n;
+        scan(data, n);
+        return FTagLine || (FUtf8 && FBadLine) ? -1 : n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    void scan(const char *p, qint64 n)
+    {
+        for (qint64 i = 0; i < n; ++i) {
+            const uchar c = uchar(p[i]);
+            if (c == '<') {
+                FTagStart = FOffset + i;
+                FTagStartLine = FLine;
+            } else if (c == '>') {
+                FTagStart = -1;
+            } else if (FTagStart >= 0 && FOffset + i - FTagStart > kMaxTagBytes) {
+                FTagLine = FTagStartLine;
+                return;
+            }
+            if (FUtf8 && !FBadLine)
+                utf8(c);
+            if (c == '\n')
+                ++FLine;
         }
-        i += 1 + follow;
+        FOffset += n;
     }
-    return -1;
-}
 
-int lineAt(const QByteArray &bytes, qint64 offset)
-{
-    return int(bytes.left(offset).count('\n')) + 1;
-}
-
-// Refuses, before the reader sees them, what would hold it for minutes (a tag
-// of a million attributes, a file of gigabytes) and bytes that are not in
-// the encoding the file declares.
-void checkBytes(const QByteArray &bytes)
-{
-    qint64 tagStart = -1;
-    for (qint64 i = 0; i < bytes.size(); ++i) {
-        const char c = bytes.at(i);
-        if (c == '<')
-            tagStart = i;
-        else if (c == '>')
-            tagStart = -1;
-        else if (tagStart >= 0 && i - tagStart > kMaxTagBytes)
-            throw EImport(QStringLiteral("Le fichier contient un élément démesuré (ligne %1, plus de %2 "
-                                         "caractères dans une seule balise) : il n'est pas importé.")
-                              .arg(lineAt(bytes, tagStart))
-                              .arg(kMaxTagBytes));
+    // One byte of the UTF-8 check, carried from one block to the next.
+    void utf8(uchar c)
+    {
+        if (FFollow > 0) {
+            const bool ok = FSecond ? c >= FMin2 && c <= FMax2 : c >= 0x80 && c <= 0xbf;
+            FSecond = false;
+            if (!ok)
+                FBadLine = FLeadLine;
+            --FFollow;
+            return;
+        }
+        FLeadLine = FLine;
+        FMin2 = 0x80;
+        FMax2 = 0xbf;
+        if (c < 0x80)
+            return;
+        if (c >= 0xc2 && c <= 0xdf) {
+            FFollow = 1;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            FFollow = 2;
+            FMin2 = c == 0xe0 ? 0xa0 : 0x80;
+            FMax2 = c == 0xed ? 0x9f : 0xbf;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            FFollow = 3;
+            FMin2 = c == 0xf0 ? 0x90 : 0x80;
+            FMax2 = c == 0xf4 ? 0x8f : 0xbf;
+        } else {
+            FBadLine = FLine;
+            return;
+        }
+        FSecond = true;
     }
-    const qint64 declEnd = bytes.startsWith("<?xml") ? bytes.indexOf("?>") : -1;
-    const QByteArray decl = declEnd > 0 ? bytes.left(declEnd).toLower() : QByteArray();
-    const bool utf8 = !decl.contains("encoding") || decl.contains("utf-8") || decl.contains("utf8");
-    if (!utf8)
-        return;
-    const qint64 bad = invalidUtf8At(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
-    if (bad >= 0)
-        throw EImport(QStringLiteral("L'encodage du fichier est incorrect : il se déclare en UTF-8 mais contient "
-                                     "des caractères d'un autre encodage (ligne %1). Il n'est pas importé.")
-                          .arg(lineAt(bytes, bad)));
-}
 
-// The file's bytes, refused when too large or not what they claim to be.
-QByteArray readCheckedBytes(const QString &fileName)
-{
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EImport(QStringLiteral("Le fichier ne peut pas être lu : ") + f.errorString());
-    if (f.size() > kMaxFileBytes)
-        throw EImport(QStringLiteral("Le fichier est trop volumineux (%1 Mo, au plus %2 Mo) : il n'est pas importé.")
-                          .arg(f.size() / (1024 * 1024))
-                          .arg(kMaxFileBytes / (1024 * 1024)));
-    QByteArray bytes = f.readAll();
-    checkBytes(bytes);
-    return bytes;
-}
+    QFile FFile;
+    bool FUtf8 = true;
+    qint64 FOffset = 0; // of the block being scanned
+    int FLine = 1;
+    qint64 FTagStart = -1;
+    int FTagStartLine = 0;
+    int FTagLine = 0; // of a tag too long, 0 while none
+    int FFollow = 0;  // continuation bytes still due
+    bool FSecond = false;
+    uchar FMin2 = 0x80, FMax2 = 0xbf;
+    int FLeadLine = 0;
+    int FBadLine = 0; // of the first byte not in UTF-8, 0 while none
+};
 
 // Reads, checks and parses the file on a thread of its own while the caller
 // checks and writes the elements already read: the reading no longer adds its
@@ -344,15 +399,24 @@ private:
         return true;
     }
 
+    // The file's faults come before the reader's.
     void parse()
     {
-        // through a device the reader decodes a few kilobytes at a time rather
-        // than the whole file into one text first
-        const QByteArray bytes = readCheckedBytes(FFileName);
-        QBuffer device;
-        device.setData(bytes);
-        device.open(QIODevice::ReadOnly);
-        QXmlStreamReader r(&device);
+        TCheckedFile file(FFileName);
+        try {
+            parse(file);
+        } catch (const EImport &) {
+            file.finishChecks();
+            throw;
+        }
+        file.finishChecks();
+    }
+
+    // Through a device the reader decodes a few kilobytes at a time, never
+    // the whole file into one text first.
+    void parse(TCheckedFile &file)
+    {
+        QXmlStreamReader r(&file);
         qint64 count = 0;
         TChunk chunk;
         chunk.elements.reserve(kChunk);
@@ -379,7 +443,7 @@ private:
                     throw EImport(QStringLiteral("Le fichier contient plus de %1 éléments : il n'est pas importé.")
                                       .arg(kMaxElements));
                 if (chunk.elements.size() == kChunk) {
-                    chunk.percent = int(r.characterOffset() * 100 / std::max<qint64>(bytes.size(), 1));
+                    chunk.percent = int(r.characterOffset() * 100 / std::max<qint64>(file.fileSize(), 1));
                     if (!push(chunk))
                         return;
                 }
