@@ -444,10 +444,6 @@ QNetworkReply *TdataModuleApiRest::post()
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
         reply = FClient->post(req, fields);
     }
-    // the reply starts its request from a queued call: delivered now, the request
-    // leaves at once, not at the next wait, so that a page comes while the one
-    // before is written
-    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError> &errors) {
         QStringList faults;
         for (const QSslError &e : errors) {
@@ -473,6 +469,10 @@ QNetworkReply *TdataModuleApiRest::post()
         faults.removeDuplicates();
         reply->setProperty(kSslFaults, faults);
     });
+    // the reply starts its request from a queued call: delivered now, the request
+    // leaves at once, not at the next wait, so that a page comes while the one
+    // before is written
+    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
     return reply;
 }
 
