@@ -21,6 +21,14 @@
 
 namespace {
 
+// A file given to the import, and what the import answers.
+struct TFileCase {
+    const char *what;
+    QByteArray xml;
+    TSatelliteResultatsImportXML::eLecture lecture;
+    const char *message;
+};
+
 class SatelliteTest : public TInscriptionsTest {
 protected:
     int inscriptionE2 = 0;
@@ -216,13 +224,7 @@ TEST_F(SatelliteTest, BadFilesImportNothing)
                              "<RESULTAT><NUMEC_ELEVE>E1</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE>"
                              "<COMPETITION>1</COMPETITION><EPREUVE>11</EPREUVE><TYPE>22</TYPE>"
                              "<VALEUR>4500</VALEUR></RESULTAT>";
-    struct Case {
-        const char *what;
-        QByteArray xml;
-        TSatelliteResultatsImportXML::eLecture lecture;
-        const char *message;
-    };
-    const Case cases[] = {
+    const TFileCase cases[] = {
         {"another root", "<?xml version=\"1.0\"?><CENTRAL><RESULTAT/></CENTRAL>",
          TSatelliteResultatsImportXML::sl_PasSatellite,
          "Le fichier choisi n'est pas un fichier de résultats de poste satellite !"},
@@ -261,7 +263,7 @@ TEST_F(SatelliteTest, BadFilesImportNothing)
         {"a million attributes on one element", manyAttributes, TSatelliteResultatsImportXML::sl_Erreur,
          "Le fichier contient un élément démesuré (ligne 1, plus de 4096 caractères dans une seule balise)"},
     };
-    for (const Case &c : cases) {
+    for (const TFileCase &c : cases) {
         SCOPED_TRACE(c.what);
         QString error;
         EXPECT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(c.xml), &error), c.lecture);
@@ -302,13 +304,7 @@ TEST_F(SatelliteTest, WhatComesLaterInTheFileStillDecides)
                                    "</COMPETITION><EPREUVE>11</EPREUVE><TYPE>22</TYPE><VALEUR>61</VALEUR></RESULTAT>\n"
                                    "<ELEVE><NUMEC>L9</NUMEC><NOM>Hébert</NOM><DATE_NAISSANCE>03/02/2011"
                                    "</DATE_NAISSANCE><GENRE>2</GENRE></ELEVE>\n";
-    struct Case {
-        const char *what;
-        QByteArray xml;
-        TSatelliteResultatsImportXML::eLecture lecture;
-        const char *message;
-    };
-    const Case cases[] = {
+    const TFileCase cases[] = {
         {"the championship named after the results", head + results + championnat + "</SATELLITE>",
          TSatelliteResultatsImportXML::sl_Importe, ""},
         {"another championship named after the results",
@@ -330,7 +326,7 @@ TEST_F(SatelliteTest, WhatComesLaterInTheFileStillDecides)
         {"a wrong encoding after thousands of results", head + championnat + results + "<ELEVE><NOM>H\xe9</NOM>",
          TSatelliteResultatsImportXML::sl_Erreur, "autre encodage (ligne 3004)"},
     };
-    for (const Case &c : cases) {
+    for (const TFileCase &c : cases) {
         SCOPED_TRACE(c.what);
         const QStringList before = dump();
         QString error;
