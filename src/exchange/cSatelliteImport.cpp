@@ -409,7 +409,15 @@ private:
             file.finishChecks();
             throw;
         }
-        file.finishChecks();
+        // a caller gone on a fault of its own reads no answer
+        if (!stopped())
+            file.finishChecks();
+    }
+
+    bool stopped() const
+    {
+        const std::lock_guard<std::mutex> lock(FMutex);
+        return FStop;
     }
 
     // Through a device the reader decodes a few kilobytes at a time, never
