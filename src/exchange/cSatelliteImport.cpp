@@ -254,7 +254,7 @@ private:
     void scan(const char *p, qint64 n)
     {
         for (qint64 i = 0; i < n; ++i) {
-            const uchar c = uchar(p[i]);
+            const auto c = uchar(p[i]);
             if (c == '<') {
                 FTagStart = FOffset + i;
                 FTagStartLine = FLine;
