@@ -10,7 +10,10 @@
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 
 TChampionnat igCurrentChampionnat = [] {
@@ -25,6 +28,92 @@ void resetCurrentChampionnat()
     igCurrentChampionnat.data.identifiant = EMPTY_INT_ID;
 }
 
+// ---------------------------------------------------------------- the kinds
+
+namespace {
+
+// What each kind has besides its classification.
+struct TKindFacts {
+    int image;
+    bool epreuves;          // events of its own (not the competition alone)
+    bool dossard;           // bibs
+    bool relais;            // relays
+    bool relaisSecondEssai; // a relay's second attempt
+    bool points;            // points tables
+    bool sousChampionnat;   // sub-championships
+    bool programme;         // the provisional programme
+};
+
+constexpr unsigned typeBit(eTypeSport t)
+{
+    return 1u << unsigned(t);
+}
+
+// One row per kind, in the order a championship is classified: the first row
+// its sport, type, mode (and title) match gives its kind.
+struct TKindRow {
+    eChampionnatSports kind;
+    int rSportIds::*sport;
+    unsigned types;  // typeBit() of the types that select it; 0: any type
+    eModeSport mode; // the mode that selects it; ms_None: any mode
+    bool titreLycee; // selected by its title, whatever its type
+    TKindFacts facts;
+};
+
+constexpr unsigned anyType = 0;
+constexpr int imgGym = SPORTS_GYMNASTIQUE_IMAGE_INDEX;
+
+// clang-format off
+//                                                                                                         epr    dos    rel    2nd    pts    sous   prog
+constexpr TKindRow kKinds[] = {
+    {cs_Cross, &rSportIds::cross, anyType, ms_None, false,                                    {SPORTS_CROSS_IMAGE_INDEX, false, true, true, false, false, false, false}},
+    {cs_Natation, &rSportIds::natation, typeBit(ts_None), ms_None, false,                     {SPORTS_NATATION_IMAGE_INDEX, false, false, true, false, false, false, true}},
+    {cs_NatationCriterium, &rSportIds::natation, typeBit(ts_Criterium), ms_None, false,       {SPORTS_NATATION_IMAGE_INDEX, true, false, true, false, true, false, true}},
+    {cs_NatationPromotionnel, &rSportIds::natation, typeBit(ts_Promotionnel), ms_None, false, {SPORTS_NATATION_IMAGE_INDEX, true, false, true, true, true, true, true}},
+    {cs_NatationElite, &rSportIds::natation, typeBit(ts_Elite), ms_None, false,               {SPORTS_NATATION_IMAGE_INDEX, true, false, true, false, true, true, true}},
+    {cs_AthleIndoor, &rSportIds::athletisme_salle, anyType, ms_None, false,                   {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, true, true, false, false, true, true, true}},
+    {cs_AthleIndoorTriathlon_CJ, &rSportIds::athletisme_salle_triathlon, typeBit(ts_CJ), ms_None, false, {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, true, true, false, false, true, false, true}},
+    {cs_AthleIndoorTriathlon_BM, &rSportIds::athletisme_salle_triathlon, typeBit(ts_BM), ms_None, false, {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, true, true, false, false, true, false, true}},
+    {cs_AthlePleinAir_CJ, &rSportIds::athletisme_plein_air, typeBit(ts_CJ), ms_None, false,   {SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX, true, true, true, true, true, true, true}},
+    {cs_AthlePleinAir_BM, &rSportIds::athletisme_plein_air, typeBit(ts_BM), ms_None, false,   {SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX, true, true, true, true, true, true, true}},
+    {cs_GymnastiquePromotionelLycee, &rSportIds::gymnastique, anyType, ms_None, true,         {imgGym, true, false, false, false, false, false, false}},
+    {cs_GymnastiqueElite, &rSportIds::gymnastique, typeBit(ts_EliteFemme), ms_None, false,    {imgGym, true, false, false, false, false, false, false}},
+    {cs_GymnastiqueEliteHomme, &rSportIds::gymnastique, typeBit(ts_EliteHomme), ms_None, false, {imgGym, true, false, false, false, false, false, false}},
+    {cs_GymnastiquePromotionelHomme, &rSportIds::gymnastique, typeBit(ts_PromotionnelHomme), ms_None, false, {imgGym, true, false, false, false, false, false, false}},
+    {cs_GymnastiquePromotionelFemme, &rSportIds::gymnastique, typeBit(ts_PromotionnelFemme), ms_None, false, {imgGym, true, false, false, false, false, false, false}},
+    {cs_GymnastiquePromotionelMixte, &rSportIds::gymnastique, typeBit(ts_PromotionnelMixte) | typeBit(ts_Promotionnel), ms_None, false, {imgGym, true, false, false, false, false, false, false}},
+    {cs_Escalade, &rSportIds::escalade, anyType, ms_None, false,                              {SPORTS_ESCALADE_IMAGE_INDEX, true, true, false, false, false, true, true}},
+    {cs_Vtt_Equipe, &rSportIds::vtt, anyType, ms_Equipe, false,                               {SPORTS_VTT_EQUIPE_IMAGE_INDEX, true, true, false, false, false, true, true}},
+    {cs_Vtt_Individuel, &rSportIds::vtt, anyType, ms_Individuel, false,                       {SPORTS_VTT_INDIVIDUEL_IMAGE_INDEX, true, true, false, false, false, false, true}},
+    {cs_Raquette_Badminton_Equipe, &rSportIds::badminton, anyType, ms_Equipe, false,          {SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX, true, false, false, false, false, true, false}},
+    {cs_Raquette_Badminton, &rSportIds::badminton, anyType, ms_None, false,                   {SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX, true, false, false, false, false, false, false}},
+    {cs_Raquette_TennisTable_Equipe, &rSportIds::tennis_table, anyType, ms_Equipe, false,     {SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX, true, false, false, false, false, true, false}},
+    {cs_Raquette_TennisTable, &rSportIds::tennis_table, anyType, ms_None, false,              {SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX, true, false, false, false, false, false, false}},
+};
+// clang-format on
+static_assert(std::size(kKinds) == CHAMPIONNAT_KIND_COUNT - 1, "every kind has its row");
+
+constexpr TKindFacts kNoKindFacts{SPORTS_ERREUR_IMAGE_INDEX, true, false, false, false, false, false, false};
+
+bool isTitreLycee(const QString &sTitre)
+{
+    return sTitre.toUpper().contains(QLatin1String("CJ GYM PROMO"));
+}
+
+const TKindFacts &kindFacts(eChampionnatSports kind)
+{
+    static const std::array<const TKindFacts *, CHAMPIONNAT_KIND_COUNT> byKind = [] {
+        std::array<const TKindFacts *, CHAMPIONNAT_KIND_COUNT> t{};
+        t.fill(&kNoKindFacts);
+        for (const TKindRow &row : kKinds)
+            t[size_t(row.kind)] = &row.facts;
+        return t;
+    }();
+    return *byKind[int(kind) > 0 && int(kind) < CHAMPIONNAT_KIND_COUNT ? size_t(kind) : size_t(cs_None)];
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- classification
 
 eChampionnatSports convertChampionnatSportToEnumWith(const rSportIds &ids, int S, const QString &sTypeSport,
@@ -35,67 +124,17 @@ eChampionnatSports convertChampionnatSportToEnumWith(const rSportIds &ids, int S
         return cs_None;
     const eTypeSport T = geTypeSportStrToEnum(sTypeSport);
     const eModeSport M = geModeSportStrToEnum(sModeSport);
-    if (S == ids.cross)
-        return cs_Cross;
-    if (S == ids.natation) {
-        switch (T) {
-        case ts_None:
-            return cs_Natation;
-        case ts_Criterium:
-            return cs_NatationCriterium;
-        case ts_Promotionnel:
-            return cs_NatationPromotionnel;
-        case ts_Elite:
-            return cs_NatationElite;
-        default:
-            break;
-        }
+    for (const TKindRow &row : kKinds) {
+        if (ids.*row.sport != S)
+            continue;
+        if (row.titreLycee && !isTitreLycee(sTitre))
+            continue;
+        if (row.types != anyType && (row.types & typeBit(T)) == 0)
+            continue;
+        if (row.mode != ms_None && row.mode != M)
+            continue;
+        return row.kind;
     }
-    if (S == ids.athletisme_salle)
-        return cs_AthleIndoor;
-    if (S == ids.athletisme_salle_triathlon) {
-        if (T == ts_CJ)
-            return cs_AthleIndoorTriathlon_CJ;
-        if (T == ts_BM)
-            return cs_AthleIndoorTriathlon_BM;
-    }
-    if (S == ids.athletisme_plein_air) {
-        if (T == ts_CJ)
-            return cs_AthlePleinAir_CJ;
-        if (T == ts_BM)
-            return cs_AthlePleinAir_BM;
-    }
-    if (S == ids.gymnastique) {
-        if (sTitre.toUpper().contains(QLatin1String("CJ GYM PROMO")))
-            return cs_GymnastiquePromotionelLycee;
-        switch (T) {
-        case ts_EliteFemme:
-            return cs_GymnastiqueElite;
-        case ts_EliteHomme:
-            return cs_GymnastiqueEliteHomme;
-        case ts_PromotionnelHomme:
-            return cs_GymnastiquePromotionelHomme;
-        case ts_PromotionnelFemme:
-            return cs_GymnastiquePromotionelFemme;
-        case ts_PromotionnelMixte:
-        case ts_Promotionnel:
-            return cs_GymnastiquePromotionelMixte;
-        default:
-            break;
-        }
-    }
-    if (S == ids.escalade)
-        return cs_Escalade;
-    if (S == ids.vtt) {
-        if (M == ms_Equipe)
-            return cs_Vtt_Equipe;
-        if (M == ms_Individuel)
-            return cs_Vtt_Individuel;
-    }
-    if (S == ids.badminton)
-        return M == ms_Equipe ? cs_Raquette_Badminton_Equipe : cs_Raquette_Badminton;
-    if (S == ids.tennis_table)
-        return M == ms_Equipe ? cs_Raquette_TennisTable_Equipe : cs_Raquette_TennisTable;
     return cs_None;
 }
 
@@ -116,61 +155,6 @@ bool isCorrectChampionnat(int nSportId, const QString &sTypeSport, const QString
 {
     return convertChampionnatSportToEnum(nSportId, sTypeSport, sModeSport, QString()) != cs_None;
 }
-
-// ---------------------------------------------------------------- what each kind has
-
-namespace {
-
-// One row per kind: its image in the championship lists and the features it has.
-struct TKindFacts {
-    int image;
-    bool epreuves;          // events of its own (not the competition alone)
-    bool dossard;           // bibs
-    bool relais;            // relays
-    bool relaisSecondEssai; // a relay's second attempt
-    bool points;            // points tables
-    bool sousChampionnat;   // sub-championships
-    bool programme;         // the provisional programme
-};
-
-const TKindFacts &kindFacts(eChampionnatSports kind)
-{
-    static const std::array<TKindFacts, CHAMPIONNAT_KIND_COUNT> table = [] {
-        std::array<TKindFacts, CHAMPIONNAT_KIND_COUNT> t{};
-        const auto row = [&t](eChampionnatSports k, const TKindFacts &f) { t[size_t(k)] = f; };
-        //                                                            epr dos rel 2nd pts sous prog
-        row(cs_None, {SPORTS_ERREUR_IMAGE_INDEX, true, false, false, false, false, false, false});
-        row(cs_Cross, {SPORTS_CROSS_IMAGE_INDEX, false, true, true, false, false, false, false});
-        row(cs_AthleIndoor, {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, true, true, false, false, true, true, true});
-        row(cs_AthleIndoorTriathlon_CJ, {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, true, true, false, false, true, false, true});
-        row(cs_AthleIndoorTriathlon_BM, {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, true, true, false, false, true, false, true});
-        row(cs_AthlePleinAir_CJ, {SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX, true, true, true, true, true, true, true});
-        row(cs_AthlePleinAir_BM, {SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX, true, true, true, true, true, true, true});
-        row(cs_Natation, {SPORTS_NATATION_IMAGE_INDEX, false, false, true, false, false, false, true});
-        row(cs_NatationCriterium, {SPORTS_NATATION_IMAGE_INDEX, true, false, true, false, true, false, true});
-        row(cs_NatationPromotionnel, {SPORTS_NATATION_IMAGE_INDEX, true, false, true, true, true, true, true});
-        row(cs_NatationElite, {SPORTS_NATATION_IMAGE_INDEX, true, false, true, false, true, true, true});
-        for (eChampionnatSports k :
-             {cs_GymnastiqueElite, cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme,
-              cs_GymnastiquePromotionelMixte, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelLycee})
-            row(k, {SPORTS_GYMNASTIQUE_IMAGE_INDEX, true, false, false, false, false, false, false});
-        row(cs_Escalade, {SPORTS_ESCALADE_IMAGE_INDEX, true, true, false, false, false, true, true});
-        row(cs_Vtt_Individuel, {SPORTS_VTT_INDIVIDUEL_IMAGE_INDEX, true, true, false, false, false, false, true});
-        row(cs_Vtt_Equipe, {SPORTS_VTT_EQUIPE_IMAGE_INDEX, true, true, false, false, false, true, true});
-        row(cs_Raquette_Badminton,
-            {SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX, true, false, false, false, false, false, false});
-        row(cs_Raquette_Badminton_Equipe,
-            {SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX, true, false, false, false, false, true, false});
-        row(cs_Raquette_TennisTable,
-            {SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX, true, false, false, false, false, false, false});
-        row(cs_Raquette_TennisTable_Equipe,
-            {SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX, true, false, false, false, false, true, false});
-        return t;
-    }();
-    return table[int(kind) >= 0 && int(kind) < CHAMPIONNAT_KIND_COUNT ? size_t(kind) : size_t(cs_None)];
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- TChampionnat
 
@@ -241,10 +225,35 @@ eModeSport TChampionnat::modeSport() const
 }
 
 // ---- kind predicates
+// A kind is its family and the type or mode that selects it within the family
+// (the classification table above), so the predicates name no kind.
+
+namespace {
+
+// The gymnastics predicates read the current championship, title included: its
+// high-school promotional kind is told by its title, whatever its type.
+bool isCurrentGymnastique(std::initializer_list<eTypeSport> types)
+{
+    if (kindFamily(convertCurrentChampionnatSportToEnum()) != kf_Gymnastique)
+        return false;
+    const rChampionnat &d = igCurrentChampionnat.data;
+    if (isTitreLycee(d.titre))
+        return false;
+    const eTypeSport t = geTypeSportStrToEnum(d.type_sport.value);
+    return std::find(types.begin(), types.end(), t) != types.end();
+}
+
+bool isCurrentGymnastiqueLycee()
+{
+    return kindFamily(convertCurrentChampionnatSportToEnum()) == kf_Gymnastique &&
+           isTitreLycee(igCurrentChampionnat.data.titre);
+}
+
+} // namespace
 
 bool TChampionnat::isCross() const
 {
-    return isKind(cs_Cross);
+    return family() == kf_Cross;
 }
 bool TChampionnat::isCrossEquipe() const
 {
@@ -252,53 +261,55 @@ bool TChampionnat::isCrossEquipe() const
 }
 bool TChampionnat::isAthleIndoor() const
 {
-    return isKind(cs_AthleIndoor);
+    return family() == kf_AthleIndoor;
 }
 bool TChampionnat::isAthleIndoorTriathlon_CJ() const
 {
-    return isKind(cs_AthleIndoorTriathlon_CJ);
+    return isAthleIndoorTriathlon() && typeSport() == ts_CJ;
 }
 bool TChampionnat::isAthleIndoorTriathlon_BM() const
 {
-    return isKind(cs_AthleIndoorTriathlon_BM);
+    return isAthleIndoorTriathlon() && typeSport() == ts_BM;
 }
 bool TChampionnat::isAthleIndoorTriathlon() const
 {
-    const eChampionnatSports k = getChampionnatSport();
-    return k == cs_AthleIndoorTriathlon_CJ || k == cs_AthleIndoorTriathlon_BM;
+    return family() == kf_AthleIndoorTriathlon;
 }
 bool TChampionnat::isAthlePleinAir_CJ() const
 {
-    return isKind(cs_AthlePleinAir_CJ);
+    return isAthlePleinAir() && typeSport() == ts_CJ;
 }
 bool TChampionnat::isAthlePleinAir_BM() const
 {
-    return isKind(cs_AthlePleinAir_BM);
+    return isAthlePleinAir() && typeSport() == ts_BM;
 }
 bool TChampionnat::isAthlePleinAir() const
 {
-    const eChampionnatSports k = getChampionnatSport();
-    return k == cs_AthlePleinAir_CJ || k == cs_AthlePleinAir_BM;
+    return family() == kf_AthlePleinAir;
 }
 bool TChampionnat::isChampionnatAthle() const
 {
     return isKindAthle(getChampionnatSport());
 }
+bool TChampionnat::isNatationOfType(eTypeSport type) const
+{
+    return family() == kf_Natation && typeSport() == type;
+}
 bool TChampionnat::isNatation() const
 {
-    return isKind(cs_Natation);
+    return isNatationOfType(ts_None);
 }
 bool TChampionnat::isNatationCriterium() const
 {
-    return isKind(cs_NatationCriterium);
+    return isNatationOfType(ts_Criterium);
 }
 bool TChampionnat::isNatationPromotionnel() const
 {
-    return isKind(cs_NatationPromotionnel);
+    return isNatationOfType(ts_Promotionnel);
 }
 bool TChampionnat::isNatationElite() const
 {
-    return isKind(cs_NatationElite);
+    return isNatationOfType(ts_Elite);
 }
 bool TChampionnat::isChampionnatNatation() const
 {
@@ -306,7 +317,7 @@ bool TChampionnat::isChampionnatNatation() const
 }
 bool TChampionnat::isEscalade() const
 {
-    return isKind(cs_Escalade);
+    return family() == kf_Escalade;
 }
 bool TChampionnat::isEscaladeNonMixte() const
 {
@@ -318,46 +329,43 @@ bool TChampionnat::isChampionnatEscalades() const
 }
 bool TChampionnat::isVttIndividuel() const
 {
-    return isKind(cs_Vtt_Individuel);
+    return family() == kf_Vtt && modeSport() == ms_Individuel;
 }
 bool TChampionnat::isVttEquipe() const
 {
-    return isKind(cs_Vtt_Equipe);
+    return family() == kf_Vtt && modeSport() == ms_Equipe;
 }
 bool TChampionnat::isBadminton() const
 {
-    return isKind(cs_Raquette_Badminton);
+    return isChampionnatRaquetteBadminton() && modeSport() != ms_Equipe;
 }
 bool TChampionnat::isBadmintonEquipe() const
 {
-    return isKind(cs_Raquette_Badminton_Equipe);
+    return isChampionnatRaquetteBadminton() && modeSport() == ms_Equipe;
 }
 bool TChampionnat::isTennisDeTable() const
 {
-    return isKind(cs_Raquette_TennisTable);
+    return isChampionnatRaquetteTennisDeTable() && modeSport() != ms_Equipe;
 }
 bool TChampionnat::isTennisDeTableEquipe() const
 {
-    return isKind(cs_Raquette_TennisTable_Equipe);
+    return isChampionnatRaquetteTennisDeTable() && modeSport() == ms_Equipe;
 }
 bool TChampionnat::isChampionnatRaquetteBadminton() const
 {
-    const eChampionnatSports k = getChampionnatSport();
-    return k == cs_Raquette_Badminton || k == cs_Raquette_Badminton_Equipe;
+    return family() == kf_Badminton;
 }
 bool TChampionnat::isChampionnatRaquetteTennisDeTable() const
 {
-    const eChampionnatSports k = getChampionnatSport();
-    return k == cs_Raquette_TennisTable || k == cs_Raquette_TennisTable_Equipe;
+    return family() == kf_TennisTable;
 }
 bool TChampionnat::isChampionnatRaquette() const
 {
-    return isChampionnatRaquetteBadminton() || isChampionnatRaquetteTennisDeTable();
+    return isKindRaquette(getChampionnatSport());
 }
 bool TChampionnat::isChampionnatRaquetteEquipe() const
 {
-    const eChampionnatSports k = getChampionnatSport();
-    return k == cs_Raquette_Badminton_Equipe || k == cs_Raquette_TennisTable_Equipe;
+    return isChampionnatRaquette() && modeSport() == ms_Equipe;
 }
 bool TChampionnat::isBadmintonElite() const
 {
@@ -370,47 +378,35 @@ bool TChampionnat::isTennisDeTableElite() const
 
 bool TChampionnat::isGymnastiqueEliteFemme() const
 {
-    return convertCurrentChampionnatSportToEnum() == cs_GymnastiqueElite;
+    return isCurrentGymnastique({ts_EliteFemme});
 }
 bool TChampionnat::isGymnastiqueEliteHomme() const
 {
-    return convertCurrentChampionnatSportToEnum() == cs_GymnastiqueEliteHomme;
+    return isCurrentGymnastique({ts_EliteHomme});
 }
 bool TChampionnat::isGymnastiquePromotionnelHomme() const
 {
-    return convertCurrentChampionnatSportToEnum() == cs_GymnastiquePromotionelHomme;
+    return isCurrentGymnastique({ts_PromotionnelHomme});
 }
 bool TChampionnat::isGymnastiquePromotionnelFemme() const
 {
-    return convertCurrentChampionnatSportToEnum() == cs_GymnastiquePromotionelFemme;
+    return isCurrentGymnastique({ts_PromotionnelFemme});
 }
 bool TChampionnat::isGymnastiquePromotionnelMixte() const
 {
-    return convertCurrentChampionnatSportToEnum() == cs_GymnastiquePromotionelMixte;
+    return isCurrentGymnastique({ts_PromotionnelMixte, ts_Promotionnel});
 }
 bool TChampionnat::isGymnastiquePromotionnelLycee() const
 {
-    return convertCurrentChampionnatSportToEnum() == cs_GymnastiquePromotionelLycee;
+    return isCurrentGymnastiqueLycee();
 }
 bool TChampionnat::isGymnastiquePromotionnelHommeEtFemme() const
 {
-    const eChampionnatSports k = convertCurrentChampionnatSportToEnum();
-    return k == cs_GymnastiquePromotionelHomme || k == cs_GymnastiquePromotionelFemme ||
-           k == cs_GymnastiquePromotionelLycee;
+    return isCurrentGymnastique({ts_PromotionnelHomme, ts_PromotionnelFemme}) || isCurrentGymnastiqueLycee();
 }
 bool TChampionnat::isGymnastiqueXXX() const
 {
-    switch (convertCurrentChampionnatSportToEnum()) {
-    case cs_GymnastiqueElite:
-    case cs_GymnastiquePromotionelHomme:
-    case cs_GymnastiquePromotionelFemme:
-    case cs_GymnastiquePromotionelMixte:
-    case cs_GymnastiqueEliteHomme:
-    case cs_GymnastiquePromotionelLycee:
-        return true;
-    default:
-        return false;
-    }
+    return kindFamily(convertCurrentChampionnatSportToEnum()) == kf_Gymnastique;
 }
 
 // ---- feature switches

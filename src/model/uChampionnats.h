@@ -163,7 +163,8 @@ public:
     QString getCompetitionEpreuveGroupe(int nCompetition, int nEpreuve) const;
 
 private:
-    bool isKind(eChampionnatSports kind) const { return getChampionnatSport() == kind; }
+    eKindFamily family() const { return kindFamily(getChampionnatSport()); }
+    bool isNatationOfType(eTypeSport type) const;
     QString paramStr(const QString &sKey, const QString &sDefault) const;
     int paramInt(const QString &sKey, int nDefault) const;
 };

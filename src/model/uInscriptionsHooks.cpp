@@ -2,37 +2,36 @@
 
 #include "model/uSportHooks.h"
 
-int TInscriptionsSportHooks::athleCotation(eChampionnatSports, const QString &, const QString &, const QString &,
-                                           const QString &, int, int) const
+int TInscriptionsSportHooks::tourCotation(eChampionnatSports, const QString &, const QString &, const QString &,
+                                          const QString &, int, int) const
 {
     return 0;
 }
 
-recInscriptionCotation TInscriptionsSportHooks::natationCriteriumCotation(const QString &, const QString &,
-                                                                          const QString &, const QString &,
-                                                                          const QString &, int) const
+recInscriptionCotation TInscriptionsSportHooks::cotationSelonGroupes(const QString &, const QString &, const QString &,
+                                                                     const QString &, const QString &, int) const
 {
     return {};
 }
 
-recInscriptionCotation TInscriptionsSportHooks::natationCotation(eChampionnatSports, const QString &, const QString &,
-                                                                 bool, const QString &, const QString &, int) const
+recInscriptionCotation TInscriptionsSportHooks::cotationEpreuve(eChampionnatSports, const QString &, const QString &,
+                                                                bool, const QString &, const QString &, int) const
 {
     return {};
 }
 
-void TInscriptionsSportHooks::escaladeConvertStrToRec(const QString &, recEscaladePerformances &) const {}
+void TInscriptionsSportHooks::performancesFromText(const QString &, rInscription &) const {}
 
-void TInscriptionsSportHooks::vttIndividuelCalculatePlacesAndPoints(int, int, TInscriptions &, QStringList *) const {}
+void TInscriptionsSportHooks::calculatePlacesAndPoints(int, int, TInscriptions &, QStringList *) const {}
 
-TVttEquipeBonification TInscriptionsSportHooks::vttEquipeBonification(const TInscriptions &) const
+TEquipeBonification TInscriptionsSportHooks::equipeBonification(const TInscriptions &) const
 {
     return [](int nTemps, int) { return nTemps; };
 }
 
-void TInscriptionsSportHooks::vttEquipeCalculatePlacesAndPoints(int, int, TInscriptions &) const {}
+void TInscriptionsSportHooks::calculateEquipePlacesAndPoints(int, int, TInscriptions &) const {}
 
-QString TInscriptionsSportHooks::athleRelaisCategorie(const TInscriptions &, int, int, int, int, int) const
+QString TInscriptionsSportHooks::relaisCategorie(const TInscriptions &, int, int, int, int, int) const
 {
     return {};
 }

@@ -1,11 +1,9 @@
 #pragma once
 // What loading an entry list asks of the rules of each championship kind:
-// points from the sports' tables, places of mountain-bike riders and teams,
-// the climbing performance text, outdoor relay categories, and the relay
-// checks. The common rules and then each sport put an object per kind in
-// sportHooks().inscriptions (usually a subclass of the rules layer's
-// TRgInscriptionsHooks); a kind with nothing there gets the neutral answers
-// below (no points, no places, every relay correct), so that its lists load
+// points from the sports' tables, places of riders and teams, detailed
+// performances from their text, relay categories, and the relay checks. The common rules and then each sport put an
+// object per kind in sportHooks().inscriptions (usually a subclass of the rules layer's TRgInscriptionsHooks); a kind
+// with nothing there gets the neutral answers below (no points, no places, every relay correct), so that its lists load
 // all the same.
 
 #include "core/uChampionnatSports.h"
@@ -32,8 +30,8 @@ struct recRelaisCorrect {
 // Checks the composition of one relay of the list it was made for.
 using TRelaisChecker = std::function<recRelaisCorrect(int nCompetitionId, int nEpreuveId, const QString &sCompetition,
                                                       const QString &sEpreuve, int nRelaisId)>;
-// A team mountain-bike time with its team's bonus applied.
-using TVttEquipeBonification = std::function<int(int nTemps, int nEquipeId)>;
+// A team's time with its team's bonus applied.
+using TEquipeBonification = std::function<int(int nTemps, int nEquipeId)>;
 
 class TInscriptionsSportHooks {
 public:
@@ -41,35 +39,37 @@ public:
 
     // ---- While each row is read
 
-    // The points of one athletics round: the outdoor, indoor or indoor
-    // triathlon table of the kind (the competition label and the state count
-    // only outdoors).
-    virtual int athleCotation(eChampionnatSports kind, const QString &sCategorie, const QString &sCompetition,
-                              const QString &sEpreuve, const QString &sTypeMesure, int nPerformance, int nEtat) const;
-    // Criterium swimming: the mode read from the competition, event and group
-    // labels, then the points of the performance for that sex and category.
-    virtual recInscriptionCotation natationCriteriumCotation(const QString &sCompetition, const QString &sEpreuve,
-                                                             const QString &sGroupes, const QString &sGenre,
-                                                             const QString &sCategorie, int nPerformance) const;
-    // Promotional or elite swimming (by kind). For a relay the category is
-    // empty and the genre is the relay's "nFmG" text.
-    virtual recInscriptionCotation natationCotation(eChampionnatSports kind, const QString &sCompetition,
-                                                    const QString &sEpreuve, bool bRelais, const QString &sCategorie,
-                                                    const QString &sGenre, int nPerformance) const;
-    // Climbing: the blocs, routes and speed runs from the performance text.
-    virtual void escaladeConvertStrToRec(const QString &sPerformance, recEscaladePerformances &escalade) const;
+    // The points of one round from the kind's points table (athletics; the
+    // competition label and the state count only outdoors).
+    virtual int tourCotation(eChampionnatSports kind, const QString &sCategorie, const QString &sCompetition,
+                             const QString &sEpreuve, const QString &sTypeMesure, int nPerformance, int nEtat) const;
+    // The points of a performance whose table is chosen by the competition,
+    // event and group labels, for that sex and category (Criterium swimming).
+    virtual recInscriptionCotation cotationSelonGroupes(const QString &sCompetition, const QString &sEpreuve,
+                                                        const QString &sGroupes, const QString &sGenre,
+                                                        const QString &sCategorie, int nPerformance) const;
+    // The points of a performance in the kind's table of the event
+    // (Promotionnel and Elite swimming). For a relay the category is empty and
+    // the genre is the relay's "nFmG" text.
+    virtual recInscriptionCotation cotationEpreuve(eChampionnatSports kind, const QString &sCompetition,
+                                                   const QString &sEpreuve, bool bRelais, const QString &sCategorie,
+                                                   const QString &sGenre, int nPerformance) const;
+    // The detailed performances of the entry from its performance text
+    // (climbing: the blocs, routes and speed runs).
+    virtual void performancesFromText(const QString &sPerformance, rInscription &r) const;
 
     // ---- After every row is read
 
-    virtual void vttIndividuelCalculatePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &inscriptions,
-                                                       QStringList *feedback) const;
+    // The places and points of an event of an individual kind, then of a team
+    // kind, after its bonus (mountain bike).
+    virtual void calculatePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &inscriptions,
+                                          QStringList *feedback) const;
     // Made once per load: it may read the event parameters of the list's championship.
-    virtual TVttEquipeBonification vttEquipeBonification(const TInscriptions &inscriptions) const;
-    virtual void vttEquipeCalculatePlacesAndPoints(int nCompetitionId, int nEpreuveId,
-                                                   TInscriptions &inscriptions) const;
-    // The two-letter category of an outdoor relay ("BG", "MF"...); empty when unknown.
-    virtual QString athleRelaisCategorie(const TInscriptions &inscriptions, int nCompetitionId, int nRelaisId,
-                                         int nEquipeId, int nJourneeNumero, int nEpreuveId) const;
+    virtual TEquipeBonification equipeBonification(const TInscriptions &inscriptions) const;
+    virtual void calculateEquipePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &inscriptions) const;
+    // The two-letter category of a relay (outdoor athletics) ("BG", "MF"...); empty when unknown.
+    virtual QString relaisCategorie(const TInscriptions &inscriptions, int nCompetitionId, int nRelaisId, int nEquipeId,
+                                    int nJourneeNumero, int nEpreuveId) const;
     // Made once per use: it may read the event parameters of the list's championship.
     virtual TRelaisChecker relaisChecker(const TInscriptions &inscriptions) const;
     // The consistency of every relay of the list (one team, one

@@ -603,8 +603,8 @@ void TInscriptions::readKindValues(rInscription &r, const QVector<const rResulta
     auto &finale = r.tours.finale;
     const auto athlePoints = [&](int perf, int etat) {
         return cotationOuZero(r, FLoading->cotationsErreurs, [&] {
-            return hooks.athleCotation(FLoading->kind, r.competition.categorie, r.competition.libelle,
-                                       r.epreuve.libelle, sAtheTypeMesure, perf, etat);
+            return hooks.tourCotation(FLoading->kind, r.competition.categorie, r.competition.libelle, r.epreuve.libelle,
+                                      sAtheTypeMesure, perf, etat);
         });
     };
 
@@ -626,9 +626,9 @@ void TInscriptions::readKindValues(rInscription &r, const QVector<const rResulta
         readNatation(v, E, r, false);
         if (!r.competition.is_relais)
             r.natation.serie.cotation = cotationOuZero(r, FLoading->cotationsErreurs, [&] {
-                return hooks.natationCriteriumCotation(r.competition.libelle, r.epreuve.libelle, r.groupes,
-                                                       r.eleve.genre.libelle_court, eleveCategories(r),
-                                                       r.natation.serie.perf);
+                return hooks.cotationSelonGroupes(r.competition.libelle, r.epreuve.libelle, r.groupes,
+                                                  r.eleve.genre.libelle_court, eleveCategories(r),
+                                                  r.natation.serie.perf);
             });
         return;
 
@@ -645,8 +645,8 @@ void TInscriptions::readKindValues(rInscription &r, const QVector<const rResulta
         const QString categorie = eleveCategories(r);
         for (rInscriptionSerie *round : {&r.natation.serie, &r.natation.finale_A, &r.natation.finale_B}) {
             round->cotation = cotationOuZero(r, FLoading->cotationsErreurs, [&] {
-                return hooks.natationCotation(FLoading->kind, r.competition.libelle, r.epreuve.libelle, false,
-                                              categorie, r.eleve.genre.libelle_court, round->perf);
+                return hooks.cotationEpreuve(FLoading->kind, r.competition.libelle, r.epreuve.libelle, false, categorie,
+                                             r.eleve.genre.libelle_court, round->perf);
             });
             round->cotation.categorie = round->cotation.categorie.left(40);
         }
@@ -748,7 +748,7 @@ void TInscriptions::readKindValues(rInscription &r, const QVector<const rResulta
         e.passages.difficulte = v.integer(TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE, E);
         e.passages.bloc = v.integer(TYPE_RESULTAT_ESCALADE_PASSAGE_BLOC, E);
         e.passages.vitesse = v.integer(TYPE_RESULTAT_ESCALADE_PASSAGE_VITESSE, E);
-        hooks.escaladeConvertStrToRec(v.text(TYPE_RESULTAT_ESCALADE_PERFORMANCES, E), e);
+        hooks.performancesFromText(v.text(TYPE_RESULTAT_ESCALADE_PERFORMANCES, E), r);
         return;
     }
 
@@ -846,14 +846,13 @@ void TInscriptions::afterLoadingVttIndividuel()
     for (const auto &group : FCompetitionsEpreuves) {
         waitMessage(QStringLiteral("Calcul des places et points ") + group->competition.nom + QLatin1Char('/') +
                     group->epreuve.nom);
-        FLoading->hooks->vttIndividuelCalculatePlacesAndPoints(group->competition.id, group->epreuve.id, *this,
-                                                               nullptr);
+        FLoading->hooks->calculatePlacesAndPoints(group->competition.id, group->epreuve.id, *this, nullptr);
     }
 }
 
 void TInscriptions::afterLoadingVttEquipe()
 {
-    const TVttEquipeBonification bonifie = FLoading->hooks->vttEquipeBonification(*this);
+    const TEquipeBonification bonifie = FLoading->hooks->equipeBonification(*this);
     for (int i = 0; i < count(); ++i) {
         waitMessage(QStringLiteral("Calcul des performances bonifiées ") + QString::number(i) + QLatin1Char('/') +
                     QString::number(count()));
@@ -863,7 +862,7 @@ void TInscriptions::afterLoadingVttEquipe()
     for (const auto &group : FCompetitionsEpreuves) {
         waitMessage(QStringLiteral("Calcul des places et points ") + group->competition.nom + QLatin1Char('/') +
                     group->epreuve.nom);
-        FLoading->hooks->vttEquipeCalculatePlacesAndPoints(group->competition.id, group->epreuve.id, *this);
+        FLoading->hooks->calculateEquipePlacesAndPoints(group->competition.id, group->epreuve.id, *this);
     }
 }
 
@@ -889,8 +888,8 @@ void TInscriptions::afterLoadingAthlePleinAir()
         const rInscription &r = inscription->data;
         const QString key = relaisKey(r);
         if (!categories.contains(key))
-            categories.insert(key, hooks.athleRelaisCategorie(*this, r.competition.id, r.relais.id, r.equipe.id,
-                                                              r.journee.numero, r.epreuve.id));
+            categories.insert(key, hooks.relaisCategorie(*this, r.competition.id, r.relais.id, r.equipe.id,
+                                                         r.journee.numero, r.epreuve.id));
     }
 
     waitMessage(QStringLiteral("Cotation des relais..."));
@@ -908,8 +907,8 @@ void TInscriptions::afterLoadingAthlePleinAir()
             continue;
         const auto points = [&](int perf, int etat) {
             return cotationOuZero(r, FLoading->cotationsErreurs, [&] {
-                return hooks.athleCotation(FLoading->kind, categorie, r.competition.libelle, r.epreuve.libelle,
-                                           sAtheTypeMesure, perf, etat);
+                return hooks.tourCotation(FLoading->kind, categorie, r.competition.libelle, r.epreuve.libelle,
+                                          sAtheTypeMesure, perf, etat);
             });
         };
         auto &t = r.tours;
@@ -972,17 +971,16 @@ void TInscriptions::setNatationRelaisCotations()
         if (FLoading->lecture == el_NatationCriterium) {
             const int filles = getRelaisNbMembres(r.relais.id, r.competition.id, r.epreuve.id, 4).membres.filles;
             r.natation.serie.cotation = cotationOuZero(r, FLoading->cotationsErreurs, [&] {
-                return hooks.natationCriteriumCotation(r.competition.libelle, r.epreuve.libelle, r.groupes, QString(),
-                                                       QString::number(filles) + QLatin1Char('F'),
-                                                       r.natation.serie.perf);
+                return hooks.cotationSelonGroupes(r.competition.libelle, r.epreuve.libelle, r.groupes, QString(),
+                                                  QString::number(filles) + QLatin1Char('F'), r.natation.serie.perf);
             });
             continue;
         }
         const QString genre = getRelaisFormatedCategory(r.relais.id, r.competition.id, r.epreuve.id);
         const auto cotation = [&](int perf) {
             recInscriptionCotation c = cotationOuZero(r, FLoading->cotationsErreurs, [&] {
-                return hooks.natationCotation(FLoading->kind, r.competition.libelle, r.epreuve.libelle, true, QString(),
-                                              genre, perf);
+                return hooks.cotationEpreuve(FLoading->kind, r.competition.libelle, r.epreuve.libelle, true, QString(),
+                                             genre, perf);
             });
             c.categorie = c.categorie.left(40);
             return c;

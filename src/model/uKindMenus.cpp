@@ -29,38 +29,54 @@ std::array<TChampionnatKindMenus, CHAMPIONNAT_KIND_COUNT> buildMenus()
         k.equipes = equipe ? eg_Toujours : eg_Aucune;
     };
 
-    TChampionnatKindMenus &cross = m[cs_Cross];
-    cross.equipesVisible = true;
-    cross.resultatsVisible = true;
-    cross.saisieArrivees = true;
-    cross.equipes = eg_SelonParametre;
-    cross.resultatsPrevus = true;
-    m[cs_AthleIndoor].resultatsPrevus = true;
-    m[cs_GymnastiqueElite].resultatsPrevus = true;
-    m[cs_GymnastiqueElite].feuillesPrevues = true;
-
-    for (eChampionnatSports k : {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite})
-        natation(m[k]);
-    for (eChampionnatSports k : {cs_AthleIndoor, cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM})
-        athle(m[k]);
-    m[cs_AthlePleinAir_CJ].associationsSportives = true;
-    m[cs_AthlePleinAir_BM].associationsSportives = true;
-    for (eChampionnatSports k : {cs_AthleIndoorTriathlon_CJ, cs_AthleIndoorTriathlon_BM}) {
-        athle(m[k]);
-        m[k].equipes = eg_SelonParametre;
+    for (int i = 1; i < CHAMPIONNAT_KIND_COUNT; ++i) {
+        const auto kind = eChampionnatSports(i);
+        TChampionnatKindMenus &k = m[size_t(i)];
+        switch (kindFamily(kind)) {
+        case kf_Cross:
+            k.equipesVisible = true;
+            k.resultatsVisible = true;
+            k.saisieArrivees = true;
+            k.equipes = eg_SelonParametre;
+            k.resultatsPrevus = true;
+            break;
+        case kf_AthleIndoor:
+            k.resultatsPrevus = true;
+            athle(k);
+            break;
+        case kf_AthlePleinAir:
+            athle(k);
+            k.associationsSportives = true;
+            break;
+        case kf_AthleIndoorTriathlon:
+            athle(k);
+            k.equipes = eg_SelonParametre;
+            break;
+        case kf_Natation:
+            natation(k);
+            break;
+        case kf_Gymnastique:
+            k.resultatsPrevus = k.feuillesPrevues = kind == cs_GymnastiqueElite;
+            break;
+        case kf_Escalade:
+            k.jeunesOfficielsVisible = true;
+            k.programmePrevisionnelPropre = true;
+            break;
+        case kf_Vtt:
+            k.programmePrevisionnelPropre = true;
+            if (kind == cs_Vtt_Equipe) {
+                k.equipesVisible = true;
+                k.equipes = eg_Toujours;
+            }
+            break;
+        case kf_Badminton:
+        case kf_TennisTable:
+            raquette(k, kind == cs_Raquette_Badminton_Equipe || kind == cs_Raquette_TennisTable_Equipe);
+            break;
+        case kf_None:
+            break;
+        }
     }
-
-    m[cs_Escalade].jeunesOfficielsVisible = true;
-    m[cs_Escalade].programmePrevisionnelPropre = true;
-    m[cs_Vtt_Individuel].programmePrevisionnelPropre = true;
-    m[cs_Vtt_Equipe].programmePrevisionnelPropre = true;
-    m[cs_Vtt_Equipe].equipesVisible = true;
-    m[cs_Vtt_Equipe].equipes = eg_Toujours;
-
-    raquette(m[cs_Raquette_Badminton], false);
-    raquette(m[cs_Raquette_TennisTable], false);
-    raquette(m[cs_Raquette_Badminton_Equipe], true);
-    raquette(m[cs_Raquette_TennisTable_Equipe], true);
     return m;
 }
 

@@ -1,5 +1,6 @@
 #include "model/uSportRules.h"
 
+#include "model/uInscriptionRecord.h"
 #include "model/uSportHooks.h"
 
 bool ISportRules::perfsFilled(TInscriptions &, int, int, recCompletelyPerformanceFilled &, QStringList &) const
@@ -20,6 +21,49 @@ std::optional<bool> ISportRules::programmeIsCorrectInscription(const rInscriptio
 std::optional<QString> ISportRules::programmeRecordToDisplay(int) const
 {
     return std::nullopt;
+}
+
+TClassementProfil ISportRules::classementProfil() const
+{
+    return {};
+}
+
+TTourValues ISportRules::tourValues(const rInscription &r, int nTour) const
+{
+    const recInscriptionTourValues &t = nTour == 1 ? r.tours.serie : (nTour == 2 ? r.tours.finale : r.tours.demi);
+    TTourValues v;
+    v.place = t.place;
+    v.priorite = t.exaequo_priorite;
+    v.perf = t.performance;
+    v.perf2 = t.performance_2;
+    v.points = t.points;
+    v.points2 = t.points_2;
+    v.etat = t.etat;
+    v.etat2 = t.etat_2;
+    v.serie = t.serie;
+    v.qualifie = t.qualifie;
+    v.vent = t.anemometrie;
+    return v;
+}
+
+bool ISportRules::isChrono(const rInscription &) const
+{
+    return false;
+}
+
+int ISportRules::performanceElectrique(const rInscription &, int nPerf, const QString &) const
+{
+    return nPerf;
+}
+
+QString ISportRules::performanceText(const rInscription &, int nPerf, const QString &) const
+{
+    return QStringLiteral("***") + QString::number(nPerf) + QStringLiteral("***");
+}
+
+QString ISportRules::etatMotif(int, int) const
+{
+    return {};
 }
 
 TChampionnatKindMenus ISportRules::menus(eChampionnatSports kind) const

@@ -42,6 +42,23 @@ struct TChampionnatKindMenus {
 // The menus of each kind as the championship's classification gives them (model/uKindMenus).
 const TChampionnatKindMenus &kindMenus(eChampionnatSports kind);
 
+// The values of one round of an entry (1 heats, 2 final, 3 semi-final or
+// final B) as the ranking print reads them, whatever the kind.
+struct TTourValues {
+    int place = 0, priorite = 0, perf = 0, etat = 0, motif = 0, points = 0, qualifie = 0, serie = 0;
+    int perf2 = 0, etat2 = 0, points2 = 0;
+    QString vent;
+};
+
+// How the ranking print of a round treats a kind.
+struct TClassementProfil {
+    bool records = false;          // a performance may be a record (otherwise the print with records refuses the kind)
+    bool qualifieEtMinima = false; // the state column shows qualification and minima
+    bool listeSansPlace = false;   // an incorrect relay in the heats, or a second attempt's state, lists the entry
+    bool vent = false;             // the wind of each heat
+    bool rangParPerformance = false; // ranked by place and performance only, no second attempt
+};
+
 class ISportRules {
 public:
     virtual ~ISportRules() = default;
@@ -59,6 +76,16 @@ public:
     // event's record as shown there. Nothing: the common answer.
     virtual std::optional<bool> programmeIsCorrectInscription(const rInscription &, int nTour, int nNiveau) const;
     virtual std::optional<QString> programmeRecordToDisplay(int nRecord) const;
+
+    // The ranking print: how it treats the kind, one round's values of an
+    // entry, whether its performance is a time, the hand-timing correction of
+    // a performance, its text, and what a state adds to the state's text.
+    virtual TClassementProfil classementProfil() const;
+    virtual TTourValues tourValues(const rInscription &, int nTour) const;
+    virtual bool isChrono(const rInscription &) const;
+    virtual int performanceElectrique(const rInscription &, int nPerf, const QString &sTypeMesure) const;
+    virtual QString performanceText(const rInscription &, int nPerf, const QString &sTypeMesure) const;
+    virtual QString etatMotif(int nEtat, int nMotif) const;
 
     // How the main menu presents the kind: its classification's menus unless the sport says otherwise.
     virtual TChampionnatKindMenus menus(eChampionnatSports kind) const;

@@ -9,10 +9,7 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
 #include "model/uSportRules.h"
-#include "rules/rgAthleIndoor.h"
-#include "rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
-#include "rules/rgGymnastique.h"
 #include "rules/rgRelais.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
@@ -35,46 +32,6 @@ const QString INDEX = QStringLiteral("PP_X;COMPET_X;EPREUVE_X;JOURNEE_X;TOUR_X;P
 QString pad(int n, int width)
 {
     return QStringLiteral("%1").arg(std::max(0, n), width, 10, QLatin1Char('0'));
-}
-
-// The values of one round, whatever the kind.
-struct TTourValues {
-    int place = 0, priorite = 0, perf = 0, etat = 0, motif = 0, points = 0, qualifie = 0, serie = 0;
-    int perf2 = 0, etat2 = 0, points2 = 0;
-    QString vent;
-};
-
-TTourValues natationValues(const rInscription &r, int nTour)
-{
-    const rInscriptionSerie &s =
-        nTour == 1 ? r.natation.serie : (nTour == 2 ? r.natation.finale_A : r.natation.finale_B);
-    TTourValues v;
-    v.place = s.place;
-    v.priorite = s.priorite;
-    v.perf = s.perf;
-    v.etat = s.etat;
-    v.motif = s.motif;
-    v.points = s.cotation.points;
-    v.qualifie = s.qualifie;
-    return v;
-}
-
-TTourValues tourValues(const rInscription &r, int nTour)
-{
-    const recInscriptionTourValues &t = nTour == 1 ? r.tours.serie : (nTour == 2 ? r.tours.finale : r.tours.demi);
-    TTourValues v;
-    v.place = t.place;
-    v.priorite = t.exaequo_priorite;
-    v.perf = t.performance;
-    v.perf2 = t.performance_2;
-    v.points = t.points;
-    v.points2 = t.points_2;
-    v.etat = t.etat;
-    v.etat2 = t.etat_2;
-    v.serie = t.serie;
-    v.qualifie = t.qualifie;
-    v.vent = t.anemometrie;
-    return v;
 }
 
 // Whether the entry's relay was found correct; an entry outside a relay is.
@@ -115,17 +72,10 @@ class TClassementBuilder {
 public:
     TClassementBuilder(TMemDataset &ds, const TInscriptions &inscriptions, TEpreuvesParametres *parametres)
         : FDs(ds), FInscriptions(inscriptions), FParametres(parametres), FKind(convertCurrentChampionnatSportToEnum()),
-          FChp(igCurrentChampionnat)
+          FRules(sportRules(FKind)), FProfil(FRules.classementProfil())
     {
-        FNatation = FChp.isChampionnatNatation();
-        FPleinAir = FChp.isAthlePleinAir();
-        FIndoor = FChp.isAthleIndoor();
-        FTriathlon = FChp.isAthleIndoorTriathlon();
-        FGym = FKind == cs_GymnastiqueElite || FKind == cs_GymnastiqueEliteHomme ||
-               FKind == cs_GymnastiquePromotionelHomme || FKind == cs_GymnastiquePromotionelFemme ||
-               FKind == cs_GymnastiquePromotionelMixte || FKind == cs_GymnastiquePromotionelLycee;
-        FTypeMesure = FChp.getParamTypeMesure();
-        if (FPleinAir) {
+        FTypeMesure = igCurrentChampionnat.getParamTypeMesure();
+        if (FProfil.vent) {
             FTours = std::make_unique<TTourSerieParametres>();
             FTours->initialiseCurrentChampionnat();
         }
@@ -149,100 +99,31 @@ public:
     }
 
 private:
-    bool isTime(const rInscription &r) const
-    {
-        if (FNatation)
-            return true;
-        try {
-            if (FPleinAir)
-                return TRgAthlePleinAir::getTypePerformance(r.groupes) == tp_Chrono;
-            if (FIndoor)
-                return TRgAthleIndoor::getTypePerformance(r.groupes) == tp_Chrono;
-            if (FTriathlon)
-                return TRgAthleIndoorTriathlon::getTypePerformance(r.groupes) == tp_Chrono;
-        } catch (const std::exception &e) {
-            // an event the rules do not classify is not timed
-            logIgnoredError(QStringLiteral("TDataModuleClassement isChrono"),
-                            QStringLiteral("épreuve non classée, performance non chronométrée"), e);
-        }
-        return false;
-    }
-
-    // The hand-timing correction of the athletics kinds.
     int corrected(const rInscription &r, int nPerf) const
     {
-        if (nPerf == 0)
-            return 0;
-        if (FPleinAir) {
-            try {
-                return TRgAthlePleinAir::adjustToPerformanceElectrique(nPerf, r.competition.libelle, FTypeMesure,
-                                                                       r.epreuve.libelle);
-            } catch (const std::exception &e) {
-                logIgnoredError(QStringLiteral("TDataModuleClassement corrected"),
-                                QStringLiteral("épreuve inconnue des règles, performance sans correction"), e);
-                return nPerf; // an event the rules do not know prints as entered
-            }
-        }
-        if (FIndoor || FTriathlon)
-            return athleIndoorTriathlonPerformanceElectrique(nPerf, r.epreuve.libelle, FTypeMesure);
-        return nPerf;
+        return nPerf == 0 ? 0 : FRules.performanceElectrique(r, nPerf, FTypeMesure);
     }
 
     QString perfText(const rInscription &r, int nPerf) const
     {
-        if (nPerf == 0)
-            return {};
-        if (FNatation)
-            return convertIntegerToDisplayChrono(nPerf);
-        try {
-            if (FPleinAir)
-                return TRgAthlePleinAir::convertIntegerToDisplay(corrected(r, nPerf), r.competition.libelle,
-                                                                 r.epreuve.libelle);
-            if (FTriathlon)
-                return convertIntegerToDisplayGroup(corrected(r, nPerf), emc_Screen, r.groupes);
-            if (FIndoor)
-                return TRgAthleIndoor::formatPerformance(corrected(r, nPerf), r.groupes);
-        } catch (const std::exception &e) {
-            logIgnoredError(QStringLiteral("TDataModuleClassement performance"),
-                            QStringLiteral("épreuve non classée, performance imprimée en nombre"), e);
-            return QString::number(nPerf);
-        }
-        if (FGym)
-            return gymnastiqueFormatPerformance(nPerf, QString());
-        return QStringLiteral("***") + QString::number(nPerf) + QStringLiteral("***");
-    }
-
-    // The points a state leaves, by the kind's own rule.
-    int pointsApresEtat(int nEtat, int nPoints) const
-    {
-        if (FChp.isNatationCriterium() || FChp.isNatationPromotionnel() || FChp.isNatationElite())
-            return sportRules(FKind).pointsApresEtat(nEtat, nPoints);
-        if (FPleinAir)
-            return athlePleinAir_getPoints(nEtat, nPoints);
-        if (FIndoor)
-            return athleIndoor_getPoints(nEtat, nPoints);
-        if (FTriathlon)
-            return athleIndoorTriathlon_getPoints(nEtat, nPoints);
-        return nPoints;
+        return nPerf == 0 ? QString() : FRules.performanceText(r, nPerf, FTypeMesure);
     }
 
     QString recordFlag(const rInscription &r, int nPerf, int nEtat) const
     {
         if (!FParametres)
             return QStringLiteral("0");
-        if (!FNatation && !FPleinAir && !FIndoor && !FTriathlon)
+        if (!FProfil.records)
             throw std::runtime_error("Classement : isRecords, merci de spécifier le sport !");
-        return isRecords(r.competition.id, r.epreuve.id, nPerf, nEtat, isTime(r), *FParametres);
+        return isRecords(r.competition.id, r.epreuve.id, nPerf, nEtat, FRules.isChrono(r), *FParametres);
     }
 
     QString etatText(const rInscription &r, int nPerf, int nEtat, int nMotif, int nQualifie) const
     {
-        if (FParametres && (FNatation || FPleinAir || FIndoor))
+        if (FParametres && FProfil.qualifieEtMinima)
             return printQualifieAndMinima(r.competition.id, r.epreuve.id, nPerf, nEtat, nMotif, nQualifie,
                                           *FParametres);
-        QString etat = printEtat(nEtat);
-        if (FNatation && nEtat == 2 && nMotif > 0)
-            etat += QLatin1Char('(') + getNatationEtatMotif(nMotif, true) + QLatin1Char(')');
+        const QString etat = printEtat(nEtat) + FRules.etatMotif(nEtat, nMotif);
         return isQualified(nQualifie, etat, FKind).trimmed();
     }
 
@@ -270,15 +151,10 @@ private:
     void addRow(const TInscription &item, int nTour)
     {
         const rInscription &r = item.data;
-        const TTourValues v = FNatation ? natationValues(r, nTour) : tourValues(r, nTour);
+        const TTourValues v = FRules.tourValues(r, nTour);
         const bool relaisOk = relaisCorrect(item);
-        bool appears;
-        if (FNatation)
-            appears = v.place != 0 || v.etat != 0 || (nTour == 1 && !relaisOk);
-        else if (FPleinAir)
-            appears = v.place != 0 || v.etat != 0 || v.etat2 != 0 || (nTour == 1 && !relaisOk);
-        else
-            appears = v.place != 0 || v.etat != 0;
+        bool appears =
+            v.place != 0 || v.etat != 0 || (FProfil.listeSansPlace && (v.etat2 != 0 || (nTour == 1 && !relaisOk)));
         if (r.competition.is_relais && r.relais.id <= 0)
             appears = false;
         if (!appears)
@@ -308,7 +184,7 @@ private:
         ds.setValue(QStringLiteral("TOUR_X"),
                     nTour == 1 ? QStringLiteral("0") : (nTour == 3 ? QStringLiteral("1") : QStringLiteral("2")));
         ds.setValue(QStringLiteral("TOUR"), tourText(r, nTour));
-        if (FPleinAir) {
+        if (FProfil.vent) {
             ds.setValue(QStringLiteral("VENT"), vent(r, v, nTour));
             ds.setValue(QStringLiteral("VENT_LIB"), QStringLiteral("Vent"));
         }
@@ -316,36 +192,36 @@ private:
         const int etat = v.etat;
         const int perf = etat == 0 ? v.perf : 0;
         int sortEtat = etat == 0 ? 0 : 1;
-        int points = pointsApresEtat(etat, v.points);
+        int points = FRules.pointsApresEtat(etat, v.points);
         const bool incorrect = etat == 0 && !relaisOk;
         if (incorrect) {
             sortEtat = 1;
             points = 1;
         }
-        const bool time = isTime(r);
+        const bool time = FRules.isChrono(r);
         QString placeX = pad(sortEtat, 2) + pad(v.place, 5) + pad(v.priorite, 5);
         // a time of 10 minutes or more has 6 digits and more: 8 places keep it after the shorter ones
         if (time)
             placeX += pad(v.perf, 8);
         else
             placeX += pad(99999 - v.perf, 5);
-        if (!FNatation)
+        if (!FProfil.rangParPerformance)
             placeX += pad(999 - points, 3) + pad(etat, 2);
         ds.setValue(QStringLiteral("PLACE_X"), placeX);
         ds.setValue(QStringLiteral("PLACE"), printPlace(v.place, etat));
         const int perfCorrigee = corrected(r, perf);
-        ds.setValue(QStringLiteral("ETAT"), etatText(r, FNatation ? perf : perfCorrigee, etat, v.motif, v.qualifie));
+        ds.setValue(QStringLiteral("ETAT"), etatText(r, perfCorrigee, etat, v.motif, v.qualifie));
         ds.setValue(QStringLiteral("POINT"), printPoints(points, 0, 0, false));
         QString perfStr = perfText(r, perf);
         if (incorrect)
             perfStr = getTextTools_formatRelaisIncorrect(perfStr);
         ds.setValue(QStringLiteral("PERF"), perfStr);
-        const QString record = recordFlag(r, FNatation ? perf : perfCorrigee, etat);
+        const QString record = recordFlag(r, perfCorrigee, etat);
         ds.setValue(QStringLiteral("IS_RECORDS"), record);
 
-        if (!FNatation && (v.perf2 > 0 || v.etat2 != 0)) {
+        if (!FProfil.rangParPerformance && (v.perf2 > 0 || v.etat2 != 0)) {
             const int perf2 = v.etat2 == 0 ? v.perf2 : 0;
-            int points2 = pointsApresEtat(v.etat2, v.points2);
+            int points2 = FRules.pointsApresEtat(v.etat2, v.points2);
             QString perf2Str = perfText(r, perf2);
             if (v.etat2 == 0 && !relaisOk) {
                 points2 = 1;
@@ -386,8 +262,8 @@ private:
     const TInscriptions &FInscriptions;
     TEpreuvesParametres *FParametres;
     eChampionnatSports FKind;
-    const TChampionnat &FChp;
-    bool FNatation = false, FPleinAir = false, FIndoor = false, FTriathlon = false, FGym = false;
+    const ISportRules &FRules;
+    TClassementProfil FProfil;
     QString FTypeMesure;
     std::unique_ptr<TTourSerieParametres> FTours;
     TRgRelaisEtMembres FRelais;

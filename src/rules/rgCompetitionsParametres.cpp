@@ -19,10 +19,11 @@ QString competitionParametreDefault(int nCompetitionId, int nEpreuveId, const QS
     if (sKey != COMP_PARAM_NOMBRE_TOURS)
         return {};
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    if (kind != cs_AthleIndoor && kind != cs_AthlePleinAir_CJ && kind != cs_AthlePleinAir_BM)
+    const eKindFamily family = kindFamily(kind);
+    if (family != kf_AthleIndoor && family != kf_AthlePleinAir)
         return {};
     const QString sEpreuve = sEpreuveLib.isEmpty() ? getEpreuveLibelle(nEpreuveId) : sEpreuveLib;
-    if (kind == cs_AthleIndoor)
+    if (family == kf_AthleIndoor)
         return QString::number(TRgAthleIndoor::getNombreTourDefault(sEpreuve));
     const QString sCompetition = sCompetitionLib.isEmpty() ? getCompetitionLibelle(nCompetitionId) : sCompetitionLib;
     return QString::number(TRgAthlePleinAir::getNombreTourDefaultWithKind(kind, sCompetition, sEpreuve));
@@ -33,16 +34,14 @@ QString getCurrentChampionnatTourWithEpreuve(int nTour, const QString &sCompetit
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
     bool bGroupes = false;
     if (!sEpreuve.isEmpty()) {
-        switch (kind) {
-        case cs_AthleIndoorTriathlon_CJ:
-        case cs_AthleIndoorTriathlon_BM:
+        switch (kindFamily(kind)) {
+        case kf_AthleIndoorTriathlon:
             bGroupes = TRgAthleIndoorTriathlon::is_Hauteur_ou_Perche(sEpreuve);
             break;
-        case cs_AthlePleinAir_CJ:
-        case cs_AthlePleinAir_BM:
+        case kf_AthlePleinAir:
             bGroupes = athlePleinAir_getLibelleSerieIsGroupe(sCompetition, sEpreuve);
             break;
-        case cs_AthleIndoor:
+        case kf_AthleIndoor:
             bGroupes = !TRgAthleIndoor::isEpreuveSerieEtCouloir(sEpreuve);
             break;
         default:
@@ -59,7 +58,7 @@ QString competitionNombreTourToStr(int nModeTour, int nNbQualifiesDemi, int nNbQ
         return n != 0 ? sLabel + QStringLiteral(" [") + QString::number(n) + QLatin1Char(']') : sLabel;
     };
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    const bool bNatation = kind == cs_Natation || kind == cs_NatationPromotionnel || kind == cs_NatationElite;
+    const bool bNatation = isKindNatation(kind) && kind != cs_NatationCriterium;
     QString s = bNatation ? getCurrentChampionnatTour(COMMON_TOUR_SERIE)
                           : getCurrentChampionnatTourWithEpreuve(COMMON_TOUR_SERIE, sCompetition, sEpreuve);
     if (nModeTour == 2)

@@ -1,6 +1,6 @@
 #include "rules/rgInscriptionsHooks.h"
 
-#include "rules/rgInscriptionsPerfsFilled.h"
+#include "rules/rgSportsRules.h"
 
 #include "core/uDebugLog.h"
 #include "rules/rgAthleIndoor.h"
@@ -11,9 +11,9 @@
 
 #include <memory>
 
-int TRgInscriptionsHooks::athleCotation(eChampionnatSports kind, const QString &sCategorie, const QString &sCompetition,
-                                        const QString &sEpreuve, const QString &sTypeMesure, int nPerformance,
-                                        int nEtat) const
+int TRgInscriptionsHooks::tourCotation(eChampionnatSports kind, const QString &sCategorie, const QString &sCompetition,
+                                       const QString &sEpreuve, const QString &sTypeMesure, int nPerformance,
+                                       int nEtat) const
 {
     switch (kind) {
     case cs_AthlePleinAir_BM:

@@ -10,8 +10,8 @@
 
 class TRgInscriptionsHooks : public TInscriptionsSportHooks {
 public:
-    int athleCotation(eChampionnatSports kind, const QString &sCategorie, const QString &sCompetition,
-                      const QString &sEpreuve, const QString &sTypeMesure, int nPerformance, int nEtat) const override;
+    int tourCotation(eChampionnatSports kind, const QString &sCategorie, const QString &sCompetition,
+                     const QString &sEpreuve, const QString &sTypeMesure, int nPerformance, int nEtat) const override;
     TRelaisChecker relaisChecker(const TInscriptions &inscriptions) const override;
     QStringList relaisConflits(const TInscriptions &inscriptions) const override;
 };

@@ -1,9 +1,8 @@
 #pragma once
-// The completeness checks of performances of the kinds whose sport has no
-// rules of its own yet, registered in sportHooks().rules (see
-// model/uInscriptionsPerfsFilled), and the steps every check is made of.
-// Each takes (entries, competition, event, record, feedback) and walks the
-// days of the event in order.
+// The steps every completeness check of performances is made of (see
+// model/uInscriptionsPerfsFilled), shared by the sports' checks: each takes
+// (entries, competition, event, record, feedback) and walks the days of the
+// event in order.
 
 #include "core/aJournees.h"
 #include "model/uInscriptions.h"
@@ -13,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 // ---- The steps of a check
 
@@ -52,7 +52,19 @@ void perfsFilledMissing(recPerformancesFilledTour &tour, QStringList &feedback, 
 // The parameters of the pair for the current championship (read once per TPerfsFilledSession).
 recEpreuvesParametresCompetitionValues perfsFilledParametres(int nCompetitionId, int nEpreuveId);
 
-// A kind's rules that answer only its completeness check.
+class TTourManagerBase;
+// The round manager of that type the current TPerfsFilledSession shares, made
+// at its first use; without a session, one of the caller's own, kept in own.
+TTourManagerBase &perfsFilledManager(const std::type_info &type,
+                                     const std::function<std::unique_ptr<TTourManagerBase>()> &make,
+                                     std::unique_ptr<TTourManagerBase> &own);
+template <class Manager> Manager &perfsFilledManager(std::unique_ptr<TTourManagerBase> &own)
+{
+    return static_cast<Manager &>(perfsFilledManager(
+        typeid(Manager), [] { return std::make_unique<Manager>(); }, own));
+}
+
+// A kind's rules that answer its completeness check (and the neutral answers to the rest).
 class TRgPerfsFilledRules : public ISportRules {
 public:
     explicit TRgPerfsFilledRules(TPerfsFilledCheck check) : FCheck(std::move(check)) {}
@@ -66,29 +78,6 @@ public:
 private:
     TPerfsFilledCheck FCheck;
 };
-
-// ---- The checks
-
-void cross_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId, recCompletelyPerformanceFilled &r,
-                              QStringList &feedback);
-void athleIndoor_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
-                                    recCompletelyPerformanceFilled &r, QStringList &feedback);
-void athlePleinAir_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
-                                      recCompletelyPerformanceFilled &r, QStringList &feedback);
-void athleIndoorTriathlon_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
-                                             recCompletelyPerformanceFilled &r, QStringList &feedback);
-void escalade_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
-                                 recCompletelyPerformanceFilled &r, QStringList &feedback);
-// Every gymnastics kind.
-void gymnastiqueXXX_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
-                                       recCompletelyPerformanceFilled &r, QStringList &feedback);
-void vttIndividuel_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
-                                      recCompletelyPerformanceFilled &r, QStringList &feedback);
-void vttEquipe_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
-                                  recCompletelyPerformanceFilled &r, QStringList &feedback);
-// Racket sports: no entry is looked at; the series stays incomplete.
-void raquette_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
-                                 recCompletelyPerformanceFilled &r, QStringList &feedback);
 
 // While one lives on this thread, the checks share what they read of the
 // current championship (its event parameters, one round manager per kind)
@@ -106,6 +95,3 @@ public:
 private:
     std::unique_ptr<TData> FData; // null for an inner session
 };
-
-// The checks above for their kinds (in TRgPerfsFilledRules).
-void registerPerfsFilledRules(TSportHooks &hooks);

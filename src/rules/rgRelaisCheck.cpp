@@ -9,13 +9,6 @@ namespace {
 const QString kMultipleEquipe = QStringLiteral("MULTIPLE EQUIPE DANS LE RELAIS");
 const QString kMultipleSousChampionnat = QStringLiteral("MULTIPLE SOUS-CHAMPIONNAT DANS LE RELAIS");
 
-bool isGymnastique(eChampionnatSports kind)
-{
-    return kind == cs_GymnastiqueElite || kind == cs_GymnastiquePromotionelHomme ||
-           kind == cs_GymnastiquePromotionelFemme || kind == cs_GymnastiquePromotionelMixte ||
-           kind == cs_GymnastiqueEliteHomme || kind == cs_GymnastiquePromotionelLycee;
-}
-
 // Where a kind keeps an entry's reference performance: the field of the
 // record and the result code it is stored under (0: the kind keeps none).
 struct TReference {
@@ -28,17 +21,17 @@ TReference referenceOf(eChampionnatSports kind)
     if (isKindNatation(kind))
         return {TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS,
                 [](rInscription &r) -> int & { return r.natation.reference.perf; }};
-    switch (kind) {
-    case cs_AthlePleinAir_BM:
-    case cs_AthlePleinAir_CJ:
+    switch (kindFamily(kind)) {
+    case kf_AthlePleinAir:
         return {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF};
-    case cs_AthleIndoor:
+    case kf_AthleIndoor:
         return {TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF};
-    case cs_AthleIndoorTriathlon_BM:
-    case cs_AthleIndoorTriathlon_CJ:
+    case kf_AthleIndoorTriathlon:
         return {TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_REFERENCE};
+    case kf_Gymnastique:
+        return {TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF};
     default:
-        return {isGymnastique(kind) ? TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF : 0};
+        return {0};
     }
 }
 

@@ -41,34 +41,37 @@ const TSortWords kRaquettes = {{"Benjamines"},
                                {"JF"},
                                {"JG"}};
 
+// The mixed promotional and high-school gymnastics keep their labels' order.
+bool isGymnastiqueTriee(eChampionnatSports kind)
+{
+    return kind != cs_GymnastiquePromotionelMixte && kind != cs_GymnastiquePromotionelLycee;
+}
+
 TSortWords competitionWords(eChampionnatSports kind)
 {
-    switch (kind) {
-    case cs_NatationPromotionnel:
-        return kNatationPromotionnel;
-    case cs_NatationElite:
-        return natationElite();
-    case cs_AthleIndoor:
+    switch (kindFamily(kind)) {
+    case kf_Natation:
+        if (kind == cs_NatationPromotionnel)
+            return kNatationPromotionnel;
+        if (kind == cs_NatationElite)
+            return natationElite();
+        return {};
+    case kf_AthleIndoor:
         return {{"BF "}, {"BG "}, {"CF "}, {"CG "}, {"CJF "}, {"CJG "}, {"MF "}, {"MG "}};
-    case cs_AthleIndoorTriathlon_CJ:
-    case cs_AthleIndoorTriathlon_BM:
+    case kf_AthleIndoorTriathlon:
         return {{"BF "}, {"BG "}, {"MF "}, {"MG "}};
-    case cs_GymnastiqueElite:
-    case cs_GymnastiqueEliteHomme:
-    case cs_GymnastiquePromotionelHomme:
-    case cs_GymnastiquePromotionelFemme:
+    case kf_Gymnastique:
+        if (!isGymnastiqueTriee(kind))
+            return {};
         return {{"BF"}, {"BG"}, {"MF"}, {"MG"}, {"CF"}, {"CG"}, {"JF"}, {"JG"}, {"CJF"}, {"CJG"}, {"CJ"}};
-    case cs_Cross:
+    case kf_Cross:
         return {{"BF1"}, {"BF2"}, {"BG1"}, {"BG2"}, {"MF1"}, {"MF2"}, {"MG1"}, {"MG2"}, {"CJF"}, {"CJG"}, {"CJ "}};
-    case cs_Escalade:
+    case kf_Escalade:
         return {{"BFG"}, {"BF"}, {"BG"}, {"MF"}, {"MG"}, {"MFG"}, {"CF"}, {"CG"}, {"CFG"}, {"JFG"}, {"JF"}, {"JG"}};
-    case cs_Raquette_Badminton:
-    case cs_Raquette_Badminton_Equipe:
-    case cs_Raquette_TennisTable:
-    case cs_Raquette_TennisTable_Equipe:
+    case kf_Badminton:
+    case kf_TennisTable:
         return kRaquettes;
-    case cs_AthlePleinAir_CJ:
-    case cs_AthlePleinAir_BM:
+    case kf_AthlePleinAir:
         return {{"BFBG", 3},  {"BF BG", 3}, {"BGBF", 4},  {"BG BF", 4}, {"MFMG", 7},
                 {"MF MG", 7}, {"MGMF", 8},  {"MG MF", 8}, {"BF", 1},    {"BG", 2},
                 {"MF", 5},    {"MG", 6},    {"CJF", 9},   {"CJG", 10},  {"medley", 11}};
@@ -79,28 +82,22 @@ TSortWords competitionWords(eChampionnatSports kind)
 
 TSortWords epreuveWords(eChampionnatSports kind)
 {
-    switch (kind) {
-    case cs_NatationPromotionnel:
-    case cs_Natation:
-    case cs_NatationCriterium:
-        return {{"25m Pap"},      {"50m Dos"},  {"50m Brasse"},   {"50m NL"},
-                {"100m 4 nages"}, {"4x25m NL"}, {"4x25m 4 Nages"}};
-    case cs_NatationElite:
+    switch (kindFamily(kind)) {
+    case kf_Natation:
+        if (kind != cs_NatationElite)
+            return {{"25m Pap"},      {"50m Dos"},  {"50m Brasse"},   {"50m NL"},
+                    {"100m 4 nages"}, {"4x25m NL"}, {"4x25m 4 Nages"}};
         return {{"200m Open"}, {"100m Pap"},     {"100m Dos"}, {"100m Brasse"},
                 {"100m NL"},   {"200m 4 nages"}, {"4x50m NL"}, {"4x50m 4 Nages"}};
-    case cs_GymnastiqueElite:
-    case cs_GymnastiqueEliteHomme:
-    case cs_GymnastiquePromotionelHomme:
-    case cs_GymnastiquePromotionelFemme:
+    case kf_Gymnastique:
+        if (!isGymnastiqueTriee(kind))
+            return {};
         return {{"asy"}, {"fixe"}, {"parallèles"}, {"poutre"}, {"saut"}, {"sol"}, {"trampo"}};
-    case cs_Raquette_Badminton:
-    case cs_Raquette_Badminton_Equipe:
-    case cs_Raquette_TennisTable:
-    case cs_Raquette_TennisTable_Equipe:
+    case kf_Badminton:
+    case kf_TennisTable:
         return {{"Matchs"}};
-    case cs_AthleIndoor:
-    case cs_AthleIndoorTriathlon_CJ:
-    case cs_AthleIndoorTriathlon_BM:
+    case kf_AthleIndoor:
+    case kf_AthleIndoorTriathlon:
         return {{"50m Haies", 2},
                 {"50m 4 Haies", 3},
                 {"50m 5 Haies", 4},
@@ -117,8 +114,7 @@ TSortWords epreuveWords(eChampionnatSports kind)
                 {"triple", 10},
                 {"perche", 11},
                 {"poids", 12}};
-    case cs_AthlePleinAir_CJ:
-    case cs_AthlePleinAir_BM:
+    case kf_AthlePleinAir:
         return {{"4x60m mixte", 25}, {"4x60m non mixte", 26},
                 {"4x100m", 24},      {"50m Haies", 6},
                 {"80m Haies", 7},    {"100m Haies", 8},

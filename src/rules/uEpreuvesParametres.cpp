@@ -130,17 +130,6 @@ const QHash<QString, TParamField> &fieldsByKey()
     return byKey;
 }
 
-bool isKindRaquette(eChampionnatSports kind)
-{
-    return kind == cs_Raquette_Badminton || kind == cs_Raquette_Badminton_Equipe || kind == cs_Raquette_TennisTable ||
-           kind == cs_Raquette_TennisTable_Equipe;
-}
-
-bool isKindNatationPromotionnelOuElite(eChampionnatSports kind)
-{
-    return kind == cs_NatationPromotionnel || kind == cs_NatationElite;
-}
-
 // The columns of the kind tables.
 struct TKindValues {
     const char *identifiant;
@@ -334,6 +323,18 @@ TKindValues zeros(const char *set, int relaisMin, int relaisMax)
     return {set, relaisMin, relaisMax, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false};
 }
 
+// The set name of a gymnastics kind (the high-school one has no defaults).
+const char *gymnastiqueDefaultsName(eChampionnatSports kind)
+{
+    if (kind == cs_GymnastiqueElite)
+        return "Gymnastique Elite Femme";
+    if (kind == cs_GymnastiqueEliteHomme)
+        return "Gymnastique Elite Homme";
+    if (kind == cs_GymnastiquePromotionelMixte)
+        return "Gymnastique Promotionnelle Mixte";
+    return "Gymnastique Promotionnelle";
+}
+
 [[noreturn]] void raiseKindWithoutDefaults()
 {
     throw std::runtime_error(
@@ -497,57 +498,40 @@ void TEpreuvesParametres::initialiseParametresDefaut(TEpreuvesParametresCompetit
     if (kind == cs_None || kind == cs_GymnastiquePromotionelLycee)
         raiseKindWithoutDefaults();
     applyCommon(r);
-    switch (kind) {
-    case cs_AthlePleinAir_BM:
-    case cs_AthlePleinAir_CJ: {
+    switch (kindFamily(kind)) {
+    case kf_AthlePleinAir: {
         const enumAthlePleinAirEpreuve e = TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve);
         const int heat = TRgAthlePleinAir::getPPTempsSerie(kind, sCompetition, e);
         apply(r, kind == cs_AthlePleinAir_BM ? athlePleinAirBM(e, heat) : athlePleinAirCJ(e, heat));
         break;
     }
-    case cs_AthleIndoor:
+    case kf_AthleIndoor:
         apply(r, athleIndoor(sCompetition, sEpreuve));
         break;
-    case cs_AthleIndoorTriathlon_CJ:
-    case cs_AthleIndoorTriathlon_BM:
+    case kf_AthleIndoorTriathlon:
         apply(r, athleIndoorTriathlon(sEpreuve));
         break;
-    case cs_Natation:
-    case cs_NatationCriterium:
-        apply(r, natation("Natation", 6, EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE));
+    case kf_Natation:
+        if (kind == cs_NatationPromotionnel)
+            apply(r, natation("NatationPromotionnel", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
+        else if (kind == cs_NatationElite)
+            apply(r, natation("NatationElite", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
+        else
+            apply(r, natation("Natation", 6, EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE));
         break;
-    case cs_NatationPromotionnel:
-        apply(r, natation("NatationPromotionnel", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
-        break;
-    case cs_NatationElite:
-        apply(r, natation("NatationElite", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
-        break;
-    case cs_Escalade: {
+    case kf_Escalade: {
         TKindValues v = zeros("Escalade", 2, 2);
         v.parSerie = 10;
         apply(r, v);
         break;
     }
-    case cs_Vtt_Individuel:
-        apply(r, zeros("VTT Individuel", 0, 0));
+    case kf_Vtt:
+        apply(r, zeros(kind == cs_Vtt_Equipe ? "VTT Equipe" : "VTT Individuel", 0, 0));
         break;
-    case cs_Vtt_Equipe:
-        apply(r, zeros("VTT Equipe", 0, 0));
+    case kf_Gymnastique:
+        apply(r, zeros(gymnastiqueDefaultsName(kind), 0, 0));
         break;
-    case cs_GymnastiquePromotionelHomme:
-    case cs_GymnastiquePromotionelFemme:
-        apply(r, zeros("Gymnastique Promotionnelle", 0, 0));
-        break;
-    case cs_GymnastiquePromotionelMixte:
-        apply(r, zeros("Gymnastique Promotionnelle Mixte", 0, 0));
-        break;
-    case cs_GymnastiqueEliteHomme:
-        apply(r, zeros("Gymnastique Elite Homme", 0, 0));
-        break;
-    case cs_GymnastiqueElite:
-        apply(r, zeros("Gymnastique Elite Femme", 0, 0));
-        break;
-    case cs_Cross:
+    case kf_Cross:
         apply(r, zeros("Cross", 4, 6));
         break;
     default:

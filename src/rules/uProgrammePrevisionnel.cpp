@@ -77,18 +77,15 @@ enumTypePerformance typePerformance(const QString &sGroupes)
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
     if (isKindNatation(kind))
         return tp_Chrono;
-    switch (kind) {
-    case cs_AthleIndoor:
+    switch (kindFamily(kind)) {
+    case kf_AthleIndoor:
         return TRgAthleIndoor::getTypePerformance(sGroupes);
-    case cs_AthleIndoorTriathlon_BM:
-    case cs_AthleIndoorTriathlon_CJ:
+    case kf_AthleIndoorTriathlon:
         return TRgAthleIndoorTriathlon::getTypePerformance(sGroupes);
-    case cs_AthlePleinAir_BM:
-    case cs_AthlePleinAir_CJ:
+    case kf_AthlePleinAir:
         return TRgAthlePleinAir::getTypePerformance(sGroupes);
-    case cs_Escalade:
-    case cs_Vtt_Individuel:
-    case cs_Vtt_Equipe:
+    case kf_Escalade:
+    case kf_Vtt:
         return tp_Lancer;
     default:
         throw std::runtime_error("Message d'erreur : performanceIsChrono not implementer !");
@@ -135,7 +132,7 @@ bool isCorrectInscription(const rInscription &d, int nTour, int nNiveau)
     if (d.flag_actif != INSCRIPTION_ETAT_ACTIVE)
         return false;
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    if (kind == cs_AthlePleinAir_BM || kind == cs_AthlePleinAir_CJ)
+    if (kindFamily(kind) == kf_AthlePleinAir)
         return TRgAthlePleinAir::isCorrectInscription(true, d.tours.serie, d.tours.demi, d.tours.finale, nTour,
                                                       nNiveau);
     return sportRules(kind).programmeIsCorrectInscription(d, nTour, nNiveau).value_or(true);

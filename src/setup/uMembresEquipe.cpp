@@ -24,17 +24,6 @@
 
 namespace {
 
-bool isNatationEquipes(eChampionnatSports kind)
-{
-    return kind == cs_NatationPromotionnel || kind == cs_NatationElite;
-}
-
-bool isAthleEquipes(eChampionnatSports kind)
-{
-    return kind == cs_AthleIndoor || kind == cs_AthleIndoorTriathlon_CJ || kind == cs_AthleIndoorTriathlon_BM ||
-           kind == cs_AthlePleinAir_CJ || kind == cs_AthlePleinAir_BM;
-}
-
 QString n(int value)
 {
     return QString::number(value);
@@ -46,7 +35,7 @@ void tailleLignes(eChampionnatSports kind, int membres, int inscriptions, bool b
 {
     const QString plus = QStringLiteral("Plus de membres (");
     const QString config = QStringLiteral(") que la valeur de la configuration (");
-    if (isNatationEquipes(kind)) {
+    if (isKindNatationPromotionnelOuElite(kind)) {
         if (membres > t.max)
             problemes << plus + n(membres) + config + n(t.max) + QStringLiteral(") du championnat");
         if (membres < t.min)
@@ -54,8 +43,8 @@ void tailleLignes(eChampionnatSports kind, int membres, int inscriptions, bool b
                              QStringLiteral(") du championnat");
         return;
     }
-    if (isAthleEquipes(kind)) {
-        if (kind == cs_AthleIndoor) {
+    if (isKindAthle(kind)) {
+        if (kindFamily(kind) == kf_AthleIndoor) {
             if (inscriptions > t.max)
                 problemes << QStringLiteral("Plus d'inscriptions (") + n(inscriptions) + config + n(t.max) +
                                  QStringLiteral(")  du championnat");
@@ -69,8 +58,7 @@ void tailleLignes(eChampionnatSports kind, int membres, int inscriptions, bool b
                              QStringLiteral(")  du championnat");
         return;
     }
-    switch (kind) {
-    case cs_Vtt_Equipe:
+    if (kind == cs_Vtt_Equipe) {
         if (membres > t.max)
             problemes << plus + n(membres) + config + n(t.max) + QStringLiteral(") de la compétition");
         if (membres < t.min)
@@ -78,7 +66,8 @@ void tailleLignes(eChampionnatSports kind, int membres, int inscriptions, bool b
                           QStringLiteral(") par  rapport à la configuration (") + n(t.min) +
                           QStringLiteral(") de la compétition");
         return;
-    case cs_Escalade:
+    }
+    if (kindFamily(kind) == kf_Escalade) {
         if (membres < t.min)
             problemes << QStringLiteral("Nombre de membres (") + n(membres) +
                              QStringLiteral(") insuffisant par  rapport à la valeur de la configuration (") + n(t.min) +
@@ -86,53 +75,30 @@ void tailleLignes(eChampionnatSports kind, int membres, int inscriptions, bool b
         if (membres > t.min)
             problemes << plus + n(membres) + config + n(t.min) + QStringLiteral(") du championnat");
         return;
-    case cs_NatationCriterium:
-        return;
-    default:
-        if (membres > t.min)
-            problemes << plus + n(membres) + config + n(t.min) + QStringLiteral(") du championnat");
-        return;
     }
+    if (kind == cs_NatationCriterium)
+        return;
+    if (membres > t.min)
+        problemes << plus + n(membres) + config + n(t.min) + QStringLiteral(") du championnat");
 }
 
 } // namespace
 
 recCompositionRegles compositionRegles(eChampionnatSports kind)
 {
+    const eKindFamily family = kindFamily(kind);
+    const bool athle = family == kf_AthleIndoor || family == kf_AthlePleinAir;
+    const bool vttEquipe = kind == cs_Vtt_Equipe;
+    const bool raquetteEquipe = kind == cs_Raquette_Badminton_Equipe || kind == cs_Raquette_TennisTable_Equipe;
     recCompositionRegles r;
-    r.multiJournee = kind != cs_Vtt_Equipe;
-    switch (kind) {
-    case cs_AthleIndoor:
-    case cs_AthlePleinAir_CJ:
-    case cs_AthlePleinAir_BM:
-    case cs_NatationCriterium:
-    case cs_GymnastiquePromotionelMixte:
-    case cs_Escalade:
-    case cs_Vtt_Equipe:
-    case cs_NatationPromotionnel:
-    case cs_NatationElite:
-    case cs_Raquette_Badminton_Equipe:
-    case cs_Raquette_TennisTable_Equipe:
-        r.multiGenre = true;
-        break;
-    default:
-        r.multiGenre = false;
-    }
-    switch (kind) {
-    case cs_AthleIndoor:
-    case cs_AthlePleinAir_CJ:
-    case cs_AthlePleinAir_BM:
-    case cs_Vtt_Equipe:
-    case cs_NatationPromotionnel:
-    case cs_NatationElite:
-        r.multiCategorie = true;
-        break;
-    default:
-        r.multiCategorie = false;
-    }
-    r.multiCompetitionEpreuve = kind != cs_Escalade && kind != cs_Vtt_Equipe;
+    r.multiJournee = !vttEquipe;
+    r.multiGenre = athle || family == kf_Escalade || vttEquipe || raquetteEquipe ||
+                   isKindNatationPromotionnelOuElite(kind) || kind == cs_NatationCriterium ||
+                   kind == cs_GymnastiquePromotionelMixte;
+    r.multiCategorie = athle || vttEquipe || isKindNatationPromotionnelOuElite(kind);
+    r.multiCompetitionEpreuve = family != kf_Escalade && !vttEquipe;
     r.multiAssociation = false;
-    r.multiEtablissement = kind != cs_Escalade;
+    r.multiEtablissement = family != kf_Escalade;
     return r;
 }
 

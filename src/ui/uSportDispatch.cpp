@@ -42,6 +42,13 @@ void TSportDispatch::registerUpload(std::initializer_list<eChampionnatSports> ki
         registerUpload(kind, upload);
 }
 
+void TSportDispatch::registerUpload(eKindFamily family, const TChampionnatUpload &upload)
+{
+    for (int i = 0; i < CHAMPIONNAT_KIND_COUNT; ++i)
+        if (kindFamily(eChampionnatSports(i)) == family)
+            registerUpload(eChampionnatSports(i), upload);
+}
+
 bool TSportDispatch::hasAction(eChampionnatSports kind, eChampionnatCommande commande) const
 {
     return validCommande(commande) && FActions[size_t(commande)].contains(kind);

@@ -39,6 +39,8 @@ public:
                         const TChampionnatAction &action);
     void registerUpload(eChampionnatSports kind, TChampionnatUpload upload);
     void registerUpload(std::initializer_list<eChampionnatSports> kinds, const TChampionnatUpload &upload);
+    // The same upload for every kind of that sport.
+    void registerUpload(eKindFamily family, const TChampionnatUpload &upload);
 
     bool hasAction(eChampionnatSports kind, eChampionnatCommande commande) const;
     // Runs the kind's entry; false (and nothing done) when it has none.

@@ -26,49 +26,48 @@ namespace {
 // Answers the sports will give, simple enough to recognise in a record.
 class TFakeHooks : public TInscriptionsSportHooks {
 public:
-    int athleCotation(eChampionnatSports, const QString &sCategorie, const QString &, const QString &,
-                      const QString &sTypeMesure, int nPerformance, int nEtat) const override
+    int tourCotation(eChampionnatSports, const QString &sCategorie, const QString &, const QString &,
+                     const QString &sTypeMesure, int nPerformance, int nEtat) const override
     {
         if (sTypeMesure != QLatin1String("METHODE_MESURE_ELECTRIQUE"))
             return -1;
         // relay categories weigh 10000, states 1000
         return nPerformance / 100 + nEtat * 1000 + (sCategorie == QLatin1String("MG") ? 10000 : 0);
     }
-    recInscriptionCotation natationCriteriumCotation(const QString &, const QString &, const QString &sGroupes,
-                                                     const QString &sGenre, const QString &sCategorie,
-                                                     int nPerformance) const override
+    recInscriptionCotation cotationSelonGroupes(const QString &, const QString &, const QString &sGroupes,
+                                                const QString &sGenre, const QString &sCategorie,
+                                                int nPerformance) const override
     {
         return {nPerformance / 10, sGroupes + QLatin1Char(':') + sGenre + QLatin1Char(':') + sCategorie};
     }
-    recInscriptionCotation natationCotation(eChampionnatSports kind, const QString &, const QString &, bool bRelais,
-                                            const QString &sCategorie, const QString &sGenre,
-                                            int nPerformance) const override
+    recInscriptionCotation cotationEpreuve(eChampionnatSports kind, const QString &, const QString &, bool bRelais,
+                                           const QString &sCategorie, const QString &sGenre,
+                                           int nPerformance) const override
     {
         return {nPerformance / (kind == cs_NatationElite ? 20 : 10),
                 (bRelais ? QStringLiteral("R:") : QString()) + sGenre + QLatin1Char(':') + sCategorie};
     }
-    void escaladeConvertStrToRec(const QString &sPerformance, recEscaladePerformances &e) const override
+    void performancesFromText(const QString &sPerformance, rInscription &r) const override
     {
-        e.voie_1.valeur = int(sPerformance.size());
+        r.escalade.voie_1.valeur = int(sPerformance.size());
     }
-    void vttIndividuelCalculatePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &l,
-                                               QStringList *) const override
+    void calculatePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &l, QStringList *) const override
     {
         for (int i = 0; i < l.count(); ++i)
             if (l.item(i)->isSameInscription(nCompetitionId, nEpreuveId, TDateTime()))
                 l.item(i)->data.vtt_individuel.places.global.place = i + 1;
     }
-    TVttEquipeBonification vttEquipeBonification(const TInscriptions &) const override
+    TEquipeBonification equipeBonification(const TInscriptions &) const override
     {
         return [](int nTemps, int nEquipe) { return nEquipe > 0 ? nTemps - 100 : nTemps; };
     }
-    void vttEquipeCalculatePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &l) const override
+    void calculateEquipePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &l) const override
     {
         for (int i = 0; i < l.count(); ++i)
             if (l.item(i)->isSameInscription(nCompetitionId, nEpreuveId, TDateTime()))
                 l.item(i)->data.vtt_equipe.place = i + 1;
     }
-    QString athleRelaisCategorie(const TInscriptions &, int, int nRelaisId, int, int, int) const override
+    QString relaisCategorie(const TInscriptions &, int, int nRelaisId, int, int, int) const override
     {
         return nRelaisId == RELAIS_SANS_CATEGORIE ? QString() : QStringLiteral("MG");
     }

@@ -4,8 +4,11 @@
 #include "printing/dmClassement.h"
 
 #include "core/uSession.h"
+#include "model/uSportHooks.h"
 #include "printing/engine/ReportPrepared.h"
+#include "rules/rgSportsRules.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
 
 #include <QApplication>
@@ -32,10 +35,14 @@ protected:
     {
         TInscriptionsTest::SetUp();
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+        // the print asks each kind's rules, as the program registers them
+        registerPerfsFilledRules(sportHooks());
+        registerNatationRules(sportHooks());
     }
     void TearDown() override
     {
         closePreviews();
+        sportHooks().clear();
         TInscriptionsTest::TearDown();
     }
     QStringList column(const QString &field) const
@@ -234,6 +241,40 @@ TEST(ShippedReports, EveryTemplateOfTheParticipantsBibsAndRankingsLoads)
 } // namespace
 
 namespace {
+
+// A kind's rules alone decide how its ranking reads: the print names no sport.
+class TTimedRules : public ISportRules {
+public:
+    TClassementProfil classementProfil() const override
+    {
+        TClassementProfil p;
+        p.rangParPerformance = true;
+        return p;
+    }
+    bool isChrono(const rInscription &) const override { return true; }
+    QString performanceText(const rInscription &, int nPerf, const QString &) const override
+    {
+        return QStringLiteral("t=%1").arg(nPerf);
+    }
+    int pointsApresEtat(int, int nPoints) const override { return nPoints + 40; }
+};
+
+TEST_F(ClassementTest, AKindsRulesDecideItsRanking)
+{
+    sportHooks().rules.set(cs_Escalade, std::make_shared<const TTimedRules>());
+    kind(cs_Escalade);
+    for (const auto &[numec, perf] : {std::pair{"A", 500}, std::pair{"B", 400}}) {
+        rInscription &r = add(QString::fromUtf8(numec), QStringLiteral("G"), 1, 2);
+        r.tours.serie.place = 1;
+        r.tours.serie.performance = perf;
+        r.tours.serie.points = 2;
+    }
+    ASSERT_TRUE(m.prepareClassement(*l, EMPTY_INT_ID, EMPTY_INT_ID, 1, nullptr));
+    // at the same place, a time ranks the shorter first
+    EXPECT_EQ(column(QStringLiteral("NUMEC")), (QStringList{"B", "A"}));
+    EXPECT_EQ(column(QStringLiteral("PERF")), (QStringList{"t=400", "t=500"}));
+    EXPECT_EQ(column(QStringLiteral("POINT")), (QStringList{"42 pts", "42 pts"}));
+}
 
 TEST_F(ClassementTest, PointsAfterEachKindsStateRule)
 {

@@ -366,9 +366,9 @@ TEST_F(RelaisCheckTest, LoadUsesTheRules)
 
     // outdoor points: an abandon gets 1 point without any table; no table, no points
     const TInscriptionsSportHooks &hooks = inscriptionsSportHooks(cs_AthlePleinAir_BM);
-    EXPECT_EQ(hooks.athleCotation(cs_AthlePleinAir_BM, "BG", "BG", "100m", "METHODE_MESURE_ELECTRIQUE", 0, 1), 1);
-    EXPECT_EQ(hooks.athleCotation(cs_AthlePleinAir_BM, "BG", "BG", "100m", "METHODE_MESURE_ELECTRIQUE", 1250, 0), 0);
-    EXPECT_EQ(hooks.athleCotation(cs_Cross, "BG", "BG", "100m", "", 1250, 1), 0);
+    EXPECT_EQ(hooks.tourCotation(cs_AthlePleinAir_BM, "BG", "BG", "100m", "METHODE_MESURE_ELECTRIQUE", 0, 1), 1);
+    EXPECT_EQ(hooks.tourCotation(cs_AthlePleinAir_BM, "BG", "BG", "100m", "METHODE_MESURE_ELECTRIQUE", 1250, 0), 0);
+    EXPECT_EQ(hooks.tourCotation(cs_Cross, "BG", "BG", "100m", "", 1250, 1), 0);
 }
 
 } // namespace

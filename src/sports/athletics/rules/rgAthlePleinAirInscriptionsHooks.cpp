@@ -2,9 +2,9 @@
 
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 
-QString TRgAthlePleinAirInscriptionsHooks::athleRelaisCategorie(const TInscriptions &inscriptions, int nCompetitionId,
-                                                                int nRelaisId, int nEquipeId, int nJourneeNumero,
-                                                                int nEpreuveId) const
+QString TRgAthlePleinAirInscriptionsHooks::relaisCategorie(const TInscriptions &inscriptions, int nCompetitionId,
+                                                           int nRelaisId, int nEquipeId, int nJourneeNumero,
+                                                           int nEpreuveId) const
 {
     return TRgAthlePleinAirCotationsTables::getCategoryRelais(inscriptions, nCompetitionId, nEpreuveId, nJourneeNumero,
                                                               nEquipeId, nRelaisId);

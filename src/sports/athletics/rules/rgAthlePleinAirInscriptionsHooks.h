@@ -6,8 +6,8 @@
 
 class TRgAthlePleinAirInscriptionsHooks : public TRgInscriptionsHooks {
 public:
-    QString athleRelaisCategorie(const TInscriptions &inscriptions, int nCompetitionId, int nRelaisId, int nEquipeId,
-                                 int nJourneeNumero, int nEpreuveId) const override;
+    QString relaisCategorie(const TInscriptions &inscriptions, int nCompetitionId, int nRelaisId, int nEquipeId,
+                            int nJourneeNumero, int nEpreuveId) const override;
 };
 
 // The outdoor hooks of the BM and CJ kinds, and the outdoor points tables

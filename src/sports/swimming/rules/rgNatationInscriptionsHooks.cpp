@@ -7,20 +7,20 @@
 #include <memory>
 
 recInscriptionCotation
-TRgNatationInscriptionsHooks::natationCriteriumCotation(const QString &sCompetition, const QString &sEpreuve,
-                                                        const QString &sGroupes, const QString &sGenre,
-                                                        const QString &sCategorie, int nPerformance) const
+TRgNatationInscriptionsHooks::cotationSelonGroupes(const QString &sCompetition, const QString &sEpreuve,
+                                                   const QString &sGroupes, const QString &sGenre,
+                                                   const QString &sCategorie, int nPerformance) const
 {
     const recNatationCriteriumMode mode = getNatationCriteriumMode(sCompetition, sEpreuve, sGroupes);
     const recNatationCriteriumPoint p = getNatationCriteriumCotations(mode, sGenre, sCategorie, nPerformance);
     return {p.points, p.category};
 }
 
-recInscriptionCotation TRgNatationInscriptionsHooks::natationCotation(eChampionnatSports kind,
-                                                                      const QString &sCompetition,
-                                                                      const QString &sEpreuve, bool bRelais,
-                                                                      const QString &sCategorie, const QString &sGenre,
-                                                                      int nPerformance) const
+recInscriptionCotation TRgNatationInscriptionsHooks::cotationEpreuve(eChampionnatSports kind,
+                                                                     const QString &sCompetition,
+                                                                     const QString &sEpreuve, bool bRelais,
+                                                                     const QString &sCategorie, const QString &sGenre,
+                                                                     int nPerformance) const
 {
     recCotationPoint p;
     if (kind == cs_NatationElite)

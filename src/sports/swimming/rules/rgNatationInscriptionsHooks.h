@@ -7,12 +7,12 @@
 
 class TRgNatationInscriptionsHooks : public TRgInscriptionsHooks {
 public:
-    recInscriptionCotation natationCriteriumCotation(const QString &sCompetition, const QString &sEpreuve,
-                                                     const QString &sGroupes, const QString &sGenre,
-                                                     const QString &sCategorie, int nPerformance) const override;
-    recInscriptionCotation natationCotation(eChampionnatSports kind, const QString &sCompetition,
-                                            const QString &sEpreuve, bool bRelais, const QString &sCategorie,
-                                            const QString &sGenre, int nPerformance) const override;
+    recInscriptionCotation cotationSelonGroupes(const QString &sCompetition, const QString &sEpreuve,
+                                                const QString &sGroupes, const QString &sGenre,
+                                                const QString &sCategorie, int nPerformance) const override;
+    recInscriptionCotation cotationEpreuve(eChampionnatSports kind, const QString &sCompetition,
+                                           const QString &sEpreuve, bool bRelais, const QString &sCategorie,
+                                           const QString &sGenre, int nPerformance) const override;
 };
 
 // The swimming hooks for the Criterium, Promotionnel and Elite kinds, and

@@ -1,5 +1,7 @@
 #include "sports/swimming/rules/rgNatationRules.h"
 
+#include "core/uConstantes.h"
+#include "core/uDisplayValueTools.h"
 #include "model/uChampionnats.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
@@ -87,6 +89,48 @@ int TRgNatationRules::pointsApresEtat(int nEtat, int nPoints) const
     default:
         return nPoints;
     }
+}
+
+TClassementProfil TRgNatationRules::classementProfil() const
+{
+    TClassementProfil p;
+    p.records = true;
+    p.qualifieEtMinima = true;
+    p.listeSansPlace = true;
+    p.rangParPerformance = true;
+    return p;
+}
+
+TTourValues TRgNatationRules::tourValues(const rInscription &r, int nTour) const
+{
+    const rInscriptionSerie &s =
+        nTour == 1 ? r.natation.serie : (nTour == 2 ? r.natation.finale_A : r.natation.finale_B);
+    TTourValues v;
+    v.place = s.place;
+    v.priorite = s.priorite;
+    v.perf = s.perf;
+    v.etat = s.etat;
+    v.motif = s.motif;
+    v.points = s.cotation.points;
+    v.qualifie = s.qualifie;
+    return v;
+}
+
+bool TRgNatationRules::isChrono(const rInscription &) const
+{
+    return true;
+}
+
+QString TRgNatationRules::performanceText(const rInscription &, int nPerf, const QString &) const
+{
+    return convertIntegerToDisplayChrono(nPerf);
+}
+
+QString TRgNatationRules::etatMotif(int nEtat, int nMotif) const
+{
+    if (nEtat != 2 || nMotif <= 0)
+        return {};
+    return QLatin1Char('(') + getNatationEtatMotif(nMotif, true) + QLatin1Char(')');
 }
 
 void registerNatationRules(TSportHooks &hooks)

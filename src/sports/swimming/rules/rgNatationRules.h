@@ -1,7 +1,8 @@
 #pragma once
 // The rules of the swimming kinds as the common layers ask them
 // (model/uSportRules): the completeness check of performances, the finals
-// taken from the swimming qualification, and the points a state leaves.
+// taken from the swimming qualification, the points a state leaves and the
+// ranking print's answers.
 
 #include "model/uSportHooks.h"
 #include "model/uSportRules.h"
@@ -38,6 +39,13 @@ public:
                      QStringList &feedback) const override;
     // Elite by its own rule, Promotionnel and Criterium by Promotionnel's; plain swimming keeps the points.
     int pointsApresEtat(int nEtat, int nPoints) const override;
+    // The ranking print: the swims of each round, ranked by place and time.
+    TClassementProfil classementProfil() const override;
+    TTourValues tourValues(const rInscription &r, int nTour) const override;
+    bool isChrono(const rInscription &) const override;
+    QString performanceText(const rInscription &, int nPerf, const QString &) const override;
+    // A disqualification's reason, in short.
+    QString etatMotif(int nEtat, int nMotif) const override;
 
 private:
     eChampionnatSports FKind;

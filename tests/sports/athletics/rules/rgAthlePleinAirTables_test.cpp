@@ -225,11 +225,11 @@ TEST_F(AthlePleinAirRelaisTest, ARelayIsScoredUnderItsOldestMemberAndAnyBoy)
     for (const auto &mb : membres)
         m.add(QLatin1String(mb.numec), QLatin1String(mb.genre), 1, 1, mb.relais, {mb.categorie});
     const TRgAthlePleinAirInscriptionsHooks hooks;
-    EXPECT_EQ(hooks.athleRelaisCategorie(*m.l, 1, 7, 0, 1, 1), "MG");
-    EXPECT_EQ(hooks.athleRelaisCategorie(*m.l, 1, 8, 0, 1, 1), "MF");
+    EXPECT_EQ(hooks.relaisCategorie(*m.l, 1, 7, 0, 1, 1), "MG");
+    EXPECT_EQ(hooks.relaisCategorie(*m.l, 1, 8, 0, 1, 1), "MF");
     // no member: no category, rather than the last one asked
-    EXPECT_EQ(hooks.athleRelaisCategorie(*m.l, 1, 9, 0, 1, 1), QString());
-    EXPECT_EQ(hooks.athleRelaisCategorie(*m.l, 1, 7, 0, 2, 1), QString());
+    EXPECT_EQ(hooks.relaisCategorie(*m.l, 1, 9, 0, 1, 1), QString());
+    EXPECT_EQ(hooks.relaisCategorie(*m.l, 1, 7, 0, 2, 1), QString());
 }
 
 } // namespace
