@@ -95,30 +95,45 @@ int main(int argc, char **argv)
 
     double bestRun = 1e30, bestRaw = 1e30;
     int lignes = 0;
-    for (int run = 0; run < runs; ++run) {
+    const auto runOnce = [&] {
         t.restart();
         TMultiAffectation m;
         m.addInscriptions(*l, requete());
         if (!TMultiAffectation::enregistrer(m.ecritures()))
-            return 1;
+            return false;
         bestRun = std::min(bestRun, msSince(t));
         lignes = int(m.ecritures().size()) * 2;
-
-        // the same rows, written raw
+        return true;
+    };
+    // the same rows, written raw
+    const auto rawOnce = [&] {
+        TMultiAffectation m;
+        m.addInscriptions(*l, requete());
         t.restart();
-        {
-            auto tr = db.startTransaction();
-            fb::TFbStatement upsert(*tr, sqlInsertOrUpdateResultat());
-            for (const recNatationAffectationEcriture &e : m.ecritures()) {
-                const rInscription &d = e.inscription->data;
-                for (auto [code, value] : {std::pair{TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, e.serie},
-                                           {TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, e.ligne}})
-                    upsert.execute({SqlStr(d.eleve.numec_eleve), SqlStr(d.structure.numec), SqlInt(d.competition.id),
-                                    SqlInt(EMPTY_INT_ID), SqlInt(code), SqlStr(QString::number(value))});
-            }
-            tr->commit();
+        auto tr = db.startTransaction();
+        fb::TFbStatement upsert(*tr, sqlInsertOrUpdateResultat());
+        for (const recNatationAffectationEcriture &e : m.ecritures()) {
+            const rInscription &d = e.inscription->data;
+            for (auto [code, value] : {std::pair{TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, e.serie},
+                                       {TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, e.ligne}})
+                upsert.execute({SqlStr(d.eleve.numec_eleve), SqlStr(d.structure.numec), SqlInt(d.competition.id),
+                                SqlInt(EMPTY_INT_ID), SqlInt(code), SqlStr(QString::number(value))});
         }
+        tr->commit();
         bestRaw = std::min(bestRaw, msSince(t));
+    };
+    // The same rows are rewritten each time and the order weighs on the figures:
+    // the two take turns at going first.
+    for (int run = 0; run < 2 * runs; ++run) {
+        if (run % 2 == 0) {
+            if (!runOnce())
+                return 1;
+            rawOnce();
+        } else {
+            rawOnce();
+            if (!runOnce())
+                return 1;
+        }
     }
     std::printf("Upserts bruts préparés : %d lignes en %.0f ms\n", lignes, bestRaw);
     std::printf("Affectation complète : %d lignes en %.0f ms, débit %.2f x le brut (objectif >= 0.8)\n", lignes,

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -41,6 +44,43 @@ public:
             return index;
         FItems.insert(FItems.begin() + index, std::move(item));
         return index;
+    }
+
+    // The same as `add` for each pair in turn, sorted once: for many texts
+    // that come in no particular order (one insertion each would move the
+    // whole list every time).
+    void addAll(std::vector<std::pair<QString, T>> entries)
+    {
+        std::vector<Item> added;
+        added.reserve(entries.size());
+        for (auto &[text, object] : entries)
+            added.push_back({text, sortedTextFold(text), std::move(object)});
+        const auto less = [](const Item &a, const Item &b) { return compareItem(a.fold, a.text, b) < 0; };
+        const auto equal = [](const Item &a, const Item &b) { return compareItem(a.fold, a.text, b) == 0; };
+        // equal texts keep the order they came in
+        std::stable_sort(added.begin(), added.end(), less);
+        if (FDuplicates == TDuplicates::Ignore) {
+            // the first of equal texts stays, and a text already held keeps its item
+            added.erase(std::unique(added.begin(), added.end(), equal), added.end());
+            std::erase_if(added, [this](const Item &item) {
+                int index = 0;
+                return locate(item.fold, item.text, index);
+            });
+        } else {
+            // each text goes before the equal ones added earlier
+            for (auto first = added.begin(); first != added.end();) {
+                const auto last = std::find_if_not(first, added.end(), [&](const Item &i) { return equal(*first, i); });
+                std::reverse(first, last);
+                first = last;
+            }
+        }
+        // merge puts the new texts before the equal ones already there, as `add` does
+        std::vector<Item> merged;
+        merged.reserve(FItems.size() + added.size());
+        std::merge(std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+                   std::make_move_iterator(FItems.begin()), std::make_move_iterator(FItems.end()),
+                   std::back_inserter(merged), less);
+        FItems = std::move(merged);
     }
 
     // True when an equal text is there; index is that first equal text, or

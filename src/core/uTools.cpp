@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <algorithm>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -27,7 +29,8 @@ QString DelphiTrim(const QString &s)
 
 bool isEmptyValue(const QString &s)
 {
-    return s == EMPTY_VALUE || DelphiTrim(s).isEmpty();
+    // called for every row a bulk path writes: no trimmed copy
+    return s == EMPTY_VALUE || std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() <= ' '; });
 }
 
 bool isEmptyIntValue(int n)
@@ -360,6 +363,13 @@ void displayFeedbacks(const QString &filePrefix, const QStringList *list)
 
 QString leadChar(const QString &text, int length, QChar c, int position)
 {
+    // the sort keys of every row are padded: one allocation, not one per character
+    if (text.size() >= length)
+        return text;
+    if (position == LEAD_CHAR_PREFIX)
+        return QString(length - text.size(), c) + text;
+    if (position != LEAD_CHAR_CENTER)
+        return text + QString(length - text.size(), c);
     QString r = text;
     bool after = true;
     while (r.size() < length) {

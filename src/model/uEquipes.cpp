@@ -8,6 +8,8 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 
+#include <stdexcept>
+
 namespace {
 
 QString joinSorted(const QStringList &texts)
@@ -44,6 +46,14 @@ std::unique_ptr<TEquipes> TEquipes::createWithParams(const QString &sStructureNu
     });
 }
 
+void TEquipes::readInto(TBusinessNodeSink *sink, const QString &sStructureNumec, int nChampionnatId)
+{
+    TBusinessClass::createInto<TEquipes>(sink, [&](TEquipes &l) {
+        l.request.sStructureNumec = sStructureNumec;
+        l.request.nChampionnatId = nChampionnatId;
+    });
+}
+
 QString TEquipes::loadSql()
 {
     return equipesListSelect(request.sStructureNumec, request.nChampionnatId).sql;
@@ -54,7 +64,7 @@ SqlParams TEquipes::loadSqlParams()
     return equipesListSelect(request.sStructureNumec, request.nChampionnatId).params;
 }
 
-void TEquipes::loading(const TBusinessDataset &row)
+bool TEquipes::readRecord(const TBusinessDataset &row, rEquipe &d)
 {
     enum { ID, NOM, COMPETITION_NOM, COMPETITION_ID, FLAG_BONUS, VALEUR_BONUS };
     if (FColumns.isEmpty())
@@ -64,9 +74,7 @@ void TEquipes::loading(const TBusinessDataset &row)
     const auto integer = [&](int c) { return FColumns[c] < 0 ? 0 : row.value(FColumns[c]).toInt(); };
     const auto text = [&](int c) { return FColumns[c] < 0 ? QString() : row.value(FColumns[c]).toString().left(250); };
     if (FColumns[ID] < 0 || row.value(FColumns[ID]).isNull())
-        return;
-    auto e = std::make_unique<TEquipe>();
-    rEquipe &d = e->data;
+        return false;
     d.identifiant = integer(ID);
     d.nom = text(NOM);
     d.competition.nom = text(COMPETITION_NOM);
@@ -75,7 +83,37 @@ void TEquipes::loading(const TBusinessDataset &row)
     d.valeur_bonus = integer(VALEUR_BONUS);
     d.sous_championnat.id = EMPTY_INT_ID;
     d.sous_championnat.nom = EMPTY_VALUE;
-    list.add(std::move(e));
+    return true;
+}
+
+void TEquipes::loading(const TBusinessDataset &row)
+{
+    auto e = std::make_unique<TEquipe>();
+    if (readRecord(row, e->data))
+        list.add(std::move(e));
+}
+
+void TEquipes::load(TBusinessNodeSink *tree)
+{
+    auto *sink = dynamic_cast<TBusinessRecordSink<rEquipe> *>(tree);
+    if (!sink)
+        throw std::invalid_argument("TEquipes : la liste attend des noeuds d'équipes");
+    if (!canLoad())
+        return;
+    list.clear();
+    FColumns.clear();
+    sink->beginUpdate();
+    // the block ends also when the read fails
+    const std::unique_ptr<TBusinessNodeSink, void (*)(TBusinessNodeSink *)> block(
+        tree, [](TBusinessNodeSink *t) { t->endUpdate(); });
+    TStreamPass pass;
+    pass.protocolHooks = false;
+    pass.row = [&](const TBusinessDataset &row) {
+        rEquipe e;
+        if (readRecord(row, e))
+            sink->addNode(e);
+    };
+    streamRows(pass);
 }
 
 // ---------------------------------------------------------------- relays

@@ -68,6 +68,8 @@ public:
 
     // An empty numec, or a championship of 0 or less, does not filter.
     static std::unique_ptr<TEquipes> createWithParams(const QString &sStructureNumec, int nChampionnatId);
+    // The same teams, each handed to the sink (a TBusinessRecordSink<rEquipe>) as it is read.
+    static void readInto(TBusinessNodeSink *sink, const QString &sStructureNumec, int nChampionnatId);
     int count() const { return list.count(); }
     TEquipe *item(int i) const { return list.at<TEquipe>(i); }
 
@@ -76,9 +78,14 @@ protected:
     SqlParams loadSqlParams() override;
     void load_start() override { FColumns.clear(); }
     void loading(const TBusinessDataset &row) override;
+    // Straight into a TBusinessRecordSink<rEquipe>, one record per team, without items.
+    void load(TBusinessNodeSink *tree) override;
+    using TBusinessClass::load;
 
 private:
     QVector<int> FColumns; // the query's column positions, resolved on its first row
+    // False for a row without identifier.
+    bool readRecord(const TBusinessDataset &row, rEquipe &d);
 };
 
 // ---- Relays

@@ -33,6 +33,7 @@ public:
             return;
         FOwner.FGroup = this;
         FActive = true;
+        FWithEpreuve = isCurrentChampionnatResultatWithEpreuve();
         FRows = rows;
         FTours.reserve(rows.size());
         for (const rInscriptionInput *r : rows)
@@ -52,6 +53,8 @@ public:
             FEntries.insert(&inscription, inscription.data);
     }
     void add(recResultatValeur w) { FWrites.append(std::move(w)); }
+    // the championship's kind, read once for every write of the group
+    int epreuveField(int nEpreuveId) const { return FWithEpreuve ? nEpreuveId : EMPTY_INT_ID; }
 
     // False when the store refused: nothing written, rows and entries as before.
     bool commit()
@@ -84,6 +87,7 @@ public:
 private:
     TRgListHeaderInput &FOwner;
     bool FActive = false;
+    bool FWithEpreuve = true;
     TRows FRows;
     QVector<recInscriptionTourValues> FTours;
     QHash<TInscription *, rInscription> FEntries;
@@ -157,9 +161,10 @@ void TRgListHeaderInput::resetInscriptions()
     iInscriptions.reset();
 }
 
-QString TRgListHeaderInput::inscriptionKey(int nCompetitionId, int nEpreuveId, int nJourneeNumero, int nInscriptionId)
+TRgListHeaderInput::TInscriptionKey TRgListHeaderInput::inscriptionKey(const rInscriptionInput &row) const
 {
-    return QStringLiteral("%1|%2|%3|%4").arg(nCompetitionId).arg(nEpreuveId).arg(nJourneeNumero).arg(nInscriptionId);
+    const auto &i = row.inscription;
+    return {i.competition.id, FIndexWithEpreuve ? i.epreuve.id : EMPTY_INT_ID, i.journee.numero, i.identifiant};
 }
 
 // A preloaded map: the places of a round look every row's entry up.
@@ -168,14 +173,15 @@ void TRgListHeaderInput::indexInscriptions()
     FInscriptionIndex.clear();
     if (!iInscriptions)
         return;
-    const bool withEpreuve = isCurrentChampionnatResultatWithEpreuve();
+    // the championship's kind is read from its texts: once per index, not once per look-up
+    FIndexWithEpreuve = isCurrentChampionnatResultatWithEpreuve();
+    FInscriptionIndex.reserve(iInscriptions->count());
     // the first entry of a key wins, as the list's own lookups answer it
     for (int i = iInscriptions->count() - 1; i >= 0; --i) {
         TInscription *e = iInscriptions->item(i);
         const rInscription &d = e->data;
-        FInscriptionIndex.insert(inscriptionKey(d.competition.id, withEpreuve ? d.epreuve.id : EMPTY_INT_ID,
-                                                d.journee.numero, d.identifiant),
-                                 e);
+        FInscriptionIndex.insert(
+            {d.competition.id, FIndexWithEpreuve ? d.epreuve.id : EMPTY_INT_ID, d.journee.numero, d.identifiant}, e);
     }
 }
 
@@ -185,11 +191,7 @@ TInscription *TRgListHeaderInput::getInscription(const rInscriptionInput &row)
         return nullptr;
     if (FInscriptionIndex.isEmpty() && iInscriptions->count() > 0)
         indexInscriptions();
-    const bool withEpreuve = isCurrentChampionnatResultatWithEpreuve();
-    return FInscriptionIndex.value(inscriptionKey(row.inscription.competition.id,
-                                                  withEpreuve ? row.inscription.epreuve.id : EMPTY_INT_ID,
-                                                  row.inscription.journee.numero, row.inscription.identifiant),
-                                   nullptr);
+    return FInscriptionIndex.value(inscriptionKey(row), nullptr);
 }
 
 // ---------------------------------------------------------------- the list
@@ -532,7 +534,8 @@ bool TRgListHeaderInput::vstListeEdited_UpdateValueResultat(enumInputUpdateType 
     recResultatValeur w{d.eleve.numec_eleve,
                         d.structure.numec,
                         d.competition.id,
-                        getCurrentChampionnatResultatEpreuveField(d.epreuve.id),
+                        FGroup ? FGroup->epreuveField(d.epreuve.id)
+                               : getCurrentChampionnatResultatEpreuveField(d.epreuve.id),
                         code,
                         QString::number(nValue)};
     if (FGroup) {

@@ -174,8 +174,18 @@ private:
     class TWriteGroup;
     friend class TWriteGroup;
     TWriteGroup *FGroup = nullptr;
-    QHash<QString, TInscription *> FInscriptionIndex; // by competition, event, day and entry
-    static QString inscriptionKey(int nCompetitionId, int nEpreuveId, int nJourneeNumero, int nInscriptionId);
+    // by competition, event (-9999 when the championship's results have none), day and entry
+    struct TInscriptionKey {
+        int competition, epreuve, journee, inscription;
+        bool operator==(const TInscriptionKey &) const = default;
+        friend size_t qHash(const TInscriptionKey &k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.competition, k.epreuve, k.journee, k.inscription);
+        }
+    };
+    QHash<TInscriptionKey, TInscription *> FInscriptionIndex;
+    bool FIndexWithEpreuve = true; // the championship's answer when the index was built
+    TInscriptionKey inscriptionKey(const rInscriptionInput &row) const;
     void indexInscriptions();
     bool isRelais() const { return selectHeaderIdentifiants.competition.is_relais; }
 };

@@ -16,11 +16,44 @@ void TEquipesListe::initAssociationEquipe(const QString &sNumec, const QString &
     sAssosSigle = sSigle;
 }
 
+namespace {
+
+// Each team read becomes a row at once, with its details from the entries.
+class TLignesSink : public TBusinessRecordSink<rEquipe> {
+public:
+    TLignesSink(QVector<TEquipesListe::rLigne> &rows, const QHash<int, recEquipeDetail> &details)
+        : FRows(rows), FDetails(details)
+    {
+    }
+    void addNode(const rEquipe &record) override
+    {
+        rEquipe &e = FRows.emplace_back().equipe;
+        e = record;
+        if (e.membres.nombre > 0)
+            return;
+        const auto it = FDetails.constFind(e.identifiant);
+        const recEquipeDetail d = it == FDetails.constEnd() ? recEquipeDetail() : *it;
+        e.sous_championnat.id = d.sous_championnat.id;
+        e.sous_championnat.nom = d.sous_championnat.nom;
+        e.membres.nombre = d.membres.nombre;
+        e.membres.filles = d.membres.filles;
+        e.membres.garcons = d.membres.garcons;
+        e.competitions.nombre = d.competitions.nombre;
+        e.competitions.libelles = d.competitions.libelles;
+        e.inscriptions.nombre = d.inscriptions.nombre;
+    }
+
+private:
+    QVector<TEquipesListe::rLigne> &FRows;
+    const QHash<int, recEquipeDetail> &FDetails;
+};
+
+} // namespace
+
 void TEquipesListe::fillData()
 {
     rows.clear();
     const TChampionnat &c = igCurrentChampionnat;
-    const auto equipes = TEquipes::createWithParams(c.data.structure.numec, c.data.identifiant);
     std::unique_ptr<TInscriptions> loaded;
     const TInscriptions *list = inscriptions;
     if (!list) {
@@ -28,24 +61,8 @@ void TEquipesListe::fillData()
         list = loaded.get();
     }
     const QHash<int, recEquipeDetail> details = list ? getEquipesDetails(*list) : QHash<int, recEquipeDetail>();
-    rows.reserve(equipes ? equipes->count() : 0);
-    for (int i = 0; equipes && i < equipes->count(); ++i) {
-        rLigne l;
-        equipes->item(i)->assignedToNode(l.equipe);
-        rEquipe &e = l.equipe;
-        if (e.membres.nombre <= 0) {
-            const recEquipeDetail d = details.value(e.identifiant);
-            e.sous_championnat.id = d.sous_championnat.id;
-            e.sous_championnat.nom = d.sous_championnat.nom;
-            e.membres.nombre = d.membres.nombre;
-            e.membres.filles = d.membres.filles;
-            e.membres.garcons = d.membres.garcons;
-            e.competitions.nombre = d.competitions.nombre;
-            e.competitions.libelles = d.competitions.libelles;
-            e.inscriptions.nombre = d.inscriptions.nombre;
-        }
-        rows.append(l);
-    }
+    TLignesSink sink(rows, details);
+    TEquipes::readInto(&sink, c.data.structure.numec, c.data.identifiant);
     setFilter(FFilter);
 }
 

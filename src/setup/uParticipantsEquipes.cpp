@@ -14,6 +14,8 @@
 #include "setup/uParticipants.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 #include <vector>
 
 recSousChampionnatResult igSousChampionnatResult;
@@ -73,54 +75,89 @@ rTypeEquipe TParticipantsEquipes::getTypeGestionEquipe() const
 
 namespace {
 
-// The details of one team, entry by entry.
-class TEquipeDetailBuilder {
-public:
-    void add(const rInscription &r)
-    {
-        FDetail.sous_championnat.id = r.sous_championnat.id;
-        FDetail.sous_championnat.nom = r.sous_championnat.nom;
-        FNumecs.push_back(r.eleve.numec_eleve);
-        if (!FLibelles.contains(r.competition.libelle))
-            FLibelles << r.competition.libelle;
-        if (r.eleve.genre.libelle_court == QStringLiteral("F"))
-            FDetail.membres.filles = true;
-        else
-            FDetail.membres.garcons = true;
-        ++FDetail.inscriptions.nombre;
-    }
-    recEquipeDetail result() const
-    {
-        recEquipeDetail d = FDetail;
-        // the members are the distinct students: a short list sorted once costs less than a set filled entry by entry
-        std::vector<QString> numecs = FNumecs;
-        std::sort(numecs.begin(), numecs.end());
-        d.membres.nombre = int(std::unique(numecs.begin(), numecs.end()) - numecs.begin());
-        d.competitions.nombre = int(FLibelles.size());
-        d.competitions.libelles = FLibelles.join(QStringLiteral(", "));
-        return d;
-    }
-
-private:
-    recEquipeDetail FDetail;
-    std::vector<QString> FNumecs;
-    QStringList FLibelles;
+// The details of one team from its entries, in list order. The scratch
+// vectors are the caller's, so that a pass over every team allocates once.
+struct TEquipeDetailScratch {
+    std::vector<const QString *> numecs;
+    std::vector<const rInscription *> libelles;
 };
+
+recEquipeDetail equipeDetail(std::span<const rInscription *const> entries, TEquipeDetailScratch &scratch)
+{
+    recEquipeDetail d;
+    scratch.numecs.clear();
+    scratch.libelles.clear();
+    for (const rInscription *r : entries) {
+        scratch.numecs.push_back(&r->eleve.numec_eleve);
+        // one competition has one label: its identifier answers most of the comparisons
+        const bool known = std::any_of(scratch.libelles.cbegin(), scratch.libelles.cend(), [r](const rInscription *o) {
+            return o->competition.id == r->competition.id || o->competition.libelle == r->competition.libelle;
+        });
+        if (!known)
+            scratch.libelles.push_back(r);
+        if (r->eleve.genre.libelle_court == QLatin1String("F"))
+            d.membres.filles = true;
+        else
+            d.membres.garcons = true;
+    }
+    if (entries.empty())
+        return d;
+    // the last entry's sub-championship wins
+    d.sous_championnat.id = entries.back()->sous_championnat.id;
+    d.sous_championnat.nom = entries.back()->sous_championnat.nom;
+    d.inscriptions.nombre = int(entries.size());
+    auto &numecs = scratch.numecs;
+    std::sort(numecs.begin(), numecs.end(), [](const QString *a, const QString *b) { return *a < *b; });
+    d.membres.nombre =
+        int(std::unique(numecs.begin(), numecs.end(), [](const QString *a, const QString *b) { return *a == *b; }) -
+            numecs.begin());
+    d.competitions.nombre = int(scratch.libelles.size());
+    QStringList libelles;
+    libelles.reserve(d.competitions.nombre);
+    for (const rInscription *r : scratch.libelles)
+        libelles << r->competition.libelle;
+    d.competitions.libelles = libelles.join(QStringLiteral(", "));
+    return d;
+}
 
 } // namespace
 
 QHash<int, recEquipeDetail> getEquipesDetails(const TInscriptions &list)
 {
-    QHash<int, TEquipeDetailBuilder> builders;
+    // the entries of each team, in list order, laid out team after team in one array
+    QHash<int, int> equipeSlots;
+    std::vector<int> slotOf(size_t(list.count()), -1);
+    std::vector<int> starts;
     for (int i = 0; i < list.count(); ++i) {
-        const rInscription &r = list.item(i)->data;
-        if (r.equipe.id > 0)
-            builders[r.equipe.id].add(r);
+        const int equipe = list.item(i)->data.equipe.id;
+        if (equipe <= 0)
+            continue;
+        auto it = equipeSlots.constFind(equipe);
+        if (it == equipeSlots.constEnd()) {
+            it = equipeSlots.insert(equipe, int(starts.size()));
+            starts.push_back(0);
+        }
+        slotOf[size_t(i)] = *it;
+        ++starts[size_t(*it)];
     }
+    int total = 0;
+    for (int &start : starts)
+        total += std::exchange(start, total);
+    std::vector<const rInscription *> entries(static_cast<size_t>(total));
+    std::vector<int> ends = starts;
+    for (int i = 0; i < list.count(); ++i)
+        if (slotOf[size_t(i)] >= 0)
+            entries[size_t(ends[size_t(slotOf[size_t(i)])]++)] = &list.item(i)->data;
+
     QHash<int, recEquipeDetail> details;
-    details.reserve(builders.size());
-    for (auto it = builders.cbegin(); it != builders.cend(); ++it)
-        details.insert(it.key(), it.value().result());
+    details.reserve(equipeSlots.size());
+    TEquipeDetailScratch scratch;
+    for (auto it = equipeSlots.cbegin(); it != equipeSlots.cend(); ++it) {
+        const size_t slot = size_t(it.value());
+        const std::span<const rInscription *const> equipe(entries.data() + starts[slot],
+                                                          size_t(ends[slot] - starts[slot]));
+        details.insert(it.key(), equipeDetail(equipe, scratch));
+    }
     return details;
 }
 
@@ -129,13 +166,14 @@ recEquipeDetail TParticipantsEquipes::getEquipeDetailParticipantsInscriptions(in
     const TInscriptions *list = FHub.inscriptions();
     if (!list)
         return {};
-    TEquipeDetailBuilder builder;
+    std::vector<const rInscription *> entries;
     for (int i = 0; i < list->count(); ++i) {
         const rInscription &r = list->item(i)->data;
         if (r.equipe.id == nEquipeId)
-            builder.add(r);
+            entries.push_back(&r);
     }
-    return builder.result();
+    TEquipeDetailScratch scratch;
+    return equipeDetail(entries, scratch);
 }
 
 TInscription *TParticipantsEquipes::referent(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,

@@ -79,4 +79,31 @@ TEST(SortedList, OrderMatchesTheDocumentedComparison)
     EXPECT_LT(compareSortedText(QStringLiteral("000-9998"), QStringLiteral("00000001")), 0);
 }
 
+// Adding many texts at once leaves the list exactly as adding them one by
+// one would: the same texts, order and objects, for both duplicate rules,
+// with texts equal by case or already held.
+TEST(SortedList, AddAllMatchesAddingOneByOne)
+{
+    const char *held[] = {"Brest", "0000012000", "élodie"};
+    const char *texts[] = {"Rennes", "brest",  "0000012000", "RENNES", "Élodie", "Angers", "0000011000",
+                           "rennes", "Elodie", "0000012000", "BREST",  "Zoé",    "angers"};
+    for (const TDuplicates rule : {TDuplicates::Ignore, TDuplicates::Accept}) {
+        TSortedStringList<int> oneByOne(rule), atOnce(rule);
+        int id = 0;
+        for (const char *t : held) {
+            oneByOne.add(QString::fromUtf8(t), ++id);
+            atOnce.add(QString::fromUtf8(t), id);
+        }
+        std::vector<std::pair<QString, int>> batch;
+        for (const char *t : texts) {
+            oneByOne.add(QString::fromUtf8(t), ++id);
+            batch.emplace_back(QString::fromUtf8(t), id);
+        }
+        atOnce.addAll(std::move(batch));
+        ASSERT_EQ(atOnce.strings(), oneByOne.strings()) << int(rule);
+        for (int i = 0; i < oneByOne.count(); ++i)
+            EXPECT_EQ(atOnce.object(i), oneByOne.object(i)) << int(rule) << " at " << i;
+    }
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -140,9 +141,14 @@ bool TMultiAffectationCompetition::addInscription(const TInscriptions &inscripti
             t = AlphanumericDecroissant(t);
         ordre = t + QLatin1Char('_') + description;
     }
-    lOrderInscriptions.add(ordre + QLatin1Char('|') + QString::number(identifiant), &inscription);
+    FEnAttente.emplace_back(ordre + QLatin1Char('|') + QString::number(identifiant), &inscription);
     lIdentifiants.insert(identifiant);
     return true;
+}
+
+void TMultiAffectationCompetition::ordonner()
+{
+    lOrderInscriptions.addAll(std::exchange(FEnAttente, {}));
 }
 
 // ---------------------------------------------------------------- the run
@@ -232,8 +238,10 @@ void TMultiAffectation::addInscriptions(TInscriptions &inscriptions, const rMult
             clearInscription(inscription, nTour, false);
     }
 
-    for (const auto &groupe : iList)
+    for (const auto &groupe : iList) {
+        groupe->ordonner();
         affecterGroupe(inscriptions, *groupe, request);
+    }
 }
 
 void TMultiAffectation::affecterGroupe(TInscriptions &inscriptions, TMultiAffectationCompetition &groupe,

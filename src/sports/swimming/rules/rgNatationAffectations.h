@@ -49,9 +49,14 @@ public:
     // The entries (individuals) or relays already taken: one key each.
     QSet<int> lIdentifiants;
 
-    // False when the mode is unknown (nothing added).
+    // False when the mode is unknown (nothing added). The key waits until `ordonner`.
     bool addInscription(const TInscriptions &inscriptions, TInscription &inscription, const QString &sMode,
                         const QString &sOrdre, int nTour, bool bSecondEssai, const TNatationRandom &random);
+    // Puts the waiting keys into lOrderInscriptions, sorted once.
+    void ordonner();
+
+private:
+    std::vector<std::pair<QString, TInscription *>> FEnAttente;
 };
 
 // What a run seeds, and with which settings.
