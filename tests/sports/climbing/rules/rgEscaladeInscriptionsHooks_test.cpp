@@ -2,6 +2,7 @@
 // stored performance text, and the press takes the rope teams ranked.
 
 #include "core/aInscriptions.h"
+#include "demo/uDemoDatabase.h"
 #include "model/uSportHooks.h"
 #include "rules/uPresse.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
@@ -69,6 +70,44 @@ TEST_F(EscaladeChargementTest, ThePressTakesTheRopeTeamsRankedToItsLimit)
     EXPECT_EQ(premier.performance_formatee, QStringLiteral("diff.: 1, bloc : 1"));
     EXPECT_EQ(premier.inscription.epreuve.libelle, QStringLiteral("Difficulté - BLOC DIFFICULTE VITESSE"));
     EXPECT_EQ(presse.list.equipe[0]->place, 2);
+}
+
+} // namespace
+
+namespace {
+
+class EscaladeDemoTest : public TChampionnatTest {
+protected:
+    void SetUp() override
+    {
+        TChampionnatTest::SetUp();
+        buildDemoDatabase(rDemoOptions());
+        registerEscaladeRules(sportHooks());
+    }
+    void TearDown() override
+    {
+        sportHooks().clear();
+        TChampionnatTest::TearDown();
+    }
+};
+
+TEST_F(EscaladeDemoTest, PressOfTheDemoClimbingGivesRopeTeamRows)
+{
+    const rDemoDatabase &d = demoDatabase();
+    igUtilisateur.loadSportIds();
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatEscalade, d.structureNumec));
+    auto l = TInscriptions::createForCurrentChampionnat();
+    ASSERT_EQ(l->count(), 50);
+    TPresse presse;
+    presse.config.max_equipe = 3;
+    presse_Preparer(presse, l.get());
+    ASSERT_GE(presse.list.equipe.size(), 3U);
+    for (const auto &row : presse.list.equipe) {
+        EXPECT_TRUE(row->nom.startsWith(QStringLiteral("Cordée "))) << row->nom.toStdString();
+        EXPECT_GE(row->place, 1);
+        EXPECT_LE(row->place, 3);
+        EXPECT_EQ(row->membres.count(QStringLiteral(" - ")), 1);
+    }
 }
 
 } // namespace
