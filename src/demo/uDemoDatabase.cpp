@@ -166,7 +166,7 @@ struct DemoChampionnat {
     QDate date;
 };
 
-void writeChampionnats(const QString &structure)
+void writeChampionnats(const QString &structure, bool bEscalade)
 {
     // The groups as the rules of each sport know them: outdoor athletics by family of events,
     // indoor athletics "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
@@ -197,7 +197,7 @@ void writeChampionnats(const QString &structure)
         {40, "Combiné", 0},
     };
     const rDemoDatabase &d = demoDatabase();
-    const QVector<DemoChampionnat> championnats = {
+    QVector<DemoChampionnat> championnats = {
         {d.championnatCourant,
          "Championnat départemental d'athlétisme Benjamins-Minimes",
          SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT,
@@ -252,19 +252,23 @@ void writeChampionnats(const QString &structure)
          TYPE_PROMOTIONNEL,
          {{1051, "Relais promotionnel", {22}, {pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_F)}, 2}},
          QDate(2025, 3, 12)},
-        {d.championnatEscalade,
-         "Escalade - Championnat départemental",
-         SPORTS_ESCALADE_ID_DEFAULT,
-         MODE_EQUIPE,
-         1,
-         0,
-         {{1061,
-           "BFG",
-           {40},
-           {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)},
-           1}},
-         QDate(2025, 4, 9)},
     };
+
+    // climbing only when asked, so that the demo's usual content stays as it was
+    if (bEscalade)
+        championnats.append(
+            {d.championnatEscalade,
+             "Escalade - Championnat départemental",
+             SPORTS_ESCALADE_ID_DEFAULT,
+             MODE_EQUIPE,
+             1,
+             0,
+             {{1061,
+               "BFG",
+               {40},
+               {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)},
+               1}},
+             QDate(2025, 4, 9)});
 
     for (const DemoChampionnat &c : championnats) {
         need(insertOrUpdateChampionnat(c.id, QString::fromUtf8(c.titre), c.sport, c.mode, c.niveau, c.type),
@@ -892,7 +896,8 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
         writeCrossBench(w, eleves, options);
     writeNatation(w, eleves, nbDemo);
     writeAthleIndoor(w, eleves, nbDemo);
-    writeEscalade(w, eleves, std::min<int>(std::max(nbDemo, options.inscriptionsEscalade), int(eleves.size())));
+    if (options.inscriptionsEscalade > 0)
+        writeEscalade(w, eleves, std::min<int>(options.inscriptionsEscalade, int(eleves.size())));
     w.commit();
     if (progress)
         progress(QStringLiteral("%1 inscriptions, %2 résultats").arg(w.nbJournees()).arg(w.nbResultats()));
@@ -928,7 +933,7 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
          QStringLiteral("structure"));
     if (progress)
         progress(QStringLiteral("Championnats, compétitions et journées"));
-    writeChampionnats(d.structureNumec);
+    writeChampionnats(d.structureNumec, options.inscriptions && options.inscriptionsEscalade > 0);
     if (options.inscriptions && options.inscriptionsCross > 0)
         writeCrossCourses(d.structureNumec, options);
     if (progress)

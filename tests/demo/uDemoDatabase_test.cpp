@@ -31,7 +31,7 @@ TEST_F(DemoDatabaseTest, WritesAConsistentDemoOnceOnly)
     EXPECT_GT(count("SELECT COUNT(*) FROM ELEVES WHERE PRENOM = 'Zoé' OR NOM = 'BÉNARD'"), 0);
     // licence identifiers come from the generator, so later licences do not collide
     EXPECT_GE(count("SELECT GEN_ID(GEN_LICENCES, 0) FROM RDB$DATABASE"), count("SELECT MAX(ID) FROM LICENCES"));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM STRUCTURES_CHAMPIONNATS WHERE FLAG_ACTIF = 1"), 6);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STRUCTURES_CHAMPIONNATS WHERE FLAG_ACTIF = 1"), 5);
     EXPECT_EQ(count("SELECT COUNT(*) FROM JOURNEES J LEFT JOIN LOCALISATIONS L ON L.ID = J.FK_LOCALISATIONS_ID"
                     " WHERE L.ID IS NULL"),
               0);
@@ -48,7 +48,7 @@ TEST_F(DemoDatabaseTest, WithoutStudents)
 {
     buildDemoDatabase(0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CHAMPIONNATS"), 6);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CHAMPIONNATS"), 5);
 }
 
 TEST_F(DemoDatabaseTest, EntriesTeamsRelaysAndResults)

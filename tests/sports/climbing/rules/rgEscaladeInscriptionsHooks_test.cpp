@@ -81,7 +81,9 @@ protected:
     void SetUp() override
     {
         TChampionnatTest::SetUp();
-        buildDemoDatabase(rDemoOptions());
+        rDemoOptions options;
+        options.inscriptionsEscalade = 50;
+        buildDemoDatabase(options);
         registerEscaladeRules(sportHooks());
     }
     void TearDown() override
