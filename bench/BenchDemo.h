@@ -10,12 +10,15 @@
 
 #include <functional>
 
-// `avantSelection` runs once the data is written, before the championship is selected.
+// `avantSelection` runs once the data is written, before the championship is selected;
+// `nbGrimpeurs` climbers fill the demo's climbing championship.
 inline const rDemoDatabase &buildBenchChampionnat(int nbInscriptions,
-                                                  const std::function<void(const rDemoDatabase &)> &avantSelection = {})
+                                                  const std::function<void(const rDemoDatabase &)> &avantSelection = {},
+                                                  int nbGrimpeurs = 0)
 {
     rDemoOptions options;
     options.inscriptionsCourant = nbInscriptions;
+    options.inscriptionsEscalade = nbGrimpeurs;
     buildDemoDatabase(options);
     const rDemoDatabase &demo = demoDatabase();
     if (avantSelection)

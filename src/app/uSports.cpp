@@ -7,6 +7,7 @@
 #include "setup/uParticipantsServices.h"
 #include "setup/uSetupWindows.h"
 #include "sports/athletics/uSportAthletisme.h"
+#include "sports/climbing/uSportEscalade.h"
 #include "sports/cross/uSportCross.h"
 #include "sports/swimming/uSportNatation.h"
 #include "ui/fImport.h"
@@ -24,6 +25,7 @@ void registerProgramSports()
         registerSportNatation,
         registerSportAthletisme,
         registerSportCross,
+        registerSportEscalade,
     });
 }
 

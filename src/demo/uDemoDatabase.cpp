@@ -166,7 +166,7 @@ struct DemoChampionnat {
     QDate date;
 };
 
-void writeChampionnats(const QString &structure)
+void writeChampionnats(const QString &structure, bool bEscalade)
 {
     // The groups as the rules of each sport know them: outdoor athletics by family of events,
     // indoor athletics "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
@@ -194,9 +194,10 @@ void writeChampionnats(const QString &structure)
         {22, "4x25m NL", GRP_RELAIS},
         {30, "50m haies", GRP_SALLE_II},
         {31, "Hauteur", GRP_SALLE_IV},
+        {40, "Combiné", 0},
     };
     const rDemoDatabase &d = demoDatabase();
-    const QVector<DemoChampionnat> championnats = {
+    QVector<DemoChampionnat> championnats = {
         {d.championnatCourant,
          "Championnat départemental d'athlétisme Benjamins-Minimes",
          SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT,
@@ -252,6 +253,22 @@ void writeChampionnats(const QString &structure)
          {{1051, "Relais promotionnel", {22}, {pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_F)}, 2}},
          QDate(2025, 3, 12)},
     };
+
+    // climbing only when asked, so that the demo's usual content stays as it was
+    if (bEscalade)
+        championnats.append(
+            {d.championnatEscalade,
+             "Escalade - Championnat départemental",
+             SPORTS_ESCALADE_ID_DEFAULT,
+             MODE_EQUIPE,
+             1,
+             0,
+             {{1061,
+               "BFG",
+               {40},
+               {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)},
+               1}},
+             QDate(2025, 4, 9)});
 
     for (const DemoChampionnat &c : championnats) {
         need(insertOrUpdateChampionnat(c.id, QString::fromUtf8(c.titre), c.sport, c.mode, c.niveau, c.type),
@@ -425,6 +442,9 @@ public:
         // at most one relay per member
         FNextRelais = reserveIds("GEN_RELAIS", std::max(nbEleves, 1));
         FLastRelais = FNextRelais + std::max(nbEleves, 1) - 1;
+        // at most one rope team per two climbers
+        FNextCordee = reserveIds("GEN_EQUIPES", nbEleves / 2 + 1);
+        FLastCordee = FNextCordee + nbEleves / 2;
     }
 
     // The student's entry row: one per licence, written at his first event.
@@ -468,6 +488,15 @@ public:
         }
         return FEquipes.value(key);
     }
+    // A climbing rope team of its own name.
+    int cordee(int championnat, int competition, const QString &nom)
+    {
+        if (FNextCordee > FLastCordee)
+            throw std::runtime_error("Base de démonstration : trop de cordées.");
+        const int id = FNextCordee++;
+        FEquipe.execute({id, nom, 600000 + id, FStructure, championnat, competition});
+        return id;
+    }
     int relais(int championnat, int competition, int epreuve, const QString &nom)
     {
         if (FNextRelais > FLastRelais)
@@ -497,6 +526,7 @@ private:
     std::unique_ptr<fb::TFbTransaction> FTr;
     fb::TFbStatement FInscription, FJournee, FResultat, FEquipe, FRelais;
     int FFirstInscription = 0, FNextEquipe = 0, FLastEquipe = 0, FNextRelais = 0, FLastRelais = 0;
+    int FNextCordee = 0, FLastCordee = 0;
     int FNbJournees = 0, FNbResultats = 0;
     QSet<int> FInscrits;
     QHash<QString, int> FEquipes;
@@ -819,6 +849,37 @@ void writeAthleIndoor(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
                  TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE);
 }
 
+// Rope teams of two students in turn, each climber with a performance text
+// of boulders, lead routes and speed runs that differ from one to the next.
+void writeEscalade(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbGrimpeurs)
+{
+    const int championnat = demoDatabase().championnatEscalade;
+    const int competition = 1061, epreuve = 40;
+    int equipe = 0;
+    for (int i = 0; i < nbGrimpeurs; ++i) {
+        const DemoEleve &e = eleves[i];
+        if (i % 2 == 0)
+            equipe =
+                w.cordee(championnat, competition, QStringLiteral("Cordée %1").arg(i / 2 + 1, 4, 10, QLatin1Char('0')));
+        w.journee(w.inscription(i, e), competition, epreuve, equipe, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        QString texte;
+        for (int b = 1; b <= 5; ++b) {
+            const int essais = 1 + spread(i + b, 8);
+            texte += QStringLiteral("B%1:1|%2:2|%3:T|%4;")
+                         .arg(b)
+                         .arg(essais)
+                         .arg(essais + 1)
+                         .arg(essais > 5 ? -9999 : essais + 2);
+        }
+        for (int v = 1; v <= 5; ++v)
+            texte += QStringLiteral("V%1|%2;").arg(v).arg(spread(i * 3 + v, 40));
+        texte += QStringLiteral("S11|%1;S21|%2;")
+                     .arg(chrono(900 + spread(i, 600)))
+                     .arg(i % 4 ? chrono(950 + spread(i + 1, 600)) : -9999);
+        w.resultat(e.numec, w.structure(), competition, epreuve, TYPE_RESULTAT_ESCALADE_PERFORMANCES, texte);
+    }
+}
+
 void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleves, const rDemoOptions &options,
                        const std::function<void(const QString &)> &progress)
 {
@@ -835,6 +896,8 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
         writeCrossBench(w, eleves, options);
     writeNatation(w, eleves, nbDemo);
     writeAthleIndoor(w, eleves, nbDemo);
+    if (options.inscriptionsEscalade > 0)
+        writeEscalade(w, eleves, std::min<int>(options.inscriptionsEscalade, int(eleves.size())));
     w.commit();
     if (progress)
         progress(QStringLiteral("%1 inscriptions, %2 résultats").arg(w.nbJournees()).arg(w.nbResultats()));
@@ -870,16 +933,15 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
          QStringLiteral("structure"));
     if (progress)
         progress(QStringLiteral("Championnats, compétitions et journées"));
-    writeChampionnats(d.structureNumec);
+    writeChampionnats(d.structureNumec, options.inscriptions && options.inscriptionsEscalade > 0);
     if (options.inscriptions && options.inscriptionsCross > 0)
         writeCrossCourses(d.structureNumec, options);
     if (progress)
         progress(QStringLiteral("Élèves"));
     // the large variant enters each student in two events
-    const int nbEleves =
-        options.inscriptions
-            ? std::max({options.eleves, (options.inscriptionsCourant + 1) / 2, options.inscriptionsCross})
-            : options.eleves;
+    const int nbEleves = options.inscriptions ? std::max({options.eleves, (options.inscriptionsCourant + 1) / 2,
+                                                          options.inscriptionsCross, options.inscriptionsEscalade})
+                                              : options.eleves;
     const QVector<DemoEleve> eleves = writeEleves(d.structureNumec, nbEleves, progress);
     if (options.inscriptions) {
         if (progress)

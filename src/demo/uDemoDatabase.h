@@ -16,6 +16,7 @@ struct rDemoDatabase {
     int championnatNatation = 103; // swimming, Critérium
     int championnatAthleIndoor = 104;
     int championnatNatationPromotionnel = 105;
+    int championnatEscalade = 106; // with rDemoOptions::inscriptionsEscalade
 };
 
 // The identifiers the demo uses.
@@ -38,6 +39,9 @@ struct rDemoOptions {
     int inscriptionsCross = 0;
     int coursesCross = 30;
     int relaisCross = 200;
+    // The climbing championship, written only when asked: that many climbers
+    // (students added as needed) in rope teams of two.
+    int inscriptionsEscalade = 0;
 };
 
 // The first race of the cross-country variant; the others follow.

@@ -1,0 +1,28 @@
+#include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+
+#include "model/uSportHooks.h"
+#include "rules/uEpreuvesParametres.h"
+#include "rules/uPresse.h"
+#include "sports/climbing/rules/rgEscaladeCordees.h"
+#include "sports/climbing/rules/rgEscaladePerformances.h"
+#include "sports/climbing/rules/rgEscaladeRangs.h"
+
+void TRgEscaladeInscriptionsHooks::escaladeConvertStrToRec(const QString &sPerformance,
+                                                           recEscaladePerformances &escalade) const
+{
+    TRgEscaladePerformances::convertStrToRec(sPerformance, escalade);
+}
+
+void registerEscaladeRules(TSportHooks &hooks)
+{
+    hooks.inscriptions.set(cs_Escalade, std::make_shared<const TRgEscaladeInscriptionsHooks>());
+    hooks.presse.set(cs_Escalade, [](TPresse &presse, TInscriptions &inscriptions) {
+        TEscaladeCordeesCompetitions cordees;
+        cordees.initWith(inscriptions);
+        TEpreuvesParametres parametres;
+        parametres.initialiseCurrentChampionnat();
+        TEscaladeRangs rangs;
+        rangs.calculateForAllCompetitions(cordees, inscriptions);
+        rangs.preparePrintPresse(cordees, parametres, presse);
+    });
+}

@@ -1,0 +1,424 @@
+#include "sports/climbing/rules/rgEscaladeRangs.h"
+
+#include "core/uConstantes.h"
+#include "core/uDisplayValueTools.h"
+#include "model/uInscriptions.h"
+#include "rules/uEpreuvesParametres.h"
+#include "rules/uPresse.h"
+#include "sports/climbing/rules/rgEscaladeCordees.h"
+#include "sports/climbing/rules/rgEscaladePerformances.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+// ---- Points
+
+namespace {
+
+int pointsEssais(int nEssais, int nBase, int nMax)
+{
+    return nEssais >= 1 && nEssais <= nMax ? nBase - 5 * nEssais : 0;
+}
+
+} // namespace
+
+int getEscaladeBlocSection1Points(int nEssais)
+{
+    return pointsEssais(nEssais, 35, 6);
+}
+
+int getEscaladeBlocSection2Points(int nEssais)
+{
+    return pointsEssais(nEssais, 65, 12);
+}
+
+int getEscaladeBlocTopPoints(int nEssais)
+{
+    return pointsEssais(nEssais, 105, 20);
+}
+
+recEscaladeBlocPoints getEscaladeBlocPoints(int nSection1, int nSection2, int nTop)
+{
+    recEscaladeBlocPoints p;
+    p.section1 = getEscaladeBlocSection1Points(nSection1);
+    p.section2 = getEscaladeBlocSection2Points(nSection2);
+    p.top = getEscaladeBlocTopPoints(nTop);
+    p.best = std::max({p.section1, p.section2, p.top});
+    return p;
+}
+
+int getEscaladeVitessePoints(int nRang)
+{
+    if (nRang <= 0)
+        return 0;
+    if (nRang <= 5)
+        return 210 - 10 * nRang;
+    if (nRang <= 10)
+        return 185 - 5 * nRang;
+    if (nRang <= 15)
+        return 155 - 2 * nRang;
+    return std::max(0, 140 - nRang);
+}
+
+// ---- Keys
+
+namespace {
+
+QString digits(int n, int nWidth)
+{
+    return QStringLiteral("%1").arg(n, nWidth, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString escaladeKeyPoints(int nPoints)
+{
+    return digits(99999999 - nPoints, 8) + QStringLiteral("999");
+}
+
+QString escaladeKeyPointsPriorite(int nPoints, int nPriorite)
+{
+    return digits(99999999 - nPoints, 8) + (nPriorite > 0 ? digits(nPriorite, 3) : QStringLiteral("999"));
+}
+
+QString escaladeKeyTemps(int nTemps)
+{
+    return digits(nTemps, 8) + QStringLiteral("999");
+}
+
+int TEscaladeRangsListe::rang(const QString &key)
+{
+    if (!FSorted) {
+        std::sort(FKeys.begin(), FKeys.end());
+        FSorted = true;
+    }
+    const auto it = std::lower_bound(FKeys.begin(), FKeys.end(), key);
+    return it != FKeys.end() && *it == key ? int(it - FKeys.begin()) + 1 : 0;
+}
+
+TEscaladeRangsListe &TEscalageRangsIdentifiants::blocN(int n)
+{
+    TEscaladeRangsListe *all[] = {&cordee.bloc1, &cordee.bloc2, &cordee.bloc3, &cordee.bloc4, &cordee.bloc5};
+    return *all[n - 1];
+}
+
+TEscaladeRangsListe &TEscalageRangsIdentifiants::difficulteN(int n)
+{
+    TEscaladeRangsListe *all[] = {&cordee.difficulte1, &cordee.difficulte2, &cordee.difficulte3, &cordee.difficulte4,
+                                  &cordee.difficulte5};
+    return *all[n - 1];
+}
+
+TEscaladeRangsListe &TEscalageRangsIdentifiants::vitesseN(int n)
+{
+    return n == 1 ? cordee.vitesse1 : cordee.vitesse2;
+}
+
+// ---- One climber's values
+
+namespace {
+
+// Times are weighted and summed in hundredths, then shown back as times.
+int versTemps(int nCentiemes)
+{
+    return nCentiemes >= ESCALADE_VITESSE_SANS_TEMPS ? nCentiemes : convertResultatMsToMsChrono(nCentiemes);
+}
+
+// nCentiemes * 0.9 to the nearest integer, halves to the even neighbour.
+int coefficiente(int nCentiemes)
+{
+    const qint64 scaled = qint64(nCentiemes) * ESCALADE_VITESSE_FILLE_COEFFICIENT;
+    qint64 q = scaled / 10000;
+    const qint64 r = scaled % 10000;
+    if (r > 5000 || (r == 5000 && (q % 2) != 0))
+        ++q;
+    return int(q);
+}
+
+// The run's time in hundredths, the no-time mark when there is none.
+int tempsCentiemes(int nPerformance, bool bCoefficient)
+{
+    if (nPerformance < 0)
+        return ESCALADE_VITESSE_SANS_TEMPS;
+    const int c = convertResultatMsChronoToMs(nPerformance);
+    return bCoefficient ? coefficiente(c) : c;
+}
+
+struct TValeursGrimpeur {
+    recEscaladeIdentifiantRangs *rangs = nullptr;
+    int temps[2] = {ESCALADE_VITESSE_SANS_TEMPS, ESCALADE_VITESSE_SANS_TEMPS}; // hundredths
+    int best = ESCALADE_VITESSE_SANS_TEMPS;
+};
+
+void computeGrimpeur(const rInscription &r, bool bCoefficient, TValeursGrimpeur &v)
+{
+    recEscaladePerformances perf = r.escalade;
+    recEscaladeIdentifiantRangs &g = *v.rangs;
+    g.blocs.points = g.difficultes.points = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const recEscaladeBloc &b = *TRgEscaladePerformances::bloc(perf, i);
+        g.blocs.p(i).points = getEscaladeBlocPoints(b.section1, b.section2, b.top).best;
+        g.blocs.points += g.blocs.p(i).points;
+        g.difficultes.p(i).points = std::max(0, TRgEscaladePerformances::voie(perf, i)->valeur);
+        g.difficultes.points += g.difficultes.p(i).points;
+    }
+    v.temps[0] = tempsCentiemes(perf.vitesse_1.performance, bCoefficient);
+    v.temps[1] = tempsCentiemes(perf.vitesse_2.performance, bCoefficient);
+    v.best = std::min(v.temps[0], v.temps[1]);
+    g.vitesse.p1.value = versTemps(v.temps[0]);
+    g.vitesse.p2.value = versTemps(v.temps[1]);
+    g.vitesse.p3.value = g.vitesse.points = versTemps(v.best);
+}
+
+QString joinPoints(const recEscaladeIdentifiantRang &ligne)
+{
+    QStringList l;
+    for (int i = 1; i <= 5; ++i)
+        l << QString::number(ligne.p(i).points);
+    return l.join(QStringLiteral(" - "));
+}
+
+} // namespace
+
+// ---- The ranking
+
+void TEscaladeRangs::calculateForAllCompetitions(TEscaladeCordeesCompetitions &cordees,
+                                                 const TInscriptions &inscriptions)
+{
+    iFeedbacks.clear();
+    QList<QPair<int, int>> faites;
+    for (const auto &[key, g] : cordees.competitions) {
+        const QPair<int, int> paire(g->competition.id, g->epreuve.id);
+        if (faites.contains(paire))
+            continue;
+        faites.append(paire);
+        calculateForCompetitionEx(cordees, inscriptions, paire.first, paire.second);
+    }
+}
+
+void TEscaladeRangs::calculateForCompetition(TEscaladeCordeesCompetitions &cordees, const TInscriptions &inscriptions,
+                                             int nCompetitionId, int nEpreuveId)
+{
+    iFeedbacks.clear();
+    calculateForCompetitionEx(cordees, inscriptions, nCompetitionId, nEpreuveId);
+}
+
+void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cordees, const TInscriptions &inscriptions,
+                                               int nCompetitionId, int nEpreuveId)
+{
+    TEscalageRangsIdentifiants ids;
+    std::vector<TEscaladeCordee *> classees;
+    QString sLibelle;
+    // 1. the rope teams without state, once each over the days
+    for (const auto &[key, g] : cordees.competitions) {
+        if (g->competition.id != nCompetitionId || g->epreuve.id != nEpreuveId)
+            continue;
+        sLibelle = g->competition.libelle + QStringLiteral(" / ") + g->epreuve.libelle;
+        iFeedbacks << QStringLiteral("Trie des cordées de la compétition : ") + sLibelle;
+        for (const auto &[nom, c] : g->cordees)
+            if (c->etat == 0) {
+                classees.push_back(c.get());
+                iFeedbacks << QStringLiteral("  - ") + c->nom;
+            }
+    }
+    // the climbers' entries of that pair, read once
+    QHash<int, const rInscription *> entrees;
+    for (int i = 0; i < inscriptions.count(); ++i) {
+        const rInscription &r = inscriptions.item(i)->data;
+        if (r.competition.id == nCompetitionId && r.epreuve.id == nEpreuveId && !entrees.contains(r.identifiant))
+            entrees.insert(r.identifiant, &r);
+    }
+
+    // 2. points and keys
+    iFeedbacks << QStringLiteral("Calcul des points des cordées de la compétition : ") + sLibelle;
+    for (TEscaladeCordee *c : classees) {
+        const bool bCoefficient = FNonMixte && c->isFeminine();
+        TValeursGrimpeur v[2];
+        v[0].rangs = &c->rangs.g1;
+        v[1].rangs = &c->rangs.g2;
+        const recEscaladeCordeeGrimpeur *g[2] = {&c->grimpeurs.g1, &c->grimpeurs.g2};
+        for (int n = 0; n < 2; ++n) {
+            *v[n].rangs = {};
+            const rInscription *r =
+                TEscaladeCordee::isCorrectGrimpeur(*g[n]) ? entrees.value(g[n]->inscription.id) : nullptr;
+            if (!r)
+                continue; // an empty slot adds no key
+            computeGrimpeur(*r, bCoefficient, v[n]);
+            recEscaladeIdentifiantRangs &l = *v[n].rangs;
+            l.blocs.identifiant = escaladeKeyPoints(l.blocs.points);
+            l.vitesse.identifiant = escaladeKeyTemps(v[n].best);
+            l.difficultes.identifiant = escaladeKeyPoints(l.difficultes.points);
+            ids.grimpeur.bloc.add(l.blocs.identifiant);
+            ids.grimpeur.vitesse.add(l.vitesse.identifiant);
+            ids.grimpeur.difficulte.add(l.difficultes.identifiant);
+        }
+        recEscaladeIdentifiantRangs &g1 = c->rangs.g1;
+        recEscaladeIdentifiantRangs &g2 = c->rangs.g2;
+        for (int i = 1; i <= 5; ++i) {
+            recEscaladeIdentifiantRang &b = *c->rangLigne(mcp_Bloc, i);
+            b.points = g1.blocs.p(i).points + g2.blocs.p(i).points;
+            b.identifiant = escaladeKeyPoints(b.points);
+            ids.blocN(i).add(b.identifiant);
+            recEscaladeIdentifiantRang &d = *c->rangLigne(mcp_Voie, i);
+            d.points = g1.difficultes.p(i).points + g2.difficultes.p(i).points;
+            d.identifiant = escaladeKeyPoints(d.points);
+            ids.difficulteN(i).add(d.identifiant);
+        }
+        for (int t = 1; t <= 2; ++t) {
+            recEscaladeIdentifiantRang &l = *c->rangLigne(mcp_Vitesse, t);
+            const int somme = v[0].temps[t - 1] + v[1].temps[t - 1];
+            l.points = versTemps(somme);
+            l.identifiant = escaladeKeyTemps(somme);
+            ids.vitesseN(t).add(l.identifiant);
+        }
+        auto &cc = c->rangs.cordee;
+        cc.blocs.identifiant = escaladeKeyPoints(g1.blocs.points + g2.blocs.points);
+        ids.cordee.bloc.add(cc.blocs.identifiant);
+        cc.vitesse.identifiant = escaladeKeyTemps(v[0].best + v[1].best);
+        ids.cordee.vitesse.add(cc.vitesse.identifiant);
+        cc.voies.identifiant = escaladeKeyPointsPriorite(g1.difficultes.points + g2.difficultes.points,
+                                                         c->rangs.exaequo_priorite.difficulte);
+        ids.cordee.difficulte.add(cc.voies.identifiant);
+    }
+
+    // 3. ranks and speed points
+    iFeedbacks << QStringLiteral("  Recherche des rangs et point de la vitesse");
+    for (TEscaladeCordee *c : classees) {
+        for (recEscaladeIdentifiantRangs *l : {&c->rangs.g1, &c->rangs.g2}) {
+            if (l->blocs.identifiant.isEmpty())
+                continue; // no climber in that slot
+            l->blocs.rang = ids.grimpeur.bloc.rang(l->blocs.identifiant);
+            l->difficultes.rang = ids.grimpeur.difficulte.rang(l->difficultes.identifiant);
+            l->vitesse.rang = ids.grimpeur.vitesse.rang(l->vitesse.identifiant);
+            l->vitesse.points = getEscaladeVitessePoints(l->vitesse.rang);
+        }
+        const recEscaladeIdentifiantRangs &g1 = c->rangs.g1;
+        const recEscaladeIdentifiantRangs &g2 = c->rangs.g2;
+        auto &cc = c->rangs.cordee;
+        cc.blocs.rang = ids.cordee.bloc.rang(cc.blocs.identifiant);
+        cc.blocs.points = g1.blocs.points + g2.blocs.points;
+        cc.vitesse.rang = ids.cordee.vitesse.rang(cc.vitesse.identifiant);
+        cc.vitesse.points = g1.vitesse.points + g2.vitesse.points;
+        cc.voies.rang = ids.cordee.difficulte.rang(cc.voies.identifiant);
+        cc.voies.points = g1.difficultes.points + g2.difficultes.points;
+        for (int i = 1; i <= 5; ++i) {
+            recEscaladeIdentifiantRang &b = *c->rangLigne(mcp_Bloc, i);
+            b.rang = ids.blocN(i).rang(b.identifiant);
+            recEscaladeIdentifiantRang &d = *c->rangLigne(mcp_Voie, i);
+            d.rang = ids.difficulteN(i).rang(d.identifiant);
+        }
+        for (int t = 1; t <= 2; ++t) {
+            recEscaladeIdentifiantRang &l = *c->rangLigne(mcp_Vitesse, t);
+            l.rang = ids.vitesseN(t).rang(l.identifiant);
+        }
+        c->rangs.points = cc.blocs.points + cc.vitesse.points + cc.voies.points;
+        c->rangs.identifiant = escaladeKeyPoints(c->rangs.points);
+        ids.global.add(c->rangs.identifiant);
+    }
+
+    // 4. overall ranks
+    iFeedbacks << QStringLiteral("  ");
+    for (TEscaladeCordee *c : classees)
+        c->rangs.rang = ids.global.rang(c->rangs.identifiant);
+    trace(classees);
+}
+
+void TEscaladeRangs::trace(const std::vector<TEscaladeCordee *> &classees)
+{
+    std::vector<TEscaladeCordee *> ordre = classees;
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [](const TEscaladeCordee *a, const TEscaladeCordee *b) { return a->rangs.rang < b->rangs.rang; });
+    const auto grimpeur = [this](const QString &sG, const recEscaladeIdentifiantRangs &l) {
+        iFeedbacks << QStringLiteral("        * %1 - Difficulte : %2, %3 pts => %4")
+                          .arg(sG)
+                          .arg(l.difficultes.rang)
+                          .arg(l.difficultes.points)
+                          .arg(joinPoints(l.difficultes));
+        iFeedbacks << QStringLiteral("        * %1 - Vitesse    : %2, %3 pts => %4 / %5 : %6")
+                          .arg(sG)
+                          .arg(l.vitesse.rang)
+                          .arg(l.vitesse.points)
+                          .arg(l.vitesse.p1.value)
+                          .arg(l.vitesse.p2.value)
+                          .arg(l.vitesse.p3.value);
+        iFeedbacks << QStringLiteral("        * %1 - Bloc       : %2, %3 pts => %4")
+                          .arg(sG)
+                          .arg(l.blocs.rang)
+                          .arg(l.blocs.points)
+                          .arg(joinPoints(l.blocs));
+    };
+    for (const TEscaladeCordee *c : ordre) {
+        const auto &cc = c->rangs.cordee;
+        const auto nomGrimpeur = [](const recEscaladeCordeeGrimpeur &g) { return g.nom + QLatin1Char(' ') + g.prenom; };
+        QStringList points5[2];
+        for (int i = 1; i <= 5; ++i) {
+            points5[0] << QString::number(c->getRang(mcp_Voie, i).points);
+            points5[1] << QString::number(c->getRang(mcp_Bloc, i).points);
+        }
+        iFeedbacks << QStringLiteral("  ") << QStringLiteral("  - Cordée : ") + c->nom
+                   << QStringLiteral("  - G1 : ") + nomGrimpeur(c->grimpeurs.g1)
+                   << QStringLiteral("  - G2 : ") + nomGrimpeur(c->grimpeurs.g2);
+        iFeedbacks
+            << QStringLiteral("      * Rang global     : %1, points : %2").arg(c->rangs.rang).arg(c->rangs.points);
+        iFeedbacks << QStringLiteral("      * Rang Difficulte : %1, points : %2 => %3")
+                          .arg(cc.voies.rang)
+                          .arg(cc.voies.points)
+                          .arg(points5[0].join(QStringLiteral(" - ")));
+        iFeedbacks << QStringLiteral("      * Rang Vitesse    : %1, points : %2 => G1:%3 + G2:%4")
+                          .arg(cc.vitesse.rang)
+                          .arg(cc.vitesse.points)
+                          .arg(c->rangs.g1.vitesse.points)
+                          .arg(c->rangs.g2.vitesse.points);
+        iFeedbacks << QStringLiteral("      * identifiant Vitesse    : ") + cc.vitesse.identifiant;
+        iFeedbacks << QStringLiteral("      * Rang Bloc       : %1, points : %2 => %3")
+                          .arg(cc.blocs.rang)
+                          .arg(cc.blocs.points)
+                          .arg(points5[1].join(QStringLiteral(" - ")));
+        iFeedbacks << QStringLiteral("      - grimpeur 1 : ");
+        grimpeur(QStringLiteral("G1"), c->rangs.g1);
+        iFeedbacks << QStringLiteral("      - grimpeur 2 : ");
+        grimpeur(QStringLiteral("G2"), c->rangs.g2);
+    }
+}
+
+// ---- Press rows
+
+void TEscaladeRangs::preparePrintPresse(const TEscaladeCordeesCompetitions &cordees, TEpreuvesParametres &parametres,
+                                        TPresse &presse) const
+{
+    for (const auto &[key, g] : cordees.competitions) {
+        const recEscaladeTypeEpreuve types =
+            parametres.getParametres(g->competition.id, g->epreuve.id).escalade.type_epreuve;
+        for (const auto &[nom, c] : g->cordees) {
+            if (c->rangs.rang < 1 || c->rangs.rang > presse.config.max_equipe)
+                continue;
+            const auto &cc = c->rangs.cordee;
+            auto item = std::make_unique<TPresseItem>();
+            item->nom = c->nom;
+            if (escalade_IsCombine(types)) {
+                item->place = c->rangs.rang;
+                item->performance_formatee =
+                    QStringLiteral("diff.: %1, bloc : %2").arg(cc.voies.rang).arg(cc.blocs.rang);
+            } else if (types.vitesse)
+                item->place = cc.vitesse.rang;
+            else if (types.bloc)
+                item->place = cc.blocs.rang;
+            else
+                item->place = cc.voies.rang;
+            item->nom_as = c->grimpeurs.g1.etablissement.nom;
+            item->ville = c->grimpeurs.g1.etablissement.ville;
+            item->inscription.competition.id = g->competition.id;
+            item->inscription.competition.libelle = g->competition.libelle;
+            item->inscription.epreuve.id = g->epreuve.id;
+            item->inscription.epreuve.libelle =
+                g->epreuve.libelle + QStringLiteral(" - ") + TEpreuvesParametres::getEscaladeTypeToStr(types);
+            QStringList membres;
+            for (const recEscaladeCordeeGrimpeur *gr : {&c->grimpeurs.g1, &c->grimpeurs.g2})
+                if (TEscaladeCordee::isCorrectGrimpeur(*gr))
+                    membres << gr->nom + QLatin1Char(' ') + gr->prenom;
+            item->membres = membres.join(QStringLiteral(" - "));
+            presse.list.equipe.push_back(std::move(item));
+        }
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+// Climbing points and ranks: boulder and speed points tables, and the
+// ranking of rope teams per boulder, route, speed run, discipline and
+// overall, with a French trace. Nothing is written to the database.
+
+#include "model/uChampionnats.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class TEscaladeCordee;
+class TEscaladeCordeesCompetitions;
+class TEpreuvesParametres;
+class TInscriptions;
+class TPresse;
+
+// The girls' speed coefficient of a non-mixed championship: 9000 is 0.9.
+constexpr int ESCALADE_VITESSE_FILLE_COEFFICIENT = 9000;
+// A run without time, and an empty climber slot, in speed sums.
+constexpr int ESCALADE_VITESSE_SANS_TEMPS = 99999;
+
+struct recEscaladeBlocPoints {
+    int section1 = 0, section2 = 0, top = 0, best = 0;
+};
+
+int getEscaladeBlocSection1Points(int nEssais);
+int getEscaladeBlocSection2Points(int nEssais);
+int getEscaladeBlocTopPoints(int nEssais);
+recEscaladeBlocPoints getEscaladeBlocPoints(int nSection1, int nSection2, int nTop);
+int getEscaladeVitessePoints(int nRang);
+
+// Keys of 11 digits compared as texts: more points first, a set lead
+// priority before none, a smaller time first.
+QString escaladeKeyPoints(int nPoints);
+QString escaladeKeyPointsPriorite(int nPoints, int nPriorite);
+QString escaladeKeyTemps(int nTemps);
+
+// One sorted list of keys that accepts equal keys: filled, then ranked.
+class TEscaladeRangsListe {
+public:
+    void add(const QString &key)
+    {
+        FKeys.push_back(key);
+        FSorted = false;
+    }
+    // The position of the first equal key plus 1 (1, 1, 3); 0 when absent.
+    int rang(const QString &key);
+
+private:
+    std::vector<QString> FKeys;
+    bool FSorted = true;
+};
+
+class TEscalageRangsIdentifiants {
+public:
+    struct {
+        TEscaladeRangsListe bloc, vitesse, difficulte;
+    } grimpeur;
+    struct {
+        TEscaladeRangsListe bloc, vitesse, difficulte;
+        TEscaladeRangsListe bloc1, bloc2, bloc3, bloc4, bloc5;
+        TEscaladeRangsListe difficulte1, difficulte2, difficulte3, difficulte4, difficulte5;
+        TEscaladeRangsListe vitesse1, vitesse2;
+    } cordee;
+    TEscaladeRangsListe global;
+
+    TEscaladeRangsListe &blocN(int n);
+    TEscaladeRangsListe &difficulteN(int n);
+    TEscaladeRangsListe &vitesseN(int n);
+};
+
+class TEscaladeRangs {
+public:
+    explicit TEscaladeRangs(bool bNonMixte = igCurrentChampionnat.isEscaladeNonMixte()) : FNonMixte(bNonMixte) {}
+
+    QStringList iFeedbacks;
+
+    // Every competition and event of the container, each once over its days.
+    void calculateForAllCompetitions(TEscaladeCordeesCompetitions &cordees, const TInscriptions &inscriptions);
+    void calculateForCompetition(TEscaladeCordeesCompetitions &cordees, const TInscriptions &inscriptions,
+                                 int nCompetitionId, int nEpreuveId);
+    static int getBestPerformanceVitesse(int nPerformance) { return nPerformance > 0 ? nPerformance : 0; }
+    // Rope teams ranked 1 to the press limit.
+    void preparePrintPresse(const TEscaladeCordeesCompetitions &cordees, TEpreuvesParametres &parametres,
+                            TPresse &presse) const;
+
+private:
+    bool FNonMixte;
+    void calculateForCompetitionEx(TEscaladeCordeesCompetitions &cordees, const TInscriptions &inscriptions,
+                                   int nCompetitionId, int nEpreuveId);
+    void trace(const std::vector<TEscaladeCordee *> &classees);
+};
