@@ -7,6 +7,7 @@
 #include "setup/uParticipantsServices.h"
 #include "setup/uSetupWindows.h"
 #include "sports/athletics/uSportAthletisme.h"
+#include "sports/athletics_indoor/uSportAthleIndoor.h"
 #include "sports/swimming/uSportNatation.h"
 #include "ui/fImport.h"
 #include "ui/uEnvoiResultats.h"
@@ -22,6 +23,7 @@ void registerProgramSports()
     registerSports({
         registerSportNatation,
         registerSportAthletisme,
+        registerSportAthleIndoor,
     });
 }
 
