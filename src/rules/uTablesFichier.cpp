@@ -71,9 +71,10 @@ std::optional<std::vector<int>> valeursTableStore(const QString &sIdentifiant, c
     std::vector<int> lues;
     for (const QString &v : valeurs) {
         bool ok = false;
-        lues.push_back(v.trimmed().toInt(&ok));
+        const int n = v.trimmed().toInt(&ok);
         if (!ok)
-            break;
+            break; // the last value too: a table with a hole is no table
+        lues.push_back(n);
     }
     if (lues.size() == size_t(valeurs.size()) && valeurs.size() == nLignes)
         return lues;
