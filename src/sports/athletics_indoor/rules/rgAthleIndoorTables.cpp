@@ -4,6 +4,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "model/uChampionnats.h"
 #include "rules/rgAthleIndoor.h"
+#include "rules/rgAthlePleinAir.h"
 #include "rules/uTablesFichier.h"
 
 #include <algorithm>
@@ -79,13 +80,6 @@ QString lireTable(const TTableTexte &t, eCotationType type, TAthleIndoorTriathlo
         }
     }
     return {};
-}
-
-// The championship the shared tables are built for.
-QString championnatCourant()
-{
-    return igCurrentChampionnat.data.structure.numec + QLatin1Char('/') +
-           QString::number(igCurrentChampionnat.data.identifiant);
 }
 
 bool cotations50MCourant()
@@ -218,6 +212,68 @@ void TAthleIndoorTriathlonTableCotations::initTablesFichier(const QString &sFich
         lues.push_back(std::move(table));
     }
     list = std::move(lues);
+    indexer();
+}
+
+void TAthleIndoorTriathlonTableCotations::indexer()
+{
+    FCategories.clear();
+    FSeuils.assign(list.size(), {});
+    for (size_t t = 0; t < list.size(); ++t)
+        for (size_t e = 0; e < AITE_COUNT; ++e) {
+            TColonne &colonne = FSeuils[t][e];
+            const bool desc = athleIndoorTriathlonSortCotation(QLatin1String(CLES[e])) == esc_Desc;
+            for (const TAthleIndoorTriathlonTableCotationPoints &row : list[t]->points) {
+                const int value = row.performances[e];
+                // no threshold: an empty cell or a row the file lacks
+                if (value <= 0)
+                    continue;
+                if (!colonne.seuils.empty()) {
+                    const int previous = colonne.seuils.back().performance;
+                    colonne.ordonnee = colonne.ordonnee && (desc ? value < previous : value > previous);
+                }
+                colonne.seuils.push_back({value, row.point});
+            }
+        }
+}
+
+int TAthleIndoorTriathlonTableCotations::pointsOf(const TColonne &colonne, bool desc, int nPerformance)
+{
+    const auto begin = colonne.seuils.begin();
+    const auto end = colonne.seuils.end();
+    // the first row reached; in an ordered column every row after it is reached too
+    const auto it =
+        !colonne.ordonnee
+            ? std::find_if(
+                  begin, end,
+                  [&](const TSeuil &s) { return desc ? nPerformance >= s.performance : nPerformance <= s.performance; })
+        : desc ? std::partition_point(begin, end, [&](const TSeuil &s) { return nPerformance < s.performance; })
+               : std::partition_point(begin, end, [&](const TSeuil &s) { return nPerformance > s.performance; });
+    return it == end ? 0 : it->point;
+}
+
+const TAthleIndoorTriathlonTableCotations::TEpreuveInfo &
+TAthleIndoorTriathlonTableCotations::epreuveInfo(const QString &sEpreuve) const
+{
+    auto it = FEpreuves.constFind(sEpreuve);
+    if (it == FEpreuves.cend())
+        it = FEpreuves.insert(sEpreuve, {athleIndoorTriathlonEpreuveToEnum(sEpreuve, FCotations50M),
+                                         athleIndoorTriathlonSortCotation(sEpreuve) == esc_Desc,
+                                         athleIndoorTriathlonIsPerformanceElectrique(sEpreuve)});
+    return *it;
+}
+
+const std::vector<size_t> &TAthleIndoorTriathlonTableCotations::tablesOf(const QString &sCategories) const
+{
+    auto it = FCategories.constFind(sCategories);
+    if (it == FCategories.cend()) {
+        std::vector<size_t> tables;
+        for (size_t t = 0; t < list.size(); ++t)
+            if (list[t]->containCategory(sCategories))
+                tables.push_back(t);
+        it = FCategories.insert(sCategories, tables);
+    }
+    return *it;
 }
 
 void TAthleIndoorTriathlonTableCotations::setTablesFromManager(const TCotationsManager &store)
@@ -237,6 +293,7 @@ void TAthleIndoorTriathlonTableCotations::setTablesFromManager(const TCotationsM
                 row.performances[size_t(e)] = (*lues)[size_t(50 - row.point)];
         }
     }
+    indexer();
 }
 
 int TAthleIndoorTriathlonTableCotations::getCotation(const QString &sCategorie, const QString &sEpreuve,
@@ -244,31 +301,26 @@ int TAthleIndoorTriathlonTableCotations::getCotation(const QString &sCategorie, 
 {
     if (nPerformance <= 0)
         return 0;
-    const eAthleIndoorTriathlonEpreuve epreuve = athleIndoorTriathlonEpreuveToEnum(sEpreuve, cotations50M);
-    const bool desc = athleIndoorTriathlonSortCotation(sEpreuve) == esc_Desc;
+    const TEpreuveInfo &info = epreuveInfo(sEpreuve);
+    if (info.epreuve == AITE_COUNT)
+        return 0;
     int perf = nPerformance;
-    // a time typed with 60 seconds or more reads as the minutes it holds
-    if (athleIndoorTriathlonIsPerformanceElectrique(sEpreuve))
+    if (info.chrono) {
+        // a time typed with 60 seconds or more reads as the minutes it holds
         perf = baseCotationConvertInputToCotationValue(perf);
-    perf = athleIndoorTriathlonPerformanceElectrique(perf, sEpreuve, sTypeMesure);
-    for (const auto &table : list) {
-        if (!table->containCategory(sCategorie))
-            continue;
-        for (const TAthleIndoorTriathlonTableCotationPoints &row : table->points) {
-            const int value = row.getEpreuvePerformance(epreuve);
-            if (value <= 0)
-                continue; // no threshold: an empty cell or a row the file lacks
-            if (desc ? perf >= value : perf <= value)
-                return row.point;
-        }
+        if (sTypeMesure != CHP_PARAM_METHODE_MESURE_ELECTRIQUE)
+            perf = athleCorrectionPerformanceManuelle(perf);
     }
+    for (size_t t : tablesOf(sCategorie))
+        if (const int points = pointsOf(FSeuils[t][info.epreuve], info.desc, perf))
+            return points;
     return 0;
 }
 
 int TAthleIndoorTriathlonTableCotations::getPerformancesCotation(const QString &sCategorie, const QString &sEpreuve,
                                                                  int nPoints) const
 {
-    const eAthleIndoorTriathlonEpreuve epreuve = athleIndoorTriathlonEpreuveToEnum(sEpreuve, cotations50M);
+    const eAthleIndoorTriathlonEpreuve epreuve = athleIndoorTriathlonEpreuveToEnum(sEpreuve, FCotations50M);
     int performance = 0;
     for (const auto &table : list) {
         if (!table->containCategory(sCategorie))
@@ -313,14 +365,15 @@ std::unique_ptr<TAthleIndoorTriathlonTableCotations> TRgAthleIndoorCotationsTabl
 
 const TAthleIndoorTriathlonTableCotations &TRgAthleIndoorCotationsTables::tables() const
 {
-    const QString championnat = championnatCourant();
-    if (!FInstance || FChampionnat != championnat) {
+    const rChampionnat &championnat = igCurrentChampionnat.data;
+    if (!FInstance || FChampionnatId != championnat.identifiant || FStructure != championnat.structure.numec) {
         FInstance = createSourceOnly();
         // the store holds no table in this version: the files' are in force
         const TCotationsManager store;
         FInstance->setTablesFromManager(store);
-        FInstance->cotations50M = cotations50MCourant();
-        FChampionnat = championnat;
+        FInstance->setCotations50M(cotations50MCourant());
+        FStructure = championnat.structure.numec;
+        FChampionnatId = championnat.identifiant;
     }
     return *FInstance;
 }
@@ -366,7 +419,6 @@ QVector<TCotationLigne> TRgAthleIndoorCotationsTables::getLignes(const QString &
 void TRgAthleIndoorCotationsTables::freeCache() const
 {
     FInstance.reset();
-    FChampionnat.clear();
 }
 
 QString &athleIndoorTablesFichier(eAthleCotationsFamille famille)

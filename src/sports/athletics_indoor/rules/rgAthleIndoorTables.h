@@ -10,6 +10,7 @@
 #include "rules/aCotations.h"
 #include "rules/rgBaseCotations.h"
 
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -70,7 +71,12 @@ public:
 
     std::vector<std::unique_ptr<TAthleIndoorTriathlonTableCotation>> list;
     // COTATIONS_EPREUVE of the championship the tables serve: the combined names read as 50 m.
-    bool cotations50M = true;
+    bool cotations50M() const { return FCotations50M; }
+    void setCotations50M(bool b50M)
+    {
+        FCotations50M = b50M;
+        FEpreuves.clear();
+    }
 
     // The tables of the file (the built-in one unless given); a refused file leaves none.
     template <class T> static std::unique_ptr<T> createSourceOnly(const QString &sFichier = QString())
@@ -86,7 +92,8 @@ public:
     // position; a store table that is not one integer per row is left aside.
     void setTablesFromManager(const TCotationsManager &store);
 
-    // The points the tables give; 0 when no row is reached.
+    // The points the tables give; 0 when no row is reached. Reads no file and
+    // no parameter: the tables keep what they were built with.
     int getCotation(const QString &sCategorie, const QString &sEpreuve, int nPerformance,
                     const QString &sTypeMesure) const;
     // The event's cell of the row worth those points; 0 when no table has one.
@@ -96,6 +103,32 @@ public:
 protected:
     virtual void initTables(const QString &sFichier);
     void initTablesFichier(const QString &sFichier, const QString &sFichierDefaut);
+
+private:
+    struct TEpreuveInfo {
+        eAthleIndoorTriathlonEpreuve epreuve = AITE_COUNT;
+        bool desc = true;
+        bool chrono = true;
+    };
+    struct TSeuil {
+        int performance;
+        int point;
+    };
+    struct TColonne {
+        std::vector<TSeuil> seuils;
+        bool ordonnee = true; // every threshold worse than the one before: searched by halves
+    };
+    // What a look-up reads, so that it neither splits nor upper-cases texts:
+    // each name and category text classified once, each column's set cells in row order.
+    const TEpreuveInfo &epreuveInfo(const QString &sEpreuve) const;
+    const std::vector<size_t> &tablesOf(const QString &sCategories) const;
+    void indexer();
+    static int pointsOf(const TColonne &colonne, bool desc, int nPerformance);
+
+    bool FCotations50M = true;
+    mutable QHash<QString, TEpreuveInfo> FEpreuves;
+    mutable QHash<QString, std::vector<size_t>> FCategories;
+    std::vector<std::array<TColonne, AITE_COUNT>> FSeuils; // per table of list
 };
 
 class TAthleIndoorTableCotations : public TAthleIndoorTriathlonTableCotations {
@@ -133,7 +166,9 @@ private:
 
     eAthleCotationsFamille FFamille;
     mutable std::unique_ptr<TAthleIndoorTriathlonTableCotations> FInstance;
-    mutable QString FChampionnat; // the structure and identifier it was built for
+    // the championship it was built for
+    mutable QString FStructure;
+    mutable int FChampionnatId = 0;
 };
 
 // The files of the built-in tables (resources of the program); tests and the
