@@ -352,6 +352,19 @@ TEST_F(AthleIndoorTablesTest, ARefusedFileScoresOnePointAndSaysSoOnce)
     EXPECT_EQ(points(acf_Indoor, "CG", "60M", 678), 50);
 }
 
+TEST_F(AthleIndoorTablesTest, AColumnOutOfOrderIsWalkedRowByRow)
+{
+    // the 49-point 50 m is better than the 50-point one: the first row reached still answers
+    athleIndoorTablesFichier(acf_IndoorTriathlon) =
+        writeFile(QStringLiteral("desordre.txt"), QStringLiteral("[table]\nlibelle=M\nvalues=MF\nidentifiant=MF\n"
+                                                                 "50:00700;0;0;0;0;0;0;0\n"
+                                                                 "49:00650;0;0;0;0;0;0;0\n"
+                                                                 "2:01000;0;0;0;0;0;0;0\n"));
+    freeTables();
+    for (const auto &[performance, cotation] : {std::pair{680, 50}, {640, 50}, {720, 2}, {1001, 1}})
+        EXPECT_EQ(points(acf_IndoorTriathlon, "MF", "50M", performance), cotation) << performance;
+}
+
 // ---------------------------------------------------------------- on a database
 
 class AthleIndoorLoadTest : public TInscriptionsTest {
