@@ -129,10 +129,15 @@ eAthleIndoorTriathlonEpreuve athleIndoorTriathlonEpreuveToEnum(const QString &sE
     return AITE_COUNT;
 }
 
+eSortCotations athleIndoorTriathlonSortCotation(eAthleIndoorTriathlonEpreuve epreuve)
+{
+    return epreuve <= aite_1000m ? esc_Asc : esc_Desc;
+}
+
 eSortCotations athleIndoorTriathlonSortCotation(const QString &sEpreuve)
 {
     // the combined names are runs either way
-    return athleIndoorTriathlonEpreuveToEnum(sEpreuve, true) <= aite_1000m ? esc_Asc : esc_Desc;
+    return athleIndoorTriathlonSortCotation(athleIndoorTriathlonEpreuveToEnum(sEpreuve, true));
 }
 
 eAthleIndoorTriathlonDiscipline athleIndoorTriathlonDiscipline(eAthleIndoorTriathlonEpreuve epreuve)
@@ -222,7 +227,7 @@ void TAthleIndoorTriathlonTableCotations::indexer()
     for (size_t t = 0; t < list.size(); ++t)
         for (size_t e = 0; e < AITE_COUNT; ++e) {
             TColonne &colonne = FSeuils[t][e];
-            const bool desc = athleIndoorTriathlonSortCotation(QLatin1String(CLES[e])) == esc_Desc;
+            const bool desc = athleIndoorTriathlonSortCotation(eAthleIndoorTriathlonEpreuve(e)) == esc_Desc;
             for (const TAthleIndoorTriathlonTableCotationPoints &row : list[t]->points) {
                 const int value = row.performances[e];
                 // no threshold: an empty cell or a row the file lacks

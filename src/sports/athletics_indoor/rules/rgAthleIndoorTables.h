@@ -41,6 +41,7 @@ enum eCotationType { ect_None = 0, ect_AthleIndoorTriathlon = 1, ect_AthleIndoor
 // the 50 m events when b50M (COTATIONS_EPREUVE_50M), else as the 60 m ones.
 eAthleIndoorTriathlonEpreuve athleIndoorTriathlonEpreuveToEnum(const QString &sEpreuve, bool b50M);
 // Ascending for the runs (50 m to 1000 m), descending otherwise.
+eSortCotations athleIndoorTriathlonSortCotation(eAthleIndoorTriathlonEpreuve epreuve);
 eSortCotations athleIndoorTriathlonSortCotation(const QString &sEpreuve);
 eAthleIndoorTriathlonDiscipline athleIndoorTriathlonDiscipline(eAthleIndoorTriathlonEpreuve epreuve);
 eAthleIndoorTriathlonDiscipline athleIndoorTriathlonEpreuveDiscipline(const QString &sEpreuve);
