@@ -9,6 +9,7 @@
 #include "sports/athletics/uSportAthletisme.h"
 #include "sports/climbing/uSportEscalade.h"
 #include "sports/cross/uSportCross.h"
+#include "sports/athletics_indoor/uSportAthleIndoor.h"
 #include "sports/swimming/uSportNatation.h"
 #include "ui/fImport.h"
 #include "ui/uEnvoiResultats.h"
@@ -26,6 +27,7 @@ void registerProgramSports()
         registerSportAthletisme,
         registerSportCross,
         registerSportEscalade,
+        registerSportAthleIndoor,
     });
 }
 

@@ -360,6 +360,12 @@ std::optional<eSortCotations> sortOf(eAthleCotationsFamille famille, const QStri
     return tables ? tables->getSortCotation(sEpreuve) : std::nullopt;
 }
 
+bool existOf(eAthleCotationsFamille famille, const QString &sCategories)
+{
+    const TAthleCotationsTables *tables = getAthleCotationsTables(famille);
+    return tables && tables->existCotationCategories(sCategories);
+}
+
 } // namespace
 
 int TRgAthleIndoorTableCotations::getCotation(const QString &sCategorie, const QString &sEpreuve,
@@ -383,6 +389,30 @@ eSortCotations TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(con
 {
     return sortOf(acf_IndoorTriathlon, sEpreuve)
         .value_or(athleIndoorTriathlonIsPerformanceElectrique(sEpreuve) ? esc_Asc : esc_Desc);
+}
+
+bool TRgAthleIndoorTableCotations::existCotation(const QString &sCategories)
+{
+    return existOf(acf_Indoor, sCategories);
+}
+
+int TRgAthleIndoorTableCotations::getCotationEtat(int nEtat)
+{
+    return athleIndoor_getPoints(nEtat, 0);
+}
+
+int TRgAthleIndoorTriathlonTableCotations::getPerformanceCotationByPoints(const QString &sCategorie,
+                                                                          const QString &sEpreuve, int nPoints)
+{
+    if (nPoints <= 0)
+        return 0;
+    const TAthleCotationsTables *tables = getAthleCotationsTables(acf_IndoorTriathlon);
+    return std::max(tables ? tables->getPerformanceCotation(sCategorie, sEpreuve, nPoints) : 0, 1);
+}
+
+bool TRgAthleIndoorTriathlonTableCotations::existCotation(const QString &sCategories)
+{
+    return existOf(acf_IndoorTriathlon, sCategories);
 }
 
 int athleIndoor_getPoints(int nEtat, int nPoints)

@@ -120,6 +120,9 @@ public:
                            int nPerformance);
     // The table's order; without one, ascending for runs, descending otherwise.
     static eSortCotations getSortCotationEpreuve(const QString &sEpreuve);
+    static bool existCotation(const QString &sCategories);
+    // The points of a state without performance: 1 for an abandon, a disqualification or not ranked.
+    static int getCotationEtat(int nEtat);
 };
 
 // The same for the indoor triathlon (acf_IndoorTriathlon).
@@ -129,4 +132,7 @@ public:
     static int getCotation(const QString &sCategorie, const QString &sEpreuve, const QString &sTypeMesure,
                            int nPerformance);
     static eSortCotations getSortCotationEpreuve(const QString &sEpreuve);
+    // 0 for no points; else the performance of the line worth them, at least 1.
+    static int getPerformanceCotationByPoints(const QString &sCategorie, const QString &sEpreuve, int nPoints);
+    static bool existCotation(const QString &sCategories);
 };

@@ -69,6 +69,20 @@ public:
         Q_UNUSED(sEpreuve);
         return std::nullopt;
     }
+    // Whether a table serves one of the comma-separated categories.
+    virtual bool existCotationCategories(const QString &sCategories) const
+    {
+        Q_UNUSED(sCategories);
+        return false;
+    }
+    // The performance of the table line worth those points; 0 when there is none.
+    virtual int getPerformanceCotation(const QString &sCategorie, const QString &sEpreuve, int nPoints) const
+    {
+        Q_UNUSED(sCategorie);
+        Q_UNUSED(sEpreuve);
+        Q_UNUSED(nPoints);
+        return 0;
+    }
 };
 
 // Not owned; nullptr removes the tables of that family.

@@ -63,3 +63,27 @@ TTablesTexte lireTablesFichier(const QString &sFichier, const QStringList &champ
     }
     return result;
 }
+
+std::optional<std::vector<int>> valeursTableStore(const QString &sIdentifiant, const QString &sValeurs, int nLignes,
+                                                  const QString &sTitre)
+{
+    const QStringList valeurs = sValeurs.split(QLatin1Char(';'));
+    std::vector<int> lues;
+    for (const QString &v : valeurs) {
+        bool ok = false;
+        const int n = v.trimmed().toInt(&ok);
+        if (!ok)
+            break; // the last value too: a table with a hole is no table
+        lues.push_back(n);
+    }
+    if (lues.size() == size_t(valeurs.size()) && valeurs.size() == nLignes)
+        return lues;
+    const QString line = sTitre + QStringLiteral(" : la table « %1 » de la base n'est pas utilisable (%2 valeurs, "
+                                                 "%3 entiers attendus) ; les cotations livrées restent en vigueur")
+                                      .arg(sIdentifiant)
+                                      .arg(valeurs.size())
+                                      .arg(nLignes);
+    addDebugMemoLog(line);
+    qWarning().noquote() << line;
+    return std::nullopt;
+}

@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+#include <vector>
+
 struct TTableTexte {
     struct TLigne {
         int points = 0;
@@ -33,3 +36,9 @@ TTablesTexte lireTablesFichier(const QString &sFichier, const QStringList &champ
 // The refusal of a file the caller found unusable after reading it: no
 // table, the reason in the logs.
 TTablesTexte refusTablesFichier(const QString &sFichier, const QString &sTitre, const QString &raison);
+
+// The values of a table of the points-table store, one per line from the
+// most points down; none, and one French log line, unless it holds exactly
+// nLignes integers (the built-in line stays in force).
+std::optional<std::vector<int>> valeursTableStore(const QString &sIdentifiant, const QString &sValeurs, int nLignes,
+                                                  const QString &sTitre);

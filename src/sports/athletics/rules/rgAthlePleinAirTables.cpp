@@ -59,17 +59,6 @@ QString lireTable(const TTableTexte &t, TRgAthlePleinAirCotation &table)
     return {};
 }
 
-void logOverrideRefusee(const QString &sIdentifiant, qsizetype nValeurs)
-{
-    const QString line = TITRE + QStringLiteral(" : la table « %1 » de la base n'est pas utilisable (%2 valeurs, "
-                                                "%3 entiers attendus) ; les cotations livrées restent en vigueur")
-                                     .arg(sIdentifiant)
-                                     .arg(nValeurs)
-                                     .arg(ATHLE_PLEIN_AIR_LIGNES);
-    addDebugMemoLog(line);
-    qWarning().noquote() << line;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- rows and columns
@@ -262,20 +251,11 @@ void TRgAthlePleinAirTables::setTablesFromManager(const TCotationsManager &store
                               QLatin1Char('_') + athlePleinAirCleOf(enumAthlePleinAirColonne(c)));
             if (!item)
                 continue;
-            const QStringList valeurs = item->valeurs.split(QLatin1Char(';'));
-            std::vector<int> lues;
-            for (const QString &v : valeurs) {
-                bool ok = false;
-                lues.push_back(v.trimmed().toInt(&ok));
-                if (!ok)
-                    break;
-            }
-            if (lues.size() != size_t(valeurs.size()) || valeurs.size() != ATHLE_PLEIN_AIR_LIGNES) {
-                logOverrideRefusee(item->getIdentifiant(), valeurs.size());
+            const auto lues = valeursTableStore(item->getIdentifiant(), item->valeurs, ATHLE_PLEIN_AIR_LIGNES, TITRE);
+            if (!lues)
                 continue;
-            }
             for (TRgAthlePleinAirCotationPoint &row : table->points)
-                row.performances[size_t(c)] = lues[size_t(50 - row.point)];
+                row.performances[size_t(c)] = (*lues)[size_t(50 - row.point)];
         }
     }
 }

@@ -1,0 +1,32 @@
+// Indoor athletics' registration: the two families of points tables, and
+// nothing of another kind.
+
+#include "model/uSportHooks.h"
+#include "rules/rgBaseCotations.h"
+#include "sports/athletics_indoor/uSportAthleIndoor.h"
+#include "ui/uShellWindows.h"
+#include "ui/uSportDispatch.h"
+#include "ui/uSportRegistration.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SportAthleIndoorTest, InstallsTheIndoorAndTriathlonTables)
+{
+    TSportDispatch dispatch;
+    TShellWindows shell;
+    TSportHooks hooks;
+    TExportResultatsBuilders builders;
+    TSportRegistration r{dispatch, shell, hooks, builders};
+    registerSportAthleIndoor(r);
+    EXPECT_TRUE(getAthleCotationsTables(acf_Indoor));
+    EXPECT_TRUE(getAthleCotationsTables(acf_IndoorTriathlon));
+    EXPECT_FALSE(getAthleCotationsTables(acf_PleinAir));
+    for (eChampionnatSports kind : {cs_AthleIndoor, cs_AthleIndoorTriathlon_BM, cs_AthlePleinAir_BM})
+        EXPECT_FALSE(hooks.inscriptions.find(kind)) << int(kind);
+    setAthleCotationsTables(acf_Indoor, nullptr);
+    setAthleCotationsTables(acf_IndoorTriathlon, nullptr);
+}
+
+} // namespace
