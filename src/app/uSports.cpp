@@ -6,6 +6,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "setup/uParticipantsServices.h"
 #include "setup/uSetupWindows.h"
+#include "sports/racket/uSportRaquettes.h"
 #include "sports/swimming/uSportNatation.h"
 #include "ui/fImport.h"
 #include "ui/uEnvoiResultats.h"
@@ -20,6 +21,7 @@ void registerProgramSports()
 {
     registerSports({
         registerSportNatation,
+        registerSportRaquettes,
     });
 }
 
