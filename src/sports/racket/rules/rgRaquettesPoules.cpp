@@ -276,17 +276,28 @@ bool TRaquettesJourneeManager::calculatePoulesRepartition(TInscriptionsExpertRaq
         QVector<QPair<int, int>> libres = affectationsLibres(nbPoules, aAffecter, n, presentes);
         for (const auto &[poule, ordre] : std::as_const(libres))
             feedbacks << QStringLiteral("       - ") + affectation(poule, ordre);
+        QHash<int, int> tailles;
         for (const auto &[key, i] : participants) {
             const auto &p = i->data.raquettes.poule;
             const QString nom = nomParticipant(i->data, equipe);
             if (bPartielle && p.numero != 0 && p.ordre != 0) {
                 feedbacks << affectation(p.numero, p.ordre) + QStringLiteral(" => Affectation déjà présente : ") + nom;
+                ++tailles[p.numero];
                 continue;
             }
             const auto [poule, ordre] = libres.takeFirst();
             affectations.append({i, poule, ordre});
             feedbacks << affectation(poule, ordre) + QStringLiteral(" => ") + nom;
+            ++tailles[poule];
         }
+        // pools that accept more may grow past what a round-robin table serves
+        for (auto it = tailles.cbegin(); it != tailles.cend(); ++it)
+            if (it.value() > 7)
+                throw std::runtime_error(QStringLiteral("Répartition impossible : la poule %1 compterait %2 "
+                                                        "participants/équipes, 7 au plus.")
+                                             .arg(it.key())
+                                             .arg(it.value())
+                                             .toStdString());
     }
 
     // every member of a team takes its team's pool and place

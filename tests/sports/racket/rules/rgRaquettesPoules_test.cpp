@@ -115,6 +115,15 @@ TEST_F(RaquettesPoulesTest, BadPoolSizesAndEmptyDaysWriteNothing)
                       .arg(taille));
         EXPECT_EQ(countResultats(), avant);
     }
+    // pools that accept more would hold 8
+    TearDown();
+    SetUp();
+    raquette(cs_Raquette_TennisTable, 7, EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_PLUS);
+    joueurs(15);
+    const int sansPoules = countResultats();
+    EXPECT_EQ(raisedText([&] { repartir(); }),
+              QStringLiteral("Répartition impossible : la poule 2 compterait 8 participants/équipes, 7 au plus."));
+    EXPECT_EQ(countResultats(), sansPoules);
     TearDown();
     SetUp();
     raquette(cs_Raquette_TennisTable, 4);
