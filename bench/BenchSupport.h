@@ -3,6 +3,8 @@
 
 #include "core/DataModSGBD.h"
 #include "core/uCreateDatabase.h"
+#include "core/uUtilisateurs.h"
+#include "model/uChampionnats.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,3 +43,13 @@ private:
     QString FFile;
     std::unique_ptr<TDB> FDB;
 };
+
+// The current championship: championship 1 of structure "S1", of that sport (and mode label).
+inline void benchChampionnat(int nSport, const QString &sMode = QString())
+{
+    igUtilisateur.loadSportIds();
+    igCurrentChampionnat.data.identifiant = 1;
+    igCurrentChampionnat.data.structure.numec = QStringLiteral("S1");
+    igCurrentChampionnat.data.sport.identifiant = nSport;
+    igCurrentChampionnat.data.mode_sport.value = sMode;
+}

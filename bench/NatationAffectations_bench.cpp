@@ -73,10 +73,7 @@ int main(int argc, char **argv)
 
     TBenchDatabase bench;
     TDB &db = bench.db();
-    igUtilisateur.loadSportIds();
-    igCurrentChampionnat.data.identifiant = 1;
-    igCurrentChampionnat.data.structure.numec = QStringLiteral("S1");
-    igCurrentChampionnat.data.sport.identifiant = SPORTS_NATATION_ID_DEFAULT;
+    benchChampionnat(SPORTS_NATATION_ID_DEFAULT);
 
     auto l = nageurs(n);
     QElapsedTimer t;

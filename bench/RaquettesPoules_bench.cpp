@@ -79,11 +79,7 @@ int main(int argc, char **argv)
 
     TBenchDatabase bench;
     TDB &db = bench.db();
-    igUtilisateur.loadSportIds();
-    igCurrentChampionnat.data.identifiant = 1;
-    igCurrentChampionnat.data.structure.numec = QStringLiteral("S1");
-    igCurrentChampionnat.data.sport.identifiant = SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT;
-    igCurrentChampionnat.data.mode_sport.value = QStringLiteral("Individuel");
+    benchChampionnat(SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT, QStringLiteral("Individuel"));
 
     QElapsedTimer t;
     double bestRun = 1e30, bestRaw = 1e30;
