@@ -6,34 +6,67 @@
 
 #include <QHash>
 
+#include <charconv>
+
 namespace {
 
-// Left-filled to the width; a negative number is written whole.
-QString nombre(int n, int width)
+// Appends n left-filled with "0" to the width; a negative number is written
+// whole. Without a temporary string: a day's ranking writes thousands.
+void appendNombre(QString &out, int n, int width = 0)
 {
-    return n < 0 ? QString::number(n) : leadPrefixeIntChar(n, width);
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    const int length = int(r.ptr - buf);
+    for (int i = length; n >= 0 && i < width; ++i)
+        out.append(QLatin1Char('0'));
+    out.append(QLatin1String(buf, length));
+}
+
+void appendDifference(QString &out, int nGagnes, int nPerdus)
+{
+    const int d = nGagnes - nPerdus;
+    out.append(d >= 0 ? QLatin1String("0P") : QLatin1String("1N"));
+    appendNombre(out, d >= 0 ? 9999 - d : -d, 4);
 }
 
 } // namespace
 
 QString TRaquettesManagerPouleMatchClassement::getClassementDifferenceIdentifiant(int nGagnes, int nPerdus)
 {
-    const int d = nGagnes - nPerdus;
-    return d >= 0 ? QStringLiteral("0P") + nombre(9999 - d, 4) : QStringLiteral("1N") + nombre(-d, 4);
+    QString out;
+    appendDifference(out, nGagnes, nPerdus);
+    return out;
 }
 
 QString TRaquettesManagerPouleMatchClassement::getClassementIdentifiant() const
 {
     const auto &p = data.points;
     const auto &s = data.sets;
-    return QStringLiteral("SORT{VICTOIRES:") + nombre(9999 - victoires, 4) + QStringLiteral(";DIFF_SETS:") +
-           getClassementDifferenceIdentifiant(s.gagnes, s.perdus) + QStringLiteral("DIFF_PTS:") +
-           getClassementDifferenceIdentifiant(p.gagnes, p.perdus) + QStringLiteral("PRIORITE:") +
-           nombre(data.priorite, 4) + QStringLiteral("|ID:") + identifiant + QStringLiteral("}, VALEURS{VICTOIRES:") +
-           nombre(victoires, 2) + QStringLiteral(";POINTS:") + nombre(p.gagnes, 4) + QLatin1Char('/') +
-           nombre(p.perdus, 4) + QLatin1Char('/') + nombre(p.gagnes - p.perdus, 4) + QStringLiteral(";SETS:") +
-           nombre(s.gagnes, 4) + QLatin1Char('/') + nombre(s.perdus, 4) + QLatin1Char('/') +
-           nombre(s.gagnes - s.perdus, 4) + QStringLiteral(";}");
+    QString k;
+    k.reserve(160 + identifiant.size());
+    k += u"SORT{VICTOIRES:";
+    appendNombre(k, 9999 - victoires, 4);
+    k += u";DIFF_SETS:";
+    appendDifference(k, s.gagnes, s.perdus);
+    k += u"DIFF_PTS:";
+    appendDifference(k, p.gagnes, p.perdus);
+    k += u"PRIORITE:";
+    appendNombre(k, data.priorite, 4);
+    k += u"|ID:";
+    k += identifiant;
+    k += u"}, VALEURS{VICTOIRES:";
+    appendNombre(k, victoires, 2);
+    for (const auto &[label, gagnes, perdus] :
+         {std::tuple{u";POINTS:", p.gagnes, p.perdus}, std::tuple{u";SETS:", s.gagnes, s.perdus}}) {
+        k += label;
+        appendNombre(k, gagnes, 4);
+        k += u'/';
+        appendNombre(k, perdus, 4);
+        k += u'/';
+        appendNombre(k, gagnes - perdus, 4);
+    }
+    k += u";}";
+    return k;
 }
 
 bool TRaquettesManagerPouleMatchClassement::isSamePrefixeIdentifiant(const QString &sKey1, const QString &sKey2)
@@ -62,30 +95,47 @@ void TRaquettesJourneeManager::calculatePoulesMatchsClassement(TInscriptionsExpe
         if (!priorites.contains(i->data.eleve.numec_eleve))
             priorites.insert(i->data.eleve.numec_eleve, i->data.raquettes.poule.classement.priorite);
     const auto n = [](int v) { return QString::number(v); };
-    const auto paire = [&](const QString &label, int a, int b) {
-        feedbacks << label + n(a) + QStringLiteral(" / ") + n(b);
+    const auto paire = [&](QStringView label, int a, int b) {
+        QString l;
+        l.reserve(label.size() + 16);
+        l += label;
+        appendNombre(l, a);
+        l += u" / ";
+        appendNombre(l, b);
+        feedbacks << l;
     };
     for (const auto &p : poules) {
         feedbacks << QStringLiteral("Poule ") + n(p->numero);
         std::map<QString, std::unique_ptr<TRaquettesManagerPouleMatchClassement>, TRaquettesKeyLess> travail;
         for (const auto &m : p->matchs) {
-            feedbacks << QStringLiteral("   Match ") + n(m->numero) + QStringLiteral(" : ") + m->p1.description +
-                             QStringLiteral(" (") + m->p1.identifiant + QStringLiteral(") / ") + m->p2.description +
-                             QStringLiteral(" (") + m->p2.identifiant + QLatin1Char(')');
+            QString ligne;
+            ligne.reserve(32 + m->p1.description.size() + m->p1.identifiant.size() + m->p2.description.size() +
+                          m->p2.identifiant.size());
+            ligne += u"   Match ";
+            appendNombre(ligne, m->numero);
+            ligne += u" : ";
+            for (const recRaquettesPouleMatchCote *cote : {&m->p1, &m->p2}) {
+                if (cote == &m->p2)
+                    ligne += u" / ";
+                ligne += cote->description;
+                ligne += u" (";
+                ligne += cote->identifiant;
+                ligne += u')';
+            }
+            feedbacks << ligne;
             const recGetPouleMatchPoints r = getPouleMatchPoints(m->p1.sets, m->p2.sets);
             feedbacks << QStringLiteral("   Points");
-            paire(QStringLiteral("     Gagnes     "), r.p1.points.gagnes, r.p2.points.gagnes);
-            paire(QStringLiteral("     Perdus     "), r.p1.points.perdus, r.p2.points.perdus);
-            paire(QStringLiteral("     Différence "), r.p1.points.gagnes - r.p1.points.perdus,
+            paire(u"     Gagnes     ", r.p1.points.gagnes, r.p2.points.gagnes);
+            paire(u"     Perdus     ", r.p1.points.perdus, r.p2.points.perdus);
+            paire(u"     Différence ", r.p1.points.gagnes - r.p1.points.perdus,
                   r.p2.points.gagnes - r.p2.points.perdus);
             feedbacks << QStringLiteral("   Sets");
-            paire(QStringLiteral("     Gagnes     "), r.p1.sets.gagnes, r.p2.sets.gagnes);
-            paire(QStringLiteral("     Perdus     "), r.p1.sets.perdus, r.p2.sets.perdus);
-            paire(QStringLiteral("     Différence "), r.p1.sets.gagnes - r.p1.sets.perdus,
-                  r.p2.sets.gagnes - r.p2.sets.perdus);
+            paire(u"     Gagnes     ", r.p1.sets.gagnes, r.p2.sets.gagnes);
+            paire(u"     Perdus     ", r.p1.sets.perdus, r.p2.sets.perdus);
+            paire(u"     Différence ", r.p1.sets.gagnes - r.p1.sets.perdus, r.p2.sets.gagnes - r.p2.sets.perdus);
             const int v1 = recPouleMatchClassement_isVictoire(r.p1);
             const int v2 = recPouleMatchClassement_isVictoire(r.p2);
-            paire(QStringLiteral("   Victoire     "), v1, v2);
+            paire(u"   Victoire     ", v1, v2);
             for (const auto &[cote, compte, victoire] :
                  {std::tuple{&m->p1, &r.p1, v1}, std::tuple{&m->p2, &r.p2, v2}}) {
                 auto &record = travail[cote->identifiant];
