@@ -2,6 +2,7 @@
 // the demonstration database, against a raw baseline measured in the same
 // run: the same student, structure and category rows written by plain
 // prepared inserts in one transaction, with no file, no lookup and no log.
+// The ratio is the import's rate to the raw one; the aim is 0.8.
 #include "core/DataModSGBD.h"
 #include "core/uCreateDatabase.h"
 #include "demo/uDemoDatabase.h"
@@ -55,13 +56,16 @@ double rawWrites(int lines)
                                           " FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC, FK_GENRES_ID, FLAG_EDIT)"
                                           " VALUES (?, ?, '', ?, ?, ?, ?, ?, 0)"));
     fb::TFbStatement lien(*tr, QStringLiteral("INSERT INTO STRUCTURES_ELEVES VALUES ('S0001', ?, 1)"));
-    fb::TFbStatement categorie(*tr, QStringLiteral("INSERT INTO ELEVES_CATEGORIES_SPORTS VALUES (?, 1, NULL)"));
+    fb::TFbStatement categorie(*tr, QStringLiteral("INSERT INTO ELEVES_CATEGORIES_SPORTS VALUES (?, ?, NULL)"));
     for (int i = 0; i < lines; ++i) {
         const QString numec = QStringLiteral("R%1").arg(i);
         eleve.execute({numec, QStringLiteral("ELEVE%1").arg(i), QStringLiteral("Prénom"), QDate(2012, 1, 1),
                        QStringLiteral("ETB001"), QStringLiteral("AS001"), 1 + i % 2});
         lien.execute({numec});
-        categorie.execute({numec});
+        // every fourth line of the file names two categories
+        categorie.execute({numec, 1});
+        if (i % 4 == 0)
+            categorie.execute({numec, 2});
     }
     tr->commit();
     return msSince(t);
@@ -106,9 +110,11 @@ int main(int argc, char **argv)
     }
     const int created = iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM ELEVES"), -1);
     std::printf("Ecritures brutes (élève, structure, catégorie) de %d élèves : %.0f ms\n", lines, bestRaw);
-    std::printf("Import d'un fichier de %d lignes : %.0f ms, rapport %.2f ; %d élèves créés, %d lignes de journal\n",
-                lines, bestImport, bestImport / bestRaw, created, logLines);
-    std::printf("Le même avec création des licences : %.0f ms, rapport %.2f\n", bestLicences, bestLicences / bestRaw);
+    std::printf("Import d'un fichier de %d lignes : %.0f ms, rapport au débit brut %.2f (objectif >= 0.8) ; %d élèves "
+                "créés, %d lignes de journal\n",
+                lines, bestImport, bestRaw / bestImport, created, logLines);
+    std::printf("Le même avec création des licences : %.0f ms, rapport au débit brut %.2f\n", bestLicences,
+                bestRaw / bestLicences);
     iAccessDB = nullptr;
     return 0;
 }

@@ -101,6 +101,7 @@ int main(int argc, char **argv)
     const QString path = TFormDataModSGBD::getDatabasePathAndFileName();
     const QString rawPath = QDir(testDataFolder()).filePath(QStringLiteral("raw/OBRIX.FDB"));
     double raw = 1e30, first = 1e30;
+    int written = 0; // statements of a first download, beside the raw's two per entry
     std::unique_ptr<TDB> db;
     for (int run = 0; run < 3; ++run) {
         iAccessDB = nullptr;
@@ -115,14 +116,16 @@ int main(int argc, char **argv)
         TdataModuleApiRest client;
         client.sw_GetChampionnat_List(QStringLiteral("S1"));
         client.sw_GetChampionnat_Content(QStringLiteral("S1"), 101, false);
+        fb::TStatementCounter counter;
         first = std::min(first, download(dialogs));
+        written = counter.count();
     }
     const int rows = db->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES"), 0);
     const int pages = (nbInscrits + 299) / 300;
     std::printf("Upserts bruts préparés : %d inscriptions en %.0f ms\n", nbInscrits, raw);
     std::printf("Téléchargement de %d inscriptions (%d pages, élèves compris) depuis le stand-in : %.0f ms, "
-                "rapport au débit brut %.2f (objectif >= 0.5)\n",
-                rows, pages, first, raw / first);
+                "rapport au débit brut %.2f (objectif >= 0.6) ; %d instructions, le brut %d\n",
+                rows, pages, first, raw / first, written, 2 * nbInscrits);
     fb::TStatementCounter statements;
     const double again = download(dialogs);
     std::printf("Même téléchargement, rien de changé : %.0f ms, rapport %.2f, %d écritures d'équipes, %d instructions "

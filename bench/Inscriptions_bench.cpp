@@ -12,6 +12,7 @@
 #include "rules/rgInscriptionsHooks.h"
 
 #include "BenchDemo.h"
+#include "BenchInscriptionsRaw.h"
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
@@ -21,40 +22,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-// The lists' own SELECTs, for the raw read.
-class TInscriptionsSql : public TInscriptions {
-public:
-    using TInscriptions::loadSql;
-    using TInscriptions::loadSqlParams;
-};
-class TResultatsSql : public TResultats {
-public:
-    using TResultats::loadSql;
-    using TResultats::loadSqlParams;
-};
-
-// Every column of every row, as a reader that keeps nothing would take them.
-int rawRead(TDB &db, const QString &sql, const SqlParams &params, qsizetype &chars)
-{
-    auto q = db.getQueryResult(sql, true, params);
-    const int columns = int(q->columns().size());
-    int rows = 0;
-    for (; !q->eof(); q->next()) {
-        for (int i = 0; i < columns; ++i) {
-            const QVariant v = q->value(i);
-            if (v.typeId() == QMetaType::QString)
-                chars += v.toString().size();
-        }
-        ++rows;
-    }
-    db.releaseQuery(q);
-    return rows;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -69,23 +36,15 @@ int main(int argc, char **argv)
     const rDemoDatabase &demo = buildBenchChampionnat(nbInscriptions);
     std::printf("Base de démonstration : %d inscriptions écrites en %.0f ms\n", nbInscriptions, msSince(t));
 
-    auto inscriptionsSql = TBusinessClass::createEmpty<TInscriptionsSql>();
-    inscriptionsSql->request.sStructureNumec = demo.structureNumec;
-    inscriptionsSql->request.nChampionnatId = demo.championnatCourant;
-    auto resultatsSql = TBusinessClass::createEmpty<TResultatsSql>();
-    resultatsSql->request.sStructureNumec = demo.structureNumec;
-    resultatsSql->request.nChampionnatId = demo.championnatCourant;
-
     double bestRaw = 1e30, bestLoad = 1e30;
     int rowsInscriptions = 0, rowsResultats = 0, items = 0;
     qsizetype chars = 0;
     for (int run = 0; run < runs; ++run) {
         t.restart();
-        {
-            TDB raw(bench.file());
-            rowsInscriptions = rawRead(raw, inscriptionsSql->loadSql(), inscriptionsSql->loadSqlParams(), chars);
-            rowsResultats = rawRead(raw, resultatsSql->loadSql(), resultatsSql->loadSqlParams(), chars);
-        }
+        const TRawInscriptions raw = rawReadInscriptions(bench.file(), demo.structureNumec, demo.championnatCourant);
+        rowsInscriptions = raw.inscriptions;
+        rowsResultats = raw.resultats;
+        chars += raw.chars;
         bestRaw = std::min(bestRaw, msSince(t));
 
         t.restart();

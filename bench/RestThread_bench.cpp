@@ -138,7 +138,7 @@ int main(int argc, char **argv)
     const int pages = (nbEleves + 299) / 300;
     std::printf("Upserts bruts préparés : %d élèves en %.0f ms\n", rows, raw);
     std::printf("Import de %d élèves (%d pages) depuis le stand-in : %.0f ms, rapport au débit brut %.2f "
-                "(objectif >= 0.5)\n",
+                "(objectif >= 0.8)\n",
                 rows, pages, import, raw / import);
     fb::TStatementCounter statements;
     const double again = importOnWorker(importPath);

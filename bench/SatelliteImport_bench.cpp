@@ -3,6 +3,8 @@
 
 #include "BenchSupport.h"
 
+#include "core/aCommon.h"
+#include "core/aEleves.h"
 #include "core/aResultats.h"
 #include "exchange/cSatelliteImport.h"
 #include "model/uChampionnats.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr int kRuns = 3;
+constexpr double kAim = 0.8;
 const QString kStructure = QStringLiteral("S1");
 
 struct TRow {
@@ -63,6 +66,19 @@ void writeFile(const QString &name, const QVector<TRow> &data)
     f.commit();
 }
 
+// The file's students belong to the structure: the import refuses results of others.
+void linkStudents(TDB &db, const QVector<TRow> &data)
+{
+    TSqlBatch batch(db);
+    QString last;
+    for (const TRow &r : data)
+        if (r.numec != last) {
+            insertOrUpdateStructureEleve(batch, kStructure, r.numec);
+            last = r.numec;
+        }
+    batch.commit();
+}
+
 } // namespace
 
 int main()
@@ -73,6 +89,7 @@ int main()
     const QVector<TRow> data = rows();
     const QString file = base.filePath(QStringLiteral("satellite.xml"));
     writeFile(file, data);
+    linkStudents(base.db(), data);
 
     double bestImport = 1e30, bestRaw = 1e30;
     for (int run = 0; run < kRuns; ++run) {
@@ -98,6 +115,6 @@ int main()
                 bestImport, kRuns, kRows / bestImport * 1000);
     std::printf("Upserts bruts préparés des mêmes lignes en une transaction : %.0f ms, %.0f lignes/s\n", bestRaw,
                 kRows / bestRaw * 1000);
-    std::printf("Rapport (débit de l'import / débit brut) : %.2f\n", bestRaw / bestImport);
+    std::printf("Rapport (débit de l'import / débit brut) : %.2f (objectif >= %.1f)\n", bestRaw / bestImport, kAim);
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "setup/uParticipantsServices.h"
 #include "setup/uSetupWindows.h"
+#include "sports/athletics/uSportAthletisme.h"
+#include "sports/cross/uSportCross.h"
 #include "sports/racket/uSportRaquettes.h"
 #include "sports/swimming/uSportNatation.h"
 #include "ui/fImport.h"
@@ -21,6 +23,8 @@ void registerProgramSports()
 {
     registerSports({
         registerSportNatation,
+        registerSportAthletisme,
+        registerSportCross,
         registerSportRaquettes,
     });
 }

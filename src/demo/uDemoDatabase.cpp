@@ -216,7 +216,12 @@ void writeChampionnats(const QString &structure)
          0,
          {{1021, "Benjamines", {10}, {pairId(CAT_B, GENRE_F)}, 3},
           {1022, "Benjamins", {10}, {pairId(CAT_B, GENRE_G)}, 3},
-          {1023, "Minimes filles et garçons", {10}, {pairId(CAT_M, GENRE_F), pairId(CAT_M, GENRE_G)}, 3}},
+          {1023, "Minimes filles et garçons", {10}, {pairId(CAT_M, GENRE_F), pairId(CAT_M, GENRE_G)}, 3},
+          // cadets and juniors together: each keeps a place among his own
+          {1024, "CJG", {10}, {pairId(CAT_C, GENRE_G), pairId(CAT_J, GENRE_G), pairId(CAT_M, GENRE_G)}, 3},
+          {1025, "Relais benjamins", {10}, {pairId(CAT_B, GENRE_F), pairId(CAT_B, GENRE_G)}, 3},
+          // placed at the fourth member's arrival
+          {1026, "Relais INCLUSIF", {10}, {pairId(CAT_M, GENRE_F), pairId(CAT_M, GENRE_G)}, 3}},
          QDate(2024, 11, 20)},
         {d.championnatNatation,
          "Natation - Critérium départemental",
@@ -671,6 +676,75 @@ void writeCross(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
     }
     for (auto it = arrivees.cbegin(); it != arrivees.cend(); ++it)
         w.places(it.value(), true, w.structure(), it.key(), EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_RANG);
+
+    // races still to run: the minime boys in the combined race, relays of four of one association
+    QVector<int> benjamins, minimes;
+    for (int i = 0; i < nbDemo; ++i) {
+        const DemoEleve &e = eleves[i];
+        if (e.minime && !e.fille)
+            w.journee(w.inscription(i, e), 1024, 10, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        (e.minime ? minimes : benjamins) << i;
+    }
+    const auto relais = [&](int competition, const QVector<int> &indexes) {
+        int n = 0;
+        for (const QVector<int> &membres : groupesDeQuatre(eleves, indexes)) {
+            const DemoEleve &first = eleves[membres.first()];
+            const int id =
+                w.relais(championnat, competition, 10,
+                         QStringLiteral("%1 relais %2").arg(QString::fromUtf8(kSigles[first.association])).arg(++n));
+            for (int position = 0; position < membres.size(); ++position)
+                w.journee(w.inscription(membres[position], eleves[membres[position]]), competition, 10, EMPTY_INT_ID,
+                          id, position + 1, EMPTY_INT_ID);
+        }
+    };
+    relais(1025, benjamins);
+    relais(1026, minimes);
+}
+
+// The races of the cross-country variant, each with cross-country's event on the championship's day.
+void writeCrossCourses(const QString &structure, const rDemoOptions &options)
+{
+    const int championnat = demoDatabase().championnatCross;
+    const TDateTime day = TDateTime::fromDate(QDate(2024, 11, 20));
+    for (int k = 0; k < options.coursesCross; ++k) {
+        const int id = DEMO_CROSS_PREMIERE_COURSE + k;
+        QString nom = QStringLiteral("Course %1").arg(k + 1);
+        if (k == options.coursesCross - 2)
+            nom = QStringLiteral("Relais cross");
+        else if (k == options.coursesCross - 1)
+            nom = QStringLiteral("Relais INCLUSIF cross");
+        need(insertOrUpdateCompetition(id, nom, championnat), QStringLiteral("compétitions"));
+        need(insertOrUpdateStructureCompetition(structure, championnat, id), QStringLiteral("compétitions"));
+        for (int pair :
+             {pairId(CAT_B, GENRE_F), pairId(CAT_B, GENRE_G), pairId(CAT_M, GENRE_F), pairId(CAT_M, GENRE_G)})
+            need(insertOrUpdateCompetitionEpreuveGenreCategorie(id, 10, pair), QStringLiteral("genres et catégories"));
+        need(insertOrUpdateJournee(1, day, day, structure, 10, id, 3), QStringLiteral("journées"));
+    }
+}
+
+// The entries of the cross-country variant: relays first (in the two relay races, in turn), then one
+// runner a student over the other races; every entry with its bib.
+void writeCrossBench(TDemoWriter &w, const QVector<DemoEleve> &eleves, const rDemoOptions &options)
+{
+    const int championnat = demoDatabase().championnatCross;
+    const int nb = std::min<int>(options.inscriptionsCross, int(eleves.size()));
+    const int courses = std::max(1, options.coursesCross - 2);
+    const int nbRelais = options.coursesCross >= 3 ? std::min(options.relaisCross, nb / 4) : 0;
+    for (int r = 0; r < nbRelais; ++r) {
+        const int competition = DEMO_CROSS_PREMIERE_COURSE + courses + r % 2;
+        const int id = w.relais(championnat, competition, 10, QStringLiteral("Relais %1").arg(r + 1));
+        for (int position = 0; position < 4; ++position) {
+            const int i = r * 4 + position;
+            w.journee(w.inscription(i, eleves[i]), competition, 10, EMPTY_INT_ID, id, position + 1, EMPTY_INT_ID);
+            w.resultat(eleves[i].numec, competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
+                       demoCrossDossard(i));
+        }
+    }
+    for (int i = nbRelais * 4; i < nb; ++i) {
+        const int competition = DEMO_CROSS_PREMIERE_COURSE + i % courses;
+        w.journee(w.inscription(i, eleves[i]), competition, 10, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        w.resultat(eleves[i].numec, competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD, demoCrossDossard(i));
+    }
 }
 
 void writeNatation(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
@@ -798,7 +872,7 @@ void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo
     }
 }
 
-void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleves, int nbCourant,
+void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleves, const rDemoOptions &options,
                        const std::function<void(const QString &)> &progress)
 {
     if (eleves.isEmpty())
@@ -806,10 +880,12 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
     // the other championships show the first students only, whatever the size of the large variant
     const int nbDemo = std::min<int>(50, int(eleves.size()));
     TDemoWriter w(structure, int(eleves.size()));
-    writeAthlePleinAir(w, eleves, nbDemo, nbCourant);
+    writeAthlePleinAir(w, eleves, nbDemo, options.inscriptionsCourant);
     if (progress)
         progress(QStringLiteral("%1 inscriptions en athlétisme").arg(w.nbJournees()));
     writeCross(w, eleves, nbDemo);
+    if (options.inscriptionsCross > 0)
+        writeCrossBench(w, eleves, options);
     writeNatation(w, eleves, nbDemo);
     writeAthleIndoor(w, eleves, nbDemo);
     writeRaquettes(w, eleves, nbDemo);
@@ -849,16 +925,20 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
     if (progress)
         progress(QStringLiteral("Championnats, compétitions et journées"));
     writeChampionnats(d.structureNumec);
+    if (options.inscriptions && options.inscriptionsCross > 0)
+        writeCrossCourses(d.structureNumec, options);
     if (progress)
         progress(QStringLiteral("Élèves"));
     // the large variant enters each student in two events
     const int nbEleves =
-        options.inscriptions ? std::max(options.eleves, (options.inscriptionsCourant + 1) / 2) : options.eleves;
+        options.inscriptions
+            ? std::max({options.eleves, (options.inscriptionsCourant + 1) / 2, options.inscriptionsCross})
+            : options.eleves;
     const QVector<DemoEleve> eleves = writeEleves(d.structureNumec, nbEleves, progress);
     if (options.inscriptions) {
         if (progress)
             progress(QStringLiteral("Inscriptions, équipes, relais et résultats"));
-        writeInscriptions(d.structureNumec, eleves, options.inscriptionsCourant, progress);
+        writeInscriptions(d.structureNumec, eleves, options, progress);
     }
     need(setStructureDernierImportDateTime(d.structureNumec, TDateTime::now(), STRUCTURE_DHDI_CHAMPIONNATS),
          QStringLiteral("date d'import"));

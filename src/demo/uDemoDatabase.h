@@ -33,7 +33,22 @@ struct rDemoOptions {
     // keep the entries of the first 50 students. Outdoor entries have their
     // values in the three rounds (20 result rows) in both variants.
     int inscriptionsCourant = 0;
+    // The cross-country variant of the finish-line bench: that many entries
+    // (one per student, each with a bib) spread over `coursesCross` more races
+    // of the cross-country championship, the last two relay races (ordinary,
+    // then inclusive) holding `relaisCross` relays of four.
+    int inscriptionsCross = 0;
+    int coursesCross = 30;
+    int relaisCross = 200;
 };
+
+// The first race of the cross-country variant; the others follow.
+constexpr int DEMO_CROSS_PREMIERE_COURSE = 1100;
+// The bib of the cross-country variant's entry of the student of that index (from 0).
+inline int demoCrossDossard(int nIndex)
+{
+    return 3001 + nIndex;
+}
 
 // Writes the demo data into the open database (students, entries and
 // results each in one transaction). Refuses (raises, in French) a database

@@ -14,16 +14,70 @@
 #include "model/uChampionnats.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
 #include <QVector>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
+
+// The names of the children the import reads: a child's name is taken from
+// here rather than allocated for each element of a file of 100,000 rows.
+const QString &knownKey(QStringView name)
+{
+    static const QString keys[] = {
+        QStringLiteral("NUMEC_ELEVE"),
+        QStringLiteral("STRUCTURE"),
+        QStringLiteral("COMPETITION"),
+        QStringLiteral("EPREUVE"),
+        QStringLiteral("TYPE"),
+        QStringLiteral("VALEUR"),
+        QStringLiteral("IDENTIFIANT"),
+        QStringLiteral("CHAMPIONNAT"),
+        QStringLiteral("DATE_DEBUT"),
+        QStringLiteral("INSCRIPTION"),
+        QStringLiteral("JOURNEE"),
+        QStringLiteral("FLAG_ACTIF"),
+        QStringLiteral("TOUR"),
+        QStringLiteral("SERIE"),
+        QStringLiteral("HORAIRE"),
+        QStringLiteral("RANG"),
+        QStringLiteral("COMMENTAIRE"),
+        QStringLiteral("JURY"),
+        QStringLiteral("ID"),
+        QStringLiteral("DESCRIPTION"),
+        QStringLiteral("DATE_HEURE_DEBUT"),
+        QStringLiteral("ORDRE"),
+        QStringLiteral("CLE"),
+        QStringLiteral("NUMEC"),
+        QStringLiteral("NUMEC_TESSOR"),
+        QStringLiteral("NOM"),
+        QStringLiteral("PRENOM"),
+        QStringLiteral("DATE_NAISSANCE"),
+        QStringLiteral("RESULTAT"),
+        QStringLiteral("ELEVE"),
+        QStringLiteral("DESACTIVATION"),
+        QStringLiteral("TOUR_SERIE"),
+        QStringLiteral("PROGRAMME_PREVISIONNEL"),
+        QStringLiteral("PROGRAMME_PREVISIONNEL_MOMENTS"),
+    };
+    static const QString none;
+    for (const QString &k : keys)
+        if (k == name)
+            return k;
+    return none;
+}
 
 // The texts of an element's direct children, the first of a name counting;
 // a handful each, found by a plain scan.
@@ -46,6 +100,7 @@ public:
             FItems.reserve(8);
         FItems.append({key, value});
     }
+    void clear() { FItems.clear(); }
 
 private:
     QVector<QPair<QString, QString>> FItems;
@@ -84,14 +139,21 @@ QString valueOf(QXmlStreamReader &r, const QString &element)
     return text;
 }
 
+// The current element's name, shared with the known names when it is one.
+QString nameOf(const QXmlStreamReader &r)
+{
+    const QString &known = knownKey(r.name());
+    return known.isNull() ? r.name().toString() : known;
+}
+
 void readChildren(QXmlStreamReader &r, TElement &e)
 {
     while (r.readNextStartElement()) {
-        const QString name = r.name().toString();
+        const QString name = nameOf(r);
         if (e.name == QLatin1String("ELEVE") && name == QLatin1String("INSCRIPTION")) {
             TChildren inscription;
             while (r.readNextStartElement()) {
-                const QString key = r.name().toString();
+                const QString key = nameOf(r);
                 const QString text = valueOf(r, key);
                 if (!inscription.contains(key))
                     inscription.insert(key, text);
@@ -117,89 +179,315 @@ constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
 constexpr qint64 kMaxTagBytes = 4096; // a tag with its attributes; the files written carry none
 constexpr qint64 kMaxElements = 4000000;
 
-// The first byte that does not belong to a UTF-8 sequence, -1 when every byte does.
-qint64 invalidUtf8At(const uchar *p, qint64 n)
+EImport tooLongTag(int line)
 {
-    qint64 i = 0;
-    while (i < n) {
-        const uchar c = p[i];
-        int follow = 0;
-        uchar min2 = 0x80, max2 = 0xbf;
-        if (c < 0x80)
-            follow = 0;
-        else if (c >= 0xc2 && c <= 0xdf)
-            follow = 1;
-        else if (c >= 0xe0 && c <= 0xef) {
-            follow = 2;
-            min2 = c == 0xe0 ? 0xa0 : 0x80;
-            max2 = c == 0xed ? 0x9f : 0xbf;
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            follow = 3;
-            min2 = c == 0xf0 ? 0x90 : 0x80;
-            max2 = c == 0xf4 ? 0x8f : 0xbf;
-        } else
-            return i;
-        if (i + follow >= n && follow > 0)
-            return i;
-        for (int k = 1; k <= follow; ++k) {
-            const uchar b = p[i + k];
-            if (k == 1 ? (b < min2 || b > max2) : (b < 0x80 || b > 0xbf))
-                return i;
+    return EImport(QStringLiteral("Le fichier contient un élément démesuré (ligne %1, plus de %2 "
+                                  "caractères dans une seule balise) : il n'est pas importé.")
+                       .arg(line)
+                       .arg(kMaxTagBytes));
+}
+
+EImport notUtf8(int line)
+{
+    return EImport(QStringLiteral("L'encodage du fichier est incorrect : il se déclare en UTF-8 mais contient "
+                                  "des caractères d'un autre encodage (ligne %1). Il n'est pas importé.")
+                       .arg(line));
+}
+
+// The file as the XML reader gets it, each block checked before it is handed
+// on, so that the reader never sees what would hold it for minutes (a tag of
+// a million attributes) nor bytes that are not in the encoding the file
+// declares. The reading stops at the first such fault; finishChecks() then
+// looks at the rest, since a tag too long anywhere is told before a wrong
+// encoding, and either before what the reader found.
+class TCheckedFile : public QIODevice {
+public:
+    explicit TCheckedFile(const QString &fileName) : FFile(fileName)
+    {
+        if (!FFile.open(QIODevice::ReadOnly))
+            throw EImport(QStringLiteral("Le fichier ne peut pas être lu : ") + FFile.errorString());
+        if (FFile.size() > kMaxFileBytes)
+            throw EImport(
+                QStringLiteral("Le fichier est trop volumineux (%1 Mo, au plus %2 Mo) : il n'est pas importé.")
+                    .arg(FFile.size() / (1024 * 1024))
+                    .arg(kMaxFileBytes / (1024 * 1024)));
+        // a declaration longer than a tag may be is refused as one
+        const QByteArray head = FFile.peek(2 * kMaxTagBytes);
+        const qint64 declEnd = head.startsWith("<?xml") ? head.indexOf("?>") : -1;
+        const QByteArray decl = declEnd > 0 ? head.left(declEnd).toLower() : QByteArray();
+        FUtf8 = !decl.contains("encoding") || decl.contains("utf-8") || decl.contains("utf8");
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 fileSize() const { return FFile.size(); }
+
+    // Checks what the reader did not read; throws the fault the file holds, if any.
+    void finishChecks()
+    {
+        char block[64 * 1024];
+        qint64 n = 0;
+        while (!FTagLine && (n = FFile.read(block, sizeof block)) > 0)
+            scan(block, n);
+        if (!FTagLine && FFollow > 0 && !FBadLine)
+            FBadLine = FLeadLine; // a sequence cut by the end of the file
+        if (FTagLine)
+            throw tooLongTag(FTagLine);
+        if (FUtf8 && FBadLine)
+            throw notUtf8(FBadLine);
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxlen) override
+    {
+        if (FTagLine || (FUtf8 && FBadLine))
+            return -1;
+        const qint64 n = FFile.read(data, maxlen);
+        if (n <= 0)
+            return n;
+        scan(data, n);
+        return FTagLine || (FUtf8 && FBadLine) ? -1 : n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    void scan(const char *p, qint64 n)
+    {
+        for (qint64 i = 0; i < n; ++i) {
+            const auto c = uchar(p[i]);
+            if (c == '<') {
+                FTagStart = FOffset + i;
+                FTagStartLine = FLine;
+            } else if (c == '>') {
+                FTagStart = -1;
+            } else if (FTagStart >= 0 && FOffset + i - FTagStart > kMaxTagBytes) {
+                FTagLine = FTagStartLine;
+                return;
+            }
+            if (FUtf8 && !FBadLine)
+                utf8(c);
+            if (c == '\n')
+                ++FLine;
         }
-        i += 1 + follow;
+        FOffset += n;
     }
-    return -1;
-}
 
-int lineAt(const QByteArray &bytes, qint64 offset)
-{
-    return int(bytes.left(offset).count('\n')) + 1;
-}
-
-// Refuses, before the reader sees them, what would hold it for minutes (a tag
-// of a million attributes, a file of gigabytes) and bytes that are not in
-// the encoding the file declares.
-void checkBytes(const QByteArray &bytes)
-{
-    qint64 tagStart = -1;
-    for (qint64 i = 0; i < bytes.size(); ++i) {
-        const char c = bytes.at(i);
-        if (c == '<')
-            tagStart = i;
-        else if (c == '>')
-            tagStart = -1;
-        else if (tagStart >= 0 && i - tagStart > kMaxTagBytes)
-            throw EImport(QStringLiteral("Le fichier contient un élément démesuré (ligne %1, plus de %2 "
-                                         "caractères dans une seule balise) : il n'est pas importé.")
-                              .arg(lineAt(bytes, tagStart))
-                              .arg(kMaxTagBytes));
+    // One byte of the UTF-8 check, carried from one block to the next.
+    void utf8(uchar c)
+    {
+        if (FFollow > 0) {
+            const bool ok = FSecond ? c >= FMin2 && c <= FMax2 : c >= 0x80 && c <= 0xbf;
+            FSecond = false;
+            if (!ok)
+                FBadLine = FLeadLine;
+            --FFollow;
+            return;
+        }
+        FLeadLine = FLine;
+        FMin2 = 0x80;
+        FMax2 = 0xbf;
+        if (c < 0x80)
+            return;
+        if (c >= 0xc2 && c <= 0xdf) {
+            FFollow = 1;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            FFollow = 2;
+            FMin2 = c == 0xe0 ? 0xa0 : 0x80;
+            FMax2 = c == 0xed ? 0x9f : 0xbf;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            FFollow = 3;
+            FMin2 = c == 0xf0 ? 0x90 : 0x80;
+            FMax2 = c == 0xf4 ? 0x8f : 0xbf;
+        } else {
+            FBadLine = FLine;
+            return;
+        }
+        FSecond = true;
     }
-    const qint64 declEnd = bytes.startsWith("<?xml") ? bytes.indexOf("?>") : -1;
-    const QByteArray decl = declEnd > 0 ? bytes.left(declEnd).toLower() : QByteArray();
-    const bool utf8 = !decl.contains("encoding") || decl.contains("utf-8") || decl.contains("utf8");
-    if (!utf8)
-        return;
-    const qint64 bad = invalidUtf8At(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
-    if (bad >= 0)
-        throw EImport(QStringLiteral("L'encodage du fichier est incorrect : il se déclare en UTF-8 mais contient "
-                                     "des caractères d'un autre encodage (ligne %1). Il n'est pas importé.")
-                          .arg(lineAt(bytes, bad)));
-}
 
-// The root's children; rootName gets the root's name (empty without root).
-QVector<TElement> readDocument(const QString &fileName, QString &rootName)
+    QFile FFile;
+    bool FUtf8 = true;
+    qint64 FOffset = 0; // of the block being scanned
+    int FLine = 1;
+    qint64 FTagStart = -1;
+    int FTagStartLine = 0;
+    int FTagLine = 0; // of a tag too long, 0 while none
+    int FFollow = 0;  // continuation bytes still due
+    bool FSecond = false;
+    uchar FMin2 = 0x80, FMax2 = 0xbf;
+    int FLeadLine = 0;
+    int FBadLine = 0; // of the first byte not in UTF-8, 0 while none
+};
+
+// Reads, checks and parses the file on a thread of its own while the caller
+// checks and writes the elements already read: the reading no longer adds its
+// time to the database's. The elements come in order, a few hundred at a time, through a
+// short queue; the parser never touches the database nor the wait box.
+class TParser {
+public:
+    struct TChunk {
+        QVector<TElement> elements;
+        int percent = 0; // of the file read once these were
+    };
+
+    explicit TParser(const QString &fileName) : FFileName(fileName), FThread([this] { run(); }) {}
+    ~TParser()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FMutex);
+            FStop = true;
+        }
+        FChanged.notify_all();
+        FThread.join();
+    }
+    TParser(const TParser &) = delete;
+    TParser &operator=(const TParser &) = delete;
+
+    // The next elements read; false at the end of the file. Rethrows the parse's refusal.
+    bool next(TChunk &chunk)
+    {
+        std::unique_lock<std::mutex> lock(FMutex);
+        FChanged.wait(lock, [this] { return !FQueue.empty() || FDone; });
+        if (FQueue.empty()) {
+            if (FError)
+                std::rethrow_exception(FError);
+            return false;
+        }
+        chunk = std::move(FQueue.front());
+        FQueue.pop_front();
+        FChanged.notify_all();
+        return true;
+    }
+    // The root's name once next() answered false (empty without root).
+    QString rootName() const
+    {
+        const std::lock_guard<std::mutex> lock(FMutex);
+        return FRoot;
+    }
+
+private:
+    static constexpr int kChunk = 500;
+    static constexpr std::size_t kQueued = 8;
+
+    void run()
+    {
+        try {
+            parse();
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(FMutex);
+            FError = std::current_exception();
+        }
+        {
+            const std::lock_guard<std::mutex> lock(FMutex);
+            FDone = true;
+        }
+        FChanged.notify_all();
+    }
+
+    // False when the caller has gone.
+    bool push(TChunk &chunk)
+    {
+        std::unique_lock<std::mutex> lock(FMutex);
+        FChanged.wait(lock, [this] { return FQueue.size() < kQueued || FStop; });
+        if (FStop)
+            return false;
+        FQueue.push_back(std::move(chunk));
+        chunk = TChunk();
+        chunk.elements.reserve(kChunk);
+        lock.unlock();
+        FChanged.notify_all();
+        return true;
+    }
+
+    // The file's faults come before the reader's.
+    void parse()
+    {
+        TCheckedFile file(FFileName);
+        try {
+            parse(file);
+        } catch (const EImport &) {
+            file.finishChecks();
+            throw;
+        }
+        // a caller gone on a fault of its own reads no answer
+        if (!stopped())
+            file.finishChecks();
+    }
+
+    bool stopped() const
+    {
+        const std::lock_guard<std::mutex> lock(FMutex);
+        return FStop;
+    }
+
+    // Through a device the reader decodes a few kilobytes at a time, never
+    // the whole file into one text first.
+    void parse(TCheckedFile &file)
+    {
+        QXmlStreamReader r(&file);
+        qint64 count = 0;
+        TChunk chunk;
+        chunk.elements.reserve(kChunk);
+        QString root;
+        while (!r.atEnd()) {
+            const auto token = r.readNext();
+            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+                throw EImport(QStringLiteral("Le fichier contient une déclaration de document, refusée."));
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            root = r.name().toString();
+            {
+                const std::lock_guard<std::mutex> lock(FMutex);
+                FRoot = root;
+            }
+            if (root != QLatin1String("SATELLITE"))
+                return;
+            while (r.readNextStartElement()) {
+                TElement e;
+                e.name = nameOf(r);
+                readChildren(r, e);
+                chunk.elements.append(std::move(e));
+                if (++count > kMaxElements)
+                    throw EImport(QStringLiteral("Le fichier contient plus de %1 éléments : il n'est pas importé.")
+                                      .arg(kMaxElements));
+                if (chunk.elements.size() == kChunk) {
+                    chunk.percent = int(r.characterOffset() * 100 / std::max<qint64>(file.fileSize(), 1));
+                    if (!push(chunk))
+                        return;
+                }
+            }
+            // what follows the root must still be well formed
+            while (!r.atEnd())
+                r.readNext();
+            break;
+        }
+        if (!root.isEmpty() && r.hasError())
+            throw EImport(QStringLiteral("Le fichier XML est illisible (ligne %1) : %2")
+                              .arg(r.lineNumber())
+                              .arg(r.errorString()));
+        chunk.percent = 100;
+        if (!chunk.elements.isEmpty())
+            push(chunk);
+    }
+
+    const QString FFileName;
+    mutable std::mutex FMutex;
+    std::condition_variable FChanged;
+    std::deque<TChunk> FQueue;
+    QString FRoot;
+    std::exception_ptr FError;
+    bool FDone = false;
+    bool FStop = false;
+    std::thread FThread; // last: it starts once everything above is made
+};
+
+// Hands the root's children, in order, to `take` as they are parsed; rootName
+// gets the root's name (empty without root). A file whose root is not
+// SATELLITE is not read further.
+void streamDocument(const QString &fileName, QString &rootName, const std::function<void(const TElement &)> &take)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EImport(QStringLiteral("Le fichier ne peut pas être lu : ") + f.errorString());
-    if (f.size() > kMaxFileBytes)
-        throw EImport(QStringLiteral("Le fichier est trop volumineux (%1 Mo, au plus %2 Mo) : il n'est pas importé.")
-                          .arg(f.size() / (1024 * 1024))
-                          .arg(kMaxFileBytes / (1024 * 1024)));
-    const QByteArray bytes = f.readAll();
-    checkBytes(bytes);
     IWaitBox &box = waitBox();
-    const bool large = bytes.size() > 4 * 1024 * 1024;
+    const bool large = QFileInfo(fileName).size() > 4 * 1024 * 1024;
     if (large) {
         box.displayWaitingBox(QStringLiteral("Import satellite"), QStringLiteral("Lecture du fichier..."));
         box.setProgress(0, 100);
@@ -208,41 +496,20 @@ QVector<TElement> readDocument(const QString &fileName, QString &rootName)
         if (large)
             box.hideWaitingBox();
     });
-    QXmlStreamReader r(bytes);
-    QVector<TElement> elements;
-    while (!r.atEnd()) {
-        const auto token = r.readNext();
-        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-            throw EImport(QStringLiteral("Le fichier contient une déclaration de document, refusée."));
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        rootName = r.name().toString();
-        if (rootName != QLatin1String("SATELLITE"))
-            return {};
-        while (r.readNextStartElement()) {
-            TElement e;
-            e.name = r.name().toString();
-            readChildren(r, e);
-            elements.append(std::move(e));
-            if (elements.size() > kMaxElements)
-                throw EImport(QStringLiteral("Le fichier contient plus de %1 éléments : il n'est pas importé.")
-                                  .arg(kMaxElements));
-            if (large && elements.size() % 5000 == 0) {
-                box.setProgress(int(r.characterOffset() * 100 / std::max<qint64>(bytes.size(), 1)), 100);
-                box.processMessages();
-            }
+    TParser parser(fileName);
+    TParser::TChunk chunk;
+    qint64 count = 0;
+    while (parser.next(chunk)) {
+        for (const TElement &e : std::as_const(chunk.elements))
+            take(e);
+        const qint64 before = count;
+        count += chunk.elements.size();
+        if (large && count / 5000 != before / 5000) {
+            box.setProgress(chunk.percent, 100);
+            box.processMessages();
         }
-        // what follows the root must still be well formed
-        while (!r.atEnd())
-            r.readNext();
-        break;
     }
-    if (rootName.isEmpty())
-        return {};
-    if (r.hasError())
-        throw EImport(
-            QStringLiteral("Le fichier XML est illisible (ligne %1) : %2").arg(r.lineNumber()).arg(r.errorString()));
-    return elements;
+    rootName = parser.rootName();
 }
 
 TDateTime dateNaissance(const QString &text, const QString &numec)
@@ -254,126 +521,163 @@ TDateTime dateNaissance(const QString &text, const QString &numec)
     return TDateTime::fromDate(d);
 }
 
+// Checks and writes each element as it is read. The first refusal, in the
+// order of the file, is kept and stops the writes; the batch is committed
+// only once the whole file was read without one, so a file is still taken
+// whole or not at all, with the same refusal as when it was checked first.
 class TImport {
 public:
-    TImport(QString structure, int championnat) : FStructure(std::move(structure)), FChampionnat(championnat) {}
-
-    // Refuses a file that is not for the current championship, and every wrong value, before any write.
-    TSatelliteResultatsImportXML::eLecture check(const QVector<TElement> &elements)
+    TImport(QString structure, int championnat, TSqlBatch &batch)
+        : FStructure(std::move(structure)), FChampionnat(championnat), FBatch(batch)
     {
-        bool named = false;
-        for (const TElement &e : elements) {
-            if (e.name == QLatin1String("CHAMPIONNAT")) {
-                named = named || e.has(QStringLiteral("IDENTIFIANT"));
-                if (e.has(QStringLiteral("IDENTIFIANT"))) {
-                    bool ok = false;
-                    const int id = e.text(QStringLiteral("IDENTIFIANT")).trimmed().toInt(&ok);
-                    if (!ok)
-                        throw EImport(QStringLiteral("L'identifiant du championnat n'est pas un nombre : \"%1\".")
-                                          .arg(e.text(QStringLiteral("IDENTIFIANT"))));
-                    if (id != FChampionnat)
-                        return TSatelliteResultatsImportXML::sl_AutreChampionnat;
-                }
-                if (e.has(QStringLiteral("STRUCTURE")) && e.text(QStringLiteral("STRUCTURE")) != FStructure)
-                    return TSatelliteResultatsImportXML::sl_AutreChampionnat;
-            } else if (e.name == QLatin1String("ELEVE") && !e.has(QStringLiteral("NUMEC_TESSOR"))) {
-                if (!e.has(QStringLiteral("NUMEC")))
-                    throw EImport(QStringLiteral("Un élève créé sur le poste satellite n'a pas de numéro."));
-                dateNaissance(e.text(QStringLiteral("DATE_NAISSANCE")), e.text(QStringLiteral("NUMEC")));
-            }
+    }
+
+    void take(const TElement &e)
+    {
+        if (FRefused)
+            return;
+        try {
+            check(e);
+        } catch (const EImport &ex) {
+            refuse(TSatelliteResultatsImportXML::sl_Erreur, ex.message);
+        }
+        // after a database error only the checks go on: a later refusal still
+        // comes first, as when every check ran before the writes
+        if (FRefused || FWriteError)
+            return;
+        try {
+            write(e);
+        } catch (const EImport &ex) {
+            refuse(TSatelliteResultatsImportXML::sl_Erreur, ex.message);
+        } catch (const std::exception &) {
+            FWriteError = std::current_exception();
+        }
+    }
+
+    // Once the whole file is read: sl_Importe when the batch may be committed,
+    // sl_AutreChampionnat, or an EImport with the refusal.
+    TSatelliteResultatsImportXML::eLecture finish() const
+    {
+        if (FRefused) {
+            if (*FRefused == TSatelliteResultatsImportXML::sl_AutreChampionnat)
+                return *FRefused;
+            throw EImport(FRefusal);
         }
         // a file without its championship could overwrite any championship's results
-        if (!named)
+        if (!FNamed)
             throw EImport(QStringLiteral("Le fichier ne désigne pas son championnat (élément CHAMPIONNAT et son "
                                          "IDENTIFIANT absents) : il n'est pas importé."));
-        checkResultsStudents(elements);
-        return TSatelliteResultatsImportXML::sl_Importe;
-    }
-
-    void write(TSqlBatch &batch, const QVector<TElement> &elements)
-    {
-        for (const TElement &e : elements) {
-            const auto &c = e.children;
-            if (e.name == QLatin1String("COMPETITION")) {
-                if (e.has(QStringLiteral("DATE_DEBUT")))
-                    setCompetitionParametre(batch, FStructure, toInt(c, QStringLiteral("IDENTIFIANT")),
-                                            toInt(c, QStringLiteral("EPREUVE")), QStringLiteral("DATE_DEBUT"),
-                                            e.text(QStringLiteral("DATE_DEBUT")));
-            } else if (e.name == QLatin1String("DESACTIVATION")) {
-                if (!ours(c, QStringLiteral("STRUCTURE"), {}))
-                    continue;
-                satelliteActivation(batch, FStructure, toInt(c, QStringLiteral("INSCRIPTION")),
-                                    toInt(c, QStringLiteral("JOURNEE")), toInt(c, QStringLiteral("COMPETITION")),
-                                    toInt(c, QStringLiteral("EPREUVE")), toInt(c, QStringLiteral("FLAG_ACTIF")));
-            } else if (e.name == QLatin1String("PROGRAMME_PREVISIONNEL")) {
-                if (!ours(c, QStringLiteral("STRUCTURE"), QStringLiteral("CHAMPIONNAT")))
-                    continue;
-                recProgrammePrevisionnelRow row;
-                row.competition_id = toInt(c, QStringLiteral("COMPETITION"));
-                row.epreuve_id = toInt(c, QStringLiteral("EPREUVE"));
-                row.journee_numero = toInt(c, QStringLiteral("JOURNEE"));
-                row.tour = toInt(c, QStringLiteral("TOUR"));
-                row.serie = toInt(c, QStringLiteral("SERIE"));
-                row.date_heure_debut = e.text(QStringLiteral("HORAIRE"));
-                row.rang = toInt(c, QStringLiteral("RANG"));
-                row.commentaire = e.text(QStringLiteral("COMMENTAIRE"));
-                row.jury = e.text(QStringLiteral("JURY"));
-                satelliteProgramme(batch, FStructure, FChampionnat, row, e.has(QStringLiteral("SERIE")));
-            } else if (e.name == QLatin1String("PROGRAMME_PREVISIONNEL_MOMENTS")) {
-                if (!ours(c, QStringLiteral("STRUCTURE"), QStringLiteral("CHAMPIONNAT")) ||
-                    !e.has(QStringLiteral("ID")))
-                    continue;
-                recProgramePrevisionnelMoment m;
-                m.id = e.text(QStringLiteral("ID"));
-                m.championnatId = FChampionnat;
-                m.structureNumec = FStructure;
-                m.description = e.text(QStringLiteral("DESCRIPTION"));
-                m.date_heure_debut = e.text(QStringLiteral("DATE_HEURE_DEBUT"));
-                m.rang = toInt(c, QStringLiteral("RANG"), 0);
-                m.ordre = toInt(c, QStringLiteral("ORDRE"), 0);
-                satelliteMoment(batch, m);
-            } else if (e.name == QLatin1String("TOUR_SERIE")) {
-                if (!ours(c, QStringLiteral("STRUCTURE"), QStringLiteral("CHAMPIONNAT")) ||
-                    !e.has(QStringLiteral("CLE")))
-                    continue;
-                satelliteTourSerie(batch, FStructure, FChampionnat, toInt(c, QStringLiteral("COMPETITION")),
-                                   toInt(c, QStringLiteral("EPREUVE")), toInt(c, QStringLiteral("JOURNEE")),
-                                   toInt(c, QStringLiteral("TOUR")), toInt(c, QStringLiteral("SERIE")),
-                                   e.text(QStringLiteral("CLE")), e.text(QStringLiteral("VALEUR")));
-            } else if (e.name == QLatin1String("RESULTAT")) {
-                if (!ours(c, QStringLiteral("STRUCTURE"), {}))
-                    continue;
-                insertOrUpdateResultat(batch, e.text(QStringLiteral("NUMEC_ELEVE")), FStructure,
-                                       toInt(c, QStringLiteral("COMPETITION"), 0),
-                                       toInt(c, QStringLiteral("EPREUVE"), 0), e.text(QStringLiteral("VALEUR")),
-                                       toInt(c, QStringLiteral("TYPE"), 0));
-            } else if (e.name == QLatin1String("ELEVE")) {
-                writeEleve(batch, e);
-            }
-        }
-    }
-
-private:
-    // Every result of this structure is for a student of the structure or one the file creates.
-    void checkResultsStudents(const QVector<TElement> &elements) const
-    {
-        QSet<QString> known;
-        for (const TElement &e : elements)
-            if (e.name == QLatin1String("ELEVE") && !e.has(QStringLiteral("NUMEC_TESSOR")))
-                known.insert(e.text(QStringLiteral("NUMEC")));
-        std::optional<QHash<QString, int>> linked;
-        for (const TElement &e : elements) {
-            if (e.name != QLatin1String("RESULTAT") || !ours(e.children, QStringLiteral("STRUCTURE"), {}))
-                continue;
-            const QString numec = e.text(QStringLiteral("NUMEC_ELEVE"));
-            if (known.contains(numec))
-                continue;
-            if (!linked)
-                linked = getStructureElevesLinks(connectedDB(), FStructure);
-            if (!linked->contains(numec))
+        for (const QString &numec : FResultsStudents)
+            if (!FCreated.contains(numec))
                 throw EImport(QStringLiteral("Le fichier contient un résultat pour l'élève \"%1\", inconnu du "
                                              "championnat courant : il n'est pas importé.")
                                   .arg(numec));
+        if (FWriteError)
+            std::rethrow_exception(FWriteError);
+        return TSatelliteResultatsImportXML::sl_Importe;
+    }
+
+private:
+    void refuse(TSatelliteResultatsImportXML::eLecture lecture, const QString &message = {})
+    {
+        FRefused = lecture;
+        FRefusal = message;
+    }
+
+    // Refuses a file that is not for the current championship, and every wrong value.
+    void check(const TElement &e)
+    {
+        if (e.name == QLatin1String("CHAMPIONNAT")) {
+            FNamed = FNamed || e.has(QStringLiteral("IDENTIFIANT"));
+            if (e.has(QStringLiteral("IDENTIFIANT"))) {
+                bool ok = false;
+                const int id = e.text(QStringLiteral("IDENTIFIANT")).trimmed().toInt(&ok);
+                if (!ok)
+                    throw EImport(QStringLiteral("L'identifiant du championnat n'est pas un nombre : \"%1\".")
+                                      .arg(e.text(QStringLiteral("IDENTIFIANT"))));
+                if (id != FChampionnat)
+                    return refuse(TSatelliteResultatsImportXML::sl_AutreChampionnat);
+            }
+            if (e.has(QStringLiteral("STRUCTURE")) && e.text(QStringLiteral("STRUCTURE")) != FStructure)
+                return refuse(TSatelliteResultatsImportXML::sl_AutreChampionnat);
+        } else if (e.name == QLatin1String("ELEVE") && !e.has(QStringLiteral("NUMEC_TESSOR"))) {
+            if (!e.has(QStringLiteral("NUMEC")))
+                throw EImport(QStringLiteral("Un élève créé sur le poste satellite n'a pas de numéro."));
+            dateNaissance(e.text(QStringLiteral("DATE_NAISSANCE")), e.text(QStringLiteral("NUMEC")));
+            FCreated.insert(e.text(QStringLiteral("NUMEC")));
+        } else if (e.name == QLatin1String("RESULTAT") && ours(e.children, QStringLiteral("STRUCTURE"), {})) {
+            checkResultStudent(e.text(QStringLiteral("NUMEC_ELEVE")));
+        }
+    }
+
+    // Every result of this structure is for a student of the structure or one
+    // the file creates, maybe further on: those are looked at once it is read.
+    void checkResultStudent(const QString &numec)
+    {
+        if (FCreated.contains(numec))
+            return;
+        if (!FLinked)
+            FLinked = getStructureElevesLinks(connectedDB(), FStructure);
+        if (!FLinked->contains(numec))
+            FResultsStudents.append(numec);
+    }
+
+    void write(const TElement &e)
+    {
+        TSqlBatch &batch = FBatch;
+        const auto &c = e.children;
+        if (e.name == QLatin1String("RESULTAT")) {
+            if (!ours(c, QStringLiteral("STRUCTURE"), {}))
+                return;
+            insertOrUpdateResultat(batch, e.text(QStringLiteral("NUMEC_ELEVE")), FStructure,
+                                   toInt(c, QStringLiteral("COMPETITION"), 0), toInt(c, QStringLiteral("EPREUVE"), 0),
+                                   e.text(QStringLiteral("VALEUR")), toInt(c, QStringLiteral("TYPE"), 0));
+        } else if (e.name == QLatin1String("COMPETITION")) {
+            if (e.has(QStringLiteral("DATE_DEBUT")))
+                setCompetitionParametre(batch, FStructure, toInt(c, QStringLiteral("IDENTIFIANT")),
+                                        toInt(c, QStringLiteral("EPREUVE")), QStringLiteral("DATE_DEBUT"),
+                                        e.text(QStringLiteral("DATE_DEBUT")));
+        } else if (e.name == QLatin1String("DESACTIVATION")) {
+            if (!ours(c, QStringLiteral("STRUCTURE"), {}))
+                return;
+            satelliteActivation(batch, FStructure, toInt(c, QStringLiteral("INSCRIPTION")),
+                                toInt(c, QStringLiteral("JOURNEE")), toInt(c, QStringLiteral("COMPETITION")),
+                                toInt(c, QStringLiteral("EPREUVE")), toInt(c, QStringLiteral("FLAG_ACTIF")));
+        } else if (e.name == QLatin1String("PROGRAMME_PREVISIONNEL")) {
+            if (!ours(c, QStringLiteral("STRUCTURE"), QStringLiteral("CHAMPIONNAT")))
+                return;
+            recProgrammePrevisionnelRow row;
+            row.competition_id = toInt(c, QStringLiteral("COMPETITION"));
+            row.epreuve_id = toInt(c, QStringLiteral("EPREUVE"));
+            row.journee_numero = toInt(c, QStringLiteral("JOURNEE"));
+            row.tour = toInt(c, QStringLiteral("TOUR"));
+            row.serie = toInt(c, QStringLiteral("SERIE"));
+            row.date_heure_debut = e.text(QStringLiteral("HORAIRE"));
+            row.rang = toInt(c, QStringLiteral("RANG"));
+            row.commentaire = e.text(QStringLiteral("COMMENTAIRE"));
+            row.jury = e.text(QStringLiteral("JURY"));
+            satelliteProgramme(batch, FStructure, FChampionnat, row, e.has(QStringLiteral("SERIE")));
+        } else if (e.name == QLatin1String("PROGRAMME_PREVISIONNEL_MOMENTS")) {
+            if (!ours(c, QStringLiteral("STRUCTURE"), QStringLiteral("CHAMPIONNAT")) || !e.has(QStringLiteral("ID")))
+                return;
+            recProgramePrevisionnelMoment m;
+            m.id = e.text(QStringLiteral("ID"));
+            m.championnatId = FChampionnat;
+            m.structureNumec = FStructure;
+            m.description = e.text(QStringLiteral("DESCRIPTION"));
+            m.date_heure_debut = e.text(QStringLiteral("DATE_HEURE_DEBUT"));
+            m.rang = toInt(c, QStringLiteral("RANG"), 0);
+            m.ordre = toInt(c, QStringLiteral("ORDRE"), 0);
+            satelliteMoment(batch, m);
+        } else if (e.name == QLatin1String("TOUR_SERIE")) {
+            if (!ours(c, QStringLiteral("STRUCTURE"), QStringLiteral("CHAMPIONNAT")) || !e.has(QStringLiteral("CLE")))
+                return;
+            satelliteTourSerie(batch, FStructure, FChampionnat, toInt(c, QStringLiteral("COMPETITION")),
+                               toInt(c, QStringLiteral("EPREUVE")), toInt(c, QStringLiteral("JOURNEE")),
+                               toInt(c, QStringLiteral("TOUR")), toInt(c, QStringLiteral("SERIE")),
+                               e.text(QStringLiteral("CLE")), e.text(QStringLiteral("VALEUR")));
+        } else if (e.name == QLatin1String("ELEVE")) {
+            writeEleve(batch, e);
         }
     }
 
@@ -432,6 +736,14 @@ private:
 
     QString FStructure;
     int FChampionnat;
+    TSqlBatch &FBatch;
+    bool FNamed = false;
+    std::optional<TSatelliteResultatsImportXML::eLecture> FRefused;
+    QString FRefusal;
+    std::exception_ptr FWriteError;
+    QSet<QString> FCreated;                     // students the file creates
+    std::optional<QHash<QString, int>> FLinked; // the structure's students, read on first need
+    QStringList FResultsStudents;               // results' students neither linked nor created yet
 };
 
 } // namespace
@@ -439,20 +751,19 @@ private:
 TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(const QString &fileName, QString *error)
 {
     try {
+        TSqlBatch batch(connectedDB());
+        TImport import(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant, batch);
         QString root;
-        const QVector<TElement> elements = readDocument(fileName, root);
+        streamDocument(fileName, root, [&import](const TElement &e) { import.take(e); });
         if (root != QLatin1String("SATELLITE")) {
             *error = QStringLiteral("Le fichier choisi n'est pas un fichier de résultats de poste satellite !");
             return sl_PasSatellite;
         }
-        TImport import(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant);
-        if (import.check(elements) == sl_AutreChampionnat) {
+        if (import.finish() == sl_AutreChampionnat) {
             *error = QStringLiteral("Le fichier choisi contient les résultats d'un autre championnat ou d'une autre "
                                     "structure que le championnat courant !");
             return sl_AutreChampionnat;
         }
-        TSqlBatch batch(connectedDB());
-        import.write(batch, elements);
         batch.commit();
         return sl_Importe;
     } catch (const EImport &e) {

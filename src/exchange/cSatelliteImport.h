@@ -2,8 +2,9 @@
 // Reads a satellite results file into the local database: programme,
 // moments, competition starts, round and heat parameters, results, the
 // entries and students created on the satellite, and its activation changes.
-// The whole file is read and checked first, then written in one
-// transaction: a file is taken in whole or not at all.
+// Each element is checked and written as it is read, in one transaction
+// committed once the whole file was read without a refusal: a file is taken
+// in whole or not at all.
 
 #include <QString>
 

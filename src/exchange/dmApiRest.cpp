@@ -469,6 +469,10 @@ QNetworkReply *TdataModuleApiRest::post()
         faults.removeDuplicates();
         reply->setProperty(kSslFaults, faults);
     });
+    // the reply starts its request from a queued call: delivered now, the request
+    // leaves at once, not at the next wait, so that a page comes while the one
+    // before is written
+    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
     return reply;
 }
 

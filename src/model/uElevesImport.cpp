@@ -247,6 +247,8 @@ QStringList TElevesImport::importText(const QString &text)
         if (isBlankLine(line))
             continue;
         const QStringList fields = splitLine(line);
+        // one reading of the clock per line: the local time costs a time-zone look-up
+        const QDateTime now = appClock().currentDateTime();
         const QString nom = cleanExternalName(field(fields, col.nom));
         const QString prenom = cleanExternalName(field(fields, col.prenom));
         log << kSeparateur;
@@ -314,7 +316,7 @@ QStringList TElevesImport::importText(const QString &text)
         const QString sNaissance = field(fields, col.dateNaissance);
         bool dateValide = col.dateNaissance >= 0 && !DelphiTrim(sNaissance).isEmpty();
         if (dateValide) {
-            const QDate d = readDateNaissance(sNaissance, appClock().currentDateTime().date());
+            const QDate d = readDateNaissance(sNaissance, now.date());
             dateValide = d.isValid();
             naissance = TDateTime::fromDate(d);
         }
@@ -365,8 +367,8 @@ QStringList TElevesImport::importText(const QString &text)
 
         if (!existant) {
             log << QStringLiteral("    -> Création d'un élève dans la base de données de ARENOV");
-            eleveNumec = unusedEleveNumec(numecForLine(appClock().currentDateTime(), nLine),
-                                          [&ctx](const QString &n) { return ctx.numecs.contains(n); });
+            eleveNumec =
+                unusedEleveNumec(numecForLine(now, nLine), [&ctx](const QString &n) { return ctx.numecs.contains(n); });
             const int licenceId = bCreerLicences ? creerLicence(eleveNumec) : EMPTY_INT_ID;
             if (ctx.write(QStringLiteral("insertOrUpdateEleve"),
                           [&] {

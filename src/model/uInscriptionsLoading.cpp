@@ -20,7 +20,6 @@
 #include <QDebug>
 #include <QSet>
 
-#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -159,12 +158,12 @@ void warnCategoriesTruncated(const QString &numec)
     qWarning().noquote() << text;
 }
 
-// The points of one swim from the kind's tables. A label the tables do not
-// decode leaves the entry without points and a line in the load's report:
-// one mistyped competition does not stop the whole list.
-recInscriptionCotation natationCotationOuZero(const rInscription &r, QStringList &erreurs,
-                                              const std::function<recInscriptionCotation()> &cotation)
+// The points of one performance from the kind's tables. A label the tables
+// do not decode leaves the entry without points and a line in the load's
+// report: one mistyped competition does not stop the whole list.
+template <class F> auto cotationOuZero(const rInscription &r, QStringList &erreurs, const F &cotation)
 {
+    using TCotation = decltype(cotation());
     try {
         return cotation();
     } catch (const std::exception &e) {
@@ -174,7 +173,7 @@ recInscriptionCotation natationCotationOuZero(const rInscription &r, QStringList
         if (!erreurs.contains(line))
             erreurs.append(line);
         addDebugMemoLog(line);
-        return {};
+        return TCotation{};
     }
 }
 
@@ -603,8 +602,10 @@ void TInscriptions::readKindValues(rInscription &r, const QVector<const rResulta
     auto &demi = r.tours.demi;
     auto &finale = r.tours.finale;
     const auto athlePoints = [&](int perf, int etat) {
-        return hooks.athleCotation(FLoading->kind, r.competition.categorie, r.competition.libelle, r.epreuve.libelle,
-                                   sAtheTypeMesure, perf, etat);
+        return cotationOuZero(r, FLoading->cotationsErreurs, [&] {
+            return hooks.athleCotation(FLoading->kind, r.competition.categorie, r.competition.libelle,
+                                       r.epreuve.libelle, sAtheTypeMesure, perf, etat);
+        });
     };
 
     switch (l.lecture) {
@@ -624,7 +625,7 @@ void TInscriptions::readKindValues(rInscription &r, const QVector<const rResulta
     case el_NatationCriterium:
         readNatation(v, E, r, false);
         if (!r.competition.is_relais)
-            r.natation.serie.cotation = natationCotationOuZero(r, FLoading->cotationsErreurs, [&] {
+            r.natation.serie.cotation = cotationOuZero(r, FLoading->cotationsErreurs, [&] {
                 return hooks.natationCriteriumCotation(r.competition.libelle, r.epreuve.libelle, r.groupes,
                                                        r.eleve.genre.libelle_court, eleveCategories(r),
                                                        r.natation.serie.perf);
@@ -643,7 +644,7 @@ void TInscriptions::readKindValues(rInscription &r, const QVector<const rResulta
             return;
         const QString categorie = eleveCategories(r);
         for (rInscriptionSerie *round : {&r.natation.serie, &r.natation.finale_A, &r.natation.finale_B}) {
-            round->cotation = natationCotationOuZero(r, FLoading->cotationsErreurs, [&] {
+            round->cotation = cotationOuZero(r, FLoading->cotationsErreurs, [&] {
                 return hooks.natationCotation(FLoading->kind, r.competition.libelle, r.epreuve.libelle, false,
                                               categorie, r.eleve.genre.libelle_court, round->perf);
             });
@@ -906,8 +907,10 @@ void TInscriptions::afterLoadingAthlePleinAir()
         if (categorie.isEmpty())
             continue;
         const auto points = [&](int perf, int etat) {
-            return hooks.athleCotation(FLoading->kind, categorie, r.competition.libelle, r.epreuve.libelle,
-                                       sAtheTypeMesure, perf, etat);
+            return cotationOuZero(r, FLoading->cotationsErreurs, [&] {
+                return hooks.athleCotation(FLoading->kind, categorie, r.competition.libelle, r.epreuve.libelle,
+                                           sAtheTypeMesure, perf, etat);
+            });
         };
         auto &t = r.tours;
         const bool aDesValeurs = t.serie.performance > 0 || t.demi.performance > 0 || t.finale.performance > 0 ||
@@ -968,7 +971,7 @@ void TInscriptions::setNatationRelaisCotations()
             continue;
         if (FLoading->lecture == el_NatationCriterium) {
             const int filles = getRelaisNbMembres(r.relais.id, r.competition.id, r.epreuve.id, 4).membres.filles;
-            r.natation.serie.cotation = natationCotationOuZero(r, FLoading->cotationsErreurs, [&] {
+            r.natation.serie.cotation = cotationOuZero(r, FLoading->cotationsErreurs, [&] {
                 return hooks.natationCriteriumCotation(r.competition.libelle, r.epreuve.libelle, r.groupes, QString(),
                                                        QString::number(filles) + QLatin1Char('F'),
                                                        r.natation.serie.perf);
@@ -977,7 +980,7 @@ void TInscriptions::setNatationRelaisCotations()
         }
         const QString genre = getRelaisFormatedCategory(r.relais.id, r.competition.id, r.epreuve.id);
         const auto cotation = [&](int perf) {
-            recInscriptionCotation c = natationCotationOuZero(r, FLoading->cotationsErreurs, [&] {
+            recInscriptionCotation c = cotationOuZero(r, FLoading->cotationsErreurs, [&] {
                 return hooks.natationCotation(FLoading->kind, r.competition.libelle, r.epreuve.libelle, true, QString(),
                                               genre, perf);
             });

@@ -1,8 +1,8 @@
 #include "model/uResultats.h"
 
-#include "core/uDebugLog.h"
 #include "core/aCommon.h"
 #include "core/uDateTools.h"
+#include "core/uDebugLog.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 
@@ -38,15 +38,10 @@ TDateTime toDateTime(const QString &s)
     try {
         return YYYYMMDD_HHMMSSMS_To_Datetime(s);
     } catch (const EConvertError &ex) {
-        logIgnoredError(QStringLiteral("TResultats toDateTime"), QStringLiteral("valeur de date illisible, lue comme vide"),
-                        ex);
+        logIgnoredError(QStringLiteral("TResultats toDateTime"),
+                        QStringLiteral("valeur de date illisible, lue comme vide"), ex);
         return TDateTime(); // a damaged value reads as no date
     }
-}
-
-QString dateTimeToYYYYMMDDHHmmsszzz(TDateTime dt)
-{
-    return dt.toDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
 }
 
 // The event under which the kind of that sport keeps its values.
@@ -188,6 +183,11 @@ bool isNumericValue(const QString &s)
 }
 
 } // namespace
+
+QString dateTimeToYYYYMMDDHHmmsszzz(TDateTime dt)
+{
+    return dt.toDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+}
 
 // ---------------------------------------------------------------- creation and load
 

@@ -163,6 +163,9 @@ protected:
     void loading(const TBusinessDataset &row) override;
 };
 
+// The store's text of a date-time value (codes TIM), "YYYYMMDDHHmmsszzz".
+QString dateTimeToYYYYMMDDHHmmsszzz(TDateTime dt);
+
 // ---- The results store and the current championship
 
 // Whether the current championship keeps its values per event.

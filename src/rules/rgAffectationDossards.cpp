@@ -383,7 +383,7 @@ bool TRgAffectationDossards::affectationDossard(const rInscription *focused)
         ShowMessage(QStringLiteral("L'affectation d'un dossard n'est pas disponible dans cette version."));
         return false;
     }
-    return dossardDialog()(*focused);
+    return dossardDialog()(*focused, FInscriptions);
 }
 
 // ---------------------------------------------------------------- prints

@@ -21,6 +21,14 @@
 
 namespace {
 
+// A file given to the import, and what the import answers.
+struct TFileCase {
+    const char *what;
+    QByteArray xml;
+    TSatelliteResultatsImportXML::eLecture lecture;
+    const char *message;
+};
+
 class SatelliteTest : public TInscriptionsTest {
 protected:
     int inscriptionE2 = 0;
@@ -216,13 +224,7 @@ TEST_F(SatelliteTest, BadFilesImportNothing)
                              "<RESULTAT><NUMEC_ELEVE>E1</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE>"
                              "<COMPETITION>1</COMPETITION><EPREUVE>11</EPREUVE><TYPE>22</TYPE>"
                              "<VALEUR>4500</VALEUR></RESULTAT>";
-    struct Case {
-        const char *what;
-        QByteArray xml;
-        TSatelliteResultatsImportXML::eLecture lecture;
-        const char *message;
-    };
-    const Case cases[] = {
+    const TFileCase cases[] = {
         {"another root", "<?xml version=\"1.0\"?><CENTRAL><RESULTAT/></CENTRAL>",
          TSatelliteResultatsImportXML::sl_PasSatellite,
          "Le fichier choisi n'est pas un fichier de résultats de poste satellite !"},
@@ -261,7 +263,7 @@ TEST_F(SatelliteTest, BadFilesImportNothing)
         {"a million attributes on one element", manyAttributes, TSatelliteResultatsImportXML::sl_Erreur,
          "Le fichier contient un élément démesuré (ligne 1, plus de 4096 caractères dans une seule balise)"},
     };
-    for (const Case &c : cases) {
+    for (const TFileCase &c : cases) {
         SCOPED_TRACE(c.what);
         QString error;
         EXPECT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(c.xml), &error), c.lecture);
@@ -284,6 +286,60 @@ TEST_F(SatelliteTest, BadFilesImportNothing)
     EXPECT_EQ(queryRows(QStringLiteral("SELECT NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT,"
                                        " VALEUR_RESULTAT FROM RESULTATS ORDER BY 1")),
               (QStringList{QStringLiteral("E1|S1|1|11|22|4500"), QStringLiteral("E2|S1|0|0|0|7")}));
+}
+
+// The file is written as it is read: what decides comes from anywhere in it.
+TEST_F(SatelliteTest, WhatComesLaterInTheFileStillDecides)
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SATELLITE>\n";
+    const QByteArray championnat =
+        "<CHAMPIONNAT><IDENTIFIANT>10</IDENTIFIANT><STRUCTURE>S1</STRUCTURE></CHAMPIONNAT>\n";
+    QByteArray results;
+    for (int i = 0; i < 3000; ++i)
+        results += "<RESULTAT><NUMEC_ELEVE>E" + QByteArray::number(1 + i % 2) +
+                   "</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE><COMPETITION>1</COMPETITION><EPREUVE>" +
+                   QByteArray::number(11 + i % 2) + "</EPREUVE><TYPE>" + QByteArray::number(i) +
+                   "</TYPE><VALEUR>4500</VALEUR></RESULTAT>\n";
+    const QByteArray lateStudent = "<RESULTAT><NUMEC_ELEVE>L9</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE><COMPETITION>1"
+                                   "</COMPETITION><EPREUVE>11</EPREUVE><TYPE>22</TYPE><VALEUR>61</VALEUR></RESULTAT>\n"
+                                   "<ELEVE><NUMEC>L9</NUMEC><NOM>Hébert</NOM><DATE_NAISSANCE>03/02/2011"
+                                   "</DATE_NAISSANCE><GENRE>2</GENRE></ELEVE>\n";
+    const TFileCase cases[] = {
+        {"the championship named after the results", head + results + championnat + "</SATELLITE>",
+         TSatelliteResultatsImportXML::sl_Importe, ""},
+        {"another championship named after the results",
+         head + results + "<CHAMPIONNAT><IDENTIFIANT>11</IDENTIFIANT></CHAMPIONNAT></SATELLITE>",
+         TSatelliteResultatsImportXML::sl_AutreChampionnat, ""},
+        {"a student created after his result", head + championnat + results + lateStudent + "</SATELLITE>",
+         TSatelliteResultatsImportXML::sl_Importe, ""},
+        {"a wrong value after thousands of results, then a cut file",
+         head + championnat + results + "<CHAMPIONNAT><IDENTIFIANT>dix</IDENTIFIANT></CHAMPIONNAT>",
+         TSatelliteResultatsImportXML::sl_Erreur, "illisible"},
+        {"a cut tag early, a tag too long late",
+         head + championnat + "<RESULTAT><NUMEC_ELEVE>E1</NUMEC_ELEVE></RESULT>\n" + results + "<X" +
+             QByteArray(5000, ' ') + "/></SATELLITE>",
+         TSatelliteResultatsImportXML::sl_Erreur, "élément démesuré (ligne 3005"},
+        {"a wrong encoding before a tag too long",
+         head + championnat + "<ELEVE><NOM>H\xe9</NOM></ELEVE>\n" + results + "<X" + QByteArray(5000, ' ') +
+             "/></SATELLITE>",
+         TSatelliteResultatsImportXML::sl_Erreur, "élément démesuré"},
+        {"a wrong encoding after thousands of results", head + championnat + results + "<ELEVE><NOM>H\xe9</NOM>",
+         TSatelliteResultatsImportXML::sl_Erreur, "autre encodage (ligne 3004)"},
+    };
+    for (const TFileCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = dump();
+        QString error;
+        const auto lecture = TSatelliteResultatsImportXML::importFile(writeFile(c.xml), &error);
+        EXPECT_EQ(lecture, c.lecture) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error.toStdString();
+        if (lecture == TSatelliteResultatsImportXML::sl_Importe)
+            EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM RESULTATS")).value(0).toInt(),
+                      QString::fromUtf8(c.what).contains(QStringLiteral("student")) ? 3001 : 3000);
+        else
+            EXPECT_EQ(dump(), before) << "nothing written";
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS"));
+    }
 }
 
 TEST_F(SatelliteTest, FuzzedFilesAreTakenWholeOrNotAtAll)

@@ -379,8 +379,13 @@ TEST_F(AffectationDossardsTest, OneEntrysBibDialogIsReachedThroughItsHook)
     EXPECT_FALSE(a.affectationDossard(nodes[0]));
     EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("pas disponible")));
     int called = 0;
-    setDossardDialog([&](const rInscription &) { return ++called == 1; });
+    const TInscriptions *given = nullptr;
+    setDossardDialog([&](const rInscription &, const TInscriptions &participants) {
+        given = &participants;
+        return ++called == 1;
+    });
     EXPECT_TRUE(a.affectationDossard(nodes[0]));
+    EXPECT_EQ(given, list.get()); // the hub's own entries, whose bibs the dialog checks
     setDossardDialog(nullptr);
     EXPECT_EQ(called, 1);
 }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,46 @@ TEST(DisplayTourValues, RowsByKind)
     setCurrentKind(cs_Vtt_Individuel);
     EXPECT_EQ(TFormDisplayTourValues::rowsOf(athle).size(), 2);
     resetCurrentChampionnat();
+}
+
+// Closing the teams window opened from the modal hub leaves the hub open, and
+// once the hub is closed no modal state is left to swallow the main window's clicks.
+TEST_F(FormParticipantsTest, ClosingTheTeamsWindowKeepsTheHubAndLeavesNoModalState)
+{
+    championnat(cs_NatationCriterium);
+    epreuve(1, QStringLiteral("C1"), 11, QStringLiteral("E11"), QString(), 1, D1);
+    eleve(QStringLiteral("A"), QStringLiteral("ALPHA"), QStringLiteral("Al"), GENRE_G);
+    inscrire(QStringLiteral("A"), 1, 11);
+    registerParticipantsWindows();
+    QString teams;
+    bool hubStayed = false;
+    ModalScript script({[&](QWidget *w) {
+        auto *hub = modalWindow<TFormParticipants>(w);
+        ASSERT_TRUE(hub);
+        // the teams window is modal in its turn: closed from a timer of its own loop
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (m && m != hub && m->isVisible()) {
+                teams = QString::fromLatin1(m->metaObject()->className());
+                m->close();
+            }
+        });
+        closer.start(5);
+        hub->MnuGestionEquipes->trigger();
+        closer.stop();
+        QApplication::processEvents();
+        hubStayed = hub->isVisible() && QApplication::activeModalWidget() == hub;
+        hub->close();
+    }});
+    shellWindows().participants();
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_EQ(teams, QStringLiteral("TFormEquipes"));
+    EXPECT_TRUE(hubStayed) << "the hub closed with the teams window";
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal state is left behind";
+    setSetupServices(&services);
+    shellWindows().participants = nullptr;
 }
 
 } // namespace

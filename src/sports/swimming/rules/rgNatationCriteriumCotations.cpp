@@ -96,10 +96,10 @@ std::unique_ptr<TNatationCriteriumCotations> TNatationCriteriumCotations::create
 
 void TNatationCriteriumCotations::initTables(const QString &sFichier)
 {
-    const TNatationTablesTexte texte = lireNatationTablesFichier(
+    const TTablesTexte texte = lireNatationTablesFichier(
         sFichier, {QStringLiteral("libelle"), QStringLiteral("genre"), QStringLiteral("values"),
                    QStringLiteral("identifiant"), QStringLiteral("secondaires"), QStringLiteral("ordre")});
-    for (const TNatationTableTexte &t : texte.tables) {
+    for (const TTableTexte &t : texte.tables) {
         auto table = std::make_unique<TNatationCriteriumCotation>();
         table->category.libelle = t.champ(QStringLiteral("libelle"));
         table->category.genre = t.champ(QStringLiteral("genre"));
@@ -107,7 +107,7 @@ void TNatationCriteriumCotations::initTables(const QString &sFichier)
         table->category.identifiant = t.champ(QStringLiteral("identifiant"));
         table->category.secondaires = t.champ(QStringLiteral("secondaires"));
         table->category.ordre = t.champ(QStringLiteral("ordre")).toInt();
-        for (const TNatationTableTexte::TLigne &ligne : t.lignes)
+        for (const TTableTexte::TLigne &ligne : t.lignes)
             table->addPoints(ligne.points, ligne.temps);
         list.push_back(std::move(table));
     }

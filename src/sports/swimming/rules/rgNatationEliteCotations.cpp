@@ -151,11 +151,11 @@ QString TNatationCotationsTables::setTablesFromManager_SportIdentifiant() const
 
 void TNatationCotationsTables::initTables(const QString &sFichier)
 {
-    const TNatationTablesTexte texte = lireNatationTablesFichier(
+    const TTablesTexte texte = lireNatationTablesFichier(
         sFichier,
         {QStringLiteral("libelle"), QStringLiteral("short_lib"), QStringLiteral("genre"), QStringLiteral("values"),
          QStringLiteral("identifiant"), QStringLiteral("relais"), QStringLiteral("print_order")});
-    for (const TNatationTableTexte &t : texte.tables) {
+    for (const TTableTexte &t : texte.tables) {
         auto table = std::make_unique<TNatationCotation_Table>();
         auto &c = table->category;
         c.libelle = t.champ(QStringLiteral("libelle"));
@@ -167,7 +167,7 @@ void TNatationCotationsTables::initTables(const QString &sFichier)
         c.print_order = t.champ(QStringLiteral("print_order")).toInt();
         table->colonnes.resize(c.relais ? 9 : 6);
         const bool individuelle = !c.relais && estIndividuelle(c.identifiant);
-        for (const TNatationTableTexte::TLigne &ligne : t.lignes) {
+        for (const TTableTexte::TLigne &ligne : t.lignes) {
             table->addPoints(ligne.points, ligne.temps);
             if (individuelle)
                 for (size_t i = 0; i < FTraits.colonnesDesPieces.size(); ++i)

@@ -1,32 +1,14 @@
 #pragma once
-// The text files of the swimming points tables (Ressources/Natation, format
-// in LISEZMOI.txt there): tables of named fields and of rows with their
-// explicit points. A file that is missing or malformed gives no table at all
-// and one French line in the logs, so that no half-read table scores a swim.
+// The files of the swimming points tables (Ressources/Natation, format in
+// LISEZMOI.txt there), read by the common reader (rules/uTablesFichier).
 
-#include <QHash>
+#include "rules/uTablesFichier.h"
+
 #include <QString>
-#include <QVector>
+#include <QStringList>
 
-struct TNatationTableTexte {
-    struct TLigne {
-        int points = 0;
-        QStringList temps; // the pieces between ";", kept as they are
-    };
-    QHash<QString, QString> champs;
-    QVector<TLigne> lignes; // most points first
-    // The field's text; empty when the file does not give it.
-    QString champ(const QString &nom) const { return champs.value(nom); }
-};
-
-struct TNatationTablesTexte {
-    QVector<TNatationTableTexte> tables;
-    QString erreur; // the French reason when the file was refused (then no table)
-};
-
-// Reads a table file whose tables may hold only the fields named; a
-// refused file is also written to the logs.
-TNatationTablesTexte lireNatationTablesFichier(const QString &sFichier, const QStringList &champsConnus);
+// Reads a swimming table file (lireTablesFichier under the swimming title).
+TTablesTexte lireNatationTablesFichier(const QString &sFichier, const QStringList &champsConnus);
 
 // The files of the built-in tables (resources of the program). Tests and a
 // federation's own files may point elsewhere; the shared tables are built

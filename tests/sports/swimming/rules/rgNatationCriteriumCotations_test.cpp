@@ -169,7 +169,7 @@ TEST(NatationCriteriumCotations, BadFilesScoreOnePoint)
     for (const Case &k : cases) {
         const QString path =
             k.text ? writeTablesFile(k.name, QString::fromUtf8(k.text)) : testDataFolder() + "/" + k.name;
-        const TNatationTablesTexte t = lireNatationTablesFichier(path, {QStringLiteral("libelle")});
+        const TTablesTexte t = lireNatationTablesFichier(path, {QStringLiteral("libelle")});
         EXPECT_TRUE(t.tables.isEmpty()) << k.name;
         EXPECT_TRUE(t.erreur.contains(QString::fromUtf8(k.reason))) << t.erreur.toStdString();
         const auto c = TNatationCriteriumCotations::createSourceOnly(path);

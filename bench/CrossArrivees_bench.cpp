@@ -1,0 +1,110 @@
+// The finish line of a cross-country championship of 8,000 entries (30 races,
+// 200 relays): 5,000 arrivals recorded one by one, each from its bib to the
+// committed row of its race's list showing its place; against the same rows
+// written in one prepared transaction.
+#include "core/DataModSGBD.h"
+#include "core/aCommon.h"
+#include "core/aResultats.h"
+#include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "model/uSportHooks.h"
+#include "rules/rgInscriptionsHooks.h"
+#include "sports/cross/frCross.h"
+
+#include "BenchSupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int nbArrivees = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+
+    TBenchDatabase bench;
+    rDemoOptions options;
+    options.inscriptionsCross = 8000;
+    buildDemoDatabase(options);
+    const rDemoDatabase &demo = demoDatabase();
+    igUtilisateur.loadSportIds();
+    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCross, demo.structureNumec);
+    registerInscriptionsRules(sportHooks());
+
+    auto inscriptions = TInscriptions::createForCurrentChampionnat();
+    auto finishers =
+        TFinishers::createWithParams(demo.structureNumec, inscriptions.get(), EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+    // one list per race, as the finish-line window's tabs
+    std::map<int, std::unique_ptr<TFrameCross>> frames;
+    for (int i = 0; i < inscriptions->count(); ++i) {
+        const rInscription &e = inscriptions->item(i)->data;
+        auto &frame = frames[e.competition.id];
+        if (!frame) {
+            frame = std::make_unique<TFrameCross>(*finishers, false);
+            frame->initWith(demo.structureNumec, demo.championnatCross, TDateTime(), e.epreuve.id,
+                            e.competition.libelle, e.competition.id);
+        }
+    }
+
+    // the runners' bibs, after the relays' members
+    const int premier = std::min(options.relaisCross, options.inscriptionsCross / 4) * 4;
+    const int nb = std::min(nbArrivees, options.inscriptionsCross - premier);
+    std::vector<double> durees;
+    durees.reserve(size_t(nb));
+    QElapsedTimer t;
+    QElapsedTimer total;
+    total.start();
+    for (int k = 0; k < nb; ++k) {
+        t.restart();
+        const TInscription *e = finishers->inscriptionByDossard(demoCrossDossard(premier + k));
+        TFrameCross *frame = e ? frames[e->data.competition.id].get() : nullptr;
+        if (!frame || frame->addFinisher(e->data) != afs_Added || frame->arrivees.rows().back()->cross.rang <= 0) {
+            std::printf("Arrivée %d refusée\n", k + 1);
+            return 1;
+        }
+        durees.push_back(msSince(t));
+    }
+    const double totalArrivees = msSince(total);
+
+    // raw: the same rows (place, secondary place, arrival, state) in one prepared transaction
+    const QString arrivee = QStringLiteral("20241120101500000");
+    t.restart();
+    {
+        TSqlBatch batch(bench.db());
+        for (int k = 0; k < nb; ++k) {
+            const rInscription &e = finishers->inscriptionByDossard(demoCrossDossard(premier + k))->data;
+            const auto put = [&](int code, const QString &v) {
+                insertOrUpdateResultat(batch, e.eleve.numec_eleve, demo.structureNumec, e.competition.id, EMPTY_INT_ID,
+                                       v, code);
+            };
+            put(TYPE_RESULTAT_CROSS_INT_RANG, QString::number(k + 1));
+            put(TYPE_RESULTAT_CROSS_INT_RANG_SECONDAIRE, QStringLiteral("-9999"));
+            put(TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, arrivee);
+            put(TYPE_RESULTAT_CROSS_INT_ETAT, QStringLiteral("0"));
+        }
+        batch.commit();
+    }
+    const double brut = msSince(t) / std::max(1, nb);
+
+    std::sort(durees.begin(), durees.end());
+    const double mediane = durees[durees.size() / 2];
+    const double p99 = durees[std::min(durees.size() - 1, size_t(double(durees.size()) * 0.99))];
+    std::printf("%d arrivées enregistrées une à une (%d inscriptions, %zu courses) en %.0f ms\n", nb,
+                inscriptions->count(), frames.size(), totalArrivees);
+    std::printf("Par arrivée : médiane %.2f ms, 99e centile %.2f ms (objectif <= 20 ms)\n", mediane, p99);
+    std::printf("Écriture brute des mêmes lignes en une transaction : %.3f ms par arrivée ; rapports %.1f (médiane) "
+                "et %.1f (99e centile)\n",
+                brut, mediane / brut, p99 / brut);
+    frames.clear();
+    iAccessDB = nullptr;
+    return 0;
+}

@@ -1,0 +1,11 @@
+#include "sports/athletics/uSportAthletisme.h"
+
+#include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
+#include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
+#include "ui/uSportRegistration.h"
+
+void registerSportAthletisme(TSportRegistration &r)
+{
+    registerAthlePleinAirCotationsRules(r.hooks);
+    registerAthlePleinAirParticipantsRules(r.hooks);
+}

@@ -1,0 +1,16 @@
+#include "sports/cross/uSportCross.h"
+
+#include "model/uInscriptionRecord.h"
+#include "rules/rgAffectationDossards.h"
+#include "sports/cross/fCrossDossard.h"
+#include "ui/uSportRegistration.h"
+
+void registerSportCross(TSportRegistration &r)
+{
+    Q_UNUSED(r);
+    // the participants list opens it in every sport
+    setDossardDialog([](const rInscription &i, const TInscriptions &participants) {
+        return TFormCrossDossard::displayForm(i.eleve.numec_eleve, i.competition.id, i.epreuve.id, i.common.dossard,
+                                              i.equipe.id, participants);
+    });
+}

@@ -1,0 +1,40 @@
+// Outdoor athletics' registration: its entry-load answers, its team check
+// and its points tables for the two outdoor kinds and for no other.
+
+#include "model/uInscriptionsHooks.h"
+#include "model/uSportHooks.h"
+#include "rules/rgBaseCotations.h"
+#include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
+#include "sports/athletics/uSportAthletisme.h"
+#include "ui/uShellWindows.h"
+#include "ui/uSportDispatch.h"
+#include "ui/uSportRegistration.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
+{
+    TSportDispatch dispatch;
+    TShellWindows shell;
+    TSportHooks hooks;
+    TExportResultatsBuilders builders;
+    TSportRegistration r{dispatch, shell, hooks, builders};
+    registerSportAthletisme(r);
+    for (eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_AthlePleinAir_CJ}) {
+        EXPECT_TRUE(hooks.participants.checkEquipes.find(kind)) << int(kind);
+        const auto *inscriptions = hooks.inscriptions.find(kind);
+        ASSERT_TRUE(inscriptions) << int(kind);
+        EXPECT_TRUE(dynamic_cast<const TRgAthlePleinAirInscriptionsHooks *>(inscriptions->get())) << int(kind);
+    }
+    for (eChampionnatSports kind : {cs_AthleIndoor, cs_Natation, cs_Cross}) {
+        EXPECT_FALSE(hooks.participants.checkEquipes.find(kind)) << int(kind);
+        EXPECT_FALSE(hooks.inscriptions.find(kind)) << int(kind);
+    }
+    EXPECT_TRUE(getAthleCotationsTables(acf_PleinAir));
+    EXPECT_FALSE(getAthleCotationsTables(acf_Indoor));
+    setAthleCotationsTables(acf_PleinAir, nullptr);
+}
+
+} // namespace
