@@ -23,29 +23,14 @@
 
 namespace {
 
+// the competition and event of benchInscriptions
 constexpr int kCompetition = 1;
 constexpr int kEpreuve = 11;
 
 std::unique_ptr<TInscriptionsExpertRaquettes> journee(int n)
 {
-    auto l = TBusinessClass::createEmpty<TInscriptions>();
-    QRandomGenerator random(42);
-    for (int i = 0; i < n; ++i) {
-        auto item = std::make_unique<TInscription>();
-        rInscription &r = item->data;
-        r.identifiant = i + 1;
-        r.structure.numec = QStringLiteral("S1");
-        r.eleve.numec_eleve = QStringLiteral("E%1").arg(i + 1, 6, 10, QLatin1Char('0'));
-        r.eleve.nom = QStringLiteral("NOM%1").arg(random.bounded(5000));
-        r.eleve.prenom = QStringLiteral("Prénom");
-        r.competition.id = kCompetition;
-        r.epreuve.id = kEpreuve;
-        r.journee.numero = 1;
-        r.flag_actif = 1;
-        r.raquettes.performance = 1 + int(random.bounded(12));
-        l->list.add(std::move(item));
-    }
-    auto tree = std::make_unique<TInscriptionsExpertRaquettes>(std::move(l));
+    auto tree = std::make_unique<TInscriptionsExpertRaquettes>(benchInscriptions(
+        n, [](rInscription &r, QRandomGenerator &random) { r.raquettes.performance = 1 + int(random.bounded(12)); }));
     tree->initForCurrentChampionnat();
     return tree;
 }
