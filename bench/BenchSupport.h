@@ -3,12 +3,17 @@
 
 #include "core/DataModSGBD.h"
 #include "core/uCreateDatabase.h"
+#include "core/uUtilisateurs.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 inline double msSince(const QElapsedTimer &t)
@@ -41,3 +46,39 @@ private:
     QString FFile;
     std::unique_ptr<TDB> FDB;
 };
+
+// The current championship: championship 1 of structure "S1", of that sport (and mode label).
+inline void benchChampionnat(int nSport, const QString &sMode = QString())
+{
+    igUtilisateur.loadSportIds();
+    igCurrentChampionnat.data.identifiant = 1;
+    igCurrentChampionnat.data.structure.numec = QStringLiteral("S1");
+    igCurrentChampionnat.data.sport.identifiant = nSport;
+    igCurrentChampionnat.data.mode_sport.value = sMode;
+}
+
+// n active entries of structure "S1", competition 1, event 11, day 1: students
+// "E000001"... with surnames drawn at random; `fill` completes each record
+// with the same generator.
+inline std::unique_ptr<TInscriptions>
+benchInscriptions(int n, const std::function<void(rInscription &, QRandomGenerator &)> &fill)
+{
+    auto l = TBusinessClass::createEmpty<TInscriptions>();
+    QRandomGenerator random(42);
+    for (int i = 0; i < n; ++i) {
+        auto item = std::make_unique<TInscription>();
+        rInscription &r = item->data;
+        r.identifiant = i + 1;
+        r.structure.numec = QStringLiteral("S1");
+        r.eleve.numec_eleve = QStringLiteral("E%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+        r.eleve.nom = QStringLiteral("NOM%1").arg(random.bounded(5000));
+        r.eleve.prenom = QStringLiteral("Prénom");
+        r.competition.id = 1;
+        r.epreuve.id = 11;
+        r.journee.numero = 1;
+        r.flag_actif = 1;
+        fill(r, random);
+        l->list.add(std::move(item));
+    }
+    return l;
+}

@@ -29,24 +29,9 @@ namespace {
 
 std::unique_ptr<TInscriptions> nageurs(int n)
 {
-    auto l = TBusinessClass::createEmpty<TInscriptions>();
-    QRandomGenerator random(42);
-    for (int i = 0; i < n; ++i) {
-        auto item = std::make_unique<TInscription>();
-        rInscription &r = item->data;
-        r.identifiant = i + 1;
-        r.structure.numec = QStringLiteral("S1");
-        r.eleve.numec_eleve = QStringLiteral("E%1").arg(i + 1, 6, 10, QLatin1Char('0'));
-        r.eleve.nom = QStringLiteral("NOM%1").arg(random.bounded(5000));
-        r.eleve.prenom = QStringLiteral("Prénom");
-        r.competition.id = 1;
-        r.epreuve.id = 11;
-        r.journee.numero = 1;
-        r.flag_actif = 1;
+    return benchInscriptions(n, [](rInscription &r, QRandomGenerator &random) {
         r.natation.reference.perf = 2500 + int(random.bounded(4000));
-        l->list.add(std::move(item));
-    }
-    return l;
+    });
 }
 
 rMultiAffectationRequest requete()
@@ -73,10 +58,7 @@ int main(int argc, char **argv)
 
     TBenchDatabase bench;
     TDB &db = bench.db();
-    igUtilisateur.loadSportIds();
-    igCurrentChampionnat.data.identifiant = 1;
-    igCurrentChampionnat.data.structure.numec = QStringLiteral("S1");
-    igCurrentChampionnat.data.sport.identifiant = SPORTS_NATATION_ID_DEFAULT;
+    benchChampionnat(SPORTS_NATATION_ID_DEFAULT);
 
     auto l = nageurs(n);
     QElapsedTimer t;

@@ -7,9 +7,10 @@
 #include "setup/uParticipantsServices.h"
 #include "setup/uSetupWindows.h"
 #include "sports/athletics/uSportAthletisme.h"
+#include "sports/athletics_indoor/uSportAthleIndoor.h"
 #include "sports/climbing/uSportEscalade.h"
 #include "sports/cross/uSportCross.h"
-#include "sports/athletics_indoor/uSportAthleIndoor.h"
+#include "sports/racket/uSportRaquettes.h"
 #include "sports/swimming/uSportNatation.h"
 #include "ui/fImport.h"
 #include "ui/uEnvoiResultats.h"
@@ -28,6 +29,7 @@ void registerProgramSports()
         registerSportCross,
         registerSportEscalade,
         registerSportAthleIndoor,
+        registerSportRaquettes,
     });
 }
 

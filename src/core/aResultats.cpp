@@ -6,6 +6,7 @@
 #include "core/uTools.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -400,6 +401,25 @@ void deleteFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax)
 {
     execDelete(QStringLiteral("DELETE FROM RESULTATS WHERE TYPE_RESULTAT >= ? AND TYPE_RESULTAT <= ?"),
                {SqlInt(nTypeResultatMin), SqlInt(nTypeResultatMax)});
+}
+
+void deleteResultatsChampionnatIntervalles(const QString &sStructureNumec, int nChampionnatId,
+                                           const QVector<QPair<int, int>> &intervalles)
+{
+    if (intervalles.isEmpty())
+        return;
+    QStringList codes;
+    SqlParams params{SqlStr(sStructureNumec), SqlStr(sStructureNumec), SqlInt(nChampionnatId)};
+    for (const auto &[min, max] : intervalles) {
+        codes << QStringLiteral("TYPE_RESULTAT BETWEEN ? AND ?");
+        params << SqlInt(std::min(min, max)) << SqlInt(std::max(min, max));
+    }
+    execDelete(QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ?"
+                              " AND COMPETITION_ID IN (SELECT FK_COMPETITIONS_ID FROM STRUCTURES_COMPETITIONS"
+                              "     WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?)"
+                              " AND (%1)")
+                   .arg(codes.join(QStringLiteral(" OR "))),
+               params);
 }
 
 void deleteResultatLikeStartValue(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat,

@@ -15,6 +15,7 @@
 
 #include "core/uChampionnatSports.h"
 
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -300,6 +301,10 @@ void deleteResultatIntervalleEtCodes(const QString &sEleveNumec, const QString &
                                      const QVector<int> &codes);
 // Every structure, competition and student.
 void deleteFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax);
+// The structure's values in the competitions of one of its championships
+// whose code lies in one of the intervals (both ends included): one statement.
+void deleteResultatsChampionnatIntervalles(const QString &sStructureNumec, int nChampionnatId,
+                                           const QVector<QPair<int, int>> &intervalles);
 // The values of that code that begin with sStartValue (taken literally,
 // "%" and "_" included).
 void deleteResultatLikeStartValue(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat,

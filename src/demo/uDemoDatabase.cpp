@@ -194,7 +194,9 @@ void writeChampionnats(const QString &structure, bool bEscalade)
         {22, "4x25m NL", GRP_RELAIS},
         {30, "50m haies", GRP_SALLE_II},
         {31, "Hauteur", GRP_SALLE_IV},
-        {40, "Combiné", 0},
+        {42, "Combiné", 0},
+        {40, "Simple", 0},
+        {41, "Par équipes", 0},
     };
     const rDemoDatabase &d = demoDatabase();
     QVector<DemoChampionnat> championnats = {
@@ -252,6 +254,30 @@ void writeChampionnats(const QString &structure, bool bEscalade)
          TYPE_PROMOTIONNEL,
          {{1051, "Relais promotionnel", {22}, {pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_F)}, 2}},
          QDate(2025, 3, 12)},
+        {d.championnatBadminton,
+         "Badminton - Départemental",
+         SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT,
+         MODE_INDIVIDUEL,
+         1,
+         0,
+         {{1061,
+           "Simple benjamins-minimes",
+           {40},
+           {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)},
+           4}},
+         QDate(2025, 3, 19)},
+        {d.championnatTennisDeTableEquipe,
+         "Tennis de table par équipes",
+         SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
+         0,
+         {{1071,
+           "Équipes benjamins-minimes",
+           {41},
+           {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)},
+           4}},
+         QDate(2025, 4, 9)},
     };
 
     // climbing only when asked, so that the demo's usual content stays as it was
@@ -263,9 +289,9 @@ void writeChampionnats(const QString &structure, bool bEscalade)
              MODE_EQUIPE,
              1,
              0,
-             {{1061,
+             {{1081,
                "BFG",
-               {40},
+               {42},
                {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)},
                1}},
              QDate(2025, 4, 9)});
@@ -474,15 +500,17 @@ public:
     {
         resultat(numec, FStructure, competition, epreuve, code, QString::number(value));
     }
-    // The team of an association in a competition, made at its first member.
-    int equipe(int championnat, int competition, const QString &competitionNom, int association)
+    // The team of an association in a competition (the numero-th one when above 0), made at its first member.
+    int equipe(int championnat, int competition, const QString &competitionNom, int association, int numero = 0)
     {
-        const QString key = QStringLiteral("%1/%2").arg(competition).arg(association);
+        const QString key = QStringLiteral("%1/%2/%3").arg(competition).arg(association).arg(numero);
         if (!FEquipes.contains(key)) {
             if (FNextEquipe > FLastEquipe)
                 throw std::runtime_error("Base de démonstration : trop d'équipes.");
             const int id = FNextEquipe++;
-            FEquipe.execute({id, QString::fromUtf8(kSigles[association]) + QStringLiteral(" - ") + competitionNom,
+            FEquipe.execute({id,
+                             QString::fromUtf8(kSigles[association]) + QStringLiteral(" - ") + competitionNom +
+                                 (numero > 0 ? QStringLiteral(" %1").arg(numero) : QString()),
                              600000 + id, FStructure, championnat, competition});
             FEquipes.insert(key, id);
         }
@@ -854,7 +882,7 @@ void writeAthleIndoor(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
 void writeEscalade(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbGrimpeurs)
 {
     const int championnat = demoDatabase().championnatEscalade;
-    const int competition = 1061, epreuve = 40;
+    const int competition = 1081, epreuve = 42;
     int equipe = 0;
     for (int i = 0; i < nbGrimpeurs; ++i) {
         const DemoEleve &e = eleves[i];
@@ -880,6 +908,31 @@ void writeEscalade(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbGrimp
     }
 }
 
+// Badminton: every student in the singles, seeded by a reference performance.
+// Table tennis: teams of four students of one association, seeded by points.
+// Both keep the default pool parameters (pools of 4 before a direct draw).
+void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+{
+    const rDemoDatabase &d = demoDatabase();
+    for (int i = 0; i < nbDemo; ++i) {
+        const DemoEleve &e = eleves[i];
+        w.journee(w.inscription(i, e), 1061, 40, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        w.resultat(e.numec, 1061, 40, TYPE_RESULTAT_RAQUETTES_PERF_REF, 1 + spread(i, 12));
+    }
+    QHash<int, int> parAssociation;
+    for (int i = 0; i < std::min(nbDemo, 24); ++i) {
+        const DemoEleve &e = eleves[i];
+        const int numero = 1 + parAssociation[e.association]++ / 4;
+        w.journee(
+            w.inscription(i, e), 1071, 41,
+            w.equipe(d.championnatTennisDeTableEquipe, 1071, QStringLiteral("Tennis de table"), e.association, numero),
+            EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        w.resultat(e.numec, w.structure(), 1071, 41, TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE,
+                   QString::number(500 + spread(i, 1200)));
+        w.resultat(e.numec, 1071, 41, TYPE_RESULTAT_RAQUETTES_PERF_REF, 1 + spread(i + 5, 12));
+    }
+}
+
 void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleves, const rDemoOptions &options,
                        const std::function<void(const QString &)> &progress)
 {
@@ -898,6 +951,7 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
     writeAthleIndoor(w, eleves, nbDemo);
     if (options.inscriptionsEscalade > 0)
         writeEscalade(w, eleves, std::min<int>(options.inscriptionsEscalade, int(eleves.size())));
+    writeRaquettes(w, eleves, nbDemo);
     w.commit();
     if (progress)
         progress(QStringLiteral("%1 inscriptions, %2 résultats").arg(w.nbJournees()).arg(w.nbResultats()));

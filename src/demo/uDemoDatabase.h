@@ -16,7 +16,9 @@ struct rDemoDatabase {
     int championnatNatation = 103; // swimming, Critérium
     int championnatAthleIndoor = 104;
     int championnatNatationPromotionnel = 105;
-    int championnatEscalade = 106; // with rDemoOptions::inscriptionsEscalade
+    int championnatEscalade = 106;            // with rDemoOptions::inscriptionsEscalade
+    int championnatBadminton = 111;           // individual, its pools ready to distribute
+    int championnatTennisDeTableEquipe = 112; // teams of four, their pools ready to distribute
 };
 
 // The identifiers the demo uses.

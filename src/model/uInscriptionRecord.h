@@ -114,6 +114,7 @@ struct recVttIndividuel {
 struct recInscriptionRaquetteMatchSetsData {
     int points = 0;
     int etat = 0;
+    bool operator==(const recInscriptionRaquetteMatchSetsData &) const = default;
 };
 
 struct recInscriptionRaquetteMatchSets {
@@ -122,6 +123,7 @@ struct recInscriptionRaquetteMatchSets {
     // s1 to s9 by number (1 to 9)
     recInscriptionRaquetteMatchSetsData &at(int n);
     const recInscriptionRaquetteMatchSetsData &at(int n) const;
+    bool operator==(const recInscriptionRaquetteMatchSets &) const = default;
 };
 
 struct recInscriptionRaquetteMatch {
@@ -130,18 +132,21 @@ struct recInscriptionRaquetteMatch {
     int points = 0;
     int avancement = 0; // match progress
     recInscriptionRaquetteMatchSets sets;
+    bool operator==(const recInscriptionRaquetteMatch &) const = default;
 };
 
 struct recInscriptionRaquettePouleMatchs {
     recInscriptionRaquetteMatch m1, m2, m3, m4, m5, m6;
     static constexpr int COUNT = 6;
     recInscriptionRaquetteMatch &at(int n); // m1 to m6 by number (1 to 6)
+    const recInscriptionRaquetteMatch &at(int n) const;
 };
 
 struct recInscriptionRaquetteTableauMatchs {
     recInscriptionRaquetteMatch m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14, m15;
     static constexpr int COUNT = 15;
     recInscriptionRaquetteMatch &at(int n); // m1 to m15 by number (1 to 15)
+    const recInscriptionRaquetteMatch &at(int n) const;
 };
 
 struct recInscriptionRaquetteData {

@@ -77,6 +77,16 @@ recInscriptionRaquetteMatch &recInscriptionRaquetteTableauMatchs::at(int n)
     return this->*kTableauMatchs[n - 1];
 }
 
+const recInscriptionRaquetteMatch &recInscriptionRaquettePouleMatchs::at(int n) const
+{
+    return this->*kPouleMatchs[n - 1];
+}
+
+const recInscriptionRaquetteMatch &recInscriptionRaquetteTableauMatchs::at(int n) const
+{
+    return this->*kTableauMatchs[n - 1];
+}
+
 // ---------------------------------------------------------------- TInscription
 
 void TInscription::setDefault(recInscriptionTourValues &values)
@@ -362,6 +372,31 @@ void raquette_initRaquettesNumeroEtPointsParSets(recInscriptionRaquetteMatch &ma
     }
     if (bRaquetteEquipe)
         match.points = match.sets.s1.points;
+}
+
+QString raquette_MatchToStr(const recInscriptionRaquetteMatch &match, int nNbSets)
+{
+    int nbSets = std::clamp(nNbSets, 0, int(recInscriptionRaquetteMatchSets::COUNT));
+    for (int i = recInscriptionRaquetteMatchSets::COUNT; i > nbSets; --i) {
+        const recInscriptionRaquetteMatchSetsData &set = match.sets.at(i);
+        if (set.points != EMPTY_INT_ID || set.etat != EMPTY_INT_ID) {
+            nbSets = i;
+            break;
+        }
+    }
+    const QString numero = QString::number(match.numero);
+    if (nbSets == 0 && match.avancement == 0)
+        return numero;
+    QString sets;
+    for (int i = 1; i <= nbSets; ++i) {
+        const recInscriptionRaquetteMatchSetsData &set = match.sets.at(i);
+        // a state stands for the set: the reader drops the points beside it
+        sets += QString::number(set.etat > 0 ? EMPTY_INT_ID : set.points) +
+                QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_ETATS) + QString::number(set.etat) +
+                QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_SETS);
+    }
+    return numero + QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_NUMERO) + sets +
+           QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_NUMERO) + QString::number(match.avancement);
 }
 
 // ---------------------------------------------------------------- competitions and events met

@@ -319,3 +319,7 @@ bool repartitionListInscriptionsEquipe(const QVector<TInscription *> &inscriptio
 void raquette_initRaquettesNumeroEtPointsParSets(recInscriptionRaquetteMatch &match, int nTypeResultat,
                                                  const QString &sMatch, bool bRaquetteEquipe);
 void raquette_SplitSetEtEtat(recInscriptionRaquetteMatchSetsData &set, const QString &sSet);
+// The text the reader above reads back as the same match: the number alone
+// ("-9999" without one) for a match neither scored nor started, else the full
+// form with at least nNbSets set items (every scored set kept).
+QString raquette_MatchToStr(const recInscriptionRaquetteMatch &match, int nNbSets = 0);

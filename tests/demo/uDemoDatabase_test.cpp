@@ -31,7 +31,7 @@ TEST_F(DemoDatabaseTest, WritesAConsistentDemoOnceOnly)
     EXPECT_GT(count("SELECT COUNT(*) FROM ELEVES WHERE PRENOM = 'Zoé' OR NOM = 'BÉNARD'"), 0);
     // licence identifiers come from the generator, so later licences do not collide
     EXPECT_GE(count("SELECT GEN_ID(GEN_LICENCES, 0) FROM RDB$DATABASE"), count("SELECT MAX(ID) FROM LICENCES"));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM STRUCTURES_CHAMPIONNATS WHERE FLAG_ACTIF = 1"), 5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STRUCTURES_CHAMPIONNATS WHERE FLAG_ACTIF = 1"), 7);
     EXPECT_EQ(count("SELECT COUNT(*) FROM JOURNEES J LEFT JOIN LOCALISATIONS L ON L.ID = J.FK_LOCALISATIONS_ID"
                     " WHERE L.ID IS NULL"),
               0);
@@ -48,7 +48,7 @@ TEST_F(DemoDatabaseTest, WithoutStudents)
 {
     buildDemoDatabase(0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CHAMPIONNATS"), 5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CHAMPIONNATS"), 7);
 }
 
 TEST_F(DemoDatabaseTest, EntriesTeamsRelaysAndResults)
@@ -61,7 +61,7 @@ TEST_F(DemoDatabaseTest, EntriesTeamsRelaysAndResults)
     EXPECT_EQ(count("SELECT COUNT(*) FROM INSCRIPTIONS I LEFT JOIN ELEVES E ON E.FK_LICENCES_ID = I.FK_LICENCES_ID"
                     " WHERE E.NUMEC_ELEVE IS NULL"),
               0);
-    for (int championnat : {101, 102, 103, 104, 105})
+    for (int championnat : {101, 102, 103, 104, 105, 111, 112})
         EXPECT_GT(count(qPrintable(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES IJ JOIN COMPETITIONS C"
                                                   " ON C.ID = IJ.FK_COMPETITIONS_ID WHERE C.FK_CHAMPIONNATS_ID = %1")
                                        .arg(championnat))),

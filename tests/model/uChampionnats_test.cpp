@@ -156,7 +156,7 @@ TEST_F(ChampionnatsTest, TheListHoldsEveryActivePair)
 
     auto l = TChampionnats::createWithParam(S);
     EXPECT_EQ(l->requestStructureNumec, S);
-    EXPECT_EQ(l->list.count(), 7); // the structure's six and the other structure's one
+    EXPECT_EQ(l->list.count(), 9); // the structure's eight and the other structure's one
     int nbFor102 = 0;
     for (int i = 0; i < l->list.count(); ++i) {
         const rChampionnat &d = l->item(i)->data;

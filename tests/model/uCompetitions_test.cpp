@@ -198,10 +198,10 @@ TEST_F(CompetitionsTest, DaysOfTheStructureOnceEach)
     TJournees::setDateDebutBdd(S, 1011, 1, 1, TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(9, 0, 0))));
     TJournees::setDateDebutBdd(S, 1011, 2, 1, TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(11, 0, 0))));
     auto l = TJournees::createWithParams(S, -9999, -9999);
-    ASSERT_EQ(l->list.count(), 5);
+    ASSERT_EQ(l->list.count(), 7);
     const QDate dates[] = {QDate(2024, 11, 20), QDate(2025, 1, 22), QDate(2025, 2, 5), QDate(2025, 3, 12),
-                           QDate(2025, 5, 14)};
-    for (int i = 0; i < 5; ++i) {
+                           QDate(2025, 3, 19),  QDate(2025, 4, 9),  QDate(2025, 5, 14)};
+    for (int i = 0; i < 7; ++i) {
         const rJournee &d = l->item(i)->data;
         EXPECT_EQ(d.date_debut, TDateTime::fromDate(dates[i])) << i;
         EXPECT_EQ(d.numero, 1);
@@ -210,9 +210,9 @@ TEST_F(CompetitionsTest, DaysOfTheStructureOnceEach)
         EXPECT_EQ(d.localisation.id, -9999);
         EXPECT_EQ(d.nb_inscrits, 0);
     }
-    EXPECT_EQ(l->item(4)->data.horaire, TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(9, 0, 0))));
+    EXPECT_EQ(l->item(6)->data.horaire, TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(9, 0, 0))));
     // a competition given without an event is the same list
-    EXPECT_EQ(TJournees::createWithParams(S, 1011, -9999)->list.count(), 5);
+    EXPECT_EQ(TJournees::createWithParams(S, 1011, -9999)->list.count(), 7);
     EXPECT_EQ(TJournees::createWithParams(QStringLiteral("S0002"), -9999, -9999)->list.count(), 0);
 }
 

@@ -61,7 +61,7 @@ TEST_F(ReferenceListsTest, StructuresWithTheirCounts)
     const rStructure s = getStructure(S);
     EXPECT_EQ(s.nom, QStringLiteral("Service départemental d'Ille-et-Vilaine"));
     EXPECT_EQ(s.nb_eleves, 12);
-    EXPECT_EQ(s.nb_championnats, 5);
+    EXPECT_EQ(s.nb_championnats, 7);
     EXPECT_FALSE(s.date_heure_dernier_import_eleves.isNull());
     EXPECT_EQ(getStructure(QStringLiteral("S0002")).numec, EMPTY_VALUE);
     EXPECT_EQ(getStructure(QStringLiteral("S%")).numec, EMPTY_VALUE);

@@ -1,0 +1,189 @@
+// The pool ranking: wins, set difference, point difference, then the
+// priority set by hand; computed in memory, only the priorities are stored.
+#include "core/uTools.h"
+#include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+
+#include <QHash>
+
+#include <charconv>
+
+namespace {
+
+// Appends n left-filled with "0" to the width; a negative number is written
+// whole. Without a temporary string: a day's ranking writes thousands.
+void appendNombre(QString &out, int n, int width = 0)
+{
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    const int length = int(r.ptr - buf);
+    for (int i = length; n >= 0 && i < width; ++i)
+        out.append(QLatin1Char('0'));
+    out.append(QLatin1String(buf, length));
+}
+
+void appendDifference(QString &out, int nGagnes, int nPerdus)
+{
+    const int d = nGagnes - nPerdus;
+    out.append(d >= 0 ? QLatin1String("0P") : QLatin1String("1N"));
+    appendNombre(out, d >= 0 ? 9999 - d : -d, 4);
+}
+
+} // namespace
+
+QString TRaquettesManagerPouleMatchClassement::getClassementDifferenceIdentifiant(int nGagnes, int nPerdus)
+{
+    QString out;
+    appendDifference(out, nGagnes, nPerdus);
+    return out;
+}
+
+QString TRaquettesManagerPouleMatchClassement::getClassementIdentifiant() const
+{
+    const auto &p = data.points;
+    const auto &s = data.sets;
+    QString k;
+    k.reserve(160 + identifiant.size());
+    k += u"SORT{VICTOIRES:";
+    appendNombre(k, 9999 - victoires, 4);
+    k += u";DIFF_SETS:";
+    appendDifference(k, s.gagnes, s.perdus);
+    k += u"DIFF_PTS:";
+    appendDifference(k, p.gagnes, p.perdus);
+    k += u"PRIORITE:";
+    appendNombre(k, data.priorite, 4);
+    k += u"|ID:";
+    k += identifiant;
+    k += u"}, VALEURS{VICTOIRES:";
+    appendNombre(k, victoires, 2);
+    for (const auto &[label, gagnes, perdus] :
+         {std::tuple{u";POINTS:", p.gagnes, p.perdus}, std::tuple{u";SETS:", s.gagnes, s.perdus}}) {
+        k += label;
+        appendNombre(k, gagnes, 4);
+        k += u'/';
+        appendNombre(k, perdus, 4);
+        k += u'/';
+        appendNombre(k, gagnes - perdus, 4);
+    }
+    k += u";}";
+    return k;
+}
+
+bool TRaquettesManagerPouleMatchClassement::isSamePrefixeIdentifiant(const QString &sKey1, const QString &sKey2)
+{
+    return QStringView(sKey1).left(sKey1.indexOf(QLatin1Char('|'))) ==
+           QStringView(sKey2).left(sKey2.indexOf(QLatin1Char('|')));
+}
+
+void TRaquettesJourneeManager::calculatePoulesMatchsClassement(TInscriptionsExpertRaquettes &tree,
+                                                               TInscriptionsExpertJournee &journee)
+{
+    if (!tree.isJourneeWithPoules(journee))
+        return;
+    QStringList &feedbacks = tree.feedbacks;
+    // rebuilt from the entries, so that matches generated since do not linger
+    poules.clear();
+    fillRepartitionPoules(journee, feedbacks);
+    fillPoulesMatchs(journee, feedbacks);
+    feedbacks.clear();
+    feedbacks << QStringLiteral("Compétition/Epreuve/Journée : %1/%2/%3")
+                     .arg(journee.data.competition)
+                     .arg(journee.data.epreuve)
+                     .arg(journee.data.numero);
+    QHash<QString, int> priorites;
+    for (const TInscription *i : std::as_const(journee.inscriptions))
+        if (!priorites.contains(i->data.eleve.numec_eleve))
+            priorites.insert(i->data.eleve.numec_eleve, i->data.raquettes.poule.classement.priorite);
+    const auto n = [](int v) { return QString::number(v); };
+    const auto paire = [&](QStringView label, int a, int b) {
+        QString l;
+        l.reserve(label.size() + 16);
+        l += label;
+        appendNombre(l, a);
+        l += u" / ";
+        appendNombre(l, b);
+        feedbacks << l;
+    };
+    for (const auto &p : poules) {
+        feedbacks << QStringLiteral("Poule ") + n(p->numero);
+        std::map<QString, std::unique_ptr<TRaquettesManagerPouleMatchClassement>, TRaquettesKeyLess> travail;
+        for (const auto &m : p->matchs) {
+            QString ligne;
+            ligne.reserve(32 + m->p1.description.size() + m->p1.identifiant.size() + m->p2.description.size() +
+                          m->p2.identifiant.size());
+            ligne += u"   Match ";
+            appendNombre(ligne, m->numero);
+            ligne += u" : ";
+            for (const recRaquettesPouleMatchCote *cote : {&m->p1, &m->p2}) {
+                if (cote == &m->p2)
+                    ligne += u" / ";
+                ligne += cote->description;
+                ligne += u" (";
+                ligne += cote->identifiant;
+                ligne += u')';
+            }
+            feedbacks << ligne;
+            const recGetPouleMatchPoints r = getPouleMatchPoints(m->p1.sets, m->p2.sets);
+            feedbacks << QStringLiteral("   Points");
+            paire(u"     Gagnes     ", r.p1.points.gagnes, r.p2.points.gagnes);
+            paire(u"     Perdus     ", r.p1.points.perdus, r.p2.points.perdus);
+            paire(u"     Différence ", r.p1.points.gagnes - r.p1.points.perdus,
+                  r.p2.points.gagnes - r.p2.points.perdus);
+            feedbacks << QStringLiteral("   Sets");
+            paire(u"     Gagnes     ", r.p1.sets.gagnes, r.p2.sets.gagnes);
+            paire(u"     Perdus     ", r.p1.sets.perdus, r.p2.sets.perdus);
+            paire(u"     Différence ", r.p1.sets.gagnes - r.p1.sets.perdus, r.p2.sets.gagnes - r.p2.sets.perdus);
+            const int v1 = recPouleMatchClassement_isVictoire(r.p1);
+            const int v2 = recPouleMatchClassement_isVictoire(r.p2);
+            paire(u"   Victoire     ", v1, v2);
+            for (const auto &[cote, compte, victoire] :
+                 {std::tuple{&m->p1, &r.p1, v1}, std::tuple{&m->p2, &r.p2, v2}}) {
+                auto &record = travail[cote->identifiant];
+                if (!record) {
+                    record = std::make_unique<TRaquettesManagerPouleMatchClassement>();
+                    record->identifiant = cote->identifiant;
+                    record->data.priorite = priorites.value(cote->identifiant, 0);
+                }
+                record->data.points.gagnes += compte->points.gagnes;
+                record->data.points.perdus += compte->points.perdus;
+                record->data.sets.gagnes += compte->sets.gagnes;
+                record->data.sets.perdus += compte->sets.perdus;
+                record->victoires += victoire;
+            }
+        }
+        p->classement.clear();
+        for (auto &[id, record] : travail) {
+            const QString key = record->getClassementIdentifiant();
+            p->classement.emplace(key, std::move(record));
+        }
+        feedbacks << QStringLiteral("   Classement :");
+        int position = 0;
+        for (const auto &[key, record] : p->classement)
+            feedbacks << QStringLiteral("   ") + key + QStringLiteral(" : C") + n(++position);
+    }
+}
+
+TRaquettesManagerPouleMatchClassement *TRaquettesJourneeManager::getPouleClassementData(const rInscription &inscription)
+{
+    const TRaquettesManagerPoule *poule = findPoule(inscription.raquettes.poule.numero);
+    if (!poule)
+        return nullptr;
+    int rang = 0;
+    const QString *precedente = nullptr;
+    for (const auto &[key, record] : poule->classement) {
+        if (!precedente || !TRaquettesManagerPouleMatchClassement::isSamePrefixeIdentifiant(*precedente, key))
+            ++rang;
+        precedente = &key;
+        if (record->identifiant == inscription.eleve.numec_eleve) {
+            record->data.classement = rang;
+            return record.get();
+        }
+    }
+    return nullptr;
+}
+
+int TRaquettesJourneeManager::getPouleClassement(const rInscription &inscription)
+{
+    const TRaquettesManagerPouleMatchClassement *r = getPouleClassementData(inscription);
+    return r ? r->data.classement : 0;
+}

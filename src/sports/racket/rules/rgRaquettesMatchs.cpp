@@ -1,0 +1,254 @@
+#include "sports/racket/rules/rgRaquettesMatchs.h"
+
+#include "core/aResultats.h"
+#include "model/uChampionnats.h"
+#include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+
+#include <stdexcept>
+
+bool isSameMatchNumero(int nMatch1, int nMatch2)
+{
+    return nMatch1 % 1000 == nMatch2 % 1000;
+}
+
+bool isSameOrEmptyMatchNumero(int nMatch1, int nMatch2)
+{
+    return nMatch1 <= 0 || isSameMatchNumero(nMatch1, nMatch2);
+}
+
+namespace {
+
+bool isVide(int n)
+{
+    return n <= 0;
+}
+
+void gagneSet(recPouleMatchClassement &gagnant, recPouleMatchClassement &perdant)
+{
+    ++gagnant.sets.gagnes;
+    ++perdant.sets.perdus;
+}
+
+} // namespace
+
+recGetPouleMatchPoints getPouleMatchPoints(const recInscriptionRaquetteMatchSets &a,
+                                           const recInscriptionRaquetteMatchSets &b)
+{
+    recGetPouleMatchPoints r;
+    for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i) {
+        const int pa = a.at(i).points;
+        const int pb = b.at(i).points;
+        const int sa = a.at(i).etat;
+        const int sb = b.at(i).etat;
+        if (!isVide(sa) || !isVide(sb)) {
+            // a state ends the match: what came before no longer counts
+            r = {};
+            if (isVide(sa)) {
+                gagneSet(r.p1, r.p2);
+                r.p2.etat = sb;
+            } else {
+                gagneSet(r.p2, r.p1);
+                r.p1.etat = sa;
+            }
+            continue;
+        }
+        if (isVide(pa) && isVide(pb))
+            continue;
+        if (pa == pb)
+            continue;
+        if (isVide(pb) || pa > pb)
+            gagneSet(r.p1, r.p2);
+        else
+            gagneSet(r.p2, r.p1);
+        const int ga = std::max(pa, 0);
+        const int gb = std::max(pb, 0);
+        r.p1.points.gagnes += ga;
+        r.p2.points.perdus += ga;
+        r.p2.points.gagnes += gb;
+        r.p1.points.perdus += gb;
+    }
+    return r;
+}
+
+int recPouleMatchClassement_isVictoire(const recPouleMatchClassement &r)
+{
+    return r.sets.gagnes > r.sets.perdus ? 1 : 0;
+}
+
+bool isMatchSaisi(const recInscriptionRaquetteMatch &match)
+{
+    for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i)
+        if (match.sets.at(i).points >= 0 || match.sets.at(i).etat > 0)
+            return true;
+    return false;
+}
+
+recIntervalleResultats cleanIntervalleResultats_PouleDispatch()
+{
+    return {TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, RAQUETTES_INTERVALLE_FIN};
+}
+recIntervalleResultats cleanIntervalleResultats_PouleInput()
+{
+    return {TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, RAQUETTES_INTERVALLE_FIN};
+}
+recIntervalleResultats cleanIntervalleResultats_PouleClassement()
+{
+    return {TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, RAQUETTES_INTERVALLE_FIN};
+}
+recIntervalleResultats cleanIntervalleResultats_PreTourDispatch()
+{
+    return {TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, RAQUETTES_INTERVALLE_FIN};
+}
+recIntervalleResultats cleanIntervalleResultats_PreTourInput()
+{
+    return {TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, RAQUETTES_INTERVALLE_FIN};
+}
+recIntervalleResultats cleanIntervalleResultats_TableauDispatch()
+{
+    return {TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, RAQUETTES_INTERVALLE_FIN};
+}
+recIntervalleResultats cleanIntervalleResultats_TableauInput()
+{
+    return {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN, RAQUETTES_INTERVALLE_FIN};
+}
+
+// ---------------------------------------------------------------- the slots of an entry
+
+namespace {
+
+[[noreturn]] void raiseMatch(const char *operation, const QString &suffixe = QString())
+{
+    throw std::runtime_error(
+        (QStringLiteral("TInscriptionsExpertRaquettes.") + QLatin1String(operation) + suffixe).toStdString());
+}
+
+// R is rInscription or const rInscription: the look-up serves the getters and the setters.
+template <class R> auto *pouleSlot(R &inscription, int nMatchNumero)
+{
+    auto &matchs = inscription.raquettes.poule.matchs;
+    for (int i = 1; i <= recInscriptionRaquettePouleMatchs::COUNT; ++i)
+        if (isSameMatchNumero(matchs.at(i).numero, nMatchNumero))
+            return &matchs.at(i);
+    return decltype(&matchs.at(1))(nullptr);
+}
+
+template <class R> auto *tableauSlot(R &inscription, int nMatchNumero)
+{
+    auto &matchs = inscription.raquettes.tableau.matchs;
+    for (int i = 1; i <= recInscriptionRaquetteTableauMatchs::COUNT; ++i)
+        if (isSameOrEmptyMatchNumero(matchs.at(i).numero, nMatchNumero))
+            return &matchs.at(i);
+    return decltype(&matchs.at(1))(nullptr);
+}
+
+} // namespace
+
+recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::getPouleMatch(const rInscription &inscription,
+                                                                        int nMatchNumero)
+{
+    const recInscriptionRaquetteMatch *m = pouleSlot(inscription, nMatchNumero);
+    if (!m)
+        raiseMatch("getPouleMatch");
+    return *m;
+}
+
+recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::setPouleMatch(rInscription &inscription, int nMatchNumero,
+                                                                        const recInscriptionRaquetteMatch &recValues)
+{
+    recInscriptionRaquetteMatch *m = pouleSlot(inscription, nMatchNumero);
+    if (!m)
+        raiseMatch("setPouleMatch");
+    m->sets = recValues.sets;
+    return *m;
+}
+
+recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::getPreTourMatch(const rInscription &inscription,
+                                                                          int nMatchNumero)
+{
+    const recInscriptionRaquetteMatch &m = inscription.raquettes.pre_tour.match;
+    if (!isSameMatchNumero(m.numero, nMatchNumero))
+        raiseMatch("getPreTourMatch");
+    return m;
+}
+
+recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::setPreTourMatch(rInscription &inscription, int nMatchNumero,
+                                                                          const recInscriptionRaquetteMatch &recValues)
+{
+    recInscriptionRaquetteMatch &m = inscription.raquettes.pre_tour.match;
+    if (!isSameMatchNumero(m.numero, nMatchNumero))
+        raiseMatch("setPreTourMatch");
+    m.sets = recValues.sets;
+    return m;
+}
+
+recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::getTableauMatch(const rInscription &inscription,
+                                                                          int nMatchNumero)
+{
+    const recInscriptionRaquetteMatch *m = tableauSlot(inscription, nMatchNumero);
+    if (!m)
+        raiseMatch("getTableauMatch", QString::number(nMatchNumero));
+    return *m;
+}
+
+recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::setTableauMatch(rInscription &inscription, int nMatchNumero,
+                                                                          const recInscriptionRaquetteMatch &recValues)
+{
+    recInscriptionRaquetteMatch *m = tableauSlot(inscription, nMatchNumero);
+    if (!m)
+        raiseMatch("setTableauMatch");
+    m->numero = nMatchNumero;
+    m->sets = recValues.sets;
+    return *m;
+}
+
+int TInscriptionsExpertRaquettes::getParametresNombreDeSets(
+    const recEpreuvesParametresCompetitionValues &params_epreuves) const
+{
+    if (isChampionnatEquipe()) {
+        const int n = params_epreuves.raquettes.nb_rencontres;
+        return n >= EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_1 && n <= EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_5 ? n + 1 : 0;
+    }
+    const int n = params_epreuves.raquettes.nb_sets_gagnants;
+    return n >= EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_1 && n <= EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_4 ? 2 * n + 1
+                                                                                                            : 0;
+}
+
+// ---------------------------------------------------------------- guards and clearing
+
+namespace {
+
+bool aucunResultatJournee(int nCompetition, int nEpreuve, int nJournee, int nMin)
+{
+    return !existResultatsJourneeDansIntervalle(igCurrentChampionnat.data.structure.numec, nCompetition, nEpreuve,
+                                                nJournee, nMin, RAQUETTES_INTERVALLE_FIN);
+}
+
+} // namespace
+
+bool TInscriptionsExpertRaquettes::canEditPoulesDispatche(int nCompetition, int nEpreuve, int nJournee)
+{
+    return aucunResultatJournee(nCompetition, nEpreuve, nJournee, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1);
+}
+
+bool TInscriptionsExpertRaquettes::canEditPoulesInput(int nCompetition, int nEpreuve, int nJournee)
+{
+    return aucunResultatJournee(nCompetition, nEpreuve, nJournee, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE);
+}
+
+bool TInscriptionsExpertRaquettes::canEditTableauDispatche(int nCompetition, int nEpreuve, int nJournee)
+{
+    return aucunResultatJournee(nCompetition, nEpreuve, nJournee, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN);
+}
+
+bool TInscriptionsExpertRaquettes::canEditTableauInput(int, int, int, int)
+{
+    return true;
+}
+
+void TInscriptionsExpertRaquettes::clearAllResultats()
+{
+    deleteResultatsChampionnatIntervalles(igCurrentChampionnat.data.structure.numec,
+                                          igCurrentChampionnat.data.identifiant,
+                                          {{TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, TYPE_RESULTAT_RAQUETTES_MAX},
+                                           {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11, RAQUETTES_INTERVALLE_FIN}});
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A stored racket match: the side of a match number, how its sets and
+// points count and who wins, how many set rows a match has, and the result
+// codes each racket stage clears or must find empty.
+
+#include "model/uInscriptionRecord.h"
+
+constexpr int RAQUETTE_POULE_MATCH_PARTICIPANT_1 = 1000;
+constexpr int RAQUETTE_POULE_MATCH_PARTICIPANT_2 = 2000;
+
+// Result codes, both ends included.
+struct recIntervalleResultats {
+    int min = 0;
+    int max = 0;
+};
+
+struct recPouleMatchClassement {
+    struct {
+        int gagnes = 0;
+        int perdus = 0;
+    } points;
+    struct {
+        int gagnes = 0;
+        int perdus = 0;
+    } sets;
+    int etat = 0; // the state that decided the match against this side
+    int priorite = 0;
+    int classement = 0;
+    int victoires = 0;
+};
+
+struct recGetPouleMatchPoints {
+    recPouleMatchClassement p1;
+    recPouleMatchClassement p2;
+};
+
+bool isSameMatchNumero(int nMatch1, int nMatch2);
+// The same match, or nMatch1 (a stored number) is free.
+bool isSameOrEmptyMatchNumero(int nMatch1, int nMatch2);
+
+// The sets and points of both sides of one match.
+recGetPouleMatchPoints getPouleMatchPoints(const recInscriptionRaquetteMatchSets &a,
+                                           const recInscriptionRaquetteMatchSets &b);
+// 1 when the side won more sets than it lost.
+int recPouleMatchClassement_isVictoire(const recPouleMatchClassement &r);
+// Whether some set of the match holds points or a state.
+bool isMatchSaisi(const recInscriptionRaquetteMatch &match);
+
+// The last racket code: the draw matches 11 to 15 end at 244.
+constexpr int RAQUETTES_INTERVALLE_FIN = 244;
+
+recIntervalleResultats cleanIntervalleResultats_PouleDispatch();
+recIntervalleResultats cleanIntervalleResultats_PouleInput();
+recIntervalleResultats cleanIntervalleResultats_PouleClassement();
+recIntervalleResultats cleanIntervalleResultats_PreTourDispatch();
+recIntervalleResultats cleanIntervalleResultats_PreTourInput();
+recIntervalleResultats cleanIntervalleResultats_TableauDispatch();
+recIntervalleResultats cleanIntervalleResultats_TableauInput();

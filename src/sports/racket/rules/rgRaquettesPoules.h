@@ -1,0 +1,110 @@
+#pragma once
+// The pools of one racket day: the distribution of the seeded participants
+// in serpentine order, the fixed round-robin schedule of each pool, the pool
+// matches read back from the stored match texts, and the pool ranking.
+
+#include "sports/racket/rules/rgRaquettesMatchs.h"
+#include "sports/racket/rules/uInscriptionsExpert.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class TInscriptionsExpertRaquettes;
+
+// Case-insensitive order of the sorted lists of this subsystem.
+struct TRaquettesKeyLess {
+    bool operator()(const QString &a, const QString &b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+};
+
+// A sorted list of this subsystem: a second object under a key is not added.
+using TRaquettesListeTriee = std::map<QString, TInscription *, TRaquettesKeyLess>;
+
+class TRaquettesManagerPouleMatchClassement {
+public:
+    QString identifiant;
+    recPouleMatchClassement data;
+    int victoires = 0;
+
+    // "SORT{...|ID:...}, VALEURS{...}": the part before "|" sorts, the rest identifies and shows.
+    QString getClassementIdentifiant() const;
+    static QString getClassementDifferenceIdentifiant(int nGagnes, int nPerdus);
+    static bool isSamePrefixeIdentifiant(const QString &sKey1, const QString &sKey2);
+};
+
+struct recRaquettesPouleMatchCote {
+    int ordre = 0;
+    QString identifiant;
+    QString description;
+    int victoire = -9999; // 1 won, 0 not won, -9999 not counted yet
+    int etat = 0;
+    recInscriptionRaquetteMatchSets sets;
+};
+
+class TRaquettesManagerPouleMatch {
+public:
+    int numero = 0;
+    int avancement = 0;
+    recRaquettesPouleMatchCote p1;
+    recRaquettesPouleMatchCote p2;
+};
+
+class TRaquettesManagerPoule {
+public:
+    int numero = 0;
+    // By place in the pool on 3 digits: the entry, or its team's representative.
+    QMap<QString, TInscription *> participants;
+    std::vector<std::unique_ptr<TRaquettesManagerPouleMatch>> matchs;
+    // The ranking, by ranking key.
+    std::map<QString, std::unique_ptr<TRaquettesManagerPouleMatchClassement>, TRaquettesKeyLess> classement;
+
+    TRaquettesManagerPouleMatch *getMatch(int nNumero);
+    bool containsEquipe(int nEquipeId) const;
+};
+
+// The round-robin of a pool of 2 to 7 places: codes "first place, second
+// place", the k-th code being match k; empty for another size.
+QVector<int> raquettesPouleRencontres(bool bBadminton, int nTaille);
+
+class TRaquettesJourneeManager : public TInscriptionsExpertJourneeManager {
+public:
+    std::vector<std::unique_ptr<TRaquettesManagerPoule>> poules;
+    // The entries the last fillRepartitionPoules found on a place already taken.
+    QStringList conflits;
+
+    TRaquettesManagerPoule *getPoule(int nNumero);
+    // Puts the day's entries into pools by their stored pool and place; a
+    // second entry on one place is left out and reported in feedbacks.
+    void fillRepartitionPoules(TInscriptionsExpertJournee &journee, QStringList &feedbacks);
+    int getPoulesParticipants() const;
+    // The seeded participants of the day by competition (8-digit key), each
+    // sub-list of "key" entries; the objects are the participants.
+    void generateParticipantsListRepartition(const TInscriptionsExpertRaquettes &tree,
+                                             TInscriptionsExpertJournee &journee, QStringList &feedbacks,
+                                             std::map<QString, TRaquettesListeTriee> &list) const;
+    // Distributes and stores pool and place (see TInscriptionsExpertRaquettes).
+    bool calculatePoulesRepartition(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
+                                    QStringList &feedbacks, bool bPartielle);
+    // Builds every pool's schedule and stores the six match numbers of every entry of the day.
+    bool calculatePoulesRencontres(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
+                                   QStringList &feedbacks);
+    void fillPoulesMatchs(TInscriptionsExpertJournee &journee, QStringList &feedbacks);
+    void calculatePoulesMatchsPoints();
+
+    // ---- Ranking
+    void calculatePoulesMatchsClassement(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
+    TRaquettesManagerPouleMatchClassement *getPouleClassementData(const rInscription &inscription);
+    int getPouleClassement(const rInscription &inscription);
+
+    bool isChampionnatEquipe() const;
+
+private:
+    TRaquettesManagerPoule *findPoule(int nNumero) const;
+    // The participants: the day's team representatives in team championships, else every entry.
+    static QVector<TInscription *> participantsJournee(TInscriptionsExpertJournee &journee);
+};

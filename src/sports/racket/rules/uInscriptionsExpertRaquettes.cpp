@@ -1,0 +1,168 @@
+#include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+
+#include "core/uSession.h"
+#include "core/uTools.h"
+#include "model/uChampionnats.h"
+#include "sports/racket/rules/rgRaquettesPoules.h"
+
+std::unique_ptr<TInscriptionsExpertRaquettes> TInscriptionsExpertRaquettes::createForCurrentChampionnat()
+{
+    auto tree = std::make_unique<TInscriptionsExpertRaquettes>(TInscriptions::createForCurrentChampionnat());
+    tree->initForCurrentChampionnat();
+    return tree;
+}
+
+bool TInscriptionsExpertRaquettes::isChampionnatEquipe() const
+{
+    return igCurrentChampionnat.isChampionnatRaquetteEquipe();
+}
+
+bool TInscriptionsExpertRaquettes::initForCurrentChampionnatCorrect(const TInscription &inscription) const
+{
+    return !isChampionnatEquipe() || inscription.data.equipe.id > 0;
+}
+
+void TInscriptionsExpertRaquettes::initJourneeManager(TInscriptionsExpertJournee &journee)
+{
+    journee.manager = std::make_unique<TRaquettesJourneeManager>();
+}
+
+TRaquettesJourneeManager *TInscriptionsExpertRaquettes::journeeManager(const TInscriptionsExpertJournee &journee) const
+{
+    return dynamic_cast<TRaquettesJourneeManager *>(journee.manager.get());
+}
+
+void TInscriptionsExpertRaquettes::displayFeedbacks() const
+{
+    if (igSession.mode_debug)
+        ::displayFeedbacks(QStringLiteral("Raquettes"), &feedbacks);
+}
+
+// ---------------------------------------------------------------- stages
+
+QVector<TInscriptionsExpertJournee *> TInscriptionsExpertRaquettes::journeesTraitees(int nCompetition, int nEpreuve,
+                                                                                     int nJournee)
+{
+    if (nCompetition > 0)
+        return {getJournee(nCompetition, nEpreuve, nJournee)};
+    return journees();
+}
+
+namespace {
+
+QString journeeStr(const TInscriptionsExpertJournee &j)
+{
+    return QStringLiteral("%1/%2/%3").arg(j.data.competition).arg(j.data.epreuve).arg(j.data.numero);
+}
+
+bool hasMatchsSaisis(const TInscriptionsExpertJournee &j)
+{
+    for (const TInscription *i : j.inscriptions)
+        for (int slot = 1; slot <= recInscriptionRaquettePouleMatchs::COUNT; ++slot)
+            if (isMatchSaisi(i->data.raquettes.poule.matchs.at(slot)))
+                return true;
+    return false;
+}
+
+} // namespace
+
+bool TInscriptionsExpertRaquettes::calculatePoulesRepartition(int nCompetition, int nEpreuve, bool bPartielle,
+                                                              int nJournee)
+{
+    feedbacks.clear();
+    for (TInscriptionsExpertJournee *j : journeesTraitees(nCompetition, nEpreuve, nJournee)) {
+        TRaquettesJourneeManager *manager = journeeManager(*j);
+        if (!manager)
+            continue;
+        if (!canEditPoulesDispatche(j->data.competition, j->data.epreuve, j->data.numero)) {
+            feedbacks << QStringLiteral("La répartition des participants ne peut pas se faire sur la "
+                                        "compétition/epreuve/jounee : ") +
+                             journeeStr(*j);
+            continue;
+        }
+        if (!manager->calculatePoulesRepartition(*this, *j, feedbacks, bPartielle))
+            return false;
+    }
+    return true;
+}
+
+bool TInscriptionsExpertRaquettes::calculatePoulesRencontres(int nCompetition, int nEpreuve, int nJournee)
+{
+    feedbacks.clear();
+    for (TInscriptionsExpertJournee *j : journeesTraitees(nCompetition, nEpreuve, nJournee)) {
+        TRaquettesJourneeManager *manager = journeeManager(*j);
+        if (!manager)
+            continue;
+        // generating again erases the day's pool results: only a day asked for alone
+        if (nCompetition <= 0 && hasMatchsSaisis(*j)) {
+            feedbacks << QStringLiteral("Rencontres non regénérées sur la compétition/epreuve/journee : ") +
+                             journeeStr(*j) + QStringLiteral(" (résultats déjà saisis)");
+            continue;
+        }
+        if (!manager->calculatePoulesRencontres(*this, *j, feedbacks))
+            return false;
+    }
+    return true;
+}
+
+bool TInscriptionsExpertRaquettes::isJourneeWithPoules(const TInscriptionsExpertJournee &journee)
+{
+    const int mode = getParametresMode(journee.data.competition, journee.data.epreuve);
+    return mode == EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT ||
+           mode == EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_DOUBLE_ELIMINATION ||
+           mode == EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT;
+}
+
+bool TInscriptionsExpertRaquettes::hasTableau(const TInscriptionsExpertJournee &journee)
+{
+    return getParametresMode(journee.data.competition, journee.data.epreuve) !=
+           EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT;
+}
+
+bool TInscriptionsExpertRaquettes::isTableauWithRepechage(const TInscriptionsExpertJournee &journee)
+{
+    return getParametres(journee.data.competition, journee.data.epreuve).raquettes.repechage ==
+           EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI;
+}
+
+int TInscriptionsExpertRaquettes::getParametresMode(int nCompetition, int nEpreuve)
+{
+    return getParametres(nCompetition, nEpreuve).raquettes.mode;
+}
+
+int TInscriptionsExpertRaquettes::getParametresTableau(int nCompetition, int nEpreuve)
+{
+    return getParametres(nCompetition, nEpreuve).raquettes.tableau;
+}
+
+bool TInscriptionsExpertRaquettes::completePoules(int nCompetition, int nEpreuve, int nJournee)
+{
+    for (const TInscription *i : getJournee(nCompetition, nEpreuve, nJournee)->inscriptions)
+        if (i->data.flag_actif == INSCRIPTION_ETAT_ACTIVE && i->data.raquettes.poule.numero <= 0)
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- results store
+
+recResultatValeur TInscriptionsExpertRaquettes::valeurResultat(const rInscription &inscription, int nType,
+                                                               const QString &sValue)
+{
+    return {inscription.eleve.numec_eleve,
+            inscription.structure.numec,
+            inscription.competition.id,
+            inscription.epreuve.id,
+            nType,
+            sValue};
+}
+
+void TInscriptionsExpertRaquettes::setIntResultat(const rInscription &inscription, int nType, int nValue)
+{
+    setStrResultat(inscription, nType, QString::number(nValue));
+}
+
+void TInscriptionsExpertRaquettes::setStrResultat(const rInscription &inscription, int nType, const QString &sValue)
+{
+    insertOrUpdateResultat(inscription.eleve.numec_eleve, inscription.structure.numec, inscription.competition.id,
+                           inscription.epreuve.id, sValue, nType);
+}

@@ -1,0 +1,119 @@
+// The pool ranking: its keys, ties sharing a rank, the priorities that
+// split them, a state that decides a match, and a pool without schedule.
+
+#include "RaquettesFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RaquettesClassementCle, KeysSortByWinsThenDifferencesThenPriority)
+{
+    TRaquettesManagerPouleMatchClassement r;
+    r.identifiant = QStringLiteral("A12");
+    r.victoires = 2;
+    r.data.sets = {4, 1};
+    r.data.points = {105, 80};
+    EXPECT_EQ(r.getClassementIdentifiant(),
+              QStringLiteral("SORT{VICTOIRES:9997;DIFF_SETS:0P9996DIFF_PTS:0P9974PRIORITE:0000|ID:A12}, "
+                             "VALEURS{VICTOIRES:02;POINTS:0105/0080/0025;SETS:0004/0001/0003;}"));
+    r.data.points = {70, 80};
+    EXPECT_TRUE(r.getClassementIdentifiant().contains(QStringLiteral("POINTS:0070/0080/-10;")));
+
+    // a larger difference sorts first
+    const struct {
+        int gagnes, perdus;
+        const char *texte;
+    } differences[] = {{5, 0, "0P9994"}, {3, 3, "0P9999"}, {1, 3, "1N0002"}, {0, 12, "1N0012"}};
+    QString precedent;
+    for (const auto &d : differences) {
+        const QString texte =
+            TRaquettesManagerPouleMatchClassement::getClassementDifferenceIdentifiant(d.gagnes, d.perdus);
+        EXPECT_EQ(texte, QLatin1String(d.texte));
+        EXPECT_LT(precedent, texte);
+        precedent = texte;
+    }
+    EXPECT_TRUE(TRaquettesManagerPouleMatchClassement::isSamePrefixeIdentifiant(QStringLiteral("SORT{X|ID:A}"),
+                                                                                QStringLiteral("SORT{X|ID:B}")));
+    EXPECT_FALSE(TRaquettesManagerPouleMatchClassement::isSamePrefixeIdentifiant(QStringLiteral("SORT{X|ID:A}"),
+                                                                                 QStringLiteral("SORT{Y|ID:A}")));
+}
+
+class RaquettesClassementTest : public TRaquettesTest {
+protected:
+    // A, B and C in pool 1 (table tennis, places 1 to 3 by seed), the schedule generated:
+    // A holds 1001 and 1002, B 2001 and 1003, C 2002 and 2003.
+    void poule()
+    {
+        raquette(cs_Raquette_TennisTable, 3);
+        joueur(QStringLiteral("A"), QStringLiteral("1500"), 0);
+        joueur(QStringLiteral("B"), QStringLiteral("1400"), 0);
+        joueur(QStringLiteral("C"), QStringLiteral("1300"), 0);
+        ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
+        ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
+    }
+    void score(const char *numec, int slot, const char *texte)
+    {
+        resultat(QLatin1String(numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + slot - 1,
+                 QLatin1String(texte));
+    }
+    void priorite(const char *numec, int value)
+    {
+        resultat(QLatin1String(numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, value);
+    }
+    // The ranks of A, B and C.
+    std::tuple<int, int, int> rangs()
+    {
+        auto tree = arbre();
+        TInscriptionsExpertJournee &j = journee(*tree);
+        TRaquettesJourneeManager &m = *tree->journeeManager(j);
+        m.calculatePoulesMatchsClassement(*tree, j);
+        lines = tree->feedbacks;
+        const auto rang = [&](const char *numec) {
+            return m.getPouleClassement(j.getInscription(QLatin1String(numec))->data);
+        };
+        return {rang("A"), rang("B"), rang("C")};
+    }
+    QStringList lines;
+};
+
+TEST_F(RaquettesClassementTest, TiesShareARankAndPrioritiesSplitThem)
+{
+    poule();
+    // A and B each beat C 21 to 10; A against B is not played
+    score("A", 2, "1002:21!-9999;:2");
+    score("C", 1, "2002:10!-9999;:2");
+    score("B", 2, "1003:21!-9999;:2");
+    score("C", 2, "2003:10!-9999;:2");
+    EXPECT_EQ(rangs(), std::tuple(1, 1, 2));
+    EXPECT_EQ(lines.first(), QStringLiteral("Compétition/Epreuve/Journée : 1/11/1"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("   SORT{VICTOIRES:9998;DIFF_SETS:0P9998DIFF_PTS:0P9988PRIORITE:0000|ID:"
+                                              "A}, VALEURS{VICTOIRES:01;POINTS:0021/0010/0011;SETS:0001/0000/0001;} "
+                                              ": C1")));
+    priorite("A", 2);
+    priorite("B", 1);
+    EXPECT_EQ(rangs(), std::tuple(2, 1, 3));
+    // a forfeit of C against A: A still wins, one set to none and no points
+    score("A", 2, "1002:-9999!-9999;:2");
+    score("C", 1, "2002:-9999!7;:2");
+    priorite("A", 0);
+    priorite("B", 0);
+    EXPECT_EQ(rangs(), std::tuple(2, 1, 3));
+}
+
+TEST_F(RaquettesClassementTest, APoolWithoutScheduleOrOutsidePoolModesRanksNobody)
+{
+    raquette(cs_Raquette_Badminton, 3);
+    for (const char *n : {"A", "B", "C"}) {
+        joueur(QLatin1String(n), QString(), 1);
+        resultat(QLatin1String(n), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 1);
+        resultat(QLatin1String(n), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, n[0] - 'A' + 1);
+    }
+    EXPECT_EQ(rangs(), std::tuple(0, 0, 0));
+    ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
+    EXPECT_EQ(rangs(), std::tuple(1, 1, 1)); // nothing played yet
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT);
+    EXPECT_EQ(rangs(), std::tuple(0, 0, 0));
+}
+
+} // namespace

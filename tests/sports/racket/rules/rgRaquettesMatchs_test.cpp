@@ -1,0 +1,195 @@
+// Stored racket matches: the text read and written back, the counting of
+// sets and points, the slots of an entry, the set rows, the edit guards and
+// the clearing of a championship's racket results.
+
+#include "RaquettesFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+recInscriptionRaquetteMatch lu(const QString &text, bool equipe = false)
+{
+    recInscriptionRaquetteMatch m;
+    raquette_initRaquettesNumeroEtPointsParSets(m, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, text, equipe);
+    return m;
+}
+
+struct CompteCase {
+    const char *p1;
+    const char *p2;
+    int sets1, sets2, points1, points2, etat1, etat2, victoire1, victoire2;
+};
+
+TEST(RaquettesMatchCompte, SetsPointsAndWinnerOfEachTextPair)
+{
+    const CompteCase cases[] = {
+        // two sets to one, 57 points to 51
+        {"1003:21!-9999;15!-9999;21!-9999;:2", "2003:18!-9999;21!-9999;12!-9999;:2", 2, 1, 57, 51, 0, 0, 1, 0},
+        // 21 to 0: the 0 adds nothing and loses the set
+        {"1001:21!-9999;:2", "2001:0!-9999;:2", 1, 0, 21, 0, 0, 0, 1, 0},
+        // one side scored only
+        {"1001:-9999!-9999;:1", "2001:11!-9999;:1", 0, 1, 0, 11, 0, 0, 0, 1},
+        // equal scores count for nobody
+        {"1001:15!-9999;:1", "2001:15!-9999;:1", 0, 0, 0, 0, 0, 0, 0, 0},
+        // a state in P2's second set wipes the first set; a later scored set counts on top
+        {"1002:10!-9999;-9999!-9999;:2", "2002:21!-9999;-9999!7;:2", 1, 0, 0, 0, 0, 7, 1, 0},
+        {"1002:10!-9999;-9999!-9999;21!-9999;:2", "2002:21!-9999;-9999!7;5!-9999;:2", 2, 0, 21, 5, 0, 7, 1, 0},
+        // both sides with a state: P1 loses
+        {"1002:-9999!3;:2", "2002:-9999!7;:2", 0, 1, 0, 0, 3, 0, 0, 1},
+        // generated only: no winner
+        {"1003", "2003", 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const CompteCase &c : cases) {
+        SCOPED_TRACE(std::string(c.p1) + " / " + c.p2);
+        const recGetPouleMatchPoints r =
+            getPouleMatchPoints(lu(QLatin1String(c.p1)).sets, lu(QLatin1String(c.p2)).sets);
+        EXPECT_EQ(r.p1.sets.gagnes, c.sets1);
+        EXPECT_EQ(r.p1.sets.perdus, c.sets2);
+        EXPECT_EQ(r.p2.sets.gagnes, c.sets2);
+        EXPECT_EQ(r.p2.sets.perdus, c.sets1);
+        EXPECT_EQ(r.p1.points.gagnes, c.points1);
+        EXPECT_EQ(r.p1.points.perdus, c.points2);
+        EXPECT_EQ(r.p2.points.gagnes, c.points2);
+        EXPECT_EQ(r.p2.points.perdus, c.points1);
+        EXPECT_EQ(r.p1.etat, c.etat1);
+        EXPECT_EQ(r.p2.etat, c.etat2);
+        EXPECT_EQ(recPouleMatchClassement_isVictoire(r.p1), c.victoire1);
+        EXPECT_EQ(recPouleMatchClassement_isVictoire(r.p2), c.victoire2);
+    }
+}
+
+TEST(RaquettesMatchTexte, DamagedTextsReadAsNotEnteredAndWrittenTextsReadBackEqual)
+{
+    struct {
+        const char *texte;
+        int numero, avancement, set1Points, set1Etat;
+    } const cases[] = {
+        {"", -9999, 0, -9999, -9999},
+        {"-9999", -9999, 0, -9999, -9999},
+        {"abc", -9999, 0, -9999, -9999},
+        {"1003:", 1003, 0, -9999, -9999},
+        {"1003", 1003, 0, -9999, -9999},
+        {"2004:1", 2004, 1, -9999, -9999},
+        {"1003:21!x;:2", 1003, 2, 21, -9999},
+        {"1003:21!-9999;:z", 1003, 0, 21, -9999},
+        {"1003:-9999!7;:2", 1003, 2, -9999, 7},
+        // ten set items: the tenth is not read
+        {"1001:1;2;3;4;5;6;7;8;9;10;:2", 1001, 2, 1, -9999},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.texte);
+        const recInscriptionRaquetteMatch m = lu(QLatin1String(c.texte), true);
+        EXPECT_EQ(m.numero, c.numero);
+        EXPECT_EQ(m.avancement, c.avancement);
+        EXPECT_EQ(m.sets.s1.points, c.set1Points);
+        EXPECT_EQ(m.sets.s1.etat, c.set1Etat);
+        EXPECT_EQ(m.points, c.set1Points); // team championships: the first set's points
+        const QString ecrit = raquette_MatchToStr(m, 3);
+        EXPECT_EQ(lu(ecrit, true), m) << ecrit.toStdString();
+    }
+    EXPECT_EQ(lu(QStringLiteral("1001:1;2;3;4;5;6;7;8;9;10;:2")).sets.s9.points, 9);
+    // what the score input writes
+    recInscriptionRaquetteMatch m = lu(QStringLiteral("1003"));
+    m.sets.s1.points = 21;
+    m.sets.s2.etat = 7;
+    m.avancement = TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE;
+    EXPECT_EQ(raquette_MatchToStr(m, 3), QStringLiteral("1003:21!-9999;-9999!7;-9999!-9999;:2"));
+    EXPECT_EQ(raquette_MatchToStr(lu(QStringLiteral("1003"))), QStringLiteral("1003"));
+}
+
+TEST(RaquettesMatchSlots, LookUpsCompareNumbersModulo1000AndDrawMatchesTakeAFreeSlot)
+{
+    rInscription r;
+    for (int i = 1; i <= 6; ++i)
+        r.raquettes.poule.matchs.at(i) = lu(i == 2 ? QStringLiteral("2005:21!-9999;:2") : QStringLiteral("-9999"));
+    EXPECT_EQ(TInscriptionsExpertRaquettes::getPouleMatch(r, 1005).sets.s1.points, 21);
+    recInscriptionRaquetteMatch saisi = lu(QStringLiteral("1005:11!-9999;:2"));
+    const recInscriptionRaquetteMatch slot = TInscriptionsExpertRaquettes::setPouleMatch(r, 5, saisi);
+    EXPECT_EQ(slot.numero, 2005);
+    EXPECT_EQ(slot.type_resultat, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1); // the code it was read from
+    EXPECT_EQ(r.raquettes.poule.matchs.m2.sets.s1.points, 11);
+    EXPECT_EQ(raisedText([&] { TInscriptionsExpertRaquettes::getPouleMatch(r, 1004); }),
+              QStringLiteral("TInscriptionsExpertRaquettes.getPouleMatch"));
+    EXPECT_EQ(raisedText([&] { TInscriptionsExpertRaquettes::getPreTourMatch(r, 1001); }),
+              QStringLiteral("TInscriptionsExpertRaquettes.getPreTourMatch"));
+
+    for (int i = 1; i <= 15; ++i)
+        r.raquettes.tableau.matchs.at(i) = lu(QStringLiteral("-9999"));
+    const recInscriptionRaquetteMatch draw = TInscriptionsExpertRaquettes::setTableauMatch(r, 2007, saisi);
+    EXPECT_EQ(draw.numero, 2007);
+    EXPECT_EQ(r.raquettes.tableau.matchs.m1.numero, 2007);
+    EXPECT_EQ(TInscriptionsExpertRaquettes::getTableauMatch(r, 1007).sets.s1.points, 11);
+    for (int i = 1; i <= 15; ++i)
+        r.raquettes.tableau.matchs.at(i).numero = 1000 + 20 + i;
+    EXPECT_EQ(raisedText([&] { TInscriptionsExpertRaquettes::getTableauMatch(r, 7); }),
+              QStringLiteral("TInscriptionsExpertRaquettes.getTableauMatch7"));
+    EXPECT_EQ(raisedText([&] { TInscriptionsExpertRaquettes::setTableauMatch(r, 7, saisi); }),
+              QStringLiteral("TInscriptionsExpertRaquettes.setTableauMatch"));
+}
+
+class RaquettesMatchsDbTest : public TRaquettesTest {};
+
+TEST_F(RaquettesMatchsDbTest, SetRowsFollowMeetingsInTeamsAndWinningSetsOtherwise)
+{
+    raquette(cs_Raquette_Badminton_Equipe);
+    TInscriptionsExpertRaquettes equipes(TBusinessClass::createEmpty<TInscriptions>());
+    recEpreuvesParametresCompetitionValues p;
+    for (auto [index, rows] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {-1, 0}}) {
+        p.raquettes.nb_rencontres = index;
+        EXPECT_EQ(equipes.getParametresNombreDeSets(p), rows) << index;
+    }
+    setCurrentKind(cs_Raquette_TennisTable, CHAMPIONNAT, S);
+    for (auto [index, rows] : {std::pair{0, 1}, {1, 3}, {2, 5}, {3, 7}, {4, 0}}) {
+        p.raquettes.nb_sets_gagnants = index;
+        EXPECT_EQ(equipes.getParametresNombreDeSets(p), rows) << index;
+    }
+}
+
+TEST_F(RaquettesMatchsDbTest, GuardsTurnFalseOnceTheDayHoldsAStageCodeUpToTheLastDrawMatch)
+{
+    raquette(cs_Raquette_Badminton);
+    joueur(QStringLiteral("A"), QString(), 1);
+    const auto guards = [this] {
+        return std::tuple{TInscriptionsExpertRaquettes::canEditPoulesDispatche(COMPETITION, EPREUVE, 1),
+                          TInscriptionsExpertRaquettes::canEditPoulesInput(COMPETITION, EPREUVE, 1),
+                          TInscriptionsExpertRaquettes::canEditTableauDispatche(COMPETITION, EPREUVE, 1)};
+    };
+    resultat(QStringLiteral("A"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 1);
+    EXPECT_EQ(guards(), std::tuple(true, true, true));
+    resultat(QStringLiteral("A"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, QStringLiteral("1001"));
+    EXPECT_EQ(guards(), std::tuple(false, true, true));
+    // another day of the event does not count
+    EXPECT_TRUE(TInscriptionsExpertRaquettes::canEditPoulesDispatche(COMPETITION, EPREUVE, 2));
+    deleteResultatTousEleves(S, COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1);
+    resultat(QStringLiteral("A"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15,
+             QStringLiteral("1015"));
+    EXPECT_EQ(guards(), std::tuple(false, false, false));
+}
+
+TEST_F(RaquettesMatchsDbTest, ClearingTakesEveryRacketCodeOfTheCurrentChampionshipOnly)
+{
+    raquette(cs_Raquette_TennisTable);
+    joueur(QStringLiteral("A"), QStringLiteral("900"), 1);
+    for (int code : {TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, TYPE_RESULTAT_RAQUETTES_MAX,
+                     TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15})
+        resultat(QStringLiteral("A"), COMPETITION, EPREUVE, code, QStringLiteral("1"));
+    // another championship of the structure, another structure with the same competition
+    ASSERT_TRUE(insertOrUpdateChampionnat(20, QStringLiteral("Autre"), SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT,
+                                          CHAMPIONNAT, 1, 0));
+    ASSERT_TRUE(insertOrUpdateStructureChampionnat(S, 20));
+    epreuve(2, QStringLiteral("Autre"), EPREUVE, QStringLiteral("Simple"), QString(), 1, QDate(2025, 5, 14), 20);
+    resultat(QStringLiteral("A"), 2, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, QStringLiteral("1"));
+    resultat(QStringLiteral("A"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, QStringLiteral("1"),
+             QStringLiteral("S2"));
+    TInscriptionsExpertRaquettes::clearAllResultats();
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15).size(), 0);
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_MAX).size(), 0);
+    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE TYPE_RESULTAT = ?"), -1,
+                                          {SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO)}),
+              2);
+    // the seeding inputs stay
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PERF_REF).value(QStringLiteral("A")), QStringLiteral("1"));
+}
+
+} // namespace
