@@ -7,10 +7,9 @@
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 
-void TRgEscaladeInscriptionsHooks::escaladeConvertStrToRec(const QString &sPerformance,
-                                                           recEscaladePerformances &escalade) const
+void TRgEscaladeInscriptionsHooks::performancesFromText(const QString &sPerformance, rInscription &r) const
 {
-    TRgEscaladePerformances::convertStrToRec(sPerformance, escalade);
+    TRgEscaladePerformances::convertStrToRec(sPerformance, r.escalade);
 }
 
 void registerEscaladeRules(TSportHooks &hooks)

@@ -6,7 +6,7 @@
 
 class TRgEscaladeInscriptionsHooks : public TRgInscriptionsHooks {
 public:
-    void escaladeConvertStrToRec(const QString &sPerformance, recEscaladePerformances &escalade) const override;
+    void performancesFromText(const QString &sPerformance, rInscription &r) const override;
 };
 
 // The climbing entry hooks and press rows of cs_Escalade.
