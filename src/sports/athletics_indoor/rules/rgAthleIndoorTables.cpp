@@ -223,6 +223,7 @@ void TAthleIndoorTriathlonTableCotations::initTablesFichier(const QString &sFich
 void TAthleIndoorTriathlonTableCotations::indexer()
 {
     FCategories.clear();
+    FCategoriesVues.clear();
     FSeuils.assign(list.size(), {});
     for (size_t t = 0; t < list.size(); ++t)
         for (size_t e = 0; e < AITE_COUNT; ++e) {
@@ -260,24 +261,33 @@ int TAthleIndoorTriathlonTableCotations::pointsOf(const TColonne &colonne, bool 
 const TAthleIndoorTriathlonTableCotations::TEpreuveInfo &
 TAthleIndoorTriathlonTableCotations::epreuveInfo(const QString &sEpreuve) const
 {
+    if (const TEpreuveInfo *vu = FEpreuvesVues.find(sEpreuve))
+        return *vu;
     auto it = FEpreuves.constFind(sEpreuve);
-    if (it == FEpreuves.cend())
+    if (it == FEpreuves.cend()) {
+        FEpreuvesVues.clear();
         it = FEpreuves.insert(sEpreuve, {athleIndoorTriathlonEpreuveToEnum(sEpreuve, FCotations50M),
                                          athleIndoorTriathlonSortCotation(sEpreuve) == esc_Desc,
                                          athleIndoorTriathlonIsPerformanceElectrique(sEpreuve)});
+    }
+    FEpreuvesVues.keep(sEpreuve, &*it);
     return *it;
 }
 
 const std::vector<size_t> &TAthleIndoorTriathlonTableCotations::tablesOf(const QString &sCategories) const
 {
+    if (const std::vector<size_t> *vu = FCategoriesVues.find(sCategories))
+        return *vu;
     auto it = FCategories.constFind(sCategories);
     if (it == FCategories.cend()) {
         std::vector<size_t> tables;
         for (size_t t = 0; t < list.size(); ++t)
             if (list[t]->containCategory(sCategories))
                 tables.push_back(t);
+        FCategoriesVues.clear();
         it = FCategories.insert(sCategories, tables);
     }
+    FCategoriesVues.keep(sCategories, &*it);
     return *it;
 }
 

@@ -77,6 +77,7 @@ public:
     {
         FCotations50M = b50M;
         FEpreuves.clear();
+        FEpreuvesVues.clear();
     }
 
     // The tables of the file (the built-in one unless given); a refused file leaves none.
@@ -126,9 +127,35 @@ private:
     void indexer();
     static int pointsOf(const TColonne &colonne, bool desc, int nPerformance);
 
+    // The texts met last, found by the memory the caller's copy shares with the slot's: most
+    // look-ups are then one pointer comparison instead of a hash of the text. A slot keeps its
+    // text alive, so that memory cannot hold another text while the slot points at it. Emptied
+    // whenever its table grows (a hash's values move).
+    template <class V> class TVus {
+    public:
+        const V *find(const QString &s) const
+        {
+            const TSlot &slot = FSlots[index(s)];
+            return slot.value && slot.texte.constData() == s.constData() && slot.texte.size() == s.size() ? slot.value
+                                                                                                          : nullptr;
+        }
+        void keep(const QString &s, const V *value) { FSlots[index(s)] = {s, value}; }
+        void clear() { FSlots = {}; }
+
+    private:
+        struct TSlot {
+            QString texte;
+            const V *value = nullptr;
+        };
+        static size_t index(const QString &s) { return (reinterpret_cast<quintptr>(s.constData()) >> 4) % 32; }
+        std::array<TSlot, 32> FSlots;
+    };
+
     bool FCotations50M = true;
     mutable QHash<QString, TEpreuveInfo> FEpreuves;
     mutable QHash<QString, std::vector<size_t>> FCategories;
+    mutable TVus<TEpreuveInfo> FEpreuvesVues;
+    mutable TVus<std::vector<size_t>> FCategoriesVues;
     std::vector<std::array<TColonne, AITE_COUNT>> FSeuils; // per table of list
 };
 
