@@ -6,6 +6,8 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 
+#include "BenchSupport.h"
+
 #include <QVariant>
 
 // The lists' own SELECTs, for the raw read.
@@ -19,24 +21,6 @@ public:
     using TResultats::loadSql;
     using TResultats::loadSqlParams;
 };
-
-// Every column of every row, as a reader that keeps nothing would take them.
-inline int rawRead(TDB &db, const QString &sql, const SqlParams &params, qsizetype &chars)
-{
-    auto q = db.getQueryResult(sql, true, params);
-    const int columns = int(q->columns().size());
-    int rows = 0;
-    for (; !q->eof(); q->next()) {
-        for (int i = 0; i < columns; ++i) {
-            const QVariant v = q->value(i);
-            if (v.typeId() == QMetaType::QString)
-                chars += v.toString().size();
-        }
-        ++rows;
-    }
-    db.releaseQuery(q);
-    return rows;
-}
 
 // The entries and results of the championship read raw on a connection of
 // its own; the rows read of each.

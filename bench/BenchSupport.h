@@ -12,9 +12,28 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
+
+// Every column of every row, as a reader that keeps nothing would take them.
+inline int rawRead(TDB &db, const QString &sql, const SqlParams &params, qsizetype &chars)
+{
+    auto q = db.getQueryResult(sql, true, params);
+    const int columns = int(q->columns().size());
+    int rows = 0;
+    for (; !q->eof(); q->next()) {
+        for (int i = 0; i < columns; ++i) {
+            const QVariant v = q->value(i);
+            if (v.typeId() == QMetaType::QString)
+                chars += v.toString().size();
+        }
+        ++rows;
+    }
+    db.releaseQuery(q);
+    return rows;
+}
 
 inline double msSince(const QElapsedTimer &t)
 {

@@ -44,19 +44,8 @@ public:
 
 int rawRead(TDB &db, const QString &sql, const SqlParams &params)
 {
-    auto q = db.getQueryResult(sql, true, params);
-    const int columns = int(q->columns().size());
-    int rows = 0;
     qsizetype chars = 0;
-    for (; !q->eof(); q->next()) {
-        for (int i = 0; i < columns; ++i) {
-            const QVariant v = q->value(i);
-            if (v.typeId() == QMetaType::QString)
-                chars += v.toString().size();
-        }
-        ++rows;
-    }
-    db.releaseQuery(q);
+    const int rows = rawRead(db, sql, params, chars);
     return rows + int(chars % 1);
 }
 

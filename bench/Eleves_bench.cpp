@@ -30,25 +30,14 @@ public:
     using TEleves::loadSqlParams;
 };
 
-// Every column of every row, as a reader that keeps nothing would take them.
+// The raw read, timed on a connection of its own.
 double rawRead(const QString &sql, const SqlParams &params, int &rows)
 {
     QElapsedTimer t;
     t.start();
     TDB db(iAccessDB->localDB());
-    auto q = db.getQueryResult(sql, true, params);
-    const int columns = int(q->columns().size());
-    rows = 0;
     qsizetype chars = 0;
-    for (; !q->eof(); q->next()) {
-        for (int i = 0; i < columns; ++i) {
-            const QVariant v = q->value(i);
-            if (v.typeId() == QMetaType::QString)
-                chars += v.toString().size();
-        }
-        ++rows;
-    }
-    db.releaseQuery(q);
+    rows = rawRead(db, sql, params, chars);
     const double ms = msSince(t);
     if (chars < 0) // keeps the reads
         std::printf("%lld\n", static_cast<long long>(chars));
