@@ -1,6 +1,7 @@
 #include "platform/FbClient.h"
 
 #include "platform/FbEngineWait.h"
+#include "platform/FbIcuLookup.h"
 #include "platform/TSignalQuit.h"
 
 #include <QDate>
@@ -191,6 +192,7 @@ void setupEmbeddedEnvironment(const QString &dataFolder)
         const QString lock = QDir(root).filePath(QStringLiteral("lock"));
         QDir().mkpath(lock);
         const QString sys = installedFirebirdRoot();
+        icuLookupFolder(); // decided before the engine looks for ICU
         linkInto(sys + QStringLiteral("/plugins"), root + QStringLiteral("/plugins"));
         linkInto(sys + QStringLiteral("/intl"), root + QStringLiteral("/intl"));
         linkInto(sys + QStringLiteral("/firebird.msg"), root + QStringLiteral("/firebird.msg"));
