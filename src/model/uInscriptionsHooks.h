@@ -39,35 +39,34 @@ public:
 
     // ---- While each row is read
 
-    // The points of one round from the kind's points table (athletics; the
-    // competition label and the state count only outdoors).
+    // The points of one round from the kind's points table (the competition
+    // label and the state count only where the kind's table says so).
     virtual int tourCotation(eChampionnatSports kind, const QString &sCategorie, const QString &sCompetition,
                              const QString &sEpreuve, const QString &sTypeMesure, int nPerformance, int nEtat) const;
     // The points of a performance whose table is chosen by the competition,
-    // event and group labels, for that sex and category (Criterium swimming).
+    // event and group labels, for that sex and category.
     virtual recInscriptionCotation cotationSelonGroupes(const QString &sCompetition, const QString &sEpreuve,
                                                         const QString &sGroupes, const QString &sGenre,
                                                         const QString &sCategorie, int nPerformance) const;
-    // The points of a performance in the kind's table of the event
-    // (Promotionnel and Elite swimming). For a relay the category is empty and
-    // the genre is the relay's "nFmG" text.
+    // The points of a performance in the kind's table of the event. For a
+    // relay the category is empty and the genre is the relay's "nFmG" text.
     virtual recInscriptionCotation cotationEpreuve(eChampionnatSports kind, const QString &sCompetition,
                                                    const QString &sEpreuve, bool bRelais, const QString &sCategorie,
                                                    const QString &sGenre, int nPerformance) const;
     // The detailed performances of the entry from its performance text
-    // (climbing: the blocs, routes and speed runs).
+    // (e.g. every attempt of a combined event).
     virtual void performancesFromText(const QString &sPerformance, rInscription &r) const;
 
     // ---- After every row is read
 
     // The places and points of an event of an individual kind, then of a team
-    // kind, after its bonus (mountain bike).
+    // kind, after its bonus.
     virtual void calculatePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &inscriptions,
                                           QStringList *feedback) const;
     // Made once per load: it may read the event parameters of the list's championship.
     virtual TEquipeBonification equipeBonification(const TInscriptions &inscriptions) const;
     virtual void calculateEquipePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &inscriptions) const;
-    // The two-letter category of a relay (outdoor athletics) ("BG", "MF"...); empty when unknown.
+    // The two-letter category of a relay ("BG", "MF"...); empty when unknown.
     virtual QString relaisCategorie(const TInscriptions &inscriptions, int nCompetitionId, int nRelaisId, int nEquipeId,
                                     int nJourneeNumero, int nEpreuveId) const;
     // Made once per use: it may read the event parameters of the list's championship.

@@ -17,6 +17,7 @@ std::array<TChampionnatKindMenus, CHAMPIONNAT_KIND_COUNT> buildMenus()
         k.feuillesVisible = true;
         k.feuillesPrevues = true;
         k.feuillesCaption = kFeuillesNage;
+        k.calculAffectations = true;
     };
     auto athle = [](TChampionnatKindMenus &k) {
         k.feuillesVisible = true;
@@ -24,7 +25,7 @@ std::array<TChampionnatKindMenus, CHAMPIONNAT_KIND_COUNT> buildMenus()
         k.feuillesCaption = kFeuillesSaisies;
     };
     auto raquette = [](TChampionnatKindMenus &k, bool equipe) {
-        k.raquette = true;
+        k.poulesEtTableaux = true;
         k.equipesVisible = equipe;
         k.equipes = equipe ? eg_Toujours : eg_Aucune;
     };

@@ -30,7 +30,8 @@ struct TChampionnatKindMenus {
     bool resultatsVisible = false;
     bool saisieArrivees = false; // "Saisie des arrivées..." rather than the performances
     bool jeunesOfficielsVisible = false;
-    bool raquette = false;                    // the pool and draw items
+    bool poulesEtTableaux = false;            // the pool and draw items
+    bool calculAffectations = false;          // heats and lanes are dealt by the program
     bool programmePrevisionnelPropre = false; // the kind has its own programme window
     bool associationsSportives = false;       // "Liste des associations sportives...", decided at creation
     // the sheets and results commands the kind's sport will open once it is built
@@ -57,6 +58,7 @@ struct TClassementProfil {
     bool listeSansPlace = false;   // an incorrect relay in the heats, or a second attempt's state, lists the entry
     bool vent = false;             // the wind of each heat
     bool rangParPerformance = false; // ranked by place and performance only, no second attempt
+    QString refus;                   // not empty: the kind has no ranking print, this says so
 };
 
 class ISportRules {

@@ -173,7 +173,7 @@ private:
         ds.setValue(QStringLiteral("COMPET_X"), getSortCompetitionString(r.competition.libelle));
         ds.setValue(QStringLiteral("COMPET"), r.competition.libelle);
         ds.setValue(QStringLiteral("EPREUVE_X"), getSortEpreuveString(r.epreuve.libelle));
-        // an entry without event (plain swimming) is ranked under its competition alone
+        // an entry without event is ranked under its competition alone
         ds.setValue(QStringLiteral("EPREUVE"), r.epreuve.id > 0 ? r.epreuve.libelle : QString());
         const QDate day = r.journee.debut.toDate();
         const QString ymd = day.isValid() ? day.toString(QStringLiteral("yyyyMMdd")) : QString();
@@ -290,8 +290,9 @@ bool TDataModuleClassement::displayPoints()
 bool TDataModuleClassement::prepareClassement(const TInscriptions &inscriptions, int nCompetitionId, int nEpreuveId,
                                               int nTour, TEpreuvesParametres *parametres)
 {
-    if (igCurrentChampionnat.isCross()) {
-        ShowMessage(QStringLiteral("Impression non gérée pour le CROSS"));
+    const QString refus = sportRules(igCurrentChampionnat.getChampionnatSport()).classementProfil().refus;
+    if (!refus.isEmpty()) {
+        ShowMessage(refus);
         return false;
     }
     report.clear();

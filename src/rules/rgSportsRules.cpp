@@ -308,6 +308,17 @@ private:
     eKindFamily FFamily;
 };
 
+class TRgCrossRules : public TRgPerfsFilledRules {
+public:
+    TRgCrossRules() : TRgPerfsFilledRules(cross_isCompletelyFilled) {}
+    TClassementProfil classementProfil() const override
+    {
+        TClassementProfil p;
+        p.refus = QStringLiteral("Impression non gérée pour le CROSS");
+        return p;
+    }
+};
+
 class TRgGymnastiqueRules : public TRgPerfsFilledRules {
 public:
     TRgGymnastiqueRules() : TRgPerfsFilledRules(gymnastiqueXXX_isCompletelyFilled) {}
@@ -322,7 +333,7 @@ std::shared_ptr<const ISportRules> rulesOf(eChampionnatSports kind)
 {
     switch (kindFamily(kind)) {
     case kf_Cross:
-        return std::make_shared<const TRgPerfsFilledRules>(cross_isCompletelyFilled);
+        return std::make_shared<const TRgCrossRules>();
     case kf_AthleIndoor:
         return std::make_shared<const TRgAthleRules>(kf_AthleIndoor, athleIndoor_isCompletelyFilled);
     case kf_AthlePleinAir:

@@ -622,7 +622,7 @@ void TFormMain::refreshChampionnatMenus()
     item("MnuEditionResultats")->setVisible(k.resultatsVisible);
     item("MnuSaisieDesResultats")->setText(k.saisieArrivees ? kSaisieArrivees : kSaisiePerformances);
     for (const char *name : raquette)
-        item(name)->setVisible(k.raquette);
+        item(name)->setVisible(k.poulesEtTableaux);
 }
 
 QString TFormMain::statusBarHint() const

@@ -97,9 +97,9 @@ bool TSportDispatch::planned(eChampionnatSports kind, eChampionnatCommande comma
     case cc_JeunesOfficiels:
         return m.jeunesOfficielsVisible;
     case cc_CalculAffectations:
-        return isKindNatation(kind);
+        return m.calculAffectations;
     case cc_GestionPoules:
-        return m.raquette;
+        return m.poulesEtTableaux;
     }
     return false;
 }
