@@ -2,7 +2,7 @@
 
 #include "core/uDialogService.h"
 #include "core/uTools.h"
-#include "setup/fParticipants.h"
+#include "setup/uParticipants.h"
 #include "ui/uShellPictures.h"
 #include "ui/uThemes.h"
 #include "ui/uVirtualTreeSink.h"
@@ -71,7 +71,7 @@ TFormElevesFiltered::TFormElevesFiltered(QWidget *parent) : TFormListBaseTools(p
 
 void TFormElevesFiltered::fillData()
 {
-    picker.fillData(formParticipants ? formParticipants->hub->inscriptions() : nullptr);
+    picker.fillData(openParticipantsHub() ? openParticipantsHub()->inscriptions() : nullptr);
     vstListe->Clear();
     TVirtualTreeSink<rMembreEleve> sink(*vstListe, [this](PVirtualNode n) { vstListe->SetMultiLine(n, true); });
     sink.beginUpdate();
@@ -91,14 +91,15 @@ void TFormElevesFiltered::FilterRecords()
 
 void TFormElevesFiltered::btnSelectionnerClick()
 {
-    if (!formParticipants)
+    TParticipantsHub *hub = openParticipantsHub();
+    if (!hub)
         return;
     // the ticks live on the nodes
     picker.rows.clear();
     for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node))
         picker.rows.append(*TVirtualStringTree::GetNodeData<rMembreEleve>(node));
     QStringList feedback;
-    picker.valider(*formParticipants->hub, &feedback);
+    picker.valider(*hub, &feedback);
     if (!feedback.isEmpty())
         displayFeedbacks(QStringLiteral("ajout_participants"), &feedback);
     setModalResult(mrOk);

@@ -7,7 +7,6 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "setup/fMembresEquipe.h"
-#include "setup/fParticipants.h"
 #include "setup/uBarreSelectionNouveau.h"
 #include "setup/uParticipants.h"
 #include "ui/fAssociations.h"
@@ -163,7 +162,7 @@ void TFormEquipes::init(int nCompetitionId, eEquipeType type, bool bSelect)
 {
     liste.nCompetitionId = nCompetitionId;
     liste.eEquipe = type;
-    liste.inscriptions = formParticipants ? formParticipants->hub->inscriptions() : nullptr;
+    liste.inscriptions = openParticipantsHub() ? openParticipantsHub()->inscriptions() : nullptr;
     btnSelectionner->setVisible(bSelect);
     btnAucun->setVisible(bSelect);
     const TChampionnat &c = igCurrentChampionnat;

@@ -3,7 +3,7 @@
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
-#include "setup/fParticipants.h"
+#include "setup/uParticipants.h"
 #include "ui/uShellPictures.h"
 #include "ui/uVirtualTreeSink.h"
 
@@ -72,9 +72,10 @@ TFormMembres::TFormMembres(QWidget *parent) : TFormListBaseTools(parent)
 void TFormMembres::fillData()
 {
     vstListe->Clear();
-    if (!formParticipants || !formParticipants->hub->inscriptions())
+    TParticipantsHub *hub = openParticipantsHub();
+    if (!hub || !hub->inscriptions())
         return;
-    picker.fillData(*formParticipants->hub->inscriptions());
+    picker.fillData(*hub->inscriptions());
     TVirtualTreeSink<rMembre> sink(*vstListe, [this](PVirtualNode n) { vstListe->SetMultiLine(n, true); });
     sink.beginUpdate();
     for (const rMembre &m : picker.rows)
@@ -107,12 +108,13 @@ void TFormMembres::toggleFocused()
 
 void TFormMembres::btnSelectionnerClick()
 {
-    if (!formParticipants)
+    TParticipantsHub *hub = openParticipantsHub();
+    if (!hub)
         return;
     if (picker.request.mode == mm_Equipe && !vstListe->FocusedNode())
         return;
     QStringList feedback;
-    picker.valider(*formParticipants->hub, &feedback);
+    picker.valider(*hub, &feedback);
     if (picker.request.mode == mm_Relais && !feedback.isEmpty())
         displayFeedbacks(QStringLiteral("ajout_membres_relais"), &feedback);
     setModalResult(mrOk);

@@ -7,7 +7,6 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "setup/fMembres.h"
-#include "setup/fParticipants.h"
 #include "setup/fSousChampionnat.h"
 #include "setup/uParticipants.h"
 #include "ui/uBannerHintTools.h"
@@ -155,11 +154,11 @@ void TFormMembresEquipe::init(int nEquipeId, const QString &sEquipeNom, int nSou
         membres.setSousChampionnat(nSousChampionnatId, sSousChampionnatNom);
     membres.nFilterMembreCompetitionId = nCompetitionId;
     membres.nFilterMembreEpreuveId = nEpreuveId;
-    membres.inscriptions = formParticipants ? formParticipants->hub->inscriptions() : nullptr;
-    if (formParticipants)
+    membres.inscriptions = openParticipantsHub() ? openParticipantsHub()->inscriptions() : nullptr;
+    if (openParticipantsHub())
         membres.relaisChanged = [] {
-            if (formParticipants)
-                formParticipants->hub->relaisChanged();
+            if (TParticipantsHub *hub = openParticipantsHub())
+                hub->relaisChanged();
         };
     membres.choisirSousChampionnat = [this](int nOriginalId, int nCompetitionId, bool bObligatoire,
                                             const QString &sMessage) {

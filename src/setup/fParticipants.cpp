@@ -128,11 +128,7 @@ TFormParticipants::TFormParticipants(QWidget *parent) : TFormListBaseTools(paren
     setupTree();
 }
 
-TFormParticipants::~TFormParticipants()
-{
-    if (formParticipants == this)
-        formParticipants = nullptr;
-}
+TFormParticipants::~TFormParticipants() = default;
 
 TIntegerArray TFormParticipants::AutoResizeVstListeColumnsRatios()
 {
@@ -393,17 +389,16 @@ void TFormParticipants::FormShow()
 QString TFormParticipants::display(bool bSelect)
 {
     auto form = createForm<TFormParticipants>();
-    formParticipants = form.get();
+    const TOpenParticipantsHub open(form->hub.get());
     form->bSelectMode = bSelect;
     const int result = form->ShowModal();
-    formParticipants = nullptr;
     return result == mrOk ? form->selectNumec : QString();
 }
 
 QString TFormParticipants::open(const rInscriptionIdentifiants &context, bool bSelect)
 {
     auto form = createForm<TFormParticipants>();
-    formParticipants = form.get();
+    const TOpenParticipantsHub open(form->hub.get());
     form->bSelectMode = bSelect;
     form->hub->selectIdentifiants = context;
     if (form->hub->selectIdentifiants.structure_numec.isEmpty())
@@ -411,7 +406,6 @@ QString TFormParticipants::open(const rInscriptionIdentifiants &context, bool bS
     form->adaptButtonCaption();
     form->RefreshData();
     const int result = form->ShowModal();
-    formParticipants = nullptr;
     return result == mrOk ? form->selectNumec : QString();
 }
 

@@ -3,7 +3,6 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uTools.h"
-#include "setup/fParticipants.h"
 #include "setup/fRelaisMembres.h"
 #include "setup/uBarreSelectionNouveau.h"
 #include "setup/uParticipants.h"
@@ -70,7 +69,7 @@ TFormRelais::~TFormRelais() = default;
 void TFormRelais::init(int nCompetitionId, int nEpreuveId, const QString &sCompetition, const QString &sEpreuve,
                        bool bSelect)
 {
-    TInscriptions *inscriptions = formParticipants ? formParticipants->hub->inscriptions() : nullptr;
+    TInscriptions *inscriptions = openParticipantsHub() ? openParticipantsHub()->inscriptions() : nullptr;
     liste = std::make_unique<TRelaisListe>(inscriptions, nCompetitionId, nEpreuveId, sCompetition, sEpreuve);
     lblTitre->setText(sCompetition + QStringLiteral(" - ") + sEpreuve);
     btnSelectionner->setVisible(bSelect);

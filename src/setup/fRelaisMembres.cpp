@@ -9,7 +9,7 @@
 #include "setup/fDisplayTourValues.h"
 #include "setup/fElevesFiltered.h"
 #include "setup/fMembres.h"
-#include "setup/fParticipants.h"
+#include "setup/uParticipants.h"
 #include "ui/fEleve.h"
 #include "ui/uBannerHintTools.h"
 #include "ui/uSessionControls.h"
@@ -158,7 +158,7 @@ void TFormRelaisMembres::init(int nCompetitionId, int nEpreuveId, int nEquipeId,
                               const QString &sRelaisNom, const QString &sCompetition, const QString &sEpreuve,
                               bool bReadOnly)
 {
-    membres = std::make_unique<TRelaisMembres>(formParticipants ? formParticipants->hub.get() : nullptr);
+    membres = std::make_unique<TRelaisMembres>(openParticipantsHub());
     auto &r = membres->request;
     r.competition.id = nCompetitionId;
     r.competition.lib = sCompetition;
@@ -211,7 +211,7 @@ rMembreRelai *TFormRelaisMembres::focusedRow() const
 
 void TFormRelaisMembres::ajouterMembresClick()
 {
-    if (!formParticipants || !formParticipants->hub->inscriptions())
+    if (!openParticipantsHub() || !openParticipantsHub()->inscriptions())
         return;
     const auto &r = membres->request;
     TFormMembres::display(EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_VALUE, r.relais.id, r.relais.tessor_id, r.relais.nom,
@@ -221,7 +221,7 @@ void TFormRelaisMembres::ajouterMembresClick()
 
 void TFormRelaisMembres::ajouterElevesClick()
 {
-    if (!formParticipants || !formParticipants->hub->inscriptions())
+    if (!openParticipantsHub() || !openParticipantsHub()->inscriptions())
         return;
     const QString numec = membres->associationNumec();
     if (numec.isEmpty()) {

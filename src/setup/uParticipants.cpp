@@ -28,7 +28,24 @@
 
 #include <map>
 
-TFormParticipants *formParticipants = nullptr;
+namespace {
+TParticipantsHub *gOpenHub = nullptr;
+} // namespace
+
+TParticipantsHub *openParticipantsHub()
+{
+    return gOpenHub;
+}
+
+TOpenParticipantsHub::TOpenParticipantsHub(TParticipantsHub *hub) : FPrevious(gOpenHub)
+{
+    gOpenHub = hub;
+}
+
+TOpenParticipantsHub::~TOpenParticipantsHub()
+{
+    gOpenHub = FPrevious;
+}
 
 namespace {
 

@@ -201,6 +201,19 @@ private:
                              QStringList *feedback);
 };
 
-// The open hub (set while its window is open), for the pickers and the entries window of one student.
-class TFormParticipants;
-extern TFormParticipants *formParticipants;
+// The hub of the participants window while it runs, for the pickers and the
+// entries window of one student it opens (they read and add to its list);
+// null when no participants window is open.
+TParticipantsHub *openParticipantsHub();
+
+// Makes a hub the open one for its lifetime; the one before comes back after.
+class TOpenParticipantsHub {
+public:
+    explicit TOpenParticipantsHub(TParticipantsHub *hub);
+    ~TOpenParticipantsHub();
+    TOpenParticipantsHub(const TOpenParticipantsHub &) = delete;
+    TOpenParticipantsHub &operator=(const TOpenParticipantsHub &) = delete;
+
+private:
+    TParticipantsHub *FPrevious;
+};

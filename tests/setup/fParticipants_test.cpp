@@ -247,7 +247,7 @@ TEST_F(FormParticipantsTest, TheServicesOpenTheHubOnAContextAndReturnTheSelected
     ModalScript script({[&listes](QWidget *w) {
         auto *f = qobject_cast<TFormParticipants *>(w);
         ASSERT_TRUE(f);
-        EXPECT_EQ(formParticipants, f) << "the open hub is the global one";
+        EXPECT_EQ(openParticipantsHub(), f->hub.get()) << "the pickers reach the open window's hub";
         for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n))
             listes << TVirtualStringTree::GetNodeData<rInscription>(n)->eleve.numec_eleve;
         f->vstListe->SetFocusedNode(f->vstListe->GetFirst());
@@ -258,7 +258,7 @@ TEST_F(FormParticipantsTest, TheServicesOpenTheHubOnAContextAndReturnTheSelected
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_EQ(listes, QStringList{"B"});
     EXPECT_EQ(numec, QStringLiteral("B"));
-    EXPECT_EQ(formParticipants, nullptr);
+    EXPECT_EQ(openParticipantsHub(), nullptr);
     setSetupServices(&services);
     shellWindows().participants = nullptr;
 }

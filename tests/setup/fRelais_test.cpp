@@ -153,14 +153,13 @@ TEST_F(FormRelaisTest, HubMenuItemsReachTheCommands)
 {
     relais();
     auto hub = TFormBase::createForm<TFormParticipants>();
-    formParticipants = hub.get();
+    const TOpenParticipantsHub open(hub->hub.get());
     hub->FormShow();
     hub->MnuGestionRelais->trigger();
     EXPECT_EQ(dialogs.messages.last(),
               QStringLiteral("Vous devez sélectionner une compétition/épreuve pour gérer les relais !"));
     hub->MnuListeGestionSousChampionnats->trigger();
     EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Vous devez selectionner une inscription !"));
-    formParticipants = nullptr;
 }
 
 } // namespace
