@@ -8,6 +8,8 @@
 
 #include <QVector>
 
+#include <ibase.h>
+
 namespace {
 
 const QString kWhereInscriptionJournee = QStringLiteral(" WHERE FK_INSCRIPTIONS_ID = ? AND FK_JOURNEES_NUMERO = ?"
@@ -221,6 +223,24 @@ void insertOrUpdateInscriptionJournee(TSqlBatch &batch, const QString &sStructur
         return;
     batch.exec(kInsertJournee, insertJourneeParams(key, nEquipeId, nRelaisId, nRelaisPosition, nSousChampionnatId,
                                                    nFlagLocal, nFlagActif));
+}
+
+void insertOrUpdateNouvelleInscriptionJournee(TSqlBatch &batch, const QString &sStructureNumec, int nInscriptionId,
+                                              int nJourneeNumero, int nCompetitionId, int nEpreuveId, int nEquipeId,
+                                              int nRelaisId, int nRelaisPosition, int nSousChampionnatId,
+                                              int nFlagLocal, int nFlagActif)
+{
+    const SqlParams key = keyParams(sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId, nEpreuveId);
+    try {
+        batch.exec(kInsertJournee, insertJourneeParams(key, nEquipeId, nRelaisId, nRelaisPosition, nSousChampionnatId,
+                                                       nFlagLocal, nFlagActif));
+    } catch (const fb::EFbError &e) {
+        if (!e.hasCode(isc_unique_key_violation) && !e.hasCode(isc_no_dup))
+            throw;
+        insertOrUpdateInscriptionJournee(batch, sStructureNumec, nInscriptionId, nJourneeNumero, nCompetitionId,
+                                         nEpreuveId, nEquipeId, nRelaisId, nRelaisPosition, nSousChampionnatId,
+                                         nFlagLocal, nFlagActif);
+    }
 }
 
 bool removeInscriptionJournee(const QString &sStructureNumec, int nInscriptionId, int nJourneeNumero,

@@ -44,6 +44,12 @@ void insertOrUpdateInscriptionJournee(TSqlBatch &batch, const QString &sStructur
                                       int nJourneeNumero, int nCompetitionId, int nEpreuveId, int nEquipeId,
                                       int nRelaisId, int nRelaisPosition, int nSousChampionnatId, int nFlagLocal,
                                       int nFlagActif);
+// The same for a row the caller's snapshot does not hold: inserted at once,
+// updated as above only when another writer made it meanwhile.
+void insertOrUpdateNouvelleInscriptionJournee(TSqlBatch &batch, const QString &sStructureNumec, int nInscriptionId,
+                                              int nJourneeNumero, int nCompetitionId, int nEpreuveId, int nEquipeId,
+                                              int nRelaisId, int nRelaisPosition, int nSousChampionnatId,
+                                              int nFlagLocal, int nFlagActif);
 // What a download finds already held, read once: the entries by platform
 // identifier, and the links of the structure's entry-days by
 // inscriptionJourneeKey. Database errors reach the caller.

@@ -550,9 +550,15 @@ void TdataModuleApiRest::integrateInscritsPage(TInscritsRun &run, int nPage)
                                           stored->sous_championnat == links.sous_championnat &&
                                           (links.relais > 0 || stored->relais_position == 0);
                         if (!same) {
-                            insertOrUpdateInscriptionJournee(
-                                batch, run.structure, inscription, numero, competition, epreuve, equipe, relais,
-                                EMPTY_INT_ID, sousChampionnat > 0 ? sousChampionnat : CLEAR_INT_ID, 0, 1);
+                            // the run's snapshot says whether the row is there: a new one is inserted at once
+                            const int sc = sousChampionnat > 0 ? sousChampionnat : CLEAR_INT_ID;
+                            if (stored)
+                                insertOrUpdateInscriptionJournee(batch, run.structure, inscription, numero, competition,
+                                                                 epreuve, equipe, relais, EMPTY_INT_ID, sc, 0, 1);
+                            else
+                                insertOrUpdateNouvelleInscriptionJournee(batch, run.structure, inscription, numero,
+                                                                         competition, epreuve, equipe, relais,
+                                                                         EMPTY_INT_ID, sc, 0, 1);
                             recInscriptionJourneeLinks written = links;
                             if (stored && links.relais > 0)
                                 written.relais_position = stored->relais_position;

@@ -2,6 +2,7 @@
 // an entry-day update writes or leaves, the duplicate purge, and the errors.
 
 #include "core/DataModSGBD.h"
+#include "core/aCommon.h"
 #include "core/aEquipes.h"
 #include "core/aInscriptions.h"
 #include "core/aRelais.h"
@@ -91,6 +92,17 @@ TEST_F(InscriptionsAccessTest, EntryDayWritesOnlyTheLinksGiven)
             << c.what;
         EXPECT_EQ(journee(1), c.expected) << c.what;
     }
+    EXPECT_EQ(count("INSCRIPTIONS_JOURNEES"), 1);
+}
+
+TEST_F(InscriptionsAccessTest, ABulkEntryDayKnownAbsentIsInsertedOrElseUpdated)
+{
+    TSqlBatch batch(*iAccessDB);
+    insertOrUpdateNouvelleInscriptionJournee(batch, S, 1, 1, 7, 3, 10, 20, 2, 30, 0, 1);
+    // another writer made the row meanwhile: the links given update it, nothing fails
+    insertOrUpdateNouvelleInscriptionJournee(batch, S, 1, 1, 7, 3, 11, EMPTY_INT_ID, EMPTY_INT_ID, CLEAR_INT_ID, 0, 1);
+    batch.commit();
+    EXPECT_EQ(journee(1), "11|20|2|NULL|0|1|NULL");
     EXPECT_EQ(count("INSCRIPTIONS_JOURNEES"), 1);
 }
 

@@ -468,7 +468,7 @@ TEST_F(ChampionnatTest, ADownloadAgainWritesWhatChangedOnly)
         QString links; // team and relay set, running position
         int writes;    // entry-day statements
     } steps[] = {
-        {"new", {}, QStringLiteral("0|0|NULL"), 2},
+        {"new", {}, QStringLiteral("0|0|NULL"), 1}, // a row the download does not hold is inserted at once
         {"the same again", {}, QStringLiteral("0|0|NULL"), 0},
         {"a team and a relay come",
          [&] {
