@@ -475,7 +475,6 @@ bool TRaquettesJourneeManager::calculateTableauIndices(TInscriptionsExpertRaquet
                     // no ranking record (its pool's matches were never generated): no final place
                     feedbacks << QStringLiteral("Poule %1 : ").arg(p->numero) + nomParticipant(d, equipe) +
                                      QStringLiteral(" n'a pas de classement de poule : place finale 0");
-                    ecritures.add(i, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, QStringLiteral("0"));
                     continue;
                 }
                 const QString cle = QLatin1Char('R') + n3(999 - r->data.sets.gagnes) + QLatin1Char('C') +
@@ -548,6 +547,11 @@ bool TRaquettesJourneeManager::calculateTableauIndices(TInscriptionsExpertRaquet
     }
     for (qsizetype k = 0; k < positions.size(); ++k)
         ecritures.add(positions[k], TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, QString::number(k + 1));
+    // a position of an earlier computation would bring its holder back into the draw
+    const QSet<TInscription *> places(positions.cbegin(), positions.cend());
+    for (TInscription *i : participantsJournee(journee))
+        if (!places.contains(i) && i->data.raquettes.tableau.indice.calcule != 0)
+            ecritures.add(i, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, QStringLiteral("0"));
     return ecritures.ecrire([equipe](rInscription &d, const recResultatValeur &v) { appliquerValeur(d, v, equipe); });
 }
 

@@ -187,6 +187,11 @@ TEST_F(RaquettesPlacementTest, DrawPositionsWithAndWithoutRepechageAndWithoutPoo
             EXPECT_EQ(int(std::count_if(tree->feedbacks.cbegin(), tree->feedbacks.cend(),
                                         [](const QString &l) { return l.contains(QStringLiteral("reste hors")); })),
                       2);
+            // computed again without repechage: the second-placed leave the draw
+            parametre(QStringLiteral("EPREUVE_PARAM_RAQUETTE_REPECHAGE"), 0);
+            ASSERT_TRUE(manager().calculateTableauIndices(*tree, journee(*tree)));
+            EXPECT_EQ(parValeur(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE), positions.mid(0, 5));
+            EXPECT_EQ(storedInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE).value(numec(6)), 0);
         }
     }
 
@@ -285,4 +290,44 @@ TEST_F(RaquettesPlacementTest, ASecondParticipantOnOnePositionStaysOutNamed)
     EXPECT_EQ(int(std::count_if(tree->feedbacks.cbegin(), tree->feedbacks.cend(),
                                 [](const QString &l) { return l.contains(QStringLiteral("NOMJ03")); })),
               1);
+}
+
+TEST_F(RaquettesPlacementTest, EveryMemberOfATeamTakesItsTeamsPosition)
+{
+    raquette(cs_Raquette_TennisTable_Equipe, 2);
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
+    parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS);
+    parametre(QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), 1);
+    parametre(QStringLiteral("EPREUVE_PARAM_RAQUETTE_REPECHAGE"), 0);
+    QHash<QString, int> equipes;
+    for (int e = 0; e < 4; ++e) {
+        const int id = equipe(QStringLiteral("Équipe %1").arg(e + 1));
+        for (int s = 2 * e + 1; s <= 2 * e + 2; ++s) {
+            joueur(numec(s), QString::number(2000 - 10 * s), 0, id);
+            equipes.insert(numec(s), id);
+        }
+    }
+    auto t = arbre();
+    ASSERT_TRUE(t->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
+    t = arbre();
+    ASSERT_TRUE(t->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
+    ASSERT_TRUE(manager().calculateTableauIndices(*tree, journee(*tree)));
+    const auto positions = storedInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE);
+    QHash<int, QSet<int>> parEquipe;
+    for (auto it = positions.cbegin(); it != positions.cend(); ++it)
+        parEquipe[equipes.value(it.key())].insert(it.value());
+    ASSERT_EQ(parEquipe.size(), 2);
+    QSet<int> donnees;
+    for (const QSet<int> &p : std::as_const(parEquipe)) {
+        ASSERT_EQ(p.size(), 1);
+        donnees += p;
+    }
+    EXPECT_EQ(donnees, (QSet<int>{1, 2}));
+    EXPECT_EQ(int(positions.size()), 4);
+
+    // the draw holds the two teams' representatives only
+    TRaquettesJourneeManager &m = manager();
+    m.fillTableaux(*tree, journee(*tree), false);
+    EXPECT_NE(equipes.value(m.tableaux->match(1).p1.identifiant), equipes.value(m.tableaux->match(2).p1.identifiant));
+    EXPECT_TRUE(isNoneIdentifiant(m.tableaux->match(1).p2.identifiant));
 }
