@@ -302,24 +302,23 @@ std::pair<QString, QString> checkMatch(const recRaquetteTableauMatch &m, const T
         return {b, RAQUETTE_TABLEAU_MATCH_PARTICIPANT_NONE};
     if (isNoneIdentifiant(b))
         return {a, RAQUETTE_TABLEAU_MATCH_PARTICIPANT_NONE};
-    const std::pair<QString, QString> indecis{EMPTY_VALUE, EMPTY_VALUE};
     if (isAucunIdentifiant(a) || isAucunIdentifiant(b))
-        return indecis;
+        return {EMPTY_VALUE, EMPTY_VALUE};
     const TInscription *ia = journee.getInscription(a);
     const TInscription *ib = journee.getInscription(b);
     if (!ia || !ib)
-        return indecis;
+        return {EMPTY_VALUE, EMPTY_VALUE};
     const recInscriptionRaquetteMatch ma = TInscriptionsExpertRaquettes::getTableauMatch(ia->data, m.numero);
     const recInscriptionRaquetteMatch mb = TInscriptionsExpertRaquettes::getTableauMatch(ib->data, m.numero);
     // both sides withdrawn or disqualified: nobody goes on until the result is corrected
     if (hasEtat(ma) && hasEtat(mb))
-        return indecis;
+        return {EMPTY_VALUE, EMPTY_VALUE};
     const recGetPouleMatchPoints r = getPouleMatchPoints(ma.sets, mb.sets);
     if (r.p1.sets.gagnes > r.p1.sets.perdus)
         return {a, b};
     if (r.p2.sets.gagnes > r.p2.sets.perdus)
         return {b, a};
-    return indecis;
+    return {EMPTY_VALUE, EMPTY_VALUE};
 }
 
 } // namespace

@@ -132,8 +132,8 @@ TEST_F(RaquettesPlacementTest, ThePreRoundWinnerTakesTheLastPlaceOnceEveryPreRou
     ASSERT_TRUE(manager().calculatePreTour(*tree, journee(*tree)));
     ASSERT_TRUE(manager().calculateMatchPreTour(*tree, journee(*tree), false));
     const QStringList parIndice = parValeur(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE);
-    const QString huitieme = parIndice.at(7);
-    const QString neuvieme = parIndice.at(8);
+    const QString &huitieme = parIndice.at(7);
+    const QString &neuvieme = parIndice.at(8);
 
     // undecided: refused, naming the match, nothing written
     try {
