@@ -1,8 +1,12 @@
 #include "sports/racket/uSportRaquettes.h"
 
+#include "sports/racket/cExportResultatsRaquettes.h"
 #include "ui/uSportRegistration.h"
 
-void registerSportRaquettes(TSportRegistration &)
+void registerSportRaquettes(TSportRegistration &r)
 {
-    // the pools, draws and rankings are rules without a window yet: nothing to register
+    // the texts of the four racket kinds; the upload itself is the common one
+    r.exportResultats.set(
+        {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable, cs_Raquette_TennisTable_Equipe},
+        &exportResultatsRaquettes);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class TInscriptionsExpertRaquettes;
+class TRgRaquetteTableau_Base;
 
 // Case-insensitive order of the sorted lists of this subsystem.
 struct TRaquettesKeyLess {
@@ -67,6 +68,27 @@ public:
     bool containsEquipe(int nEquipeId) const;
 };
 
+// The pre-round: the weakest qualifiers play for the last draw places.
+struct recPreTour {
+    int nb_poules = 0;
+    int nb_sortants_poule = 0;
+    int nb_joueurs_tableau = 0;
+    int nb_joueurs_places = 0;
+    int nb_joueurs_pretour = 0;
+};
+
+// Each side's ordre holds its pre-round index.
+class TRaquettesManagerPreTourMatch : public TRaquettesManagerPouleMatch {};
+
+class TRaquettesManagerPreTour {
+public:
+    std::vector<std::unique_ptr<TRaquettesManagerPreTourMatch>> matchs; // in order of first appearance
+    QStringList participants;
+
+    void clean();
+    TRaquettesManagerPreTourMatch *getMatch(int nNumero);
+};
+
 // The round-robin of a pool of 2 to 7 places: codes "first place, second
 // place", the k-th code being match k; empty for another size.
 QVector<int> raquettesPouleRencontres(bool bBadminton, int nTaille);
@@ -74,6 +96,11 @@ QVector<int> raquettesPouleRencontres(bool bBadminton, int nTaille);
 class TRaquettesJourneeManager : public TInscriptionsExpertJourneeManager {
 public:
     std::vector<std::unique_ptr<TRaquettesManagerPoule>> poules;
+    std::unique_ptr<TRaquettesManagerPreTour> pre_tour;
+    std::unique_ptr<TRgRaquetteTableau_Base> tableaux;
+
+    TRaquettesJourneeManager();
+    ~TRaquettesJourneeManager() override;
     // The entries the last fillRepartitionPoules found on a place already taken.
     QStringList conflits;
 
@@ -103,8 +130,35 @@ public:
 
     bool isChampionnatEquipe() const;
 
+    // ---- Pre-round and draw placement. A stage checks first, then writes the
+    // day's values in one transaction: a refusal raises its French text, a
+    // refused write answers false (the writer's message shown); either way
+    // the day stays as it was. Lines go to the tree's feedbacks.
+
+    // The draw size of a `tableau` parameter: 32, 16, 8, 4, 64, else 0.
+    static int getJoueursTableau(int nTableau);
+    int getJoueursTableau(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &journee) const;
+    recPreTour getPreTourConfig(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
+    void initTableaux(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &journee);
+    // The draw of the stored positions; a second participant on one position,
+    // and those past the draw size, stay out with a line naming them.
+    void fillTableaux(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee, bool bReload);
+    // The qualifiers' pre-round indices, from the pool rankings.
+    bool calculatePreTour(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
+    // Some pre-round match of the day holds an entered set.
+    bool hasPreTourMatchsSaisis(const TInscriptionsExpertJournee &journee) const;
+    // The pre-round pairs, strongest against weakest. Pairing again erases the
+    // pre-round results: refused while one is entered, unless bConfirme (the user's yes).
+    bool calculateMatchPreTour(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee, bool bConfirme);
+    void fillMatchPreTour(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
+    void calculatePreTourMatchsPoints();
+    // The draw positions, or the final places of a pools-only day.
+    bool calculateTableauIndices(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
+
 private:
     TRaquettesManagerPoule *findPoule(int nNumero) const;
+
+public:
     // The participants: the day's team representatives in team championships, else every entry.
     static QVector<TInscription *> participantsJournee(TInscriptionsExpertJournee &journee);
 };

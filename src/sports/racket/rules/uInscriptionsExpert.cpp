@@ -8,10 +8,16 @@
 
 TInscription *TInscriptionsExpertJournee::getInscription(const QString &sNumecEleve) const
 {
-    for (TInscription *i : inscriptions)
-        if (i->data.eleve.numec_eleve == sNumecEleve)
-            return i;
-    return nullptr;
+    // the entries are filed before any look-up; the size catches a later filing
+    if (FIndexTaille != inscriptions.size()) {
+        FIndex.clear();
+        FIndex.reserve(inscriptions.size());
+        for (TInscription *i : inscriptions)
+            if (!FIndex.contains(i->data.eleve.numec_eleve))
+                FIndex.insert(i->data.eleve.numec_eleve, i);
+        FIndexTaille = inscriptions.size();
+    }
+    return FIndex.value(sNumecEleve, nullptr);
 }
 
 int TInscriptionsExpertJournee::getInscriptionPoulePriorite(const QString &sNumecEleve) const

@@ -7,6 +7,7 @@
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -33,6 +34,7 @@ public:
     QVector<TInscription *> membres_equipe;
     std::unique_ptr<TInscriptionsExpertJourneeManager> manager;
 
+    // The first entry of that student, through an index made once for the day's entries.
     TInscription *getInscription(const QString &sNumecEleve) const;
     // The pool ranking priority of the student's entry; -9999 outside the day.
     int getInscriptionPoulePriorite(const QString &sNumecEleve) const;
@@ -45,6 +47,10 @@ public:
     void getMembresInscriptionsEquipe(int nEquipeId, QVector<TInscription *> &list) const;
     void initIdentifiantsEquipes();
     void initMembresEquipe(int nEquipe);
+
+private:
+    mutable QHash<QString, TInscription *> FIndex;
+    mutable qsizetype FIndexTaille = -1; // the entries the index was made from
 };
 
 class TInscriptionsExpertEpreuve {

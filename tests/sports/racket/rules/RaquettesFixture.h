@@ -10,7 +10,8 @@
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "support/InscriptionsFixture.h"
 
-class TRaquettesTest : public TInscriptionsTest {
+// On any fixture derived from TInscriptionsTest (the upload's, for one).
+template <class TBase> class TRaquettesTestOn : public TBase {
 protected:
     static constexpr int COMPETITION = 1;
     static constexpr int EPREUVE = 11;
@@ -18,27 +19,27 @@ protected:
     // The championship of that kind with its event, pools of `taille` that accept fewer or more.
     void raquette(eChampionnatSports kind, int taille = 4, int accepte = EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_MOINS)
     {
-        championnat(kind);
-        epreuve(COMPETITION, QStringLiteral("Simple BG"), EPREUVE, QStringLiteral("Simple"));
+        this->championnat(kind);
+        this->epreuve(COMPETITION, QStringLiteral("Simple BG"), EPREUVE, QStringLiteral("Simple"));
         parametre(QStringLiteral("RAQUETTE_NB_PAR_POULE"), taille);
         parametre(QStringLiteral("RAQUETTE_POULE_ACCEPTE"), accepte);
     }
     void parametre(const QString &key, int value)
     {
-        TEpreuvesParametres::updateParametre(S, COMPETITION, EPREUVE, key, value);
+        TEpreuvesParametres::updateParametre(this->S, COMPETITION, EPREUVE, key, value);
     }
     int equipe(const QString &nom)
     {
-        return insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, nom, S, CHAMPIONNAT, COMPETITION, 0);
+        return insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, nom, this->S, TBase::CHAMPIONNAT, COMPETITION, 0);
     }
     // A player entered in the event with its level (9899) and reference performance (200).
     void joueur(const QString &numec, const QString &niveau, int performance, int equipeId = EMPTY_INT_ID,
-                int genre = GENRE_G, const QString &association = QStringLiteral("AS1"))
+                int genre = TBase::GENRE_G, const QString &association = QStringLiteral("AS1"))
     {
-        eleve(numec, QStringLiteral("NOM") + numec, QStringLiteral("Prénom"), genre, {CAT_B}, association);
-        inscrire(numec, COMPETITION, EPREUVE, 1, equipeId);
-        resultat(numec, COMPETITION, EPREUVE, TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE, niveau);
-        resultat(numec, COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_PERF_REF, performance);
+        this->eleve(numec, QStringLiteral("NOM") + numec, QStringLiteral("Prénom"), genre, {TBase::CAT_B}, association);
+        this->inscrire(numec, COMPETITION, EPREUVE, 1, equipeId);
+        this->resultat(numec, COMPETITION, EPREUVE, TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE, niveau);
+        this->resultat(numec, COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_PERF_REF, performance);
     }
     std::unique_ptr<TInscriptionsExpertRaquettes> arbre() const
     {
@@ -64,3 +65,5 @@ protected:
         return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM RESULTATS"), -1);
     }
 };
+
+using TRaquettesTest = TRaquettesTestOn<TInscriptionsTest>;

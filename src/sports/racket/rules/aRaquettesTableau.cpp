@@ -1,0 +1,16 @@
+#include "sports/racket/rules/aRaquettesTableau.h"
+
+#include "core/DataModSGBD.h"
+#include "core/aResultats.h"
+#include "model/uChampionnats.h"
+
+QStringList getTableauMatchsStockes(int nCompetition, int nEpreuve)
+{
+    return iAccessDB->getQueryList(
+        QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS"
+                       " WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ? AND EPREUVE_ID = ?"
+                       "   AND (TYPE_RESULTAT BETWEEN ? AND ? OR TYPE_RESULTAT BETWEEN ? AND ?)"),
+        {SqlStr(igCurrentChampionnat.data.structure.numec), SqlInt(nCompetition), SqlInt(nEpreuve),
+         SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN), SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MAX),
+         SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11), SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15)});
+}
