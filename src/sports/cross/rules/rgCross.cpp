@@ -185,7 +185,7 @@ void TRgCrossResultats::preparePrintPresse(TPresse &presse) const
             item->inscription.competition.libelle = t->competition.libelle;
             QStringList membres;
             for (const auto &m : t->participants.calcul)
-                membres << m->inscription.eleve.nom + QLatin1Char(' ') + m->inscription.eleve.prenom;
+                membres << m->inscription().eleve.nom + QLatin1Char(' ') + m->inscription().eleve.prenom;
             item->membres = membres.join(QStringLiteral(" - "));
             return item;
         });

@@ -179,11 +179,12 @@ private:
             return;
         f.data.is_membre_equipe_finale = true;
         auto m = std::make_unique<TFinisherEquipeParticipant>();
-        m->inscription = f.data.inscription;
+        m->finisher = &f;
+        m->etat = f.data.inscription.cross.etat;
         m->points = c.rang;
         m->rang = c.rang;
         if (sansPerf) {
-            m->inscription.cross.etat = c.etat;
+            m->etat = c.etat;
             t.participants.hors_calcul.push_back(std::move(m));
         } else if (int(t.participants.calcul.size()) < compte) {
             t.points += c.rang;
@@ -303,12 +304,17 @@ private:
             addDebugMemoLog(t->nom);
             for (const auto *l : {&t->participants.calcul, &t->participants.hors_calcul})
                 for (const auto &m : *l)
-                    addDebugMemoLog(m->inscription.eleve.nom);
+                    addDebugMemoLog(m->inscription().eleve.nom);
         }
     }
 };
 
 } // namespace
+
+const rInscription &TFinisherEquipeParticipant::inscription() const
+{
+    return finisher->data.inscription;
+}
 
 void TFinishersEquipes::initWith(TFinishers &finishers, const QString &sTypeEquipe, int nNbParEquipe, int nNbPourCalcul)
 {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class TFinisher;
 class TFinishers;
 
 // The championship's team modes.
@@ -20,11 +21,14 @@ inline const QString CROSS_EQUIPE_FORMEE = QStringLiteral("FORMEE");
 inline const QString CROSS_EQUIPE_AUTO = QStringLiteral("AUTO");
 inline const QString CROSS_EQUIPE_FORMEE_ET_AUTO = QStringLiteral("FORMEE_ET_AUTO");
 
+// A member: its finisher, kept by the finishers the teams were built from.
 class TFinisherEquipeParticipant {
 public:
-    rInscription inscription;
+    const TFinisher *finisher = nullptr;
+    int etat = 0;   // the member's state
     int points = 0; // the place when counted, 0 beyond the counted number
     int rang = 0;   // the place
+    const rInscription &inscription() const;
 };
 
 class TFinisherEquipe {
@@ -58,7 +62,8 @@ public:
     std::vector<std::unique_ptr<TFinisherEquipe>> equipes;       // ranked, by competition, best first
     std::vector<std::unique_ptr<TFinisherEquipe>> non_partantes; // formed teams not ranked
 
-    // Builds the teams of the finishers' individual races. A team size or a
+    // Builds the teams of the finishers' individual races; the teams point
+    // into the finishers, which outlive them. A team size or a
     // counted number below 1 reads as its default (5, 4). Marks the members
     // (is_membre_equipe_finale) and gives the automatic team to their entry copy.
     void initWith(TFinishers &finishers, const QString &sTypeEquipe, int nNbParEquipe, int nNbPourCalcul);

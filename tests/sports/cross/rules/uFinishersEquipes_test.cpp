@@ -61,7 +61,7 @@ QString membres(const std::vector<std::unique_ptr<TFinisherEquipeParticipant>> &
 {
     QStringList s;
     for (const auto &p : l)
-        s << p->inscription.eleve.numec_eleve + QLatin1Char(':') + QString::number(p->points);
+        s << p->inscription().eleve.numec_eleve + QLatin1Char(':') + QString::number(p->points);
     return s.join(QLatin1Char(' '));
 }
 
