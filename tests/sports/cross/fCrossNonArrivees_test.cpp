@@ -5,6 +5,7 @@
 #include "platform/widgets/VirtualTrees.h"
 #include "sports/cross/fCrossNonArrivees.h"
 #include "sports/cross/rules/CrossFixture.h"
+#include "support/ModalScript.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -138,6 +139,29 @@ TEST_F(CrossNonArriveesTest, ViewingOnlyHasNoPickAndNoMenu)
     emit form->vstListe->customContextMenuRequested(QPoint(5, 5));
     EXPECT_FALSE(form->PopupMenu->isVisible());
     EXPECT_EQ(texte(0, TFormCrossNonArrivees::COL_DOSSARD), QStringLiteral("0"));
+}
+
+TEST_F(CrossNonArriveesTest, SelectAnswersThePickedRunnerOrNoneWhenClosed)
+{
+    course(C1, QStringLiteral("Benjamins"));
+    coureur(QStringLiteral("E1"), C1, {CAT_B}, EMPTY_INT_ID, 31);
+    ouvrir(C1, QStringLiteral("Benjamins"));
+    const auto choisit = [](QWidget *w) {
+        auto *f = modalWindow<TFormCrossNonArrivees>(w);
+        f->vstListe->SetFocusedNode(f->vstListe->GetFirst());
+        f->vstListe->OnNodeDblClick(f->vstListe, f->vstListe->GetFirst(), 0);
+    };
+    const auto ferme = [](QWidget *w) { modalWindow<TFormCrossNonArrivees>(w)->btnFermer->click(); };
+    {
+        ModalScript script({choisit});
+        const rFormCrossNonArriveesSelect r = TFormCrossNonArrivees::select(*inscriptions, *finishers, C1, EP, 1);
+        EXPECT_EQ(r.dossard, 31);
+        EXPECT_EQ(r.numec, QStringLiteral("E1"));
+    }
+    ModalScript script({ferme});
+    const rFormCrossNonArriveesSelect r = TFormCrossNonArrivees::select(*inscriptions, *finishers, C1, EP, 1);
+    EXPECT_EQ(r.dossard, -9999);
+    EXPECT_EQ(r.numec, EMPTY_VALUE);
 }
 
 } // namespace
