@@ -54,8 +54,9 @@ bool dossardsPuces_Export(const TInscriptions &inscriptions, const TCompetitions
 bool dossardsPuces_Import(TInscriptions &inscriptions, const TCompetitions &competitions)
 {
     QStringList feedback;
-    const QString fileName = chooseOpenFile(QStringLiteral("Importer les dossards pucés"),
-                                            QStringLiteral("Resultats Dossards Pucés CSV (*.csv);;Tout fichier (*)"));
+    const QString fileName =
+        chooseOpenFileIn(QStringLiteral("Importer les dossards pucés"), getCrossDossardPuceDirectory(),
+                         QStringLiteral("Resultats Dossards Pucés CSV (*.csv);;Tout fichier (*)"));
     bool bLu = false;
     if (fileName.isEmpty()) {
         feedback << QStringLiteral("Aucun fichier d'import sélectionné ! ");

@@ -94,8 +94,8 @@ protected:
             proposes << sFileName;
             return reponse;
         };
-        fileChoice().open = [this](const QString &, const QString &filter) {
-            proposes << filter;
+        fileChoice().openIn = [this](const QString &, const QString &sDir, const QString &filter) {
+            proposes << sDir << filter;
             return reponse;
         };
         setFeedbacksViewer(
@@ -137,7 +137,10 @@ TEST_F(CrossFichiersCommandes, TheChipFileIsWrittenWhereChosenThenReadBackWithIt
     back.close();
     reponse = back.fileName();
     EXPECT_TRUE(dossardsPuces_Import(*inscriptions, *competitions));
-    EXPECT_EQ(proposes.last(), QStringLiteral("Resultats Dossards Pucés CSV (*.csv);;Tout fichier (*)"));
+    // opened in the folder of the last file chosen
+    EXPECT_EQ(proposes.mid(proposes.size() - 2),
+              (QStringList{QFileInfo(back.fileName()).absolutePath(),
+                           "Resultats Dossards Pucés CSV (*.csv);;Tout fichier (*)"}));
     ASSERT_EQ(feedback.size(), 3);
     EXPECT_EQ(feedback.at(0), CROSS_PUCES_FEEDBACK_PREFIX);
     EXPECT_TRUE(feedback.at(1).startsWith(QStringLiteral("Ligne 2[SUCCES]"))) << feedback.at(1).toStdString();
