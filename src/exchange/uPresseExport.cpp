@@ -39,21 +39,28 @@ QString escaped(const QString &text)
     return out;
 }
 
-class TWorkbookLines {
+QString cellLine(const QString &text, const QString &style = QString())
+{
+    const QString open = style.isEmpty() ? QStringLiteral("    <Cell>")
+                                         : QStringLiteral("    <Cell ss:StyleID=\"") + style + QStringLiteral("\">");
+    return open + QStringLiteral("<Data ss:Type=\"String\">") + escaped(text) + QStringLiteral("</Data></Cell>");
+}
+
+void rowLines(QStringList &lines, const QStringList &cells, const QString &style = QString())
+{
+    lines << QStringLiteral("   <Row>");
+    for (const QString &cell : cells)
+        lines << cellLine(cell, style);
+    lines << QStringLiteral("   </Row>");
+}
+
+// The press rows, by competition and event, each under its title row.
+class TPresseRows {
 public:
-    QStringList lines;
+    QList<QStringList> rows;
     QString lastCompetition; // across the three lists
 
-    void row(const QString &a, const QString &b, const QString &c)
-    {
-        lines << QStringLiteral("   <Row>");
-        for (const QString *cell : {&a, &b, &c})
-            lines << QStringLiteral("    <Cell><Data ss:Type=\"String\">") + escaped(*cell) +
-                         QStringLiteral("</Data></Cell>");
-        lines << QStringLiteral("   </Row>");
-    }
-
-    void rows(const std::vector<std::unique_ptr<TPresseItem>> &items)
+    void add(const std::vector<std::unique_ptr<TPresseItem>> &items)
     {
         TSortedStringList<const TPresseItem *> ordre(TDuplicates::Ignore);
         for (const auto &item : items) {
@@ -76,15 +83,15 @@ public:
                     titre += QStringLiteral(" - ") + i.epreuve.libelle;
                 if (!i.competition.description.isEmpty())
                     titre += QStringLiteral(" - ") + i.competition.description;
-                row(titre, QString(), QString());
+                rows << QStringList{titre, QString(), QString()};
             }
             const QString place = item.non_classee ? QStringLiteral("N.C") : QString::number(item.place);
-            row(place,
-                (item.nom + QLatin1Char(' ') + item.prenom).trimmed() + QStringLiteral(" - ") + item.nom_as +
-                    QStringLiteral(" - ") + item.ville,
-                item.performance_formatee);
+            rows << QStringList{place,
+                                (item.nom + QLatin1Char(' ') + item.prenom).trimmed() + QStringLiteral(" - ") +
+                                    item.nom_as + QStringLiteral(" - ") + item.ville,
+                                item.performance_formatee};
             if (!item.membres.isEmpty())
-                row(QString(), item.membres, QString());
+                rows << QStringList{QString(), item.membres, QString()};
         }
     }
 };
@@ -96,45 +103,75 @@ QString presseWorkbookFileName(const QDateTime &now)
     return QStringLiteral("RESULTAT_PRESSE_EXPORT_") + now.toString(STAMP_FORMAT) + QStringLiteral(".XLS");
 }
 
-QByteArray presseWorkbook(const TPresse &presse, const QDateTime &now)
+QByteArray spreadsheetXmlWorkbook(const TSpreadsheetXml &sheet, const QDateTime &now)
 {
-    TWorkbookLines w;
-    w.lines << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
-            << QStringLiteral("<?mso-application progid=\"Excel.Sheet\"?>")
-            << QStringLiteral("<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
-                              "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-                              "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\" "
-                              "xmlns:html=\"http://www.w3.org/TR/REC-html40\">")
-            << QStringLiteral("<DocumentProperties xmlns=\"urn:schemas-microsoft-com:office:office\">")
-            << QStringLiteral("<Author>OBRIX - ARENOV - PRESSE</Author>")
-            << QStringLiteral("<Created>") + now.toString(STAMP_FORMAT) + QStringLiteral("</Created>")
-            << QStringLiteral("<Version>") + GetAppVersionStr() + QStringLiteral("</Version>")
-            << QStringLiteral("</DocumentProperties>")
-            << QStringLiteral(" <Worksheet ss:Name=\"OBRIX - Athlétisme Plein Air\">") << QStringLiteral("  <Table>");
-    w.rows(presse.list.individuel);
-    w.rows(presse.list.relais);
-    w.rows(presse.list.equipe);
-    w.lines << QStringLiteral("  </Table>") << QStringLiteral(" </Worksheet>") << QStringLiteral("</Workbook>");
+    QStringList lines;
+    lines << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+          << QStringLiteral("<?mso-application progid=\"Excel.Sheet\"?>")
+          << QStringLiteral("<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                            "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+                            "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                            "xmlns:html=\"http://www.w3.org/TR/REC-html40\">")
+          << QStringLiteral("<DocumentProperties xmlns=\"urn:schemas-microsoft-com:office:office\">")
+          << QStringLiteral("<Author>") + escaped(sheet.author) + QStringLiteral("</Author>")
+          << QStringLiteral("<Created>") + now.toString(STAMP_FORMAT) + QStringLiteral("</Created>")
+          << QStringLiteral("<Version>") + GetAppVersionStr() + QStringLiteral("</Version>")
+          << QStringLiteral("</DocumentProperties>");
+    if (!sheet.header.isEmpty())
+        lines << QStringLiteral("<Styles>") << QStringLiteral(" <Style ss:ID=\"sHeader\">")
+              << QStringLiteral("  <Font ss:FontName=\"Calibri\" x:Family=\"Swiss\" ss:Size=\"11\" "
+                                "ss:Color=\"#000000\" ss:Bold=\"1\"/>")
+              << QStringLiteral("  <Interior ss:Color=\"#E2E2E2\" ss:Pattern=\"Solid\"/>")
+              << QStringLiteral(" </Style>") << QStringLiteral("</Styles>");
+    // no column count is declared: a reader takes the cells the rows hold
+    lines << QStringLiteral(" <Worksheet ss:Name=\"") + escaped(sheet.worksheet) + QStringLiteral("\">")
+          << QStringLiteral("  <Table>");
+    for (int width : sheet.columnWidths)
+        lines << QStringLiteral("   <Column ss:Width=\"%1\"/>").arg(width);
+    if (!sheet.header.isEmpty())
+        rowLines(lines, sheet.header, QStringLiteral("sHeader"));
+    for (const QStringList &row : sheet.rows)
+        rowLines(lines, row);
+    lines << QStringLiteral("  </Table>") << QStringLiteral(" </Worksheet>") << QStringLiteral("</Workbook>");
     QString text;
-    for (const QString &line : std::as_const(w.lines))
+    for (const QString &line : std::as_const(lines))
         text += line + QStringLiteral("\r\n");
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-bool exportResultatsPresseExcelWithXml(const TPresse &presse,
-                                       const std::function<QString(const QString &sProposedPath)> &askFile)
+bool exportSpreadsheetXml(const QByteArray &data, const QString &sProposedName,
+                          const std::function<QString(const QString &sProposedPath)> &askFile)
 {
-    const QDateTime now = appClock().currentDateTime();
-    const QString proposed = QDir(GetCommonAppDataDirectoryTempFiles()).filePath(presseWorkbookFileName(now));
+    const QString proposed = QDir(GetCommonAppDataDirectoryTempFiles()).filePath(sProposedName);
     const QString fileName = askFile ? askFile(proposed) : QString();
     if (fileName.isEmpty())
         return false;
     QSaveFile file(fileName);
-    if (!openWithProgramRights(file) || file.write(presseWorkbook(presse, now)) < 0 || !file.commit()) {
+    if (!openWithProgramRights(file) || file.write(data) < 0 || !file.commit()) {
         ShowError(QStringLiteral("Impossible d'écrire le fichier ") + QDir::toNativeSeparators(fileName) +
                   QStringLiteral(" : ") + file.errorString());
         return false;
     }
     ShowMessage(QStringLiteral("Export terminé"));
     return true;
+}
+
+QByteArray presseWorkbook(const TPresse &presse, const QDateTime &now)
+{
+    TPresseRows r;
+    r.add(presse.list.individuel);
+    r.add(presse.list.relais);
+    r.add(presse.list.equipe);
+    TSpreadsheetXml sheet;
+    sheet.author = QStringLiteral("OBRIX - ARENOV - PRESSE");
+    sheet.worksheet = QStringLiteral("OBRIX - Athlétisme Plein Air");
+    sheet.rows = std::move(r.rows);
+    return spreadsheetXmlWorkbook(sheet, now);
+}
+
+bool exportResultatsPresseExcelWithXml(const TPresse &presse,
+                                       const std::function<QString(const QString &sProposedPath)> &askFile)
+{
+    const QDateTime now = appClock().currentDateTime();
+    return exportSpreadsheetXml(presseWorkbook(presse, now), presseWorkbookFileName(now), askFile);
 }

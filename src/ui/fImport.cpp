@@ -149,6 +149,9 @@ void registerExchangeWindows()
     choice.open = [](const QString &caption, const QString &filter) {
         return shellGetOpenFileName(nullptr, caption, QDir::homePath(), filter);
     };
+    choice.openIn = [](const QString &caption, const QString &sDir, const QString &filter) {
+        return shellGetOpenFileName(nullptr, caption, sDir, filter);
+    };
     choice.save = [](const QString &caption, const QString &sFileName, const QString &filter) {
         return shellGetSaveFileName(nullptr, caption, QDir::home().filePath(sFileName), filter);
     };

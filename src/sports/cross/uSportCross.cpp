@@ -3,11 +3,12 @@
 #include "model/uInscriptionRecord.h"
 #include "rules/rgAffectationDossards.h"
 #include "sports/cross/fCrossDossard.h"
+#include "sports/cross/rules/rgCross.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportCross(TSportRegistration &r)
 {
-    Q_UNUSED(r);
+    registerCrossPresse(r.hooks);
     // the participants list opens it in every sport
     setDossardDialog([](const rInscription &i, const TInscriptions &participants) {
         return TFormCrossDossard::displayForm(i.eleve.numec_eleve, i.competition.id, i.epreuve.id, i.common.dossard,

@@ -1,0 +1,77 @@
+#include "sports/cross/cCrossDossardsPuces.h"
+
+#include "core/aParametres.h"
+#include "core/uClock.h"
+#include "core/uDebugLog.h"
+#include "core/uDialogService.h"
+#include "core/uTools.h"
+#include "exchange/uFileChoice.h"
+#include "platform/FileRights.h"
+#include "sports/cross/rules/rgCrossDossardsPuces.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// The chosen file's folder is the next one proposed.
+void retientDossier(const QString &sFileName)
+{
+    try {
+        setParametre(PARAM_CROSS_DOSSARD_PUCE_DIRECTORY, QFileInfo(sFileName).absolutePath());
+    } catch (const std::exception &e) {
+        logIgnoredError(QStringLiteral("retientDossier"), QStringLiteral("dossier non retenu"), e);
+    }
+}
+
+QString fichierDans(const QString &sFileName)
+{
+    return QDir(getCrossDossardPuceDirectory()).filePath(sFileName);
+}
+
+} // namespace
+
+bool dossardsPuces_Export(const TInscriptions &inscriptions, const TCompetitions &competitions)
+{
+    const QString fileName = chooseSaveFile(QStringLiteral("Exporter les dossards pucés"),
+                                            fichierDans(crossDossardsPucesFileName(appClock().currentDateTime())),
+                                            QStringLiteral("Resultats Dossards Pucés CSV (*.csv);;Tout fichier (*)"));
+    if (fileName.isEmpty())
+        return false;
+    retientDossier(fileName);
+    QSaveFile file(fileName);
+    if (!openWithProgramRights(file) || file.write(dossardsPucesExportData(inscriptions, competitions)) < 0 ||
+        !file.commit()) {
+        ShowError(QStringLiteral("Impossible d'écrire le fichier ") + QDir::toNativeSeparators(fileName) +
+                  QStringLiteral(" : ") + file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool dossardsPuces_Import(TInscriptions &inscriptions, const TCompetitions &competitions)
+{
+    QStringList feedback;
+    const QString fileName =
+        chooseOpenFileIn(QStringLiteral("Importer les dossards pucés"), getCrossDossardPuceDirectory(),
+                         QStringLiteral("Resultats Dossards Pucés CSV (*.csv);;Tout fichier (*)"));
+    bool bLu = false;
+    if (fileName.isEmpty()) {
+        feedback << QStringLiteral("Aucun fichier d'import sélectionné ! ");
+    } else {
+        retientDossier(fileName);
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ShowError(QStringLiteral("Impossible de lire le fichier ") + QDir::toNativeSeparators(fileName) +
+                      QStringLiteral(" : ") + file.errorString());
+            return false;
+        }
+        feedback = dossardsPucesImportData(file.readAll(), inscriptions, competitions);
+        bLu = true;
+    }
+    if (!feedback.isEmpty())
+        displayFeedbacks(CROSS_PUCES_FEEDBACK_PREFIX, &feedback);
+    return bLu;
+}

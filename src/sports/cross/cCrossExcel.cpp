@@ -1,0 +1,60 @@
+#include "sports/cross/cCrossExcel.h"
+
+#include "core/uClock.h"
+#include "core/uConstantes.h"
+#include "core/uDateTools.h"
+#include "exchange/uFileChoice.h"
+#include "exchange/uPresseExport.h"
+#include "model/uInscriptions.h"
+
+QString crossExcelFileName(const QDateTime &now)
+{
+    return QStringLiteral("CROSS_EXPORT_") + now.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".XLS");
+}
+
+QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const QDateTime &now)
+{
+    TSpreadsheetXml sheet;
+    sheet.author = QStringLiteral("OBRIX - ARENOV - CROSS");
+    sheet.worksheet = QStringLiteral("Cross");
+    sheet.columnWidths = {60, 60, 180, 100, 100, 100};
+    sheet.header = {QStringLiteral("Licence"), QStringLiteral("Nom"),
+                    QStringLiteral("Prénom"),  QStringLiteral("Né(e)"),
+                    QStringLiteral("Etab"),    QStringLiteral("Nom Etab"),
+                    QStringLiteral("Ville"),   QStringLiteral("Cat"),
+                    QStringLiteral("Genre"),   QStringLiteral("Compet/Epreuve"),
+                    QStringLiteral("Rang"),    QStringLiteral("Perf"),
+                    QStringLiteral("Obs")};
+    sheet.rows.reserve(inscriptions.count());
+    for (int i = 0; i < inscriptions.count(); ++i) {
+        const rInscription &e = inscriptions.item(i)->data;
+        rEleveCategories categories = e.eleve.categories;
+        sheet.rows << QStringList{
+            e.eleve.licence.numero,
+            e.eleve.nom,
+            e.eleve.prenom,
+            dateDisplay(e.eleve.date_naissance),
+            e.eleve.etablissement.numec,
+            e.eleve.etablissement.nom,
+            e.eleve.etablissement.ville,
+            getEleveCategories(e.eleve.numec_eleve, categories),
+            e.eleve.genre.libelle_court,
+            e.competition.libelle + QLatin1Char('/') + e.epreuve.libelle,
+            e.cross.rang > 0 ? QString::number(e.cross.rang) : QStringLiteral("AUCUN"),
+            QString(),
+            e.cross.etat != 0 ? QStringLiteral("etat : ") + getParticipantEtat(e.cross.etat, true, cs_Cross)
+                              : QString(),
+        };
+    }
+    return spreadsheetXmlWorkbook(sheet, now);
+}
+
+bool exportCrossExcel(const TInscriptions &inscriptions)
+{
+    const QDateTime now = appClock().currentDateTime();
+    return exportSpreadsheetXml(crossExcelWorkbook(inscriptions, now), crossExcelFileName(now),
+                                [](const QString &sProposedPath) {
+                                    return chooseSaveFile(QStringLiteral("Export Excel"), sProposedPath,
+                                                          QStringLiteral("Classeur XML (*.XLS *.xls *.xml)"));
+                                });
+}

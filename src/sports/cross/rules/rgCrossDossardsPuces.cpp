@@ -1,0 +1,437 @@
+#include "sports/cross/rules/rgCrossDossardsPuces.h"
+
+#include "core/aResultats.h"
+#include "core/uClock.h"
+#include "core/uConstantes.h"
+#include "core/uDateTools.h"
+#include "core/uSortedStringList.h"
+#include "core/uTools.h"
+#include "model/uCompetitions.h"
+#include "model/uInscriptions.h"
+#include "model/uResultats.h"
+#include "platform/TIniFile.h"
+#include "rules/rgSortCompetitions.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr int NB_CHAMPS = 16;
+const QString CRLF = QStringLiteral("\r\n");
+
+const struct {
+    int etat;
+    const char *code;
+    const char *libelle;
+} ETATS[] = {
+    {PARTICIPANT_ETAT_NON_PARTANT, "NP", "NON PARTANT"},     {PARTICIPANT_ETAT_ABANDON, "ABD", "ABANDON"},
+    {PARTICIPANT_ETAT_DISQUALIFIE, "DSQ", "DISQUALIFIE"},    {PARTICIPANT_ETAT_NON_CLASSE, "NC", "NON CLASSE"},
+    {PARTICIPANT_ETAT_HORS_CONCOURS, "HC", "HORS CONCOURS"},
+};
+
+using TCourse = std::pair<int, int>; // competition, event
+
+// The races numbered from 1 by start time, then competition and event sort
+// texts; a pair whose key another holds already gets none.
+QHash<TCourse, int> numerosCourses(const TCompetitions &competitions)
+{
+    TSortedStringList<TCourse> ordre(TDuplicates::Ignore);
+    for (int i = 0; i < competitions.list.count(); ++i) {
+        const rCompetition &c = competitions.item(i)->data;
+        ordre.add(dateTimeToSort(c.date_heure_debut) + getSortCompetitionString(c.libelle) +
+                      getSortEpreuveString(c.epreuve.value),
+                  {c.identifiant, c.epreuve.id});
+    }
+    QHash<TCourse, int> numeros;
+    for (int n = 0; n < ordre.count(); ++n)
+        numeros.insert(ordre.object(n), n + 1);
+    return numeros;
+}
+
+QString classementExporte(const rInscription &e)
+{
+    if (e.cross.etat != 0) {
+        for (const auto &s : ETATS)
+            if (s.etat == e.cross.etat)
+                return QLatin1String(s.code);
+        return QString();
+    }
+    return e.cross.rang > 0 ? QString::number(e.cross.rang) : QString();
+}
+
+QString tempsExporte(const rInscription &e, TDateTime debut)
+{
+    if (isDateNulle(debut) || e.cross.date_heure_arrivee.isNull() || e.cross.date_heure_arrivee <= debut)
+        return QString();
+    const qint64 s = debut.toDateTime().secsTo(e.cross.date_heure_arrivee.toDateTime());
+    return s > 0 && s < INT_MAX ? formatSecondToChrono(int(s)) : QString();
+}
+
+QString ligneExportee(const rInscription &e, const QString &numeroCourse, TDateTime debut)
+{
+    rEleveCategories categories = e.eleve.categories;
+    const QStringList champs = {
+        classementExporte(e),
+        e.competition.libelle,
+        leadPrefixeIntChar(e.competition.id, 5) + leadPrefixeIntChar(e.epreuve.id, 5),
+        numeroCourse,
+        QString::number(e.common.dossard),
+        e.eleve.nom,
+        e.eleve.prenom,
+        dateDisplay(e.eleve.date_naissance),
+        e.eleve.genre.libelle_court,
+        getEleveCategorieLibelle(e.eleve.numec_eleve, categories, true),
+        e.eleve.association.sigle,
+        e.eleve.association.nom,
+        e.eleve.association.ville,
+        e.equipe.nom,
+        e.relais.nom,
+        tempsExporte(e, debut),
+    };
+    QStringList propres;
+    propres.reserve(champs.size());
+    for (const QString &c : champs)
+        propres << crossPucesChamp(c);
+    return propres.join(QLatin1Char(';'));
+}
+
+// Only the digits of the text; 0 when none or too large.
+qint64 chiffres(const QString &text, qint64 max)
+{
+    qint64 v = 0;
+    bool any = false;
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() > 0x7F)
+            continue;
+        any = true;
+        v = v * 10 + (c.unicode() - u'0');
+        if (v > max)
+            return 0;
+    }
+    return any ? v : 0;
+}
+
+QString nomPrenom(const rInscription &e)
+{
+    return e.eleve.nom + QLatin1Char(' ') + e.eleve.prenom;
+}
+
+QString ligne(int n)
+{
+    return QStringLiteral("Ligne %1").arg(n);
+}
+
+QString erreur(int n, const QString &text)
+{
+    return ligne(n) + QStringLiteral("[ERROR] : ") + text;
+}
+
+QString succes(int n, const QString &text)
+{
+    return ligne(n) + QStringLiteral("[SUCCES] : ") + text;
+}
+
+// One line of the file, once read.
+struct TLigneLue {
+    int numero = 0;
+    QStringList champs;
+    qint64 course = 0; // column 2
+    int dossard = 0;
+};
+
+struct TEcriture {
+    rInscription *inscription;
+    int rang, etat;
+    TDateTime arrivee;
+};
+
+// A line's outcome: its feedback, and what it writes once the file is read.
+struct TIssue {
+    QStringList feedback;
+    int numero = 0;
+    std::vector<TEcriture> ecritures;
+};
+
+class TImport {
+public:
+    TImport(TInscriptions &inscriptions, const TCompetitions &competitions)
+        : FInscriptions(inscriptions), FCompetitions(competitions)
+    {
+        for (int i = 0; i < inscriptions.count(); ++i) {
+            rInscription &e = inscriptions.item(i)->data;
+            if (e.flag_actif != INSCRIPTION_ETAT_ACTIVE)
+                continue;
+            if (e.common.dossard > 0) {
+                const QString k = courseKey(e.competition.id, e.epreuve.id, e.common.dossard);
+                if (!FParCourseDossard.contains(k))
+                    FParCourseDossard.insert(k, &e);
+            }
+            if (e.relais.id > 0)
+                FRelais[courseKey(e.competition.id, e.epreuve.id, e.relais.id)].push_back(&e);
+        }
+        // the first entry of each bib, in list order
+        for (int i = inscriptions.count() - 1; i >= 0; --i) {
+            rInscription &e = inscriptions.item(i)->data;
+            if (e.flag_actif == INSCRIPTION_ETAT_ACTIVE && e.common.dossard > 0)
+                FParDossard.insert(e.common.dossard, &e);
+        }
+    }
+
+    QStringList run(const QByteArray &data)
+    {
+        QStringList lignes = decodeWindowsText(data).split(QLatin1Char('\n'));
+        for (QString &l : lignes)
+            if (l.endsWith(QLatin1Char('\r')))
+                l.chop(1);
+        if (!lignes.isEmpty() && lignes.last().isEmpty())
+            lignes.removeLast(); // the end of the last line
+        std::vector<TLigneLue> lues;
+        for (qsizetype i = 1; i < lignes.size(); ++i) {
+            TLigneLue l;
+            l.numero = int(i) + 1;
+            l.champs = lignes.at(i).split(QLatin1Char(';'));
+            if (l.champs.size() == NB_CHAMPS) {
+                l.course = chiffres(l.champs.at(2), LLONG_MAX / 10);
+                l.dossard = int(chiffres(l.champs.at(4), INT_MAX));
+                if (l.dossard > 0)
+                    ++FLignesParDossard[courseKey(l.course, l.dossard)];
+            }
+            lues.push_back(std::move(l));
+        }
+        std::vector<TIssue> issues;
+        issues.reserve(lues.size());
+        for (const TLigneLue &l : lues)
+            issues.push_back(traite(l));
+        return ecrit(issues);
+    }
+
+private:
+    TInscriptions &FInscriptions;
+    const TCompetitions &FCompetitions;
+    QHash<int, rInscription *> FParDossard;
+    QHash<QString, rInscription *> FParCourseDossard;
+    QHash<QString, std::vector<rInscription *>> FRelais;
+    QHash<QString, int> FLignesParDossard;
+
+    static QString courseKey(qint64 a, qint64 b, qint64 c)
+    {
+        return QString::number(a) + QLatin1Char('|') + QString::number(b) + QLatin1Char('|') + QString::number(c);
+    }
+    static QString courseKey(qint64 course, int dossard) { return courseKey(course, 0, dossard); }
+
+    TIssue traite(const TLigneLue &l)
+    {
+        TIssue r;
+        r.numero = l.numero;
+        const int n = l.numero;
+        if (l.champs.size() != NB_CHAMPS) {
+            r.feedback << erreur(
+                n, QStringLiteral("%1 champ(s) trouvé(s) au lieu de %2 !").arg(l.champs.size()).arg(NB_CHAMPS));
+            return r;
+        }
+        const QString dossardTexte = l.champs.at(4);
+        if (l.dossard <= 0) {
+            r.feedback << erreur(n, QStringLiteral("numéro de dossard incorrect \"%1\" !").arg(dossardTexte));
+            return r;
+        }
+        const QString dossard = QString::number(l.dossard);
+        if (FLignesParDossard.value(courseKey(l.course, l.dossard)) > 1) {
+            r.feedback << erreur(
+                n, QStringLiteral("dossard \"%1\" présent plusieurs fois dans le fichier !").arg(dossard));
+            return r;
+        }
+        const qint64 competition = l.course / 100000;
+        const int epreuve = int(l.course % 100000);
+        // bibs are per race: the line's race first
+        rInscription *e = FParCourseDossard.value(courseKey(competition, epreuve, l.dossard));
+        if (!e)
+            e = FParDossard.value(l.dossard);
+        if (!e) {
+            r.feedback << erreur(n,
+                                 QStringLiteral("aucune inscription avec ce numéro de dossard \"%1\" !").arg(dossard));
+            return r;
+        }
+        if (e->competition.id != competition || e->epreuve.id != epreuve) {
+            r.feedback << erreur(n, QStringLiteral("identifiant de la course n'est pas identique !"));
+            return r;
+        }
+        // compared with the name as the export writes it
+        const QString local =
+            (crossPucesChamp(e->eleve.nom) + QLatin1Char(' ') + crossPucesChamp(e->eleve.prenom)).toUpper();
+        const QString importe = (l.champs.at(5) + QLatin1Char(' ') + l.champs.at(6)).toUpper();
+        if (importe != QStringLiteral(" ") && importe != local) {
+            r.feedback << erreur(n, QStringLiteral("l'élève \"%1\" ne correspond pas \"%2\"  !").arg(local, importe));
+            return r;
+        }
+        const QString classement = l.champs.at(0).trimmed();
+        if (classement.isEmpty()) {
+            r.feedback << erreur(n, QStringLiteral("Pas de classement !"));
+            return r;
+        }
+        const QString pour = QStringLiteral(" pour le dossard \"%1\" - %2").arg(dossard, nomPrenom(*e));
+        for (const auto &s : ETATS)
+            if (classement == QLatin1String(s.code)) {
+                r.feedback << succes(n, QLatin1String(s.libelle) + pour);
+                ecrit(r, *e, EMPTY_INT_ID, s.etat, TDateTime());
+                return r;
+            }
+        const int place = int(chiffres(classement, INT_MAX));
+        if (place <= 0) {
+            r.feedback << erreur(n, QStringLiteral("pas de classement"));
+            return r;
+        }
+        const TDateTime debut = FCompetitions.getDateDebut(e->competition.id, e->epreuve.id);
+        TDateTime arrivee;
+        if (isDateNulle(debut)) {
+            r.feedback << succes(n, QStringLiteral("Aucune information de temps ou heure de saisie disponible !"));
+            arrivee = TDateTime::fromDateTime(appClock().currentDateTime());
+        } else if (!l.champs.at(15).trimmed().isEmpty()) {
+            const qint64 secondes = crossPucesTempsSecondes(l.champs.at(15));
+            if (secondes < 0) {
+                r.feedback << erreur(n, QStringLiteral("temps incorrect \"%1\" !").arg(l.champs.at(15)));
+                return r;
+            }
+            r.feedback << succes(n, QStringLiteral("Renseignement temps réalisé") + pour);
+            arrivee = TDateTime::fromDateTime(debut.toDateTime().addSecs(secondes));
+        } else {
+            r.feedback << succes(n, QStringLiteral("Renseignement de l'heure de saisie") + pour);
+            arrivee = debut;
+        }
+        ecrit(r, *e, place, PARTICIPANT_ETAT_NONE, arrivee);
+        return r;
+    }
+
+    // An ordinary relay's values are every member's.
+    void ecrit(TIssue &r, rInscription &e, int rang, int etat, TDateTime arrivee)
+    {
+        std::vector<rInscription *> cibles{&e};
+        if (e.competition.is_relais && e.relais.id > 0 && !isCompetitionRelaisCrossInclusif(e.competition.libelle))
+            cibles = FRelais.value(courseKey(e.competition.id, e.epreuve.id, e.relais.id));
+        for (rInscription *c : cibles) {
+            r.feedback << QStringLiteral("       -> maj des données pour ") + nomPrenom(*c);
+            r.ecritures.push_back({c, rang, etat, arrivee});
+        }
+    }
+
+    QStringList ecrit(const std::vector<TIssue> &issues)
+    {
+        QVector<recResultatValeur> valeurs;
+        for (const TIssue &i : issues)
+            for (const TEcriture &w : i.ecritures) {
+                const rInscription &e = *w.inscription;
+                const auto add = [&](int code, const QString &valeur) {
+                    valeurs.append(
+                        {e.eleve.numec_eleve, e.structure.numec, e.competition.id, EMPTY_INT_ID, code, valeur});
+                };
+                add(TYPE_RESULTAT_CROSS_INT_RANG, QString::number(w.rang));
+                add(TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, dateTimeToYYYYMMDDHHmmsszzz(w.arrivee));
+                add(TYPE_RESULTAT_CROSS_INT_ETAT, QString::number(w.etat));
+            }
+        const bool ok = valeurs.isEmpty() || insertOrUpdateResultats(valeurs);
+        QStringList feedback;
+        for (const TIssue &i : issues) {
+            if (ok || i.ecritures.empty()) {
+                feedback << i.feedback;
+                continue;
+            }
+            feedback << erreur(i.numero, QStringLiteral("l'enregistrement a été refusé, rien n'a été écrit !"));
+        }
+        if (ok)
+            for (const TIssue &i : issues)
+                for (const TEcriture &w : i.ecritures) {
+                    w.inscription->cross.rang = w.rang;
+                    w.inscription->cross.etat = w.etat;
+                    w.inscription->cross.date_heure_arrivee = w.arrivee;
+                }
+        return feedback;
+    }
+};
+
+} // namespace
+
+QString crossDossardsPucesFileName(const QDateTime &now)
+{
+    return QStringLiteral("cross_export_dossard_puces_") + now.toString(QStringLiteral("yyyyMMddHHmmss")) +
+           QStringLiteral(".csv");
+}
+
+QString crossPucesChamp(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char(';'), QLatin1Char(',')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return fromWindows1252(toWindows1252(t));
+}
+
+qint64 crossPucesTempsSecondes(const QString &text)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(QLatin1Char('"')))
+        t.chop(1);
+    const bool heures = t.contains(QLatin1Char('h'));
+    const bool minutes = t.contains(QLatin1Char('\''));
+    if (!heures && !minutes)
+        return 0;
+    // a part that is not a plain whole number counts 0
+    const auto partie = [](const QString &p) -> qint64 {
+        bool ok = false;
+        const qint64 v = p.trimmed().toLongLong(&ok);
+        return ok && v >= 0 ? v : 0;
+    };
+    qint64 h = 0;
+    QString reste = t;
+    if (heures) {
+        const QStringList p = t.split(QLatin1Char('h'));
+        h = partie(p.at(0));
+        reste = p.size() == 2 ? p.at(1) : QString();
+    }
+    qint64 m = 0, s = 0;
+    if (reste.contains(QLatin1Char('\''))) {
+        const QStringList p = reste.split(QLatin1Char('\''));
+        m = partie(p.at(0));
+        s = p.size() > 1 ? partie(p.at(1)) : 0;
+    }
+    // beyond a few days it is no run time
+    constexpr qint64 MAX = 10LL * 24 * 3600;
+    if (h > MAX || m > MAX || s > MAX)
+        return -1;
+    const qint64 total = h * 3600 + m * 60 + s;
+    return total > MAX ? -1 : total;
+}
+
+QByteArray dossardsPucesExportData(const TInscriptions &inscriptions, const TCompetitions &competitions)
+{
+    const QHash<TCourse, int> numeros = numerosCourses(competitions);
+    std::vector<const rInscription *> actives;
+    for (int i = 0; i < inscriptions.count(); ++i) {
+        const rInscription &e = inscriptions.item(i)->data;
+        if (e.flag_actif == INSCRIPTION_ETAT_ACTIVE)
+            actives.push_back(&e);
+    }
+    std::stable_sort(actives.begin(), actives.end(), [](const rInscription *a, const rInscription *b) {
+        return std::tuple(a->competition.id, a->epreuve.id, a->common.dossard, a->identifiant) <
+               std::tuple(b->competition.id, b->epreuve.id, b->common.dossard, b->identifiant);
+    });
+    // an entry met on several days is written once
+    actives.erase(std::unique(actives.begin(), actives.end(),
+                              [](const rInscription *a, const rInscription *b) {
+                                  return a->competition.id == b->competition.id && a->epreuve.id == b->epreuve.id &&
+                                         a->common.dossard == b->common.dossard && a->identifiant == b->identifiant;
+                              }),
+                  actives.end());
+    QString text = CROSS_PUCES_ENTETE + CRLF;
+    for (const rInscription *e : actives)
+        text += ligneExportee(*e, QString::number(numeros.value({e->competition.id, e->epreuve.id}, 0)),
+                              competitions.getDateDebut(e->competition.id, e->epreuve.id)) +
+                CRLF;
+    return toWindows1252(text);
+}
+
+QStringList dossardsPucesImportData(const QByteArray &data, TInscriptions &inscriptions,
+                                    const TCompetitions &competitions)
+{
+    return TImport(inscriptions, competitions).run(data);
+}

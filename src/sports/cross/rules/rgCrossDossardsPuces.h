@@ -1,0 +1,38 @@
+#pragma once
+// The CSV file exchanged with chip timing: the export lists every active
+// entry with its race, bib and student; the timing system sends it back with
+// places, states and times, which the import checks line by line and writes
+// (rank, arrival, state) in one transaction. The file choices are the
+// window library's; this reads and writes the bytes.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class TCompetitions;
+class TInscriptions;
+
+inline const QString CROSS_PUCES_ENTETE =
+    QStringLiteral("Classement;Compétition;ID course;N° course;Dossard;Nom;Prénom;Date de naissance;Genre;Catégorie;"
+                   "Sigle AS;Association Sportive;Ville;Equipe;Relais;Temps (00'00)");
+inline const QString CROSS_PUCES_FEEDBACK_PREFIX = QStringLiteral("error_cross_import");
+
+// "cross_export_dossard_puces_" + YYYYMMDDHHmmss + ".csv"
+QString crossDossardsPucesFileName(const QDateTime &now);
+// A text as one field of the file: "," for ";", spaces for line breaks, "?"
+// for what Windows-1252 lacks.
+QString crossPucesChamp(const QString &text);
+// A run time of the file in seconds: "1h02'03", "12'34" (a trailing double
+// quote ignored); 0 when it reads as none, -1 when it is too large to be one.
+qint64 crossPucesTempsSecondes(const QString &text);
+
+// The whole file: header and one line per active entry, by race and bib;
+// Windows-1252, CR LF. The race numbers follow the start times of `competitions`.
+QByteArray dossardsPucesExportData(const TInscriptions &inscriptions, const TCompetitions &competitions);
+// Reads the file's bytes (UTF-8, else Windows-1252), writes every valid line
+// in one transaction and sets the written values on the entries; answers
+// one feedback line per outcome. A refused write leaves nothing written and
+// says so on every line that would have written.
+QStringList dossardsPucesImportData(const QByteArray &data, TInscriptions &inscriptions,
+                                    const TCompetitions &competitions);

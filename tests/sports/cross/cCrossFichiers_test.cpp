@@ -1,0 +1,176 @@
+// The cross-country workbook read back by an XML reader, and the chip-timing
+// file's commands with their file choices scripted.
+
+#include "core/aParametres.h"
+#include "core/uClock.h"
+#include "core/uDialogService.h"
+#include "core/uTools.h"
+#include "exchange/uFileChoice.h"
+#include "model/uCompetitions.h"
+#include "sports/cross/cCrossDossardsPuces.h"
+#include "sports/cross/cCrossExcel.h"
+#include "sports/cross/rules/rgCrossDossardsPuces.h"
+#include "support/InscriptionsFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime NOW(QDate(2026, 11, 5), QTime(14, 30, 5));
+
+// The rows of the workbook, each a list of its cells' texts.
+QList<QStringList> lignes(const QByteArray &bytes)
+{
+    QXmlStreamReader xml(bytes);
+    QList<QStringList> out;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("Row"))
+            out.append(QStringList());
+        else if (xml.isStartElement() && xml.name() == QLatin1String("Data"))
+            out.last() << xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return out;
+}
+
+TEST(CrossExcel, EntriesWithTheirRankAndStateAsTextCells)
+{
+    TInscriptionsMemory m;
+    m.kind(cs_Cross);
+    rInscription &a = m.add(QStringLiteral("A"), QStringLiteral("G"), 1, 10);
+    a.eleve.nom = QStringLiteral("D'ARC & <FILS>");
+    a.eleve.prenom = QStringLiteral("Jeanne \"la\"");
+    a.eleve.licence.numero = QStringLiteral("L-1");
+    a.eleve.date_naissance = TDateTime::fromDate(QDate(2012, 3, 4));
+    a.eleve.etablissement = {QStringLiteral("0350001A"), QStringLiteral("Collège"), QStringLiteral("Rennes"), {}, 0};
+    a.cross.etat = PARTICIPANT_ETAT_ABANDON;
+    rInscription &b = m.add(QStringLiteral("B"), QStringLiteral("F"), 1, 10, 0, {"B", "M"});
+    b.cross.rang = 3;
+
+    const QByteArray bytes = crossExcelWorkbook(*m.l, NOW);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml"));
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+    EXPECT_TRUE(bytes.contains("<Author>OBRIX - ARENOV - CROSS</Author>"));
+    EXPECT_TRUE(bytes.contains("ss:StyleID=\"sHeader\""));
+    EXPECT_FALSE(bytes.contains("ExpandedColumnCount"));
+    const QList<QStringList> rows = lignes(bytes);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(0), (QStringList{"Licence", "Nom", "Prénom", "Né(e)", "Etab", "Nom Etab", "Ville", "Cat", "Genre",
+                                       "Compet/Epreuve", "Rang", "Perf", "Obs"}));
+    EXPECT_EQ(rows.at(1), (QStringList{"L-1", "D'ARC & <FILS>", "Jeanne \"la\"", "04/03/2012", "0350001A", "Collège",
+                                       "Rennes", "B", "G", "C1/E10", "AUCUN", "", "etat : ABD"}));
+    EXPECT_EQ(rows.at(2).at(7), QStringLiteral("B,M"));
+    EXPECT_EQ(rows.at(2).at(10), QStringLiteral("3"));
+    EXPECT_EQ(rows.at(2).at(12), QString());
+
+    // an empty list: the header row alone
+    TInscriptionsMemory vide;
+    vide.kind(cs_Cross);
+    EXPECT_EQ(lignes(crossExcelWorkbook(*vide.l, NOW)).size(), 1);
+    EXPECT_EQ(crossExcelFileName(NOW), QStringLiteral("CROSS_EXPORT_20261105143005.XLS"));
+}
+
+class CrossFichiersCommandes : public TInscriptionsTest {
+protected:
+    QTemporaryDir dir;
+    QStringList proposes;
+    QString reponse;
+    QStringList feedback;
+
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        championnat(cs_Cross);
+        epreuve(12, QStringLiteral("Benjamins"), 34, QStringLiteral("Cross"));
+        paire(12, 34, CAT_B, GENRE_G);
+        eleve(QStringLiteral("A"), QStringLiteral("NOMA"), QStringLiteral("Prénom"), GENRE_G);
+        inscrire(QStringLiteral("A"), 12, 34);
+        resultat(QStringLiteral("A"), 12, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD, 7);
+        fileChoice().save = [this](const QString &, const QString &sFileName, const QString &) {
+            proposes << sFileName;
+            return reponse;
+        };
+        fileChoice().openIn = [this](const QString &, const QString &sDir, const QString &filter) {
+            proposes << sDir << filter;
+            return reponse;
+        };
+        setFeedbacksViewer(
+            [this](const QString &, const QString &prefix, const QStringList &l) { feedback << prefix << l; });
+    }
+    void TearDown() override
+    {
+        fileChoice() = {};
+        setFeedbacksViewer(nullptr);
+        TInscriptionsTest::TearDown();
+    }
+};
+
+TEST_F(CrossFichiersCommandes, TheChipFileIsWrittenWhereChosenThenReadBackWithItsFeedback)
+{
+    auto inscriptions = TInscriptions::createWithParams(S, CHAMPIONNAT, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                        INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
+    auto competitions = TCompetitions::CreateForChampionnat();
+    // cancelled: nothing written, nothing remembered
+    EXPECT_FALSE(dossardsPuces_Export(*inscriptions, *competitions));
+    ASSERT_EQ(proposes.size(), 1);
+    EXPECT_TRUE(proposes.at(0).startsWith(
+        QDir(GetCommonAppDataDirectoryTempFiles()).filePath(QStringLiteral("cross_export_dossard_puces_"))))
+        << proposes.at(0).toStdString();
+
+    reponse = dir.filePath(QStringLiteral("puces.csv"));
+    ASSERT_TRUE(dossardsPuces_Export(*inscriptions, *competitions));
+    QFile f(reponse);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray data = f.readAll();
+    EXPECT_TRUE(data.contains(";7;NOMA;Pr\xE9nom;"));
+    // the next file is proposed in the folder of this one
+    EXPECT_EQ(getCrossDossardPuceDirectory(), QFileInfo(reponse).absolutePath());
+
+    // the timing system fills the place in
+    QFile back(dir.filePath(QStringLiteral("retour.csv")));
+    ASSERT_TRUE(back.open(QIODevice::WriteOnly));
+    back.write(data.replace("\r\n;Benjamins", "\r\n1;Benjamins"));
+    back.close();
+    reponse = back.fileName();
+    EXPECT_TRUE(dossardsPuces_Import(*inscriptions, *competitions));
+    // opened in the folder of the last file chosen
+    EXPECT_EQ(proposes.mid(proposes.size() - 2),
+              (QStringList{QFileInfo(back.fileName()).absolutePath(),
+                           "Resultats Dossards Pucés CSV (*.csv);;Tout fichier (*)"}));
+    ASSERT_EQ(feedback.size(), 3);
+    EXPECT_EQ(feedback.at(0), CROSS_PUCES_FEEDBACK_PREFIX);
+    EXPECT_TRUE(feedback.at(1).startsWith(QStringLiteral("Ligne 2[SUCCES]"))) << feedback.at(1).toStdString();
+
+    feedback.clear();
+    reponse.clear();
+    EXPECT_FALSE(dossardsPuces_Import(*inscriptions, *competitions));
+    EXPECT_EQ(feedback, (QStringList{CROSS_PUCES_FEEDBACK_PREFIX, "Aucun fichier d'import sélectionné ! "}));
+}
+
+TEST_F(CrossFichiersCommandes, TheWorkbookIsSavedWholeOrNotAtAll)
+{
+    auto inscriptions = TInscriptions::createWithParams(S, CHAMPIONNAT, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                        INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
+    EXPECT_FALSE(exportCrossExcel(*inscriptions));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    reponse = dir.filePath(QStringLiteral("cross.xls"));
+    ASSERT_TRUE(exportCrossExcel(*inscriptions));
+    EXPECT_EQ(dialogs.messages, QStringList{"Export terminé"});
+    QFile f(reponse);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = lignes(f.readAll());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(1).at(1), QStringLiteral("NOMA"));
+    // a folder that cannot take the file: told, nothing left
+    reponse = dir.filePath(QStringLiteral("absent/cross.xls"));
+    dialogs.messages.clear();
+    EXPECT_FALSE(exportCrossExcel(*inscriptions));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_FALSE(QFile::exists(reponse));
+}
+
+} // namespace

@@ -1,0 +1,336 @@
+#include "sports/cross/rules/CrossFixture.h"
+
+#include "model/uCompetitions.h"
+#include "sports/cross/rules/rgCrossDossardsPuces.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+// Races: id 12 (event 34 here) starts at 14:00; 13 has no start; 14 and 15 are relays.
+constexpr int R1 = 12, R2 = 13, R3 = 14, R4 = 15, EV = 34;
+const QDateTime DEBUT(QDate(2026, 11, 5), QTime(14, 0));
+
+class CrossPucesTest : public TCrossTest {
+protected:
+    std::unique_ptr<TCompetitions> competitions;
+
+    void SetUp() override
+    {
+        TCrossTest::SetUp();
+        epreuve(R1, QStringLiteral("Benjamins"), EV, QStringLiteral("Cross"));
+        epreuve(R2, QStringLiteral("Minimes"), EV, QStringLiteral("Cross"));
+        epreuve(R3, QStringLiteral("Relais benjamins"), EV, QStringLiteral("Cross"));
+        epreuve(R4, QStringLiteral("Relais INCLUSIF"), EV, QStringLiteral("Cross"));
+        for (int c : {R1, R2, R3, R4})
+            paire(c, EV, CAT_B, GENRE_G);
+        for (int c : {R1, R3, R4})
+            TCompetitions::setDateDebutBdd(S, c, EV, TDateTime::fromDateTime(DEBUT));
+    }
+
+    void coureur(const QString &numec, int course, int dossard, int nRelais = EMPTY_INT_ID,
+                 const QString &nom = QString(), const QString &prenom = QStringLiteral("Prénom"))
+    {
+        eleve(numec, nom.isEmpty() ? QStringLiteral("NOM") + numec : nom, prenom, GENRE_G);
+        inscrire(numec, course, EV, 1, EMPTY_INT_ID, nRelais);
+        if (dossard > 0)
+            resultat(numec, course, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD, dossard);
+    }
+    void arrive(const QString &numec, int course, int rang, int secondes)
+    {
+        resultat(numec, course, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_RANG, rang);
+        resultat(numec, course, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_ETAT, 0);
+        resultat(numec, course, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE,
+                 DEBUT.addSecs(secondes).toString(QStringLiteral("yyyyMMddHHmmsszzz")));
+    }
+    // As the import writes a state.
+    void etat(const QString &numec, int course, int nEtat)
+    {
+        resultat(numec, course, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_RANG, EMPTY_INT_ID);
+        resultat(numec, course, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_ETAT, nEtat);
+        resultat(numec, course, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE,
+                 QStringLiteral("18991230000000000"));
+    }
+    void charge()
+    {
+        inscriptions = TInscriptions::createWithParams(S, CHAMPIONNAT, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                       INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
+        competitions = TCompetitions::CreateForChampionnat();
+    }
+    // Rank, state and arrival as stored, "|" between.
+    QString valeurs(const QString &numec, int course) const
+    {
+        return stocke(numec, course, TYPE_RESULTAT_CROSS_INT_RANG) + QLatin1Char('|') +
+               stocke(numec, course, TYPE_RESULTAT_CROSS_INT_ETAT) + QLatin1Char('|') +
+               stocke(numec, course, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE);
+    }
+    QStringList importe(const QStringList &lignes)
+    {
+        return dossardsPucesImportData(
+            (CROSS_PUCES_ENTETE + QStringLiteral("\r\n") + lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+                .toUtf8(),
+            *inscriptions, *competitions);
+    }
+    // A line of the file: place, race, bib, surname and first name, time.
+    static QString l(const QString &classement, const QString &course, const QString &dossard, const QString &nom,
+                     const QString &prenom = QStringLiteral("Prénom"), const QString &temps = QString())
+    {
+        return QStringList{
+            classement, QStringLiteral("x"), course,    QStringLiteral("1"), dossard,   nom,       prenom,    QString(),
+            QString(),  QString(),           QString(), QString(),           QString(), QString(), QString(), temps}
+            .join(QLatin1Char(';'));
+    }
+};
+
+// The file as bytes, read by this test: Windows-1252 is Latin-1 for what these names hold.
+QList<QStringList> lireCsv(const QByteArray &data)
+{
+    QList<QStringList> out;
+    const QStringList lignes = QString::fromLatin1(data).split(QStringLiteral("\r\n"));
+    for (const QString &ligne : lignes)
+        if (!ligne.isEmpty())
+            out << ligne.split(QLatin1Char(';'));
+    return out;
+}
+
+TEST_F(CrossPucesTest, TheExportWritesTheHeaderAndOneLinePerActiveEntryByRaceAndBib)
+{
+    coureur(QStringLiteral("A"), R1, 7);
+    arrive(QStringLiteral("A"), R1, 1, 3723);
+    const struct {
+        const char *numec;
+        int etat;
+    } etats[] = {{"NP", PARTICIPANT_ETAT_NON_PARTANT},   {"ABD", PARTICIPANT_ETAT_ABANDON},
+                 {"DSQ", PARTICIPANT_ETAT_DISQUALIFIE},  {"NC", PARTICIPANT_ETAT_NON_CLASSE},
+                 {"HC", PARTICIPANT_ETAT_HORS_CONCOURS}, {"ABS", PARTICIPANT_ETAT_ABSENT}};
+    int dossard = 10;
+    for (const auto &e : etats) {
+        coureur(QLatin1String(e.numec), R1, ++dossard);
+        etat(QLatin1String(e.numec), R1, e.etat);
+    }
+    coureur(QStringLiteral("SANS"), R1, 0);
+    coureur(QStringLiteral("M"), R2, 3);
+    arrive(QStringLiteral("M"), R2, 2, 60);
+    charge();
+    const QByteArray data = dossardsPucesExportData(*inscriptions, *competitions);
+    ASSERT_TRUE(data.endsWith("\r\n"));
+    const QList<QStringList> csv = lireCsv(data);
+    ASSERT_EQ(csv.size(), 10);
+    EXPECT_EQ(csv.at(0).join(QLatin1Char(';')), CROSS_PUCES_ENTETE);
+    for (const QStringList &row : csv)
+        EXPECT_EQ(row.size(), 16) << row.join(QLatin1Char(';')).toStdString();
+    // by race then bib: the one without bib first, with 0
+    QStringList colonne0, dossards;
+    for (qsizetype i = 1; i < csv.size(); ++i) {
+        colonne0 << csv.at(i).at(0);
+        dossards << csv.at(i).at(4);
+    }
+    EXPECT_EQ(colonne0, (QStringList{"", "1", "NP", "ABD", "DSQ", "NC", "HC", "", "2"}));
+    EXPECT_EQ(dossards, (QStringList{"0", "7", "11", "12", "13", "14", "15", "16", "3"}));
+    const QStringList &a = csv.at(2);
+    EXPECT_EQ(a.at(1), QStringLiteral("Benjamins"));
+    EXPECT_EQ(a.at(2), QStringLiteral("0001200034"));
+    EXPECT_EQ(a.at(3), QStringLiteral("1")); // a race with a start comes first
+    EXPECT_EQ(a.at(5), QStringLiteral("NOMA"));
+    EXPECT_EQ(a.at(6), QStringLiteral("Prénom"));
+    EXPECT_EQ(a.at(7), QStringLiteral("04/03/2012"));
+    EXPECT_EQ(a.at(8), QStringLiteral("G"));
+    EXPECT_EQ(a.at(10), QStringLiteral("ASA"));
+    EXPECT_EQ(a.at(15), QStringLiteral("1h02'03\""));
+    // no start: no time, and the race comes after
+    EXPECT_EQ(csv.at(9).at(3), QStringLiteral("4"));
+    EXPECT_EQ(csv.at(9).at(15), QString());
+}
+
+TEST_F(CrossPucesTest, EachImportedLineGetsItsFeedbackAndOnlyValidLinesWrite)
+{
+    for (int i = 1; i <= 14; ++i)
+        coureur(QStringLiteral("A%1").arg(i), R1, i);
+    coureur(QStringLiteral("B1"), R2, 1); // bib 1 again, in another race
+    coureur(QStringLiteral("B7"), R2, 70);
+    const int relais = this->relais(R3, QStringLiteral("Relais A"));
+    const int inclusif = this->relais(R4, QStringLiteral("Relais B"));
+    for (int i = 1; i <= 4; ++i) {
+        coureur(QStringLiteral("M%1").arg(i), R3, 40 + i, relais);
+        coureur(QStringLiteral("N%1").arg(i), R4, 50 + i, inclusif);
+    }
+    charge();
+    const QString r1 = QStringLiteral("0001200034"), r2 = QStringLiteral("0001300034");
+    const QString maj = QStringLiteral("       -> maj des données pour ");
+    const QString p = QStringLiteral(" Prénom");
+    const QStringList lignes = {
+        l("NP", r1, "1", "NOMA1"),                                 // 2
+        l("ABD", r1, "2", "NOMA2"),                                // 3
+        l("DSQ", r1, "3", "noma3"),                                // 4 (case does not matter)
+        l("NC", r1, "4", "", ""),                                  // 5 (no name: not checked)
+        l(" HC ", r1, "5", "NOMA5"),                               // 6
+        l("2", r1, "6", "NOMA6", "Prénom", "1h02'03"),             // 7
+        l("3", r1, "7", "NOMA7"),                                  // 8
+        l("1", r2, "1", "NOMB1"),                                  // 9: bib 1 of the second race
+        l("", r1, "8", "NOMA8"),                                   // 10
+        l("0", r1, "9", "NOMA9"),                                  // 11
+        l("abc", r1, "12", "NOMA12"),                              // 12
+        l("1", r1, "9", "NOMA9").section(QLatin1Char(';'), 0, 14), // 13: 15 fields
+        l("1", r1, "9", "NOMA9") + QStringLiteral(";"),            // 14: 17 fields
+        QString(),                                                 // 15
+        l("1", r1, "0", "NOMA9"),                                  // 16
+        l("1", r1, "99", "NOMA9"),                                 // 17
+        l("1", r1, "70", "NOMB7"),                                 // 18: that bib runs in the other race
+        l("1", r1, "10", "DUPONT", "Jean"),                        // 19
+        l("1", r1, "11", "NOMA11"),                                // 20
+        l("2", r1, "11", "NOMA11"),                                // 21: same bib again
+        l("1", "99999999999934", "12", "NOMA12"),                  // 22: above 2^31
+        l("4", r1, "13", "NOMA13", "Prénom", "12'34\""),           // 23
+        l("ABD", "0001400034", "41", "NOMM1"),                     // 24: an ordinary relay
+        l("1", "0001500034", "51", "NOMN1"),                       // 25: an inclusive one
+        l("5", r1, "-14", "NOMA14"),                               // 26: the sign is dropped
+    };
+    const QStringList attendu = {
+        "Ligne 2[SUCCES] : NON PARTANT pour le dossard \"1\" - NOMA1 Prénom",
+        maj + "NOMA1" + p,
+        "Ligne 3[SUCCES] : ABANDON pour le dossard \"2\" - NOMA2 Prénom",
+        maj + "NOMA2" + p,
+        "Ligne 4[SUCCES] : DISQUALIFIE pour le dossard \"3\" - NOMA3 Prénom",
+        maj + "NOMA3" + p,
+        "Ligne 5[SUCCES] : NON CLASSE pour le dossard \"4\" - NOMA4 Prénom",
+        maj + "NOMA4" + p,
+        "Ligne 6[SUCCES] : HORS CONCOURS pour le dossard \"5\" - NOMA5 Prénom",
+        maj + "NOMA5" + p,
+        "Ligne 7[SUCCES] : Renseignement temps réalisé pour le dossard \"6\" - NOMA6 Prénom",
+        maj + "NOMA6" + p,
+        "Ligne 8[SUCCES] : Renseignement de l'heure de saisie pour le dossard \"7\" - NOMA7 Prénom",
+        maj + "NOMA7" + p,
+        "Ligne 9[SUCCES] : Aucune information de temps ou heure de saisie disponible !",
+        maj + "NOMB1" + p,
+        "Ligne 10[ERROR] : Pas de classement !",
+        "Ligne 11[ERROR] : pas de classement",
+        "Ligne 12[ERROR] : pas de classement",
+        "Ligne 13[ERROR] : 15 champ(s) trouvé(s) au lieu de 16 !",
+        "Ligne 14[ERROR] : 17 champ(s) trouvé(s) au lieu de 16 !",
+        "Ligne 15[ERROR] : 1 champ(s) trouvé(s) au lieu de 16 !",
+        "Ligne 16[ERROR] : numéro de dossard incorrect \"0\" !",
+        "Ligne 17[ERROR] : aucune inscription avec ce numéro de dossard \"99\" !",
+        "Ligne 18[ERROR] : identifiant de la course n'est pas identique !",
+        "Ligne 19[ERROR] : l'élève \"NOMA10 PRÉNOM\" ne correspond pas \"DUPONT JEAN\"  !",
+        "Ligne 20[ERROR] : dossard \"11\" présent plusieurs fois dans le fichier !",
+        "Ligne 21[ERROR] : dossard \"11\" présent plusieurs fois dans le fichier !",
+        "Ligne 22[ERROR] : identifiant de la course n'est pas identique !",
+        "Ligne 23[SUCCES] : Renseignement temps réalisé pour le dossard \"13\" - NOMA13 Prénom",
+        maj + "NOMA13" + p,
+        "Ligne 24[SUCCES] : ABANDON pour le dossard \"41\" - NOMM1 Prénom",
+        maj + "NOMM1" + p,
+        maj + "NOMM2" + p,
+        maj + "NOMM3" + p,
+        maj + "NOMM4" + p,
+        "Ligne 25[SUCCES] : Renseignement de l'heure de saisie pour le dossard \"51\" - NOMN1 Prénom",
+        maj + "NOMN1" + p,
+        "Ligne 26[SUCCES] : Renseignement de l'heure de saisie pour le dossard \"14\" - NOMA14 Prénom",
+        maj + "NOMA14" + p,
+    };
+    const QStringList feedback = importe(lignes);
+    EXPECT_EQ(feedback, attendu) << feedback.join(QLatin1Char('\n')).toStdString();
+    const QString zero = QStringLiteral("18991230000000000");
+    const auto a = [](int s) { return DEBUT.addSecs(s).toString(QStringLiteral("yyyyMMddHHmmsszzz")); };
+    const struct {
+        const char *numec;
+        int course;
+        QString attendu;
+    } stockes[] = {
+        {"A1", R1, "-9999|3|" + zero},
+        {"A5", R1, "-9999|4|" + zero},
+        {"A6", R1, "2|0|" + a(3723)},
+        {"A7", R1, "3|0|" + a(0)},
+        {"B1", R2, "1|0|" + clock.currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"))},
+        {"A13", R1, "4|0|" + a(754)},
+        {"M4", R3, "-9999|1|" + zero},
+        {"N1", R4, "1|0|" + a(0)},
+        // refused lines write nothing
+        {"A8", R1, "||"},
+        {"A10", R1, "||"},
+        {"A11", R1, "||"},
+        {"A9", R1, "||"},
+        {"A12", R1, "||"},
+        {"N2", R4, "||"},
+    };
+    for (const auto &s : stockes)
+        EXPECT_EQ(valeurs(QLatin1String(s.numec), s.course), s.attendu) << s.numec;
+    // the entries in memory follow
+    EXPECT_EQ(inscriptions->getInscriptionDataByNumec(QStringLiteral("M3"), R3)->cross.etat, PARTICIPANT_ETAT_ABANDON);
+}
+
+TEST_F(CrossPucesTest, AnExportReadBackLeavesEveryStoredValueAsItWas)
+{
+    coureur(QStringLiteral("A"), R1, 1, EMPTY_INT_ID, QStringLiteral("DURAND;DUPONT"), QStringLiteral("Zoë\r\nAnne"));
+    coureur(QStringLiteral("B"), R1, 2, EMPTY_INT_ID, QStringLiteral("ŁUKASZEWICZ"), QStringLiteral("Œdipe"));
+    coureur(QStringLiteral("C"), R1, 3);
+    coureur(QStringLiteral("D"), R1, 4);
+    coureur(QStringLiteral("E"), R1, 5); // neither place nor state
+    arrive(QStringLiteral("A"), R1, 1, 754);
+    arrive(QStringLiteral("B"), R1, 2, 3723);
+    etat(QStringLiteral("C"), R1, PARTICIPANT_ETAT_ABANDON);
+    etat(QStringLiteral("D"), R1, PARTICIPANT_ETAT_NON_CLASSE);
+    const int relais = this->relais(R3, QStringLiteral("Relais; A"));
+    for (int i = 1; i <= 4; ++i) {
+        coureur(QStringLiteral("M%1").arg(i), R3, 40 + i, relais);
+        arrive(QStringLiteral("M%1").arg(i), R3, 1, 900);
+    }
+    charge();
+    QStringList avant;
+    for (const char *n : {"A", "B", "C", "D", "E"})
+        avant << valeurs(QLatin1String(n), R1);
+    for (int i = 1; i <= 4; ++i)
+        avant << valeurs(QStringLiteral("M%1").arg(i), R3);
+    const QByteArray data = dossardsPucesExportData(*inscriptions, *competitions);
+    EXPECT_TRUE(data.contains("DURAND,DUPONT;Zo\xEB  Anne;")) << data.constData();
+    const QStringList feedback = dossardsPucesImportData(data, *inscriptions, *competitions);
+    EXPECT_EQ(feedback.filter(QStringLiteral("[ERROR]")), QStringList{"Ligne 6[ERROR] : Pas de classement !"})
+        << feedback.join(QLatin1Char('\n')).toStdString();
+    QStringList apres;
+    for (const char *n : {"A", "B", "C", "D", "E"})
+        apres << valeurs(QLatin1String(n), R1);
+    for (int i = 1; i <= 4; ++i)
+        apres << valeurs(QStringLiteral("M%1").arg(i), R3);
+    EXPECT_EQ(apres, avant);
+}
+
+TEST_F(CrossPucesTest, BadInputLosesNothingAndARefusedWriteWritesNothing)
+{
+    coureur(QStringLiteral("A"), R1, 1);
+    coureur(QStringLiteral("B"), R1, 2);
+    charge();
+    // random bytes: a feedback line for each line, nothing written
+    QRandomGenerator rnd(42);
+    QByteArray bruit;
+    for (int i = 0; i < 4000; ++i)
+        bruit.append(char(rnd.bounded(256)));
+    const QStringList f = dossardsPucesImportData(bruit, *inscriptions, *competitions);
+    const qsizetype lignes = bruit.count('\n') + 1;
+    EXPECT_GE(f.size(), lignes - 2);
+    EXPECT_TRUE(f.filter(QStringLiteral("[SUCCES]")).isEmpty());
+    EXPECT_EQ(valeurs(QStringLiteral("A"), R1), QStringLiteral("||"));
+
+    // the store refuses the whole write: every line that would have written says so
+    // a row without its student: the store refuses the whole call
+    inscriptions->getInscriptionDataByNumec(QStringLiteral("B"), R1)->eleve.numec_eleve.clear();
+    const QStringList refus =
+        importe({l("1", "0001200034", "1", "NOMA"), l("2", "0001200034", "2", "NOMB"), l("", "0001200034", "5", "")});
+    EXPECT_EQ(refus, (QStringList{"Ligne 2[ERROR] : l'enregistrement a été refusé, rien n'a été écrit !",
+                                  "Ligne 3[ERROR] : l'enregistrement a été refusé, rien n'a été écrit !",
+                                  "Ligne 4[ERROR] : aucune inscription avec ce numéro de dossard \"5\" !"}));
+    EXPECT_EQ(valeurs(QStringLiteral("A"), R1), QStringLiteral("||"));
+    EXPECT_EQ(inscriptions->getInscriptionDataByNumec(QStringLiteral("A"), R1)->cross.rang, 0);
+}
+
+TEST(CrossPucesTemps, RunTimesReadAsTheExportWritesThem)
+{
+    const struct {
+        const char *text;
+        qint64 secondes;
+    } cases[] = {{"1h02'03", 3723}, {"12'34", 754}, {"12'34\"", 754}, {"1h02'03\"", 3723},
+                 {"", 0},           {"abc", 0},     {"1h", 3600},     {"1h2h3'4", 3600},
+                 {"x'05", 5},       {"-3'10", 10},  {"2'", 120},      {"99999999999h", -1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(crossPucesTempsSecondes(QString::fromUtf8(c.text)), c.secondes) << c.text;
+}
+
+} // namespace
