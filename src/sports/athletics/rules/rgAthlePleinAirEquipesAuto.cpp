@@ -753,26 +753,32 @@ void TAthlePleinAirEquipeAuto_CJ::calc(const QString &sInscriptionEcartee)
     }
 }
 
-bool TAthlePleinAirEquipeAuto_CJ::finalize()
+int TAthlePleinAirEquipeAuto_CJ::choixTentative(const QStringList &lignes)
 {
-    QStringList meilleure;
-    int total = 0;
-    for (const QString &ligne : FLignes) {
-        const QStringList champs = ligne.split(QLatin1Char('|'));
+    int choisie = -1, total = 0;
+    for (int i = 0; i < lignes.size(); ++i) {
+        const QStringList champs = lignes[i].split(QLatin1Char('|'));
         if (champs.size() != 5)
             continue;
         const int t = champs[4].toInt();
-        if (meilleure.isEmpty() || t > total || (t == total && champs[2] == QLatin1String("0"))) {
-            meilleure = champs;
+        if (choisie < 0 || t > total || (t == total && champs[2] == QLatin1String("0"))) {
+            choisie = i;
             total = t;
         }
     }
-    if (meilleure.isEmpty() || total <= 0)
+    return choisie >= 0 && total > 0 ? choisie : -1;
+}
+
+bool TAthlePleinAirEquipeAuto_CJ::finalize()
+{
+    const int i = choixTentative(FLignes);
+    if (i < 0)
         return false;
-    const int position = meilleure[1].toInt();
+    const QStringList champs = FLignes[i].split(QLatin1Char('|'));
+    const int position = champs[1].toInt();
     if (position < 0 || position >= int(FRelais.size()))
         return false;
-    return calculateEx(*FRelais[size_t(position)], meilleure[0], nullptr, meilleure[3]).status;
+    return calculateEx(*FRelais[size_t(position)], champs[0], nullptr, champs[3]).status;
 }
 
 bool TAthlePleinAirEquipeAuto_CJ::calculate()

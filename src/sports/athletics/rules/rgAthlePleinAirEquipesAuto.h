@@ -76,6 +76,9 @@ public:
                                                          const QStringList &ecartes) const;
     bool existMembreAutreRelais(const TAthlePleinAirRelais &relais) const;
     int getTotal(const TAthlePleinAirRelais &relais, int maxPerf) const;
+    // Of the attempts ("left-out student|relay|other relay|left-out entry|total"), the one kept:
+    // the best total, a later equal one when it has no member in another relay; -1 when none is above 0.
+    static int choixTentative(const QStringList &lignes);
 
 protected:
     enum eFamille { af_Aucune, af_Courses, af_Sauts, af_Lancers };

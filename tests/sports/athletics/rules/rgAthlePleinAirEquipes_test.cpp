@@ -366,9 +366,28 @@ TEST_F(AthlePleinAirEquipesTest, AutomaticTeamAdmissionRules)
     }
 }
 
+TEST(AthlePleinAirEquipesAutoTest, TheAttemptKept)
+{
+    const struct {
+        QStringList lignes;
+        int choisie;
+    } cases[] = {
+        {{"|0|0||300", "|1|0||320", "|2|0||310"}, 1},
+        {{"|0|0||300", "N1|0|0||300"}, 1}, // equal, no member in another relay: the later one
+        {{"|0|0||300", "N1|0|1||300"}, 0}, // equal, a member in another relay: the first stays
+        {{"|0|1||300", "|1|1||300"}, 0},
+        {{"|0|0||0", "mal|formee"}, -1}, // nothing above 0, a line of another shape
+        {{}, -1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TAthlePleinAirEquipeAuto_CJ::choixTentative(c.lignes), c.choisie) << c.lignes.join(' ').toStdString();
+}
+
 TEST_F(AthlePleinAirEquipesTest, TraceFileOnePerCalculationAndAnUnwritableFolderIsSaid)
 {
     equipeCJ();
+    for (int i = 0; i < l->count(); ++i)
+        l->item(i)->data.equipe.nom = QStringLiteral("L'équipe \"1\"");
     TFakeClock clock;
     setClock(&clock);
     const QDir logs(GetCommonAppDataDirectoryLogs());
@@ -392,7 +411,7 @@ TEST_F(AthlePleinAirEquipesTest, TraceFileOnePerCalculationAndAnUnwritableFolder
     setClock(nullptr);
     ASSERT_EQ(feedback.slWarning.size(), 1);
     EXPECT_TRUE(feedback.slWarning.first().startsWith(" ATTENTION : impossible d'écrire le fichier de trace "));
-    EXPECT_EQ(equipes(*r), QStringList({"1: 1 230 Equipe 1"})); // the calculation goes on
+    EXPECT_EQ(equipes(*r), QStringList({"1: 1 230 L'équipe \"1\""})); // the calculation goes on
 }
 
 TEST_F(AthlePleinAirEquipesTest, EntriesGetTheirSubChampionshipBackAndTheHubSeesTheLines)
