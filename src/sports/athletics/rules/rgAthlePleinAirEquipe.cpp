@@ -65,11 +65,21 @@ void TRgAthlePleinAirEquipeListe::add(TAthlePleinAirParticipant *participant)
 
 // ---------------------------------------------------------------- the traversal
 
-TAthlePleinAirRecherche::TAthlePleinAirRecherche(const TAthlePleinAirPointage &pointage, std::vector<int> liste)
-    : FPointage(pointage), FListe(std::move(liste))
+void TAthlePleinAirMemo::nouvelleRecherche(int nCotations)
+{
+    const size_t mots = std::max<size_t>(1, (size_t(1) << nCotations) / 64);
+    if (FBits.size() < mots)
+        FBits.resize(mots);
+    std::fill(FBits.begin(), FBits.begin() + long(mots), 0);
+}
+
+TAthlePleinAirRecherche::TAthlePleinAirRecherche(const TAthlePleinAirPointage &pointage, std::vector<int> liste,
+                                                 TAthlePleinAirMemo *memo)
+    : FPointage(pointage), FListe(std::move(liste)), FVus(memo ? *memo : FMemoPropre)
 {
     if (FListe.size() > size_t(COTATIONS_MAX))
         FListe.resize(size_t(COTATIONS_MAX));
+    FVus.nouvelleRecherche(int(FListe.size()));
 }
 
 std::vector<int> TAthlePleinAirRecherche::positions(uint32_t masque) const
@@ -90,33 +100,11 @@ int TAthlePleinAirRecherche::total(uint32_t masque) const
     return t;
 }
 
-bool TAthlePleinAirRecherche::dejaVu(uint32_t masque)
-{
-    if ((FNbVus + 1) * 2 > FVus.size()) {
-        std::vector<uint32_t> anciens(std::max<size_t>(FVus.size() * 2, 4096), VIDE);
-        anciens.swap(FVus);
-        FNbVus = 0;
-        for (uint32_t m : anciens)
-            if (m != VIDE)
-                dejaVu(m);
-    }
-    const size_t masqueTable = FVus.size() - 1;
-    size_t i = (size_t(masque) * 2654435761u) & masqueTable;
-    while (FVus[i] != VIDE) {
-        if (FVus[i] == masque)
-            return true;
-        i = (i + 1) & masqueTable;
-    }
-    FVus[i] = masque;
-    ++FNbVus;
-    return false;
-}
-
 void TAthlePleinAirRecherche::run()
 {
     const int n = int(FListe.size());
     const uint32_t tout = n >= 32 ? 0xFFFFFFFFu : (1u << n) - 1u;
-    dejaVu(tout);
+    FVus.dejaVu(tout);
     search(tout, total(tout));
 }
 
@@ -163,7 +151,7 @@ void TAthlePleinAirRecherche::search(uint32_t masque, int nTotal)
         if (totalSansElle <= meilleurTotal)
             continue;
         const uint32_t sansElle = masque & ~(1u << bit);
-        if (dejaVu(sansElle)) {
+        if (FVus.dejaVu(sansElle)) {
             ++memo;
             continue;
         }
@@ -472,7 +460,7 @@ bool TRgAthlePleinAirEquipe::calculateCompleteAndBestTeam_Pointage(
     trace(QStringLiteral(" "));
     trace(QStringLiteral(" "));
 
-    TAthlePleinAirRecherche recherche(pointage, liste);
+    TAthlePleinAirRecherche recherche(pointage, liste, &FMemo);
     const int nGardees = int(recherche.liste().size());
     recherche.onIteration = [&](int iterations) {
         if (iterations % 10000 == 0)

@@ -24,6 +24,27 @@ public:
     void add(TAthlePleinAirParticipant *participant);
 };
 
+// The sets one search has judged, one bit per set of its list: sets that
+// differ in their last cotations sit side by side. The table is kept from one
+// search to the next and only its used part is emptied.
+class TAthlePleinAirMemo {
+public:
+    // A search over a list of nCotations.
+    void nouvelleRecherche(int nCotations);
+    // Whether the set was met in this search; it is remembered.
+    bool dejaVu(uint32_t masque)
+    {
+        uint64_t &mot = FBits[masque >> 6];
+        const uint64_t bit = uint64_t(1) << (masque & 63);
+        const bool vu = (mot & bit) != 0;
+        mot |= bit;
+        return vu;
+    }
+
+private:
+    std::vector<uint64_t> FBits;
+};
+
 // The traversal of the sets of a search list (highest points first): from the
 // whole list, an incorrect set of more than 6 cotations branches into the sets
 // without each of its cotations, in order. Each set is judged once; a set
@@ -35,8 +56,9 @@ public:
     static constexpr int ITERATIONS_SANS_EQUIPE = 300000;
     static constexpr int COTATIONS_MAX = 25;
 
-    // liste: positions in the pointage, at most COTATIONS_MAX.
-    TAthlePleinAirRecherche(const TAthlePleinAirPointage &pointage, std::vector<int> liste);
+    // liste: positions in the pointage, at most COTATIONS_MAX; memo: the table of a searcher, or one of its own.
+    TAthlePleinAirRecherche(const TAthlePleinAirPointage &pointage, std::vector<int> liste,
+                            TAthlePleinAirMemo *memo = nullptr);
 
     std::function<void(int iterations)> onIteration;           // every set judged
     std::function<void(uint32_t masque, int total)> onCorrect; // a better set found
@@ -57,11 +79,9 @@ public:
 private:
     const TAthlePleinAirPointage &FPointage;
     std::vector<int> FListe;
-    std::vector<uint32_t> FVus; // open addressing; VIDE marks a free slot
-    size_t FNbVus = 0;
+    TAthlePleinAirMemo FMemoPropre;
+    TAthlePleinAirMemo &FVus;
     bool FAbandon = false;
-    static constexpr uint32_t VIDE = 0xFFFFFFFFu;
-    bool dejaVu(uint32_t masque); // and remembered
     void search(uint32_t masque, int total);
 };
 
@@ -101,6 +121,7 @@ public:
     static QString getLigneCandidat(const TAthlePleinAirParticipant &p);
 
 private:
+    TAthlePleinAirMemo FMemo;
     QFile FTrace;
     std::unique_ptr<QTextStream> FTraceStream;
     bool FErreur = false;

@@ -13,19 +13,6 @@ constexpr int SANS_SOUS_CHAMPIONNAT = -9999;
 
 const char *const kGroupesCourse[] = {"vitesse", "haies", "distance"};
 
-// Events of a running group, by enumAthlePleinAirEpreuve.
-bool estDansGroupeCourse(int epreuve, int groupe)
-{
-    switch (groupe) {
-    case 0:
-        return epreuve >= apae_50m && epreuve <= apae_400m;
-    case 1:
-        return epreuve >= apae_50mh && epreuve <= apae_400mh;
-    default:
-        return epreuve >= apae_800m && epreuve <= apae_3000m;
-    }
-}
-
 struct TEpreuveConcours {
     enumAthlePleinAirEpreuve epreuve;
     const char *nom;
@@ -126,8 +113,17 @@ TAthlePleinAirPointage::TAthlePleinAirPointage(
         c.compte = p->sous_championnat_p.calcul_equipe.id == ssChp;
         const enumAthlePleinAirEpreuve e =
             TRgAthlePleinAir::getEpreuve(p->performance.competition.nom, p->performance.epreuve.nom);
-        if (e <= apae_marteau)
+        if (e <= apae_marteau) {
             c.epreuve = e;
+            if (e <= apae_400m)
+                c.famille = GROUPE_VITESSE;
+            else if (e <= apae_3000m)
+                c.famille = GROUPE_DISTANCE;
+            else if (e <= apae_400mh)
+                c.famille = GROUPE_HAIES;
+            else
+                c.famille = e <= apae_perche ? GROUPE_SAUTS : GROUPE_LANCERS;
+        }
         switch (TRgAthlePleinAir::getGroupe(p->performance.groupe)) {
         case apag_Sauts:
             c.groupe = GROUPE_SAUTS;
@@ -161,16 +157,19 @@ eTypePointage TAthlePleinAirPointage::status(const int *positions, int n, QStrin
         setDescription(description, QStringLiteral("trop peu de performance pour une équipe (moins de 10)"));
         return tp_Incomplete;
     }
-    std::array<int, 24> epreuves{};
-    for (auto &m : FParGroupe)
-        m.fill(0);
+    TComptes comptes;
     FOrdreMembres.clear();
     for (int i = 0; i < n; ++i) {
         const TCotation &c = FCotations[size_t(positions[i])];
         if (!c.compte)
             continue;
-        if (c.epreuve >= 0)
-            ++epreuves[size_t(c.epreuve)];
+        if (c.epreuve >= 0) {
+            const int nb = ++comptes.epreuves[size_t(c.epreuve)];
+            comptes.distinctes[size_t(c.famille)] += nb == 1;
+            comptes.plusDe3[size_t(c.famille)] =
+                comptes.plusDe3[size_t(c.famille)] || nb > TAthlePleinAirCheckEquipes::getCotationsEpreuvesMax();
+            ++comptes.totaux[size_t(c.famille)];
+        }
         auto &m = FParGroupe[size_t(c.membre)];
         if (m[TOTAL] == 0)
             FOrdreMembres.push_back(c.membre);
@@ -179,8 +178,10 @@ eTypePointage TAthlePleinAirPointage::status(const int *positions, int n, QStrin
         ++m[TOTAL];
     }
     // each check that fails replaces the explanation of the one before
-    const int resultats[] = {checkGroupeEpreuve(epreuves, description), checkParticipants(description),
+    const int resultats[] = {checkGroupeEpreuve(comptes, description), checkParticipants(description),
                              checkRelais(description)};
+    for (int m : FOrdreMembres)
+        FParGroupe[size_t(m)].fill(0);
     int status = tp_Correct;
     for (int r : resultats)
         if (r == tp_Incomplete || (r == tp_Incorrecte && status == tp_Correct))
@@ -198,39 +199,34 @@ resultPointage TAthlePleinAirPointage::statusAll() const
     return r;
 }
 
-int TAthlePleinAirPointage::checkGroupeEpreuve(const std::array<int, 24> &epreuves, QString *description) const
+int TAthlePleinAirPointage::checkGroupeEpreuve(const TComptes &c, QString *description) const
 {
     const int maxEpreuve = TAthlePleinAirCheckEquipes::getCotationsEpreuvesMax();
-    int courses = 0, groupes = 0;
-    bool tropDansEpreuve = false;
-    QString tropDansGroupe;
-    int parGroupe[3] = {0, 0, 0};
-    for (int g = 0; g < 3; ++g) {
-        int distinctes = 0;
-        for (int e = apae_50m; e <= apae_400mh; ++e) {
-            if (!estDansGroupeCourse(e, g) || epreuves[size_t(e)] == 0)
-                continue;
-            tropDansEpreuve = tropDansEpreuve || epreuves[size_t(e)] > maxEpreuve;
-            parGroupe[g] += epreuves[size_t(e)];
-            ++distinctes;
-        }
-        // more than three different events of one group
-        if (distinctes > maxEpreuve)
-            tropDansGroupe += QString::fromUtf8(kGroupesCourse[g]) + QLatin1Char(' ');
-        courses += parGroupe[g];
-        groupes += parGroupe[g] > 0;
-    }
-    if (tropDansEpreuve) {
+    const int courses[] = {GROUPE_VITESSE, GROUPE_HAIES, GROUPE_DISTANCE};
+    if (c.plusDe3[GROUPE_VITESSE] || c.plusDe3[GROUPE_HAIES] || c.plusDe3[GROUPE_DISTANCE]) {
         setDescription(description, QStringLiteral("COURSES : plus de 3 inscriptions dans une épreuve"));
         return tp_Incorrecte;
     }
-    if (!tropDansGroupe.isEmpty()) {
-        setDescription(description, QStringLiteral("COURSES (") + tropDansGroupe +
-                                        QStringLiteral("): plus de 3 epreuves par groupe"));
+    int total = 0, groupes = 0;
+    bool tropDansGroupe = false;
+    for (int g : courses) {
+        // more than three different events of one group
+        tropDansGroupe = tropDansGroupe || c.distinctes[size_t(g)] > maxEpreuve;
+        total += c.totaux[size_t(g)];
+        groupes += c.totaux[size_t(g)] > 0;
+    }
+    if (tropDansGroupe) {
+        if (description) {
+            QString noms;
+            for (int g : courses)
+                if (c.distinctes[size_t(g)] > maxEpreuve)
+                    noms += QString::fromUtf8(kGroupesCourse[g - GROUPE_VITESSE]) + QLatin1Char(' ');
+            *description = QStringLiteral("COURSES (") + noms + QStringLiteral("): plus de 3 epreuves par groupe");
+        }
         return tp_Incorrecte;
     }
-    if (courses < FGroupeMin || courses > FGroupeMax) {
-        setDescription(description, QStringLiteral("COURSES : le nombre de cotations (") + QString::number(courses) +
+    if (total < FGroupeMin || total > FGroupeMax) {
+        setDescription(description, QStringLiteral("COURSES : le nombre de cotations (") + QString::number(total) +
                                         QStringLiteral(") dans le groupe n'est pas correct !"));
         return tp_Incorrecte;
     }
@@ -238,17 +234,29 @@ int TAthlePleinAirPointage::checkGroupeEpreuve(const std::array<int, 24> &epreuv
         if (description) {
             QString s = QStringLiteral("COURSES : le nombre de groupes différentes (") + QString::number(groupes) +
                         QStringLiteral(", minimum = 2) n'est pas suffisant avec les cotations");
-            for (int g = 0; g < 3; ++g)
-                if (parGroupe[g] == 0)
+            for (int g : courses)
+                if (c.totaux[size_t(g)] == 0)
                     s += QStringLiteral("\r\n    - Aucune cotation dans le groupe de ") +
-                         QString::fromUtf8(kGroupesCourse[g]);
+                         QString::fromUtf8(kGroupesCourse[g - GROUPE_VITESSE]);
             *description = s;
         }
         return tp_Incomplete;
     }
-    if (const int r = checkConcours(epreuves, kSauts, "SAUTS", FGroupeMin, FGroupeMax, description))
+    // the field events: their own limits, and the texts name their events
+    if (!description) {
+        for (int f : {GROUPE_SAUTS, GROUPE_LANCERS}) {
+            if (c.plusDe3[size_t(f)])
+                return tp_Incorrecte;
+            if (c.distinctes[size_t(f)] < 2)
+                return tp_Incomplete;
+            if (c.totaux[size_t(f)] < FGroupeMin || c.totaux[size_t(f)] > FGroupeMax)
+                return tp_Incorrecte;
+        }
+        return tp_Correct;
+    }
+    if (const int r = checkConcours(c.epreuves, kSauts, "SAUTS", FGroupeMin, FGroupeMax, description))
         return r;
-    return checkConcours(epreuves, kLancers, "LANCERS", FGroupeMin, FGroupeMax, description);
+    return checkConcours(c.epreuves, kLancers, "LANCERS", FGroupeMin, FGroupeMax, description);
 }
 
 int TAthlePleinAirPointage::checkParticipants(QString *description) const

@@ -36,8 +36,9 @@ public:
 private:
     enum { GROUPE_AUCUN = -1, GROUPE_SAUTS = 0, GROUPE_LANCERS, GROUPE_VITESSE, GROUPE_HAIES, GROUPE_DISTANCE };
     struct TCotation {
-        int epreuve = -1; // enumAthlePleinAirEpreuve of a counted event, -1 for one counted nowhere
-        int groupe = GROUPE_AUCUN;
+        int epreuve = -1;           // enumAthlePleinAirEpreuve of a counted event, -1 for one counted nowhere
+        int groupe = GROUPE_AUCUN;  // by its group label: what a member counts
+        int famille = GROUPE_AUCUN; // by its event: what the group checks count
         int membre = 0;
         int points = 0;
         bool compte = false; // of the relay's sub-championship
@@ -54,7 +55,12 @@ private:
     mutable std::vector<std::array<int, 6>> FParGroupe; // per member: each group, then all
     mutable std::vector<int> FOrdreMembres;
 
-    int checkGroupeEpreuve(const std::array<int, 24> &epreuves, QString *description) const;
+    struct TComptes {
+        std::array<int, 24> epreuves{};
+        std::array<int, 5> distinctes{}, totaux{}; // by family
+        std::array<bool, 5> plusDe3{};             // an event of the family counted more than 3 times
+    };
+    int checkGroupeEpreuve(const TComptes &c, QString *description) const;
     int checkParticipants(QString *description) const;
     int checkRelais(QString *description) const;
 };
