@@ -366,6 +366,36 @@ TEST_F(AthlePleinAirEquipesTest, AutomaticTeamAdmissionRules)
     }
 }
 
+TEST(AthlePleinAirEquipesAutoTest, TotalOfTheBestCotationsAndTheRelay)
+{
+    for (eChampionnatSports kind : {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM}) {
+        setCurrentKind(kind);
+        TRgAthlePleinAirEquipe recherche(nullptr, false);
+        TRgAthlePleinAirResultatEquipes equipes;
+        TRgAthlePleinAirResultatEquipe equipe;
+        std::unique_ptr<TAthlePleinAirEquipeAuto_CJ> b =
+            kind == cs_AthlePleinAir_BM
+                ? std::make_unique<TAthlePleinAirEquipeAuto_BM>(recherche, equipes, equipe, nullptr)
+                : std::make_unique<TAthlePleinAirEquipeAuto_CJ>(recherche, equipes, equipe, nullptr);
+        std::vector<std::unique_ptr<TAthlePleinAirParticipant>> owned;
+        const char *epreuves[][2] = {{"SAUTS", "Hauteur"}, {"LANCERS", "Poids"}, {"VITESSE", "100M"}};
+        for (int i = 1; i <= 18; ++i) {
+            auto p = std::make_unique<TAthlePleinAirParticipant>();
+            p->eleve.numec = QStringLiteral("E%1").arg(i);
+            p->performance.groupe = QLatin1String(epreuves[i % 3][0]);
+            p->performance.epreuve.nom = QLatin1String(epreuves[i % 3][1]);
+            p->performance.points = i;
+            b->add(p.get());
+            owned.push_back(std::move(p));
+        }
+        TAthlePleinAirRelais relais;
+        relais.performance.points = 20;
+        // CJ: 18 + ... + 9; BM: 18 + ... + 4
+        const int attendu = kind == cs_AthlePleinAir_CJ ? 135 + 20 : 165 + 20;
+        EXPECT_EQ(b->getTotal(relais, b->maxCotationsTotal()), attendu) << int(kind);
+    }
+}
+
 TEST(AthlePleinAirEquipesAutoTest, TheAttemptKept)
 {
     const struct {
