@@ -240,14 +240,19 @@ bool TAthlePleinAirEquipeAuto_CJ::canAddFirstPerf(const P &p, QString &sErreur) 
     return false;
 }
 
+QString TAthlePleinAirEquipeAuto_CJ::texteMeilleurePerformance(const P &p)
+{
+    return QStringLiteral(" Il existe déjà une meilleure performance dans ") +
+           (famille(p) == af_Courses ? QStringLiteral("le groupe") : QStringLiteral("l'épreuve")) +
+           QStringLiteral(" pour completer");
+}
+
 bool TAthlePleinAirEquipeAuto_CJ::canAddCompletePerf(const P &p, QString &sErreur) const
 {
     const std::vector<P *> *l = liste(p, false);
     if (l && l->empty())
         return true;
-    sErreur = QStringLiteral(" Il existe déjà une meilleure performance dans ") +
-              (famille(p) == af_Courses ? QStringLiteral("le groupe") : QStringLiteral("l'épreuve")) +
-              QStringLiteral(" pour completer");
+    sErreur = texteMeilleurePerformance(p);
     return false;
 }
 
@@ -262,12 +267,7 @@ bool TAthlePleinAirEquipeAuto_CJ::canAddGroupeLessThan2Cotation(const P &p, QStr
     const std::vector<P *> *l = liste(p, false);
     if (numecs && numecs->count(p.eleve.numec) < maxNumecByGroup() && remplies <= 1 && l && l->empty())
         return true;
-    QString ignore;
-    canAddCompletePerf(p, ignore);
-    sErreur = ignore.isEmpty() ? QStringLiteral(" Il existe déjà une meilleure performance dans ") +
-                                     (f == af_Courses ? QStringLiteral("le groupe") : QStringLiteral("l'épreuve")) +
-                                     QStringLiteral(" pour completer")
-                               : ignore;
+    sErreur = texteMeilleurePerformance(p);
     return false;
 }
 
@@ -296,8 +296,11 @@ bool TAthlePleinAirEquipeAuto_BM::isCorrectRelais(const TAthlePleinAirRelais &it
 
 bool TAthlePleinAirEquipeAuto_CJ::existInTeam(const P &p) const
 {
-    const std::vector<P *> *l = liste(p, true);
-    return l && std::any_of(l->begin(), l->end(), [&](const P *q) { return q->isSame(p); });
+    // wherever it was filed: a run is filed by its group but placed by its event, and the two may differ
+    for (const auto *l : listes())
+        if (std::any_of(l->begin(), l->end(), [&](const P *q) { return q->isSame(p); }))
+            return true;
+    return false;
 }
 
 bool TAthlePleinAirEquipeAuto_CJ::dispatchInscription(P *p, int nbMax)

@@ -83,6 +83,7 @@ public:
 protected:
     enum eFamille { af_Aucune, af_Courses, af_Sauts, af_Lancers };
     static eFamille famille(const P &participant);
+    static QString texteMeilleurePerformance(const P &participant);
     int familleCount(eFamille f) const;
     const QStringList *familleNumecs(eFamille f) const;
     // The list of its event (of its group for a run: bParEpreuve files runs by event instead).

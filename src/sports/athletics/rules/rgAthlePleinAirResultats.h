@@ -39,7 +39,7 @@ public:
     bool trace_equipes = true;                                 // the team search writes its trace file
 
     TRgAthlePleinAirResultats();
-    // The entries get back the sub-championships the team step gave them.
+    // The entries get back the sub-championships the team step gave them: they must outlive this object.
     ~TRgAthlePleinAirResultats();
     TRgAthlePleinAirResultats(const TRgAthlePleinAirResultats &) = delete;
     TRgAthlePleinAirResultats &operator=(const TRgAthlePleinAirResultats &) = delete;

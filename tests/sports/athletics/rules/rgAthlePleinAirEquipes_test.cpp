@@ -396,6 +396,26 @@ TEST(AthlePleinAirEquipesAutoTest, TotalOfTheBestCotationsAndTheRelay)
     }
 }
 
+TEST(AthlePleinAirEquipesAutoTest, An800mFiledAsDistanceIsFoundInTheTeam)
+{
+    // filed by its group (distance), placed by its event (speed): it must not join twice
+    setCurrentKind(cs_AthlePleinAir_CJ);
+    TRgAthlePleinAirEquipe recherche(nullptr, false);
+    TRgAthlePleinAirResultatEquipes equipes;
+    TRgAthlePleinAirResultatEquipe equipe;
+    TAthlePleinAirEquipeAuto_CJ b(recherche, equipes, equipe, nullptr);
+    TAthlePleinAirParticipant p;
+    p.eleve.numec = QStringLiteral("E1");
+    p.performance.groupe = QStringLiteral("DISTANCE");
+    p.performance.epreuve = {8, QStringLiteral("800M")};
+    EXPECT_FALSE(b.existInTeam(p));
+    b.add(&p);
+    EXPECT_EQ(b.courses.distance.size(), 1u);
+    EXPECT_TRUE(b.existInTeam(p));
+    EXPECT_TRUE(b.dispatchInscription(&p, 4));
+    EXPECT_EQ(b.countIndividuel(QStringLiteral("E1")), 1);
+}
+
 TEST(AthlePleinAirEquipesAutoTest, TheAttemptKept)
 {
     const struct {
