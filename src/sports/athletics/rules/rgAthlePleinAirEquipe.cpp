@@ -133,6 +133,9 @@ void TAthlePleinAirRecherche::search(uint32_t masque, int nTotal)
     }
     if (status != tp_Incorrecte || n <= 6)
         return;
+    // the sets under this one are far apart in the table: their words are read ahead, together
+    for (uint32_t m = masque; m; m &= m - 1)
+        FVus.prefetch(masque & ~(m & (~m + 1)));
     for (uint32_t m = masque; m; m &= m - 1) {
         if (iterations > ITERATIONS_MAX)
             return;

@@ -41,6 +41,9 @@ public:
         return vu;
     }
 
+    // The set's bit is asked for soon: its word is read ahead.
+    void prefetch(uint32_t masque) const { __builtin_prefetch(&FBits[masque >> 6]); }
+
 private:
     std::vector<uint64_t> FBits;
 };
