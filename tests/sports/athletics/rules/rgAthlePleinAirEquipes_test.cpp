@@ -227,11 +227,16 @@ TEST_F(AthlePleinAirEquipesTest, ThirtyCotationsAreReducedBeforeTheSearch)
     EXPECT_GE(ignorees, 1);
     EXPECT_LE(ignorees, 5);
     EXPECT_TRUE(lignes.contains(QStringLiteral(" Optimisation du calcul par NON SELECTION de certaines cotations : ")));
-    // a search cut by its limit says so after its result line
-    const bool attention = lignes.contains(QStringLiteral(" ATTENTION : recherche interrompue par la limite "
-                                                          "d'itérations, l'équipe retenue n'est peut-être pas la "
-                                                          "meilleure"));
-    EXPECT_EQ(attention, r->recherche_equipes->compteurs.coupees > 0);
+    // 25 cotations of 5 students: the search reaches its limit and says so after its result line
+    EXPECT_EQ(r->recherche_equipes->compteurs.coupees, 1);
+    const QString attention = QStringLiteral(" ATTENTION : recherche interrompue par la limite d'itérations, "
+                                             "l'équipe retenue n'est peut-être pas la meilleure");
+    const QStringList &liste = feedback.slError.contains(attention) ? feedback.slError : feedback.slSuccess;
+    const qsizetype i = liste.indexOf(attention);
+    ASSERT_GT(i, 0) << lignes.join('\n').toStdString();
+    EXPECT_TRUE(liste[i - 1].startsWith(QStringLiteral(" ERREUR")) ||
+                liste[i - 1].startsWith(QStringLiteral(" SUCCES")))
+        << liste[i - 1].toStdString();
 }
 
 TEST_F(AthlePleinAirEquipesTest, BMTotalTakesTwoCompulsoryPerformancesPerFamily)
