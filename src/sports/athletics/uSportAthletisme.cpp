@@ -2,10 +2,12 @@
 
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
+#include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportAthletisme(TSportRegistration &r)
 {
     registerAthlePleinAirCotationsRules(r.hooks);
     registerAthlePleinAirParticipantsRules(r.hooks);
+    registerAthlePleinAirResultatsRules(r.hooks);
 }

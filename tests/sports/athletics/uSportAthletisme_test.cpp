@@ -1,5 +1,6 @@
-// Outdoor athletics' registration: its entry-load answers, its team check
-// and its points tables for the two outdoor kinds and for no other.
+// Outdoor athletics' registration: its entry-load answers, its team check,
+// its association results and its points tables for the two outdoor kinds
+// and for no other.
 
 #include "model/uInscriptionsHooks.h"
 #include "model/uSportHooks.h"
@@ -24,12 +25,14 @@ TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
     registerSportAthletisme(r);
     for (eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_AthlePleinAir_CJ}) {
         EXPECT_TRUE(hooks.participants.checkEquipes.find(kind)) << int(kind);
+        EXPECT_TRUE(hooks.participants.resultatsAssociation.find(kind)) << int(kind);
         const auto *inscriptions = hooks.inscriptions.find(kind);
         ASSERT_TRUE(inscriptions) << int(kind);
         EXPECT_TRUE(dynamic_cast<const TRgAthlePleinAirInscriptionsHooks *>(inscriptions->get())) << int(kind);
     }
     for (eChampionnatSports kind : {cs_AthleIndoor, cs_Natation, cs_Cross}) {
         EXPECT_FALSE(hooks.participants.checkEquipes.find(kind)) << int(kind);
+        EXPECT_FALSE(hooks.participants.resultatsAssociation.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.inscriptions.find(kind)) << int(kind);
     }
     EXPECT_TRUE(getAthleCotationsTables(acf_PleinAir));

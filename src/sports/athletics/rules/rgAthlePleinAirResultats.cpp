@@ -33,7 +33,8 @@ void TRgAthlePleinAirResultats::calculateResultatsForAssociation(TInscriptions &
     calculateResultats_Individuels(inscriptions, feedback);
     if (!bCalculEquipe)
         return;
-    // the team results and the challenges come here, on these rankings
+    calculateResultats_Equipes(inscriptions, feedback);
+    // the challenges come here, on these rankings
 }
 
 void TRgAthlePleinAirResultats::calculateResultats_Individuels(TInscriptions &inscriptions,

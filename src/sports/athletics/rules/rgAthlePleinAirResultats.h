@@ -4,12 +4,19 @@
 // with the teams, the team results and challenges). Nothing is written: the
 // callers read the rankings and the feedback lines.
 
+#include "model/uInscriptionRecord.h"
 #include "rules/rgTourManager.h"
+#include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatIndividuel.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
+
+class TRgAthlePleinAirEquipe;
 
 class TRgAthlePleinAirResultatsFeedback {
 public:
@@ -27,6 +34,15 @@ public:
     TRgAthlePleinAirResultatIndividuel individuels;
     std::unique_ptr<TTourManager_AthlePleinAir> tour_manager;
     QString filter_association; // the association's numec, empty for all
+    TRgAthlePleinAirResultatEquipes equipes;
+    std::unique_ptr<TRgAthlePleinAirEquipe> recherche_equipes; // the team search of the calculation
+    bool trace_equipes = true;                                 // the team search writes its trace file
+
+    TRgAthlePleinAirResultats();
+    // The entries get back the sub-championships the team step gave them: they must outlive this object.
+    ~TRgAthlePleinAirResultats();
+    TRgAthlePleinAirResultats(const TRgAthlePleinAirResultats &) = delete;
+    TRgAthlePleinAirResultats &operator=(const TRgAthlePleinAirResultats &) = delete;
 
     // Every association, teams included.
     void calculateResultats(TInscriptions &inscriptions, TRgAthlePleinAirResultatsFeedback *feedback);
@@ -36,6 +52,18 @@ public:
                                           TRgAthlePleinAirResultatsFeedback *feedback, bool bCalculEquipe);
     void calculateResultats_Individuels(TInscriptions &inscriptions, TRgAthlePleinAirResultatsFeedback *feedback);
 
+    // The formed and automatic teams, ranked per sub-championship.
+    void calculateResultats_Equipes(TInscriptions &inscriptions, TRgAthlePleinAirResultatsFeedback *feedback);
+    // The team's members are no longer sent as individual results, nor candidates of another team.
+    void checkParticipantsIndividuel(TRgAthlePleinAirResultatEquipe &equipe);
+    void diseableMembersForOtherTeam(TRgAthlePleinAirResultatEquipe &equipe);
+
 private:
+    std::vector<std::pair<TInscription *, decltype(rInscription::sous_championnat)>> FSousChampionnatsModifies;
+    bool completeEquipe(TRgAthlePleinAirEquipe &recherche, std::unique_ptr<TRgAthlePleinAirResultatEquipe> equipe,
+                        const TInscriptions &inscriptions, TRgAthlePleinAirResultatsFeedback *feedback, int nEquipe,
+                        int nEquipes);
+    void forEachMembre(const TRgAthlePleinAirResultatEquipe &equipe,
+                       const std::function<void(const TAthlePleinAirParticipant &)> &fn) const;
     void addInscription(const TAthlePleinAirCalculContexte &contexte, const TInscription &inscription);
 };

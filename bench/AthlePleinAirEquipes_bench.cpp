@@ -1,0 +1,213 @@
+// The outdoor team results of a BM championship: the demo's outdoor
+// championship (1,500 entries) reshaped in memory into 60 associations of the
+// "championship" type, each of one category with a relay of four, in mode
+// "AUTO". Prints the calculation with its teams beside the same calculation
+// without them (the rankings only), the status checks, the sets met again, the
+// searches cut by a limit (target: under 1 s, none cut), then one team built
+// to reach the limit, alone (target: under 100 ms).
+#include "core/aAssociations.h"
+#include "core/aChampionnatsParametres.h"
+#include "model/uAssociations.h"
+#include "model/uChampionnatsParametres.h"
+#include "model/uSportHooks.h"
+#include "sports/athletics/rules/rgAthlePleinAirEquipe.h"
+#include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
+#include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+
+#include "BenchDemo.h"
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int NB_ASSOCIATIONS = 60;
+const char *const kCategories[] = {"BF", "BG", "MF", "MG"};
+
+QString associationNumec(int a)
+{
+    return QStringLiteral("BA%1").arg(a, 3, 10, QLatin1Char('0'));
+}
+
+// Students spread over the associations, each association of one category;
+// every other 50 m, shot put and long jump becomes a 1000 m, javelin and high
+// jump (two events in each family); the demo's relays give way to one relay of
+// four per association.
+void reshape(TInscriptions &l)
+{
+    QHash<QString, int> eleves;
+    QHash<int, QVector<int>> parAssociation; // entry indexes
+    const int n = l.count();
+    for (int i = 0; i < n; ++i) {
+        rInscription &r = l.item(i)->data;
+        if (!eleves.contains(r.eleve.numec_eleve))
+            eleves.insert(r.eleve.numec_eleve, int(eleves.size()));
+        const int e = eleves.value(r.eleve.numec_eleve);
+        const int a = e % NB_ASSOCIATIONS;
+        r.eleve.association.numec = associationNumec(a);
+        r.eleve.association.sigle = QStringLiteral("B%1").arg(a);
+        r.competition.libelle = QLatin1String(kCategories[a % 4]);
+        r.sous_championnat.id = 1;
+        r.sous_championnat.nom = QStringLiteral("Championnat");
+        r.equipe.id = 0;
+        if (r.competition.is_relais) {
+            r.tours.serie.performance = 0; // the demo's relays count no more
+            continue;
+        }
+        // two events in each family
+        const int rang = e / NB_ASSOCIATIONS;
+        if (r.epreuve.libelle == QLatin1String("50m") && rang % 2 == 1) {
+            r.epreuve.libelle = QStringLiteral("1000m");
+            r.groupes = QStringLiteral("DISTANCE");
+        } else if (r.epreuve.libelle == QLatin1String("Poids") && rang % 2 == 1) {
+            r.epreuve.libelle = QStringLiteral("Javelot");
+        } else if (r.epreuve.libelle == QLatin1String("Longueur") && rang % 2 == 1) {
+            r.epreuve.libelle = QStringLiteral("Hauteur");
+        }
+        parAssociation[a] << i;
+    }
+    for (auto it = parAssociation.cbegin(); it != parAssociation.cend(); ++it) {
+        QStringList membres;
+        for (int i : it.value()) {
+            const rInscription &source = l.item(i)->data;
+            if (membres.contains(source.eleve.numec_eleve))
+                continue;
+            membres << source.eleve.numec_eleve;
+            auto relais = std::make_unique<TInscription>();
+            rInscription &r = relais->data;
+            r = source;
+            r.identifiant = 900000 + l.count();
+            r.competition.is_relais = true;
+            r.epreuve.id = 4;
+            r.epreuve.libelle = QStringLiteral("4x60m");
+            r.groupes = QStringLiteral("RELAIS");
+            r.relais.id = 5000 + it.key();
+            r.relais.nom = QStringLiteral("Relais %1").arg(it.key());
+            r.relais.rang = int(membres.size());
+            r.relais.is_correct_relais = RELAIS_CORRECT;
+            r.tours.serie = {};
+            r.tours.serie.tour = COMMON_TOUR_SERIE;
+            r.tours.serie.performance = 4000 + it.key();
+            r.tours.serie.points = 20;
+            l.list.add(std::move(relais));
+            if (membres.size() == 4)
+                break;
+        }
+    }
+}
+
+struct TMesure {
+    double ms = 1e30;
+    int equipes = 0;
+    int64_t statuts = 0, memo = 0;
+    int recherches = 0, coupees = 0;
+};
+
+TMesure mesure(TInscriptions &l, bool bEquipes, int runs)
+{
+    TMesure m;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        TRgAthlePleinAirResultats resultats;
+        TRgAthlePleinAirResultatsFeedback feedback;
+        resultats.calculateResultatsForAssociation(l, QString(), &feedback, bEquipes);
+        m.ms = std::min(m.ms, msSince(t));
+        if (resultats.recherche_equipes) {
+            const auto &c = resultats.recherche_equipes->compteurs;
+            m.statuts = c.statuts;
+            m.memo = c.memo;
+            m.recherches = c.recherches;
+            m.coupees = c.coupees;
+        }
+        m.equipes = 0;
+        for (const auto &s : resultats.equipes.sous_championnats)
+            m.equipes += s->equipes.list.count();
+    }
+    return m;
+}
+
+// Five students with six cotations each, of every family: every large set
+// is incorrect and the search walks until its limit.
+void equipeAuPlafond(int runs)
+{
+    static const std::pair<const char *, const char *> epreuves[] = {{"SAUTS", "Longueur"}, {"SAUTS", "Hauteur"},
+                                                                     {"LANCERS", "Poids"},  {"LANCERS", "Javelot"},
+                                                                     {"VITESSE", "50m"},    {"DISTANCE", "1000m"}};
+    std::vector<std::unique_ptr<TAthlePleinAirParticipant>> owned;
+    TRgAthlePleinAirEquipeListe listes[3];
+    TAthlePleinAirRelais relais;
+    for (int e = 0; e < 5; ++e)
+        for (int k = 0; k < 6; ++k) {
+            auto p = std::make_unique<TAthlePleinAirParticipant>();
+            p->eleve.numec = QStringLiteral("P%1").arg(e);
+            p->performance.groupe = QLatin1String(epreuves[k].first);
+            p->performance.competition.nom = QStringLiteral("BF");
+            p->performance.epreuve.nom = QLatin1String(epreuves[k].second);
+            p->performance.points = 10 + (e * 7 + k * 3) % 30;
+            p->sous_championnat_p.calcul_equipe = {1, QStringLiteral("Championnat"), false};
+            listes[k / 2].add(p.get());
+            owned.push_back(std::move(p));
+        }
+    for (int m = 0; m < 4; ++m) {
+        auto p = std::make_unique<TAthlePleinAirParticipant>();
+        p->eleve.numec = QStringLiteral("P%1").arg(m);
+        p->sous_championnat_p.calcul_equipe = {1, QStringLiteral("Championnat"), false};
+        relais.membres.emplace_back(p->eleve.numec, std::move(p));
+    }
+    double best = 1e30;
+    TRgAthlePleinAirEquipe recherche(nullptr, false);
+    recherche.nb_eleves_min_par_equipe = 5;
+    recherche.nb_eleves_max_par_equipe = 9;
+    for (int run = 0; run < runs; ++run) {
+        TRgAthlePleinAirResultatEquipe equipe;
+        equipe.equipe.nom = QStringLiteral("Plafond");
+        QElapsedTimer t;
+        t.start();
+        recherche.calculateCompleteAndBestTeam_Pointage(listes[0], listes[1], listes[2], &relais, equipe, nullptr, 1,
+                                                        1);
+        best = std::min(best, msSince(t));
+    }
+    std::printf("Équipe construite pour atteindre la limite : %.1f ms (objectif < 100 ms), %lld statuts par "
+                "recherche, %d recherche(s) coupée(s) sur %d\n",
+                best, static_cast<long long>(recherche.compteurs.statuts / runs), recherche.compteurs.coupees,
+                recherche.compteurs.recherches);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1500;
+    const int runs = 3;
+
+    TBenchDatabase bench;
+    buildBenchChampionnat(nbInscriptions);
+    registerAthlePleinAirCotationsRules(sportHooks());
+    for (int a = 0; a < NB_ASSOCIATIONS; ++a) {
+        insertOrUpdateAssociation(associationNumec(a), QStringLiteral("Association %1").arg(a),
+                                  QStringLiteral("Rennes"), QStringLiteral("B%1").arg(a));
+        setChampionnatAssociation(associationNumec(a), CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_BM_CHAMPIONNAT);
+    }
+    setCurrentChampionnatParametre(CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("AUTO"));
+    auto l = TInscriptions::createForCurrentChampionnat();
+    reshape(*l);
+
+    const TMesure sans = mesure(*l, false, runs);
+    const TMesure avec = mesure(*l, true, runs);
+    std::printf("Calcul sans équipes (classements seuls) : %d inscriptions en %.0f ms\n", l->count(), sans.ms);
+    std::printf("Calcul avec équipes automatiques : %.0f ms (objectif < 1 s), rapport %.2f au calcul sans équipes ; "
+                "%d équipes classées, %d recherches, %lld statuts, %lld ensembles déjà vus, %d recherche(s) coupée(s) "
+                "(objectif 0)\n",
+                avec.ms, avec.ms / sans.ms, avec.equipes, avec.recherches, static_cast<long long>(avec.statuts),
+                static_cast<long long>(avec.memo), avec.coupees);
+    equipeAuPlafond(5);
+
+    iAccessDB = nullptr;
+    return 0;
+}
