@@ -493,6 +493,16 @@ void TDataModuleEscalade::print_Resultats(int nCompetitionId, int nEpreuveId, bo
                                           bool bDifficultes, bool bBlocs, const TEscaladeCordeesCompetitions &cordees,
                                           const TInscriptions &inscriptions, TEpreuvesParametres &parametres)
 {
+    prepare_Resultats(nCompetitionId, nEpreuveId, bGroupByAssociation, bVitesses, bDifficultes, bBlocs, cordees,
+                      inscriptions, parametres);
+    displayPreparedReport(report);
+}
+
+void TDataModuleEscalade::prepare_Resultats(int nCompetitionId, int nEpreuveId, bool bGroupByAssociation,
+                                            bool bVitesses, bool bDifficultes, bool bBlocs,
+                                            const TEscaladeCordeesCompetitions &cordees,
+                                            const TInscriptions &inscriptions, TEpreuvesParametres &parametres)
+{
     startComposite();
     headerWithSponsors();
     auto &ds = ClientDataSetData;
@@ -563,7 +573,6 @@ void TDataModuleEscalade::print_Resultats(int nCompetitionId, int nEpreuveId, bo
         if (escalade_IsCombine(types))
             partie(*g, pr_Combines, QStringLiteral("escalade_resultats_combines.fr3"));
     }
-    displayPreparedReport(report);
 }
 
 // ---------------------------------------------------------------- performances

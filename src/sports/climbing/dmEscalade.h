@@ -48,6 +48,10 @@ public:
     void print_Resultats(int nCompetitionId, int nEpreuveId, bool bGroupByAssociation, bool bVitesses,
                          bool bDifficultes, bool bBlocs, const TEscaladeCordeesCompetitions &cordees,
                          const TInscriptions &inscriptions, TEpreuvesParametres &parametres);
+    // The same pages, prepared without the preview.
+    void prepare_Resultats(int nCompetitionId, int nEpreuveId, bool bGroupByAssociation, bool bVitesses,
+                           bool bDifficultes, bool bBlocs, const TEscaladeCordeesCompetitions &cordees,
+                           const TInscriptions &inscriptions, TEpreuvesParametres &parametres);
     // Index -9999: every boulder, route and run of the event; else that index of the mode.
     bool print_Performances(int nCompetitionId, int nEpreuveId, const TEscaladeCordeesCompetitions &cordees,
                             const TInscriptions &inscriptions, TEpreuvesParametres &parametres, int nIndex,
