@@ -1,5 +1,6 @@
 #include "sports/climbing/uExportResultatsEscalade.h"
 
+#include "exchange/dmApiRest.h"
 #include "exchange/uExportResultatsBase.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
@@ -146,4 +147,13 @@ QVector<recEnvoiResultats> buildResultatsEscalade(const recEnvoiDemande &)
         requests.append(e);
     }
     return requests;
+}
+
+int saveResultatsEscalade()
+{
+    int n = 0;
+    for (const recEnvoiResultats &e : buildResultatsEscalade({}))
+        n += dataModuleApiRest().sw_Set_Resultats_Generique(e.description, e.individuel, e.equipe, e.sport, e.categorie,
+                                                            false);
+    return n;
 }

@@ -2,6 +2,7 @@
 // database, one post per competition-event label, each text parsed back as
 // JSON; and the objects of single rope teams built in memory.
 
+#include "core/uSession.h"
 #include "core/uUtilisateurs.h"
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
@@ -9,6 +10,8 @@
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "support/UploadFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,6 +98,19 @@ TEST_F(EscaladeEnvoiTest, EachCompetitionEventIsOnePostOfItsRankedRopeTeams)
     cat.sort();
     EXPECT_EQ(cat, QStringList({"P11", "P12"}));
     EXPECT_TRUE(logged(QStringLiteral("Resultats d'Escalade envoyés - succès")));
+}
+
+TEST_F(EscaladeEnvoiTest, ExportJsonSavesTheSameTextsToFiles)
+{
+    cordee(1, QStringLiteral("Cordée A"), QStringLiteral("A1"), 10, QStringLiteral("A2"), 12);
+    EXPECT_EQ(saveResultatsEscalade(), 1);
+    EXPECT_TRUE(sent().isEmpty());
+    const QDir debug(GetCommonAppDataDirectoryLogs() + QStringLiteral("debug/"));
+    const QStringList equipes = debug.entryList({QStringLiteral("*Benjamins_Difficulté_resultats_equipe_*")});
+    ASSERT_EQ(equipes.size(), 1);
+    QFile f(debug.filePath(equipes.front()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(parsed(QString::fromLatin1(f.readAll()).trimmed()).size(), 1);
 }
 
 // ---- One rope team's object, built in memory
