@@ -139,8 +139,8 @@ protected:
         return classees({
             {"A1", "F", 1, "B1:1|3:2|0:T|-9999;B2:1|1:2|1:T|1;V1|12;V2|-9999;S11|1523;S21|1498;"},
             {"A2", "F", 1, "B1:1|1:2|1:T|1;V1|8;V2|-9999;S11|1600;S21|-9999;"},
-            {"B1", "F", 2, "B1:1|1:2|1:T|1;V1|30;V2|30;S11|900;", 2},
-            {"B2", "F", 2, "B1:1|1:2|1:T|1;V1|30;V2|30;S11|900;", 2},
+            {"B1", "F", 2, "B1:1|1:2|1:T|1;V1|30;V2|30;S11|900;", PARTICIPANT_ETAT_ABANDON},
+            {"B2", "F", 2, "B1:1|1:2|1:T|1;V1|30;V2|30;S11|900;", PARTICIPANT_ETAT_ABANDON},
             {"C1", "F", 3, "V1|40;", 5},
             {"D1", "F", 4, "V1|40;", 3},
             {"E1", "F", 5, "B1:1|2:2|2:T|2;V1|5;", 0, 2},
@@ -161,7 +161,7 @@ TEST_F(EscaladeResultatsTest, EachPartPrintsItsValuesAndStatesAfterTheRankedTeam
     const auto &c = equipes();
     m.print_Resultats(-9999, 0, false, true, true, true, c, *l, parametres);
     EXPECT_EQ(m.modeles(), QStringList({BLOCS_X2, DIFF_X2, VITESSES, COMBINES}));
-    // absent and non-starter teams left out; the two days in one part; the disqualified last
+    // absent and non-starter teams left out; the two days in one part; the abandon last
     const auto blocs = m.lignesDe(BLOCS_X2);
     EXPECT_EQ(colonne(blocs, "EQUIPE"), QStringList({"Cordée A", "Cordée E", "Cordée B"}));
     const TLigneImprimee &a = blocs[0];
@@ -174,10 +174,10 @@ TEST_F(EscaladeResultatsTest, EachPartPrintsItsValuesAndStatesAfterTheRankedTeam
     EXPECT_EQ(a["SORT_X"], QStringLiteral("000000010000000100") +
                                leadPrefixeIntChar(c.getCordeeEx(1, 1, 1, 1)->rangs.cordee.blocs.rang, 4));
     const TLigneImprimee &b = blocs[2];
-    EXPECT_EQ(b["B_R"], QStringLiteral("DSQ"));
+    EXPECT_EQ(b["B_R"], QStringLiteral("ABD"));
     EXPECT_EQ(b["B_P"], QString());
     EXPECT_EQ(b["S11_1"], QString());
-    EXPECT_TRUE(b["SORT_X"].endsWith(QStringLiteral("029999")));
+    EXPECT_TRUE(b["SORT_X"].endsWith(QStringLiteral("019999")));
 
     const TLigneImprimee d = m.lignesDe(DIFF_X2)[0];
     EXPECT_EQ(d["V1_1"], QStringLiteral("12"));
@@ -196,7 +196,7 @@ TEST_F(EscaladeResultatsTest, EachPartPrintsItsValuesAndStatesAfterTheRankedTeam
     EXPECT_EQ(v["VT_1_R"], QString()); // a mixed championship weighs nobody
 
     const auto combines = m.lignesDe(COMBINES);
-    EXPECT_EQ(combines.back()["F_R"], QStringLiteral("DSQ"));
+    EXPECT_EQ(combines.back()["F_R"], QStringLiteral("ABD"));
     EXPECT_EQ(combines.back()["T_R"], QString());
     EXPECT_FALSE(pdfText().contains(QStringLiteral("NOMC1")));
 }
@@ -294,6 +294,7 @@ TEST_F(EscaladeResultatsTest, PerformancesPrintOneSectionPerBoulderRouteAndRun)
     // 59.50 s twice: 1' 59.00, the times added in hundredths
     EXPECT_EQ(t1["V_C"], convertIntegerToDisplayChrono(15900));
     EXPECT_EQ(t1["V_G1"], convertIntegerToDisplayChrono(5950));
+    EXPECT_TRUE(pdfText().contains(QStringLiteral("VITESSE N°2")));
 }
 
 // ---- planned passage, jury, young officials

@@ -4,6 +4,7 @@
 
 #include "core/uSession.h"
 #include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
@@ -111,6 +112,52 @@ TEST_F(EscaladeEnvoiTest, ExportJsonSavesTheSameTextsToFiles)
     QFile f(debug.filePath(equipes.front()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(parsed(QString::fromLatin1(f.readAll()).trimmed()).size(), 1);
+}
+
+class EscaladeEnvoiDemoTest : public UploadTest {
+protected:
+    void SetUp() override
+    {
+        UploadTest::SetUp();
+        rDemoOptions options;
+        options.inscriptionsEscalade = 50;
+        buildDemoDatabase(options);
+        gStandIn->useAsWebService(); // the demo writes the program's server settings
+        igUtilisateur.loadSportIds();
+        registerEscaladeRules(sportHooks());
+        exportResultatsBuilders().set(cs_Escalade, buildResultatsEscalade);
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatEscalade,
+                                                                demoDatabase().structureNumec));
+    }
+    void TearDown() override
+    {
+        sportHooks().clear();
+        UploadTest::TearDown();
+    }
+};
+
+TEST_F(EscaladeEnvoiDemoTest, TheDemoClimbingSendsEveryRopeTeamWithItsTwoClimbers)
+{
+    ASSERT_TRUE(client->sw_Set_Resultats_Escalade()) << FGlobalErrorText.toStdString();
+    const auto requests = sent();
+    ASSERT_EQ(requests.size(), 1);
+    QString equipe;
+    for (const auto &[k, v] : requests[0].second)
+        if (k == QLatin1String("resultats_equipe"))
+            equipe = v;
+    const QJsonArray equipes = parsed(equipe);
+    EXPECT_EQ(equipes.size(), 25);
+    QSet<QString> rangs;
+    for (const QJsonValue e : equipes) {
+        const QJsonObject contenu = e.toObject()[QStringLiteral("equipes")].toArray()[0].toObject();
+        EXPECT_EQ(contenu[QStringLiteral("ind")].toArray().size(), 2);
+        rangs.insert(contenu[QStringLiteral("equ")]
+                         .toObject()[QStringLiteral("competitions")]
+                         .toArray()[0]
+                         .toObject()[QStringLiteral("rang")]
+                         .toString());
+    }
+    EXPECT_TRUE(rangs.contains(QStringLiteral("1")));
 }
 
 // ---- One rope team's object, built in memory
