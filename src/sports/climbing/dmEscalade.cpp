@@ -335,7 +335,6 @@ namespace {
 enum ePartieResultats { pr_Blocs, pr_Difficultes, pr_Vitesses, pr_Combines };
 
 struct TLigneResultats {
-    const TEscaladeCordees &groupe;
     const TEscaladeCordee &c;
     const rInscription *g1; // the climbers' entries; null for an empty slot or a missing entry
     const rInscription *g2;
@@ -517,12 +516,8 @@ void TDataModuleEscalade::prepare_Resultats(int nCompetitionId, int nEpreuveId, 
                 const TEscaladeCordee &c = *pc;
                 if (c.etat == ETAT_ABSENT || c.etat == ETAT_NON_PARTANT)
                     continue;
-                const TLigneResultats l{*g,
-                                        c,
-                                        valeursGrimpeur(c.grimpeurs.g1, *g, inscriptions),
-                                        valeursGrimpeur(c.grimpeurs.g2, *g, inscriptions),
-                                        pe.nb_blocs,
-                                        pe.nb_voies};
+                const TLigneResultats l{c, valeursGrimpeur(c.grimpeurs.g1, *g, inscriptions),
+                                        valeursGrimpeur(c.grimpeurs.g2, *g, inscriptions), pe.nb_blocs, pe.nb_voies};
                 const recEscaladeCordeeGrimpeur &g1 = c.grimpeurs.g1;
                 const QString assosX = bGroupByAssociation ? g1.association.sigle : QString();
                 ds.append();
