@@ -51,6 +51,7 @@ std::vector<const TEscaladeCordees *> groupesTries(const TEscaladeCordeesCompeti
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<const TEscaladeCordees *> out;
+    out.reserve(keyed.size());
     for (const auto &[k, g] : keyed)
         out.push_back(g);
     return out;
