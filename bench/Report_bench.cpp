@@ -2,6 +2,7 @@
 // headers, page x of y) and export it as PDF, against drawing the same
 // strings at the same places on a QPdfWriter without any layout, in the
 // same run. Usage: Report_bench [rows].
+#include "BenchPdf.h"
 #include "printing/engine/ReportEngine.h"
 
 #include <QApplication>
@@ -73,34 +74,6 @@ void fill(TMemDataset &header, TMemDataset &data, int rows)
         data.setValue(QStringLiteral("PERF"), QStringLiteral("%1'%2\"%3").arg(10 + i % 7).arg(i % 60).arg(i % 100));
         data.post();
     }
-}
-
-// The same strings, same fonts, at the same places, one page after the other: no layout at all.
-double rawDraw(const TPreparedReport &prepared, const QString &file)
-{
-    QElapsedTimer t;
-    t.start();
-    QPdfWriter writer(file);
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter p(&writer);
-    const double k = 600 / 25.4;
-    QFont current;
-    for (int i = 0; i < prepared.pageCount(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        for (const TPreparedItem &item : prepared.pages[size_t(i)].items)
-            if (item.type == TPreparedItem::piText) {
-                if (!(item.font == current)) {
-                    p.setFont(item.font);
-                    current = item.font;
-                }
-                p.drawText(QPointF(item.rect.left() * k, item.rect.bottom() * k), item.text);
-            }
-    }
-    p.end();
-    return msSince(t);
 }
 
 } // namespace

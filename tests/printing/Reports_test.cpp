@@ -138,6 +138,61 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("COMMENT"), QStringLiteral("Appel en chambre d'appel 20 minutes avant le départ")},
             {QStringLiteral("DATE_HEURE"), QStringLiteral("22/01/2025 14:30")},
         };
+        // climbing: two climbers a row, up to five routes, boulders or slots
+        const QString chrono = QStringLiteral("1' 59\" 99");
+        for (const QString &n : {QStringLiteral("1"), QStringLiteral("2")}) {
+            v[QStringLiteral("DOSSARD_") + n] = QStringLiteral("99999");
+            v[QStringLiteral("ELEVE_") + n] = kEleve;
+            v[QStringLiteral("ETAB_") + n] = kEtablissement;
+            v[QStringLiteral("VILLE_") + n] = kVille;
+            v[QStringLiteral("GENRE_") + n] = QStringLiteral("M");
+            v[QStringLiteral("GRIMPEUR_") + n] = QStringLiteral("99999 - ") + kEleve;
+            v[QStringLiteral("VITESSE_VOIE_") + n] = QStringLiteral("Voie B");
+            v[QStringLiteral("VT_") + n] = chrono;
+            v[QStringLiteral("VP_") + n] = QStringLiteral("9999");
+            v[QStringLiteral("S") + n + QStringLiteral("_P")] = QStringLiteral("9999");
+            v[QStringLiteral("V_G") + n] = QStringLiteral("1/99  1/99  1/99");
+            for (int k = 1; k <= 5; ++k) {
+                const QString kn = QString::number(k) + QLatin1Char('_') + n;
+                for (const char *s : {"S1", "S2", "T"})
+                    v[QLatin1String(s) + kn] = QStringLiteral("1/99");
+                v[QLatin1Char('V') + kn] = chrono; // a route's value, or a speed run's time
+                v[QLatin1Char('D') + kn] = QStringLiteral("99999");
+                v[QLatin1Char('E') + kn] = kEleve;
+            }
+        }
+        for (int k = 1; k <= 5; ++k) {
+            const QString s = QString::number(k);
+            v[QLatin1Char('V') + s + QStringLiteral("_T")] = QStringLiteral("999");
+            v[QLatin1Char('V') + s] = QStringLiteral("999");
+            v[QStringLiteral("H_") + s] = QStringLiteral("BLOC 5");
+            v[QStringLiteral("Z_") + s] = QStringLiteral("APPEL EN CHAMBRE D'APPEL 20 MINUTES AVANT LE DÉPART");
+        }
+        for (const char *f : {"B", "D", "V", "T", "F", "B_P", "V_P", "V_T", "CORDEE_B", "CORDEE_D"})
+            v[QLatin1String(f)] = QStringLiteral("9999");
+        for (const char *f : {"B_R_Q", "V_R_Q", "F_R_Q"})
+            v[QLatin1String(f)] = QStringLiteral("SQ");
+        v[QStringLiteral("V_C")] = QStringLiteral("2/198  2/198  2/198");
+        v[QStringLiteral("CHAMPIONNAT")] = kTitre;
+        v[QStringLiteral("CATEGORIE")] =
+            kCompetition + QStringLiteral(" - ") + kEpreuve + QStringLiteral(" - J12: 22/01/2025");
+        v[QStringLiteral("SUB_COMPET")] = QStringLiteral("DIFFICULTÉS N°5");
+        v[QStringLiteral("JOURNEE")] = QStringLiteral("J12: 22/01/2025");
+        v[QStringLiteral("VOIE_1_A")] = QStringLiteral("Voie A");
+        v[QStringLiteral("VOIE_2_B")] = QStringLiteral("Voie B");
+        v[QStringLiteral("CLE")] = QStringLiteral(" RESPONSABLES JEUNES OFFICIELS\n EPREUVE PRATIQUE");
+        v[QStringLiteral("VALEUR")] = kEleve + QStringLiteral(", ") + kEleve;
+        v[QStringLiteral("ASSOS_TITLE")] = QStringLiteral("JEUNES OFFICIELS : ") + kAssociation;
+        v[QStringLiteral("JEUNE_OFFICIEL")] = kEleve;
+        for (const char *f : {"PRATIQUE", "VALIDATION"})
+            v[QLatin1String(f)] = QStringLiteral("OUI");
+        v[QStringLiteral("THEORIQUE")] = QStringLiteral("20");
+        v[QStringLiteral("PAGE_FOOTER_TEXT")] =
+            QStringLiteral("Validé par ") + kEleve + QStringLiteral(", Fonction : Conseiller technique sportif");
+        v[QStringLiteral("HORAIRE_START")] = QStringLiteral("23:59");
+        v[QStringLiteral("HORAIRE_FINISH")] = QStringLiteral("23:59");
+        v[QStringLiteral("GROUPE")] = QStringLiteral("GRP N°99");
+        v[QStringLiteral("DISCIPLINE")] = QStringLiteral("DIFFICULTE N°5");
         // the legend of the longest list of states
         QString etats;
         for (eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_Natation, cs_Vtt_Individuel, cs_Cross})

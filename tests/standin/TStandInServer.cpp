@@ -115,7 +115,17 @@ void TStandInServer::install(httplib::Server &server)
     });
     const auto api = [this](const httplib::Request &req, httplib::Response &res) { service(req, res); };
     server.Get(R"(/api/1\.0/([A-Za-z0-9_]+))", api);
-    server.Post(R"(/api/1\.0/([A-Za-z0-9_]+))", api);
+    // read through a content reader: the library refuses a form body above 8 KiB on its own, and a
+    // result upload posts a whole competition's texts as one form
+    server.Post(R"(/api/1\.0/([A-Za-z0-9_]+))",
+                [this](const httplib::Request &req, httplib::Response &res, const httplib::ContentReader &reader) {
+                    httplib::Request full = req;
+                    reader([&full](const char *data, size_t length) {
+                        full.body.append(data, length);
+                        return true;
+                    });
+                    service(full, res);
+                });
     server.Get(R"(/.+)", [this](const httplib::Request &req, httplib::Response &res) { file(req, res); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Climbing joins the program: its rules for the entry load and the press.
+// Climbing joins the program: its rules for the entry load and the press, and
+// the texts of its result upload.
 
 struct TSportRegistration;
 

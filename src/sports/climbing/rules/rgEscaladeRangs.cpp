@@ -145,6 +145,23 @@ int tempsCentiemes(int nPerformance, bool bCoefficient)
     return bCoefficient ? coefficiente(c) : c;
 }
 
+} // namespace
+
+int getEscaladeVitesseCoefficiente(int nPerformance)
+{
+    if (nPerformance <= 0)
+        return 0;
+    return versTemps(coefficiente(convertResultatMsChronoToMs(nPerformance)));
+}
+
+int getEscaladeVitesseSomme(int nPerformance1, int nPerformance2)
+{
+    const auto centiemes = [](int p) { return p > 0 ? convertResultatMsChronoToMs(p) : 0; };
+    return convertResultatMsToMsChrono(centiemes(nPerformance1) + centiemes(nPerformance2));
+}
+
+namespace {
+
 struct TValeursGrimpeur {
     recEscaladeIdentifiantRangs *rangs = nullptr;
     int temps[2] = {ESCALADE_VITESSE_SANS_TEMPS, ESCALADE_VITESSE_SANS_TEMPS}; // hundredths

@@ -30,6 +30,11 @@ int getEscaladeBlocSection2Points(int nEssais);
 int getEscaladeBlocTopPoints(int nEssais);
 recEscaladeBlocPoints getEscaladeBlocPoints(int nSection1, int nSection2, int nTop);
 int getEscaladeVitessePoints(int nRang);
+// A run's time weighted by the girls' coefficient in hundredths, as the ranks
+// weigh it, back as a time; 0 for a run without time.
+int getEscaladeVitesseCoefficiente(int nPerformance);
+// Two runs' times added in hundredths, back as a time; a time not above 0 adds nothing.
+int getEscaladeVitesseSomme(int nPerformance1, int nPerformance2);
 
 // Keys of 11 digits compared as texts: more points first, a set lead
 // priority before none, a smaller time first.
