@@ -1,12 +1,15 @@
 // Mountain bike on a real database: the entry load ranks the riders of each
 // competition and event with that event's parameters, reduces each team's
 // time for its girls of that competition and event, ranks the teams, and the
-// press takes both kinds' rows.
+// press takes both kinds' rows; the demo's two championships load ranked.
 
 #include "core/aInscriptions.h"
+#include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
 #include "model/uSportHooks.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uPresse.h"
+#include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "support/InscriptionsFixture.h"
 
@@ -125,6 +128,54 @@ TEST_F(VttChargementTest, AGirlCountsOnceInHerTeamOfThatEvent)
         noms << r->nom + QLatin1Char('/') + r->inscription.epreuve.libelle;
     noms.sort();
     EXPECT_EQ(noms, QStringList({QStringLiteral("Fougères/Relais VTT"), QStringLiteral("Vitré/Relais VTT")}));
+}
+
+class VttDemoTest : public TChampionnatTest {
+protected:
+    void SetUp() override
+    {
+        TChampionnatTest::SetUp();
+        rDemoOptions options;
+        options.inscriptionsVtt = 90;
+        buildDemoDatabase(options);
+        registerVttRules(sportHooks());
+        igUtilisateur.loadSportIds();
+    }
+    void TearDown() override
+    {
+        sportHooks().clear();
+        TChampionnatTest::TearDown();
+    }
+};
+
+TEST_F(VttDemoTest, BothChampionshipsLoadRanked)
+{
+    const rDemoDatabase &d = demoDatabase();
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatVttIndividuel, d.structureNumec));
+    ASSERT_TRUE(igCurrentChampionnat.isVttIndividuel());
+    auto l = TInscriptions::createForCurrentChampionnat();
+    ASSERT_EQ(l->count(), 90);
+    // three riders in each of the 30 competition-events, each placed from 1
+    QHash<QString, QList<int>> places;
+    for (int i = 0; i < l->count(); ++i) {
+        const rInscription &r = l->item(i)->data;
+        places[QStringLiteral("%1/%2").arg(r.competition.id).arg(r.epreuve.id)] << r.vtt_individuel.places.global.place;
+    }
+    ASSERT_EQ(places.size(), 30);
+    for (QList<int> p : std::as_const(places)) {
+        std::sort(p.begin(), p.end());
+        EXPECT_EQ(p.first(), 1);
+        EXPECT_LE(p.last(), 3);
+    }
+
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatVttEquipe, d.structureNumec));
+    auto e = TInscriptions::createForCurrentChampionnat();
+    ASSERT_EQ(e->count(), 24);
+    for (int i = 0; i < e->count(); ++i) {
+        const recInscriptionTourValues &v = e->item(i)->data.vtt_equipe;
+        EXPECT_GE(v.place, 1);
+        EXPECT_LE(v.performance_2, vttEquipe_Bonifie(v.performance, 0, false));
+    }
 }
 
 } // namespace
