@@ -174,7 +174,7 @@ private:
     QString key(const rInscription &r, enumVttIndividuelTypeEpreuve type,
                 const recEpreuvesParametresCompetitionValues &p)
     {
-        const QString nom = r.eleve.nom + r.eleve.prenom;
+        QString nom = r.eleve.nom + r.eleve.prenom;
         switch (FMode) {
         case VTT_PASSAGE_ALEATOIRE:
             say(QStringLiteral("ALEATOIRE"));
@@ -207,7 +207,7 @@ private:
         else if (type == te_cross)
             precedente = pi.speciale.actif ? te_speciale : pi.trial.actif ? te_trial : te_None;
         if (type == te_trial || precedente == te_None) {
-            const QString k = leadPrefixeIntChar(IDENTIFIANT_PLACE - v.perf_reference, 8);
+            QString k = leadPrefixeIntChar(IDENTIFIANT_PLACE - v.perf_reference, 8);
             say(QStringLiteral("Index de l'epreuve = première -> (points de références)") + k);
             return k;
         }
@@ -219,7 +219,7 @@ private:
             say(QStringLiteral("PLACE NULLE"));
             place = IDENTIFIANT_PLACE;
         }
-        const QString k = leadPrefixeIntChar(IDENTIFIANT_PLACE - place, 8);
+        QString k = leadPrefixeIntChar(IDENTIFIANT_PLACE - place, 8);
         say(QStringLiteral("Index de l'epreuve = (inverse)") + k);
         return k;
     }
