@@ -11,14 +11,15 @@
 #include <functional>
 
 // `avantSelection` runs once the data is written, before the championship is selected;
-// `nbGrimpeurs` climbers fill the demo's climbing championship.
+// `nbGrimpeurs` climbers fill the demo's climbing championship, `nbCoureursVtt` riders its mountain-bike one.
 inline const rDemoDatabase &buildBenchChampionnat(int nbInscriptions,
                                                   const std::function<void(const rDemoDatabase &)> &avantSelection = {},
-                                                  int nbGrimpeurs = 0)
+                                                  int nbGrimpeurs = 0, int nbCoureursVtt = 0)
 {
     rDemoOptions options;
     options.inscriptionsCourant = nbInscriptions;
     options.inscriptionsEscalade = nbGrimpeurs;
+    options.inscriptionsVtt = nbCoureursVtt;
     buildDemoDatabase(options);
     const rDemoDatabase &demo = demoDatabase();
     if (avantSelection)

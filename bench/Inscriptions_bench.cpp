@@ -3,7 +3,8 @@
 // rows through TDB: the entry SELECT and the results of the championship.
 // Then the climbing championship of 2,000 climbers: the load with every
 // performance text decoded and every competition-event ranked, against the
-// raw read of its rows.
+// raw read of its rows; and the individual mountain-bike championship of
+// 5,000 riders in 30 competition-events, ranked by the load.
 #include "core/DataModSGBD.h"
 #include "core/uConstantes.h"
 #include "core/uCreateDatabase.h"
@@ -16,6 +17,7 @@
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 
 #include "BenchDemo.h"
 #include "BenchInscriptionsRaw.h"
@@ -67,14 +69,15 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     const int nbGrimpeurs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
+    const int nbCoureurs = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5000;
 
     TBenchDatabase bench;
 
     QElapsedTimer t;
     t.start();
-    const rDemoDatabase &demo = buildBenchChampionnat(nbInscriptions, {}, nbGrimpeurs);
-    std::printf("Base de démonstration : %d inscriptions et %d grimpeurs écrits en %.0f ms\n", nbInscriptions,
-                nbGrimpeurs, msSince(t));
+    const rDemoDatabase &demo = buildBenchChampionnat(nbInscriptions, {}, nbGrimpeurs, nbCoureurs);
+    std::printf("Base de démonstration : %d inscriptions, %d grimpeurs et %d vététistes écrits en %.0f ms\n",
+                nbInscriptions, nbGrimpeurs, nbCoureurs, msSince(t));
 
     measure(bench, demo.championnatCourant, "Liste des inscriptions chargée",
             [] { return TInscriptions::createForCurrentChampionnat()->count(); });
@@ -89,6 +92,11 @@ int main(int argc, char **argv)
         rangs.calculateForAllCompetitions(cordees, *l);
         return l->count();
     });
+
+    registerVttRules(sportHooks());
+    igCurrentChampionnat.setSelectedChampionnat(demo.championnatVttIndividuel, demo.structureNumec);
+    measure(bench, demo.championnatVttIndividuel, "VTT individuel chargé et classé",
+            [] { return TInscriptions::createForCurrentChampionnat()->count(); });
 
     iAccessDB = nullptr;
     return 0;

@@ -166,7 +166,7 @@ struct DemoChampionnat {
     QDate date;
 };
 
-void writeChampionnats(const QString &structure, bool bEscalade)
+void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt)
 {
     // The groups as the rules of each sport know them: outdoor athletics by family of events,
     // indoor athletics "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
@@ -197,6 +197,13 @@ void writeChampionnats(const QString &structure, bool bEscalade)
         {42, "Combiné", 0},
         {40, "Simple", 0},
         {41, "Par équipes", 0},
+        {50, "Parcours 1", 0},
+        {51, "Parcours 2", 0},
+        {52, "Parcours 3", 0},
+        {53, "Parcours 4", 0},
+        {54, "Parcours 5", 0},
+        {55, "Parcours 6", 0},
+        {56, "Relais VTT", 0},
     };
     const rDemoDatabase &d = demoDatabase();
     QVector<DemoChampionnat> championnats = {
@@ -295,6 +302,33 @@ void writeChampionnats(const QString &structure, bool bEscalade)
                {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)},
                1}},
              QDate(2025, 4, 9)});
+
+    // mountain bike only when asked, as climbing
+    if (bVtt) {
+        const QVector<int> parcours = {50, 51, 52, 53, 54, 55};
+        const QVector<int> pairs = {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_G),
+                                    pairId(CAT_M, GENRE_F)};
+        championnats.append({d.championnatVttIndividuel,
+                             "VTT - Championnat départemental",
+                             SPORTS_VTT_ID_DEFAULT,
+                             MODE_INDIVIDUEL,
+                             1,
+                             0,
+                             {{1101, "VTT Benjamines", parcours, pairs, 3},
+                              {1102, "VTT Benjamins", parcours, pairs, 3},
+                              {1103, "VTT Minimes filles", parcours, pairs, 3},
+                              {1104, "VTT Minimes garçons", parcours, pairs, 3},
+                              {1105, "VTT Open", parcours, pairs, 3}},
+                             QDate(2025, 6, 4)});
+        championnats.append({d.championnatVttEquipe,
+                             "VTT par équipes",
+                             SPORTS_VTT_ID_DEFAULT,
+                             MODE_EQUIPE,
+                             1,
+                             0,
+                             {{1109, "Équipes VTT", {56}, pairs, 3}},
+                             QDate(2025, 6, 11)});
+    }
 
     for (const DemoChampionnat &c : championnats) {
         need(insertOrUpdateChampionnat(c.id, QString::fromUtf8(c.titre), c.sport, c.mode, c.niveau, c.type),
@@ -908,6 +942,39 @@ void writeEscalade(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbGrimp
     }
 }
 
+// Riders spread over the 5 competitions of 6 events of the individual
+// championship, each with a speciality time, five trial gates, a cross time
+// and reference points, a few having given up; teams of three of one
+// association in the team championship, each member with the team's time.
+void writeVtt(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbRiders)
+{
+    const rDemoDatabase &d = demoDatabase();
+    for (int i = 0; i < nbRiders; ++i) {
+        const DemoEleve &e = eleves[i];
+        const int competition = 1101 + (i % 30) / 6, epreuve = 50 + i % 6;
+        w.journee(w.inscription(i, e), competition, epreuve, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        w.resultat(e.numec, competition, epreuve, TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PERF,
+                   chrono(9000 + spread(i, 6000)));
+        for (int g = 0; g < 5; ++g)
+            w.resultat(e.numec, competition, epreuve, TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S1 + g,
+                       5 * spread(i + g, 3));
+        w.resultat(e.numec, competition, epreuve, TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_TEMPS,
+                   (15 + spread(i, 10)) * 100 + spread(i + 3, 60));
+        w.resultat(e.numec, competition, epreuve, TYPE_RESULTAT_VTT_INDIVIDUEL_POINTS_REFERENCE, 50 + spread(i, 100));
+        if (i % 97 == 96)
+            w.resultat(e.numec, competition, epreuve, TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_ETAT,
+                       PARTICIPANT_ETAT_ABANDON);
+    }
+    QHash<int, int> parAssociation;
+    for (int i = 0; i < std::min<int>(int(eleves.size()), 24); ++i) {
+        const DemoEleve &e = eleves[i];
+        const int numero = 1 + parAssociation[e.association]++ / 3;
+        const int equipe = w.equipe(d.championnatVttEquipe, 1109, QStringLiteral("VTT"), e.association, numero);
+        w.journee(w.inscription(i, e), 1109, 56, equipe, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        w.resultat(e.numec, 1109, 56, TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE, chrono(60000 + spread(equipe, 12000)));
+    }
+}
+
 // Badminton: every student in the singles, seeded by a reference performance.
 // Table tennis: teams of four students of one association, seeded by points.
 // Both keep the default pool parameters (pools of 4 before a direct draw).
@@ -951,6 +1018,8 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
     writeAthleIndoor(w, eleves, nbDemo);
     if (options.inscriptionsEscalade > 0)
         writeEscalade(w, eleves, std::min<int>(options.inscriptionsEscalade, int(eleves.size())));
+    if (options.inscriptionsVtt > 0)
+        writeVtt(w, eleves, std::min<int>(options.inscriptionsVtt, int(eleves.size())));
     writeRaquettes(w, eleves, nbDemo);
     w.commit();
     if (progress)
@@ -987,15 +1056,18 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
          QStringLiteral("structure"));
     if (progress)
         progress(QStringLiteral("Championnats, compétitions et journées"));
-    writeChampionnats(d.structureNumec, options.inscriptions && options.inscriptionsEscalade > 0);
+    writeChampionnats(d.structureNumec, options.inscriptions && options.inscriptionsEscalade > 0,
+                      options.inscriptions && options.inscriptionsVtt > 0);
     if (options.inscriptions && options.inscriptionsCross > 0)
         writeCrossCourses(d.structureNumec, options);
     if (progress)
         progress(QStringLiteral("Élèves"));
     // the large variant enters each student in two events
-    const int nbEleves = options.inscriptions ? std::max({options.eleves, (options.inscriptionsCourant + 1) / 2,
-                                                          options.inscriptionsCross, options.inscriptionsEscalade})
-                                              : options.eleves;
+    const int nbEleves =
+        options.inscriptions
+            ? std::max({options.eleves, (options.inscriptionsCourant + 1) / 2, options.inscriptionsCross,
+                        options.inscriptionsEscalade, options.inscriptionsVtt})
+            : options.eleves;
     const QVector<DemoEleve> eleves = writeEleves(d.structureNumec, nbEleves, progress);
     if (options.inscriptions) {
         if (progress)

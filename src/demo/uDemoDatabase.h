@@ -19,6 +19,8 @@ struct rDemoDatabase {
     int championnatEscalade = 106;            // with rDemoOptions::inscriptionsEscalade
     int championnatBadminton = 111;           // individual, its pools ready to distribute
     int championnatTennisDeTableEquipe = 112; // teams of four, their pools ready to distribute
+    int championnatVttIndividuel = 131;       // with rDemoOptions::inscriptionsVtt
+    int championnatVttEquipe = 132;           // with rDemoOptions::inscriptionsVtt
 };
 
 // The identifiers the demo uses.
@@ -44,6 +46,11 @@ struct rDemoOptions {
     // The climbing championship, written only when asked: that many climbers
     // (students added as needed) in rope teams of two.
     int inscriptionsEscalade = 0;
+    // The mountain-bike championships, written only when asked: that many
+    // riders (students added as needed) spread over the 30 competition-events
+    // of the individual one, with their speciality, trial and cross values, and
+    // teams of three of the first 24 students in the team one.
+    int inscriptionsVtt = 0;
 };
 
 // The first race of the cross-country variant; the others follow.

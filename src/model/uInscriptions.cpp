@@ -416,6 +416,19 @@ TInscriptionCompetitionEpreuve *TInscriptions::getCompetitionEpreuve(int nCompet
     return i < 0 ? nullptr : FCompetitionsEpreuves.at(size_t(i)).get();
 }
 
+std::vector<QVector<TInscription *>> TInscriptions::inscriptionsParCompetitionEpreuve() const
+{
+    std::vector<QVector<TInscription *>> groupes(FCompetitionsEpreuves.size());
+    for (int i = 0; i < count(); ++i) {
+        const rInscription &r = item(i)->data;
+        const int g = FCompetitionsEpreuvesIndex.value(
+            leadPrefixeIntChar(r.epreuve.id, 8) + leadPrefixeIntChar(r.competition.id, 8), -1);
+        if (g >= 0)
+            groupes[size_t(g)].append(item(i));
+    }
+    return groupes;
+}
+
 // ---------------------------------------------------------------- lookups
 
 rInscription *TInscriptions::getInscriptionDataByDossard(const QString &sEleveNumec, int nDossard) const

@@ -190,6 +190,9 @@ public:
     }
     // By its key: the event then the competition, each on 8 digits.
     TInscriptionCompetitionEpreuve *getCompetitionEpreuve(int nCompetitionId, int nEpreuveId) const;
+    // The entries of each of those competitions and events (all days), in list
+    // order: one walk of the list for all of them.
+    std::vector<QVector<TInscription *>> inscriptionsParCompetitionEpreuve() const;
 
     // ---- Lookups: scans in list order; the first entry is the one of lowest index.
     // Active, that student (the no-text marker: any) and that bib (-9999: any).

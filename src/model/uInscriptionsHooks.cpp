@@ -22,14 +22,17 @@ recInscriptionCotation TInscriptionsSportHooks::cotationEpreuve(eChampionnatSpor
 
 void TInscriptionsSportHooks::performancesFromText(const QString &, rInscription &) const {}
 
-void TInscriptionsSportHooks::calculatePlacesAndPoints(int, int, TInscriptions &, QStringList *) const {}
+TPlacesCalculation TInscriptionsSportHooks::placesCalculation(const TInscriptions &) const
+{
+    return [](int, int, const QVector<TInscription *> &) {};
+}
 
 TEquipeBonification TInscriptionsSportHooks::equipeBonification(const TInscriptions &) const
 {
-    return [](int nTemps, int) { return nTemps; };
+    return [](int nTemps, int, int, int) { return nTemps; };
 }
 
-void TInscriptionsSportHooks::calculateEquipePlacesAndPoints(int, int, TInscriptions &) const {}
+void TInscriptionsSportHooks::calculateEquipePlacesAndPoints(int, int, const QVector<TInscription *> &) const {}
 
 QString TInscriptionsSportHooks::relaisCategorie(const TInscriptions &, int, int, int, int, int) const
 {

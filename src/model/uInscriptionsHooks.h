@@ -11,10 +11,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
 
+class TInscription;
 class TInscriptions;
 
 // The answer of a relay composition check.
@@ -30,8 +32,13 @@ struct recRelaisCorrect {
 // Checks the composition of one relay of the list it was made for.
 using TRelaisChecker = std::function<recRelaisCorrect(int nCompetitionId, int nEpreuveId, const QString &sCompetition,
                                                       const QString &sEpreuve, int nRelaisId)>;
-// A team's time with its team's bonus applied.
-using TEquipeBonification = std::function<int(int nTemps, int nEquipeId)>;
+// A team's time with its team's bonus applied, its team counted among the
+// entries of that competition and event.
+using TEquipeBonification = std::function<int(int nTemps, int nEquipeId, int nCompetitionId, int nEpreuveId)>;
+// The places and points of one competition and event, given its entries (all
+// days, in list order, not owned).
+using TPlacesCalculation =
+    std::function<void(int nCompetitionId, int nEpreuveId, const QVector<TInscription *> &inscriptions)>;
 
 class TInscriptionsSportHooks {
 public:
@@ -60,12 +67,12 @@ public:
     // ---- After every row is read
 
     // The places and points of an event of an individual kind, then of a team
-    // kind, after its bonus.
-    virtual void calculatePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &inscriptions,
-                                          QStringList *feedback) const;
-    // Made once per load: it may read the event parameters of the list's championship.
+    // kind, after its bonus. Each made once per load: it may
+    // read the event parameters of the list's championship.
+    virtual TPlacesCalculation placesCalculation(const TInscriptions &inscriptions) const;
     virtual TEquipeBonification equipeBonification(const TInscriptions &inscriptions) const;
-    virtual void calculateEquipePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &inscriptions) const;
+    virtual void calculateEquipePlacesAndPoints(int nCompetitionId, int nEpreuveId,
+                                                const QVector<TInscription *> &inscriptions) const;
     // The two-letter category of a relay ("BG", "MF"...); empty when unknown.
     virtual QString relaisCategorie(const TInscriptions &inscriptions, int nCompetitionId, int nRelaisId, int nEquipeId,
                                     int nJourneeNumero, int nEpreuveId) const;

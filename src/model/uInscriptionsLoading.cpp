@@ -843,10 +843,13 @@ void TInscriptions::afterLoadingData()
 
 void TInscriptions::afterLoadingVttIndividuel()
 {
-    for (const auto &group : FCompetitionsEpreuves) {
-        waitMessage(QStringLiteral("Calcul des places et points ") + group->competition.nom + QLatin1Char('/') +
-                    group->epreuve.nom);
-        FLoading->hooks->calculatePlacesAndPoints(group->competition.id, group->epreuve.id, *this, nullptr);
+    const auto groupes = inscriptionsParCompetitionEpreuve();
+    const TPlacesCalculation calcule = FLoading->hooks->placesCalculation(*this);
+    for (size_t g = 0; g < groupes.size(); ++g) {
+        const TInscriptionCompetitionEpreuve &group = *FCompetitionsEpreuves.at(g);
+        waitMessage(QStringLiteral("Calcul des places et points ") + group.competition.nom + QLatin1Char('/') +
+                    group.epreuve.nom);
+        calcule(group.competition.id, group.epreuve.id, groupes[g]);
     }
 }
 
@@ -856,13 +859,15 @@ void TInscriptions::afterLoadingVttEquipe()
     for (int i = 0; i < count(); ++i) {
         waitMessage(QStringLiteral("Calcul des performances bonifiées ") + QString::number(i) + QLatin1Char('/') +
                     QString::number(count()));
-        recInscriptionTourValues &ve = item(i)->data.vtt_equipe;
-        ve.performance_2 = bonifie(ve.performance, item(i)->data.equipe.id);
+        rInscription &r = item(i)->data;
+        r.vtt_equipe.performance_2 = bonifie(r.vtt_equipe.performance, r.equipe.id, r.competition.id, r.epreuve.id);
     }
-    for (const auto &group : FCompetitionsEpreuves) {
-        waitMessage(QStringLiteral("Calcul des places et points ") + group->competition.nom + QLatin1Char('/') +
-                    group->epreuve.nom);
-        FLoading->hooks->calculateEquipePlacesAndPoints(group->competition.id, group->epreuve.id, *this);
+    const auto groupes = inscriptionsParCompetitionEpreuve();
+    for (size_t g = 0; g < groupes.size(); ++g) {
+        const TInscriptionCompetitionEpreuve &group = *FCompetitionsEpreuves.at(g);
+        waitMessage(QStringLiteral("Calcul des places et points ") + group.competition.nom + QLatin1Char('/') +
+                    group.epreuve.nom);
+        FLoading->hooks->calculateEquipePlacesAndPoints(group.competition.id, group.epreuve.id, groupes[g]);
     }
 }
 

@@ -924,6 +924,18 @@ void TProgrammePrevisionnel::insertOrUpdate(const QString &sStructureNumec, int 
     }
 }
 
+QString TProgrammePrevisionnel::newMomentId(const QString &sStructureNumec, int nChampionnatId)
+{
+    // two moments made in the same second each keep their own row
+    QDateTime dt = appClock().currentDateTime();
+    QString sId = DatetimeToYYYYMMDDHHmmss(TDateTime::fromDateTime(dt));
+    while (existPPrevisionnelMoment(sStructureNumec, nChampionnatId, sId)) {
+        dt = dt.addSecs(1);
+        sId = DatetimeToYYYYMMDDHHmmss(TDateTime::fromDateTime(dt));
+    }
+    return sId;
+}
+
 void TProgrammePrevisionnel::insertOrUpdateMoment(recProgramePrevisionnelMoment moment,
                                                   TProgrammePrevisionnel *programme)
 {
@@ -932,15 +944,8 @@ void TProgrammePrevisionnel::insertOrUpdateMoment(recProgramePrevisionnelMoment 
             moment.championnatId = currentChampionnat();
         if (moment.structureNumec == EMPTY_VALUE)
             moment.structureNumec = currentStructure();
-        if (moment.id == EMPTY_VALUE) {
-            // two moments made in the same second each keep their own row
-            QDateTime dt = appClock().currentDateTime();
-            moment.id = DatetimeToYYYYMMDDHHmmss(TDateTime::fromDateTime(dt));
-            while (existPPrevisionnelMoment(moment.structureNumec, moment.championnatId, moment.id)) {
-                dt = dt.addSecs(1);
-                moment.id = DatetimeToYYYYMMDDHHmmss(TDateTime::fromDateTime(dt));
-            }
-        }
+        if (moment.id == EMPTY_VALUE)
+            moment.id = newMomentId(moment.structureNumec, moment.championnatId);
         insertOrUpdatePPrevisionnelMoment(moment);
     } catch (const std::exception &e) {
         showRowError(QStringLiteral("TProgrammePrevisionnel.insertOrUpdateMoments"), e);

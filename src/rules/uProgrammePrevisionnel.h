@@ -222,6 +222,10 @@ public:
     // A new moment (the no-text marker as id) gets the time of its creation,
     // moved on by a second while another moment holds it; then the timetable given reloads its moments.
     static void insertOrUpdateMoment(recProgramePrevisionnelMoment moment, TProgrammePrevisionnel *programme);
+    // The identifier of a new moment: its creation time "YYYYMMDDHHmmss", a
+    // second later while that structure and championship already hold it.
+    // Database errors reach the caller.
+    static QString newMomentId(const QString &sStructureNumec, int nChampionnatId);
     // The moment of the current championship with that id.
     void removeMoment(const QString &sId);
 

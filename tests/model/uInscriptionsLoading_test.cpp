@@ -51,21 +51,21 @@ public:
     {
         r.escalade.voie_1.valeur = int(sPerformance.size());
     }
-    void calculatePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &l, QStringList *) const override
+    TPlacesCalculation placesCalculation(const TInscriptions &) const override
     {
-        for (int i = 0; i < l.count(); ++i)
-            if (l.item(i)->isSameInscription(nCompetitionId, nEpreuveId, TDateTime()))
-                l.item(i)->data.vtt_individuel.places.global.place = i + 1;
+        return [](int, int, const QVector<TInscription *> &l) {
+            for (int i = 0; i < l.size(); ++i)
+                l[i]->data.vtt_individuel.places.global.place = i + 1;
+        };
     }
     TEquipeBonification equipeBonification(const TInscriptions &) const override
     {
-        return [](int nTemps, int nEquipe) { return nEquipe > 0 ? nTemps - 100 : nTemps; };
+        return [](int nTemps, int nEquipe, int, int) { return nEquipe > 0 ? nTemps - 100 : nTemps; };
     }
-    void calculateEquipePlacesAndPoints(int nCompetitionId, int nEpreuveId, TInscriptions &l) const override
+    void calculateEquipePlacesAndPoints(int, int, const QVector<TInscription *> &l) const override
     {
-        for (int i = 0; i < l.count(); ++i)
-            if (l.item(i)->isSameInscription(nCompetitionId, nEpreuveId, TDateTime()))
-                l.item(i)->data.vtt_equipe.place = i + 1;
+        for (int i = 0; i < l.size(); ++i)
+            l[i]->data.vtt_equipe.place = i + 1;
     }
     QString relaisCategorie(const TInscriptions &, int, int nRelaisId, int, int, int) const override
     {

@@ -1,0 +1,50 @@
+#pragma once
+// Mountain-bike riders and team members in memory, values as the entry load
+// leaves them (an empty value -9999, no state 0), and the event parameters
+// with the defaults of the kind.
+
+#include "rules/uEpreuvesParametres.h"
+#include "support/InscriptionsFixture.h"
+
+class TVttMemory : public TInscriptionsMemory {
+public:
+    // A rider of competition 1, event 1 (or those given) with nothing entered yet.
+    rInscription &coureur(const QString &nom, int competition = 1, int epreuve = 1,
+                          const QString &genre = QStringLiteral("G"))
+    {
+        rInscription &r = add(nom, genre, competition, epreuve);
+        r.eleve.nom = nom;
+        recVttIndividuel &v = r.vtt_individuel;
+        v.speciale.performance_en_ct = EMPTY_INT_ID;
+        v.cross.performance = EMPTY_INT_ID;
+        v.exaequo_priorite = EMPTY_INT_ID;
+        v.perf_reference = EMPTY_INT_ID;
+        return r;
+    }
+    // A member of a team of competition 1, event 1 (or those given), its time as typed.
+    rInscription &membre(const QString &numec, int equipe, int temps, const QString &genre = QStringLiteral("G"),
+                         int competition = 1, int epreuve = 1)
+    {
+        rInscription &r = add(numec, genre, competition, epreuve);
+        r.equipe.id = equipe;
+        r.equipe.nom = QStringLiteral("Equipe %1").arg(equipe);
+        r.vtt_equipe.performance = temps;
+        r.vtt_equipe.performance_2 = temps;
+        return r;
+    }
+};
+
+// The defaults of the individual kind: the three events on, five gates, a cap of 2 minutes.
+inline recEpreuvesParametresCompetitionValues vttParametres(bool trial = true, bool speciale = true, bool cross = true,
+                                                            int nbPortes = 5, int minutesEcart = 2)
+{
+    recEpreuvesParametresCompetitionValues p;
+    auto &i = p.vtt.individuel;
+    i.trial.actif = trial;
+    i.trial.nombre_de_portes = nbPortes;
+    i.speciale.actif = speciale;
+    i.cross.actif = cross;
+    i.cross.minutes_ecarts = minutesEcart;
+    p.vtt.equipe.bonifiable = 1;
+    return p;
+}
