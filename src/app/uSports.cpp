@@ -10,6 +10,7 @@
 #include "sports/athletics_indoor/uSportAthleIndoor.h"
 #include "sports/climbing/uSportEscalade.h"
 #include "sports/cross/uSportCross.h"
+#include "sports/gymnastics/uSportGymnastique.h"
 #include "sports/racket/uSportRaquettes.h"
 #include "sports/swimming/uSportNatation.h"
 #include "ui/fImport.h"
@@ -30,6 +31,7 @@ void registerProgramSports()
         registerSportEscalade,
         registerSportAthleIndoor,
         registerSportRaquettes,
+        registerSportGymnastique,
     });
 }
 
