@@ -237,4 +237,17 @@ TEST_F(GymnastiqueEnvoi, EachProgrammeSendsItsTextsToThePlatform)
     }
 }
 
+TEST_F(GymnastiqueEnvoi, AnUnknownApparatusIsShownAndNothingIsSent)
+{
+    championnat(cs_GymnastiqueElite);
+    registerGymnastiqueExportResultats(exportResultatsBuilders());
+    competition(1, u"BF"_s, 11, u"Anneaux"_s, GENRE_F, CAT_B);
+    eleve(u"F1"_s, u"Durand"_s, u"Léa"_s, GENRE_F);
+    score(u"F1"_s, 1, 11, 1450, 1);
+    EXPECT_FALSE(client->sw_Set_Resultats_GymnastiqueEliteFemme(S, CHAMPIONNAT));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(dialogs.messages.join(u'\n').contains(u"épreuve inconnue \"ANNEAUX\""_s))
+        << dialogs.messages.join(u'\n').toStdString();
+}
+
 } // namespace
