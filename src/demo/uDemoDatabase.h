@@ -19,6 +19,11 @@ struct rDemoDatabase {
     int championnatEscalade = 106;            // with rDemoOptions::inscriptionsEscalade
     int championnatBadminton = 111;           // individual, its pools ready to distribute
     int championnatTennisDeTableEquipe = 112; // teams of four, their pools ready to distribute
+    // with rDemoOptions::gymnastique: one championship per gymnastics programme
+    int championnatGymnastiqueEliteFemme = 121;
+    int championnatGymnastiqueEliteHomme = 122;
+    int championnatGymnastiquePromotionnelFemme = 123;
+    int championnatGymnastiquePromotionnelMixte = 124;
 };
 
 // The identifiers the demo uses.
@@ -44,6 +49,10 @@ struct rDemoOptions {
     // The climbing championship, written only when asked: that many climbers
     // (students added as needed) in rope teams of two.
     int inscriptionsEscalade = 0;
+    // The four gymnastics championships (elite girls, elite boys, promotional
+    // girls, promotional mixed) with automatic teams, the first students'
+    // scores and places, a few states and a vault final of the elite girls.
+    bool gymnastique = false;
 };
 
 // The first race of the cross-country variant; the others follow.
