@@ -16,6 +16,12 @@ TRgGymnastiqueParticipants joined(std::initializer_list<const TRgGymnastiquePart
     return r;
 }
 
+std::vector<eGymnastiqueCategorie> toutesCategories()
+{
+    return {gc_Benjamines, gc_MinimesFilles,  gc_Cadettes, gc_JuniorsFilles,
+            gc_Benjamins,  gc_MinimesGarcons, gc_Cadets,   gc_JuniorsGarcons};
+}
+
 } // namespace
 
 // ---- Promotional mixed
@@ -40,20 +46,13 @@ void TRgGymnastiquePromoMixteResultats::calculateResultats(const TInscriptions &
 
 void TRgGymnastiquePromoMixteResultats::calculateConcoursGenerals()
 {
-    for (int c = gc_Benjamines; c <= gc_JuniorsGarcons; ++c) {
-        TRgGymnastiqueParticipants &liste = participants_par_categorie.liste(eGymnastiqueCategorie(c));
-        for (auto *p : liste) {
-            auto &cg = p->calculated_data.concour_general;
-            const bool classe = p->getTotalQualificationAgres() > 0;
-            cg.total = classe ? gymnastiqueNoteWithState(p->agres.sol.serie) +
-                                    gymnastiqueNoteWithState(p->agres.mini_trampoline.serie)
-                              : 0;
-            cg.etat = classe ? PARTICIPANT_ETAT_NONE : PARTICIPANT_ETAT_HORS_CONCOURS;
-            p->calculated_data.equipe.total = cg.total;
-            p->calculated_data.equipe.etat = cg.etat;
-        }
-        setPlaces(liste);
-    }
+    calculateConcoursGeneralListes(
+        toutesCategories(),
+        [](const auto &p) {
+            return gymnastiqueNoteWithState(p.agres.sol.serie) +
+                   gymnastiqueNoteWithState(p.agres.mini_trampoline.serie);
+        },
+        [](const auto &) { return 0; });
 }
 
 TRgGymnastiqueResultatParticipant *TRgGymnastiquePromoMixteResultats::getBest(int nListe, const TSource &source) const
@@ -179,25 +178,17 @@ void TRgGymnastiquePromoHFResultats::calculateResultats(const TInscriptions &iIn
 
 void TRgGymnastiquePromoHFResultats::calculateConcoursGenerals()
 {
-    for (int c = gc_Benjamines; c <= gc_JuniorsGarcons; ++c) {
-        TRgGymnastiqueParticipants &liste = participants_par_categorie.liste(eGymnastiqueCategorie(c));
-        for (auto *p : liste) {
-            auto &cg = p->calculated_data.concour_general;
-            const bool classe = p->getTotalQualificationAgres() > 0;
-            cg.total = 0;
-            if (classe) {
-                std::array<int, 7> notes{};
-                for (size_t i = 0; i < kAgresOrdre.size(); ++i)
-                    notes[i] = gymnastiqueNoteWithState(p->agre(kAgresOrdre[i]).serie);
-                std::partial_sort(notes.begin(), notes.begin() + 3, notes.end(), std::greater<>());
-                cg.total = notes[0] + notes[1] + notes[2];
-            }
-            cg.etat = classe ? PARTICIPANT_ETAT_NONE : PARTICIPANT_ETAT_HORS_CONCOURS;
-            p->calculated_data.equipe.total = cg.total - gymnastiqueMinimumAgrees(*p);
-            p->calculated_data.equipe.etat = cg.etat;
-        }
-        setPlaces(liste);
-    }
+    // the three best of the seven apparatus
+    calculateConcoursGeneralListes(
+        toutesCategories(),
+        [](const auto &p) {
+            std::array<int, 7> notes{};
+            for (size_t i = 0; i < kAgresOrdre.size(); ++i)
+                notes[i] = gymnastiqueNoteWithState(p.agre(kAgresOrdre[i]).serie);
+            std::partial_sort(notes.begin(), notes.begin() + 3, notes.end(), std::greater<>());
+            return notes[0] + notes[1] + notes[2];
+        },
+        gymnastiqueMinimumAgrees);
 }
 
 void TRgGymnastiquePromoHFResultats::calculateTotalEquipes(TRgGymnastiqueEliteFemmeResultatEquipe &pEquipe,

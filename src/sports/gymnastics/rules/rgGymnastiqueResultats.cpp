@@ -299,6 +299,23 @@ void TRgGymnastiqueBaseResultats::setPlaces(TRgGymnastiqueParticipants &liste)
     }
 }
 
+void TRgGymnastiqueBaseResultats::calculateConcoursGeneralListes(const std::vector<eGymnastiqueCategorie> &categories,
+                                                                 const TValeur &total, const TValeur &minimum)
+{
+    for (eGymnastiqueCategorie c : categories) {
+        TRgGymnastiqueParticipants &liste = participants_par_categorie.liste(c);
+        for (auto *p : liste) {
+            auto &cg = p->calculated_data.concour_general;
+            const bool classe = p->getTotalQualificationAgres() > 0;
+            cg.total = classe ? total(*p) : 0;
+            cg.etat = classe ? PARTICIPANT_ETAT_NONE : PARTICIPANT_ETAT_HORS_CONCOURS;
+            p->calculated_data.equipe.total = cg.total - minimum(*p);
+            p->calculated_data.equipe.etat = cg.etat;
+        }
+        setPlaces(liste);
+    }
+}
+
 bool TRgGymnastiqueBaseResultats::isTypeEquipe(const char *sMode) const
 {
     return sTypeEquipe == QLatin1String(sMode);
@@ -306,6 +323,8 @@ bool TRgGymnastiqueBaseResultats::isTypeEquipe(const char *sMode) const
 
 bool TRgGymnastiqueBaseResultats::equipesPossibles()
 {
+    if (!isTypeEquipe("AUTO") && !isTypeEquipe("FORMEE") && !isTypeEquipe("FORMEE_ET_AUTO"))
+        return false;
     if (nNbParticipantsMinParEquipe >= 1 && nNbParticipantsMaxParEquipe >= 1 &&
         nNbParticipantsMinParEquipe <= nNbParticipantsMaxParEquipe)
         return true;
@@ -510,18 +529,9 @@ void TRgGymnastiqueEliteResultats::calculateConcoursGenerals()
         categories.insert(categories.end(), {gc_Benjamines, gc_MinimesFilles, gc_Cadettes, gc_JuniorsFilles});
     if (calculateResultats_Garcons())
         categories.insert(categories.end(), {gc_Benjamins, gc_MinimesGarcons, gc_Cadets, gc_JuniorsGarcons});
-    for (eGymnastiqueCategorie c : categories) {
-        TRgGymnastiqueParticipants &liste = participants_par_categorie.liste(c);
-        for (auto *p : liste) {
-            auto &cg = p->calculated_data.concour_general;
-            const bool classe = p->getTotalQualificationAgres() > 0;
-            cg.total = classe ? calculateConcoursGenerals_TotalAgrees(*p) : 0;
-            cg.etat = classe ? PARTICIPANT_ETAT_NONE : PARTICIPANT_ETAT_HORS_CONCOURS;
-            p->calculated_data.equipe.total = cg.total - calculateConcoursGenerals_MinimumAgrees(*p);
-            p->calculated_data.equipe.etat = cg.etat;
-        }
-        setPlaces(liste);
-    }
+    calculateConcoursGeneralListes(
+        categories, [this](const auto &p) { return calculateConcoursGenerals_TotalAgrees(p); },
+        [this](const auto &p) { return calculateConcoursGenerals_MinimumAgrees(p); });
 }
 
 void TRgGymnastiqueEliteResultats::calculateEquipes()

@@ -257,8 +257,14 @@ protected:
     // Which association remainder makes a team once the candidates are walked.
     enum eResteAssociation { ra_EntreMinEtMax, ra_ExactementMin };
 
+    using TValeur = std::function<int(const TRgGymnastiqueResultatParticipant &)>;
     // Places by all-around total, the best first; equal totals share a place.
     static void setPlaces(TRgGymnastiqueParticipants &liste);
+    // The all-around of the lists: the total of each gymnast with a
+    // qualification score (the others unranked), his team tie-break value
+    // (the total less `minimum`), then the places.
+    void calculateConcoursGeneralListes(const std::vector<eGymnastiqueCategorie> &categories, const TValeur &total,
+                                        const TValeur &minimum);
     // False, with a feedback line, when the team sizes cannot make a team.
     bool equipesPossibles();
     bool isTypeEquipe(const char *sMode) const;

@@ -47,6 +47,11 @@ TEST_F(GymnastiqueMixte, GymnastsGoByTheirOwnCategoryAndRankOnFloorAndMiniTrampo
     gymnaste(u"MG1"_s, 1000, 1000);
     gymnaste(u"CF1"_s, 1100, 1100);
     gymnaste(u"XG1"_s, 1100, 1100);
+    // a student without main category
+    gymnaste(u"NG1"_s, 1100, 1100);
+    for (int i = 0; i < m.l->count(); ++i)
+        if (m.l->item(i)->data.eleve.numec_eleve == u"NG1"_s)
+            m.l->item(i)->data.eleve.categories.defaults[0] = {};
     const auto r = calcul<TRgGymnastiquePromoMixteResultats>();
     const auto &p = r->participants_par_categorie;
     ASSERT_EQ(p.filles.benjamines.size(), 1u);
@@ -60,6 +65,11 @@ TEST_F(GymnastiqueMixte, GymnastsGoByTheirOwnCategoryAndRankOnFloorAndMiniTrampo
     // a letter that is no category: nobody
     EXPECT_TRUE(p.garcons.juniors.empty());
     EXPECT_TRUE(r->feedbacks.contains(u"Création du participant : TXG1 - NOMXG1"_s));
+    EXPECT_TRUE(r->feedbacks.contains(u"Création du participant : TNG1 - NOMNG1"_s));
+    int gymnastes = 0;
+    for (int c = gc_Benjamines; c <= gc_JuniorsGarcons; ++c)
+        gymnastes += int(p.liste(eGymnastiqueCategorie(c)).size());
+    EXPECT_EQ(gymnastes, 3);
 }
 
 TEST_F(GymnastiqueMixte, TeamCompositions)

@@ -247,6 +247,11 @@ TEST_F(GymnastiqueEquipes, AutomaticTeamsBySizesAndTheirBounds)
             tailles << QString::number(e->membres.size());
         EXPECT_EQ(tailles, c.tailles) << c.kind << " " << c.nMin << "/" << c.nMax << " " << c.candidats;
     }
+    // a team mode that is none of the three builds nothing
+    for (const char *mode : {"NONE", "AUTOMATIQUE", ""}) {
+        equipes(mode);
+        EXPECT_TRUE(calcul<TRgGymnastiqueEliteFemmeResultats>()->equipes.filles.benjamines.empty()) << mode;
+    }
 }
 
 TEST_F(GymnastiqueEquipes, FormedTeamsTooSmallGoToAnAssociationTeamNamedAfterTheFormedOnes)
