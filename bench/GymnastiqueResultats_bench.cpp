@@ -47,47 +47,44 @@ constexpr int ASSOCIATIONS = 40;
 const char *const CATEGORIES[] = {"BF", "MF", "CF", "JF"};
 const char *const AGRES[] = {"SAUT", "SOL", "POUTRE", "BARRES ASYMETRIQUES", "MINI TRAMPOLINE"};
 
-void need(bool ok, const char *what)
-{
-    if (!ok)
-        throw std::runtime_error(what);
-}
-
 // Elite girls: a competition per category, every apparatus in each.
 void championnat()
 {
-    need(insertOrUpdateStructure(S, QStringLiteral("Structure"), QStringLiteral("SD"), QString(), QString(), QString()),
-         "structure");
-    need(insertOrUpdateNiveau(1, QStringLiteral("Départemental")), "niveau");
-    need(insertOrUpdateGenre(2, QStringLiteral("Fille"), QStringLiteral("F")), "genre");
-    need(insertOrUpdateLocalisation(1, QStringLiteral("Gymnase"), QStringLiteral("35000"), QStringLiteral("Rennes")),
-         "lieu");
-    need(insertOrUpdateSport(SPORTS_GYMNASTIQUE_ID_DEFAULT, QStringLiteral("Gymnastique")), "sport");
-    need(insertOrUpdateModeSport(1, QString()), "mode");
-    need(insertOrUpdateTypeSport(1, QStringLiteral("Elite femme")), "type");
-    need(insertOrUpdateChampionnat(CHAMPIONNAT, QStringLiteral("Gymnastique"), SPORTS_GYMNASTIQUE_ID_DEFAULT, 1, 1, 1),
-         "championnat");
-    need(insertOrUpdateStructureChampionnat(S, CHAMPIONNAT), "championnat de la structure");
+    benchNeed(
+        insertOrUpdateStructure(S, QStringLiteral("Structure"), QStringLiteral("SD"), QString(), QString(), QString()),
+        "structure");
+    benchNeed(insertOrUpdateNiveau(1, QStringLiteral("Départemental")), "niveau");
+    benchNeed(insertOrUpdateGenre(2, QStringLiteral("Fille"), QStringLiteral("F")), "genre");
+    benchNeed(
+        insertOrUpdateLocalisation(1, QStringLiteral("Gymnase"), QStringLiteral("35000"), QStringLiteral("Rennes")),
+        "lieu");
+    benchNeed(insertOrUpdateSport(SPORTS_GYMNASTIQUE_ID_DEFAULT, QStringLiteral("Gymnastique")), "sport");
+    benchNeed(insertOrUpdateModeSport(1, QString()), "mode");
+    benchNeed(insertOrUpdateTypeSport(1, QStringLiteral("Elite femme")), "type");
+    benchNeed(
+        insertOrUpdateChampionnat(CHAMPIONNAT, QStringLiteral("Gymnastique"), SPORTS_GYMNASTIQUE_ID_DEFAULT, 1, 1, 1),
+        "championnat");
+    benchNeed(insertOrUpdateStructureChampionnat(S, CHAMPIONNAT), "championnat de la structure");
     const TDateTime day = TDateTime::fromDate(QDate(2025, 5, 14));
     for (int e = 1; e <= 5; ++e)
-        need(insertOrUpdateEpreuve(e, QString::fromLatin1(AGRES[e - 1])), "épreuve");
+        benchNeed(insertOrUpdateEpreuve(e, QString::fromLatin1(AGRES[e - 1])), "épreuve");
     for (int c = 1; c <= 4; ++c) {
-        need(insertOrUpdateCategorie(c, QString(QLatin1Char(CATEGORIES[c - 1][0])), QStringLiteral("Catégorie")),
-             "catégorie");
-        need(insertOrUpdateGenreCategorie(c, QString::fromLatin1(CATEGORIES[c - 1]), 2, c), "genre-catégorie");
-        need(insertOrUpdateCompetition(c, QStringLiteral("Gym %1").arg(QString::fromLatin1(CATEGORIES[c - 1])),
-                                       CHAMPIONNAT),
-             "compétition");
-        need(insertOrUpdateStructureCompetition(S, CHAMPIONNAT, c), "compétition de la structure");
+        benchNeed(insertOrUpdateCategorie(c, QString(QLatin1Char(CATEGORIES[c - 1][0])), QStringLiteral("Catégorie")),
+                  "catégorie");
+        benchNeed(insertOrUpdateGenreCategorie(c, QString::fromLatin1(CATEGORIES[c - 1]), 2, c), "genre-catégorie");
+        benchNeed(insertOrUpdateCompetition(c, QStringLiteral("Gym %1").arg(QString::fromLatin1(CATEGORIES[c - 1])),
+                                            CHAMPIONNAT),
+                  "compétition");
+        benchNeed(insertOrUpdateStructureCompetition(S, CHAMPIONNAT, c), "compétition de la structure");
         for (int e = 1; e <= 5; ++e) {
-            need(insertOrUpdateJournee(1, day, day, S, e, c, 1), "journée");
-            need(insertOrUpdateCompetitionEpreuveGenreCategorie(c, e, c), "paire");
+            benchNeed(insertOrUpdateJournee(1, day, day, S, e, c, 1), "journée");
+            benchNeed(insertOrUpdateCompetitionEpreuveGenreCategorie(c, e, c), "paire");
         }
     }
     for (int a = 0; a < ASSOCIATIONS; ++a)
-        need(insertOrUpdateAssociation(QStringLiteral("AS%1").arg(a), QStringLiteral("Association %1").arg(a),
-                                       QStringLiteral("Rennes"), QStringLiteral("AS%1").arg(a)),
-             "association");
+        benchNeed(insertOrUpdateAssociation(QStringLiteral("AS%1").arg(a), QStringLiteral("Association %1").arg(a),
+                                            QStringLiteral("Rennes"), QStringLiteral("AS%1").arg(a)),
+                  "association");
     setChampionnatParametre(S, CHAMPIONNAT, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("AUTO"));
 }
 
@@ -123,9 +120,9 @@ int inscriptions(int nGymnastes)
     for (const Entree &e : std::as_const(entrees)) {
         if (!ids.contains(e.numec))
             ids.insert(e.numec, insertOrUpdateInscription(EMPTY_INT_ID, EMPTY_INT_ID, licences.value(e.numec)));
-        need(insertOrUpdateInscriptionJournee(S, ids.value(e.numec), 1, e.competition, e.epreuve, EMPTY_INT_ID,
-                                              EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, 1, 1),
-             "inscription");
+        benchNeed(insertOrUpdateInscriptionJournee(S, ids.value(e.numec), 1, e.competition, e.epreuve, EMPTY_INT_ID,
+                                                   EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, 1, 1),
+                  "inscription");
     }
     TSqlBatch batch(*iAccessDB);
     for (const Entree &e : std::as_const(entrees)) {
@@ -157,18 +154,18 @@ int run(int argc, char **argv)
     const int runs = 5;
 
     TBenchDatabase bench;
-    QElapsedTimer t;
-    t.start();
-    igUtilisateur.loadSportIds();
-    championnat();
-    const int nbEcrites = inscriptions(nbGymnastes);
-    std::printf("Base : %d inscriptions écrites en %.0f ms\n", nbEcrites, msSince(t));
-    need(igCurrentChampionnat.setSelectedChampionnat(CHAMPIONNAT, S), "championnat courant");
+    benchEcrireBase(
+        [nbGymnastes] {
+            championnat();
+            return inscriptions(nbGymnastes);
+        },
+        CHAMPIONNAT, S);
 
+    QElapsedTimer t;
     double bestLoad = 1e30, bestResultats = 1e30;
     int items = 0, equipes = 0;
     for (int run = 0; run < runs; ++run) {
-        t.restart();
+        t.start();
         auto l = TInscriptions::createForCurrentChampionnat();
         bestLoad = std::min(bestLoad, msSince(t));
         items = l->count();
@@ -189,11 +186,5 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    // a set-up step that fails stops the bench with its name, not with an abort
-    try {
-        return run(argc, argv);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "Préparation en échec : %s\n", e.what());
-        return 1;
-    }
+    return benchMain(run, argc, argv);
 }

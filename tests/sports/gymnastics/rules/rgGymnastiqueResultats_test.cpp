@@ -156,6 +156,11 @@ TEST_F(GymnastiqueResultats, AllAroundTotalsOfEachProgramme)
          3300 - 900},
         // negative scores are no scores
         {cs_GymnastiquePromotionelFemme, {{"SOL", -500, 0}, {"SAUT", 1100, 0}}, 1100, 1100},
+        // absurd ones are held where sums cannot overflow
+        {cs_GymnastiquePromotionelFemme,
+         {{"SOL", 2000000000, 0}, {"SAUT", 2000000000, 0}, {"POUTRE", 2000000000, 0}},
+         30000000,
+         30000000},
     };
     for (const Cas &c : cases) {
         m.l->list.clear();
