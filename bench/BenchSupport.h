@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 // Every column of every row, as a reader that keeps nothing would take them.
 inline int rawRead(TDB &db, const QString &sql, const SqlParams &params, qsizetype &chars)
@@ -100,4 +102,34 @@ benchInscriptions(int n, const std::function<void(rInscription &, QRandomGenerat
         l->list.add(std::move(item));
     }
     return l;
+}
+
+// A set-up step that fails stops the bench with its name.
+inline void benchNeed(bool ok, const char *what)
+{
+    if (!ok)
+        throw std::runtime_error(what);
+}
+
+// main() of a bench: a set-up step that fails stops it with its message, not with an abort.
+inline int benchMain(int (*run)(int, char **), int argc, char **argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "Préparation en échec : %s\n", e.what());
+        return 1;
+    }
+}
+
+// Writes the bench's data through `ecrire` (which answers the entries written),
+// says how long it took, and makes the championship current.
+inline void benchEcrireBase(const std::function<int()> &ecrire, int nChampionnat, const QString &sStructure)
+{
+    QElapsedTimer t;
+    t.start();
+    igUtilisateur.loadSportIds();
+    const int nbEcrites = ecrire();
+    std::printf("Base : %d inscriptions écrites en %.0f ms\n", nbEcrites, msSince(t));
+    benchNeed(igCurrentChampionnat.setSelectedChampionnat(nChampionnat, sStructure), "championnat courant");
 }

@@ -10,6 +10,7 @@
 #include "sports/athletics_indoor/uSportAthleIndoor.h"
 #include "sports/climbing/uSportEscalade.h"
 #include "sports/cross/uSportCross.h"
+#include "sports/gymnastics/uSportGymnastique.h"
 #include "sports/mountainbike/uSportVtt.h"
 #include "sports/racket/uSportRaquettes.h"
 #include "sports/swimming/uSportNatation.h"
@@ -32,6 +33,7 @@ void registerProgramSports()
         registerSportAthleIndoor,
         registerSportRaquettes,
         registerSportVtt,
+        registerSportGymnastique,
     });
 }
 

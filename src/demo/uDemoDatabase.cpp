@@ -4,6 +4,7 @@
 #include "core/aAssociations.h"
 #include "core/aCategories.h"
 #include "core/aChampionnats.h"
+#include "core/aChampionnatsParametres.h"
 #include "core/aCompetitions.h"
 #include "core/aEpreuves.h"
 #include "core/aEtablissements.h"
@@ -166,7 +167,64 @@ struct DemoChampionnat {
     QDate date;
 };
 
-void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt)
+// The girls' apparatus, the boys' ones; the category pairs of one competition.
+const QVector<int> kAgresFilles = {43, 44, 45, 46, 49};
+const QVector<int> kAgresGarcons = {43, 44, 47, 48, 49};
+
+// One championship per gymnastics programme, its type written with it, its teams automatic.
+QVector<DemoChampionnat> gymnastiqueChampionnats()
+{
+    const rDemoDatabase &d = demoDatabase();
+    const struct {
+        int id;
+        const char *type;
+    } types[] = {{d.championnatGymnastiqueEliteFemme, "Elite femme"},
+                 {d.championnatGymnastiqueEliteHomme, "Elite homme"},
+                 {d.championnatGymnastiquePromotionnelFemme, "Promotionnel F"},
+                 {d.championnatGymnastiquePromotionnelMixte, "Promotionnel mixte"}};
+    for (const auto &t : types)
+        need(insertOrUpdateTypeSport(t.id, QString::fromUtf8(t.type)), QStringLiteral("types"));
+    const int bf = pairId(CAT_B, GENRE_F), mf = pairId(CAT_M, GENRE_F);
+    const int bg = pairId(CAT_B, GENRE_G), mg = pairId(CAT_M, GENRE_G);
+    const QDate date(2025, 3, 26);
+    return {
+        {d.championnatGymnastiqueEliteFemme,
+         "Gymnastique Elite filles",
+         SPORTS_GYMNASTIQUE_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
+         d.championnatGymnastiqueEliteFemme,
+         {{1091, "Elite benjamines", kAgresFilles, {bf}, 4}, {1092, "Elite minimes filles", kAgresFilles, {mf}, 4}},
+         date},
+        {d.championnatGymnastiqueEliteHomme,
+         "Gymnastique Elite garçons",
+         SPORTS_GYMNASTIQUE_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
+         d.championnatGymnastiqueEliteHomme,
+         {{1093, "Elite benjamins", kAgresGarcons, {bg}, 4}, {1094, "Elite minimes garçons", kAgresGarcons, {mg}, 4}},
+         date},
+        {d.championnatGymnastiquePromotionnelFemme,
+         "Gymnastique promotionnelle filles",
+         SPORTS_GYMNASTIQUE_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
+         d.championnatGymnastiquePromotionnelFemme,
+         {{1095, "Promotionnel benjamines", kAgresFilles, {bf}, 4},
+          {1096, "Promotionnel minimes filles", kAgresFilles, {mf}, 4}},
+         date},
+        {d.championnatGymnastiquePromotionnelMixte,
+         "Gymnastique promotionnelle mixte",
+         SPORTS_GYMNASTIQUE_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
+         d.championnatGymnastiquePromotionnelMixte,
+         {{1097, "Promotionnel mixte", {43, 44, 49}, {bf, bg, mf, mg}, 4}},
+         date},
+    };
+}
+
+void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool bGymnastique)
 {
     // The groups as the rules of each sport know them: outdoor athletics by family of events,
     // indoor athletics "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
@@ -204,6 +262,13 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt)
         {54, "Parcours 5", 0},
         {55, "Parcours 6", 0},
         {56, "Relais VTT", 0},
+        {43, "Saut", 0},
+        {44, "Sol", 0},
+        {45, "Poutre", 0},
+        {46, "Barres asymétriques", 0},
+        {47, "Barre fixe", 0},
+        {48, "Barres parallèles", 0},
+        {49, "Mini-trampoline", 0},
     };
     const rDemoDatabase &d = demoDatabase();
     QVector<DemoChampionnat> championnats = {
@@ -329,6 +394,8 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt)
                              {{1109, "Équipes VTT", {56}, pairs, 3}},
                              QDate(2025, 6, 11)});
     }
+    if (bGymnastique)
+        championnats += gymnastiqueChampionnats();
 
     for (const DemoChampionnat &c : championnats) {
         need(insertOrUpdateChampionnat(c.id, QString::fromUtf8(c.titre), c.sport, c.mode, c.niveau, c.type),
@@ -357,6 +424,11 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt)
             }
         }
     }
+
+    if (bGymnastique)
+        for (int id : {d.championnatGymnastiqueEliteFemme, d.championnatGymnastiqueEliteHomme,
+                       d.championnatGymnastiquePromotionnelFemme, d.championnatGymnastiquePromotionnelMixte})
+            setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("AUTO"));
 
     // Sub-championships of outdoor athletics, by group of events.
     const struct {
@@ -1000,6 +1072,53 @@ void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo
     }
 }
 
+// Every student in the competitions of his sex and category, scored on each
+// apparatus; some scores carry a state; the best four of the elite
+// benjamines' vault have a final.
+void writeGymnastique(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+{
+    const struct {
+        int competition;
+        bool fille, minime;
+        QVector<int> agres;
+    } competitions[] = {{1091, true, false, kAgresFilles},   {1092, true, true, kAgresFilles},
+                        {1093, false, false, kAgresGarcons}, {1094, false, true, kAgresGarcons},
+                        {1095, true, false, kAgresFilles},   {1096, true, true, kAgresFilles}};
+    QHash<QPair<int, int>, QVector<DemoPerf>> parEpreuve;
+    const auto noter = [&](int i, const DemoEleve &e, int competition, int ep) {
+        w.journee(w.inscription(i, e), competition, ep, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        const int note = 900 + spread(i * 7 + ep, 1000);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS, note);
+        if ((i + ep) % 13 == 0)
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT,
+                       PARTICIPANT_ETAT_DISQUALIFIE);
+        else
+            parEpreuve[{competition, ep}].append({{e.numec}, note});
+    };
+    for (int i = 0; i < nbDemo; ++i) {
+        const DemoEleve &e = eleves[i];
+        for (const auto &c : competitions)
+            if (c.fille == e.fille && c.minime == e.minime)
+                for (int ep : c.agres)
+                    noter(i, e, c.competition, ep);
+        for (int ep : {43, 44, 49})
+            noter(i, e, 1097, ep);
+    }
+    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
+        w.places(it.value(), false, w.structure(), it.key().first, it.key().second,
+                 TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE);
+    // the vault final: the qualification's best four, placed in reverse
+    QVector<DemoPerf> saut = parEpreuve.value({1091, 43});
+    std::stable_sort(saut.begin(), saut.end(), [](const DemoPerf &a, const DemoPerf &b) { return a.perf > b.perf; });
+    saut.resize(std::min<qsizetype>(saut.size(), 4));
+    for (int k = 0; k < saut.size(); ++k) {
+        const QString &numec = saut[k].numecs.front();
+        w.resultat(numec, 1091, 43, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, 1);
+        w.resultat(numec, 1091, 43, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS, 1200 + 10 * k);
+        w.resultat(numec, 1091, 43, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE, int(saut.size()) - k);
+    }
+}
+
 void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleves, const rDemoOptions &options,
                        const std::function<void(const QString &)> &progress)
 {
@@ -1021,6 +1140,8 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
     if (options.inscriptionsVtt > 0)
         writeVtt(w, eleves, std::min<int>(options.inscriptionsVtt, int(eleves.size())));
     writeRaquettes(w, eleves, nbDemo);
+    if (options.gymnastique)
+        writeGymnastique(w, eleves, nbDemo);
     w.commit();
     if (progress)
         progress(QStringLiteral("%1 inscriptions, %2 résultats").arg(w.nbJournees()).arg(w.nbResultats()));
@@ -1057,7 +1178,7 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
     if (progress)
         progress(QStringLiteral("Championnats, compétitions et journées"));
     writeChampionnats(d.structureNumec, options.inscriptions && options.inscriptionsEscalade > 0,
-                      options.inscriptions && options.inscriptionsVtt > 0);
+                      options.inscriptions && options.inscriptionsVtt > 0, options.inscriptions && options.gymnastique);
     if (options.inscriptions && options.inscriptionsCross > 0)
         writeCrossCourses(d.structureNumec, options);
     if (progress)

@@ -21,6 +21,11 @@ struct rDemoDatabase {
     int championnatTennisDeTableEquipe = 112; // teams of four, their pools ready to distribute
     int championnatVttIndividuel = 131;       // with rDemoOptions::inscriptionsVtt
     int championnatVttEquipe = 132;           // with rDemoOptions::inscriptionsVtt
+    // with rDemoOptions::gymnastique: one championship per gymnastics programme
+    int championnatGymnastiqueEliteFemme = 121;
+    int championnatGymnastiqueEliteHomme = 122;
+    int championnatGymnastiquePromotionnelFemme = 123;
+    int championnatGymnastiquePromotionnelMixte = 124;
 };
 
 // The identifiers the demo uses.
@@ -51,6 +56,10 @@ struct rDemoOptions {
     // of the individual one, with their speciality, trial and cross values, and
     // teams of three of the first 24 students in the team one.
     int inscriptionsVtt = 0;
+    // The four gymnastics championships (elite girls, elite boys, promotional
+    // girls, promotional mixed) with automatic teams, the first students'
+    // scores and places, a few states and a vault final of the elite girls.
+    bool gymnastique = false;
 };
 
 // The first race of the cross-country variant; the others follow.

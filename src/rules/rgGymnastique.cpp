@@ -1,5 +1,8 @@
 #include "rules/rgGymnastique.h"
 
+#include "core/DataModSGBD.h"
+#include "core/aChampionnats.h"
+#include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
@@ -31,4 +34,40 @@ QString gymnastiqueFormatPerformance(int nScore, const QString &sDefault)
     const int units = nScore / 100;
     const QString cents = QStringLiteral("%1").arg(std::abs(nScore % 100), 2, 10, QLatin1Char('0'));
     return (units == 0 ? QString() : QString::number(units)) + QLatin1Char('.') + cents;
+}
+
+namespace {
+
+bool existFinale(const QString &sStructureNumec, const QVector<int> &competitions, int nEpreuveId)
+{
+    try {
+        return existResultatsValeurs(
+            sStructureNumec, competitions, nEpreuveId,
+            {TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE});
+    } catch (const std::exception &e) {
+        // an unreadable store counts no final result
+        logSwallowedError(QStringLiteral("TRgGymnastique.existResultatsForFinale"), e);
+        return false;
+    }
+}
+
+} // namespace
+
+bool TRgGymnastique::existResultatsForFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId)
+{
+    return existFinale(sStructureNumec, {nCompetitionId}, nEpreuveId);
+}
+
+bool TRgGymnastique::existChampionnatResultatsForFinale(const QString &sStructureNumec, int nChampionnatId)
+{
+    QVector<int> competitions;
+    try {
+        for (const QString &id :
+             getCompetitionIds(sStructureNumec, nChampionnatId).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            competitions << id.trimmed().toInt();
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("TRgGymnastique.existChampionnatResultatsForFinale"), e);
+        return false;
+    }
+    return existFinale(sStructureNumec, competitions, 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What the common rules need of gymnastics: whether an entry reaches a round.
+// What the common rules need of gymnastics: whether an entry reaches a round,
+// whether final results exist.
 
 #include <QString>
 
@@ -14,6 +15,10 @@ public:
     // score, a series place within the number qualified and, in elite boys'
     // gymnastics (current championship), the minimal final score.
     static bool estQualifiePourTour(const TInscription &inscription, int nNbQualifieParTour, int nTour, int nModeTour);
+    // A final score or place other than "0" is stored for the event (for
+    // any competition of the championship); false when the store cannot be read.
+    static bool existResultatsForFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId);
+    static bool existChampionnatResultatsForFinale(const QString &sStructureNumec, int nChampionnatId);
 };
 
 // A score in hundredths: units, ".", two digits of hundredths (units left out

@@ -1,0 +1,190 @@
+// The four gymnastics calculators with automatic teams over about 2,000
+// gymnasts (four apparatus each, in four categories of 40 associations),
+// against loading those entries from the database in the same run (target:
+// at most half the load's time).
+#include "core/DataModSGBD.h"
+#include "core/aAssociations.h"
+#include "core/aCategories.h"
+#include "core/aChampionnats.h"
+#include "core/aChampionnatsParametres.h"
+#include "core/aCommon.h"
+#include "core/aCompetitions.h"
+#include "core/aEleves.h"
+#include "core/aEpreuves.h"
+#include "core/aGenreCategories.h"
+#include "core/aGenres.h"
+#include "core/aInscriptions.h"
+#include "core/aJournees.h"
+#include "core/aLocalisations.h"
+#include "core/aModeSports.h"
+#include "core/aNiveau.h"
+#include "core/aResultats.h"
+#include "core/aSports.h"
+#include "core/aStructures.h"
+#include "core/aTypeSports.h"
+#include "core/uConstantes.h"
+#include "core/uUtilisateurs.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "sports/gymnastics/rules/rgGymnastiquePromo.h"
+
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+const QString S = QStringLiteral("S1");
+constexpr int CHAMPIONNAT = 10;
+constexpr int ASSOCIATIONS = 40;
+const char *const CATEGORIES[] = {"BF", "MF", "CF", "JF"};
+const char *const AGRES[] = {"SAUT", "SOL", "POUTRE", "BARRES ASYMETRIQUES", "MINI TRAMPOLINE"};
+
+// Elite girls: a competition per category, every apparatus in each.
+void championnat()
+{
+    benchNeed(
+        insertOrUpdateStructure(S, QStringLiteral("Structure"), QStringLiteral("SD"), QString(), QString(), QString()),
+        "structure");
+    benchNeed(insertOrUpdateNiveau(1, QStringLiteral("Départemental")), "niveau");
+    benchNeed(insertOrUpdateGenre(2, QStringLiteral("Fille"), QStringLiteral("F")), "genre");
+    benchNeed(
+        insertOrUpdateLocalisation(1, QStringLiteral("Gymnase"), QStringLiteral("35000"), QStringLiteral("Rennes")),
+        "lieu");
+    benchNeed(insertOrUpdateSport(SPORTS_GYMNASTIQUE_ID_DEFAULT, QStringLiteral("Gymnastique")), "sport");
+    benchNeed(insertOrUpdateModeSport(1, QString()), "mode");
+    benchNeed(insertOrUpdateTypeSport(1, QStringLiteral("Elite femme")), "type");
+    benchNeed(
+        insertOrUpdateChampionnat(CHAMPIONNAT, QStringLiteral("Gymnastique"), SPORTS_GYMNASTIQUE_ID_DEFAULT, 1, 1, 1),
+        "championnat");
+    benchNeed(insertOrUpdateStructureChampionnat(S, CHAMPIONNAT), "championnat de la structure");
+    const TDateTime day = TDateTime::fromDate(QDate(2025, 5, 14));
+    for (int e = 1; e <= 5; ++e)
+        benchNeed(insertOrUpdateEpreuve(e, QString::fromLatin1(AGRES[e - 1])), "épreuve");
+    for (int c = 1; c <= 4; ++c) {
+        benchNeed(insertOrUpdateCategorie(c, QString(QLatin1Char(CATEGORIES[c - 1][0])), QStringLiteral("Catégorie")),
+                  "catégorie");
+        benchNeed(insertOrUpdateGenreCategorie(c, QString::fromLatin1(CATEGORIES[c - 1]), 2, c), "genre-catégorie");
+        benchNeed(insertOrUpdateCompetition(c, QStringLiteral("Gym %1").arg(QString::fromLatin1(CATEGORIES[c - 1])),
+                                            CHAMPIONNAT),
+                  "compétition");
+        benchNeed(insertOrUpdateStructureCompetition(S, CHAMPIONNAT, c), "compétition de la structure");
+        for (int e = 1; e <= 5; ++e) {
+            benchNeed(insertOrUpdateJournee(1, day, day, S, e, c, 1), "journée");
+            benchNeed(insertOrUpdateCompetitionEpreuveGenreCategorie(c, e, c), "paire");
+        }
+    }
+    for (int a = 0; a < ASSOCIATIONS; ++a)
+        benchNeed(insertOrUpdateAssociation(QStringLiteral("AS%1").arg(a), QStringLiteral("Association %1").arg(a),
+                                            QStringLiteral("Rennes"), QStringLiteral("AS%1").arg(a)),
+                  "association");
+    setChampionnatParametre(S, CHAMPIONNAT, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("AUTO"));
+}
+
+// Each gymnast on four of the five apparatus of her category's competition,
+// with a qualification score and place. Answers the entries written.
+int inscriptions(int nGymnastes)
+{
+    QRandomGenerator random(42);
+    struct Entree {
+        QString numec;
+        int competition, epreuve, note;
+    };
+    QVector<Entree> entrees;
+    QHash<QString, int> licences;
+    {
+        TSqlBatch batch(*iAccessDB);
+        for (int g = 0; g < nGymnastes; ++g) {
+            const QString numec = QStringLiteral("G%1").arg(g, 6, 10, QLatin1Char('0'));
+            const int licence = insertLicenceAndGetId(batch, 900000 + g, QStringLiteral("L-") + numec);
+            licences.insert(numec, licence);
+            insertOrUpdateEleve(batch, numec, numec, QStringLiteral("NOM%1").arg(random.bounded(5000)), QString(),
+                                QStringLiteral("Prénom"), TDateTime::fromDate(QDate(2011, 3, 4)), licence, EMPTY_VALUE,
+                                QStringLiteral("AS%1").arg(g % ASSOCIATIONS), EMPTY_VALUE, 2, 0);
+            insertOrUpdateStructureEleve(batch, S, numec);
+            const int c = 1 + g % 4;
+            insertEleveCategorieSport(batch, numec, c, SPORTS_GYMNASTIQUE_ID_DEFAULT);
+            for (int k = 0; k < 4; ++k)
+                entrees.push_back({numec, c, 1 + (g + k) % 5, 800 + int(random.bounded(1200))});
+        }
+        batch.commit();
+    }
+    QHash<QString, int> ids;
+    for (const Entree &e : std::as_const(entrees)) {
+        if (!ids.contains(e.numec))
+            ids.insert(e.numec, insertOrUpdateInscription(EMPTY_INT_ID, EMPTY_INT_ID, licences.value(e.numec)));
+        benchNeed(insertOrUpdateInscriptionJournee(S, ids.value(e.numec), 1, e.competition, e.epreuve, EMPTY_INT_ID,
+                                                   EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, 1, 1),
+                  "inscription");
+    }
+    TSqlBatch batch(*iAccessDB);
+    for (const Entree &e : std::as_const(entrees)) {
+        insertOrUpdateResultat(batch, e.numec, S, e.competition, e.epreuve, QString::number(e.note),
+                               TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS);
+        insertOrUpdateResultat(batch, e.numec, S, e.competition, e.epreuve, QString::number(1 + e.note % 50),
+                               TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE);
+    }
+    batch.commit();
+    return int(entrees.size());
+}
+
+template <class T> int equipesDe(const TInscriptions &l)
+{
+    T resultats;
+    resultats.calculateResultats(l);
+    int n = 0;
+    for (int c = gc_Benjamines; c <= gc_JuniorsGarcons; ++c)
+        n += int(resultats.equipes.liste(eGymnastiqueCategorie(c)).size());
+    if (const auto *autres = resultats.preparePrintPresse_OthersEquipes())
+        n += int(autres->size());
+    return n;
+}
+
+int run(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int nbGymnastes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    const int runs = 5;
+
+    TBenchDatabase bench;
+    benchEcrireBase(
+        [nbGymnastes] {
+            championnat();
+            return inscriptions(nbGymnastes);
+        },
+        CHAMPIONNAT, S);
+
+    QElapsedTimer t;
+    double bestLoad = 1e30, bestResultats = 1e30;
+    int items = 0, equipes = 0;
+    for (int run = 0; run < runs; ++run) {
+        t.start();
+        auto l = TInscriptions::createForCurrentChampionnat();
+        bestLoad = std::min(bestLoad, msSince(t));
+        items = l->count();
+        t.restart();
+        equipes = equipesDe<TRgGymnastiqueEliteFemmeResultats>(*l) + equipesDe<TRgGymnastiqueEliteHommeResultats>(*l) +
+                  equipesDe<TRgGymnastiquePromoMixteResultats>(*l) + equipesDe<TRgGymnastiquePromoHFResultats>(*l);
+        bestResultats = std::min(bestResultats, msSince(t));
+    }
+    std::printf("Chargement des inscriptions : %d inscriptions en %.0f ms\n", items, bestLoad);
+    std::printf("Résultats des quatre programmes (équipes AUTO) : %d équipes classées en %.0f ms, rapport %.2f au "
+                "chargement (objectif <= 0.5)\n",
+                equipes, bestResultats, bestResultats / bestLoad);
+    iAccessDB = nullptr;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return benchMain(run, argc, argv);
+}

@@ -1,0 +1,89 @@
+// The demonstration's gymnastics championships loaded from the database:
+// each programme's kind, all-around, teams, states, the vault final, the
+// press rows and the final-results look-ups.
+
+#include "demo/uDemoDatabase.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "model/uSportHooks.h"
+#include "rules/rgGymnastique.h"
+#include "rules/uPresse.h"
+#include "sports/gymnastics/rules/rgGymnastiqueRules.h"
+#include "support/ChampionnatTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class GymnastiqueDemo : public TChampionnatTest {
+protected:
+    void SetUp() override
+    {
+        TChampionnatTest::SetUp();
+        rDemoOptions options;
+        options.gymnastique = true;
+        buildDemoDatabase(options);
+        registerGymnastiqueRules(sportHooks());
+    }
+    void TearDown() override
+    {
+        sportHooks().presse.clear();
+        TChampionnatTest::TearDown();
+    }
+};
+
+TEST_F(GymnastiqueDemo, EachProgrammeComputesItsResultsFromTheStoredScores)
+{
+    const rDemoDatabase &d = demoDatabase();
+    const struct {
+        int championnat;
+        eChampionnatSports kind;
+        eGymnastiqueCategorie categorie; // a list the programme fills
+    } cases[] = {{d.championnatGymnastiqueEliteFemme, cs_GymnastiqueElite, gc_Benjamines},
+                 {d.championnatGymnastiqueEliteHomme, cs_GymnastiqueEliteHomme, gc_MinimesGarcons},
+                 {d.championnatGymnastiquePromotionnelFemme, cs_GymnastiquePromotionelFemme, gc_MinimesFilles},
+                 {d.championnatGymnastiquePromotionnelMixte, cs_GymnastiquePromotionelMixte, gc_Benjamins}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(c.championnat, d.structureNumec));
+        ASSERT_EQ(convertCurrentChampionnatSportToEnum(), c.kind) << c.championnat;
+        const auto inscriptions = TInscriptions::createForCurrentChampionnat();
+        const auto r = createGymnastiqueResultats(c.kind);
+        r->calculateResultats(*inscriptions);
+        const auto &liste = r->participants_par_categorie.liste(c.categorie);
+        ASSERT_GE(liste.size(), 5u) << c.championnat;
+        int premiers = 0, etats = 0;
+        for (const auto *p : liste) {
+            premiers += p->calculated_data.concour_general.place == 1;
+            for (enumGymnastiqueAgres a : kAgresOrdre)
+                etats += p->agre(a).serie.etat != 0;
+        }
+        EXPECT_GE(premiers, 1) << c.championnat;
+        EXPECT_GE(etats, 1) << c.championnat;
+        const auto *mixtes = r->preparePrintPresse_OthersEquipes();
+        const size_t equipes = mixtes ? mixtes->size() : r->equipes.liste(c.categorie).size();
+        EXPECT_GE(equipes, 1u) << c.championnat;
+
+        TPresse presse;
+        presse_Preparer(presse, nullptr);
+        EXPECT_FALSE(presse.list.individuel.empty()) << c.championnat;
+        EXPECT_FALSE(presse.list.equipe.empty()) << c.championnat;
+        if (c.kind == cs_GymnastiqueElite) {
+            // the vault final comes before its qualification
+            const auto final = std::find_if(presse.list.individuel.begin(), presse.list.individuel.end(),
+                                            [](const auto &i) { return i->inscription.epreuve.id == 43; });
+            ASSERT_NE(final, presse.list.individuel.end());
+            EXPECT_EQ((*final)->place, 1);
+            EXPECT_EQ((*final)->performance_formatee, u"12.30"_s);
+        }
+    }
+    EXPECT_TRUE(TRgGymnastique::existResultatsForFinale(d.structureNumec, 1091, 43));
+    EXPECT_FALSE(TRgGymnastique::existResultatsForFinale(d.structureNumec, 1091, 44));
+    EXPECT_TRUE(
+        TRgGymnastique::existChampionnatResultatsForFinale(d.structureNumec, d.championnatGymnastiqueEliteFemme));
+    EXPECT_FALSE(
+        TRgGymnastique::existChampionnatResultatsForFinale(d.structureNumec, d.championnatGymnastiqueEliteHomme));
+}
+
+} // namespace
