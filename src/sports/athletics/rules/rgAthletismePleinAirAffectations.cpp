@@ -187,7 +187,9 @@ bool TRgAthletismePleinAirAffectations::initialiseWithAction(TInscriptions &iIns
     }
     FInscriptions = &iInscriptions;
     FEcritures.clear();
-    iTourManager->manage(iInscriptions);
+    // only the later rounds and the second attempt ask who is qualified
+    if (nTour != 1 || second_essai)
+        iTourManager->manage(iInscriptions);
 
     for (int i = 0; i < iInscriptions.count(); ++i) {
         TInscription &inscription = *iInscriptions.item(i);
@@ -751,6 +753,8 @@ int TRgAthletismePleinAirAffectations::initialiseWithAction_Mode(TRgAthletismePl
 
 bool TRgAthletismePleinAirAffectations::enregistrer()
 {
+    // the championship's kind is read from its texts: once per run
+    const bool parEpreuve = isCurrentChampionnatResultatWithEpreuve();
     QVector<recResultatValeur> lignes;
     lignes.reserve(FEcritures.size());
     for (const TEcriture &e : std::as_const(FEcritures)) {
@@ -758,7 +762,7 @@ bool TRgAthletismePleinAirAffectations::enregistrer()
         if (isEmptyValue(d.eleve.numec_eleve))
             continue;
         lignes.append({d.eleve.numec_eleve, d.structure.numec, d.competition.id,
-                       getCurrentChampionnatResultatEpreuveField(d.epreuve.id), e.code, QString::number(e.value)});
+                       parEpreuve ? d.epreuve.id : EMPTY_INT_ID, e.code, QString::number(e.value)});
     }
     if (!insertOrUpdateResultats(lignes))
         return false;
