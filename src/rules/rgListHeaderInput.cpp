@@ -22,77 +22,73 @@
 
 // ---------------------------------------------------------------- one transaction per action
 
-// Gathers the store writes of one action and sends them in one transaction.
-// Until then the rows and the entries they touch are remembered, to be put
-// back when the store refuses. Nested groups join the outer one.
-class TRgListHeaderInput::TWriteGroup {
-public:
-    TWriteGroup(TRgListHeaderInput &owner, const TRows &rows) : FOwner(owner)
-    {
-        if (FOwner.FGroup)
-            return;
-        FOwner.FGroup = this;
-        FActive = true;
-        FWithEpreuve = isCurrentChampionnatResultatWithEpreuve();
-        FRows = rows;
-        FTours.reserve(rows.size());
-        for (const rInscriptionInput *r : rows)
-            FTours.append(r->tour);
-    }
-    ~TWriteGroup()
-    {
-        if (FActive)
-            FOwner.FGroup = nullptr;
-    }
-    TWriteGroup(const TWriteGroup &) = delete;
-    TWriteGroup &operator=(const TWriteGroup &) = delete;
+TRgListHeaderInput::TWriteGroup::TWriteGroup(TRgListHeaderInput &owner, const TRows &rows) : FOwner(owner)
+{
+    if (FOwner.FGroup)
+        return;
+    FOwner.FGroup = this;
+    FActive = true;
+    FWithEpreuve = isCurrentChampionnatResultatWithEpreuve();
+    FRows = rows;
+    FTours.reserve(rows.size());
+    for (const rInscriptionInput *r : rows)
+        FTours.append(r->tour);
+}
 
-    void remember(TInscription &inscription)
-    {
-        if (!FEntries.contains(&inscription))
-            FEntries.insert(&inscription, inscription.data);
-    }
-    void add(recResultatValeur w) { FWrites.append(std::move(w)); }
-    // the championship's kind, read once for every write of the group
-    int epreuveField(int nEpreuveId) const { return FWithEpreuve ? nEpreuveId : EMPTY_INT_ID; }
-
-    // False when the store refused: nothing written, rows and entries as before.
-    bool commit()
-    {
-        if (!FActive)
-            return true;
+TRgListHeaderInput::TWriteGroup::~TWriteGroup()
+{
+    if (FActive)
         FOwner.FGroup = nullptr;
-        FActive = false;
-        if (FWrites.isEmpty())
-            return true;
-        QString error;
-        try {
-            if (!iAccessDB)
-                throw std::runtime_error("no database");
-            TSqlBatch batch(*iAccessDB);
-            insertOrUpdateResultats(batch, FWrites);
-            batch.commit();
-            return true;
-        } catch (const std::exception &e) {
-            error = QString::fromUtf8(e.what());
-        }
-        for (int i = 0; i < FRows.size(); ++i)
-            FRows[i]->tour = FTours[i];
-        for (auto it = FEntries.cbegin(); it != FEntries.cend(); ++it)
-            it.key()->data = it.value();
-        ShowError(QStringLiteral("Erreur insertOrUpdateResultat : ") + error);
-        return false;
-    }
+}
 
-private:
-    TRgListHeaderInput &FOwner;
-    bool FActive = false;
-    bool FWithEpreuve = true;
-    TRows FRows;
-    QVector<recInscriptionTourValues> FTours;
-    QHash<TInscription *, rInscription> FEntries;
-    QVector<recResultatValeur> FWrites;
-};
+void TRgListHeaderInput::TWriteGroup::remember(TInscription &inscription)
+{
+    if (!FEntries.contains(&inscription))
+        FEntries.insert(&inscription, inscription.data);
+}
+
+bool TRgListHeaderInput::TWriteGroup::commit()
+{
+    if (!FActive)
+        return true;
+    FOwner.FGroup = nullptr;
+    FActive = false;
+    if (FWrites.isEmpty() && FSteps.empty())
+        return true;
+    QString error;
+    try {
+        if (!iAccessDB)
+            throw std::runtime_error("no database");
+        TSqlBatch batch(*iAccessDB);
+        insertOrUpdateResultats(batch, FWrites);
+        for (const auto &step : FSteps)
+            step(batch);
+        batch.commit();
+        return true;
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    putBack();
+    ShowError(QStringLiteral("Erreur insertOrUpdateResultat : ") + error);
+    return false;
+}
+
+void TRgListHeaderInput::TWriteGroup::cancel()
+{
+    if (!FActive)
+        return;
+    FOwner.FGroup = nullptr;
+    FActive = false;
+    putBack();
+}
+
+void TRgListHeaderInput::TWriteGroup::putBack()
+{
+    for (int i = 0; i < FRows.size(); ++i)
+        FRows[i]->tour = FTours[i];
+    for (auto it = FEntries.cbegin(); it != FEntries.cend(); ++it)
+        it.key()->data = it.value();
+}
 
 // ---------------------------------------------------------------- creation
 
