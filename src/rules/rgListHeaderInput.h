@@ -13,6 +13,7 @@
 // store in one transaction: all or none. When the store refuses, the rows
 // and entries are put back as they were and the error is shown.
 
+#include "core/aJournees.h"
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "model/uInscriptionInput.h"
@@ -127,7 +128,19 @@ public:
     virtual bool recalculatePlaceByPerformancesOnly() { return false; }
     virtual bool AutoResizeVstListeColumnsRatios_UseEquipe() { return false; }
 
+    // ---- The selection
+    // The competition chooser's answer: the round, counts and qualifiers carried over,
+    // the event's only day (or the one of the same date) chosen; false when nothing changed.
+    bool applyCompetitionChoice(const rInscriptionIdentifiants &answer);
+    // The day chooser's answer (-9999: none).
+    void applyJourneeChoice(const recJourneeData &journee);
+    // The texts of the competition and day buttons.
+    QString competitionCaption() const;
+    QString journeeCaption() const;
+
     // ---- The list
+    // A row's entry, student, association and event from the entry's record.
+    static void fillRowFromInscription(rInscriptionInput &row, const rInscription &d);
     // The rows of the selection in the order of the entry list; empty
     // without competition or day, and for a round the competition does not
     // run (with its message when bFilterData is set).

@@ -8,12 +8,10 @@
 #include "rules/uEpreuvesParametres.h"
 #include "ui/cOBRIXEditors.h"
 #include "ui/fInputInteger.h"
+#include "ui/uListHeaderInputTools.h"
 #include "ui/uSetupServices.h"
-#include "ui/uShellPictures.h"
 #include "ui/uThemes.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -25,19 +23,11 @@ TFormAthlePleinAirBase::TFormAthlePleinAirBase(std::unique_ptr<TRgAthlePleinAirL
 {
     setWindowTitle(QStringLiteral("<APP_NAME> - <INPUT_MODE>"));
     auto *layout = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    editFilter = new QLineEdit(this);
-    editFilter->setObjectName(QStringLiteral("editFilter"));
-    editFilter->setToolTip(QStringLiteral("Filtrer les données"));
-    editFilter->setPlaceholderText(QStringLiteral("Filtrer les données"));
-    btnCompetitions = new QPushButton(QStringLiteral("Sélectionner une compétition"), this);
-    btnJournees = new QPushButton(QStringLiteral("Journée"), this);
-    btnCategories = new QPushButton(QStringLiteral("Tour"), this);
-    top->addWidget(editFilter, 1);
-    top->addWidget(btnCompetitions, 2);
-    top->addWidget(btnJournees, 1);
-    top->addWidget(btnCategories, 1);
-    layout->addLayout(top);
+    const TListHeaderInputHeader header = addListHeaderInputHeader(this, layout);
+    editFilter = header.editFilter;
+    btnCompetitions = header.btnCompetitions;
+    btnJournees = header.btnJournees;
+    btnCategories = header.btnCategories;
 
     popupMenuTour = new QMenu(this);
     MnuSerie = popupMenuTour->addAction(QStringLiteral("Qualification"));
@@ -64,12 +54,7 @@ TFormAthlePleinAirBase::TFormAthlePleinAirBase(std::unique_ptr<TRgAthlePleinAirL
     MnuNonclasse = etats->addAction(QStringLiteral("Non classé"));
     MnuAucunEtat = etats->addAction(QStringLiteral("Aucun état"));
     Editerlapriorit1 = PopupMenuEtat->addAction(QStringLiteral("Ex-aequo - définir priorité..."));
-    vstListe->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(vstListe, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        if (PVirtualNode n = vstListe->GetNodeAt(pos))
-            vstListe->SetFocusedNode(n);
-        PopupMenuEtat->popup(vstListe->viewport()->mapToGlobal(pos));
-    });
+    installListHeaderInputBehaviour(this, vstListe, PopupMenuEtat, apc_Genre);
 
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
     addButtonBar(layout, {}, {btnClose});
@@ -120,17 +105,6 @@ TFormAthlePleinAirBase::TFormAthlePleinAirBase(std::unique_ptr<TRgAthlePleinAirL
     vstListe->OnPaintText = [this](TVirtualStringTree *, QPainter &p, PVirtualNode node, int column) {
         paintText(p, node, column);
     };
-    vstListe->OnAfterCellPaint = [](TVirtualStringTree *, QPainter &p, PVirtualNode node, int column,
-                                    const QRect &rect) {
-        if (column == apc_Genre)
-            if (const rInscriptionInput *r = row(node))
-                DrawCenterGenreIcon(ImageList_Icon_16x16(), r->eleve.genre.libelle_court, p, rect);
-    };
-    // leaving the list drops an edit in progress
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (vstListe->IsEditing() && (!now || !vstListe->isAncestorOf(now)))
-            vstListe->CancelEditNode();
-    });
 }
 
 TFormAthlePleinAirBase::~TFormAthlePleinAirBase() = default;
@@ -162,16 +136,10 @@ void TFormAthlePleinAirBase::onChangeCompetition()
         sel.tour.current = found->data().toInt(); // an unknown round reads as round 1
         btnCategories->setText(found->text());
     }
-    if (sel.competition.id <= 0) {
+    if (sel.competition.id <= 0)
         sel.epreuve.id = EMPTY_INT_ID;
-        btnCompetitions->setText(QStringLiteral("Sélectionner une compétition"));
-    } else {
-        btnCompetitions->setText(sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom);
-    }
-    btnJournees->setText(sel.journee.numero == EMPTY_INT_ID
-                             ? QStringLiteral("Journée")
-                             : QStringLiteral("J") + QString::number(sel.journee.numero) + QStringLiteral(" : ") +
-                                   dateDisplay(sel.journee.date_debut));
+    btnCompetitions->setText(FSaisie->competitionCaption());
+    btnJournees->setText(FSaisie->journeeCaption());
     FSaisie->CompetitionHaveChanged();
     const QStringList headers = FSaisie->headers();
     for (int c = 0; c < headers.size(); ++c)
@@ -195,46 +163,24 @@ void TFormAthlePleinAirBase::fillData()
 void TFormAthlePleinAirBase::filterData()
 {
     const QString text = editFilter->text();
-    vstListe->BeginUpdate();
-    for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n))
-        vstListe->SetVisible(n, TRgAthlePleinAirListHeaderInput::filterMatches(*row(n), text));
-    vstListe->EndUpdate();
+    filterListHeaderInputRows(vstListe, [&text](const rInscriptionInput &r) {
+        return TRgAthlePleinAirListHeaderInput::filterMatches(r, text);
+    });
 }
 
 TRgListHeaderInput::TRows TFormAthlePleinAirBase::rows() const
 {
-    TRgListHeaderInput::TRows out;
-    for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n))
-        out.append(row(n));
-    return out;
+    return listHeaderInputRows(vstListe);
 }
 
 void TFormAthlePleinAirBase::btnCompetitionsClick()
 {
     TRgAthlePleinAirListHeaderInput &s = *FSaisie;
-    const rInscriptionIdentifiants copy = s.selectHeaderIdentifiants;
     s.initInscriptions();
-    const rInscriptionIdentifiants answer = setupServices().selectCompetition(igCurrentChampionnat.data.structure.numec,
-                                                                              igCurrentChampionnat.data.identifiant,
-                                                                              true, false, copy, s.iInscriptions.get());
-    if (answer.competition.id == copy.competition.id && answer.epreuve.id == copy.epreuve.id &&
-        answer.genre_categorie_id_list == copy.genre_categorie_id_list)
-        return;
-    rInscriptionIdentifiants &sel = s.selectHeaderIdentifiants;
-    sel = answer;
-    sel.tour.current = copy.tour.current;
-    sel.nbParticipants = copy.nbParticipants;
-    sel.nbQualifieParTour = copy.nbQualifieParTour;
-    sel.journee = {};
-    sel.journee.numero = EMPTY_INT_ID;
-    const recJourneeData j = getJourneeSiUniqueOrSameDate(igCurrentChampionnat.data.structure.numec, sel.competition.id,
-                                                          sel.epreuve.id, copy.journee.date_debut);
-    if (j.numero != EMPTY_INT_ID) {
-        sel.journee.numero = j.numero;
-        sel.journee.date_debut = j.date_debut;
-        sel.journee.date_fin = j.date_fin;
-    }
-    onChangeCompetition();
+    if (s.applyCompetitionChoice(setupServices().selectCompetition(igCurrentChampionnat.data.structure.numec,
+                                                                   igCurrentChampionnat.data.identifiant, true, false,
+                                                                   s.selectHeaderIdentifiants, s.iInscriptions.get())))
+        onChangeCompetition();
 }
 
 void TFormAthlePleinAirBase::btnJourneesClick()
@@ -245,11 +191,8 @@ void TFormAthlePleinAirBase::btnJourneesClick()
         btnCompetitionsClick();
         return;
     }
-    const recJourneeData j =
-        setupServices().selectJournee(igCurrentChampionnat.data.structure.numec, sel.competition.id, sel.epreuve.id);
-    sel.journee.numero = j.numero;
-    sel.journee.date_debut = j.date_debut;
-    sel.journee.date_fin = j.date_fin;
+    FSaisie->applyJourneeChoice(
+        setupServices().selectJournee(igCurrentChampionnat.data.structure.numec, sel.competition.id, sel.epreuve.id));
     onChangeCompetition();
 }
 

@@ -147,28 +147,8 @@ std::vector<rInscriptionInput> TRgAthlePleinAirListHeaderInput::fillRows()
             continue;
         relaisVus.insert(d.relais.id);
         rInscriptionInput r;
-        r.eleve.nom = d.eleve.nom;
-        r.eleve.prenom = d.eleve.prenom;
-        r.eleve.licence = d.eleve.licence.numero;
-        r.eleve.numec = d.eleve.numec_eleve;
-        r.eleve.genre.libelle_court = d.eleve.genre.libelle_court;
-        r.association = d.eleve.association;
-        r.inscription.groupes = d.groupes;
-        r.inscription.common.dossard = d.common.dossard;
-        r.inscription.structure.numec = d.structure.numec;
-        r.inscription.competition.id = d.competition.id;
-        r.inscription.competition.libelle = d.competition.libelle;
-        r.inscription.competition.category = d.competition.categorie;
-        r.inscription.epreuve.id = d.epreuve.id;
-        r.inscription.epreuve.libelle = d.epreuve.libelle;
-        r.inscription.equipe.id = d.equipe.id;
-        r.inscription.equipe.nom = d.equipe.nom;
-        r.inscription.relais.id = d.relais.id;
-        r.inscription.relais.nom = d.relais.nom;
+        fillRowFromInscription(r, d);
         r.inscription.relais.correct = !relais || e.isCorrectRelais();
-        r.inscription.journee.numero = d.journee.numero;
-        r.inscription.journee.debut = d.journee.debut;
-        r.inscription.identifiant = d.identifiant;
         fillData_DonneesTour(r, e);
         if (isDeuxEssais())
             r.tour.qualifieDansLeTourSuivant = sel.tour.mode_tour == 1   ? isQualifie(e, TOUR_FINALE, &manager)

@@ -1,0 +1,30 @@
+#pragma once
+// What the result-entry windows of every sport share: their header (filter,
+// competition, day and round buttons), the list's common behaviour (the sex
+// icon, the state menu on a right click, an edit dropped when the list loses
+// the focus) and the rows in tree order.
+
+#include "model/uInscriptionInput.h"
+#include "rules/rgListHeaderInput.h"
+
+#include <functional>
+
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+class TVirtualStringTree;
+
+struct TListHeaderInputHeader {
+    QLineEdit *editFilter = nullptr;
+    QPushButton *btnCompetitions = nullptr;
+    QPushButton *btnJournees = nullptr;
+    QPushButton *btnCategories = nullptr;
+};
+
+TListHeaderInputHeader addListHeaderInputHeader(QWidget *owner, QVBoxLayout *layout);
+void installListHeaderInputBehaviour(QWidget *owner, TVirtualStringTree *tree, QMenu *popup, int nGenreColumn);
+TRgListHeaderInput::TRows listHeaderInputRows(const TVirtualStringTree *tree);
+// Shows the rows that match, hides the others, in one update.
+void filterListHeaderInputRows(TVirtualStringTree *tree, const std::function<bool(const rInscriptionInput &)> &matches);
