@@ -88,18 +88,8 @@ int main(int argc, char **argv)
         tr->commit();
         bestRaw = std::min(bestRaw, msSince(t));
     };
-    // the two take turns at going first
-    for (int run = 0; run < 2 * runs; ++run) {
-        if (run % 2 == 0) {
-            if (!runOnce())
-                return 1;
-            rawOnce();
-        } else {
-            rawOnce();
-            if (!runOnce())
-                return 1;
-        }
-    }
+    if (!benchTakeTurns(runs, runOnce, rawOnce))
+        return 1;
     std::printf("Upserts bruts préparés : %d coureurs, %d lignes en %.0f ms\n", n, 2 * n, bestRaw);
     std::printf("Séries et couloirs d'un tour : %d coureurs en %.0f ms, rapport %.2f au brut (objectif <= 1,5)\n", n,
                 bestRun, bestRun / bestRaw);

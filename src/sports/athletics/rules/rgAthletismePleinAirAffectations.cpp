@@ -649,33 +649,32 @@ void TRgAthletismePleinAirAffectations::ecrire(TInscription &iInscription, int &
     FEcritures.append({&iInscription, &champ, nCode, nValue});
 }
 
-void TRgAthletismePleinAirAffectations::setSerie(TInscription &iInscription, int nTour, int nValue)
+void TRgAthletismePleinAirAffectations::ecrireTour(TInscription &iInscription, int nTour, int nValue,
+                                                   int recInscriptionTourValues::*champ,
+                                                   int recInscriptionTourValues::*champ_2, int nCode)
 {
     auto &t = iInscription.data.tours;
-    if (nTour == 1)
-        ecrire(iInscription, second_essai ? t.serie.serie_2 : t.serie.serie,
-               athlePleinAirAffectationsCodeSerie(nTour, second_essai), nValue);
-    else
-        ecrire(iInscription, nTour == 3 ? t.demi.serie : t.finale.serie,
-               athlePleinAirAffectationsCodeSerie(nTour, false), nValue);
+    recInscriptionTourValues &v = nTour == 1 ? t.serie : nTour == 3 ? t.demi : t.finale;
+    ecrire(iInscription, v.*(nTour == 1 && second_essai ? champ_2 : champ), nCode, nValue);
+}
+
+void TRgAthletismePleinAirAffectations::setSerie(TInscription &iInscription, int nTour, int nValue)
+{
+    ecrireTour(iInscription, nTour, nValue, &recInscriptionTourValues::serie, &recInscriptionTourValues::serie_2,
+               athlePleinAirAffectationsCodeSerie(nTour, second_essai));
 }
 
 void TRgAthletismePleinAirAffectations::setCouloir(TInscription &iInscription, int nTour, int nValue)
 {
-    auto &t = iInscription.data.tours;
-    if (nTour == 1)
-        ecrire(iInscription, second_essai ? t.serie.couloir_2 : t.serie.couloir,
-               athlePleinAirAffectationsCodeCouloir(nTour, second_essai), nValue);
-    else
-        ecrire(iInscription, nTour == 3 ? t.demi.couloir : t.finale.couloir,
-               athlePleinAirAffectationsCodeCouloir(nTour, false), nValue);
+    ecrireTour(iInscription, nTour, nValue, &recInscriptionTourValues::couloir, &recInscriptionTourValues::couloir_2,
+               athlePleinAirAffectationsCodeCouloir(nTour, second_essai));
 }
 
 void TRgAthletismePleinAirAffectations::setOrdrePassage(TInscription &iInscription, int nTour, int nValue)
 {
-    auto &t = iInscription.data.tours;
-    recInscriptionTourValues &v = nTour == 1 ? t.serie : nTour == 3 ? t.demi : t.finale;
-    ecrire(iInscription, v.ordre_de_passage, athlePleinAirAffectationsCodePassage(nTour), nValue);
+    // one order for both attempts
+    ecrireTour(iInscription, nTour, nValue, &recInscriptionTourValues::ordre_de_passage,
+               &recInscriptionTourValues::ordre_de_passage, athlePleinAirAffectationsCodePassage(nTour));
 }
 
 bool TRgAthletismePleinAirAffectations::isEpreuveSerpentin(TRgAthletismePleinAirAffectationsCompetition &iCompet,

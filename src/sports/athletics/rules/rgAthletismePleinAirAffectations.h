@@ -160,6 +160,9 @@ public:
 protected:
     // One value for the entry and its result code, written with the run.
     void ecrire(TInscription &iInscription, int &champ, int nCode, int nValue);
+    // The same for a field of the round's record (champ_2 in the second attempt of round 1).
+    void ecrireTour(TInscription &iInscription, int nTour, int nValue, int recInscriptionTourValues::*champ,
+                    int recInscriptionTourValues::*champ_2, int nCode);
     TInscriptions *FInscriptions = nullptr;
 
 private:
