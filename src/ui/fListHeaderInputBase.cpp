@@ -93,18 +93,7 @@ TFormListHeaderInputBase::TFormListHeaderInputBase(std::unique_ptr<TRgListHeader
     vstListe->OnEditing = [this](TVirtualStringTree *, PVirtualNode node, int column, bool &allowed) {
         vstListeEditing(node, column, allowed);
     };
-    vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        return vstListeCreateEditor(node, column);
-    };
-    vstListe->OnEdited = [this](TVirtualStringTree *, PVirtualNode node, int column) { vstListeEdited(node, column); };
-    vstListe->OnNodeDblClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        vstListeNodeDblClick(node, column);
-    };
-    vstListe->OnBeforeCellPaint = [this](TVirtualStringTree *, QPainter &p, PVirtualNode node, int column,
-                                         const QRect &rect) { paintCell(p, node, column, rect); };
-    vstListe->OnPaintText = [this](TVirtualStringTree *, QPainter &p, PVirtualNode node, int column) {
-        paintText(p, node, column);
-    };
+    connectListHeaderInputEvents(this, vstListe);
 }
 
 TFormListHeaderInputBase::~TFormListHeaderInputBase() = default;

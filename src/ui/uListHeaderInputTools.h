@@ -5,6 +5,7 @@
 // the focus) and the rows in tree order.
 
 #include "model/uInscriptionInput.h"
+#include "platform/widgets/VirtualTrees.h"
 #include "rules/rgListHeaderInput.h"
 
 #include <functional>
@@ -14,7 +15,6 @@ class QMenu;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
-class TVirtualStringTree;
 
 struct TListHeaderInputHeader {
     QLineEdit *editFilter = nullptr;
@@ -28,3 +28,21 @@ void installListHeaderInputBehaviour(QWidget *owner, TVirtualStringTree *tree, Q
 TRgListHeaderInput::TRows listHeaderInputRows(const TVirtualStringTree *tree);
 // Shows the rows that match, hides the others, in one update.
 void filterListHeaderInputRows(TVirtualStringTree *tree, const std::function<bool(const rInscriptionInput &)> &matches);
+
+// The list's editing and painting events sent to the window's handlers of those names.
+template <class TWindow> void connectListHeaderInputEvents(TWindow *w, TVirtualStringTree *tree)
+{
+    tree->OnCreateEditor = [w](TVirtualStringTree *, PVirtualNode node, int column) {
+        return w->vstListeCreateEditor(node, column);
+    };
+    tree->OnEdited = [w](TVirtualStringTree *, PVirtualNode node, int column) { w->vstListeEdited(node, column); };
+    tree->OnNodeDblClick = [w](TVirtualStringTree *, PVirtualNode node, int column) {
+        w->vstListeNodeDblClick(node, column);
+    };
+    tree->OnBeforeCellPaint = [w](TVirtualStringTree *, QPainter &p, PVirtualNode node, int column, const QRect &rect) {
+        w->paintCell(p, node, column, rect);
+    };
+    tree->OnPaintText = [w](TVirtualStringTree *, QPainter &p, PVirtualNode node, int column) {
+        w->paintText(p, node, column);
+    };
+}

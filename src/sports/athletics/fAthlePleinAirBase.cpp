@@ -93,18 +93,7 @@ TFormAthlePleinAirBase::TFormAthlePleinAirBase(std::unique_ptr<TRgAthlePleinAirL
         if (allowed)
             FEditStart = r->tour;
     };
-    vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode, int column) {
-        return vstListeCreateEditor(column);
-    };
-    vstListe->OnEdited = [this](TVirtualStringTree *, PVirtualNode node, int column) { vstListeEdited(node, column); };
-    vstListe->OnNodeDblClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        vstListeNodeDblClick(node, column);
-    };
-    vstListe->OnBeforeCellPaint = [this](TVirtualStringTree *, QPainter &p, PVirtualNode node, int column,
-                                         const QRect &rect) { paintCell(p, node, column, rect); };
-    vstListe->OnPaintText = [this](TVirtualStringTree *, QPainter &p, PVirtualNode node, int column) {
-        paintText(p, node, column);
-    };
+    connectListHeaderInputEvents(this, vstListe);
 }
 
 TFormAthlePleinAirBase::~TFormAthlePleinAirBase() = default;
@@ -221,7 +210,7 @@ void TFormAthlePleinAirBase::EditerlaprioritClick()
     }
 }
 
-IVTEditLinkPtr TFormAthlePleinAirBase::vstListeCreateEditor(int column)
+IVTEditLinkPtr TFormAthlePleinAirBase::vstListeCreateEditor(PVirtualNode, int column)
 {
     std::shared_ptr<TPropertyEditLink> link;
     switch (column) {

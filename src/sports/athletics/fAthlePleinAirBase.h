@@ -60,12 +60,13 @@ public:
     void MenuEtatClick(int nEtat);
     void EditerlaprioritClick();
 
+    void vstListeEdited(PVirtualNode node, int column);
+    void vstListeNodeDblClick(PVirtualNode node, int column);
+    IVTEditLinkPtr vstListeCreateEditor(PVirtualNode node, int column);
+    void paintCell(QPainter &painter, PVirtualNode node, int column, const QRect &rect);
+    void paintText(QPainter &painter, PVirtualNode node, int column);
+
 private:
     std::unique_ptr<TRgAthlePleinAirListHeaderInput> FSaisie;
     recInscriptionTourValues FEditStart; // the row's values when its editor opened
-    void vstListeEdited(PVirtualNode node, int column);
-    void vstListeNodeDblClick(PVirtualNode node, int column);
-    IVTEditLinkPtr vstListeCreateEditor(int column);
-    void paintCell(QPainter &painter, PVirtualNode node, int column, const QRect &rect);
-    void paintText(QPainter &painter, PVirtualNode node, int column);
 };
