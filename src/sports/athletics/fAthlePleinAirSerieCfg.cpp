@@ -154,8 +154,8 @@ void TFormAthlePleinAirSerieCfg::modifier()
 void TFormAthlePleinAirSerieCfg::supprimer()
 {
     const recTourSerieParametres *r = focusedRow();
-    if (!r ||
-        MessageDlg(QStringLiteral("Souhaitez-vous supprimer ce paramètre ?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
+    if (!r || MessageDlg(QStringLiteral("Souhaitez-vous supprimer ce paramètre ?"), mtConfirmation, {mbYes, mbNo},
+                         mbNo) != mrYes)
         return;
     try {
         FParametres->remove(r->competition_id, r->epreuve_id, r->journee_numero, r->tour, r->serie, r->key);

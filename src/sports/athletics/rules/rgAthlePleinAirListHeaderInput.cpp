@@ -565,7 +565,7 @@ bool TRgAthlePleinAirListHeaderInput::removeLaterRounds(TWriteGroup &group, QStr
     }
     if (removals.empty())
         return true;
-    if (MessageDlg(athlePleinAirRemovalQuestion(lines), mtConfirmation, {mbYes, mbNo}) != mrYes) {
+    if (MessageDlg(athlePleinAirRemovalQuestion(lines), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes) {
         group.cancel();
         return false;
     }
