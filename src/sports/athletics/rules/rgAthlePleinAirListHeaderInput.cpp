@@ -12,6 +12,8 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <map>
 
@@ -37,6 +39,39 @@ QString athlePleinAirRemovalQuestion(const QStringList &lines)
 {
     return QStringLiteral("Les résultats suivants vont être supprimés :") + CRLF2 + lines.join(CRLF2) + CRLF2 +
            QStringLiteral("Souhaitez-vous continuer ?");
+}
+
+recIdentifiantsResultats athlePleinAirIdentifiantsResultats()
+{
+    // the codes of a round follow each other from its performance's
+    const auto tour = [](int base, int exaequo, int qualifie, int anemometrie) {
+        recIdentifiantsTour t;
+        t.performance = base;
+        t.reference = base + 1;
+        t.place = base + 2;
+        t.etat = base + 3;
+        t.serie = base + 4;
+        t.couloir = base + 5;
+        t.ordre_de_passage = base + 6;
+        t.performance_2 = t.etat_2 = t.serie_2 = t.couloir_2 = EMPTY_INT_ID;
+        t.points = t.points_2 = EMPTY_INT_ID;
+        t.exeaquo_priorite = exaequo;
+        t.qualifie = qualifie;
+        t.anemometrie = anemometrie;
+        return t;
+    };
+    recIdentifiantsResultats r;
+    r.serie = tour(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, TYPE_RESULTAT_COMMON_EXAEQUO_SERIE,
+                   TYPE_RESULTAT_COMMON_QUALIFIE_SERIE, TYPE_RESULTAT_COMMON_ANEMOMETRIE_SERIE);
+    r.serie.performance_2 = TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS_2;
+    r.serie.etat_2 = TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_ETAT_2;
+    r.serie.serie_2 = TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE_2;
+    r.serie.couloir_2 = TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR_2;
+    r.demi = tour(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, TYPE_RESULTAT_COMMON_EXAEQUO_DEMI,
+                  TYPE_RESULTAT_COMMON_QUALIFIE_DEMI, TYPE_RESULTAT_COMMON_ANEMOMETRIE_DEMI);
+    r.finale = tour(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, TYPE_RESULTAT_COMMON_EXAEQUO_FINALE,
+                    TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, TYPE_RESULTAT_COMMON_ANEMOMETRIE_FINALE);
+    return r;
 }
 
 void TRgAthlePleinAirListHeaderInput::createPleinAir()
@@ -493,9 +528,15 @@ int TRgAthlePleinAirListHeaderInput::getCotation(const QString &sCategorie, cons
 void TRgAthlePleinAirListHeaderInput::recalculatePlaces(const TRows &rows)
 {
     TWriteGroup group(*this, rows);
-    const auto keyOf = [](const rInscriptionInput &r) {
-        const bool desc = TRgAthlePleinAirCotations::getSortCotation(r.inscription.competition.libelle,
-                                                                     r.inscription.epreuve.libelle);
+    // the rows of a round share their event: its direction is asked once
+    QHash<QString, bool> sens;
+    const auto keyOf = [&sens](const rInscriptionInput &r) {
+        const QString epreuve = r.inscription.competition.libelle + QLatin1Char('|') + r.inscription.epreuve.libelle;
+        auto it = sens.constFind(epreuve);
+        if (it == sens.constEnd())
+            it = sens.insert(epreuve, TRgAthlePleinAirCotations::getSortCotation(r.inscription.competition.libelle,
+                                                                                 r.inscription.epreuve.libelle));
+        const bool desc = *it;
         return athleSortInt(50 - r.tour.points, 3) +
                athleSortPerformance(r.tour.performance, desc ? esc_Desc : esc_Asc) +
                athleSortInt(r.tour.exaequo_priorite, 4) + athleSortInt(r.tour.etat, 2);
@@ -534,6 +575,16 @@ bool TRgAthlePleinAirListHeaderInput::removeLaterRounds(TWriteGroup &group, QStr
     const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
     const int tour = sel.tour.current;
     if (tour == TOUR_FINALE || !iInscriptions)
+        return true;
+    // nothing held in a later round: nothing to compute
+    bool later = false;
+    for (int i = 0; i < iInscriptions->count() && !later; ++i) {
+        const TInscription &e = *iInscriptions->item(i);
+        later = e.isSameInscription(sel.competition.id, sel.epreuve.id, sel.journee.date_debut) &&
+                ((tour == TOUR_SERIE && TInscription::haveTourValues(e.data.tours.demi)) ||
+                 TInscription::haveTourValues(e.data.tours.finale));
+    }
+    if (!later)
         return true;
     TTourManager_AthlePleinAir manager;
     manager.manageForEpreuve(*iInscriptions, sel.competition.id, sel.journee.numero, sel.epreuve.id);

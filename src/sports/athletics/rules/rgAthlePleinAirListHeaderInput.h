@@ -115,5 +115,8 @@ protected:
     QString textePerformance(const rInscriptionInput &row, bool bSecond);
 };
 
+// The outdoor result codes of each round (the points are not stored).
+recIdentifiantsResultats athlePleinAirIdentifiantsResultats();
+
 // The text of the removals' question.
 QString athlePleinAirRemovalQuestion(const QStringList &lines);
