@@ -118,12 +118,16 @@ TEST_F(AthlePleinAirBaseFormTest, TypedValuesReachTheRowsAndTheStore)
     EXPECT_FALSE(form->vstListe->IsVisible(node(1)));
 }
 
-TEST_F(AthlePleinAirBaseFormTest, ARoundTheEventDoesNotRunListsNothing)
+TEST_F(AthlePleinAirBaseFormTest, ARoundTheEventDoesNotRunListsNothingAnUnknownOneReadsAsRoundOne)
 {
     choose(TOUR_FINALE);
     EXPECT_EQ(form->vstListe->TotalCount(), 0);
     EXPECT_EQ(dialogs.messages,
               QStringList{QStringLiteral("La compétition n'est pas configurée pour gérer ce TOUR !")});
+    choose(7);
+    EXPECT_EQ(form->saisie().selectHeaderIdentifiants.tour.current, TOUR_SERIE);
+    EXPECT_EQ(form->btnCategories->text(), form->MnuSerie->text());
+    EXPECT_EQ(form->vstListe->TotalCount(), 3);
 }
 
 } // namespace

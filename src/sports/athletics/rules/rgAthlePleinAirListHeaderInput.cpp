@@ -166,6 +166,7 @@ std::vector<rInscriptionInput> TRgAthlePleinAirListHeaderInput::fillRows()
     if (sel.journee.numero == EMPTY_INT_ID)
         return rows;
     initInscriptions();
+    FRelaisIndexListe = nullptr; // entries may have changed relay since the last fill
     TTourManager_AthlePleinAir manager;
     manager.manageForEpreuve(*iInscriptions, sel.competition.id, sel.journee.numero, sel.epreuve.id);
     const bool relais = sel.competition.is_relais;
@@ -492,13 +493,35 @@ QVector<TInscription *> TRgAthlePleinAirListHeaderInput::inscriptionsOf(const rI
     QVector<TInscription *> out;
     if (!iInscriptions)
         return out;
-    if (selectHeaderIdentifiants.competition.is_relais)
-        iInscriptions->fillRelaisInscriptions(out, row.inscription.competition.id, row.inscription.relais.id,
-                                              row.inscription.equipe.id, row.inscription.journee.numero,
-                                              row.inscription.epreuve.id);
-    else if (TInscription *e = getInscription(row))
-        out.append(e);
-    return out;
+    if (!selectHeaderIdentifiants.competition.is_relais) {
+        if (TInscription *e = getInscription(row))
+            out.append(e);
+        return out;
+    }
+    if (FRelaisIndexListe != iInscriptions.get()) {
+        FRelaisIndex.clear();
+        FRelaisIndexListe = iInscriptions.get();
+        for (int i = 0; i < iInscriptions->count(); ++i) {
+            TInscription *e = iInscriptions->item(i);
+            const rInscription &d = e->data;
+            if (d.relais.id > 0)
+                FRelaisIndex[relaisKey(d.competition.id, d.epreuve.id, d.journee.numero, d.equipe.id, d.relais.id)]
+                    .append(e);
+        }
+    }
+    const auto &i = row.inscription;
+    return FRelaisIndex.value(relaisKey(i.competition.id, i.epreuve.id, i.journee.numero, i.equipe.id, i.relais.id));
+}
+
+QString TRgAthlePleinAirListHeaderInput::relaisKey(int nCompetitionId, int nEpreuveId, int nJourneeNumero,
+                                                   int nEquipeId, int nRelaisId)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(nCompetitionId)
+        .arg(nEpreuveId)
+        .arg(nJourneeNumero)
+        .arg(nEquipeId)
+        .arg(nRelaisId);
 }
 
 void TRgAthlePleinAirListHeaderInput::store(const rInscriptionInput &row, enumInputUpdateType updateType, int nValue)

@@ -11,6 +11,7 @@
 #include "rules/rgListHeaderInput.h"
 #include "rules/uTourSerieParametres.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -113,6 +114,12 @@ protected:
     // Commits the group, then logs the lines; false when refused.
     bool commitAction(TWriteGroup &group, const QStringList &lines);
     QString textePerformance(const rInscriptionInput &row, bool bSecond);
+
+private:
+    // The members of each relay (competition, event, day, team, relay), built once per fill.
+    QHash<QString, QVector<TInscription *>> FRelaisIndex;
+    const TInscriptions *FRelaisIndexListe = nullptr; // the list the index was built on
+    static QString relaisKey(int nCompetitionId, int nEpreuveId, int nJourneeNumero, int nEquipeId, int nRelaisId);
 };
 
 // The outdoor result codes of each round (the points are not stored).
