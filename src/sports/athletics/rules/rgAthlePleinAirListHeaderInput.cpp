@@ -449,43 +449,38 @@ recInscriptionTourValues &TRgAthlePleinAirListHeaderInput::valuesOf(TInscription
 int TRgAthlePleinAirListHeaderInput::vstListeEdited_UpdateValueInscription(enumInputUpdateType updateType, int nValue,
                                                                            TInscription &inscription)
 {
-    recInscriptionTourValues &v = valuesOf(inscription);
-    const recIdentifiantsTour &c = codesTour();
-    const bool serie = selectHeaderIdentifiants.tour.current == TOUR_SERIE;
-    switch (updateType) {
-    case iut_Reference:
-        return v.reference = nValue, c.reference;
-    case iut_Performance:
-        return v.performance = nValue, c.performance;
-    case iut_Performance_2:
-        return v.performance_2 = nValue, c.performance_2;
-    case iut_Etat:
-        return v.etat = nValue, c.etat;
-    case iut_Etat_2:
-        return v.etat_2 = nValue, c.etat_2;
-    case iut_Place:
-        return v.place = nValue, c.place;
-    case iut_Serie:
-        return v.serie = nValue, c.serie;
-    case iut_Couloir:
-        return v.couloir = nValue, c.couloir;
-    case iut_Serie_2:
-        return v.serie_2 = nValue, serie ? c.serie_2 : c.serie;
-    case iut_Couloir_2:
-        return v.couloir_2 = nValue, serie ? c.couloir_2 : c.couloir;
-    case iut_Points:
-        return v.points = nValue, c.points;
-    case iut_Points_2:
-        return v.points_2 = nValue, c.points_2;
-    case iut_OrdrePassage:
-        return v.ordre_de_passage = nValue, c.ordre_de_passage;
-    case iut_ExaequoPriorite:
-        return v.exaequo_priorite = nValue, c.exeaquo_priorite;
-    case iut_Qualifie:
-        return v.qualifie = nValue, c.qualifie;
-    default:
-        throw std::logic_error("Message d'erreur : updateInscriptionAndDatabase Type inconnu");
+    using V = recInscriptionTourValues;
+    using C = recIdentifiantsTour;
+    struct TChamp {
+        enumInputUpdateType type;
+        int V::*valeur;
+        int C::*code;
+        int C::*codeHorsSerie; // the second heat and lane of a later round are its only ones
+    };
+    static const TChamp champs[] = {
+        {iut_Reference, &V::reference, &C::reference, &C::reference},
+        {iut_Performance, &V::performance, &C::performance, &C::performance},
+        {iut_Performance_2, &V::performance_2, &C::performance_2, &C::performance_2},
+        {iut_Etat, &V::etat, &C::etat, &C::etat},
+        {iut_Etat_2, &V::etat_2, &C::etat_2, &C::etat_2},
+        {iut_Place, &V::place, &C::place, &C::place},
+        {iut_Serie, &V::serie, &C::serie, &C::serie},
+        {iut_Couloir, &V::couloir, &C::couloir, &C::couloir},
+        {iut_Serie_2, &V::serie_2, &C::serie_2, &C::serie},
+        {iut_Couloir_2, &V::couloir_2, &C::couloir_2, &C::couloir},
+        {iut_Points, &V::points, &C::points, &C::points},
+        {iut_Points_2, &V::points_2, &C::points_2, &C::points_2},
+        {iut_OrdrePassage, &V::ordre_de_passage, &C::ordre_de_passage, &C::ordre_de_passage},
+        {iut_ExaequoPriorite, &V::exaequo_priorite, &C::exeaquo_priorite, &C::exeaquo_priorite},
+        {iut_Qualifie, &V::qualifie, &C::qualifie, &C::qualifie},
+    };
+    for (const TChamp &c : champs) {
+        if (c.type != updateType)
+            continue;
+        valuesOf(inscription).*c.valeur = nValue;
+        return codesTour().*(selectHeaderIdentifiants.tour.current == TOUR_SERIE ? c.code : c.codeHorsSerie);
     }
+    throw std::logic_error("Message d'erreur : updateInscriptionAndDatabase Type inconnu");
 }
 
 QVector<TInscription *> TRgAthlePleinAirListHeaderInput::inscriptionsOf(const rInscriptionInput &row)
