@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
 #include <QVariant>
+#include <functional>
 
 #include <cstdio>
 #include <functional>
@@ -40,6 +42,21 @@ inline int rawRead(TDB &db, const QString &sql, const SqlParams &params, qsizety
 inline double msSince(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+// A path and its raw baseline that rewrite the same rows: the order weighs on
+// the figures, so the two take turns at going first. False when the path failed.
+inline bool benchTakeTurns(int runs, const std::function<bool()> &path, const std::function<void()> &raw)
+{
+    for (int run = 0; run < 2 * runs; ++run) {
+        if (run % 2 == 1)
+            raw();
+        if (!path())
+            return false;
+        if (run % 2 == 0)
+            raw();
+    }
+    return true;
 }
 
 // A temporary data folder, made $ARENOV_DATA so that nothing lands elsewhere,

@@ -104,19 +104,8 @@ int main(int argc, char **argv)
         tr->commit();
         bestRaw = std::min(bestRaw, msSince(t));
     };
-    // The same rows are rewritten each time and the order weighs on the figures:
-    // the two take turns at going first.
-    for (int run = 0; run < 2 * runs; ++run) {
-        if (run % 2 == 0) {
-            if (!runOnce())
-                return 1;
-            rawOnce();
-        } else {
-            rawOnce();
-            if (!runOnce())
-                return 1;
-        }
-    }
+    if (!benchTakeTurns(runs, runOnce, rawOnce))
+        return 1;
     std::printf("Upserts bruts préparés : %d lignes en %.0f ms\n", lignes, bestRaw);
     std::printf("Affectation complète : %d lignes en %.0f ms, débit %.2f x le brut (objectif >= 0.8)\n", lignes,
                 bestRun, bestRaw / bestRun);

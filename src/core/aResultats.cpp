@@ -374,9 +374,13 @@ void deleteResultatIntervalle(const QString &sEleveNumec, const QString &sStruct
     execDelete(sql, params);
 }
 
-void deleteResultatIntervalleEtCodes(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
-                                     int nEpreuveId, int nTypeResultatMin, int nTypeResultatMax,
-                                     const QVector<int> &codes)
+namespace {
+
+// The statement of deleteResultatIntervalleEtCodes with its bound values.
+std::pair<QString, SqlParams> sqlDeleteResultatIntervalleEtCodes(const QString &sEleveNumec,
+                                                                 const QString &sStructureNumec, int nCompetitionId,
+                                                                 int nEpreuveId, int nTypeResultatMin,
+                                                                 int nTypeResultatMax, const QVector<int> &codes)
 {
     QString sql =
         QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ? AND EPREUVE_ID = ?"
@@ -394,7 +398,27 @@ void deleteResultatIntervalleEtCodes(const QString &sEleveNumec, const QString &
         sql += QStringLiteral(" AND NUMEC_ELEVE = ?");
         params << SqlStr(sEleveNumec);
     }
+    return {sql, params};
+}
+
+} // namespace
+
+void deleteResultatIntervalleEtCodes(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                                     int nEpreuveId, int nTypeResultatMin, int nTypeResultatMax,
+                                     const QVector<int> &codes)
+{
+    const auto [sql, params] = sqlDeleteResultatIntervalleEtCodes(
+        sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, nTypeResultatMin, nTypeResultatMax, codes);
     execDelete(sql, params);
+}
+
+void deleteResultatIntervalleEtCodes(TSqlBatch &batch, const QString &sEleveNumec, const QString &sStructureNumec,
+                                     int nCompetitionId, int nEpreuveId, int nTypeResultatMin, int nTypeResultatMax,
+                                     const QVector<int> &codes)
+{
+    const auto [sql, params] = sqlDeleteResultatIntervalleEtCodes(
+        sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, nTypeResultatMin, nTypeResultatMax, codes);
+    batch.exec(sql, params);
 }
 
 void deleteFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax)

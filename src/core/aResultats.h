@@ -299,6 +299,10 @@ void deleteResultatIntervalle(const QString &sEleveNumec, const QString &sStruct
 void deleteResultatIntervalleEtCodes(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                                      int nEpreuveId, int nTypeResultatMin, int nTypeResultatMax,
                                      const QVector<int> &codes);
+// The same inside a batch. Database errors reach the caller.
+void deleteResultatIntervalleEtCodes(TSqlBatch &batch, const QString &sEleveNumec, const QString &sStructureNumec,
+                                     int nCompetitionId, int nEpreuveId, int nTypeResultatMin, int nTypeResultatMax,
+                                     const QVector<int> &codes);
 // Every structure, competition and student.
 void deleteFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax);
 // The structure's values in the competitions of one of its championships

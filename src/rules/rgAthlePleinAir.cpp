@@ -32,10 +32,15 @@ bool isTokenIn(const QString &token, std::initializer_list<const char *> texts)
 // ---------------------------------------------------------------- shared by the athletics kinds
 
 void athleDeleteResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
-                          int nEpreuveId, int nTypeMin, int nTypeMax, std::initializer_list<int> flags)
+                          int nEpreuveId, int nTypeMin, int nTypeMax, std::initializer_list<int> flags,
+                          TSqlBatch *batch)
 {
-    deleteResultatIntervalleEtCodes(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, nTypeMin, nTypeMax,
-                                    QVector<int>(flags));
+    if (batch)
+        deleteResultatIntervalleEtCodes(*batch, sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, nTypeMin,
+                                        nTypeMax, QVector<int>(flags));
+    else
+        deleteResultatIntervalleEtCodes(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, nTypeMin, nTypeMax,
+                                        QVector<int>(flags));
 }
 
 int addCentiemesToChrono(int nChrono, int nCentiemes)
@@ -368,20 +373,20 @@ bool TRgAthlePleinAir::existResultatsPourLaDemiFinale(const QString &sStructureN
 }
 
 void TRgAthlePleinAir::clearFullResultats_Demi(const QString &sEleveNumec, const QString &sStructureNumec,
-                                               int nEpreuveId, int nCompetitionId)
+                                               int nEpreuveId, int nCompetitionId, TSqlBatch *batch)
 {
     athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId,
                          TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PASSAGE,
-                         {TYPE_RESULTAT_COMMON_EXAEQUO_DEMI, TYPE_RESULTAT_COMMON_QUALIFIE_DEMI});
+                         {TYPE_RESULTAT_COMMON_EXAEQUO_DEMI, TYPE_RESULTAT_COMMON_QUALIFIE_DEMI}, batch);
 }
 
 void TRgAthlePleinAir::clearFullResultats_Finale(const QString &sEleveNumec, const QString &sStructureNumec,
-                                                 int nEpreuveId, int nCompetitionId)
+                                                 int nEpreuveId, int nCompetitionId, TSqlBatch *batch)
 {
     athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId,
                          TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS,
                          TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PASSAGE,
-                         {TYPE_RESULTAT_COMMON_EXAEQUO_FINALE, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE});
+                         {TYPE_RESULTAT_COMMON_EXAEQUO_FINALE, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE}, batch);
 }
 
 void TRgAthlePleinAir::clearFullResultats_Qualification(const QString &sEleveNumec, const QString &sStructureNumec,

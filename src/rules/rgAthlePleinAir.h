@@ -15,6 +15,8 @@
 
 #include <initializer_list>
 
+class TSqlBatch;
+
 enum enumAthlePleinAirGroupe {
     apag_Sauts = 0,
     apag_Lancers = 1,
@@ -67,9 +69,10 @@ QString athleSortPerformance(int nPerformance, eSortCotations sortOrder);
 QString athleSortInt(int n, int nWidth);
 // Deletes one student's values (every student's with the no-text marker) of
 // the structure's event with a code in [nTypeMin, nTypeMax] or among the
-// flags, in one statement. Database errors reach the caller.
+// flags, in one statement (in the batch's transaction when one is given). Database errors reach the caller.
 void athleDeleteResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
-                          int nEpreuveId, int nTypeMin, int nTypeMax, std::initializer_list<int> flags);
+                          int nEpreuveId, int nTypeMin, int nTypeMax, std::initializer_list<int> flags,
+                          TSqlBatch *batch = nullptr);
 // Whether an entry with these series and semi-final values takes part in the
 // round (1 heats, 3 semi-final, 2 final) of that rounds mode.
 bool athleEstQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,
@@ -120,9 +123,9 @@ public:
     // of the structure's event with the no-text marker. Note the order:
     // event before competition. Database errors reach the caller.
     static void clearFullResultats_Demi(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
-                                        int nCompetitionId);
+                                        int nCompetitionId, TSqlBatch *batch = nullptr);
     static void clearFullResultats_Finale(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
-                                          int nCompetitionId);
+                                          int nCompetitionId, TSqlBatch *batch = nullptr);
     // The first-round values of one student (the second-attempt state, heat and lane stay).
     static void clearFullResultats_Qualification(const QString &sEleveNumec, const QString &sStructureNumec,
                                                  int nEpreuveId, int nCompetitionId);

@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/aResultats.h"
+#include "core/uDateTools.h"
 #include "core/uDialogService.h"
 #include "core/uGetTextTools.h"
 #include "core/uTools.h"
@@ -22,77 +23,73 @@
 
 // ---------------------------------------------------------------- one transaction per action
 
-// Gathers the store writes of one action and sends them in one transaction.
-// Until then the rows and the entries they touch are remembered, to be put
-// back when the store refuses. Nested groups join the outer one.
-class TRgListHeaderInput::TWriteGroup {
-public:
-    TWriteGroup(TRgListHeaderInput &owner, const TRows &rows) : FOwner(owner)
-    {
-        if (FOwner.FGroup)
-            return;
-        FOwner.FGroup = this;
-        FActive = true;
-        FWithEpreuve = isCurrentChampionnatResultatWithEpreuve();
-        FRows = rows;
-        FTours.reserve(rows.size());
-        for (const rInscriptionInput *r : rows)
-            FTours.append(r->tour);
-    }
-    ~TWriteGroup()
-    {
-        if (FActive)
-            FOwner.FGroup = nullptr;
-    }
-    TWriteGroup(const TWriteGroup &) = delete;
-    TWriteGroup &operator=(const TWriteGroup &) = delete;
+TRgListHeaderInput::TWriteGroup::TWriteGroup(TRgListHeaderInput &owner, const TRows &rows) : FOwner(owner)
+{
+    if (FOwner.FGroup)
+        return;
+    FOwner.FGroup = this;
+    FActive = true;
+    FWithEpreuve = isCurrentChampionnatResultatWithEpreuve();
+    FRows = rows;
+    FTours.reserve(rows.size());
+    for (const rInscriptionInput *r : rows)
+        FTours.append(r->tour);
+}
 
-    void remember(TInscription &inscription)
-    {
-        if (!FEntries.contains(&inscription))
-            FEntries.insert(&inscription, inscription.data);
-    }
-    void add(recResultatValeur w) { FWrites.append(std::move(w)); }
-    // the championship's kind, read once for every write of the group
-    int epreuveField(int nEpreuveId) const { return FWithEpreuve ? nEpreuveId : EMPTY_INT_ID; }
-
-    // False when the store refused: nothing written, rows and entries as before.
-    bool commit()
-    {
-        if (!FActive)
-            return true;
+TRgListHeaderInput::TWriteGroup::~TWriteGroup()
+{
+    if (FActive)
         FOwner.FGroup = nullptr;
-        FActive = false;
-        if (FWrites.isEmpty())
-            return true;
-        QString error;
-        try {
-            if (!iAccessDB)
-                throw std::runtime_error("no database");
-            TSqlBatch batch(*iAccessDB);
-            insertOrUpdateResultats(batch, FWrites);
-            batch.commit();
-            return true;
-        } catch (const std::exception &e) {
-            error = QString::fromUtf8(e.what());
-        }
-        for (int i = 0; i < FRows.size(); ++i)
-            FRows[i]->tour = FTours[i];
-        for (auto it = FEntries.cbegin(); it != FEntries.cend(); ++it)
-            it.key()->data = it.value();
-        ShowError(QStringLiteral("Erreur insertOrUpdateResultat : ") + error);
-        return false;
-    }
+}
 
-private:
-    TRgListHeaderInput &FOwner;
-    bool FActive = false;
-    bool FWithEpreuve = true;
-    TRows FRows;
-    QVector<recInscriptionTourValues> FTours;
-    QHash<TInscription *, rInscription> FEntries;
-    QVector<recResultatValeur> FWrites;
-};
+void TRgListHeaderInput::TWriteGroup::remember(TInscription &inscription)
+{
+    if (!FEntries.contains(&inscription))
+        FEntries.insert(&inscription, inscription.data);
+}
+
+bool TRgListHeaderInput::TWriteGroup::commit()
+{
+    if (!FActive)
+        return true;
+    FOwner.FGroup = nullptr;
+    FActive = false;
+    if (FWrites.isEmpty() && FSteps.empty())
+        return true;
+    QString error;
+    try {
+        if (!iAccessDB)
+            throw std::runtime_error("no database");
+        TSqlBatch batch(*iAccessDB);
+        insertOrUpdateResultats(batch, FWrites);
+        for (const auto &step : FSteps)
+            step(batch);
+        batch.commit();
+        return true;
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    putBack();
+    ShowError(QStringLiteral("Erreur insertOrUpdateResultat : ") + error);
+    return false;
+}
+
+void TRgListHeaderInput::TWriteGroup::cancel()
+{
+    if (!FActive)
+        return;
+    FOwner.FGroup = nullptr;
+    FActive = false;
+    putBack();
+}
+
+void TRgListHeaderInput::TWriteGroup::putBack()
+{
+    for (int i = 0; i < FRows.size(); ++i)
+        FRows[i]->tour = FTours[i];
+    for (auto it = FEntries.cbegin(); it != FEntries.cend(); ++it)
+        it.key()->data = it.value();
+}
 
 // ---------------------------------------------------------------- creation
 
@@ -256,28 +253,7 @@ std::vector<rInscriptionInput> TRgListHeaderInput::fillData(bool bFilterData)
             if (!fillData_QualifiePourLeTour(e, fillDataTourManager.get()))
                 continue;
             rInscriptionInput r;
-            r.eleve.nom = d.eleve.nom;
-            r.eleve.prenom = d.eleve.prenom;
-            r.eleve.licence = d.eleve.licence.numero;
-            r.eleve.numec = d.eleve.numec_eleve;
-            r.eleve.genre.libelle_court = d.eleve.genre.libelle_court;
-            r.association.sigle = d.eleve.association.sigle.left(30);
-            r.association.ville = d.eleve.association.ville.left(100);
-            r.association.nom = d.eleve.association.nom.left(50);
-            r.association.numec = d.eleve.association.numec;
-            r.inscription.groupes = d.groupes;
-            r.inscription.common.dossard = d.common.dossard;
-            r.inscription.structure.numec = d.structure.numec;
-            r.inscription.competition.id = d.competition.id;
-            r.inscription.competition.libelle = d.competition.libelle;
-            r.inscription.competition.category = d.competition.categorie;
-            r.inscription.epreuve.id = d.epreuve.id;
-            r.inscription.epreuve.libelle = d.epreuve.libelle;
-            r.inscription.equipe.id = d.equipe.id;
-            r.inscription.equipe.nom = d.equipe.nom;
-            r.inscription.journee.numero = d.journee.numero;
-            r.inscription.journee.debut = d.journee.debut;
-            r.inscription.identifiant = d.identifiant;
+            fillRowFromInscription(r, d);
             fillData_DonneesTour(r, e);
             if (r.tour.etat == ETAT_AUCUN)
                 ++sel.nbParticipants;
@@ -286,6 +262,89 @@ std::vector<rInscriptionInput> TRgListHeaderInput::fillData(bool bFilterData)
     }
     fillDataTourManager.reset();
     return rows;
+}
+
+void TRgListHeaderInput::fillRowFromInscription(rInscriptionInput &r, const rInscription &d)
+{
+    r.eleve.nom = d.eleve.nom;
+    r.eleve.prenom = d.eleve.prenom;
+    r.eleve.licence = d.eleve.licence.numero;
+    r.eleve.numec = d.eleve.numec_eleve;
+    r.eleve.genre.libelle_court = d.eleve.genre.libelle_court;
+    r.association.sigle = d.eleve.association.sigle.left(30);
+    r.association.ville = d.eleve.association.ville.left(100);
+    r.association.nom = d.eleve.association.nom.left(50);
+    r.association.numec = d.eleve.association.numec;
+    r.inscription.groupes = d.groupes;
+    r.inscription.common.dossard = d.common.dossard;
+    r.inscription.structure.numec = d.structure.numec;
+    r.inscription.competition.id = d.competition.id;
+    r.inscription.competition.libelle = d.competition.libelle;
+    r.inscription.competition.category = d.competition.categorie;
+    r.inscription.epreuve.id = d.epreuve.id;
+    r.inscription.epreuve.libelle = d.epreuve.libelle;
+    r.inscription.equipe.id = d.equipe.id;
+    r.inscription.equipe.nom = d.equipe.nom;
+    r.inscription.relais.id = d.relais.id;
+    r.inscription.relais.nom = d.relais.nom;
+    r.inscription.journee.numero = d.journee.numero;
+    r.inscription.journee.debut = d.journee.debut;
+    r.inscription.identifiant = d.identifiant;
+}
+
+bool TRgListHeaderInput::applyCompetitionChoice(const rInscriptionIdentifiants &answer)
+{
+    const rInscriptionIdentifiants copy = selectHeaderIdentifiants;
+    if (answer.competition.id == copy.competition.id && answer.epreuve.id == copy.epreuve.id &&
+        answer.structure_numec == copy.structure_numec &&
+        answer.genre_categorie_id_list == copy.genre_categorie_id_list)
+        return false; // cancelled, or the same choice: nothing changes
+    rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    sel = answer;
+    sel.tour.mode_tour = isKindNatation(igCurrentChampionnat.getChampionnatSport())
+                             ? igCurrentChampionnat.getParamModeTour(sel.competition.id, EMPTY_INT_ID)
+                             : igCurrentChampionnat.getParamModeTour(sel.competition.id, sel.epreuve.id);
+    sel.journee = {};
+    sel.journee.numero = EMPTY_INT_ID;
+    sel.tour.current = copy.tour.current;
+    sel.nbParticipants = copy.nbParticipants;
+    sel.nbQualifieParTour = copy.nbQualifieParTour;
+    const recJourneeData j = getJourneeSiUniqueOrSameDate(igCurrentChampionnat.data.structure.numec, sel.competition.id,
+                                                          sel.epreuve.id, copy.journee.date_debut);
+    if (j.numero != EMPTY_INT_ID)
+        applyJourneeChoice(j);
+    return true;
+}
+
+void TRgListHeaderInput::applyJourneeChoice(const recJourneeData &journee)
+{
+    rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    if (journee.numero == EMPTY_INT_ID) {
+        sel.journee = {EMPTY_INT_ID, {}, {}};
+        return;
+    }
+    sel.journee.numero = journee.numero;
+    sel.journee.date_debut = journee.date_debut;
+    sel.journee.date_fin = journee.date_fin;
+}
+
+QString TRgListHeaderInput::competitionCaption() const
+{
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    if (sel.competition.id <= 0)
+        return QStringLiteral("Sélectionner une compétition");
+    if (kindFamily(igCurrentChampionnat.getChampionnatSport()) == kf_Cross)
+        return sel.competition.nom;
+    return sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom;
+}
+
+QString TRgListHeaderInput::journeeCaption() const
+{
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    if (sel.journee.numero == EMPTY_INT_ID)
+        return QStringLiteral("Journée");
+    return QStringLiteral("J") + QString::number(sel.journee.numero) + QStringLiteral(" : ") +
+           dateDisplay(sel.journee.date_debut);
 }
 
 bool TRgListHeaderInput::isFilterText(const QString &sText)

@@ -13,6 +13,8 @@
 // store in one transaction: all or none. When the store refuses, the rows
 // and entries are put back as they were and the error is shown.
 
+#include "core/aJournees.h"
+#include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "model/uInscriptionInput.h"
 #include "model/uInscriptionRecord.h"
@@ -22,11 +24,13 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class TInscription;
 class TInscriptions;
+class TSqlBatch;
 class TTourManagerBase;
 
 // Rounds: series, final, semi-final (the tags of the round menu).
@@ -124,7 +128,19 @@ public:
     virtual bool recalculatePlaceByPerformancesOnly() { return false; }
     virtual bool AutoResizeVstListeColumnsRatios_UseEquipe() { return false; }
 
+    // ---- The selection
+    // The competition chooser's answer: the round, counts and qualifiers carried over,
+    // the event's only day (or the one of the same date) chosen; false when nothing changed.
+    bool applyCompetitionChoice(const rInscriptionIdentifiants &answer);
+    // The day chooser's answer (-9999: none).
+    void applyJourneeChoice(const recJourneeData &journee);
+    // The texts of the competition and day buttons.
+    QString competitionCaption() const;
+    QString journeeCaption() const;
+
     // ---- The list
+    // A row's entry, student, association and event from the entry's record.
+    static void fillRowFromInscription(rInscriptionInput &row, const rInscription &d);
     // The rows of the selection in the order of the entry list; empty
     // without competition or day, and for a round the competition does not
     // run (with its message when bFilterData is set).
@@ -170,9 +186,42 @@ public:
     void vstListeToogleQualifies(rInscriptionInput &row);
     void removeResultatsOthersTours(TTourManagerBase *manager);
 
+protected:
+    // Gathers the store writes of one action and sends them in one transaction.
+    // Until then the rows and the entries they touch are remembered, to be put
+    // back when the store refuses or the action is given up. Nested groups join
+    // the outer one.
+    class TWriteGroup {
+    public:
+        TWriteGroup(TRgListHeaderInput &owner, const TRows &rows);
+        ~TWriteGroup();
+        TWriteGroup(const TWriteGroup &) = delete;
+        TWriteGroup &operator=(const TWriteGroup &) = delete;
+
+        void remember(TInscription &inscription);
+        void add(recResultatValeur w) { FWrites.append(std::move(w)); }
+        // A statement of the same transaction, run after the writes (a deletion).
+        void addStep(std::function<void(TSqlBatch &)> step) { FSteps.push_back(std::move(step)); }
+        // the championship's kind, read once for every write of the group
+        int epreuveField(int nEpreuveId) const { return FWithEpreuve ? nEpreuveId : EMPTY_INT_ID; }
+        // False when the store refused: nothing written, rows and entries as before.
+        bool commit();
+        // Nothing written; rows and entries as before.
+        void cancel();
+
+    private:
+        TRgListHeaderInput &FOwner;
+        bool FActive = false;
+        bool FWithEpreuve = true;
+        TRows FRows;
+        QVector<recInscriptionTourValues> FTours;
+        QHash<TInscription *, rInscription> FEntries;
+        QVector<recResultatValeur> FWrites;
+        std::vector<std::function<void(TSqlBatch &)>> FSteps;
+        void putBack();
+    };
+
 private:
-    class TWriteGroup;
-    friend class TWriteGroup;
     TWriteGroup *FGroup = nullptr;
     // by competition, event (-9999 when the championship's results have none), day and entry
     struct TInscriptionKey {

@@ -106,21 +106,22 @@ QString TTourSerieParametres::getValue(int nCompetitionId, int nEpreuveId, int n
 void TTourSerieParametres::insertOrUpdate(int nCompetitionId, int nEpreuveId, int nJourneeNumero, int nTour, int nSerie,
                                           const QString &sKey, const QString &sValue)
 {
+    // the store first: a refused write leaves the tree as the table is
+    insertOrUpdateSql(request.structure_numec, request.championnat_id, nCompetitionId, nEpreuveId, nJourneeNumero,
+                      nTour, nSerie, sKey, sValue);
     getCompetition(nCompetitionId, nEpreuveId, nJourneeNumero)
         ->getTour(nTour)
         ->getSerie(nSerie)
         ->initialise(sKey, sValue);
-    insertOrUpdateSql(request.structure_numec, request.championnat_id, nCompetitionId, nEpreuveId, nJourneeNumero,
-                      nTour, nSerie, sKey, sValue);
 }
 
 void TTourSerieParametres::remove(int nCompetitionId, int nEpreuveId, int nJourneeNumero, int nTour, int nSerie,
                                   const QString &sKey)
 {
-    getCompetition(nCompetitionId, nEpreuveId, nJourneeNumero)->getTour(nTour)->getSerie(nSerie)->remove(sKey);
-    // the championship the tree was loaded for, whichever is current
+    // the championship the tree was loaded for, whichever is current; the store first
     deleteTourSerieParametre(request.structure_numec, request.championnat_id, nCompetitionId, nEpreuveId,
                              nJourneeNumero, nTour, nSerie, sKey);
+    getCompetition(nCompetitionId, nEpreuveId, nJourneeNumero)->getTour(nTour)->getSerie(nSerie)->remove(sKey);
 }
 
 void TTourSerieParametres::insertOrUpdateSql(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId,

@@ -5,12 +5,10 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "ui/cOBRIXEditors.h"
+#include "ui/uListHeaderInputTools.h"
 #include "ui/uSetupServices.h"
-#include "ui/uShellPictures.h"
 #include "ui/uThemes.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -23,22 +21,11 @@ TFormListHeaderInputBase::TFormListHeaderInputBase(std::unique_ptr<TRgListHeader
     setWindowTitle(QStringLiteral("FormListHeaderInputBase"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *top = new QHBoxLayout;
-    editFilter = new QLineEdit(this);
-    editFilter->setObjectName(QStringLiteral("editFilter"));
-    editFilter->setToolTip(QStringLiteral("Filtrer les données"));
-    editFilter->setPlaceholderText(QStringLiteral("Filtrer les données"));
-    btnCompetitions = new QPushButton(QStringLiteral("Sélectionner une compétition"), this);
-    btnCompetitions->setObjectName(QStringLiteral("btnCompetitions"));
-    btnJournees = new QPushButton(QStringLiteral("Journée"), this);
-    btnJournees->setObjectName(QStringLiteral("btnJournees"));
-    btnCategories = new QPushButton(QStringLiteral("Tour"), this);
-    btnCategories->setObjectName(QStringLiteral("btnCategories"));
-    top->addWidget(editFilter, 1);
-    top->addWidget(btnCompetitions, 2);
-    top->addWidget(btnJournees, 1);
-    top->addWidget(btnCategories, 1);
-    layout->addLayout(top);
+    const TListHeaderInputHeader header = addListHeaderInputHeader(this, layout);
+    editFilter = header.editFilter;
+    btnCompetitions = header.btnCompetitions;
+    btnJournees = header.btnJournees;
+    btnCategories = header.btnCategories;
 
     popupMenuCategorie = new QMenu(this);
     MnuSerie = popupMenuCategorie->addAction(QStringLiteral("Série"));
@@ -67,14 +54,7 @@ TFormListHeaderInputBase::TFormListHeaderInputBase(std::unique_ptr<TRgListHeader
     MnuViderSerieCouloirOrdrePassage = PopupMenuEtat->addAction(QStringLiteral("Vider les couloirs et séries"));
     PopupMenuEtat->addSeparator();
     Voirlesdonnesdellve1 = PopupMenuEtat->addAction(QStringLiteral("Performances du participants..."));
-    vstListe->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(vstListe, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        if (PVirtualNode n = vstListe->GetNodeAt(pos)) {
-            vstListe->SetFocusedNode(n);
-            vstListe->SetSelected(n, true);
-        }
-        PopupMenuEtat->popup(vstListe->viewport()->mapToGlobal(pos));
-    });
+    installListHeaderInputBehaviour(this, vstListe, PopupMenuEtat, lhc_Genre);
 
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
@@ -113,29 +93,7 @@ TFormListHeaderInputBase::TFormListHeaderInputBase(std::unique_ptr<TRgListHeader
     vstListe->OnEditing = [this](TVirtualStringTree *, PVirtualNode node, int column, bool &allowed) {
         vstListeEditing(node, column, allowed);
     };
-    vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        return vstListeCreateEditor(node, column);
-    };
-    vstListe->OnEdited = [this](TVirtualStringTree *, PVirtualNode node, int column) { vstListeEdited(node, column); };
-    vstListe->OnNodeDblClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        vstListeNodeDblClick(node, column);
-    };
-    vstListe->OnBeforeCellPaint = [this](TVirtualStringTree *, QPainter &p, PVirtualNode node, int column,
-                                         const QRect &rect) { paintCell(p, node, column, rect); };
-    vstListe->OnPaintText = [this](TVirtualStringTree *, QPainter &p, PVirtualNode node, int column) {
-        paintText(p, node, column);
-    };
-    vstListe->OnAfterCellPaint = [](TVirtualStringTree *, QPainter &p, PVirtualNode node, int column,
-                                    const QRect &rect) {
-        if (column == lhc_Genre)
-            if (const rInscriptionInput *r = row(node))
-                DrawCenterGenreIcon(ImageList_Icon_16x16(), r->eleve.genre.libelle_court, p, rect);
-    };
-    // leaving the list drops an edit in progress
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (vstListe->IsEditing() && (!now || !vstListe->isAncestorOf(now)))
-            vstListe->CancelEditNode();
-    });
+    connectListHeaderInputEvents(this, vstListe);
 }
 
 TFormListHeaderInputBase::~TFormListHeaderInputBase() = default;
@@ -191,17 +149,9 @@ void TFormListHeaderInputBase::adaptButtonCaption()
     if (sel.competition.id <= 0) {
         sel.epreuve.id = EMPTY_INT_ID;
         sel.epreuve.nom.clear();
-        btnCompetitions->setText(QStringLiteral("Sélectionner une compétition"));
-    } else if (igCurrentChampionnat.getChampionnatSport() == cs_Cross) {
-        btnCompetitions->setText(sel.competition.nom);
-    } else {
-        btnCompetitions->setText(sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom);
     }
-    if (sel.journee.numero == EMPTY_INT_ID)
-        btnJournees->setText(QStringLiteral("Journée"));
-    else
-        btnJournees->setText(QStringLiteral("J") + QString::number(sel.journee.numero) + QStringLiteral(" : ") +
-                             dateDisplay(sel.journee.date_debut));
+    btnCompetitions->setText(FSaisie->competitionCaption());
+    btnJournees->setText(FSaisie->journeeCaption());
 }
 
 void TFormListHeaderInputBase::fillData(bool bFilterData)
@@ -220,20 +170,14 @@ void TFormListHeaderInputBase::fillData(bool bFilterData)
 
 TRgListHeaderInput::TRows TFormListHeaderInputBase::rows() const
 {
-    TRgListHeaderInput::TRows out;
-    out.reserve(vstListe->TotalCount());
-    for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n))
-        out.append(row(n));
-    return out;
+    return listHeaderInputRows(vstListe);
 }
 
 void TFormListHeaderInputBase::filterData()
 {
     const QString text = editFilter->text();
-    vstListe->BeginUpdate();
-    for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n))
-        vstListe->SetVisible(n, TRgListHeaderInput::filterMatches(*row(n), text));
-    vstListe->EndUpdate();
+    filterListHeaderInputRows(
+        vstListe, [&text](const rInscriptionInput &r) { return TRgListHeaderInput::filterMatches(r, text); });
 }
 
 void TFormListHeaderInputBase::editFilterChange()
@@ -251,31 +195,11 @@ void TFormListHeaderInputBase::btnCloseClick()
 void TFormListHeaderInputBase::btnCompetitionsClick()
 {
     TRgListHeaderInput &s = *FSaisie;
-    const rInscriptionIdentifiants copy = s.selectHeaderIdentifiants;
     s.initInscriptions();
-    const rInscriptionIdentifiants answer = setupServices().selectCompetition(igCurrentChampionnat.data.structure.numec,
-                                                                              igCurrentChampionnat.data.identifiant,
-                                                                              true, false, copy, s.iInscriptions.get());
-    if (answer.competition.id == copy.competition.id && answer.epreuve.id == copy.epreuve.id &&
-        answer.structure_numec == copy.structure_numec)
-        return; // cancelled, or the same choice: nothing changes
-    rInscriptionIdentifiants &sel = s.selectHeaderIdentifiants;
-    sel = answer;
-    sel.tour.mode_tour = isKindNatation(igCurrentChampionnat.getChampionnatSport())
-                             ? igCurrentChampionnat.getParamModeTour(sel.competition.id, EMPTY_INT_ID)
-                             : igCurrentChampionnat.getParamModeTour(sel.competition.id, sel.epreuve.id);
-    sel.journee = {};
-    sel.journee.numero = EMPTY_INT_ID;
-    sel.tour.current = copy.tour.current;
-    sel.nbParticipants = copy.nbParticipants;
-    sel.nbQualifieParTour = copy.nbQualifieParTour;
-    const recJourneeData j = getJourneeSiUniqueOrSameDate(igCurrentChampionnat.data.structure.numec, sel.competition.id,
-                                                          sel.epreuve.id, copy.journee.date_debut);
-    if (j.numero != EMPTY_INT_ID) {
-        sel.journee.numero = j.numero;
-        sel.journee.date_debut = j.date_debut;
-        sel.journee.date_fin = j.date_fin;
-    }
+    if (!s.applyCompetitionChoice(setupServices().selectCompetition(igCurrentChampionnat.data.structure.numec,
+                                                                    igCurrentChampionnat.data.identifiant, true, false,
+                                                                    s.selectHeaderIdentifiants, s.iInscriptions.get())))
+        return;
     s.CompetitionHaveChanged();
     adaptButtonCaption();
     fillData(true);
@@ -289,13 +213,8 @@ void TFormListHeaderInputBase::btnJourneesClick()
         btnCompetitionsClick();
         return;
     }
-    const recJourneeData j =
-        setupServices().selectJournee(igCurrentChampionnat.data.structure.numec, sel.competition.id, sel.epreuve.id);
-    sel.journee.numero = j.numero;
-    sel.journee.date_debut = j.date_debut;
-    sel.journee.date_fin = j.date_fin;
-    if (j.numero == EMPTY_INT_ID)
-        sel.journee = {EMPTY_INT_ID, {}, {}};
+    FSaisie->applyJourneeChoice(
+        setupServices().selectJournee(igCurrentChampionnat.data.structure.numec, sel.competition.id, sel.epreuve.id));
     adaptButtonCaption();
     fillData(true);
 }

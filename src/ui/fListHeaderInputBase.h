@@ -82,10 +82,11 @@ public:
     void vstListeEdited(PVirtualNode node, int column);
     void vstListeNodeDblClick(PVirtualNode node, int column);
 
+    void paintCell(QPainter &painter, PVirtualNode node, int column, const QRect &rect);
+    void paintText(QPainter &painter, PVirtualNode node, int column);
+
 private:
     std::unique_ptr<TRgListHeaderInput> FSaisie;
     int FEditStartValue = 0; // the value of the edited cell when its editor opened
-    void paintCell(QPainter &painter, PVirtualNode node, int column, const QRect &rect);
-    void paintText(QPainter &painter, PVirtualNode node, int column);
     int editedValue(const rInscriptionInput &r, int column) const;
 };

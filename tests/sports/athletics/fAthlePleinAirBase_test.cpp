@@ -1,0 +1,133 @@
+// The outdoor results grid offscreen: its rows and texts through the list
+// control's model, a performance and a wind typed in their editors, the
+// marks, the state menu and a round the event does not run.
+
+#include "core/aCompetitionsParametres.h"
+#include "model/uResultats.h"
+#include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/fAthlePleinAirBase.h"
+#include "support/InscriptionsFixture.h"
+#include "support/TestSaisieAthlePleinAir.h"
+#include "ui/cEditors.h"
+
+#include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AthlePleinAirBaseFormTest : public TInscriptionsTest {
+protected:
+    std::unique_ptr<TFormAthlePleinAirBase> form;
+
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        igEpreuvesParametres.clear();
+        championnat(cs_AthlePleinAir_CJ);
+        epreuve(1, QStringLiteral("CJG"), 1, QStringLiteral("100M"), QStringLiteral("VITESSE"));
+        setCompetitionParametre(S, 1, 1, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("0"));
+        for (int i = 1; i <= 3; ++i) {
+            eleve(QStringLiteral("E%1").arg(i), QStringLiteral("NOM%1").arg(i), QStringLiteral("Léa"), GENRE_F);
+            inscrire(QStringLiteral("E%1").arg(i), 1, 1);
+        }
+        form = TFormBase::createForm<TFormAthlePleinAirBase>(std::make_unique<TTestSaisieAthlePleinAir>());
+    }
+    void TearDown() override
+    {
+        form.reset();
+        igEpreuvesParametres.clear();
+        TInscriptionsTest::TearDown();
+    }
+    void choose(int tour)
+    {
+        auto &sel = form->saisie().selectHeaderIdentifiants;
+        sel.competition.id = 1;
+        sel.competition.nom = QStringLiteral("CJG");
+        sel.competition.groupes = QStringLiteral("VITESSE");
+        sel.competition.category = QStringLiteral("CJG");
+        sel.epreuve.id = 1;
+        sel.epreuve.nom = QStringLiteral("100M");
+        sel.journee.numero = 1;
+        sel.journee.date_debut = TDateTime::fromDate(QDate(2025, 5, 14));
+        sel.tour.current = tour;
+        form->onChangeCompetition();
+    }
+    PVirtualNode node(int i)
+    {
+        PVirtualNode n = form->vstListe->GetFirst();
+        while (n && form->row(n)->eleve.numec != QStringLiteral("E%1").arg(i))
+            n = form->vstListe->GetNext(n);
+        return n;
+    }
+    QString text(int i, int column) { return form->vstListe->OnGetText(form->vstListe, node(i), column); }
+    void type(PVirtualNode n, int column, const QString &value)
+    {
+        ASSERT_TRUE(form->vstListe->EditNode(n, column));
+        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
+        ASSERT_TRUE(link && link->edit());
+        link->edit()->setText(value);
+        ASSERT_TRUE(form->vstListe->EndEditNode());
+    }
+    QString stored(int i, int code)
+    {
+        const QString v = iAccessDB->getQueryStrValue(
+            QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND TYPE_RESULTAT = ?"),
+            {SqlStr(QStringLiteral("E%1").arg(i)), SqlInt(code)});
+        return v.isEmpty() ? QStringLiteral("-") : v;
+    }
+};
+
+TEST_F(AthlePleinAirBaseFormTest, TypedValuesReachTheRowsAndTheStore)
+{
+    QAbstractItemModelTester tester(form->vstListe->treeModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(form->btnCategories->text(), QStringLiteral("Tour"));
+    choose(TOUR_SERIE);
+    EXPECT_EQ(form->btnCompetitions->text(), QStringLiteral("CJG - 100M"));
+    EXPECT_EQ(form->btnJournees->text(), QStringLiteral("J1 : 14/05/2025"));
+    ASSERT_EQ(form->vstListe->TotalCount(), 3);
+    EXPECT_EQ(form->vstListe->treeModel()->columnCount(), apc_Count);
+
+    type(node(2), apc_Performance, QStringLiteral("1250"));
+    type(node(1), apc_Performance, QStringLiteral("1300"));
+    type(node(3), apc_Performance, QStringLiteral("abc")); // not a number: nothing changes
+    EXPECT_EQ(stored(2, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE), QStringLiteral("1"));
+    EXPECT_EQ(stored(1, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE), QStringLiteral("2"));
+    EXPECT_EQ(stored(3, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS), QStringLiteral("-"));
+    EXPECT_EQ(text(2, apc_Place).left(1), QStringLiteral("1"));
+
+    type(node(1), apc_Anemometrie, QStringLiteral("+1,1"));
+    EXPECT_EQ(text(1, apc_Anemometrie), QStringLiteral("vent\r\n+1,1"));
+    EXPECT_EQ(stored(1, TYPE_RESULTAT_COMMON_ANEMOMETRIE_SERIE), QStringLiteral("+1,1"));
+
+    form->vstListe->OnNodeDblClick(form->vstListe, node(1), apc_Qualifie);
+    EXPECT_EQ(text(1, apc_Qualifie), QStringLiteral("Q"));
+
+    // "Non partant..." for the current row only
+    form->vstListe->SetFocusedNode(node(3));
+    dialogs.perimetres = {pi_courante};
+    form->MnuNonPartant->trigger();
+    EXPECT_EQ(form->row(node(3))->tour.etat, ETAT_NON_PARTANT);
+    EXPECT_EQ(stored(3, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_ETAT), QStringLiteral("3"));
+
+    form->editFilter->setText(QStringLiteral("nom2"));
+    EXPECT_TRUE(form->vstListe->IsVisible(node(2)));
+    EXPECT_FALSE(form->vstListe->IsVisible(node(1)));
+}
+
+TEST_F(AthlePleinAirBaseFormTest, ARoundTheEventDoesNotRunListsNothingAnUnknownOneReadsAsRoundOne)
+{
+    choose(TOUR_FINALE);
+    EXPECT_EQ(form->vstListe->TotalCount(), 0);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("La compétition n'est pas configurée pour gérer ce TOUR !")});
+    choose(7);
+    EXPECT_EQ(form->saisie().selectHeaderIdentifiants.tour.current, TOUR_SERIE);
+    EXPECT_EQ(form->btnCategories->text(), form->MnuSerie->text());
+    EXPECT_EQ(form->vstListe->TotalCount(), 3);
+}
+
+} // namespace
