@@ -1,14 +1,316 @@
 #include "sports/racket/dmPrintRaquettes.h"
 
+#include "core/uDateTools.h"
 #include "core/uSession.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "rules/rgSortCompetitions.h"
+#include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+
+#include <QColor>
 
 namespace {
 
 const QString SEPARATEUR = QStringLiteral(" - ");
+// Sorts after every pool of its day.
+const QString SANS_POULE_X = QStringLiteral("999");
+
+const QString POULES_FIELDS = QStringLiteral(
+    "REGROUPEMENT_X;REGROUPEMENT;POULE_X;POULE;ORDRE_X;ORDRE;PARTICIPANT;ASSOCIATION;VILLE;TERRITOIRE;EQUIPE;"
+    "EQUIPE_PARTICIPANTS");
+const QString CLASSEMENT_FIELDS =
+    QStringLiteral("REGROUPEMENT_X;REGROUPEMENT;POULE_X;POULE;PLACE_X;PLACE;PARTICIPANT;PARTICIPANT_LIBELLE;EQUIPE;"
+                   "EQUIPE_PARTICIPANTS;ASSOCIATION;EQUIPE_ASSOCIATION;VICTOIRES;DIFF_SETS;DIFF_POINTS;RANG");
+
+const QString MATCHS_FIELDS = QStringLiteral(
+    "REGROUPEMENT_X;REGROUPEMENT;POULE_X;POULE;NUMERO_X;NUMERO;PARTICIPANT_1;PARTICIPANT_2;PARTICIPANT_1_LIBELLE;"
+    "PARTICIPANT_2_LIBELLE;SETC1;SETC2;SETC3;SETC4;SETC5;SETC6;SETC7;SETV1;SETV2;SETV3;SETV4;SETV5;SETV6;SETV7;"
+    "EQUIPE_1;EQUIPE_2;EQUIPE_PARTICIPANTS_1;EQUIPE_PARTICIPANTS_2;ASS_1_1;ASS_1_2;ASS_1_3;ASS_2_1;ASS_2_2;ASS_2_3;"
+    "EQUIPE_ASS_1_1;EQUIPE_ASS_2_1;EQUIPE_ASS_1_2;EQUIPE_ASS_2_2;");
+constexpr int SETS_MAX = 7;
+const QColor HIDE_MEMO_COLOR(240, 240, 240);
+
+QString digits(int n, int width)
+{
+    return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+}
+
+QString participantNom(const TInscription &i)
+{
+    return i.data.eleve.nom + QLatin1Char(' ') + i.data.eleve.prenom;
+}
+
+// Every day of the tree with its competition and event names, in tree order.
+template <class F> void forEachJournee(TInscriptionsExpertRaquettes &tree, F &&f)
+{
+    for (const auto &c : tree.competitions)
+        for (const auto &e : c->epreuves)
+            for (const auto &j : e->journees)
+                f(c->data.libelle, e->data.libelle, *j);
+}
 
 } // namespace
+
+TDataModulePrintRaquettes::TDataModulePrintRaquettes()
+{
+    report.registerDataSet(QStringLiteral("frxDBDatasetData"), &ClientDataSetMain);
+}
+
+bool TDataModulePrintRaquettes::prepare(const QString &sFileName)
+{
+    sReportFile = GetCommonAppDataDirectoryReport() + sFileName;
+    if (!loadPrintTemplate(sFileName, false, true))
+        return false;
+    createAndFillChampionnatHeader(ClientDataSetHeader);
+    return true;
+}
+
+bool TDataModulePrintRaquettes::preparePoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                                              int nJournee)
+{
+    if (!prepare(RAQUETTES_POULES_FILENAME))
+        return false;
+    fillPoules(tree, nCompetition, nEpreuve, nJournee);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                                            int nJournee)
+{
+    if (preparePoules(tree, nCompetition, nEpreuve, nJournee))
+        displayReport(report);
+}
+
+bool TDataModulePrintRaquettes::preparePoulesClassement(TInscriptionsExpertRaquettes &tree, bool bSortantsSeulement)
+{
+    if (!prepare(bSortantsSeulement ? RAQUETTES_POULES_SORTANTS_FILENAME : RAQUETTES_POULES_CLASSEMENT_FILENAME))
+        return false;
+    fillPoulesClassement(tree, bSortantsSeulement);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPoulesClassement(TInscriptionsExpertRaquettes &tree)
+{
+    if (preparePoulesClassement(tree, false))
+        displayReport(report);
+}
+
+void TDataModulePrintRaquettes::printPoulesSortants(TInscriptionsExpertRaquettes &tree)
+{
+    if (preparePoulesClassement(tree, true))
+        displayReport(report);
+}
+
+bool TDataModulePrintRaquettes::preparePoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition)
+{
+    if (!prepare(tree.isChampionnatEquipe() ? RAQUETTES_POULES_MATCHS_EQUIPE_FILENAME
+                                            : RAQUETTES_POULES_MATCHS_FILENAME))
+        return false;
+    fillPoulesMatchs(tree, nCompetition);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition)
+{
+    if (preparePoulesMatchs(tree, nCompetition))
+        displayReport(report);
+}
+
+void TDataModulePrintRaquettes::reportBeforePrint(TReportComponent &component)
+{
+    TReportMemo *memo = component.asMemo();
+    if (!memo || !sReportFile.contains(RAQUETTES_POULES_MATCHS_FILENAME) ||
+        !component.name.contains(QLatin1String("MemoSet"))) {
+        TReportDataModule::reportBeforePrint(component);
+        return;
+    }
+    // MemoSetC3 reads SETC3
+    const bool bHide = ClientDataSetMain.asString(component.name.mid(4).toUpper()) == RAQUETTES_HIDE_MEMO;
+    memo->fill = bHide ? HIDE_MEMO_COLOR : QColor();
+    memo->font.color = bHide ? HIDE_MEMO_COLOR : QColor(Qt::black);
+}
+
+QString TDataModulePrintRaquettes::getJourneeKey(const QString &sCompetition, const QString &sEpreuve,
+                                                 const TInscriptionsExpertJournee &journee)
+{
+    return getSortCompetitionString(sCompetition) + getSortEpreuveString(sEpreuve) +
+           dateTimeToSort(journee.data.date_debut).left(8);
+}
+
+QString TDataModulePrintRaquettes::getJourneeTitle(const QString &sCompetition, const QString &sEpreuve,
+                                                   const TInscriptionsExpertJournee &journee, bool bDebugSuffix)
+{
+    QString s = sCompetition + SEPARATEUR + sEpreuve + QStringLiteral(" - J") + QString::number(journee.data.numero) +
+                QStringLiteral(" : ") + dateDisplay(journee.data.date_debut);
+    if (bDebugSuffix && igSession.mode_debug)
+        s += QStringLiteral(" [") + getJourneeKey(sCompetition, sEpreuve, journee) + QLatin1Char(']');
+    return s;
+}
+
+void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                                           int nJournee)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, POULES_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;ORDRE_X"), 250);
+    const bool bEquipe = tree.isChampionnatEquipe();
+    forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
+        if (nCompetition != EMPTY_INT_ID &&
+            (j.data.competition != nCompetition || j.data.epreuve != nEpreuve || j.data.numero != nJournee))
+            return;
+        const QString key = getJourneeKey(sCompetition, sEpreuve, j);
+        const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
+        for (const TInscription *i : TRaquettesJourneeManager::participantsJournee(j)) {
+            const int poule = i->data.raquettes.poule.numero;
+            const int ordre = i->data.raquettes.poule.ordre;
+            ds.append();
+            ds.setValue(QStringLiteral("REGROUPEMENT_X"), key);
+            ds.setValue(QStringLiteral("REGROUPEMENT"), titre);
+            ds.setValue(QStringLiteral("POULE_X"), poule > 0 ? digits(poule, 3) : SANS_POULE_X);
+            ds.setValue(QStringLiteral("POULE"), poule > 0 ? QStringLiteral("Poule ") + QString::number(poule)
+                                                           : QStringLiteral("Aucune affectation de poule"));
+            ds.setValue(QStringLiteral("ORDRE_X"), poule > 0 ? digits(ordre, 3) : SANS_POULE_X);
+            ds.setValue(QStringLiteral("ORDRE"), poule > 0 ? QString::number(ordre) : QString());
+            ds.setValue(QStringLiteral("ASSOCIATION"), getAssociationNom(*i, false));
+            ds.setValue(QStringLiteral("VILLE"), getAssociationVille(*i, false));
+            ds.setValue(QStringLiteral("TERRITOIRE"), getTerritoire(*i, false));
+            if (bEquipe) {
+                ds.setValue(QStringLiteral("EQUIPE"), i->data.equipe.nom);
+                ds.setValue(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(i->data.equipe.id, true, false));
+            } else {
+                ds.setValue(QStringLiteral("PARTICIPANT"), participantNom(*i));
+            }
+            ds.post();
+        }
+    });
+}
+
+namespace {
+
+// One side of a pool match: fields ending in 1 for the upper side, 2 for the lower.
+void fillCote(TMemDataset &ds, int n, const TInscription *i, const TInscriptionsExpertJournee &j, bool bEquipe)
+{
+    using P = TDataModulePrintRaquettes;
+    const QString s = QString::number(n);
+    const auto field = [&](const char *prefixe, const char *suffixe = "") {
+        return QLatin1String(prefixe) + s + QLatin1String(suffixe);
+    };
+    if (bEquipe) {
+        ds.setValue(field("PARTICIPANT_", "_LIBELLE"), QStringLiteral("Equipe ") + s);
+        if (!i)
+            return;
+        ds.setValue(field("EQUIPE_"), i->data.equipe.nom);
+        ds.setValue(field("EQUIPE_PARTICIPANTS_"), j.getMembresEquipe(i->data.equipe.id, true, false));
+        ds.setValue(field("EQUIPE_ASS_", "_1"),
+                    P::getAssociationNom(*i, true) + SEPARATEUR + P::getTerritoire(*i, false));
+        ds.setValue(field("EQUIPE_ASS_", "_2"), P::getAssociationVille(*i, false));
+    } else {
+        ds.setValue(field("PARTICIPANT_", "_LIBELLE"), QStringLiteral("Joueur ") + s);
+        if (!i)
+            return;
+        ds.setValue(field("PARTICIPANT_"), participantNom(*i));
+        ds.setValue(field("ASS_", "_1"), P::getAssociationAndTerriroire(*i, true));
+        ds.setValue(field("ASS_", "_2"), P::getAssociationNom(*i, true));
+        ds.setValue(field("ASS_", "_3"), P::getAssociationVille(*i, false));
+    }
+}
+
+} // namespace
+
+void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, MATCHS_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;NUMERO_X;"));
+    const bool bEquipe = tree.isChampionnatEquipe();
+    forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
+        TRaquettesJourneeManager *manager = tree.journeeManager(j);
+        if (!manager || (nCompetition != EMPTY_INT_ID && j.data.competition != nCompetition))
+            return;
+        tree.setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
+        manager->poules.clear();
+        manager->fillRepartitionPoules(j, tree.feedbacks);
+        manager->fillPoulesMatchs(j, tree.feedbacks);
+        const int nSets = tree.getParametresNombreDeSets(tree.getParametres(j.data.competition, j.data.epreuve));
+        const QString key = getJourneeKey(sCompetition, sEpreuve, j);
+        const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
+        for (const auto &poule : manager->poules)
+            for (const auto &m : poule->matchs) {
+                ds.append();
+                ds.setValue(QStringLiteral("REGROUPEMENT_X"), key);
+                ds.setValue(QStringLiteral("REGROUPEMENT"), titre);
+                ds.setValue(QStringLiteral("POULE_X"), digits(poule->numero, 3));
+                ds.setValue(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(poule->numero));
+                ds.setValue(QStringLiteral("NUMERO_X"), digits(m->numero, 3));
+                ds.setValue(QStringLiteral("NUMERO"), QString::number(m->numero));
+                fillCote(ds, 1, j.getInscription(m->p1.identifiant), j, bEquipe);
+                fillCote(ds, 2, j.getInscription(m->p2.identifiant), j, bEquipe);
+                for (int k = 2; k <= SETS_MAX; ++k) {
+                    const QString valeur = nSets >= k ? QString() : RAQUETTES_HIDE_MEMO;
+                    ds.setValue(QStringLiteral("SETC") + QString::number(k), valeur);
+                    ds.setValue(QStringLiteral("SETV") + QString::number(k), valeur);
+                }
+                ds.post();
+            }
+    });
+}
+
+void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquettes &tree, bool bSortantsSeulement)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, CLASSEMENT_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;PLACE_X"));
+    const bool bEquipe = tree.isChampionnatEquipe();
+    forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
+        TRaquettesJourneeManager *manager = tree.journeeManager(j);
+        if (!manager)
+            return;
+        tree.setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
+        manager->calculatePoulesMatchsClassement(tree, j);
+        const int nSortants = tree.getParametres(j.data.competition, j.data.epreuve).raquettes.nb_sortants_par_poule;
+        const QString key = getJourneeKey(sCompetition, sEpreuve, j);
+        const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
+        for (const auto &poule : manager->poules) {
+            int place = 0;
+            const QString *precedente = nullptr;
+            for (const auto &[cle, record] : poule->classement) {
+                // equal keys but for the identifier share a place
+                if (!precedente || !TRaquettesManagerPouleMatchClassement::isSamePrefixeIdentifiant(*precedente, cle))
+                    ++place;
+                precedente = &cle;
+                const TInscription *i = j.getInscription(record->identifiant);
+                if (!i || (bSortantsSeulement && place <= nSortants))
+                    continue;
+                ds.append();
+                ds.setValue(QStringLiteral("REGROUPEMENT_X"), key);
+                ds.setValue(QStringLiteral("REGROUPEMENT"), titre);
+                ds.setValue(QStringLiteral("POULE_X"), digits(poule->numero, 3));
+                ds.setValue(QStringLiteral("POULE"), bSortantsSeulement
+                                                         ? QString::number(poule->numero)
+                                                         : QStringLiteral("Poule ") + QString::number(poule->numero));
+                ds.setValue(QStringLiteral("PLACE_X"), digits(place, 3));
+                ds.setValue(QStringLiteral("PLACE"), QString::number(place));
+                if (bEquipe) {
+                    ds.setValue(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Equipe"));
+                    ds.setValue(QStringLiteral("EQUIPE"), i->data.equipe.nom);
+                    ds.setValue(QStringLiteral("EQUIPE_PARTICIPANTS"),
+                                j.getMembresEquipe(i->data.equipe.id, true, false));
+                    ds.setValue(QStringLiteral("EQUIPE_ASSOCIATION"), getAssociationAndTerriroire(*i, false));
+                } else {
+                    ds.setValue(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Joueur"));
+                    ds.setValue(QStringLiteral("PARTICIPANT"), participantNom(*i));
+                    ds.setValue(QStringLiteral("ASSOCIATION"), getAssociationAndTerriroire(*i, false));
+                }
+                const recPouleMatchClassement &d = record->data;
+                ds.setValue(QStringLiteral("VICTOIRES"), QString::number(record->victoires));
+                ds.setValue(QStringLiteral("DIFF_SETS"), QString::number(d.sets.gagnes - d.sets.perdus));
+                ds.setValue(QStringLiteral("DIFF_POINTS"), QString::number(d.points.gagnes - d.points.perdus));
+                ds.setValue(QStringLiteral("RANG"),
+                            QStringLiteral("P") + QString::number(i->data.raquettes.poule.numero) +
+                                QStringLiteral("R") + QString::number(i->data.raquettes.poule.ordre));
+                ds.post();
+            }
+        }
+    });
+}
 
 QString TDataModulePrintRaquettes::getAssociationAndTerriroire(const TInscription &item, bool bShort)
 {

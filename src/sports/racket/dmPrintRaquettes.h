@@ -2,13 +2,23 @@
 // The racket prints: the texts their rows share (association, territory,
 // championship prefix, places) and the records of the match sheets.
 
+#include "platform/MemDataset.h"
 #include "printing/dmTools.h"
 
 #include <QString>
 
 class TInscription;
 class TInscriptionsExpertJournee;
+class TInscriptionsExpertRaquettes;
 class TRaquettesManagerPouleMatch;
+
+inline const QString RAQUETTES_POULES_FILENAME = QStringLiteral("raquettes_poules.fr3");
+inline const QString RAQUETTES_POULES_CLASSEMENT_FILENAME = QStringLiteral("raquettes_poules_classement.fr3");
+inline const QString RAQUETTES_POULES_SORTANTS_FILENAME = QStringLiteral("raquettes_poules_sortants.fr3");
+inline const QString RAQUETTES_POULES_MATCHS_FILENAME = QStringLiteral("raquettes_poules_matchs.fr3");
+inline const QString RAQUETTES_POULES_MATCHS_EQUIPE_FILENAME = QStringLiteral("raquettes_poules_matchs_1_set.fr3");
+// A set column past the match's sets: its memos print pale on pale.
+inline const QString RAQUETTES_HIDE_MEMO = QStringLiteral("hide_memo");
 
 // One table-tennis match sheet: the match, its two sides and their day (none owned).
 struct TTennisDeTableFeuilleMatchData {
@@ -25,6 +35,33 @@ struct TTennisDeTableFeuilleMatchData {
 
 class TDataModulePrintRaquettes : public TReportDataModule {
 public:
+    TDataModulePrintRaquettes();
+
+    TMemDataset ClientDataSetMain; // "frxDBDatasetData"
+
+    // Each print prepares, then shows the preview. prepare: template, header
+    // and rows; false (the message shown, nothing filled) when the template is missing.
+    // The pools of one day, or of every day with nCompetition -9999.
+    bool preparePoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nJournee);
+    void printPoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nJournee);
+    // The pool rankings, or only those ranked past the qualifiers, of every day.
+    bool preparePoulesClassement(TInscriptionsExpertRaquettes &tree, bool bSortantsSeulement);
+    void printPoulesClassement(TInscriptionsExpertRaquettes &tree);
+    void printPoulesSortants(TInscriptionsExpertRaquettes &tree);
+
+    // The pool matches with their set columns, of every event and day of one competition (-9999: all).
+    bool preparePoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition);
+    void printPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition);
+
+    // The rows alone.
+    void fillPoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nJournee);
+    // The current day of the tree ends on the last day walked.
+    void fillPoulesClassement(TInscriptionsExpertRaquettes &tree, bool bSortantsSeulement);
+    void fillPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition);
+
+    // The template last loaded.
+    QString sReportFile;
+
     // "SIGLE - Nom" (short: the code alone), then " - " and the territory's code when it has a name.
     static QString getAssociationAndTerriroire(const TInscription &item, bool bShort);
     // "SIGLE - Nom", or the name alone when short.
@@ -36,4 +73,17 @@ public:
     static QString getPrefixeChampionnat();
     // " 4" for a computed place, " 4*" when it was set by hand.
     static QString formatPlaceClassement(int nPlace, int nPlaceManuelle);
+
+    // The grouping key of a day: competition and event sort texts, then the date "YYYYMMDD".
+    static QString getJourneeKey(const QString &sCompetition, const QString &sEpreuve,
+                                 const TInscriptionsExpertJournee &journee);
+    // "Compétition - Epreuve - J1 : 14/05/2025", the key in brackets after it in debug mode when asked.
+    static QString getJourneeTitle(const QString &sCompetition, const QString &sEpreuve,
+                                   const TInscriptionsExpertJournee &journee, bool bDebugSuffix);
+
+protected:
+    void reportBeforePrint(TReportComponent &component) override;
+
+private:
+    bool prepare(const QString &sFileName);
 };

@@ -1,0 +1,220 @@
+// The pool prints of a racket day on the real store: the pools with an entry
+// left without pool, the rankings and the players who do not qualify, read
+// from the data set and back from the PDF; a missing template prints nothing.
+
+#include "core/uDialogService.h"
+#include "core/uSession.h"
+#include "printing/engine/ReportPrepared.h"
+#include "sports/racket/dmPrintRaquettes.h"
+#include "sports/racket/rules/RaquettesFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrintRaquettesPoules : public TRaquettesTest {
+protected:
+    TDataModulePrintRaquettes dm;
+
+    void SetUp() override
+    {
+        TRaquettesTest::SetUp();
+        installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+    }
+    // A, B and C in pool 1 in seed order; A beats B and C, B beats C.
+    void pouleJouee()
+    {
+        raquette(cs_Raquette_TennisTable, 3);
+        joueur(QStringLiteral("A"), QStringLiteral("1500"), 0);
+        joueur(QStringLiteral("B"), QStringLiteral("1400"), 0);
+        joueur(QStringLiteral("C"), QStringLiteral("1300"), 0);
+        ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
+        ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
+        const struct {
+            const char *numec;
+            int slot;
+            const char *texte;
+        } scores[] = {{"A", 1, "1001:21!-9999;:2"}, {"B", 1, "2001:15!-9999;:2"}, {"A", 2, "1002:21!-9999;:2"},
+                      {"C", 1, "2002:10!-9999;:2"}, {"B", 2, "1003:21!-9999;:2"}, {"C", 2, "2003:12!-9999;:2"}};
+        for (const auto &s : scores)
+            resultat(QLatin1String(s.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + s.slot - 1,
+                     QLatin1String(s.texte));
+    }
+    QStringList column(const QString &field)
+    {
+        QStringList values;
+        TMemDataset &ds = dm.ClientDataSetMain;
+        for (ds.first(); !ds.eof(); ds.next())
+            values << ds.asString(field);
+        return values;
+    }
+    QString pdfText()
+    {
+        const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("poules.pdf"));
+        if (!dm.report.prepareReport() || !exportPreparedReportToPdf(dm.report.preparedPages(), pdf))
+            return {};
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        text.waitForFinished(60000);
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
+};
+
+TEST_F(PrintRaquettesPoules, AnEntryWithoutPoolComesAfterThePools)
+{
+    pouleJouee();
+    // entered after the distribution
+    joueur(QStringLiteral("D"), QStringLiteral("1200"), 0);
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoules(*tree, COMPETITION, EPREUVE, 1));
+    EXPECT_EQ(column(QStringLiteral("PARTICIPANT")),
+              (QStringList{"NOMA Prénom", "NOMB Prénom", "NOMC Prénom", "NOMD Prénom"}));
+    EXPECT_EQ(column(QStringLiteral("POULE_X")), (QStringList{"001", "001", "001", "999"}));
+    EXPECT_EQ(column(QStringLiteral("ORDRE_X")), (QStringList{"001", "002", "003", "999"}));
+    EXPECT_EQ(column(QStringLiteral("POULE")).last(), QStringLiteral("Aucune affectation de poule"));
+    EXPECT_EQ(column(QStringLiteral("ORDRE")).last(), QString());
+    EXPECT_EQ(column(QStringLiteral("REGROUPEMENT")).first(), QStringLiteral("Simple BG - Simple - J1 : 14/05/2025"));
+    EXPECT_TRUE(column(QStringLiteral("REGROUPEMENT_X")).first().endsWith(QStringLiteral("20250514")));
+
+    // pdftotext reads "ff" back as one ligature: the pool line is found by its start
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Composition des poules")));
+    EXPECT_LT(text.indexOf(QStringLiteral("Poule 1")), text.indexOf(QStringLiteral("NOMC Prénom")));
+    EXPECT_LT(text.indexOf(QStringLiteral("NOMC Prénom")), text.indexOf(QStringLiteral("Aucune a")))
+        << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("Aucune a")), text.indexOf(QStringLiteral("NOMD Prénom")));
+
+    // another day asked: no row
+    ASSERT_TRUE(dm.preparePoules(*tree, COMPETITION, EPREUVE, 2));
+    EXPECT_EQ(dm.ClientDataSetMain.recordCount(), 0);
+}
+
+TEST_F(PrintRaquettesPoules, RankingsAndThePlayersPastTheQualifiers)
+{
+    pouleJouee();
+    {
+        auto tree = arbre();
+        ASSERT_TRUE(dm.preparePoulesClassement(*tree, false));
+    }
+    EXPECT_EQ(column(QStringLiteral("PARTICIPANT")), (QStringList{"NOMA Prénom", "NOMB Prénom", "NOMC Prénom"}));
+    EXPECT_EQ(column(QStringLiteral("PLACE_X")), (QStringList{"001", "002", "003"}));
+    EXPECT_EQ(column(QStringLiteral("VICTOIRES")), (QStringList{"2", "1", "0"}));
+    EXPECT_EQ(column(QStringLiteral("DIFF_SETS")), (QStringList{"2", "0", "-2"}));
+    EXPECT_EQ(column(QStringLiteral("DIFF_POINTS")), (QStringList{"17", "3", "-20"}));
+    EXPECT_EQ(column(QStringLiteral("RANG")), (QStringList{"P1R1", "P1R2", "P1R3"}));
+    EXPECT_EQ(column(QStringLiteral("POULE")).first(), QStringLiteral("Poule 1"));
+    EXPECT_EQ(column(QStringLiteral("PARTICIPANT_LIBELLE")).first(), QStringLiteral("Joueur"));
+    EXPECT_TRUE(pdfText().contains(QStringLiteral("NOMB Prénom")));
+
+    // only the places past the qualifiers
+    const struct {
+        int sortants;
+        QStringList joueurs;
+    } cases[] = {{2, {"NOMC Prénom"}}, {1, {"NOMB Prénom", "NOMC Prénom"}}, {3, {}}};
+    for (const auto &c : cases) {
+        parametre(QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), c.sortants);
+        auto tree = arbre();
+        ASSERT_TRUE(dm.preparePoulesClassement(*tree, true));
+        EXPECT_EQ(column(QStringLiteral("PARTICIPANT")), c.joueurs) << c.sortants;
+        if (!c.joueurs.isEmpty()) {
+            EXPECT_EQ(column(QStringLiteral("POULE")).first(), QStringLiteral("1"));
+        }
+    }
+}
+
+TEST_F(PrintRaquettesPoules, SetColumnsPastTheMatchSetsAreGreyed)
+{
+    pouleJouee();
+    const struct {
+        int setsGagnants;
+        int sets;
+    } cases[] = {{EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_1, 1},
+                 {EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2, 3},
+                 {EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_4, 7}};
+    for (const auto &c : cases) {
+        parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), c.setsGagnants);
+        auto tree = arbre();
+        ASSERT_TRUE(dm.preparePoulesMatchs(*tree, EMPTY_INT_ID));
+        EXPECT_EQ(column(QStringLiteral("NUMERO")), (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(column(QStringLiteral("PARTICIPANT_1")).first(), QStringLiteral("NOMA Prénom"));
+        EXPECT_EQ(column(QStringLiteral("PARTICIPANT_2_LIBELLE")).first(), QStringLiteral("Joueur 2"));
+        EXPECT_EQ(column(QStringLiteral("SETC1")).first(), QString());
+        EXPECT_EQ(column(QStringLiteral("SETV1")).first(), QString());
+        for (int k = 2; k <= 7; ++k)
+            for (const char *cote : {"SETC", "SETV"})
+                EXPECT_EQ(column(QLatin1String(cote) + QString::number(k)).first(),
+                          k <= c.sets ? QString() : RAQUETTES_HIDE_MEMO)
+                    << c.sets << " sets, " << cote << k;
+    }
+
+    // 3 sets: the fourth column reads as blank on a pale grey, the third stays white
+    parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2);
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoulesMatchs(*tree, EMPTY_INT_ID));
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains(QStringLiteral("NOMC Prénom")));
+    QRectF cache;
+    for (const TPreparedItem &item : dm.report.preparedPages().pages.at(0).items)
+        if (item.type == TPreparedItem::piText && item.text == RAQUETTES_HIDE_MEMO) {
+            cache = item.rect;
+            break;
+        }
+    ASSERT_FALSE(cache.isNull());
+    const QString base = QDir(testDataFolder()).filePath(QStringLiteral("poules"));
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"),
+              {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
+               QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+               QDir(testDataFolder()).filePath(QStringLiteral("poules.pdf")), base});
+    ASSERT_TRUE(ppm.waitForFinished(60000));
+    const QImage page(base + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    const auto pixel = [&](const QPointF &mm) { return page.pixelColor((mm * 72.0 / 25.4).toPoint()); };
+    // off the centre line, where no glyph stands
+    const QPointF dedans(cache.left() + cache.width() * 0.15, cache.top() + cache.height() * 0.3);
+    EXPECT_EQ(pixel(dedans), QColor(240, 240, 240));
+    EXPECT_EQ(pixel(dedans - QPointF(cache.width(), 0)), QColor(Qt::white));
+}
+
+TEST_F(PrintRaquettesPoules, ADayWithoutPoolsPrintsTheHeaderOnly)
+{
+    raquette(cs_Raquette_Badminton, 3);
+    joueur(QStringLiteral("A"), QStringLiteral("1500"), 0);
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoulesClassement(*tree, false));
+    EXPECT_EQ(dm.ClientDataSetMain.recordCount(), 0);
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Classement des poules"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("NOMA")));
+}
+
+TEST_F(PrintRaquettesPoules, AMissingTemplatePrintsNothing)
+{
+    raquette(cs_Raquette_Badminton, 3);
+    joueur(QStringLiteral("A"), QStringLiteral("1500"), 0);
+    auto tree = arbre();
+    const struct {
+        QString fichier;
+        std::function<bool()> prepare;
+    } cases[] = {
+        {RAQUETTES_POULES_FILENAME, [&] { return dm.preparePoules(*tree, COMPETITION, EPREUVE, 1); }},
+        {RAQUETTES_POULES_CLASSEMENT_FILENAME, [&] { return dm.preparePoulesClassement(*tree, false); }},
+        {RAQUETTES_POULES_SORTANTS_FILENAME, [&] { return dm.preparePoulesClassement(*tree, true); }},
+        {RAQUETTES_POULES_MATCHS_FILENAME, [&] { return dm.preparePoulesMatchs(*tree, EMPTY_INT_ID); }},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(QFile::remove(GetCommonAppDataDirectoryReport() + c.fichier));
+        dm.ClientDataSetMain.clear();
+        dialogs.messages.clear();
+        EXPECT_FALSE(c.prepare()) << c.fichier.toStdString();
+        EXPECT_EQ(dialogs.messages, QStringList{missingTemplateMessage()});
+        EXPECT_EQ(dm.ClientDataSetMain.recordCount(), 0);
+    }
+}
+
+} // namespace
