@@ -9,6 +9,7 @@
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
 #include <QColor>
+#include <QSet>
 
 namespace {
 
@@ -28,6 +29,14 @@ const QString MATCHS_FIELDS = QStringLiteral(
     "PARTICIPANT_2_LIBELLE;SETC1;SETC2;SETC3;SETC4;SETC5;SETC6;SETC7;SETV1;SETV2;SETV3;SETV4;SETV5;SETV6;SETV7;"
     "EQUIPE_1;EQUIPE_2;EQUIPE_PARTICIPANTS_1;EQUIPE_PARTICIPANTS_2;ASS_1_1;ASS_1_2;ASS_1_3;ASS_2_1;ASS_2_2;ASS_2_3;"
     "EQUIPE_ASS_1_1;EQUIPE_ASS_2_1;EQUIPE_ASS_1_2;EQUIPE_ASS_2_2;");
+const QString ECHEANCIER_FIELDS = QStringLiteral(
+    "REGROUPEMENT_X;REGROUPEMENT;C1_VALUE;C1_LIBELLE;C2_VALUE;C2_LIBELLE;PARTICIPANT_1;PARTICIPANT_2;"
+    "PARTICIPANT_1_LIBELLE;PARTICIPANT_2_LIBELLE;EQUIPE_1;EQUIPE_2;EQUIPE_PARTICIPANTS_1;EQUIPE_PARTICIPANTS_2;"
+    "ASS_1_1;ASS_1_2;ASS_1_3;ASS_2_1;ASS_2_2;ASS_2_3;EQUIPE_ASS_1_1;EQUIPE_ASS_2_1;EQUIPE_ASS_1_2;EQUIPE_ASS_2_2;"
+    "SORT_X");
+const QString CLASSEMENT_FINAL_FIELDS =
+    QStringLiteral("REGROUPEMENT_X;REGROUPEMENT;PLACE_X;PLACE;EQUIPE_INDIVIDUEL;PARTICIPANT;ASS_SIGLE;ASS_NOM;"
+                   "ETAB_NOM;ETAB_VILLE;TERRITOIRE_SIGLE;TERRITOIRE;EQUIPE;EQUIPE_PARTICIPANTS;IDENTIFIANT;");
 constexpr int SETS_MAX = 7;
 const QColor HIDE_MEMO_COLOR(240, 240, 240);
 
@@ -114,6 +123,38 @@ bool TDataModulePrintRaquettes::preparePoulesMatchs(TInscriptionsExpertRaquettes
 void TDataModulePrintRaquettes::printPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition)
 {
     if (preparePoulesMatchs(tree, nCompetition))
+        displayReport(report);
+}
+
+bool TDataModulePrintRaquettes::preparePoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition,
+                                                              int nModele)
+{
+    if (!prepare(RAQUETTES_POULES_ECHEANCIER_FILENAME))
+        return false;
+    fillPoulesMatchsEcheancier(tree, nCompetition, nModele);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition,
+                                                            int nModele)
+{
+    if (preparePoulesMatchsEcheancier(tree, nCompetition, nModele))
+        displayReport(report);
+}
+
+bool TDataModulePrintRaquettes::preparePoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                             int nEpreuveId)
+{
+    if (!prepare(RAQUETTES_POULES_CLASSEMENT_FINAL_FILENAME))
+        return false;
+    fillPoulesClassementFinal(tree, nCompetId, nEpreuveId);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                           int nEpreuveId)
+{
+    if (preparePoulesClassementFinal(tree, nCompetId, nEpreuveId))
         displayReport(report);
 }
 
@@ -217,11 +258,11 @@ void fillCote(TMemDataset &ds, int n, const TInscription *i, const TInscriptions
 
 } // namespace
 
-void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition)
+void TDataModulePrintRaquettes::forEachPouleMatch(
+    TInscriptionsExpertRaquettes &tree, int nCompetition,
+    const std::function<void(const QString &, const QString &, TInscriptionsExpertJournee &, int, int,
+                             const TRaquettesManagerPouleMatch &)> &f)
 {
-    TMemDataset &ds = ClientDataSetMain;
-    initClientDatasetFieldDefs(ds, MATCHS_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;NUMERO_X;"));
-    const bool bEquipe = tree.isChampionnatEquipe();
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
         TRaquettesJourneeManager *manager = tree.journeeManager(j);
         if (!manager || (nCompetition != EMPTY_INT_ID && j.data.competition != nCompetition))
@@ -231,26 +272,111 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
         manager->fillRepartitionPoules(j, tree.feedbacks);
         manager->fillPoulesMatchs(j, tree.feedbacks);
         const int nSets = tree.getParametresNombreDeSets(tree.getParametres(j.data.competition, j.data.epreuve));
-        const QString key = getJourneeKey(sCompetition, sEpreuve, j);
-        const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
         for (const auto &poule : manager->poules)
-            for (const auto &m : poule->matchs) {
-                ds.append();
-                ds.setValue(QStringLiteral("REGROUPEMENT_X"), key);
-                ds.setValue(QStringLiteral("REGROUPEMENT"), titre);
-                ds.setValue(QStringLiteral("POULE_X"), digits(poule->numero, 3));
-                ds.setValue(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(poule->numero));
-                ds.setValue(QStringLiteral("NUMERO_X"), digits(m->numero, 3));
-                ds.setValue(QStringLiteral("NUMERO"), QString::number(m->numero));
-                fillCote(ds, 1, j.getInscription(m->p1.identifiant), j, bEquipe);
-                fillCote(ds, 2, j.getInscription(m->p2.identifiant), j, bEquipe);
-                for (int k = 2; k <= SETS_MAX; ++k) {
-                    const QString valeur = nSets >= k ? QString() : RAQUETTES_HIDE_MEMO;
-                    ds.setValue(QStringLiteral("SETC") + QString::number(k), valeur);
-                    ds.setValue(QStringLiteral("SETV") + QString::number(k), valeur);
-                }
-                ds.post();
+            for (const auto &m : poule->matchs)
+                f(sCompetition, sEpreuve, j, nSets, poule->numero, *m);
+    });
+}
+
+void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, MATCHS_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;NUMERO_X;"));
+    const bool bEquipe = tree.isChampionnatEquipe();
+    forEachPouleMatch(tree, nCompetition,
+                      [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j,
+                          int nSets, int nPoule, const TRaquettesManagerPouleMatch &m) {
+                          ds.append();
+                          ds.setValue(QStringLiteral("REGROUPEMENT_X"), getJourneeKey(sCompetition, sEpreuve, j));
+                          ds.setValue(QStringLiteral("REGROUPEMENT"), getJourneeTitle(sCompetition, sEpreuve, j, true));
+                          ds.setValue(QStringLiteral("POULE_X"), digits(nPoule, 3));
+                          ds.setValue(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(nPoule));
+                          ds.setValue(QStringLiteral("NUMERO_X"), digits(m.numero, 3));
+                          ds.setValue(QStringLiteral("NUMERO"), QString::number(m.numero));
+                          fillCote(ds, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
+                          fillCote(ds, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
+                          for (int k = 2; k <= SETS_MAX; ++k) {
+                              const QString valeur = nSets >= k ? QString() : RAQUETTES_HIDE_MEMO;
+                              ds.setValue(QStringLiteral("SETC") + QString::number(k), valeur);
+                              ds.setValue(QStringLiteral("SETV") + QString::number(k), valeur);
+                          }
+                          ds.post();
+                      });
+}
+
+void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition,
+                                                           int nModele)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, ECHEANCIER_FIELDS, QStringLiteral("REGROUPEMENT_X;SORT_X;"));
+    const bool bEquipe = tree.isChampionnatEquipe();
+    const bool bParPoule = nModele == 1;
+    forEachPouleMatch(
+        tree, nCompetition,
+        [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j, int, int nPoule,
+            const TRaquettesManagerPouleMatch &m) {
+            const QString poule = QString::number(nPoule);
+            const QString match = QString::number(m.numero);
+            ds.append();
+            ds.setValue(QStringLiteral("REGROUPEMENT_X"), getJourneeKey(sCompetition, sEpreuve, j));
+            ds.setValue(QStringLiteral("REGROUPEMENT"), getJourneeTitle(sCompetition, sEpreuve, j, false));
+            ds.setValue(QStringLiteral("C1_VALUE"), bParPoule ? poule : match);
+            ds.setValue(QStringLiteral("C1_LIBELLE"), bParPoule ? QStringLiteral("Poule") : QStringLiteral("Match"));
+            ds.setValue(QStringLiteral("C2_VALUE"), bParPoule ? match : poule);
+            ds.setValue(QStringLiteral("C2_LIBELLE"), bParPoule ? QStringLiteral("Match") : QStringLiteral("Poule"));
+            ds.setValue(QStringLiteral("SORT_X"),
+                        bParPoule ? digits(nPoule, 5) + digits(m.numero, 5) : digits(m.numero, 5) + digits(nPoule, 5));
+            fillCote(ds, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
+            fillCote(ds, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
+            ds.post();
+        });
+}
+
+void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                          int nEpreuveId)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, CLASSEMENT_FINAL_FIELDS, QStringLiteral("REGROUPEMENT_X;PLACE_X"));
+    const bool bEquipe = tree.isChampionnatEquipe();
+    const bool bDebug = igSession.mode_debug;
+    QSet<int> equipes;
+    forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
+        if (j.data.competition != nCompetId || j.data.epreuve != nEpreuveId)
+            return;
+        for (const TInscription *i : std::as_const(j.inscriptions)) {
+            const rInscription &d = i->data;
+            const int calcule = d.raquettes.tableau.indice.calcule;
+            if (calcule <= 0)
+                continue;
+            // a team is ranked once, through its first entry
+            if (bEquipe) {
+                if (equipes.contains(d.equipe.id))
+                    continue;
+                equipes.insert(d.equipe.id);
             }
+            const int manuel = d.raquettes.tableau.indice.manuel;
+            const int place = manuel > 0 ? manuel : calcule;
+            ds.append();
+            ds.setValue(QStringLiteral("REGROUPEMENT_X"), digits(nCompetId, 8) + digits(nEpreuveId, 8));
+            ds.setValue(QStringLiteral("REGROUPEMENT"), getJourneeTitle(sCompetition, sEpreuve, j, false));
+            ds.setValue(QStringLiteral("PLACE_X"), digits(place, 4) + digits(calcule, 4));
+            ds.setValue(QStringLiteral("PLACE"), formatPlaceClassement(place, manuel));
+            ds.setValue(QStringLiteral("EQUIPE_INDIVIDUEL"),
+                        bEquipe ? QStringLiteral("Équipe") : QStringLiteral("Participant"));
+            if (bEquipe) {
+                ds.setValue(QStringLiteral("EQUIPE"), d.equipe.nom);
+                ds.setValue(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(d.equipe.id, true, false));
+            } else {
+                ds.setValue(QStringLiteral("PARTICIPANT"), participantNom(*i));
+            }
+            ds.setValue(QStringLiteral("ASS_SIGLE"), d.eleve.association.sigle);
+            ds.setValue(QStringLiteral("ASS_NOM"), bDebug ? QString() : d.eleve.association.nom);
+            ds.setValue(QStringLiteral("ETAB_NOM"), d.eleve.etablissement.nom);
+            ds.setValue(QStringLiteral("ETAB_VILLE"), bDebug ? QString() : d.eleve.etablissement.ville);
+            ds.setValue(QStringLiteral("TERRITOIRE_SIGLE"), d.eleve.territoire.sigle);
+            ds.setValue(QStringLiteral("TERRITOIRE"), d.eleve.territoire.nom);
+            ds.post();
+        }
     });
 }
 

@@ -17,6 +17,9 @@ inline const QString RAQUETTES_POULES_CLASSEMENT_FILENAME = QStringLiteral("raqu
 inline const QString RAQUETTES_POULES_SORTANTS_FILENAME = QStringLiteral("raquettes_poules_sortants.fr3");
 inline const QString RAQUETTES_POULES_MATCHS_FILENAME = QStringLiteral("raquettes_poules_matchs.fr3");
 inline const QString RAQUETTES_POULES_MATCHS_EQUIPE_FILENAME = QStringLiteral("raquettes_poules_matchs_1_set.fr3");
+inline const QString RAQUETTES_POULES_ECHEANCIER_FILENAME = QStringLiteral("raquettes_poules_matchs_echeancier.fr3");
+inline const QString RAQUETTES_POULES_CLASSEMENT_FINAL_FILENAME =
+    QStringLiteral("raquettes_poules_classement_final.fr3");
 // A set column past the match's sets: its memos print pale on pale.
 inline const QString RAQUETTES_HIDE_MEMO = QStringLiteral("hide_memo");
 
@@ -53,11 +56,21 @@ public:
     bool preparePoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition);
     void printPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition);
 
+    // The pool matches of every day of one competition (-9999: all): model 1 by pool then
+    // match, any other by match then pool.
+    bool preparePoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition, int nModele);
+    void printPoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition, int nModele);
+    // The final places of one competition and event from the draw positions.
+    bool preparePoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void printPoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+
     // The rows alone.
     void fillPoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nJournee);
     // The current day of the tree ends on the last day walked.
     void fillPoulesClassement(TInscriptionsExpertRaquettes &tree, bool bSortantsSeulement);
     void fillPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition);
+    void fillPoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition, int nModele);
+    void fillPoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
 
     // The template last loaded.
     QString sReportFile;
@@ -86,4 +99,9 @@ protected:
 
 private:
     bool prepare(const QString &sFileName);
+    // Every pool match of the days of one competition (-9999: all), each day's matches read afresh.
+    void forEachPouleMatch(TInscriptionsExpertRaquettes &tree, int nCompetition,
+                           const std::function<void(const QString &sCompetition, const QString &sEpreuve,
+                                                    TInscriptionsExpertJournee &journee, int nSets, int nPoule,
+                                                    const TRaquettesManagerPouleMatch &match)> &f);
 };

@@ -26,6 +26,11 @@ protected:
         TRaquettesTest::SetUp();
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
     }
+    void TearDown() override
+    {
+        igSession.mode_debug = false;
+        TRaquettesTest::TearDown();
+    }
     // A, B and C in pool 1 in seed order; A beats B and C, B beats C.
     void pouleJouee()
     {
@@ -181,6 +186,64 @@ TEST_F(PrintRaquettesPoules, SetColumnsPastTheMatchSetsAreGreyed)
     EXPECT_EQ(pixel(dedans - QPointF(cache.width(), 0)), QColor(Qt::white));
 }
 
+TEST_F(PrintRaquettesPoules, ScheduleModelsSortByPoolOrByMatch)
+{
+    pouleJouee();
+    igSession.mode_debug = true;
+    const struct {
+        int modele;
+        const char *c1;
+        QStringList sorts;
+    } cases[] = {{1, "Poule", {"0000100001", "0000100002", "0000100003"}},
+                 {2, "Match", {"0000100001", "0000200001", "0000300001"}}};
+    for (const auto &c : cases) {
+        auto tree = arbre();
+        ASSERT_TRUE(dm.preparePoulesMatchsEcheancier(*tree, COMPETITION, c.modele));
+        EXPECT_EQ(column(QStringLiteral("SORT_X")), c.sorts) << c.modele;
+        EXPECT_EQ(column(QStringLiteral("C1_LIBELLE")).first(), QLatin1String(c.c1)) << c.modele;
+        EXPECT_EQ(column(QStringLiteral("PARTICIPANT_2")), (QStringList{"NOMB Prénom", "NOMC Prénom", "NOMC Prénom"}));
+        // the schedule's title has no key in debug mode, the pool list's has
+        EXPECT_EQ(column(QStringLiteral("REGROUPEMENT")).first(),
+                  QStringLiteral("Simple BG - Simple - J1 : 14/05/2025"));
+    }
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoulesMatchs(*tree, COMPETITION));
+    EXPECT_TRUE(column(QStringLiteral("REGROUPEMENT")).first().endsWith(QStringLiteral("20250514]")));
+    igSession.mode_debug = false;
+    ASSERT_TRUE(dm.preparePoulesMatchsEcheancier(*tree, COMPETITION + 1, 1));
+    EXPECT_EQ(dm.ClientDataSetMain.recordCount(), 0) << "another competition";
+    ASSERT_TRUE(dm.preparePoulesMatchsEcheancier(*tree, COMPETITION, 1));
+    EXPECT_TRUE(pdfText().contains(QStringLiteral("NOMA Prénom")));
+}
+
+TEST_F(PrintRaquettesPoules, FinalRankingTakesTheManualPlaceAndKeepsTheComputedOneInItsKey)
+{
+    raquette(cs_Raquette_Badminton, 3);
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT);
+    const struct {
+        const char *numec;
+        int calcule, manuel;
+    } joueurs[] = {{"A", 6, 4}, {"B", 1, 0}, {"C", 0, 0}, {"D", 2, 0}};
+    for (const auto &j : joueurs) {
+        joueur(QLatin1String(j.numec), QStringLiteral("1500"), 0);
+        resultat(QLatin1String(j.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, j.calcule);
+        if (j.manuel > 0)
+            resultat(QLatin1String(j.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL,
+                     j.manuel);
+    }
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoulesClassementFinal(*tree, COMPETITION, EPREUVE));
+    EXPECT_EQ(column(QStringLiteral("PARTICIPANT")), (QStringList{"NOMB Prénom", "NOMD Prénom", "NOMA Prénom"}));
+    EXPECT_EQ(column(QStringLiteral("PLACE")), (QStringList{" 1", " 2", " 4*"}));
+    EXPECT_EQ(column(QStringLiteral("PLACE_X")), (QStringList{"00010001", "00020002", "00040006"}));
+    EXPECT_EQ(column(QStringLiteral("REGROUPEMENT_X")).first(), QStringLiteral("0000000100000011"));
+    EXPECT_EQ(column(QStringLiteral("EQUIPE_INDIVIDUEL")).first(), QStringLiteral("Participant"));
+    const QString text = pdfText();
+    EXPECT_LT(text.indexOf(QStringLiteral("NOMD Prénom")), text.indexOf(QStringLiteral("NOMA Prénom")));
+    EXPECT_TRUE(text.contains(QStringLiteral("4*")));
+    EXPECT_FALSE(text.contains(QStringLiteral("NOMC")));
+}
+
 TEST_F(PrintRaquettesPoules, ADayWithoutPoolsPrintsTheHeaderOnly)
 {
     raquette(cs_Raquette_Badminton, 3);
@@ -206,6 +269,10 @@ TEST_F(PrintRaquettesPoules, AMissingTemplatePrintsNothing)
         {RAQUETTES_POULES_CLASSEMENT_FILENAME, [&] { return dm.preparePoulesClassement(*tree, false); }},
         {RAQUETTES_POULES_SORTANTS_FILENAME, [&] { return dm.preparePoulesClassement(*tree, true); }},
         {RAQUETTES_POULES_MATCHS_FILENAME, [&] { return dm.preparePoulesMatchs(*tree, EMPTY_INT_ID); }},
+        {RAQUETTES_POULES_ECHEANCIER_FILENAME,
+         [&] { return dm.preparePoulesMatchsEcheancier(*tree, EMPTY_INT_ID, 1); }},
+        {RAQUETTES_POULES_CLASSEMENT_FINAL_FILENAME,
+         [&] { return dm.preparePoulesClassementFinal(*tree, COMPETITION, EPREUVE); }},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(QFile::remove(GetCommonAppDataDirectoryReport() + c.fichier));
