@@ -1,5 +1,6 @@
 #include "sports/racket/dmPrintRaquettes.h"
 
+#include "core/aCompetitions.h"
 #include "core/uDateTools.h"
 #include "core/uSession.h"
 #include "model/uChampionnats.h"
@@ -9,6 +10,7 @@
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
 #include <QColor>
+#include <QMap>
 #include <QSet>
 
 namespace {
@@ -37,6 +39,19 @@ const QString ECHEANCIER_FIELDS = QStringLiteral(
 const QString CLASSEMENT_FINAL_FIELDS =
     QStringLiteral("REGROUPEMENT_X;REGROUPEMENT;PLACE_X;PLACE;EQUIPE_INDIVIDUEL;PARTICIPANT;ASS_SIGLE;ASS_NOM;"
                    "ETAB_NOM;ETAB_VILLE;TERRITOIRE_SIGLE;TERRITOIRE;EQUIPE;EQUIPE_PARTICIPANTS;IDENTIFIANT;");
+const QString FEUILLES_TT_FIELDS = QStringLiteral(
+    "SORT_X;COMPETITION_LIB_L;J1_1_L;J1_2_L;J1_A_1_L;J1_A_2_L;J2_1_L;J2_2_L;J2_A_1_L;J2_A_2_L;MATCH_L;IDENTIFIANT_L;"
+    "COMPETITION_LIB_R;J1_1_R;J1_2_R;J1_A_1_R;J1_A_2_R;J2_1_R;J2_2_R;J2_A_1_R;J2_A_2_R;MATCH_R;IDENTIFIANT_R;");
+const QString FEUILLES_TT_EQUIPE_FIELDS = QStringLiteral(
+    "NEW_PAGE_X;REGROUPEMENT_X;REGROUPEMENT;COMPETITION_LIB;MATCH_LIB;PM_1;PM_2;EN_1_1;EV_1_1;EN_1_2;EV_1_2;EN_2_1;"
+    "EV_2_1;EN_2_2;EV_2_2;PARTICIPANT_1;ASS_1;PARTICIPANT_2;ASS_2;PARTICIPANT2_1;PARTICIPANT2_2;POULE;NUMERO;TOTAL_X;"
+    "TOTAL;");
+const QString FEUILLES_BADMINTON_FIELDS = QStringLiteral(
+    "NEW_PAGE_X;REGROUPEMENT_X;REGROUPEMENT;COMPETITION_LIB;MATCH_LIB;PARTICIPANT_1;ASS_1_1;ASS_1_2;ASS_1_3;"
+    "PARTICIPANT_2;ASS_2_1;ASS_2_2;ASS_2_3;POULE;NUMERO;TOTAL_X;TOTAL;");
+// A team badminton meeting: five matches of 15 points each.
+constexpr int BADMINTON_RENCONTRES = 5;
+constexpr int BADMINTON_POINTS_RENCONTRE = 15;
 constexpr int SETS_MAX = 7;
 const QColor HIDE_MEMO_COLOR(240, 240, 240);
 
@@ -57,6 +72,28 @@ template <class F> void forEachJournee(TInscriptionsExpertRaquettes &tree, F &&f
         for (const auto &e : c->epreuves)
             for (const auto &j : e->journees)
                 f(c->data.libelle, e->data.libelle, *j);
+}
+
+// Every pool match of the days of one competition and event (-9999: all), each day's matches read afresh.
+void forEachPouleMatch(
+    TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+    const std::function<void(const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &journee,
+                             int nSets, int nPoule, const TRaquettesManagerPouleMatch &match)> &f)
+{
+    forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
+        TRaquettesJourneeManager *manager = tree.journeeManager(j);
+        if (!manager || (nCompetition != EMPTY_INT_ID && j.data.competition != nCompetition) ||
+            (nEpreuve != EMPTY_INT_ID && j.data.epreuve != nEpreuve))
+            return;
+        tree.setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
+        manager->poules.clear();
+        manager->fillRepartitionPoules(j, tree.feedbacks);
+        manager->fillPoulesMatchs(j, tree.feedbacks);
+        const int nSets = tree.getParametresNombreDeSets(tree.getParametres(j.data.competition, j.data.epreuve));
+        for (const auto &poule : manager->poules)
+            for (const auto &m : poule->matchs)
+                f(sCompetition, sEpreuve, j, nSets, poule->numero, *m);
+    });
 }
 
 } // namespace
@@ -155,6 +192,48 @@ void TDataModulePrintRaquettes::printPoulesClassementFinal(TInscriptionsExpertRa
                                                            int nEpreuveId)
 {
     if (preparePoulesClassementFinal(tree, nCompetId, nEpreuveId))
+        displayReport(report);
+}
+
+QString TDataModulePrintRaquettes::feuillesMatchsFileName(bool bBadminton, bool bEquipe, eTypeSport type,
+                                                          const QString &sGenres)
+{
+    const QString base = QStringLiteral("raquettes_poules_feuilles_matchs");
+    if (bBadminton)
+        return base + (bEquipe ? QStringLiteral("_equipe.fr3") : QStringLiteral(".fr3"));
+    if (!bEquipe)
+        return base + QStringLiteral("_tt.fr3");
+    switch (type) {
+    case ts_PromotionnelMixte:
+        return base + QStringLiteral("_equipe_promomixte.fr3");
+    case ts_Elite:
+        return base + QStringLiteral("_equipe_elite.fr3");
+    case ts_Promotionnel:
+        return base + QStringLiteral("_equipe_promo.fr3");
+    default:
+        return base + (sGenres == QLatin1String("F") ? QStringLiteral("_equipe_tt_f.fr3")
+                                                     : QStringLiteral("_equipe_tt_m.fr3"));
+    }
+}
+
+bool TDataModulePrintRaquettes::preparePoulesFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                            int nEpreuveId)
+{
+    const bool bBadminton = igCurrentChampionnat.isChampionnatRaquetteBadminton();
+    if (!prepare(feuillesMatchsFileName(bBadminton, tree.isChampionnatEquipe(), igCurrentChampionnat.typeSport(),
+                                        getGenresCompetition(nCompetId, nEpreuveId))))
+        return false;
+    if (bBadminton)
+        fillPoulesFeuillesMatchs_Badminton(tree, nCompetId, nEpreuveId);
+    else
+        fillPoulesFeuillesMatchs_TennisTable(tree, nCompetId, nEpreuveId);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPoulesFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                          int nEpreuveId)
+{
+    if (preparePoulesFeuillesMatchs(tree, nCompetId, nEpreuveId))
         displayReport(report);
 }
 
@@ -258,32 +337,12 @@ void fillCote(TMemDataset &ds, int n, const TInscription *i, const TInscriptions
 
 } // namespace
 
-void TDataModulePrintRaquettes::forEachPouleMatch(
-    TInscriptionsExpertRaquettes &tree, int nCompetition,
-    const std::function<void(const QString &, const QString &, TInscriptionsExpertJournee &, int, int,
-                             const TRaquettesManagerPouleMatch &)> &f)
-{
-    forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
-        TRaquettesJourneeManager *manager = tree.journeeManager(j);
-        if (!manager || (nCompetition != EMPTY_INT_ID && j.data.competition != nCompetition))
-            return;
-        tree.setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
-        manager->poules.clear();
-        manager->fillRepartitionPoules(j, tree.feedbacks);
-        manager->fillPoulesMatchs(j, tree.feedbacks);
-        const int nSets = tree.getParametresNombreDeSets(tree.getParametres(j.data.competition, j.data.epreuve));
-        for (const auto &poule : manager->poules)
-            for (const auto &m : poule->matchs)
-                f(sCompetition, sEpreuve, j, nSets, poule->numero, *m);
-    });
-}
-
 void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition)
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, MATCHS_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;NUMERO_X;"));
     const bool bEquipe = tree.isChampionnatEquipe();
-    forEachPouleMatch(tree, nCompetition,
+    forEachPouleMatch(tree, nCompetition, EMPTY_INT_ID,
                       [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j,
                           int nSets, int nPoule, const TRaquettesManagerPouleMatch &m) {
                           ds.append();
@@ -312,7 +371,7 @@ void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRa
     const bool bEquipe = tree.isChampionnatEquipe();
     const bool bParPoule = nModele == 1;
     forEachPouleMatch(
-        tree, nCompetition,
+        tree, nCompetition, EMPTY_INT_ID,
         [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j, int, int nPoule,
             const TRaquettesManagerPouleMatch &m) {
             const QString poule = QString::number(nPoule);
@@ -378,6 +437,164 @@ void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaq
             ds.post();
         }
     });
+}
+
+namespace {
+
+// A pool match both of whose sides are entries of its day, with what its sheet names.
+struct recFeuilleMatch {
+    QString competition;
+    QString epreuve;
+    TInscriptionsExpertJournee *journee = nullptr;
+    int poule = 0;
+    int numero = 0;
+    const TInscription *item1 = nullptr;
+    const TInscription *item2 = nullptr;
+
+    QString newPageX() const
+    {
+        return TDataModulePrintRaquettes::getJourneeKey(competition, epreuve, *journee) + digits(poule, 3);
+    }
+    QString pm() const
+    {
+        return TDataModulePrintRaquettes::getPrefixeChampionnat() + QLatin1Char('P') + QString::number(poule) +
+               QStringLiteral("/M") + QString::number(numero);
+    }
+};
+
+// The printable pool matches of one competition and event, pools in order and matches in pool order.
+QVector<recFeuilleMatch> feuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId)
+{
+    QVector<recFeuilleMatch> matchs;
+    forEachPouleMatch(tree, nCompetId, nEpreuveId,
+                      [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j, int,
+                          int nPoule, const TRaquettesManagerPouleMatch &m) {
+                          const TInscription *i1 = j.getInscription(m.p1.identifiant);
+                          const TInscription *i2 = j.getInscription(m.p2.identifiant);
+                          if (i1 && i2)
+                              matchs.append({sCompetition, sEpreuve, &j, nPoule, m.numero, i1, i2});
+                      });
+    return matchs;
+}
+
+// The fields a team table-tennis sheet and a badminton sheet share, match being its first match.
+void fillFeuilleEntete(TMemDataset &ds, const recFeuilleMatch &m)
+{
+    ds.setValue(QStringLiteral("NEW_PAGE_X"), m.newPageX());
+    ds.setValue(QStringLiteral("REGROUPEMENT_X"), m.newPageX() + digits(m.numero, 3));
+    ds.setValue(QStringLiteral("REGROUPEMENT"),
+                TDataModulePrintRaquettes::getJourneeTitle(m.competition, m.epreuve, *m.journee, true));
+    ds.setValue(QStringLiteral("COMPETITION_LIB"), m.competition + SEPARATEUR + m.epreuve);
+    ds.setValue(QStringLiteral("MATCH_LIB"), TDataModulePrintRaquettes::getPrefixeChampionnat() +
+                                                 QStringLiteral("Poule ") + QString::number(m.poule) +
+                                                 QStringLiteral(", Match ") + QString::number(m.numero));
+    ds.setValue(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(m.poule));
+    ds.setValue(QStringLiteral("NUMERO"), QString::number(m.numero));
+}
+
+} // namespace
+
+void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_Badminton(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                                   int nEpreuveId)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, FEUILLES_BADMINTON_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
+    const bool bEquipe = tree.isChampionnatEquipe();
+    const auto nom = [bEquipe](const TInscription &i) { return bEquipe ? i.data.equipe.nom : participantNom(i); };
+    for (const recFeuilleMatch &m : feuillesMatchs(tree, nCompetId, nEpreuveId))
+        for (int t = 1; t <= (bEquipe ? BADMINTON_RENCONTRES : 1); ++t) {
+            ds.append();
+            fillFeuilleEntete(ds, m);
+            ds.setValue(QStringLiteral("TOTAL_X"), digits(t, 3));
+            ds.setValue(QStringLiteral("TOTAL"),
+                        QStringLiteral("TOTAL ") + QString::number(BADMINTON_POINTS_RENCONTRE * t));
+            ds.setValue(QStringLiteral("PARTICIPANT_1"), nom(*m.item1));
+            ds.setValue(QStringLiteral("ASS_1_1"), getAssociationNom(*m.item1, true));
+            ds.setValue(QStringLiteral("ASS_1_2"), getAssociationVille(*m.item1, false));
+            ds.setValue(QStringLiteral("ASS_1_3"), getTerritoire(*m.item1, false));
+            ds.setValue(QStringLiteral("PARTICIPANT_2"), nom(*m.item2));
+            ds.setValue(QStringLiteral("ASS_2_1"), getAssociationNom(*m.item2, false));
+            ds.setValue(QStringLiteral("ASS_2_2"), getAssociationVille(*m.item2, false));
+            ds.setValue(QStringLiteral("ASS_2_3"), getTerritoire(*m.item2, false));
+            ds.post();
+        }
+}
+
+void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                                     int nEpreuveId)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    const QVector<recFeuilleMatch> matchs = feuillesMatchs(tree, nCompetId, nEpreuveId);
+    if (!tree.isChampionnatEquipe()) {
+        initClientDatasetFieldDefs(ds, FEUILLES_TT_FIELDS, QStringLiteral("SORT_X"));
+        // two matches a row, in competition, event, pool and match order
+        QMap<QString, const recFeuilleMatch *> tries;
+        for (const recFeuilleMatch &m : matchs)
+            tries.insert(getSortCompetitionString(m.competition) + getSortEpreuveString(m.epreuve) +
+                             digits(m.poule, 3) + digits(m.numero, 3),
+                         &m);
+        const QList<const recFeuilleMatch *> liste = tries.values();
+        for (qsizetype k = 0; k < liste.size(); ++k) {
+            const recFeuilleMatch &m = *liste[k];
+            const bool bGauche = k % 2 == 0;
+            if (bGauche)
+                ds.append();
+            const QString s = bGauche ? QStringLiteral("_L") : QStringLiteral("_R");
+            const auto set = [&](const char *field, const QString &value) {
+                ds.setValue(QLatin1String(field) + s, value);
+            };
+            set("COMPETITION_LIB", getPrefixeChampionnat() + m.competition + QStringLiteral(", ") + m.epreuve);
+            set("MATCH", QStringLiteral("Poule ") + QString::number(m.item1->data.raquettes.poule.numero) +
+                             QStringLiteral(" - Match ") + QString::number(m.numero));
+            set("J1_1", m.item1->data.eleve.nom);
+            set("J1_2", m.item1->data.eleve.prenom);
+            set("J1_A_1", getAssociationAndTerriroire(*m.item1, false));
+            set("J1_A_2", getAssociationVille(*m.item1, false));
+            set("J2_1", m.item2->data.eleve.nom);
+            set("J2_2", m.item2->data.eleve.prenom);
+            set("J2_A_1", getAssociationAndTerriroire(*m.item2, false));
+            set("J2_A_2", getAssociationVille(*m.item2, false));
+            if (!bGauche || k == liste.size() - 1)
+                ds.post();
+        }
+        return;
+    }
+    initClientDatasetFieldDefs(ds, FEUILLES_TT_EQUIPE_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
+    const eTypeSport type = igCurrentChampionnat.typeSport();
+    const bool bDeuxMatchs = type == ts_Elite || type == ts_PromotionnelMixte || type == ts_Promotionnel;
+    for (qsizetype k = 0; k < matchs.size(); ++k) {
+        const recFeuilleMatch &m = matchs[k];
+        // 1 with 2, 3 with 4... within a pool; an odd last match alone
+        const recFeuilleMatch *m2 = nullptr;
+        if (bDeuxMatchs && k + 1 < matchs.size() && matchs[k + 1].journee == m.journee &&
+            matchs[k + 1].poule == m.poule) {
+            m2 = &matchs[k + 1];
+            ++k;
+        }
+        ds.append();
+        fillFeuilleEntete(ds, m);
+        ds.setValue(QStringLiteral("TOTAL_X"), QStringLiteral("000"));
+        ds.setValue(QStringLiteral("TOTAL"), QStringLiteral("TOTAL 0"));
+        ds.setValue(QStringLiteral("PM_1"), m.pm());
+        ds.setValue(QStringLiteral("PARTICIPANT_1"), m.item1->data.equipe.nom);
+        ds.setValue(QStringLiteral("ASS_1"), getAssociationAndTerriroire(*m.item1, true));
+        ds.setValue(QStringLiteral("EN_1_1"), m.item1->data.eleve.etablissement.nom);
+        ds.setValue(QStringLiteral("EV_1_1"), m.item1->data.eleve.etablissement.ville);
+        ds.setValue(QStringLiteral("PARTICIPANT_2"), m.item2->data.equipe.nom);
+        ds.setValue(QStringLiteral("ASS_2"), getAssociationAndTerriroire(*m.item2, true));
+        ds.setValue(QStringLiteral("EN_1_2"), m.item2->data.eleve.etablissement.nom);
+        ds.setValue(QStringLiteral("EV_1_2"), m.item2->data.eleve.etablissement.ville);
+        if (m2) {
+            ds.setValue(QStringLiteral("PM_2"), m2->pm());
+            ds.setValue(QStringLiteral("PARTICIPANT2_1"), m2->item1->data.equipe.nom);
+            ds.setValue(QStringLiteral("EN_2_1"), m2->item1->data.eleve.etablissement.nom);
+            ds.setValue(QStringLiteral("EV_2_1"), m2->item1->data.eleve.etablissement.ville);
+            ds.setValue(QStringLiteral("PARTICIPANT2_2"), m2->item2->data.equipe.nom);
+            ds.setValue(QStringLiteral("EN_2_2"), m2->item2->data.eleve.etablissement.nom);
+            ds.setValue(QStringLiteral("EV_2_2"), m2->item2->data.eleve.etablissement.ville);
+        }
+        ds.post();
+    }
 }
 
 void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquettes &tree, bool bSortantsSeulement)

@@ -2,6 +2,7 @@
 // The racket prints: the texts their rows share (association, territory,
 // championship prefix, places) and the records of the match sheets.
 
+#include "model/uTypeSports.h"
 #include "platform/MemDataset.h"
 #include "printing/dmTools.h"
 
@@ -64,6 +65,13 @@ public:
     bool preparePoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
     void printPoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
 
+    // The umpires' sheets of the pool matches of one competition and event whose two
+    // sides are entries of the day: badminton or table tennis by the championship.
+    bool preparePoulesFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void printPoulesFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    // The sheet template of a championship; sGenres: the event's sexes ("F", "F,G"...).
+    static QString feuillesMatchsFileName(bool bBadminton, bool bEquipe, eTypeSport type, const QString &sGenres);
+
     // The rows alone.
     void fillPoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nJournee);
     // The current day of the tree ends on the last day walked.
@@ -71,6 +79,8 @@ public:
     void fillPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition);
     void fillPoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition, int nModele);
     void fillPoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void fillPoulesFeuillesMatchs_Badminton(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void fillPoulesFeuillesMatchs_TennisTable(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
 
     // The template last loaded.
     QString sReportFile;
@@ -99,9 +109,4 @@ protected:
 
 private:
     bool prepare(const QString &sFileName);
-    // Every pool match of the days of one competition (-9999: all), each day's matches read afresh.
-    void forEachPouleMatch(TInscriptionsExpertRaquettes &tree, int nCompetition,
-                           const std::function<void(const QString &sCompetition, const QString &sEpreuve,
-                                                    TInscriptionsExpertJournee &journee, int nSets, int nPoule,
-                                                    const TRaquettesManagerPouleMatch &match)> &f);
 };

@@ -4,6 +4,7 @@
 
 #include "core/uDialogService.h"
 #include "core/uSession.h"
+#include "model/uChampionnats.h"
 #include "printing/engine/ReportPrepared.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/RaquettesFixture.h"
@@ -49,6 +50,18 @@ protected:
         for (const auto &s : scores)
             resultat(QLatin1String(s.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + s.slot - 1,
                      QLatin1String(s.texte));
+    }
+    // Three teams of two in pool 1, their schedule generated.
+    void equipesEnPoule(eChampionnatSports kind)
+    {
+        raquette(kind, 3);
+        for (int e = 1; e <= 3; ++e) {
+            const int id = equipe(QStringLiteral("Equipe %1").arg(e));
+            for (int m = 1; m <= 2; ++m)
+                joueur(QStringLiteral("T%1M%2").arg(e).arg(m), QString::number(1600 - 100 * e), 1, id);
+        }
+        ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
+        ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
     }
     QStringList column(const QString &field)
     {
@@ -244,6 +257,85 @@ TEST_F(PrintRaquettesPoules, FinalRankingTakesTheManualPlaceAndKeepsTheComputedO
     EXPECT_FALSE(text.contains(QStringLiteral("NOMC")));
 }
 
+TEST(PrintRaquettesFeuilles, TemplateOfEachChampionship)
+{
+    const struct {
+        bool badminton, equipe;
+        eTypeSport type;
+        const char *genres;
+        const char *fichier;
+    } cases[] = {
+        {true, false, ts_Elite, "F", "raquettes_poules_feuilles_matchs.fr3"},
+        {true, true, ts_Promotionnel, "G", "raquettes_poules_feuilles_matchs_equipe.fr3"},
+        {false, false, ts_Elite, "F", "raquettes_poules_feuilles_matchs_tt.fr3"},
+        {false, true, ts_PromotionnelMixte, "F", "raquettes_poules_feuilles_matchs_equipe_promomixte.fr3"},
+        {false, true, ts_Elite, "F", "raquettes_poules_feuilles_matchs_equipe_elite.fr3"},
+        {false, true, ts_Promotionnel, "F", "raquettes_poules_feuilles_matchs_equipe_promo.fr3"},
+        {false, true, ts_None, "F", "raquettes_poules_feuilles_matchs_equipe_tt_f.fr3"},
+        {false, true, ts_None, "F,G", "raquettes_poules_feuilles_matchs_equipe_tt_m.fr3"},
+        {false, true, ts_None, "G", "raquettes_poules_feuilles_matchs_equipe_tt_m.fr3"},
+    };
+    for (const auto &c : cases) {
+        const QString f =
+            TDataModulePrintRaquettes::feuillesMatchsFileName(c.badminton, c.equipe, c.type, QLatin1String(c.genres));
+        EXPECT_EQ(f, QLatin1String(c.fichier)) << c.badminton << c.equipe << " " << c.type << " " << c.genres;
+        EXPECT_TRUE(QFile::exists(testSourceDir() + QStringLiteral("/../Reports/") + f)) << c.fichier;
+    }
+}
+
+TEST_F(PrintRaquettesPoules, IndividualTableTennisSheetsTwoARowTheOddOneAlone)
+{
+    pouleJouee();
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoulesFeuillesMatchs(*tree, COMPETITION, EPREUVE));
+    EXPECT_EQ(column(QStringLiteral("MATCH_L")), (QStringList{"Poule 1 - Match 1", "Poule 1 - Match 3"}));
+    EXPECT_EQ(column(QStringLiteral("MATCH_R")), (QStringList{"Poule 1 - Match 2", ""}));
+    EXPECT_EQ(column(QStringLiteral("J1_1_R")), (QStringList{"NOMA", ""}));
+    EXPECT_EQ(column(QStringLiteral("J2_1_L")), (QStringList{"NOMB", "NOMC"}));
+    EXPECT_EQ(column(QStringLiteral("COMPETITION_LIB_L")).first(), QStringLiteral("PROMO, Simple BG, Simple"));
+    EXPECT_TRUE(pdfText().contains(QStringLiteral("Poule 1 - Match 3")));
+}
+
+TEST_F(PrintRaquettesPoules, TeamBadmintonSheetsCountFiveMeetingsOfFifteen)
+{
+    equipesEnPoule(cs_Raquette_Badminton_Equipe);
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoulesFeuillesMatchs(*tree, COMPETITION, EPREUVE));
+    ASSERT_EQ(dm.ClientDataSetMain.recordCount(), 15);
+    EXPECT_EQ(column(QStringLiteral("TOTAL")).mid(0, 5),
+              (QStringList{"TOTAL 15", "TOTAL 30", "TOTAL 45", "TOTAL 60", "TOTAL 75"}));
+    EXPECT_EQ(column(QStringLiteral("TOTAL_X")).mid(0, 5), (QStringList{"001", "002", "003", "004", "005"}));
+    // each team once a side or the other, the match on the five rows of its sheet
+    const QStringList equipes = column(QStringLiteral("PARTICIPANT_1")) + column(QStringLiteral("PARTICIPANT_2"));
+    for (const char *e : {"Equipe 1", "Equipe 2", "Equipe 3"})
+        EXPECT_EQ(equipes.count(QLatin1String(e)), 10) << e;
+    EXPECT_EQ(column(QStringLiteral("MATCH_LIB")).mid(0, 6),
+              (QStringList(5, QStringLiteral("PROMO, Poule 1, Match 1")) << QStringLiteral("PROMO, Poule 1, Match 2")));
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains(QStringLiteral("TOTAL 75")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Equipe 3")));
+}
+
+TEST_F(PrintRaquettesPoules, EliteTeamTableTennisPairsTheMatchesOfAPool)
+{
+    equipesEnPoule(cs_Raquette_TennisTable_Equipe);
+    const struct {
+        const char *type;
+        QStringList pm1;
+        QStringList pm2;
+    } cases[] = {{"ELITE", {"ÉLITE, P1/M1", "ÉLITE, P1/M3"}, {"ÉLITE, P1/M2", ""}},
+                 {"", {"PROMO, P1/M1", "PROMO, P1/M2", "PROMO, P1/M3"}, {"", "", ""}}};
+    for (const auto &c : cases) {
+        igCurrentChampionnat.data.type_sport.value = QLatin1String(c.type);
+        auto tree = arbre();
+        ASSERT_TRUE(dm.preparePoulesFeuillesMatchs(*tree, COMPETITION, EPREUVE));
+        EXPECT_EQ(column(QStringLiteral("PM_1")), c.pm1) << c.type;
+        EXPECT_EQ(column(QStringLiteral("PM_2")), c.pm2) << c.type;
+        EXPECT_EQ(column(QStringLiteral("TOTAL")).first(), QStringLiteral("TOTAL 0"));
+        EXPECT_FALSE(pdfText().isEmpty()) << c.type;
+    }
+}
+
 TEST_F(PrintRaquettesPoules, ADayWithoutPoolsPrintsTheHeaderOnly)
 {
     raquette(cs_Raquette_Badminton, 3);
@@ -273,6 +365,8 @@ TEST_F(PrintRaquettesPoules, AMissingTemplatePrintsNothing)
          [&] { return dm.preparePoulesMatchsEcheancier(*tree, EMPTY_INT_ID, 1); }},
         {RAQUETTES_POULES_CLASSEMENT_FINAL_FILENAME,
          [&] { return dm.preparePoulesClassementFinal(*tree, COMPETITION, EPREUVE); }},
+        {QStringLiteral("raquettes_poules_feuilles_matchs.fr3"),
+         [&] { return dm.preparePoulesFeuillesMatchs(*tree, COMPETITION, EPREUVE); }},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(QFile::remove(GetCommonAppDataDirectoryReport() + c.fichier));
