@@ -10,8 +10,10 @@
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
 #include <QColor>
-#include <QMap>
 #include <QSet>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -74,11 +76,19 @@ template <class F> void forEachJournee(TInscriptionsExpertRaquettes &tree, F &&f
                 f(c->data.libelle, e->data.libelle, *j);
 }
 
+// The texts of a day every row of it repeats, made once a day (the sort keys are costly).
+struct recJourneeTextes {
+    QString competition;
+    QString epreuve;
+    QString key; // getJourneeKey
+    QString titre;
+    QString titreDebug; // with its key in debug mode
+};
+
 // Every pool match of the days of one competition and event (-9999: all), each day's matches read afresh.
-void forEachPouleMatch(
-    TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
-    const std::function<void(const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &journee,
-                             int nSets, int nPoule, const TRaquettesManagerPouleMatch &match)> &f)
+void forEachPouleMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                       const std::function<void(const recJourneeTextes &textes, TInscriptionsExpertJournee &journee,
+                                                int nSets, int nPoule, const TRaquettesManagerPouleMatch &match)> &f)
 {
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
         TRaquettesJourneeManager *manager = tree.journeeManager(j);
@@ -90,9 +100,13 @@ void forEachPouleMatch(
         manager->fillRepartitionPoules(j, tree.feedbacks);
         manager->fillPoulesMatchs(j, tree.feedbacks);
         const int nSets = tree.getParametresNombreDeSets(tree.getParametres(j.data.competition, j.data.epreuve));
+        using P = TDataModulePrintRaquettes;
+        const recJourneeTextes textes{sCompetition, sEpreuve, P::getJourneeKey(sCompetition, sEpreuve, j),
+                                      P::getJourneeTitle(sCompetition, sEpreuve, j, false),
+                                      P::getJourneeTitle(sCompetition, sEpreuve, j, true)};
         for (const auto &poule : manager->poules)
             for (const auto &m : poule->matchs)
-                f(sCompetition, sEpreuve, j, nSets, poule->numero, *m);
+                f(textes, j, nSets, poule->numero, *m);
     });
 }
 
@@ -343,11 +357,11 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
     initClientDatasetFieldDefs(ds, MATCHS_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;NUMERO_X;"));
     const bool bEquipe = tree.isChampionnatEquipe();
     forEachPouleMatch(tree, nCompetition, EMPTY_INT_ID,
-                      [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j,
-                          int nSets, int nPoule, const TRaquettesManagerPouleMatch &m) {
+                      [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int nSets, int nPoule,
+                          const TRaquettesManagerPouleMatch &m) {
                           ds.append();
-                          ds.setValue(QStringLiteral("REGROUPEMENT_X"), getJourneeKey(sCompetition, sEpreuve, j));
-                          ds.setValue(QStringLiteral("REGROUPEMENT"), getJourneeTitle(sCompetition, sEpreuve, j, true));
+                          ds.setValue(QStringLiteral("REGROUPEMENT_X"), textes.key);
+                          ds.setValue(QStringLiteral("REGROUPEMENT"), textes.titreDebug);
                           ds.setValue(QStringLiteral("POULE_X"), digits(nPoule, 3));
                           ds.setValue(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(nPoule));
                           ds.setValue(QStringLiteral("NUMERO_X"), digits(m.numero, 3));
@@ -372,13 +386,13 @@ void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRa
     const bool bParPoule = nModele == 1;
     forEachPouleMatch(
         tree, nCompetition, EMPTY_INT_ID,
-        [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j, int, int nPoule,
+        [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
             const TRaquettesManagerPouleMatch &m) {
             const QString poule = QString::number(nPoule);
             const QString match = QString::number(m.numero);
             ds.append();
-            ds.setValue(QStringLiteral("REGROUPEMENT_X"), getJourneeKey(sCompetition, sEpreuve, j));
-            ds.setValue(QStringLiteral("REGROUPEMENT"), getJourneeTitle(sCompetition, sEpreuve, j, false));
+            ds.setValue(QStringLiteral("REGROUPEMENT_X"), textes.key);
+            ds.setValue(QStringLiteral("REGROUPEMENT"), textes.titre);
             ds.setValue(QStringLiteral("C1_VALUE"), bParPoule ? poule : match);
             ds.setValue(QStringLiteral("C1_LIBELLE"), bParPoule ? QStringLiteral("Poule") : QStringLiteral("Match"));
             ds.setValue(QStringLiteral("C2_VALUE"), bParPoule ? match : poule);
@@ -443,18 +457,14 @@ namespace {
 
 // A pool match both of whose sides are entries of its day, with what its sheet names.
 struct recFeuilleMatch {
-    QString competition;
-    QString epreuve;
+    recJourneeTextes textes;
     TInscriptionsExpertJournee *journee = nullptr;
     int poule = 0;
     int numero = 0;
     const TInscription *item1 = nullptr;
     const TInscription *item2 = nullptr;
 
-    QString newPageX() const
-    {
-        return TDataModulePrintRaquettes::getJourneeKey(competition, epreuve, *journee) + digits(poule, 3);
-    }
+    QString newPageX() const { return textes.key + digits(poule, 3); }
     QString pm() const
     {
         return TDataModulePrintRaquettes::getPrefixeChampionnat() + QLatin1Char('P') + QString::number(poule) +
@@ -467,12 +477,12 @@ QVector<recFeuilleMatch> feuillesMatchs(TInscriptionsExpertRaquettes &tree, int 
 {
     QVector<recFeuilleMatch> matchs;
     forEachPouleMatch(tree, nCompetId, nEpreuveId,
-                      [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j, int,
-                          int nPoule, const TRaquettesManagerPouleMatch &m) {
+                      [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
+                          const TRaquettesManagerPouleMatch &m) {
                           const TInscription *i1 = j.getInscription(m.p1.identifiant);
                           const TInscription *i2 = j.getInscription(m.p2.identifiant);
                           if (i1 && i2)
-                              matchs.append({sCompetition, sEpreuve, &j, nPoule, m.numero, i1, i2});
+                              matchs.append({textes, &j, nPoule, m.numero, i1, i2});
                       });
     return matchs;
 }
@@ -480,11 +490,11 @@ QVector<recFeuilleMatch> feuillesMatchs(TInscriptionsExpertRaquettes &tree, int 
 // The fields a team table-tennis sheet and a badminton sheet share, match being its first match.
 void fillFeuilleEntete(TMemDataset &ds, const recFeuilleMatch &m)
 {
-    ds.setValue(QStringLiteral("NEW_PAGE_X"), m.newPageX());
-    ds.setValue(QStringLiteral("REGROUPEMENT_X"), m.newPageX() + digits(m.numero, 3));
-    ds.setValue(QStringLiteral("REGROUPEMENT"),
-                TDataModulePrintRaquettes::getJourneeTitle(m.competition, m.epreuve, *m.journee, true));
-    ds.setValue(QStringLiteral("COMPETITION_LIB"), m.competition + SEPARATEUR + m.epreuve);
+    const QString newPage = m.newPageX();
+    ds.setValue(QStringLiteral("NEW_PAGE_X"), newPage);
+    ds.setValue(QStringLiteral("REGROUPEMENT_X"), newPage + digits(m.numero, 3));
+    ds.setValue(QStringLiteral("REGROUPEMENT"), m.textes.titreDebug);
+    ds.setValue(QStringLiteral("COMPETITION_LIB"), m.textes.competition + SEPARATEUR + m.textes.epreuve);
     ds.setValue(QStringLiteral("MATCH_LIB"), TDataModulePrintRaquettes::getPrefixeChampionnat() +
                                                  QStringLiteral("Poule ") + QString::number(m.poule) +
                                                  QStringLiteral(", Match ") + QString::number(m.numero));
@@ -527,13 +537,14 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
     const QVector<recFeuilleMatch> matchs = feuillesMatchs(tree, nCompetId, nEpreuveId);
     if (!tree.isChampionnatEquipe()) {
         initClientDatasetFieldDefs(ds, FEUILLES_TT_FIELDS, QStringLiteral("SORT_X"));
-        // two matches a row, in competition, event, pool and match order
-        QMap<QString, const recFeuilleMatch *> tries;
+        // two matches a row, in competition, event, day, pool and match order; a second day's
+        // match of the same pool and number is kept beside the first
+        QVector<const recFeuilleMatch *> liste;
         for (const recFeuilleMatch &m : matchs)
-            tries.insert(getSortCompetitionString(m.competition) + getSortEpreuveString(m.epreuve) +
-                             digits(m.poule, 3) + digits(m.numero, 3),
-                         &m);
-        const QList<const recFeuilleMatch *> liste = tries.values();
+            liste.append(&m);
+        std::stable_sort(liste.begin(), liste.end(), [](const recFeuilleMatch *a, const recFeuilleMatch *b) {
+            return std::tuple(a->textes.key, a->poule, a->numero) < std::tuple(b->textes.key, b->poule, b->numero);
+        });
         for (qsizetype k = 0; k < liste.size(); ++k) {
             const recFeuilleMatch &m = *liste[k];
             const bool bGauche = k % 2 == 0;
@@ -543,7 +554,8 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
             const auto set = [&](const char *field, const QString &value) {
                 ds.setValue(QLatin1String(field) + s, value);
             };
-            set("COMPETITION_LIB", getPrefixeChampionnat() + m.competition + QStringLiteral(", ") + m.epreuve);
+            set("COMPETITION_LIB",
+                getPrefixeChampionnat() + m.textes.competition + QStringLiteral(", ") + m.textes.epreuve);
             set("MATCH", QStringLiteral("Poule ") + QString::number(m.item1->data.raquettes.poule.numero) +
                              QStringLiteral(" - Match ") + QString::number(m.numero));
             set("J1_1", m.item1->data.eleve.nom);
