@@ -294,6 +294,14 @@ TEST_F(PrintRaquettesPoules, IndividualTableTennisSheetsTwoARowTheOddOneAlone)
     EXPECT_EQ(column(QStringLiteral("J2_1_L")), (QStringList{"NOMB", "NOMC"}));
     EXPECT_EQ(column(QStringLiteral("COMPETITION_LIB_L")).first(), QStringLiteral("PROMO, Simple BG, Simple"));
     EXPECT_TRUE(pdfText().contains(QStringLiteral("Poule 1 - Match 3")));
+
+    // C's side of its two matches lost: only the match of two day entries keeps a sheet
+    for (int slot = 1; slot <= 2; ++slot)
+        resultat(QStringLiteral("C"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + slot - 1, 0);
+    auto sansC = arbre();
+    ASSERT_TRUE(dm.preparePoulesFeuillesMatchs(*sansC, COMPETITION, EPREUVE));
+    EXPECT_EQ(column(QStringLiteral("MATCH_L")), QStringList{"Poule 1 - Match 1"});
+    EXPECT_EQ(column(QStringLiteral("MATCH_R")), QStringList{""});
 }
 
 TEST_F(PrintRaquettesPoules, TeamBadmintonSheetsCountFiveMeetingsOfFifteen)
