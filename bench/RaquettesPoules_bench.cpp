@@ -2,7 +2,8 @@
 // schedules with their 1,024 result rows, against raw prepared upserts of
 // the same rows in one transaction (target: at most 1.5 x the raw time);
 // then the ranking of every pool against one parse of the day's stored
-// match texts (target: at most 3 x).
+// match texts (target: at most 3 x); last, the data sets of the seven pool
+// prints of that day against the same parse (target: at most 3 x).
 #include "core/DataModSGBD.h"
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
@@ -10,6 +11,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "platform/FbClient.h"
+#include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
@@ -133,6 +135,31 @@ int main(int argc, char **argv)
     std::printf("Lecture des textes de match : %d textes en %.3f ms\n", int(texts.size()), bestLecture);
     std::printf("Classement des %d poules : %d classés en %.3f ms, %.2f x la lecture (objectif <= 3)\n",
                 int(manager.poules.size()), classes, bestClassement, bestClassement / bestLecture);
+
+    // the pool prints read the day afresh, as the pool window asks them
+    TDataModulePrintRaquettes dm;
+    double bestImpressions = 1e30;
+    int lignesImpression = 0;
+    for (int run = 0; run < runs; ++run) {
+        t.restart();
+        dm.fillPoules(*tree, kCompetition, kEpreuve, 1);
+        lignesImpression = dm.ClientDataSetMain.recordCount();
+        dm.fillPoulesMatchsEcheancier(*tree, kCompetition, 1);
+        lignesImpression += dm.ClientDataSetMain.recordCount();
+        dm.fillPoulesMatchs(*tree, kCompetition);
+        lignesImpression += dm.ClientDataSetMain.recordCount();
+        dm.fillPoulesClassement(*tree, false);
+        lignesImpression += dm.ClientDataSetMain.recordCount();
+        dm.fillPoulesClassement(*tree, true);
+        lignesImpression += dm.ClientDataSetMain.recordCount();
+        dm.fillPoulesClassementFinal(*tree, kCompetition, kEpreuve);
+        lignesImpression += dm.ClientDataSetMain.recordCount();
+        dm.fillPoulesFeuillesMatchs_Badminton(*tree, kCompetition, kEpreuve);
+        lignesImpression += dm.ClientDataSetMain.recordCount();
+        bestImpressions = std::min(bestImpressions, msSince(t));
+    }
+    std::printf("Données des sept impressions de poules : %d lignes en %.3f ms, %.2f x la lecture (objectif <= 3)\n",
+                lignesImpression, bestImpressions, bestImpressions / bestLecture);
 
     iAccessDB = nullptr;
     return 0;

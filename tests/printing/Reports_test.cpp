@@ -137,6 +137,37 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("MOMENT_CMT"), QStringLiteral("Appel en chambre d'appel 20 minutes avant le départ")},
             {QStringLiteral("COMMENT"), QStringLiteral("Appel en chambre d'appel 20 minutes avant le départ")},
             {QStringLiteral("DATE_HEURE"), QStringLiteral("22/01/2025 14:30")},
+            // the racket pool prints
+            {QStringLiteral("REGROUPEMENT"), kCompetition + QStringLiteral(" - ") + kEpreuve +
+                                                 QStringLiteral(" - J12 : 22/01/2025 [999999999999999920250122]")},
+            {QStringLiteral("POULE"), QStringLiteral("Aucune affectation de poule")},
+            {QStringLiteral("ORDRE"), QStringLiteral("7")},
+            {QStringLiteral("NUMERO"), QStringLiteral("21")},
+            {QStringLiteral("PARTICIPANT"), kEleve},
+            {QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Equipe")},
+            {QStringLiteral("EQUIPE_PARTICIPANTS"), kMembres},
+            {QStringLiteral("TERRITOIRE"), QStringLiteral("BRE - Bretagne")},
+            {QStringLiteral("EQUIPE_ASSOCIATION"),
+             kSigle + QStringLiteral(" - ") + kAssociation + QStringLiteral(" - BRE")},
+            {QStringLiteral("VICTOIRES"), QStringLiteral("6")},
+            {QStringLiteral("DIFF_SETS"), QStringLiteral("-24")},
+            {QStringLiteral("DIFF_POINTS"), QStringLiteral("-504")},
+            {QStringLiteral("RANG"), QStringLiteral("P32R7")},
+            {QStringLiteral("C1_LIBELLE"), QStringLiteral("Match")},
+            {QStringLiteral("C1_VALUE"), QStringLiteral("21")},
+            {QStringLiteral("C2_LIBELLE"), QStringLiteral("Match")},
+            {QStringLiteral("C2_VALUE"), QStringLiteral("21")},
+            {QStringLiteral("EQUIPE_INDIVIDUEL"), QStringLiteral("Participant")},
+            {QStringLiteral("ASS_SIGLE"), kSigle},
+            {QStringLiteral("ASS_NOM"), kAssociation},
+            {QStringLiteral("ETAB_NOM"), kEtablissement},
+            {QStringLiteral("ETAB_VILLE"), kVille},
+            {QStringLiteral("TERRITOIRE_SIGLE"), QStringLiteral("BRE")},
+            {QStringLiteral("COMPETITION_LIB"),
+             QStringLiteral("ÉLITE, ") + kCompetition + QStringLiteral(", ") + kEpreuve},
+            {QStringLiteral("MATCH"), QStringLiteral("Poule 32 - Match 21")},
+            {QStringLiteral("MATCH_LIB"), QStringLiteral("ÉLITE, Poule 32, Match 21")},
+            {QStringLiteral("TOTAL"), QStringLiteral("TOTAL 75")},
         };
         // climbing: two climbers a row, up to five routes, boulders or slots
         const QString chrono = QStringLiteral("1' 59\" 99");
@@ -193,6 +224,34 @@ const std::map<QString, QString> &longestValues()
         v[QStringLiteral("HORAIRE_FINISH")] = QStringLiteral("23:59");
         v[QStringLiteral("GROUPE")] = QStringLiteral("GRP N°99");
         v[QStringLiteral("DISCIPLINE")] = QStringLiteral("DIFFICULTE N°5");
+        // the sides of a racket match and their sets
+        for (const QString &n : {QStringLiteral("1"), QStringLiteral("2")}) {
+            v[QStringLiteral("PARTICIPANT_") + n] = kEleve;
+            v[QStringLiteral("PARTICIPANT2_") + n] = kEquipe;
+            v[QStringLiteral("PARTICIPANT_") + n + QStringLiteral("_LIBELLE")] = QStringLiteral("Equipe ") + n;
+            v[QStringLiteral("EQUIPE_") + n] = kEquipe;
+            v[QStringLiteral("EQUIPE_PARTICIPANTS_") + n] = kMembres;
+            v[QStringLiteral("EQUIPE_ASS_") + n + QStringLiteral("_1")] =
+                kAssociation + QStringLiteral(" - BRE - Bretagne");
+            v[QStringLiteral("EQUIPE_ASS_") + n + QStringLiteral("_2")] = kVille;
+            v[QStringLiteral("ASS_") + n] = kSigle + QStringLiteral(" - BRE");
+            v[QStringLiteral("ASS_") + n + QStringLiteral("_1")] = kSigle + QStringLiteral(" - ") + kAssociation;
+            v[QStringLiteral("ASS_") + n + QStringLiteral("_2")] = kAssociation;
+            v[QStringLiteral("ASS_") + n + QStringLiteral("_3")] = kVille;
+            v[QStringLiteral("J") + n + QStringLiteral("_1")] = QStringLiteral("D'HÉROUVILLE-PÉTILLON");
+            v[QStringLiteral("J") + n + QStringLiteral("_2")] = QStringLiteral("Marie-Clémence");
+            v[QStringLiteral("J") + n + QStringLiteral("_A_1")] =
+                kSigle + QStringLiteral(" - ") + kAssociation + QStringLiteral(" - BRE");
+            v[QStringLiteral("J") + n + QStringLiteral("_A_2")] = kVille;
+            v[QStringLiteral("PM_") + n] = QStringLiteral("ÉLITE, P32/M21");
+            for (const QString &side : {QStringLiteral("1"), QStringLiteral("2")}) {
+                v[QStringLiteral("EN_") + n + QLatin1Char('_') + side] = kEtablissement;
+                v[QStringLiteral("EV_") + n + QLatin1Char('_') + side] = kVille;
+            }
+        }
+        for (int k = 1; k <= 7; ++k)
+            for (const char *c : {"SETC", "SETV"})
+                v[QLatin1String(c) + QString::number(k)] = QStringLiteral("hide_memo");
         // the legend of the longest list of states
         QString etats;
         for (eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_Natation, cs_Vtt_Individuel, cs_Cross})

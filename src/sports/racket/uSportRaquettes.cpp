@@ -1,12 +1,15 @@
 #include "sports/racket/uSportRaquettes.h"
 
 #include "sports/racket/cExportResultatsRaquettes.h"
+#include "sports/racket/fRaquetteConfiguration.h"
+#include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportRaquettes(TSportRegistration &r)
 {
     // the texts of the four racket kinds; the upload itself is the common one
-    r.exportResultats.set(
-        {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable, cs_Raquette_TennisTable_Equipe},
-        &exportResultatsRaquettes);
+    const auto raquettes = {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable,
+                            cs_Raquette_TennisTable_Equipe};
+    r.exportResultats.set(raquettes, &exportResultatsRaquettes);
+    r.dispatch.registerAction(raquettes, cc_Configuration, [] { TFormRaquetteConfiguration::display(); });
 }

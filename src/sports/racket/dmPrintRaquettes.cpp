@@ -1,0 +1,714 @@
+#include "sports/racket/dmPrintRaquettes.h"
+
+#include "core/aCompetitions.h"
+#include "core/uDateTools.h"
+#include "core/uSession.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "rules/rgSortCompetitions.h"
+#include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+
+#include <QColor>
+#include <QSet>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+const QString SEPARATEUR = QStringLiteral(" - ");
+// Sorts after every pool of its day.
+const QString SANS_POULE_X = QStringLiteral("999");
+
+const QString POULES_FIELDS = QStringLiteral(
+    "REGROUPEMENT_X;REGROUPEMENT;POULE_X;POULE;ORDRE_X;ORDRE;PARTICIPANT;ASSOCIATION;VILLE;TERRITOIRE;EQUIPE;"
+    "EQUIPE_PARTICIPANTS");
+const QString CLASSEMENT_FIELDS =
+    QStringLiteral("REGROUPEMENT_X;REGROUPEMENT;POULE_X;POULE;PLACE_X;PLACE;PARTICIPANT;PARTICIPANT_LIBELLE;EQUIPE;"
+                   "EQUIPE_PARTICIPANTS;ASSOCIATION;EQUIPE_ASSOCIATION;VICTOIRES;DIFF_SETS;DIFF_POINTS;RANG");
+
+const QString MATCHS_FIELDS = QStringLiteral(
+    "REGROUPEMENT_X;REGROUPEMENT;POULE_X;POULE;NUMERO_X;NUMERO;PARTICIPANT_1;PARTICIPANT_2;PARTICIPANT_1_LIBELLE;"
+    "PARTICIPANT_2_LIBELLE;SETC1;SETC2;SETC3;SETC4;SETC5;SETC6;SETC7;SETV1;SETV2;SETV3;SETV4;SETV5;SETV6;SETV7;"
+    "EQUIPE_1;EQUIPE_2;EQUIPE_PARTICIPANTS_1;EQUIPE_PARTICIPANTS_2;ASS_1_1;ASS_1_2;ASS_1_3;ASS_2_1;ASS_2_2;ASS_2_3;"
+    "EQUIPE_ASS_1_1;EQUIPE_ASS_2_1;EQUIPE_ASS_1_2;EQUIPE_ASS_2_2;");
+const QString ECHEANCIER_FIELDS = QStringLiteral(
+    "REGROUPEMENT_X;REGROUPEMENT;C1_VALUE;C1_LIBELLE;C2_VALUE;C2_LIBELLE;PARTICIPANT_1;PARTICIPANT_2;"
+    "PARTICIPANT_1_LIBELLE;PARTICIPANT_2_LIBELLE;EQUIPE_1;EQUIPE_2;EQUIPE_PARTICIPANTS_1;EQUIPE_PARTICIPANTS_2;"
+    "ASS_1_1;ASS_1_2;ASS_1_3;ASS_2_1;ASS_2_2;ASS_2_3;EQUIPE_ASS_1_1;EQUIPE_ASS_2_1;EQUIPE_ASS_1_2;EQUIPE_ASS_2_2;"
+    "SORT_X");
+const QString CLASSEMENT_FINAL_FIELDS =
+    QStringLiteral("REGROUPEMENT_X;REGROUPEMENT;PLACE_X;PLACE;EQUIPE_INDIVIDUEL;PARTICIPANT;ASS_SIGLE;ASS_NOM;"
+                   "ETAB_NOM;ETAB_VILLE;TERRITOIRE_SIGLE;TERRITOIRE;EQUIPE;EQUIPE_PARTICIPANTS;IDENTIFIANT;");
+const QString FEUILLES_TT_FIELDS = QStringLiteral(
+    "SORT_X;COMPETITION_LIB_L;J1_1_L;J1_2_L;J1_A_1_L;J1_A_2_L;J2_1_L;J2_2_L;J2_A_1_L;J2_A_2_L;MATCH_L;IDENTIFIANT_L;"
+    "COMPETITION_LIB_R;J1_1_R;J1_2_R;J1_A_1_R;J1_A_2_R;J2_1_R;J2_2_R;J2_A_1_R;J2_A_2_R;MATCH_R;IDENTIFIANT_R;");
+const QString FEUILLES_TT_EQUIPE_FIELDS = QStringLiteral(
+    "NEW_PAGE_X;REGROUPEMENT_X;REGROUPEMENT;COMPETITION_LIB;MATCH_LIB;PM_1;PM_2;EN_1_1;EV_1_1;EN_1_2;EV_1_2;EN_2_1;"
+    "EV_2_1;EN_2_2;EV_2_2;PARTICIPANT_1;ASS_1;PARTICIPANT_2;ASS_2;PARTICIPANT2_1;PARTICIPANT2_2;POULE;NUMERO;TOTAL_X;"
+    "TOTAL;");
+const QString FEUILLES_BADMINTON_FIELDS = QStringLiteral(
+    "NEW_PAGE_X;REGROUPEMENT_X;REGROUPEMENT;COMPETITION_LIB;MATCH_LIB;PARTICIPANT_1;ASS_1_1;ASS_1_2;ASS_1_3;"
+    "PARTICIPANT_2;ASS_2_1;ASS_2_2;ASS_2_3;POULE;NUMERO;TOTAL_X;TOTAL;");
+// A team badminton meeting: five matches of 15 points each.
+constexpr int BADMINTON_RENCONTRES = 5;
+constexpr int BADMINTON_POINTS_RENCONTRE = 15;
+constexpr int SETS_MAX = 7;
+const QColor HIDE_MEMO_COLOR(240, 240, 240);
+
+QString digits(int n, int width)
+{
+    return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+}
+
+QString participantNom(const TInscription &i)
+{
+    return i.data.eleve.nom + QLatin1Char(' ') + i.data.eleve.prenom;
+}
+
+// Every day of the tree with its competition and event names, in tree order.
+template <class F> void forEachJournee(TInscriptionsExpertRaquettes &tree, F &&f)
+{
+    for (const auto &c : tree.competitions)
+        for (const auto &e : c->epreuves)
+            for (const auto &j : e->journees)
+                f(c->data.libelle, e->data.libelle, *j);
+}
+
+// The texts of a day every row of it repeats, made once a day (the sort keys are costly).
+struct recJourneeTextes {
+    QString competition;
+    QString epreuve;
+    QString key; // getJourneeKey
+    QString titre;
+    QString titreDebug; // with its key in debug mode
+};
+
+// Every pool match of the days of one competition and event (-9999: all), each day's matches read afresh.
+void forEachPouleMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                       const std::function<void(const recJourneeTextes &textes, TInscriptionsExpertJournee &journee,
+                                                int nSets, int nPoule, const TRaquettesManagerPouleMatch &match)> &f)
+{
+    forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
+        TRaquettesJourneeManager *manager = tree.journeeManager(j);
+        if (!manager || (nCompetition != EMPTY_INT_ID && j.data.competition != nCompetition) ||
+            (nEpreuve != EMPTY_INT_ID && j.data.epreuve != nEpreuve))
+            return;
+        tree.setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
+        manager->poules.clear();
+        manager->fillRepartitionPoules(j, tree.feedbacks);
+        manager->fillPoulesMatchs(j, tree.feedbacks);
+        const int nSets = tree.getParametresNombreDeSets(tree.getParametres(j.data.competition, j.data.epreuve));
+        using P = TDataModulePrintRaquettes;
+        const recJourneeTextes textes{sCompetition, sEpreuve, P::getJourneeKey(sCompetition, sEpreuve, j),
+                                      P::getJourneeTitle(sCompetition, sEpreuve, j, false),
+                                      P::getJourneeTitle(sCompetition, sEpreuve, j, true)};
+        for (const auto &poule : manager->poules)
+            for (const auto &m : poule->matchs)
+                f(textes, j, nSets, poule->numero, *m);
+    });
+}
+
+} // namespace
+
+TDataModulePrintRaquettes::TDataModulePrintRaquettes()
+{
+    report.registerDataSet(QStringLiteral("frxDBDatasetData"), &ClientDataSetMain);
+}
+
+bool TDataModulePrintRaquettes::prepare(const QString &sFileName)
+{
+    sReportFile = GetCommonAppDataDirectoryReport() + sFileName;
+    if (!loadPrintTemplate(sFileName, false, true))
+        return false;
+    createAndFillChampionnatHeader(ClientDataSetHeader);
+    return true;
+}
+
+bool TDataModulePrintRaquettes::preparePoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                                              int nJournee)
+{
+    if (!prepare(RAQUETTES_POULES_FILENAME))
+        return false;
+    fillPoules(tree, nCompetition, nEpreuve, nJournee);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                                            int nJournee)
+{
+    if (preparePoules(tree, nCompetition, nEpreuve, nJournee))
+        displayReport(report);
+}
+
+bool TDataModulePrintRaquettes::preparePoulesClassement(TInscriptionsExpertRaquettes &tree, bool bSortantsSeulement)
+{
+    if (!prepare(bSortantsSeulement ? RAQUETTES_POULES_SORTANTS_FILENAME : RAQUETTES_POULES_CLASSEMENT_FILENAME))
+        return false;
+    fillPoulesClassement(tree, bSortantsSeulement);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPoulesClassement(TInscriptionsExpertRaquettes &tree)
+{
+    if (preparePoulesClassement(tree, false))
+        displayReport(report);
+}
+
+void TDataModulePrintRaquettes::printPoulesSortants(TInscriptionsExpertRaquettes &tree)
+{
+    if (preparePoulesClassement(tree, true))
+        displayReport(report);
+}
+
+bool TDataModulePrintRaquettes::preparePoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition)
+{
+    if (!prepare(tree.isChampionnatEquipe() ? RAQUETTES_POULES_MATCHS_EQUIPE_FILENAME
+                                            : RAQUETTES_POULES_MATCHS_FILENAME))
+        return false;
+    fillPoulesMatchs(tree, nCompetition);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition)
+{
+    if (preparePoulesMatchs(tree, nCompetition))
+        displayReport(report);
+}
+
+bool TDataModulePrintRaquettes::preparePoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition,
+                                                              int nModele)
+{
+    if (!prepare(RAQUETTES_POULES_ECHEANCIER_FILENAME))
+        return false;
+    fillPoulesMatchsEcheancier(tree, nCompetition, nModele);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition,
+                                                            int nModele)
+{
+    if (preparePoulesMatchsEcheancier(tree, nCompetition, nModele))
+        displayReport(report);
+}
+
+bool TDataModulePrintRaquettes::preparePoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                             int nEpreuveId)
+{
+    if (!prepare(RAQUETTES_POULES_CLASSEMENT_FINAL_FILENAME))
+        return false;
+    fillPoulesClassementFinal(tree, nCompetId, nEpreuveId);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                           int nEpreuveId)
+{
+    if (preparePoulesClassementFinal(tree, nCompetId, nEpreuveId))
+        displayReport(report);
+}
+
+QString TDataModulePrintRaquettes::feuillesMatchsFileName(bool bBadminton, bool bEquipe, eTypeSport type,
+                                                          const QString &sGenres)
+{
+    const QString base = QStringLiteral("raquettes_poules_feuilles_matchs");
+    if (bBadminton)
+        return base + (bEquipe ? QStringLiteral("_equipe.fr3") : QStringLiteral(".fr3"));
+    if (!bEquipe)
+        return base + QStringLiteral("_tt.fr3");
+    switch (type) {
+    case ts_PromotionnelMixte:
+        return base + QStringLiteral("_equipe_promomixte.fr3");
+    case ts_Elite:
+        return base + QStringLiteral("_equipe_elite.fr3");
+    case ts_Promotionnel:
+        return base + QStringLiteral("_equipe_promo.fr3");
+    default:
+        return base + (sGenres == QLatin1String("F") ? QStringLiteral("_equipe_tt_f.fr3")
+                                                     : QStringLiteral("_equipe_tt_m.fr3"));
+    }
+}
+
+bool TDataModulePrintRaquettes::preparePoulesFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                            int nEpreuveId)
+{
+    const bool bBadminton = igCurrentChampionnat.isChampionnatRaquetteBadminton();
+    if (!prepare(feuillesMatchsFileName(bBadminton, tree.isChampionnatEquipe(), igCurrentChampionnat.typeSport(),
+                                        getGenresCompetition(nCompetId, nEpreuveId))))
+        return false;
+    if (bBadminton)
+        fillPoulesFeuillesMatchs_Badminton(tree, nCompetId, nEpreuveId);
+    else
+        fillPoulesFeuillesMatchs_TennisTable(tree, nCompetId, nEpreuveId);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPoulesFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                          int nEpreuveId)
+{
+    if (preparePoulesFeuillesMatchs(tree, nCompetId, nEpreuveId))
+        displayReport(report);
+}
+
+void TDataModulePrintRaquettes::reportBeforePrint(TReportComponent &component)
+{
+    TReportMemo *memo = component.asMemo();
+    if (!memo || !sReportFile.contains(RAQUETTES_POULES_MATCHS_FILENAME) ||
+        !component.name.contains(QLatin1String("MemoSet"))) {
+        TReportDataModule::reportBeforePrint(component);
+        return;
+    }
+    // MemoSetC3 reads SETC3
+    const bool bHide = ClientDataSetMain.asString(component.name.mid(4).toUpper()) == RAQUETTES_HIDE_MEMO;
+    memo->fill = bHide ? HIDE_MEMO_COLOR : QColor();
+    memo->font.color = bHide ? HIDE_MEMO_COLOR : QColor(Qt::black);
+}
+
+QString TDataModulePrintRaquettes::getJourneeKey(const QString &sCompetition, const QString &sEpreuve,
+                                                 const TInscriptionsExpertJournee &journee)
+{
+    return getSortCompetitionString(sCompetition) + getSortEpreuveString(sEpreuve) +
+           dateTimeToSort(journee.data.date_debut).left(8);
+}
+
+QString TDataModulePrintRaquettes::getJourneeTitle(const QString &sCompetition, const QString &sEpreuve,
+                                                   const TInscriptionsExpertJournee &journee, bool bDebugSuffix)
+{
+    QString s = sCompetition + SEPARATEUR + sEpreuve + QStringLiteral(" - J") + QString::number(journee.data.numero) +
+                QStringLiteral(" : ") + dateDisplay(journee.data.date_debut);
+    if (bDebugSuffix && igSession.mode_debug)
+        s += QStringLiteral(" [") + getJourneeKey(sCompetition, sEpreuve, journee) + QLatin1Char(']');
+    return s;
+}
+
+void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                                           int nJournee)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, POULES_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;ORDRE_X"), 250);
+    const bool bEquipe = tree.isChampionnatEquipe();
+    forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
+        if (nCompetition != EMPTY_INT_ID &&
+            (j.data.competition != nCompetition || j.data.epreuve != nEpreuve || j.data.numero != nJournee))
+            return;
+        const QString key = getJourneeKey(sCompetition, sEpreuve, j);
+        const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
+        for (const TInscription *i : TRaquettesJourneeManager::participantsJournee(j)) {
+            const int poule = i->data.raquettes.poule.numero;
+            const int ordre = i->data.raquettes.poule.ordre;
+            ds.append();
+            ds.setValue(QStringLiteral("REGROUPEMENT_X"), key);
+            ds.setValue(QStringLiteral("REGROUPEMENT"), titre);
+            ds.setValue(QStringLiteral("POULE_X"), poule > 0 ? digits(poule, 3) : SANS_POULE_X);
+            ds.setValue(QStringLiteral("POULE"), poule > 0 ? QStringLiteral("Poule ") + QString::number(poule)
+                                                           : QStringLiteral("Aucune affectation de poule"));
+            ds.setValue(QStringLiteral("ORDRE_X"), poule > 0 ? digits(ordre, 3) : SANS_POULE_X);
+            ds.setValue(QStringLiteral("ORDRE"), poule > 0 ? QString::number(ordre) : QString());
+            ds.setValue(QStringLiteral("ASSOCIATION"), getAssociationNom(*i, false));
+            ds.setValue(QStringLiteral("VILLE"), getAssociationVille(*i, false));
+            ds.setValue(QStringLiteral("TERRITOIRE"), getTerritoire(*i, false));
+            if (bEquipe) {
+                ds.setValue(QStringLiteral("EQUIPE"), i->data.equipe.nom);
+                ds.setValue(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(i->data.equipe.id, true, false));
+            } else {
+                ds.setValue(QStringLiteral("PARTICIPANT"), participantNom(*i));
+            }
+            ds.post();
+        }
+    });
+}
+
+namespace {
+
+// One side of a pool match: fields ending in 1 for the upper side, 2 for the lower.
+void fillCote(TMemDataset &ds, int n, const TInscription *i, const TInscriptionsExpertJournee &j, bool bEquipe)
+{
+    using P = TDataModulePrintRaquettes;
+    const QString s = QString::number(n);
+    const auto field = [&](const char *prefixe, const char *suffixe = "") {
+        return QLatin1String(prefixe) + s + QLatin1String(suffixe);
+    };
+    if (bEquipe) {
+        ds.setValue(field("PARTICIPANT_", "_LIBELLE"), QStringLiteral("Equipe ") + s);
+        if (!i)
+            return;
+        ds.setValue(field("EQUIPE_"), i->data.equipe.nom);
+        ds.setValue(field("EQUIPE_PARTICIPANTS_"), j.getMembresEquipe(i->data.equipe.id, true, false));
+        ds.setValue(field("EQUIPE_ASS_", "_1"),
+                    P::getAssociationNom(*i, true) + SEPARATEUR + P::getTerritoire(*i, false));
+        ds.setValue(field("EQUIPE_ASS_", "_2"), P::getAssociationVille(*i, false));
+    } else {
+        ds.setValue(field("PARTICIPANT_", "_LIBELLE"), QStringLiteral("Joueur ") + s);
+        if (!i)
+            return;
+        ds.setValue(field("PARTICIPANT_"), participantNom(*i));
+        ds.setValue(field("ASS_", "_1"), P::getAssociationAndTerriroire(*i, true));
+        ds.setValue(field("ASS_", "_2"), P::getAssociationNom(*i, true));
+        ds.setValue(field("ASS_", "_3"), P::getAssociationVille(*i, false));
+    }
+}
+
+} // namespace
+
+void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, MATCHS_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;NUMERO_X;"));
+    const bool bEquipe = tree.isChampionnatEquipe();
+    forEachPouleMatch(tree, nCompetition, EMPTY_INT_ID,
+                      [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int nSets, int nPoule,
+                          const TRaquettesManagerPouleMatch &m) {
+                          ds.append();
+                          ds.setValue(QStringLiteral("REGROUPEMENT_X"), textes.key);
+                          ds.setValue(QStringLiteral("REGROUPEMENT"), textes.titreDebug);
+                          ds.setValue(QStringLiteral("POULE_X"), digits(nPoule, 3));
+                          ds.setValue(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(nPoule));
+                          ds.setValue(QStringLiteral("NUMERO_X"), digits(m.numero, 3));
+                          ds.setValue(QStringLiteral("NUMERO"), QString::number(m.numero));
+                          fillCote(ds, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
+                          fillCote(ds, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
+                          for (int k = 2; k <= SETS_MAX; ++k) {
+                              const QString valeur = nSets >= k ? QString() : RAQUETTES_HIDE_MEMO;
+                              ds.setValue(QStringLiteral("SETC") + QString::number(k), valeur);
+                              ds.setValue(QStringLiteral("SETV") + QString::number(k), valeur);
+                          }
+                          ds.post();
+                      });
+}
+
+void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition,
+                                                           int nModele)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, ECHEANCIER_FIELDS, QStringLiteral("REGROUPEMENT_X;SORT_X;"));
+    const bool bEquipe = tree.isChampionnatEquipe();
+    const bool bParPoule = nModele == 1;
+    forEachPouleMatch(
+        tree, nCompetition, EMPTY_INT_ID,
+        [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
+            const TRaquettesManagerPouleMatch &m) {
+            const QString poule = QString::number(nPoule);
+            const QString match = QString::number(m.numero);
+            ds.append();
+            ds.setValue(QStringLiteral("REGROUPEMENT_X"), textes.key);
+            ds.setValue(QStringLiteral("REGROUPEMENT"), textes.titre);
+            ds.setValue(QStringLiteral("C1_VALUE"), bParPoule ? poule : match);
+            ds.setValue(QStringLiteral("C1_LIBELLE"), bParPoule ? QStringLiteral("Poule") : QStringLiteral("Match"));
+            ds.setValue(QStringLiteral("C2_VALUE"), bParPoule ? match : poule);
+            ds.setValue(QStringLiteral("C2_LIBELLE"), bParPoule ? QStringLiteral("Match") : QStringLiteral("Poule"));
+            ds.setValue(QStringLiteral("SORT_X"),
+                        bParPoule ? digits(nPoule, 5) + digits(m.numero, 5) : digits(m.numero, 5) + digits(nPoule, 5));
+            fillCote(ds, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
+            fillCote(ds, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
+            ds.post();
+        });
+}
+
+void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                          int nEpreuveId)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, CLASSEMENT_FINAL_FIELDS, QStringLiteral("REGROUPEMENT_X;PLACE_X"));
+    const bool bEquipe = tree.isChampionnatEquipe();
+    const bool bDebug = igSession.mode_debug;
+    QSet<int> equipes;
+    forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
+        if (j.data.competition != nCompetId || j.data.epreuve != nEpreuveId)
+            return;
+        for (const TInscription *i : std::as_const(j.inscriptions)) {
+            const rInscription &d = i->data;
+            const int calcule = d.raquettes.tableau.indice.calcule;
+            if (calcule <= 0)
+                continue;
+            // a team is ranked once, through its first entry
+            if (bEquipe) {
+                if (equipes.contains(d.equipe.id))
+                    continue;
+                equipes.insert(d.equipe.id);
+            }
+            const int manuel = d.raquettes.tableau.indice.manuel;
+            const int place = manuel > 0 ? manuel : calcule;
+            ds.append();
+            ds.setValue(QStringLiteral("REGROUPEMENT_X"), digits(nCompetId, 8) + digits(nEpreuveId, 8));
+            ds.setValue(QStringLiteral("REGROUPEMENT"), getJourneeTitle(sCompetition, sEpreuve, j, false));
+            ds.setValue(QStringLiteral("PLACE_X"), digits(place, 4) + digits(calcule, 4));
+            ds.setValue(QStringLiteral("PLACE"), formatPlaceClassement(place, manuel));
+            ds.setValue(QStringLiteral("EQUIPE_INDIVIDUEL"),
+                        bEquipe ? QStringLiteral("Équipe") : QStringLiteral("Participant"));
+            if (bEquipe) {
+                ds.setValue(QStringLiteral("EQUIPE"), d.equipe.nom);
+                ds.setValue(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(d.equipe.id, true, false));
+            } else {
+                ds.setValue(QStringLiteral("PARTICIPANT"), participantNom(*i));
+            }
+            ds.setValue(QStringLiteral("ASS_SIGLE"), d.eleve.association.sigle);
+            ds.setValue(QStringLiteral("ASS_NOM"), bDebug ? QString() : d.eleve.association.nom);
+            ds.setValue(QStringLiteral("ETAB_NOM"), d.eleve.etablissement.nom);
+            ds.setValue(QStringLiteral("ETAB_VILLE"), bDebug ? QString() : d.eleve.etablissement.ville);
+            ds.setValue(QStringLiteral("TERRITOIRE_SIGLE"), d.eleve.territoire.sigle);
+            ds.setValue(QStringLiteral("TERRITOIRE"), d.eleve.territoire.nom);
+            ds.post();
+        }
+    });
+}
+
+namespace {
+
+// A pool match both of whose sides are entries of its day, with what its sheet names.
+struct recFeuilleMatch {
+    recJourneeTextes textes;
+    TInscriptionsExpertJournee *journee = nullptr;
+    int poule = 0;
+    int numero = 0;
+    const TInscription *item1 = nullptr;
+    const TInscription *item2 = nullptr;
+
+    QString newPageX() const { return textes.key + digits(poule, 3); }
+    QString pm() const
+    {
+        return TDataModulePrintRaquettes::getPrefixeChampionnat() + QLatin1Char('P') + QString::number(poule) +
+               QStringLiteral("/M") + QString::number(numero);
+    }
+};
+
+// The printable pool matches of one competition and event, pools in order and matches in pool order.
+QVector<recFeuilleMatch> feuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId)
+{
+    QVector<recFeuilleMatch> matchs;
+    forEachPouleMatch(tree, nCompetId, nEpreuveId,
+                      [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
+                          const TRaquettesManagerPouleMatch &m) {
+                          const TInscription *i1 = j.getInscription(m.p1.identifiant);
+                          const TInscription *i2 = j.getInscription(m.p2.identifiant);
+                          if (i1 && i2)
+                              matchs.append({textes, &j, nPoule, m.numero, i1, i2});
+                      });
+    return matchs;
+}
+
+// The fields a team table-tennis sheet and a badminton sheet share, match being its first match.
+void fillFeuilleEntete(TMemDataset &ds, const recFeuilleMatch &m)
+{
+    const QString newPage = m.newPageX();
+    ds.setValue(QStringLiteral("NEW_PAGE_X"), newPage);
+    ds.setValue(QStringLiteral("REGROUPEMENT_X"), newPage + digits(m.numero, 3));
+    ds.setValue(QStringLiteral("REGROUPEMENT"), m.textes.titreDebug);
+    ds.setValue(QStringLiteral("COMPETITION_LIB"), m.textes.competition + SEPARATEUR + m.textes.epreuve);
+    ds.setValue(QStringLiteral("MATCH_LIB"), TDataModulePrintRaquettes::getPrefixeChampionnat() +
+                                                 QStringLiteral("Poule ") + QString::number(m.poule) +
+                                                 QStringLiteral(", Match ") + QString::number(m.numero));
+    ds.setValue(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(m.poule));
+    ds.setValue(QStringLiteral("NUMERO"), QString::number(m.numero));
+}
+
+} // namespace
+
+void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_Badminton(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                                   int nEpreuveId)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, FEUILLES_BADMINTON_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
+    const bool bEquipe = tree.isChampionnatEquipe();
+    const auto nom = [bEquipe](const TInscription &i) { return bEquipe ? i.data.equipe.nom : participantNom(i); };
+    for (const recFeuilleMatch &m : feuillesMatchs(tree, nCompetId, nEpreuveId))
+        for (int t = 1; t <= (bEquipe ? BADMINTON_RENCONTRES : 1); ++t) {
+            ds.append();
+            fillFeuilleEntete(ds, m);
+            ds.setValue(QStringLiteral("TOTAL_X"), digits(t, 3));
+            ds.setValue(QStringLiteral("TOTAL"),
+                        QStringLiteral("TOTAL ") + QString::number(BADMINTON_POINTS_RENCONTRE * t));
+            ds.setValue(QStringLiteral("PARTICIPANT_1"), nom(*m.item1));
+            ds.setValue(QStringLiteral("ASS_1_1"), getAssociationNom(*m.item1, true));
+            ds.setValue(QStringLiteral("ASS_1_2"), getAssociationVille(*m.item1, false));
+            ds.setValue(QStringLiteral("ASS_1_3"), getTerritoire(*m.item1, false));
+            ds.setValue(QStringLiteral("PARTICIPANT_2"), nom(*m.item2));
+            ds.setValue(QStringLiteral("ASS_2_1"), getAssociationNom(*m.item2, false));
+            ds.setValue(QStringLiteral("ASS_2_2"), getAssociationVille(*m.item2, false));
+            ds.setValue(QStringLiteral("ASS_2_3"), getTerritoire(*m.item2, false));
+            ds.post();
+        }
+}
+
+void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                                     int nEpreuveId)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    const QVector<recFeuilleMatch> matchs = feuillesMatchs(tree, nCompetId, nEpreuveId);
+    if (!tree.isChampionnatEquipe()) {
+        initClientDatasetFieldDefs(ds, FEUILLES_TT_FIELDS, QStringLiteral("SORT_X"));
+        // two matches a row, in competition, event, day, pool and match order; a second day's
+        // match of the same pool and number is kept beside the first
+        QVector<const recFeuilleMatch *> liste;
+        for (const recFeuilleMatch &m : matchs)
+            liste.append(&m);
+        std::stable_sort(liste.begin(), liste.end(), [](const recFeuilleMatch *a, const recFeuilleMatch *b) {
+            return std::tuple(a->textes.key, a->poule, a->numero) < std::tuple(b->textes.key, b->poule, b->numero);
+        });
+        for (qsizetype k = 0; k < liste.size(); ++k) {
+            const recFeuilleMatch &m = *liste[k];
+            const bool bGauche = k % 2 == 0;
+            if (bGauche)
+                ds.append();
+            const QString s = bGauche ? QStringLiteral("_L") : QStringLiteral("_R");
+            const auto set = [&](const char *field, const QString &value) {
+                ds.setValue(QLatin1String(field) + s, value);
+            };
+            set("COMPETITION_LIB",
+                getPrefixeChampionnat() + m.textes.competition + QStringLiteral(", ") + m.textes.epreuve);
+            set("MATCH", QStringLiteral("Poule ") + QString::number(m.item1->data.raquettes.poule.numero) +
+                             QStringLiteral(" - Match ") + QString::number(m.numero));
+            set("J1_1", m.item1->data.eleve.nom);
+            set("J1_2", m.item1->data.eleve.prenom);
+            set("J1_A_1", getAssociationAndTerriroire(*m.item1, false));
+            set("J1_A_2", getAssociationVille(*m.item1, false));
+            set("J2_1", m.item2->data.eleve.nom);
+            set("J2_2", m.item2->data.eleve.prenom);
+            set("J2_A_1", getAssociationAndTerriroire(*m.item2, false));
+            set("J2_A_2", getAssociationVille(*m.item2, false));
+            if (!bGauche || k == liste.size() - 1)
+                ds.post();
+        }
+        return;
+    }
+    initClientDatasetFieldDefs(ds, FEUILLES_TT_EQUIPE_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
+    const eTypeSport type = igCurrentChampionnat.typeSport();
+    const bool bDeuxMatchs = type == ts_Elite || type == ts_PromotionnelMixte || type == ts_Promotionnel;
+    for (qsizetype k = 0; k < matchs.size(); ++k) {
+        const recFeuilleMatch &m = matchs[k];
+        // 1 with 2, 3 with 4... within a pool; an odd last match alone
+        const recFeuilleMatch *m2 = nullptr;
+        if (bDeuxMatchs && k + 1 < matchs.size() && matchs[k + 1].journee == m.journee &&
+            matchs[k + 1].poule == m.poule) {
+            m2 = &matchs[k + 1];
+            ++k;
+        }
+        ds.append();
+        fillFeuilleEntete(ds, m);
+        ds.setValue(QStringLiteral("TOTAL_X"), QStringLiteral("000"));
+        ds.setValue(QStringLiteral("TOTAL"), QStringLiteral("TOTAL 0"));
+        ds.setValue(QStringLiteral("PM_1"), m.pm());
+        ds.setValue(QStringLiteral("PARTICIPANT_1"), m.item1->data.equipe.nom);
+        ds.setValue(QStringLiteral("ASS_1"), getAssociationAndTerriroire(*m.item1, true));
+        ds.setValue(QStringLiteral("EN_1_1"), m.item1->data.eleve.etablissement.nom);
+        ds.setValue(QStringLiteral("EV_1_1"), m.item1->data.eleve.etablissement.ville);
+        ds.setValue(QStringLiteral("PARTICIPANT_2"), m.item2->data.equipe.nom);
+        ds.setValue(QStringLiteral("ASS_2"), getAssociationAndTerriroire(*m.item2, true));
+        ds.setValue(QStringLiteral("EN_1_2"), m.item2->data.eleve.etablissement.nom);
+        ds.setValue(QStringLiteral("EV_1_2"), m.item2->data.eleve.etablissement.ville);
+        if (m2) {
+            ds.setValue(QStringLiteral("PM_2"), m2->pm());
+            ds.setValue(QStringLiteral("PARTICIPANT2_1"), m2->item1->data.equipe.nom);
+            ds.setValue(QStringLiteral("EN_2_1"), m2->item1->data.eleve.etablissement.nom);
+            ds.setValue(QStringLiteral("EV_2_1"), m2->item1->data.eleve.etablissement.ville);
+            ds.setValue(QStringLiteral("PARTICIPANT2_2"), m2->item2->data.equipe.nom);
+            ds.setValue(QStringLiteral("EN_2_2"), m2->item2->data.eleve.etablissement.nom);
+            ds.setValue(QStringLiteral("EV_2_2"), m2->item2->data.eleve.etablissement.ville);
+        }
+        ds.post();
+    }
+}
+
+void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquettes &tree, bool bSortantsSeulement)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, CLASSEMENT_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;PLACE_X"));
+    const bool bEquipe = tree.isChampionnatEquipe();
+    forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
+        TRaquettesJourneeManager *manager = tree.journeeManager(j);
+        if (!manager)
+            return;
+        tree.setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
+        manager->calculatePoulesMatchsClassement(tree, j);
+        const int nSortants = tree.getParametres(j.data.competition, j.data.epreuve).raquettes.nb_sortants_par_poule;
+        const QString key = getJourneeKey(sCompetition, sEpreuve, j);
+        const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
+        for (const auto &poule : manager->poules) {
+            int place = 0;
+            const QString *precedente = nullptr;
+            for (const auto &[cle, record] : poule->classement) {
+                // equal keys but for the identifier share a place
+                if (!precedente || !TRaquettesManagerPouleMatchClassement::isSamePrefixeIdentifiant(*precedente, cle))
+                    ++place;
+                precedente = &cle;
+                const TInscription *i = j.getInscription(record->identifiant);
+                if (!i || (bSortantsSeulement && place <= nSortants))
+                    continue;
+                ds.append();
+                ds.setValue(QStringLiteral("REGROUPEMENT_X"), key);
+                ds.setValue(QStringLiteral("REGROUPEMENT"), titre);
+                ds.setValue(QStringLiteral("POULE_X"), digits(poule->numero, 3));
+                ds.setValue(QStringLiteral("POULE"), bSortantsSeulement
+                                                         ? QString::number(poule->numero)
+                                                         : QStringLiteral("Poule ") + QString::number(poule->numero));
+                ds.setValue(QStringLiteral("PLACE_X"), digits(place, 3));
+                ds.setValue(QStringLiteral("PLACE"), QString::number(place));
+                if (bEquipe) {
+                    ds.setValue(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Equipe"));
+                    ds.setValue(QStringLiteral("EQUIPE"), i->data.equipe.nom);
+                    ds.setValue(QStringLiteral("EQUIPE_PARTICIPANTS"),
+                                j.getMembresEquipe(i->data.equipe.id, true, false));
+                    ds.setValue(QStringLiteral("EQUIPE_ASSOCIATION"), getAssociationAndTerriroire(*i, false));
+                } else {
+                    ds.setValue(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Joueur"));
+                    ds.setValue(QStringLiteral("PARTICIPANT"), participantNom(*i));
+                    ds.setValue(QStringLiteral("ASSOCIATION"), getAssociationAndTerriroire(*i, false));
+                }
+                const recPouleMatchClassement &d = record->data;
+                ds.setValue(QStringLiteral("VICTOIRES"), QString::number(record->victoires));
+                ds.setValue(QStringLiteral("DIFF_SETS"), QString::number(d.sets.gagnes - d.sets.perdus));
+                ds.setValue(QStringLiteral("DIFF_POINTS"), QString::number(d.points.gagnes - d.points.perdus));
+                ds.setValue(QStringLiteral("RANG"),
+                            QStringLiteral("P") + QString::number(i->data.raquettes.poule.numero) +
+                                QStringLiteral("R") + QString::number(i->data.raquettes.poule.ordre));
+                ds.post();
+            }
+        }
+    });
+}
+
+QString TDataModulePrintRaquettes::getAssociationAndTerriroire(const TInscription &item, bool bShort)
+{
+    const rEleve &e = item.data.eleve;
+    QString s = e.association.sigle;
+    if (!bShort)
+        s += SEPARATEUR + e.association.nom;
+    if (!e.territoire.nom.isEmpty())
+        s += SEPARATEUR + e.territoire.sigle;
+    else if (igSession.mode_debug)
+        s += SEPARATEUR + QStringLiteral("[TERRI]");
+    return s;
+}
+
+QString TDataModulePrintRaquettes::getAssociationNom(const TInscription &item, bool bShort)
+{
+    const rAssociation &a = item.data.eleve.association;
+    return bShort ? a.nom : a.sigle + SEPARATEUR + a.nom;
+}
+
+QString TDataModulePrintRaquettes::getAssociationVille(const TInscription &item, bool /*bShort*/)
+{
+    return item.data.eleve.association.ville;
+}
+
+QString TDataModulePrintRaquettes::getTerritoire(const TInscription &item, bool /*bShort*/)
+{
+    const rTerritoire &t = item.data.eleve.territoire;
+    if (!t.nom.isEmpty())
+        return t.sigle + SEPARATEUR + t.nom;
+    return igSession.mode_debug ? QStringLiteral("[TERRITOIRE]") : QString();
+}
+
+QString TDataModulePrintRaquettes::getPrefixeChampionnat()
+{
+    if (igCurrentChampionnat.isBadmintonElite() || igCurrentChampionnat.isTennisDeTableElite())
+        return QStringLiteral("ÉLITE, ");
+    if (igCurrentChampionnat.isChampionnatRaquette())
+        return QStringLiteral("PROMO, ");
+    return {};
+}
+
+QString TDataModulePrintRaquettes::formatPlaceClassement(int nPlace, int nPlaceManuelle)
+{
+    return QLatin1Char(' ') + QString::number(nPlace) + (nPlaceManuelle > 0 ? QStringLiteral("*") : QString());
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The racket prints: the texts their rows share (association, territory,
+// championship prefix, places) and the records of the match sheets.
+
+#include "model/uTypeSports.h"
+#include "platform/MemDataset.h"
+#include "printing/dmTools.h"
+
+#include <QString>
+
+class TInscription;
+class TInscriptionsExpertJournee;
+class TInscriptionsExpertRaquettes;
+class TRaquettesManagerPouleMatch;
+
+inline const QString RAQUETTES_POULES_FILENAME = QStringLiteral("raquettes_poules.fr3");
+inline const QString RAQUETTES_POULES_CLASSEMENT_FILENAME = QStringLiteral("raquettes_poules_classement.fr3");
+inline const QString RAQUETTES_POULES_SORTANTS_FILENAME = QStringLiteral("raquettes_poules_sortants.fr3");
+inline const QString RAQUETTES_POULES_MATCHS_FILENAME = QStringLiteral("raquettes_poules_matchs.fr3");
+inline const QString RAQUETTES_POULES_MATCHS_EQUIPE_FILENAME = QStringLiteral("raquettes_poules_matchs_1_set.fr3");
+inline const QString RAQUETTES_POULES_ECHEANCIER_FILENAME = QStringLiteral("raquettes_poules_matchs_echeancier.fr3");
+inline const QString RAQUETTES_POULES_CLASSEMENT_FINAL_FILENAME =
+    QStringLiteral("raquettes_poules_classement_final.fr3");
+// A set column past the match's sets: its memos print pale on pale.
+inline const QString RAQUETTES_HIDE_MEMO = QStringLiteral("hide_memo");
+
+// One table-tennis match sheet: the match, its two sides and their day (none owned).
+struct TTennisDeTableFeuilleMatchData {
+    TTennisDeTableFeuilleMatchData(TRaquettesManagerPouleMatch *aMatch, TInscription *aItem1, TInscription *aItem2,
+                                   TInscriptionsExpertJournee *aJournee)
+        : match(aMatch), item1(aItem1), item2(aItem2), journee(aJournee)
+    {
+    }
+    TRaquettesManagerPouleMatch *match;
+    TInscription *item1;
+    TInscription *item2;
+    TInscriptionsExpertJournee *journee;
+};
+
+class TDataModulePrintRaquettes : public TReportDataModule {
+public:
+    TDataModulePrintRaquettes();
+
+    TMemDataset ClientDataSetMain; // "frxDBDatasetData"
+
+    // Each print prepares, then shows the preview. prepare: template, header
+    // and rows; false (the message shown, nothing filled) when the template is missing.
+    // The pools of one day, or of every day with nCompetition -9999.
+    bool preparePoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nJournee);
+    void printPoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nJournee);
+    // The pool rankings, or only those ranked past the qualifiers, of every day.
+    bool preparePoulesClassement(TInscriptionsExpertRaquettes &tree, bool bSortantsSeulement);
+    void printPoulesClassement(TInscriptionsExpertRaquettes &tree);
+    void printPoulesSortants(TInscriptionsExpertRaquettes &tree);
+
+    // The pool matches with their set columns, of every event and day of one competition (-9999: all).
+    bool preparePoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition);
+    void printPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition);
+
+    // The pool matches of every day of one competition (-9999: all): model 1 by pool then
+    // match, any other by match then pool.
+    bool preparePoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition, int nModele);
+    void printPoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition, int nModele);
+    // The final places of one competition and event from the draw positions.
+    bool preparePoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void printPoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+
+    // The umpires' sheets of the pool matches of one competition and event whose two
+    // sides are entries of the day: badminton or table tennis by the championship.
+    bool preparePoulesFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void printPoulesFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    // The sheet template of a championship; sGenres: the event's sexes ("F", "F,G"...).
+    static QString feuillesMatchsFileName(bool bBadminton, bool bEquipe, eTypeSport type, const QString &sGenres);
+
+    // The rows alone.
+    void fillPoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nJournee);
+    // The current day of the tree ends on the last day walked.
+    void fillPoulesClassement(TInscriptionsExpertRaquettes &tree, bool bSortantsSeulement);
+    void fillPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition);
+    void fillPoulesMatchsEcheancier(TInscriptionsExpertRaquettes &tree, int nCompetition, int nModele);
+    void fillPoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void fillPoulesFeuillesMatchs_Badminton(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void fillPoulesFeuillesMatchs_TennisTable(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+
+    // The template last loaded.
+    QString sReportFile;
+
+    // "SIGLE - Nom" (short: the code alone), then " - " and the territory's code when it has a name.
+    static QString getAssociationAndTerriroire(const TInscription &item, bool bShort);
+    // "SIGLE - Nom", or the name alone when short.
+    static QString getAssociationNom(const TInscription &item, bool bShort);
+    static QString getAssociationVille(const TInscription &item, bool bShort);
+    // "CODE - Nom" of the student's territory; empty when it has no name.
+    static QString getTerritoire(const TInscription &item, bool bShort);
+    // "ÉLITE, " or "PROMO, " before a badminton or table-tennis title (current championship).
+    static QString getPrefixeChampionnat();
+    // " 4" for a computed place, " 4*" when it was set by hand.
+    static QString formatPlaceClassement(int nPlace, int nPlaceManuelle);
+
+    // The grouping key of a day: competition and event sort texts, then the date "YYYYMMDD".
+    static QString getJourneeKey(const QString &sCompetition, const QString &sEpreuve,
+                                 const TInscriptionsExpertJournee &journee);
+    // "Compétition - Epreuve - J1 : 14/05/2025", the key in brackets after it in debug mode when asked.
+    static QString getJourneeTitle(const QString &sCompetition, const QString &sEpreuve,
+                                   const TInscriptionsExpertJournee &journee, bool bDebugSuffix);
+
+protected:
+    void reportBeforePrint(TReportComponent &component) override;
+
+private:
+    bool prepare(const QString &sFileName);
+};
