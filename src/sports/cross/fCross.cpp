@@ -85,10 +85,12 @@ TFormCross::TFormCross(QWidget *parent) : TFormBaseDatamatrix(parent)
     PageControl = new QTabWidget(this);
     layout->addWidget(PageControl, 1);
 
-    pnlMessage = new QLabel(this);
+    pnlMessage = new QWidget(this);
     pnlMessage->setObjectName(QStringLiteral("pnlMessage"));
-    pnlMessage->setAlignment(Qt::AlignCenter);
-    pnlMessage->setAutoFillBackground(true);
+    auto *banner = new QHBoxLayout(pnlMessage);
+    lblMessage = new QLabel(pnlMessage);
+    lblMessage->setAlignment(Qt::AlignCenter);
+    banner->addWidget(lblMessage);
     pnlMessage->hide();
     layout->addWidget(pnlMessage);
     TimerMessage = new QTimer(this);
@@ -396,7 +398,12 @@ void TFormCross::drainScans()
 void TFormCross::recordScan(const QString &sDossard)
 {
     const int n = integerOf(sDossard);
-    const rInscription *r = n > 0 ? inscriptionByDossard(n) : nullptr;
+    // a code that does not read as a bib is a bad scan, not bib 0
+    if (n <= 0) {
+        setBannerHintError(QStringLiteral("Scan du dossard incorrect !"), pnlMessage, TimerMessage);
+        return;
+    }
+    const rInscription *r = inscriptionByDossard(n);
     if (!r) {
         setBannerHintWarning(QStringLiteral("Le dossard ") + QString::number(n) +
                                  QStringLiteral(" n'a pas été reconnu, vérifier votre saisie !"),

@@ -66,7 +66,8 @@ public:
     QPushButton *btnNonArrivees;
     QCheckBox *cbPrevenir;
     QTabWidget *PageControl;
-    QLabel *pnlMessage;
+    QWidget *pnlMessage;
+    QLabel *lblMessage;
     QTimer *TimerMessage;
     QLabel *lblTotal;
     QPushButton *btnFermer;
