@@ -418,7 +418,7 @@ bool TFormCross::eventFilter(QObject *watched, QEvent *event)
     // while a question or a picker is up, a scan's keys are still the window's
     if (FBusy > 0 && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto *w = static_cast<QWidget *>(watched);
-        QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : w->window();
+        QWidget *first = w->window()->focusWidget() ? w->window()->focusWidget() : w->window();
         if (w->window() != this && w == first && FormShortCut(*static_cast<QKeyEvent *>(event)))
             return true;
     }

@@ -104,12 +104,13 @@ protected:
             l << r->inscription.eleve.numec_eleve;
         return l;
     }
-    // A scanner burst: Shift, the printed code 5 ms apart, Enter; sent to the focused control.
-    void scan(const QString &code, int afterMs)
+    // A scanner burst: Shift, the printed code 5 ms apart, Enter; sent to the window's focused control.
+    void scan(const QString &code, int afterMs, QWidget *window = nullptr)
     {
-        auto send = [this](int key, const QString &text, int ms) {
+        auto send = [this, window](int key, const QString &text, int ms) {
             clock.now += ms;
-            QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : form->EditDossard;
+            QWidget *w = window ? window : form.get();
+            QWidget *to = w->focusWidget() ? w->focusWidget() : w;
             const Qt::KeyboardModifiers mods = key == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier;
             QKeyEvent press(QEvent::KeyPress, key, mods, text);
             QApplication::sendEvent(to, &press);
@@ -252,7 +253,8 @@ TEST_F(CrossWindowTest, ABurstDuringTheQuestionIsRecordedAfterItAndIsNotItsAnswe
     ModalScript script({[&](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
         ASSERT_TRUE(box);
-        scan(EncodeDossardBarCode(QStringLiteral("B1"), 11), 200);
+        // the keys reach the question's own control, as a scanner's would
+        scan(EncodeDossardBarCode(QStringLiteral("B1"), 11), 200, box);
         stillAsking = box->isVisible();
         FindDialogButton(box, mbNo)->click();
     }});
