@@ -11,8 +11,11 @@
 #include "rules/rgSortCompetitions.h"
 #include "sports/cross/cCrossDossardsPuces.h"
 #include "sports/cross/cCrossExcel.h"
+#include "sports/cross/dmPrintCrossResultats.h"
 #include "sports/cross/fCrossNonArrivees.h"
 #include "sports/cross/frCross.h"
+#include "ui/fBoxCurrentOrAll.h"
+#include "ui/fModeImpression.h"
 #include "ui/uBannerHintTools.h"
 #include "ui/uPresseTools.h"
 #include "ui/uSetupServices.h"
@@ -462,8 +465,18 @@ void TFormCross::participants()
 void TFormCross::imprimerResultats()
 {
     TBusy busy(*this);
+    // the check is told, it does not stop the print
     checkIncoherences(frames, false);
-    ShowMessage(QStringLiteral("L'impression des résultats du cross n'est pas encore disponible."));
+    igPerimetreAction = TFormCurrentOrAll::display();
+    if (igPerimetreAction != pi_courante && igPerimetreAction != pi_toutes)
+        return;
+    const int competition = igPerimetreAction == pi_courante ? getActiveCompetitionId() : EMPTY_INT_ID;
+    const rModeImpression mode = TFormModeImpression::select();
+    if (mode == mi_None)
+        return;
+    TdatamodPrintCrossResultats print;
+    print.printResultats(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant,
+                         mode == mi_Association, competition);
 }
 
 void TFormCross::presse(bool bPrint)
