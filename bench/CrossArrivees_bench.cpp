@@ -20,6 +20,7 @@
 #include "BenchSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -115,6 +116,8 @@ int main(int argc, char **argv)
     // the window on the same championship, its lists already holding those finishers
     frames.clear();
     auto form = TFormBase::createForm<TFormCross>();
+    // runners of every race come in turn: no question about the active tab
+    form->cbPrevenir->setChecked(false);
     form->show();
     form->EditDossard->setFocus();
     QApplication::processEvents();

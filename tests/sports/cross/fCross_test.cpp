@@ -4,12 +4,16 @@
 
 #include "core/uDatamatrixClass.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "rules/rgAffectationDossards.h"
 #include "sports/cross/fCross.h"
+#include "sports/cross/fCrossNonArrivees.h"
 #include "sports/cross/frCross.h"
 #include "sports/cross/rules/CrossFixture.h"
+#include "sports/cross/uSportCross.h"
 #include "support/ModalScript.h"
 #include "ui/uMessageDlgTools.h"
 #include "ui/uSetupServices.h"
+#include "ui/uSportRegistration.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -283,6 +287,62 @@ TEST_F(CrossWindowTest, ParticipantsRefreshAndRenumber)
     EXPECT_EQ(arrives(C1), (QStringList{QStringLiteral("B2"), QStringLiteral("B1")}));
     EXPECT_EQ(stocke(QStringLiteral("B2"), C1, TYPE_RESULTAT_CROSS_INT_RANG), QStringLiteral("1"));
     EXPECT_EQ(stocke(QStringLiteral("B1"), C1, TYPE_RESULTAT_CROSS_INT_RANG), QStringLiteral("2"));
+}
+
+TEST_F(CrossWindowTest, ArrivalsEntryOpensTheWindowForCrossCountryOnly)
+{
+    TSportDispatch dispatch;
+    TShellWindows shell;
+    TSportHooks hooks;
+    TExportResultatsBuilders builders;
+    TSportRegistration r{dispatch, shell, hooks, builders};
+    registerSportCross(r);
+    EXPECT_FALSE(dispatch.hasAction(cs_Natation, cc_Saisie));
+    QString opened;
+    ModalScript close({[&](QWidget *w) {
+        opened = QString::fromLatin1(w->metaObject()->className());
+        static_cast<TFormBase *>(w)->setModalResult(mrOk);
+    }});
+    EXPECT_TRUE(dispatch.run(cs_Cross, cc_Saisie));
+    EXPECT_EQ(opened, QStringLiteral("TFormCross"));
+    setDossardDialog(nullptr);
+}
+
+TEST_F(CrossWindowTest, TheRunnerPickedAmongTheNotArrivedIsRecorded)
+{
+    ouvrirFenetre();
+    // the second row of the list: bibs in entry order, runner 12 after runner 11
+    ModalScript pick({[](QWidget *w) {
+        auto *list = modalWindow<TFormCrossNonArrivees>(w);
+        ASSERT_TRUE(list);
+        PVirtualNode node = list->vstListe->GetFirst();
+        while (node && list->vstListe->OnGetText(list->vstListe, node, TFormCrossNonArrivees::COL_DOSSARD) !=
+                           QStringLiteral("12"))
+            node = list->vstListe->GetNext(node);
+        ASSERT_TRUE(node);
+        list->vstListe->SetFocusedNode(node);
+        list->btnSelectionner->click();
+    }});
+    form->btnNonArrivees->click();
+    EXPECT_EQ(pick.remaining(), 0);
+    EXPECT_EQ(arrives(C1), QStringList{QStringLiteral("B2")});
+
+    // a runner without bib comes back by its student number, in the frame's race
+    ModalScript pickSansDossard({[](QWidget *w) {
+        auto *list = modalWindow<TFormCrossNonArrivees>(w);
+        ASSERT_TRUE(list);
+        PVirtualNode node = list->vstListe->GetFirst();
+        while (node && !list->vstListe->OnGetText(list->vstListe, node, TFormCrossNonArrivees::COL_ELEVE)
+                            .contains(QStringLiteral("Élise")))
+            node = list->vstListe->GetNext(node);
+        ASSERT_TRUE(node);
+        list->vstListe->SetFocusedNode(node);
+        list->btnSelectionner->click();
+    }});
+    form->btnNonArrivees->click();
+    EXPECT_EQ(pickSansDossard.remaining(), 0);
+    EXPECT_EQ(arrives(C1), (QStringList{QStringLiteral("B2"), QStringLiteral("SEUL")}));
+    EXPECT_EQ(banniere(), QStringLiteral("Ajout de l'élève \"Élise Jo\" correctement éffectué"));
 }
 
 } // namespace
