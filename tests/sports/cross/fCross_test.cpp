@@ -4,6 +4,8 @@
 
 #include "core/uDatamatrixClass.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "printing/dmPrintDossard.h"
+#include "printing/engine/ReportPrepared.h"
 #include "rules/rgAffectationDossards.h"
 #include "sports/cross/fCross.h"
 #include "sports/cross/fCrossNonArrivees.h"
@@ -17,10 +19,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -343,6 +348,43 @@ TEST_F(CrossWindowTest, TheRunnerPickedAmongTheNotArrivedIsRecorded)
     EXPECT_EQ(pickSansDossard.remaining(), 0);
     EXPECT_EQ(arrives(C1), (QStringList{QStringLiteral("B2"), QStringLiteral("SEUL")}));
     EXPECT_EQ(banniere(), QStringLiteral("Ajout de l'élève \"Élise Jo\" correctement éffectué"));
+}
+
+TEST_F(CrossWindowTest, APrintedBibStickerReadByAScannerRecordsItsRunner)
+{
+    installShippedReports();
+    ouvrirFenetre();
+    // only runner 21 has a sticker: its sheet, read back at 150 dpi as a hand scanner would
+    auto une =
+        TInscriptions::createWithParams(S, CHAMPIONNAT, C2, EP, EMPTY_INT_ID, INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
+    for (int i = une->count() - 1; i >= 0; --i)
+        if (une->item(i)->data.common.dossard != 21)
+            une->list.deleteAt(i);
+    ASSERT_EQ(une->count(), 1);
+    TdatamodPrintDossard &m = datamodPrintDossard();
+    m.printParticipantsDossards(*une, DOSSARDS_PRINT_FILENAME_MODELE_X2, 0, pds_numero, false);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w))
+            w->close();
+    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("dossard.pdf"));
+    const QString png = QDir(testDataFolder()).filePath(QStringLiteral("dossard"));
+    ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                           QStringLiteral("-singlefile"), pdf, png});
+    ASSERT_TRUE(ppm.waitForFinished(120000));
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"),
+               {QStringLiteral("--quiet"), QStringLiteral("--raw"), png + QStringLiteral(".png")});
+    ASSERT_TRUE(zbar.waitForFinished(60000));
+    const QString code = QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+    ASSERT_FALSE(code.isEmpty());
+
+    form->cbPrevenir->setChecked(false);
+    form->EditDossard->setFocus();
+    scan(code, 200);
+    EXPECT_EQ(arrives(C2), QStringList{QStringLiteral("M1")});
+    EXPECT_EQ(banniere(), QStringLiteral("Ajout du dossard 21 correctement éffectué"));
 }
 
 } // namespace
