@@ -1,22 +1,30 @@
 // The finish line of a cross-country championship of 8,000 entries (30 races,
 // 200 relays): 5,000 arrivals recorded one by one, each from its bib to the
 // committed row of its race's list showing its place; against the same rows
-// written in one prepared transaction.
+// written in one prepared transaction. Then the finish-line window opened on
+// those 5,000 finishers takes the next runners, half typed with Enter, half
+// scanned as key bursts, each to its row placed and the banner shown.
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/aResultats.h"
+#include "core/uDatamatrixClass.h"
 #include "core/uUtilisateurs.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "sports/cross/fCross.h"
 #include "sports/cross/frCross.h"
 
 #include "BenchSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cstdio>
@@ -104,7 +112,51 @@ int main(int argc, char **argv)
     std::printf("Écriture brute des mêmes lignes en une transaction : %.3f ms par arrivée ; rapports %.1f (médiane) "
                 "et %.1f (99e centile)\n",
                 brut, mediane / brut, p99 / brut);
+
+    // the window on the same championship, its lists already holding those finishers
     frames.clear();
+    auto form = TFormBase::createForm<TFormCross>();
+    // runners of every race come in turn: no question about the active tab
+    form->cbPrevenir->setChecked(false);
+    form->show();
+    form->EditDossard->setFocus();
+    QApplication::processEvents();
+    const auto key = [&](int code, const QString &text) {
+        QKeyEvent press(QEvent::KeyPress, code, code == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier, text);
+        QApplication::sendEvent(form->EditDossard, &press);
+    };
+    const int suivants = options.inscriptionsCross - premier - nb;
+    std::vector<double> saisies, scans;
+    for (int k = 0; k < suivants; ++k) {
+        const int dossard = demoCrossDossard(premier + nb + k);
+        const bool scan = k % 2 == 1;
+        t.restart();
+        if (scan) {
+            key(Qt::Key_Shift, QString());
+            for (QChar c : EncodeDossardBarCode(QString(), dossard))
+                key(int(c.unicode()), QString(c));
+        } else {
+            form->EditDossard->setText(QString::number(dossard));
+        }
+        key(Qt::Key_Return, QStringLiteral("\r"));
+        const TFrameCross *frame = form->activeFrame();
+        if (!frame || frame->arrivees.rows().empty() ||
+            form->lblMessage->text() != QStringLiteral("Ajout du dossard %1 correctement éffectué").arg(dossard)) {
+            std::printf("Arrivée %d refusée dans la fenêtre : %s\n", k + 1, qPrintable(form->lblMessage->text()));
+            return 1;
+        }
+        (scan ? scans : saisies).push_back(msSince(t));
+    }
+    const auto centile = [](std::vector<double> &v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))];
+    };
+    const double p99Saisie = centile(saisies), p99Scan = centile(scans);
+    std::printf("Fenêtre (%d arrivants déjà, %d saisies au clavier, %zu scans) : 99e centile %.2f ms au clavier, "
+                "%.2f ms au scan (objectif <= 20 ms) ; rapports %.1f et %.1f à l'écriture brute\n",
+                form->getNombreTotalParticipants() - suivants, int(saisies.size()), scans.size(), p99Saisie, p99Scan,
+                p99Saisie / brut, p99Scan / brut);
+    form.reset();
     iAccessDB = nullptr;
     return 0;
 }

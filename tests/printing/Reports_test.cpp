@@ -168,6 +168,30 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("MATCH"), QStringLiteral("Poule 32 - Match 21")},
             {QStringLiteral("MATCH_LIB"), QStringLiteral("ÉLITE, Poule 32, Match 21")},
             {QStringLiteral("TOTAL"), QStringLiteral("TOTAL 75")},
+            // cross-country results: the dotted fields are 100 characters, cut at their box
+            {QStringLiteral("frxDBDatasetCrossCompetition.ASS_LIB"), kSigle + QStringLiteral(" - ") + kAssociation},
+            {QStringLiteral("frxDBDatasetCrossCompetition.COMPETITION_LIB"),
+             kCompetition + QStringLiteral(" - NON PARTANTS")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.COMPETITION_TYPE"), QStringLiteral("Individuels")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.EQUIPE_PLACE"), QStringLiteral("999")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.EQUIPE_LIB"), kEquipe},
+            {QStringLiteral("frxDBDatasetCrossCompetition.EQUIPE_POINTS"), QStringLiteral("9999 pts")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.EQUIPE_ETABLISSEMENT"),
+             kSigle + QStringLiteral(" - ") + kAssociation + QStringLiteral(" - ") + kVille},
+            {QStringLiteral("frxDBDatasetCrossCompetition.RELAIS_RANG"), QStringLiteral("999.")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.RELAIS_NOM"), kRelais},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_RANG"), QStringLiteral("9999.")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_DOSSARD"), QString(100, QLatin1Char('9'))},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_NOM_PRENOM"), kEleve + QString(63, QLatin1Char('.'))},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_CAT_NEE"), QString(100, QLatin1Char('.'))},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_ASS_NOM"), QString(100, QLatin1Char('.'))},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_ASS_VILLE"), QString(100, QLatin1Char('.'))},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_ETAT"), QStringLiteral("SQ - Abd")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_RANG"), QStringLiteral("9999")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_DOSSARD"), QStringLiteral("99999")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_NOM_PRENOM"), kEleve},
+            {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_CAT_NEE"), QStringLiteral("MG / 2012")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_POINTS"), QStringLiteral("9999 pts")},
         };
         // climbing: two climbers a row, up to five routes, boulders or slots
         const QString chrono = QStringLiteral("1' 59\" 99");
@@ -364,6 +388,12 @@ TEST(ShippedReportsFit, EveryTextFitsItsBoxWithTheLongestValues)
         // the press print sizes its members line itself, 0.2 cm a line, whatever the template says
         overflows.removeIf([](const QString &o) {
             return o.startsWith(QStringLiteral("cc_presse.fr3 : le texte ne tient pas dans \"MemoMembres\""));
+        });
+        // the cross-country results' dotted leaders fill their line and are cut at the box by design
+        overflows.removeIf([](const QString &o) {
+            static const QRegularExpression dotted(QStringLiteral(
+                "^cross_resultats_v2\\.fr3 : le texte ne tient pas dans \"MemoEleve(Dossard|Cat|Ass|Ville)?\""));
+            return dotted.match(o).hasMatch();
         });
         EXPECT_TRUE(overflows.isEmpty()) << overflows.join(QLatin1Char('\n')).toStdString();
     }

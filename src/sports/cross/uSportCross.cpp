@@ -2,6 +2,7 @@
 
 #include "model/uInscriptionRecord.h"
 #include "rules/rgAffectationDossards.h"
+#include "sports/cross/fCross.h"
 #include "sports/cross/fCrossDossard.h"
 #include "sports/cross/rules/rgCross.h"
 #include "ui/uSportRegistration.h"
@@ -9,6 +10,7 @@
 void registerSportCross(TSportRegistration &r)
 {
     registerCrossPresse(r.hooks);
+    r.dispatch.registerAction(cs_Cross, cc_Saisie, [] { TFormCross::display(); });
     // the participants list opens it in every sport
     setDossardDialog([](const rInscription &i, const TInscriptions &participants) {
         return TFormCrossDossard::displayForm(i.eleve.numec_eleve, i.competition.id, i.epreuve.id, i.common.dossard,

@@ -1,0 +1,390 @@
+// The finish-line window offscreen on a small championship: typed bibs and
+// surnames, the question of another race, scanner bursts sent as key events
+// on a fake clock (during a question too), and the commands' reach.
+
+#include "core/uDatamatrixClass.h"
+#include "platform/widgets/VirtualTrees.h"
+#include "printing/dmPrintDossard.h"
+#include "printing/engine/ReportPrepared.h"
+#include "rules/rgAffectationDossards.h"
+#include "sports/cross/fCross.h"
+#include "sports/cross/fCrossNonArrivees.h"
+#include "sports/cross/frCross.h"
+#include "sports/cross/rules/CrossFixture.h"
+#include "sports/cross/uSportCross.h"
+#include "support/ModalScript.h"
+#include "ui/uMessageDlgTools.h"
+#include "ui/uSetupServices.h"
+#include "ui/uSportRegistration.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int C1 = 1; // "Benjamins", the first tab
+constexpr int C2 = 2; // "Minimes"
+constexpr int C3 = 3; // "Relais minimes"
+
+class CountingSetupServices : public ISetupServices {
+public:
+    int opened = 0;
+    rInscriptionIdentifiants ids;
+    void openParticipants(const rInscriptionIdentifiants &selectHeaderIds, bool, QString &) override
+    {
+        ++opened;
+        ids = selectHeaderIds;
+    }
+};
+
+class CrossWindowTest : public TCrossTest {
+protected:
+    std::unique_ptr<TFormCross> form;
+
+    void SetUp() override
+    {
+        TCrossTest::SetUp();
+        clock.now = 100000;
+        course(C1, QStringLiteral("Benjamins"));
+        course(C2, QStringLiteral("Minimes"));
+        course(C3, QStringLiteral("Relais minimes"));
+        // the races the window shows are those with category pairs
+        for (int genre : {GENRE_G, GENRE_F}) {
+            paire(C1, EP, CAT_B, genre);
+            paire(C2, EP, CAT_M, genre);
+            paire(C3, EP, CAT_M, genre);
+        }
+        coureur(QStringLiteral("B1"), C1, {CAT_B}, EMPTY_INT_ID, 11);
+        coureur(QStringLiteral("B2"), C1, {CAT_B}, EMPTY_INT_ID, 12);
+        coureur(QStringLiteral("M1"), C2, {CAT_M}, EMPTY_INT_ID, 21);
+        // the same bib in two races: the active race's runner is meant
+        coureur(QStringLiteral("M2"), C2, {CAT_M}, EMPTY_INT_ID, 12);
+        eleve(QStringLiteral("DUP1"), QStringLiteral("Dupré"), QStringLiteral("Anne"), GENRE_F, {CAT_B});
+        inscrire(QStringLiteral("DUP1"), C1, EP, 1);
+        eleve(QStringLiteral("DUP2"), QStringLiteral("DUPONT"), QStringLiteral("Paul"), GENRE_G, {CAT_B});
+        inscrire(QStringLiteral("DUP2"), C1, EP, 1);
+        eleve(QStringLiteral("SEUL"), QStringLiteral("Élise"), QStringLiteral("Jo"), GENRE_F, {CAT_B});
+        inscrire(QStringLiteral("SEUL"), C1, EP, 1);
+        const int r = relais(C3, QStringLiteral("Relais A"));
+        for (int i = 1; i <= 4; ++i)
+            coureur(QStringLiteral("R%1").arg(i), C3, {CAT_M}, r, 30 + i);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        setSetupServices(nullptr);
+        TCrossTest::TearDown();
+    }
+    void ouvrirFenetre()
+    {
+        form = TFormBase::createForm<TFormCross>();
+        form->show();
+        form->EditDossard->setFocus();
+        QApplication::processEvents();
+    }
+    void saisir(const QString &text)
+    {
+        form->EditDossard->setText(text);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(form->EditDossard, &press);
+    }
+    QString banniere() const { return form->pnlMessage->isVisible() ? form->lblMessage->text() : QString(); }
+    QString onglet() const { return form->PageControl->tabText(form->PageControl->currentIndex()); }
+    TFrameCross *cadre(int competition) const
+    {
+        for (TFrameCross *f : form->frames)
+            if (f->arrivees.competitionId() == competition)
+                return f;
+        return nullptr;
+    }
+    QStringList arrives(int competition) const
+    {
+        QStringList l;
+        for (const auto &r : cadre(competition)->arrivees.rows())
+            l << r->inscription.eleve.numec_eleve;
+        return l;
+    }
+    // A scanner burst: Shift, the printed code 5 ms apart, Enter; sent to the window's focused control.
+    void scan(const QString &code, int afterMs, QWidget *window = nullptr)
+    {
+        auto send = [this, window](int key, const QString &text, int ms) {
+            clock.now += ms;
+            QWidget *w = window ? window : form.get();
+            QWidget *to = w->focusWidget() ? w->focusWidget() : w;
+            const Qt::KeyboardModifiers mods = key == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier;
+            QKeyEvent press(QEvent::KeyPress, key, mods, text);
+            QApplication::sendEvent(to, &press);
+        };
+        send(Qt::Key_Shift, QString(), afterMs);
+        for (QChar c : code)
+            send(int(c.unicode()), QString(c), 5);
+        send(Qt::Key_Return, QStringLiteral("\r"), 5);
+    }
+};
+
+TEST_F(CrossWindowTest, TypedBibsAndTheirBanners)
+{
+    ouvrirFenetre();
+    ASSERT_EQ(form->frames.size(), 3);
+    EXPECT_EQ(onglet(), QStringLiteral("Benjamins"));
+    const struct {
+        const char *input;
+        const char *banner;
+        const char *total;
+    } cases[] = {
+        {"12", "Ajout du dossard 12 correctement éffectué", " Total d'arrivées : 1"},
+        {"12", "Le dossard 12 a déjà été enregistré, vérifier votre saisie !", " Total d'arrivées : 1"},
+        {"999", "Le dossard 999 n'a pas été reconnu, vérifier votre saisie !", " Total d'arrivées : 1"},
+        // a relay counts its four runners
+        {"31", "Ajout du dossard 31 correctement éffectué", " Total d'arrivées : 5"},
+        {"32", "Le relais Relais A a déjà été enregistré, vérifier votre saisie !", " Total d'arrivées : 5"},
+        {"1000000", "Aucun élève ne correspond à votre critère !", " Total d'arrivées : 5"},
+        {"0", "Aucun élève ne correspond à votre critère !", " Total d'arrivées : 5"},
+        {"1a2", "Aucun élève ne correspond à votre critère !", " Total d'arrivées : 5"},
+    };
+    form->cbPrevenir->setChecked(false);
+    for (const auto &c : cases) {
+        form->PageControl->setCurrentIndex(0);
+        clock.now += 1000;
+        saisir(QString::fromUtf8(c.input));
+        EXPECT_EQ(banniere(), QString::fromUtf8(c.banner)) << c.input;
+        EXPECT_EQ(form->lblTotal->text(), QString::fromUtf8(c.total)) << c.input;
+    }
+    // bib 12 of the active race, not the minime's; the relay's tab became active
+    EXPECT_EQ(arrives(C1), QStringList{QStringLiteral("B2")});
+    EXPECT_TRUE(arrives(C2).isEmpty());
+    EXPECT_EQ(stocke(QStringLiteral("B2"), C1, TYPE_RESULTAT_CROSS_INT_RANG), QStringLiteral("1"));
+
+    // an empty input is told, and the banner goes after its time
+    saisir(QString());
+    EXPECT_FALSE(banniere().isEmpty());
+    form->TimerMessage->setInterval(1);
+    saisir(QString());
+    for (int i = 0; i < 50 && form->pnlMessage->isVisible(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(form->pnlMessage->isVisible());
+}
+
+TEST_F(CrossWindowTest, SurnamesIgnoreCaseAndAccentsAndThePickerCanBeClosed)
+{
+    ouvrirFenetre();
+    saisir(QStringLiteral("eli")); // "Élise": one entry, recorded at once
+    EXPECT_EQ(banniere(), QStringLiteral("Ajout de l'élève \"Élise Jo\" correctement éffectué"));
+    EXPECT_EQ(arrives(C1), QStringList{QStringLiteral("SEUL")});
+
+    ModalScript closePicker({[](QWidget *w) {
+        auto *picker = modalWindow<TFormSelectEleveInList>(w);
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->windowTitle().endsWith(QStringLiteral(" - Sélection d'un élève")), true);
+        EXPECT_EQ(picker->vstListe->model()->rowCount(), 2);
+        picker->btnFermer->click();
+    }});
+    saisir(QStringLiteral("DUP"));
+    EXPECT_EQ(closePicker.remaining(), 0);
+    EXPECT_EQ(arrives(C1), QStringList{QStringLiteral("SEUL")});
+
+    ModalScript pick({[](QWidget *w) {
+        auto *picker = modalWindow<TFormSelectEleveInList>(w);
+        ASSERT_TRUE(picker);
+        PVirtualNode node = picker->vstListe->GetFirst();
+        while (node && !picker->vstListe->OnGetText(picker->vstListe, node, TFormSelectEleveInList::COL_ELEVE)
+                            .startsWith(QStringLiteral("DUPONT")))
+            node = picker->vstListe->GetNext(node);
+        ASSERT_TRUE(node);
+        picker->vstListe->SetFocusedNode(node);
+        picker->vstListe->OnNodeDblClick(picker->vstListe, node, 0);
+    }});
+    saisir(QStringLiteral("dup"));
+    EXPECT_EQ(pick.remaining(), 0);
+    EXPECT_EQ(arrives(C1), (QStringList{QStringLiteral("SEUL"), QStringLiteral("DUP2")}));
+    // the entry keeps its own row: still day 1, still active and the only one of the student
+    auto again = TInscriptions::createWithParams(S, CHAMPIONNAT, C1, EP, 1, INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
+    EXPECT_TRUE(again->getInscriptionDataByNumec(QStringLiteral("DUP2"), C1));
+}
+
+TEST_F(CrossWindowTest, AnotherRacesBibAsksWhenTheBoxIsTicked)
+{
+    ouvrirFenetre();
+    dialogs.answers = {mrNo};
+    saisir(QStringLiteral("21"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.first(),
+              QStringLiteral("Le participant n'est pas dans la compétition active (Benjamins) !\r\nSouhaitez-vous "
+                             "quand même effectuer l'enregistrement dans la compétition (Minimes) ?"));
+    EXPECT_TRUE(arrives(C2).isEmpty());
+    EXPECT_TRUE(banniere().isEmpty());
+    EXPECT_EQ(onglet(), QStringLiteral("Benjamins"));
+
+    form->cbPrevenir->setChecked(false);
+    saisir(QStringLiteral("21"));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(arrives(C2), QStringList{QStringLiteral("M1")});
+    EXPECT_EQ(onglet(), QStringLiteral("Minimes"));
+}
+
+TEST_F(CrossWindowTest, ScansAreRecordedOnceInOrderAtFiveAndTwentyPerSecond)
+{
+    QStringList numecs;
+    for (int i = 0; i < 300; ++i) {
+        const QString numec = QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0'));
+        coureur(numec, C1, {CAT_B}, EMPTY_INT_ID, 100 + i);
+        numecs << numec;
+    }
+    ouvrirFenetre();
+    for (int i = 0; i < 300; ++i)
+        scan(EncodeDossardBarCode(numecs.at(i), 100 + i), i < 150 ? 200 : 50);
+    EXPECT_EQ(arrives(C1), numecs);
+    EXPECT_EQ(form->lblTotal->text(), QStringLiteral(" Total d'arrivées : 300"));
+    EXPECT_TRUE(form->EditDossard->text().isEmpty());
+
+    scan(EncodeDossardBarCode(numecs.first(), 100), 200);
+    EXPECT_EQ(banniere(), QStringLiteral("Le dossard 100 a déjà été enregistré, vérifier votre saisie !"));
+    scan(QStringLiteral("ABCD"), 200);
+    EXPECT_EQ(banniere(), QStringLiteral("Scan du dossard incorrect !"));
+    EXPECT_EQ(arrives(C1).size(), 300);
+}
+
+TEST_F(CrossWindowTest, ABurstDuringTheQuestionIsRecordedAfterItAndIsNotItsAnswer)
+{
+    TMessageDlgService real;
+    setDialogService(&real);
+    ouvrirFenetre();
+    bool stillAsking = false;
+    ModalScript script({[&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_TRUE(box);
+        // the keys reach the question's own control, as a scanner's would
+        scan(EncodeDossardBarCode(QStringLiteral("B1"), 11), 200, box);
+        stillAsking = box->isVisible();
+        FindDialogButton(box, mbNo)->click();
+    }});
+    saisir(QStringLiteral("21"));
+    setDialogService(&dialogs);
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_TRUE(stillAsking);
+    EXPECT_TRUE(arrives(C2).isEmpty());
+    EXPECT_EQ(arrives(C1), QStringList{QStringLiteral("B1")});
+    EXPECT_EQ(banniere(), QStringLiteral("Ajout du dossard 11 correctement éffectué"));
+}
+
+TEST_F(CrossWindowTest, ParticipantsRefreshAndRenumber)
+{
+    CountingSetupServices services;
+    setSetupServices(&services);
+    ouvrirFenetre();
+    saisir(QStringLiteral("11"));
+    saisir(QStringLiteral("12"));
+    // another window removes the first place meanwhile: the refresh renumbers
+    resultat(QStringLiteral("B1"), C1, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_RANG, 5);
+    form->btnParticipants->click();
+    EXPECT_EQ(services.opened, 1);
+    EXPECT_EQ(services.ids.competition.id, C1);
+    EXPECT_EQ(services.ids.epreuve.id, EP);
+    EXPECT_EQ(arrives(C1), (QStringList{QStringLiteral("B2"), QStringLiteral("B1")}));
+    EXPECT_EQ(stocke(QStringLiteral("B2"), C1, TYPE_RESULTAT_CROSS_INT_RANG), QStringLiteral("1"));
+    EXPECT_EQ(stocke(QStringLiteral("B1"), C1, TYPE_RESULTAT_CROSS_INT_RANG), QStringLiteral("2"));
+}
+
+TEST_F(CrossWindowTest, ArrivalsEntryOpensTheWindowForCrossCountryOnly)
+{
+    TSportDispatch dispatch;
+    TShellWindows shell;
+    TSportHooks hooks;
+    TExportResultatsBuilders builders;
+    TSportRegistration r{dispatch, shell, hooks, builders};
+    registerSportCross(r);
+    EXPECT_FALSE(dispatch.hasAction(cs_Natation, cc_Saisie));
+    QString opened;
+    ModalScript close({[&](QWidget *w) {
+        opened = QString::fromLatin1(w->metaObject()->className());
+        static_cast<TFormBase *>(w)->setModalResult(mrOk);
+    }});
+    EXPECT_TRUE(dispatch.run(cs_Cross, cc_Saisie));
+    EXPECT_EQ(opened, QStringLiteral("TFormCross"));
+    setDossardDialog(nullptr);
+}
+
+TEST_F(CrossWindowTest, TheRunnerPickedAmongTheNotArrivedIsRecorded)
+{
+    ouvrirFenetre();
+    // the second row of the list: bibs in entry order, runner 12 after runner 11
+    ModalScript pick({[](QWidget *w) {
+        auto *list = modalWindow<TFormCrossNonArrivees>(w);
+        ASSERT_TRUE(list);
+        PVirtualNode node = list->vstListe->GetFirst();
+        while (node && list->vstListe->OnGetText(list->vstListe, node, TFormCrossNonArrivees::COL_DOSSARD) !=
+                           QStringLiteral("12"))
+            node = list->vstListe->GetNext(node);
+        ASSERT_TRUE(node);
+        list->vstListe->SetFocusedNode(node);
+        list->btnSelectionner->click();
+    }});
+    form->btnNonArrivees->click();
+    EXPECT_EQ(pick.remaining(), 0);
+    EXPECT_EQ(arrives(C1), QStringList{QStringLiteral("B2")});
+
+    // a runner without bib comes back by its student number, in the frame's race
+    ModalScript pickSansDossard({[](QWidget *w) {
+        auto *list = modalWindow<TFormCrossNonArrivees>(w);
+        ASSERT_TRUE(list);
+        PVirtualNode node = list->vstListe->GetFirst();
+        while (node && !list->vstListe->OnGetText(list->vstListe, node, TFormCrossNonArrivees::COL_ELEVE)
+                            .contains(QStringLiteral("Élise")))
+            node = list->vstListe->GetNext(node);
+        ASSERT_TRUE(node);
+        list->vstListe->SetFocusedNode(node);
+        list->btnSelectionner->click();
+    }});
+    form->btnNonArrivees->click();
+    EXPECT_EQ(pickSansDossard.remaining(), 0);
+    EXPECT_EQ(arrives(C1), (QStringList{QStringLiteral("B2"), QStringLiteral("SEUL")}));
+    EXPECT_EQ(banniere(), QStringLiteral("Ajout de l'élève \"Élise Jo\" correctement éffectué"));
+}
+
+TEST_F(CrossWindowTest, APrintedBibStickerReadByAScannerRecordsItsRunner)
+{
+    installShippedReports();
+    ouvrirFenetre();
+    // only runner 21 has a sticker: its sheet, read back at 150 dpi as a hand scanner would
+    auto une =
+        TInscriptions::createWithParams(S, CHAMPIONNAT, C2, EP, EMPTY_INT_ID, INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
+    for (int i = une->count() - 1; i >= 0; --i)
+        if (une->item(i)->data.common.dossard != 21)
+            une->list.deleteAt(i);
+    ASSERT_EQ(une->count(), 1);
+    TdatamodPrintDossard &m = datamodPrintDossard();
+    m.printParticipantsDossards(*une, DOSSARDS_PRINT_FILENAME_MODELE_X2, 0, pds_numero, false);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w))
+            w->close();
+    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("dossard.pdf"));
+    const QString png = QDir(testDataFolder()).filePath(QStringLiteral("dossard"));
+    ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                           QStringLiteral("-singlefile"), pdf, png});
+    ASSERT_TRUE(ppm.waitForFinished(120000));
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"),
+               {QStringLiteral("--quiet"), QStringLiteral("--raw"), png + QStringLiteral(".png")});
+    ASSERT_TRUE(zbar.waitForFinished(60000));
+    const QString code = QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+    ASSERT_FALSE(code.isEmpty());
+
+    form->cbPrevenir->setChecked(false);
+    form->EditDossard->setFocus();
+    scan(code, 200);
+    EXPECT_EQ(arrives(C2), QStringList{QStringLiteral("M1")});
+    EXPECT_EQ(banniere(), QStringLiteral("Ajout du dossard 21 correctement éffectué"));
+}
+
+} // namespace
