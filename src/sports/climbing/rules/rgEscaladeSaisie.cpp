@@ -5,6 +5,7 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
+#include "sports/climbing/rules/rgEscaladeRangs.h"
 
 #include <QRegularExpression>
 
@@ -111,36 +112,45 @@ QString escaladeSaisieCellText(enumModeCordee mode, const std::array<int, 3> &va
     return parts.join(QStringLiteral(" / "));
 }
 
+void escaladeSaisieLire(recEscaladeSaisieLigne &ligne, const recEscaladePerformances *g1,
+                        const recEscaladePerformances *g2)
+{
+    // speed runs are read as 11 and 21
+    const int index = ligne.mode == mcp_Vitesse ? ligne.index * 10 + 1 : ligne.index;
+    const auto lire = [&](const recEscaladePerformances *rec, std::array<int, 3> &v) {
+        v = {NONE, NONE, NONE};
+        if (!rec)
+            return;
+        const recEscaladeBloc b = TRgEscaladePerformances::getPerformances(ligne.mode, index, *rec);
+        if (ligne.mode == mcp_Bloc)
+            v = {b.section1, b.section2, b.top};
+        else
+            v[0] = b.value;
+    };
+    lire(g1, ligne.g1);
+    lire(g2, ligne.g2);
+}
+
 std::vector<recEscaladeSaisieLigne> escaladeSaisieLignes(bool bDifficulte, int nVoies, bool bVitesse, int nBlocs,
                                                          const recEscaladePerformances *g1,
                                                          const recEscaladePerformances *g2)
 {
     std::vector<recEscaladeSaisieLigne> lignes;
-    const auto add = [&](enumModeCordee mode, int nIndex, int nLu) {
+    const auto add = [&](enumModeCordee mode, int nIndex) {
         recEscaladeSaisieLigne l;
         l.mode = mode;
         l.index = nIndex;
-        const auto lire = [&](const recEscaladePerformances *rec, std::array<int, 3> &v) {
-            if (!rec)
-                return;
-            const recEscaladeBloc b = TRgEscaladePerformances::getPerformances(mode, nLu, *rec);
-            if (mode == mcp_Bloc)
-                v = {b.section1, b.section2, b.top};
-            else
-                v[0] = b.value;
-        };
-        lire(g1, l.g1);
-        lire(g2, l.g2);
+        escaladeSaisieLire(l, g1, g2);
         lignes.push_back(l);
     };
     if (bDifficulte)
         for (int n = 1; n <= std::min(nVoies, 5); ++n)
-            add(mcp_Voie, n, n);
+            add(mcp_Voie, n);
     if (bVitesse)
         for (int n = 1; n <= 2; ++n)
-            add(mcp_Vitesse, n, n * 10 + 1);
+            add(mcp_Vitesse, n);
     for (int n = 1; n <= std::min(nBlocs, 5); ++n)
-        add(mcp_Bloc, n, n);
+        add(mcp_Bloc, n);
     return lignes;
 }
 
@@ -178,4 +188,18 @@ bool saveEscaladeSaisie(const std::vector<recEscaladeSaisieLigne> &lignes, TInsc
     for (TEcriture &e : ecritures)
         TRgEscaladePerformances::convertStrToRec(e.texte, e.inscription->data.escalade);
     return true;
+}
+
+QString escaladeSaisiePointsText(const recEscaladeSaisieLigne &ligne)
+{
+    const auto texte = [](const QString &g, const std::array<int, 3> &v) {
+        const recEscaladeBlocPoints p = getEscaladeBlocPoints(v[0], v[1], v[2]);
+        return QStringLiteral("%1 : S1 : %2, S2 : %3, TOP : %4 => %5")
+            .arg(g)
+            .arg(p.section1)
+            .arg(p.section2)
+            .arg(p.top)
+            .arg(p.best);
+    };
+    return texte(QStringLiteral("G1"), ligne.g1) + QStringLiteral("\r\n") + texte(QStringLiteral("G2"), ligne.g2);
 }

@@ -37,6 +37,9 @@ QString escaladeSaisieEditText(enumModeCordee mode, const std::array<int, 3> &va
 QString escaladeSaisieCellText(enumModeCordee mode, const std::array<int, 3> &valeurs);
 bool escaladeSaisieHasValue(enumModeCordee mode, const std::array<int, 3> &valeurs);
 
+// The row's values read again from the climbers' entries (-9999 without one).
+void escaladeSaisieLire(recEscaladeSaisieLigne &ligne, const recEscaladePerformances *g1,
+                        const recEscaladePerformances *g2);
 // The rows of an event: routes, speed runs, then boulders, as it has them,
 // each filled from the climbers' entries when given.
 std::vector<recEscaladeSaisieLigne> escaladeSaisieLignes(bool bDifficulte, int nVoies, bool bVitesse, int nBlocs,
@@ -47,3 +50,7 @@ std::vector<recEscaladeSaisieLigne> escaladeSaisieLignes(bool bDifficulte, int n
 // the entries take what was stored only once it is committed. False, nothing
 // changed, when the write was refused (its message shown).
 bool saveEscaladeSaisie(const std::vector<recEscaladeSaisieLigne> &lignes, TInscription *g1, TInscription *g2);
+
+// "G1 : S1 : 30, S2 : 50, TOP : 0 => 50", then "\r\n" and the same for G2: a
+// boulder row's points per climber.
+QString escaladeSaisiePointsText(const recEscaladeSaisieLigne &ligne);
