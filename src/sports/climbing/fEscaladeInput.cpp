@@ -1,18 +1,24 @@
 #include "sports/climbing/fEscaladeInput.h"
 
 #include "core/aCommon.h"
+#include "core/aJournees.h"
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
+#include "core/uDateTools.h"
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "sports/climbing/dmEscalade.h"
 #include "sports/climbing/fEscaladeCompteRebour.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "ui/cEditors.h"
+#include "ui/fBoxCurrentOrAll.h"
 #include "ui/fInputInteger.h"
+#include "ui/fModeImpression.h"
+#include "ui/uSetupServices.h"
 #include "ui/uThemes.h"
 
 #include <QHBoxLayout>
@@ -112,8 +118,22 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
 
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
     btnCompteRebours = new QPushButton(QStringLiteral("Compte à rebours..."), this);
-    btnRecalcul = new QPushButton(QStringLiteral("Recalcul des rangs..."), this);
-    addButtonBar(layout, {btnRecalcul, btnCompteRebours}, {btnClose});
+    btnPrint = new QPushButton(QStringLiteral("Impressions..."), this);
+    PopupMenuPrint = new QMenu(this);
+    btnPrint->setMenu(PopupMenuPrint);
+    addButtonBar(layout, {btnPrint, btnCompteRebours}, {btnClose});
+    connect(PopupMenuPrint->addAction(QStringLiteral("Imprimer les résultats...")), &QAction::triggered, this,
+            [this] { imprimerResultats(); });
+    connect(PopupMenuPrint->addAction(QStringLiteral("Imprimer les performances...")), &QAction::triggered, this,
+            [this] { framePerformances->printPerformances(); });
+    connect(PopupMenuPrint->addAction(QStringLiteral("Feuilles de juge...")), &QAction::triggered, this,
+            [this] { imprimerFeuillesJuge(); });
+    connect(PopupMenuPrint->addAction(QStringLiteral("Ordre de passage....")), &QAction::triggered, this,
+            [this] { imprimerOrdreDePassage(); });
+    connect(PopupMenuPrint->addAction(QStringLiteral("Recalcul des rangs...")), &QAction::triggered, this,
+            [this] { recalculateCurrentRangsAndPlaces(true); });
+    connect(btnCompetitions, &QPushButton::clicked, this, [this] { choisirCompetition(); });
+    connect(btnJournees, &QPushButton::clicked, this, [this] { choisirJournee(); });
 
     PopupMenuListe = new QMenu(this);
     QMenu *etats = PopupMenuListe->addMenu(QStringLiteral("Définir l'état"));
@@ -132,7 +152,6 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
 
     connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
     connect(btnCompteRebours, &QPushButton::clicked, this, [this] { compteARebours(); });
-    connect(btnRecalcul, &QPushButton::clicked, this, [this] { recalculateCurrentRangsAndPlaces(true); });
     connect(editFilter, &QLineEdit::textChanged, this, [this](const QString &text) {
         const QString s = text.trimmed();
         filterListe(vstListe, s, [](PVirtualNode n) {
@@ -216,6 +235,10 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
         }
     };
     framePerformances->onRecalculatePlaces = [this] { recalculateCurrentRangsAndPlaces(false); };
+    framePerformances->onPrintPerformances = [this](enumModeCordee mode, int nIndex) {
+        printPerformancesDirecte(mode, nIndex);
+    };
+    dataModuleFactory = [] { return std::make_unique<TDataModuleEscalade>(); };
 }
 
 TFormEscaladeInput::~TFormEscaladeInput()
@@ -271,7 +294,8 @@ void TFormEscaladeInput::selectGroupe(int nCompetitionId, const QString &sCompet
     journeeNumero = nJourneeNumero;
     btnCompetitions->setText(nCompetitionId > 0 ? sCompetition + QStringLiteral(" - ") + sEpreuve
                                                 : QStringLiteral("Sélectionner une compétition"));
-    btnJournees->setText(nJourneeNumero > 0 ? QStringLiteral("J%1").arg(nJourneeNumero) : QStringLiteral("Journée"));
+    btnJournees->setText(nJourneeNumero > 0 ? QStringLiteral("J%1 : ").arg(nJourneeNumero) + dateDisplay(FJourneeDate)
+                                            : QStringLiteral("Journée"));
     framePerformances->clear();
     const recEpreuvesParametresCompetitionValues *p = eventParametres();
     const auto show = [&](bool b, int passage, int perfs) {
@@ -620,9 +644,11 @@ void TFormEscaladeInput::compteARebours()
         bool bloc = !e.type_epreuve.difficulte, difficulte = e.type_epreuve.difficulte;
         const int disciplines = int(e.type_epreuve.bloc) + int(e.type_epreuve.difficulte) + int(e.type_epreuve.vitesse);
         if (disciplines > 1) {
-            // the discipline dialog is not built yet: a combined event counts by its first discipline
-            bloc = e.type_epreuve.bloc;
-            difficulte = !bloc && e.type_epreuve.difficulte;
+            const recEscaladeDisciplines d = TFormEscaladeBlocOrDifficulte::choose({true, true, true});
+            bloc = d.bloc;
+            difficulte = d.difficulte;
+            if (!bloc && !difficulte)
+                return;
         }
         if (bloc) {
             rotation = e.temps.bloc_realisation;
@@ -633,4 +659,119 @@ void TFormEscaladeInput::compteARebours()
         }
     }
     TFormEscaladeCompteRebour::display(rotation, intervalle);
+}
+
+void TFormEscaladeInput::choisirCompetition()
+{
+    if (!iInscriptions)
+        initInscriptions();
+    rInscriptionIdentifiants original = selectIdentifiants;
+    const rInscriptionIdentifiants r = setupServices().selectCompetition(getCurrentStructure(), getCurrentChampionat(),
+                                                                         false, false, original, iInscriptions.get());
+    if (r.competition.id == original.competition.id && r.epreuve.id == original.epreuve.id &&
+        r.genre_categorie_id_list == original.genre_categorie_id_list)
+        return;
+    selectIdentifiants = r;
+    const recJourneeData j =
+        getJourneeSiUniqueOrSameDate(getCurrentStructure(), r.competition.id, r.epreuve.id, FJourneeDate);
+    FJourneeDate = j.numero > 0 ? j.date_debut : FJourneeDate;
+    selectGroupe(r.competition.id, r.competition.nom, r.epreuve.id, r.epreuve.nom, j.numero);
+}
+
+void TFormEscaladeInput::choisirJournee()
+{
+    if (selectIdentifiants.competition.id <= 0) {
+        ShowMessage(QStringLiteral("Sélectionner une compétition pour visualiser les journées associées !"));
+        choisirCompetition();
+        return;
+    }
+    const recJourneeData j = setupServices().selectJournee(getCurrentStructure(), selectIdentifiants.competition.id,
+                                                           selectIdentifiants.epreuve.id);
+    if (j.numero <= 0)
+        return;
+    FJourneeDate = j.date_debut;
+    selectGroupe(selectIdentifiants.competition.id, selectIdentifiants.competition.nom, selectIdentifiants.epreuve.id,
+                 selectIdentifiants.epreuve.nom, j.numero);
+}
+
+bool TFormEscaladeInput::perimetre(int &nCompetitionId, int &nEpreuveId, int &nJournee) const
+{
+    nCompetitionId = nEpreuveId = nJournee = NONE;
+    if (selectIdentifiants.competition.id <= 0)
+        return true;
+    const enumPerimetreAction p = TFormCurrentOrAll::display();
+    if (p == pi_aucune)
+        return false;
+    if (p == pi_courante) {
+        nCompetitionId = selectIdentifiants.competition.id;
+        nEpreuveId = selectIdentifiants.epreuve.id;
+        nJournee = journeeNumero;
+    }
+    return true;
+}
+
+recEscaladeDisciplines TFormEscaladeInput::disciplinesEpreuve() const
+{
+    const recEpreuvesParametresCompetitionValues *p =
+        selectIdentifiants.competition.id > 0 ? eventParametres() : nullptr;
+    if (!p)
+        return {true, true, true};
+    const recEscaladeTypeEpreuve &t = p->escalade.type_epreuve;
+    return {t.bloc, t.difficulte, t.vitesse};
+}
+
+TDataModuleEscalade &TFormEscaladeInput::module()
+{
+    if (!iInscriptions)
+        initInscriptions();
+    dataModule = dataModuleFactory();
+    return *dataModule;
+}
+
+void TFormEscaladeInput::imprimerResultats()
+{
+    int c = NONE, e = NONE, j = NONE;
+    if (!perimetre(c, e, j))
+        return;
+    recEscaladeDisciplines d{true, true, true};
+    if (c > 0)
+        d = TFormEscaladeBoxCheck::choose();
+    if (!d.bloc && !d.difficulte && !d.vitesse)
+        return;
+    const rModeImpression mode = TFormModeImpression::select();
+    if (mode == mi_None)
+        return;
+    module().print_Resultats(c, e, mode == mi_Association, d.vitesse, d.difficulte, d.bloc, *iCordees, *iInscriptions,
+                             *parametres_epreuves);
+}
+
+void TFormEscaladeInput::imprimerFeuillesJuge()
+{
+    int c = NONE, e = NONE, j = NONE;
+    if (!perimetre(c, e, j))
+        return;
+    recEscaladeDisciplines d{true, true, true};
+    const recEscaladeDisciplines ev = disciplinesEpreuve();
+    if (c <= 0 || int(ev.bloc) + int(ev.difficulte) + int(ev.vitesse) > 1)
+        d = TFormEscaladeBlocOrDifficulte::select(d);
+    if (!d.bloc && !d.difficulte)
+        return;
+    module().print_FeuilleJuge(c, e, j, d.bloc, d.difficulte, d.vitesse, *iCordees, *parametres_epreuves);
+}
+
+void TFormEscaladeInput::imprimerOrdreDePassage()
+{
+    int c = NONE, e = NONE, j = NONE;
+    if (!perimetre(c, e, j))
+        return;
+    const recEscaladeDisciplines d = TFormEscaladeBlocOrDifficulte::select(disciplinesEpreuve());
+    if (!d.bloc && !d.difficulte && !d.vitesse)
+        return;
+    module().print_OrdreDePassage(c, e, j, d.bloc, d.difficulte, d.vitesse, *iCordees, *parametres_epreuves);
+}
+
+void TFormEscaladeInput::printPerformancesDirecte(enumModeCordee mode, int nIndex)
+{
+    module().print_Performances(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id, *iCordees,
+                                *iInscriptions, *parametres_epreuves, nIndex, mode);
 }

@@ -6,10 +6,12 @@
 #include "model/uAssociations.h"
 #include "model/uInscriptionRecord.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/fEscaladeDisciplines.h"
 #include "sports/climbing/frEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "ui/fListBaseTools.h"
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -17,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class TDataModuleEscalade;
 class TInscriptions;
 
 enum eColEscaladeInput {
@@ -83,6 +86,18 @@ public:
     void toggleQualifie();
     void definirPriorite(bool bDifficulte);
     void compteARebours();
+    // The competition and day choosers, then the header and the list.
+    void choisirCompetition();
+    void choisirJournee();
+    // Prints; a cancelled scope, discipline or layout dialog prints nothing.
+    void imprimerResultats();
+    void imprimerFeuillesJuge();
+    void imprimerOrdreDePassage();
+    void printPerformancesDirecte(enumModeCordee mode, int nIndex);
+    // The report module of a print (a recording one in tests).
+    std::function<std::unique_ptr<TDataModuleEscalade>()> dataModuleFactory;
+    // The last module that printed, kept until the next print.
+    std::unique_ptr<TDataModuleEscalade> dataModule;
     // The climbers' completion of a discipline (first, second climber).
     std::pair<enumPerformanceComplete, enumPerformanceComplete> completion(const recCordeeInput &row,
                                                                            enumModeCordee mode) const;
@@ -113,13 +128,19 @@ public:
     QMenu *PopupMenuListe;
     QPushButton *btnClose;
     QPushButton *btnCompteRebours;
-    QPushButton *btnRecalcul;
+    QPushButton *btnPrint;
+    QMenu *PopupMenuPrint;
 
 private:
     void initInscriptions();
     void writeEach(const recCordeeInput &row, int nTypeResultat, int nValue);
     recEpreuvesParametresCompetitionValues *eventParametres() const;
     void showFrame(PVirtualNode node);
+    // The selection, or -9999 for all after "all" or without a selection; false when cancelled.
+    bool perimetre(int &nCompetitionId, int &nEpreuveId, int &nJournee) const;
+    recEscaladeDisciplines disciplinesEpreuve() const;
+    TDataModuleEscalade &module();
+    TDateTime FJourneeDate;
 };
 
 // The open entry window, for its performance grid; none when closed.

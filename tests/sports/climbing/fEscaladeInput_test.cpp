@@ -8,11 +8,17 @@
 #include "core/uDialogService.h"
 #include "model/uInscriptions.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "sports/climbing/EscaladePrints.h"
 #include "sports/climbing/fEscaladeCompteRebour.h"
 #include "sports/climbing/fEscaladeInput.h"
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "support/ModalScript.h"
+#include "ui/fBoxCurrentOrAll.h"
 #include "ui/fInputInteger.h"
+#include "ui/fModeImpression.h"
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -174,6 +180,96 @@ TEST_F(EscaladeInputTest, TheCountdownTakesTheEventsBoulderTimes)
     EXPECT_EQ(clock->EditDuree->value(), 4);
     EXPECT_EQ(clock->EditIntervalle->value(), 2);
     qunsetenv("ARENOV_DATA");
+}
+
+// Prints through scripted dialogs, into a module that keeps what it printed.
+class EscaladeInputPrintsTest : public EscaladeInputTest {
+protected:
+    TEscaladeEnregistre *printed = nullptr;
+    int modules = 0;
+    void SetUp() override
+    {
+        EscaladeInputTest::SetUp();
+        installShippedReports();
+        form->dataModuleFactory = [this] {
+            auto m = std::make_unique<TEscaladeEnregistre>();
+            printed = m.get();
+            ++modules;
+            return m;
+        };
+        form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    }
+    void TearDown() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QPrintPreviewDialog *>(w))
+                w->close();
+        EscaladeInputTest::TearDown();
+    }
+    static ModalScript::Step scope(bool bCurrent)
+    {
+        return [bCurrent](QWidget *w) {
+            auto *f = qobject_cast<TFormCurrentOrAll *>(w);
+            ASSERT_TRUE(f);
+            (bCurrent ? f->rbtnCurrent : f->rBtnAll)->setChecked(true);
+            f->setModalResult(mrOk);
+        };
+    }
+    static ModalScript::Step cancel()
+    {
+        return [](QWidget *w) { static_cast<TFormBase *>(w)->setModalResult(mrCancel); };
+    }
+    static ModalScript::Step disciplines(bool bloc, bool difficulte, bool vitesse)
+    {
+        return [=](QWidget *w) {
+            auto *f = qobject_cast<TFormEscaladeBlocOrDifficulte *>(w);
+            ASSERT_TRUE(f);
+            f->chbxBlocs->setChecked(bloc);
+            f->chbxDifficultes->setChecked(difficulte);
+            f->chbxVitesses->setChecked(vitesse);
+            f->btnSelectionner->click();
+        };
+    }
+    static ModalScript::Step layout(bool bAssociation)
+    {
+        return [=](QWidget *w) {
+            auto *f = qobject_cast<TFormModeImpression *>(w);
+            ASSERT_TRUE(f);
+            (bAssociation ? f->rbtnEtablissement : f->rbtnGeneral)->setChecked(true);
+            f->setModalResult(mrOk);
+        };
+    }
+};
+
+TEST_F(EscaladeInputPrintsTest, EachCancelledDialogPrintsNothing)
+{
+    const std::pair<void (TFormEscaladeInput::*)(), QList<ModalScript::Step>> cases[] = {
+        {&TFormEscaladeInput::imprimerResultats, {cancel()}},
+        {&TFormEscaladeInput::imprimerResultats, {scope(true), cancel()}},
+        {&TFormEscaladeInput::imprimerResultats, {scope(true), disciplines(true, true, true), cancel()}},
+        {&TFormEscaladeInput::imprimerFeuillesJuge, {scope(false), cancel()}},
+        {&TFormEscaladeInput::imprimerOrdreDePassage, {scope(true), cancel()}},
+    };
+    for (const auto &[command, steps] : cases) {
+        ModalScript script(steps);
+        (form.get()->*command)();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_EQ(modules, 0);
+}
+
+TEST_F(EscaladeInputPrintsTest, TheResultsPrintTakesTheDisciplinesChosenAndTheLayout)
+{
+    ModalScript script({scope(true), disciplines(false, true, false), layout(false)});
+    form->imprimerResultats();
+    EXPECT_EQ(script.remaining(), 0);
+    ASSERT_EQ(modules, 1);
+    // lead chosen: neither the speed nor the boulder results
+    const QStringList modeles = printed->modeles();
+    ASSERT_FALSE(modeles.isEmpty());
+    EXPECT_TRUE(modeles.first().contains(QStringLiteral("difficultes"))) << modeles.join(u' ').toStdString();
+    for (const QString &m : modeles)
+        EXPECT_FALSE(m.contains(QStringLiteral("vitesses")) || m.contains(QStringLiteral("blocs"))) << m.toStdString();
 }
 
 } // namespace
