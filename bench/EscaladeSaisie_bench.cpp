@@ -70,8 +70,12 @@ int main(int argc, char **argv)
     };
     edit();
     raw();
-    double best = 1e18, bestRaw = 1e18;
+    double best = 1e18, bestRaw = 1e18, bestRangs = 1e18;
     for (int i = 0; i < 5; ++i) {
+        QElapsedTimer r;
+        r.start();
+        form->recalculateCurrentRangsAndPlaces(false);
+        bestRangs = std::min(bestRangs, msSince(r));
         QElapsedTimer t;
         t.start();
         edit();
@@ -82,6 +86,7 @@ int main(int argc, char **argv)
     }
     std::printf("EscaladeSaisie_bench: %lld cordées dans l'épreuve\n", static_cast<long long>(groupe->cordees.size()));
     std::printf("  saisie d'un bloc (écritures, rangs, lignes) : %8.2f ms (objectif : au plus 20)\n", best);
+    std::printf("  dont rangs et lignes seuls                 : %8.2f ms\n", bestRangs);
     std::printf("  écriture brute des deux textes             : %8.2f ms\n", bestRaw);
     std::printf("  rapport                                    : %8.2f\n", best / bestRaw);
     return 0;

@@ -22,6 +22,7 @@
 #include "ui/uThemes.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -423,9 +424,15 @@ void TFormEscaladeInput::recalculateCurrentRangsAndPlaces(bool bShowTrace)
     Q_UNUSED(bShowTrace);
     TEscaladeRangs().calculateForCompetition(*iCordees, *iInscriptions, selectIdentifiants.competition.id,
                                              selectIdentifiants.epreuve.id);
+    // the group's rope teams by id, once: a lookup per row would go through the whole group
+    QHash<int, const TEscaladeCordee *> parId;
+    if (const TEscaladeCordees *groupe =
+            iCordees->getCompetitionEx(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id, journeeNumero))
+        for (const auto &[key, c] : groupe->cordees)
+            parId.insert(c->id, c.get());
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
         recCordeeInput *row = rowOf(n);
-        if (const TEscaladeCordee *c = cordeeOf(*row)) {
+        if (const TEscaladeCordee *c = parId.value(row->cordee.id)) {
             row->rang.valeur = c->rangs.rang;
             row->rang.idenitifiant = c->rangs.identifiant;
         }
