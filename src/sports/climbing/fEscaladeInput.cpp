@@ -7,6 +7,7 @@
 #include "core/uDateTools.h"
 #include "core/uDialogService.h"
 #include "core/uTools.h"
+#include "exchange/uExportResultatsBase.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "platform/widgets/VirtualTrees.h"
@@ -14,10 +15,13 @@
 #include "sports/climbing/fEscaladeCompteRebour.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fInputInteger.h"
 #include "ui/fModeImpression.h"
+#include "ui/uPresseTools.h"
+#include "ui/uSessionControls.h"
 #include "ui/uSetupServices.h"
 #include "ui/uThemes.h"
 
@@ -122,7 +126,10 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
     btnPrint = new QPushButton(QStringLiteral("Impressions..."), this);
     PopupMenuPrint = new QMenu(this);
     btnPrint->setMenu(PopupMenuPrint);
-    addButtonBar(layout, {btnPrint, btnCompteRebours}, {btnClose});
+    btnJSON = new QPushButton(QStringLiteral("Export JSON..."), this);
+    configButtonModeDebug(btnJSON);
+    connect(btnJSON, &QPushButton::clicked, this, [this] { exportJSON(); });
+    addButtonBar(layout, {btnPrint, btnCompteRebours, btnJSON}, {btnClose});
     connect(PopupMenuPrint->addAction(QStringLiteral("Imprimer les résultats...")), &QAction::triggered, this,
             [this] { imprimerResultats(); });
     connect(PopupMenuPrint->addAction(QStringLiteral("Imprimer les performances...")), &QAction::triggered, this,
@@ -133,6 +140,10 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
             [this] { imprimerOrdreDePassage(); });
     connect(PopupMenuPrint->addAction(QStringLiteral("Recalcul des rangs...")), &QAction::triggered, this,
             [this] { recalculateCurrentRangsAndPlaces(true); });
+    connect(PopupMenuPrint->addAction(QStringLiteral("Impression pour la Presse...")), &QAction::triggered, this,
+            [this] { presse(true); });
+    connect(PopupMenuPrint->addAction(QStringLiteral("Export pour la Presse...")), &QAction::triggered, this,
+            [this] { presse(false); });
     connect(btnCompetitions, &QPushButton::clicked, this, [this] { choisirCompetition(); });
     connect(btnJournees, &QPushButton::clicked, this, [this] { choisirJournee(); });
 
@@ -781,4 +792,25 @@ void TFormEscaladeInput::printPerformancesDirecte(enumModeCordee mode, int nInde
 {
     module().print_Performances(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id, *iCordees,
                                 *iInscriptions, *parametres_epreuves, nIndex, mode);
+}
+
+void TFormEscaladeInput::presse(bool bPrint)
+{
+    if (!iInscriptions)
+        initInscriptions();
+    presse_PrintOrExport(iInscriptions.get(), bPrint);
+}
+
+void TFormEscaladeInput::exportJSON()
+{
+    if (selectIdentifiants.competition.id <= 0)
+        return;
+    if (!iInscriptions)
+        initInscriptions();
+    QString individuel, equipe;
+    prepareResultatsEscalade(*iCordees, *iInscriptions, selectIdentifiants.competition.id,
+                             selectIdentifiants.epreuve.id, individuel, equipe);
+    const QString nom = selectIdentifiants.competition.nom + QLatin1Char('_') + selectIdentifiants.epreuve.nom;
+    exportResultatsSaveToFile(nom + QStringLiteral("_IND"), individuel);
+    exportResultatsSaveToFile(nom + QStringLiteral("_EQP"), equipe);
 }

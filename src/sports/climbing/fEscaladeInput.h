@@ -94,6 +94,9 @@ public:
     void imprimerFeuillesJuge();
     void imprimerOrdreDePassage();
     void printPerformancesDirecte(enumModeCordee mode, int nIndex);
+    void presse(bool bPrint);
+    // Debug only: the upload texts of the selected competition and event saved to files.
+    void exportJSON();
     // The report module of a print (a recording one in tests).
     std::function<std::unique_ptr<TDataModuleEscalade>()> dataModuleFactory;
     // The last module that printed, kept until the next print.
@@ -130,6 +133,7 @@ public:
     QPushButton *btnCompteRebours;
     QPushButton *btnPrint;
     QMenu *PopupMenuPrint;
+    QPushButton *btnJSON;
 
 private:
     void initInscriptions();

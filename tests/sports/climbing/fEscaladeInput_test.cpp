@@ -89,6 +89,15 @@ TEST_F(EscaladeInputTest, WithoutCompetitionTheHeaderSaysSo)
     EXPECT_EQ(form->lblAffectation->text(), QStringLiteral("AUCUNE AFFECTATION"));
     EXPECT_EQ(form->LblType->text(), QStringLiteral("AUCUN TYPE"));
     EXPECT_EQ(form->vstListe->TotalCount(), 0);
+    // outside debug mode the JSON export is not offered
+    EXPECT_TRUE(form->btnJSON->isHidden());
+    // the scope is not asked without a competition: every group is printed
+    ModalScript script({[](QWidget *w) {
+        EXPECT_TRUE(qobject_cast<TFormEscaladeBlocOrDifficulte *>(w)) << w->metaObject()->className();
+        static_cast<TFormBase *>(w)->setModalResult(mrCancel);
+    }});
+    form->imprimerOrdreDePassage();
+    EXPECT_EQ(script.remaining(), 0);
 }
 
 TEST_F(EscaladeInputTest, AnAbsentRopeTeamIsRedRefusesItsOrdersAndSortsLast)
