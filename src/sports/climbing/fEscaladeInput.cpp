@@ -11,6 +11,7 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "setup/fMembresEquipe.h"
 #include "sports/climbing/dmEscalade.h"
 #include "sports/climbing/fEscaladeCompteRebour.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
@@ -129,7 +130,24 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
     btnJSON = new QPushButton(QStringLiteral("Export JSON..."), this);
     configButtonModeDebug(btnJSON);
     connect(btnJSON, &QPushButton::clicked, this, [this] { exportJSON(); });
-    addButtonBar(layout, {btnPrint, btnCompteRebours, btnJSON}, {btnClose});
+    btnAffectations = new QPushButton(QStringLiteral("Ordre de passage..."), this);
+    PopupMenuAffectation = new QMenu(this);
+    btnAffectations->setMenu(PopupMenuAffectation);
+    connect(PopupMenuAffectation->addAction(QStringLiteral("Affecter les ordre de passage...")), &QAction::triggered,
+            this, [this] { affecterOrdres(false); });
+    connect(PopupMenuAffectation->addAction(QStringLiteral("Supprimer les affectations...")), &QAction::triggered, this,
+            [this] { affecterOrdres(true); });
+    btnParticipants = new QPushButton(QStringLiteral("Participants..."), this);
+    connect(btnParticipants, &QPushButton::clicked, this, [this] {
+        QString text;
+        setupServices().openParticipants(selectIdentifiants, false, text);
+        // the entries may have changed there: read again
+        iInscriptions.reset();
+        iCordees.reset();
+        framePerformances->clear();
+        fillData();
+    });
+    addButtonBar(layout, {btnAffectations, btnPrint, btnJSON, btnParticipants, btnCompteRebours}, {btnClose});
     connect(PopupMenuPrint->addAction(QStringLiteral("Imprimer les résultats...")), &QAction::triggered, this,
             [this] { imprimerResultats(); });
     connect(PopupMenuPrint->addAction(QStringLiteral("Imprimer les performances...")), &QAction::triggered, this,
@@ -237,7 +255,11 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
     };
     vstListe->OnFocusChanged = [this](TVirtualStringTree *, PVirtualNode node, int) { showFrame(node); };
     vstListe->OnNodeDblClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        if (column == COL_QUALIFIES) {
+        if (column == COL_CORDEE) {
+            if (const recCordeeInput *row = rowOf(node))
+                TFormMembresEquipe::display(row->cordee.id, row->cordee.nom, selectIdentifiants.competition.id,
+                                            selectIdentifiants.epreuve.id, 0);
+        } else if (column == COL_QUALIFIES) {
             vstListe->SetFocusedNode(node);
             toggleQualifie();
         } else if (column == COL_PASSAGE_D || column == COL_PASSAGE_V || column == COL_PASSAGE_B) {
@@ -813,4 +835,39 @@ void TFormEscaladeInput::exportJSON()
     const QString nom = selectIdentifiants.competition.nom + QLatin1Char('_') + selectIdentifiants.epreuve.nom;
     exportResultatsSaveToFile(nom + QStringLiteral("_IND"), individuel);
     exportResultatsSaveToFile(nom + QStringLiteral("_EQP"), equipe);
+}
+
+bool TFormEscaladeInput::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    if ((key == Qt::Key_Q || key == Qt::Key_F2) && !vstListe->IsEditing() && !editFilter->hasFocus() &&
+        vstListe->FocusedNode()) {
+        toggleQualifie();
+        return true;
+    }
+    return TFormListBaseTools::FormKeyDown(key, shift);
+}
+
+void TFormEscaladeInput::affecterOrdres(bool bRemove)
+{
+    int c = NONE, e = NONE, j = NONE;
+    if (!perimetre(c, e, j))
+        return;
+    recEscaladeDisciplines d = bRemove ? recEscaladeDisciplines{true, true, true} : disciplinesEpreuve();
+    const recEscaladeDisciplines ev = disciplinesEpreuve();
+    if (c <= 0 || int(ev.bloc) + int(ev.difficulte) + int(ev.vitesse) > 1)
+        d = TFormEscaladeBlocOrDifficulte::select(d);
+    if (!d.bloc && !d.difficulte)
+        return;
+    if (!iInscriptions)
+        initInscriptions();
+    btnAffectations->setEnabled(false);
+    if (const recCordeeInput *row = rowOf(vstListe->FocusedNode()))
+        selectIdentifiants.inscriptionId = row->grimpeurs.g1.inscription.identifiant;
+    TRgEscaladeAffectations a;
+    if (bRemove)
+        a.remove(*iInscriptions, *iCordees, c, e, j, d, *parametres_epreuves);
+    else
+        a.initialise(*iInscriptions, *iCordees, c, e, j, d, *parametres_epreuves);
+    fillData();
+    btnAffectations->setEnabled(true);
 }

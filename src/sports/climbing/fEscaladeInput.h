@@ -95,6 +95,9 @@ public:
     void imprimerOrdreDePassage();
     void printPerformancesDirecte(enumModeCordee mode, int nIndex);
     void presse(bool bPrint);
+    // Passage orders given or removed for the disciplines chosen; a cancelled dialog changes nothing.
+    void affecterOrdres(bool bRemove);
+    bool FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
     // Debug only: the upload texts of the selected competition and event saved to files.
     void exportJSON();
     // The report module of a print (a recording one in tests).
@@ -134,6 +137,9 @@ public:
     QPushButton *btnPrint;
     QMenu *PopupMenuPrint;
     QPushButton *btnJSON;
+    QPushButton *btnAffectations;
+    QMenu *PopupMenuAffectation;
+    QPushButton *btnParticipants;
 
 private:
     void initInscriptions();

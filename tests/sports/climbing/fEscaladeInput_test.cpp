@@ -139,6 +139,37 @@ TEST_F(EscaladeInputTest, ALetterAsOrderStoresZeroAndTheQualificationCyclesAsSto
     }
 }
 
+TEST_F(EscaladeInputTest, OrdersAreRemovedOnlyForTheDisciplinesChosen)
+{
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    PVirtualNode beta = row(QStringLiteral("Béta"));
+    form->setPassage(beta, COL_PASSAGE_D, QStringLiteral("4"));
+    const auto scope = [](QWidget *w) {
+        auto *f = qobject_cast<TFormCurrentOrAll *>(w);
+        ASSERT_TRUE(f);
+        f->rbtnCurrent->setChecked(true);
+        f->setModalResult(mrOk);
+    };
+    {
+        // the event combines lead and speed: the disciplines are asked, and cancelled
+        ModalScript script({scope, [](QWidget *w) { static_cast<TFormBase *>(w)->setModalResult(mrCancel); }});
+        form->affecterOrdres(true);
+        EXPECT_EQ(script.remaining(), 0);
+        EXPECT_EQ(stored("B1", TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE), QStringLiteral("4"));
+    }
+    ModalScript script({scope, [](QWidget *w) {
+                            auto *f = qobject_cast<TFormEscaladeBlocOrDifficulte *>(w);
+                            ASSERT_TRUE(f);
+                            f->btnSelectionner->click();
+                        }});
+    form->affecterOrdres(true);
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_NE(stored("B1", TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE), QStringLiteral("4"));
+    EXPECT_EQ(
+        form->cellText(*TVirtualStringTree::GetNodeData<recCordeeInput>(row(QStringLiteral("Béta"))), COL_PASSAGE_D),
+        QStringLiteral("Aucun"));
+}
+
 TEST_F(EscaladeInputTest, APriorityIsWrittenForBothClimbersAndRanksAgain)
 {
     form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
