@@ -219,6 +219,21 @@ TEST_F(EscaladeInputTest, TheCountdownTakesTheEventsBoulderTimes)
     ASSERT_TRUE(clock);
     EXPECT_EQ(clock->EditDuree->value(), 4);
     EXPECT_EQ(clock->EditIntervalle->value(), 2);
+
+    // a combined event asks: lead alone takes the route times
+    c->parametres.escalade.type_epreuve = {true, true, false};
+    c->parametres.escalade.temps.voie_realisation = 6;
+    c->parametres.escalade.temps.voie_rotation = 0;
+    ModalScript script({[](QWidget *w) {
+        auto *f = qobject_cast<TFormEscaladeBlocOrDifficulte *>(w);
+        ASSERT_TRUE(f);
+        f->chbxBlocs->setChecked(false);
+        f->btnSelectionner->click();
+    }});
+    form->compteARebours();
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_EQ(clock->EditDuree->value(), 6);
+    EXPECT_EQ(clock->EditIntervalle->value(), 0);
     qunsetenv("ARENOV_DATA");
 }
 
