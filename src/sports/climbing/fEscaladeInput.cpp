@@ -176,6 +176,20 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
             [this] { definirPriorite(false); });
     connect(priorites->addAction(QStringLiteral("Pour l'épreuve de difficulté")), &QAction::triggered, this,
             [this] { definirPriorite(true); });
+    QMenu *performances = PopupMenuListe->addMenu(QStringLiteral("Performances"));
+    connect(performances->addAction(QStringLiteral("Aligner à gauche")), &QAction::triggered, this,
+            [split, this] { split->insertWidget(0, framePerformances); });
+    connect(performances->addAction(QStringLiteral("Aligner à droite")), &QAction::triggered, this,
+            [split, this] { split->insertWidget(1, framePerformances); });
+    connect(PopupMenuListe->addAction(QStringLiteral("Vérifier les saisies manquantes...")), &QAction::triggered, this,
+            [this] {
+                if (selectIdentifiants.competition.id <= 0 || selectIdentifiants.epreuve.id <= 0)
+                    return;
+                if (!iInscriptions)
+                    initInscriptions();
+                iInscriptions->isCompletelyPerformanceFilled(selectIdentifiants.competition.id,
+                                                             selectIdentifiants.epreuve.id, true);
+            });
     vstListe->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(vstListe, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenuListe->popup(vstListe->viewport()->mapToGlobal(pos)); });
