@@ -20,6 +20,8 @@ TEST(SportEscaladeTest, TheUploadTextsAreClimbingsOwn)
     TSportRegistration r{dispatch, shell, hooks, builders};
     registerSportEscalade(r);
     EXPECT_NE(builders.find(cs_Escalade), nullptr);
+    EXPECT_TRUE(dispatch.hasAction(cs_Escalade, cc_Saisie));
+    EXPECT_FALSE(dispatch.hasAction(cs_Natation, cc_Saisie));
     for (eChampionnatSports kind : {cs_Cross, cs_Natation, cs_Vtt_Equipe, cs_Raquette_Badminton})
         EXPECT_EQ(builders.find(kind), nullptr) << int(kind);
 }

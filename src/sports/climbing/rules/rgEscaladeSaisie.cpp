@@ -1,0 +1,205 @@
+#include "sports/climbing/rules/rgEscaladeSaisie.h"
+
+#include "core/aCommon.h"
+#include "core/uDisplayValueTools.h"
+#include "model/uInscriptions.h"
+#include "model/uResultats.h"
+#include "sports/climbing/rules/rgEscaladePerformances.h"
+#include "sports/climbing/rules/rgEscaladeRangs.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int NONE = ESCALADE_AUCUNE_VALEUR;
+
+QString withSlashes(QString s)
+{
+    static const QRegularExpression separateurs(QStringLiteral("[ ;,.:\\-]"));
+    return s.replace(separateurs, QStringLiteral("/"));
+}
+
+bool isDigits(const QString &s)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(s).hasMatch();
+}
+
+const QString kErreur = QStringLiteral("La saisie \"%1\" n'est pas une performance : seuls des chiffres sont "
+                                       "acceptés (séparés par \"/\" pour les essais d'un bloc).");
+
+} // namespace
+
+std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const QString &sTexte, QString *sError)
+{
+    const QString texte = sTexte.trimmed();
+    std::array<int, 3> v{NONE, NONE, NONE};
+    const auto refuse = [&]() -> std::optional<std::array<int, 3>> {
+        if (sError)
+            *sError = kErreur.arg(texte);
+        return std::nullopt;
+    };
+    // a minus sign before digits is a negative number, not a separator
+    static const QRegularExpression negatif(QStringLiteral("^-[0-9]+$"));
+    if (negatif.match(texte).hasMatch())
+        return refuse();
+    if (mode == mcp_Voie) {
+        if (texte.isEmpty())
+            return v;
+        if (!isDigits(texte))
+            return refuse();
+        v[0] = texte.toInt();
+        return v;
+    }
+    const QString s = withSlashes(texte);
+    if (mode == mcp_Vitesse) {
+        // a time is typed in digits only: one typed with separators is cleared
+        if (s.isEmpty() || s.contains(QLatin1Char('/')))
+            return v;
+        if (!isDigits(s))
+            return refuse();
+        v[0] = s.toInt();
+        return v;
+    }
+    if (isDigits(s) && s.size() <= 3) {
+        v = {0, 0, 0};
+        for (qsizetype i = 0; i < s.size(); ++i)
+            v[size_t(i)] = s.at(i).digitValue();
+        return v;
+    }
+    const QStringList parts = s.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts.at(i).isEmpty())
+            continue;
+        if (!isDigits(parts.at(i)))
+            return refuse();
+        if (i < 3)
+            v[size_t(i)] = parts.at(i).toInt();
+    }
+    return v;
+}
+
+QString escaladeSaisieEditText(enumModeCordee mode, const std::array<int, 3> &valeurs)
+{
+    const auto text = [](int n) { return n < 0 ? QString() : QString::number(n); };
+    if (mode != mcp_Bloc)
+        return text(valeurs[0]);
+    return text(valeurs[0]) + QLatin1Char('/') + text(valeurs[1]) + QLatin1Char('/') + text(valeurs[2]);
+}
+
+bool escaladeSaisieHasValue(enumModeCordee mode, const std::array<int, 3> &valeurs)
+{
+    if (mode != mcp_Bloc)
+        return valeurs[0] >= 0;
+    return valeurs[0] >= 0 || valeurs[1] >= 0 || valeurs[2] >= 0;
+}
+
+QString escaladeSaisieCellText(enumModeCordee mode, const std::array<int, 3> &valeurs)
+{
+    if (!escaladeSaisieHasValue(mode, valeurs))
+        return QStringLiteral("Aucune");
+    switch (mode) {
+    case mcp_Voie:
+        return QString::number(valeurs[0]);
+    case mcp_Vitesse:
+        return valeurs[0] == 0 ? QStringLiteral("0") : convertIntegerToDisplayChrono(valeurs[0]);
+    case mcp_Bloc:
+        break;
+    }
+    QStringList parts;
+    for (int n : valeurs)
+        parts << (n < 0 ? QStringLiteral("-") : QString::number(n));
+    return parts.join(QStringLiteral(" / "));
+}
+
+void escaladeSaisieLire(recEscaladeSaisieLigne &ligne, const recEscaladePerformances *g1,
+                        const recEscaladePerformances *g2)
+{
+    // speed runs are read as 11 and 21
+    const int index = ligne.mode == mcp_Vitesse ? ligne.index * 10 + 1 : ligne.index;
+    const auto lire = [&](const recEscaladePerformances *rec, std::array<int, 3> &v) {
+        v = {NONE, NONE, NONE};
+        if (!rec)
+            return;
+        const recEscaladeBloc b = TRgEscaladePerformances::getPerformances(ligne.mode, index, *rec);
+        if (ligne.mode == mcp_Bloc)
+            v = {b.section1, b.section2, b.top};
+        else
+            v[0] = b.value;
+    };
+    lire(g1, ligne.g1);
+    lire(g2, ligne.g2);
+}
+
+std::vector<recEscaladeSaisieLigne> escaladeSaisieLignes(bool bDifficulte, int nVoies, bool bVitesse, int nBlocs,
+                                                         const recEscaladePerformances *g1,
+                                                         const recEscaladePerformances *g2)
+{
+    std::vector<recEscaladeSaisieLigne> lignes;
+    const auto add = [&](enumModeCordee mode, int nIndex) {
+        recEscaladeSaisieLigne l;
+        l.mode = mode;
+        l.index = nIndex;
+        escaladeSaisieLire(l, g1, g2);
+        lignes.push_back(l);
+    };
+    if (bDifficulte)
+        for (int n = 1; n <= std::min(nVoies, 5); ++n)
+            add(mcp_Voie, n);
+    if (bVitesse)
+        for (int n = 1; n <= 2; ++n)
+            add(mcp_Vitesse, n);
+    for (int n = 1; n <= std::min(nBlocs, 5); ++n)
+        add(mcp_Bloc, n);
+    return lignes;
+}
+
+bool saveEscaladeSaisie(const std::vector<recEscaladeSaisieLigne> &lignes, TInscription *g1, TInscription *g2)
+{
+    struct TEcriture {
+        TInscription *inscription;
+        recEscaladePerformances rec;
+        QString texte;
+    };
+    std::vector<TEcriture> ecritures;
+    for (int g = 0; g < 2; ++g) {
+        TInscription *inscription = g == 0 ? g1 : g2;
+        if (!inscription)
+            continue;
+        recEscaladePerformances rec = inscription->data.escalade;
+        TRgEscaladePerformances::clear(rec);
+        for (const recEscaladeSaisieLigne &l : lignes) {
+            const std::array<int, 3> &v = g == 0 ? l.g1 : l.g2;
+            const int index = l.mode == mcp_Vitesse ? l.index * 10 + 1 : l.index;
+            TRgEscaladePerformances::setPerformances(l.mode, index, v[0], v[1], v[2], rec);
+        }
+        ecritures.push_back({inscription, rec, TRgEscaladePerformances::convertRecToStr(rec)});
+    }
+    if (ecritures.empty())
+        return true;
+    if (!runWritesInTransaction(QStringLiteral("TRgEscaladeSaisie"), [&] {
+            for (const TEcriture &e : ecritures)
+                mustWrite(TRgEscaladePerformances::updateResultats(e.inscription->data.eleve.numec_eleve,
+                                                                   e.inscription->data.competition.id,
+                                                                   e.inscription->data.epreuve.id, e.texte));
+        }))
+        return false;
+    // the entries hold what was stored, keeping their state, marks and orders
+    for (TEcriture &e : ecritures)
+        TRgEscaladePerformances::convertStrToRec(e.texte, e.inscription->data.escalade);
+    return true;
+}
+
+QString escaladeSaisiePointsText(const recEscaladeSaisieLigne &ligne)
+{
+    const auto texte = [](const QString &g, const std::array<int, 3> &v) {
+        const recEscaladeBlocPoints p = getEscaladeBlocPoints(v[0], v[1], v[2]);
+        return QStringLiteral("%1 : S1 : %2, S2 : %3, TOP : %4 => %5")
+            .arg(g)
+            .arg(p.section1)
+            .arg(p.section2)
+            .arg(p.top)
+            .arg(p.best);
+    };
+    return texte(QStringLiteral("G1"), ligne.g1) + QStringLiteral("\r\n") + texte(QStringLiteral("G2"), ligne.g2);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// What is typed in a climber's cell of the performance grid, how the cell
+// reads, and the saving of both climbers' performance texts at once.
+
+#include "rules/uJourneesParametres.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class TInscription;
+struct recEscaladePerformances;
+
+constexpr int ESCALADE_AUCUNE_VALEUR = -9999;
+
+// One row of the grid: a boulder or route (1 to 5) or a speed run (1, 2),
+// the values of each climber (section 1, section 2, top; a route or run in
+// the first). -9999 for none.
+struct recEscaladeSaisieLigne {
+    enumModeCordee mode = mcp_Bloc;
+    int index = 0;
+    std::array<int, 3> g1{ESCALADE_AUCUNE_VALEUR, ESCALADE_AUCUNE_VALEUR, ESCALADE_AUCUNE_VALEUR};
+    std::array<int, 3> g2{ESCALADE_AUCUNE_VALEUR, ESCALADE_AUCUNE_VALEUR, ESCALADE_AUCUNE_VALEUR};
+};
+
+// The typed text read as the row's values: " ; , . : -" separate the counts of
+// a boulder; three digits alone are its three counts, two the sections, one
+// the first section. A part left empty is -9999. Nothing (the cell kept, with
+// sError in French) for letters or a negative number.
+std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const QString &sTexte,
+                                                      QString *sError = nullptr);
+// The text put in the editor: the three counts joined by "/", a missing one empty.
+QString escaladeSaisieEditText(enumModeCordee mode, const std::array<int, 3> &valeurs);
+// The cell's text ("Aucune" when nothing is entered); speed as a time.
+QString escaladeSaisieCellText(enumModeCordee mode, const std::array<int, 3> &valeurs);
+bool escaladeSaisieHasValue(enumModeCordee mode, const std::array<int, 3> &valeurs);
+
+// The row's values read again from the climbers' entries (-9999 without one).
+void escaladeSaisieLire(recEscaladeSaisieLigne &ligne, const recEscaladePerformances *g1,
+                        const recEscaladePerformances *g2);
+// The rows of an event: routes, speed runs, then boulders, as it has them,
+// each filled from the climbers' entries when given.
+std::vector<recEscaladeSaisieLigne> escaladeSaisieLignes(bool bDifficulte, int nVoies, bool bVitesse, int nBlocs,
+                                                         const recEscaladePerformances *g1,
+                                                         const recEscaladePerformances *g2);
+
+// Both climbers' texts (result 130) written in one transaction from the rows;
+// the entries take what was stored only once it is committed. False, nothing
+// changed, when the write was refused (its message shown).
+bool saveEscaladeSaisie(const std::vector<recEscaladeSaisieLigne> &lignes, TInscription *g1, TInscription *g2);
+
+// "G1 : S1 : 30, S2 : 50, TOP : 0 => 50", then "\r\n" and the same for G2: a
+// boulder row's points per climber.
+QString escaladeSaisiePointsText(const recEscaladeSaisieLigne &ligne);

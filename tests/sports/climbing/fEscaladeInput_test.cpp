@@ -1,0 +1,330 @@
+// The climbing entry window on a real database: the header without a
+// competition, a rope team's state (its row, its refused passage cells and
+// its place in both sort orders), a letter typed as an order, the
+// qualification cycle stored as shown, a priority that ranks again, the
+// speed completion, the filter, and the countdown command.
+
+#include "core/aResultats.h"
+#include "core/uDialogService.h"
+#include "model/uInscriptions.h"
+#include "platform/widgets/VirtualTrees.h"
+#include "sports/climbing/EscaladePrints.h"
+#include "sports/climbing/fEscaladeCompteRebour.h"
+#include "sports/climbing/fEscaladeInput.h"
+#include "sports/climbing/rules/EscaladeFixture.h"
+#include "support/ModalScript.h"
+#include "ui/fBoxCurrentOrAll.h"
+#include "ui/fInputInteger.h"
+#include "ui/fModeImpression.h"
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EscaladeInputTest : public TInscriptionsTest {
+protected:
+    std::unique_ptr<TFormEscaladeInput> form;
+
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        championnat(cs_Escalade);
+        epreuve(1, QStringLiteral("C1"), 1, QStringLiteral("E1"));
+        paire(1, 1, CAT_B, GENRE_G);
+        for (const char *n : {"A1", "A2", "B1", "B2", "C1", "C2"}) {
+            eleve(QLatin1String(n), QStringLiteral("Nom") + QLatin1String(n), QStringLiteral("Élodie"), GENRE_G);
+        }
+        std::vector<int> equipes;
+        for (const char *nom : {"Alpha", "Béta", "Gamma"})
+            equipes.push_back(
+                insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, QString::fromUtf8(nom), S, CHAMPIONNAT, 1, 1));
+        int n = 0;
+        for (const char *numec : {"A1", "A2", "B1", "B2", "C1", "C2"})
+            inscrire(QLatin1String(numec), 1, 1, 1, equipes[size_t(n++ / 2)]);
+        for (auto [key, value] : {std::pair{"ESCALADE_DIFFICULTE", 1},
+                                  {"ESCALADE_VITESSE", 1},
+                                  {"ESCALADE_BLOC", 0},
+                                  {"ESCALADE_NB_VOIES", 2}})
+            TEpreuvesParametres::updateParametre(S, 1, 1, QLatin1String(key), value);
+        form = TFormBase::createForm<TFormEscaladeInput>();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TFormEscaladeCompteRebour::releaseInstance();
+        TInscriptionsTest::TearDown();
+    }
+    PVirtualNode row(const QString &nom)
+    {
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+            if (TVirtualStringTree::GetNodeData<recCordeeInput>(n)->cordee.nom == nom)
+                return n;
+        return nullptr;
+    }
+    QString stored(const char *numec, int type)
+    {
+        return iAccessDB->getQueryStrValue(
+            QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND TYPE_RESULTAT = ?"),
+            {SqlStr(QLatin1String(numec)), SqlInt(type)});
+    }
+    QStringList order()
+    {
+        QStringList out;
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+            out << TVirtualStringTree::GetNodeData<recCordeeInput>(n)->cordee.nom;
+        return out;
+    }
+};
+
+TEST_F(EscaladeInputTest, WithoutCompetitionTheHeaderSaysSo)
+{
+    EXPECT_EQ(form->lblAffectation->text(), QStringLiteral("AUCUNE AFFECTATION"));
+    EXPECT_EQ(form->LblType->text(), QStringLiteral("AUCUN TYPE"));
+    EXPECT_EQ(form->vstListe->TotalCount(), 0);
+    // outside debug mode the JSON export is not offered
+    EXPECT_TRUE(form->btnJSON->isHidden());
+    // the scope is not asked without a competition: every group is printed
+    ModalScript script({[](QWidget *w) {
+        EXPECT_TRUE(qobject_cast<TFormEscaladeBlocOrDifficulte *>(w)) << w->metaObject()->className();
+        static_cast<TFormBase *>(w)->setModalResult(mrCancel);
+    }});
+    form->imprimerOrdreDePassage();
+    EXPECT_EQ(script.remaining(), 0);
+}
+
+TEST_F(EscaladeInputTest, AnAbsentRopeTeamIsRedRefusesItsOrdersAndSortsLast)
+{
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    ASSERT_EQ(form->vstListe->TotalCount(), 3);
+    form->vstListe->SetFocusedNode(row(QStringLiteral("Alpha")));
+    form->setEtat(5);
+    const recCordeeInput &alpha = *TVirtualStringTree::GetNodeData<recCordeeInput>(row(QStringLiteral("Alpha")));
+    EXPECT_EQ(form->cellText(alpha, COL_PLACE), QStringLiteral("Absent"));
+    EXPECT_EQ(stored("A1", TYPE_RESULTAT_COMMON_ETAT), QStringLiteral("5"));
+    EXPECT_EQ(stored("A2", TYPE_RESULTAT_COMMON_ETAT), QStringLiteral("5"));
+    EXPECT_FALSE(form->canEditPassage(alpha, COL_PASSAGE_D));
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral("Impossible de modifier l'ordre de passage car un état pour non participation est "
+                             "renseigné !"));
+    for (TSortDirection d : {sdAscending, sdDescending}) {
+        form->vstListe->SortTree(COL_PLACE, d);
+        EXPECT_EQ(order().last(), QStringLiteral("Alpha")) << int(d);
+    }
+}
+
+TEST_F(EscaladeInputTest, ALetterAsOrderStoresZeroAndTheQualificationCyclesAsStored)
+{
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    PVirtualNode beta = row(QStringLiteral("Béta"));
+    form->setPassage(beta, COL_PASSAGE_D, QStringLiteral("4"));
+    EXPECT_EQ(stored("B2", TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE), QStringLiteral("4"));
+    form->setPassage(beta, COL_PASSAGE_D, QStringLiteral("x"));
+    const recCordeeInput &r = *TVirtualStringTree::GetNodeData<recCordeeInput>(beta);
+    EXPECT_EQ(form->cellText(r, COL_PASSAGE_D), QStringLiteral("Aucun"));
+    EXPECT_EQ(stored("B1", TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE), QStringLiteral("0"));
+
+    form->vstListe->SetFocusedNode(beta);
+    for (const char *mark : {"1", "2", "0"}) {
+        form->toggleQualifie();
+        EXPECT_EQ(stored("B1", TYPE_RESULTAT_COMMON_QUALIFIE), QLatin1String(mark));
+        EXPECT_EQ(stored("B2", TYPE_RESULTAT_COMMON_QUALIFIE), QLatin1String(mark));
+    }
+}
+
+TEST_F(EscaladeInputTest, OrdersAreRemovedOnlyForTheDisciplinesChosen)
+{
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    PVirtualNode beta = row(QStringLiteral("Béta"));
+    form->setPassage(beta, COL_PASSAGE_D, QStringLiteral("4"));
+    const auto scope = [](QWidget *w) {
+        auto *f = qobject_cast<TFormCurrentOrAll *>(w);
+        ASSERT_TRUE(f);
+        f->rbtnCurrent->setChecked(true);
+        f->setModalResult(mrOk);
+    };
+    {
+        // the event combines lead and speed: the disciplines are asked, and cancelled
+        ModalScript script({scope, [](QWidget *w) { static_cast<TFormBase *>(w)->setModalResult(mrCancel); }});
+        form->affecterOrdres(true);
+        EXPECT_EQ(script.remaining(), 0);
+        EXPECT_EQ(stored("B1", TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE), QStringLiteral("4"));
+    }
+    ModalScript script({scope, [](QWidget *w) {
+                            auto *f = qobject_cast<TFormEscaladeBlocOrDifficulte *>(w);
+                            ASSERT_TRUE(f);
+                            f->btnSelectionner->click();
+                        }});
+    form->affecterOrdres(true);
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_NE(stored("B1", TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE), QStringLiteral("4"));
+    EXPECT_EQ(
+        form->cellText(*TVirtualStringTree::GetNodeData<recCordeeInput>(row(QStringLiteral("Béta"))), COL_PASSAGE_D),
+        QStringLiteral("Aucun"));
+}
+
+TEST_F(EscaladeInputTest, APriorityIsWrittenForBothClimbersAndRanksAgain)
+{
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    form->vstListe->SetFocusedNode(row(QStringLiteral("Gamma")));
+    ModalScript script({[](QWidget *w) {
+        auto *f = qobject_cast<TFormInputInteger *>(w);
+        ASSERT_TRUE(f);
+        f->UpDown2->setValue(3);
+        f->setModalResult(mrOk);
+    }});
+    form->definirPriorite(false);
+    EXPECT_EQ(stored("C1", TYPE_RESULTAT_COMMON_EXAEQUO), QStringLiteral("3"));
+    EXPECT_EQ(stored("C2", TYPE_RESULTAT_COMMON_EXAEQUO), QStringLiteral("3"));
+    const recCordeeInput &g = *TVirtualStringTree::GetNodeData<recCordeeInput>(row(QStringLiteral("Gamma")));
+    EXPECT_TRUE(form->cellText(g, COL_PLACE).contains(QStringLiteral("(priorité 3)")));
+    EXPECT_EQ(form->cordeeOf(g)->rangs.exaequo_priorite.globale, 3);
+}
+
+TEST_F(EscaladeInputTest, SpeedCompletionAndTheFilter)
+{
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    const recCordeeInput &a = *TVirtualStringTree::GetNodeData<recCordeeInput>(row(QStringLiteral("Alpha")));
+    form->inscriptionOf(a.grimpeurs.g1)->data.escalade.vitesse_1.performance = 1200;
+    form->inscriptionOf(a.grimpeurs.g1)->data.escalade.vitesse_2.performance = 1300;
+    form->inscriptionOf(a.grimpeurs.g2)->data.escalade.vitesse_2.performance = 1300;
+    EXPECT_EQ(form->completion(a, mcp_Vitesse), std::make_pair(epc_Complete, epc_Partial));
+
+    form->editFilter->setText(QStringLiteral("BETA"));
+    EXPECT_EQ(form->vstListe->VisibleCount(), 1);
+    form->editFilter->setText(QStringLiteral("elodie"));
+    EXPECT_EQ(form->vstListe->VisibleCount(), 3);
+}
+
+TEST_F(EscaladeInputTest, TheCountdownTakesTheEventsBoulderTimes)
+{
+    QTemporaryDir data;
+    // the event's own times, whatever the stored parameters
+    qputenv("ARENOV_DATA", data.path().toLocal8Bit());
+    TEpreuvesParametresCompetition *c = form->parametres_epreuves->getCompetition(1, 1);
+    ASSERT_TRUE(c);
+    c->parametres.escalade.type_epreuve = {true, false, false};
+    c->parametres.escalade.temps.bloc_realisation = 4;
+    c->parametres.escalade.temps.bloc_rotation = 2;
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    form->compteARebours();
+    TFormEscaladeCompteRebour *clock = TFormEscaladeCompteRebour::instance();
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->EditDuree->value(), 4);
+    EXPECT_EQ(clock->EditIntervalle->value(), 2);
+
+    // a combined event asks: lead alone takes the route times
+    c->parametres.escalade.type_epreuve = {true, true, false};
+    c->parametres.escalade.temps.voie_realisation = 6;
+    c->parametres.escalade.temps.voie_rotation = 0;
+    ModalScript script({[](QWidget *w) {
+        auto *f = qobject_cast<TFormEscaladeBlocOrDifficulte *>(w);
+        ASSERT_TRUE(f);
+        f->chbxBlocs->setChecked(false);
+        f->btnSelectionner->click();
+    }});
+    form->compteARebours();
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_EQ(clock->EditDuree->value(), 6);
+    EXPECT_EQ(clock->EditIntervalle->value(), 0);
+    qunsetenv("ARENOV_DATA");
+}
+
+// Prints through scripted dialogs, into a module that keeps what it printed.
+class EscaladeInputPrintsTest : public EscaladeInputTest {
+protected:
+    TEscaladeEnregistre *printed = nullptr;
+    int modules = 0;
+    void SetUp() override
+    {
+        EscaladeInputTest::SetUp();
+        installShippedReports();
+        form->dataModuleFactory = [this] {
+            auto m = std::make_unique<TEscaladeEnregistre>();
+            printed = m.get();
+            ++modules;
+            return m;
+        };
+        form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    }
+    void TearDown() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QPrintPreviewDialog *>(w))
+                w->close();
+        EscaladeInputTest::TearDown();
+    }
+    static ModalScript::Step scope(bool bCurrent)
+    {
+        return [bCurrent](QWidget *w) {
+            auto *f = qobject_cast<TFormCurrentOrAll *>(w);
+            ASSERT_TRUE(f);
+            (bCurrent ? f->rbtnCurrent : f->rBtnAll)->setChecked(true);
+            f->setModalResult(mrOk);
+        };
+    }
+    static ModalScript::Step cancel()
+    {
+        return [](QWidget *w) { static_cast<TFormBase *>(w)->setModalResult(mrCancel); };
+    }
+    static ModalScript::Step disciplines(bool bloc, bool difficulte, bool vitesse)
+    {
+        return [=](QWidget *w) {
+            auto *f = qobject_cast<TFormEscaladeBlocOrDifficulte *>(w);
+            ASSERT_TRUE(f);
+            f->chbxBlocs->setChecked(bloc);
+            f->chbxDifficultes->setChecked(difficulte);
+            f->chbxVitesses->setChecked(vitesse);
+            f->btnSelectionner->click();
+        };
+    }
+    static ModalScript::Step layout(bool bAssociation)
+    {
+        return [=](QWidget *w) {
+            auto *f = qobject_cast<TFormModeImpression *>(w);
+            ASSERT_TRUE(f);
+            (bAssociation ? f->rbtnEtablissement : f->rbtnGeneral)->setChecked(true);
+            f->setModalResult(mrOk);
+        };
+    }
+};
+
+TEST_F(EscaladeInputPrintsTest, EachCancelledDialogPrintsNothing)
+{
+    const std::pair<void (TFormEscaladeInput::*)(), QList<ModalScript::Step>> cases[] = {
+        {&TFormEscaladeInput::imprimerResultats, {cancel()}},
+        {&TFormEscaladeInput::imprimerResultats, {scope(true), cancel()}},
+        {&TFormEscaladeInput::imprimerResultats, {scope(true), disciplines(true, true, true), cancel()}},
+        {&TFormEscaladeInput::imprimerFeuillesJuge, {scope(false), cancel()}},
+        {&TFormEscaladeInput::imprimerOrdreDePassage, {scope(true), cancel()}},
+    };
+    for (const auto &[command, steps] : cases) {
+        ModalScript script(steps);
+        (form.get()->*command)();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_EQ(modules, 0);
+}
+
+TEST_F(EscaladeInputPrintsTest, TheResultsPrintTakesTheDisciplinesChosenAndTheLayout)
+{
+    ModalScript script({scope(true), disciplines(false, true, false), layout(false)});
+    form->imprimerResultats();
+    EXPECT_EQ(script.remaining(), 0);
+    ASSERT_EQ(modules, 1);
+    // lead chosen: neither the speed nor the boulder results
+    const QStringList modeles = printed->modeles();
+    ASSERT_FALSE(modeles.isEmpty());
+    EXPECT_TRUE(modeles.first().contains(QStringLiteral("difficultes"))) << modeles.join(u' ').toStdString();
+    for (const QString &m : modeles)
+        EXPECT_FALSE(m.contains(QStringLiteral("vitesses")) || m.contains(QStringLiteral("blocs"))) << m.toStdString();
+}
+
+} // namespace

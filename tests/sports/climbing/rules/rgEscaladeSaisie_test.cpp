@@ -1,0 +1,152 @@
+// The performance grid's cells: what a typed text stores, how a cell reads,
+// the rows of an event, and both climbers' texts saved at once on a real
+// database, a refused write changing nothing.
+
+#include "EscaladeFixture.h"
+#include "core/uTools.h"
+#include "model/uResultats.h"
+#include "sports/climbing/rules/rgEscaladeSaisie.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int N = ESCALADE_AUCUNE_VALEUR;
+using V = std::array<int, 3>;
+
+TEST(EscaladeSaisieTest, TypedTextsGiveTheirValues)
+{
+    struct Case {
+        enumModeCordee mode;
+        const char *texte;
+        V attendu;
+    };
+    const Case cases[] = {
+        {mcp_Bloc, "213", {2, 1, 3}},   {mcp_Bloc, "2", {2, 0, 0}},          {mcp_Bloc, "21", {2, 1, 0}},
+        {mcp_Bloc, "1/3/", {1, 3, N}},  {mcp_Bloc, "1.2.3", {1, 2, 3}},      {mcp_Bloc, "1 2 3", {1, 2, 3}},
+        {mcp_Bloc, "1-2-3", {1, 2, 3}}, {mcp_Bloc, "1;2,3", {1, 2, 3}},      {mcp_Bloc, "12/1/4/9", {12, 1, 4}},
+        {mcp_Bloc, "//7", {N, N, 7}},   {mcp_Bloc, "", {N, N, N}},           {mcp_Voie, "27", {27, N, N}},
+        {mcp_Voie, "", {N, N, N}},      {mcp_Vitesse, "1234", {1234, N, N}}, {mcp_Vitesse, "12.34", {N, N, N}},
+        {mcp_Vitesse, "0", {0, N, N}},
+    };
+    for (const Case &k : cases) {
+        const auto v = parseEscaladeSaisie(k.mode, QLatin1String(k.texte));
+        ASSERT_TRUE(v.has_value()) << k.texte;
+        EXPECT_EQ(*v, k.attendu) << int(k.mode) << " " << k.texte;
+    }
+}
+
+TEST(EscaladeSaisieTest, LettersAndNegativeNumbersAreRefusedWithAMessage)
+{
+    for (auto [mode, texte] : {std::pair{mcp_Bloc, "a"},
+                               {mcp_Bloc, "1/x/2"},
+                               {mcp_Bloc, "-3"},
+                               {mcp_Voie, "12a"},
+                               {mcp_Voie, "-5"},
+                               {mcp_Vitesse, "abc"},
+                               {mcp_Vitesse, "-120"}}) {
+        QString error;
+        EXPECT_FALSE(parseEscaladeSaisie(mode, QLatin1String(texte), &error).has_value()) << texte;
+        EXPECT_TRUE(error.contains(QLatin1String(texte)) && error.contains(QStringLiteral("chiffres"))) << texte;
+    }
+}
+
+TEST(EscaladeSaisieTest, CellAndEditorTexts)
+{
+    EXPECT_EQ(escaladeSaisieCellText(mcp_Bloc, {N, N, N}), QStringLiteral("Aucune"));
+    EXPECT_EQ(escaladeSaisieCellText(mcp_Bloc, {1, N, 3}), QStringLiteral("1 / - / 3"));
+    EXPECT_EQ(escaladeSaisieEditText(mcp_Bloc, {1, N, 3}), QStringLiteral("1//3"));
+    EXPECT_EQ(escaladeSaisieCellText(mcp_Voie, {0, N, N}), QStringLiteral("0"));
+    EXPECT_EQ(escaladeSaisieCellText(mcp_Vitesse, {0, N, N}), QStringLiteral("0"));
+    EXPECT_EQ(escaladeSaisieCellText(mcp_Vitesse, {-1, N, N}), QStringLiteral("Aucune"));
+    EXPECT_EQ(escaladeSaisieEditText(mcp_Vitesse, {N, N, N}), QString());
+    // what the editor shows reads back as the same values
+    for (V v : {V{1, N, 3}, V{2, 0, 0}, V{N, N, N}, V{12, 4, N}})
+        EXPECT_EQ(parseEscaladeSaisie(mcp_Bloc, escaladeSaisieEditText(mcp_Bloc, v)), v);
+}
+
+class EscaladeSaisieBaseTest : public TInscriptionsTest {
+protected:
+    TEscaladeMemory m;
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        championnat(cs_Escalade);
+        epreuve(1, QStringLiteral("C1"), 1, QStringLiteral("E1"));
+        for (const char *n : {"A1", "A2"})
+            eleve(QLatin1String(n), QStringLiteral("NOM") + QLatin1String(n), QStringLiteral("P"), GENRE_G);
+    }
+    QString stored(const char *numec)
+    {
+        return iAccessDB->getQueryStrValue(
+            QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND TYPE_RESULTAT = ?"),
+            {SqlStr(QLatin1String(numec)), SqlInt(TYPE_RESULTAT_ESCALADE_PERFORMANCES)});
+    }
+    TInscription *inscription(int n) { return m.l->item(n); }
+};
+
+TEST_F(EscaladeSaisieBaseTest, ThreeBouldersAloneGiveThreeRowsAndSaveMissingForTheRest)
+{
+    m.cordees({{"A1", "G", 1, "B2:1|5:2|1:T|2;"}, {"A2", "G", 1}});
+    TInscription *g1 = inscription(0);
+    g1->data.escalade.etat = 1;
+    g1->data.escalade.qualifie = 2;
+    auto lignes = escaladeSaisieLignes(false, 4, false, 3, &g1->data.escalade, &inscription(1)->data.escalade);
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_EQ(lignes[1].g1, (V{5, 1, 2}));
+    EXPECT_EQ(lignes[0].g2, (V{N, N, N}));
+    lignes[0].g1 = *parseEscaladeSaisie(mcp_Bloc, QStringLiteral("213"));
+    ASSERT_TRUE(saveEscaladeSaisie(lignes, g1, inscription(1)));
+
+    recEscaladePerformances lu;
+    TRgEscaladePerformances::convertStrToRec(stored("A1"), lu);
+    EXPECT_EQ((V{lu.bloc_1.section1, lu.bloc_1.section2, lu.bloc_1.top}), (V{2, 1, 3}));
+    EXPECT_EQ(lu.bloc_2.section2, 1);
+    for (const recEscaladeBloc &b : {lu.bloc_4, lu.bloc_5})
+        EXPECT_EQ((V{b.section1, b.section2, b.top}), (V{N, N, N}));
+    for (const recEscaladeVoie &v : {lu.voie_1, lu.voie_5})
+        EXPECT_EQ(v.valeur, N);
+    EXPECT_EQ(lu.vitesse_1.performance, N);
+    EXPECT_EQ(lu.vitesse_2.performance, N);
+    EXPECT_FALSE(stored("A2").isEmpty());
+    // memory holds what was stored, its state and mark kept
+    EXPECT_EQ(g1->data.escalade.bloc_1.top, 3);
+    EXPECT_EQ(g1->data.escalade.etat, 1);
+    EXPECT_EQ(g1->data.escalade.qualifie, 2);
+}
+
+TEST_F(EscaladeSaisieBaseTest, AOneClimberRopeTeamStoresOneText)
+{
+    m.cordees({{"A1", "G", 1}});
+    auto lignes = escaladeSaisieLignes(true, 2, true, 0, &inscription(0)->data.escalade, nullptr);
+    ASSERT_EQ(lignes.size(), 4u);
+    EXPECT_EQ(lignes[2].mode, mcp_Vitesse);
+    lignes[2].g1[0] = 1234;
+    ASSERT_TRUE(saveEscaladeSaisie(lignes, inscription(0), nullptr));
+    EXPECT_EQ(inscription(0)->data.escalade.vitesse_1.performance, 1234);
+    EXPECT_TRUE(stored("A2").isEmpty());
+}
+
+TEST_F(EscaladeSaisieBaseTest, ARefusedWriteChangesNeitherClimberNorTheStore)
+{
+    m.cordees({{"A1", "G", 1, "V1|12;"}, {"A2", "G", 1, "V1|15;"}});
+    ASSERT_TRUE(saveEscaladeSaisie(
+        escaladeSaisieLignes(true, 1, false, 0, &inscription(0)->data.escalade, &inscription(1)->data.escalade),
+        inscription(0), inscription(1)));
+    const QString avant1 = stored("A1"), avant2 = stored("A2");
+    iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
+    iAccessDB->execSQL(QStringLiteral("CREATE TRIGGER T_REFUS FOR RESULTATS BEFORE UPDATE AS BEGIN "
+                                      "IF (NEW.NUMEC_ELEVE = 'A2') THEN EXCEPTION E_REFUS; END"));
+    auto lignes =
+        escaladeSaisieLignes(true, 1, false, 0, &inscription(0)->data.escalade, &inscription(1)->data.escalade);
+    lignes[0].g1[0] = 40;
+    lignes[0].g2[0] = 41;
+    EXPECT_FALSE(saveEscaladeSaisie(lignes, inscription(0), inscription(1)));
+    EXPECT_EQ(stored("A1"), avant1); // the first climber's write rolled back
+    EXPECT_EQ(stored("A2"), avant2);
+    EXPECT_EQ(inscription(0)->data.escalade.voie_1.valeur, 12);
+    EXPECT_EQ(inscription(1)->data.escalade.voie_1.valeur, 15);
+    EXPECT_FALSE(dialogs.messages.isEmpty());
+}
+
+} // namespace
