@@ -18,6 +18,7 @@
 #include <vector>
 
 class TRgAthlePleinAirEquipe;
+class TPresse;
 
 class TRgAthlePleinAirResultatsFeedback {
 public:
@@ -63,6 +64,8 @@ public:
     void diseableMembersForOtherTeam(TRgAthlePleinAirResultatEquipe &equipe);
     // The four kinds of challenges, formed then automatic as the team mode says.
     void calculateResultats_Challenges(TInscriptions &inscriptions, TRgAthlePleinAirResultatsFeedback *feedback);
+    // The press rows of a calculation made: leading individuals, relays, teams, challenges and the trophy.
+    void preparePrintPresse(TPresse &presse) const;
 
 private:
     std::vector<std::pair<TInscription *, decltype(rInscription::sous_championnat)>> FSousChampionnatsModifies;
