@@ -404,4 +404,26 @@ TEST_F(AthlePleinAirChallengesTest, TrophyOrderAndRelays)
     EXPECT_THROW(TRgAlthePleinAirTrophe::addEquipe(*courses[0].second, 7, working), std::logic_error);
 }
 
+TEST_F(AthlePleinAirChallengesTest, LabelsAreComparedAsTokens)
+{
+    // groups in another case, with a trailing blank or accents still count; a 4x100 m is no medley
+    const char *groupes[] = {"vitesse", "Haies ", "DISTANCE", "Vitésse"};
+    for (int i = 0; i < 4; ++i)
+        entry(QStringLiteral("T%1").arg(i), M100, 10, 3).groupes = QString::fromUtf8(groupes[i]);
+    run(apac_Courses, "FORMEE", false);
+    ASSERT_EQ(challenges.size(), 1u);
+    EXPECT_EQ(challenges[0].second->membres.size(), 4u);
+    EXPECT_EQ(challenges[0].second->points, 40);
+
+    challenges.clear();
+    for (const char *epreuve : {"Relais Medley", "4X100M"}) {
+        rInscription &r = entry(QStringLiteral("X"), MEDLEY, 10, 3);
+        r.epreuve.libelle = QString::fromUtf8(epreuve);
+        r.relais.id = r.identifiant;
+    }
+    run(apac_Relai_medley, "FORMEE", false);
+    ASSERT_EQ(challenges.size(), 1u);
+    EXPECT_EQ(challenges[0].second->participants.front().second->data.epreuve.libelle, QStringLiteral("Relais Medley"));
+}
+
 } // namespace
