@@ -305,4 +305,38 @@ TEST_F(AthlePleinAirResultatsTest, PressRows)
     EXPECT_TRUE(sansPoints.performance_formatee.isEmpty());
 }
 
+TEST_F(AthlePleinAirResultatsTest, PressTeamRowsPerSubChampionship)
+{
+    championnat(cs_AthlePleinAir_BM);
+    TRgAthlePleinAirResultats r;
+    TAthlePleinAirParticipant sauteur;
+    sauteur.eleve.nom = QStringLiteral("SAUT");
+    sauteur.eleve.prenom = QStringLiteral("Paul");
+    for (int ss : {1, 2}) {
+        auto s = std::make_unique<TRgAthlePleinAirResultatSousChampionnat>();
+        s->request.id = ss;
+        s->request.nom = QStringLiteral("Sous %1").arg(ss);
+        for (int e = 0; e < 4; ++e) {
+            auto equipe = std::make_unique<TRgAthlePleinAirResultatEquipe>();
+            equipe->equipe.nom = QStringLiteral("E%1%2").arg(ss).arg(e);
+            equipe->place = e == 0 ? -1 : e; // the first is unranked
+            equipe->total = 100 - e;
+            equipe->membres.sauts.push_back(&sauteur);
+            const QString cle = equipe->equipe.nom;
+            s->equipes.list.add(cle, std::move(equipe));
+        }
+        r.equipes.sous_championnats.push_back(std::move(s));
+    }
+    TPresse presse;
+    presse.config.max_equipe = 2;
+    r.preparePrintPresse(presse);
+    QStringList rows;
+    for (const auto &i : presse.list.equipe)
+        rows << QStringLiteral("%1%2 %3 %4 %5 %6")
+                    .arg(i->inscription.competition.prefixe, i->inscription.competition.libelle, i->nom,
+                         QString::number(i->place), i->performance_formatee, i->membres);
+    EXPECT_EQ(rows, QStringList({"1Sous 1 E11 1 99 pts. SAUT Paul", "1Sous 1 E12 2 98 pts. SAUT Paul",
+                                 "1Sous 2 E21 1 99 pts. SAUT Paul", "1Sous 2 E22 2 98 pts. SAUT Paul"}));
+}
+
 } // namespace
