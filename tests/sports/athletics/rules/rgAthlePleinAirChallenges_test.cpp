@@ -23,7 +23,7 @@ struct TEpreuve {
 const TEpreuve M100{1, "100M", "Vitesse"}, H80{2, "80M Haies", "Haies"}, M1000{3, "1000M", "Distance"},
     HAUTEUR{4, "Hauteur", "Sauts"}, LONGUEUR{5, "Longueur", "Sauts"}, TRIPLE{6, "Triple saut", "Sauts"},
     PERCHE{7, "Perche", "Sauts"}, POIDS{8, "Poids", "Lancers"}, DISQUE{9, "Disque", "Lancers"},
-    JAVELOT{10, "Javelot", "Lancers"}, MEDLEY{11, "Relais medley", "Relais"};
+    JAVELOT{10, "Javelot", "Lancers"}, MEDLEY{11, "Medley", "Relais"};
 
 class AthlePleinAirChallengesTest : public TInscriptionsTest {
 protected:
@@ -424,6 +424,40 @@ TEST_F(AthlePleinAirChallengesTest, LabelsAreComparedAsTokens)
     run(apac_Relai_medley, "FORMEE", false);
     ASSERT_EQ(challenges.size(), 1u);
     EXPECT_EQ(challenges[0].second->participants.front().second->data.epreuve.libelle, QStringLiteral("Relais Medley"));
+}
+
+// Through the whole calculation (rankings, teams, then challenges) of a CJ
+// championship of formed teams.
+TEST_F(AthlePleinAirChallengesTest, CalculationFillsTheFourListsAndTheTrophy)
+{
+    setCurrentChampionnatParametre(CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE"));
+    const std::pair<const char *, TEpreuve> membres[] = {
+        {"C0", M100},    {"C1", M100},     {"C2", H80},     {"C3", M1000},  {"C4", M1000},
+        {"S0", HAUTEUR}, {"S1", LONGUEUR}, {"S2", TRIPLE},  {"S3", PERCHE}, {"S4", PERCHE},
+        {"L0", POIDS},   {"L1", DISQUE},   {"L2", JAVELOT}, {"L3", POIDS}};
+    for (const auto &[numec, epreuve] : membres)
+        entry(QString::fromUtf8(numec), epreuve, 10, 1);
+    for (int i = 0; i < 4; ++i) {
+        rInscription &r = entry(QStringLiteral("C%1").arg(i), MEDLEY, 12, 1);
+        r.relais.id = 9;
+        r.relais.nom = QStringLiteral("Medley 1");
+        r.relais.is_correct_relais = RELAIS_CORRECT;
+    }
+    TRgAthlePleinAirResultats r;
+    r.trace_equipes = false;
+    r.calculateResultats(*l, &feedback);
+    EXPECT_TRUE(feedback.slError.isEmpty()) << feedback.slError.join(u'\n').toStdString();
+    const std::pair<const TAthlePleinAirChallenges *, int> listes[] = {
+        {&r.challenges.courses, 50}, {&r.challenges.sauts, 50}, {&r.challenges.lancers, 40}, {&r.challenges.relais, 0}};
+    for (const auto &[liste, points] : listes) {
+        ASSERT_EQ(liste->size(), 1u);
+        EXPECT_EQ(liste->front().second->points, points);
+        EXPECT_EQ(liste->front().second->place, 1);
+    }
+    TRgAlthePleinAirTrophe trophe;
+    trophe.calculate(r.challenges.sauts, r.challenges.lancers, r.challenges.courses, r.challenges.relais);
+    ASSERT_EQ(trophe.associations.size(), 1u);
+    EXPECT_EQ(trophe.associations[0].second->trophe.points, 50 + 50 + 40 + 12);
 }
 
 } // namespace
