@@ -1,17 +1,24 @@
 // The press results of the demonstration's outdoor championship end to end:
 // loaded from the database, its kind's rows registered by outdoor athletics,
-// written as a workbook and read back by an XML reader.
+// written as a workbook and read back by an XML reader, printed and read
+// back from a PDF.
 
 #include "core/uDialogService.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uSportHooks.h"
+#include "printing/dmPresse.h"
+#include "rules/uPresse.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirPresse.h"
 #include "support/ChampionnatTest.h"
 #include "ui/uPresseTools.h"
 #include "ui/uShellWindows.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -75,6 +82,32 @@ TEST_F(AthlePleinAirPresse, TheDemonstrationChampionshipIsExported)
     // result rows: a place, a name and its association, a performance
     EXPECT_FALSE(r.filter(QRegularExpression(QStringLiteral("^[0-9]+\\|.+\\|.+$"))).isEmpty())
         << r.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AthlePleinAirPresse, TheDemonstrationChampionshipIsPrinted)
+{
+    const rDemoDatabase &d = demoDatabase();
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatCourant, d.structureNumec));
+    installShippedReports();
+    TPresse presse;
+    presse_Preparer(presse, nullptr);
+    ASSERT_FALSE(presse.list.individuel.empty());
+    const TPresseItem &premier = *presse.list.individuel.front();
+    TDataModulePresse m;
+    ASSERT_NE(m.print(presse), nullptr);
+    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("presse.pdf"));
+    ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    QFile::remove(pdf);
+    for (const QString &expected : {premier.inscription.competition.libelle,
+                                    premier.nom + QLatin1Char(' ') + premier.prenom, premier.performance_formatee})
+        EXPECT_TRUE(out.contains(expected)) << expected.toStdString() << "\n" << out.toStdString();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w))
+            w->close();
 }
 
 } // namespace
