@@ -142,6 +142,11 @@ TEST_F(AthlePleinAirChallengesTest, TreeSearchTeamsAndTrace)
     }
     EXPECT_EQ(trace.filter(QStringLiteral("NON meilleure performance dans une autre epreuve : NomR00")).size(), 1);
     EXPECT_TRUE(trace.contains(QStringLiteral("*** Vérification de challenge possible ***")));
+
+    // a team size of 0 admits nobody: the search ends instead of trying the same pass again
+    TRgAthlePleinAirResultatsChallengesModeArbre vide;
+    vide.calculate_ChallengeCourse(pool, 0, 4, nullptr);
+    EXPECT_TRUE(vide.branches.classees.empty());
 }
 
 TEST_F(AthlePleinAirChallengesTest, TreeSearchRefusalsTable)
