@@ -52,7 +52,7 @@ int TTropheAssociation::getPoints(enumAthlePleinAirChallenge eTypeChallenge) con
     if (c.participants.empty())
         return 0;
     // an incorrect relay still ran: one point
-    if (!c.participants.front().second->isCorrectRelais())
+    if (!c.relais_correct)
         return 1;
     return athlePleinAirRelaisPoints(c);
 }

@@ -8,6 +8,7 @@
 #include "sports/athletics/rules/rgAthleIndoorResultatParticipant.h"
 #include "sports/athletics/rules/rgAthlePleinAirChallengesArbre.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
+#include "sports/athletics/rules/rgAthlePleinAirResultatIndividuel.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 
 #include <QHash>
@@ -51,6 +52,7 @@ bool kindHasGroupe(enumAthlePleinAirChallenge kind, enumAthlePleinAirGroupe grou
 }
 
 struct TContexte {
+    const TInscriptions &inscriptions;
     QSet<QString> &used;
     enumAthlePleinAirChallenge kind;
     QString mode;
@@ -265,8 +267,10 @@ void scoreRelais(const TContexte &c, const TChallenge &pool, TAthlePleinAirChall
                 setChallengeInscriptionValues(*p.second, true);
                 challenge->participants.push_back(p);
             }
-        trace(c.feedbacks,
-              QStringLiteral("     + relais medley  : ") + challenge->participants.front().second->data.relais.nom);
+        const TInscription &premier = *challenge->participants.front().second;
+        trace(c.feedbacks, QStringLiteral("     + relais medley  : ") + premier.data.relais.nom);
+        // a relay never checked is checked here, so that the trophy does not stop on it
+        challenge->relais_correct = athlePleinAirIsCorrectRelais(c.inscriptions, premier);
         getIdentifiantChallenge(c, *challenge);
         QString key = challenge->identifiant + QLatin1Char('R') + QString::number(id);
         out.emplace_back(std::move(key), std::move(challenge));
@@ -386,13 +390,8 @@ void calculateAthlePleinAirResultatsChallenge(TInscriptions &iInscriptions, QSet
     trace(feedbacks, QStringLiteral("Resultats Challenge : ") +
                          (bEquipeAuto ? QStringLiteral("Auto") : QStringLiteral("Formée")) + QStringLiteral(" / ") +
                          athlePleinAirChallengeTypeToStr(eAthlePleinAirChallenge));
-    const TContexte c{slNumecsUsed,
-                      eAthlePleinAirChallenge,
-                      sTypeEquipe,
-                      sFilterAssociation,
-                      bEquipeAuto,
-                      nNbParticipantsMaxParEquipe,
-                      nNbParticipantsParEquipePourCalcul,
+    const TContexte c{iInscriptions,      slNumecsUsed, eAthlePleinAirChallenge,     sTypeEquipe,
+                      sFilterAssociation, bEquipeAuto,  nNbParticipantsMaxParEquipe, nNbParticipantsParEquipePourCalcul,
                       feedbacks};
     const bool parEquipe = sTypeEquipe == QLatin1String("FORMEE") || sTypeEquipe == QLatin1String("FORMEE_ET_AUTO");
     const bool parAssociation = sTypeEquipe == QLatin1String("AUTO") || sTypeEquipe == QLatin1String("FORMEE_ET_AUTO");

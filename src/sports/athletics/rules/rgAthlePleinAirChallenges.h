@@ -50,8 +50,9 @@ public:
     QString identifiant;
     int points = 0;
     int place = 0;
-    TEntrees participants; // by TInscription::getSortIdentifiant
-    TEntrees membres;      // by member key, best first; empty when unranked
+    bool relais_correct = true; // a medley relay's verdict, taken when the challenge is made
+    TEntrees participants;      // by TInscription::getSortIdentifiant
+    TEntrees membres;           // by member key, best first; empty when unranked
 
     bool isMembre(const TInscription &itm) const;
     bool isNonClasse() const { return membres.empty(); }

@@ -390,6 +390,7 @@ TEST_F(AthlePleinAirChallengesTest, TrophyOrderAndRelays)
         r.relais.nom = QStringLiteral("Relais %1").arg(l->count());
         r.relais.is_correct_relais = correct;
         c->participants.emplace_back(QString(), l->item(l->count() - 1));
+        c->relais_correct = correct == RELAIS_CORRECT;
         add(relais, std::move(c));
     };
     relay("AS4", "MID", 12, RELAIS_CORRECT);
@@ -446,7 +447,7 @@ TEST_F(AthlePleinAirChallengesTest, CalculationFillsTheFourListsAndTheTrophy)
         rInscription &r = entry(QStringLiteral("C%1").arg(i), MEDLEY, 12, 1);
         r.relais.id = 9;
         r.relais.nom = QStringLiteral("Medley 1");
-        r.relais.is_correct_relais = RELAIS_CORRECT;
+        r.relais.is_correct_relais = RELAIS_INDEFINI; // checked by the challenge, not raised on by the trophy
     }
     TRgAthlePleinAirResultats r;
     r.trace_equipes = false;
