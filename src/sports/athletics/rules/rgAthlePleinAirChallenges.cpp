@@ -340,7 +340,7 @@ bool athlePleinAirChallengeGroupe(const QString &sGroupe, enumAthlePleinAirGroup
 
 QString athlePleinAirTypeEquipe(TRgAthlePleinAirResultatsFeedback *feedback)
 {
-    const QString mode = igCurrentChampionnat.getParamTypeEquipe();
+    QString mode = igCurrentChampionnat.getParamTypeEquipe();
     static const QStringList connus{QStringLiteral("NONE"), QStringLiteral("FORMEE"), QStringLiteral("AUTO"),
                                     QStringLiteral("FORMEE_ET_AUTO")};
     if (connus.contains(mode))
