@@ -4,12 +4,17 @@
 // "AUTO". Prints the calculation with its teams beside the same calculation
 // without them (the rankings only), the status checks, the sets met again, the
 // searches cut by a limit (target: under 1 s, none cut), then one team built
-// to reach the limit, alone (target: under 100 ms).
+// to reach the limit, alone (target: under 100 ms). Then the same entries as
+// a CJ championship in mode "FORMEE_ET_AUTO", every third student in a formed
+// team of its association: the calculation with its challenges and trophy
+// beside the rankings alone, and the challenges and trophy alone on entries
+// that kept their sub-championships (target: under 1 s in all).
 #include "core/aAssociations.h"
 #include "core/aChampionnatsParametres.h"
 #include "model/uAssociations.h"
 #include "model/uChampionnatsParametres.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics/rules/rgAlthePleinAirTrophe.h"
 #include "sports/athletics/rules/rgAthlePleinAirEquipe.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
@@ -178,6 +183,55 @@ void equipeAuPlafond(int runs)
                 recherche.compteurs.recherches);
 }
 
+struct TMesureChallenges {
+    double ms = 1e30;
+    size_t challenges = 0, associations = 0;
+};
+
+// The four kinds of challenges and the trophy, on a calculation made or alone.
+TMesureChallenges mesureChallenges(TInscriptions &l, bool bCalcul, int runs)
+{
+    TMesureChallenges m;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        TRgAthlePleinAirResultats resultats;
+        TRgAthlePleinAirResultatsFeedback feedback;
+        resultats.trace_equipes = false;
+        if (bCalcul)
+            resultats.calculateResultats(l, &feedback);
+        else
+            resultats.calculateResultats_Challenges(l, &feedback);
+        TRgAlthePleinAirTrophe trophe;
+        const auto &c = resultats.challenges;
+        trophe.calculate(c.sauts, c.lancers, c.courses, c.relais);
+        m.ms = std::min(m.ms, msSince(t));
+        m.challenges = c.sauts.size() + c.lancers.size() + c.courses.size() + c.relais.size();
+        m.associations = trophe.associations.size();
+    }
+    return m;
+}
+
+// The BM entries as CJ: CJ categories, medley relays, a formed team for every third student.
+void reshapeCJ(TInscriptions &l)
+{
+    for (int i = 0; i < l.count(); ++i) {
+        rInscription &r = l.item(i)->data;
+        r.competition.libelle =
+            r.competition.libelle.endsWith(QLatin1Char('F')) ? QStringLiteral("CJF") : QStringLiteral("CJG");
+        if (r.competition.is_relais) {
+            r.epreuve.libelle = QStringLiteral("Medley");
+            continue;
+        }
+        const int e = r.eleve.numec_eleve.mid(r.eleve.numec_eleve.size() - 3).toInt();
+        if (e % 3 == 0) {
+            const int a = r.eleve.association.numec.mid(2).toInt();
+            r.equipe.id = 1 + a;
+            r.equipe.nom = QStringLiteral("Equipe %1").arg(a);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -207,6 +261,17 @@ int main(int argc, char **argv)
                 avec.ms, avec.ms / sans.ms, avec.equipes, avec.recherches, static_cast<long long>(avec.statuts),
                 static_cast<long long>(avec.memo), avec.coupees);
     equipeAuPlafond(5);
+
+    igCurrentChampionnat.data.type_sport.value = QStringLiteral("CJ");
+    setCurrentChampionnatParametre(CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE_ET_AUTO"));
+    reshapeCJ(*l);
+    const TMesure rangs = mesure(*l, false, runs);
+    const TMesureChallenges complet = mesureChallenges(*l, true, runs);
+    const TMesureChallenges seuls = mesureChallenges(*l, false, runs);
+    std::printf("CJ \"FORMEE_ET_AUTO\" : classements seuls %.0f ms ; calcul complet avec challenges et trophée %.0f ms "
+                "(objectif < 1 s), rapport %.2f ; challenges et trophée seuls %.0f ms pour %zu challenges et %zu "
+                "associations au trophée\n",
+                rangs.ms, complet.ms, complet.ms / rangs.ms, seuls.ms, seuls.challenges, seuls.associations);
 
     iAccessDB = nullptr;
     return 0;

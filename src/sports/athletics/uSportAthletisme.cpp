@@ -2,6 +2,7 @@
 
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
+#include "sports/athletics/rules/rgAthlePleinAirPresse.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
 #include "ui/uSportRegistration.h"
 
@@ -10,4 +11,5 @@ void registerSportAthletisme(TSportRegistration &r)
     registerAthlePleinAirCotationsRules(r.hooks);
     registerAthlePleinAirParticipantsRules(r.hooks);
     registerAthlePleinAirResultatsRules(r.hooks);
+    registerAthlePleinAirPresse(r.hooks);
 }

@@ -1,5 +1,5 @@
 // Outdoor athletics' registration: its entry-load answers, its team check,
-// its association results and its points tables for the two outdoor kinds
+// its association results, its press rows and its points tables for the two outdoor kinds
 // and for no other.
 
 #include "model/uInscriptionsHooks.h"
@@ -26,6 +26,7 @@ TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
     for (eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_AthlePleinAir_CJ}) {
         EXPECT_TRUE(hooks.participants.checkEquipes.find(kind)) << int(kind);
         EXPECT_TRUE(hooks.participants.resultatsAssociation.find(kind)) << int(kind);
+        EXPECT_TRUE(hooks.presse.find(kind)) << int(kind);
         const auto *inscriptions = hooks.inscriptions.find(kind);
         ASSERT_TRUE(inscriptions) << int(kind);
         EXPECT_TRUE(dynamic_cast<const TRgAthlePleinAirInscriptionsHooks *>(inscriptions->get())) << int(kind);
@@ -33,6 +34,7 @@ TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
     for (eChampionnatSports kind : {cs_AthleIndoor, cs_Natation, cs_Cross}) {
         EXPECT_FALSE(hooks.participants.checkEquipes.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.participants.resultatsAssociation.find(kind)) << int(kind);
+        EXPECT_FALSE(hooks.presse.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.inscriptions.find(kind)) << int(kind);
     }
     EXPECT_TRUE(getAthleCotationsTables(acf_PleinAir));

@@ -8,6 +8,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics/rules/rgAthlePleinAirChallenges.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirEquipe.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
@@ -421,7 +422,7 @@ void TRgAthlePleinAirResultats::calculateResultats_Equipes(TInscriptions &inscri
     recherche.nb_eleves_max_par_equipe = igCurrentChampionnat.getParamNbEleveParEquipe();
     recherche.nb_eleves_min_par_equipe = igCurrentChampionnat.getParamNbEleveParEquipePourCalcul();
     equipes.numec_eleve_used_in_equipe.clear();
-    const QString mode = igCurrentChampionnat.getParamTypeEquipe();
+    const QString mode = athlePleinAirTypeEquipe(feedback);
     if (mode == QLatin1String("NONE"))
         return;
     const bool bCJ = igCurrentChampionnat.isAthlePleinAir_CJ();

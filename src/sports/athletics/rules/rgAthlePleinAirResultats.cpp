@@ -34,7 +34,7 @@ void TRgAthlePleinAirResultats::calculateResultatsForAssociation(TInscriptions &
     if (!bCalculEquipe)
         return;
     calculateResultats_Equipes(inscriptions, feedback);
-    // the challenges come here, on these rankings
+    calculateResultats_Challenges(inscriptions, feedback);
 }
 
 void TRgAthlePleinAirResultats::calculateResultats_Individuels(TInscriptions &inscriptions,

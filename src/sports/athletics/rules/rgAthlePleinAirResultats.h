@@ -6,6 +6,7 @@
 
 #include "model/uInscriptionRecord.h"
 #include "rules/rgTourManager.h"
+#include "sports/athletics/rules/rgAthlePleinAirChallenges.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatIndividuel.h"
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 class TRgAthlePleinAirEquipe;
+class TPresse;
 
 class TRgAthlePleinAirResultatsFeedback {
 public:
@@ -37,6 +39,9 @@ public:
     TRgAthlePleinAirResultatEquipes equipes;
     std::unique_ptr<TRgAthlePleinAirEquipe> recherche_equipes; // the team search of the calculation
     bool trace_equipes = true;                                 // the team search writes its trace file
+    struct {
+        TAthlePleinAirChallenges courses, sauts, lancers, relais;
+    } challenges; // CJ only
 
     TRgAthlePleinAirResultats();
     // The entries get back the sub-championships the team step gave them: they must outlive this object.
@@ -57,6 +62,10 @@ public:
     // The team's members are no longer sent as individual results, nor candidates of another team.
     void checkParticipantsIndividuel(TRgAthlePleinAirResultatEquipe &equipe);
     void diseableMembersForOtherTeam(TRgAthlePleinAirResultatEquipe &equipe);
+    // The four kinds of challenges, formed then automatic as the team mode says.
+    void calculateResultats_Challenges(TInscriptions &inscriptions, TRgAthlePleinAirResultatsFeedback *feedback);
+    // The press rows of a calculation made: leading individuals, relays, teams, challenges and the trophy.
+    void preparePrintPresse(TPresse &presse) const;
 
 private:
     std::vector<std::pair<TInscription *, decltype(rInscription::sous_championnat)>> FSousChampionnatsModifies;

@@ -3,6 +3,7 @@
 // rank nowhere, on a CJ and a BM fixture.
 
 #include "core/aCompetitionsParametres.h"
+#include "rules/uPresse.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "support/InscriptionsFixture.h"
 
@@ -224,6 +225,118 @@ TEST_F(AthlePleinAirResultatsTest, WhatIsSentOfAnEntry)
     // the absent one ranks nowhere; the others do
     auto r = calculate();
     EXPECT_EQ(r->individuels.getCompetitionEx(1, 1, COMMON_TOUR_SERIE)->participants.count(), 3);
+}
+
+TEST_F(AthlePleinAirResultatsTest, PressRows)
+{
+    championnat(cs_AthlePleinAir_CJ);
+    event(1, "CJG", "100M", "VITESSE", 1);
+    event(2, "CJG", "Longueur", "SAUTS", 0);
+    event(3, "CJG", "4X100M", "RELAIS", 0);
+    // 100 m with a final: only the final's ranking gives rows (the places are the stored ones)
+    for (int perf : {1200, 1210, 1220})
+        entry(1, perf).tours.serie.place = l->count();
+    for (auto [i, place, perf] : {std::tuple{0, 2, 1190}, {1, 1, 1180}}) {
+        l->item(i)->data.tours.finale.place = place;
+        l->item(i)->data.tours.finale.performance = perf;
+    }
+    // seven long jumpers: export places 6 and 7 give no row
+    for (int perf : {600, 590, 580, 570, 560, 550, 540})
+        entry(2, perf).tours.serie.place = l->count() - 3;
+    // two relays, the second abandoned, still listed
+    for (int k = 0; k < 8; ++k) {
+        rInscription &m = entry(3, k < 4 ? 4800 : 0, k < 4 ? 0 : PARTICIPANT_ETAT_ABANDON);
+        m.equipe.id = 1;
+        m.relais.id = 1 + k / 4;
+        m.relais.nom = QStringLiteral("Relais %1").arg(1 + k / 4);
+        m.relais.is_correct_relais = RELAIS_CORRECT;
+        m.eleve.nom = QStringLiteral("NOM%1").arg(k);
+        m.eleve.prenom = QStringLiteral("P");
+    }
+    auto r = calculate();
+    // hand-made run challenges: two share place 2; one without points
+    const auto challenge = [&](const char *sigle, int place, int points) {
+        auto c = std::make_unique<TRgAthlePleinAirChallenge>();
+        c->data.association.sigle = QString::fromUtf8(sigle);
+        c->place = place;
+        c->points = points;
+        c->identifiant = c->data.association.sigle;
+        r->challenges.courses.emplace_back(QString::fromUtf8(sigle), std::move(c));
+    };
+    challenge("D", 4, 10);
+    challenge("B", 2, 30);
+    challenge("A", 1, 40);
+    challenge("C", 2, 30);
+    challenge("E", 5, -9999);
+    TPresse presse;
+    presse.config.max_equipe = 3;
+    r->preparePrintPresse(presse);
+
+    const auto rows = [](const std::vector<std::unique_ptr<TPresseItem>> &list) {
+        QStringList out;
+        for (const auto &i : list)
+            out << QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(i->inscription.competition.prefixe + i->inscription.epreuve.libelle_to_sort +
+                                i->inscription.competition.libelle,
+                            i->nom, QString::number(i->place), i->performance_formatee, i->membres);
+        return out;
+    };
+    const QStringList individuels = rows(presse.list.individuel);
+    ASSERT_EQ(individuels.size(), 7) << individuels.join(u'\n').toStdString();
+    // the final's places and times, hand timing corrected
+    EXPECT_EQ(individuels[0], QStringLiteral("100MCJG||1|12\" 00|"));
+    EXPECT_EQ(individuels[1], QStringLiteral("100MCJG||2|12\" 10|"));
+    for (int i = 2; i < 7; ++i)
+        EXPECT_TRUE(individuels[i].startsWith(QStringLiteral("LongueurCJG|"))) << individuels[i].toStdString();
+    const QStringList relais = rows(presse.list.relais);
+    ASSERT_EQ(relais.size(), 2) << relais.join(u'\n').toStdString();
+    EXPECT_TRUE(relais[0].endsWith(QStringLiteral("|NOM0 P - NOM1 P - NOM2 P - NOM3 P"))) << relais[0].toStdString();
+    EXPECT_TRUE(relais[1].startsWith(QStringLiteral("4X100MCJG|Relais 2|"))) << relais[1].toStdString();
+    EXPECT_EQ(rows(presse.list.equipe),
+              QStringList({"2CHALLENGES - COURSES|A|1|40 pts.|", "2CHALLENGES - COURSES|B|2|30 pts.|",
+                           "2CHALLENGES - COURSES|C|2|30 pts.|",
+                           // one association (no numec), named by its first challenge, its best one counted
+                           "6Trophée des challenges|D|1|40 pts.|"}));
+    presse.list.equipe.clear();
+    presse.config.max_equipe = 5;
+    r->preparePrintPresse(presse);
+    const TPresseItem &sansPoints = *presse.list.equipe[4];
+    EXPECT_TRUE(sansPoints.non_classee);
+    EXPECT_TRUE(sansPoints.performance_formatee.isEmpty());
+}
+
+TEST_F(AthlePleinAirResultatsTest, PressTeamRowsPerSubChampionship)
+{
+    championnat(cs_AthlePleinAir_BM);
+    TRgAthlePleinAirResultats r;
+    TAthlePleinAirParticipant sauteur;
+    sauteur.eleve.nom = QStringLiteral("SAUT");
+    sauteur.eleve.prenom = QStringLiteral("Paul");
+    for (int ss : {1, 2}) {
+        auto s = std::make_unique<TRgAthlePleinAirResultatSousChampionnat>();
+        s->request.id = ss;
+        s->request.nom = QStringLiteral("Sous %1").arg(ss);
+        for (int e = 0; e < 4; ++e) {
+            auto equipe = std::make_unique<TRgAthlePleinAirResultatEquipe>();
+            equipe->equipe.nom = QStringLiteral("E%1%2").arg(ss).arg(e);
+            equipe->place = e == 0 ? -1 : e; // the first is unranked
+            equipe->total = 100 - e;
+            equipe->membres.sauts.push_back(&sauteur);
+            const QString cle = equipe->equipe.nom;
+            s->equipes.list.add(cle, std::move(equipe));
+        }
+        r.equipes.sous_championnats.push_back(std::move(s));
+    }
+    TPresse presse;
+    presse.config.max_equipe = 2;
+    r.preparePrintPresse(presse);
+    QStringList rows;
+    for (const auto &i : presse.list.equipe)
+        rows << QStringLiteral("%1%2 %3 %4 %5 %6")
+                    .arg(i->inscription.competition.prefixe, i->inscription.competition.libelle, i->nom,
+                         QString::number(i->place), i->performance_formatee, i->membres);
+    EXPECT_EQ(rows, QStringList({"1Sous 1 E11 1 99 pts. SAUT Paul", "1Sous 1 E12 2 98 pts. SAUT Paul",
+                                 "1Sous 2 E21 1 99 pts. SAUT Paul", "1Sous 2 E22 2 98 pts. SAUT Paul"}));
 }
 
 } // namespace

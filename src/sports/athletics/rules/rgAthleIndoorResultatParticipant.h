@@ -1,0 +1,86 @@
+#pragma once
+// One participant's results record of the indoor challenges, also the record
+// of the outdoor challenge search. Its challenge key ranks the best points
+// first; the indoor kinds extend it.
+
+#include "core/uDateTime.h"
+#include "model/uInscriptionTourValues.h"
+
+#include <QString>
+
+class TInscription;
+
+// The events whose greater mark is better in the challenge key: high jump,
+// long jump, triple jump, pole vault and shot (the indoor points tables sort
+// them the same way).
+bool athleChallengeEpreuveDescendante(const QString &sEpreuve);
+
+struct recAthleIndoorResultatParticipantTourValues {
+    int performance = 0;
+    int points = 0;
+    int place = 0;
+    int etat = 0;
+    int exaequo_priorite = 0;
+    int qualifie = 0;
+    QString niveau_performance;
+};
+
+class TRgAthleIndoorResultatParticipant {
+public:
+    struct {
+        QString numec, nom, prenom, licence_numero, genre_libelle_court, categories, tessor_eleve_numec;
+        TDateTime date_naissance;
+        int flag_edit_eleve = 0;
+        struct {
+            QString numec, sigle, ville, nom;
+        } association;
+        struct {
+            QString numec2, ville;
+        } etablissement;
+        struct {
+            int id = 0;
+            QString nom;
+            int tessor_id = 0;
+            bool auto_ = false;
+            int bonus = 0;
+        } equipe;
+        struct {
+            int identifiant = 0;
+            int tessor_identifiant = 0;
+            int flag_local = 0;
+            struct {
+                int id = 0;
+                QString nom;
+            } sous_championnat;
+        } inscription;
+    } participant;
+    int type_resultat = 0;
+    struct {
+        int id = 0;
+        QString libelle, categories, groupes;
+        int journee_numero = 0;
+        struct {
+            int id = 0;
+            QString libelle;
+            int dossard = 0;
+        } epreuve;
+    } competition;
+    struct {
+        recAthleIndoorResultatParticipantTourValues serie, demi, finale, challenge;
+    } tours;
+    struct {
+        bool saut = false, lancer = false, course = false;
+    } challenge;
+
+    TRgAthleIndoorResultatParticipant() = default;
+    virtual ~TRgAthleIndoorResultatParticipant() = default;
+
+    // Points first (best first), association, event, a performance on 8 digits
+    // ("99999999" without one), surname and numec.
+    QString getIdentifiantChallenge() const;
+    // One trace line, 70 characters at least.
+    QString getText() const;
+};
+
+// Pads on the right, never cutting a longer text.
+QString athleChallengePadRight(const QString &s, int nWidth, QChar c);

@@ -1,0 +1,113 @@
+// The press results of the demonstration's outdoor championship end to end:
+// loaded from the database, its kind's rows registered by outdoor athletics,
+// written as a workbook and read back by an XML reader, printed and read
+// back from a PDF.
+
+#include "core/uDialogService.h"
+#include "demo/uDemoDatabase.h"
+#include "model/uSportHooks.h"
+#include "printing/dmPresse.h"
+#include "rules/uPresse.h"
+#include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
+#include "sports/athletics/rules/rgAthlePleinAirPresse.h"
+#include "support/ChampionnatTest.h"
+#include "ui/uPresseTools.h"
+#include "ui/uShellWindows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AthlePleinAirPresse : public TChampionnatTest {
+protected:
+    void SetUp() override
+    {
+        TChampionnatTest::SetUp();
+        rDemoOptions options;
+        options.eleves = 40;
+        buildDemoDatabase(options);
+        registerAthlePleinAirCotationsRules(sportHooks());
+        registerAthlePleinAirPresse(sportHooks());
+    }
+    void TearDown() override
+    {
+        sportHooks().presse.clear();
+        sportHooks().inscriptions.clear();
+        shellActions().getSaveFileName = nullptr;
+        TChampionnatTest::TearDown();
+    }
+    // Rows of the workbook as cells joined by "|".
+    static QStringList rows(const QString &path)
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        QStringList out, cells;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("Row"))
+                cells.clear();
+            else if (xml.isStartElement() && xml.name() == QLatin1String("Data"))
+                cells << xml.readElementText();
+            else if (xml.isEndElement() && xml.name() == QLatin1String("Row"))
+                out << cells.join(QLatin1Char('|'));
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        return out;
+    }
+};
+
+TEST_F(AthlePleinAirPresse, TheDemonstrationChampionshipIsExported)
+{
+    const rDemoDatabase &d = demoDatabase();
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatCourant, d.structureNumec));
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("presse.xls"));
+    shellActions().getSaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return target;
+    };
+    presse_PrintOrExport(nullptr, false);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Export terminé")})
+        << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(QFile::exists(target));
+    const QStringList r = rows(target);
+    // result rows: a place, a name and its association, a performance
+    EXPECT_FALSE(r.filter(QRegularExpression(QStringLiteral("^[0-9]+\\|.+\\|.+$"))).isEmpty())
+        << r.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AthlePleinAirPresse, TheDemonstrationChampionshipIsPrinted)
+{
+    const rDemoDatabase &d = demoDatabase();
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatCourant, d.structureNumec));
+    installShippedReports();
+    TPresse presse;
+    presse_Preparer(presse, nullptr);
+    ASSERT_FALSE(presse.list.individuel.empty());
+    const TPresseItem &premier = *presse.list.individuel.front();
+    TDataModulePresse m;
+    ASSERT_NE(m.print(presse), nullptr);
+    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("presse.pdf"));
+    ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    QFile::remove(pdf);
+    for (const QString &expected : {premier.inscription.competition.libelle,
+                                    premier.nom + QLatin1Char(' ') + premier.prenom, premier.performance_formatee})
+        EXPECT_TRUE(out.contains(expected)) << expected.toStdString() << "\n" << out.toStdString();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w))
+            w->close();
+}
+
+} // namespace
