@@ -321,7 +321,8 @@ void TFormEscaladeInput::initInscriptions()
     iInscriptions = TInscriptions::createForCurrentChampionnat();
     iCordees = std::make_unique<TEscaladeCordeesCompetitions>();
     iCordees->initWith(*iInscriptions);
-    TEscaladeRangs().calculateForAllCompetitions(*iCordees, *iInscriptions);
+    TEscaladeRangs(igCurrentChampionnat.isEscaladeNonMixte(), false)
+        .calculateForAllCompetitions(*iCordees, *iInscriptions);
     hideWaitingBox();
 }
 
@@ -468,9 +469,9 @@ void TFormEscaladeInput::recalculateCurrentRangsAndPlaces(bool bShowTrace)
         initInscriptions();
         return;
     }
-    Q_UNUSED(bShowTrace);
-    TEscaladeRangs().calculateForCompetition(*iCordees, *iInscriptions, selectIdentifiants.competition.id,
-                                             selectIdentifiants.epreuve.id);
+    TEscaladeRangs(igCurrentChampionnat.isEscaladeNonMixte(), bShowTrace)
+        .calculateForCompetition(*iCordees, *iInscriptions, selectIdentifiants.competition.id,
+                                 selectIdentifiants.epreuve.id);
     // the group's rope teams by id, once: a lookup per row would go through the whole group
     QHash<int, const TEscaladeCordee *> parId;
     if (const TEscaladeCordees *groupe =

@@ -131,7 +131,8 @@ QVector<recEnvoiResultats> buildResultatsEscalade(const recEnvoiDemande &)
     const auto inscriptions = TInscriptions::createForCurrentChampionnat();
     TEscaladeCordeesCompetitions cordees;
     cordees.initWith(*inscriptions);
-    TEscaladeRangs().calculateForAllCompetitions(cordees, *inscriptions);
+    TEscaladeRangs(igCurrentChampionnat.isEscaladeNonMixte(), false)
+        .calculateForAllCompetitions(cordees, *inscriptions);
     QVector<recEnvoiResultats> requests;
     QSet<QString> vus;
     for (const auto &[key, g] : cordees.competitions) {

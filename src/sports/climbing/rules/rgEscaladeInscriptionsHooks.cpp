@@ -20,7 +20,7 @@ void registerEscaladeRules(TSportHooks &hooks)
         cordees.initWith(inscriptions);
         TEpreuvesParametres parametres;
         parametres.initialiseCurrentChampionnat();
-        TEscaladeRangs rangs;
+        TEscaladeRangs rangs(igCurrentChampionnat.isEscaladeNonMixte(), false);
         rangs.calculateForAllCompetitions(cordees, inscriptions);
         rangs.preparePrintPresse(cordees, parametres, presse);
     });

@@ -231,12 +231,15 @@ void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cor
     for (const auto &[key, g] : cordees.competitions) {
         if (g->competition.id != nCompetitionId || g->epreuve.id != nEpreuveId)
             continue;
-        sLibelle = g->competition.libelle + QStringLiteral(" / ") + g->epreuve.libelle;
-        iFeedbacks << QStringLiteral("Trie des cordées de la compétition : ") + sLibelle;
+        if (FTrace) {
+            sLibelle = g->competition.libelle + QStringLiteral(" / ") + g->epreuve.libelle;
+            iFeedbacks << QStringLiteral("Trie des cordées de la compétition : ") + sLibelle;
+        }
         for (const auto &[nom, c] : g->cordees)
             if (c->etat == 0) {
                 classees.push_back(c.get());
-                iFeedbacks << QStringLiteral("  - ") + c->nom;
+                if (FTrace)
+                    iFeedbacks << QStringLiteral("  - ") + c->nom;
             }
     }
     // the climbers' entries of that pair, read once
@@ -248,7 +251,8 @@ void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cor
     }
 
     // 2. points and keys
-    iFeedbacks << QStringLiteral("Calcul des points des cordées de la compétition : ") + sLibelle;
+    if (FTrace)
+        iFeedbacks << QStringLiteral("Calcul des points des cordées de la compétition : ") + sLibelle;
     for (TEscaladeCordee *c : classees) {
         const bool bCoefficient = FNonMixte && c->isFeminine();
         TValeursGrimpeur v[2];
@@ -300,7 +304,8 @@ void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cor
     }
 
     // 3. ranks and speed points
-    iFeedbacks << QStringLiteral("  Recherche des rangs et point de la vitesse");
+    if (FTrace)
+        iFeedbacks << QStringLiteral("  Recherche des rangs et point de la vitesse");
     for (TEscaladeCordee *c : classees) {
         for (recEscaladeIdentifiantRangs *l : {&c->rangs.g1, &c->rangs.g2}) {
             if (l->blocs.identifiant.isEmpty())
@@ -335,10 +340,12 @@ void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cor
     }
 
     // 4. overall ranks
-    iFeedbacks << QStringLiteral("  ");
+    if (FTrace)
+        iFeedbacks << QStringLiteral("  ");
     for (TEscaladeCordee *c : classees)
         c->rangs.rang = ids.global.rang(c->rangs.identifiant);
-    trace(classees);
+    if (FTrace)
+        trace(classees);
 }
 
 void TEscaladeRangs::trace(const std::vector<TEscaladeCordee *> &classees)

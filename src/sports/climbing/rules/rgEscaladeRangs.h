@@ -78,7 +78,11 @@ public:
 
 class TEscaladeRangs {
 public:
-    explicit TEscaladeRangs(bool bNonMixte = igCurrentChampionnat.isEscaladeNonMixte()) : FNonMixte(bNonMixte) {}
+    // bTrace: fill iFeedbacks; about fifteen lines per rope team, left out where nobody reads them.
+    explicit TEscaladeRangs(bool bNonMixte = igCurrentChampionnat.isEscaladeNonMixte(), bool bTrace = true)
+        : FNonMixte(bNonMixte), FTrace(bTrace)
+    {
+    }
 
     QStringList iFeedbacks;
 
@@ -93,6 +97,7 @@ public:
 
 private:
     bool FNonMixte;
+    bool FTrace;
     void calculateForCompetitionEx(TEscaladeCordeesCompetitions &cordees, const TInscriptions &inscriptions,
                                    int nCompetitionId, int nEpreuveId);
     void trace(const std::vector<TEscaladeCordee *> &classees);
