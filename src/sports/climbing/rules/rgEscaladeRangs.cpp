@@ -72,6 +72,26 @@ QString digits(int n, int nWidth)
 
 } // namespace
 
+namespace {
+
+// The keys as numbers: the text is these 11 digits.
+qint64 clePointsPriorite(int nPoints, int nPriorite)
+{
+    return qint64(99999999 - nPoints) * 1000 + (nPriorite > 0 ? nPriorite : 999);
+}
+
+qint64 clePoints(int nPoints)
+{
+    return clePointsPriorite(nPoints, 0);
+}
+
+qint64 cleTemps(int nTemps)
+{
+    return qint64(nTemps) * 1000 + 999;
+}
+
+} // namespace
+
 QString escaladeKeyPoints(int nPoints)
 {
     return digits(99999999 - nPoints, 8) + QStringLiteral("999");
@@ -87,30 +107,20 @@ QString escaladeKeyTemps(int nTemps)
     return digits(nTemps, 8) + QStringLiteral("999");
 }
 
-int TEscaladeRangsListe::rang(const QString &key)
+TEscalageRangsIdentifiants::Liste &TEscalageRangsIdentifiants::blocN(int n)
 {
-    if (!FSorted) {
-        std::sort(FKeys.begin(), FKeys.end());
-        FSorted = true;
-    }
-    const auto it = std::lower_bound(FKeys.begin(), FKeys.end(), key);
-    return it != FKeys.end() && *it == key ? int(it - FKeys.begin()) + 1 : 0;
-}
-
-TEscaladeRangsListe &TEscalageRangsIdentifiants::blocN(int n)
-{
-    TEscaladeRangsListe *all[] = {&cordee.bloc1, &cordee.bloc2, &cordee.bloc3, &cordee.bloc4, &cordee.bloc5};
+    Liste *all[] = {&cordee.bloc1, &cordee.bloc2, &cordee.bloc3, &cordee.bloc4, &cordee.bloc5};
     return *all[n - 1];
 }
 
-TEscaladeRangsListe &TEscalageRangsIdentifiants::difficulteN(int n)
+TEscalageRangsIdentifiants::Liste &TEscalageRangsIdentifiants::difficulteN(int n)
 {
-    TEscaladeRangsListe *all[] = {&cordee.difficulte1, &cordee.difficulte2, &cordee.difficulte3, &cordee.difficulte4,
-                                  &cordee.difficulte5};
+    Liste *all[] = {&cordee.difficulte1, &cordee.difficulte2, &cordee.difficulte3, &cordee.difficulte4,
+                    &cordee.difficulte5};
     return *all[n - 1];
 }
 
-TEscaladeRangsListe &TEscalageRangsIdentifiants::vitesseN(int n)
+TEscalageRangsIdentifiants::Liste &TEscalageRangsIdentifiants::vitesseN(int n)
 {
     return n == 1 ? cordee.vitesse1 : cordee.vitesse2;
 }
@@ -253,7 +263,16 @@ void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cor
     // 2. points and keys
     if (FTrace)
         iFeedbacks << QStringLiteral("Calcul des points des cordées de la compétition : ") + sLibelle;
-    for (TEscaladeCordee *c : classees) {
+    // each text key has its number, which the lists sort and search
+    struct TCles {
+        qint64 grimpeur[2][3] = {}; // boulder, speed, lead
+        qint64 bloc[5] = {}, voie[5] = {}, vitesse[2] = {};
+        qint64 blocs = 0, temps = 0, voies = 0;
+    };
+    std::vector<TCles> cles(classees.size());
+    for (std::size_t k = 0; k < classees.size(); ++k) {
+        TEscaladeCordee *c = classees[k];
+        TCles &cle = cles[k];
         const bool bCoefficient = FNonMixte && c->isFeminine();
         TValeursGrimpeur v[2];
         v[0].rangs = &c->rangs.g1;
@@ -270,9 +289,12 @@ void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cor
             l.blocs.identifiant = escaladeKeyPoints(l.blocs.points);
             l.vitesse.identifiant = escaladeKeyTemps(v[n].best);
             l.difficultes.identifiant = escaladeKeyPoints(l.difficultes.points);
-            ids.grimpeur.bloc.add(l.blocs.identifiant);
-            ids.grimpeur.vitesse.add(l.vitesse.identifiant);
-            ids.grimpeur.difficulte.add(l.difficultes.identifiant);
+            cle.grimpeur[n][0] = clePoints(l.blocs.points);
+            cle.grimpeur[n][1] = cleTemps(v[n].best);
+            cle.grimpeur[n][2] = clePoints(l.difficultes.points);
+            ids.grimpeur.bloc.add(cle.grimpeur[n][0]);
+            ids.grimpeur.vitesse.add(cle.grimpeur[n][1]);
+            ids.grimpeur.difficulte.add(cle.grimpeur[n][2]);
         }
         recEscaladeIdentifiantRangs &g1 = c->rangs.g1;
         recEscaladeIdentifiantRangs &g2 = c->rangs.g2;
@@ -280,70 +302,78 @@ void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cor
             recEscaladeIdentifiantRang &b = *c->rangLigne(mcp_Bloc, i);
             b.points = g1.blocs.p(i).points + g2.blocs.p(i).points;
             b.identifiant = escaladeKeyPoints(b.points);
-            ids.blocN(i).add(b.identifiant);
+            cle.bloc[i - 1] = clePoints(b.points);
+            ids.blocN(i).add(cle.bloc[i - 1]);
             recEscaladeIdentifiantRang &d = *c->rangLigne(mcp_Voie, i);
             d.points = g1.difficultes.p(i).points + g2.difficultes.p(i).points;
             d.identifiant = escaladeKeyPoints(d.points);
-            ids.difficulteN(i).add(d.identifiant);
+            cle.voie[i - 1] = clePoints(d.points);
+            ids.difficulteN(i).add(cle.voie[i - 1]);
         }
         for (int t = 1; t <= 2; ++t) {
             recEscaladeIdentifiantRang &l = *c->rangLigne(mcp_Vitesse, t);
             const int somme = v[0].temps[t - 1] + v[1].temps[t - 1];
             l.points = versTemps(somme);
             l.identifiant = escaladeKeyTemps(somme);
-            ids.vitesseN(t).add(l.identifiant);
+            cle.vitesse[t - 1] = cleTemps(somme);
+            ids.vitesseN(t).add(cle.vitesse[t - 1]);
         }
         auto &cc = c->rangs.cordee;
         cc.blocs.identifiant = escaladeKeyPoints(g1.blocs.points + g2.blocs.points);
-        ids.cordee.bloc.add(cc.blocs.identifiant);
+        cle.blocs = clePoints(g1.blocs.points + g2.blocs.points);
+        ids.cordee.bloc.add(cle.blocs);
         cc.vitesse.identifiant = escaladeKeyTemps(v[0].best + v[1].best);
-        ids.cordee.vitesse.add(cc.vitesse.identifiant);
-        cc.voies.identifiant = escaladeKeyPointsPriorite(g1.difficultes.points + g2.difficultes.points,
-                                                         c->rangs.exaequo_priorite.difficulte);
-        ids.cordee.difficulte.add(cc.voies.identifiant);
+        cle.temps = cleTemps(v[0].best + v[1].best);
+        ids.cordee.vitesse.add(cle.temps);
+        const int nPriorite = c->rangs.exaequo_priorite.difficulte;
+        cc.voies.identifiant = escaladeKeyPointsPriorite(g1.difficultes.points + g2.difficultes.points, nPriorite);
+        cle.voies = clePointsPriorite(g1.difficultes.points + g2.difficultes.points, nPriorite);
+        ids.cordee.difficulte.add(cle.voies);
     }
 
     // 3. ranks and speed points
     if (FTrace)
         iFeedbacks << QStringLiteral("  Recherche des rangs et point de la vitesse");
-    for (TEscaladeCordee *c : classees) {
-        for (recEscaladeIdentifiantRangs *l : {&c->rangs.g1, &c->rangs.g2}) {
+    std::vector<qint64> global(classees.size());
+    for (std::size_t k = 0; k < classees.size(); ++k) {
+        TEscaladeCordee *c = classees[k];
+        const TCles &cle = cles[k];
+        recEscaladeIdentifiantRangs *grimpeurs[2] = {&c->rangs.g1, &c->rangs.g2};
+        for (int n = 0; n < 2; ++n) {
+            recEscaladeIdentifiantRangs *l = grimpeurs[n];
             if (l->blocs.identifiant.isEmpty())
                 continue; // no climber in that slot
-            l->blocs.rang = ids.grimpeur.bloc.rang(l->blocs.identifiant);
-            l->difficultes.rang = ids.grimpeur.difficulte.rang(l->difficultes.identifiant);
-            l->vitesse.rang = ids.grimpeur.vitesse.rang(l->vitesse.identifiant);
+            l->blocs.rang = ids.grimpeur.bloc.rang(cle.grimpeur[n][0]);
+            l->vitesse.rang = ids.grimpeur.vitesse.rang(cle.grimpeur[n][1]);
+            l->difficultes.rang = ids.grimpeur.difficulte.rang(cle.grimpeur[n][2]);
             l->vitesse.points = getEscaladeVitessePoints(l->vitesse.rang);
         }
         const recEscaladeIdentifiantRangs &g1 = c->rangs.g1;
         const recEscaladeIdentifiantRangs &g2 = c->rangs.g2;
         auto &cc = c->rangs.cordee;
-        cc.blocs.rang = ids.cordee.bloc.rang(cc.blocs.identifiant);
+        cc.blocs.rang = ids.cordee.bloc.rang(cle.blocs);
         cc.blocs.points = g1.blocs.points + g2.blocs.points;
-        cc.vitesse.rang = ids.cordee.vitesse.rang(cc.vitesse.identifiant);
+        cc.vitesse.rang = ids.cordee.vitesse.rang(cle.temps);
         cc.vitesse.points = g1.vitesse.points + g2.vitesse.points;
-        cc.voies.rang = ids.cordee.difficulte.rang(cc.voies.identifiant);
+        cc.voies.rang = ids.cordee.difficulte.rang(cle.voies);
         cc.voies.points = g1.difficultes.points + g2.difficultes.points;
         for (int i = 1; i <= 5; ++i) {
-            recEscaladeIdentifiantRang &b = *c->rangLigne(mcp_Bloc, i);
-            b.rang = ids.blocN(i).rang(b.identifiant);
-            recEscaladeIdentifiantRang &d = *c->rangLigne(mcp_Voie, i);
-            d.rang = ids.difficulteN(i).rang(d.identifiant);
+            c->rangLigne(mcp_Bloc, i)->rang = ids.blocN(i).rang(cle.bloc[i - 1]);
+            c->rangLigne(mcp_Voie, i)->rang = ids.difficulteN(i).rang(cle.voie[i - 1]);
         }
-        for (int t = 1; t <= 2; ++t) {
-            recEscaladeIdentifiantRang &l = *c->rangLigne(mcp_Vitesse, t);
-            l.rang = ids.vitesseN(t).rang(l.identifiant);
-        }
+        for (int t = 1; t <= 2; ++t)
+            c->rangLigne(mcp_Vitesse, t)->rang = ids.vitesseN(t).rang(cle.vitesse[t - 1]);
         c->rangs.points = cc.blocs.points + cc.vitesse.points + cc.voies.points;
         c->rangs.identifiant = escaladeKeyPoints(c->rangs.points);
-        ids.global.add(c->rangs.identifiant);
+        global[k] = clePoints(c->rangs.points);
+        ids.global.add(global[k]);
     }
 
     // 4. overall ranks
     if (FTrace)
         iFeedbacks << QStringLiteral("  ");
-    for (TEscaladeCordee *c : classees)
-        c->rangs.rang = ids.global.rang(c->rangs.identifiant);
+    for (std::size_t k = 0; k < classees.size(); ++k)
+        classees[k]->rangs.rang = ids.global.rang(global[k]);
     if (FTrace)
         trace(classees);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 class TEscaladeCordee;
@@ -43,37 +44,49 @@ QString escaladeKeyPointsPriorite(int nPoints, int nPriorite);
 QString escaladeKeyTemps(int nTemps);
 
 // One sorted list of keys that accepts equal keys: filled, then ranked.
-class TEscaladeRangsListe {
+template <typename Key> class TEscaladeRangsListeDe {
 public:
-    void add(const QString &key)
+    void add(const Key &key)
     {
         FKeys.push_back(key);
         FSorted = false;
     }
     // The position of the first equal key plus 1 (1, 1, 3); 0 when absent.
-    int rang(const QString &key);
+    int rang(const Key &key)
+    {
+        if (!FSorted) {
+            std::sort(FKeys.begin(), FKeys.end());
+            FSorted = true;
+        }
+        const auto it = std::lower_bound(FKeys.begin(), FKeys.end(), key);
+        return it != FKeys.end() && *it == key ? int(it - FKeys.begin()) + 1 : 0;
+    }
+    void reserve(std::size_t n) { FKeys.reserve(n); }
 
 private:
-    std::vector<QString> FKeys;
+    std::vector<Key> FKeys;
     bool FSorted = true;
 };
+using TEscaladeRangsListe = TEscaladeRangsListeDe<QString>;
 
+// The ranks use the keys as numbers, in the same order as their texts.
 class TEscalageRangsIdentifiants {
 public:
+    using Liste = TEscaladeRangsListeDe<qint64>;
     struct {
-        TEscaladeRangsListe bloc, vitesse, difficulte;
+        Liste bloc, vitesse, difficulte;
     } grimpeur;
     struct {
-        TEscaladeRangsListe bloc, vitesse, difficulte;
-        TEscaladeRangsListe bloc1, bloc2, bloc3, bloc4, bloc5;
-        TEscaladeRangsListe difficulte1, difficulte2, difficulte3, difficulte4, difficulte5;
-        TEscaladeRangsListe vitesse1, vitesse2;
+        Liste bloc, vitesse, difficulte;
+        Liste bloc1, bloc2, bloc3, bloc4, bloc5;
+        Liste difficulte1, difficulte2, difficulte3, difficulte4, difficulte5;
+        Liste vitesse1, vitesse2;
     } cordee;
-    TEscaladeRangsListe global;
+    Liste global;
 
-    TEscaladeRangsListe &blocN(int n);
-    TEscaladeRangsListe &difficulteN(int n);
-    TEscaladeRangsListe &vitesseN(int n);
+    Liste &blocN(int n);
+    Liste &difficulteN(int n);
+    Liste &vitesseN(int n);
 };
 
 class TEscaladeRangs {
