@@ -169,4 +169,53 @@ TEST_F(EscaladeRangsTest, TraceOfTwoRopeTeams)
     EXPECT_EQ(rangs.iFeedbacks, attendu) << rangs.iFeedbacks.join(u'\n').toStdString();
 }
 
+TEST_F(EscaladeRangsTest, WithoutTraceTheRanksAreTheSame)
+{
+    const std::initializer_list<TGrimpeur> grimpeurs = {{"A1", "G", 1, "B1:1|1:2|-9999:T|2;V1|20;S11|1000;"},
+                                                        {"A2", "G", 1, "V2|10;S11|1100;"},
+                                                        {"B1", "F", 2, "V1|20;S21|900;"},
+                                                        {"B2", "F", 2, "V2|10;"},
+                                                        {"C1", "G", 3, "S11|900;"},
+                                                        {"C2", "G", 3},
+                                                        {"D1", "G", 4, "V1|90;", 2},
+                                                        {"D2", "G", 4, "V1|90;", 2}};
+    const auto rangs = [this] {
+        QStringList l;
+        for (int id = 1; id <= 4; ++id) {
+            const TEscaladeCordee &c = cordee(id);
+            const auto &cc = c.rangs.cordee;
+            l << QStringLiteral("%1 %2 %3 %4").arg(id).arg(c.rangs.rang).arg(c.rangs.points).arg(c.rangs.identifiant);
+            l << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(cc.voies.rang)
+                     .arg(cc.voies.identifiant)
+                     .arg(cc.blocs.rang)
+                     .arg(cc.vitesse.rang)
+                     .arg(cc.vitesse.identifiant);
+            for (const recEscaladeIdentifiantRangs *g : {&c.rangs.g1, &c.rangs.g2})
+                l << QStringLiteral("%1 %2 %3 %4")
+                         .arg(g->blocs.rang)
+                         .arg(g->difficultes.rang)
+                         .arg(g->vitesse.rang)
+                         .arg(g->vitesse.points);
+            for (enumModeCordee mode : {mcp_Bloc, mcp_Voie})
+                for (int i = 1; i <= 5; ++i)
+                    l << QString::number(c.getRang(mode, i).rang);
+            for (int t = 1; t <= 2; ++t)
+                l << QString::number(c.getRang(mcp_Vitesse, t).rang);
+        }
+        return l;
+    };
+    m.cordees(grimpeurs);
+    TEscaladeRangs(true, true).calculateForAllCompetitions(m.c, *m.l);
+    const QStringList avecTrace = rangs();
+    m = TEscaladeMemory();
+    m.cordees(grimpeurs);
+    TEscaladeRangs sansTrace(true, false);
+    sansTrace.calculateForAllCompetitions(m.c, *m.l);
+    EXPECT_TRUE(sansTrace.iFeedbacks.isEmpty());
+    EXPECT_EQ(rangs(), avecTrace);
+    EXPECT_EQ(cordee(1).rangs.rang, 1);
+    EXPECT_EQ(cordee(4).rangs.rang, 0);
+}
+
 } // namespace
