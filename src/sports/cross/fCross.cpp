@@ -374,6 +374,13 @@ void TFormCross::addParticipantInTabSheetCompetition(const rInscription *inscrip
                                  : QStringLiteral("L'élève ") + quotedName(r) +
                                        QStringLiteral(" a déjà été enregistré, vérifier votre saisie !"),
                              pnlMessage, TimerMessage);
+    } else if (status == afs_Refused) {
+        setBannerHintError(r.common.dossard > 0
+                               ? QStringLiteral("L'arrivée du dossard ") + QString::number(r.common.dossard) +
+                                     QStringLiteral(" n'a pas pu être enregistrée, rien n'a été modifié !")
+                               : QStringLiteral("L'arrivée de l'élève ") + quotedName(r) +
+                                     QStringLiteral(" n'a pas pu être enregistrée, rien n'a été modifié !"),
+                           pnlMessage, TimerMessage);
     } else if (status == afs_RelaisExist && r.relais.id > 0) {
         setBannerHintWarning(QStringLiteral("Le relais ") + r.relais.nom +
                                  QStringLiteral(" a déjà été enregistré, vérifier votre saisie !"),
