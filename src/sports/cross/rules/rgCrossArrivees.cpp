@@ -282,7 +282,7 @@ eAddFinisherStatus TRgCrossArrivees::addFinisher(const rInscription &e)
         add(TYPE_RESULTAT_CROSS_INT_ETAT, QStringLiteral("0"));
     }
     if (!insertOrUpdateResultats(valeurs))
-        return afs_Refused;
+        return afs_None;
 
     // committed: memory follows
     for (TFinisher *m : std::as_const(recorded)) {

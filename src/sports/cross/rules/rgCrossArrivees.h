@@ -20,7 +20,7 @@
 
 class TSqlBatch;
 
-enum eAddFinisherStatus { afs_Added = 0, afs_None = 1, afs_EleveExist = 2, afs_RelaisExist = 3, afs_Refused = 4 };
+enum eAddFinisherStatus { afs_Added = 0, afs_None = 1, afs_EleveExist = 2, afs_RelaisExist = 3 };
 
 class TRgCrossArrivees {
 public:
@@ -60,8 +60,7 @@ public:
 
     // ---- Arrivals
     eAddFinisherStatus canAddFinisher(const rInscription &inscription) const;
-    // afs_Added when a row was added (the arrival is now); afs_Refused when the
-    // database refused the write (nothing stored, no row); afs_None otherwise.
+    // afs_Added when a row was added (the arrival is now); afs_None otherwise.
     eAddFinisherStatus addFinisher(const rInscription &inscription);
     // "Supprimer l'arrivée...", after its question.
     bool annulerArrivee(const rFinisher *row);
