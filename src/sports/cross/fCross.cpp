@@ -334,6 +334,7 @@ void TFormCross::addParticipantInTabSheetCompetition(const rInscription *inscrip
     const rInscription &r = *inscription;
     eAddFinisherStatus status = afs_None;
     TFrameCross *added = nullptr;
+    bool refused = false;
     for (TFrameCross *f : frames) {
         status = f->canAddFinisher(r);
         if (status == afs_None)
@@ -356,6 +357,8 @@ void TFormCross::addParticipantInTabSheetCompetition(const rInscription *inscrip
             added = f;
             PageControl->setCurrentWidget(f);
         }
+        // it could be added, yet was not: the database refused the write
+        refused = status == afs_None;
         break;
     }
     if (added) {
@@ -374,6 +377,13 @@ void TFormCross::addParticipantInTabSheetCompetition(const rInscription *inscrip
                                  : QStringLiteral("L'élève ") + quotedName(r) +
                                        QStringLiteral(" a déjà été enregistré, vérifier votre saisie !"),
                              pnlMessage, TimerMessage);
+    } else if (refused) {
+        setBannerHintError(r.common.dossard > 0
+                               ? QStringLiteral("L'arrivée du dossard ") + QString::number(r.common.dossard) +
+                                     QStringLiteral(" n'a pas pu être enregistrée, rien n'a été modifié !")
+                               : QStringLiteral("L'arrivée de l'élève ") + quotedName(r) +
+                                     QStringLiteral(" n'a pas pu être enregistrée, rien n'a été modifié !"),
+                           pnlMessage, TimerMessage);
     } else if (status == afs_RelaisExist && r.relais.id > 0) {
         setBannerHintWarning(QStringLiteral("Le relais ") + r.relais.nom +
                                  QStringLiteral(" a déjà été enregistré, vérifier votre saisie !"),

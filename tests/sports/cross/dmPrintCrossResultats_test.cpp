@@ -1,15 +1,19 @@
 // The cross-country results print on a small championship: the rows of each
 // kind of race (individual, combined cadet-junior, relay), non-starters and
-// automatic teams, grouped or not; the PDF read back; the refusals.
+// automatic teams, grouped or not; the PDF read back, its sponsor logo
+// rendered; the refusals.
 
 #include "core/aChampionnatsParametres.h"
+#include "core/uSession.h"
 #include "printing/engine/ReportPrepared.h"
+#include "printing/uSponsors.h"
 #include "sports/cross/dmPrintCrossResultats.h"
 #include "sports/cross/rules/CrossFixture.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 
 namespace {
@@ -23,6 +27,7 @@ protected:
     void SetUp() override
     {
         TCrossTest::SetUp();
+        igSponsors.reset();
         installShippedReports();
         course(C1, QStringLiteral("Benjamins"));
         course(C2, QStringLiteral("CJF"));
@@ -50,6 +55,11 @@ protected:
         setChampionnatParametre(S, CHAMPIONNAT, CHP_PARAM_CROSS_RESULTATS_NB_PAR_EQUIPE, QStringLiteral("2"));
         setChampionnatParametre(S, CHAMPIONNAT, CHP_PARAM_CROSS_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL,
                                 QStringLiteral("2"));
+    }
+    void TearDown() override
+    {
+        igSponsors.reset();
+        TCrossTest::TearDown();
     }
     void equipes(const QString &mode)
     {
@@ -102,8 +112,15 @@ TEST_F(CrossResultatsPrintTest, RowsOfEachRaceInTheirOrder)
     EXPECT_FALSE(lignes({QStringLiteral("ASS_LIB")}).first().isEmpty());
 }
 
-TEST_F(CrossResultatsPrintTest, AutomaticTeamsAddTheirPlacesAndThePdfShowsThem)
+TEST_F(CrossResultatsPrintTest, AutomaticTeamsAddTheirPlacesAndThePdfShowsThemWithTheSponsorLogo)
 {
+    // one sponsor logo, plain red: it goes to the footer's middle place
+    const QString logos = GetCommonAppDataDirectoryReportLogosFor(S, CHAMPIONNAT);
+    QDir().mkpath(logos);
+    QImage logo(600, 200, QImage::Format_RGB32);
+    logo.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(logo.save(logos + QStringLiteral("/rouge.png")));
+    setChampionnatParametre(S, CHAMPIONNAT, QStringLiteral("LOGO_1"), QStringLiteral("rouge.png"));
     equipes(CROSS_EQUIPE_AUTO);
     ASSERT_TRUE(m.prepare(S, CHAMPIONNAT, false, C1));
     const QStringList equipes =
@@ -123,6 +140,32 @@ TEST_F(CrossResultatsPrintTest, AutomaticTeamsAddTheirPlacesAndThePdfShowsThem)
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     for (const char *expected : {"NOMB1", "NOMB2", "1.", "2.", "3 pts", "Classement par équipes"})
         EXPECT_TRUE(out.contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();
+
+    const QString png = QDir(testDataFolder()).filePath(QStringLiteral("cross_resultats"));
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png});
+    ASSERT_TRUE(ppm.waitForFinished(60000));
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    // the red pixels: all in the bottom fifth, around the middle of the width
+    int rouges = 0, gauche = page.width(), droite = 0;
+    bool enHaut = false;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() < 150 || c.green() > 80 || c.blue() > 80)
+                continue;
+            ++rouges;
+            enHaut = enHaut || y < page.height() * 4 / 5;
+            gauche = std::min(gauche, x);
+            droite = std::max(droite, x);
+        }
+    EXPECT_GT(rouges, 300);
+    EXPECT_FALSE(enHaut);
+    EXPECT_LT(gauche, page.width() / 2);
+    EXPECT_GT(droite, page.width() / 2);
 }
 
 TEST_F(CrossResultatsPrintTest, NoChampionshipOrNoTemplateStopsBeforeAnyRow)

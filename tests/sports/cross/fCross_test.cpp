@@ -1,8 +1,12 @@
 // The finish-line window offscreen on a small championship: typed bibs and
 // surnames, the question of another race, scanner bursts sent as key events
-// on a fake clock (during a question too), and the commands' reach.
+// on a fake clock (during a question too), the commands and prints with their
+// files and dialogs, and a write the database refuses.
 
+#include "core/DataModSGBD.h"
 #include "core/uDatamatrixClass.h"
+#include "core/uTools.h"
+#include "exchange/uFileChoice.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "printing/dmPrintDossard.h"
 #include "printing/engine/ReportPrepared.h"
@@ -11,10 +15,14 @@
 #include "sports/cross/fCrossNonArrivees.h"
 #include "sports/cross/frCross.h"
 #include "sports/cross/rules/CrossFixture.h"
+#include "sports/cross/rules/rgCross.h"
 #include "sports/cross/uSportCross.h"
 #include "support/ModalScript.h"
+#include "ui/fBoxCurrentOrAll.h"
+#include "ui/fModeImpression.h"
 #include "ui/uMessageDlgTools.h"
 #include "ui/uSetupServices.h"
+#include "ui/uShellWindows.h"
 #include "ui/uSportRegistration.h"
 
 #include <QApplication>
@@ -25,9 +33,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -385,6 +396,212 @@ TEST_F(CrossWindowTest, APrintedBibStickerReadByAScannerRecordsItsRunner)
     scan(code, 200);
     EXPECT_EQ(arrives(C2), QStringList{QStringLiteral("M1")});
     EXPECT_EQ(banniere(), QStringLiteral("Ajout du dossard 21 correctement éffectué"));
+}
+
+// The commands of the buttons' menus, with their file choices and dialogs scripted.
+class CrossWindowCommandsTest : public CrossWindowTest {
+protected:
+    QTemporaryDir dir;
+    QString reponse;
+
+    void SetUp() override
+    {
+        CrossWindowTest::SetUp();
+        registerCrossPresse(sportHooks());
+        fileChoice().save = [this](const QString &, const QString &, const QString &) { return reponse; };
+        fileChoice().openIn = [this](const QString &, const QString &, const QString &) { return reponse; };
+        shellActions().getSaveFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
+            return reponse;
+        };
+        setFeedbacksViewer([](const QString &, const QString &, const QStringList &) {});
+    }
+    void TearDown() override
+    {
+        fermerApercus();
+        fileChoice() = {};
+        shellActions().getSaveFileName = nullptr;
+        setFeedbacksViewer(nullptr);
+        CrossWindowTest::TearDown();
+    }
+    QList<QPrintPreviewDialog *> apercus() const
+    {
+        QList<QPrintPreviewDialog *> l;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<QPrintPreviewDialog *>(w); p && p->isVisible())
+                l << p;
+        return l;
+    }
+    void fermerApercus()
+    {
+        for (QPrintPreviewDialog *p : apercus())
+            p->close();
+        QApplication::processEvents();
+    }
+    QByteArray lire(const QString &path) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(CrossWindowCommandsTest, PressWorkbookAndChipCommandsReachTheirFiles)
+{
+    ouvrirFenetre();
+    form->cbPrevenir->setChecked(false);
+    saisir(QStringLiteral("12"));
+    saisir(QStringLiteral("11"));
+
+    // each export writes where it was told, with the window's runners
+    const struct {
+        void (TFormCross::*command)();
+        const char *file;
+        const char *expected;
+    } exports[] = {
+        {&TFormCross::exportExcel, "cross.xls", "NOMB1"},
+        {&TFormCross::dossardsPucesExport, "puces.csv", ";11;NOMB1;"},
+    };
+    for (const auto &c : exports) {
+        reponse = dir.filePath(QString::fromLatin1(c.file));
+        (form.get()->*c.command)();
+        EXPECT_TRUE(lire(reponse).contains(c.expected)) << c.file;
+    }
+    EXPECT_TRUE(form->btnImpressions->isEnabled());
+    EXPECT_TRUE(form->btnDossardsPuces->isEnabled());
+
+    dialogs.messages.clear();
+    reponse = dir.filePath(QStringLiteral("presse.xls"));
+    form->presse(false);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Export terminé")})
+        << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lire(reponse).contains("Benjamins")) << lire(reponse).left(2000).toStdString();
+
+    form->presse(true);
+    EXPECT_EQ(apercus().size(), 1);
+    fermerApercus();
+
+    // the timing system's file gives M1 its place: the window shows it at once
+    QByteArray puces = lire(dir.filePath(QStringLiteral("puces.csv")));
+    QList<QByteArray> lignes = puces.split('\n');
+    for (QByteArray &l : lignes)
+        if (l.contains(";21;NOMM1;"))
+            l.prepend("1");
+    reponse = dir.filePath(QStringLiteral("retour.csv"));
+    QFile retour(reponse);
+    ASSERT_TRUE(retour.open(QIODevice::WriteOnly));
+    retour.write(lignes.join('\n'));
+    retour.close();
+    form->dossardsPucesImport();
+    EXPECT_EQ(arrives(C2), QStringList{QStringLiteral("M1")});
+    EXPECT_EQ(arrives(C1), (QStringList{QStringLiteral("B2"), QStringLiteral("B1")}));
+    EXPECT_EQ(form->lblTotal->text(), QStringLiteral(" Total d'arrivées : 3"));
+}
+
+TEST_F(CrossWindowCommandsTest, TheResultsPrintGoesThroughItsScopeAndLayout)
+{
+    installShippedReports();
+    ouvrirFenetre();
+    form->cbPrevenir->setChecked(false);
+    for (const char *bib : {"11", "12", "21", "31"})
+        saisir(QString::fromLatin1(bib));
+    const ModalScript::Step annuler = [](QWidget *w) { static_cast<TFormBase *>(w)->setModalResult(mrCancel); };
+    const auto perimetre = [](bool bCurrent) -> ModalScript::Step {
+        return [bCurrent](QWidget *w) {
+            auto *f = qobject_cast<TFormCurrentOrAll *>(w);
+            ASSERT_TRUE(f);
+            (bCurrent ? f->rbtnCurrent : f->rBtnAll)->setChecked(true);
+            f->setModalResult(mrOk);
+        };
+    };
+    const auto disposition = [](bool bAssociation) -> ModalScript::Step {
+        return [bAssociation](QWidget *w) {
+            auto *f = qobject_cast<TFormModeImpression *>(w);
+            ASSERT_TRUE(f);
+            (bAssociation ? f->rbtnEtablissement : f->rbtnGeneral)->setChecked(true);
+            f->setModalResult(mrOk);
+        };
+    };
+    const struct {
+        const char *name;
+        QList<ModalScript::Step> steps;
+        int pages; // 0: no preview
+    } cases[] = {
+        {"scope cancelled", {annuler}, 0},
+        {"layout cancelled", {perimetre(true), annuler}, 0},
+        // the active tab's race alone
+        {"current race", {perimetre(true), disposition(false)}, 1},
+        // every race, each on its own page
+        {"all races", {perimetre(false), disposition(false)}, 3},
+    };
+    for (const auto &c : cases) {
+        form->PageControl->setCurrentIndex(0);
+        ModalScript script(c.steps);
+        form->imprimerResultats();
+        EXPECT_EQ(script.remaining(), 0) << c.name;
+        const QList<QPrintPreviewDialog *> shown = apercus();
+        ASSERT_EQ(shown.size(), c.pages ? 1 : 0) << c.name;
+        if (c.pages) {
+            auto *preview = shown.first()->findChild<QPrintPreviewWidget *>();
+            ASSERT_TRUE(preview) << c.name;
+            QApplication::processEvents();
+            EXPECT_EQ(preview->pageCount(), c.pages) << c.name;
+        }
+        fermerApercus();
+    }
+}
+
+TEST_F(CrossWindowTest, ARefusedWriteLeavesTheWindowTheFrameAndTheDatabaseAsTheyWere)
+{
+    iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
+    ouvrirFenetre();
+    form->cbPrevenir->setChecked(false);
+    const struct {
+        const char *input;
+        const char *refused; // the runner whose row the database refuses
+        int competition;
+        QStringList stored; // none of them gets a value
+        const char *banner;
+    } cases[] = {
+        {"11", "B1", C1, {"B1"}, "L'arrivée du dossard 11 n'a pas pu être enregistrée, rien n'a été modifié !"},
+        // another tab's runner: that tab does not become active
+        {"21", "M1", C2, {"M1"}, "L'arrivée du dossard 21 n'a pas pu être enregistrée, rien n'a été modifié !"},
+        // a relay is one write: the third runner's refusal keeps the other three out too
+        {"31",
+         "R3",
+         C3,
+         {"R1", "R2", "R3", "R4"},
+         "L'arrivée du dossard 31 n'a pas pu être enregistrée, rien n'a été modifié !"},
+        {"eli",
+         "SEUL",
+         C1,
+         {"SEUL"},
+         "L'arrivée de l'élève \"Élise Jo\" n'a pas pu être enregistrée, rien n'a été modifié !"},
+    };
+    for (const auto &c : cases) {
+        iAccessDB->execSQL(QStringLiteral("CREATE TRIGGER T_REFUS FOR RESULTATS BEFORE INSERT OR UPDATE AS BEGIN "
+                                          "IF (NEW.NUMEC_ELEVE = '") +
+                           QString::fromLatin1(c.refused) + QStringLiteral("') THEN EXCEPTION E_REFUS; END"));
+        form->PageControl->setCurrentIndex(0);
+        const QString label = cadre(c.competition)->lblNbArrivee->text();
+        dialogs.messages.clear();
+        saisir(QString::fromUtf8(c.input));
+        EXPECT_EQ(banniere(), QString::fromUtf8(c.banner)) << c.input;
+        EXPECT_EQ(dialogs.messages.size(), 1) << c.input;
+        EXPECT_EQ(onglet(), QStringLiteral("Benjamins")) << c.input;
+        EXPECT_TRUE(arrives(c.competition).isEmpty()) << c.input;
+        EXPECT_EQ(cadre(c.competition)->lblNbArrivee->text(), label) << c.input;
+        EXPECT_EQ(form->lblTotal->text(), QStringLiteral(" Total d'arrivées : 0")) << c.input;
+        for (const QString &numec : c.stored)
+            for (int code : {TYPE_RESULTAT_CROSS_INT_RANG, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE})
+                EXPECT_TRUE(stocke(numec, c.competition, code).isNull()) << c.input << " " << numec.toStdString();
+        iAccessDB->execSQL(QStringLiteral("DROP TRIGGER T_REFUS"));
+    }
+    iAccessDB->execSQL(QStringLiteral("DROP EXCEPTION E_REFUS"));
+
+    // accepted again: the same bib takes the first place, nothing was skipped
+    saisir(QStringLiteral("11"));
+    EXPECT_EQ(banniere(), QStringLiteral("Ajout du dossard 11 correctement éffectué"));
+    EXPECT_EQ(arrives(C1), QStringList{QStringLiteral("B1")});
+    EXPECT_EQ(stocke(QStringLiteral("B1"), C1, TYPE_RESULTAT_CROSS_INT_RANG), QStringLiteral("1"));
 }
 
 } // namespace
