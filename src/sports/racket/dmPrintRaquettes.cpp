@@ -10,6 +10,7 @@
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
 #include <QColor>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -56,6 +57,25 @@ constexpr int BADMINTON_RENCONTRES = 5;
 constexpr int BADMINTON_POINTS_RENCONTRE = 15;
 constexpr int SETS_MAX = 7;
 const QColor HIDE_MEMO_COLOR(240, 240, 240);
+
+// Writes a report's fields by column number: each name is looked up once a
+// report rather than on every row (a lookup walks every column).
+class TLignes {
+public:
+    explicit TLignes(TMemDataset &ds) : FDs(ds) {}
+    void set(const QString &field, const QVariant &value) { FDs.setValue(index(field), value); }
+
+private:
+    int index(const QString &field)
+    {
+        auto it = FIndex.constFind(field);
+        if (it == FIndex.cend())
+            it = FIndex.insert(field, FDs.fieldIndex(field));
+        return *it;
+    }
+    TMemDataset &FDs;
+    QHash<QString, int> FIndex;
+};
 
 QString digits(int n, int width)
 {
@@ -287,6 +307,7 @@ void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, i
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, POULES_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;ORDRE_X"), 250);
+    TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
         if (nCompetition != EMPTY_INT_ID &&
@@ -298,21 +319,21 @@ void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, i
             const int poule = i->data.raquettes.poule.numero;
             const int ordre = i->data.raquettes.poule.ordre;
             ds.append();
-            ds.setValue(QStringLiteral("REGROUPEMENT_X"), key);
-            ds.setValue(QStringLiteral("REGROUPEMENT"), titre);
-            ds.setValue(QStringLiteral("POULE_X"), poule > 0 ? digits(poule, 3) : SANS_POULE_X);
-            ds.setValue(QStringLiteral("POULE"), poule > 0 ? QStringLiteral("Poule ") + QString::number(poule)
-                                                           : QStringLiteral("Aucune affectation de poule"));
-            ds.setValue(QStringLiteral("ORDRE_X"), poule > 0 ? digits(ordre, 3) : SANS_POULE_X);
-            ds.setValue(QStringLiteral("ORDRE"), poule > 0 ? QString::number(ordre) : QString());
-            ds.setValue(QStringLiteral("ASSOCIATION"), getAssociationNom(*i, false));
-            ds.setValue(QStringLiteral("VILLE"), getAssociationVille(*i, false));
-            ds.setValue(QStringLiteral("TERRITOIRE"), getTerritoire(*i, false));
+            w.set(QStringLiteral("REGROUPEMENT_X"), key);
+            w.set(QStringLiteral("REGROUPEMENT"), titre);
+            w.set(QStringLiteral("POULE_X"), poule > 0 ? digits(poule, 3) : SANS_POULE_X);
+            w.set(QStringLiteral("POULE"), poule > 0 ? QStringLiteral("Poule ") + QString::number(poule)
+                                                     : QStringLiteral("Aucune affectation de poule"));
+            w.set(QStringLiteral("ORDRE_X"), poule > 0 ? digits(ordre, 3) : SANS_POULE_X);
+            w.set(QStringLiteral("ORDRE"), poule > 0 ? QString::number(ordre) : QString());
+            w.set(QStringLiteral("ASSOCIATION"), getAssociationNom(*i, false));
+            w.set(QStringLiteral("VILLE"), getAssociationVille(*i, false));
+            w.set(QStringLiteral("TERRITOIRE"), getTerritoire(*i, false));
             if (bEquipe) {
-                ds.setValue(QStringLiteral("EQUIPE"), i->data.equipe.nom);
-                ds.setValue(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(i->data.equipe.id, true, false));
+                w.set(QStringLiteral("EQUIPE"), i->data.equipe.nom);
+                w.set(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(i->data.equipe.id, true, false));
             } else {
-                ds.setValue(QStringLiteral("PARTICIPANT"), participantNom(*i));
+                w.set(QStringLiteral("PARTICIPANT"), participantNom(*i));
             }
             ds.post();
         }
@@ -322,7 +343,7 @@ void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, i
 namespace {
 
 // One side of a pool match: fields ending in 1 for the upper side, 2 for the lower.
-void fillCote(TMemDataset &ds, int n, const TInscription *i, const TInscriptionsExpertJournee &j, bool bEquipe)
+void fillCote(TLignes &w, int n, const TInscription *i, const TInscriptionsExpertJournee &j, bool bEquipe)
 {
     using P = TDataModulePrintRaquettes;
     const QString s = QString::number(n);
@@ -330,22 +351,21 @@ void fillCote(TMemDataset &ds, int n, const TInscription *i, const TInscriptions
         return QLatin1String(prefixe) + s + QLatin1String(suffixe);
     };
     if (bEquipe) {
-        ds.setValue(field("PARTICIPANT_", "_LIBELLE"), QStringLiteral("Equipe ") + s);
+        w.set(field("PARTICIPANT_", "_LIBELLE"), QStringLiteral("Equipe ") + s);
         if (!i)
             return;
-        ds.setValue(field("EQUIPE_"), i->data.equipe.nom);
-        ds.setValue(field("EQUIPE_PARTICIPANTS_"), j.getMembresEquipe(i->data.equipe.id, true, false));
-        ds.setValue(field("EQUIPE_ASS_", "_1"),
-                    P::getAssociationNom(*i, true) + SEPARATEUR + P::getTerritoire(*i, false));
-        ds.setValue(field("EQUIPE_ASS_", "_2"), P::getAssociationVille(*i, false));
+        w.set(field("EQUIPE_"), i->data.equipe.nom);
+        w.set(field("EQUIPE_PARTICIPANTS_"), j.getMembresEquipe(i->data.equipe.id, true, false));
+        w.set(field("EQUIPE_ASS_", "_1"), P::getAssociationNom(*i, true) + SEPARATEUR + P::getTerritoire(*i, false));
+        w.set(field("EQUIPE_ASS_", "_2"), P::getAssociationVille(*i, false));
     } else {
-        ds.setValue(field("PARTICIPANT_", "_LIBELLE"), QStringLiteral("Joueur ") + s);
+        w.set(field("PARTICIPANT_", "_LIBELLE"), QStringLiteral("Joueur ") + s);
         if (!i)
             return;
-        ds.setValue(field("PARTICIPANT_"), participantNom(*i));
-        ds.setValue(field("ASS_", "_1"), P::getAssociationAndTerriroire(*i, true));
-        ds.setValue(field("ASS_", "_2"), P::getAssociationNom(*i, true));
-        ds.setValue(field("ASS_", "_3"), P::getAssociationVille(*i, false));
+        w.set(field("PARTICIPANT_"), participantNom(*i));
+        w.set(field("ASS_", "_1"), P::getAssociationAndTerriroire(*i, true));
+        w.set(field("ASS_", "_2"), P::getAssociationNom(*i, true));
+        w.set(field("ASS_", "_3"), P::getAssociationVille(*i, false));
     }
 }
 
@@ -355,23 +375,24 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, MATCHS_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;NUMERO_X;"));
+    TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
     forEachPouleMatch(tree, nCompetition, EMPTY_INT_ID,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int nSets, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           ds.append();
-                          ds.setValue(QStringLiteral("REGROUPEMENT_X"), textes.key);
-                          ds.setValue(QStringLiteral("REGROUPEMENT"), textes.titreDebug);
-                          ds.setValue(QStringLiteral("POULE_X"), digits(nPoule, 3));
-                          ds.setValue(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(nPoule));
-                          ds.setValue(QStringLiteral("NUMERO_X"), digits(m.numero, 3));
-                          ds.setValue(QStringLiteral("NUMERO"), QString::number(m.numero));
-                          fillCote(ds, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
-                          fillCote(ds, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
+                          w.set(QStringLiteral("REGROUPEMENT_X"), textes.key);
+                          w.set(QStringLiteral("REGROUPEMENT"), textes.titreDebug);
+                          w.set(QStringLiteral("POULE_X"), digits(nPoule, 3));
+                          w.set(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(nPoule));
+                          w.set(QStringLiteral("NUMERO_X"), digits(m.numero, 3));
+                          w.set(QStringLiteral("NUMERO"), QString::number(m.numero));
+                          fillCote(w, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
+                          fillCote(w, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
                           for (int k = 2; k <= SETS_MAX; ++k) {
                               const QString valeur = nSets >= k ? QString() : RAQUETTES_HIDE_MEMO;
-                              ds.setValue(QStringLiteral("SETC") + QString::number(k), valeur);
-                              ds.setValue(QStringLiteral("SETV") + QString::number(k), valeur);
+                              w.set(QStringLiteral("SETC") + QString::number(k), valeur);
+                              w.set(QStringLiteral("SETV") + QString::number(k), valeur);
                           }
                           ds.post();
                       });
@@ -382,6 +403,7 @@ void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRa
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, ECHEANCIER_FIELDS, QStringLiteral("REGROUPEMENT_X;SORT_X;"));
+    TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
     const bool bParPoule = nModele == 1;
     forEachPouleMatch(
@@ -391,16 +413,16 @@ void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRa
             const QString poule = QString::number(nPoule);
             const QString match = QString::number(m.numero);
             ds.append();
-            ds.setValue(QStringLiteral("REGROUPEMENT_X"), textes.key);
-            ds.setValue(QStringLiteral("REGROUPEMENT"), textes.titre);
-            ds.setValue(QStringLiteral("C1_VALUE"), bParPoule ? poule : match);
-            ds.setValue(QStringLiteral("C1_LIBELLE"), bParPoule ? QStringLiteral("Poule") : QStringLiteral("Match"));
-            ds.setValue(QStringLiteral("C2_VALUE"), bParPoule ? match : poule);
-            ds.setValue(QStringLiteral("C2_LIBELLE"), bParPoule ? QStringLiteral("Match") : QStringLiteral("Poule"));
-            ds.setValue(QStringLiteral("SORT_X"),
-                        bParPoule ? digits(nPoule, 5) + digits(m.numero, 5) : digits(m.numero, 5) + digits(nPoule, 5));
-            fillCote(ds, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
-            fillCote(ds, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
+            w.set(QStringLiteral("REGROUPEMENT_X"), textes.key);
+            w.set(QStringLiteral("REGROUPEMENT"), textes.titre);
+            w.set(QStringLiteral("C1_VALUE"), bParPoule ? poule : match);
+            w.set(QStringLiteral("C1_LIBELLE"), bParPoule ? QStringLiteral("Poule") : QStringLiteral("Match"));
+            w.set(QStringLiteral("C2_VALUE"), bParPoule ? match : poule);
+            w.set(QStringLiteral("C2_LIBELLE"), bParPoule ? QStringLiteral("Match") : QStringLiteral("Poule"));
+            w.set(QStringLiteral("SORT_X"),
+                  bParPoule ? digits(nPoule, 5) + digits(m.numero, 5) : digits(m.numero, 5) + digits(nPoule, 5));
+            fillCote(w, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
+            fillCote(w, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
             ds.post();
         });
 }
@@ -410,6 +432,7 @@ void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaq
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, CLASSEMENT_FINAL_FIELDS, QStringLiteral("REGROUPEMENT_X;PLACE_X"));
+    TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
     const bool bDebug = igSession.mode_debug;
     QSet<int> equipes;
@@ -430,24 +453,24 @@ void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaq
             const int manuel = d.raquettes.tableau.indice.manuel;
             const int place = manuel > 0 ? manuel : calcule;
             ds.append();
-            ds.setValue(QStringLiteral("REGROUPEMENT_X"), digits(nCompetId, 8) + digits(nEpreuveId, 8));
-            ds.setValue(QStringLiteral("REGROUPEMENT"), getJourneeTitle(sCompetition, sEpreuve, j, false));
-            ds.setValue(QStringLiteral("PLACE_X"), digits(place, 4) + digits(calcule, 4));
-            ds.setValue(QStringLiteral("PLACE"), formatPlaceClassement(place, manuel));
-            ds.setValue(QStringLiteral("EQUIPE_INDIVIDUEL"),
-                        bEquipe ? QStringLiteral("Équipe") : QStringLiteral("Participant"));
+            w.set(QStringLiteral("REGROUPEMENT_X"), digits(nCompetId, 8) + digits(nEpreuveId, 8));
+            w.set(QStringLiteral("REGROUPEMENT"), getJourneeTitle(sCompetition, sEpreuve, j, false));
+            w.set(QStringLiteral("PLACE_X"), digits(place, 4) + digits(calcule, 4));
+            w.set(QStringLiteral("PLACE"), formatPlaceClassement(place, manuel));
+            w.set(QStringLiteral("EQUIPE_INDIVIDUEL"),
+                  bEquipe ? QStringLiteral("Équipe") : QStringLiteral("Participant"));
             if (bEquipe) {
-                ds.setValue(QStringLiteral("EQUIPE"), d.equipe.nom);
-                ds.setValue(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(d.equipe.id, true, false));
+                w.set(QStringLiteral("EQUIPE"), d.equipe.nom);
+                w.set(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(d.equipe.id, true, false));
             } else {
-                ds.setValue(QStringLiteral("PARTICIPANT"), participantNom(*i));
+                w.set(QStringLiteral("PARTICIPANT"), participantNom(*i));
             }
-            ds.setValue(QStringLiteral("ASS_SIGLE"), d.eleve.association.sigle);
-            ds.setValue(QStringLiteral("ASS_NOM"), bDebug ? QString() : d.eleve.association.nom);
-            ds.setValue(QStringLiteral("ETAB_NOM"), d.eleve.etablissement.nom);
-            ds.setValue(QStringLiteral("ETAB_VILLE"), bDebug ? QString() : d.eleve.etablissement.ville);
-            ds.setValue(QStringLiteral("TERRITOIRE_SIGLE"), d.eleve.territoire.sigle);
-            ds.setValue(QStringLiteral("TERRITOIRE"), d.eleve.territoire.nom);
+            w.set(QStringLiteral("ASS_SIGLE"), d.eleve.association.sigle);
+            w.set(QStringLiteral("ASS_NOM"), bDebug ? QString() : d.eleve.association.nom);
+            w.set(QStringLiteral("ETAB_NOM"), d.eleve.etablissement.nom);
+            w.set(QStringLiteral("ETAB_VILLE"), bDebug ? QString() : d.eleve.etablissement.ville);
+            w.set(QStringLiteral("TERRITOIRE_SIGLE"), d.eleve.territoire.sigle);
+            w.set(QStringLiteral("TERRITOIRE"), d.eleve.territoire.nom);
             ds.post();
         }
     });
@@ -488,18 +511,18 @@ QVector<recFeuilleMatch> feuillesMatchs(TInscriptionsExpertRaquettes &tree, int 
 }
 
 // The fields a team table-tennis sheet and a badminton sheet share, match being its first match.
-void fillFeuilleEntete(TMemDataset &ds, const recFeuilleMatch &m)
+void fillFeuilleEntete(TLignes &w, const recFeuilleMatch &m)
 {
     const QString newPage = m.newPageX();
-    ds.setValue(QStringLiteral("NEW_PAGE_X"), newPage);
-    ds.setValue(QStringLiteral("REGROUPEMENT_X"), newPage + digits(m.numero, 3));
-    ds.setValue(QStringLiteral("REGROUPEMENT"), m.textes.titreDebug);
-    ds.setValue(QStringLiteral("COMPETITION_LIB"), m.textes.competition + SEPARATEUR + m.textes.epreuve);
-    ds.setValue(QStringLiteral("MATCH_LIB"), TDataModulePrintRaquettes::getPrefixeChampionnat() +
-                                                 QStringLiteral("Poule ") + QString::number(m.poule) +
-                                                 QStringLiteral(", Match ") + QString::number(m.numero));
-    ds.setValue(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(m.poule));
-    ds.setValue(QStringLiteral("NUMERO"), QString::number(m.numero));
+    w.set(QStringLiteral("NEW_PAGE_X"), newPage);
+    w.set(QStringLiteral("REGROUPEMENT_X"), newPage + digits(m.numero, 3));
+    w.set(QStringLiteral("REGROUPEMENT"), m.textes.titreDebug);
+    w.set(QStringLiteral("COMPETITION_LIB"), m.textes.competition + SEPARATEUR + m.textes.epreuve);
+    w.set(QStringLiteral("MATCH_LIB"), TDataModulePrintRaquettes::getPrefixeChampionnat() + QStringLiteral("Poule ") +
+                                           QString::number(m.poule) + QStringLiteral(", Match ") +
+                                           QString::number(m.numero));
+    w.set(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(m.poule));
+    w.set(QStringLiteral("NUMERO"), QString::number(m.numero));
 }
 
 } // namespace
@@ -509,23 +532,23 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_Badminton(TInscriptions
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, FEUILLES_BADMINTON_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
+    TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
     const auto nom = [bEquipe](const TInscription &i) { return bEquipe ? i.data.equipe.nom : participantNom(i); };
     for (const recFeuilleMatch &m : feuillesMatchs(tree, nCompetId, nEpreuveId))
         for (int t = 1; t <= (bEquipe ? BADMINTON_RENCONTRES : 1); ++t) {
             ds.append();
-            fillFeuilleEntete(ds, m);
-            ds.setValue(QStringLiteral("TOTAL_X"), digits(t, 3));
-            ds.setValue(QStringLiteral("TOTAL"),
-                        QStringLiteral("TOTAL ") + QString::number(BADMINTON_POINTS_RENCONTRE * t));
-            ds.setValue(QStringLiteral("PARTICIPANT_1"), nom(*m.item1));
-            ds.setValue(QStringLiteral("ASS_1_1"), getAssociationNom(*m.item1, true));
-            ds.setValue(QStringLiteral("ASS_1_2"), getAssociationVille(*m.item1, false));
-            ds.setValue(QStringLiteral("ASS_1_3"), getTerritoire(*m.item1, false));
-            ds.setValue(QStringLiteral("PARTICIPANT_2"), nom(*m.item2));
-            ds.setValue(QStringLiteral("ASS_2_1"), getAssociationNom(*m.item2, false));
-            ds.setValue(QStringLiteral("ASS_2_2"), getAssociationVille(*m.item2, false));
-            ds.setValue(QStringLiteral("ASS_2_3"), getTerritoire(*m.item2, false));
+            fillFeuilleEntete(w, m);
+            w.set(QStringLiteral("TOTAL_X"), digits(t, 3));
+            w.set(QStringLiteral("TOTAL"), QStringLiteral("TOTAL ") + QString::number(BADMINTON_POINTS_RENCONTRE * t));
+            w.set(QStringLiteral("PARTICIPANT_1"), nom(*m.item1));
+            w.set(QStringLiteral("ASS_1_1"), getAssociationNom(*m.item1, true));
+            w.set(QStringLiteral("ASS_1_2"), getAssociationVille(*m.item1, false));
+            w.set(QStringLiteral("ASS_1_3"), getTerritoire(*m.item1, false));
+            w.set(QStringLiteral("PARTICIPANT_2"), nom(*m.item2));
+            w.set(QStringLiteral("ASS_2_1"), getAssociationNom(*m.item2, false));
+            w.set(QStringLiteral("ASS_2_2"), getAssociationVille(*m.item2, false));
+            w.set(QStringLiteral("ASS_2_3"), getTerritoire(*m.item2, false));
             ds.post();
         }
 }
@@ -537,6 +560,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
     const QVector<recFeuilleMatch> matchs = feuillesMatchs(tree, nCompetId, nEpreuveId);
     if (!tree.isChampionnatEquipe()) {
         initClientDatasetFieldDefs(ds, FEUILLES_TT_FIELDS, QStringLiteral("SORT_X"));
+        TLignes w(ds);
         // two matches a row, in competition, event, day, pool and match order; a second day's
         // match of the same pool and number is kept beside the first
         QVector<const recFeuilleMatch *> liste;
@@ -551,9 +575,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
             if (bGauche)
                 ds.append();
             const QString s = bGauche ? QStringLiteral("_L") : QStringLiteral("_R");
-            const auto set = [&](const char *field, const QString &value) {
-                ds.setValue(QLatin1String(field) + s, value);
-            };
+            const auto set = [&](const char *field, const QString &value) { w.set(QLatin1String(field) + s, value); };
             set("COMPETITION_LIB",
                 getPrefixeChampionnat() + m.textes.competition + QStringLiteral(", ") + m.textes.epreuve);
             set("MATCH", QStringLiteral("Poule ") + QString::number(m.item1->data.raquettes.poule.numero) +
@@ -572,6 +594,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
         return;
     }
     initClientDatasetFieldDefs(ds, FEUILLES_TT_EQUIPE_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
+    TLignes w(ds);
     const eTypeSport type = igCurrentChampionnat.typeSport();
     const bool bDeuxMatchs = type == ts_Elite || type == ts_PromotionnelMixte || type == ts_Promotionnel;
     for (qsizetype k = 0; k < matchs.size(); ++k) {
@@ -584,26 +607,26 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
             ++k;
         }
         ds.append();
-        fillFeuilleEntete(ds, m);
-        ds.setValue(QStringLiteral("TOTAL_X"), QStringLiteral("000"));
-        ds.setValue(QStringLiteral("TOTAL"), QStringLiteral("TOTAL 0"));
-        ds.setValue(QStringLiteral("PM_1"), m.pm());
-        ds.setValue(QStringLiteral("PARTICIPANT_1"), m.item1->data.equipe.nom);
-        ds.setValue(QStringLiteral("ASS_1"), getAssociationAndTerriroire(*m.item1, true));
-        ds.setValue(QStringLiteral("EN_1_1"), m.item1->data.eleve.etablissement.nom);
-        ds.setValue(QStringLiteral("EV_1_1"), m.item1->data.eleve.etablissement.ville);
-        ds.setValue(QStringLiteral("PARTICIPANT_2"), m.item2->data.equipe.nom);
-        ds.setValue(QStringLiteral("ASS_2"), getAssociationAndTerriroire(*m.item2, true));
-        ds.setValue(QStringLiteral("EN_1_2"), m.item2->data.eleve.etablissement.nom);
-        ds.setValue(QStringLiteral("EV_1_2"), m.item2->data.eleve.etablissement.ville);
+        fillFeuilleEntete(w, m);
+        w.set(QStringLiteral("TOTAL_X"), QStringLiteral("000"));
+        w.set(QStringLiteral("TOTAL"), QStringLiteral("TOTAL 0"));
+        w.set(QStringLiteral("PM_1"), m.pm());
+        w.set(QStringLiteral("PARTICIPANT_1"), m.item1->data.equipe.nom);
+        w.set(QStringLiteral("ASS_1"), getAssociationAndTerriroire(*m.item1, true));
+        w.set(QStringLiteral("EN_1_1"), m.item1->data.eleve.etablissement.nom);
+        w.set(QStringLiteral("EV_1_1"), m.item1->data.eleve.etablissement.ville);
+        w.set(QStringLiteral("PARTICIPANT_2"), m.item2->data.equipe.nom);
+        w.set(QStringLiteral("ASS_2"), getAssociationAndTerriroire(*m.item2, true));
+        w.set(QStringLiteral("EN_1_2"), m.item2->data.eleve.etablissement.nom);
+        w.set(QStringLiteral("EV_1_2"), m.item2->data.eleve.etablissement.ville);
         if (m2) {
-            ds.setValue(QStringLiteral("PM_2"), m2->pm());
-            ds.setValue(QStringLiteral("PARTICIPANT2_1"), m2->item1->data.equipe.nom);
-            ds.setValue(QStringLiteral("EN_2_1"), m2->item1->data.eleve.etablissement.nom);
-            ds.setValue(QStringLiteral("EV_2_1"), m2->item1->data.eleve.etablissement.ville);
-            ds.setValue(QStringLiteral("PARTICIPANT2_2"), m2->item2->data.equipe.nom);
-            ds.setValue(QStringLiteral("EN_2_2"), m2->item2->data.eleve.etablissement.nom);
-            ds.setValue(QStringLiteral("EV_2_2"), m2->item2->data.eleve.etablissement.ville);
+            w.set(QStringLiteral("PM_2"), m2->pm());
+            w.set(QStringLiteral("PARTICIPANT2_1"), m2->item1->data.equipe.nom);
+            w.set(QStringLiteral("EN_2_1"), m2->item1->data.eleve.etablissement.nom);
+            w.set(QStringLiteral("EV_2_1"), m2->item1->data.eleve.etablissement.ville);
+            w.set(QStringLiteral("PARTICIPANT2_2"), m2->item2->data.equipe.nom);
+            w.set(QStringLiteral("EN_2_2"), m2->item2->data.eleve.etablissement.nom);
+            w.set(QStringLiteral("EV_2_2"), m2->item2->data.eleve.etablissement.ville);
         }
         ds.post();
     }
@@ -613,6 +636,7 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, CLASSEMENT_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;PLACE_X"));
+    TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
         TRaquettesJourneeManager *manager = tree.journeeManager(j);
@@ -635,32 +659,30 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
                 if (!i || (bSortantsSeulement && place <= nSortants))
                     continue;
                 ds.append();
-                ds.setValue(QStringLiteral("REGROUPEMENT_X"), key);
-                ds.setValue(QStringLiteral("REGROUPEMENT"), titre);
-                ds.setValue(QStringLiteral("POULE_X"), digits(poule->numero, 3));
-                ds.setValue(QStringLiteral("POULE"), bSortantsSeulement
-                                                         ? QString::number(poule->numero)
-                                                         : QStringLiteral("Poule ") + QString::number(poule->numero));
-                ds.setValue(QStringLiteral("PLACE_X"), digits(place, 3));
-                ds.setValue(QStringLiteral("PLACE"), QString::number(place));
+                w.set(QStringLiteral("REGROUPEMENT_X"), key);
+                w.set(QStringLiteral("REGROUPEMENT"), titre);
+                w.set(QStringLiteral("POULE_X"), digits(poule->numero, 3));
+                w.set(QStringLiteral("POULE"), bSortantsSeulement
+                                                   ? QString::number(poule->numero)
+                                                   : QStringLiteral("Poule ") + QString::number(poule->numero));
+                w.set(QStringLiteral("PLACE_X"), digits(place, 3));
+                w.set(QStringLiteral("PLACE"), QString::number(place));
                 if (bEquipe) {
-                    ds.setValue(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Equipe"));
-                    ds.setValue(QStringLiteral("EQUIPE"), i->data.equipe.nom);
-                    ds.setValue(QStringLiteral("EQUIPE_PARTICIPANTS"),
-                                j.getMembresEquipe(i->data.equipe.id, true, false));
-                    ds.setValue(QStringLiteral("EQUIPE_ASSOCIATION"), getAssociationAndTerriroire(*i, false));
+                    w.set(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Equipe"));
+                    w.set(QStringLiteral("EQUIPE"), i->data.equipe.nom);
+                    w.set(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(i->data.equipe.id, true, false));
+                    w.set(QStringLiteral("EQUIPE_ASSOCIATION"), getAssociationAndTerriroire(*i, false));
                 } else {
-                    ds.setValue(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Joueur"));
-                    ds.setValue(QStringLiteral("PARTICIPANT"), participantNom(*i));
-                    ds.setValue(QStringLiteral("ASSOCIATION"), getAssociationAndTerriroire(*i, false));
+                    w.set(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Joueur"));
+                    w.set(QStringLiteral("PARTICIPANT"), participantNom(*i));
+                    w.set(QStringLiteral("ASSOCIATION"), getAssociationAndTerriroire(*i, false));
                 }
                 const recPouleMatchClassement &d = record->data;
-                ds.setValue(QStringLiteral("VICTOIRES"), QString::number(record->victoires));
-                ds.setValue(QStringLiteral("DIFF_SETS"), QString::number(d.sets.gagnes - d.sets.perdus));
-                ds.setValue(QStringLiteral("DIFF_POINTS"), QString::number(d.points.gagnes - d.points.perdus));
-                ds.setValue(QStringLiteral("RANG"),
-                            QStringLiteral("P") + QString::number(i->data.raquettes.poule.numero) +
-                                QStringLiteral("R") + QString::number(i->data.raquettes.poule.ordre));
+                w.set(QStringLiteral("VICTOIRES"), QString::number(record->victoires));
+                w.set(QStringLiteral("DIFF_SETS"), QString::number(d.sets.gagnes - d.sets.perdus));
+                w.set(QStringLiteral("DIFF_POINTS"), QString::number(d.points.gagnes - d.points.perdus));
+                w.set(QStringLiteral("RANG"), QStringLiteral("P") + QString::number(i->data.raquettes.poule.numero) +
+                                                  QStringLiteral("R") + QString::number(i->data.raquettes.poule.ordre));
                 ds.post();
             }
         }
