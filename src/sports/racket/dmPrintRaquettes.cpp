@@ -105,8 +105,9 @@ struct recJourneeTextes {
     QString titreDebug; // with its key in debug mode
 };
 
-// Every pool match of the days of one competition and event (-9999: all), each day's matches read afresh.
-void forEachPouleMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+// Every pool match of the days of one competition and event (-9999: all).
+void forEachPouleMatch(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquettes &tree, int nCompetition,
+                       int nEpreuve,
                        const std::function<void(const recJourneeTextes &textes, TInscriptionsExpertJournee &journee,
                                                 int nSets, int nPoule, const TRaquettesManagerPouleMatch &match)> &f)
 {
@@ -115,10 +116,7 @@ void forEachPouleMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int
         if (!manager || (nCompetition != EMPTY_INT_ID && j.data.competition != nCompetition) ||
             (nEpreuve != EMPTY_INT_ID && j.data.epreuve != nEpreuve))
             return;
-        tree.setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
-        manager->poules.clear();
-        manager->fillRepartitionPoules(j, tree.feedbacks);
-        manager->fillPoulesMatchs(j, tree.feedbacks);
+        dm.lireJournee(tree, j, *manager);
         const int nSets = tree.getParametresNombreDeSets(tree.getParametres(j.data.competition, j.data.epreuve));
         using P = TDataModulePrintRaquettes;
         const recJourneeTextes textes{sCompetition, sEpreuve, P::getJourneeKey(sCompetition, sEpreuve, j),
@@ -128,6 +126,42 @@ void forEachPouleMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int
             for (const auto &m : poule->matchs)
                 f(textes, j, nSets, poule->numero, *m);
     });
+}
+
+// What a day's reading is made of: its entries' pool data and names, and its
+// manager's pools as the reading left them (rebuilt or cleared since: read again).
+QByteArray signatureLecture(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j,
+                            const TRaquettesJourneeManager &manager)
+{
+    QByteArray s;
+    const auto add = [&s](const auto &v) { s.append(reinterpret_cast<const char *>(&v), sizeof v); };
+    const auto addTexte = [&](const QString &t) {
+        add(t.size());
+        s.append(reinterpret_cast<const char *>(t.constData()), t.size() * qsizetype(sizeof(QChar)));
+    };
+    add(tree.isJourneeWithPoules(j));
+    add(manager.isChampionnatEquipe());
+    add(manager.poules.size());
+    for (const auto &p : manager.poules) {
+        add(p.get());
+        add(p->matchs.size());
+        add(p->classement.size());
+    }
+    for (const TInscription *i : j.inscriptions) {
+        const rInscription &d = i->data;
+        add(i);
+        add(d.raquettes.poule.numero);
+        add(d.raquettes.poule.ordre);
+        add(d.raquettes.poule.classement.priorite);
+        for (int slot = 1; slot <= recInscriptionRaquettePouleMatchs::COUNT; ++slot)
+            add(d.raquettes.poule.matchs.at(slot)); // integers only
+        add(d.equipe.id);
+        addTexte(d.equipe.nom);
+        addTexte(d.eleve.numec_eleve);
+        addTexte(d.eleve.nom);
+        addTexte(d.eleve.prenom);
+    }
+    return s;
 }
 
 } // namespace
@@ -285,6 +319,24 @@ void TDataModulePrintRaquettes::reportBeforePrint(TReportComponent &component)
     memo->font.color = bHide ? HIDE_MEMO_COLOR : QColor(Qt::black);
 }
 
+void TDataModulePrintRaquettes::lireJournee(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
+                                            TRaquettesJourneeManager &manager)
+{
+    tree.setCurrentJournee(journee.data.competition, journee.data.epreuve, journee.data.numero);
+    const auto lecture = FLectures.constFind(&journee);
+    if (lecture != FLectures.cend() && *lecture == signatureLecture(tree, journee, manager))
+        return;
+    // the ranking reads the pools and their matches first
+    if (tree.isJourneeWithPoules(journee)) {
+        manager.calculatePoulesMatchsClassement(tree, journee);
+    } else {
+        manager.poules.clear();
+        manager.fillRepartitionPoules(journee, tree.feedbacks);
+        manager.fillPoulesMatchs(journee, tree.feedbacks);
+    }
+    FLectures.insert(&journee, signatureLecture(tree, journee, manager));
+}
+
 QString TDataModulePrintRaquettes::getJourneeKey(const QString &sCompetition, const QString &sEpreuve,
                                                  const TInscriptionsExpertJournee &journee)
 {
@@ -377,7 +429,7 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
     initClientDatasetFieldDefs(ds, MATCHS_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;NUMERO_X;"));
     TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
-    forEachPouleMatch(tree, nCompetition, EMPTY_INT_ID,
+    forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int nSets, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           ds.append();
@@ -407,7 +459,7 @@ void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRa
     const bool bEquipe = tree.isChampionnatEquipe();
     const bool bParPoule = nModele == 1;
     forEachPouleMatch(
-        tree, nCompetition, EMPTY_INT_ID,
+        *this, tree, nCompetition, EMPTY_INT_ID,
         [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
             const TRaquettesManagerPouleMatch &m) {
             const QString poule = QString::number(nPoule);
@@ -496,10 +548,11 @@ struct recFeuilleMatch {
 };
 
 // The printable pool matches of one competition and event, pools in order and matches in pool order.
-QVector<recFeuilleMatch> feuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId)
+QVector<recFeuilleMatch> feuillesMatchs(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquettes &tree,
+                                        int nCompetId, int nEpreuveId)
 {
     QVector<recFeuilleMatch> matchs;
-    forEachPouleMatch(tree, nCompetId, nEpreuveId,
+    forEachPouleMatch(dm, tree, nCompetId, nEpreuveId,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           const TInscription *i1 = j.getInscription(m.p1.identifiant);
@@ -535,7 +588,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_Badminton(TInscriptions
     TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
     const auto nom = [bEquipe](const TInscription &i) { return bEquipe ? i.data.equipe.nom : participantNom(i); };
-    for (const recFeuilleMatch &m : feuillesMatchs(tree, nCompetId, nEpreuveId))
+    for (const recFeuilleMatch &m : feuillesMatchs(*this, tree, nCompetId, nEpreuveId))
         for (int t = 1; t <= (bEquipe ? BADMINTON_RENCONTRES : 1); ++t) {
             ds.append();
             fillFeuilleEntete(w, m);
@@ -557,7 +610,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
                                                                      int nEpreuveId)
 {
     TMemDataset &ds = ClientDataSetMain;
-    const QVector<recFeuilleMatch> matchs = feuillesMatchs(tree, nCompetId, nEpreuveId);
+    const QVector<recFeuilleMatch> matchs = feuillesMatchs(*this, tree, nCompetId, nEpreuveId);
     if (!tree.isChampionnatEquipe()) {
         initClientDatasetFieldDefs(ds, FEUILLES_TT_FIELDS, QStringLiteral("SORT_X"));
         TLignes w(ds);
@@ -642,8 +695,7 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
         TRaquettesJourneeManager *manager = tree.journeeManager(j);
         if (!manager)
             return;
-        tree.setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
-        manager->calculatePoulesMatchsClassement(tree, j);
+        lireJournee(tree, j, *manager);
         const int nSortants = tree.getParametres(j.data.competition, j.data.epreuve).raquettes.nb_sortants_par_poule;
         const QString key = getJourneeKey(sCompetition, sEpreuve, j);
         const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
