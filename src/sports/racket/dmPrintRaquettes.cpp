@@ -14,7 +14,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -128,16 +130,16 @@ void forEachPouleMatch(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquett
     });
 }
 
-// What a day's reading is made of: its entries' pool data and names, and its
-// manager's pools as the reading left them (rebuilt or cleared since: read again).
-QByteArray signatureLecture(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j,
-                            const TRaquettesJourneeManager &manager)
+// What a day's reading is made of, in bytes given to add(data, size): its entries'
+// pool data and names, and its manager's pools as the reading left them (rebuilt
+// or cleared since: read again).
+template <class Add> void signatureLecture(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j,
+                                           const TRaquettesJourneeManager &manager, Add &&addBytes)
 {
-    QByteArray s;
-    const auto add = [&s](const auto &v) { s.append(reinterpret_cast<const char *>(&v), sizeof v); };
+    const auto add = [&](const auto &v) { addBytes(&v, qsizetype(sizeof v)); };
     const auto addTexte = [&](const QString &t) {
         add(t.size());
-        s.append(reinterpret_cast<const char *>(t.constData()), t.size() * qsizetype(sizeof(QChar)));
+        addBytes(t.constData(), t.size() * qsizetype(sizeof(QChar)));
     };
     add(tree.isJourneeWithPoules(j));
     add(manager.isChampionnatEquipe());
@@ -150,18 +152,37 @@ QByteArray signatureLecture(TInscriptionsExpertRaquettes &tree, const TInscripti
     for (const TInscription *i : j.inscriptions) {
         const rInscription &d = i->data;
         add(i);
-        add(d.raquettes.poule.numero);
-        add(d.raquettes.poule.ordre);
-        add(d.raquettes.poule.classement.priorite);
-        for (int slot = 1; slot <= recInscriptionRaquettePouleMatchs::COUNT; ++slot)
-            add(d.raquettes.poule.matchs.at(slot)); // integers only
+        static_assert(std::has_unique_object_representations_v<decltype(recInscriptionRaquetteData::poule)>);
+        add(d.raquettes.poule); // place, matches and priority: integers only
         add(d.equipe.id);
         addTexte(d.equipe.nom);
         addTexte(d.eleve.numec_eleve);
         addTexte(d.eleve.nom);
         addTexte(d.eleve.prenom);
     }
+}
+
+QByteArray signatureLecture(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j,
+                            const TRaquettesJourneeManager &manager)
+{
+    QByteArray s;
+    signatureLecture(tree, j, manager,
+                     [&s](const void *data, qsizetype size) { s.append(static_cast<const char *>(data), size); });
     return s;
+}
+
+// Compared as it is walked: nothing is built for a day read already.
+bool isSameSignatureLecture(const QByteArray &signature, TInscriptionsExpertRaquettes &tree,
+                            const TInscriptionsExpertJournee &j, const TRaquettesJourneeManager &manager)
+{
+    qsizetype pos = 0;
+    bool bSame = true;
+    signatureLecture(tree, j, manager, [&](const void *data, qsizetype size) {
+        bSame = bSame && pos + size <= signature.size() &&
+                std::memcmp(signature.constData() + pos, data, size_t(size)) == 0;
+        pos += size;
+    });
+    return bSame && pos == signature.size();
 }
 
 } // namespace
@@ -324,7 +345,7 @@ void TDataModulePrintRaquettes::lireJournee(TInscriptionsExpertRaquettes &tree, 
 {
     tree.setCurrentJournee(journee.data.competition, journee.data.epreuve, journee.data.numero);
     const auto lecture = FLectures.constFind(&journee);
-    if (lecture != FLectures.cend() && *lecture == signatureLecture(tree, journee, manager))
+    if (lecture != FLectures.cend() && isSameSignatureLecture(*lecture, tree, journee, manager))
         return;
     // the ranking reads the pools and their matches first
     if (tree.isJourneeWithPoules(journee)) {
@@ -394,30 +415,46 @@ void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, i
 
 namespace {
 
-// One side of a pool match: fields ending in 1 for the upper side, 2 for the lower.
+// The fields of one side of a pool match: ending in 1 for the upper side, 2 for the lower.
+struct recChampsCote {
+    explicit recChampsCote(int n)
+    {
+        const QString s = QString::number(n);
+        numero = s;
+        libelle = QStringLiteral("PARTICIPANT_") + s + QStringLiteral("_LIBELLE");
+        equipe = QStringLiteral("EQUIPE_") + s;
+        equipeParticipants = QStringLiteral("EQUIPE_PARTICIPANTS_") + s;
+        equipeAss1 = QStringLiteral("EQUIPE_ASS_") + s + QStringLiteral("_1");
+        equipeAss2 = QStringLiteral("EQUIPE_ASS_") + s + QStringLiteral("_2");
+        participant = QStringLiteral("PARTICIPANT_") + s;
+        ass1 = QStringLiteral("ASS_") + s + QStringLiteral("_1");
+        ass2 = QStringLiteral("ASS_") + s + QStringLiteral("_2");
+        ass3 = QStringLiteral("ASS_") + s + QStringLiteral("_3");
+    }
+    QString numero, libelle, equipe, equipeParticipants, equipeAss1, equipeAss2, participant, ass1, ass2, ass3;
+};
+
 void fillCote(TLignes &w, int n, const TInscription *i, const TInscriptionsExpertJournee &j, bool bEquipe)
 {
     using P = TDataModulePrintRaquettes;
-    const QString s = QString::number(n);
-    const auto field = [&](const char *prefixe, const char *suffixe = "") {
-        return QLatin1String(prefixe) + s + QLatin1String(suffixe);
-    };
+    static const recChampsCote cotes[2] = {recChampsCote(1), recChampsCote(2)};
+    const recChampsCote &c = cotes[n - 1];
     if (bEquipe) {
-        w.set(field("PARTICIPANT_", "_LIBELLE"), QStringLiteral("Equipe ") + s);
+        w.set(c.libelle, QStringLiteral("Equipe ") + c.numero);
         if (!i)
             return;
-        w.set(field("EQUIPE_"), i->data.equipe.nom);
-        w.set(field("EQUIPE_PARTICIPANTS_"), j.getMembresEquipe(i->data.equipe.id, true, false));
-        w.set(field("EQUIPE_ASS_", "_1"), P::getAssociationNom(*i, true) + SEPARATEUR + P::getTerritoire(*i, false));
-        w.set(field("EQUIPE_ASS_", "_2"), P::getAssociationVille(*i, false));
+        w.set(c.equipe, i->data.equipe.nom);
+        w.set(c.equipeParticipants, j.getMembresEquipe(i->data.equipe.id, true, false));
+        w.set(c.equipeAss1, P::getAssociationNom(*i, true) + SEPARATEUR + P::getTerritoire(*i, false));
+        w.set(c.equipeAss2, P::getAssociationVille(*i, false));
     } else {
-        w.set(field("PARTICIPANT_", "_LIBELLE"), QStringLiteral("Joueur ") + s);
+        w.set(c.libelle, QStringLiteral("Joueur ") + c.numero);
         if (!i)
             return;
-        w.set(field("PARTICIPANT_"), participantNom(*i));
-        w.set(field("ASS_", "_1"), P::getAssociationAndTerriroire(*i, true));
-        w.set(field("ASS_", "_2"), P::getAssociationNom(*i, true));
-        w.set(field("ASS_", "_3"), P::getAssociationVille(*i, false));
+        w.set(c.participant, participantNom(*i));
+        w.set(c.ass1, P::getAssociationAndTerriroire(*i, true));
+        w.set(c.ass2, P::getAssociationNom(*i, true));
+        w.set(c.ass3, P::getAssociationVille(*i, false));
     }
 }
 
@@ -428,6 +465,11 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, MATCHS_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;NUMERO_X;"));
     TLignes w(ds);
+    QString setC[SETS_MAX + 1], setV[SETS_MAX + 1];
+    for (int k = 2; k <= SETS_MAX; ++k) {
+        setC[k] = QStringLiteral("SETC") + QString::number(k);
+        setV[k] = QStringLiteral("SETV") + QString::number(k);
+    }
     const bool bEquipe = tree.isChampionnatEquipe();
     forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int nSets, int nPoule,
@@ -443,8 +485,8 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
                           fillCote(w, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
                           for (int k = 2; k <= SETS_MAX; ++k) {
                               const QString valeur = nSets >= k ? QString() : RAQUETTES_HIDE_MEMO;
-                              w.set(QStringLiteral("SETC") + QString::number(k), valeur);
-                              w.set(QStringLiteral("SETV") + QString::number(k), valeur);
+                              w.set(setC[k], valeur);
+                              w.set(setV[k], valeur);
                           }
                           ds.post();
                       });
