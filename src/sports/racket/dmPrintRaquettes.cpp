@@ -105,6 +105,7 @@ struct recJourneeTextes {
     QString key; // getJourneeKey
     QString titre;
     QString titreDebug; // with its key in debug mode
+    QString prefixe;    // getPrefixeChampionnat
 };
 
 // Every pool match of the days of one competition and event (-9999: all).
@@ -121,9 +122,12 @@ void forEachPouleMatch(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquett
         dm.lireJournee(tree, j, *manager);
         const int nSets = tree.getParametresNombreDeSets(tree.getParametres(j.data.competition, j.data.epreuve));
         using P = TDataModulePrintRaquettes;
-        const recJourneeTextes textes{sCompetition, sEpreuve, P::getJourneeKey(sCompetition, sEpreuve, j),
+        const recJourneeTextes textes{sCompetition,
+                                      sEpreuve,
+                                      P::getJourneeKey(sCompetition, sEpreuve, j),
                                       P::getJourneeTitle(sCompetition, sEpreuve, j, false),
-                                      P::getJourneeTitle(sCompetition, sEpreuve, j, true)};
+                                      P::getJourneeTitle(sCompetition, sEpreuve, j, true),
+                                      P::getPrefixeChampionnat()};
         for (const auto &poule : manager->poules)
             for (const auto &m : poule->matchs)
                 f(textes, j, nSets, poule->numero, *m);
@@ -584,8 +588,8 @@ struct recFeuilleMatch {
     QString newPageX() const { return textes.key + digits(poule, 3); }
     QString pm() const
     {
-        return TDataModulePrintRaquettes::getPrefixeChampionnat() + QLatin1Char('P') + QString::number(poule) +
-               QStringLiteral("/M") + QString::number(numero);
+        return textes.prefixe + QLatin1Char('P') + QString::number(poule) + QStringLiteral("/M") +
+               QString::number(numero);
     }
 };
 
@@ -613,9 +617,8 @@ void fillFeuilleEntete(TLignes &w, const recFeuilleMatch &m)
     w.set(QStringLiteral("REGROUPEMENT_X"), newPage + digits(m.numero, 3));
     w.set(QStringLiteral("REGROUPEMENT"), m.textes.titreDebug);
     w.set(QStringLiteral("COMPETITION_LIB"), m.textes.competition + SEPARATEUR + m.textes.epreuve);
-    w.set(QStringLiteral("MATCH_LIB"), TDataModulePrintRaquettes::getPrefixeChampionnat() + QStringLiteral("Poule ") +
-                                           QString::number(m.poule) + QStringLiteral(", Match ") +
-                                           QString::number(m.numero));
+    w.set(QStringLiteral("MATCH_LIB"), m.textes.prefixe + QStringLiteral("Poule ") + QString::number(m.poule) +
+                                           QStringLiteral(", Match ") + QString::number(m.numero));
     w.set(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(m.poule));
     w.set(QStringLiteral("NUMERO"), QString::number(m.numero));
 }
@@ -671,8 +674,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
                 ds.append();
             const QString s = bGauche ? QStringLiteral("_L") : QStringLiteral("_R");
             const auto set = [&](const char *field, const QString &value) { w.set(QLatin1String(field) + s, value); };
-            set("COMPETITION_LIB",
-                getPrefixeChampionnat() + m.textes.competition + QStringLiteral(", ") + m.textes.epreuve);
+            set("COMPETITION_LIB", m.textes.prefixe + m.textes.competition + QStringLiteral(", ") + m.textes.epreuve);
             set("MATCH", QStringLiteral("Poule ") + QString::number(m.item1->data.raquettes.poule.numero) +
                              QStringLiteral(" - Match ") + QString::number(m.numero));
             set("J1_1", m.item1->data.eleve.nom);
