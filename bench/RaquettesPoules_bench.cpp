@@ -136,11 +136,12 @@ int main(int argc, char **argv)
     std::printf("Classement des %d poules : %d classés en %.3f ms, %.2f x la lecture (objectif <= 3)\n",
                 int(manager.poules.size()), classes, bestClassement, bestClassement / bestLecture);
 
-    // the pool prints read the day afresh, as the pool window asks them
-    TDataModulePrintRaquettes dm;
+    // the pool prints as the pool window asks them; a new print module each
+    // run, so that every run reads the day once (a module reuses its reading)
     double bestImpressions = 1e30;
     int lignesImpression = 0;
     for (int run = 0; run < runs; ++run) {
+        TDataModulePrintRaquettes dm;
         t.restart();
         dm.fillPoules(*tree, kCompetition, kEpreuve, 1);
         lignesImpression = dm.ClientDataSetMain.recordCount();

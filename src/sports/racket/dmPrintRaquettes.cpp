@@ -10,10 +10,13 @@
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
 #include <QColor>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -57,6 +60,25 @@ constexpr int BADMINTON_POINTS_RENCONTRE = 15;
 constexpr int SETS_MAX = 7;
 const QColor HIDE_MEMO_COLOR(240, 240, 240);
 
+// Writes a report's fields by column number: each name is looked up once a
+// report rather than on every row (a lookup walks every column).
+class TLignes {
+public:
+    explicit TLignes(TMemDataset &ds) : FDs(ds) {}
+    void set(const QString &field, const QVariant &value) { FDs.setValue(index(field), value); }
+
+private:
+    int index(const QString &field)
+    {
+        auto it = FIndex.constFind(field);
+        if (it == FIndex.cend())
+            it = FIndex.insert(field, FDs.fieldIndex(field));
+        return *it;
+    }
+    TMemDataset &FDs;
+    QHash<QString, int> FIndex;
+};
+
 QString digits(int n, int width)
 {
     return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
@@ -83,10 +105,12 @@ struct recJourneeTextes {
     QString key; // getJourneeKey
     QString titre;
     QString titreDebug; // with its key in debug mode
+    QString prefixe;    // getPrefixeChampionnat
 };
 
-// Every pool match of the days of one competition and event (-9999: all), each day's matches read afresh.
-void forEachPouleMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+// Every pool match of the days of one competition and event (-9999: all).
+void forEachPouleMatch(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquettes &tree, int nCompetition,
+                       int nEpreuve,
                        const std::function<void(const recJourneeTextes &textes, TInscriptionsExpertJournee &journee,
                                                 int nSets, int nPoule, const TRaquettesManagerPouleMatch &match)> &f)
 {
@@ -95,19 +119,74 @@ void forEachPouleMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int
         if (!manager || (nCompetition != EMPTY_INT_ID && j.data.competition != nCompetition) ||
             (nEpreuve != EMPTY_INT_ID && j.data.epreuve != nEpreuve))
             return;
-        tree.setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
-        manager->poules.clear();
-        manager->fillRepartitionPoules(j, tree.feedbacks);
-        manager->fillPoulesMatchs(j, tree.feedbacks);
+        dm.lireJournee(tree, j, *manager);
         const int nSets = tree.getParametresNombreDeSets(tree.getParametres(j.data.competition, j.data.epreuve));
         using P = TDataModulePrintRaquettes;
-        const recJourneeTextes textes{sCompetition, sEpreuve, P::getJourneeKey(sCompetition, sEpreuve, j),
+        const recJourneeTextes textes{sCompetition,
+                                      sEpreuve,
+                                      P::getJourneeKey(sCompetition, sEpreuve, j),
                                       P::getJourneeTitle(sCompetition, sEpreuve, j, false),
-                                      P::getJourneeTitle(sCompetition, sEpreuve, j, true)};
+                                      P::getJourneeTitle(sCompetition, sEpreuve, j, true),
+                                      P::getPrefixeChampionnat()};
         for (const auto &poule : manager->poules)
             for (const auto &m : poule->matchs)
                 f(textes, j, nSets, poule->numero, *m);
     });
+}
+
+// What a day's reading is made of, in bytes given to add(data, size): its entries'
+// pool data and names, and its manager's pools as the reading left them (rebuilt
+// or cleared since: read again).
+template <class Add> void signatureLecture(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j,
+                                           const TRaquettesJourneeManager &manager, Add &&addBytes)
+{
+    const auto add = [&](const auto &v) { addBytes(&v, qsizetype(sizeof v)); };
+    const auto addTexte = [&](const QString &t) {
+        add(t.size());
+        addBytes(t.constData(), t.size() * qsizetype(sizeof(QChar)));
+    };
+    add(tree.isJourneeWithPoules(j));
+    add(manager.isChampionnatEquipe());
+    add(manager.poules.size());
+    for (const auto &p : manager.poules) {
+        add(p.get());
+        add(p->matchs.size());
+        add(p->classement.size());
+    }
+    for (const TInscription *i : j.inscriptions) {
+        const rInscription &d = i->data;
+        add(i);
+        static_assert(std::has_unique_object_representations_v<decltype(recInscriptionRaquetteData::poule)>);
+        add(d.raquettes.poule); // place, matches and priority: integers only
+        add(d.equipe.id);
+        addTexte(d.equipe.nom);
+        addTexte(d.eleve.numec_eleve);
+        addTexte(d.eleve.nom);
+        addTexte(d.eleve.prenom);
+    }
+}
+
+QByteArray signatureLecture(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j,
+                            const TRaquettesJourneeManager &manager)
+{
+    QByteArray s;
+    signatureLecture(tree, j, manager,
+                     [&s](const void *data, qsizetype size) { s.append(static_cast<const char *>(data), size); });
+    return s;
+}
+
+// Compared as it is walked: nothing is built for a day read already.
+bool isSameSignatureLecture(const QByteArray &signature, TInscriptionsExpertRaquettes &tree,
+                            const TInscriptionsExpertJournee &j, const TRaquettesJourneeManager &manager)
+{
+    qsizetype pos = 0;
+    bool bSame = true;
+    signatureLecture(tree, j, manager, [&](const void *data, qsizetype size) {
+        bSame = bSame && pos + size <= signature.size() &&
+                std::memcmp(signature.constData() + pos, data, size_t(size)) == 0;
+        pos += size;
+    });
+    return bSame && pos == signature.size();
 }
 
 } // namespace
@@ -265,6 +344,24 @@ void TDataModulePrintRaquettes::reportBeforePrint(TReportComponent &component)
     memo->font.color = bHide ? HIDE_MEMO_COLOR : QColor(Qt::black);
 }
 
+void TDataModulePrintRaquettes::lireJournee(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
+                                            TRaquettesJourneeManager &manager)
+{
+    tree.setCurrentJournee(journee.data.competition, journee.data.epreuve, journee.data.numero);
+    const auto lecture = FLectures.constFind(&journee);
+    if (lecture != FLectures.cend() && isSameSignatureLecture(*lecture, tree, journee, manager))
+        return;
+    // the ranking reads the pools and their matches first
+    if (tree.isJourneeWithPoules(journee)) {
+        manager.calculatePoulesMatchsClassement(tree, journee);
+    } else {
+        manager.poules.clear();
+        manager.fillRepartitionPoules(journee, tree.feedbacks);
+        manager.fillPoulesMatchs(journee, tree.feedbacks);
+    }
+    FLectures.insert(&journee, signatureLecture(tree, journee, manager));
+}
+
 QString TDataModulePrintRaquettes::getJourneeKey(const QString &sCompetition, const QString &sEpreuve,
                                                  const TInscriptionsExpertJournee &journee)
 {
@@ -287,6 +384,7 @@ void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, i
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, POULES_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;ORDRE_X"), 250);
+    TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
         if (nCompetition != EMPTY_INT_ID &&
@@ -298,21 +396,21 @@ void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, i
             const int poule = i->data.raquettes.poule.numero;
             const int ordre = i->data.raquettes.poule.ordre;
             ds.append();
-            ds.setValue(QStringLiteral("REGROUPEMENT_X"), key);
-            ds.setValue(QStringLiteral("REGROUPEMENT"), titre);
-            ds.setValue(QStringLiteral("POULE_X"), poule > 0 ? digits(poule, 3) : SANS_POULE_X);
-            ds.setValue(QStringLiteral("POULE"), poule > 0 ? QStringLiteral("Poule ") + QString::number(poule)
-                                                           : QStringLiteral("Aucune affectation de poule"));
-            ds.setValue(QStringLiteral("ORDRE_X"), poule > 0 ? digits(ordre, 3) : SANS_POULE_X);
-            ds.setValue(QStringLiteral("ORDRE"), poule > 0 ? QString::number(ordre) : QString());
-            ds.setValue(QStringLiteral("ASSOCIATION"), getAssociationNom(*i, false));
-            ds.setValue(QStringLiteral("VILLE"), getAssociationVille(*i, false));
-            ds.setValue(QStringLiteral("TERRITOIRE"), getTerritoire(*i, false));
+            w.set(QStringLiteral("REGROUPEMENT_X"), key);
+            w.set(QStringLiteral("REGROUPEMENT"), titre);
+            w.set(QStringLiteral("POULE_X"), poule > 0 ? digits(poule, 3) : SANS_POULE_X);
+            w.set(QStringLiteral("POULE"), poule > 0 ? QStringLiteral("Poule ") + QString::number(poule)
+                                                     : QStringLiteral("Aucune affectation de poule"));
+            w.set(QStringLiteral("ORDRE_X"), poule > 0 ? digits(ordre, 3) : SANS_POULE_X);
+            w.set(QStringLiteral("ORDRE"), poule > 0 ? QString::number(ordre) : QString());
+            w.set(QStringLiteral("ASSOCIATION"), getAssociationNom(*i, false));
+            w.set(QStringLiteral("VILLE"), getAssociationVille(*i, false));
+            w.set(QStringLiteral("TERRITOIRE"), getTerritoire(*i, false));
             if (bEquipe) {
-                ds.setValue(QStringLiteral("EQUIPE"), i->data.equipe.nom);
-                ds.setValue(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(i->data.equipe.id, true, false));
+                w.set(QStringLiteral("EQUIPE"), i->data.equipe.nom);
+                w.set(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(i->data.equipe.id, true, false));
             } else {
-                ds.setValue(QStringLiteral("PARTICIPANT"), participantNom(*i));
+                w.set(QStringLiteral("PARTICIPANT"), participantNom(*i));
             }
             ds.post();
         }
@@ -321,31 +419,46 @@ void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, i
 
 namespace {
 
-// One side of a pool match: fields ending in 1 for the upper side, 2 for the lower.
-void fillCote(TMemDataset &ds, int n, const TInscription *i, const TInscriptionsExpertJournee &j, bool bEquipe)
+// The fields of one side of a pool match: ending in 1 for the upper side, 2 for the lower.
+struct recChampsCote {
+    explicit recChampsCote(int n)
+    {
+        const QString s = QString::number(n);
+        numero = s;
+        libelle = QStringLiteral("PARTICIPANT_") + s + QStringLiteral("_LIBELLE");
+        equipe = QStringLiteral("EQUIPE_") + s;
+        equipeParticipants = QStringLiteral("EQUIPE_PARTICIPANTS_") + s;
+        equipeAss1 = QStringLiteral("EQUIPE_ASS_") + s + QStringLiteral("_1");
+        equipeAss2 = QStringLiteral("EQUIPE_ASS_") + s + QStringLiteral("_2");
+        participant = QStringLiteral("PARTICIPANT_") + s;
+        ass1 = QStringLiteral("ASS_") + s + QStringLiteral("_1");
+        ass2 = QStringLiteral("ASS_") + s + QStringLiteral("_2");
+        ass3 = QStringLiteral("ASS_") + s + QStringLiteral("_3");
+    }
+    QString numero, libelle, equipe, equipeParticipants, equipeAss1, equipeAss2, participant, ass1, ass2, ass3;
+};
+
+void fillCote(TLignes &w, int n, const TInscription *i, const TInscriptionsExpertJournee &j, bool bEquipe)
 {
     using P = TDataModulePrintRaquettes;
-    const QString s = QString::number(n);
-    const auto field = [&](const char *prefixe, const char *suffixe = "") {
-        return QLatin1String(prefixe) + s + QLatin1String(suffixe);
-    };
+    static const recChampsCote cotes[2] = {recChampsCote(1), recChampsCote(2)};
+    const recChampsCote &c = cotes[n - 1];
     if (bEquipe) {
-        ds.setValue(field("PARTICIPANT_", "_LIBELLE"), QStringLiteral("Equipe ") + s);
+        w.set(c.libelle, QStringLiteral("Equipe ") + c.numero);
         if (!i)
             return;
-        ds.setValue(field("EQUIPE_"), i->data.equipe.nom);
-        ds.setValue(field("EQUIPE_PARTICIPANTS_"), j.getMembresEquipe(i->data.equipe.id, true, false));
-        ds.setValue(field("EQUIPE_ASS_", "_1"),
-                    P::getAssociationNom(*i, true) + SEPARATEUR + P::getTerritoire(*i, false));
-        ds.setValue(field("EQUIPE_ASS_", "_2"), P::getAssociationVille(*i, false));
+        w.set(c.equipe, i->data.equipe.nom);
+        w.set(c.equipeParticipants, j.getMembresEquipe(i->data.equipe.id, true, false));
+        w.set(c.equipeAss1, P::getAssociationNom(*i, true) + SEPARATEUR + P::getTerritoire(*i, false));
+        w.set(c.equipeAss2, P::getAssociationVille(*i, false));
     } else {
-        ds.setValue(field("PARTICIPANT_", "_LIBELLE"), QStringLiteral("Joueur ") + s);
+        w.set(c.libelle, QStringLiteral("Joueur ") + c.numero);
         if (!i)
             return;
-        ds.setValue(field("PARTICIPANT_"), participantNom(*i));
-        ds.setValue(field("ASS_", "_1"), P::getAssociationAndTerriroire(*i, true));
-        ds.setValue(field("ASS_", "_2"), P::getAssociationNom(*i, true));
-        ds.setValue(field("ASS_", "_3"), P::getAssociationVille(*i, false));
+        w.set(c.participant, participantNom(*i));
+        w.set(c.ass1, P::getAssociationAndTerriroire(*i, true));
+        w.set(c.ass2, P::getAssociationNom(*i, true));
+        w.set(c.ass3, P::getAssociationVille(*i, false));
     }
 }
 
@@ -355,23 +468,29 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, MATCHS_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;NUMERO_X;"));
+    TLignes w(ds);
+    QString setC[SETS_MAX + 1], setV[SETS_MAX + 1];
+    for (int k = 2; k <= SETS_MAX; ++k) {
+        setC[k] = QStringLiteral("SETC") + QString::number(k);
+        setV[k] = QStringLiteral("SETV") + QString::number(k);
+    }
     const bool bEquipe = tree.isChampionnatEquipe();
-    forEachPouleMatch(tree, nCompetition, EMPTY_INT_ID,
+    forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int nSets, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           ds.append();
-                          ds.setValue(QStringLiteral("REGROUPEMENT_X"), textes.key);
-                          ds.setValue(QStringLiteral("REGROUPEMENT"), textes.titreDebug);
-                          ds.setValue(QStringLiteral("POULE_X"), digits(nPoule, 3));
-                          ds.setValue(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(nPoule));
-                          ds.setValue(QStringLiteral("NUMERO_X"), digits(m.numero, 3));
-                          ds.setValue(QStringLiteral("NUMERO"), QString::number(m.numero));
-                          fillCote(ds, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
-                          fillCote(ds, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
+                          w.set(QStringLiteral("REGROUPEMENT_X"), textes.key);
+                          w.set(QStringLiteral("REGROUPEMENT"), textes.titreDebug);
+                          w.set(QStringLiteral("POULE_X"), digits(nPoule, 3));
+                          w.set(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(nPoule));
+                          w.set(QStringLiteral("NUMERO_X"), digits(m.numero, 3));
+                          w.set(QStringLiteral("NUMERO"), QString::number(m.numero));
+                          fillCote(w, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
+                          fillCote(w, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
                           for (int k = 2; k <= SETS_MAX; ++k) {
                               const QString valeur = nSets >= k ? QString() : RAQUETTES_HIDE_MEMO;
-                              ds.setValue(QStringLiteral("SETC") + QString::number(k), valeur);
-                              ds.setValue(QStringLiteral("SETV") + QString::number(k), valeur);
+                              w.set(setC[k], valeur);
+                              w.set(setV[k], valeur);
                           }
                           ds.post();
                       });
@@ -382,25 +501,26 @@ void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRa
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, ECHEANCIER_FIELDS, QStringLiteral("REGROUPEMENT_X;SORT_X;"));
+    TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
     const bool bParPoule = nModele == 1;
     forEachPouleMatch(
-        tree, nCompetition, EMPTY_INT_ID,
+        *this, tree, nCompetition, EMPTY_INT_ID,
         [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
             const TRaquettesManagerPouleMatch &m) {
             const QString poule = QString::number(nPoule);
             const QString match = QString::number(m.numero);
             ds.append();
-            ds.setValue(QStringLiteral("REGROUPEMENT_X"), textes.key);
-            ds.setValue(QStringLiteral("REGROUPEMENT"), textes.titre);
-            ds.setValue(QStringLiteral("C1_VALUE"), bParPoule ? poule : match);
-            ds.setValue(QStringLiteral("C1_LIBELLE"), bParPoule ? QStringLiteral("Poule") : QStringLiteral("Match"));
-            ds.setValue(QStringLiteral("C2_VALUE"), bParPoule ? match : poule);
-            ds.setValue(QStringLiteral("C2_LIBELLE"), bParPoule ? QStringLiteral("Match") : QStringLiteral("Poule"));
-            ds.setValue(QStringLiteral("SORT_X"),
-                        bParPoule ? digits(nPoule, 5) + digits(m.numero, 5) : digits(m.numero, 5) + digits(nPoule, 5));
-            fillCote(ds, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
-            fillCote(ds, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
+            w.set(QStringLiteral("REGROUPEMENT_X"), textes.key);
+            w.set(QStringLiteral("REGROUPEMENT"), textes.titre);
+            w.set(QStringLiteral("C1_VALUE"), bParPoule ? poule : match);
+            w.set(QStringLiteral("C1_LIBELLE"), bParPoule ? QStringLiteral("Poule") : QStringLiteral("Match"));
+            w.set(QStringLiteral("C2_VALUE"), bParPoule ? match : poule);
+            w.set(QStringLiteral("C2_LIBELLE"), bParPoule ? QStringLiteral("Match") : QStringLiteral("Poule"));
+            w.set(QStringLiteral("SORT_X"),
+                  bParPoule ? digits(nPoule, 5) + digits(m.numero, 5) : digits(m.numero, 5) + digits(nPoule, 5));
+            fillCote(w, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
+            fillCote(w, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
             ds.post();
         });
 }
@@ -410,6 +530,7 @@ void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaq
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, CLASSEMENT_FINAL_FIELDS, QStringLiteral("REGROUPEMENT_X;PLACE_X"));
+    TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
     const bool bDebug = igSession.mode_debug;
     QSet<int> equipes;
@@ -430,24 +551,24 @@ void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaq
             const int manuel = d.raquettes.tableau.indice.manuel;
             const int place = manuel > 0 ? manuel : calcule;
             ds.append();
-            ds.setValue(QStringLiteral("REGROUPEMENT_X"), digits(nCompetId, 8) + digits(nEpreuveId, 8));
-            ds.setValue(QStringLiteral("REGROUPEMENT"), getJourneeTitle(sCompetition, sEpreuve, j, false));
-            ds.setValue(QStringLiteral("PLACE_X"), digits(place, 4) + digits(calcule, 4));
-            ds.setValue(QStringLiteral("PLACE"), formatPlaceClassement(place, manuel));
-            ds.setValue(QStringLiteral("EQUIPE_INDIVIDUEL"),
-                        bEquipe ? QStringLiteral("Équipe") : QStringLiteral("Participant"));
+            w.set(QStringLiteral("REGROUPEMENT_X"), digits(nCompetId, 8) + digits(nEpreuveId, 8));
+            w.set(QStringLiteral("REGROUPEMENT"), getJourneeTitle(sCompetition, sEpreuve, j, false));
+            w.set(QStringLiteral("PLACE_X"), digits(place, 4) + digits(calcule, 4));
+            w.set(QStringLiteral("PLACE"), formatPlaceClassement(place, manuel));
+            w.set(QStringLiteral("EQUIPE_INDIVIDUEL"),
+                  bEquipe ? QStringLiteral("Équipe") : QStringLiteral("Participant"));
             if (bEquipe) {
-                ds.setValue(QStringLiteral("EQUIPE"), d.equipe.nom);
-                ds.setValue(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(d.equipe.id, true, false));
+                w.set(QStringLiteral("EQUIPE"), d.equipe.nom);
+                w.set(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(d.equipe.id, true, false));
             } else {
-                ds.setValue(QStringLiteral("PARTICIPANT"), participantNom(*i));
+                w.set(QStringLiteral("PARTICIPANT"), participantNom(*i));
             }
-            ds.setValue(QStringLiteral("ASS_SIGLE"), d.eleve.association.sigle);
-            ds.setValue(QStringLiteral("ASS_NOM"), bDebug ? QString() : d.eleve.association.nom);
-            ds.setValue(QStringLiteral("ETAB_NOM"), d.eleve.etablissement.nom);
-            ds.setValue(QStringLiteral("ETAB_VILLE"), bDebug ? QString() : d.eleve.etablissement.ville);
-            ds.setValue(QStringLiteral("TERRITOIRE_SIGLE"), d.eleve.territoire.sigle);
-            ds.setValue(QStringLiteral("TERRITOIRE"), d.eleve.territoire.nom);
+            w.set(QStringLiteral("ASS_SIGLE"), d.eleve.association.sigle);
+            w.set(QStringLiteral("ASS_NOM"), bDebug ? QString() : d.eleve.association.nom);
+            w.set(QStringLiteral("ETAB_NOM"), d.eleve.etablissement.nom);
+            w.set(QStringLiteral("ETAB_VILLE"), bDebug ? QString() : d.eleve.etablissement.ville);
+            w.set(QStringLiteral("TERRITOIRE_SIGLE"), d.eleve.territoire.sigle);
+            w.set(QStringLiteral("TERRITOIRE"), d.eleve.territoire.nom);
             ds.post();
         }
     });
@@ -467,16 +588,17 @@ struct recFeuilleMatch {
     QString newPageX() const { return textes.key + digits(poule, 3); }
     QString pm() const
     {
-        return TDataModulePrintRaquettes::getPrefixeChampionnat() + QLatin1Char('P') + QString::number(poule) +
-               QStringLiteral("/M") + QString::number(numero);
+        return textes.prefixe + QLatin1Char('P') + QString::number(poule) + QStringLiteral("/M") +
+               QString::number(numero);
     }
 };
 
 // The printable pool matches of one competition and event, pools in order and matches in pool order.
-QVector<recFeuilleMatch> feuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId)
+QVector<recFeuilleMatch> feuillesMatchs(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquettes &tree,
+                                        int nCompetId, int nEpreuveId)
 {
     QVector<recFeuilleMatch> matchs;
-    forEachPouleMatch(tree, nCompetId, nEpreuveId,
+    forEachPouleMatch(dm, tree, nCompetId, nEpreuveId,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           const TInscription *i1 = j.getInscription(m.p1.identifiant);
@@ -488,18 +610,17 @@ QVector<recFeuilleMatch> feuillesMatchs(TInscriptionsExpertRaquettes &tree, int 
 }
 
 // The fields a team table-tennis sheet and a badminton sheet share, match being its first match.
-void fillFeuilleEntete(TMemDataset &ds, const recFeuilleMatch &m)
+void fillFeuilleEntete(TLignes &w, const recFeuilleMatch &m)
 {
     const QString newPage = m.newPageX();
-    ds.setValue(QStringLiteral("NEW_PAGE_X"), newPage);
-    ds.setValue(QStringLiteral("REGROUPEMENT_X"), newPage + digits(m.numero, 3));
-    ds.setValue(QStringLiteral("REGROUPEMENT"), m.textes.titreDebug);
-    ds.setValue(QStringLiteral("COMPETITION_LIB"), m.textes.competition + SEPARATEUR + m.textes.epreuve);
-    ds.setValue(QStringLiteral("MATCH_LIB"), TDataModulePrintRaquettes::getPrefixeChampionnat() +
-                                                 QStringLiteral("Poule ") + QString::number(m.poule) +
-                                                 QStringLiteral(", Match ") + QString::number(m.numero));
-    ds.setValue(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(m.poule));
-    ds.setValue(QStringLiteral("NUMERO"), QString::number(m.numero));
+    w.set(QStringLiteral("NEW_PAGE_X"), newPage);
+    w.set(QStringLiteral("REGROUPEMENT_X"), newPage + digits(m.numero, 3));
+    w.set(QStringLiteral("REGROUPEMENT"), m.textes.titreDebug);
+    w.set(QStringLiteral("COMPETITION_LIB"), m.textes.competition + SEPARATEUR + m.textes.epreuve);
+    w.set(QStringLiteral("MATCH_LIB"), m.textes.prefixe + QStringLiteral("Poule ") + QString::number(m.poule) +
+                                           QStringLiteral(", Match ") + QString::number(m.numero));
+    w.set(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(m.poule));
+    w.set(QStringLiteral("NUMERO"), QString::number(m.numero));
 }
 
 } // namespace
@@ -509,23 +630,23 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_Badminton(TInscriptions
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, FEUILLES_BADMINTON_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
+    TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
     const auto nom = [bEquipe](const TInscription &i) { return bEquipe ? i.data.equipe.nom : participantNom(i); };
-    for (const recFeuilleMatch &m : feuillesMatchs(tree, nCompetId, nEpreuveId))
+    for (const recFeuilleMatch &m : feuillesMatchs(*this, tree, nCompetId, nEpreuveId))
         for (int t = 1; t <= (bEquipe ? BADMINTON_RENCONTRES : 1); ++t) {
             ds.append();
-            fillFeuilleEntete(ds, m);
-            ds.setValue(QStringLiteral("TOTAL_X"), digits(t, 3));
-            ds.setValue(QStringLiteral("TOTAL"),
-                        QStringLiteral("TOTAL ") + QString::number(BADMINTON_POINTS_RENCONTRE * t));
-            ds.setValue(QStringLiteral("PARTICIPANT_1"), nom(*m.item1));
-            ds.setValue(QStringLiteral("ASS_1_1"), getAssociationNom(*m.item1, true));
-            ds.setValue(QStringLiteral("ASS_1_2"), getAssociationVille(*m.item1, false));
-            ds.setValue(QStringLiteral("ASS_1_3"), getTerritoire(*m.item1, false));
-            ds.setValue(QStringLiteral("PARTICIPANT_2"), nom(*m.item2));
-            ds.setValue(QStringLiteral("ASS_2_1"), getAssociationNom(*m.item2, false));
-            ds.setValue(QStringLiteral("ASS_2_2"), getAssociationVille(*m.item2, false));
-            ds.setValue(QStringLiteral("ASS_2_3"), getTerritoire(*m.item2, false));
+            fillFeuilleEntete(w, m);
+            w.set(QStringLiteral("TOTAL_X"), digits(t, 3));
+            w.set(QStringLiteral("TOTAL"), QStringLiteral("TOTAL ") + QString::number(BADMINTON_POINTS_RENCONTRE * t));
+            w.set(QStringLiteral("PARTICIPANT_1"), nom(*m.item1));
+            w.set(QStringLiteral("ASS_1_1"), getAssociationNom(*m.item1, true));
+            w.set(QStringLiteral("ASS_1_2"), getAssociationVille(*m.item1, false));
+            w.set(QStringLiteral("ASS_1_3"), getTerritoire(*m.item1, false));
+            w.set(QStringLiteral("PARTICIPANT_2"), nom(*m.item2));
+            w.set(QStringLiteral("ASS_2_1"), getAssociationNom(*m.item2, false));
+            w.set(QStringLiteral("ASS_2_2"), getAssociationVille(*m.item2, false));
+            w.set(QStringLiteral("ASS_2_3"), getTerritoire(*m.item2, false));
             ds.post();
         }
 }
@@ -534,9 +655,10 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
                                                                      int nEpreuveId)
 {
     TMemDataset &ds = ClientDataSetMain;
-    const QVector<recFeuilleMatch> matchs = feuillesMatchs(tree, nCompetId, nEpreuveId);
+    const QVector<recFeuilleMatch> matchs = feuillesMatchs(*this, tree, nCompetId, nEpreuveId);
     if (!tree.isChampionnatEquipe()) {
         initClientDatasetFieldDefs(ds, FEUILLES_TT_FIELDS, QStringLiteral("SORT_X"));
+        TLignes w(ds);
         // two matches a row, in competition, event, day, pool and match order; a second day's
         // match of the same pool and number is kept beside the first
         QVector<const recFeuilleMatch *> liste;
@@ -551,11 +673,8 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
             if (bGauche)
                 ds.append();
             const QString s = bGauche ? QStringLiteral("_L") : QStringLiteral("_R");
-            const auto set = [&](const char *field, const QString &value) {
-                ds.setValue(QLatin1String(field) + s, value);
-            };
-            set("COMPETITION_LIB",
-                getPrefixeChampionnat() + m.textes.competition + QStringLiteral(", ") + m.textes.epreuve);
+            const auto set = [&](const char *field, const QString &value) { w.set(QLatin1String(field) + s, value); };
+            set("COMPETITION_LIB", m.textes.prefixe + m.textes.competition + QStringLiteral(", ") + m.textes.epreuve);
             set("MATCH", QStringLiteral("Poule ") + QString::number(m.item1->data.raquettes.poule.numero) +
                              QStringLiteral(" - Match ") + QString::number(m.numero));
             set("J1_1", m.item1->data.eleve.nom);
@@ -572,6 +691,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
         return;
     }
     initClientDatasetFieldDefs(ds, FEUILLES_TT_EQUIPE_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
+    TLignes w(ds);
     const eTypeSport type = igCurrentChampionnat.typeSport();
     const bool bDeuxMatchs = type == ts_Elite || type == ts_PromotionnelMixte || type == ts_Promotionnel;
     for (qsizetype k = 0; k < matchs.size(); ++k) {
@@ -584,26 +704,26 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
             ++k;
         }
         ds.append();
-        fillFeuilleEntete(ds, m);
-        ds.setValue(QStringLiteral("TOTAL_X"), QStringLiteral("000"));
-        ds.setValue(QStringLiteral("TOTAL"), QStringLiteral("TOTAL 0"));
-        ds.setValue(QStringLiteral("PM_1"), m.pm());
-        ds.setValue(QStringLiteral("PARTICIPANT_1"), m.item1->data.equipe.nom);
-        ds.setValue(QStringLiteral("ASS_1"), getAssociationAndTerriroire(*m.item1, true));
-        ds.setValue(QStringLiteral("EN_1_1"), m.item1->data.eleve.etablissement.nom);
-        ds.setValue(QStringLiteral("EV_1_1"), m.item1->data.eleve.etablissement.ville);
-        ds.setValue(QStringLiteral("PARTICIPANT_2"), m.item2->data.equipe.nom);
-        ds.setValue(QStringLiteral("ASS_2"), getAssociationAndTerriroire(*m.item2, true));
-        ds.setValue(QStringLiteral("EN_1_2"), m.item2->data.eleve.etablissement.nom);
-        ds.setValue(QStringLiteral("EV_1_2"), m.item2->data.eleve.etablissement.ville);
+        fillFeuilleEntete(w, m);
+        w.set(QStringLiteral("TOTAL_X"), QStringLiteral("000"));
+        w.set(QStringLiteral("TOTAL"), QStringLiteral("TOTAL 0"));
+        w.set(QStringLiteral("PM_1"), m.pm());
+        w.set(QStringLiteral("PARTICIPANT_1"), m.item1->data.equipe.nom);
+        w.set(QStringLiteral("ASS_1"), getAssociationAndTerriroire(*m.item1, true));
+        w.set(QStringLiteral("EN_1_1"), m.item1->data.eleve.etablissement.nom);
+        w.set(QStringLiteral("EV_1_1"), m.item1->data.eleve.etablissement.ville);
+        w.set(QStringLiteral("PARTICIPANT_2"), m.item2->data.equipe.nom);
+        w.set(QStringLiteral("ASS_2"), getAssociationAndTerriroire(*m.item2, true));
+        w.set(QStringLiteral("EN_1_2"), m.item2->data.eleve.etablissement.nom);
+        w.set(QStringLiteral("EV_1_2"), m.item2->data.eleve.etablissement.ville);
         if (m2) {
-            ds.setValue(QStringLiteral("PM_2"), m2->pm());
-            ds.setValue(QStringLiteral("PARTICIPANT2_1"), m2->item1->data.equipe.nom);
-            ds.setValue(QStringLiteral("EN_2_1"), m2->item1->data.eleve.etablissement.nom);
-            ds.setValue(QStringLiteral("EV_2_1"), m2->item1->data.eleve.etablissement.ville);
-            ds.setValue(QStringLiteral("PARTICIPANT2_2"), m2->item2->data.equipe.nom);
-            ds.setValue(QStringLiteral("EN_2_2"), m2->item2->data.eleve.etablissement.nom);
-            ds.setValue(QStringLiteral("EV_2_2"), m2->item2->data.eleve.etablissement.ville);
+            w.set(QStringLiteral("PM_2"), m2->pm());
+            w.set(QStringLiteral("PARTICIPANT2_1"), m2->item1->data.equipe.nom);
+            w.set(QStringLiteral("EN_2_1"), m2->item1->data.eleve.etablissement.nom);
+            w.set(QStringLiteral("EV_2_1"), m2->item1->data.eleve.etablissement.ville);
+            w.set(QStringLiteral("PARTICIPANT2_2"), m2->item2->data.equipe.nom);
+            w.set(QStringLiteral("EN_2_2"), m2->item2->data.eleve.etablissement.nom);
+            w.set(QStringLiteral("EV_2_2"), m2->item2->data.eleve.etablissement.ville);
         }
         ds.post();
     }
@@ -613,13 +733,13 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
 {
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, CLASSEMENT_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;PLACE_X"));
+    TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
         TRaquettesJourneeManager *manager = tree.journeeManager(j);
         if (!manager)
             return;
-        tree.setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
-        manager->calculatePoulesMatchsClassement(tree, j);
+        lireJournee(tree, j, *manager);
         const int nSortants = tree.getParametres(j.data.competition, j.data.epreuve).raquettes.nb_sortants_par_poule;
         const QString key = getJourneeKey(sCompetition, sEpreuve, j);
         const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
@@ -635,32 +755,30 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
                 if (!i || (bSortantsSeulement && place <= nSortants))
                     continue;
                 ds.append();
-                ds.setValue(QStringLiteral("REGROUPEMENT_X"), key);
-                ds.setValue(QStringLiteral("REGROUPEMENT"), titre);
-                ds.setValue(QStringLiteral("POULE_X"), digits(poule->numero, 3));
-                ds.setValue(QStringLiteral("POULE"), bSortantsSeulement
-                                                         ? QString::number(poule->numero)
-                                                         : QStringLiteral("Poule ") + QString::number(poule->numero));
-                ds.setValue(QStringLiteral("PLACE_X"), digits(place, 3));
-                ds.setValue(QStringLiteral("PLACE"), QString::number(place));
+                w.set(QStringLiteral("REGROUPEMENT_X"), key);
+                w.set(QStringLiteral("REGROUPEMENT"), titre);
+                w.set(QStringLiteral("POULE_X"), digits(poule->numero, 3));
+                w.set(QStringLiteral("POULE"), bSortantsSeulement
+                                                   ? QString::number(poule->numero)
+                                                   : QStringLiteral("Poule ") + QString::number(poule->numero));
+                w.set(QStringLiteral("PLACE_X"), digits(place, 3));
+                w.set(QStringLiteral("PLACE"), QString::number(place));
                 if (bEquipe) {
-                    ds.setValue(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Equipe"));
-                    ds.setValue(QStringLiteral("EQUIPE"), i->data.equipe.nom);
-                    ds.setValue(QStringLiteral("EQUIPE_PARTICIPANTS"),
-                                j.getMembresEquipe(i->data.equipe.id, true, false));
-                    ds.setValue(QStringLiteral("EQUIPE_ASSOCIATION"), getAssociationAndTerriroire(*i, false));
+                    w.set(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Equipe"));
+                    w.set(QStringLiteral("EQUIPE"), i->data.equipe.nom);
+                    w.set(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(i->data.equipe.id, true, false));
+                    w.set(QStringLiteral("EQUIPE_ASSOCIATION"), getAssociationAndTerriroire(*i, false));
                 } else {
-                    ds.setValue(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Joueur"));
-                    ds.setValue(QStringLiteral("PARTICIPANT"), participantNom(*i));
-                    ds.setValue(QStringLiteral("ASSOCIATION"), getAssociationAndTerriroire(*i, false));
+                    w.set(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Joueur"));
+                    w.set(QStringLiteral("PARTICIPANT"), participantNom(*i));
+                    w.set(QStringLiteral("ASSOCIATION"), getAssociationAndTerriroire(*i, false));
                 }
                 const recPouleMatchClassement &d = record->data;
-                ds.setValue(QStringLiteral("VICTOIRES"), QString::number(record->victoires));
-                ds.setValue(QStringLiteral("DIFF_SETS"), QString::number(d.sets.gagnes - d.sets.perdus));
-                ds.setValue(QStringLiteral("DIFF_POINTS"), QString::number(d.points.gagnes - d.points.perdus));
-                ds.setValue(QStringLiteral("RANG"),
-                            QStringLiteral("P") + QString::number(i->data.raquettes.poule.numero) +
-                                QStringLiteral("R") + QString::number(i->data.raquettes.poule.ordre));
+                w.set(QStringLiteral("VICTOIRES"), QString::number(record->victoires));
+                w.set(QStringLiteral("DIFF_SETS"), QString::number(d.sets.gagnes - d.sets.perdus));
+                w.set(QStringLiteral("DIFF_POINTS"), QString::number(d.points.gagnes - d.points.perdus));
+                w.set(QStringLiteral("RANG"), QStringLiteral("P") + QString::number(i->data.raquettes.poule.numero) +
+                                                  QStringLiteral("R") + QString::number(i->data.raquettes.poule.ordre));
                 ds.post();
             }
         }

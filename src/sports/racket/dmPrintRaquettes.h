@@ -6,11 +6,14 @@
 #include "platform/MemDataset.h"
 #include "printing/dmTools.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 class TInscription;
 class TInscriptionsExpertJournee;
 class TInscriptionsExpertRaquettes;
+class TRaquettesJourneeManager;
 class TRaquettesManagerPouleMatch;
 
 inline const QString RAQUETTES_POULES_FILENAME = QStringLiteral("raquettes_poules.fr3");
@@ -103,10 +106,17 @@ public:
     // "Compétition - Epreuve - J1 : 14/05/2025", the key in brackets after it in debug mode when asked.
     static QString getJourneeTitle(const QString &sCompetition, const QString &sEpreuve,
                                    const TInscriptionsExpertJournee &journee, bool bDebugSuffix);
+    // Reads a day's pools, their matches and ranking for the prints, again only once
+    // the day's entries have changed: the prints of a day share one reading.
+    void lireJournee(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
+                     TRaquettesJourneeManager &manager);
 
 protected:
     void reportBeforePrint(TReportComponent &component) override;
 
 private:
     bool prepare(const QString &sFileName);
+
+    // By day: what its last reading was made from.
+    QHash<const TInscriptionsExpertJournee *, QByteArray> FLectures;
 };

@@ -145,6 +145,30 @@ TEST_F(PrintRaquettesPoules, RankingsAndThePlayersPastTheQualifiers)
     }
 }
 
+// One module prints a day's reports from one reading, read again once a score of
+// the day has changed: the ranking after the match list is the day's, then the new one.
+TEST_F(PrintRaquettesPoules, ThePrintsOfADayShareItsReadingUntilAScoreChanges)
+{
+    pouleJouee();
+    auto tree = arbre();
+    dm.fillPoulesMatchs(*tree, COMPETITION);
+    EXPECT_EQ(dm.ClientDataSetMain.recordCount(), 3);
+    dm.fillPoulesClassement(*tree, false);
+    EXPECT_EQ(column(QStringLiteral("PARTICIPANT")), (QStringList{"NOMA Prénom", "NOMB Prénom", "NOMC Prénom"}));
+    EXPECT_EQ(column(QStringLiteral("VICTOIRES")), (QStringList{"2", "1", "0"}));
+
+    // A's two matches now lost 5 to 15 and 5 to 10
+    TInscription *a = tree->getJournee(COMPETITION, EPREUVE, 1)->getInscription(QStringLiteral("A"));
+    ASSERT_NE(a, nullptr);
+    for (int slot = 1; slot <= 2; ++slot)
+        a->data.raquettes.poule.matchs.at(slot).sets.at(1).points = 5;
+    dm.fillPoulesClassement(*tree, false);
+    EXPECT_EQ(column(QStringLiteral("PARTICIPANT")), (QStringList{"NOMB Prénom", "NOMC Prénom", "NOMA Prénom"}));
+    EXPECT_EQ(column(QStringLiteral("VICTOIRES")), (QStringList{"2", "1", "0"}));
+    dm.fillPoulesClassement(*tree, true);
+    EXPECT_EQ(column(QStringLiteral("PARTICIPANT")), QStringList{"NOMA Prénom"});
+}
+
 TEST_F(PrintRaquettesPoules, SetColumnsPastTheMatchSetsAreGreyed)
 {
     pouleJouee();
