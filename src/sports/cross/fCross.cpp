@@ -361,28 +361,23 @@ void TFormCross::addParticipantInTabSheetCompetition(const rInscription *inscrip
         refused = status == afs_None;
         break;
     }
+    // the runner as the banner names him: by his bib, or by his name when he has none
+    const auto coureur = [&r](const QString &parDossard, const QString &parNom) {
+        return r.common.dossard > 0 ? parDossard + QString::number(r.common.dossard) : parNom + quotedName(r);
+    };
     if (added) {
         added->ScrollToBottom();
         updateTotal();
-        setBannerHintSuccess(r.common.dossard > 0
-                                 ? QStringLiteral("Ajout du dossard ") + QString::number(r.common.dossard) +
-                                       QStringLiteral(" correctement éffectué")
-                                 : QStringLiteral("Ajout de l'élève ") + quotedName(r) +
-                                       QStringLiteral(" correctement éffectué"),
+        setBannerHintSuccess(coureur(QStringLiteral("Ajout du dossard "), QStringLiteral("Ajout de l'élève ")) +
+                                 QStringLiteral(" correctement éffectué"),
                              pnlMessage, TimerMessage);
     } else if (status == afs_EleveExist) {
-        setBannerHintWarning(r.common.dossard > 0
-                                 ? QStringLiteral("Le dossard ") + QString::number(r.common.dossard) +
-                                       QStringLiteral(" a déjà été enregistré, vérifier votre saisie !")
-                                 : QStringLiteral("L'élève ") + quotedName(r) +
-                                       QStringLiteral(" a déjà été enregistré, vérifier votre saisie !"),
+        setBannerHintWarning(coureur(QStringLiteral("Le dossard "), QStringLiteral("L'élève ")) +
+                                 QStringLiteral(" a déjà été enregistré, vérifier votre saisie !"),
                              pnlMessage, TimerMessage);
     } else if (refused) {
-        setBannerHintError(r.common.dossard > 0
-                               ? QStringLiteral("L'arrivée du dossard ") + QString::number(r.common.dossard) +
-                                     QStringLiteral(" n'a pas pu être enregistrée, rien n'a été modifié !")
-                               : QStringLiteral("L'arrivée de l'élève ") + quotedName(r) +
-                                     QStringLiteral(" n'a pas pu être enregistrée, rien n'a été modifié !"),
+        setBannerHintError(coureur(QStringLiteral("L'arrivée du dossard "), QStringLiteral("L'arrivée de l'élève ")) +
+                               QStringLiteral(" n'a pas pu être enregistrée, rien n'a été modifié !"),
                            pnlMessage, TimerMessage);
     } else if (status == afs_RelaisExist && r.relais.id > 0) {
         setBannerHintWarning(QStringLiteral("Le relais ") + r.relais.nom +
