@@ -212,6 +212,15 @@ bool TDataModuleEscalade::preparePart(const QString &sFileName)
     return true;
 }
 
+bool TDataModuleEscalade::prepareDisciplines(bool bDifficulte, bool bVitesse, bool bBloc,
+                                             const std::function<bool(enumModeCordee)> &fill,
+                                             const QString &sDifficulte, const QString &sVitesse, const QString &sBloc)
+{
+    return !(bDifficulte && fill(mcp_Voie) && !preparePart(sDifficulte)) &&
+           !(bVitesse && fill(mcp_Vitesse) && !preparePart(sVitesse)) &&
+           !(bBloc && fill(mcp_Bloc) && !preparePart(sBloc));
+}
+
 // ---------------------------------------------------------------- judges' sheets
 
 bool TDataModuleEscalade::print_FeuilleJuge(int nCompetitionId, int nEpreuveId, int nJournee, bool bBlocs,
@@ -254,14 +263,11 @@ bool TDataModuleEscalade::print_FeuilleJuge(int nCompetitionId, int nEpreuveId, 
             }
             return !ds.isEmpty();
         };
-        if (bDifficultes && p.type_epreuve.difficulte && fill(mcp_Voie) &&
-            !preparePart(QStringLiteral("escalade_feuille_juge_difficulte_x%1.fr3").arg(p.nb_voies)))
-            return false;
-        if (bVitesses && p.type_epreuve.vitesse && fill(mcp_Vitesse) &&
-            !preparePart(QStringLiteral("escalade_feuille_juge_vitesse.fr3")))
-            return false;
-        if (bBlocs && p.type_epreuve.bloc && fill(mcp_Bloc) &&
-            !preparePart(QStringLiteral("escalade_feuille_juge_bloc_x%1.fr3").arg(p.nb_blocs)))
+        if (!prepareDisciplines(bDifficultes && p.type_epreuve.difficulte, bVitesses && p.type_epreuve.vitesse,
+                                bBlocs && p.type_epreuve.bloc, fill,
+                                QStringLiteral("escalade_feuille_juge_difficulte_x%1.fr3").arg(p.nb_voies),
+                                QStringLiteral("escalade_feuille_juge_vitesse.fr3"),
+                                QStringLiteral("escalade_feuille_juge_bloc_x%1.fr3").arg(p.nb_blocs)))
             return false;
     }
     displayPreparedReport(report);
@@ -315,14 +321,11 @@ bool TDataModuleEscalade::print_OrdreDePassage(int nCompetitionId, int nEpreuveI
             }
             return !ds.isEmpty();
         };
-        if (bDifficultes && p.type_epreuve.difficulte && fill(mcp_Voie) &&
-            !preparePart(QStringLiteral("escalade_ordre_passage_difficulte.fr3")))
-            return false;
-        if (bVitesses && p.type_epreuve.vitesse && fill(mcp_Vitesse) &&
-            !preparePart(QStringLiteral("escalade_ordre_passage_vitesse.fr3")))
-            return false;
-        if (bBlocs && p.type_epreuve.bloc && fill(mcp_Bloc) &&
-            !preparePart(QStringLiteral("escalade_ordre_passage_bloc.fr3")))
+        if (!prepareDisciplines(bDifficultes && p.type_epreuve.difficulte, bVitesses && p.type_epreuve.vitesse,
+                                bBlocs && p.type_epreuve.bloc, fill,
+                                QStringLiteral("escalade_ordre_passage_difficulte.fr3"),
+                                QStringLiteral("escalade_ordre_passage_vitesse.fr3"),
+                                QStringLiteral("escalade_ordre_passage_bloc.fr3")))
             return false;
     }
     displayPreparedReport(report);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class TEpreuvesParametres;
@@ -69,6 +70,11 @@ protected:
 private:
     // Resolves, loads and lays out one template after the parts before it.
     bool preparePart(const QString &sFileName);
+    // The parts of the disciplines asked, difficulty, speed then boulders:
+    // each filled by `fill`, laid out with its template when it has rows.
+    bool prepareDisciplines(bool bDifficulte, bool bVitesse, bool bBloc,
+                            const std::function<bool(enumModeCordee)> &fill, const QString &sDifficulte,
+                            const QString &sVitesse, const QString &sBloc);
     void startComposite();
     void headerWithSponsors();
     bool FFirstPart = true;
