@@ -19,6 +19,7 @@
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
+#include "ui/fDisplayMemo.h"
 #include "ui/fInputInteger.h"
 #include "ui/fModeImpression.h"
 #include "ui/uPresseTools.h"
@@ -115,6 +116,8 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
     for (const char *c : {"Place", "Cordée", "Association", "Dif.", "", "Vit.", "", "Bloc", "", "Qualifié"})
         vstListe->AddColumn(QString::fromUtf8(c), 60, Qt::AlignCenter);
     vstListe->SetColumnAlignment(COL_CORDEE, Qt::AlignLeft);
+    // room for "Absent" and a priority
+    vstListe->SetColumnWidth(COL_PLACE, 90);
     vstListe->SetDefaultNodeHeight(3 * fontMetrics().height() + 6);
     vstListe->SetHeaderClickSorts(true);
     framePerformances = new TFrameEscaladePerformances(split);
@@ -469,9 +472,9 @@ void TFormEscaladeInput::recalculateCurrentRangsAndPlaces(bool bShowTrace)
         initInscriptions();
         return;
     }
-    TEscaladeRangs(igCurrentChampionnat.isEscaladeNonMixte(), bShowTrace)
-        .calculateForCompetition(*iCordees, *iInscriptions, selectIdentifiants.competition.id,
-                                 selectIdentifiants.epreuve.id);
+    TEscaladeRangs rangs(igCurrentChampionnat.isEscaladeNonMixte(), bShowTrace);
+    rangs.calculateForCompetition(*iCordees, *iInscriptions, selectIdentifiants.competition.id,
+                                  selectIdentifiants.epreuve.id);
     // the group's rope teams by id, once: a lookup per row would go through the whole group
     QHash<int, const TEscaladeCordee *> parId;
     if (const TEscaladeCordees *groupe =
@@ -488,6 +491,8 @@ void TFormEscaladeInput::recalculateCurrentRangsAndPlaces(bool bShowTrace)
     vstListe->Invalidate();
     if (const recCordeeInput *row = rowOf(vstListe->FocusedNode()))
         framePerformances->updateWith(cordeeOf(*row));
+    if (bShowTrace)
+        TFormDisplayMemo::display(QStringLiteral("escalade_rangs"), rangs.iFeedbacks, true);
 }
 
 std::pair<enumPerformanceComplete, enumPerformanceComplete> TFormEscaladeInput::completion(const recCordeeInput &row,

@@ -57,6 +57,17 @@ protected:
     }
 };
 
+// The text pdftotext reads from the PDF of what the module printed.
+inline QString escaladePdfText(TDataModuleEscalade &module)
+{
+    const QString pdf = testDataFolder() + QStringLiteral("/escalade.pdf");
+    EXPECT_TRUE(exportPreparedReportToPdf(module.report.preparedPages(), pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 class EscaladePrintsTest : public TInscriptionsTest, public TEscaladeMemory {
 protected:
     TEpreuvesParametres parametres;
@@ -98,14 +109,5 @@ protected:
                 w->close();
         QApplication::processEvents();
     }
-    // The report's text as pdftotext reads it from the PDF written.
-    QString pdfText()
-    {
-        const QString pdf = testDataFolder() + QStringLiteral("/escalade.pdf");
-        EXPECT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
+    QString pdfText() { return escaladePdfText(m); }
 };

@@ -2,24 +2,33 @@
 // competition, a rope team's state (its row, its refused passage cells and
 // its place in both sort orders), a letter typed as an order, the
 // qualification cycle stored as shown, a priority that ranks again, the
-// speed completion, the filter, and the countdown command.
+// speed completion, the filter, the countdown command, the trace of a
+// ranking, the keys, the members and participants windows, the colours and
+// the press export.
 
 #include "core/aResultats.h"
 #include "core/uDialogService.h"
 #include "model/uInscriptions.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "setup/fMembresEquipe.h"
 #include "sports/climbing/EscaladePrints.h"
 #include "sports/climbing/fEscaladeCompteRebour.h"
 #include "sports/climbing/fEscaladeInput.h"
 #include "sports/climbing/rules/EscaladeFixture.h"
+#include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "support/ModalScript.h"
 #include "ui/fBoxCurrentOrAll.h"
+#include "ui/fDisplayMemo.h"
 #include "ui/fInputInteger.h"
 #include "ui/fModeImpression.h"
+#include "ui/uSetupServices.h"
+#include "ui/uShellWindows.h"
+#include "ui/uThemes.h"
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -237,6 +246,128 @@ TEST_F(EscaladeInputTest, TheCountdownTakesTheEventsBoulderTimes)
     qunsetenv("ARENOV_DATA");
 }
 
+TEST_F(EscaladeInputTest, RecalculatingTheRanksShowsTheTraceOfEveryRopeTeam)
+{
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    QStringList trace;
+    ModalScript script({[&trace](QWidget *w) {
+        auto *f = modalWindow<TFormDisplayMemo>(w);
+        ASSERT_TRUE(f);
+        trace = f->currentLines();
+        f->setModalResult(mrOk);
+    }});
+    form->recalculateCurrentRangsAndPlaces(true);
+    EXPECT_EQ(script.remaining(), 0);
+    for (const char *nom : {"Alpha", "Béta", "Gamma"})
+        EXPECT_TRUE(trace.contains(QStringLiteral("  - Cordée : ") + QString::fromUtf8(nom)))
+            << trace.join(u'\n').toStdString();
+    // the edits rank again without a trace: nothing to answer
+    form->recalculateCurrentRangsAndPlaces(false);
+}
+
+TEST_F(EscaladeInputTest, QAndF2MarkTheFocusedRopeTeamAndTheNameOpensItsMembers)
+{
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    PVirtualNode gamma = row(QStringLiteral("Gamma"));
+    form->vstListe->SetFocusedNode(gamma);
+    EXPECT_TRUE(form->FormKeyDown(Qt::Key_Q, Qt::NoModifier));
+    EXPECT_EQ(stored("C1", TYPE_RESULTAT_COMMON_QUALIFIE), QStringLiteral("1"));
+    EXPECT_TRUE(form->FormKeyDown(Qt::Key_F2, Qt::NoModifier));
+    EXPECT_EQ(stored("C2", TYPE_RESULTAT_COMMON_QUALIFIE), QStringLiteral("2"));
+
+    QString equipe;
+    ModalScript script({[&equipe](QWidget *w) {
+        auto *f = modalWindow<TFormMembresEquipe>(w);
+        ASSERT_TRUE(f);
+        equipe = f->lblEquipe->text();
+        f->setModalResult(mrCancel);
+    }});
+    form->vstListe->OnNodeDblClick(form->vstListe, gamma, COL_CORDEE);
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_TRUE(equipe.contains(QStringLiteral("Gamma"))) << equipe.toStdString();
+}
+
+// Enters a new rope team while the participants window is open.
+class TParticipantsAjoutent : public ISetupServices {
+public:
+    std::function<void()> ajout;
+    rInscriptionIdentifiants vus;
+    void openParticipants(const rInscriptionIdentifiants &ids, bool, QString &) override
+    {
+        vus = ids;
+        ajout();
+    }
+};
+
+TEST_F(EscaladeInputTest, TheParticipantsWindowOpensOnTheSelectionAndTheListIsReadAgain)
+{
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    TParticipantsAjoutent services;
+    services.ajout = [this] {
+        const int delta =
+            insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, QStringLiteral("Delta"), S, CHAMPIONNAT, 1, 1);
+        for (const char *n : {"D1", "D2"}) {
+            eleve(QLatin1String(n), QStringLiteral("Nom") + QLatin1String(n), QStringLiteral("Zoé"), GENRE_G);
+            inscrire(QLatin1String(n), 1, 1, 1, delta);
+        }
+    };
+    setSetupServices(&services);
+    form->btnParticipants->click();
+    setSetupServices(nullptr);
+    EXPECT_EQ(services.vus.competition.id, 1);
+    EXPECT_EQ(services.vus.epreuve.id, 1);
+    EXPECT_EQ(form->vstListe->TotalCount(), 4);
+    EXPECT_TRUE(row(QStringLiteral("Delta")));
+}
+
+TEST_F(EscaladeInputTest, AnAbsentRowIsPaintedRedAndTheSpeedHalvesByCompletion)
+{
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    PVirtualNode alpha = row(QStringLiteral("Alpha"));
+    const recCordeeInput &a = *TVirtualStringTree::GetNodeData<recCordeeInput>(alpha);
+    form->inscriptionOf(a.grimpeurs.g1)->data.escalade.vitesse_1.performance = 1200;
+    form->inscriptionOf(a.grimpeurs.g1)->data.escalade.vitesse_2.performance = 1300;
+    form->inscriptionOf(a.grimpeurs.g2)->data.escalade.vitesse_2.performance = 1300;
+    form->vstListe->SetFocusedNode(row(QStringLiteral("Béta")));
+    form->setEtat(5);
+    form->resize(1400, 700);
+    form->show();
+    const QImage image = form->vstListe->viewport()->grab().toImage();
+    const auto pixel = [&](PVirtualNode n, int column, bool bLower) {
+        const QRect r = form->vstListe->GetDisplayRect(n, column);
+        return QColor(image.pixel(r.left() + 2, bLower ? r.bottom() - 2 : r.top() + 2));
+    };
+    const auto oneOf = [](const QColor &c, const QColor &even, const QColor &odd) { return c == even || c == odd; };
+    PVirtualNode beta = row(QStringLiteral("Béta"));
+    EXPECT_TRUE(oneOf(pixel(beta, COL_PLACE, false), redColor(), redOddColor()))
+        << pixel(beta, COL_PLACE, false).name().toStdString();
+    EXPECT_TRUE(oneOf(pixel(alpha, COL_PERFS_V, false), greenColor(), greenOddColor()));
+    EXPECT_TRUE(oneOf(pixel(alpha, COL_PERFS_V, true), orangeColor(), orangeOddColor()));
+    // nothing typed for the lead: both halves red
+    EXPECT_TRUE(oneOf(pixel(alpha, COL_PERFS_D, true), redColor(), redOddColor()));
+}
+
+TEST_F(EscaladeInputTest, ThePressExportWritesTheRankedRopeTeams)
+{
+    registerEscaladeRules(sportHooks());
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    const QString fichier = testDataFolder() + QStringLiteral("/presse.xml");
+    QString propose;
+    shellActions().getSaveFileName = [&](QWidget *, const QString &, const QString &sProposed, const QString &) {
+        propose = sProposed;
+        return fichier;
+    };
+    form->presse(false);
+    shellActions().getSaveFileName = nullptr;
+    sportHooks().clear();
+    EXPECT_FALSE(propose.isEmpty());
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << dialogs.messages.join(u'\n').toStdString();
+    const QString texte = QString::fromUtf8(f.readAll());
+    for (const char *nom : {"Alpha", "Gamma"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(nom))) << nom;
+}
+
 // Prints through scripted dialogs, into a module that keeps what it printed.
 class EscaladeInputPrintsTest : public EscaladeInputTest {
 protected:
@@ -325,6 +456,10 @@ TEST_F(EscaladeInputPrintsTest, TheResultsPrintTakesTheDisciplinesChosenAndTheLa
     EXPECT_TRUE(modeles.first().contains(QStringLiteral("difficultes"))) << modeles.join(u' ').toStdString();
     for (const QString &m : modeles)
         EXPECT_FALSE(m.contains(QStringLiteral("vitesses")) || m.contains(QStringLiteral("blocs"))) << m.toStdString();
+    // what the preview holds, read back from its PDF
+    const QString texte = escaladePdfText(*printed);
+    for (const char *nom : {"Alpha", "Béta", "Gamma"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(nom))) << texte.toStdString();
 }
 
 } // namespace
