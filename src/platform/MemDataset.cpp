@@ -61,13 +61,31 @@ void TMemDataset::setIndexFieldNames(const QString &names)
     FPos = 0;
 }
 
+namespace {
+
+// A text value read in place; other values converted.
+QString keyText(const QVariantList &row, int f)
+{
+    if (f >= row.size())
+        return {};
+    return row[f].toString();
+}
+
+} // namespace
+
 bool TMemDataset::lessByIndex(const QVariantList &a, const QVariantList &b) const
 {
-    // Ordinal comparison of the texts, key after key.
+    // Ordinal comparison of the texts, key after key; texts are compared in
+    // place, without a copy per comparison.
     for (int f : FIndex) {
-        const QString sa = f < a.size() ? a[f].toString() : QString();
-        const QString sb = f < b.size() ? b[f].toString() : QString();
-        const int c = QString::compare(sa, sb, Qt::CaseSensitive);
+        const QVariant *va = f < a.size() ? &a[f] : nullptr;
+        const QVariant *vb = f < b.size() ? &b[f] : nullptr;
+        int c;
+        if (va && vb && va->typeId() == QMetaType::QString && vb->typeId() == QMetaType::QString)
+            c = QString::compare(*static_cast<const QString *>(va->constData()),
+                                 *static_cast<const QString *>(vb->constData()), Qt::CaseSensitive);
+        else
+            c = QString::compare(keyText(a, f), keyText(b, f), Qt::CaseSensitive);
         if (c != 0)
             return c < 0;
     }
@@ -86,8 +104,8 @@ void TMemDataset::appendRow(QVariantList &&values)
         values.append(QVariant());
     FRows.append(std::move(values));
     FPos = int(FRows.size()) - 1;
-    for (int f = 0; f < FFields.size(); ++f)
-        if (fieldDef(f).size > 0 && FRows[FPos][f].typeId() == QMetaType::QString)
+    for (int f = 0; f < FDefs.size(); ++f)
+        if (FDefs[f].size > 0 && FRows[FPos][f].typeId() == QMetaType::QString)
             setValue(f, FRows[FPos][f]);
     post();
 }
@@ -133,12 +151,18 @@ void TMemDataset::setValue(int f, const QVariant &v)
     if (f < 0 || f >= FFields.size() || FPos < 0 || FPos >= FRows.size())
         return;
     QVariantList &row = FRows[FPos];
-    while (row.size() < FFields.size())
-        row.append(QVariant());
-    const TFieldDef d = fieldDef(f);
-    if (d.kind == fkString && d.size > 0 && v.isValid() && !v.isNull()) {
-        const QString s = v.toString();
-        row[f] = s.size() > d.size ? QVariant(s.left(d.size)) : QVariant(s);
+    if (row.size() < FFields.size())
+        row.resize(FFields.size());
+    // reports fill thousands of values: no copy of the column's definition
+    const int size = f < FDefs.size() && FDefs[f].kind == fkString ? FDefs[f].size : 0;
+    if (size > 0 && v.isValid() && !v.isNull()) {
+        if (v.typeId() == QMetaType::QString) {
+            const QString &s = *static_cast<const QString *>(v.constData());
+            row[f] = s.size() > size ? QVariant(s.left(size)) : v;
+        } else {
+            const QString s = v.toString();
+            row[f] = QVariant(s.size() > size ? s.left(size) : s);
+        }
         return;
     }
     row[f] = v;

@@ -79,9 +79,20 @@ private:
     QHash<QString, int> FIndex;
 };
 
+// Zero-padded, as the sort keys need; written by hand, the generic
+// formatting was a tenth of the prints' time.
 QString digits(int n, int width)
 {
-    return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+    if (n < 0)
+        return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+    QString s(width, u'0');
+    int i = width;
+    unsigned v = unsigned(n);
+    while (v > 0 && i > 0) {
+        s[--i] = QChar(u'0' + v % 10);
+        v /= 10;
+    }
+    return v > 0 ? QString::number(n).rightJustified(width, u'0') : s;
 }
 
 QString participantNom(const TInscription &i)
