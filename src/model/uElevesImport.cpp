@@ -232,6 +232,8 @@ QStringList TElevesImport::importText(const QString &text)
         return log;
     }
 
+    QDateTime now;
+    qint64 nowTick = 0;
     for (int i = 1; i < lines.size(); ++i) {
         if (onProgress && i % kProgressLines == 0)
             onProgress(i, total);
@@ -247,8 +249,13 @@ QStringList TElevesImport::importText(const QString &text)
         if (isBlankLine(line))
             continue;
         const QStringList fields = splitLine(line);
-        // one reading of the clock per line: the local time costs a time-zone look-up
-        const QDateTime now = appClock().currentDateTime();
+        // the wall clock read again only once its second has passed: a
+        // local-time reading looks up the time zone's file
+        const qint64 tick = appClock().tickCount();
+        if (!now.isValid() || now.time().msec() + (tick - nowTick) >= 1000) {
+            now = appClock().currentDateTime();
+            nowTick = tick;
+        }
         const QString nom = cleanExternalName(field(fields, col.nom));
         const QString prenom = cleanExternalName(field(fields, col.prenom));
         log << kSeparateur;
