@@ -2,11 +2,14 @@
 
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportAthleIndoor(TSportRegistration &r)
 {
     registerAthleIndoorTriathlonRules(r.hooks);
+    for (const eChampionnatSports kind : {cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ})
+        r.exportResultats.set(kind, buildResultatsAthleIndoorTriathlon);
     // the entry load's common hook already asks these tables for the indoor kinds
     registerAthleIndoorCotationsTables();
 }

@@ -4,43 +4,17 @@
 
 #include "model/uSportHooks.h"
 #include "rules/uPresse.h"
+#include "sports/athletics_indoor/rules/TriathlonFixture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
-#include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TResultat {
-    const char *epreuve;
-    int points;
-    int etat = 0;
-};
-
-class TriathlonResultatTest : public ::testing::Test, public TInscriptionsMemory {
+class TriathlonResultatTest : public ::testing::Test, public TTriathlonMemory {
 protected:
     void SetUp() override { kind(cs_AthleIndoorTriathlon_BM); }
 
-    // One entry per result of the pupil, in competition 1 (or the one given).
-    void eleve(const QString &numec, std::initializer_list<TResultat> resultats, const QString &conf = QString(),
-               int equipe = 0, const QString &association = QStringLiteral("AS1"), int competition = 1)
-    {
-        int epreuve = 0;
-        for (const TResultat &res : resultats) {
-            rInscription &r = add(numec, QStringLiteral("G"), competition, ++epreuve);
-            r.epreuve.libelle = QLatin1String(res.epreuve);
-            r.tours.serie.points = res.points;
-            r.tours.serie.performance = res.points * 10;
-            r.tours.serie.etat = res.etat;
-            r.common.niveau = conf;
-            r.competition.libelle = QStringLiteral("Benjamins Garçons");
-            r.competition.categorie = QStringLiteral("BG");
-            r.equipe.id = equipe;
-            r.equipe.nom = QStringLiteral("Equipe %1").arg(equipe);
-            r.eleve.association.numec = association;
-            r.eleve.association.sigle = association == QLatin1String("AS1") ? QStringLiteral("ASA") : association;
-        }
-    }
     const TTriathlonParticipant *participant(const TRgAthleIndoorTriathlonTableResultat &c, const char *numec)
     {
         return c.getParticipant(QLatin1String(numec));
@@ -59,7 +33,7 @@ TEST_F(TriathlonResultatTest, TheTypeTheResultsMakeAndWhatItCounts)
 {
     struct Cas {
         const char *quoi;
-        std::initializer_list<TResultat> resultats;
+        std::initializer_list<TResultatTriathlon> resultats;
         const char *conf;
         enumAthleIndoorTypeTriathlon type;
         int total;
@@ -114,7 +88,7 @@ TEST_F(TriathlonResultatTest, TheTypeTheResultsMakeAndWhatItCounts)
     for (const Cas &c : cas) {
         l = TBusinessClass::createEmpty<TInscriptions>();
         kind(cs_AthleIndoorTriathlon_BM);
-        eleve(QStringLiteral("E1"), c.resultats, QString::fromUtf8(c.conf));
+        triathlete(QStringLiteral("E1"), c.resultats, QString::fromUtf8(c.conf));
         EXPECT_EQ(TRgAthleIndoorTriathlonTableResultat::calculateTypeTriathlon(*l, QStringLiteral("E1")), c.type)
             << c.quoi;
         TRgAthleIndoorTriathlonTableResultat calcul;
@@ -134,10 +108,10 @@ TEST_F(TriathlonResultatTest, TheTypeTheResultsMakeAndWhatItCounts)
 TEST_F(TriathlonResultatTest, TiedPupilsShareAPlaceAndThePressKeepsOnePerPlace)
 {
     for (const char *n : {"A", "B"})
-        eleve(QLatin1String(n), {{"50M", 30}, {"LONGUEUR", 30}, {"POIDS", 30}});
-    eleve(QStringLiteral("C"), {{"50M", 30}, {"LONGUEUR", 30}, {"POIDS", 20}});
+        triathlete(QLatin1String(n), {{"50M", 30}, {"LONGUEUR", 30}, {"POIDS", 30}});
+    triathlete(QStringLiteral("C"), {{"50M", 30}, {"LONGUEUR", 30}, {"POIDS", 20}});
     // another family is ranked apart
-    eleve(QStringLiteral("D"), {{"50M", 10}, {"1000M", 10}, {"LONGUEUR", 5}, {"POIDS", 1}});
+    triathlete(QStringLiteral("D"), {{"50M", 10}, {"1000M", 10}, {"LONGUEUR", 5}, {"POIDS", 1}});
     TRgAthleIndoorTriathlonTableResultat calcul;
     calcul.calculateResultats(*l, 1);
     calcul.calculateResultats(*l, 1); // a second call doubles nothing
@@ -159,8 +133,9 @@ TEST_F(TriathlonResultatTest, TiedPupilsShareAPlaceAndThePressKeepsOnePerPlace)
 
 TEST_F(TriathlonResultatTest, TheHubAndThePressAskTheTriathlonKindsOnly)
 {
-    eleve(QStringLiteral("E1"), {{"50M", 40}, {"1000M", 35}, {"LONGUEUR", 30}, {"POIDS", 20}});
-    eleve(QStringLiteral("E2"), {{"50M", 10}, {"LONGUEUR", 10}, {"POIDS", 10}}, QString(), 0, QStringLiteral("AS1"), 2);
+    triathlete(QStringLiteral("E1"), {{"50M", 40}, {"1000M", 35}, {"LONGUEUR", 30}, {"POIDS", 20}});
+    triathlete(QStringLiteral("E2"), {{"50M", 10}, {"LONGUEUR", 10}, {"POIDS", 10}}, QString(), 0,
+               QStringLiteral("AS1"), 2);
     TSportHooks hooks;
     registerAthleIndoorTriathlonRules(hooks);
     const auto *type = hooks.participants.typeTriathlon.find(cs_AthleIndoorTriathlon_BM);
@@ -208,11 +183,12 @@ protected:
 
 TEST_F(TriathlonEquipesTest, AnAutomaticTeamGrowsFromTwoClassicPupilsAndALoneOneIsDropped)
 {
-    eleve(QStringLiteral("C1"), {{"50M", 30}, {"LONGUEUR", 30}, {"POIDS", 30}});
-    eleve(QStringLiteral("C2"), {{"50M", 29}, {"LONGUEUR", 29}, {"POIDS", 29}});
-    eleve(QStringLiteral("C3"), {{"50M", 28}, {"LONGUEUR", 28}, {"POIDS", 28}});
-    eleve(QStringLiteral("R1"), {{"50M", 20}, {"1000M", 20}, {"POIDS", 5}}, QStringLiteral("courses"));
-    eleve(QStringLiteral("L1"), {{"50M", 10}, {"LONGUEUR", 10}, {"POIDS", 10}}, QString(), 0, QStringLiteral("AS2"));
+    triathlete(QStringLiteral("C1"), {{"50M", 30}, {"LONGUEUR", 30}, {"POIDS", 30}});
+    triathlete(QStringLiteral("C2"), {{"50M", 29}, {"LONGUEUR", 29}, {"POIDS", 29}});
+    triathlete(QStringLiteral("C3"), {{"50M", 28}, {"LONGUEUR", 28}, {"POIDS", 28}});
+    triathlete(QStringLiteral("R1"), {{"50M", 20}, {"1000M", 20}, {"POIDS", 5}}, QStringLiteral("courses"));
+    triathlete(QStringLiteral("L1"), {{"50M", 10}, {"LONGUEUR", 10}, {"POIDS", 10}}, QString(), 0,
+               QStringLiteral("AS2"));
     calculer("AUTO");
     ASSERT_EQ(calcul.equipes.size(), 1u);
     const TTriathlonEquipe &e = *calcul.equipes[0];
@@ -231,15 +207,15 @@ TEST_F(TriathlonEquipesTest, AnAutomaticTeamGrowsFromTwoClassicPupilsAndALoneOne
 TEST_F(TriathlonEquipesTest, FormedTeamsAreClassableByTheirCompositionOrListedUnranked)
 {
     // team 7: 2 classic, 1 running, 1 jumping ("211")
-    eleve(QStringLiteral("A1"), {{"50M", 30}, {"LONGUEUR", 30}, {"POIDS", 30}}, QString(), 7);
-    eleve(QStringLiteral("A2"), {{"50M", 25}, {"LONGUEUR", 25}, {"POIDS", 25}}, QString(), 7);
-    eleve(QStringLiteral("A3"), {{"50M", 20}, {"1000M", 20}, {"POIDS", 20}}, QStringLiteral("courses"), 7);
-    eleve(QStringLiteral("A4"), {{"HAUTEUR", 20}, {"LONGUEUR", 20}, {"POIDS", 20}}, QStringLiteral("sauts"), 7);
+    triathlete(QStringLiteral("A1"), {{"50M", 30}, {"LONGUEUR", 30}, {"POIDS", 30}}, QString(), 7);
+    triathlete(QStringLiteral("A2"), {{"50M", 25}, {"LONGUEUR", 25}, {"POIDS", 25}}, QString(), 7);
+    triathlete(QStringLiteral("A3"), {{"50M", 20}, {"1000M", 20}, {"POIDS", 20}}, QStringLiteral("courses"), 7);
+    triathlete(QStringLiteral("A4"), {{"HAUTEUR", 20}, {"LONGUEUR", 20}, {"POIDS", 20}}, QStringLiteral("sauts"), 7);
     // team 8: three classic only, a formed team of 3
     for (const char *n : {"B1", "B2", "B3"})
-        eleve(QLatin1String(n), {{"50M", 40}, {"LONGUEUR", 40}, {"POIDS", 40}}, QString(), 8);
+        triathlete(QLatin1String(n), {{"50M", 40}, {"LONGUEUR", 40}, {"POIDS", 40}}, QString(), 8);
     // a pupil without a team
-    eleve(QStringLiteral("S1"), {{"50M", 5}, {"LONGUEUR", 5}, {"POIDS", 5}});
+    triathlete(QStringLiteral("S1"), {{"50M", 5}, {"LONGUEUR", 5}, {"POIDS", 5}});
     calculer("FORMEE");
     ASSERT_EQ(calcul.equipes.size(), 2u);
     EXPECT_EQ(calcul.equipes[0]->id, 7);
@@ -266,9 +242,9 @@ TEST_F(TriathlonEquipesTest, FormedTeamsAreClassableByTheirCompositionOrListedUn
 TEST_F(TriathlonEquipesTest, ThreeClassicAndTwoJumpersMakeATeamOfFiveOnly)
 {
     for (const char *n : {"A1", "A2", "A3"})
-        eleve(QLatin1String(n), {{"50M", 30}, {"LONGUEUR", 30}, {"POIDS", 30}}, QString(), 7);
+        triathlete(QLatin1String(n), {{"50M", 30}, {"LONGUEUR", 30}, {"POIDS", 30}}, QString(), 7);
     for (const char *n : {"A4", "A5"})
-        eleve(QLatin1String(n), {{"HAUTEUR", 20}, {"LONGUEUR", 20}, {"POIDS", 20}}, QStringLiteral("sauts"), 7);
+        triathlete(QLatin1String(n), {{"HAUTEUR", 20}, {"LONGUEUR", 20}, {"POIDS", 20}}, QStringLiteral("sauts"), 7);
     calculer("FORMEE");
     ASSERT_EQ(calcul.equipes.size(), 1u);
     EXPECT_FALSE(calcul.equipes[0]->non_classee);
