@@ -7,6 +7,7 @@
 #include "sports/athletics_indoor/rules/TriathlonFixture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
+#include "support/UploadFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,6 +156,39 @@ TEST_F(TriathlonTextesTest, AnAutomaticTeamCarriesNoIdentifier)
         competition(a[0].toObject()[QStringLiteral("equ")].toObject())[QStringLiteral("equipe")].toObject();
     EXPECT_TRUE(equipe[QStringLiteral("nom")].toString().startsWith(QStringLiteral("ASA_A")));
     EXPECT_FALSE(equipe.contains(QStringLiteral("id")));
+}
+
+class TriathlonEnvoiTest : public UploadTest {
+protected:
+    void SetUp() override
+    {
+        UploadTest::SetUp();
+        championnat(cs_AthleIndoorTriathlon_BM);
+        epreuve(1, QStringLiteral("Benjamins Garçons"), 1, QStringLiteral("50M"), QStringLiteral("COURSES"));
+        paire(1, 1, CAT_B, GENRE_G);
+        eleve(QStringLiteral("E1"), QStringLiteral("Martin"), QStringLiteral("Léo"), GENRE_G);
+        inscrire(QStringLiteral("E1"), 1, 1);
+        // a non-starter is sent with 0 points
+        ASSERT_TRUE(insertOrUpdateResultat(QStringLiteral("E1"), S, 1, 1, QStringLiteral("3"),
+                                           TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_ETAT));
+        exportResultatsBuilders().set(cs_AthleIndoorTriathlon_BM, buildResultatsAthleIndoorTriathlon);
+    }
+};
+
+TEST_F(TriathlonEnvoiTest, OneCompetitionReachesThePlatform)
+{
+    ASSERT_TRUE(client->sw_Set_Resultats_AthleIndoorTriathlon(S, CHAMPIONNAT)) << FGlobalErrorText.toStdString();
+    const auto requests = sent();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].first, QStringLiteral("set_resultats_athletisme_indoor_triathlon"));
+    QString individuel;
+    for (const auto &[k, v] : requests[0].second)
+        if (k == QLatin1String("resultats_individuel"))
+            individuel = v;
+    const QJsonArray a = parsed(individuel);
+    ASSERT_EQ(a.size(), 1);
+    const QJsonObject epreuve = competition(a[0].toObject())[QStringLiteral("epreuves")].toArray()[0].toObject();
+    EXPECT_EQ(epreuve[QStringLiteral("valeur")].toString(), QStringLiteral("NP"));
 }
 
 } // namespace
