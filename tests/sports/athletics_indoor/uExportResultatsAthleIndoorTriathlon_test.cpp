@@ -37,9 +37,9 @@ TEST(TriathlonPerformance, AsThePlatformReadsIt)
         const char *epreuve, *groupe, *mesure, *attendu;
     };
     const Cas cas[] = {
-        {642, "50M", "COURSES", "METHODE_MESURE_ELECTRONIQUE", "6\"42"},
-        {30520, "1000M", "COURSES", "METHODE_MESURE_ELECTRONIQUE", "3'05\"20"},
-        {180, "HAUTEUR", "SAUTS", "METHODE_MESURE_ELECTRONIQUE", "1m80"},
+        {642, "50M", "COURSES", "METHODE_MESURE_ELECTRIQUE", "6\"42"},
+        {30520, "1000M", "COURSES", "METHODE_MESURE_ELECTRIQUE", "3'05\"20"},
+        {180, "HAUTEUR", "SAUTS", "METHODE_MESURE_ELECTRIQUE", "1m80"},
         {622, "50M", "COURSES", "METHODE_MESURE_MANUELLE", "6\"42"},
         {0, "50M", "COURSES", "METHODE_MESURE_MANUELLE", "0"},
     };
@@ -64,7 +64,7 @@ protected:
     void textes(const char *mode)
     {
         igCurrentChampionnat.setParams(CHP_PARAM_ATINTR_RESULTATS_EQUIPE, QLatin1String(mode));
-        prepareResultatsAthleIndoorTriathlon(l.get(), QStringLiteral("METHODE_MESURE_ELECTRONIQUE"), 1, equipes,
+        prepareResultatsAthleIndoorTriathlon(l.get(), QStringLiteral("METHODE_MESURE_ELECTRIQUE"), 1, equipes,
                                              individuel);
     }
 };

@@ -455,7 +455,10 @@ void TRgAthleIndoorTriathlonTableResultat::addBestPoint(const TInscription &insc
         return;
     if (parametres) {
         const int record = parametres->getParametres(r.competition.id, r.epreuve.id).records.value;
-        point.isRecord = record > 0 && isBestRecord(point.performance, record,
+        // a hand-timed run is compared as it is shown: corrected
+        const int performance = athleIndoorTriathlonPerformanceElectrique(point.performance, r.epreuve.libelle,
+                                                                          igCurrentChampionnat.getParamTypeMesure());
+        point.isRecord = record > 0 && isBestRecord(performance, record,
                                                     athleIndoorTriathlonSortCotation(r.epreuve.libelle) == esc_Asc,
                                                     igCurrentChampionnat.getChampionnatSport());
     }
