@@ -5,6 +5,8 @@
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kEtatRelaisIncorrect = 99;
@@ -101,24 +103,24 @@ public:
 
     QString equipe(const TRgNatationElitePromoResultats_Equipe &equipe, int nSousChampionnatId);
 
-    TRgNatationElitePromoResultats &resultats() { return FResultats; }
-
 private:
     TRgNatationElitePromoResultats &FResultats;
     recResultatHeader FHeader;
     TResultatCatCache FCats;
-};
+    std::optional<int> FBonusChampionnat; // read once, for the first team that takes it
 
-QString texteBonus(const TRgNatationElitePromoResultats_Equipe &equipe)
-{
-    if (equipe.bonus.flag_bonus != 1)
-        return QStringLiteral("Jury(s) équipe(s) non validé(s)");
-    const QString points = equipe.bonus.championnat
-                               ? QString::number(igCurrentChampionnat.getParamValeurBonusJuryEquipe()) +
-                                     QStringLiteral(" pts [Championnat]")
-                               : QString::number(equipe.bonus.points) + QStringLiteral(" pts");
-    return QStringLiteral("Jury(s) équipe(s) validé(s) : ") + points;
-}
+    QString texteBonus(const TRgNatationElitePromoResultats_Equipe &equipe)
+    {
+        if (equipe.bonus.flag_bonus != 1)
+            return QStringLiteral("Jury(s) équipe(s) non validé(s)");
+        if (equipe.bonus.championnat && !FBonusChampionnat)
+            FBonusChampionnat = igCurrentChampionnat.getParamValeurBonusJuryEquipe();
+        const QString points = equipe.bonus.championnat
+                                   ? QString::number(*FBonusChampionnat) + QStringLiteral(" pts [Championnat]")
+                                   : QString::number(equipe.bonus.points) + QStringLiteral(" pts");
+        return QStringLiteral("Jury(s) équipe(s) validé(s) : ") + points;
+    }
+};
 
 QString TEcrivain::equipe(const TRgNatationElitePromoResultats_Equipe &equipe, int nSousChampionnatId)
 {

@@ -5,6 +5,7 @@
 #include "sports/athletics/uExportResultatsAthlePleinAir.h"
 
 #include "core/aChampionnatsParametres.h"
+#include "platform/FbClient.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ResultatsJson.h"
@@ -89,6 +90,25 @@ TEST_F(AthlePleinAirTextes, ValueOfEachKindOfEvent)
         EXPECT_EQ(o[QStringLiteral("type_resultat")].toString(), QLatin1String(c.type));
         EXPECT_EQ(o[QStringLiteral("tot_pts")].toString(), QStringLiteral("12"));
     }
+}
+
+// The text reads the database per text, never per participant.
+TEST_F(AthlePleinAirTextes, NoQueryPerParticipant)
+{
+    int statements[2] = {};
+    for (int n : {0, 1}) {
+        auto ranking = classement();
+        for (int i = 0; i < (n == 0 ? 2 : 40); ++i)
+            ranking->participants.add(
+                QStringLiteral("k%1").arg(i),
+                participant(QString::number(i), QStringLiteral("100m"), QStringLiteral("Vitesse"), 1250 + i));
+        fb::TStatementCounter counter;
+        EXPECT_EQ(resultatsJsonArray(prepareResultatsAthlePleinAir_Individuels(resultats, *ranking)).size(),
+                  n == 0 ? 2 : 40);
+        statements[n] = counter.count();
+    }
+    EXPECT_GT(statements[0], 0);
+    EXPECT_EQ(statements[0], statements[1]);
 }
 
 TEST_F(AthlePleinAirTextes, IndividualAndRelayTextsByteForByte)
