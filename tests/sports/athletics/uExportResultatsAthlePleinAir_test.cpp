@@ -144,6 +144,7 @@ TEST_F(AthlePleinAirTextes, IndividualAndRelayTextsByteForByte)
         }
         relais->relais.add(QStringLiteral("r%1").arg(n), std::move(r));
     }
+    relais->relais.add(QStringLiteral("r9"), std::make_unique<TRelais>()); // no member: no object
     const QString texte = prepareResultatsAthlePleinAir_Individuels_Relais(resultats, *relais);
     EXPECT_EQ(
         texte,
