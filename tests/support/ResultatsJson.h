@@ -1,13 +1,11 @@
 #pragma once
-// Reading back the result texts sent to the platform: a JSON parser that did
-// not write them, and the keys of each object in the order written.
+// Reading back the result texts sent to the platform with a JSON parser that
+// did not write them.
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QRegularExpression>
 #include <QString>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -22,12 +20,3 @@ inline QJsonArray resultatsJsonArray(const QString &text)
     return doc.array();
 }
 
-// Every key of the text in the order written (a string followed by a colon).
-inline QStringList resultatsJsonKeys(const QString &text)
-{
-    static const QRegularExpression key(QStringLiteral(R"re("((?:[^"\\]|\\.)*)"\s*:)re"));
-    QStringList keys;
-    for (auto it = key.globalMatch(text); it.hasNext();)
-        keys << it.next().captured(1);
-    return keys;
-}
