@@ -1,5 +1,6 @@
 #include "exchange/uExportResultats.h"
 
+#include "core/uDialogService.h"
 #include "model/uCompetitions.h"
 
 TExportResultatsBuilders &exportResultatsBuilders()
@@ -16,4 +17,14 @@ recEnvoiResultats exportResultatsCompetition(eChampionnatSports kind, const TCom
         return {};
     const QVector<recEnvoiResultats> requests = (*build)({&competition, competition.data.identifiant, sTypeMesure});
     return requests.isEmpty() ? recEnvoiResultats{} : requests.first();
+}
+
+QVector<recEnvoiResultats> exportResultatsCalcules(const std::function<QVector<recEnvoiResultats>()> &build)
+{
+    try {
+        return build();
+    } catch (const std::exception &e) {
+        ShowMessage(QStringLiteral("Les résultats n'ont pas pu être calculés : ") + QString::fromUtf8(e.what()));
+        return {};
+    }
 }

@@ -44,6 +44,11 @@ using TExportResultatsBuilders = TKindTable<TExportResultatsBuilder>;
 // The program's builders.
 TExportResultatsBuilders &exportResultatsBuilders();
 
+// The requests a builder makes from a results computation; a computation that
+// fails (an event its rules cannot classify...) is told to the user and gives
+// nothing to send.
+QVector<recEnvoiResultats> exportResultatsCalcules(const std::function<QVector<recEnvoiResultats>()> &build);
+
 // The kind's texts for one competition of a per-competition transport: the
 // first request its builder gives, or empty texts.
 recEnvoiResultats exportResultatsCompetition(eChampionnatSports kind, const TCompetition &competition,

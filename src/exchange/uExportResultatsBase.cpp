@@ -4,6 +4,7 @@
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
+#include "core/uDisplayValueTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
@@ -201,6 +202,38 @@ QString resultatJSONEquipe_Rang(const TInscription &inscription, int nRang, cons
             .member(0, QStringLiteral("id"), QString::number(d.equipe.tessor_id), false, js_DeuxPoints);
     t.raw(QStringLiteral("}}]"));
     return t.text();
+}
+
+QString exportTempsTexte(int nTemps)
+{
+    if (nTemps <= 0)
+        return QStringLiteral("0");
+    return convertIntegerToDisplayChrono(nTemps, emc_Screen).remove(QLatin1Char(' '));
+}
+
+QString exportDistanceTexte(int nValeur)
+{
+    if (nValeur <= 0)
+        return QStringLiteral("0");
+    return convertIntegerToDisplayHauteur(nValeur, emc_JSON).remove(QLatin1Char(' '));
+}
+
+QString resultatJsonEquipe(const QString &sNom, int nTessorId)
+{
+    TJsonTexte t;
+    t.raw(QStringLiteral("\"equipe\": {")).member(0, QStringLiteral("nom"), sNom, nTessorId > 0);
+    if (nTessorId > 0)
+        t.member(0, QStringLiteral("id"), QString::number(nTessorId), false);
+    return t.raw(QStringLiteral("}")).text();
+}
+
+QString TResultatCatCache::get(int nCompetitionId, int nEpreuveId)
+{
+    const QPair<int, int> key(nCompetitionId, nEpreuveId);
+    auto found = FCats.constFind(key);
+    if (found == FCats.constEnd())
+        found = FCats.insert(key, resultatGenreCatForCompetitionEpreuve(nCompetitionId, nEpreuveId));
+    return *found;
 }
 
 QString exportResultatsLabelFichier(const QString &sLabel)

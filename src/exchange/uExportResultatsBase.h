@@ -9,6 +9,8 @@
 
 #include "core/uDateTime.h"
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -86,6 +88,23 @@ QString resultatJSONCoordinatorNumec();
 QString resultatJSONCoordinator(const QString &sEtablissementNumec);
 // The body of one team-ranking object (the caller adds its braces).
 QString resultatJSONEquipe_Rang(const TInscription &inscription, int nRang, const QString &sTypeEquipe);
+
+// A time as the texts send it, before the writer escapes it: 1'05"20; "0" for no time.
+QString exportTempsTexte(int nTemps);
+// A distance or a height: 5m20; "0" for none.
+QString exportDistanceTexte(int nValeur);
+// The "equipe" member of a team or relay object: its name and, for a platform
+// team (identifier above 0), its "id".
+QString resultatJsonEquipe(const QString &sNom, int nTessorId);
+
+// The "cat" of each competition and event, read once per pair for a whole text.
+class TResultatCatCache {
+public:
+    QString get(int nCompetitionId, int nEpreuveId);
+
+private:
+    QHash<QPair<int, int>, QString> FCats;
+};
 
 // Writes a result text to "Logs/debug/" in place of sending it: the file
 // "YYYYMMDDHHmmss_" + label + "_getJSonExportResultats.txt", one line ended

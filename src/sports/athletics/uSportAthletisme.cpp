@@ -4,6 +4,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirPresse.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
+#include "sports/athletics/uExportResultatsAthlePleinAir.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportAthletisme(TSportRegistration &r)
@@ -12,4 +13,5 @@ void registerSportAthletisme(TSportRegistration &r)
     registerAthlePleinAirParticipantsRules(r.hooks);
     registerAthlePleinAirResultatsRules(r.hooks);
     registerAthlePleinAirPresse(r.hooks);
+    r.exportResultats.set({cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM}, buildResultatsAthlePleinAir);
 }

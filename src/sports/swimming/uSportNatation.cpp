@@ -5,6 +5,7 @@
 #include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
 #include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/uNatationEnvois.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
@@ -19,4 +20,5 @@ void registerSportNatation(TSportRegistration &r)
     r.dispatch.registerAction(natation, cc_CalculAffectations,
                               [] { TFormNatationCalculCouloirs::display(0, 0, 0, 0, QString()); });
     r.shell.simulateurCouloirs = TFormNatationCalculCouloirs::display;
+    registerNatationEnvois(r.exportResultats);
 }
