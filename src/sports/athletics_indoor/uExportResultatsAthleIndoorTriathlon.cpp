@@ -1,7 +1,6 @@
 #include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
 
 #include "core/aChampionnatsParametres.h"
-#include "core/uDisplayValueTools.h"
 #include "core/uSession.h"
 #include "exchange/uExportResultatsBase.h"
 #include "model/uChampionnats.h"
@@ -9,8 +8,6 @@
 #include "model/uInscriptions.h"
 #include "rules/rgAthleIndoor.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
-
-#include <QHash>
 
 namespace {
 
@@ -46,21 +43,11 @@ QString formatPerformanceTriathlon(int nPerformance, const QString &sEpreuve, co
 {
     if (nPerformance == 0)
         return QStringLiteral("0");
-    QString s;
-    if (TRgAthleIndoorTriathlon::isGroupeCourses(sGroupe)) {
-        const int perf = sTypeMesure == CHP_PARAM_METHODE_MESURE_MANUELLE
-                             ? athleIndoorTriathlonPerformanceElectrique(nPerformance, sEpreuve, sTypeMesure)
-                             : nPerformance;
-        s = convertIntegerToDisplayChrono(perf, emc_Screen);
-    } else {
-        s = convertIntegerToDisplayHauteur(nPerformance, emc_JSON);
-        const int cm = s.indexOf(QLatin1String("cm"));
-        if (cm >= 0)
-            s.remove(cm, 2);
-    }
-    // the quote sign is escaped with the rest of the value
-    s.remove(QLatin1Char(' '));
-    return s;
+    if (!TRgAthleIndoorTriathlon::isGroupeCourses(sGroupe))
+        return exportDistanceTexte(nPerformance);
+    return exportTempsTexte(sTypeMesure == CHP_PARAM_METHODE_MESURE_MANUELLE
+                                ? athleIndoorTriathlonPerformanceElectrique(nPerformance, sEpreuve, sTypeMesure)
+                                : nPerformance);
 }
 
 QString generateParticipant(const TRgAthleIndoorTriathlonTableResultatParticipant &p, const QString &sTypeMesure,
@@ -82,9 +69,7 @@ QString generateParticipant(const TRgAthleIndoorTriathlonTableResultatParticipan
     compact(t, "type_resultat", QStringLiteral("R"));
     compact(t, "indiv", QString::number(nIndividuel));
     compact(t, "equip", QString::number(nEquipe));
-    // the sex-category labels, one reading per event
-    static thread_local QHash<quint64, QString> categories;
-    categories.clear();
+    TResultatCatCache categories;
     QStringList epreuves;
     for (const auto &point : p.points) {
         if (!point.isTriathlonPerf)
@@ -95,10 +80,6 @@ QString generateParticipant(const TRgAthleIndoorTriathlonTableResultatParticipan
         const QString valeur = point.etat != 0 ? getParticipantEtat(point.etat, true, kind)
                                                : formatPerformanceTriathlon(point.performance, point.epreuve.libelle,
                                                                             point.groupe, sTypeMesure);
-        const quint64 cle = (quint64(quint32(p.competition.id)) << 32) | quint32(point.epreuve.id);
-        auto cat = categories.constFind(cle);
-        if (cat == categories.constEnd())
-            cat = categories.insert(cle, resultatGenreCatForCompetitionEpreuve(p.competition.id, point.epreuve.id));
         TJsonTexte e;
         e.raw(QStringLiteral("{"));
         compact(e, "id", QString::number(point.epreuve.id));
@@ -111,7 +92,7 @@ QString generateParticipant(const TRgAthleIndoorTriathlonTableResultatParticipan
                 QStringLiteral("Perf : ") + QString::number(point.performance) + suffixe + QStringLiteral(" - ") +
                     point.epreuve.libelle);
         compact(e, "pts", QString::number(point.points));
-        compact(e, "cat", *cat);
+        compact(e, "cat", categories.get(p.competition.id, point.epreuve.id));
         compact(e, "indiv", QString::number(nIndividuel));
         compact(e, "equip", QString::number(nEquipe), false);
         e.raw(QStringLiteral("}"));
@@ -158,11 +139,10 @@ QString generateEquipes(const TRgAthleIndoorTriathlonTableResultat &calcul, cons
         compact(t, "debug", debug);
         compact(t, "type_equipe", QStringLiteral("Ch"));
         t.raw(QStringLiteral("\"equipe\": {"));
-        compact(t, "nom", e->nom, false);
-        if (e->tessor_identifiant > 0) {
-            t.raw(QStringLiteral(","));
+        // compact members here, unlike the shared "equipe" writer
+        compact(t, "nom", e->nom, e->tessor_identifiant > 0);
+        if (e->tessor_identifiant > 0)
             compact(t, "id", QString::number(e->tessor_identifiant), false);
-        }
         t.raw(QStringLiteral("}}]"));
         tableau.add(QStringLiteral("{ \"ind\": [ ") + membres.join(QLatin1Char(',')) + QStringLiteral("],\"equ\": {") +
                     t.text() + QStringLiteral("}}"));
