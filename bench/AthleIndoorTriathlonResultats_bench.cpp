@@ -30,7 +30,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 
-#include "BenchSupport.h"
+#include "BenchInscriptions.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -113,38 +113,28 @@ int inscriptions(int nEleves)
         QString numec;
         int competition, epreuve, performance, etat;
     };
+    QVector<TBenchEleve> eleves;
+    for (int n = 0; n < nEleves; ++n) {
+        const int c = n % 4;
+        eleves.push_back({QStringLiteral("T%1").arg(n, 6, 10, QLatin1Char('0')),
+                          QStringLiteral("AS%1").arg(n % ASSOCIATIONS), COMPETITIONS[c].genre,
+                          COMPETITIONS[c].categorie});
+    }
+    const QHash<QString, int> licences =
+        benchEcrireEleves(S, SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT, eleves, 800000, QDate(2012, 3, 4), random);
     QVector<Entree> entrees;
-    QHash<QString, int> licences;
-    {
-        TSqlBatch batch(*iAccessDB);
-        for (int n = 0; n < nEleves; ++n) {
-            const QString numec = QStringLiteral("T%1").arg(n, 6, 10, QLatin1Char('0'));
-            const int c = n % 4;
-            const int licence = insertLicenceAndGetId(batch, 800000 + n, QStringLiteral("L-") + numec);
-            licences.insert(numec, licence);
-            insertOrUpdateEleve(batch, numec, numec, QStringLiteral("NOM%1").arg(random.bounded(5000)), QString(),
-                                QStringLiteral("Prénom"), TDateTime::fromDate(QDate(2012, 3, 4)), licence, EMPTY_VALUE,
-                                QStringLiteral("AS%1").arg(n % ASSOCIATIONS), EMPTY_VALUE, COMPETITIONS[c].genre, 0);
-            insertOrUpdateStructureEleve(batch, S, numec);
-            insertEleveCategorieSport(batch, numec, COMPETITIONS[c].categorie,
-                                      SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT);
-            const int nb = 3 + n % 2;
-            for (int k = 0; k < nb; ++k) {
-                const Epreuve &e = EPREUVES[(n + k) % NB_EPREUVES];
-                entrees.push_back({numec, c + 1, 1 + (n + k) % NB_EPREUVES, e.min + int(random.bounded(e.max - e.min)),
-                                   random.bounded(40) == 0 ? 3 : 0});
-            }
+    QVector<TBenchEntree> inscrits;
+    for (int n = 0; n < nEleves; ++n) {
+        const int nb = 3 + n % 2;
+        for (int k = 0; k < nb; ++k) {
+            const Epreuve &e = EPREUVES[(n + k) % NB_EPREUVES];
+            const Entree entree{eleves[n].numec, 1 + n % 4, 1 + (n + k) % NB_EPREUVES,
+                                e.min + int(random.bounded(e.max - e.min)), random.bounded(40) == 0 ? 3 : 0};
+            entrees.push_back(entree);
+            inscrits.push_back({entree.numec, entree.competition, entree.epreuve});
         }
-        batch.commit();
     }
-    QHash<QString, int> ids;
-    for (const Entree &e : std::as_const(entrees)) {
-        if (!ids.contains(e.numec))
-            ids.insert(e.numec, insertOrUpdateInscription(EMPTY_INT_ID, EMPTY_INT_ID, licences.value(e.numec)));
-        benchNeed(insertOrUpdateInscriptionJournee(S, ids.value(e.numec), 1, e.competition, e.epreuve, EMPTY_INT_ID,
-                                                   EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, 1, 1),
-                  "inscription");
-    }
+    benchInscrire(S, licences, inscrits);
     TSqlBatch batch(*iAccessDB);
     for (const Entree &e : std::as_const(entrees)) {
         insertOrUpdateResultat(batch, e.numec, S, e.competition, e.epreuve, QString::number(e.performance),

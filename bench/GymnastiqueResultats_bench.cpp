@@ -28,7 +28,7 @@
 #include "model/uInscriptions.h"
 #include "sports/gymnastics/rules/rgGymnastiquePromo.h"
 
-#include "BenchSupport.h"
+#include "BenchInscriptions.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -97,33 +97,21 @@ int inscriptions(int nGymnastes)
         QString numec;
         int competition, epreuve, note;
     };
+    QVector<TBenchEleve> eleves;
+    for (int g = 0; g < nGymnastes; ++g)
+        eleves.push_back({QStringLiteral("G%1").arg(g, 6, 10, QLatin1Char('0')),
+                          QStringLiteral("AS%1").arg(g % ASSOCIATIONS), 2, 1 + g % 4});
+    const QHash<QString, int> licences =
+        benchEcrireEleves(S, SPORTS_GYMNASTIQUE_ID_DEFAULT, eleves, 900000, QDate(2011, 3, 4), random);
     QVector<Entree> entrees;
-    QHash<QString, int> licences;
-    {
-        TSqlBatch batch(*iAccessDB);
-        for (int g = 0; g < nGymnastes; ++g) {
-            const QString numec = QStringLiteral("G%1").arg(g, 6, 10, QLatin1Char('0'));
-            const int licence = insertLicenceAndGetId(batch, 900000 + g, QStringLiteral("L-") + numec);
-            licences.insert(numec, licence);
-            insertOrUpdateEleve(batch, numec, numec, QStringLiteral("NOM%1").arg(random.bounded(5000)), QString(),
-                                QStringLiteral("Prénom"), TDateTime::fromDate(QDate(2011, 3, 4)), licence, EMPTY_VALUE,
-                                QStringLiteral("AS%1").arg(g % ASSOCIATIONS), EMPTY_VALUE, 2, 0);
-            insertOrUpdateStructureEleve(batch, S, numec);
-            const int c = 1 + g % 4;
-            insertEleveCategorieSport(batch, numec, c, SPORTS_GYMNASTIQUE_ID_DEFAULT);
-            for (int k = 0; k < 4; ++k)
-                entrees.push_back({numec, c, 1 + (g + k) % 5, 800 + int(random.bounded(1200))});
+    QVector<TBenchEntree> inscrits;
+    for (int g = 0; g < nGymnastes; ++g)
+        for (int k = 0; k < 4; ++k) {
+            const TBenchEleve &e = eleves[g];
+            entrees.push_back({e.numec, e.categorie, 1 + (g + k) % 5, 800 + int(random.bounded(1200))});
+            inscrits.push_back({e.numec, e.categorie, 1 + (g + k) % 5});
         }
-        batch.commit();
-    }
-    QHash<QString, int> ids;
-    for (const Entree &e : std::as_const(entrees)) {
-        if (!ids.contains(e.numec))
-            ids.insert(e.numec, insertOrUpdateInscription(EMPTY_INT_ID, EMPTY_INT_ID, licences.value(e.numec)));
-        benchNeed(insertOrUpdateInscriptionJournee(S, ids.value(e.numec), 1, e.competition, e.epreuve, EMPTY_INT_ID,
-                                                   EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, 1, 1),
-                  "inscription");
-    }
+    benchInscrire(S, licences, inscrits);
     TSqlBatch batch(*iAccessDB);
     for (const Entree &e : std::as_const(entrees)) {
         insertOrUpdateResultat(batch, e.numec, S, e.competition, e.epreuve, QString::number(e.note),
