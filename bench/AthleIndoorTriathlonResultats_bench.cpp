@@ -90,17 +90,9 @@ void championnat()
         benchNeed(insertOrUpdateGenreCategorie(id, QStringLiteral("P%1").arg(id), COMPETITIONS[c].genre,
                                                COMPETITIONS[c].categorie),
                   "genre-catégorie");
-        benchNeed(insertOrUpdateCompetition(id, QString::fromUtf8(COMPETITIONS[c].nom), CHAMPIONNAT), "compétition");
-        benchNeed(insertOrUpdateStructureCompetition(S, CHAMPIONNAT, id), "compétition de la structure");
-        for (int e = 1; e <= NB_EPREUVES; ++e) {
-            benchNeed(insertOrUpdateJournee(1, day, day, S, e, id, 1), "journée");
-            benchNeed(insertOrUpdateCompetitionEpreuveGenreCategorie(id, e, id), "paire");
-        }
+        benchCompetition(S, CHAMPIONNAT, id, QString::fromUtf8(COMPETITIONS[c].nom), NB_EPREUVES, id, day);
     }
-    for (int a = 0; a < ASSOCIATIONS; ++a)
-        benchNeed(insertOrUpdateAssociation(QStringLiteral("AS%1").arg(a), QStringLiteral("Association %1").arg(a),
-                                            QStringLiteral("Rennes"), QStringLiteral("AS%1").arg(a)),
-                  "association");
+    benchAssociations(ASSOCIATIONS);
     setChampionnatParametre(S, CHAMPIONNAT, CHP_PARAM_ATINTR_RESULTATS_EQUIPE, QStringLiteral("AUTO"));
 }
 
@@ -151,7 +143,6 @@ int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int nbEleves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3000;
-    const int runs = 5;
 
     TBenchDatabase bench;
     benchEcrireBase(
@@ -163,30 +154,22 @@ int run(int argc, char **argv)
     // the points come from the triathlon tables as the entries load
     registerAthleIndoorCotationsTables();
 
-    QElapsedTimer t;
-    double bestLoad = 1e30, bestResultats = 1e30;
-    int items = 0, equipes = 0, classes = 0;
-    for (int run = 0; run < runs; ++run) {
-        t.start();
-        auto l = TInscriptions::createForCurrentChampionnat();
-        bestLoad = std::min(bestLoad, msSince(t));
-        items = l->count();
-        t.restart();
+    int equipes = 0, classes = 0;
+    const TBenchChargeEtCalcul best = benchChargerEtCalculer(5, [&](const TInscriptions &l) {
         equipes = classes = 0;
         for (int c = 1; c <= 4; ++c) {
             TRgAthleIndoorTriathlonTableResultat calcul;
-            calcul.calculateResultats(*l, c);
+            calcul.calculateResultats(l, c);
             equipes += int(calcul.equipes.size());
             for (const auto &p : calcul.participants)
                 classes += p->place > 0 ? 1 : 0;
         }
-        bestResultats = std::min(bestResultats, msSince(t));
-    }
-    std::printf("Chargement des inscriptions : %d inscriptions en %.0f ms\n", items, bestLoad);
+    });
+    std::printf("Chargement des inscriptions : %d inscriptions en %.0f ms\n", best.inscriptions, best.chargement);
     std::printf(
         "Types, classements et équipes AUTO des quatre compétitions : %d élèves classés, %d équipes en %.1f ms, "
         "rapport %.2f au chargement (objectif <= 0.5)\n",
-        classes, equipes, bestResultats, bestResultats / bestLoad);
+        classes, equipes, best.calcul, best.calcul / best.chargement);
     iAccessDB = nullptr;
     return 0;
 }

@@ -3,16 +3,23 @@
 // each student with a licence, linked to the structure and to his category
 // in the sport; one entry per student, one entry-day per event.
 
+#include "core/aAssociations.h"
 #include "core/aCommon.h"
+#include "core/aCompetitions.h"
 #include "core/aEleves.h"
 #include "core/aInscriptions.h"
+#include "core/aJournees.h"
 
 #include "BenchSupport.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QVector>
+
+#include <algorithm>
+#include <functional>
 
 struct TBenchEleve {
     QString numec;
@@ -59,4 +66,49 @@ inline void benchInscrire(const QString &sStructure, const QHash<QString, int> &
                                                    EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, 1, 1),
                   "inscription");
     }
+}
+
+// Associations "AS0", "AS1"... of Rennes.
+inline void benchAssociations(int nAssociations)
+{
+    for (int a = 0; a < nAssociations; ++a)
+        benchNeed(insertOrUpdateAssociation(QStringLiteral("AS%1").arg(a), QStringLiteral("Association %1").arg(a),
+                                            QStringLiteral("Rennes"), QStringLiteral("AS%1").arg(a)),
+                  "association");
+}
+
+// A competition of the structure's championship with the events 1 to
+// nEpreuves on day 1 at place 1, each for the genre-category pair given.
+inline void benchCompetition(const QString &sStructure, int nChampionnat, int nId, const QString &sNom, int nEpreuves,
+                             int nPaire, const TDateTime &jour)
+{
+    benchNeed(insertOrUpdateCompetition(nId, sNom, nChampionnat), "compétition");
+    benchNeed(insertOrUpdateStructureCompetition(sStructure, nChampionnat, nId), "compétition de la structure");
+    for (int e = 1; e <= nEpreuves; ++e) {
+        benchNeed(insertOrUpdateJournee(1, jour, jour, sStructure, e, nId, 1), "journée");
+        benchNeed(insertOrUpdateCompetitionEpreuveGenreCategorie(nId, e, nPaire), "paire");
+    }
+}
+
+// Loads the current championship's entries `runs` times and hands each load
+// to `calcul`; the best time of each and the entries loaded.
+struct TBenchChargeEtCalcul {
+    double chargement = 1e30;
+    double calcul = 1e30;
+    int inscriptions = 0;
+};
+inline TBenchChargeEtCalcul benchChargerEtCalculer(int runs, const std::function<void(const TInscriptions &)> &calcul)
+{
+    TBenchChargeEtCalcul best;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        auto l = TInscriptions::createForCurrentChampionnat();
+        best.chargement = std::min(best.chargement, msSince(t));
+        best.inscriptions = l->count();
+        t.restart();
+        calcul(*l);
+        best.calcul = std::min(best.calcul, msSince(t));
+    }
+    return best;
 }

@@ -72,19 +72,10 @@ void championnat()
         benchNeed(insertOrUpdateCategorie(c, QString(QLatin1Char(CATEGORIES[c - 1][0])), QStringLiteral("Catégorie")),
                   "catégorie");
         benchNeed(insertOrUpdateGenreCategorie(c, QString::fromLatin1(CATEGORIES[c - 1]), 2, c), "genre-catégorie");
-        benchNeed(insertOrUpdateCompetition(c, QStringLiteral("Gym %1").arg(QString::fromLatin1(CATEGORIES[c - 1])),
-                                            CHAMPIONNAT),
-                  "compétition");
-        benchNeed(insertOrUpdateStructureCompetition(S, CHAMPIONNAT, c), "compétition de la structure");
-        for (int e = 1; e <= 5; ++e) {
-            benchNeed(insertOrUpdateJournee(1, day, day, S, e, c, 1), "journée");
-            benchNeed(insertOrUpdateCompetitionEpreuveGenreCategorie(c, e, c), "paire");
-        }
+        benchCompetition(S, CHAMPIONNAT, c, QStringLiteral("Gym %1").arg(QString::fromLatin1(CATEGORIES[c - 1])), 5, c,
+                         day);
     }
-    for (int a = 0; a < ASSOCIATIONS; ++a)
-        benchNeed(insertOrUpdateAssociation(QStringLiteral("AS%1").arg(a), QStringLiteral("Association %1").arg(a),
-                                            QStringLiteral("Rennes"), QStringLiteral("AS%1").arg(a)),
-                  "association");
+    benchAssociations(ASSOCIATIONS);
     setChampionnatParametre(S, CHAMPIONNAT, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("AUTO"));
 }
 
@@ -139,7 +130,6 @@ int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int nbGymnastes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
-    const int runs = 5;
 
     TBenchDatabase bench;
     benchEcrireBase(
@@ -149,23 +139,15 @@ int run(int argc, char **argv)
         },
         CHAMPIONNAT, S);
 
-    QElapsedTimer t;
-    double bestLoad = 1e30, bestResultats = 1e30;
-    int items = 0, equipes = 0;
-    for (int run = 0; run < runs; ++run) {
-        t.start();
-        auto l = TInscriptions::createForCurrentChampionnat();
-        bestLoad = std::min(bestLoad, msSince(t));
-        items = l->count();
-        t.restart();
-        equipes = equipesDe<TRgGymnastiqueEliteFemmeResultats>(*l) + equipesDe<TRgGymnastiqueEliteHommeResultats>(*l) +
-                  equipesDe<TRgGymnastiquePromoMixteResultats>(*l) + equipesDe<TRgGymnastiquePromoHFResultats>(*l);
-        bestResultats = std::min(bestResultats, msSince(t));
-    }
-    std::printf("Chargement des inscriptions : %d inscriptions en %.0f ms\n", items, bestLoad);
+    int equipes = 0;
+    const TBenchChargeEtCalcul best = benchChargerEtCalculer(5, [&](const TInscriptions &l) {
+        equipes = equipesDe<TRgGymnastiqueEliteFemmeResultats>(l) + equipesDe<TRgGymnastiqueEliteHommeResultats>(l) +
+                  equipesDe<TRgGymnastiquePromoMixteResultats>(l) + equipesDe<TRgGymnastiquePromoHFResultats>(l);
+    });
+    std::printf("Chargement des inscriptions : %d inscriptions en %.0f ms\n", best.inscriptions, best.chargement);
     std::printf("Résultats des quatre programmes (équipes AUTO) : %d équipes classées en %.0f ms, rapport %.2f au "
                 "chargement (objectif <= 0.5)\n",
-                equipes, bestResultats, bestResultats / bestLoad);
+                equipes, best.calcul, best.calcul / best.chargement);
     iAccessDB = nullptr;
     return 0;
 }
