@@ -91,6 +91,8 @@ protected:
         TEscaladeRangs(igCurrentChampionnat.isEscaladeNonMixte()).calculateForAllCompetitions(c, *l);
         return c;
     }
+
+public:
     static void closePreviews()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -98,6 +100,8 @@ protected:
                 w->close();
         QApplication::processEvents();
     }
+
+protected:
     // The report's text as pdftotext reads it from the PDF written.
     QString pdfText()
     {
