@@ -7,6 +7,7 @@
 #include "model/uChampionnatsParametres.h"
 #include "printing/frSponsors.h"
 #include "printing/frSponsorsDossards.h"
+#include "printing/uSponsors.h"
 #include "sports/climbing/dmEscalade.h"
 
 #include <QApplication>
@@ -154,11 +155,13 @@ void TFormEscaladeConfiguration::editParametres(PVirtualNode node)
 
 bool TFormEscaladeConfiguration::btnSaveClick()
 {
-    if (!setChampionnatParametres(getCurrentStructure(), getCurrentChampionat(),
-                                  {{CHP_PARAM_RESULTATS_NB_PAR_EQUIPE, QString::number(UpDownNbMembres->value())}}))
+    // the team size and both logo lists: all stored or none
+    const QList<QPair<QString, QString>> parametres =
+        QList<QPair<QString, QString>>{{CHP_PARAM_RESULTATS_NB_PAR_EQUIPE, QString::number(UpDownNbMembres->value())}} +
+        FrameSponsors->parametres() + FrameSponsorsDossards->parametres();
+    if (!setChampionnatParametres(getCurrentStructure(), getCurrentChampionat(), parametres))
         return false;
-    if (!FrameSponsors->save() || !FrameSponsorsDossards->save())
-        return false;
+    setSponsorsConfigurationHaveBeenSaved();
     setModalResult(mrOk);
     return true;
 }

@@ -300,7 +300,7 @@ void TFormEscaladeJeunesOfficiels::MnuDeleteClick()
         return;
     if (MessageDlg(QStringLiteral("Confirmez vous la suppression du jeune officiel \"") + j->eleve.nom +
                        QLatin1Char(' ') + j->eleve.prenom + QStringLiteral("\" ?"),
-                   mtConfirmation, {mbYes, mbNo}) != mrYes)
+                   mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return;
     try {
         deleteEscaladeJeuneOfficiel(getCurrentStructure(), getCurrentChampionat(), j->eleve.numec);

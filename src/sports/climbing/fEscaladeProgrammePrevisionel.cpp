@@ -259,7 +259,8 @@ void TFormEscaladeProgrammePrevisionelParametres::supprimerMoment()
     const PVirtualNode node = vstListe->FocusedNode();
     if (!node)
         return;
-    if (MessageDlg(QStringLiteral("Confirmez-vous la suppression du moment ?"), mtConfirmation, {mbYes, mbNo}) == mrYes)
+    if (MessageDlg(QStringLiteral("Confirmez-vous la suppression du moment ?"), mtConfirmation, {mbYes, mbNo}, mbNo) ==
+        mrYes)
         vstListe->DeleteNode(node);
 }
 

@@ -134,6 +134,22 @@ TEST_F(EscaladeConfigurationTest, OnlyItsSaveStoresTheTeamSizeAndTheLogos)
     }
 }
 
+TEST_F(EscaladeConfigurationTest, ARefusedLogoStoresNeitherTheTeamSizeNorTheOtherLogos)
+{
+    iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
+    iAccessDB->execSQL(QStringLiteral("CREATE TRIGGER T_REFUS FOR CHAMPIONNATS_PARAMETRES BEFORE INSERT AS BEGIN"
+                                      " IF (NEW.CLE = 'LOGO_DOSSARDS1') THEN EXCEPTION E_REFUS; END"));
+    auto f = TFormBase::createForm<TFormEscaladeConfiguration>();
+    f->UpDownNbMembres->setValue(3);
+    f->FrameSponsors->ListBoxLogos->addItem(QStringLiteral("logo.png"));
+    f->FrameSponsorsDossards->ListBoxLogos->addItem(QStringLiteral("dossard.png"));
+    EXPECT_FALSE(f->btnSaveClick());
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Erreur setChampionnatParametres")))
+        << dialogs.messages.last();
+    EXPECT_EQ(parametre(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE), u"<absent>"_s);
+    EXPECT_EQ(parametre(QStringLiteral("LOGO_1")), u"<absent>"_s);
+}
+
 class EscaladeJuryTest : public EscaladeConfigurationTest {
 protected:
     std::unique_ptr<TFormEscaladeConfigurationJury> f;
