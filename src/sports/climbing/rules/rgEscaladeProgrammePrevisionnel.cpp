@@ -72,7 +72,7 @@ QString escaladePerimetreStr(int nPerimetre)
 QString escaladeNouvelleCleMoment(const QDateTime &now, const QSet<QString> &prises)
 {
     for (QDateTime t = now;; t = t.addSecs(1)) {
-        const QString cle = PARAM_ESCALADE_PERIODES_ + t.toString(QStringLiteral("yyyyMMddHHmmss"));
+        QString cle = PARAM_ESCALADE_PERIODES_ + t.toString(QStringLiteral("yyyyMMddHHmmss"));
         if (!prises.contains(cle))
             return cle;
     }
