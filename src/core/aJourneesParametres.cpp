@@ -1,6 +1,7 @@
 #include "core/aJourneesParametres.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aCommon.h"
 
 #include <QStringList>
 
@@ -52,4 +53,23 @@ void deleteJourneeParametres(const QString &sStructureNumec, int nCompetitionId,
                     {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nJourneeNumero),
                      SqlInt(nMode), SqlStr(k)});
     tr->commit();
+}
+
+void replaceJourneeParametres(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
+                              int nMode, const QString &sDeletedPrefix, const QVector<QPair<QString, QString>> &rows)
+{
+    const SqlParams jour{SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nJourneeNumero),
+                         SqlInt(nMode)};
+    TSqlBatch batch(connectedDB());
+    // STARTING WITH: the "_" of the keys would be wildcards for LIKE
+    batch.exec(QStringLiteral("DELETE FROM JOURNEES_PARAMETRES WHERE STRUCTURES_NUMEC = ? AND COMPETITIONS_ID = ?"
+                              " AND EPREUVES_ID = ? AND JOURNEES_NUMERO = ? AND MODE = ? AND CLE STARTING WITH ?"),
+               jour + SqlParams{sDeletedPrefix});
+    for (const auto &[cle, valeur] : rows)
+        batch.exec(QStringLiteral("UPDATE OR INSERT INTO JOURNEES_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID,"
+                                  " EPREUVES_ID, JOURNEES_NUMERO, MODE, CLE, VALEUR) VALUES (?, ?, ?, ?, ?, ?, ?)"
+                                  " MATCHING (STRUCTURES_NUMEC, COMPETITIONS_ID, EPREUVES_ID, JOURNEES_NUMERO, MODE,"
+                                  " CLE)"),
+                   jour + SqlParams{SqlStr(cle), valeur});
+    batch.commit();
 }

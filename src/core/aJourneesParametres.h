@@ -3,6 +3,7 @@
 // number, kind of round (MODE) and key; the climbing and mountain-bike day
 // settings.
 
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -24,3 +25,8 @@ void insertOrUpdateJourneeParametre(const QString &sStructureNumec, int nCompeti
 // The rows of those keys, in one transaction. Database errors reach the caller.
 void deleteJourneeParametres(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
                              int nMode, const QStringList &keys);
+// Deletes the stored keys of that day and mode starting with sDeletedPrefix,
+// then writes the rows, in one transaction: all or none. Database errors
+// reach the caller.
+void replaceJourneeParametres(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
+                              int nMode, const QString &sDeletedPrefix, const QVector<QPair<QString, QString>> &rows);

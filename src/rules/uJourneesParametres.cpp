@@ -47,26 +47,46 @@ void TJourneeParametres::initialise(const QString &sKey, const QString &sValue)
         h.fin.minute = toIntOr(sValue, 0);
 }
 
-void TJourneeParametres::insertOrUpdate() const
+QVector<QPair<QString, QString>> TJourneeParametres::rows() const
 {
-    const auto write = [this](const QString &k, const QString &v) {
-        insertOrUpdateJourneeParametre(structure, competition, epreuve, journee, mode, k, v);
-    };
+    QVector<QPair<QString, QString>> r;
     const auto &h = parametres.horaire;
     if (igCurrentChampionnat.isEscalade()) {
-        write(PARAM_ESCALADE_HORAIRE_DEBUT_H, QString::number(h.debut.heure));
-        write(PARAM_ESCALADE_HORAIRE_DEBUT_M, QString::number(h.debut.minute));
-        write(PARAM_ESCALADE_NB_DECALAGE, QString::number(parametres.nb_decalage_passage_suivante));
+        r = {{PARAM_ESCALADE_HORAIRE_DEBUT_H, QString::number(h.debut.heure)},
+             {PARAM_ESCALADE_HORAIRE_DEBUT_M, QString::number(h.debut.minute)},
+             {PARAM_ESCALADE_NB_DECALAGE, QString::number(parametres.nb_decalage_passage_suivante)}};
         for (int i = 0; i < parametres.moments.count(); ++i) {
             const auto &m = parametres.moments.object(i);
-            write(m->cle, m->valeur);
+            r.append({m->cle, m->valeur});
         }
     } else if (igCurrentChampionnat.isVttIndividuel()) {
-        write(PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_H, QString::number(h.debut.heure));
-        write(PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_M, QString::number(h.debut.minute));
-        write(PARAM_VTT_INDIVIDUEL_HORAIRE_FIN_H, QString::number(h.fin.heure));
-        write(PARAM_VTT_INDIVIDUEL_HORAIRE_FIN_M, QString::number(h.fin.minute));
+        r = {{PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_H, QString::number(h.debut.heure)},
+             {PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_M, QString::number(h.debut.minute)},
+             {PARAM_VTT_INDIVIDUEL_HORAIRE_FIN_H, QString::number(h.fin.heure)},
+             {PARAM_VTT_INDIVIDUEL_HORAIRE_FIN_M, QString::number(h.fin.minute)}};
     }
+    return r;
+}
+
+void TJourneeParametres::insertOrUpdate() const
+{
+    for (const auto &[k, v] : rows())
+        insertOrUpdateJourneeParametre(structure, competition, epreuve, journee, mode, k, v);
+}
+
+void TJourneeParametres::replaceEscalade(int nHeure, int nMinute, int nDecalage,
+                                         const QVector<QPair<QString, QString>> &moments)
+{
+    TJourneeParametres nouveau;
+    nouveau.parametres.horaire = parametres.horaire;
+    nouveau.parametres.horaire.debut = {nHeure, nMinute};
+    nouveau.parametres.nb_decalage_passage_suivante = nDecalage;
+    for (const auto &[cle, valeur] : moments)
+        nouveau.addMoment(cle, valeur);
+    replaceJourneeParametres(structure, competition, epreuve, journee, mode, PARAM_ESCALADE_PERIODES_, nouveau.rows());
+    parametres.horaire = nouveau.parametres.horaire;
+    parametres.nb_decalage_passage_suivante = nDecalage;
+    parametres.moments = std::move(nouveau.parametres.moments);
 }
 
 void TJourneeParametres::deleteMoments() const

@@ -7,7 +7,9 @@
 #include "core/uChampionnatSports.h"
 #include "core/uSortedStringList.h"
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -77,9 +79,18 @@ public:
     // Climbing: the start, the shift and every moment; individual mountain
     // bike: start and end; other kinds nothing. Database errors reach the caller.
     void insertOrUpdate() const;
+    // The climbing start, shift and moments replaced and stored: every stored
+    // moment of the day and mode deleted and the rows written in one
+    // transaction; the object changes only once it is committed. Database
+    // errors reach the caller.
+    void replaceEscalade(int nHeure, int nMinute, int nDecalage, const QVector<QPair<QString, QString>> &moments);
     // The rows of the listed moments (the list is left to the caller). Database errors reach the caller.
     void deleteMoments() const;
     void deleteJeunesOfficiels() const {}
+
+private:
+    // The keys and values insertOrUpdate writes.
+    QVector<QPair<QString, QString>> rows() const;
 };
 
 class TJourneesParametres {

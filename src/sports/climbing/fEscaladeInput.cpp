@@ -1,4 +1,5 @@
 #include "sports/climbing/fEscaladeInput.h"
+#include "sports/climbing/rules/rgEscaladePassagesPrevisionnels.h"
 
 #include "core/aCommon.h"
 #include "core/aJournees.h"
@@ -159,6 +160,8 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
             [this] { imprimerFeuillesJuge(); });
     connect(PopupMenuPrint->addAction(QStringLiteral("Ordre de passage....")), &QAction::triggered, this,
             [this] { imprimerOrdreDePassage(); });
+    connect(PopupMenuPrint->addAction(QStringLiteral("Programme prévisionnel...")), &QAction::triggered, this,
+            [this] { imprimerProgrammePrevisionnel(); });
     connect(PopupMenuPrint->addAction(QStringLiteral("Recalcul des rangs...")), &QAction::triggered, this,
             [this] { recalculateCurrentRangsAndPlaces(true); });
     connect(PopupMenuPrint->addAction(QStringLiteral("Impression pour la Presse...")), &QAction::triggered, this,
@@ -805,18 +808,38 @@ void TFormEscaladeInput::imprimerResultats()
                              *parametres_epreuves);
 }
 
-void TFormEscaladeInput::imprimerFeuillesJuge()
+bool TFormEscaladeInput::perimetreBlocsOuDifficultes(int &c, int &e, int &j, recEscaladeDisciplines &d)
 {
-    int c = NONE, e = NONE, j = NONE;
     if (!perimetre(c, e, j))
-        return;
-    recEscaladeDisciplines d{true, true, true};
+        return false;
+    d = {true, true, true};
     const recEscaladeDisciplines ev = disciplinesEpreuve();
     if (c <= 0 || int(ev.bloc) + int(ev.difficulte) + int(ev.vitesse) > 1)
         d = TFormEscaladeBlocOrDifficulte::select(d);
-    if (!d.bloc && !d.difficulte)
+    return d.bloc || d.difficulte;
+}
+
+void TFormEscaladeInput::imprimerFeuillesJuge()
+{
+    int c = NONE, e = NONE, j = NONE;
+    recEscaladeDisciplines d;
+    if (!perimetreBlocsOuDifficultes(c, e, j, d))
         return;
     module().print_FeuilleJuge(c, e, j, d.bloc, d.difficulte, d.vitesse, *iCordees, *parametres_epreuves);
+}
+
+void TFormEscaladeInput::imprimerProgrammePrevisionnel()
+{
+    int c = NONE, e = NONE, j = NONE;
+    recEscaladeDisciplines d;
+    if (!perimetreBlocsOuDifficultes(c, e, j, d))
+        return;
+    btnPrint->setEnabled(false);
+    TDataModuleEscalade &m = module();
+    TRgEscaladePassagesPrevisionnels passages;
+    passages.initWith(*iCordees, c, e, j, false, *parametres_epreuves, d.bloc, d.difficulte, d.vitesse);
+    m.print_PassagePrevisionnel(passages, *parametres_epreuves);
+    btnPrint->setEnabled(true);
 }
 
 void TFormEscaladeInput::imprimerOrdreDePassage()

@@ -93,6 +93,8 @@ public:
     void imprimerResultats();
     void imprimerFeuillesJuge();
     void imprimerOrdreDePassage();
+    // The planned passage schedule of the boulders and routes chosen, computed and printed.
+    void imprimerProgrammePrevisionnel();
     void printPerformancesDirecte(enumModeCordee mode, int nIndex);
     void presse(bool bPrint);
     // Passage orders given or removed for the disciplines chosen; a cancelled dialog changes nothing.
@@ -149,6 +151,9 @@ private:
     // The selection, or -9999 for all after "all" or without a selection; false when cancelled.
     bool perimetre(int &nCompetitionId, int &nEpreuveId, int &nJournee) const;
     recEscaladeDisciplines disciplinesEpreuve() const;
+    // The scope, then the disciplines (asked for all groups or a combining
+    // event); false when cancelled or neither boulders nor routes are chosen.
+    bool perimetreBlocsOuDifficultes(int &c, int &e, int &j, recEscaladeDisciplines &d);
     TDataModuleEscalade &module();
     TDateTime FJourneeDate;
 };

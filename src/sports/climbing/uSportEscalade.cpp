@@ -1,6 +1,9 @@
 #include "sports/climbing/uSportEscalade.h"
 
+#include "sports/climbing/fEscaladeConfiguration.h"
 #include "sports/climbing/fEscaladeInput.h"
+#include "sports/climbing/fEscaladeJeunesOfficiels.h"
+#include "sports/climbing/fEscaladeProgrammePrevisionel.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/uSportRegistration.h"
@@ -10,4 +13,8 @@ void registerSportEscalade(TSportRegistration &r)
     registerEscaladeRules(r.hooks);
     r.exportResultats.set(cs_Escalade, buildResultatsEscalade);
     r.dispatch.registerAction(cs_Escalade, cc_Saisie, [] { TFormEscaladeInput::display(); });
+    r.dispatch.registerAction(cs_Escalade, cc_ProgrammePrevisionnel,
+                              [] { TFormEscaladeProgrammePrevisionel::display(); });
+    r.dispatch.registerAction(cs_Escalade, cc_Configuration, [] { TFormEscaladeConfiguration::display(); });
+    r.dispatch.registerAction(cs_Escalade, cc_JeunesOfficiels, [] { TFormEscaladeJeunesOfficiels::display(); });
 }

@@ -102,6 +102,8 @@ protected:
         TEscaladeRangs(igCurrentChampionnat.isEscaladeNonMixte()).calculateForAllCompetitions(c, *l);
         return c;
     }
+
+public:
     static void closePreviews()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -109,5 +111,7 @@ protected:
                 w->close();
         QApplication::processEvents();
     }
+
+protected:
     QString pdfText() { return escaladePdfText(m); }
 };

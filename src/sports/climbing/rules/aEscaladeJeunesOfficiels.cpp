@@ -1,6 +1,7 @@
 #include "sports/climbing/rules/aEscaladeJeunesOfficiels.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aCommon.h"
 
 std::vector<rEscaladeJeuneOfficiel> getEscaladeJeunesOfficiels(const QString &sStructureNumec, int nChampionnatId)
 {
@@ -19,4 +20,29 @@ std::vector<rEscaladeJeuneOfficiel> getEscaladeJeunesOfficiels(const QString &sS
         l.push_back(std::move(j));
     }
     return l;
+}
+
+void updateOrInsertEscaladeJeunesOfficiels(const QString &sStructureNumec, int nChampionnatId,
+                                           const std::vector<rEscaladeJeuneOfficiel> &jeunesOfficiels)
+{
+    if (jeunesOfficiels.empty())
+        return;
+    TSqlBatch batch(connectedDB());
+    for (const rEscaladeJeuneOfficiel &j : jeunesOfficiels)
+        batch.exec(QStringLiteral("UPDATE OR INSERT INTO ESCALADE_JEUNES_OFFICIELS(STRUCTURES_NUMEC, CHAMPIONNATS_ID,"
+                                  " ELEVE_NUMEC, ELEVE_NOM, ELEVE_PRENOM, SIGLE, ASSOCIATION, VILLE, EVAL_PRATIQUE,"
+                                  " EVAL_THEORIQUE, VALIDATION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                  " MATCHING (STRUCTURES_NUMEC, CHAMPIONNATS_ID, ELEVE_NUMEC)"),
+                   {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(j.eleve.numec), SqlStr(j.eleve.nom),
+                    SqlStr(j.eleve.prenom), SqlStr(j.association.sigle), SqlStr(j.association.nom),
+                    SqlStr(j.association.ville), SqlInt(j.evaluations.pratique), SqlInt(j.evaluations.theorique),
+                    SqlInt(j.evaluations.validation)});
+    batch.commit();
+}
+
+void deleteEscaladeJeuneOfficiel(const QString &sStructureNumec, int nChampionnatId, const QString &sEleveNumec)
+{
+    connectedDB().execSQL(QStringLiteral("DELETE FROM ESCALADE_JEUNES_OFFICIELS WHERE STRUCTURES_NUMEC = ?"
+                                         " AND CHAMPIONNATS_ID = ? AND ELEVE_NUMEC = ?"),
+                          {SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(sEleveNumec)});
 }
