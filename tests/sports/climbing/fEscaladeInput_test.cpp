@@ -435,6 +435,7 @@ TEST_F(EscaladeInputPrintsTest, EachCancelledDialogPrintsNothing)
         {&TFormEscaladeInput::imprimerResultats, {scope(true), disciplines(true, true, true), cancel()}},
         {&TFormEscaladeInput::imprimerFeuillesJuge, {scope(false), cancel()}},
         {&TFormEscaladeInput::imprimerOrdreDePassage, {scope(true), cancel()}},
+        {&TFormEscaladeInput::imprimerProgrammePrevisionnel, {scope(true), cancel()}},
     };
     for (const auto &[command, steps] : cases) {
         ModalScript script(steps);
@@ -460,6 +461,20 @@ TEST_F(EscaladeInputPrintsTest, TheResultsPrintTakesTheDisciplinesChosenAndTheLa
     const QString texte = escaladePdfText(*printed);
     for (const char *nom : {"Alpha", "Béta", "Gamma"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(nom))) << texte.toStdString();
+}
+
+TEST_F(EscaladeInputPrintsTest, ThePlannedScheduleIsPrintedForTheChosenDisciplines)
+{
+    ModalScript script({scope(true), disciplines(false, true, false)});
+    form->imprimerProgrammePrevisionnel();
+    EXPECT_EQ(script.remaining(), 0);
+    ASSERT_EQ(modules, 1);
+    const QStringList modeles = printed->modeles();
+    ASSERT_FALSE(modeles.isEmpty());
+    EXPECT_TRUE(modeles.first().startsWith(QStringLiteral("escalade_passage_previsionnel_x")))
+        << modeles.join(u' ').toStdString();
+    // the button is given back once printed
+    EXPECT_TRUE(form->btnPrint->isEnabled());
 }
 
 } // namespace
