@@ -311,7 +311,6 @@ void TDataModulePrintAthlePleinAir::printResultatsEx(TInscriptions &iInscription
     TRgAthlePleinAirResultatsFeedback feedback;
     TRgAthlePleinAirResultats calcul;
     calcul.calculateResultatsForAssociation(iInscriptions, QString(), &feedback, bPrintEquipe);
-    initialiseSponsorsListCurrentChampionnat();
     prepareResultats(calcul, iInscriptions, params_serie, params_epreuve, bGroupByAssosciation,
                      {bPrintindividuel, bPrintEquipe, bPrintChallenge, bPrintTrophe});
     displayPreparedReport(report);
@@ -340,6 +339,7 @@ void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResul
         if (!FContexte->associations.contains(a.numec))
             FContexte->associations.insert(a.numec, &a);
     }
+    initialiseSponsorsListCurrentChampionnat();
     report.preparedPages().clear();
     FClear = true;
 

@@ -6,9 +6,11 @@
 
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
+#include "core/uSession.h"
 #include "core/uTools.h"
 #include "model/uChampionnatsParametres.h"
 #include "model/uCurrentChampionnatTools.h"
+#include "printing/uSponsors.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uTourSerieParametres.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
@@ -115,6 +117,7 @@ protected:
                 w->close();
         QApplication::processEvents();
         calcul.reset();
+        igSponsors.reset(); // loaded once per championship: the next test's logos are its own
         TInscriptionsTest::TearDown();
     }
     void event(int id, const char *competition, const char *epreuveLib, const char *groupe, int mode = 0,
@@ -394,6 +397,16 @@ TEST_F(AthlePleinAirPrintTest, RelayRowsAndSecondAttempts)
     const TLigne &secondIncorrect = ind[5];
     EXPECT_TRUE(secondIncorrect["RELAIS_PERFORMANCE"].startsWith(QStringLiteral("N.C(")));
     EXPECT_EQ(secondIncorrect["RELAIS_POINTS"], QStringLiteral("1 pts."));
+
+    // grouped by association: the relay and second-attempt rows under their first member's
+    m.lignes.clear();
+    print({true, false, false, false}, true);
+    const auto groupees = m.lignesDe(INDIVIDUELS);
+    ASSERT_EQ(groupees.size(), 6u);
+    for (const TLigne &r : groupees) {
+        EXPECT_EQ(r["ASSOS_X"], QStringLiteral("SAS1AS1"));
+        EXPECT_EQ(r["ASSOS"], QStringLiteral("SAS1 - Association AS1, Rennes"));
+    }
 }
 
 // ---------------------------------------------------------------- teams
@@ -475,6 +488,14 @@ protected:
 
 TEST_F(AthlePleinAirChallengesPrintTest, CJPrintsIndividualsChallengesAndTrophy)
 {
+    // a sponsor logo: on every part's footer but the trophy's, printed as drawn
+    const QString folder = GetCommonAppDataDirectoryReportLogosFor(S, CHAMPIONNAT);
+    QDir().mkpath(folder);
+    QImage logo(600, 200, QImage::Format_RGB32);
+    logo.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(logo.save(folder + QStringLiteral("/rouge.png")));
+    setCurrentChampionnatParametre(QStringLiteral("LOGO_1"), QStringLiteral("rouge.png"));
+    setSponsorsConfigurationHaveBeenSaved();
     equipes();
     challenges();
     ASSERT_EQ(calcul->challenges.courses.size(), 2u)
@@ -514,6 +535,42 @@ TEST_F(AthlePleinAirChallengesPrintTest, CJPrintsIndividualsChallengesAndTrophy)
     EXPECT_EQ(tr[0]["T5"], QStringLiteral("1: 50 pts"));
     EXPECT_EQ(tr[0]["T1"], QStringLiteral("5: 30 pts"));
     EXPECT_EQ(tr[0]["EQUIPE_COURSES"], QStringLiteral("Rapides"));
+
+    const TPreparedReport &pages = m.report.preparedPages();
+    ASSERT_EQ(pages.pageCount(), 3);
+    const auto images = [&](int page) {
+        return std::count_if(pages.pages[size_t(page)].items.begin(), pages.pages[size_t(page)].items.end(),
+                             [](const TPreparedItem &i) { return i.type == TPreparedItem::piImage; });
+    };
+    EXPECT_EQ(images(1), 1); // the challenges
+    EXPECT_EQ(images(2), 0); // the trophy
+}
+
+TEST_F(AthlePleinAirChallengesPrintTest, TheWholePrintShowsThePreviewThenTheFeedbackOnItsSuccesses)
+{
+    equipes();
+    entry(1, 1250, 10).groupes = QStringLiteral("NATATION"); // a group that does not classify: an error line
+    QStringList onglets;
+    int active = -1;
+    ModalScript script({[&](QWidget *w) {
+        auto *f = modalWindow<TFormDisplayMemo>(w);
+        ASSERT_TRUE(f);
+        for (int i = 0; i < f->PageControl1->count(); ++i)
+            if (f->PageControl1->isTabVisible(i))
+                onglets << f->PageControl1->tabText(i);
+        active = f->PageControl1->currentIndex();
+        f->close();
+    }});
+    m.printResultats(*l, serie, parametres, false);
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_EQ(onglets,
+              QStringList({"Pointages succés Critérium", "Pointages erreurs Critérium", "Pointages challenges"}));
+    EXPECT_EQ(active, 0);
+    EXPECT_EQ(m.modeles().first(), INDIVIDUELS);
+    bool apercu = false;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        apercu = apercu || (qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible());
+    EXPECT_TRUE(apercu);
 }
 
 TEST_F(AthlePleinAirChallengesPrintTest, NoChallengeRowNoChallengePage)
