@@ -310,10 +310,13 @@ TEST_F(AthlePleinAirPrintTest, BMPrintsEachCategoryPairIndividualsThenTeams)
     event(4, "4X60M BF", "4X60M", "RELAIS"); // no space after the category
     entry(1, 800, 20);
     entry(2, 450, 25);
-    entry(3, 790, 21);
-    entry(1, 0, 0, 3); // a non-starter
+    entry(3, 790, 21).tours.serie.anemometrie = QStringLiteral("+1.2"); // its own wind reading
+    entry(1, 0, 0, 3);                                                  // a non-starter
     relay(4, 7, 3, 3500, RELAIS_CORRECT);
     calculate();
+    parametres.getCompetition(1, 1)->parametres.records.value = 900; // beaten by 8" 20
+    serie.initialiseCurrentChampionnat();
+    serie.insertOrUpdate(1, 1, 1, COMMON_TOUR_SERIE, 1, QStringLiteral("VENT"), QStringLiteral("-0.5"));
     team("BF BG", 3, 30, 1, 5).membres.courses.push_back(member("Coureuse", 20, true, true));
     team("BF", 1, 10, 1, 0).membres.courses.push_back(member("Sprinteuse", 18, true, false));
     team("MF MG", 6, 60, 1, 0).membres.sauts.push_back(member("Sauteur", 25, true, false));
@@ -334,6 +337,11 @@ TEST_F(AthlePleinAirPrintTest, BMPrintsEachCategoryPairIndividualsThenTeams)
     EXPECT_EQ(premier["TOUR_X"], QStringLiteral("0000"));
     EXPECT_EQ(premier["SORT_X"], QStringLiteral("001") + QStringLiteral("979") + QStringLiteral("000"));
     EXPECT_EQ(premier["RELAIS_X"], QString());
+    EXPECT_EQ(premier["IS_RECORDS"], QStringLiteral("1"));
+    EXPECT_EQ(nonPartant["IS_RECORDS"], QStringLiteral("0"));
+    EXPECT_EQ(premier["VENT"], QStringLiteral("-0.5")); // the heat's wind
+    EXPECT_EQ(ind[3]["VENT"], QStringLiteral("+1.2"));
+    EXPECT_EQ(ind[3]["IS_RECORDS"], QStringLiteral("0"));    // no record set for that event
     EXPECT_EQ(ind[4]["TOUR"], QStringLiteral("Classement")); // a jump
     EXPECT_EQ(ind[4]["POINT"], QStringLiteral("25 pts."));
 
@@ -447,6 +455,19 @@ TEST_F(AthlePleinAirPrintTest, TeamRowsRankedRelaysOnlyAndUnranked)
     // the relay's second row carries its members, sorted right after it
     EXPECT_EQ(eq[0]["SORT_X"], QStringLiteral("000400"));
     EXPECT_EQ(eq[1]["SORT_X"], QStringLiteral("000401"));
+    EXPECT_EQ(eq[2]["EQUIPE"], QStringLiteral("Equipe 2"));
+    EXPECT_EQ(eq[4]["EQUIPE_DEBUG"], QString());
+
+    // in debug mode a team with a validated jury is framed and its bonus row carries the place key
+    igSession.mode_debug = true;
+    deux.equipe.flag_bonus = 1;
+    m.lignes.clear();
+    print({false, true, false, false});
+    igSession.mode_debug = false;
+    const auto debug = m.lignesDe(EQUIPES);
+    ASSERT_EQ(debug.size(), eq.size());
+    EXPECT_EQ(debug[2]["EQUIPE"], QStringLiteral("***Equipe 2***"));
+    EXPECT_EQ(debug[4]["EQUIPE_DEBUG"], deux.getIdentifiantPlace());
 }
 
 // ---------------------------------------------------------------- challenges and trophy
