@@ -470,6 +470,61 @@ TEST_F(AthlePleinAirPrintTest, TeamRowsRankedRelaysOnlyAndUnranked)
     EXPECT_EQ(debug[4]["EQUIPE_DEBUG"], deux.getIdentifiantPlace());
 }
 
+TEST_F(AthlePleinAirPrintTest, AFormedCJTeamFromTheCalculationPrintsItsMembersRelayAndBonus)
+{
+    championnat(cs_AthlePleinAir_CJ);
+    setCurrentChampionnatParametre(CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE"));
+    // 5 students, 4 jumps, 4 throws, 4 runs, and their relay
+    const struct {
+        const char *numec, *groupe, *epreuve;
+        int points;
+    } membres[] = {{"C1", "SAUTS", "Hauteur", 30},  {"C2", "SAUTS", "Hauteur", 28},   {"C3", "SAUTS", "Longueur", 26},
+                   {"C4", "SAUTS", "Longueur", 24}, {"C1", "LANCERS", "Poids", 22},   {"C2", "LANCERS", "Poids", 20},
+                   {"C3", "LANCERS", "Disque", 18}, {"C5", "LANCERS", "Disque", 16},  {"C4", "VITESSE", "100M", 14},
+                   {"C5", "VITESSE", "100M", 12},   {"C2", "HAIES", "80M Haies", 10}, {"C3", "DISTANCE", "1000M", 8},
+                   {"C1", "RELAIS", "4x100M", 20},  {"C2", "RELAIS", "4x100M", 20},   {"C3", "RELAIS", "4x100M", 20},
+                   {"C4", "RELAIS", "4x100M", 20}};
+    QHash<QString, int> ids;
+    for (const auto &mb : membres) {
+        const QString epreuveNom = QString::fromUtf8(mb.epreuve);
+        if (!ids.contains(epreuveNom)) {
+            ids.insert(epreuveNom, int(ids.size()) + 1);
+            event(ids.value(epreuveNom), "CJG", mb.epreuve, mb.groupe);
+        }
+        rInscription &r = entry(ids.value(epreuveNom), 1000 + mb.points, mb.points);
+        r.eleve.numec_eleve = QLatin1String(mb.numec);
+        r.eleve.nom = QStringLiteral("NOM") + QLatin1String(mb.numec);
+        r.equipe = {1, 0, QStringLiteral("Equipe 1"), 0, {}};
+        r.sous_championnat = {1, QStringLiteral("Critérium CJ"), {}};
+        if (r.competition.is_relais)
+            r.relais = {1, 0, QStringLiteral("Relais 1"), 0, QString(), RELAIS_CORRECT};
+    }
+    ModalScript feedbackViewer({[](QWidget *w) { w->close(); }});
+    m.printResultatsEx(*l, serie, parametres, false, true, true, false, false);
+
+    EXPECT_EQ(m.modeles(), QStringList({INDIVIDUELS, EQUIPES}));
+    const auto eq = m.lignesDe(EQUIPES);
+    ASSERT_GE(eq.size(), 4u);
+    for (const TLigne &r : eq) {
+        EXPECT_EQ(r["EQUIPE_X"], eq.front()["EQUIPE_X"]);
+        EXPECT_EQ(r["SS_CHP_X"], QStringLiteral("00000000001"));
+        EXPECT_EQ(r["EQUIPE"], r["EPREUVE"] == printBonusJury() ? QString() : QStringLiteral("Equipe 1"));
+    }
+    EXPECT_EQ(eq.front()["EQUIPE_PLACE"], QStringLiteral("1"));
+    EXPECT_EQ(eq.front()["TOTAL"], QStringLiteral("230 pts."));
+    // the relay and its members come first, the bonus row last
+    EXPECT_EQ(eq[0]["ELEVE"], QStringLiteral("Relais 1"));
+    EXPECT_EQ(eq[1]["MEMBRES"].count(QStringLiteral(", ")), 3);
+    EXPECT_EQ(eq.back()["EPREUVE"], QStringLiteral("Bonus Jury"));
+    EXPECT_EQ(eq.back()["POINT"], QStringLiteral("0 pts."));
+    // compulsory, then counted members, best first
+    QStringList points;
+    for (size_t i = 2; i + 1 < eq.size(); ++i)
+        points << eq[i]["EQUIPE_CALCUL"] + QLatin1Char(':') + eq[i]["POINT"];
+    EXPECT_EQ(points.count(QStringLiteral("0:8 pts.")) + points.count(QStringLiteral("0:10 pts.")), 2)
+        << points.join(u' ').toStdString();
+}
+
 // ---------------------------------------------------------------- challenges and trophy
 
 class AthlePleinAirChallengesPrintTest : public AthlePleinAirPrintTest {
