@@ -299,6 +299,14 @@ TEST(AthlePleinAirPrintKeys, CategoryFilterSubChampionshipCodesAndRoundKeys)
     EXPECT_EQ(athlePleinAirTourX(-9999, 0), QStringLiteral("0000"));
 }
 
+TEST_F(AthlePleinAirPrintTest, HeatsOfJumpsAndThrowsAreGroups)
+{
+    championnat(cs_AthlePleinAir_BM);
+    EXPECT_EQ(TDataModulePrintAthlePleinAir::getLibelleSerieOrGroupe("BF", "Longueur"), QStringLiteral("Groupe"));
+    EXPECT_EQ(TDataModulePrintAthlePleinAir::getLibelleSerieOrGroupe("BF", "Poids"), QStringLiteral("Groupe"));
+    EXPECT_EQ(TDataModulePrintAthlePleinAir::getLibelleSerieOrGroupe("BF", "50M"), QStringLiteral("Série"));
+}
+
 // ---------------------------------------------------------------- individuals and relays
 
 TEST_F(AthlePleinAirPrintTest, BMPrintsEachCategoryPairIndividualsThenTeams)
@@ -740,6 +748,17 @@ TEST_F(AthlePleinAirPrintTest, HandlerStylesByRow)
         band.bandKind = TReportBandKind::GroupHeader;
         m.beforePrint(band);
         EXPECT_EQ(band.startNewPage, !grouper);
+    }
+    // the association header of the challenges follows the challenge rows, not an earlier part's
+    row(m.ClientDataSetData, {{"ASSOS_X", ""}});
+    row(m.ClientDataSetChallenge, {{"ASSOS_X", "SAS1AS1"}});
+    for (const QString &modele : {CHALLENGES, INDIVIDUELS}) {
+        m.sCurrentFileName = modele;
+        TReportBand band;
+        band.name = QStringLiteral("GroupHeaderAssos");
+        band.bandKind = TReportBandKind::GroupHeader;
+        m.beforePrint(band);
+        EXPECT_EQ(band.visible, modele == CHALLENGES) << modele.toStdString();
     }
     // the trophy's template is printed as drawn
     row(m.ClientDataSetData, {{"POINT", "30"}, {"RELAIS_X", "0000100001"}});
