@@ -22,6 +22,7 @@
 
 #include <QColor>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -333,6 +334,8 @@ void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResul
                                   {},
                                   {},
                                   {}});
+    // the context points to the caller's objects: never kept past this print, even when a part raises
+    const auto fin = qScopeGuard([this] { FContexte.reset(); });
     FContexte->relais.dispatchInscriptions(iInscriptions);
     for (int i = 0; i < iInscriptions.count(); ++i) {
         const rAssociation &a = iInscriptions.item(i)->data.eleve.association;
@@ -363,7 +366,6 @@ void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResul
         if (parties.trophe)
             printTrophes();
     }
-    FContexte.reset();
 }
 
 void TDataModulePrintAthlePleinAir::displayFeedback(TRgAthlePleinAirResultatsFeedback &feedback, bool bBM)
