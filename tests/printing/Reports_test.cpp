@@ -192,7 +192,47 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_NOM_PRENOM"), kEleve},
             {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_CAT_NEE"), QStringLiteral("MG / 2012")},
             {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_POINTS"), QStringLiteral("9999 pts")},
+            // outdoor athletics results, teams, challenges and trophy
+            {QStringLiteral("frxDBDatasetData.MODE_TOUR"), QStringLiteral("Séries + Demi-F  [16] + Finale  [8]")},
+            {QStringLiteral("frxDBDatasetData.COMPETITION"), kCompetition},
+            {QStringLiteral("frxDBDatasetData.ASSOCIATION_SIGLE"), kSigle},
+            {QStringLiteral("frxDBDatasetData.RELAIS_PERFORMANCE"), QStringLiteral("N.C(10' 59'' 99 (F) ½F)")},
+            {QStringLiteral("frxDBDatasetData.RELAIS_POINTS"), QStringLiteral("9999 pts.")},
+            {QStringLiteral("frxDBDatasetData.RELAIS_VENT"), QStringLiteral("+10.5 m/s")},
+            {QStringLiteral("frxDBDatasetData.SS_CHP"), QStringLiteral("Critérium par équipes BF BG")},
+            {QStringLiteral("frxDBDatasetData.EQUIPE_PLACE"), QStringLiteral("N.C")},
+            {QStringLiteral("frxDBDatasetData.EQUIPE_ETB"), kAssociation + QStringLiteral(", ") + kAssociation},
+            {QStringLiteral("frxDBDatasetData.EQUIPE_DEBUG"), QString(40, QLatin1Char('9'))},
+            {QStringLiteral("frxDBDatasetData.TOTAL"), QStringLiteral("9999 pts.")},
+            {QStringLiteral("frxDBDatasetChallenge.CHALLENGE"), QStringLiteral("CHALLENGES - LANCERS")},
+            {QStringLiteral("frxDBDatasetChallenge.EQUIPE_PLACE"), QStringLiteral("N.C")},
+            {QStringLiteral("frxDBDatasetChallenge.EQUIPE_POINTS"), QStringLiteral("9999 pts")},
+            {QStringLiteral("frxDBDatasetChallenge.ASSOCIATION"), kAssociation + QStringLiteral(", ") + kVille},
+            {QStringLiteral("frxDBDatasetChallenge.EPREUVE"), QString(35, QLatin1Char('M')) + QStringLiteral("...")},
+            {QStringLiteral("frxDBDatasetChallenge.GROUPE"), QStringLiteral("Bonus Jury ***")},
+            {QStringLiteral("frxDBDatasetChallenge.POINT"), QStringLiteral("Abd 999 pts")},
+            {QStringLiteral("frxDBDatasetTrophe.PLACE"), QStringLiteral("999.")},
+            {QStringLiteral("frxDBDatasetTrophe.ASSOS_NOM"), kAssociation},
+            {QStringLiteral("frxDBDatasetTrophe.ASSOS_VILLE"), kVille},
+            {QStringLiteral("frxDBDatasetTrophe.IDENTIFIANT_SORT"), QString(40, QLatin1Char('9'))},
+            {QStringLiteral("frxDBDatasetTrophe.POINTS"), QStringLiteral("9999 pts  ")},
+            {QStringLiteral("frxDBDatasetTrophe.EQUIPE_RELAIS"), kRelais},
+            {QStringLiteral("frxDBDatasetTrophe.POINTS_RELAIS"), QStringLiteral("999 pts")},
+            {QStringLiteral("frxDBDatasetTrophe.R1"), QStringLiteral("1 : 999 pts")},
         };
+        for (const char *famille : {"COURSES", "SAUTS", "LANCERS"}) {
+            v[QStringLiteral("frxDBDatasetTrophe.EQUIPE_") + QLatin1String(famille)] = kEquipe;
+            v[QStringLiteral("frxDBDatasetTrophe.EQUIPE_") + QLatin1String(famille) + QStringLiteral("_BONUS")] =
+                QStringLiteral("B");
+            v[QStringLiteral("frxDBDatasetTrophe.POINTS_") + QLatin1String(famille)] = QStringLiteral("999 pts");
+        }
+        for (int n = 1; n <= 5; ++n) {
+            for (const char *lettre : {"C", "S", "L"})
+                v[QStringLiteral("frxDBDatasetTrophe.") + QLatin1String(lettre) + QString::number(n)] =
+                    QString::number(6 - n) + QStringLiteral(" : 999 pts");
+            v[QStringLiteral("frxDBDatasetTrophe.T") + QString::number(n)] =
+                QString::number(6 - n) + QStringLiteral(": 9999 pts");
+        }
         // climbing: two climbers a row, up to five routes, boulders or slots
         const QString chrono = QStringLiteral("1' 59\" 99");
         for (const QString &n : {QStringLiteral("1"), QStringLiteral("2")}) {

@@ -434,3 +434,8 @@ void calculateAthlePleinAirResultatsChallenge(TInscriptions &iInscriptions, QSet
     }
     athlePleinAirChallengesPlaces(pChallenges);
 }
+
+int athlePleinAirChallengeBonus(const TRgAthlePleinAirChallenge &challenge)
+{
+    return bonus(challenge);
+}

@@ -72,5 +72,8 @@ void calculateAthlePleinAirResultatsChallenge(TInscriptions &iInscriptions, QSet
                                               int nNbParticipantsParEquipePourCalcul,
                                               TRgAthlePleinAirResultatsFeedback *feedbacks);
 
+// The jury bonus of the challenge's team (0 for an automatic team or without a validated jury).
+int athlePleinAirChallengeBonus(const TRgAthlePleinAirChallenge &challenge);
+
 // The places of every challenge of the list: equal keys share a place, the next is skipped.
 void athlePleinAirChallengesPlaces(TAthlePleinAirChallenges &pChallenges);
