@@ -177,60 +177,43 @@ void TFrameRaquettePerformances::fillPoule(TInscriptionsExpertRaquettes &tree, i
                                            int nJournee, int nPoule, int nMatch, int nAvancement, TInscription *p1,
                                            TInscription *p2)
 {
-    currentInscriptionRaquettes = &tree;
-    can_edit = TInscriptionsExpertRaquettes::canEditPoulesInput(nCompetition, nEpreuve, nJournee);
-    currentPouleNumero = nPoule;
-    currentTableauNiveau = NONE;
-    currentMatchNumero = nMatch;
-    currentMatchAvancement = nAvancement;
-    joueur1 = p1;
-    joueur2 = p2;
-    if (!p1 || !p2) {
-        clear();
-        return;
-    }
-    fillSets(TInscriptionsExpertRaquettes::getPouleMatch(p1->data, nMatch),
-             TInscriptionsExpertRaquettes::getPouleMatch(p2->data, nMatch), nCompetition, nEpreuve);
+    fillMatch(tree, nCompetition, nEpreuve, nPoule, NONE, nMatch, nAvancement,
+              TInscriptionsExpertRaquettes::canEditPoulesInput(nCompetition, nEpreuve, nJournee), p1, p2);
 }
 
 void TFrameRaquettePerformances::fillPreTour(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
                                              int nJournee, int nMatch, int nAvancement, TInscription *p1,
                                              TInscription *p2)
 {
-    currentInscriptionRaquettes = &tree;
-    can_edit = TInscriptionsExpertRaquettes::canEditPoulesInput(nCompetition, nEpreuve, nJournee);
-    currentPouleNumero = NONE;
-    currentTableauNiveau = NONE;
-    currentMatchNumero = nMatch;
-    currentMatchAvancement = nAvancement;
-    joueur1 = p1;
-    joueur2 = p2;
-    if (!p1 || !p2) {
-        clear();
-        return;
-    }
-    fillSets(TInscriptionsExpertRaquettes::getPreTourMatch(p1->data, nMatch),
-             TInscriptionsExpertRaquettes::getPreTourMatch(p2->data, nMatch), nCompetition, nEpreuve);
+    fillMatch(tree, nCompetition, nEpreuve, NONE, NONE, nMatch, nAvancement,
+              TInscriptionsExpertRaquettes::canEditPoulesInput(nCompetition, nEpreuve, nJournee), p1, p2);
 }
 
 void TFrameRaquettePerformances::fillTableau(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
                                              int nJournee, int nNiveau, int nMatch, int nAvancement, TInscription *p1,
                                              TInscription *p2)
 {
+    fillMatch(tree, nCompetition, nEpreuve, NONE, nNiveau, nMatch, nAvancement,
+              TInscriptionsExpertRaquettes::canEditTableauInput(nCompetition, nEpreuve, nNiveau, nJournee), p1, p2);
+}
+
+void TFrameRaquettePerformances::fillMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                                           int nPoule, int nNiveau, int nMatch, int nAvancement, bool bCanEdit,
+                                           TInscription *p1, TInscription *p2)
+{
     currentInscriptionRaquettes = &tree;
-    can_edit = TInscriptionsExpertRaquettes::canEditTableauInput(nCompetition, nEpreuve, nNiveau, nJournee);
-    currentPouleNumero = NONE;
+    can_edit = bCanEdit;
+    currentPouleNumero = nPoule;
     currentTableauNiveau = nNiveau;
     currentMatchNumero = nMatch;
     currentMatchAvancement = nAvancement;
-    joueur1 = p1;
-    joueur2 = p2;
     if (!p1 || !p2) {
         clear();
         return;
     }
-    fillSets(TInscriptionsExpertRaquettes::getTableauMatch(p1->data, nMatch),
-             TInscriptionsExpertRaquettes::getTableauMatch(p2->data, nMatch), nCompetition, nEpreuve);
+    joueur1 = p1;
+    joueur2 = p2;
+    fillSets(matchOf(*p1), matchOf(*p2), nCompetition, nEpreuve);
 }
 
 void TFrameRaquettePerformances::fillSets(const recInscriptionRaquetteMatch &m1, const recInscriptionRaquetteMatch &m2,
@@ -310,9 +293,23 @@ recInscriptionRaquetteMatchSetsData TFrameRaquettePerformances::parseSaisie(cons
     return d;
 }
 
+recInscriptionRaquetteMatch TFrameRaquettePerformances::matchOf(const TInscription &inscription) const
+{
+    if (currentPouleNumero > 0)
+        return TInscriptionsExpertRaquettes::getPouleMatch(inscription.data, currentMatchNumero);
+    if (currentTableauNiveau != NONE)
+        return TInscriptionsExpertRaquettes::getTableauMatch(inscription.data, currentMatchNumero);
+    return TInscriptionsExpertRaquettes::getPreTourMatch(inscription.data, currentMatchNumero);
+}
+
 void TFrameRaquettePerformances::afterEdit(PVirtualNode node, int column)
 {
-    savePerformances(currentMatchAvancement);
+    if (!savePerformances(currentMatchAvancement)) {
+        // the grid shows again what the entries hold
+        editNodeValidated = false;
+        fillSets(matchOf(*joueur1), matchOf(*joueur2), joueur1->data.competition.id, joueur1->data.epreuve.id);
+        return;
+    }
     if (!editNodeValidated)
         return;
     editNodeValidated = false;

@@ -84,6 +84,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The shown match as the entry holds it.
+    recInscriptionRaquetteMatch matchOf(const TInscription &inscription) const;
+    void fillMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nPoule, int nNiveau,
+                   int nMatch, int nAvancement, bool bCanEdit, TInscription *p1, TInscription *p2);
     void fillSets(const recInscriptionRaquetteMatch &m1, const recInscriptionRaquetteMatch &m2, int nCompetition,
                   int nEpreuve);
     void afterEdit(PVirtualNode node, int column);

@@ -94,6 +94,17 @@ TEST_F(RaquettePoulesDispatchTest, ATeamsPoolIsWrittenForEachMemberOnTheDay)
     cinq.sort();
     ASSERT_EQ(cinq.size(), 2);
     EXPECT_EQ(cinq.at(0).left(2), cinq.at(1).left(2));
+
+    // a member's write refused: neither member moves, in the store or on screen
+    iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
+    iAccessDB->execSQL(QStringLiteral("CREATE TRIGGER T_REFUS FOR RESULTATS BEFORE INSERT OR UPDATE AS BEGIN "
+                                      "IF (NEW.NUMEC_ELEVE = '") +
+                       cinq.at(1) + QStringLiteral("') THEN EXCEPTION E_REFUS; END"));
+    ASSERT_TRUE(taper(f->vstListe, 0, COL_POULE_NUMERO, QStringLiteral("6")));
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO).keys(QStringLiteral("5")).size(), 2);
+    EXPECT_EQ(cell(f->vstListe, 0, COL_POULE_NUMERO), QStringLiteral("5"));
+    f->refreshData();
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO).keys(QStringLiteral("6")).size(), 0);
 }
 
 TEST_F(RaquettePoulesDispatchTest, EditsAndDistributionAreRefusedAfterPoolResults)
@@ -105,6 +116,16 @@ TEST_F(RaquettePoulesDispatchTest, EditsAndDistributionAreRefusedAfterPoolResult
     f->btnParticipantsClick();
     EXPECT_EQ(dialogs.messages, QStringList(3, QStringLiteral("Vous ne pouvez pas effectuer cette action !")));
     EXPECT_EQ(services.nbParticipants, 0);
+
+    // without pool results the participants window opens, and the list is read again after it
+    iAccessDB->execSQL(
+        QStringLiteral("DELETE FROM RESULTATS WHERE TYPE_RESULTAT BETWEEN ? AND ?"),
+        {SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1), SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6)});
+    joueur(QStringLiteral("P9"), QString(), 1);
+    f->can_edit_data = -9999;
+    f->btnParticipantsClick();
+    EXPECT_EQ(services.nbParticipants, 1);
+    EXPECT_EQ(f->vstListe->RootNodeCount(), 5);
 }
 
 TEST_F(RaquettePoulesDispatchTest, ThePartialQuestionComesOnlyWhenPlacedAndUnplacedRowsMix)

@@ -191,6 +191,27 @@ TEST_F(RaquettePouleInputTest, ATeamScoreLandsOnEveryMemberOfBothTeams)
     EXPECT_EQ(cote2, 2);
 }
 
+TEST_F(RaquettePouleInputTest, ARefusedWriteLeavesEveryMemberAsItWas)
+{
+    pouleDEquipes(cs_Raquette_Badminton_Equipe);
+    parametre(QStringLiteral("RAQUETTE_NB_RENCONTRES"), EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_1);
+    ouvrir();
+    montrer(1);
+    const QStringList avant = matchsStockes();
+    // the store refuses the last member's text
+    iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
+    iAccessDB->execSQL(QStringLiteral("CREATE TRIGGER T_REFUS FOR RESULTATS BEFORE INSERT OR UPDATE AS BEGIN "
+                                      "IF (NEW.VALEUR_RESULTAT STARTING WITH '2001:') THEN EXCEPTION E_REFUS; END"));
+    ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("3")));
+    EXPECT_EQ(matchsStockes(), avant);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Erreur insertOrUpdateResultats :")));
+    // nothing changed in memory either: the cell and a fresh showing agree
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
+    montrer(1);
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
+}
+
 TEST_F(RaquettePouleInputTest, TypingIsRefusedOnceTheDrawHoldsResults)
 {
     pouleDeJoueurs(cs_Raquette_Badminton);
