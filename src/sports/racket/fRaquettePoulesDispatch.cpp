@@ -237,7 +237,7 @@ void TFormRaquettePoulesDispatch::fillParticipants()
         row.participants.territoire.numec = d.eleve.territoire.numec;
         row.participants.niveau = d.common.niveau;
         row.participants.performance = d.raquettes.performance;
-        vstListe->AddChild(nullptr, std::move(row));
+        vstListe->SetMultiLine(vstListe->AddChild(nullptr, std::move(row)), true);
     }
     vstListe->EndUpdate();
     vstListe->SortTree(vstListe->SortColumn() >= 0 ? vstListe->SortColumn() : COL_POULE_NUMERO,

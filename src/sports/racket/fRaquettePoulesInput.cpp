@@ -225,7 +225,7 @@ void TFormRaquettePouleInput::fillParticipants()
             }
             if (!bComplet)
                 break;
-            vstListe->AddChild(nullptr, row);
+            vstListe->SetMultiLine(vstListe->AddChild(nullptr, row), true);
         }
         if (!sErreur.isEmpty())
             break;
