@@ -41,6 +41,69 @@ public:
     void openParticipants(const rInscriptionIdentifiants &, bool, QString &) override { ++nbParticipants; }
 };
 
+// ---- What the window tests do on a list, a chooser or a print.
+
+inline void fermerApercus()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w))
+            w->close();
+}
+
+// The scope chooser answered: the current competition, or all.
+inline std::function<void(QWidget *)> perimetre(bool bCourante)
+{
+    return [bCourante](QWidget *w) {
+        auto *f = qobject_cast<TFormCurrentOrAll *>(w);
+        ASSERT_TRUE(f);
+        (bCourante ? f->rbtnCurrent : f->rBtnAll)->setChecked(true);
+        f->setModalResult(mrOk);
+    };
+}
+inline std::function<void(QWidget *)> annuler()
+{
+    return [](QWidget *w) { static_cast<TFormBase *>(w)->setModalResult(mrCancel); };
+}
+inline PVirtualNode ligne(TVirtualStringTree *tree, int row)
+{
+    PVirtualNode n = tree->GetFirst();
+    for (int i = 0; i < row && n; ++i)
+        n = tree->GetNext(n);
+    return n;
+}
+inline QString cell(TVirtualStringTree *tree, int row, int column)
+{
+    return tree->OnGetText(tree, ligne(tree, row), column);
+}
+// Clicks the cell, types the text and presses Enter; false when no editor opened.
+inline bool taper(TVirtualStringTree *tree, int row, int column, const QString &text)
+{
+    tree->OnNodeClick(tree, ligne(tree, row), column);
+    if (!tree->IsEditing())
+        return false;
+    QLineEdit *box = nullptr;
+    for (QLineEdit *e : tree->viewport()->findChildren<QLineEdit *>())
+        if (!e->isHidden())
+            box = e;
+    if (!box)
+        return false;
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+    tree->CancelEditNode();
+    return true;
+}
+// The text of the prepared pages of a print.
+inline QString pdfText(TDataModulePrintRaquettes &dm, const QString &name)
+{
+    const QString pdf = QDir(testDataFolder()).filePath(name + QStringLiteral(".pdf"));
+    if (!exportPreparedReportToPdf(dm.report.preparedPages(), pdf))
+        return {};
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
 class TRaquettesWindowsTest : public TRaquettesTest {
 protected:
     TScriptedSetupServices services;
@@ -52,9 +115,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QPrintPreviewDialog *>(w))
-                w->close();
+        fermerApercus();
         igSession.mode_debug = false;
         setSetupServices(nullptr);
         TRaquettesTest::TearDown();
@@ -91,59 +152,6 @@ protected:
     {
         ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
         ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
-    }
-    // The scope chooser answered: the current competition, or all.
-    static std::function<void(QWidget *)> perimetre(bool bCourante)
-    {
-        return [bCourante](QWidget *w) {
-            auto *f = qobject_cast<TFormCurrentOrAll *>(w);
-            ASSERT_TRUE(f);
-            (bCourante ? f->rbtnCurrent : f->rBtnAll)->setChecked(true);
-            f->setModalResult(mrOk);
-        };
-    }
-    static std::function<void(QWidget *)> annuler()
-    {
-        return [](QWidget *w) { static_cast<TFormBase *>(w)->setModalResult(mrCancel); };
-    }
-    static PVirtualNode ligne(TVirtualStringTree *tree, int row)
-    {
-        PVirtualNode n = tree->GetFirst();
-        for (int i = 0; i < row && n; ++i)
-            n = tree->GetNext(n);
-        return n;
-    }
-    static QString cell(TVirtualStringTree *tree, int row, int column)
-    {
-        return tree->OnGetText(tree, ligne(tree, row), column);
-    }
-    // Clicks the cell, types the text and presses Enter; false when no editor opened.
-    static bool taper(TVirtualStringTree *tree, int row, int column, const QString &text)
-    {
-        tree->OnNodeClick(tree, ligne(tree, row), column);
-        if (!tree->IsEditing())
-            return false;
-        QLineEdit *box = nullptr;
-        for (QLineEdit *e : tree->viewport()->findChildren<QLineEdit *>())
-            if (!e->isHidden())
-                box = e;
-        if (!box)
-            return false;
-        box->setText(text);
-        QTest::keyClick(box, Qt::Key_Return);
-        tree->CancelEditNode();
-        return true;
-    }
-    // The text of the prepared pages of a print.
-    static QString pdfText(TDataModulePrintRaquettes &dm, const QString &name)
-    {
-        const QString pdf = QDir(testDataFolder()).filePath(name + QStringLiteral(".pdf"));
-        if (!exportPreparedReportToPdf(dm.report.preparedPages(), pdf))
-            return {};
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        text.waitForFinished(30000);
-        return QString::fromUtf8(text.readAllStandardOutput());
     }
     // Every stored value of the pool match codes.
     QStringList matchsStockes() const
