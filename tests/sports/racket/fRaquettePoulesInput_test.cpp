@@ -212,6 +212,30 @@ TEST_F(RaquettePouleInputTest, ARefusedWriteLeavesEveryMemberAsItWas)
     EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
 }
 
+TEST_F(RaquettePouleInputTest, InDebugModeTheNamesFillOrEmptyTheMatch)
+{
+    pouleDeJoueurs(cs_Raquette_Badminton);
+    ouvrir();
+    const int row = montrer(1);
+    const QStringList avant = matchsStockes();
+    QTest::mouseClick(frame().lblG1, Qt::LeftButton);
+    EXPECT_EQ(matchsStockes(), avant); // outside debug mode, nothing
+    igSession.mode_debug = true;
+    QTest::mouseClick(frame().lblG1, Qt::LeftButton);
+    const QStringList textes = textesMatch(1);
+    ASSERT_EQ(textes.size(), 2);
+    EXPECT_TRUE(textes.at(0).endsWith(QStringLiteral(":2")));
+    // every set is decided: one side has 21
+    EXPECT_TRUE(textes.at(0).startsWith(QStringLiteral("1001:21!")) ||
+                textes.at(1).startsWith(QStringLiteral("2001:21!")));
+    // the window moved to the next match
+    EXPECT_NE(f->vstListe->FocusedNode(), ligne(f->vstListe, row));
+    montrer(1);
+    QTest::mouseClick(frame().lblG2, Qt::LeftButton);
+    const QString vide = QStringLiteral("-9999!-9999;").repeated(5) + QStringLiteral(":0");
+    EXPECT_EQ(textesMatch(1), (QStringList{QStringLiteral("1001:") + vide, QStringLiteral("2001:") + vide}));
+}
+
 TEST_F(RaquettePouleInputTest, TypingIsRefusedOnceTheDrawHoldsResults)
 {
     pouleDeJoueurs(cs_Raquette_Badminton);
