@@ -365,6 +365,9 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
                 : currentTableauNiveau != NONE
                     ? TInscriptionsExpertRaquettes::setTableauMatch(copie, currentMatchNumero, match[s])
                     : TInscriptionsExpertRaquettes::setPreTourMatch(copie, currentMatchNumero, match[s]);
+            // a slot never read from the store has no code to write under
+            if (!raquetteMatchSlot(copie, slot.type_resultat))
+                throw std::runtime_error("TInscriptionsExpertRaquettes.type_resultat");
             valeurs << TInscriptionsExpertRaquettes::valeurResultat(inscription->data, slot.type_resultat, texte[s]);
         }
     } catch (const std::exception &e) {
