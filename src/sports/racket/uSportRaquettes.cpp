@@ -2,6 +2,7 @@
 
 #include "sports/racket/cExportResultatsRaquettes.h"
 #include "sports/racket/fRaquetteConfiguration.h"
+#include "sports/racket/fRaquettePoulesDispatch.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
@@ -12,4 +13,5 @@ void registerSportRaquettes(TSportRegistration &r)
                             cs_Raquette_TennisTable_Equipe};
     r.exportResultats.set(raquettes, &exportResultatsRaquettes);
     r.dispatch.registerAction(raquettes, cc_Configuration, [] { TFormRaquetteConfiguration::display(); });
+    r.dispatch.registerAction(raquettes, cc_GestionPoules, [] { TFormRaquettePoulesDispatch::display(); });
 }

@@ -252,3 +252,20 @@ void TInscriptionsExpertRaquettes::clearAllResultats()
                                           {{TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, TYPE_RESULTAT_RAQUETTES_MAX},
                                            {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11, RAQUETTES_INTERVALLE_FIN}});
 }
+
+recInscriptionRaquetteMatch *raquetteMatchSlot(rInscription &inscription, int nTypeResultat)
+{
+    recInscriptionRaquetteData &r = inscription.raquettes;
+    if (nTypeResultat >= TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 &&
+        nTypeResultat <= TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6)
+        return &r.poule.matchs.at(nTypeResultat - TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + 1);
+    if (nTypeResultat == TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH)
+        return &r.pre_tour.match;
+    if (nTypeResultat >= TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN &&
+        nTypeResultat <= TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MAX)
+        return &r.tableau.matchs.at(nTypeResultat - TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN + 1);
+    if (nTypeResultat >= TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 &&
+        nTypeResultat <= TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15)
+        return &r.tableau.matchs.at(nTypeResultat - TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 + 11);
+    return nullptr;
+}

@@ -56,3 +56,7 @@ recIntervalleResultats cleanIntervalleResultats_PreTourDispatch();
 recIntervalleResultats cleanIntervalleResultats_PreTourInput();
 recIntervalleResultats cleanIntervalleResultats_TableauDispatch();
 recIntervalleResultats cleanIntervalleResultats_TableauInput();
+
+// The match slot of an entry that a result code stores (pool, pre-round or
+// draw match); nullptr for another code.
+recInscriptionRaquetteMatch *raquetteMatchSlot(rInscription &inscription, int nTypeResultat);

@@ -128,6 +128,31 @@ TEST(RaquettesMatchSlots, LookUpsCompareNumbersModulo1000AndDrawMatchesTakeAFree
               QStringLiteral("TInscriptionsExpertRaquettes.setTableauMatch"));
 }
 
+TEST(RaquettesMatchSlots, EachMatchCodeNamesItsSlot)
+{
+    rInscription r;
+    recInscriptionRaquetteData &q = r.raquettes;
+    const struct {
+        int code;
+        const recInscriptionRaquetteMatch *slot;
+    } cases[] = {
+        {TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, &q.poule.matchs.m1},
+        {TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6, &q.poule.matchs.m6},
+        {TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, &q.pre_tour.match},
+        {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1, &q.tableau.matchs.m1},
+        {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_10, &q.tableau.matchs.m10},
+        {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11, &q.tableau.matchs.m11},
+        {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15, &q.tableau.matchs.m15},
+        {TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, nullptr},
+        {TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL, nullptr},
+        {0, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(raquetteMatchSlot(r, c.code), c.slot);
+    }
+}
+
 class RaquettesMatchsDbTest : public TRaquettesTest {};
 
 TEST_F(RaquettesMatchsDbTest, SetRowsFollowMeetingsInTeamsAndWinningSetsOtherwise)

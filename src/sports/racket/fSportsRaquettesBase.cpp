@@ -1,0 +1,462 @@
+#include "sports/racket/fSportsRaquettesBase.h"
+
+#include "core/aChampionnatsParametres.h"
+#include "core/aCommon.h"
+#include "core/aJournees.h"
+#include "core/uConstantes.h"
+#include "core/uDateTools.h"
+#include "core/uDialogService.h"
+#include "core/uSession.h"
+#include "core/uWaitBox.h"
+#include "exchange/uExportResultatsBase.h"
+#include "model/uChampionnats.h"
+#include "model/uResultats.h"
+#include "sports/racket/cExportResultatsRaquettes.h"
+#include "sports/racket/dmPrintRaquettes.h"
+#include "ui/fBoxCurrentOrAll.h"
+#include "ui/fDisplayMemo.h"
+#include "ui/uSessionControls.h"
+#include "ui/uSetupServices.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+constexpr int NONE = -9999;
+
+// RRGGBB, even rows and odd rows; pools past the seventh share the last one.
+constexpr std::array<unsigned, 7> TRaquetteHtmlColors = {0xF1948A, 0x82E0AA, 0xBB8FCE, 0x85C1E9,
+                                                         0x73C6B6, 0xF8C471, 0xE59866};
+constexpr std::array<unsigned, 7> TRaquetteHtmlOddColors = {0xD98880, 0x7DCEA0, 0xC39BD3, 0x7FB3D5,
+                                                            0x76D7C4, 0xF7DC6F, 0xF0B27A};
+
+QColor paletteColor(const std::array<unsigned, 7> &palette, int nPoule)
+{
+    return QColor::fromRgb(palette.at(std::size_t(std::clamp(nPoule, 1, 7) - 1)));
+}
+
+const QString SELECTION_REFUSEE = QStringLiteral("Cette compétition / épreuve ne peut pas être sélectionnée !");
+const QString SELECTION_MANQUANTE = QStringLiteral("Vous devez sélectionner une compétition/épreuve ?");
+
+} // namespace
+
+TFormRaquettesBase::TFormRaquettesBase(QWidget *parent) : TFormListBaseTools(parent)
+{
+    setWindowTitle(QStringLiteral("<APP_NAME> - Raquettes"));
+    auto *layout = new QVBoxLayout(this);
+
+    PanelTop = new QWidget(this);
+    PanelTop->setObjectName(QStringLiteral("PanelTop"));
+    auto *top = new QHBoxLayout(PanelTop);
+    top->setContentsMargins(0, 0, 0, 0);
+    btnCompetitions = new QPushButton(QStringLiteral("Sélectionner une compétition"), PanelTop);
+    btnCompetitions->setObjectName(QStringLiteral("btnCompetitions"));
+    btnJournees = new QPushButton(QStringLiteral("Journée"), PanelTop);
+    btnJournees->setObjectName(QStringLiteral("btnJournees"));
+    top->addWidget(btnCompetitions, 3);
+    top->addWidget(btnJournees, 1);
+    layout->addWidget(PanelTop);
+
+    Panel2 = new QWidget(this);
+    auto *bandeau = new QHBoxLayout(Panel2);
+    bandeau->setContentsMargins(0, 0, 0, 0);
+    LabelChampionnat = new QLabel(Panel2);
+    QFont f = LabelChampionnat->font();
+    f.setBold(true);
+    LabelChampionnat->setFont(f);
+    bandeau->addWidget(LabelChampionnat);
+    layout->addWidget(Panel2);
+
+    layoutCentre = new QVBoxLayout;
+    layout->addLayout(layoutCentre, 1);
+
+    PanelBottom = new QWidget(this);
+    auto *bottom = new QHBoxLayout(PanelBottom);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    layoutBoutons = new QHBoxLayout;
+    bottom->addLayout(layoutBoutons);
+    btnCleanResultats = new QPushButton(QStringLiteral("Effacer les données..."), PanelBottom);
+    btnCleanResultats->setObjectName(QStringLiteral("btnCleanResultats"));
+    btnDeveloppeur = new QPushButton(QStringLiteral("Developpeur..."), PanelBottom);
+    btnDeveloppeur->setObjectName(QStringLiteral("btnDeveloppeur"));
+    PopupMenuDebug = new QMenu(this);
+    MnuExportJSON = PopupMenuDebug->addAction(QStringLiteral("Export JSON..."));
+    MnuAffichageExpert = PopupMenuDebug->addAction(QStringLiteral("Affichage Expert..."));
+    btnDeveloppeur->setMenu(PopupMenuDebug);
+    btnClose = new QPushButton(QStringLiteral("Fermer"), PanelBottom);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    bottom->addWidget(btnCleanResultats);
+    bottom->addWidget(btnDeveloppeur);
+    bottom->addStretch();
+    bottom->addWidget(btnClose);
+    layout->addWidget(PanelBottom);
+
+    connect(btnCompetitions, &QPushButton::clicked, this, [this] { btnCompetitionsClick(); });
+    connect(btnJournees, &QPushButton::clicked, this, [this] { btnJourneesClick(); });
+    connect(btnCleanResultats, &QPushButton::clicked, this, [this] { btnCleanResultatsClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
+    connect(MnuExportJSON, &QAction::triggered, this, [this] { export_json(); });
+    connect(MnuAffichageExpert, &QAction::triggered, this, [this] { levelResultats(); });
+}
+
+TFormRaquettesBase::~TFormRaquettesBase() = default;
+
+void TFormRaquettesBase::FormCreate()
+{
+    TFormListBaseTools::FormCreate();
+    display_memo_parametre =
+        getChampionnatParametre(getCurrentStructure(), getCurrentChampionat(), CHP_PARAM_RAQUETTE_DISPLAY_FEEDBACKS,
+                                QStringLiteral("0")) == QLatin1String("1");
+    can_edit_data = NONE;
+    selectIdentifiants.competition.id = NONE;
+    selectIdentifiants.epreuve.id = NONE;
+    selectIdentifiants.journee.numero = NONE;
+    configButtonModeDebug(btnDeveloppeur);
+    LabelChampionnat->setText(QStringLiteral("   ") + igCurrentChampionnat.data.titre);
+    updateButtonsCaption();
+}
+
+// ---------------------------------------------------------------- selection
+
+void TFormRaquettesBase::btnCompetitionsClick()
+{
+    const TDateTime dReference = selectIdentifiants.journee.date_debut;
+    const rInscriptionIdentifiants r = setupServices().selectCompetition(getCurrentStructure(), getCurrentChampionat(),
+                                                                         true, false, selectIdentifiants, nullptr);
+    if (r.competition.id == selectIdentifiants.competition.id)
+        return;
+    selectIdentifiants.journee.numero = NONE;
+    const recJourneeData j =
+        getJourneeSiUniqueOrSameDate(getCurrentStructure(), r.competition.id, r.epreuve.id, dReference);
+    if (j.numero <= 0) {
+        selectJournee(r);
+        return;
+    }
+    can_select_competition_error.clear();
+    if (canSelectCompetition(r, j.numero))
+        storeSelection(r, j);
+    else
+        refusSelection();
+    btnCompetitionsChanged();
+}
+
+void TFormRaquettesBase::btnJourneesClick()
+{
+    selectJournee(selectIdentifiants);
+}
+
+void TFormRaquettesBase::selectJournee(const rInscriptionIdentifiants &identifiants)
+{
+    if (identifiants.competition.id <= 0) {
+        ShowMessage(QStringLiteral("Sélectionner une compétition pour visualiser les journées associées !"));
+        btnCompetitionsClick();
+        return;
+    }
+    const recJourneeData j =
+        setupServices().selectJournee(getCurrentStructure(), identifiants.competition.id, identifiants.epreuve.id);
+    if (j.numero <= 0) {
+        selectIdentifiants.journee.numero = NONE;
+    } else {
+        can_select_competition_error.clear();
+        if (canSelectCompetition(identifiants, j.numero))
+            storeSelection(identifiants, j);
+        else
+            refusSelection();
+    }
+    btnCompetitionsChanged();
+}
+
+void TFormRaquettesBase::refusSelection()
+{
+    ShowMessage(SELECTION_REFUSEE + (can_select_competition_error.isEmpty()
+                                         ? QString()
+                                         : QStringLiteral("\r\n") + can_select_competition_error));
+}
+
+void TFormRaquettesBase::storeSelection(const rInscriptionIdentifiants &identifiants, const recJourneeData &journee)
+{
+    selectIdentifiants.competition.id = identifiants.competition.id;
+    selectIdentifiants.competition.nom = identifiants.competition.nom;
+    selectIdentifiants.epreuve.id = identifiants.epreuve.id;
+    selectIdentifiants.epreuve.nom = identifiants.epreuve.nom;
+    selectIdentifiants.journee.numero = journee.numero;
+    selectIdentifiants.journee.date_debut = journee.date_debut;
+    selectIdentifiants.journee.date_fin = journee.date_fin;
+    selectIdentifiants.competition.raquette.have_tableau = true;
+    if (iInscriptionsRaquettes) {
+        iInscriptionsRaquettes->setCurrentJournee(identifiants.competition.id, identifiants.epreuve.id, journee.numero);
+        selectIdentifiants.competition.raquette.have_tableau =
+            iInscriptionsRaquettes->hasTableau(*iInscriptionsRaquettes->current_journee);
+    }
+}
+
+bool TFormRaquettesBase::canSelectCompetition(const rInscriptionIdentifiants &identifiants, int nJournee)
+{
+    initInscriptionsRaquettes();
+    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
+    const int c = identifiants.competition.id;
+    const int e = identifiants.epreuve.id;
+    const TInscriptionsExpertJournee &journee = *tree.getJournee(c, e, nJournee);
+    const struct {
+        bool asked;
+        std::function<bool()> test;
+        const char *raison;
+    } checks[] = {
+        {canSelectCompetition_needPoules(), [&] { return tree.isJourneeWithPoules(journee); },
+         "Pas de poule pour cette compétition / épreuve"},
+        {canSelectCompetition_needPoulesCompleted(), [&] { return tree.completePoules(c, e, nJournee); },
+         "Poules incomplètes pour cette compétition / épreuve"},
+        {canSelectCompetition_needTableau(), [&] { return tree.hasTableau(journee); },
+         "Pas de tableau pour cette compétition / épreuve"},
+        {canSelectCompetition_needRepechage(), [&] { return tree.isTableauWithRepechage(journee); },
+         "Pas de repéchage pour cette compétition / épreuve"},
+    };
+    for (const auto &check : checks)
+        if (check.asked && !check.test()) {
+            can_select_competition_error = QString::fromUtf8(check.raison);
+            return false;
+        }
+    return true;
+}
+
+void TFormRaquettesBase::btnCompetitionsChanged()
+{
+    can_edit_data = NONE;
+    updateButtonsCaption();
+}
+
+void TFormRaquettesBase::updateButtonsCaption()
+{
+    btnCompetitions->setText(selectIdentifiants.competition.id > 0
+                                 ? selectIdentifiants.competition.nom + QStringLiteral(" - ") +
+                                       selectIdentifiants.epreuve.nom
+                                 : QStringLiteral("Sélectionner une compétition/epreuve"));
+    btnJournees->setText(selectIdentifiants.journee.numero > 0
+                             ? QStringLiteral("J%1 : ").arg(selectIdentifiants.journee.numero) +
+                                   dateDisplay(selectIdentifiants.journee.date_debut)
+                             : QStringLiteral("Journée"));
+}
+
+bool TFormRaquettesBase::isCorrectSelectIdentifiants() const
+{
+    return selectIdentifiants.competition.id > 0 && selectIdentifiants.journee.numero > 0;
+}
+
+TInscriptionsExpertJournee *TFormRaquettesBase::currentJournee()
+{
+    initInscriptionsRaquettes();
+    return iInscriptionsRaquettes->getJournee(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
+                                              selectIdentifiants.journee.numero);
+}
+
+bool TFormRaquettesBase::canEditData(bool bShowDialog)
+{
+    if (can_edit_data == NONE)
+        can_edit_data = canEditDataFromResultats() ? 1 : 0;
+    if (can_edit_data == 0 && bShowDialog)
+        ShowMessage(QStringLiteral("Vous ne pouvez pas effectuer cette action !"));
+    return can_edit_data == 1;
+}
+
+void TFormRaquettesBase::initInscriptionsRaquettes()
+{
+    if (iInscriptionsRaquettes)
+        return;
+    TWaitBoxOpen wait(QStringLiteral("Raquette"), QStringLiteral("Chargement des inscriptions"));
+    iInscriptionsRaquettes = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
+}
+
+void TFormRaquettesBase::reloadScreen()
+{
+    can_edit_data = NONE;
+    initInscriptionsRaquettes();
+    fillParticipants();
+}
+
+// ---------------------------------------------------------------- clearing
+
+bool TFormRaquettesBase::cleanResultats()
+{
+    const recIntervalleResultats intervalle = cleanResultatsIntervalle();
+    if (intervalle.min == NONE || intervalle.max == NONE)
+        return true;
+    return runWritesInTransaction(QStringLiteral("cleanResultats"), [&] {
+        TResultats::removeResultatIntervalle(EMPTY_VALUE, getCurrentStructure(), selectIdentifiants.competition.id,
+                                             selectIdentifiants.epreuve.id, intervalle.min, intervalle.max);
+    });
+}
+
+void TFormRaquettesBase::cleanResultatsAndReload()
+{
+    cleanResultats();
+    iInscriptionsRaquettes.reset();
+    reloadScreen();
+}
+
+void TFormRaquettesBase::btnCleanResultatsClick()
+{
+    if (!isCorrectSelectIdentifiants()) {
+        ShowMessage(SELECTION_MANQUANTE);
+        return;
+    }
+    if (MessageDlg(QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition/épreuve ? "),
+                   mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
+        return;
+    cleanResultatsAndReload();
+}
+
+// ---------------------------------------------------------------- colours and memos
+
+QColor TFormRaquettesBase::getRaquetteColor(int nPoule)
+{
+    return paletteColor(TRaquetteHtmlColors, nPoule);
+}
+
+QColor TFormRaquettesBase::getRaquetteOddColor(int nPoule)
+{
+    return paletteColor(TRaquetteHtmlOddColors, nPoule);
+}
+
+QColor TFormRaquettesBase::raquetteColor(TVirtualStringTree *tree, PVirtualNode node, int nPoule) const
+{
+    return isVstListOddLine(tree, node) ? getRaquetteOddColor(nPoule) : getRaquetteColor(nPoule);
+}
+
+bool TFormRaquettesBase::isChampionnatEquipe()
+{
+    return igCurrentChampionnat.isChampionnatRaquetteEquipe();
+}
+
+void TFormRaquettesBase::displayMemo(const QStringList &lines)
+{
+    TFormDisplayMemo::display(QStringLiteral("Raquette"), lines, true);
+}
+
+void TFormRaquettesBase::displayMemoDebug(const QStringList &lines)
+{
+    if (igSession.mode_debug || display_memo_parametre)
+        displayMemo(lines);
+}
+
+bool TFormRaquettesBase::perimetreCompetition(int &nCompetition) const
+{
+    nCompetition = NONE;
+    if (selectIdentifiants.competition.id <= 0)
+        return true;
+    const enumPerimetreAction p = TFormCurrentOrAll::display();
+    if (p == pi_aucune)
+        return false;
+    if (p == pi_courante)
+        nCompetition = selectIdentifiants.competition.id;
+    return true;
+}
+
+bool TFormRaquettesBase::runCalcul(const std::function<bool()> &calcul)
+{
+    try {
+        return calcul();
+    } catch (const std::exception &e) {
+        ShowMessage(QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- prints
+
+TDataModulePrintRaquettes &TFormRaquettesBase::nouveauModule()
+{
+    dmPrint = dataModuleFactory ? dataModuleFactory() : std::make_unique<TDataModulePrintRaquettes>();
+    initInscriptionsRaquettes();
+    return *dmPrint;
+}
+
+void TFormRaquettesBase::printPoules()
+{
+    int nCompetition = NONE;
+    if (!perimetreCompetition(nCompetition))
+        return;
+    nouveauModule().printPoules(*iInscriptionsRaquettes, nCompetition, selectIdentifiants.epreuve.id,
+                                selectIdentifiants.journee.numero);
+}
+
+// ---------------------------------------------------------------- developer commands
+
+QStringList TFormRaquettesBase::exportJsonFichiers()
+{
+    if (selectIdentifiants.competition.id <= 0) {
+        ShowMessage(SELECTION_MANQUANTE);
+        return {};
+    }
+    initInscriptionsRaquettes();
+    QString jsonEquipe, jsonIndividuel;
+    prepareResultatsRaquettes(*iInscriptionsRaquettes, selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
+                              jsonEquipe, jsonIndividuel);
+    const QString nom = selectIdentifiants.competition.nom + QStringLiteral("_") + selectIdentifiants.epreuve.nom;
+    QStringList fichiers;
+    for (const auto &[suffixe, json] :
+         {std::pair{QStringLiteral("_IND"), jsonIndividuel}, {QStringLiteral("_EQP"), jsonEquipe}}) {
+        const QString f = exportResultatsSaveToFile(nom + suffixe, json);
+        if (f.isEmpty()) {
+            ShowMessage(QStringLiteral("Le fichier d'export JSON n'a pas pu être écrit."));
+            return fichiers;
+        }
+        fichiers << f;
+    }
+    return fichiers;
+}
+
+void TFormRaquettesBase::export_json()
+{
+    exportJsonFichiers();
+}
+
+QStringList TFormRaquettesBase::levelResultatsLignes()
+{
+    initInscriptionsRaquettes();
+    iInscriptionsRaquettes->feedbacks.clear();
+    const struct {
+        const char *libelle;
+        recIntervalleResultats codes;
+    } groupes[] = {
+        {"Poules - Répartitions", {TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE}},
+        {"Poules - Rencontres", {TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6}},
+        {"Pré-Tour - Rencontre", {TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH}},
+        {"Tableaux - Répartitions", {TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE}},
+    };
+    QStringList &sl = iInscriptionsRaquettes->feedbacks;
+    for (const TInscriptionsExpertJournee *j : iInscriptionsRaquettes->journees()) {
+        const auto present = [&](int nMin, int nMax) {
+            return TResultats::existResultatsJourneeIntervalle(getCurrentStructure(), j->data.competition,
+                                                               j->data.epreuve, j->data.numero, nMin, nMax);
+        };
+        const auto ligne = [&](const QString &libelle, bool bPresent) {
+            sl << QStringLiteral("  ") + libelle +
+                      (bPresent ? QStringLiteral("    Résultats présent") : QStringLiteral("    AUCUN résultats"));
+        };
+        sl << QStringLiteral("Compétition : %1, Epreuve : %2, Journée : %3")
+                  .arg(j->data.competition)
+                  .arg(j->data.epreuve)
+                  .arg(j->data.numero);
+        for (const auto &g : groupes)
+            ligne(QString::fromUtf8(g.libelle), present(g.codes.min, g.codes.max));
+        // the draw matches 11 to 15 sit past the ranking codes
+        ligne(QStringLiteral("Tableaux - Rencontres"),
+              present(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MAX) ||
+                  present(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15));
+    }
+    return sl;
+}
+
+void TFormRaquettesBase::levelResultats()
+{
+    displayMemoDebug(levelResultatsLignes());
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The base of the racket windows: one competition, event and day of the
+// current championship at a time, the racket tree every list is filled from,
+// the cached edit permission, the pool colours, the window's clear command
+// and the developer's JSON export and expert view.
+
+#include "model/uInscriptionRecord.h"
+#include "sports/racket/rules/rgRaquettesMatchs.h"
+#include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "ui/fListBaseTools.h"
+
+#include <QColor>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QVBoxLayout;
+class TDataModulePrintRaquettes;
+struct recJourneeData;
+
+class TFormRaquettesBase : public TFormListBaseTools {
+    Q_OBJECT
+public:
+    explicit TFormRaquettesBase(QWidget *parent = nullptr);
+    ~TFormRaquettesBase() override;
+
+    rInscriptionIdentifiants selectIdentifiants;
+    std::unique_ptr<TInscriptionsExpertRaquettes> iInscriptionsRaquettes;
+    int can_edit_data = -9999; // -9999 not asked yet, 1 allowed, 0 refused
+    QString can_select_competition_error;
+    bool display_memo_parametre = false;
+
+    QWidget *PanelTop;
+    QPushButton *btnCompetitions;
+    QPushButton *btnJournees;
+    QWidget *Panel2;
+    QLabel *LabelChampionnat;
+    QWidget *PanelBottom;
+    QPushButton *btnClose;
+    QPushButton *btnDeveloppeur;
+    QPushButton *btnCleanResultats;
+    QMenu *PopupMenuDebug;
+    QAction *MnuExportJSON;
+    QAction *MnuAffichageExpert;
+
+    bool AutoResizeVstListeColumns() override { return true; }
+    void FormCreate() override;
+
+    // ---- What each window answers
+    virtual void btnCompetitionsChanged();
+    virtual bool canSelectCompetition_needPoules() { return false; }
+    virtual bool canSelectCompetition_needPoulesCompleted() { return false; }
+    virtual bool canSelectCompetition_needTableau() { return false; }
+    virtual bool canSelectCompetition_needRepechage() { return false; }
+    // Leaves the reason of a refusal in can_select_competition_error.
+    virtual bool canSelectCompetition(const rInscriptionIdentifiants &identifiants, int nJournee);
+    virtual bool canEditDataFromResultats() { return true; }
+    virtual recIntervalleResultats cleanResultatsIntervalle() { return {-9999, -9999}; }
+    virtual void reloadScreen();
+    virtual void export_json();
+    virtual void fillParticipants() {}
+    virtual void focusNextNode() {}
+
+    // ---- Selection
+    void btnCompetitionsClick();
+    void btnJourneesClick();
+    void selectJournee(const rInscriptionIdentifiants &identifiants);
+    void updateButtonsCaption();
+    bool isCorrectSelectIdentifiants() const;
+
+    // Asks canEditDataFromResultats once per selection; a refusal is told when asked.
+    bool canEditData(bool bShowDialog);
+    void initInscriptionsRaquettes();
+    // The tree's day of the selection (made empty when missing).
+    TInscriptionsExpertJournee *currentJournee();
+
+    // ---- Clearing the window's codes, for every day of the competition and event
+    bool cleanResultats();
+    void cleanResultatsAndReload();
+    void btnCleanResultatsClick();
+
+    static QColor getRaquetteColor(int nPoule);
+    static QColor getRaquetteOddColor(int nPoule);
+    // The pool colour of a row, by its line parity.
+    QColor raquetteColor(TVirtualStringTree *tree, PVirtualNode node, int nPoule) const;
+    static bool isChampionnatEquipe();
+
+    void displayMemo(const QStringList &lines);
+    // Only in debug mode, or when the championship asks for the feedbacks.
+    void displayMemoDebug(const QStringList &lines);
+
+    // The scope of a command: the selection, or every competition (-9999) when
+    // nothing is selected or the user says so; false when cancelled.
+    bool perimetreCompetition(int &nCompetition) const;
+
+    // Runs a calculation of the tree: a refusal it raises is told in French.
+    static bool runCalcul(const std::function<bool()> &calcul);
+
+    // ---- Prints
+    // The print module each print uses (tests replace it to keep the preview closed).
+    std::function<std::unique_ptr<TDataModulePrintRaquettes>()> dataModuleFactory;
+    // The module of the last print, kept while its preview may show.
+    std::unique_ptr<TDataModulePrintRaquettes> dmPrint;
+    // A fresh module for a print, the tree ready.
+    TDataModulePrintRaquettes &nouveauModule();
+    // The pools of the selected event and day, of the selected competition or all.
+    void printPoules();
+
+    // ---- Developer commands
+    // The files written, empty with a message when nothing could be.
+    QStringList exportJsonFichiers();
+    // The lines of the expert view: which result groups each day holds.
+    QStringList levelResultatsLignes();
+    void levelResultats();
+
+protected:
+    // Where a window puts its list, and its own buttons at the foot's left.
+    QVBoxLayout *layoutCentre;
+    QHBoxLayout *layoutBoutons;
+
+private:
+    void storeSelection(const rInscriptionIdentifiants &identifiants, const recJourneeData &journee);
+    void refusSelection();
+};

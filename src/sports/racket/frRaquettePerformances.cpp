@@ -1,0 +1,431 @@
+#include "sports/racket/frRaquettePerformances.h"
+
+#include "core/aResultats.h"
+#include "core/uConstantes.h"
+#include "core/uDialogService.h"
+#include "core/uSession.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "sports/racket/fRaquettePoulesInput.h"
+#include "sports/racket/rules/rgRaquettesMatchs.h"
+#include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "ui/fListBaseTools.h"
+#include "ui/uThemes.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int NONE = -9999;
+constexpr int ETAT_ABANDON = 1;
+constexpr int ETAT_DISQUALIFIE = 2;
+constexpr int ETAT_FORFAIT = 7;
+
+recRaquettePerformance *rowOf(PVirtualNode node)
+{
+    return TVirtualStringTree::GetNodeData<recRaquettePerformance>(node);
+}
+
+recInscriptionRaquetteMatchSetsData &sideOf(recRaquettePerformance &row, int joueur)
+{
+    return joueur == 1 ? row.joueur_1 : row.joueur_2;
+}
+
+const QString SAISIE_REFUSEE = QStringLiteral("Vous ne pouvez pas saisir de valeur !");
+
+} // namespace
+
+// ---------------------------------------------------------------- editor
+
+QString TRaquettePerformanceEditLink::getValue()
+{
+    const recRaquettePerformance *row = rowOf(node());
+    return row ? TFrameRaquettePerformances::editText(joueur == 1 ? row->joueur_1 : row->joueur_2) : QString();
+}
+
+void TRaquettePerformanceEditLink::setValue(const QString &s)
+{
+    if (recRaquettePerformance *row = rowOf(node()))
+        sideOf(*row, joueur) = TFrameRaquettePerformances::parseSaisie(s);
+}
+
+bool TRaquettePerformanceEditLink::isValidValue(const QString &s)
+{
+    if (TFrameRaquettePerformances::isSaisieValide(s))
+        return true;
+    ShowMessage(SAISIE_REFUSEE);
+    return false;
+}
+
+// ---------------------------------------------------------------- frame
+
+TFrameRaquettePerformances::TFrameRaquettePerformances(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("framePerformancesSets"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    PanelTop = new QWidget(this);
+    auto *top = new QHBoxLayout(PanelTop);
+    lblG1 = new QLabel(PanelTop);
+    lblG2 = new QLabel(PanelTop);
+    for (QLabel *l : {lblG1, lblG2}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+        l->setPalette(p);
+        top->addWidget(l, 1);
+    }
+    layout->addWidget(PanelTop);
+    vstListe = new TVirtualStringTree(this);
+    vstListe->setObjectName(QStringLiteral("vstListePerformances"));
+    vstListe->AddColumn(QStringLiteral("Joueur 1"), 100, Qt::AlignCenter);
+    vstListe->AddColumn(QStringLiteral("Set"), 80, Qt::AlignCenter);
+    vstListe->AddColumn(QStringLiteral("Joueur 2"), 100, Qt::AlignCenter);
+    layout->addWidget(vstListe, 1);
+    Panel1 = new QWidget(this);
+    auto *legende = new QHBoxLayout(Panel1);
+    Label2 = new QLabel(QStringLiteral("(A)bandon, (F)orfait, (D)isqualifié"), Panel1);
+    legende->addWidget(Label2);
+    layout->addWidget(Panel1);
+
+    vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) {
+        const recRaquettePerformance *row = rowOf(node);
+        return row ? cellText(*row, column) : QString();
+    };
+    vstListe->OnBeforeCellPaint = [](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column,
+                                     const QRect &rect) {
+        const recRaquettePerformance *row = rowOf(node);
+        if (!row || column == COL_RAQUETTE_PERF_SET)
+            return;
+        const int moi = column == COL_RAQUETTE_PERF_P1 ? row->joueur_1.points : row->joueur_2.points;
+        const int autre = column == COL_RAQUETTE_PERF_P1 ? row->joueur_2.points : row->joueur_1.points;
+        const bool odd = TFormBase::isVstListOddLine(tree, node);
+        painter.fillRect(rect,
+                         autre < moi ? (odd ? greenOddColor() : greenColor()) : (odd ? redOddColor() : redColor()));
+    };
+    vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
+        const recRaquettePerformance *row = rowOf(node);
+        if (!row || column == COL_RAQUETTE_PERF_SET)
+            return;
+        const int etat = column == COL_RAQUETTE_PERF_P1 ? row->joueur_1.etat : row->joueur_2.etat;
+        if (etat > 0)
+            TFormListBaseTools::fontCellWithColorAndStyle(painter, redDarkColor(), fsBold);
+    };
+    vstListe->OnEditing = [this](TVirtualStringTree *, PVirtualNode, int column, bool &allowed) {
+        if (!can_edit) {
+            ShowMessage(SAISIE_REFUSEE);
+            allowed = false;
+            return;
+        }
+        allowed = column == COL_RAQUETTE_PERF_P1 || column == COL_RAQUETTE_PERF_P2;
+    };
+    vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode, int column) -> IVTEditLinkPtr {
+        if (column == COL_RAQUETTE_PERF_SET)
+            return {};
+        auto link = std::make_shared<TRaquettePerformanceEditLink>();
+        link->joueur = column == COL_RAQUETTE_PERF_P1 ? 1 : 2;
+        link->frame = this;
+        link->onValidateEditLink = [this](TPropertyEditLink *) { editNodeValidated = true; };
+        return link;
+    };
+    vstListe->OnNodeClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {
+        vstListe->CancelEditNode();
+        if (column == COL_RAQUETTE_PERF_SET)
+            return;
+        editNodeValidated = false;
+        vstListe->EditNode(node, column);
+    };
+    vstListe->OnEdited = [this](TVirtualStringTree *, PVirtualNode node, int column) { afterEdit(node, column); };
+    lblG1->installEventFilter(this);
+    lblG2->installEventFilter(this);
+    initialize();
+}
+
+void TFrameRaquettePerformances::initialize()
+{
+    clear();
+    editNodeValidated = false;
+    if (TFormRaquettesBase::isChampionnatEquipe()) {
+        vstListe->SetColumnText(COL_RAQUETTE_PERF_P1, QStringLiteral("Équipe 1"));
+        vstListe->SetColumnText(COL_RAQUETTE_PERF_SET, QStringLiteral("Rencontre"));
+        vstListe->SetColumnText(COL_RAQUETTE_PERF_P2, QStringLiteral("Équipe 2"));
+    }
+}
+
+void TFrameRaquettePerformances::clear()
+{
+    for (QLabel *l : {lblG1, lblG2}) {
+        l->setText(QStringLiteral("AUCUN\r\nJOUEUR"));
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
+        l->setPalette(p);
+    }
+    joueur1 = joueur2 = nullptr;
+    vstListe->Clear();
+}
+
+void TFrameRaquettePerformances::fillPoule(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                                           int nJournee, int nPoule, int nMatch, int nAvancement, TInscription *p1,
+                                           TInscription *p2)
+{
+    fillMatch(tree, nCompetition, nEpreuve, nPoule, NONE, nMatch, nAvancement,
+              TInscriptionsExpertRaquettes::canEditPoulesInput(nCompetition, nEpreuve, nJournee), p1, p2);
+}
+
+void TFrameRaquettePerformances::fillPreTour(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                                             int nJournee, int nMatch, int nAvancement, TInscription *p1,
+                                             TInscription *p2)
+{
+    fillMatch(tree, nCompetition, nEpreuve, NONE, NONE, nMatch, nAvancement,
+              TInscriptionsExpertRaquettes::canEditPoulesInput(nCompetition, nEpreuve, nJournee), p1, p2);
+}
+
+void TFrameRaquettePerformances::fillTableau(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                                             int nJournee, int nNiveau, int nMatch, int nAvancement, TInscription *p1,
+                                             TInscription *p2)
+{
+    fillMatch(tree, nCompetition, nEpreuve, NONE, nNiveau, nMatch, nAvancement,
+              TInscriptionsExpertRaquettes::canEditTableauInput(nCompetition, nEpreuve, nNiveau, nJournee), p1, p2);
+}
+
+void TFrameRaquettePerformances::fillMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
+                                           int nPoule, int nNiveau, int nMatch, int nAvancement, bool bCanEdit,
+                                           TInscription *p1, TInscription *p2)
+{
+    currentInscriptionRaquettes = &tree;
+    can_edit = bCanEdit;
+    currentPouleNumero = nPoule;
+    currentTableauNiveau = nNiveau;
+    currentMatchNumero = nMatch;
+    currentMatchAvancement = nAvancement;
+    if (!p1 || !p2) {
+        clear();
+        return;
+    }
+    joueur1 = p1;
+    joueur2 = p2;
+    fillSets(matchOf(*p1), matchOf(*p2), nCompetition, nEpreuve);
+}
+
+void TFrameRaquettePerformances::fillSets(const recInscriptionRaquetteMatch &m1, const recInscriptionRaquetteMatch &m2,
+                                          int nCompetition, int nEpreuve)
+{
+    const bool equipe = TFormRaquettesBase::isChampionnatEquipe();
+    for (auto [label, joueur] : {std::pair{lblG1, joueur1}, {lblG2, joueur2}}) {
+        label->setText(equipe ? joueur->data.equipe.nom
+                              : joueur->data.eleve.nom + QLatin1Char(' ') + joueur->data.eleve.prenom);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(p);
+    }
+    const int nbSets = currentInscriptionRaquettes->getParametresNombreDeSets(
+        currentInscriptionRaquettes->getParametres(nCompetition, nEpreuve));
+    vstListe->BeginUpdate();
+    vstListe->Clear();
+    for (int i = 1; i <= nbSets; ++i) {
+        recRaquettePerformance row;
+        row.index = i;
+        row.poule = currentPouleNumero;
+        row.match = currentMatchNumero;
+        row.joueur_1 = m1.sets.at(i);
+        row.joueur_2 = m2.sets.at(i);
+        vstListe->AddChild(nullptr, row);
+    }
+    vstListe->EndUpdate();
+}
+
+QString TFrameRaquettePerformances::cellText(const recRaquettePerformance &row, int column) const
+{
+    if (column == COL_RAQUETTE_PERF_SET)
+        return (row.poule > 0 ? QStringLiteral("P%1").arg(row.poule) : QStringLiteral("M%1").arg(row.match)) +
+               (TFormRaquettesBase::isChampionnatEquipe() ? QStringLiteral("-R") : QStringLiteral("-S")) +
+               QString::number(row.index);
+    const recInscriptionRaquetteMatchSetsData &d = column == COL_RAQUETTE_PERF_P1 ? row.joueur_1 : row.joueur_2;
+    if (d.etat > 0)
+        return getParticipantEtatWithDefault(d.etat, QString(), true, convertCurrentChampionnatSportToEnum());
+    return d.points < 0 ? QStringLiteral("-") : QString::number(d.points);
+}
+
+QString TFrameRaquettePerformances::editText(const recInscriptionRaquetteMatchSetsData &d)
+{
+    switch (d.etat) {
+    case ETAT_ABANDON:
+        return QStringLiteral("A");
+    case ETAT_DISQUALIFIE:
+        return QStringLiteral("D");
+    case ETAT_FORFAIT:
+        return QStringLiteral("F");
+    default:
+        break;
+    }
+    if (d.etat > 0)
+        return {};
+    return d.points < 0 ? QString() : QString::number(d.points);
+}
+
+bool TFrameRaquettePerformances::isSaisieValide(const QString &sText)
+{
+    static const QRegularExpression valide(QStringLiteral("^\\s*([0-9]{1,2}|[aAdDfF])?\\s*$"));
+    return valide.match(sText).hasMatch();
+}
+
+recInscriptionRaquetteMatchSetsData TFrameRaquettePerformances::parseSaisie(const QString &sText)
+{
+    recInscriptionRaquetteMatchSetsData d{NONE, NONE};
+    const QString s = sText.trimmed().toUpper();
+    if (s == QLatin1String("A"))
+        d.etat = ETAT_ABANDON;
+    else if (s == QLatin1String("D"))
+        d.etat = ETAT_DISQUALIFIE;
+    else if (s == QLatin1String("F"))
+        d.etat = ETAT_FORFAIT;
+    else if (!s.isEmpty() && isSaisieValide(s))
+        d.points = s.toInt();
+    return d;
+}
+
+recInscriptionRaquetteMatch TFrameRaquettePerformances::matchOf(const TInscription &inscription) const
+{
+    if (currentPouleNumero > 0)
+        return TInscriptionsExpertRaquettes::getPouleMatch(inscription.data, currentMatchNumero);
+    if (currentTableauNiveau != NONE)
+        return TInscriptionsExpertRaquettes::getTableauMatch(inscription.data, currentMatchNumero);
+    return TInscriptionsExpertRaquettes::getPreTourMatch(inscription.data, currentMatchNumero);
+}
+
+void TFrameRaquettePerformances::afterEdit(PVirtualNode node, int column)
+{
+    if (!savePerformances(currentMatchAvancement)) {
+        // the grid shows again what the entries hold
+        editNodeValidated = false;
+        fillSets(matchOf(*joueur1), matchOf(*joueur2), joueur1->data.competition.id, joueur1->data.epreuve.id);
+        return;
+    }
+    if (!editNodeValidated)
+        return;
+    editNodeValidated = false;
+    if (column == COL_RAQUETTE_PERF_P1) {
+        vstListe->EditNode(node, COL_RAQUETTE_PERF_P2);
+    } else if (PVirtualNode next = vstListe->GetNextVisible(node)) {
+        vstListe->SetFocusedNode(next);
+        vstListe->EditNode(next, COL_RAQUETTE_PERF_P1);
+    }
+}
+
+bool TFrameRaquettePerformances::savePerformances(int nAvancement)
+{
+    if (!currentInscriptionRaquettes || !joueur1 || !joueur2)
+        return false;
+    const bool equipe = TFormRaquettesBase::isChampionnatEquipe();
+    const int nbSets = vstListe->RootNodeCount();
+    recInscriptionRaquetteMatch match[2];
+    for (int s = 0; s < 2; ++s) {
+        match[s].numero =
+            (s == 0 ? RAQUETTE_POULE_MATCH_PARTICIPANT_1 : RAQUETTE_POULE_MATCH_PARTICIPANT_2) + currentMatchNumero;
+        match[s].avancement = nAvancement;
+        for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i)
+            match[s].sets.at(i) = {NONE, NONE};
+    }
+    for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
+        const recRaquettePerformance *row = rowOf(n);
+        match[0].sets.at(row->index) = row->joueur_1;
+        match[1].sets.at(row->index) = row->joueur_2;
+    }
+    const QString texte[2] = {raquette_MatchToStr(match[0], nbSets), raquette_MatchToStr(match[1], nbSets)};
+
+    // every entry of each side: the team's members on the side's day, else the entry
+    QVector<QPair<TInscription *, int>> cibles;
+    for (int s = 0; s < 2; ++s) {
+        TInscription *j = s == 0 ? joueur1 : joueur2;
+        QVector<TInscription *> membres;
+        if (equipe)
+            currentInscriptionRaquettes->getJournee(j->data.competition.id, j->data.epreuve.id, j->data.journee.numero)
+                ->getMembresInscriptionsEquipe(j->data.equipe.id, membres);
+        else
+            membres << j;
+        for (TInscription *m : membres)
+            cibles.append({m, s});
+    }
+    QVector<recResultatValeur> valeurs;
+    try {
+        for (const auto &[inscription, s] : cibles) {
+            rInscription copie = inscription->data;
+            const recInscriptionRaquetteMatch slot =
+                currentPouleNumero > 0
+                    ? TInscriptionsExpertRaquettes::setPouleMatch(copie, currentMatchNumero, match[s])
+                : currentTableauNiveau != NONE
+                    ? TInscriptionsExpertRaquettes::setTableauMatch(copie, currentMatchNumero, match[s])
+                    : TInscriptionsExpertRaquettes::setPreTourMatch(copie, currentMatchNumero, match[s]);
+            // a slot never read from the store has no code to write under
+            if (!raquetteMatchSlot(copie, slot.type_resultat))
+                throw std::runtime_error("TInscriptionsExpertRaquettes.type_resultat");
+            valeurs << TInscriptionsExpertRaquettes::valeurResultat(inscription->data, slot.type_resultat, texte[s]);
+        }
+    } catch (const std::exception &e) {
+        ShowError(QStringLiteral("Le match n'a pas été enregistré : ") + QString::fromStdString(e.what()));
+        return false;
+    }
+    if (!insertOrUpdateResultats(valeurs))
+        return false;
+    // the memory follows the store once it has committed
+    for (qsizetype k = 0; k < valeurs.size(); ++k)
+        if (recInscriptionRaquetteMatch *slot = raquetteMatchSlot(cibles[k].first->data, valeurs[k].type_resultat))
+            raquette_initRaquettesNumeroEtPointsParSets(*slot, valeurs[k].type_resultat, valeurs[k].valeur, equipe);
+    currentMatchAvancement = nAvancement;
+    recalculatePouleMatchPoints();
+    return true;
+}
+
+void TFrameRaquettePerformances::recalculatePouleMatchPoints()
+{
+    if (igFormRaquettesPoulesMatchs)
+        igFormRaquettesPoulesMatchs->recalculateCurrentNiveauMatchsPoints(joueur1, joueur2);
+}
+
+bool TFrameRaquettePerformances::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && igSession.mode_debug) {
+        if (watched == lblG1)
+            remplirAleatoire();
+        else if (watched == lblG2)
+            viderSets();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void TFrameRaquettePerformances::remplirAleatoire()
+{
+    if (vstListe->RootNodeCount() == 0)
+        return;
+    QRandomGenerator *g = QRandomGenerator::global();
+    for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
+        recRaquettePerformance *row = rowOf(n);
+        const int v = g->bounded(50);
+        row->joueur_1 = {v > 20 ? 21 : v, NONE};
+        row->joueur_2 = {v > 20 ? g->bounded(20) : 21, NONE};
+    }
+    vstListe->Invalidate();
+    if (savePerformances(2) && igFormRaquettesPoulesMatchs)
+        igFormRaquettesPoulesMatchs->focusNextNode();
+}
+
+void TFrameRaquettePerformances::viderSets()
+{
+    if (vstListe->RootNodeCount() == 0)
+        return;
+    for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
+        recRaquettePerformance *row = rowOf(n);
+        row->joueur_1 = row->joueur_2 = {NONE, NONE};
+    }
+    vstListe->Invalidate();
+    savePerformances(0);
+}

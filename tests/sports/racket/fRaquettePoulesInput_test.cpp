@@ -1,0 +1,347 @@
+// The pool match window and its set-score frame on the real store: what a
+// typed score stores for every entry of both sides, what is refused, the
+// match progress, the generation offered and the prints.
+
+#include "RaquettesWindowsFixture.h"
+#include "sports/racket/fRaquettePoulesInput.h"
+#include "sports/racket/frRaquettePerformances.h"
+#include "support/ModalScript.h"
+#include "ui/uThemes.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RaquettePouleInputTest : public TRaquettesWindowsTest {
+protected:
+    std::unique_ptr<TFormRaquettePouleInput> f;
+
+    void TearDown() override
+    {
+        igFormRaquettesPoulesMatchs = nullptr;
+        f.reset();
+        TRaquettesWindowsTest::TearDown();
+    }
+    // The window opened on the pair, as its caller keeps it while shown.
+    void ouvrir()
+    {
+        f = TFormBase::createForm<TFormRaquettePouleInput>();
+        igFormRaquettesPoulesMatchs = f.get();
+        services.competitions << paire();
+        f->btnCompetitionsClick();
+    }
+    TFrameRaquettePerformances &frame() { return *f->framePerformancesSets; }
+    // The row of that match, focused: the frame shows it.
+    int montrer(int match)
+    {
+        for (int row = 0; PVirtualNode n = ligne(f->vstListe, row); ++row)
+            if (TVirtualStringTree::GetNodeData<recRaquettePouleMatch>(n)->match == match) {
+                f->vstListe->SetFocusedNode(n);
+                f->AdaptFrameData(n);
+                return row;
+            }
+        ADD_FAILURE() << "no match " << match;
+        return -1;
+    }
+    bool saisir(int row, int column, const QString &text) { return taper(frame().vstListe, row, column, text); }
+    QString perf(int row, int column) { return cell(frame().vstListe, row, column); }
+    // The stored texts of that match, side 1 first.
+    QStringList textesMatch(int match)
+    {
+        QStringList l;
+        for (const QString &v : matchsStockes()) {
+            const QString texte = v.section(QLatin1Char('='), 1);
+            if (texte.section(QLatin1Char(':'), 0, 0).toInt() % 1000 == match && texte.contains(QLatin1Char(':')))
+                l << texte;
+        }
+        l.sort();
+        return l;
+    }
+};
+
+TEST_F(RaquettePouleInputTest, AScoreTypedSetBySetIsStoredForBothSidesWithItsProgress)
+{
+    pouleDeJoueurs(cs_Raquette_Badminton);
+    parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2);
+    ouvrir();
+    ASSERT_EQ(f->vstListe->RootNodeCount(), 6);
+    const int row = montrer(3);
+    ASSERT_EQ(frame().vstListe->RootNodeCount(), 3);
+    EXPECT_EQ(perf(1, COL_RAQUETTE_PERF_SET), QStringLiteral("P1-S2"));
+    for (auto [r, p1, p2] : {std::tuple{0, "21", "15"}, {1, "21", "18"}}) {
+        ASSERT_TRUE(saisir(r, COL_RAQUETTE_PERF_P1, QLatin1String(p1)));
+        ASSERT_TRUE(saisir(r, COL_RAQUETTE_PERF_P2, QLatin1String(p2)));
+    }
+    EXPECT_EQ(cell(f->vstListe, row, COL_POULE_MATCH_VICTOIRE_P1), QStringLiteral("1"));
+    EXPECT_EQ(cell(f->vstListe, row, COL_POULE_MATCH_VICTOIRE_P2), QStringLiteral("0"));
+
+    // a double-click steps the progress: not played, in progress, finished, not played
+    PVirtualNode n = ligne(f->vstListe, row);
+    for (const char *attendu : {"En cours", "Terminé"}) {
+        f->vstListe->OnNodeDblClick(f->vstListe, n, COL_POULE_MATCH_AVANCEMENT);
+        EXPECT_EQ(cell(f->vstListe, row, COL_POULE_MATCH_AVANCEMENT), QString::fromUtf8(attendu));
+    }
+    const QStringList textes = textesMatch(3);
+    ASSERT_EQ(textes.size(), 2);
+    EXPECT_EQ(textes.at(0), QStringLiteral("1003:21!-9999;21!-9999;-9999!-9999;:2"));
+    EXPECT_EQ(textes.at(1), QStringLiteral("2003:15!-9999;18!-9999;-9999!-9999;:2"));
+
+    // a score typed afterwards keeps the progress; a new window reads it all back
+    ASSERT_TRUE(saisir(2, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
+    EXPECT_EQ(textesMatch(3).at(0), QStringLiteral("1003:21!-9999;21!-9999;5!-9999;:2"));
+    ouvrir();
+    const int relu = montrer(3);
+    EXPECT_EQ(cell(f->vstListe, relu, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Terminé"));
+    EXPECT_EQ(perf(2, COL_RAQUETTE_PERF_P1), QStringLiteral("5"));
+    f->vstListe->OnNodeDblClick(f->vstListe, ligne(f->vstListe, relu), COL_POULE_MATCH_AVANCEMENT);
+    EXPECT_EQ(cell(f->vstListe, relu, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Non joué"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(RaquettePouleInputTest, TheRowsFollowTheSetsOrEncountersOfTheEvent)
+{
+    const struct {
+        eChampionnatSports kind;
+        const char *cle;
+        int indice;
+        int lignes;
+    } cases[] = {
+        {cs_Raquette_Badminton, "RAQUETTE_NB_SETS_GAGNANTS", EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3, 5},
+        {cs_Raquette_Badminton, "RAQUETTE_NB_SETS_GAGNANTS", EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_4, 7},
+        {cs_Raquette_Badminton, "RAQUETTE_NB_SETS_GAGNANTS", 9, 0},
+        {cs_Raquette_TennisTable_Equipe, "RAQUETTE_NB_RENCONTRES", EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_5, 5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lignes);
+        TearDown();
+        SetUp();
+        const bool equipe = c.kind == cs_Raquette_TennisTable_Equipe;
+        if (equipe)
+            pouleDEquipes(c.kind);
+        else
+            pouleDeJoueurs(c.kind);
+        parametre(QLatin1String(c.cle), c.indice);
+        ouvrir();
+        montrer(1);
+        EXPECT_EQ(frame().vstListe->RootNodeCount(), c.lignes);
+        EXPECT_EQ(frame().vstListe->ColumnText(COL_RAQUETTE_PERF_SET),
+                  equipe ? QStringLiteral("Rencontre") : QStringLiteral("Set"));
+        EXPECT_EQ(f->vstListe->ColumnText(COL_POULE_MATCH_P1),
+                  equipe ? QStringLiteral("Équipe") : QStringLiteral("Joueur 1"));
+    }
+    // outside pools a row is named by its match
+    recRaquettePerformance r;
+    r.index = 1;
+    r.match = 5;
+    EXPECT_EQ(frame().cellText(r, COL_RAQUETTE_PERF_SET), QStringLiteral("M5-R1"));
+}
+
+TEST_F(RaquettePouleInputTest, ALetterStoresAStateAndAnythingElseIsRefused)
+{
+    pouleDeJoueurs(cs_Raquette_Badminton);
+    parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2);
+    ouvrir();
+    montrer(1);
+    ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("21")));
+    ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P2, QStringLiteral("a")));
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P2), QStringLiteral("ABD"));
+    EXPECT_EQ(textesMatch(1).at(1), QStringLiteral("2001:-9999!1;-9999!-9999;-9999!-9999;:0"));
+    // the state is written dark red and bold
+    QImage image(10, 10, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    frame().vstListe->OnPaintText(frame().vstListe, painter, ligne(frame().vstListe, 0), COL_RAQUETTE_PERF_P2);
+    EXPECT_EQ(painter.pen().color(), redDarkColor());
+    EXPECT_TRUE(painter.font().bold());
+    painter.end();
+
+    const QStringList avant = matchsStockes();
+    for (const char *saisie : {"x", "-3", "100", "2a", "1.5"}) {
+        SCOPED_TRACE(saisie);
+        dialogs.messages.clear();
+        ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QLatin1String(saisie)));
+        EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Vous ne pouvez pas saisir de valeur !"));
+        EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("21"));
+    }
+    EXPECT_EQ(matchsStockes(), avant);
+    // "f" in capitals or not is a forfeit, an empty cell clears the side
+    ASSERT_TRUE(saisir(1, COL_RAQUETTE_PERF_P1, QStringLiteral("F")));
+    EXPECT_EQ(perf(1, COL_RAQUETTE_PERF_P1), QStringLiteral("FO"));
+    ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QString()));
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
+}
+
+TEST_F(RaquettePouleInputTest, ATeamScoreLandsOnEveryMemberOfBothTeams)
+{
+    pouleDEquipes(cs_Raquette_Badminton_Equipe);
+    parametre(QStringLiteral("RAQUETTE_NB_RENCONTRES"), EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_1);
+    ouvrir();
+    montrer(1);
+    ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("3")));
+    const QStringList textes = textesMatch(1);
+    ASSERT_EQ(textes.size(), 4);
+    int cote1 = 0, cote2 = 0;
+    for (const QString &t : textes) {
+        cote1 += t == QLatin1String("1001:3!-9999;:0");
+        cote2 += t == QLatin1String("2001:-9999!-9999;:0");
+    }
+    EXPECT_EQ(cote1, 2);
+    EXPECT_EQ(cote2, 2);
+}
+
+TEST_F(RaquettePouleInputTest, ARefusedWriteLeavesEveryMemberAsItWas)
+{
+    pouleDEquipes(cs_Raquette_Badminton_Equipe);
+    parametre(QStringLiteral("RAQUETTE_NB_RENCONTRES"), EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_1);
+    ouvrir();
+    montrer(1);
+    const QStringList avant = matchsStockes();
+    // the store refuses the last member's text
+    iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
+    iAccessDB->execSQL(QStringLiteral("CREATE TRIGGER T_REFUS FOR RESULTATS BEFORE INSERT OR UPDATE AS BEGIN "
+                                      "IF (NEW.VALEUR_RESULTAT STARTING WITH '2001:') THEN EXCEPTION E_REFUS; END"));
+    ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("3")));
+    EXPECT_EQ(matchsStockes(), avant);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Erreur insertOrUpdateResultats :")));
+    // nothing changed in memory either: the cell and a fresh showing agree
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
+    montrer(1);
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
+}
+
+TEST_F(RaquettePouleInputTest, InDebugModeTheNamesFillOrEmptyTheMatch)
+{
+    pouleDeJoueurs(cs_Raquette_Badminton);
+    ouvrir();
+    const int row = montrer(1);
+    const QStringList avant = matchsStockes();
+    QTest::mouseClick(frame().lblG1, Qt::LeftButton);
+    EXPECT_EQ(matchsStockes(), avant); // outside debug mode, nothing
+    igSession.mode_debug = true;
+    QTest::mouseClick(frame().lblG1, Qt::LeftButton);
+    const QStringList textes = textesMatch(1);
+    ASSERT_EQ(textes.size(), 2);
+    EXPECT_TRUE(textes.at(0).endsWith(QStringLiteral(":2")));
+    // every set is decided: one side has 21
+    EXPECT_TRUE(textes.at(0).startsWith(QStringLiteral("1001:21!")) ||
+                textes.at(1).startsWith(QStringLiteral("2001:21!")));
+    // the window moved to the next match
+    EXPECT_NE(f->vstListe->FocusedNode(), ligne(f->vstListe, row));
+    montrer(1);
+    QTest::mouseClick(frame().lblG2, Qt::LeftButton);
+    const QString vide = QStringLiteral("-9999!-9999;").repeated(5) + QStringLiteral(":0");
+    EXPECT_EQ(textesMatch(1), (QStringList{QStringLiteral("1001:") + vide, QStringLiteral("2001:") + vide}));
+}
+
+TEST_F(RaquettePouleInputTest, TypingIsRefusedOnceTheDrawHoldsResults)
+{
+    pouleDeJoueurs(cs_Raquette_Badminton);
+    resultat(QStringLiteral("P2"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, 1);
+    ouvrir();
+    montrer(1);
+    EXPECT_FALSE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("21")));
+    EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Vous ne pouvez pas saisir de valeur !"));
+}
+
+TEST_F(RaquettePouleInputTest, PoolsWithoutMatchesOfferTheirGeneration)
+{
+    for (int reponse : {mrNo, mrYes}) {
+        SCOPED_TRACE(reponse);
+        TearDown();
+        SetUp();
+        raquette(cs_Raquette_Badminton, 4);
+        for (int i = 1; i <= 4; ++i)
+            joueur(QStringLiteral("P%1").arg(i), QString(), 10 - i);
+        ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
+        dialogs.messages.clear();
+        dialogs.answers = {reponse};
+        ouvrir();
+        EXPECT_EQ(dialogs.messages.value(0),
+                  QStringLiteral("Générer les rencontres pour la compétition/épreuve/journée ?"));
+        EXPECT_EQ(f->vstListe->RootNodeCount(), reponse == mrYes ? 6 : 0);
+        EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST_F(RaquettePouleInputTest, ASideWithoutEntryStopsTheFill)
+{
+    pouleDeJoueurs(cs_Raquette_Badminton);
+    // the second side of match 3 lost its slot
+    iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS WHERE VALEUR_RESULTAT STARTING WITH ?"),
+                       {SqlStr(QStringLiteral("2003"))});
+    ouvrir();
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Message d'erreur : , 1/3"))
+        << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    // the rows before it stay, match 3 is not among them
+    EXPECT_LT(f->vstListe->RootNodeCount(), 6);
+    for (int row = 0; row < f->vstListe->RootNodeCount(); ++row)
+        EXPECT_NE(cell(f->vstListe, row, COL_POULE_MATCH_ORDRE), QStringLiteral("3"));
+}
+
+TEST_F(RaquettePouleInputTest, GeneratingForAllSkipsADayWithResults)
+{
+    pouleDeJoueurs(cs_Raquette_Badminton);
+    ouvrir();
+    montrer(1);
+    ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("21")));
+    const QStringList avant = matchsStockes();
+    dialogs.answers << mrYes;
+    {
+        ModalScript script({perimetre(false)});
+        f->btnDispatcheClick();
+    }
+    EXPECT_EQ(dialogs.messages.value(0),
+              QStringLiteral("Attention, si des résultats sont déjà saisis, cette action supprimera les données !"));
+    EXPECT_EQ(matchsStockes(), avant);
+    EXPECT_TRUE(f->iInscriptionsRaquettes->feedbacks.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("Rencontres non regénérées")));
+
+    // the current competition alone is generated again: the score goes
+    dialogs.answers << mrYes;
+    {
+        ModalScript script({perimetre(true)});
+        f->btnDispatcheClick();
+    }
+    EXPECT_NE(matchsStockes(), avant);
+    EXPECT_EQ(f->vstListe->RootNodeCount(), 6);
+}
+
+TEST_F(RaquettePouleInputTest, ThePrintsReachTheirReports)
+{
+    installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+    pouleDeJoueurs(cs_Raquette_Badminton);
+    ouvrir();
+    const struct {
+        std::function<void()> imprimer;
+        QList<ModalScript::Step> etapes;
+        QString fichier;
+    } cases[] = {
+        {[this] { f->MnuPrintPoulesClick(); }, {perimetre(true)}, RAQUETTES_POULES_FILENAME},
+        {[this] { f->mnuPrintPoulesMatchsClick(); }, {perimetre(true)}, RAQUETTES_POULES_MATCHS_FILENAME},
+        {[this] { f->MnuPrintEcheancierClick(); },
+         {perimetre(true), perimetre(false)},
+         RAQUETTES_POULES_ECHEANCIER_FILENAME},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fichier.toStdString());
+        f->dmPrint.reset();
+        ModalScript script(c.etapes);
+        c.imprimer();
+        ASSERT_TRUE(f->dmPrint);
+        EXPECT_TRUE(f->dmPrint->sReportFile.endsWith(c.fichier));
+        EXPECT_TRUE(pdfText(*f->dmPrint, QStringLiteral("poules")).contains(QStringLiteral("NOMP1")));
+    }
+    // a cancelled scope prints nothing
+    f->dmPrint.reset();
+    {
+        ModalScript script({annuler()});
+        f->MnuPrintPoulesClick();
+    }
+    EXPECT_FALSE(f->dmPrint);
+}
+
+} // namespace
