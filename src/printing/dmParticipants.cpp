@@ -133,6 +133,7 @@ void TDataModuleParticipants::printParticipants(const TInscriptions &inscription
 
     report.clear();
     report.prepareReport(true); // empty pages: the parts are appended
+    bool aImprimer = false;
     {
         TWaitBoxOpen wait(QStringLiteral("Impression des participants"), QStringLiteral("Calcul des associations..."));
         for (const QString &sigle : std::as_const(parts)) {
@@ -157,6 +158,8 @@ void TDataModuleParticipants::printParticipants(const TInscriptions &inscription
                 if (!isEmptyIntValue(r.relais.id) && r.relais.id > 0)
                     relais.push_back(item);
             }
+            aImprimer = aImprimer || (bIndividuel && !individuels.empty()) || (bEquipe && !equipes.empty()) ||
+                        (bRelais && !relais.empty());
             if (bIndividuel && !individuels.empty()) {
                 const QString name = bGroupDataByAssociation ? PARTICIPANTS_INDIVIDUEL_ASSOS_PRINT_FILENAME
                                                              : PARTICIPANTS_INDIVIDUEL_PRINT_FILENAME;
@@ -169,6 +172,13 @@ void TDataModuleParticipants::printParticipants(const TInscriptions &inscription
             if (bRelais && !relais.empty() && printParticipantsRelais(relais, bSortByDossard, bGroupDataByAssociation))
                 report.prepareReport(false);
         }
+    }
+    // a championship without teams or relays: said, rather than an empty preview
+    if (!aImprimer) {
+        ShowMessage(bIndividuel ? QStringLiteral("Aucun participant à imprimer.")
+                    : bEquipe   ? QStringLiteral("Aucune équipe ni aucun relais à imprimer.")
+                                : QStringLiteral("Aucun relais à imprimer."));
+        return;
     }
     displayPreparedReport(report);
 }

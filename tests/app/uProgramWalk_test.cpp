@@ -336,6 +336,8 @@ TEST_F(ProgramWalkTest, EveryCommandOfEveryDemoChampionship)
         {d.championnatNatation, "natation Critérium"},
         {d.championnatAthleIndoor, "athlétisme en salle"},
         {d.championnatNatationPromotionnel, "natation promotionnelle"},
+        {d.championnatBadminton, "badminton"},
+        {d.championnatTennisDeTableEquipe, "tennis de table par équipes"},
     };
     const QString pdfFolder = QDir(testDataFolder()).filePath(QStringLiteral("walk"));
     ASSERT_TRUE(QDir().mkpath(pdfFolder));

@@ -88,10 +88,16 @@ TEST_F(ParticipantsPrintTest, GroupedByAssociationEachPartOnlyWithEntries)
     EXPECT_EQ(partTitles(), (QStringList{QStringLiteral("participants:ASA"), QStringLiteral("équipes:ASA"),
                                          QStringLiteral("relais:ASA"), QStringLiteral("participants:ASB")}));
 
-    // no entry matches the filters: an empty preview
+    // no entry matches the filters: nothing to preview, and the user is told
     closePreviews();
+    dialogs.messages.clear();
     m.printParticipants(*l, 99, EMPTY_INT_ID, TDateTime(), false, true, true, true, true);
     EXPECT_EQ(m.report.preparedPages().pageCount(), 0);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Aucun participant à imprimer.")});
+    // the first competition's entries, without relays, relays asked
+    dialogs.messages.clear();
+    m.printParticipants(*l, 1, EMPTY_INT_ID, TDateTime(), false, false, false, false, true);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Aucun relais à imprimer.")});
 }
 
 TEST_F(ParticipantsPrintTest, TeamAndRelayDetails)
