@@ -88,6 +88,7 @@ protected:
             equipes.addEquipeValues(equipe, p->participant.equipe.nom, 0, 500 + equipe);
         }
         p->competition.id = 100;
+        p->competition.libelle = QStringLiteral("CJG");
         p->competition.epreuve.id = e.id;
         p->competition.epreuve.libelle = QString::fromUtf8(e.libelle);
         p->competition.groupes = QString::fromUtf8(e.groupe);
