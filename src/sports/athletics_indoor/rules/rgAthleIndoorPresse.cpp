@@ -80,32 +80,42 @@ QString athleIndoorPresseChallengeLibelle(eAthleIndoorChallenge eTypeChallenge)
 
 TRgAthleIndoorPresseCompetition &TRgAthleIndoorPresse::getCompetition(const TParticipant &p)
 {
-    for (const auto &c : competitions)
-        if (c->competition.id == p.competition.id && c->epreuve.id == p.competition.epreuve.id)
-            return *c;
+    const QString cle =
+        QString::number(p.competition.id) + QLatin1Char(';') + QString::number(p.competition.epreuve.id);
+    if (TRgAthleIndoorPresseCompetition *c = FParPaire.value(cle))
+        return *c;
     auto c = std::make_unique<TRgAthleIndoorPresseCompetition>();
     c->competition.id = p.competition.id;
     c->competition.libelle = p.competition.libelle;
     c->competition.groupes = p.competition.groupes;
     c->epreuve.id = p.competition.epreuve.id;
     c->epreuve.libelle = p.competition.epreuve.libelle;
+    FParPaire.insert(cle, c.get());
     competitions.push_back(std::move(c));
     return *competitions.back();
 }
 
 void TRgAthleIndoorPresse::preparePrintPresse_Initialize(const TRgAthleIndoorResultat &resultats)
 {
+    // each event's lists sorted once: thousands of entries in one event stay linear
+    using TEntrees = std::vector<std::pair<QString, const TParticipant *>>;
+    QHash<TRgAthleIndoorPresseCompetition *, std::pair<TEntrees, TEntrees>> entrees;
     for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
         for (const auto &p : resultats.participants.of(famille)) {
             TRgAthleIndoorPresseCompetition &c = getCompetition(*p);
             const auto &serie = p->tours.serie;
             if (serie.place <= 0 || serie.etat != 0)
                 continue;
-            c.participants.serie.add(cle(serie, *p), p.get());
+            auto &[series, finales] = entrees[&c];
+            series.emplace_back(cle(serie, *p), p.get());
             const auto &finale = p->tours.finale;
             if (finale.place > 0 && finale.etat == 0)
-                c.participants.finale.add(cle(finale, *p), p.get());
+                finales.emplace_back(cle(finale, *p), p.get());
         }
+    for (auto it = entrees.begin(); it != entrees.end(); ++it) {
+        it.key()->participants.serie.addAll(std::move(it.value().first));
+        it.key()->participants.finale.addAll(std::move(it.value().second));
+    }
     // one entry per team: an automatic number may equal a registered team's id
     for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
         for (const auto &e : resultats.challenges.of(famille)) {

@@ -6,6 +6,7 @@
 #include "core/uSortedStringList.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -49,6 +50,8 @@ public:
     void preparePrintPresse(const TRgAthleIndoorResultat &resultats, TPresse &presse);
 
 private:
+    QHash<QString, TRgAthleIndoorPresseCompetition *> FParPaire;
+
     void preparePrintPresse_Initialize(const TRgAthleIndoorResultat &resultats);
     TRgAthleIndoorPresseCompetition &getCompetition(const TRgAthleIndoorResultatParticipant &participant);
 };

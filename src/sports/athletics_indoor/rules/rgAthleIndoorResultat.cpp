@@ -151,9 +151,15 @@ void TRgAthleIndoorResultat::addParticipant(const rInscription &r, const QString
     }
     const enumAthleIndoorGroupe groupe = athleIndoorGroupeStrToEnum(r.groupes);
     std::unique_ptr<TRgAthleIndoorResultatParticipant> p = createParticipant(r, sTypeMesure);
-    associations.addAssociation({p->participant.association.numec, p->participant.association.sigle,
-                                 p->participant.association.ville, p->participant.association.nom});
-    equipes.addEquipeValues(r.equipe.id, r.equipe.nom, r.equipe.bonus, r.equipe.tessor_id);
+    const auto &a = p->participant.association;
+    if (!FAssociationsVues.contains(a.numec)) {
+        FAssociationsVues.insert(a.numec);
+        associations.addAssociation({a.numec, a.sigle, a.ville, a.nom});
+    }
+    if (r.equipe.id > 0 && !FEquipesVues.contains(r.equipe.id)) {
+        FEquipesVues.insert(r.equipe.id);
+        equipes.addEquipeValues(r.equipe.id, r.equipe.nom, r.equipe.bonus, r.equipe.tessor_id);
+    }
 
     if (isEtatRetenu(r.tours.serie.etat)) {
         const QString sEtat = getParticipantEtat(r.tours.serie.etat, false, cs_AthleIndoor);

@@ -8,6 +8,7 @@
 #include "rules/rgCommonResultats.h"
 #include "sports/athletics/rules/rgAthleIndoorResultatParticipant.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -85,6 +86,10 @@ public:
     void preparePrintPresse(TPresse &presse) const;
 
 private:
+    // the associations and teams listed, so that each entry does not search the lists
+    QSet<QString> FAssociationsVues;
+    QSet<int> FEquipesVues;
+
     void addParticipant(const rInscription &r, const QString &sTypeMesure, QStringList *feedbacks);
 };
 

@@ -48,6 +48,12 @@ public:
         if (enabled())
             FStream << line << '\n';
     }
+    // An entry's line, made only when it is written.
+    void operator()(const QString &prefixe, const TRgAthleIndoorResultatParticipant &p)
+    {
+        if (enabled())
+            FStream << prefixe << p.getText() << '\n';
+    }
 
 private:
     QFile FFile;
@@ -118,9 +124,9 @@ void candidats(TContexte &c, const TGroupes &g, const QHash<const TParticipant *
             c.trace(QLatin1String(titres[n]));
             const std::vector<TParticipant *> l = g.disponibles(c, n);
             for (TParticipant *p : l)
-                c.trace(QStringLiteral("       + ") + p->getText());
+                c.trace(QStringLiteral("       + "), *p);
             for (size_t i = 0; i < l.size() && i < NB_CANDIDATS_PAR_GROUPE_COURSE; ++i) {
-                c.trace(l[i]->getText());
+                c.trace(QString(), *l[i]);
                 liste.push_back(l[i]);
             }
             if (c.bFormee)
@@ -137,7 +143,7 @@ void candidats(TContexte &c, const TGroupes &g, const QHash<const TParticipant *
             int &n = parEpreuve[p->competition.epreuve.libelle];
             if (n < NB_MAX_PAR_GROUPE) {
                 ++n;
-                c.trace(p->getText());
+                c.trace(QString(), *p);
                 liste.push_back(p);
             }
             if (c.bFormee)
@@ -164,17 +170,16 @@ TBranche brancheAuto(TContexte &c, const std::vector<TParticipant *> &liste)
         TParticipant *p = liste[i];
         if (eleves.contains(p->participant.numec)) {
             if (c.famille == aic_Courses)
-                c.trace(QStringLiteral("NON retenu car meilleure performance dans une autre compet/epreuve : ") +
-                        p->getText());
+                c.trace(QStringLiteral("NON retenu car meilleure performance dans une autre compet/epreuve : "), *p);
             continue;
         }
         if (c.famille == aic_Courses) {
             const int g = groupeOf(*p);
             if (g >= 0 && g < 3 && ++parGroupe[size_t(g)] > NB_MAX_PAR_GROUPE) {
-                c.trace(QStringLiteral("NON retenu car trop de monde dans ce groupe : ") + p->getText());
+                c.trace(QStringLiteral("NON retenu car trop de monde dans ce groupe : "), *p);
                 continue;
             }
-            c.trace(QStringLiteral("canAddParticipant : ") + p->getText());
+            c.trace(QStringLiteral("canAddParticipant : "), *p);
         }
         eleves.insert(p->participant.numec);
         c.prendre(*p);
