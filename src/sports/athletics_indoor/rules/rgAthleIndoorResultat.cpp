@@ -5,7 +5,9 @@
 #include "core/uSortedStringList.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "rules/uEpreuvesParametres.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 
 #include <QHash>
 
@@ -208,6 +210,27 @@ void TRgAthleIndoorResultat::recalculerPlacesFinales()
 {
     for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
         placesFinales(participants.of(famille));
+}
+
+const TRgAthleIndoorClassementCompetition &
+TRgAthleIndoorClassementCompetitions::getCompetition(int nCompetitionId, int nEpreuveId,
+                                                     TEpreuvesParametres &parametres, const QString &sGroupe,
+                                                     const QString &sEpreuve)
+{
+    for (const auto &c : list)
+        if (c->competitionId == nCompetitionId && c->epreuveId == nEpreuveId)
+            return *c;
+    auto c = std::make_unique<TRgAthleIndoorClassementCompetition>();
+    c->competitionId = nCompetitionId;
+    c->epreuveId = nEpreuveId;
+    c->challenge = athleIndoorGroupeStrToChallengeEnum(sGroupe);
+    const TEpreuvesParametresCompetition *p = parametres.getCompetition(nCompetitionId, nEpreuveId);
+    c->nbQualifies.demi = p->parametres.qualifies.demi;
+    c->nbQualifies.finale = p->parametres.qualifies.finale;
+    c->mode_tour = igCurrentChampionnat.getParamModeTour(nCompetitionId, nEpreuveId);
+    c->sort_performance = athleIndoorTriathlonSortCotation(sEpreuve);
+    list.push_back(std::move(c));
+    return *list.back();
 }
 
 void TRgAthleIndoorResultat::preparePrintPresse(TPresse &presse) const

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class TEpreuvesParametres;
 class TInscriptions;
 struct rInscription;
 class TPresse;
@@ -57,6 +58,28 @@ public:
     T courses, sauts, lancers;
     T &of(eAthleIndoorChallenge e) { return e == aic_Sauts ? sauts : e == aic_Lancers ? lancers : courses; }
     const T &of(eAthleIndoorChallenge e) const { return e == aic_Sauts ? sauts : e == aic_Lancers ? lancers : courses; }
+};
+
+// The settings of one competition and event that the result prints show.
+class TRgAthleIndoorClassementCompetition {
+public:
+    int competitionId = 0;
+    int epreuveId = 0;
+    int mode_tour = 0; // the event's number of rounds
+    eAthleIndoorChallenge challenge = aic_Courses;
+    struct {
+        int demi = 0, finale = 0;
+    } nbQualifies;
+    eSortCotations sort_performance = esc_Asc;
+};
+
+class TRgAthleIndoorClassementCompetitions {
+public:
+    std::vector<std::unique_ptr<TRgAthleIndoorClassementCompetition>> list;
+    // The pair's settings, made at its first request; raises for a group outside the five.
+    const TRgAthleIndoorClassementCompetition &getCompetition(int nCompetitionId, int nEpreuveId,
+                                                              TEpreuvesParametres &parametres, const QString &sGroupe,
+                                                              const QString &sEpreuve);
 };
 
 // The team modes of RESULTATS_EQUIPE.

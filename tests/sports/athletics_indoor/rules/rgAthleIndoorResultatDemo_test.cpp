@@ -7,6 +7,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
+#include "rules/uEpreuvesParametres.h"
 #include "rules/uPresse.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
@@ -131,6 +132,36 @@ TEST_F(AthleIndoorResultatDemoTest, TheRoundsOfTheDemonstration)
     TRgAltheIndoorTrophe trophe;
     trophe.calculate(resultat.challenges.sauts, resultat.challenges.lancers, resultat.challenges.courses);
     EXPECT_EQ(trophe.associations.size(), 3u);
+}
+
+TEST_F(AthleIndoorResultatDemoTest, CompetitionSettingsOfThePrints)
+{
+    TEpreuvesParametres parametres;
+    parametres.initialiseCurrentChampionnat();
+    TRgAthleIndoorClassementCompetitions competitions;
+    const struct {
+        int epreuve;
+        const char *groupe, *nom;
+        eAthleIndoorChallenge challenge;
+        eSortCotations sort;
+    } cases[] = {
+        {63, "GROUPE I", "60M", aic_Courses, esc_Asc},
+        {64, "GROUPE III", "1000M", aic_Courses, esc_Asc},
+        {65, "GROUPE IV", "Longueur", aic_Sauts, esc_Desc},
+        {3, "GROUPE V", "Poids", aic_Lancers, esc_Desc},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nom);
+        const auto &r =
+            competitions.getCompetition(1119, c.epreuve, parametres, QLatin1String(c.groupe), QLatin1String(c.nom));
+        EXPECT_EQ(r.challenge, c.challenge);
+        EXPECT_EQ(r.sort_performance, c.sort);
+        EXPECT_EQ(r.mode_tour, igCurrentChampionnat.getParamModeTour(1119, c.epreuve));
+        // asked again, the same settings
+        EXPECT_EQ(&competitions.getCompetition(1119, c.epreuve, parametres, QString(), QString()), &r);
+    }
+    EXPECT_THROW(competitions.getCompetition(1120, 63, parametres, QStringLiteral("Groupe 6"), QStringLiteral("60M")),
+                 std::runtime_error);
 }
 
 TEST_F(AthleIndoorResultatDemoTest, PressRowsThroughTheCollectorAndTheJumpsTrace)
