@@ -255,11 +255,16 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
     const struct {
         int id;
         const char *libelle;
-    } groupes[] = {{GRP_VITESSE, "VITESSE"},  {GRP_SAUTS, "SAUTS"},          {GRP_LANCERS, "LANCERS"},
-                   {GRP_RELAIS, "RELAIS"},    {GRP_SALLE_II, "GROUPE II"},   {GRP_SALLE_IV, "GROUPE IV"},
-                   {GRP_SALLE_I, "GROUPE I"}, {GRP_SALLE_III, "GROUPE III"}, {GRP_SALLE_V, "GROUPE V"}};
+    } groupes[] = {{GRP_VITESSE, "VITESSE"}, {GRP_SAUTS, "SAUTS"},        {GRP_LANCERS, "LANCERS"},
+                   {GRP_RELAIS, "RELAIS"},   {GRP_SALLE_II, "GROUPE II"}, {GRP_SALLE_IV, "GROUPE IV"}};
     for (const auto &g : groupes)
         need(insertOrUpdateGroupe(g.id, QString::fromUtf8(g.libelle)), QStringLiteral("groupes"));
+    // the other indoor groups only with the championship that runs them
+    if (bAthleIndoorChallenges)
+        for (const auto &[id, libelle] : {std::pair{int(GRP_SALLE_I), "GROUPE I"},
+                                          {int(GRP_SALLE_III), "GROUPE III"},
+                                          {int(GRP_SALLE_V), "GROUPE V"}})
+            need(insertOrUpdateGroupe(id, QString::fromUtf8(libelle)), QStringLiteral("groupes"));
 
     // Labels as the rules read them: swimming events by distance and stroke, the indoor jump
     // under its own name; a relay is known by its group.

@@ -9,7 +9,6 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "support/ChampionnatTest.h"
-#include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,8 +41,7 @@ TEST_F(AthleIndoorPresse, TheDemonstrationChampionshipIsPrinted)
     registerAthleIndoorRules(sportHooks());
     const rDemoDatabase &d = demoDatabase();
     ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatAthleIndoorChallenges, d.structureNumec));
-    // the shipped templates as the source tree holds them
-    installShippedReportsFrom(QDir(testSourceDir()).filePath(QStringLiteral("../Reports")));
+    installShippedReports();
     TPresse presse;
     presse_Preparer(presse, nullptr);
     ASSERT_FALSE(presse.list.individuel.empty());

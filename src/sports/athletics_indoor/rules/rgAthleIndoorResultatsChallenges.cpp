@@ -77,8 +77,10 @@ struct TContexte {
     // Taking a student takes every entry of it in the family.
     void prendre(const TParticipant &p)
     {
-        for (TParticipant *e : parEleve.value(p.participant.numec))
-            flag(*e, famille) = false;
+        const auto it = parEleve.constFind(p.participant.numec);
+        if (it != parEleve.cend())
+            for (TParticipant *e : *it)
+                flag(*e, famille) = false;
     }
 };
 
