@@ -25,11 +25,12 @@ static int usage()
 // The demo data in FILE (created when missing), with N students (50 by
 // default) and their entries; --entries N makes N entries in the outdoor
 // championship, every round filled (the large variant of the benchmarks).
-// The gymnastics championships come with it.
+// The gymnastics championships and the second indoor one come with it.
 static int demo(const QString &file, const QStringList &options)
 {
     rDemoOptions demoOptions;
     demoOptions.gymnastique = true;
+    demoOptions.athleIndoorChallenges = true;
     for (int i = 0; i < options.size(); ++i) {
         const QString &option = options.at(i);
         if ((option != QLatin1String("--students") && option != QLatin1String("--entries")) || i + 1 >= options.size())

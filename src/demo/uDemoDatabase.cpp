@@ -7,6 +7,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitions.h"
 #include "core/aEpreuves.h"
+#include "core/aEquipes.h"
 #include "core/aEtablissements.h"
 #include "core/aGenreCategories.h"
 #include "core/aGenres.h"
@@ -165,6 +166,7 @@ struct DemoChampionnat {
     int sport, mode, niveau, type; // type 0: none
     QVector<DemoCompetition> competitions;
     QDate date;
+    QHash<int, int> groupes = {}; // event -> group of this championship's sport, when not the event's own
 };
 
 // The girls' apparatus, the boys' ones; the category pairs of one competition.
@@ -224,7 +226,28 @@ QVector<DemoChampionnat> gymnastiqueChampionnats()
     };
 }
 
-void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool bGymnastique)
+// The indoor events of the five groups, the throw under its indoor group.
+enum { GRP_SALLE_I = 7, GRP_SALLE_III = 8, GRP_SALLE_V = 9 };
+const int kSalle60M = 63, kSalleHaies = 30, kSalle1000M = 64, kSalleLongueur = 65, kSalleHauteur = 31, kSallePoids = 3;
+enum { COMP_SALLE_GARCONS = 1119, COMP_SALLE_FILLES = 1120 };
+
+DemoChampionnat athleIndoorChallenges()
+{
+    const QVector<int> epreuves = {kSalle60M, kSalleHaies, kSalle1000M, kSalleLongueur, kSalleHauteur, kSallePoids};
+    return {demoDatabase().championnatAthleIndoorChallenges,
+            "Athlétisme en salle - Challenges",
+            SPORTS_ATHLE_INDOOR_ID_DEFAULT,
+            MODE_EQUIPE,
+            2,
+            0,
+            {{COMP_SALLE_GARCONS, "Salle garçons", epreuves, {pairId(CAT_B, GENRE_G), pairId(CAT_M, GENRE_G)}, 4},
+             {COMP_SALLE_FILLES, "Salle filles", epreuves, {pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_F)}, 4}},
+            QDate(2025, 2, 19),
+            {{kSallePoids, GRP_SALLE_V}}};
+}
+
+void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool bGymnastique,
+                       bool bAthleIndoorChallenges)
 {
     // The groups as the rules of each sport know them: outdoor athletics by family of events,
     // indoor athletics "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
@@ -236,6 +259,12 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
                    {GRP_RELAIS, "RELAIS"},   {GRP_SALLE_II, "GROUPE II"}, {GRP_SALLE_IV, "GROUPE IV"}};
     for (const auto &g : groupes)
         need(insertOrUpdateGroupe(g.id, QString::fromUtf8(g.libelle)), QStringLiteral("groupes"));
+    // the other indoor groups only with the championship that runs them
+    if (bAthleIndoorChallenges)
+        for (const auto &[id, libelle] : {std::pair{int(GRP_SALLE_I), "GROUPE I"},
+                                          {int(GRP_SALLE_III), "GROUPE III"},
+                                          {int(GRP_SALLE_V), "GROUPE V"}})
+            need(insertOrUpdateGroupe(id, QString::fromUtf8(libelle)), QStringLiteral("groupes"));
 
     // Labels as the rules read them: swimming events by distance and stroke, the indoor jump
     // under its own name; a relay is known by its group.
@@ -252,6 +281,9 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
         {22, "4x25m NL", GRP_RELAIS},
         {30, "50m haies", GRP_SALLE_II},
         {31, "Hauteur", GRP_SALLE_IV},
+        {kSalle60M, "60M", GRP_SALLE_I},
+        {kSalle1000M, "1000M", GRP_SALLE_III},
+        {kSalleLongueur, "Longueur", GRP_SALLE_IV},
         {42, "Combiné", 0},
         {40, "Simple", 0},
         {41, "Par équipes", 0},
@@ -396,6 +428,8 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
     }
     if (bGymnastique)
         championnats += gymnastiqueChampionnats();
+    if (bAthleIndoorChallenges)
+        championnats.append(athleIndoorChallenges());
 
     for (const DemoChampionnat &c : championnats) {
         need(insertOrUpdateChampionnat(c.id, QString::fromUtf8(c.titre), c.sport, c.mode, c.niveau, c.type),
@@ -411,8 +445,9 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
                     if (e.id != ep)
                         continue;
                     need(insertOrUpdateEpreuve(e.id, QString::fromUtf8(e.nom)), QStringLiteral("épreuves"));
-                    if (e.groupe > 0)
-                        need(insertOrUpdateSportEpreuveGroupe(c.sport, e.id, e.groupe),
+                    const int groupe = c.groupes.value(e.id, e.groupe);
+                    if (groupe > 0)
+                        need(insertOrUpdateSportEpreuveGroupe(c.sport, e.id, groupe),
                              QStringLiteral("groupes d'épreuves"));
                 }
                 for (int pair : comp.pairs)
@@ -429,6 +464,11 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
         for (int id : {d.championnatGymnastiqueEliteFemme, d.championnatGymnastiqueEliteHomme,
                        d.championnatGymnastiquePromotionnelFemme, d.championnatGymnastiquePromotionnelMixte})
             setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("AUTO"));
+    if (bAthleIndoorChallenges) {
+        const int id = d.championnatAthleIndoorChallenges;
+        setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE_ET_AUTO"));
+        setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, QStringLiteral("3"));
+    }
 
     // Sub-championships of outdoor athletics, by group of events.
     const struct {
@@ -983,6 +1023,91 @@ void writeAthleIndoor(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
                  TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE);
 }
 
+// The second indoor championship: each student in one event of five (the
+// high jump and the 60 m as second events of some), qualification values
+// and places for all, a semi-final of the 60 m, finals of the 60 m and the
+// long jump with the cases the results rules decide (best mark, priorities,
+// states), formed teams for three students in four, the others automatic.
+// Answers the teams whose jury bonus is validated.
+QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+{
+    const int championnat = demoDatabase().championnatAthleIndoorChallenges;
+    const int primaires[] = {kSalle60M, kSalleHaies, kSalle1000M, kSalleLongueur, kSallePoids};
+    const auto isCourse = [](int ep) { return ep == kSalle60M || ep == kSalleHaies || ep == kSalle1000M; };
+    const auto perf = [](int ep, int i) {
+        switch (ep) {
+        case kSalle60M:
+            return chrono(790 + spread(i, 120));
+        case kSalleHaies:
+            return chrono(900 + spread(i, 200));
+        case kSalle1000M:
+            return chrono(19000 + spread(i, 6000));
+        case kSalleLongueur:
+            return 300 + spread(i, 150);
+        case kSalleHauteur:
+            return 110 + spread(i, 50);
+        default:
+            return 700 + spread(i, 500);
+        }
+    };
+    // student index -> qualification, final, final state, final priority, stored final place
+    struct Finale {
+        int serie, finale, etat, priorite, place;
+    };
+    const QHash<int, Finale> finales60 = {
+        {10, {790, 805, 0, 0, 0}}, {20, {800, 798, 0, 0, 0}}, {30, {815, 812, 0, 0, 0}}};
+    const QHash<int, Finale> finalesLongueur = {
+        // the better qualification mark ranks the final; equal marks by priority, then by association
+        {6, {510, 495, 0, 0, 0}},  {16, {470, 480, 0, 2, 0}},
+        {26, {460, 480, 0, 1, 0}}, {36, {450, 0, PARTICIPANT_ETAT_ABANDON, 0, 4}},
+        {7, {430, 430, 0, 0, 0}},  {17, {410, 420, 0, 0, 0}},
+        {27, {415, 420, 0, 0, 0}}};
+    QHash<QPair<int, int>, QVector<DemoPerf>> qualifs;
+    const auto entrer = [&](int i, const DemoEleve &e, int ep, int competition) {
+        const int equipe =
+            i % 4 == 3 ? EMPTY_INT_ID : w.equipe(championnat, competition, QStringLiteral("Salle"), e.association);
+        w.journee(w.inscription(i, e), competition, ep, equipe, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        const QHash<int, Finale> &finales = ep == kSalle60M ? finales60 : finalesLongueur;
+        const bool special = (ep == kSalle60M || ep == kSalleLongueur) && finales.contains(i);
+        if (ep == kSalle60M && i == 0) {
+            // gave up without a time
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_ETAT, PARTICIPANT_ETAT_ABANDON);
+            return;
+        }
+        const int p = special ? finales.value(i).serie : perf(ep, i);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, p);
+        qualifs[{competition, ep}].append({{e.numec}, p});
+        if (!special)
+            return;
+        const Finale &f = finales.value(i);
+        if (ep == kSalle60M)
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, f.serie - 2);
+        if (f.finale > 0)
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, f.finale);
+        if (f.etat > 0)
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_ETAT, f.etat);
+        if (f.priorite > 0)
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_COMMON_EXAEQUO_FINALE, f.priorite);
+        if (f.place > 0)
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE, f.place);
+    };
+    for (int i = 0; i < nbDemo; ++i) {
+        const DemoEleve &e = eleves[i];
+        const int competition = e.fille ? COMP_SALLE_FILLES : COMP_SALLE_GARCONS;
+        const int ep = primaires[(i / 2) % 5];
+        entrer(i, e, ep, competition);
+        if (i % 4 == 0 && ep != kSalleLongueur)
+            entrer(i, e, kSalleHauteur, competition);
+        // a runner in two races counts once in the runs
+        if (i % 7 == 2 && (ep == kSalleHaies || ep == kSalle1000M))
+            entrer(i, e, kSalle60M, competition);
+    }
+    for (auto it = qualifs.cbegin(); it != qualifs.cend(); ++it)
+        w.places(it.value(), isCourse(it.key().second), w.structure(), it.key().first, it.key().second,
+                 TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE);
+    return {w.equipe(championnat, COMP_SALLE_GARCONS, QStringLiteral("Salle"), 0)};
+}
+
 // Rope teams of two students in turn, each climber with a performance text
 // of boulders, lead routes and speed runs that differ from one to the next.
 void writeEscalade(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbGrimpeurs)
@@ -1135,6 +1260,9 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
         writeCrossBench(w, eleves, options);
     writeNatation(w, eleves, nbDemo);
     writeAthleIndoor(w, eleves, nbDemo);
+    QVector<int> bonus;
+    if (options.athleIndoorChallenges)
+        bonus = writeAthleIndoorChallenges(w, eleves, nbDemo);
     if (options.inscriptionsEscalade > 0)
         writeEscalade(w, eleves, std::min<int>(options.inscriptionsEscalade, int(eleves.size())));
     if (options.inscriptionsVtt > 0)
@@ -1143,6 +1271,11 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
     if (options.gymnastique)
         writeGymnastique(w, eleves, nbDemo);
     w.commit();
+    for (int equipe : bonus) {
+        const int championnat = demoDatabase().championnatAthleIndoorChallenges;
+        need(updateBonusEquipe(structure, championnat, equipe, 1), QStringLiteral("bonus d'équipe"));
+        need(updateValeurBonusEquipe(structure, championnat, equipe, 3), QStringLiteral("bonus d'équipe"));
+    }
     if (progress)
         progress(QStringLiteral("%1 inscriptions, %2 résultats").arg(w.nbJournees()).arg(w.nbResultats()));
 }
@@ -1178,7 +1311,8 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
     if (progress)
         progress(QStringLiteral("Championnats, compétitions et journées"));
     writeChampionnats(d.structureNumec, options.inscriptions && options.inscriptionsEscalade > 0,
-                      options.inscriptions && options.inscriptionsVtt > 0, options.inscriptions && options.gymnastique);
+                      options.inscriptions && options.inscriptionsVtt > 0, options.inscriptions && options.gymnastique,
+                      options.inscriptions && options.athleIndoorChallenges);
     if (options.inscriptions && options.inscriptionsCross > 0)
         writeCrossCourses(d.structureNumec, options);
     if (progress)

@@ -15,6 +15,7 @@ struct rDemoDatabase {
     int championnatCross = 102;
     int championnatNatation = 103; // swimming, Critérium
     int championnatAthleIndoor = 104;
+    int championnatAthleIndoorChallenges = 145; // with rDemoOptions::athleIndoorChallenges
     int championnatNatationPromotionnel = 105;
     int championnatEscalade = 106;            // with rDemoOptions::inscriptionsEscalade
     int championnatBadminton = 111;           // individual, its pools ready to distribute
@@ -60,6 +61,10 @@ struct rDemoOptions {
     // girls, promotional mixed) with automatic teams, the first students'
     // scores and places, a few states and a vault final of the elite girls.
     bool gymnastique = false;
+    // The second indoor athletics championship: events of the five groups,
+    // qualification, semi-final and final values, states and priorities,
+    // formed teams (one with its jury bonus) and automatic ones.
+    bool athleIndoorChallenges = false;
 };
 
 // The first race of the cross-country variant; the others follow.

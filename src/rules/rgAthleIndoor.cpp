@@ -39,6 +39,31 @@ enumAthleIndoorGroupe athleIndoorGroupeStrToEnum(const QString &sGroupe)
             .toStdString());
 }
 
+eAthleIndoorChallenge athleIndoorGroupeStrToChallengeEnum(const QString &sGroupe)
+{
+    switch (athleIndoorGroupeStrToEnum(sGroupe)) {
+    case aig_Groupe_4:
+        return aic_Sauts;
+    case aig_Groupe_5:
+        return aic_Lancers;
+    default:
+        return aic_Courses;
+    }
+}
+
+QString athleIndoorChallengeEnumToStr(eAthleIndoorChallenge eChallenge)
+{
+    switch (eChallenge) {
+    case aic_Sauts:
+        return QStringLiteral("SAUTS");
+    case aic_Lancers:
+        return QStringLiteral("LANCERS");
+    case aic_Courses:
+        break;
+    }
+    return QStringLiteral("COURSES");
+}
+
 QString athleIndoorIdentifiantSort(int nPerformance, int nPriorite, eSortCotations sortOrder)
 {
     return QLatin1String(nPerformance > 0 ? "0" : "1") + athleSortPerformance(nPerformance, sortOrder) +

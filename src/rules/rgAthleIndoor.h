@@ -25,6 +25,13 @@ enum enumAthleIndoorTriathlonGroupe {
 // and the label in double quotes.
 enumAthleIndoorGroupe athleIndoorGroupeStrToEnum(const QString &sGroupe);
 
+// The challenge family of an indoor event: runs (groups I to III), jumps (IV), throws (V).
+enum eAthleIndoorChallenge { aic_Courses = 0, aic_Sauts = 1, aic_Lancers = 2 };
+// Raises as athleIndoorGroupeStrToEnum for a label outside the five groups.
+eAthleIndoorChallenge athleIndoorGroupeStrToChallengeEnum(const QString &sGroupe);
+// "COURSES", "SAUTS", "LANCERS".
+QString athleIndoorChallengeEnumToStr(eAthleIndoorChallenge eChallenge);
+
 // The sort key of indoor athletics and indoor triathlon: "0"/"1" performance
 // set, 8 digits of performance, 4 of priority.
 QString athleIndoorIdentifiantSort(int nPerformance, int nPriorite, eSortCotations sortOrder);

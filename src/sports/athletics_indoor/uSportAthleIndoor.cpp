@@ -1,5 +1,6 @@
 #include "sports/athletics_indoor/uSportAthleIndoor.h"
 
+#include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
@@ -7,6 +8,7 @@
 
 void registerSportAthleIndoor(TSportRegistration &r)
 {
+    registerAthleIndoorRules(r.hooks);
     registerAthleIndoorTriathlonRules(r.hooks);
     for (const eChampionnatSports kind : {cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ})
         r.exportResultats.set(kind, buildResultatsAthleIndoorTriathlon);

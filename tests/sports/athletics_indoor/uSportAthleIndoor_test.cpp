@@ -1,5 +1,5 @@
-// Indoor athletics' registration: the two families of points tables, and
-// nothing of another kind.
+// Indoor athletics' registration: the two families of points tables, the
+// press rows of its kind, and nothing of another kind.
 
 #include "model/uSportHooks.h"
 #include "rules/rgBaseCotations.h"
@@ -25,6 +25,9 @@ TEST(SportAthleIndoorTest, InstallsTheIndoorAndTriathlonTables)
     EXPECT_FALSE(getAthleCotationsTables(acf_PleinAir));
     for (eChampionnatSports kind : {cs_AthleIndoor, cs_AthleIndoorTriathlon_BM, cs_AthlePleinAir_BM})
         EXPECT_FALSE(hooks.inscriptions.find(kind)) << int(kind);
+    EXPECT_TRUE(hooks.presse.find(cs_AthleIndoor));
+    for (eChampionnatSports kind : {cs_AthleIndoorTriathlon_BM, cs_AthlePleinAir_BM, cs_Natation})
+        EXPECT_FALSE(hooks.presse.find(kind)) << int(kind);
     setAthleCotationsTables(acf_Indoor, nullptr);
     setAthleCotationsTables(acf_IndoorTriathlon, nullptr);
 }

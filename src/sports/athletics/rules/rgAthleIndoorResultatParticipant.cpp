@@ -1,7 +1,12 @@
 #include "sports/athletics/rules/rgAthleIndoorResultatParticipant.h"
 
+#include "core/aEquipes.h"
+#include "core/uConstantes.h"
 #include "core/uTools.h"
+#include "model/uChampionnats.h"
+#include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAirResultatIndividuel.h"
 
 #include <array>
 
@@ -15,6 +20,18 @@ bool athleChallengeEpreuveDescendante(const QString &sEpreuve)
         if (t == d)
             return true;
     return false;
+}
+
+int athleChallengeBonus(int nEquipeId, int nBonusFlag, bool bAuto)
+{
+    return getBonusValue(
+        igCurrentChampionnat.getChampionnatSport(), nBonusFlag, bAuto,
+        [&] {
+            return getBonusEquipe(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant,
+                                  nEquipeId)
+                .valeur;
+        },
+        [] { return igCurrentChampionnat.getParamValeurBonusJuryEquipe(); });
 }
 
 QString athleChallengePadRight(const QString &s, int nWidth, QChar c)
@@ -36,6 +53,31 @@ QString TRgAthleIndoorResultatParticipant::getIdentifiantChallenge() const
            athleChallengePadRight(QString::number(competition.epreuve.id), 10, QLatin1Char('0')) + sPerformance +
            athleChallengePadRight(participant.nom, 20, QLatin1Char(' ')) +
            athleChallengePadRight(participant.numec, 20, QLatin1Char('0'));
+}
+
+QString TRgAthleIndoorResultatParticipant::getIdentifiantFinale() const
+{
+    const recAthleIndoorResultatParticipantTourValues &f = tours.finale;
+    return athleSortPerformance(f.performance,
+                                TRgAthleIndoorTableCotations::getSortCotationEpreuve(competition.epreuve.libelle)) +
+           athleSortInt(f.exaequo_priorite, 3) + athleSortInt(f.points, 10) + athleSortInt(9999 - f.points, 4) +
+           athleChallengePadRight(participant.association.numec, 20, QLatin1Char('0')) +
+           athleChallengePadRight(QString::number(competition.epreuve.id), 10, QLatin1Char('0')) +
+           athleChallengePadRight(participant.nom, 20, QLatin1Char(' ')) +
+           athleChallengePadRight(participant.numec, 20, QLatin1Char('0'));
+}
+
+recExportTessor
+TRgAthleIndoorResultatParticipant::convertTourToExport(const recAthleIndoorResultatParticipantTourValues &tour,
+                                                       const QString &sNiveau)
+{
+    recExportTessor e;
+    e.rang = tour.place;
+    e.performance = tour.performance;
+    e.points = tour.points;
+    e.etat = tour.etat;
+    e.niveau = sNiveau;
+    return e;
 }
 
 QString TRgAthleIndoorResultatParticipant::getText() const

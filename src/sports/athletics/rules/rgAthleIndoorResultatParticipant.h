@@ -9,6 +9,7 @@
 #include <QString>
 
 class TInscription;
+struct recExportTessor;
 
 // The events whose greater mark is better in the challenge key: high jump,
 // long jump, triple jump, pole vault and shot (the indoor points tables sort
@@ -78,9 +79,21 @@ public:
     // Points first (best first), association, event, a performance on 8 digits
     // ("99999999" without one), surname and numec.
     QString getIdentifiantChallenge() const;
+    // The final's key: the better mark first (8 digits, the event's order in the
+    // points tables), the lower priority, the fewer points, then association,
+    // event, surname and numec, so no two entries share it.
+    QString getIdentifiantFinale() const;
+    // One round's values as the upload sends them, with the level given.
+    static recExportTessor convertTourToExport(const recAthleIndoorResultatParticipantTourValues &tour,
+                                               const QString &sNiveau);
     // One trace line, 70 characters at least.
     QString getText() const;
 };
+
+// The jury bonus of a challenge team of the current championship: the
+// team's stored bonus or the championship's, for a formed team whose flag
+// is set; 0 otherwise.
+int athleChallengeBonus(int nEquipeId, int nBonusFlag, bool bAuto);
 
 // Pads on the right, never cutting a longer text.
 QString athleChallengePadRight(const QString &s, int nWidth, QChar c);

@@ -175,14 +175,7 @@ void setMembres(const TContexte &c, TChallenge &challenge)
 int bonus(const TChallenge &challenge)
 {
     const auto &e = challenge.data.equipe;
-    return getBonusValue(
-        igCurrentChampionnat.getChampionnatSport(), e.bonus, e.auto_,
-        [&] {
-            return getBonusEquipe(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant,
-                                  e.id)
-                .valeur;
-        },
-        [] { return igCurrentChampionnat.getParamValeurBonusJuryEquipe(); });
+    return athleChallengeBonus(e.id, e.bonus, e.auto_);
 }
 
 void getIdentifiantChallenge(const TContexte &c, TChallenge &challenge)
