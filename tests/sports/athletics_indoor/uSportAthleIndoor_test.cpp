@@ -25,9 +25,11 @@ TEST(SportAthleIndoorTest, InstallsTheIndoorAndTriathlonTables)
     EXPECT_FALSE(getAthleCotationsTables(acf_PleinAir));
     for (eChampionnatSports kind : {cs_AthleIndoor, cs_AthleIndoorTriathlon_BM, cs_AthlePleinAir_BM})
         EXPECT_FALSE(hooks.inscriptions.find(kind)) << int(kind);
-    EXPECT_TRUE(hooks.presse.find(cs_AthleIndoor));
-    for (eChampionnatSports kind : {cs_AthleIndoorTriathlon_BM, cs_AthlePleinAir_BM, cs_Natation})
+    for (eChampionnatSports kind : {cs_AthleIndoor, cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ})
+        EXPECT_TRUE(hooks.presse.find(kind)) << int(kind);
+    for (eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_Natation})
         EXPECT_FALSE(hooks.presse.find(kind)) << int(kind);
+    EXPECT_TRUE(builders.find(cs_AthleIndoorTriathlon_BM));
     setAthleCotationsTables(acf_Indoor, nullptr);
     setAthleCotationsTables(acf_IndoorTriathlon, nullptr);
 }
