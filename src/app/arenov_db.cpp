@@ -28,9 +28,7 @@ static int usage()
 // The gymnastics championships and the second indoor one come with it.
 static int demo(const QString &file, const QStringList &options)
 {
-    rDemoOptions demoOptions;
-    demoOptions.gymnastique = true;
-    demoOptions.athleIndoorChallenges = true;
+    rDemoOptions demoOptions = programDemoOptions();
     for (int i = 0; i < options.size(); ++i) {
         const QString &option = options.at(i);
         if ((option != QLatin1String("--students") && option != QLatin1String("--entries")) || i + 1 >= options.size())

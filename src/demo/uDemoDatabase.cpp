@@ -1339,3 +1339,11 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
     setParametre(PARAM_LAST_CHAMPIONNAT_SELECTED, QString::number(d.championnatCourant));
     setParametre(PARAM_LAST_STRUCTURE_NUMEC_SELECTED, d.structureNumec);
 }
+
+rDemoOptions programDemoOptions()
+{
+    rDemoOptions options;
+    options.gymnastique = true;
+    options.athleIndoorChallenges = true;
+    return options;
+}

@@ -67,6 +67,10 @@ struct rDemoOptions {
     bool athleIndoorChallenges = false;
 };
 
+// The demo the program writes (arenov-db demo): the usual one with the
+// gymnastics championships and the second indoor one.
+rDemoOptions programDemoOptions();
+
 // The first race of the cross-country variant; the others follow.
 constexpr int DEMO_CROSS_PREMIERE_COURSE = 1100;
 // The bib of the cross-country variant's entry of the student of that index (from 0).

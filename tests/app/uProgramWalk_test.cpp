@@ -308,7 +308,7 @@ protected:
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
         resetUtilisateur();
         igUtilisateur.loadSportIds();
-        buildDemoDatabase(rDemoOptions());
+        buildDemoDatabase(programDemoOptions());
     }
     void TearDown() override
     {
@@ -338,6 +338,11 @@ TEST_F(ProgramWalkTest, EveryCommandOfEveryDemoChampionship)
         {d.championnatNatationPromotionnel, "natation promotionnelle"},
         {d.championnatBadminton, "badminton"},
         {d.championnatTennisDeTableEquipe, "tennis de table par équipes"},
+        {d.championnatAthleIndoorChallenges, "athlétisme en salle, challenges"},
+        {d.championnatGymnastiqueEliteFemme, "gymnastique élite filles"},
+        {d.championnatGymnastiqueEliteHomme, "gymnastique élite garçons"},
+        {d.championnatGymnastiquePromotionnelFemme, "gymnastique promotionnelle filles"},
+        {d.championnatGymnastiquePromotionnelMixte, "gymnastique promotionnelle mixte"},
     };
     const QString pdfFolder = QDir(testDataFolder()).filePath(QStringLiteral("walk"));
     ASSERT_TRUE(QDir().mkpath(pdfFolder));
