@@ -278,6 +278,7 @@ const std::map<QString, QString> &longestValues()
                 v[QLatin1String(c) + QString::number(k)] = QStringLiteral("hide_memo");
         // individual mountain bike: sheets, results, rankings and programme
         v[QStringLiteral("COMPETITION")] = kCompetition;
+        v[QStringLiteral("GROUP_Y")] = QStringLiteral("20");
         v[QStringLiteral("ETABLISSEMENT")] = kEtablissement + QStringLiteral(" - ") + kVille;
         v[QStringLiteral("NB_POINTS")] = QStringLiteral("/ 100 pts");
         v[QStringLiteral("NB_POINTS_2")] = QStringLiteral("POINTS MONTEE : 100 POINTS MAXI");
