@@ -13,6 +13,7 @@
 #include "platform/widgets/VirtualTrees.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
+#include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 
 #include <QApplication>
@@ -67,9 +68,13 @@ int main(int argc, char **argv)
     };
     edit();
     raw();
-    double best = 1e18, bestRaw = 1e18;
+    TRgVttIndividuelSaisie saisie(inscriptions, *form->parametres_epreuves);
+    double best = 1e18, bestRaw = 1e18, bestPlaces = 1e18;
     for (int i = 0; i < 7; ++i) {
         QElapsedTimer t;
+        t.start();
+        saisie.calculatePlaces(modele.competition.id, modele.epreuve.id);
+        bestPlaces = std::min(bestPlaces, msSince(t));
         t.start();
         edit();
         best = std::min(best, msSince(t));
@@ -80,6 +85,7 @@ int main(int argc, char **argv)
     std::printf("VttSaisie_bench: %d coureurs dans l'épreuve\n", form->vstListe->TotalCount());
     std::printf("  saisie d'un temps de spéciale (écriture, places, lignes) : %8.2f ms (objectif : au plus 20)\n",
                 best);
+    std::printf("  dont places seules                                        : %8.2f ms\n", bestPlaces);
     std::printf("  écriture brute du résultat                                : %8.2f ms\n", bestRaw);
     std::printf("  rapport                                                   : %8.2f\n", best / bestRaw);
     return 0;
