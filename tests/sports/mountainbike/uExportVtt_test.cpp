@@ -4,11 +4,14 @@
 
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
 #include "sports/mountainbike/rules/VttFixture.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "support/UploadFixture.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -159,6 +162,27 @@ TEST_F(VttTextesTest, TeamsOfEveryCompetitionWithTheirBonusAndPlatformId)
                   .value(QStringLiteral("debug"))
                   .toString(),
               QStringLiteral("perf : 12'00\"00"));
+}
+
+TEST_F(VttTextesTest, DebugModeLeavesACopyOfEachText)
+{
+    kind(cs_Vtt_Equipe);
+    membre(QStringLiteral("M1"), 7, 100000);
+    coureur(QStringLiteral("R1"));
+    const QDir debug(GetCommonAppDataDirectoryLogs() + QStringLiteral("debug"));
+    const auto copies = [&debug](const QString &suffixe) {
+        return debug
+            .entryList({QStringLiteral("*_") + suffixe + QStringLiteral("_getJSonExportResultats.txt")}, QDir::Files)
+            .size();
+    };
+    prepareResultatsVttIndividuels(*l, 1);
+    EXPECT_EQ(copies(QStringLiteral("1_VTT_INDIVIDUEL")), 0);
+    igSession.mode_debug = true;
+    prepareResultatsVttIndividuels(*l, 1);
+    prepareResultatsVttEquipes(*l, 1);
+    igSession.mode_debug = false;
+    EXPECT_EQ(copies(QStringLiteral("1_VTT_INDIVIDUEL")), 1);
+    EXPECT_EQ(copies(QStringLiteral("1_VTT_EQUIPES")), 1);
 }
 
 TEST_F(VttTextesTest, NoTeamGivesNothingToSend)
