@@ -298,11 +298,9 @@ recEpreuvesParametresCompetitionValues TFormVttIndividuelInput::parametresSelect
     return parametres_epreuves->getParametres(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id);
 }
 
-TRgVttIndividuelSaisie &TFormVttIndividuelInput::saisie()
+TRgVttIndividuelSaisie TFormVttIndividuelInput::saisie()
 {
-    if (!FSaisie)
-        FSaisie = std::make_unique<TRgVttIndividuelSaisie>(getInscriptions(), *parametres_epreuves);
-    return *FSaisie;
+    return {getInscriptions(), *parametres_epreuves};
 }
 
 void TFormVttIndividuelInput::onChangeCompetition()

@@ -7,13 +7,13 @@
 
 #include "model/uAssociations.h"
 #include "sports/mountainbike/fVttInputBase.h"
+#include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
 
 #include <functional>
 #include <memory>
 
 class QAction;
 class TDataModuleVttIndividuel;
-class TRgVttIndividuelSaisie;
 
 enum eColVttIndividuel {
     COL_VTT_PLACE = 0,
@@ -108,7 +108,8 @@ private:
     void adaptColumns();
     void refreshRows();
     void recalculatePlaces();
-    TRgVttIndividuelSaisie &saisie();
+    // Over the entries loaded now: the participants window may have replaced them.
+    TRgVttIndividuelSaisie saisie();
     recEpreuvesParametresCompetitionValues parametresSelection();
     void openNextEditor(PVirtualNode node, int column);
     // The competition (-9999 for all) of a print or an order; false when cancelled.
@@ -119,5 +120,4 @@ private:
 
     enumVttIndividuelTypeEpreuve type_epreuve = te_None;
     int FPortes[10] = {};
-    std::unique_ptr<TRgVttIndividuelSaisie> FSaisie;
 };

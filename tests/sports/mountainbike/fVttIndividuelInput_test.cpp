@@ -218,6 +218,13 @@ TEST_F(VttInputTest, TypedGatesAndTimesAreStoredAndRankAtOnce)
     EXPECT_EQ(stored(QStringLiteral("Z"), TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_PASSAGE), QStringLiteral("3"));
     EXPECT_TRUE(form->cellText(data(QStringLiteral("Z")), COL_VTT_PASSAGE).contains(QLatin1Char('3')));
 
+    // the participants window reloads the entries: edits go on over the new ones
+    form->btnParticipantsClick();
+    ASSERT_EQ(form->vstListe->TotalCount(), 3);
+    ASSERT_TRUE(form->setCellValue(row(QStringLiteral("Z")), COL_PERF_CROSS, QStringLiteral("1275")));
+    EXPECT_EQ(stored(QStringLiteral("Z"), TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_TEMPS), QStringLiteral("1315"));
+    EXPECT_EQ(data(QStringLiteral("Z")).inscription->data.vtt_individuel.cross.performance, 1315);
+
     // a kind the event does not run
     parametre("VTT_INDIVIDUEL_DENIVELE_ENABLED", 0);
     form->parametres_epreuves->initialiseCurrentChampionnat();
