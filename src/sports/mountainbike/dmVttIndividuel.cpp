@@ -401,12 +401,9 @@ void TDataModuleVttIndividuel::printVttIndividuelClassementIntermediaire(const T
 
 void TDataModuleVttIndividuel::printVttIndividuelProgrammePrevisionnel()
 {
-    QString path;
-    if (!isCorrectPrintFilename(QStringLiteral("vtt_individuel_programme_previsionnel.fr3"), path))
-        return;
-    const auto programme = TVttIndividuelProgrammePrevisionnel::create();
     if (!startPrint(QStringLiteral("vtt_individuel_programme_previsionnel.fr3")))
         return;
+    const auto programme = TVttIndividuelProgrammePrevisionnel::create();
     auto &ds = ClientDataSetData;
     initClientDatasetFieldDefs(ds,
                                QStringLiteral("GROUP_X;SORT_X;DATE;DESCRIPTION;SUB_DESCRIPTION;EPREUVE;DEBUT;FIN;TYPE;"

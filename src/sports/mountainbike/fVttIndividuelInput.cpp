@@ -123,7 +123,7 @@ TFormVttIndividuelInput::TFormVttIndividuelInput(QWidget *parent) : TFormVttInpu
     for (int c : {int(COL_VTT_ELEVE), int(COL_VTT_ASSOC), int(COL_VTT_VILLE)})
         vstListe->SetColumnAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
 
-    PopupMenuPrint->actions().at(1)->setText(QStringLiteral("Imprimer les classements par épreuves..."));
+    mnuImprimerClassements->setText(QStringLiteral("Imprimer les classements par épreuves..."));
     QAction *intermediaire = new QAction(QStringLiteral("Imprimer le classement intermédiaire..."), PopupMenuPrint);
     PopupMenuPrint->insertAction(mnuImprimerPerformances, intermediaire);
     mnuImprimerPerformances->setVisible(false);
@@ -366,8 +366,8 @@ bool TFormVttIndividuelInput::filterIsVisibleNodeRecord(PVirtualNode node, const
     const rNodeVttIndividuel *row = rowOf(node);
     if (!row)
         return false;
-    for (const QString &s :
-         {SupprimeAccents(row->eleve.nom), SupprimeAccents(row->eleve.prenom), QString::number(row->dossard)})
+    for (const QString &s : {SupprimeAccents(row->eleve.nom), SupprimeAccents(row->eleve.prenom),
+                             row->dossard > 0 ? QString::number(row->dossard) : QString()})
         if (s.contains(sText, Qt::CaseInsensitive))
             return true;
     return false;
@@ -518,6 +518,9 @@ bool TFormVttIndividuelInput::setCellValue(PVirtualNode node, int column, const 
         addDebug(QStringLiteral("saveBddPerformancesAndUpdateInscriptions - No inscription found"));
         return false;
     }
+    // a gate not in use, or a value of an event the rider left, takes nothing
+    if (!isEditable(*row, column))
+        return false;
     TInscription &inscription = *row->inscription;
     const recVttIndividuel &v = inscription.data.vtt_individuel;
     int valeur = 0;

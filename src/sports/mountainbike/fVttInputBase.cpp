@@ -181,7 +181,7 @@ void TFormVttInputBase::btnJourneesClick()
     const recJourneeData j = setupServices().selectJournee(getCurrentStructure(), selectIdentifiants.competition.id,
                                                            selectIdentifiants.epreuve.id);
     selectIdentifiants.journee = {};
-    selectIdentifiants.journee.numero = j.numero == NONE ? NONE : j.numero;
+    selectIdentifiants.journee.numero = j.numero;
     if (j.numero != NONE) {
         selectIdentifiants.journee.date_debut = j.date_debut;
         selectIdentifiants.journee.date_fin = j.date_fin;

@@ -9,6 +9,7 @@
 #include "sports/mountainbike/VttDatabase.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
 #include "sports/mountainbike/rules/VttFixture.h"
+#include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -162,6 +163,29 @@ TEST_F(VttPrintsTest, RankingsGroupByPaddedIdsAndKind)
     ASSERT_EQ(m.lignes.size(), 1u);
     EXPECT_EQ(m.lignes[0]["GROUP_X"], QStringLiteral("1200000034000000"));
     EXPECT_EQ(m.lignes[0]["TRIAL"], QStringLiteral("40 pts."));
+}
+
+TEST_F(VttPrintsTest, ProgrammeItemsAndMomentsByDayAndTime)
+{
+    parametre("VTT_INDIVIDUEL_CROSS_ENABLED", 0);
+    ASSERT_NE(TVttIndividuelProgrammePrevisionnel::create()->addMoments(
+                  QStringLiteral("Briefing"), TDateTime::fromDate(QDate(2025, 5, 14)), 8, 30, 8, 45),
+              nullptr);
+    m.printVttIndividuelProgrammePrevisionnel();
+    ASSERT_EQ(m.lignes.size(), 3u);
+    EXPECT_EQ(m.lignes[0]["TYPE"], QStringLiteral("1"));
+    EXPECT_EQ(m.lignes[0]["MOMENT"], QStringLiteral("Briefing"));
+    EXPECT_EQ(m.lignes[0]["DEBUT"], QStringLiteral("8:30"));
+    EXPECT_EQ(m.lignes[0]["SORT_X"], QStringLiteral("202505140830") + QStringLiteral("0845"));
+    for (const TLigne &l : {m.lignes[1], m.lignes[2]}) {
+        EXPECT_EQ(l["TYPE"], QStringLiteral("0"));
+        EXPECT_EQ(l["DATE"], QStringLiteral("JOURNÉE DU 14/05/2025"));
+        EXPECT_EQ(l["DESCRIPTION"], QStringLiteral("Benjamins"));
+        EXPECT_EQ(l["GROUP_X"], QStringLiteral("20250514"));
+    }
+    QStringList types = {m.lignes[1]["EPREUVE"], m.lignes[2]["EPREUVE"]};
+    types.sort();
+    EXPECT_EQ(types, QStringList({QStringLiteral("Spéciale"), QStringLiteral("Trial")}));
 }
 
 TEST_F(VttPrintsTest, JuryLinesAndTheResultsPdf)

@@ -211,7 +211,13 @@ TEST_F(VttInputTest, TypedGatesAndTimesAreStoredAndRankAtOnce)
     for (int column : {COL_PERF_TRIAL_Z1_1 + 4, int(COL_PERF_TRIAL_Z2_1)}) {
         EXPECT_FALSE(form->isEditable(data(QStringLiteral("A")), column)) << column;
         EXPECT_EQ(form->cellText(data(QStringLiteral("A")), column), QString());
+        EXPECT_FALSE(form->setCellValue(row(QStringLiteral("A")), column, QStringLiteral("V")));
     }
+    EXPECT_EQ(stored(QStringLiteral("A"), TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S5), QString());
+    // a tie priority
+    ASSERT_TRUE(form->setCellValue(row(QStringLiteral("A")), COL_VTT_PLACE, QStringLiteral("2")));
+    EXPECT_EQ(stored(QStringLiteral("A"), TYPE_RESULTAT_COMMON_EXAEQUO), QStringLiteral("2"));
+    EXPECT_EQ(form->editText(data(QStringLiteral("A")), COL_VTT_PLACE), QStringLiteral("2"));
     // a passage order of the cross
     ASSERT_TRUE(form->setTypeEpreuve(te_cross));
     ASSERT_TRUE(form->setCellValue(row(QStringLiteral("Z")), COL_VTT_PASSAGE, QStringLiteral("3")));
