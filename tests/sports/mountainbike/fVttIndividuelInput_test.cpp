@@ -13,6 +13,7 @@
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
 #include "support/ModalScript.h"
+#include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/uSetupServices.h"
 
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +240,43 @@ TEST_F(VttInputTest, TypedGatesAndTimesAreStoredAndRankAtOnce)
     EXPECT_EQ(dialogs.messages.last(),
               QStringLiteral("Ce type d'épreuve n'est pas configuré pour cette compétition !"));
     EXPECT_EQ(form->typeEpreuve(), te_cross);
+}
+
+TEST_F(VttInputTest, EnterMovesOnByTheKindEntered)
+{
+    selectionParScan();
+    const auto taper = [this](const QString &texte) {
+        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
+        ASSERT_TRUE(link && link->edit());
+        link->edit()->setText(texte);
+        QTest::keyClick(link->edit(), Qt::Key_Return);
+    };
+    const auto editee = [this] {
+        return std::pair{form->vstListe->IsEditing() ? form->vstListe->EditingNode() : nullptr,
+                         form->vstListe->EditingColumn()};
+    };
+    // a time: the same column of the next row
+    form->editNode(row(QStringLiteral("A")), COL_PERF_SPECIALE);
+    taper(QStringLiteral("20000"));
+    EXPECT_EQ(stored(QStringLiteral("A"), TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PERF), QStringLiteral("20000"));
+    EXPECT_EQ(editee(), std::pair(row(QStringLiteral("B")), int(COL_PERF_SPECIALE)));
+    form->vstListe->CancelEditNode();
+
+    // the trial: gate after gate, the penalty back to the first gate of the next row
+    ASSERT_TRUE(form->setTypeEpreuve(te_trial));
+    form->editNode(row(QStringLiteral("A")), COL_PERF_TRIAL_Z1_1);
+    taper(QStringLiteral("V"));
+    EXPECT_EQ(editee(), std::pair(row(QStringLiteral("A")), COL_PERF_TRIAL_Z1_1 + 1));
+    form->vstListe->CancelEditNode();
+    // after the last gate in use nothing opens
+    form->editNode(row(QStringLiteral("A")), COL_PERF_TRIAL_Z1_1 + 5);
+    taper(QStringLiteral("V"));
+    EXPECT_FALSE(form->vstListe->IsEditing());
+    form->editNode(row(QStringLiteral("A")), COL_VTT_PENALITE_TRIAL);
+    taper(QStringLiteral("5"));
+    EXPECT_EQ(stored(QStringLiteral("A"), TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_PENALITE), QStringLiteral("5"));
+    EXPECT_EQ(editee(), std::pair(row(QStringLiteral("B")), int(COL_PERF_TRIAL_Z1_1)));
+    form->vstListe->CancelEditNode();
 }
 
 TEST_F(VttInputTest, StatesWithTheirScopeAndTheJerseyPenalty)
