@@ -124,7 +124,7 @@ TFormVttIndividuelInput::TFormVttIndividuelInput(QWidget *parent) : TFormVttInpu
         vstListe->SetColumnAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
 
     mnuImprimerClassements->setText(QStringLiteral("Imprimer les classements par épreuves..."));
-    QAction *intermediaire = new QAction(QStringLiteral("Imprimer le classement intermédiaire..."), PopupMenuPrint);
+    auto *intermediaire = new QAction(QStringLiteral("Imprimer le classement intermédiaire..."), PopupMenuPrint);
     PopupMenuPrint->insertAction(mnuImprimerPerformances, intermediaire);
     mnuImprimerPerformances->setVisible(false);
     connect(mnuImprimerResultats, &QAction::triggered, this, [this] { imprimerResultats(); });
@@ -168,24 +168,24 @@ TFormVttIndividuelInput::TFormVttIndividuelInput(QWidget *parent) : TFormVttInpu
         if (!row)
             return;
         const recVttIndividuel &v = row->vtt;
+        const bool clair = column == COL_VTT_PASSAGE || (type_epreuve == te_trial && column == COL_VTT_POINT_TRIAL) ||
+                           (type_epreuve == te_speciale && column == COL_VTT_POINT_SPECIALE) ||
+                           (type_epreuve == te_cross && column == COL_VTT_POINT_CROSS);
+        const int porte = porteOf(column);
+        // the entry cells by the state of their event; a gate not in use is grey
+        const int etat = porte > 0                     ? v.trial.etat
+                         : column == COL_PERF_SPECIALE ? v.speciale.etat
+                         : column == COL_PERF_CROSS    ? v.cross.etat
+                                                       : -1;
         int c = 0;
-        if (column == COL_VTT_PASSAGE)
+        if (clair)
             c = VTT_COLOR_INPUT_LIGTH;
-        else if (const int porte = porteOf(column))
-            c = portePoints(porte) <= 0 ? VTT_COLOR_GRAY
-                : v.trial.etat != 0     ? VTT_COLOR_INPUT_STATE
-                                        : VTT_COLOR_INPUT_DARK;
-        else if (column == COL_PERF_SPECIALE)
-            c = v.speciale.etat != 0 ? VTT_COLOR_INPUT_STATE : VTT_COLOR_INPUT_DARK;
-        else if (column == COL_PERF_CROSS)
-            c = v.cross.etat != 0 ? VTT_COLOR_INPUT_STATE : VTT_COLOR_INPUT_DARK;
-        else if (type_epreuve == te_trial && column == COL_VTT_POINT_TRIAL)
-            c = VTT_COLOR_INPUT_LIGTH;
+        else if (porte > 0 && portePoints(porte) <= 0)
+            c = VTT_COLOR_GRAY;
+        else if (etat >= 0)
+            c = etat != 0 ? VTT_COLOR_INPUT_STATE : VTT_COLOR_INPUT_DARK;
         else if (type_epreuve == te_trial && (column == COL_VTT_PENALITE_TRIAL || column == COL_VTT_ECART_TPS))
             c = VTT_COLOR_INPUT_DARK;
-        else if ((type_epreuve == te_speciale && column == COL_VTT_POINT_SPECIALE) ||
-                 (type_epreuve == te_cross && column == COL_VTT_POINT_CROSS))
-            c = VTT_COLOR_INPUT_LIGTH;
         if (c)
             painter.fillRect(rect, couleur(c));
     };
@@ -201,22 +201,20 @@ TFormVttIndividuelInput::TFormVttIndividuelInput(QWidget *parent) : TFormVttInpu
             (column == COL_VTT_DOSSARD && row->dossard <= 0) ||
             (column == COL_VTT_PASSAGE && ordreOf(v, type_epreuve) <= 0))
             fontCellWithColorAndStyle(painter, gris, 0);
-        else if (const int porte = porteOf(column); porte > 0 && porteValeur(v.trial.portes, porte) == 0)
+        else if (const int porte = porteOf(column); (porte > 0 && porteValeur(v.trial.portes, porte) == 0) ||
+                                                    (column == COL_VTT_POINT_TRIAL && v.trial.etat != 0))
             fontCellWithColorAndStyle(painter, redDarkColor(), fsBold);
         else if (((column == COL_PERF_SPECIALE || column == COL_VTT_POINT_SPECIALE) && v.speciale.etat != 0) ||
                  ((column == COL_PERF_CROSS || column == COL_VTT_POINT_CROSS) && v.cross.etat != 0) ||
                  (column == COL_VTT_TPS_CUMUL && v.places.intermediaire.etat != 0))
             etatStyle();
-        else if (column == COL_VTT_POINT_TRIAL && v.trial.etat != 0)
-            fontCellWithColorAndStyle(painter, redDarkColor(), fsBold);
         else if (column == COL_VTT_PENALITE_TRIAL) {
             if (v.places.global.etat != 0 || v.trial.penalite > 0)
                 etatStyle();
             else
                 fontCellWithColorAndStyle(painter, blackColor(), fsBold);
         } else if (column == COL_VTT_ECART_TPS) {
-            const int plafond = parametresSelection().vtt.individuel.cross.minutes_ecarts * 10000;
-            if (v.cross.ecart_temps > plafond)
+            if (v.cross.ecart_temps > FPlafondEcart)
                 fontCellWithColorAndStyle(painter, redDarkColor(), fsBold);
         } else if (column == COL_VTT_CHRONO) {
             if (v.places.global.etat != 0 || v.penalites.maillot == 1)
@@ -311,6 +309,7 @@ void TFormVttIndividuelInput::onChangeCompetition()
     const auto &pi = p.vtt.individuel;
     for (int n = 1; n <= 10; ++n)
         FPortes[n - 1] = n <= pi.trial.nombre_de_portes ? vttIndividuel_PortePoints(pi.trial.points.portes, n) : 0;
+    FPlafondEcart = pi.cross.minutes_ecarts * 10000;
     if (type_epreuve == te_None || (type_epreuve == te_trial && !pi.trial.actif))
         type_epreuve = te_speciale;
     if (type_epreuve == te_speciale && !pi.speciale.actif)

@@ -120,4 +120,5 @@ private:
 
     enumVttIndividuelTypeEpreuve type_epreuve = te_None;
     int FPortes[10] = {};
+    int FPlafondEcart = 0; // the capped gap as mmsscc, read once per selection
 };

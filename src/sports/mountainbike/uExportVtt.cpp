@@ -217,7 +217,7 @@ QString prepareResultatsVttIndividuels(const TInscriptions &inscriptions, int nC
         if (d.competition.id == nCompetitionId)
             tableau.add(participant(d, coord));
     }
-    const QString texte = tableau.text();
+    QString texte = tableau.text();
     copieDebug(nCompetitionId, QStringLiteral("_VTT_INDIVIDUEL"), texte);
     return texte;
 }
@@ -234,8 +234,7 @@ QString prepareResultatsVttEquipes(const TInscriptions &inscriptions, int nCompe
     // no team, nothing to send: the wrapper alone would read as a result
     if (equipes.isEmpty())
         return {};
-    const QString texte =
-        QStringLiteral("[ { \"equipes\" : [") + equipes.join(QLatin1Char(',')) + QStringLiteral(" ]}]");
+    QString texte = QStringLiteral("[ { \"equipes\" : [") + equipes.join(QLatin1Char(',')) + QStringLiteral(" ]}]");
     copieDebug(nCompetitionId, QStringLiteral("_VTT_EQUIPES"), texte);
     return texte;
 }
