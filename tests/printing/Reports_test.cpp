@@ -316,6 +316,31 @@ const std::map<QString, QString> &longestValues()
         for (int k = 1; k <= 7; ++k)
             for (const char *c : {"SETC", "SETV"})
                 v[QLatin1String(c) + QString::number(k)] = QStringLiteral("hide_memo");
+        // individual mountain bike: sheets, results, rankings and programme
+        v[QStringLiteral("COMPETITION")] = kCompetition;
+        v[QStringLiteral("GROUP_Y")] = QStringLiteral("20");
+        v[QStringLiteral("ETABLISSEMENT")] = kEtablissement + QStringLiteral(" - ") + kVille;
+        v[QStringLiteral("NB_POINTS")] = QStringLiteral("/ 100 pts");
+        v[QStringLiteral("NB_POINTS_2")] = QStringLiteral("POINTS MONTEE : 100 POINTS MAXI");
+        for (const char *z : {"Z11", "Z12", "Z13", "Z14", "Z15", "Z16", "Z21", "Z22", "Z23", "Z24"})
+            v[QLatin1String(z)] = QStringLiteral("99 pts");
+        for (const char *z :
+             {"T_Z1_1", "T_Z1_2", "T_Z1_3", "T_Z1_4", "T_Z1_5", "T_Z1_6", "T_Z2_1", "T_Z2_2", "T_Z2_3", "T_Z2_4"})
+            v[QLatin1String(z)] = QStringLiteral("99");
+        v[QStringLiteral("T_POINTS")] = QStringLiteral("999");
+        v[QStringLiteral("I_PENALITE")] = QStringLiteral("99pts.");
+        for (const char *t : {"S_TEMPS", "I_TEMPS", "C_ECART"})
+            v[QLatin1String(t)] = QStringLiteral("99 m 59 s 99");
+        v[QStringLiteral("C_CHRONO")] = QStringLiteral("99 m 59 s ");
+        v[QStringLiteral("POINTS")] = QStringLiteral("199 m 59 s 99 !");
+        for (const char *t : {"SPECIALE", "TEMPS", "ECART"})
+            v[QLatin1String(t)] = QStringLiteral("99 min 59 sec 99 ct");
+        v[QStringLiteral("TRIAL")] = QStringLiteral("999 pts.");
+        v[QStringLiteral("DATE")] = QStringLiteral("JOURNÉE DU 22/01/2025");
+        v[QStringLiteral("SUB_DESCRIPTION")] = kEpreuve;
+        v[QStringLiteral("MOMENT")] = QStringLiteral("Reconnaissance du parcours");
+        for (const char *t : {"DEBUT", "FIN"})
+            v[QLatin1String(t)] = QStringLiteral("23:59");
         // the legend of the longest list of states
         QString etats;
         for (eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_Natation, cs_Vtt_Individuel, cs_Cross})

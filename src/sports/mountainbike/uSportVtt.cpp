@@ -1,9 +1,14 @@
 #include "sports/mountainbike/uSportVtt.h"
 
+#include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/mountainbike/uExportVtt.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportVtt(TSportRegistration &r)
 {
     registerVttRules(r.hooks);
+    r.exportResultats.set(cs_Vtt_Individuel, buildResultatsVttIndividuel);
+    r.exportResultats.set(cs_Vtt_Equipe, buildResultatsVttEquipes);
+    r.dispatch.registerAction(cs_Vtt_Individuel, cc_Saisie, [] { TFormVttIndividuelInput::display(); });
 }

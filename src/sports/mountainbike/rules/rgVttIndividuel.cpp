@@ -330,6 +330,11 @@ int vttIndividuel_NbPerformancesTrial(const recVttIndividuel &v, int nNbPortes)
     return nb;
 }
 
+int vttIndividuel_PortePoints(const recPortes &portes, int nPorte)
+{
+    return nPorte >= 1 && nPorte <= 10 ? portesOf(portes).at(size_t(nPorte - 1)) : 0;
+}
+
 QString vttIndividuel_GetPortesValuesStr(const recPortes &portes, int nNbPortes)
 {
     const TPortes values = portesOf(portes);

@@ -37,6 +37,9 @@ constexpr int VTT_INDIVIDUEL_TOUR_SLALOM = 2;
 constexpr int VTT_INDIVIDUEL_TOUR_MONTE = 3;
 constexpr int VTT_INDIVIDUEL_TOUR_CROSS = 4;
 
+// The jersey penalty in points, as the upload's debug text states it.
+constexpr int VTT_INDIVIDUEL_PENALITE_MAILLOT = 50;
+
 // The sort-key value of a missing value: after every real one.
 constexpr int IDENTIFIANT_PLACE = 99999999;
 
@@ -54,6 +57,8 @@ bool vttIndividuel_ValidateCrossCountryPerformanceInCentiemes();
 // The points and the number of scored gates among the first nNbPortes.
 int vttIndividuel_GetPerformanceTrial(const recVttIndividuel &v, int nNbPortes);
 int vttIndividuel_NbPerformancesTrial(const recVttIndividuel &v, int nNbPortes);
+// The configured points of gate nPorte (1 to 10); 0 out of range.
+int vttIndividuel_PortePoints(const recPortes &portes, int nPorte);
 // The points of the first nNbPortes gates joined by ",".
 QString vttIndividuel_GetPortesValuesStr(const recPortes &portes, int nNbPortes);
 // HHMMSS (a cross time mmss fits) in seconds.

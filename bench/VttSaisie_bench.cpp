@@ -1,0 +1,92 @@
+// One speciality time typed in the individual mountain-bike entry window for
+// an event of 1,000 riders: the time written, the places of the event
+// computed again in memory and the rows refreshed, against writing the same
+// result alone, in the same run. The demo's riders of the event are completed
+// in memory up to the count asked. Usage: VttSaisie_bench [riders].
+#include "BenchDemo.h"
+#include "BenchSupport.h"
+
+#include "core/aCommon.h"
+#include "core/aResultats.h"
+#include "model/uInscriptions.h"
+#include "model/uResultats.h"
+#include "platform/widgets/VirtualTrees.h"
+#include "sports/mountainbike/fVttIndividuelInput.h"
+#include "sports/mountainbike/rules/rgVttIndividuel.h"
+#include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
+#include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int nbCoureurs = argc > 1 ? std::max(2, std::atoi(argv[1])) : 1000;
+    TBenchDatabase bench;
+    const rDemoDatabase &demo = buildBenchChampionnat(0, {}, 0, 30);
+    registerVttRules(sportHooks());
+    igCurrentChampionnat.setSelectedChampionnat(demo.championnatVttIndividuel, demo.structureNumec);
+
+    auto form = TFormBase::createForm<TFormVttIndividuelInput>();
+    TInscriptions &inscriptions = form->getInscriptions();
+    if (inscriptions.count() == 0)
+        return 1;
+    TInscription *premier = inscriptions.item(0);
+    const rInscription modele = premier->data;
+    for (int i = inscriptions.countInscriptions(modele.competition.id, modele.epreuve.id); i < nbCoureurs; ++i) {
+        auto it = std::make_unique<TInscription>();
+        it->data = modele;
+        it->data.identifiant = 1000000 + i;
+        it->data.eleve.nom = QStringLiteral("COUREUR%1").arg(i);
+        it->data.vtt_individuel.speciale.performance_en_ct = 10000 + (i * 37) % 5000;
+        inscriptions.list.add(std::move(it));
+    }
+    form->OnScanData(QStringLiteral("%1%2%3%4")
+                         .arg(modele.competition.id, 4, 10, QLatin1Char('0'))
+                         .arg(modele.epreuve.id, 4, 10, QLatin1Char('0'))
+                         .arg(modele.journee.numero)
+                         .arg(VTT_INDIVIDUEL_TOUR_SLALOM));
+    PVirtualNode node = nullptr;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n && !node; n = form->vstListe->GetNext(n))
+        if (TVirtualStringTree::GetNodeData<rNodeVttIndividuel>(n)->inscription == premier)
+            node = n;
+    if (!node)
+        return 1;
+
+    int essai = 0;
+    const auto valeur = [&] { return 10000 + (essai++ % 50) * 100; };
+    const auto edit = [&] { form->setCellValue(node, COL_PERF_SPECIALE, QString::number(valeur())); };
+    const auto raw = [&] {
+        const int v = valeur();
+        runWritesInTransaction(QStringLiteral("bench"), [&] {
+            mustWrite(
+                TResultats::setIntInscriptionResultat(premier->data, TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PERF, v));
+        });
+    };
+    edit();
+    raw();
+    TRgVttIndividuelSaisie saisie(inscriptions, *form->parametres_epreuves);
+    double best = 1e18, bestRaw = 1e18, bestPlaces = 1e18;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer t;
+        t.start();
+        saisie.calculatePlaces(modele.competition.id, modele.epreuve.id);
+        bestPlaces = std::min(bestPlaces, msSince(t));
+        t.start();
+        edit();
+        best = std::min(best, msSince(t));
+        t.start();
+        raw();
+        bestRaw = std::min(bestRaw, msSince(t));
+    }
+    std::printf("VttSaisie_bench: %d coureurs dans l'épreuve\n", form->vstListe->TotalCount());
+    std::printf("  saisie d'un temps de spéciale (écriture, places, lignes) : %8.2f ms (objectif : au plus 20)\n",
+                best);
+    std::printf("  dont places seules                                        : %8.2f ms\n", bestPlaces);
+    std::printf("  écriture brute du résultat                                : %8.2f ms\n", bestRaw);
+    std::printf("  rapport                                                   : %8.2f\n", best / bestRaw);
+    return 0;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The base of the mountain-bike entry windows: the selected competition,
+// event and day, the entries of the current championship loaded once, the
+// grid of the selection with its filter, and the selection read from a
+// scanned sheet code. With the two small dialogs of those windows: the
+// event scope of an action and the mode of a passage order.
+
+#include "model/uInscriptionRecord.h"
+#include "rules/uEpreuvesParametres.h"
+#include "rules/uJourneesParametres.h"
+#include "ui/fBaseDatamatrix.h"
+#include "ui/fBaseNoResize.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class TInscription;
+class TInscriptions;
+
+// The last answer of the scope dialog; the balanced passage order reads it.
+extern enumVttIndividuelTypeEpreuve igVttIndividuelPerimetre;
+
+class TFormVttInputBase : public TFormBaseDatamatrix {
+    Q_OBJECT
+public:
+    explicit TFormVttInputBase(QWidget *parent = nullptr);
+    ~TFormVttInputBase() override;
+
+    void FormCreate() override;
+    TVirtualStringTree *getCurrentVstListeWhenMultipleOnScreen() override { return vstListe; }
+
+    TInscriptions &getInscriptions();
+    // With "Vous devez sélectionner une compétition !" or "... une journée !".
+    bool isCorrectSelectIdentifiants(bool bJourneeRequise);
+    void addDebug(const QString &sText) const;
+
+    void btnCompetitionsClick();
+    void btnJourneesClick();
+    void btnParticipantsClick();
+    void fillData();
+    void filterRecords();
+    // A scanned sheet code: competition, event, day and kind digit.
+    void OnScanData(const QString &sText);
+
+    rInscriptionIdentifiants selectIdentifiants;
+    std::unique_ptr<TInscriptions> iInscriptions;
+    std::unique_ptr<TEpreuvesParametres> parametres_epreuves;
+
+    QPushButton *btnClose;
+    QPushButton *btnSerieCouloir;
+    QPushButton *btnPrint;
+    QPushButton *btnJSON;
+    QPushButton *btnParticipants;
+    QLineEdit *editFilter;
+    QPushButton *btnCompetitions;
+    QPushButton *btnJournees;
+    TVirtualStringTree *vstListe;
+    QMenu *PopupMenuPrint;
+    QMenu *PopupMenuListe;
+    QAction *mnuImprimerResultats;
+    QAction *mnuImprimerClassements;
+    QAction *mnuImprimerPerformances;
+    QAction *mnuImprimerSaisie;
+
+protected:
+    virtual void OnScanDataSetTour(int) {}
+    virtual void fillDataBegin() {}
+    virtual void fillDataEnd() {}
+    virtual bool filterIsVisibleNodeRecord(PVirtualNode, const QString &) { return true; }
+    virtual void initProperties();
+    virtual void initInscriptions();
+    virtual void adaptInterfaceAndButtonCaption();
+    virtual void onChangeCompetition() {}
+    virtual void fillDataNode(TInscription &) {}
+    // The layout the derived window fills: the bar above the grid.
+    QWidget *panelHaut;
+};
+
+class TFormVttIndividuelPerimetre : public TFormBaseNoResize {
+    Q_OBJECT
+public:
+    explicit TFormVttIndividuelPerimetre(QWidget *parent = nullptr);
+    // te_None when cancelled; the answer is kept in igVttIndividuelPerimetre.
+    static enumVttIndividuelTypeEpreuve display(enumVttIndividuelTypeEpreuve type);
+    enumVttIndividuelTypeEpreuve answer(int modalResult) const;
+
+    QRadioButton *chbxTrial;
+    QRadioButton *chbxDenivele;
+    QRadioButton *chbxCross;
+    QRadioButton *chbxAll;
+    QPushButton *btnAnnuler;
+    QPushButton *btnSelectionner;
+};
+
+class TFormSelectSortPassage : public TFormBaseNoResize {
+    Q_OBJECT
+public:
+    explicit TFormSelectSortPassage(QWidget *parent = nullptr);
+    // 0 random, 1 alphabetical, 2 balanced, 3 by bib; -9999 when cancelled.
+    static int select();
+    int answer(int modalResult) const;
+
+    QRadioButton *rbtnAleatoire;
+    QRadioButton *rbtnAlphabetique;
+    QRadioButton *rbtEquilibre;
+    QRadioButton *rbtnDossard;
+    QPushButton *btnAnnuler;
+    QPushButton *btnSelectionner;
+};

@@ -1,0 +1,31 @@
+// Mountain bike's registration: both kinds get their upload texts, the
+// individual kind its entry window, and no other kind either.
+
+#include "model/uSportHooks.h"
+#include "sports/mountainbike/uSportVtt.h"
+#include "ui/uShellWindows.h"
+#include "ui/uSportDispatch.h"
+#include "ui/uSportRegistration.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SportVttTest, TextsForBothKindsAndTheIndividualEntryWindow)
+{
+    TSportDispatch dispatch;
+    TShellWindows shell;
+    TSportHooks hooks;
+    TExportResultatsBuilders builders;
+    TSportRegistration r{dispatch, shell, hooks, builders};
+    registerSportVtt(r);
+    for (eChampionnatSports kind : {cs_Vtt_Individuel, cs_Vtt_Equipe})
+        EXPECT_NE(builders.find(kind), nullptr) << int(kind);
+    EXPECT_TRUE(dispatch.hasAction(cs_Vtt_Individuel, cc_Saisie));
+    for (eChampionnatSports kind : {cs_Vtt_Equipe, cs_Escalade, cs_Cross})
+        EXPECT_FALSE(dispatch.hasAction(kind, cc_Saisie)) << int(kind);
+    for (eChampionnatSports kind : {cs_Cross, cs_Natation, cs_Escalade})
+        EXPECT_EQ(builders.find(kind), nullptr) << int(kind);
+}
+
+} // namespace
