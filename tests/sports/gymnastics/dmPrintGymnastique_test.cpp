@@ -169,6 +169,12 @@ TEST_F(GymnastiquePrintsTest, EntrySheetsOnePerGroupInOrderOfPassage)
     dm.lignes.clear();
     dm.printFeuilleDeSaisie(*m.l, 1, 2, TOUR_SERIE, EMPTY_INT_ID, 0);
     EXPECT_EQ(dm.lignes.size(), 4u);
+
+    // the final of a competition without one lists nobody
+    dm.lignes.clear();
+    dm.printFeuilleDeSaisie(*m.l, 1, 2, TOUR_FINALE, 5, 0);
+    EXPECT_TRUE(dm.lignes.empty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(GymnastiquePrintsTest, ThePerformanceListGivesAQualificationAndAFinalRow)
