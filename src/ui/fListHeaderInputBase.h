@@ -78,11 +78,11 @@ public:
     void VoirlesdonnesdellveClick();
     void btnParticipantsClick();
     void vstListeEditing(PVirtualNode node, int column, bool &allowed);
-    IVTEditLinkPtr vstListeCreateEditor(PVirtualNode node, int column);
+    virtual IVTEditLinkPtr vstListeCreateEditor(PVirtualNode node, int column);
     void vstListeEdited(PVirtualNode node, int column);
     void vstListeNodeDblClick(PVirtualNode node, int column);
 
-    void paintCell(QPainter &painter, PVirtualNode node, int column, const QRect &rect);
+    virtual void paintCell(QPainter &painter, PVirtualNode node, int column, const QRect &rect);
     void paintText(QPainter &painter, PVirtualNode node, int column);
 
 private:

@@ -347,6 +347,22 @@ const std::map<QString, QString> &longestValues()
             if (getParticipantEtats(kind).size() > etats.size())
                 etats = getParticipantEtats(kind);
         v[QStringLiteral("FOOTER_LINE")] = etats;
+        // gymnastics: scores, all-around and team parts, entry sheets, performances
+        for (const char *f : {"NOTE_SOL", "NOTE_SAUT", "NOTE_BARRES", "NOTE_POUTRE", "NOTE_TRAMPO", "NOTE_FIXE",
+                              "NOTE_FIXES", "NOTE_PARALLELES", "NOTE_PARAL", "NOTE_TOTAL"})
+            v.emplace(QLatin1String(f), QStringLiteral("99.99"));
+        v.emplace(QStringLiteral("GROUP"), kSigle + QStringLiteral(" - ") + kAssociation);
+        v.emplace(QStringLiteral("CONCOURS"), QStringLiteral("CONCOURS GENERAL - CADETTES /  JUNIORS"));
+        v.emplace(QStringLiteral("NUMEC"), QStringLiteral("9999999999999"));
+        v.emplace(QStringLiteral("ASSOCIATION_SIGLE"), kSigle);
+        v.emplace(QStringLiteral("ASSOCIATION_VILLE"), kVille);
+        v.emplace(QStringLiteral("EQUIPE_PLACE"), QStringLiteral("99."));
+        v.emplace(QStringLiteral("EQUIPE_NOM"), kEquipe);
+        v.emplace(QStringLiteral("EQUIPE_POINTS"), QStringLiteral("999.99"));
+        v.emplace(QStringLiteral("NOTE"), QStringLiteral("Tenue non règlementaire"));
+        v.emplace(QStringLiteral("QUALIF"), QStringLiteral("SQ"));
+        v.emplace(QStringLiteral("CATEGORIE"), QStringLiteral("Cadets Juniors"));
+        v.emplace(QStringLiteral("GENRE"), QStringLiteral("G"));
         return v;
     }();
     return values;

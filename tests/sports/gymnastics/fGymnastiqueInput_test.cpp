@@ -1,0 +1,516 @@
+// The gymnastics windows offscreen on a real database: typing scores and
+// groups, the cells' colours, the orders of passage, the prints' questions,
+// the all-apparatus dialog, the configuration windows and the commands each
+// kind opens.
+
+#include "sports/gymnastics/fGymnastiqueInput.h"
+
+#include "core/aChampionnatsParametres.h"
+#include "core/aCompetitionsParametres.h"
+#include "model/uSportHooks.h"
+#include "printing/frSponsors.h"
+#include "sports/gymnastics/GymnastiquePrints.h"
+#include "sports/gymnastics/fGymnastiqueConfiguration.h"
+#include "sports/gymnastics/fInputAllEpreuves.h"
+#include "sports/gymnastics/uSportGymnastique.h"
+#include "support/ModalScript.h"
+#include "ui/fBoxCurrentOrAll.h"
+#include "ui/uShellWindows.h"
+#include "ui/uSportRegistration.h"
+#include "ui/uThemes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+constexpr int COMPET = 1;
+constexpr int SOL = 1;
+constexpr int SAUT = 2;
+
+ModalScript::Step scope(enumPerimetreAction choix)
+{
+    return [choix](QWidget *w) {
+        auto *f = modalWindow<TFormCurrentOrAll>(w);
+        ASSERT_TRUE(f);
+        (choix == pi_courante ? f->rbtnCurrent : f->rBtnAll)->setChecked(true);
+        f->setModalResult(mrOk);
+    };
+}
+
+class GymnastiqueInputTest : public TInscriptionsTest {
+protected:
+    std::unique_ptr<TFormGymnastiqueInput> form;
+    TGymnastiqueEnregistre *module = nullptr;
+
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        installShippedReports();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        closeGymnastiquePreviews();
+        TInscriptionsTest::TearDown();
+    }
+    // G1.. on the floor (and on the vault without score), the form open on the floor.
+    void open(const QList<int> &notes, eChampionnatSports kind = cs_GymnastiqueElite)
+    {
+        championnat(kind);
+        epreuve(COMPET, QStringLiteral("Benjamines"), SOL, QStringLiteral("SOL"));
+        epreuve(COMPET, QStringLiteral("Benjamines"), SAUT, QStringLiteral("SAUT"));
+        for (int i = 0; i < notes.size(); ++i) {
+            const QString numec = QStringLiteral("G%1").arg(i + 1);
+            eleve(numec, QStringLiteral("Nom%1").arg(i + 1), QStringLiteral("Prénom"), GENRE_F);
+            inscrire(numec, COMPET, SOL);
+            inscrire(numec, COMPET, SAUT);
+            if (notes[i] > 0)
+                resultat(numec, COMPET, SOL, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS, notes[i]);
+        }
+        form = TFormBase::createForm<TFormGymnastiqueInput>();
+        form->dataModuleFactory = [this] {
+            auto m = std::make_unique<TGymnastiqueEnregistre>();
+            module = m.get();
+            return m;
+        };
+        form->resize(1100, 600);
+    }
+    void choose(int epreuveId = SOL)
+    {
+        rInscriptionIdentifiants answer;
+        answer.structure_numec = S;
+        answer.competition.id = COMPET;
+        answer.competition.nom = QStringLiteral("Benjamines");
+        answer.epreuve.id = epreuveId;
+        answer.epreuve.nom = epreuveId == SOL ? QStringLiteral("SOL") : QStringLiteral("SAUT");
+        form->saisie().initInscriptions();
+        ASSERT_TRUE(form->saisie().applyCompetitionChoice(answer));
+        form->adaptButtonCaption();
+        form->fillData(true);
+    }
+    PVirtualNode node(const QString &numec) const
+    {
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+            if (TFormListHeaderInputBase::row(n)->eleve.numec == numec)
+                return n;
+        return nullptr;
+    }
+    rInscriptionInput &row(const QString &numec) const { return *TFormListHeaderInputBase::row(node(numec)); }
+    QString text(const QString &numec, int column) const
+    {
+        return form->vstListe->OnGetText(form->vstListe, node(numec), column);
+    }
+    void type(const QString &numec, int column, const QString &typed)
+    {
+        ASSERT_TRUE(form->vstListe->EditNode(node(numec), column));
+        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
+        ASSERT_TRUE(link && link->edit());
+        link->edit()->setText(typed);
+        form->vstListe->EndEditNode();
+    }
+    QString stored(const QString &numec, int code, int epreuveId = SOL)
+    {
+        const QString where = QStringLiteral(" FROM RESULTATS WHERE NUMEC_ELEVE = ? AND TYPE_RESULTAT = ? AND "
+                                             "EPREUVE_ID = ?");
+        const SqlParams p{SqlStr(numec), SqlInt(code), SqlInt(epreuveId)};
+        if (iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*)") + where, 0, p) == 0)
+            return QStringLiteral("-");
+        return iAccessDB->getQueryStrValue(QStringLiteral("SELECT VALEUR_RESULTAT") + where, p);
+    }
+};
+
+TEST_F(GymnastiqueInputTest, TheWindowOfEachModeAndProgramme)
+{
+    open({});
+    EXPECT_TRUE(form->Caption().endsWith(QStringLiteral(" - Gymnastique - Saisie des performances")));
+    form->initDisplayMode(dm_Resultats);
+    EXPECT_TRUE(form->Caption().endsWith(QStringLiteral(" - Gymnastique - Edition des résultats")));
+    EXPECT_FALSE(form->btnCategories->isVisibleTo(form.get()));
+    EXPECT_EQ(form->saisie().selectHeaderIdentifiants.tour.current, TOUR_SERIE);
+    EXPECT_EQ(form->vstListe->ColumnText(lhc_Serie), QStringLiteral("Groupe et Passage"));
+    EXPECT_EQ(form->btnSerieCouloir->text(), QStringLiteral("Affecter ordre de passage..."));
+    EXPECT_EQ(form->lblTeam->text(), QStringLiteral("AUCUNE EQUIPE"));
+    setCompetitionParametre(S, COMPET, SOL, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("1"));
+    choose();
+    EXPECT_EQ(form->lblTypeTour->text(), QStringLiteral("QUALIFICATION + FINALE  [5]"));
+    auto mixte = TFormBase::createForm<TFormGymnastiquePromoMixteInput>();
+    EXPECT_TRUE(mixte->Caption().endsWith(
+        QStringLiteral(" - Gymnastique Promotionnelle Mixte - Saisie des performances et édition des résultats")));
+}
+
+TEST_F(GymnastiqueInputTest, TypedScoresAndGroupsAreStoredOrRefused)
+{
+    open({1500, 1500, 1400, 0});
+    choose();
+    EXPECT_EQ(text(QStringLiteral("G4"), lhc_Performance), QStringLiteral("-"));
+    const struct {
+        const char *typed;
+        const char *stored;
+        const char *shown;
+    } scores[] = {{"1480", "1480", "14.80"}, {"", "0", "-"},       {"14.50", "0", "-"},
+                  {"-5", "0", "-"},          {"100000", "0", "-"}, {"1600", "1600", "16.00"}};
+    for (const auto &c : scores) {
+        type(QStringLiteral("G4"), lhc_Performance, QLatin1String(c.typed));
+        EXPECT_EQ(stored(QStringLiteral("G4"), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS), QLatin1String(c.stored))
+            << c.typed;
+        EXPECT_EQ(text(QStringLiteral("G4"), lhc_Performance), QLatin1String(c.shown)) << c.typed;
+    }
+    // 16.00 first, then 15.00 twice, then 14.00
+    QList<int> places;
+    for (const char *n : {"G4", "G1", "G2", "G3"})
+        places << row(QLatin1String(n)).tour.place;
+    EXPECT_EQ(places, (QList<int>{1, 2, 2, 4}));
+    type(QStringLiteral("G4"), lhc_Reference, QStringLiteral("100000"));
+    EXPECT_EQ(row(QStringLiteral("G4")).tour.reference, 0);
+
+    // group and order: B12 written to the floor and to the vault
+    const struct {
+        const char *typed;
+        const char *shown;
+        const char *groupe;
+        const char *ordre;
+    } groupes[] = {{"B12", "B/12", "2", "12"},      {"AA12", "B/12", "2", "12"},
+                   {"Z/999", "Z/999", "26", "999"}, {"/", "Aucune\r\naffectation", "0", "0"},
+                   {"b-12", "B/12", "2", "12"},     {"", "Aucune\r\naffectation", "0", "0"}};
+    for (const auto &c : groupes) {
+        type(QStringLiteral("G1"), lhc_Serie, QLatin1String(c.typed));
+        EXPECT_EQ(text(QStringLiteral("G1"), lhc_Serie), QLatin1String(c.shown)) << c.typed;
+        for (int epreuveId : {SOL, SAUT}) {
+            EXPECT_EQ(stored(QStringLiteral("G1"), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_GROUPE, epreuveId),
+                      QLatin1String(c.groupe))
+                << c.typed;
+            EXPECT_EQ(stored(QStringLiteral("G1"), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ORDRE_PASSAGE, epreuveId),
+                      QLatin1String(c.ordre))
+                << c.typed;
+        }
+    }
+}
+
+TEST_F(GymnastiqueInputTest, CellColours)
+{
+    open({1500, 1400, 1300, 1200, 1100, 1000});
+    setChampionnatParametre(S, CHAMPIONNAT, CHP_PARAM_NOMBRE_QUALIFIES, QStringLiteral("5"));
+    setCompetitionParametre(S, COMPET, SOL, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("1"));
+    form = TFormBase::createForm<TFormGymnastiqueInput>(); // reads the finalists' number
+    choose();
+    form->saisie().recalculatePlaceByPointsAndPerformances(form->rows());
+    type(QStringLiteral("G1"), lhc_Serie, QStringLiteral("A3"));
+    type(QStringLiteral("G2"), lhc_Serie, QStringLiteral("A3"));
+    form->vstListe->SetFocusedNode(node(QStringLiteral("G6")));
+    form->MenuEtatAction(ETAT_ABANDON);
+
+    const auto fond = [&](const char *numec, int column) {
+        return form->cellBackground(row(QLatin1String(numec)), column);
+    };
+    for (const char *n : {"G1", "G2", "G3", "G4", "G5"})
+        EXPECT_EQ(fond(n, lhc_Place), greenDarkColor()) << n;
+    EXPECT_EQ(fond("G6", lhc_Place), redColor());
+    EXPECT_EQ(fond("G6", lhc_Eleve), redColor());
+    EXPECT_EQ(fond("G1", lhc_Serie), redColor());
+    EXPECT_EQ(fond("G2", lhc_Serie), redColor());
+    EXPECT_FALSE(fond("G3", lhc_Serie).isValid());
+    EXPECT_EQ(row(QStringLiteral("G6")).tour.place, 6) << "a row with a state keeps its place";
+
+    // and on screen
+    form->show();
+    const QImage image = form->vstListe->viewport()->grab().toImage();
+    const QRect r = form->vstListe->GetDisplayRect(node(QStringLiteral("G1")), lhc_Serie);
+    const QColor painted(image.pixel(r.left() + 2, r.top() + 2));
+    EXPECT_TRUE(painted == redColor() || painted == redOddColor());
+    form->hide();
+}
+
+TEST_F(GymnastiqueInputTest, OrdersOfPassageAreRefusedWithAFilterOrWithoutCompetition)
+{
+    open({1500, 1400, 1300});
+    form->editFilter->setText(QStringLiteral(" "));
+    form->btnSerieCouloirClick();
+    form->editFilter->clear();
+    {
+        ModalScript script({scope(pi_courante)});
+        form->btnSerieCouloirClick();
+    }
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[0], QStringLiteral("Impossible d'affecter les ordres de passage  !\r\nIl ne doit pas y "
+                                                  "avoir de filtre sur les participants."));
+    EXPECT_EQ(
+        dialogs.messages[1],
+        QStringLiteral("Impossible d'affecter les ordres de passage !\r\nVous devez sélectionner une compétition."));
+    dialogs.messages.clear();
+
+    choose();
+    form->vstListe->SetFocusedNode(node(QStringLiteral("G2")));
+    form->MenuEtatAction(ETAT_NON_PARTANT);
+    {
+        ModalScript script({scope(pi_courante)});
+        form->btnSerieCouloirClick();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    QList<int> orders;
+    for (const char *n : {"G1", "G2", "G3"})
+        orders << row(QLatin1String(n)).tour.ordre_de_passage;
+    EXPECT_EQ(orders, (QList<int>{1, 0, 2}));
+
+    // every competition: the vault list gets its orders too
+    {
+        ModalScript script({scope(pi_toutes)});
+        form->btnSerieCouloirClick();
+    }
+    EXPECT_EQ(stored(QStringLiteral("G3"), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ORDRE_PASSAGE, SAUT),
+              QStringLiteral("3"));
+    EXPECT_EQ(form->saisie().selectHeaderIdentifiants.epreuve.id, SOL) << "the selection is put back";
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(GymnastiqueInputTest, PrintsAskTheirScopeOnlyWithACompetition)
+{
+    open({1500, 1400});
+    // no competition: every sheet, no question, whatever was answered before
+    igPerimetreAction = pi_courante;
+    {
+        ModalScript script({[](QWidget *w) {
+            ADD_FAILURE() << "unexpected " << w->metaObject()->className();
+            static_cast<TFormBase *>(w)->setModalResult(mrCancel);
+        }});
+        form->MnuFeuilleSaisieClick();
+    }
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->lignes.size(), 4u) << "both apparatus of both gymnasts";
+
+    // the ranking print gets the round and the competition chosen
+    choose();
+    std::tuple<int, int, int> asked{0, 0, 0};
+    form->printClassement = [&](const TInscriptions &, int c, int e, int t) { asked = {c, e, t}; };
+    {
+        ModalScript script({scope(pi_courante), scope(pi_toutes)});
+        form->MnuPrintClassementClick();
+    }
+    EXPECT_EQ(asked, std::tuple(EMPTY_INT_ID, EMPTY_INT_ID, TOUR_SERIE));
+    {
+        ModalScript script({scope(pi_toutes), scope(pi_courante)});
+        form->MnuPrintClassementClick();
+    }
+    EXPECT_EQ(asked, std::tuple(COMPET, SOL, EMPTY_INT_ID));
+
+    // sheets of the chosen competition only
+    {
+        ModalScript script({scope(pi_courante)});
+        form->MnuFeuilleSaisieClick();
+    }
+    EXPECT_EQ(module->lignes.size(), 2u);
+}
+
+TEST_F(GymnastiqueInputTest, TheAllApparatusScoresComeBackToTheLists)
+{
+    open({1500, 1400});
+    choose();
+    QString askedFor;
+    form->inputAllEpreuves = [&](const TInscriptions &l, const QString &numec, const QString &label) {
+        askedFor = numec + QLatin1Char('|') + label;
+        TRgInputAllEpreuves d;
+        d.fill(l, numec);
+        for (auto &r : d.rows)
+            r.performances.updated = r.epreuve.id == SAUT ? 1480 : 1600;
+        return d.changed();
+    };
+    form->vstListe->SetFocusedNode(node(QStringLiteral("G2")));
+    form->MnuAllPerfQualificationClick();
+    EXPECT_EQ(askedFor, QStringLiteral("G2|Nom2 Prénom"));
+    EXPECT_EQ(stored(QStringLiteral("G2"), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS, SAUT), QStringLiteral("1480"));
+    EXPECT_EQ(stored(QStringLiteral("G2"), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE, SAUT), QStringLiteral("1"));
+    EXPECT_EQ(row(QStringLiteral("G2")).tour.place, 1) << "the list shown again";
+    EXPECT_EQ(text(QStringLiteral("G2"), lhc_Performance), QStringLiteral("16.00"));
+    EXPECT_EQ(row(QStringLiteral("G1")).tour.place, 2);
+}
+
+// ---------------------------------------------------------------- the all-apparatus dialog
+
+class InputAllEpreuvesTest : public GymnastiqueInputTest {
+protected:
+    std::unique_ptr<TInscriptions> inscriptions;
+
+    void SetUp() override
+    {
+        GymnastiqueInputTest::SetUp();
+        championnat(cs_GymnastiqueElite);
+        // one gymnast on four apparatus of one competition and two of another
+        const QStringList agres{QStringLiteral("SOL"), QStringLiteral("SAUT"), QStringLiteral("POUTRE"),
+                                QStringLiteral("BARRES ASYMETRIQUES")};
+        for (int i = 0; i < agres.size(); ++i) {
+            epreuve(1, QStringLiteral("Benjamines"), i + 1, agres[i]);
+            if (i < 2)
+                epreuve(2, QStringLiteral("Minimes"), i + 1, agres[i]);
+        }
+        eleve(QStringLiteral("G1"), QStringLiteral("Nom1"), QStringLiteral("Prénom"), GENRE_F);
+        eleve(QStringLiteral("G2"), QStringLiteral("Nom2"), QStringLiteral("Prénom"), GENRE_F);
+        for (int e = 1; e <= 4; ++e)
+            inscrire(QStringLiteral("G1"), 1, e);
+        for (int e = 1; e <= 2; ++e)
+            inscrire(QStringLiteral("G1"), 2, e);
+        inscrire(QStringLiteral("G2"), 1, 3);
+        resultat(QStringLiteral("G2"), 1, 3, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS, 1300); // beam final
+        resultat(QStringLiteral("G1"), 1, 2, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT, ETAT_ABANDON);
+        resultat(QStringLiteral("G1"), 1, 1, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS, 1200);
+        inscriptions = TInscriptions::createForCurrentChampionnat();
+    }
+    void TearDown() override
+    {
+        inscriptions.reset();
+        GymnastiqueInputTest::TearDown();
+    }
+    static PVirtualNode nth(TFormInputAllEpreuves &d, int i)
+    {
+        PVirtualNode n = d.vstListe->GetFirst();
+        while (n && i-- > 0)
+            n = d.vstListe->GetNext(n);
+        return n;
+    }
+    static void typeIn(TFormInputAllEpreuves &d, int i, const QString &typed)
+    {
+        ASSERT_TRUE(d.vstListe->EditNode(nth(d, i), 1));
+        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(d.vstListe->EditLink());
+        ASSERT_TRUE(link && link->edit());
+        link->edit()->setText(typed);
+        d.vstListe->EndEditNode();
+    }
+};
+
+TEST_F(InputAllEpreuvesTest, RowsColoursAndWhatFermerHandsBack)
+{
+    auto d = TFormBase::createForm<TFormInputAllEpreuves>();
+    d->fill(*inscriptions, QStringLiteral("G1"), QStringLiteral("Nom1 Prénom"));
+    ASSERT_EQ(d->vstListe->TotalCount(), 6);
+    EXPECT_EQ(d->lblEleve->text(), QStringLiteral("Nom1 Prénom"));
+    const auto rec = [&](int i) { return *TVirtualStringTree::GetNodeData<rInputAllEpreuves>(nth(*d, i)); };
+    const auto cell = [&](int i) { return d->vstListe->OnGetText(d->vstListe, nth(*d, i), 1); };
+    // order of the entries: floor, vault, beam, bars of the first competition, then the second
+    EXPECT_EQ(cell(0), QStringLiteral("12.00"));
+    EXPECT_EQ(cell(1), QStringLiteral("Abandon"));
+    EXPECT_EQ(d->rowBackground(rec(1)), redColor());
+    EXPECT_EQ(d->rowBackground(rec(2)), orangeColor()) << "another gymnast's beam final";
+    EXPECT_FALSE(d->rowBackground(rec(3)).isValid());
+    EXPECT_FALSE(d->vstListe->EditNode(nth(*d, 1), 1));
+    EXPECT_FALSE(d->vstListe->EditNode(nth(*d, 2), 1));
+
+    typeIn(*d, 3, QStringLiteral("1480"));
+    EXPECT_EQ(cell(3), QStringLiteral("14.80"));
+    typeIn(*d, 0, QStringLiteral("999"));
+    typeIn(*d, 0, QStringLiteral("1200")); // back to its value
+    typeIn(*d, 4, QStringLiteral("-5"));   // refused
+    EXPECT_TRUE(d->result().empty()) << "nothing before Fermer";
+    d->btnCloseClick();
+    const auto changes = d->result();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(std::tuple(changes[0].competition.id, changes[0].epreuve.id, changes[0].performances.updated),
+              std::tuple(1, 4, 1480));
+}
+
+TEST_F(InputAllEpreuvesTest, EscapeHandsBackNothingAfterAnEarlierUse)
+{
+    {
+        ModalScript script({[](QWidget *w) {
+            auto *d = modalWindow<TFormInputAllEpreuves>(w);
+            ASSERT_TRUE(d);
+            d->vstListe->GetNodeData<rInputAllEpreuves>(d->vstListe->GetFirst())->performances.updated = 1480;
+            d->btnClose->click();
+        }});
+        EXPECT_EQ(TFormInputAllEpreuves::display(*inscriptions, QStringLiteral("G1"), QString()).size(), 1u);
+    }
+    ModalScript script({[](QWidget *w) {
+        auto *d = modalWindow<TFormInputAllEpreuves>(w);
+        ASSERT_TRUE(d);
+        d->vstListe->GetNodeData<rInputAllEpreuves>(d->vstListe->GetFirst())->performances.updated = 1700;
+        d->reject(); // what Escape and the title-bar button do
+    }});
+    EXPECT_TRUE(TFormInputAllEpreuves::display(*inscriptions, QStringLiteral("G2"), QString()).empty());
+    EXPECT_EQ(script.remaining(), 0);
+}
+
+// ---------------------------------------------------------------- configuration
+
+class GymnastiqueConfigurationTest : public TInscriptionsTest {
+protected:
+    QString param(const QString &key) { return getChampionnatParametre(S, CHAMPIONNAT, key, QStringLiteral("-")); }
+};
+
+TEST_F(GymnastiqueConfigurationTest, ABareChampionshipSavesItsDefaults)
+{
+    championnat(cs_GymnastiqueElite);
+    epreuve(COMPET, QStringLiteral("Benjamines"), SOL, QStringLiteral("SOL"));
+    epreuve(COMPET, QStringLiteral("Benjamines"), SAUT, QStringLiteral("SAUT"));
+    paire(COMPET, SOL, CAT_B, GENRE_F);
+    paire(COMPET, SAUT, CAT_B, GENRE_F);
+    auto f = TFormBase::createForm<TFormGymnastiqueConfiguration>();
+    EXPECT_EQ(std::tuple(f->UpDownNbParEquipeMin->value(), f->UpDownNbParEquipeMax->value()), std::tuple(3, 4));
+    EXPECT_TRUE(f->rbtnEquipeNone->isChecked());
+    EXPECT_EQ(f->vstListe->TotalCount(), 2);
+    EXPECT_EQ(f->vstListe->OnGetText(f->vstListe, f->vstListe->GetFirst(), 0),
+              QStringLiteral("Benjamines - SAUT\r\n [1/2]"))
+        << "sorted on the apparatus";
+    ASSERT_TRUE(f->btnSaveClick());
+    EXPECT_EQ((QStringList{param(CHP_PARAM_NOMBRE_MIN_EQUIPE), param(CHP_PARAM_NOMBRE_MAX_EQUIPE),
+                           param(CHP_PARAM_RESULTATS_EQUIPE), param(CHP_PARAM_NOTE_MINIMALE_POUR_FINALE)}),
+              (QStringList{"3", "4", "NONE", "-"}));
+
+    // rounds from the list's menu: at once, whatever the window does next
+    f->vstListe->SetFocusedNode(f->vstListe->GetFirst());
+    f->MnuFinale->trigger();
+    EXPECT_EQ(getCompetitionParametre(S, COMPET, SAUT, COMP_PARAM_NOMBRE_TOURS), QStringLiteral("1"));
+
+    // five and four are refused, the window stays
+    f->UpDownNbParEquipeMin->setValue(5);
+    f->rbtnAuto->setChecked(true);
+    EXPECT_FALSE(f->btnSaveClick());
+    EXPECT_EQ(dialogs.messages.value(0),
+              QStringLiteral("Le nombre d'élèves MINIMUM par équipe ne peut pas être supérieur au nombre MAXIMUM !"));
+    EXPECT_EQ(param(CHP_PARAM_RESULTATS_EQUIPE), QStringLiteral("NONE"));
+}
+
+TEST_F(GymnastiqueConfigurationTest, MixedTeamsHaveAtLeastThreeAndFour)
+{
+    championnat(cs_GymnastiquePromotionelMixte);
+    auto f = TFormBase::createForm<TFormGymnastiquePromoMixteConfiguration>();
+    f->UpDownNbParEquipeMin->setValue(1);
+    f->UpDownNbParEquipeMax->setValue(2);
+    EXPECT_EQ(std::tuple(f->UpDownNbParEquipeMin->value(), f->UpDownNbParEquipeMax->value()), std::tuple(3, 4));
+}
+
+TEST_F(GymnastiqueConfigurationTest, EliteBoysWriteTheirMinimumScore)
+{
+    championnat(cs_GymnastiqueEliteHomme);
+    auto f = TFormBase::createForm<TFormGymnastiqueEliteHommeConfiguration>();
+    EXPECT_FALSE(f->PanelNoteMinimale->isVisibleTo(f.get()));
+    EXPECT_EQ(f->LabelNoteFormatee->text(), QStringLiteral("5.00/ 10.00"));
+    ASSERT_TRUE(f->btnSaveClick());
+    EXPECT_EQ(param(CHP_PARAM_NOTE_MINIMALE_POUR_FINALE), QStringLiteral("500"));
+}
+
+// ---------------------------------------------------------------- the commands of each kind
+
+TEST(SportGymnastiqueCommandsTest, EachKindOpensItsWindows)
+{
+    TSportDispatch dispatch;
+    TShellWindows shell;
+    TSportHooks hooks;
+    TExportResultatsBuilders builders;
+    TSportRegistration r{dispatch, shell, hooks, builders};
+    registerSportGymnastique(r);
+    for (int k = int(cs_None) + 1; k < CHAMPIONNAT_KIND_COUNT; ++k) {
+        const auto kind = eChampionnatSports(k);
+        const bool gym = kindFamily(kind) == kf_Gymnastique;
+        EXPECT_EQ(dispatch.hasAction(kind, cc_Saisie), gym) << k;
+        EXPECT_EQ(dispatch.hasAction(kind, cc_Configuration), gym) << k;
+        EXPECT_EQ(dispatch.hasAction(kind, cc_Feuilles), kind == cs_GymnastiqueElite) << k;
+        EXPECT_EQ(dispatch.hasAction(kind, cc_Resultats), kind == cs_GymnastiqueElite) << k;
+    }
+}
+
+} // namespace
