@@ -857,15 +857,16 @@ TEST_F(ImportTest, FuzzedPagesAreWrittenOnlyWholeAndNeverRemoveNorStampOtherwise
 
 TEST_F(ImportTest, APageThatNeverAnswersFailsAfterTheTimeOutAndSaysSo)
 {
-    qputenv("ARENOV_WS_TIMEOUT", "1");
+    // a time-out that a normal page never reaches, even on a loaded machine under the sanitizers
+    qputenv("ARENOV_WS_TIMEOUT", "3");
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 600,
-              {{QStringLiteral("slow_page"), 2}, {QStringLiteral("slow_ms"), 4000}});
+              {{QStringLiteral("slow_page"), 2}, {QStringLiteral("slow_ms"), 5000}});
     linkOldStudent();
     const TRun run = runWorker(param());
     qunsetenv("ARENOV_WS_TIMEOUT");
     EXPECT_EQ(run.result, -1);
     EXPECT_EQ(FGlobalErrorText, QStringLiteral("La page 2 sur 2 de la liste des élèves n'a pas pu être lue :\r\n"
-                                               "Le serveur 127.0.0.1 n'a pas répondu dans le délai de 1 s : la "
+                                               "Le serveur 127.0.0.1 n'a pas répondu dans le délai de 3 s : la "
                                                "requête a été abandonnée."));
     EXPECT_EQ(asked().mid(0, 3), (QStringList{"S1:-", "S1:1", "S1:2"}));
     EXPECT_FALSE(stamped());
