@@ -248,6 +248,10 @@ private:
         g.identifiant = key8(g.temps) + key8(v.cross.performance > 0 ? v.cross.performance : IDENTIFIANT_PLACE) +
                         leadPrefixeIntChar(v.cross.place, 4) + leadPrefixeIntChar(v.places.intermediaire.place, 4) +
                         leadPrefixeIntChar(v.exaequo_priorite > 0 ? v.exaequo_priorite : 9999, 4) + r.eleve.nom;
+        // a cross not run yet leaves only the intermediate time less the gap: such riders
+        // rank after every rider with a cross time (they ranked first), among themselves as before
+        if (p.cross.actif && v.cross.performance <= 0)
+            g.identifiant.prepend(QLatin1Char('9'));
         global.add(g.identifiant);
     }
 

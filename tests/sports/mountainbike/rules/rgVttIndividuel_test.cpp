@@ -175,6 +175,18 @@ TEST_F(VttPlacesTest, GapsRidersWithoutTimeAndEventsOff)
     EXPECT_EQ(v(0).cross.place, EMPTY_INT_ID);
 }
 
+TEST_F(VttPlacesTest, RidersWithoutCrossTimeRankAfterThoseWithOne)
+{
+    // C and B have not run the cross: their global time is their intermediate time less the gap
+    rider("C", 21000, {}, EMPTY_INT_ID);
+    rider("A", 20000, {}, 1000);
+    rider("B", 30000, {}, EMPTY_INT_ID);
+    calcule(vttParametres(false, true, true));
+    EXPECT_LT(v(2).places.global.temps, v(1).places.global.temps);
+    EXPECT_EQ(QList<int>({v(1).places.global.place, v(0).places.global.place, v(2).places.global.place}),
+              QList<int>({1, 2, 3}));
+}
+
 TEST_F(VttPlacesTest, OnlyThatCompetitionAndEventAndItsLines)
 {
     rider("A", 21000, {10}, 2000).vtt_individuel.exaequo_priorite = 2;
