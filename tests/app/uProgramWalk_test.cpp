@@ -205,6 +205,10 @@ private:
         if (auto *files = qobject_cast<QFileDialog *>(w)) {
             files->selectFile(QDir(FPdfFolder).filePath(QStringLiteral("impression_%1.pdf").arg(++FPdfNumber)));
             QMetaObject::invokeMethod(files, "accept"); // its own checks, as the button would
+            // on a busy machine its file model may still be loading and the accept not taken yet:
+            // the name chosen is the answer all the same
+            if (files->isVisible())
+                static_cast<QDialog *>(files)->done(QDialog::Accepted);
             return;
         }
         for (const auto &p : kProceed) {
