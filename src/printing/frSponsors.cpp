@@ -81,15 +81,20 @@ void TFrameSponsorsBase::init()
     }
 }
 
-bool TFrameSponsorsBase::save()
+QList<QPair<QString, QString>> TFrameSponsorsBase::parametres() const
 {
     QList<QPair<QString, QString>> values;
     const int lines = ListBoxLogos->count();
     for (int n = 1; n <= qMax(LOGO_KEYS, lines); ++n)
         values.append(
             {getPrefixeParametre() + QString::number(n), n <= lines ? ListBoxLogos->item(n - 1)->text() : QString()});
+    return values;
+}
+
+bool TFrameSponsorsBase::save()
+{
     const bool ok = setChampionnatParametres(igCurrentChampionnat.data.structure.numec,
-                                             igCurrentChampionnat.data.identifiant, values);
+                                             igCurrentChampionnat.data.identifiant, parametres());
     setSponsorsConfigurationHaveBeenSaved();
     return ok;
 }

@@ -6,6 +6,8 @@
 // (footers) and the bib logos differ only by folder and key prefix.
 
 #include <QFrame>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -30,6 +32,8 @@ public:
     // Writes the lines under the keys 1, 2 ... and empties the other keys up
     // to 7, all at once; the next print reloads the logos. False on a database error (shown).
     bool save();
+    // What save writes: the lines under the keys 1, 2 ... and the other keys up to 7 emptied.
+    QList<QPair<QString, QString>> parametres() const;
     void btnLogoClick();
     void MnuDeleteClick();
 
