@@ -4,6 +4,7 @@
 
 #include "core/aCommon.h"
 #include "core/aInscriptions.h"
+#include "core/aResultatsCompetition.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDebugLog.h"
@@ -23,6 +24,29 @@
 #include <stdexcept>
 
 namespace {
+
+// The rows an entry load of one competition can read.
+class TResultatsCompetition : public TResultats {
+public:
+    static std::unique_ptr<TResultats> createFor(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId)
+    {
+        return create<TResultatsCompetition>([&](TResultatsCompetition &l) {
+            l.request.sStructureNumec = sStructureNumec;
+            l.request.nChampionnatId = nChampionnatId;
+            l.request.nCompetitionId = nCompetitionId;
+        });
+    }
+
+protected:
+    QString loadSql() override { return select().sql; }
+    SqlParams loadSqlParams() override { return select().params; }
+
+private:
+    TSqlSelect select() const
+    {
+        return resultatsCompetitionSelect(request.sStructureNumec, request.nChampionnatId, request.nCompetitionId);
+    }
+};
 
 // Which values a championship kind reads, in the order the kinds are tested.
 enum eLecture {
@@ -286,8 +310,12 @@ void TInscriptions::loadExternalDataForLoading()
     if (l.lecture == el_AthleIndoorTriathlon || l.lecture == el_AthleIndoor || l.lecture == el_AthlePleinAir)
         sAtheTypeMesure = iChampionnat.getParamTypeMesure();
 
-    // every result row of the structure's entries in the championship, grouped once by student
-    l.resultats = TResultats::createWithParams(request.sStructureNumec, request.nChampionnatId);
+    // every result row of the structure's entries in the championship, grouped once by student;
+    // the entries of one competition read nothing of the other competitions
+    l.resultats =
+        isEmptyIntValue(request.nCompetitionId)
+            ? TResultats::createWithParams(request.sStructureNumec, request.nChampionnatId)
+            : TResultatsCompetition::createFor(request.sStructureNumec, request.nChampionnatId, request.nCompetitionId);
     l.resultatsParEleve.reserve(l.resultats->list.count() / 8 + 1);
     for (int i = 0; i < l.resultats->list.count(); ++i) {
         const rResultat *r = &l.resultats->item(i)->data;
