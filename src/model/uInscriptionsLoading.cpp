@@ -4,7 +4,7 @@
 
 #include "core/aCommon.h"
 #include "core/aInscriptions.h"
-#include "core/aResultatsCompetition.h"
+#include "core/aInscriptionsCompetition.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDebugLog.h"
@@ -201,6 +201,33 @@ template <class F> auto cotationOuZero(const rInscription &r, QStringList &erreu
     }
 }
 
+// The students an entry load of one competition reads.
+class TElevesInscritsCompetition : public TElevesInscrits {
+public:
+    int requestCompetitionId = EMPTY_INT_ID;
+    static std::unique_ptr<TElevesInscrits> createFor(const QString &sStructureNumec, int nChampionnatId,
+                                                      int nCompetitionId)
+    {
+        return create<TElevesInscritsCompetition>([&](TElevesInscritsCompetition &l) {
+            l.requestEleveNumec = EMPTY_VALUE;
+            l.requestStructureNumec = sStructureNumec;
+            l.requestAssociationNumec = EMPTY_VALUE;
+            l.requestEtablissementNumec = EMPTY_VALUE;
+            l.requestStartName = EMPTY_VALUE;
+            l.requestLicenceAvailable = false;
+            l.requestChampionnatId = nChampionnatId;
+            l.requestCompetitionId = nCompetitionId;
+        });
+    }
+
+protected:
+    QString loadSql() override { return select().sql; }
+    SqlParams loadSqlParams() override { return select().params; }
+
+private:
+    TSqlSelect select() const { return elevesInscritsCompetitionSelect(requestStructureNumec, requestCompetitionId); }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- what lives during one load
@@ -325,7 +352,10 @@ void TInscriptions::loadExternalDataForLoading()
     l.groupes = create<TEpreuvesGroupes>();
 
     if (request.nInscriptionId <= 0) {
-        l.eleves = TElevesInscrits::createWithParam(request.sStructureNumec, request.nChampionnatId);
+        l.eleves = isEmptyIntValue(request.nCompetitionId)
+                       ? TElevesInscrits::createWithParam(request.sStructureNumec, request.nChampionnatId)
+                       : TElevesInscritsCompetition::createFor(request.sStructureNumec, request.nChampionnatId,
+                                                               request.nCompetitionId);
         // one item per entry row: the first of each student, its categories read in one query
         QVector<rEleve *> distincts;
         for (int i = 0; i < l.eleves->list.count(); ++i) {

@@ -1,4 +1,4 @@
-#include "core/aResultatsCompetition.h"
+#include "core/aInscriptionsCompetition.h"
 
 #include "core/DataModSGBD.h"
 #include "core/aResultats.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The results an entry load of one competition reads.
+// What an entry load of one competition reads, rather than the whole
+// championship's rows.
 
 #include "core/aCommon.h"
 
@@ -9,3 +10,5 @@
 // ones (structure "|" championship), by student then the rest of the key: of
 // the championship's rows, those the competition's entries can read.
 TSqlSelect resultatsCompetitionSelect(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId);
+// The students entered in that competition for the structure, one row per entry row (in aEleves).
+TSqlSelect elevesInscritsCompetitionSelect(const QString &sStructureNumec, int nCompetitionId);
