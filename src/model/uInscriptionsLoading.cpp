@@ -340,7 +340,7 @@ void TInscriptions::loadExternalDataForLoading()
     // every result row of the structure's entries in the championship, grouped once by student;
     // the entries of one competition read nothing of the other competitions
     l.resultats =
-        isEmptyIntValue(request.nCompetitionId)
+        request.nCompetitionId <= 0
             ? TResultats::createWithParams(request.sStructureNumec, request.nChampionnatId)
             : TResultatsCompetition::createFor(request.sStructureNumec, request.nChampionnatId, request.nCompetitionId);
     l.resultatsParEleve.reserve(l.resultats->list.count() / 8 + 1);
@@ -352,7 +352,7 @@ void TInscriptions::loadExternalDataForLoading()
     l.groupes = create<TEpreuvesGroupes>();
 
     if (request.nInscriptionId <= 0) {
-        l.eleves = isEmptyIntValue(request.nCompetitionId)
+        l.eleves = request.nCompetitionId <= 0
                        ? TElevesInscrits::createWithParam(request.sStructureNumec, request.nChampionnatId)
                        : TElevesInscritsCompetition::createFor(request.sStructureNumec, request.nChampionnatId,
                                                                request.nCompetitionId);
