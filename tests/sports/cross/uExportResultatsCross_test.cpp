@@ -6,6 +6,7 @@
 #include "core/aEtablissements.h"
 #include "core/aRelais.h"
 #include "core/uSession.h"
+#include "demo/uDemoDatabase.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
@@ -320,6 +321,44 @@ TEST_F(CrossEnvoiTest, EveryRaceWithResultsIsSentIndividualFirst)
     EXPECT_TRUE(logged(
         QStringLiteral("Resultats (resultats_individuel) CROSS envoyés pour la compétition : \"Relais benjamins\" - "
                        "succès")));
+}
+
+class CrossEnvoiDemoTest : public UploadTest {
+protected:
+    void SetUp() override
+    {
+        UploadTest::SetUp();
+        buildDemoDatabase(rDemoOptions());
+        gStandIn->useAsWebService(); // the demo writes the program's server settings
+        igUtilisateur.loadSportIds();
+        registerInscriptionsRules(sportHooks());
+        exportResultatsBuilders().set(cs_Cross, buildResultatsCross);
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCross,
+                                                                demoDatabase().structureNumec));
+    }
+    void TearDown() override
+    {
+        sportHooks().clear();
+        UploadTest::TearDown();
+    }
+};
+
+TEST_F(CrossEnvoiDemoTest, EveryDemoRaceSendsItsRunnersThenItsTeams)
+{
+    ASSERT_TRUE(client->sw_Set_Resultats_Cross(demoDatabase().structureNumec, demoDatabase().championnatCross))
+        << FGlobalErrorText.toStdString();
+    const auto requests = sent();
+    ASSERT_EQ(requests.size(), 6);
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        EXPECT_EQ(requests[i].first, QStringLiteral("set_resultats_cross"));
+        ASSERT_EQ(requests[i].second.size(), 1);
+        const auto &[champ, texte] = requests[i].second.first();
+        EXPECT_EQ(champ, i % 2 == 0 ? QStringLiteral("resultats_individuel") : QStringLiteral("resultats_equipe"));
+        const QJsonArray a = parsed(texte);
+        if (i % 2 == 0) {
+            EXPECT_FALSE(a.isEmpty());
+        }
+    }
 }
 
 } // namespace
