@@ -32,7 +32,7 @@ public:
     // Writes the lines under the keys 1, 2 ... and empties the other keys up
     // to 7, all at once; the next print reloads the logos. False on a database error (shown).
     bool save();
-    // What save writes: the lines under the keys 1, 2 ... and the other keys up to 7 emptied.
+    // The keys and values save writes, for a caller that stores them with others in one transaction.
     QList<QPair<QString, QString>> parametres() const;
     void btnLogoClick();
     void MnuDeleteClick();
