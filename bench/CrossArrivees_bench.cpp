@@ -4,6 +4,8 @@
 // written in one prepared transaction. Then the finish-line window opened on
 // those 5,000 finishers takes the next runners, half typed with Enter, half
 // scanned as key bursts, each to its row placed and the banner shown.
+// Last, the upload texts of every race, each from its own entries and
+// results, against the raw read of the championship's entries and results.
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/aResultats.h"
@@ -16,7 +18,9 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/cross/fCross.h"
 #include "sports/cross/frCross.h"
+#include "sports/cross/uExportResultatsCross.h"
 
+#include "BenchInscriptionsRaw.h"
 #include "BenchSupport.h"
 
 #include <QApplication>
@@ -28,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -114,6 +119,9 @@ int main(int argc, char **argv)
                 brut, mediane / brut, p99 / brut);
 
     // the window on the same championship, its lists already holding those finishers
+    std::vector<int> courses;
+    for (const auto &[competition, frame] : frames)
+        courses.push_back(competition);
     frames.clear();
     auto form = TFormBase::createForm<TFormCross>();
     // runners of every race come in turn: no question about the active tab
@@ -157,6 +165,33 @@ int main(int argc, char **argv)
                 form->getNombreTotalParticipants() - suivants, int(saisies.size()), scans.size(), p99Saisie, p99Scan,
                 p99Saisie / brut, p99Scan / brut);
     form.reset();
+
+    // the upload texts of every race, against the raw read of the same entries and results
+    const auto meilleur = [&t](const std::function<void()> &mesure) {
+        double best = 1e300;
+        for (int run = 0; run < 3; ++run) {
+            t.restart();
+            mesure();
+            best = std::min(best, msSince(t));
+        }
+        return best;
+    };
+    TRawInscriptions raw;
+    const double bestBrut =
+        meilleur([&] { raw = rawReadInscriptions(bench.file(), demo.structureNumec, demo.championnatCross); });
+    qsizetype taille = 0;
+    const double bestTextes = meilleur([&] {
+        taille = 0;
+        for (int competition : courses) {
+            QString individuel, equipe;
+            prepareResultatsCross(competition, individuel, equipe);
+            taille += individuel.size() + equipe.size();
+        }
+    });
+    std::printf("Textes d'envoi des %zu courses (%lld caractères) : %.0f ms ; lecture brute des %d inscriptions et %d "
+                "résultats : %.0f ms ; rapport %.2f (objectif <= 2)\n",
+                courses.size(), static_cast<long long>(taille), bestTextes, raw.inscriptions, raw.resultats, bestBrut,
+                bestTextes / bestBrut);
     iAccessDB = nullptr;
     return 0;
 }

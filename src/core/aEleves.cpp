@@ -1,5 +1,7 @@
 #include "core/aEleves.h"
 
+#include "core/aInscriptionsCompetition.h"
+
 #include "core/aCommon.h"
 #include "core/uConstantes.h"
 #include "core/uTools.h"
@@ -580,6 +582,16 @@ TSqlSelect elevesInscritsListSelect(const QString &sStructureNumec, int nChampio
                     "   AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID IN (SELECT COMPETITIONS.ID FROM COMPETITIONS"
                     "       WHERE COMPETITIONS.FK_CHAMPIONNATS_ID = ?)"),
             {SqlStr(sStructureNumec), SqlInt(nChampionnatId)}};
+}
+
+TSqlSelect elevesInscritsCompetitionSelect(const QString &sStructureNumec, int nCompetitionId)
+{
+    return {elevesSelectColumns(false) + QStringLiteral(" FROM INSCRIPTIONS_JOURNEES") +
+                QStringLiteral(" JOIN INSCRIPTIONS ON INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID") +
+                QStringLiteral(" JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID") + elevesJoins() +
+                QStringLiteral(" WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
+                               "   AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID = ?"),
+            {SqlStr(sStructureNumec), SqlInt(nCompetitionId)}};
 }
 
 recElevesImportReferences getElevesImportReferences()

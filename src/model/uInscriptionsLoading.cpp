@@ -4,6 +4,7 @@
 
 #include "core/aCommon.h"
 #include "core/aInscriptions.h"
+#include "core/aInscriptionsCompetition.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDebugLog.h"
@@ -23,6 +24,29 @@
 #include <stdexcept>
 
 namespace {
+
+// The rows an entry load of one competition can read.
+class TResultatsCompetition : public TResultats {
+public:
+    static std::unique_ptr<TResultats> createFor(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId)
+    {
+        return create<TResultatsCompetition>([&](TResultatsCompetition &l) {
+            l.request.sStructureNumec = sStructureNumec;
+            l.request.nChampionnatId = nChampionnatId;
+            l.request.nCompetitionId = nCompetitionId;
+        });
+    }
+
+protected:
+    QString loadSql() override { return select().sql; }
+    SqlParams loadSqlParams() override { return select().params; }
+
+private:
+    TSqlSelect select() const
+    {
+        return resultatsCompetitionSelect(request.sStructureNumec, request.nChampionnatId, request.nCompetitionId);
+    }
+};
 
 // Which values a championship kind reads, in the order the kinds are tested.
 enum eLecture {
@@ -177,6 +201,33 @@ template <class F> auto cotationOuZero(const rInscription &r, QStringList &erreu
     }
 }
 
+// The students an entry load of one competition reads.
+class TElevesInscritsCompetition : public TElevesInscrits {
+public:
+    int requestCompetitionId = EMPTY_INT_ID;
+    static std::unique_ptr<TElevesInscrits> createFor(const QString &sStructureNumec, int nChampionnatId,
+                                                      int nCompetitionId)
+    {
+        return create<TElevesInscritsCompetition>([&](TElevesInscritsCompetition &l) {
+            l.requestEleveNumec = EMPTY_VALUE;
+            l.requestStructureNumec = sStructureNumec;
+            l.requestAssociationNumec = EMPTY_VALUE;
+            l.requestEtablissementNumec = EMPTY_VALUE;
+            l.requestStartName = EMPTY_VALUE;
+            l.requestLicenceAvailable = false;
+            l.requestChampionnatId = nChampionnatId;
+            l.requestCompetitionId = nCompetitionId;
+        });
+    }
+
+protected:
+    QString loadSql() override { return select().sql; }
+    SqlParams loadSqlParams() override { return select().params; }
+
+private:
+    TSqlSelect select() const { return elevesInscritsCompetitionSelect(requestStructureNumec, requestCompetitionId); }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- what lives during one load
@@ -286,8 +337,12 @@ void TInscriptions::loadExternalDataForLoading()
     if (l.lecture == el_AthleIndoorTriathlon || l.lecture == el_AthleIndoor || l.lecture == el_AthlePleinAir)
         sAtheTypeMesure = iChampionnat.getParamTypeMesure();
 
-    // every result row of the structure's entries in the championship, grouped once by student
-    l.resultats = TResultats::createWithParams(request.sStructureNumec, request.nChampionnatId);
+    // every result row of the structure's entries in the championship, grouped once by student;
+    // the entries of one competition read nothing of the other competitions
+    l.resultats =
+        request.nCompetitionId <= 0
+            ? TResultats::createWithParams(request.sStructureNumec, request.nChampionnatId)
+            : TResultatsCompetition::createFor(request.sStructureNumec, request.nChampionnatId, request.nCompetitionId);
     l.resultatsParEleve.reserve(l.resultats->list.count() / 8 + 1);
     for (int i = 0; i < l.resultats->list.count(); ++i) {
         const rResultat *r = &l.resultats->item(i)->data;
@@ -297,7 +352,10 @@ void TInscriptions::loadExternalDataForLoading()
     l.groupes = create<TEpreuvesGroupes>();
 
     if (request.nInscriptionId <= 0) {
-        l.eleves = TElevesInscrits::createWithParam(request.sStructureNumec, request.nChampionnatId);
+        l.eleves = request.nCompetitionId <= 0
+                       ? TElevesInscrits::createWithParam(request.sStructureNumec, request.nChampionnatId)
+                       : TElevesInscritsCompetition::createFor(request.sStructureNumec, request.nChampionnatId,
+                                                               request.nCompetitionId);
         // one item per entry row: the first of each student, its categories read in one query
         QVector<rEleve *> distincts;
         for (int i = 0; i < l.eleves->list.count(); ++i) {

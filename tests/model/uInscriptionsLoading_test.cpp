@@ -528,6 +528,34 @@ TEST_F(InscriptionsFiltersTest, FiltersRestrictTheRowsRead)
     }
 }
 
+// A load of one competition reads only its own students and results, yet every value as the whole load does.
+TEST_F(InscriptionsFiltersTest, OneCompetitionReadsWhatTheWholeChampionshipReads)
+{
+    resultat(QStringLiteral("E1"), 1, 11, TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE, 1234);
+    resultat(QStringLiteral("E2"), 1, 11, TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE, 987);
+    const auto valeurs = [](const TInscriptions &l, int competition) {
+        QStringList v;
+        for (int i = 0; i < l.count(); ++i) {
+            const rInscription &r = l.item(i)->data;
+            if (competition <= 0 || r.competition.id == competition)
+                v << QStringLiteral("%1/%2/%3/%4")
+                         .arg(r.eleve.numec_eleve, r.eleve.nom)
+                         .arg(r.epreuve.id)
+                         .arg(r.tours.serie.perf_epreuve);
+        }
+        return v;
+    };
+    const auto tout = TInscriptions::createWithParams(S, CHAMPIONNAT, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                      INSCRIPTION_ETAT_NONE, EMPTY_INT_ID);
+    for (int competition : {1, 2, 0}) {
+        const auto une = TInscriptions::createWithParams(S, CHAMPIONNAT, competition, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                         INSCRIPTION_ETAT_NONE, EMPTY_INT_ID);
+        EXPECT_EQ(valeurs(*une, competition), valeurs(*tout, competition)) << competition;
+        EXPECT_FALSE(valeurs(*une, competition).join(QLatin1Char(' ')).contains(QLatin1String("UNKNOWN")));
+    }
+    EXPECT_TRUE(valeurs(*tout, 1).contains(QStringLiteral("E1/NOM E1/11/1234")));
+}
+
 TEST_F(InscriptionsFiltersTest, TheRecordOfARow)
 {
     auto l = load();

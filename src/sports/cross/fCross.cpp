@@ -67,7 +67,10 @@ TFormCross::TFormCross(QWidget *parent) : TFormBaseDatamatrix(parent)
     setWindowTitle(QStringLiteral("<APP_NAME> - Saisie du cross"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *saisie = new QHBoxLayout;
+    pnlSaisie = new QWidget(this);
+    pnlSaisie->setObjectName(QStringLiteral("pnlSaisie"));
+    auto *saisie = new QHBoxLayout(pnlSaisie);
+    saisie->setContentsMargins(0, 0, 0, 0);
     saisie->addWidget(new QLabel(QStringLiteral("Saisie manuelle d'une arrivée :"), this));
     saisie->addWidget(new QLabel(QStringLiteral("Dossard / Elève : "), this));
     EditDossard = new QLineEdit(this);
@@ -83,7 +86,7 @@ TFormCross::TFormCross(QWidget *parent) : TFormBaseDatamatrix(parent)
     cbPrevenir->setChecked(true);
     saisie->addWidget(cbPrevenir);
     saisie->addStretch();
-    layout->addLayout(saisie);
+    layout->addWidget(pnlSaisie);
 
     PageControl = new QTabWidget(this);
     layout->addWidget(PageControl, 1);
@@ -102,6 +105,7 @@ TFormCross::TFormCross(QWidget *parent) : TFormBaseDatamatrix(parent)
     connect(TimerMessage, &QTimer::timeout, pnlMessage, &QWidget::hide);
 
     auto *bas = new QHBoxLayout;
+    layoutBoutons = bas;
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
     bas->addWidget(lblTotal);

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -61,6 +62,7 @@ public:
     TInscriptions *inscriptions() const { return FInscriptions.get(); }
     TFinishers *finishers() const { return FFinishers.get(); }
 
+    QWidget *pnlSaisie; // the manual entry of an arrival
     QLineEdit *EditDossard;
     QPushButton *btnAjouter;
     QPushButton *btnNonArrivees;
@@ -75,6 +77,8 @@ public:
     QPushButton *btnDossardsPuces;
     QPushButton *btnParticipants;
     QList<TFrameCross *> frames;
+    // The row of buttons at the foot, after the total.
+    QHBoxLayout *layoutBoutons;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

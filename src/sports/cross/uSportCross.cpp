@@ -1,16 +1,23 @@
 #include "sports/cross/uSportCross.h"
 
+#include "exchange/uExportResultats.h"
 #include "model/uInscriptionRecord.h"
 #include "rules/rgAffectationDossards.h"
 #include "sports/cross/fCross.h"
+#include "sports/cross/fCrossConfiguration.h"
 #include "sports/cross/fCrossDossard.h"
+#include "sports/cross/fCrossResultats.h"
 #include "sports/cross/rules/rgCross.h"
+#include "sports/cross/uExportResultatsCross.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportCross(TSportRegistration &r)
 {
     registerCrossPresse(r.hooks);
     r.dispatch.registerAction(cs_Cross, cc_Saisie, [] { TFormCross::display(); });
+    r.dispatch.registerAction(cs_Cross, cc_Configuration, [] { TFormCrossConfiguration::display(); });
+    r.dispatch.registerAction(cs_Cross, cc_Resultats, [] { TFormCrossResultats::display(); });
+    r.exportResultats.set(cs_Cross, buildResultatsCross);
     // the participants list opens it in every sport
     setDossardDialog([](const rInscription &i, const TInscriptions &participants) {
         return TFormCrossDossard::displayForm(i.eleve.numec_eleve, i.competition.id, i.epreuve.id, i.common.dossard,

@@ -314,13 +314,28 @@ TEST_F(CrossWindowTest, ArrivalsEntryOpensTheWindowForCrossCountryOnly)
     TSportRegistration r{dispatch, shell, hooks, builders};
     registerSportCross(r);
     EXPECT_FALSE(dispatch.hasAction(cs_Natation, cc_Saisie));
-    QString opened;
-    ModalScript close({[&](QWidget *w) {
-        opened = QString::fromLatin1(w->metaObject()->className());
-        static_cast<TFormBase *>(w)->setModalResult(mrOk);
-    }});
-    EXPECT_TRUE(dispatch.run(cs_Cross, cc_Saisie));
-    EXPECT_EQ(opened, QStringLiteral("TFormCross"));
+    const struct {
+        eChampionnatCommande commande;
+        const char *fenetre;
+    } cases[] = {{cc_Saisie, "TFormCross"},
+                 {cc_Configuration, "TFormCrossConfiguration"},
+                 {cc_Resultats, "TFormCrossResultats"}};
+    for (const auto &c : cases) {
+        EXPECT_FALSE(dispatch.hasAction(cs_Natation, c.commande));
+        // the results desk first shows its place check, for the runners not arrived
+        QStringList opened;
+        const auto close = [&](QWidget *w) {
+            opened << QString::fromLatin1(w->metaObject()->className());
+            static_cast<TFormBase *>(w)->setModalResult(mrOk);
+        };
+        ModalScript script({close, close});
+        EXPECT_TRUE(dispatch.run(cs_Cross, c.commande));
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_EQ(opened.last(), QLatin1String(c.fenetre));
+    }
+    // the result texts too, for cross-country alone
+    EXPECT_TRUE(builders.find(cs_Cross));
+    EXPECT_FALSE(builders.find(cs_Natation));
     setDossardDialog(nullptr);
 }
 
