@@ -19,7 +19,7 @@ rInscriptionInput *rowOf(PVirtualNode node)
 
 } // namespace
 
-TListHeaderInputHeader addListHeaderInputHeader(QWidget *owner, QVBoxLayout *layout)
+TListHeaderInputHeader addListHeaderInputHeader(QWidget *owner, QVBoxLayout *layout, bool bTour)
 {
     TListHeaderInputHeader h;
     auto *top = new QHBoxLayout;
@@ -31,12 +31,14 @@ TListHeaderInputHeader addListHeaderInputHeader(QWidget *owner, QVBoxLayout *lay
     h.btnCompetitions->setObjectName(QStringLiteral("btnCompetitions"));
     h.btnJournees = new QPushButton(QStringLiteral("Journée"), owner);
     h.btnJournees->setObjectName(QStringLiteral("btnJournees"));
-    h.btnCategories = new QPushButton(QStringLiteral("Tour"), owner);
-    h.btnCategories->setObjectName(QStringLiteral("btnCategories"));
     top->addWidget(h.editFilter, 1);
     top->addWidget(h.btnCompetitions, 2);
     top->addWidget(h.btnJournees, 1);
-    top->addWidget(h.btnCategories, 1);
+    if (bTour) {
+        h.btnCategories = new QPushButton(QStringLiteral("Tour"), owner);
+        h.btnCategories->setObjectName(QStringLiteral("btnCategories"));
+        top->addWidget(h.btnCategories, 1);
+    }
     layout->addLayout(top);
     return h;
 }

@@ -23,7 +23,8 @@ struct TListHeaderInputHeader {
     QPushButton *btnCategories = nullptr;
 };
 
-TListHeaderInputHeader addListHeaderInputHeader(QWidget *owner, QVBoxLayout *layout);
+// Without bTour, no round button (btnCategories stays null).
+TListHeaderInputHeader addListHeaderInputHeader(QWidget *owner, QVBoxLayout *layout, bool bTour = true);
 void installListHeaderInputBehaviour(QWidget *owner, TVirtualStringTree *tree, QMenu *popup, int nGenreColumn);
 TRgListHeaderInput::TRows listHeaderInputRows(const TVirtualStringTree *tree);
 // Shows the rows that match, hides the others, in one update.

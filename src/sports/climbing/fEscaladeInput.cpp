@@ -23,6 +23,7 @@
 #include "ui/fDisplayMemo.h"
 #include "ui/fInputInteger.h"
 #include "ui/fModeImpression.h"
+#include "ui/uListHeaderInputTools.h"
 #include "ui/uPresseTools.h"
 #include "ui/uSessionControls.h"
 #include "ui/uSetupServices.h"
@@ -90,16 +91,10 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
 {
     setWindowTitle(QStringLiteral("<APP_NAME> - Escalade saisie des performances"));
     auto *layout = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    editFilter = new QLineEdit(this);
-    editFilter->setPlaceholderText(QStringLiteral("Filtrer les données"));
-    editFilter->setToolTip(QStringLiteral("Filtrer les données"));
-    btnCompetitions = new QPushButton(QStringLiteral("Sélectionner une compétition"), this);
-    btnJournees = new QPushButton(QStringLiteral("Journée"), this);
-    top->addWidget(editFilter);
-    top->addWidget(btnCompetitions, 1);
-    top->addWidget(btnJournees);
-    layout->addLayout(top);
+    const TListHeaderInputHeader entete = addListHeaderInputHeader(this, layout, false);
+    editFilter = entete.editFilter;
+    btnCompetitions = entete.btnCompetitions;
+    btnJournees = entete.btnJournees;
     auto *header = new QHBoxLayout;
     lblAffectation = new QLabel(this);
     LblType = new QLabel(this);

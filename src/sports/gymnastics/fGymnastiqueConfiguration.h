@@ -6,6 +6,7 @@
 #include "model/uCompetitions.h"
 #include "sports/gymnastics/rules/rgGymnastiqueConfiguration.h"
 #include "ui/fListBaseTools.h"
+#include "ui/uCompetitionsConfiguration.h"
 
 class QAction;
 class QLabel;
@@ -25,10 +26,7 @@ public:
 
     static void display();
 
-    struct rLigne {
-        rCompetition competition;
-        QString sort; // competition then event sort text
-    };
+    using rLigne = rLigneCompetitionConfiguration;
 
     QTabWidget *PageControl;
     QRadioButton *rbtnAuto;

@@ -10,6 +10,7 @@
 #include "model/uInscriptions.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "sports/mountainbike/rules/uScanette.h"
+#include "ui/uListHeaderInputTools.h"
 #include "ui/uSessionControls.h"
 #include "ui/uSetupServices.h"
 
@@ -42,16 +43,10 @@ void boutons(QVBoxLayout *layout, QPushButton *annuler, QPushButton *selectionne
 TFormVttInputBase::TFormVttInputBase(QWidget *parent) : TFormBaseDatamatrix(parent)
 {
     auto *layout = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    editFilter = new QLineEdit(this);
-    editFilter->setPlaceholderText(QStringLiteral("Filtrer les données"));
-    editFilter->setToolTip(QStringLiteral("Filtrer les données"));
-    btnCompetitions = new QPushButton(QStringLiteral("Sélectionner une compétition"), this);
-    btnJournees = new QPushButton(QStringLiteral("Journée"), this);
-    top->addWidget(editFilter);
-    top->addWidget(btnCompetitions, 1);
-    top->addWidget(btnJournees);
-    layout->addLayout(top);
+    const TListHeaderInputHeader entete = addListHeaderInputHeader(this, layout, false);
+    editFilter = entete.editFilter;
+    btnCompetitions = entete.btnCompetitions;
+    btnJournees = entete.btnJournees;
     panelHaut = new QWidget(this);
     layout->addWidget(panelHaut);
     vstListe = new TVirtualStringTree(this);

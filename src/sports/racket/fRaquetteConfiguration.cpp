@@ -92,17 +92,7 @@ void TFormRaquetteConfiguration::load()
 
 void TFormRaquetteConfiguration::fillCompetitions()
 {
-    const auto competitions = TCompetitions::CreateForChampionnat();
-    vstListe->BeginUpdate();
-    vstListe->Clear();
-    for (int i = 0; i < competitions->list.count(); ++i) {
-        const rCompetition &c = competitions->item(i)->data;
-        if (c.championnatIdentifiant != getCurrentChampionat())
-            continue;
-        rLigne ligne{c, getSortCompetitionString(c.libelle) + getSortEpreuveString(c.epreuve.value)};
-        vstListe->SetMultiLine(vstListe->AddChild(nullptr, ligne), true);
-    }
-    vstListe->EndUpdate();
+    fillCompetitionsConfiguration(vstListe);
 }
 
 QString TFormRaquetteConfiguration::getParametresText(const recEpreuvesParametresCompetitionValues &values,

@@ -6,6 +6,7 @@
 #include "model/uCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "ui/fListBaseTools.h"
+#include "ui/uCompetitionsConfiguration.h"
 
 class QCheckBox;
 class QPushButton;
@@ -17,10 +18,7 @@ class TFormRaquetteConfiguration : public TFormListBaseTools {
 public:
     explicit TFormRaquetteConfiguration(QWidget *parent = nullptr);
 
-    struct rLigne {
-        rCompetition competition;
-        QString sort; // competition then event sort text of the championship's sport
-    };
+    using rLigne = rLigneCompetitionConfiguration;
 
     TEpreuvesParametres params_epreuves;
     QTabWidget *PageControl;
