@@ -59,27 +59,23 @@ int prochainIdentifiant()
     return ++n;
 }
 
-void need(bool ok, const char *what)
-{
-    if (!ok)
-        throw std::runtime_error(what);
-}
-
 void referentiel()
 {
-    need(insertOrUpdateStructure(S, QStringLiteral("Structure"), QStringLiteral("SD"), QString(), QString(), QString()),
-         "structure");
-    need(insertOrUpdateNiveau(1, QStringLiteral("Académique")), "niveau");
-    need(insertOrUpdateGenre(1, QStringLiteral("Garçon"), QStringLiteral("G")), "genre");
-    need(insertOrUpdateCategorie(1, QStringLiteral("C"), QStringLiteral("C")), "catégorie");
-    need(insertOrUpdateLocalisation(1, QStringLiteral("Salle"), QStringLiteral("35000"), QStringLiteral("Rennes")),
-         "lieu");
-    need(insertOrUpdateSport(SPORTS_ATHLE_INDOOR_ID_DEFAULT, QStringLiteral("Athlétisme en salle")), "sport");
-    need(insertOrUpdateModeSport(2, QStringLiteral("Ind. et équipe")), "mode");
+    benchNeed(
+        insertOrUpdateStructure(S, QStringLiteral("Structure"), QStringLiteral("SD"), QString(), QString(), QString()),
+        "structure");
+    benchNeed(insertOrUpdateNiveau(1, QStringLiteral("Académique")), "niveau");
+    benchNeed(insertOrUpdateGenre(1, QStringLiteral("Garçon"), QStringLiteral("G")), "genre");
+    benchNeed(insertOrUpdateCategorie(1, QStringLiteral("C"), QStringLiteral("C")), "catégorie");
+    benchNeed(insertOrUpdateLocalisation(1, QStringLiteral("Salle"), QStringLiteral("35000"), QStringLiteral("Rennes")),
+              "lieu");
+    benchNeed(insertOrUpdateSport(SPORTS_ATHLE_INDOOR_ID_DEFAULT, QStringLiteral("Athlétisme en salle")), "sport");
+    benchNeed(insertOrUpdateModeSport(2, QStringLiteral("Ind. et équipe")), "mode");
     for (const auto &e : EPREUVES) {
-        need(insertOrUpdateEpreuve(e.id, QLatin1String(e.nom)), "épreuve");
-        need(insertOrUpdateGroupe(100 + e.id, QLatin1String(e.groupe)), "groupe");
-        need(insertOrUpdateSportEpreuveGroupe(SPORTS_ATHLE_INDOOR_ID_DEFAULT, e.id, 100 + e.id), "groupe de l'épreuve");
+        benchNeed(insertOrUpdateEpreuve(e.id, QLatin1String(e.nom)), "épreuve");
+        benchNeed(insertOrUpdateGroupe(100 + e.id, QLatin1String(e.groupe)), "groupe");
+        benchNeed(insertOrUpdateSportEpreuveGroupe(SPORTS_ATHLE_INDOOR_ID_DEFAULT, e.id, 100 + e.id),
+                  "groupe de l'épreuve");
     }
 }
 
@@ -88,14 +84,15 @@ void referentiel()
 // formed team, the others automatic candidates; a final for one entry in three.
 int championnat(int id, int nbAssociations)
 {
-    need(insertOrUpdateChampionnat(id, QStringLiteral("Salle %1").arg(id), SPORTS_ATHLE_INDOOR_ID_DEFAULT, 2, 1, 0),
-         "championnat");
-    need(insertOrUpdateStructureChampionnat(S, id), "championnat de la structure");
-    need(insertOrUpdateCompetition(id, QStringLiteral("CJG"), id), "compétition");
-    need(insertOrUpdateStructureCompetition(S, id, id), "compétition de la structure");
+    benchNeed(
+        insertOrUpdateChampionnat(id, QStringLiteral("Salle %1").arg(id), SPORTS_ATHLE_INDOOR_ID_DEFAULT, 2, 1, 0),
+        "championnat");
+    benchNeed(insertOrUpdateStructureChampionnat(S, id), "championnat de la structure");
+    benchNeed(insertOrUpdateCompetition(id, QStringLiteral("CJG"), id), "compétition");
+    benchNeed(insertOrUpdateStructureCompetition(S, id, id), "compétition de la structure");
     const TDateTime day = TDateTime::fromDate(QDate(2025, 2, 5));
     for (const auto &e : EPREUVES)
-        need(insertOrUpdateJournee(1, day, day, S, e.id, id, 1), "journée");
+        benchNeed(insertOrUpdateJournee(1, day, day, S, e.id, id, 1), "journée");
     setChampionnatParametre(S, id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE_ET_AUTO"));
 
     QRandomGenerator random{quint32(id)};
@@ -119,9 +116,9 @@ int championnat(int id, int nbAssociations)
     TSqlBatch batch(*iAccessDB);
     for (int a = 0; a < nbAssociations; ++a) {
         const QString association = QStringLiteral("AS%1-%2").arg(id).arg(a);
-        need(insertOrUpdateAssociation(association, QStringLiteral("Association %1").arg(a), QStringLiteral("Rennes"),
-                                       QStringLiteral("A%1").arg(a)),
-             "association");
+        benchNeed(insertOrUpdateAssociation(association, QStringLiteral("Association %1").arg(a),
+                                            QStringLiteral("Rennes"), QStringLiteral("A%1").arg(a)),
+                  "association");
         const int equipe = insertOrUpdateEquipe(batch, prochainIdentifiant(),
                                                 QStringLiteral("Equipe %1").arg(association), S, id, EMPTY_INT_ID);
         for (int s = 0; s < NB_ELEVES_PAR_ASSOCIATION; ++s) {
@@ -158,7 +155,7 @@ struct Mesure {
 // One run on that championship, each figure kept when it is the best so far.
 void mesurer(int id, Mesure &m)
 {
-    need(igCurrentChampionnat.setSelectedChampionnat(id, S), "championnat courant");
+    benchNeed(igCurrentChampionnat.setSelectedChampionnat(id, S), "championnat courant");
     QElapsedTimer t;
     {
         t.start();

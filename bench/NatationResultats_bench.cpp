@@ -54,46 +54,43 @@ constexpr int COMPETITION_RELAIS = 2;
 const char *const EPREUVES[] = {"100m pap",  "100m dos",     "100m brasse", "100m NL",
                                 "200m open", "200m 4 nages", "4x50m NL",    "4x50m 4 nages"};
 
-void need(bool ok, const char *what)
-{
-    if (!ok)
-        throw std::runtime_error(what);
-}
-
 void championnat()
 {
-    need(insertOrUpdateStructure(S, QStringLiteral("Structure"), QStringLiteral("SD"), QString(), QString(), QString()),
-         "structure");
-    need(insertOrUpdateNiveau(1, QStringLiteral("Départemental")), "niveau");
-    need(insertOrUpdateGenre(2, QStringLiteral("Fille"), QStringLiteral("F")), "genre");
-    need(insertOrUpdateCategorie(1, QStringLiteral("M"), QStringLiteral("M")), "catégorie");
-    need(insertOrUpdateLocalisation(1, QStringLiteral("Piscine"), QStringLiteral("35000"), QStringLiteral("Rennes")),
-         "lieu");
-    need(insertOrUpdateSport(SPORTS_NATATION_ID_DEFAULT, QStringLiteral("Natation")), "sport");
-    need(insertOrUpdateModeSport(1, QStringLiteral("Ind. et équipe")), "mode");
-    need(insertOrUpdateTypeSport(1, QStringLiteral("Elite")), "type");
-    need(insertOrUpdateChampionnat(CHAMPIONNAT, QStringLiteral("Natation Elite"), SPORTS_NATATION_ID_DEFAULT, 1, 1, 1),
-         "championnat");
-    need(insertOrUpdateStructureChampionnat(S, CHAMPIONNAT), "championnat de la structure");
-    need(insertOrUpdateGroupe(100, QStringLiteral("RELAIS")), "groupe");
+    benchNeed(
+        insertOrUpdateStructure(S, QStringLiteral("Structure"), QStringLiteral("SD"), QString(), QString(), QString()),
+        "structure");
+    benchNeed(insertOrUpdateNiveau(1, QStringLiteral("Départemental")), "niveau");
+    benchNeed(insertOrUpdateGenre(2, QStringLiteral("Fille"), QStringLiteral("F")), "genre");
+    benchNeed(insertOrUpdateCategorie(1, QStringLiteral("M"), QStringLiteral("M")), "catégorie");
+    benchNeed(
+        insertOrUpdateLocalisation(1, QStringLiteral("Piscine"), QStringLiteral("35000"), QStringLiteral("Rennes")),
+        "lieu");
+    benchNeed(insertOrUpdateSport(SPORTS_NATATION_ID_DEFAULT, QStringLiteral("Natation")), "sport");
+    benchNeed(insertOrUpdateModeSport(1, QStringLiteral("Ind. et équipe")), "mode");
+    benchNeed(insertOrUpdateTypeSport(1, QStringLiteral("Elite")), "type");
+    benchNeed(
+        insertOrUpdateChampionnat(CHAMPIONNAT, QStringLiteral("Natation Elite"), SPORTS_NATATION_ID_DEFAULT, 1, 1, 1),
+        "championnat");
+    benchNeed(insertOrUpdateStructureChampionnat(S, CHAMPIONNAT), "championnat de la structure");
+    benchNeed(insertOrUpdateGroupe(100, QStringLiteral("RELAIS")), "groupe");
     const TDateTime day = TDateTime::fromDate(QDate(2025, 5, 14));
     for (int c : {COMPETITION_INDIVIDUELLE, COMPETITION_RELAIS}) {
-        need(insertOrUpdateCompetition(c, QStringLiteral("Elite BF %1").arg(c), CHAMPIONNAT), "compétition");
-        need(insertOrUpdateStructureCompetition(S, CHAMPIONNAT, c), "compétition de la structure");
+        benchNeed(insertOrUpdateCompetition(c, QStringLiteral("Elite BF %1").arg(c), CHAMPIONNAT), "compétition");
+        benchNeed(insertOrUpdateStructureCompetition(S, CHAMPIONNAT, c), "compétition de la structure");
     }
     for (int e = 1; e <= 8; ++e) {
         const int c = e <= 6 ? COMPETITION_INDIVIDUELLE : COMPETITION_RELAIS;
-        need(insertOrUpdateEpreuve(e, QString::fromUtf8(EPREUVES[e - 1])), "épreuve");
+        benchNeed(insertOrUpdateEpreuve(e, QString::fromUtf8(EPREUVES[e - 1])), "épreuve");
         if (c == COMPETITION_RELAIS)
-            need(insertOrUpdateSportEpreuveGroupe(SPORTS_NATATION_ID_DEFAULT, e, 100), "groupe de l'épreuve");
-        need(insertOrUpdateJournee(1, day, day, S, e, c, 1), "journée");
+            benchNeed(insertOrUpdateSportEpreuveGroupe(SPORTS_NATATION_ID_DEFAULT, e, 100), "groupe de l'épreuve");
+        benchNeed(insertOrUpdateJournee(1, day, day, S, e, c, 1), "journée");
     }
     insertOrUpdateSousChampionnats(SOUS_CHAMPIONNAT, QStringLiteral("Elite BM"));
     insertOrUpdateStructureSousChampionnat(S, CHAMPIONNAT, SOUS_CHAMPIONNAT);
     for (int a = 0; a < 20; ++a)
-        need(insertOrUpdateAssociation(QStringLiteral("AS%1").arg(a), QStringLiteral("Association %1").arg(a),
-                                       QStringLiteral("Rennes"), QStringLiteral("AS%1").arg(a)),
-             "association");
+        benchNeed(insertOrUpdateAssociation(QStringLiteral("AS%1").arg(a), QStringLiteral("Association %1").arg(a),
+                                            QStringLiteral("Rennes"), QStringLiteral("AS%1").arg(a)),
+                  "association");
     setChampionnatParametre(S, CHAMPIONNAT, CHP_PARAM_RESULTATS_EQUIPE, CHP_PARAM_EQUIPE_FORMEE_ET_AUTO);
 }
 
@@ -141,11 +138,11 @@ int inscriptions(int nBlocs)
             relais.insert(e.relais, insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("R - AS %1").arg(e.relais), 0, S,
                                                          CHAMPIONNAT, COMPETITION_RELAIS, e.epreuve));
         const int c = e.relais > 0 ? COMPETITION_RELAIS : COMPETITION_INDIVIDUELLE;
-        need(insertOrUpdateInscriptionJournee(S, ids.value(e.numec), 1, c, e.epreuve,
-                                              formee ? equipes.value(e.equipe) : EMPTY_INT_ID,
-                                              e.relais > 0 ? relais.value(e.relais) : EMPTY_INT_ID, EMPTY_INT_ID,
-                                              formee ? SOUS_CHAMPIONNAT : EMPTY_INT_ID, 1, 1),
-             "inscription");
+        benchNeed(insertOrUpdateInscriptionJournee(S, ids.value(e.numec), 1, c, e.epreuve,
+                                                   formee ? equipes.value(e.equipe) : EMPTY_INT_ID,
+                                                   e.relais > 0 ? relais.value(e.relais) : EMPTY_INT_ID, EMPTY_INT_ID,
+                                                   formee ? SOUS_CHAMPIONNAT : EMPTY_INT_ID, 1, 1),
+                  "inscription");
     }
     TSqlBatch batch(*iAccessDB);
     for (const Entree &e : std::as_const(entrees))
@@ -169,7 +166,7 @@ int run(int argc, char **argv)
     const int nbEcrites = inscriptions(nbBlocs);
     std::printf("Base : %d inscriptions écrites en %.0f ms\n", nbEcrites, msSince(t));
 
-    need(igCurrentChampionnat.setSelectedChampionnat(CHAMPIONNAT, S), "championnat courant");
+    benchNeed(igCurrentChampionnat.setSelectedChampionnat(CHAMPIONNAT, S), "championnat courant");
     registerNatationCotationsRules(sportHooks());
     registerNatationEquipeAuto();
 
