@@ -7,6 +7,7 @@
 #include "model/uResultats.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorAffectations.h"
+#include "sports/athletics_indoor/rules/rgAthletismeIndoorTriathlonAffectations.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,14 @@ class AthletismeIndoorAffectationsTest : public TInscriptionsTest {
 protected:
     std::unique_ptr<TInscriptions> l;
     QStringList trace;
+    bool triathlon = false;
+    int codeSerie = TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE;
+    int codeCouloir = TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR;
 
     void SetUp() override
     {
         TInscriptionsTest::SetUp();
-        championnat(cs_AthleIndoor);
+        championnat(triathlon ? cs_AthleIndoorTriathlon_CJ : cs_AthleIndoor);
         for (int i = 1; i <= 17; ++i)
             eleve(numec(i), QStringLiteral("NOM%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("P"), GENRE_G);
     }
@@ -63,14 +67,19 @@ protected:
     {
         QStringList out;
         for (int i = 1; i <= n; ++i)
-            out << stored(numec(i), competition, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE) + QLatin1Char('/') +
-                       stored(numec(i), competition, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR);
+            out << stored(numec(i), competition, codeSerie) + QLatin1Char('/') +
+                       stored(numec(i), competition, codeCouloir);
         return out.join(QLatin1Char(' '));
     }
     bool run(int competition)
     {
         l = TInscriptions::createForCurrentChampionnat();
-        TRgAthletismeIndoorAffectations c(true);
+        std::unique_ptr<TRgAthletismeIndoorAffectations> calcul;
+        if (triathlon)
+            calcul = std::make_unique<TRgAthletismeIndoorTriathlonAffectations>(true);
+        else
+            calcul = std::make_unique<TRgAthletismeIndoorAffectations>(true);
+        TRgAthletismeIndoorAffectations &c = *calcul;
         const bool ok = c.initialise(*l, competition, competition, 1);
         trace = c.iFeedbacks;
         return ok;
@@ -166,6 +175,80 @@ TEST_F(AthletismeIndoorAffectationsTest, RefusedWriteLeavesNothingOfTheRun)
         EXPECT_EQ(l->item(i)->data.tours.serie.couloir, 0);
     }
     EXPECT_FALSE(dialogs.messages.isEmpty());
+}
+
+class AthletismeIndoorTriathlonAffectationsTest : public AthletismeIndoorAffectationsTest {
+protected:
+    void SetUp() override
+    {
+        triathlon = true;
+        codeSerie = TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_SERIE;
+        codeCouloir = TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_COULOIR;
+        AthletismeIndoorAffectationsTest::SetUp();
+    }
+};
+
+TEST_F(AthletismeIndoorTriathlonAffectationsTest, TriathlonHeatsLanesAndOrders)
+{
+    struct Case {
+        const char *name;
+        const char *epreuve;
+        const char *groupe;
+        TParams params;
+        int n;
+        const char *expected;
+        const char *trace;
+    } cases[] = {
+        {"1000 m on 8 lanes, 6 usable",
+         "1000M",
+         "COURSES",
+         {.utilisables = 6},
+         6,
+         "1/5 1/4 1/6 1/3 1/2 1/1",
+         "       Méthode : Linéaire"},
+        {"50 m on 10 lanes: the triathlon's own order",
+         "50M",
+         "COURSES",
+         {.couloirs = 10, .utilisables = 10},
+         9,
+         "1/6 1/5 1/7 1/4 1/8 1/3 1/9 1/2 1/10",
+         "       Configuration de couloirs pour 10 : 6;5;7;4;8;3;9;2;10;1, après traitement couloirs : "
+         "6;5;7;4;8;3;9;2;10;1"},
+        {"50 m on 5 lanes: linear, said",
+         "50M",
+         "COURSES",
+         {.couloirs = 5, .utilisables = 5},
+         3,
+         "1/1 1/2 1/3",
+         "       ** RG ** : Configuration de couloirs - Tous les tours"},
+        {"shot put: the order under the lane's code",
+         "POIDS",
+         "LANCERS",
+         {.parSerie = 3},
+         3,
+         "1/1 1/2 1/3",
+         "      Type : Séries et Passages"},
+    };
+    int id = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++id;
+        event(id, c.epreuve, c.groupe, c.params, c.n);
+        EXPECT_TRUE(run(id));
+        EXPECT_EQ(placements(id, c.n), QLatin1String(c.expected));
+        EXPECT_TRUE(traced(QString::fromUtf8(c.trace))) << trace.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(stored(numec(1), id, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE), QStringLiteral("-"));
+    }
+}
+
+TEST_F(AthletismeIndoorTriathlonAffectationsTest, HurdlesSpecialitiesNeverMixed)
+{
+    // 6 usable lanes: the 6 of speciality 1 fill heat 1, the 2 of speciality 2 run alone in heat 2
+    event(1, "50M HAIES", "COURSES", {.couloirs = 6, .utilisables = 6}, 8);
+    for (int i = 1; i <= 8; ++i)
+        resultat(numec(i), 1, ev(1), TYPE_RESULTAT_COMMON_SPECIALITE, i % 3 == 0 ? 2 : 1);
+    ASSERT_TRUE(run(1));
+    EXPECT_EQ(placements(1, 8), QStringLiteral("1/4 1/3 2/4 1/5 1/2 2/3 1/6 1/1"));
 }
 
 // The hooks of the later rounds and the preview, without a competition.
