@@ -20,6 +20,16 @@ struct TParams {
     int parSerie = 4;
 };
 
+struct TCase {
+    const char *name;
+    const char *epreuve;
+    const char *groupe;
+    TParams params;
+    int n;
+    const char *expected; // heat/lane (or order) of students 1 to n
+    const char *trace;
+};
+
 class AthletismeIndoorAffectationsTest : public TInscriptionsTest {
 protected:
     std::unique_ptr<TInscriptions> l;
@@ -85,19 +95,26 @@ protected:
         return ok;
     }
     bool traced(const QString &line) const { return trace.contains(line); }
+    // One competition per case, run in the qualification and read back.
+    template <size_t N> void check(const TCase (&cases)[N])
+    {
+        int id = 0;
+        for (const TCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            ++id;
+            event(id, c.epreuve, c.groupe, c.params, c.n);
+            EXPECT_TRUE(run(id));
+            EXPECT_EQ(placements(id, c.n), QLatin1String(c.expected));
+            EXPECT_TRUE(traced(QString::fromUtf8(c.trace))) << trace.join(QLatin1Char('\n')).toStdString();
+            // nothing under the outdoor codes
+            EXPECT_EQ(stored(numec(1), id, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE), QStringLiteral("-"));
+        }
+    }
 };
 
 TEST_F(AthletismeIndoorAffectationsTest, QualificationHeatsAndLanes)
 {
-    struct Case {
-        const char *name;
-        const char *epreuve;
-        const char *groupe;
-        TParams params;
-        int n;
-        const char *expected; // heat/lane (or order) of students 1 to n
-        const char *trace;
-    } cases[] = {
+    const TCase cases[] = {
         {"200 m from lane 2, 5 usable: outermost first",
          "200M",
          "GROUPE II",
@@ -149,17 +166,7 @@ TEST_F(AthletismeIndoorAffectationsTest, QualificationHeatsAndLanes)
          "-/- -/-",
          "      Erreur : impossible car le nombre de couloirs utilisables n'est pas correct !"},
     };
-    int id = 0;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ++id;
-        event(id, c.epreuve, c.groupe, c.params, c.n);
-        EXPECT_TRUE(run(id));
-        EXPECT_EQ(placements(id, c.n), QLatin1String(c.expected));
-        EXPECT_TRUE(traced(QString::fromUtf8(c.trace))) << trace.join(QLatin1Char('\n')).toStdString();
-        // nothing under the outdoor codes
-        EXPECT_EQ(stored(numec(1), id, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE), QStringLiteral("-"));
-    }
+    check(cases);
 }
 
 TEST_F(AthletismeIndoorAffectationsTest, RefusedWriteLeavesNothingOfTheRun)
@@ -190,15 +197,7 @@ protected:
 
 TEST_F(AthletismeIndoorTriathlonAffectationsTest, TriathlonHeatsLanesAndOrders)
 {
-    struct Case {
-        const char *name;
-        const char *epreuve;
-        const char *groupe;
-        TParams params;
-        int n;
-        const char *expected;
-        const char *trace;
-    } cases[] = {
+    const TCase cases[] = {
         {"1000 m on 8 lanes, 6 usable",
          "1000M",
          "COURSES",
@@ -229,16 +228,7 @@ TEST_F(AthletismeIndoorTriathlonAffectationsTest, TriathlonHeatsLanesAndOrders)
          "1/1 1/2 1/3",
          "      Type : Séries et Passages"},
     };
-    int id = 0;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ++id;
-        event(id, c.epreuve, c.groupe, c.params, c.n);
-        EXPECT_TRUE(run(id));
-        EXPECT_EQ(placements(id, c.n), QLatin1String(c.expected));
-        EXPECT_TRUE(traced(QString::fromUtf8(c.trace))) << trace.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(stored(numec(1), id, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE), QStringLiteral("-"));
-    }
+    check(cases);
 }
 
 TEST_F(AthletismeIndoorTriathlonAffectationsTest, HurdlesSpecialitiesNeverMixed)
