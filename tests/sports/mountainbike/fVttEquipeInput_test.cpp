@@ -6,9 +6,15 @@
 #include "core/aResultats.h"
 #include "core/uDialogService.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "setup/fMembresEquipe.h"
 #include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/rules/VttEquipeDatabase.h"
+#include "support/ModalScript.h"
+#include "ui/fBoxCurrentOrAll.h"
 #include "ui/uSetupServices.h"
+
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +123,33 @@ TEST_F(VttEquipeInputTest, AStateTakesTheTeamOutOfThePlaces)
 
     form->setEtat(0);
     EXPECT_EQ(TVirtualStringTree::GetNodeData<recNodeVttEquipe>(row(QStringLiteral("Rouge")))->place, 1);
+}
+
+TEST_F(VttEquipeInputTest, OrdersReachTheRowsAndTheTeamNameOpensItsMembers)
+{
+    selectionner();
+    ModalScript script({[](QWidget *w) {
+                            auto *f = modalWindow<TFormSelectSortPassage>(w);
+                            f->rbtnAlphabetique->setChecked(true);
+                            f->btnSelectionner->click();
+                        },
+                        [](QWidget *w) {
+                            auto *f = modalWindow<TFormCurrentOrAll>(w);
+                            f->rbtnCurrent->setChecked(true);
+                            f->btnSelectionner->click();
+                        }});
+    form->affecterOrdres();
+    EXPECT_EQ(script.remaining(), 0);
+    QList<int> ordres;
+    for (const char *equipe : {"Bleue", "Rouge"})
+        ordres << TVirtualStringTree::GetNodeData<recNodeVttEquipe>(row(QLatin1String(equipe)))->ordre_de_passage;
+    EXPECT_EQ(ordres, QList<int>({1, 2}));
+    // the row shows what its members hold
+    EXPECT_EQ(stored(QStringLiteral("F1"), TYPE_RESULTAT_VTT_EQUIPE_PASSAGE), QStringLiteral("2"));
+
+    ModalScript membres({[](QWidget *w) { static_cast<TFormBase *>(modalWindow<TFormMembresEquipe>(w))->close(); }});
+    form->vstListe->OnNodeDblClick(form->vstListe, row(QStringLiteral("Rouge")), TFormVttEquipeInput::COL_VTT_EQUIPE);
+    EXPECT_EQ(membres.remaining(), 0);
 }
 
 TEST_F(VttEquipeInputTest, CancellingEveryOrderAsksFirst)
