@@ -225,16 +225,14 @@ TRgVttEquipeSaisie TFormVttEquipeInput::saisie()
 
 void TFormVttEquipeInput::refreshRows()
 {
+    // every member holds the team's values: the first one met speaks for the row
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
         recNodeVttEquipe *row = rowOf(n);
-        const QVector<TInscription *> membres =
-            row ? saisie().membres(row->equipe_id, row->competition_id, row->epreuve_id) : QVector<TInscription *>();
-        if (membres.isEmpty())
+        if (!row || !row->inscription)
             continue;
-        const recInscriptionTourValues &e = membres.first()->data.vtt_equipe;
+        const recInscriptionTourValues &e = row->inscription->data.vtt_equipe;
         row->saisie = e.performance;
-        row->bonifiee = vttEquipe_BonifiePerformance(e.performance, row->equipe_id, row->competition_id,
-                                                     row->epreuve_id, getInscriptions(), *parametres_epreuves);
+        row->bonifiee = e.performance_2;
         row->etat = e.etat;
         row->exaequo_priorite = e.exaequo_priorite;
         row->place = e.place;

@@ -78,7 +78,7 @@ protected:
 private:
     TRgVttEquipeSaisie saisie();
     void recalculatePlaces();
-    // The rows take their team's values from the entries of the selection.
+    // The rows take their team's values from their first member.
     void refreshRows();
 
     QSet<int> slEquipes;

@@ -10,11 +10,14 @@
 #include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/rules/VttEquipeDatabase.h"
 #include "support/ModalScript.h"
+#include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/uSetupServices.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,27 @@ TEST_F(VttEquipeInputTest, OneRowPerTeamAndATypedTimeForEveryMember)
     ASSERT_TRUE(
         form->setCellValue(row(QStringLiteral("Rouge")), TFormVttEquipeInput::COL_VTT_PERFORMANCE, QStringLiteral("")));
     EXPECT_TRUE(text(QStringLiteral("Rouge"), TFormVttEquipeInput::COL_VTT_PERFORMANCE).isEmpty());
+}
+
+TEST_F(VttEquipeInputTest, EnterStoresAndOpensTheNextRowAndOtherColumnsTakeNoEditor)
+{
+    selectionner();
+    PVirtualNode premiere = form->vstListe->GetFirst();
+    PVirtualNode seconde = form->vstListe->GetNext(premiere);
+    const QString equipe = TVirtualStringTree::GetNodeData<recNodeVttEquipe>(premiere)->equipe_nom;
+    form->editNode(premiere, TFormVttEquipeInput::COL_VTT_PERFORMANCE);
+    auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
+    ASSERT_TRUE(link && link->edit());
+    link->edit()->setText(QStringLiteral("10000"));
+    QTest::keyClick(link->edit(), Qt::Key_Return);
+    EXPECT_EQ(TVirtualStringTree::GetNodeData<recNodeVttEquipe>(premiere)->saisie, 10000) << qPrintable(equipe);
+    ASSERT_TRUE(form->vstListe->IsEditing());
+    EXPECT_EQ(form->vstListe->EditingNode(), seconde);
+    EXPECT_EQ(form->vstListe->EditingColumn(), int(TFormVttEquipeInput::COL_VTT_PERFORMANCE));
+    form->vstListe->CancelEditNode();
+
+    form->editNode(premiere, TFormVttEquipeInput::COL_VTT_VILLE);
+    EXPECT_FALSE(form->vstListe->IsEditing());
 }
 
 TEST_F(VttEquipeInputTest, AStateTakesTheTeamOutOfThePlaces)
