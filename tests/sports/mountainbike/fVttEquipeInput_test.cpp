@@ -143,7 +143,8 @@ TEST_F(VttEquipeInputTest, AStateTakesTheTeamOutOfThePlaces)
     EXPECT_EQ(rouge.place, 0);
     EXPECT_EQ(rouge.saisie, 10000) << "the typed time stays";
     EXPECT_EQ(TVirtualStringTree::GetNodeData<recNodeVttEquipe>(row(QStringLiteral("Bleue")))->place, 1);
-    EXPECT_FALSE(text(QStringLiteral("Rouge"), TFormVttEquipeInput::COL_VTT_PLACE).isEmpty());
+    EXPECT_EQ(text(QStringLiteral("Rouge"), TFormVttEquipeInput::COL_VTT_PLACE),
+              QStringLiteral("Tenue non règlementaire"));
 
     form->setEtat(0);
     EXPECT_EQ(TVirtualStringTree::GetNodeData<recNodeVttEquipe>(row(QStringLiteral("Rouge")))->place, 1);
