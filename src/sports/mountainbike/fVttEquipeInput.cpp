@@ -10,6 +10,7 @@
 #include "setup/fMembresEquipe.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttPassages.h"
+#include "sports/mountainbike/uExportVtt.h"
 #include "ui/cEditors.h"
 #include "ui/fListBaseTools.h"
 #include "ui/uThemes.h"
@@ -76,7 +77,10 @@ TFormVttEquipeInput::TFormVttEquipeInput(QWidget *parent) : TFormVttInputBase(pa
             this, [this] { affecterOrdres(); });
     connect(PopupMenuOrdre->addAction(QStringLiteral("Annulation des affectations...")), &QAction::triggered, this,
             [this] { annulerOrdres(); });
-    btnJSON->setVisible(false);
+    connect(btnJSON, &QPushButton::clicked, this, [this] {
+        if (isCorrectSelectIdentifiants(false))
+            prepareResultatsVttEquipes(getInscriptions(), selectIdentifiants.competition.id);
+    });
 
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) {
         const recNodeVttEquipe *row = rowOf(node);
