@@ -627,34 +627,6 @@ void TFormVttIndividuelInput::voirPointsEtIdentifiants()
     TFormDisplayMemo::display(QStringLiteral("VTT_INDIVIDUEL"), lignes, false);
 }
 
-bool TFormVttIndividuelInput::competitionPerimetre(int &nCompetitionId)
-{
-    nCompetitionId = NONE;
-    if (selectIdentifiants.competition.id <= 0)
-        return true;
-    const enumPerimetreAction p = TFormCurrentOrAll::display();
-    if (p == pi_aucune)
-        return false;
-    if (p == pi_courante)
-        nCompetitionId = selectIdentifiants.competition.id;
-    return true;
-}
-
-bool TFormVttIndividuelInput::journeePerimetre(int nCompetitionId, int &nJournee)
-{
-    nJournee =
-        selectIdentifiants.journee.numero > 0 && nCompetitionId != NONE ? selectIdentifiants.journee.numero : NONE;
-    if (nJournee == NONE || !getInscriptions().isMultiJournee(nCompetitionId, selectIdentifiants.epreuve.id))
-        return true;
-    const enumPerimetreAction p = TFormCurrentOrAll::displayWith(QStringLiteral("La journée courante"),
-                                                                 QStringLiteral("Toutes les journées"), true);
-    if (p == pi_aucune)
-        return false;
-    if (p == pi_toutes)
-        nJournee = NONE;
-    return true;
-}
-
 void TFormVttIndividuelInput::affecterOrdres()
 {
     const int mode = TFormSelectSortPassage::select();

@@ -76,6 +76,10 @@ protected:
     virtual void adaptInterfaceAndButtonCaption();
     virtual void onChangeCompetition() {}
     virtual void fillDataNode(TInscription &) {}
+    // The competition (-9999 for all) of a print or an order; false when cancelled.
+    bool competitionPerimetre(int &nCompetitionId);
+    // The day: the selected one, or -9999 for all when asked; false when cancelled.
+    bool journeePerimetre(int nCompetitionId, int &nJournee);
     // The layout the derived window fills: the bar above the grid.
     QWidget *panelHaut;
 };
