@@ -2,6 +2,7 @@
 // draw kind and size, the sides before and after a result, byes, the names
 // short or full, and a draw of several pages that lacks one of its templates.
 
+#include "RaquettesWindowsFixture.h"
 #include "core/uDialogService.h"
 #include "printing/engine/ReportPrepared.h"
 #include "sports/racket/dmPrintRaquettes.h"
@@ -77,7 +78,10 @@ TEST_F(PrintRaquettesTableau, EightPlacesBeforeAndAfterAFirstRoundResult)
     EXPECT_EQ(champ(QStringLiteral("M1_DESC")), QStringLiteral("N4:J1/J8"));
     EXPECT_EQ(champ(QStringLiteral("M5_DESC")), QStringLiteral("N3:G1/G2"));
     EXPECT_EQ(champ(QStringLiteral("M7_DESC")), QStringLiteral("N2:P1/P2"));
-    EXPECT_GE(dm.report.preparedPages().pageCount(), 1);
+    const QString texte = pdfText(dm, QStringLiteral("tableau8"));
+    EXPECT_TRUE(texte.contains(nom(8))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("N3:G1/G2")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Match non joué")));
 
     // the underdog wins match 1: bullet before him, carried into the semi-final
     gagne(numec(8), numec(1), 1);
