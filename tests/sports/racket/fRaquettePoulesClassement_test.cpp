@@ -94,13 +94,20 @@ TEST_F(RaquettePoulesClassementTest, APoolsOnlyEventRanksSetsByHandAndWritesEach
     EXPECT_EQ(i->data.raquettes.poule.classement.priorite, 2);
     EXPECT_EQ(i->data.raquettes.consolante, 0);
 
-    // the final ranking reaches its report
-    f->dataModuleFactory = [] { return std::make_unique<TDataModulePrintRaquettes>(); };
+    // the three prints reach their reports
     installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
-    f->btnPrintClassementFinalClick();
-    ASSERT_TRUE(f->dmPrint);
-    EXPECT_TRUE(f->dmPrint->sReportFile.endsWith(RAQUETTES_POULES_CLASSEMENT_FINAL_FILENAME));
-    fermerApercus();
+    const std::pair<std::function<void()>, QString> prints[] = {
+        {[&] { f->btnPrintClassementFinalClick(); }, RAQUETTES_POULES_CLASSEMENT_FINAL_FILENAME},
+        {[&] { f->mnuPrintPoulesClassementClick(); }, RAQUETTES_POULES_CLASSEMENT_FILENAME},
+        {[&] { f->MnuPrintSortantsClick(); }, RAQUETTES_POULES_SORTANTS_FILENAME},
+    };
+    for (const auto &[imprimer, fichier] : prints) {
+        f->dmPrint.reset();
+        imprimer();
+        ASSERT_TRUE(f->dmPrint) << fichier.toStdString();
+        EXPECT_TRUE(f->dmPrint->sReportFile.endsWith(fichier));
+        fermerApercus();
+    }
 }
 
 TEST_F(RaquettePoulesClassementTest, AnEventWithADrawHidesTheFinalRankAndLocksPrioritiesOnceItHasResults)
