@@ -132,3 +132,31 @@ TEST_F(RaquettePoulesClassementTest, AnEventWithADrawHidesTheFinalRankAndLocksPr
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RaquettePoulesClassementTest, ATeamRowIsWrittenForEveryMemberOnTheDay)
+{
+    pouleDEquipes(cs_Raquette_Badminton_Equipe);
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT);
+    f = TFormBase::createForm<TFormRaquettesPoulesClassement>();
+    services.competitions << paire();
+    f->btnCompetitionsClick();
+    ASSERT_EQ(f->vstListe->RootNodeCount(), 3);
+    int row = 0;
+    while (
+        TVirtualStringTree::GetNodeData<recRaquettePouleClassement>(ligne(f->vstListe, row))->participant.description !=
+        QStringLiteral("T2"))
+        ++row;
+    ASSERT_TRUE(taper(f->vstListe, row, COL_POULE_CLASSEMENT_PRIORITE, QStringLiteral("2")));
+    ASSERT_TRUE(taper(f->vstListe, row, COL_POULE_CLASSEMENT_FINAL, QStringLiteral("1")));
+    const auto priorites = stored(TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT);
+    const auto manuels = stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL);
+    for (const char *membre : {"T2M1", "T2M2"}) {
+        EXPECT_EQ(priorites.value(QLatin1String(membre)), QStringLiteral("2")) << membre;
+        EXPECT_EQ(manuels.value(QLatin1String(membre)), QStringLiteral("1")) << membre;
+    }
+    EXPECT_FALSE(priorites.contains(QStringLiteral("T1M1")));
+}
+
+} // namespace
