@@ -28,23 +28,7 @@ recNodeVttEquipe *rowOf(PVirtualNode node)
     return TVirtualStringTree::GetNodeData<recNodeVttEquipe>(node);
 }
 
-class TVttEquipePerformanceEditLink : public TCommonEditIntLink {
-public:
-    TFormVttEquipeInput *form = nullptr;
-    QString getValue() override
-    {
-        const recNodeVttEquipe *row = rowOf(node());
-        return row ? form->editText(*row, column()) : QString();
-    }
-    bool isValidValue(const QString &s) override
-    {
-        if (s.trimmed().isEmpty() || isIntText(s))
-            return true;
-        ShowError(QStringLiteral("La valeur saisie doit être un nombre entier : ") + s);
-        return false;
-    }
-    void setValue(const QString &s) override { form->setCellValue(node(), column(), s); }
-};
+using TVttEquipePerformanceEditLink = TVttEditLink<TFormVttEquipeInput, recNodeVttEquipe>;
 
 } // namespace
 

@@ -373,3 +373,13 @@ bool TFormVttInputBase::journeePerimetre(int nCompetitionId, int &nJournee)
         nJournee = NONE;
     return true;
 }
+
+bool vttValeurEntiereOuVide(const QString &s)
+{
+    return s.trimmed().isEmpty() || TCommonEditIntLink::isIntText(s);
+}
+
+void vttRefuseValeur(const QString &s)
+{
+    ShowError(QStringLiteral("La valeur saisie doit être un nombre entier : ") + s);
+}
