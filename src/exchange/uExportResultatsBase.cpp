@@ -172,6 +172,27 @@ QString resultatJSONCoordinator(const QString &sEtablissementNumec)
         .text();
 }
 
+namespace {
+constexpr int kLargeurCleAlignee = 17; // the spaced keys, quotes included
+} // namespace
+
+TJsonTexte &resultatMembreAligne(TJsonTexte &t, const QString &key, const QString &value)
+{
+    return t.paddedMember(3, key, kLargeurCleAlignee, value);
+}
+
+TJsonTexte &resultatJSONCoordinatorAligne(TJsonTexte &t, const QString &sEtablissementNumec)
+{
+    resultatMembreAligne(t, QStringLiteral("numec_structure"), igCurrentChampionnat.data.structure.numec);
+    resultatMembreAligne(t, QStringLiteral("numec_etab"), sEtablissementNumec);
+    return resultatMembreAligne(t, QStringLiteral("numec_coord"), resultatJSONCoordinatorNumec());
+}
+
+QString resultatCompetitionsAligne()
+{
+    return QStringLiteral("   \"competitions\"   : [");
+}
+
 QString resultatJSONEquipe_Rang(const TInscription &inscription, int nRang, const QString &sTypeEquipe)
 {
     const rInscription &d = inscription.data;

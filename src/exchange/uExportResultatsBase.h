@@ -34,6 +34,11 @@ class TJsonTexte {
 public:
     TJsonTexte &member(int nBlanks, const QString &key, const QString &value, bool bComma = true,
                        eJsonSeparateur sep = js_DeuxPointsBlanc);
+    // A member without blanks: "key":"value".
+    TJsonTexte &compact(const char *key, const QString &value, bool bComma = true)
+    {
+        return member(0, QLatin1String(key), value, bComma, js_DeuxPoints);
+    }
     // A key filled up on the right with blanks to nWidth characters counting its quotes.
     TJsonTexte &paddedMember(int nBlanks, const QString &key, int nWidth, const QString &value, bool bComma = true);
     // Text written as it is (braces, brackets, pieces made elsewhere).
@@ -86,6 +91,12 @@ QString resultatJsonEleveWithEleve(const rEleve &eleve, int nEtat);
 QString resultatJSONCoordinatorNumec();
 // "numec_structure", "numec_etab" and "numec_coord".
 QString resultatJSONCoordinator(const QString &sEtablissementNumec);
+// The same three members spaced, each key padded so that the colons line up.
+TJsonTexte &resultatJSONCoordinatorAligne(TJsonTexte &t, const QString &sEtablissementNumec);
+// A member spaced as those (the team's "championnat", a level...).
+TJsonTexte &resultatMembreAligne(TJsonTexte &t, const QString &key, const QString &value);
+// The spaced "competitions" key and the opening of its array.
+QString resultatCompetitionsAligne();
 // The body of one team-ranking object (the caller adds its braces).
 QString resultatJSONEquipe_Rang(const TInscription &inscription, int nRang, const QString &sTypeEquipe);
 

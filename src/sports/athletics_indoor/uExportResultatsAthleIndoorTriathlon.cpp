@@ -7,25 +7,12 @@
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
 #include "rules/rgAthleIndoor.h"
+#include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 
 namespace {
 
-constexpr int kEntete = 17; // the header keys' width, quotes included
-
-TJsonTexte &compact(TJsonTexte &t, const char *key, const QString &value, bool bComma = true)
-{
-    return t.member(0, QLatin1String(key), value, bComma, js_DeuxPoints);
-}
-
-TJsonTexte &entete(TJsonTexte &t, const QString &sEtablissement)
-{
-    return t.paddedMember(3, QStringLiteral("numec_structure"), kEntete, igCurrentChampionnat.data.structure.numec)
-        .paddedMember(3, QStringLiteral("numec_etab"), kEntete, sEtablissement)
-        .paddedMember(3, QStringLiteral("numec_coord"), kEntete, resultatJSONCoordinatorNumec());
-}
-
-const QString kCompetitions = QStringLiteral("   \"competitions\"   : [{");
+const QString kCompetitions = resultatCompetitionsAligne() + QLatin1Char('{');
 
 // "T" for a race, "D" for a jump or a throw, empty otherwise.
 QString typeResultat(const QString &sGroupe)
@@ -41,13 +28,8 @@ QString typeResultat(const QString &sGroupe)
 QString formatPerformanceTriathlon(int nPerformance, const QString &sEpreuve, const QString &sGroupe,
                                    const QString &sTypeMesure)
 {
-    if (nPerformance == 0)
-        return QStringLiteral("0");
-    if (!TRgAthleIndoorTriathlon::isGroupeCourses(sGroupe))
-        return exportDistanceTexte(nPerformance);
-    return exportTempsTexte(sTypeMesure == CHP_PARAM_METHODE_MESURE_MANUELLE
-                                ? athleIndoorTriathlonPerformanceElectrique(nPerformance, sEpreuve, sTypeMesure)
-                                : nPerformance);
+    return athleIndoorExportPerformance(nPerformance, sEpreuve, TRgAthleIndoorTriathlon::isGroupeCourses(sGroupe),
+                                        sTypeMesure);
 }
 
 QString generateParticipant(const TRgAthleIndoorTriathlonTableResultatParticipant &p, const QString &sTypeMesure,
@@ -59,16 +41,17 @@ QString generateParticipant(const TRgAthleIndoorTriathlonTableResultatParticipan
     t.raw(resultatIndividuelInscription(d.inscription.tessor_identifiant, d.inscription.flag_local))
         .raw(resultatJsonEleve(d.tessor_eleve_numec, d.nom, d.prenom, d.genre_libelle_court, d.etablissement.numec,
                                d.association.numec, d.date_naissance, d.flag_edit_eleve, 0));
-    entete(t, d.etablissement.numec).paddedMember(3, QStringLiteral("niveau"), kEntete, type).raw(kCompetitions);
-    compact(t, "id", QString::number(p.competition.id));
-    compact(t, "debug", p.competition.lib + QStringLiteral(" - ") + type);
-    compact(t, "journee", QString::number(p.competition.journee_numero));
-    compact(t, "rang", exportRang(p.place));
-    compact(t, "tot_pts", QString::number(p.total));
-    compact(t, "valeur", QString::number(p.total));
-    compact(t, "type_resultat", QStringLiteral("R"));
-    compact(t, "indiv", QString::number(nIndividuel));
-    compact(t, "equip", QString::number(nEquipe));
+    resultatJSONCoordinatorAligne(t, d.etablissement.numec);
+    resultatMembreAligne(t, QStringLiteral("niveau"), type).raw(kCompetitions);
+    t.compact("id", QString::number(p.competition.id));
+    t.compact("debug", p.competition.lib + QStringLiteral(" - ") + type);
+    t.compact("journee", QString::number(p.competition.journee_numero));
+    t.compact("rang", exportRang(p.place));
+    t.compact("tot_pts", QString::number(p.total));
+    t.compact("valeur", QString::number(p.total));
+    t.compact("type_resultat", QStringLiteral("R"));
+    t.compact("indiv", QString::number(nIndividuel));
+    t.compact("equip", QString::number(nEquipe));
     TResultatCatCache categories;
     QStringList epreuves;
     for (const auto &point : p.points) {
@@ -82,19 +65,18 @@ QString generateParticipant(const TRgAthleIndoorTriathlonTableResultatParticipan
                                                                             point.groupe, sTypeMesure);
         TJsonTexte e;
         e.raw(QStringLiteral("{"));
-        compact(e, "id", QString::number(point.epreuve.id));
-        compact(e, "journee", QString::number(p.competition.journee_numero));
-        compact(e, "rang", exportRang(point.place));
-        compact(e, "tot_pts", QString::number(point.points));
-        compact(e, "valeur", valeur);
-        compact(e, "type_resultat", typeResultat(point.groupe));
-        compact(e, "debug",
-                QStringLiteral("Perf : ") + QString::number(point.performance) + suffixe + QStringLiteral(" - ") +
-                    point.epreuve.libelle);
-        compact(e, "pts", QString::number(point.points));
-        compact(e, "cat", categories.get(p.competition.id, point.epreuve.id));
-        compact(e, "indiv", QString::number(nIndividuel));
-        compact(e, "equip", QString::number(nEquipe), false);
+        e.compact("id", QString::number(point.epreuve.id));
+        e.compact("journee", QString::number(p.competition.journee_numero));
+        e.compact("rang", exportRang(point.place));
+        e.compact("tot_pts", QString::number(point.points));
+        e.compact("valeur", valeur);
+        e.compact("type_resultat", typeResultat(point.groupe));
+        e.compact("debug", QStringLiteral("Perf : ") + QString::number(point.performance) + suffixe +
+                               QStringLiteral(" - ") + point.epreuve.libelle);
+        e.compact("pts", QString::number(point.points));
+        e.compact("cat", categories.get(p.competition.id, point.epreuve.id));
+        e.compact("indiv", QString::number(nIndividuel));
+        e.compact("equip", QString::number(nEquipe), false);
         e.raw(QStringLiteral("}"));
         epreuves << e.text();
     }
@@ -129,20 +111,20 @@ QString generateEquipes(const TRgAthleIndoorTriathlonTableResultat &calcul, cons
         if (e->bonus == 1)
             debug += QStringLiteral("BONUS");
         TJsonTexte t;
-        entete(t, dernier->participant.etablissement.numec).raw(kCompetitions);
-        compact(t, "id", QString::number(dernier->competition.id));
-        compact(t, "journee", QString::number(dernier->competition.journee_numero));
-        compact(t, "type_resultat", QStringLiteral("R"));
-        compact(t, "rang", exportRang(e->non_classee ? 0 : e->place));
-        compact(t, "tot_pts", points);
-        compact(t, "valeur", points);
-        compact(t, "debug", debug);
-        compact(t, "type_equipe", QStringLiteral("Ch"));
+        resultatJSONCoordinatorAligne(t, dernier->participant.etablissement.numec).raw(kCompetitions);
+        t.compact("id", QString::number(dernier->competition.id));
+        t.compact("journee", QString::number(dernier->competition.journee_numero));
+        t.compact("type_resultat", QStringLiteral("R"));
+        t.compact("rang", exportRang(e->non_classee ? 0 : e->place));
+        t.compact("tot_pts", points);
+        t.compact("valeur", points);
+        t.compact("debug", debug);
+        t.compact("type_equipe", QStringLiteral("Ch"));
         t.raw(QStringLiteral("\"equipe\": {"));
         // compact members here, unlike the shared "equipe" writer
-        compact(t, "nom", e->nom, e->tessor_identifiant > 0);
+        t.compact("nom", e->nom, e->tessor_identifiant > 0);
         if (e->tessor_identifiant > 0)
-            compact(t, "id", QString::number(e->tessor_identifiant), false);
+            t.compact("id", QString::number(e->tessor_identifiant), false);
         t.raw(QStringLiteral("}}]"));
         tableau.add(QStringLiteral("{ \"ind\": [ ") + membres.join(QLatin1Char(',')) + QStringLiteral("],\"equ\": {") +
                     t.text() + QStringLiteral("}}"));

@@ -1,5 +1,6 @@
 #include "sports/athletics_indoor/uSportAthleIndoor.h"
 
+#include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
@@ -12,6 +13,7 @@ void registerSportAthleIndoor(TSportRegistration &r)
     registerAthleIndoorTriathlonRules(r.hooks);
     for (const eChampionnatSports kind : {cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ})
         r.exportResultats.set(kind, buildResultatsAthleIndoorTriathlon);
+    r.exportResultats.set(cs_AthleIndoor, buildResultatsAthleIndoor);
     // the entry load's common hook already asks these tables for the indoor kinds
     registerAthleIndoorCotationsTables();
 }

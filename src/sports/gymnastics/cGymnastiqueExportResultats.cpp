@@ -13,7 +13,6 @@
 namespace {
 
 const QString kR = QStringLiteral("R");
-constexpr int kLargeurCle = 17; // the spaced members' keys, quotes included, padded to this width
 
 struct recAgreTexte {
     enumGymnastiqueAgres agre;
@@ -87,23 +86,14 @@ QString objetAgre(const TRgGymnastiqueResultatParticipant &p, const TRgGymnastiq
     return t.text();
 }
 
-// "numec_structure", "numec_etab" and "numec_coord", spaced.
-TJsonTexte &entete(TJsonTexte &t, const QString &sEtablissementNumec)
-{
-    return t.paddedMember(3, QStringLiteral("numec_structure"), kLargeurCle, igCurrentChampionnat.data.structure.numec)
-        .paddedMember(3, QStringLiteral("numec_etab"), kLargeurCle, sEtablissementNumec)
-        .paddedMember(3, QStringLiteral("numec_coord"), kLargeurCle, resultatJSONCoordinatorNumec());
-}
-
-const QString kCompetitions = QStringLiteral("   \"competitions\"   : [");
+const QString kCompetitions = resultatCompetitionsAligne();
 
 QString objetEquipe(const TRgGymnastiqueEliteFemmeResultatEquipe &e)
 {
     const TRgGymnastiqueResultatParticipant *dernier = e.membres.empty() ? nullptr : e.membres.back();
     TJsonTexte t;
-    entete(t, dernier ? dernier->participant.etablissement.numec2 : QString())
-        .paddedMember(3, QStringLiteral("championnat"), kLargeurCle,
-                      QString::number(igCurrentChampionnat.data.identifiant))
+    resultatJSONCoordinatorAligne(t, dernier ? dernier->participant.etablissement.numec2 : QString());
+    resultatMembreAligne(t, QStringLiteral("championnat"), QString::number(igCurrentChampionnat.data.identifiant))
         .raw(kCompetitions + QLatin1Char('{'))
         .member(0, QStringLiteral("id"), QString(), true, js_DeuxPoints)
         .member(0, QStringLiteral("journee"), QString::number(dernier ? dernier->getJourneeNumero() : EMPTY_INT_ID),
@@ -200,7 +190,8 @@ QString texteParticipant(const TRgGymnastiqueResultatParticipant &iParticipant, 
     t.raw(resultatIndividuelInscription(p.inscription.tessor_identifiant, p.inscription.flag_local))
         .raw(resultatJsonEleve(p.tessor_eleve_numec, p.nom, p.prenom, p.genre_libelle_court, p.etablissement.numec2,
                                p.association.numec, p.date_naissance, p.flag_edit_eleve, 0));
-    entete(t, p.etablissement.numec2).raw(kCompetitions + objets.join(QLatin1Char(',')) + QLatin1Char(']'));
+    resultatJSONCoordinatorAligne(t, p.etablissement.numec2)
+        .raw(kCompetitions + objets.join(QLatin1Char(',')) + QLatin1Char(']'));
     return t.text();
 }
 
