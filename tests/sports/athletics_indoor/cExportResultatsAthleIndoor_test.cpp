@@ -3,11 +3,13 @@
 // unranked and automatic teams; and an upload through the stand-in.
 
 #include "core/aResultats.h"
+#include "core/uSession.h"
 #include "core/uUtilisateurs.h"
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/rules/IndoorResultatsFixture.h"
 #include "support/UploadFixture.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -168,6 +170,18 @@ TEST_F(AthleIndoorTextesTest, EmptyFamiliesAndNoEntries)
     EXPECT_EQ(equipe, QStringLiteral("[]"));
     prepareResultatsAthleIndoor(nullptr, QString(), nullptr, aic_Courses, individuel, equipe);
     EXPECT_TRUE(individuel.isEmpty() && equipe.isEmpty());
+}
+
+TEST_F(AthleIndoorTextesTest, DebugModeKeepsBothTextsOfTheFamily)
+{
+    mode("NONE");
+    entry(QStringLiteral("E1"), HAUTEUR, 180);
+    const QDir dossier(GetCommonAppDataDirectoryLogs() + QStringLiteral("debug/"));
+    igSession.mode_debug = true;
+    textes(aic_Sauts);
+    igSession.mode_debug = false;
+    for (const char *suffixe : {"_SAUTS_IND_getJSonExportResultats.txt", "_SAUTS_EQP_getJSonExportResultats.txt"})
+        EXPECT_EQ(dossier.entryList({QLatin1Char('*') + QLatin1String(suffixe)}, QDir::Files).size(), 1) << suffixe;
 }
 
 TEST_F(AthleIndoorTextesTest, EntriesAloneOrInsideTheirTeam)
