@@ -18,6 +18,8 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 const QString kEmptyPourDebug = QStringLiteral("EMPTY_POUR_DEBUG_JSON");
@@ -42,6 +44,13 @@ QString connectedNumec()
 
 QString jsonEscape(const QString &value)
 {
+    // most values need no escaping: the writer would give them back unchanged
+    const bool plain = std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x20 && u != u'"' && u != u'\\' && u != 0x7f && !c.isSurrogate();
+    });
+    if (plain)
+        return value;
     // the escaping of Qt's JSON writer; the array's brackets and quotes are taken off
     const QByteArray doc = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(doc.mid(2, doc.size() - 4));

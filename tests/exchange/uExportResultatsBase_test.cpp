@@ -29,6 +29,22 @@ QJsonObject parsed(const QString &pieces)
     return doc.array().at(0).toObject();
 }
 
+TEST(JsonEscape, EveryValueAsQtsWriterEscapesIt)
+{
+    const QString valeurs[] = {QString(),
+                               QStringLiteral("Léa Dupont-Hervé"),
+                               QStringLiteral("8\"05"),
+                               QStringLiteral("a\\b/c"),
+                               QStringLiteral("ligne\r\nsuite\ttab"),
+                               QString(QChar(0x01)) + QChar(0x1f) + QChar(0x7f),
+                               QStringLiteral("🏃 course"),
+                               QString(QChar(0xd83c)) + QStringLiteral("seul")};
+    for (const QString &v : valeurs) {
+        const QByteArray doc = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+        EXPECT_EQ(jsonEscape(v), QString::fromUtf8(doc.mid(2, doc.size() - 4))) << v.toStdString();
+    }
+}
+
 class ExportResultatsBaseTest : public TInscriptionsTest {
 protected:
     void SetUp() override
