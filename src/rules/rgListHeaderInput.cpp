@@ -32,6 +32,7 @@ TRgListHeaderInput::TWriteGroup::TWriteGroup(TRgListHeaderInput &owner, const TR
     FWithEpreuve = isCurrentChampionnatResultatWithEpreuve();
     FRows = rows;
     FTours.reserve(rows.size());
+    FEntries.reserve(size_t(rows.size()));
     for (const rInscriptionInput *r : rows)
         FTours.append(r->tour);
 }
@@ -44,8 +45,9 @@ TRgListHeaderInput::TWriteGroup::~TWriteGroup()
 
 void TRgListHeaderInput::TWriteGroup::remember(TInscription &inscription)
 {
-    if (!FEntries.contains(&inscription))
-        FEntries.insert(&inscription, inscription.data);
+    auto &before = FEntries[&inscription];
+    if (!before)
+        before = std::make_unique<rInscription>(inscription.data);
 }
 
 bool TRgListHeaderInput::TWriteGroup::commit()
@@ -87,8 +89,8 @@ void TRgListHeaderInput::TWriteGroup::putBack()
 {
     for (int i = 0; i < FRows.size(); ++i)
         FRows[i]->tour = FTours[i];
-    for (auto it = FEntries.cbegin(); it != FEntries.cend(); ++it)
-        it.key()->data = it.value();
+    for (const auto &[inscription, before] : FEntries)
+        inscription->data = *before;
 }
 
 // ---------------------------------------------------------------- creation

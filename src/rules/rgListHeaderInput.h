@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TInscription;
@@ -215,7 +216,8 @@ protected:
         bool FWithEpreuve = true;
         TRows FRows;
         QVector<recInscriptionTourValues> FTours;
-        QHash<TInscription *, rInscription> FEntries;
+        // the entries as they were before the group's first change (held by pointer: an entry is large)
+        std::unordered_map<TInscription *, std::unique_ptr<rInscription>> FEntries;
         QVector<recResultatValeur> FWrites;
         std::vector<std::function<void(TSqlBatch &)>> FSteps;
         void putBack();
