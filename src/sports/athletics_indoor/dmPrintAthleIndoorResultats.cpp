@@ -17,8 +17,12 @@
 
 #include <QColor>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
+#include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -30,14 +34,94 @@ const QString DATA_DATASET_NAME = QStringLiteral("frxDBDatasetData");
 const QString CHALLENGES_DATASET_NAME = QStringLiteral("frxDBDatasetChallenges");
 const QString TROPHES_DATASET_NAME = QStringLiteral("frxDBDatasetTrophes");
 
-const QString RESULTATS_FIELDS =
-    QStringLiteral("ASSOS;ASSOS_X;COMPETITION;COMPETITION_X;TOUR;TOUR_X;MODE_TOUR;NUMEC;DOSSARD;ELEVE;ASSOCIATION;"
-                   "ASSOCIATION_VILLE;ASSOCIATION_SIGLE;PLACE_X;PLACE;PERF;POINT;ETAT_X;ETAT;QUALIFIE;IS_RECORDS");
+template <size_t N> QString fieldList(const char *const (&names)[N])
+{
+    QStringList list;
+    for (const char *n : names)
+        list << QLatin1String(n);
+    return list.join(QLatin1Char(';'));
+}
+
+// The columns in the order of the list, so that each value is set by position.
+enum eResultats {
+    RES_ASSOS,
+    RES_ASSOS_X,
+    RES_COMPETITION,
+    RES_COMPETITION_X,
+    RES_TOUR,
+    RES_TOUR_X,
+    RES_MODE_TOUR,
+    RES_NUMEC,
+    RES_DOSSARD,
+    RES_ELEVE,
+    RES_ASSOCIATION,
+    RES_ASSOCIATION_VILLE,
+    RES_ASSOCIATION_SIGLE,
+    RES_PLACE_X,
+    RES_PLACE,
+    RES_PERF,
+    RES_POINT,
+    RES_ETAT_X,
+    RES_ETAT,
+    RES_QUALIFIE,
+    RES_IS_RECORDS,
+    RES_COUNT
+};
+const char *const RESULTATS_CHAMPS[] = {"ASSOS",
+                                        "ASSOS_X",
+                                        "COMPETITION",
+                                        "COMPETITION_X",
+                                        "TOUR",
+                                        "TOUR_X",
+                                        "MODE_TOUR",
+                                        "NUMEC",
+                                        "DOSSARD",
+                                        "ELEVE",
+                                        "ASSOCIATION",
+                                        "ASSOCIATION_VILLE",
+                                        "ASSOCIATION_SIGLE",
+                                        "PLACE_X",
+                                        "PLACE",
+                                        "PERF",
+                                        "POINT",
+                                        "ETAT_X",
+                                        "ETAT",
+                                        "QUALIFIE",
+                                        "IS_RECORDS"};
+static_assert(std::size(RESULTATS_CHAMPS) == RES_COUNT);
+const QString RESULTATS_FIELDS = fieldList(RESULTATS_CHAMPS);
 const QString RESULTATS_INDEX = QStringLiteral("ASSOS_X;COMPETITION_X;TOUR_X;ETAT_X;PLACE_X");
 
-const QString CHALLENGES_FIELDS =
-    QStringLiteral("ASSOS_X;ASSOS;CHALLENGE_X;CHALLENGE;EQUIPE_X;EQUIPE;EQUIPE_PLACE;EQUIPE_PLACE_X;EQUIPE_POINTS;"
-                   "ASSOCIATION;ELEVE;NUMEC;DOSSARD;EPREUVE;GROUPE;PERF;POINT;POINT_X;LEVEL;BONUS_X");
+// The columns in the order of the list, so that each value is set by position.
+enum eChallenges {
+    CHA_ASSOS_X,
+    CHA_ASSOS,
+    CHA_CHALLENGE_X,
+    CHA_CHALLENGE,
+    CHA_EQUIPE_X,
+    CHA_EQUIPE,
+    CHA_EQUIPE_PLACE,
+    CHA_EQUIPE_PLACE_X,
+    CHA_EQUIPE_POINTS,
+    CHA_ASSOCIATION,
+    CHA_ELEVE,
+    CHA_NUMEC,
+    CHA_DOSSARD,
+    CHA_EPREUVE,
+    CHA_GROUPE,
+    CHA_PERF,
+    CHA_POINT,
+    CHA_POINT_X,
+    CHA_LEVEL,
+    CHA_BONUS_X,
+    CHA_COUNT
+};
+const char *const CHALLENGES_CHAMPS[] = {"ASSOS_X", "ASSOS",        "CHALLENGE_X",    "CHALLENGE",     "EQUIPE_X",
+                                         "EQUIPE",  "EQUIPE_PLACE", "EQUIPE_PLACE_X", "EQUIPE_POINTS", "ASSOCIATION",
+                                         "ELEVE",   "NUMEC",        "DOSSARD",        "EPREUVE",       "GROUPE",
+                                         "PERF",    "POINT",        "POINT_X",        "LEVEL",         "BONUS_X"};
+static_assert(std::size(CHALLENGES_CHAMPS) == CHA_COUNT);
+const QString CHALLENGES_FIELDS = fieldList(CHALLENGES_CHAMPS);
 const QString CHALLENGES_INDEX = QStringLiteral("ASSOS_X;CHALLENGE_X;EQUIPE_PLACE_X;EQUIPE_X;BONUS_X;POINT_X");
 
 const QString TROPHES_FIELDS = QStringLiteral(
@@ -46,9 +130,35 @@ const QString TROPHES_FIELDS = QStringLiteral(
     "T3;T4;T5;POINTS_COURSES;POINTS_LANCERS;POINTS_SAUTS;POINTS");
 const QString TROPHES_INDEX = QStringLiteral("PLACE_X");
 
-const QString PERFORMANCES_FIELDS =
-    QStringLiteral("ASSOS_X;ASSOS;COMPET_X;COMPET;JOURNEE;TOUR_X;TOUR;SERIE;COULOIR;SERIE_X;SORT_X;DOSSARD;ELEVE;"
-                   "ELEVE_ID;ASSOCIATION;PERFORMANCE;POINTS;ETAT;IS_RECORDS");
+// The columns in the order of the list, so that each value is set by position.
+enum ePerformances {
+    PER_ASSOS_X,
+    PER_ASSOS,
+    PER_COMPET_X,
+    PER_COMPET,
+    PER_JOURNEE,
+    PER_TOUR_X,
+    PER_TOUR,
+    PER_SERIE,
+    PER_COULOIR,
+    PER_SERIE_X,
+    PER_SORT_X,
+    PER_DOSSARD,
+    PER_ELEVE,
+    PER_ELEVE_ID,
+    PER_ASSOCIATION,
+    PER_PERFORMANCE,
+    PER_POINTS,
+    PER_ETAT,
+    PER_IS_RECORDS,
+    PER_COUNT
+};
+const char *const PERFORMANCES_CHAMPS[] = {"ASSOS_X",     "ASSOS",   "COMPET_X", "COMPET",    "JOURNEE",
+                                           "TOUR_X",      "TOUR",    "SERIE",    "COULOIR",   "SERIE_X",
+                                           "SORT_X",      "DOSSARD", "ELEVE",    "ELEVE_ID",  "ASSOCIATION",
+                                           "PERFORMANCE", "POINTS",  "ETAT",     "IS_RECORDS"};
+static_assert(std::size(PERFORMANCES_CHAMPS) == PER_COUNT);
+const QString PERFORMANCES_FIELDS = fieldList(PERFORMANCES_CHAMPS);
 const QString PERFORMANCES_INDEX = QStringLiteral("ASSOS_X;COMPET_X;TOUR_X;SERIE_X;SORT_X");
 
 QString f(const char *name)
@@ -92,6 +202,22 @@ QString journeeTexte(int nNumero, const TDateTime &debut)
     return QStringLiteral("J") + QString::number(nNumero) + QStringLiteral(" : ") +
            (debut.isNull() ? QString() : debut.toDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
+
+// The sort text of each competition and event, worked out once per print rather than once per row.
+class TCompetitionsX {
+public:
+    const QString &of(int nCompetitionId, int nEpreuveId, const QString &sCompetition, const QString &sEpreuve)
+    {
+        auto it = FTextes.constFind({nCompetitionId, nEpreuveId});
+        if (it == FTextes.constEnd())
+            it = FTextes.insert({nCompetitionId, nEpreuveId},
+                                getSortCompetitionString(sCompetition) + getSortEpreuveString(sEpreuve));
+        return *it;
+    }
+
+private:
+    QHash<QPair<int, int>, QString> FTextes;
+};
 
 void setStyle(TReportMemo &memo, const QColor &color, bool bBold, bool bItalic)
 {
@@ -177,9 +303,11 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
         return false;
     createAndFillChampionnatHeader(ClientDataSetHeader);
     TMemDataset &ds = ClientDataSetData;
-    initClientDatasetFieldDefs(ds, RESULTATS_FIELDS, RESULTATS_INDEX, RESULTATS_FIELD_SIZE);
+    // the rows are put in order once all are written: placing each as it comes shifts the rows after it
+    initClientDatasetFieldDefs(ds, RESULTATS_FIELDS, QString(), RESULTATS_FIELD_SIZE);
     const bool debug = igSession.mode_debug;
     bool ajout = false;
+    TCompetitionsX competitionsX;
 
     for (const auto *liste :
          {&resultats.participants.courses, &resultats.participants.sauts, &resultats.participants.lancers}) {
@@ -200,49 +328,46 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                 const int perf =
                     athleIndoorTriathlonPerformanceElectrique(t.performance, c.epreuve.libelle, FTypeMesure);
                 ds.append();
-                ds.setValue(f("COMPETITION_X"),
-                            getSortCompetitionString(c.libelle) + getSortEpreuveString(c.epreuve.libelle));
-                ds.setValue(f("COMPETITION"),
+                ds.setValue(RES_COMPETITION_X, competitionsX.of(c.id, c.epreuve.id, c.libelle, c.epreuve.libelle));
+                ds.setValue(RES_COMPETITION,
                             c.libelle + QStringLiteral(" - ") + c.epreuve.libelle +
                                 (t.etat == ETAT_NON_PARTANT ? QStringLiteral(" - NON PARTANTS") : QString()));
                 if (bGroupByAssociation) {
-                    ds.setValue(f("ASSOS_X"), a.sigle);
-                    ds.setValue(f("ASSOS"), printGroupAssociationSportive(a.sigle, a.nom, a.ville));
+                    ds.setValue(RES_ASSOS_X, a.sigle);
+                    ds.setValue(RES_ASSOS, printGroupAssociationSportive(a.sigle, a.nom, a.ville));
                 }
-                ds.setValue(f("TOUR_X"), QString::number(tourPosition(tour)));
-                ds.setValue(f("TOUR"), tourLibelle(tour, c.epreuve.libelle));
-                ds.setValue(f("DOSSARD"), printDossard(c.epreuve.dossard));
-                ds.setValue(f("NUMEC"), printEleveIdentifiant(p.participant.numec, p.participant.licence_numero));
+                ds.setValue(RES_TOUR_X, QString::number(tourPosition(tour)));
+                ds.setValue(RES_TOUR, tourLibelle(tour, c.epreuve.libelle));
+                ds.setValue(RES_DOSSARD, printDossard(c.epreuve.dossard));
+                ds.setValue(RES_NUMEC, printEleveIdentifiant(p.participant.numec, p.participant.licence_numero));
                 QString eleve = p.participant.nom + QLatin1Char(' ') + p.participant.prenom;
                 if (debug && t.exaequo_priorite != 0)
                     eleve += QLatin1Char('[') + QString::number(t.exaequo_priorite) + QLatin1Char(']');
-                ds.setValue(f("ELEVE"), eleve);
-                ds.setValue(f("ASSOCIATION"), firstChars(a.nom, 27));
-                ds.setValue(f("ASSOCIATION_VILLE"), firstChars(a.ville, 22));
-                ds.setValue(f("ASSOCIATION_SIGLE"), a.sigle);
-                ds.setValue(f("IS_RECORDS"), isRecords(c.id, c.epreuve.id, perf, t.etat, isTime, parametres));
+                ds.setValue(RES_ELEVE, eleve);
+                ds.setValue(RES_ASSOCIATION, firstChars(a.nom, 27));
+                ds.setValue(RES_ASSOCIATION_VILLE, firstChars(a.ville, 22));
+                ds.setValue(RES_ASSOCIATION_SIGLE, a.sigle);
+                ds.setValue(RES_IS_RECORDS, isRecords(c.id, c.epreuve.id, perf, t.etat, isTime, parametres));
                 QString etat = printQualifieAndMinima(c.id, c.epreuve.id, perf, t.etat, TOUS, t.qualifie, parametres);
                 if (debug && p.type_resultat == etr_Equipe)
                     etat += QStringLiteral(" *");
-                ds.setValue(f("ETAT"), etat);
-                ds.setValue(f("QUALIFIE"), QStringLiteral("0"));
+                ds.setValue(RES_ETAT, etat);
+                ds.setValue(RES_QUALIFIE, QStringLiteral("0"));
                 if (t.etat != 0) {
-                    ds.setValue(f("ETAT_X"), QStringLiteral("1") + lead(999 - t.points, 3) + lead(t.etat, 2));
-                    ds.setValue(f("PLACE_X"),
-                                QString::number(99999999LL + (t.etat == ETAT_NON_PARTANT ? 100 : t.etat)));
-                    ds.setValue(f("POINT"),
-                                QString::number(athleIndoor_getPoints(t.etat, 0)) + QStringLiteral(" pts."));
+                    ds.setValue(RES_ETAT_X, QStringLiteral("1") + lead(999 - t.points, 3) + lead(t.etat, 2));
+                    ds.setValue(RES_PLACE_X, QString::number(99999999LL + (t.etat == ETAT_NON_PARTANT ? 100 : t.etat)));
+                    ds.setValue(RES_POINT, QString::number(athleIndoor_getPoints(t.etat, 0)) + QStringLiteral(" pts."));
                 } else {
-                    ds.setValue(f("ETAT_X"), QStringLiteral("000000"));
-                    ds.setValue(f("PLACE_X"), lead(t.place, 5));
-                    ds.setValue(f("PLACE"), t.place > 0 ? QString::number(t.place) + QLatin1Char('.') : QString());
-                    ds.setValue(f("PERF"), formatPerformance(c.groupes, perf));
-                    ds.setValue(f("POINT"), QString::number(t.points) + QStringLiteral(" pts."));
+                    ds.setValue(RES_ETAT_X, QStringLiteral("000000"));
+                    ds.setValue(RES_PLACE_X, lead(t.place, 5));
+                    ds.setValue(RES_PLACE, t.place > 0 ? QString::number(t.place) + QLatin1Char('.') : QString());
+                    ds.setValue(RES_PERF, formatPerformance(c.groupes, perf));
+                    ds.setValue(RES_POINT, QString::number(t.points) + QStringLiteral(" pts."));
                 }
                 if (t.place > 0 && tour != TOUR_FINALE) {
                     const TRgAthleIndoorClassementCompetition &r =
                         reglages.getCompetition(c.id, c.epreuve.id, parametres, c.groupes, c.epreuve.libelle);
-                    ds.setValue(f("MODE_TOUR"),
+                    ds.setValue(RES_MODE_TOUR,
                                 competitionNombreTourToStr(r.mode_tour, 0, 0, c.libelle, c.epreuve.libelle));
                     bool qualifie = false;
                     if (r.mode_tour == 1)
@@ -250,13 +375,14 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                     else if (r.mode_tour == 2)
                         qualifie = tour == TOUR_SERIE ? p.tours.serie.place <= r.nbQualifies.demi
                                                       : p.tours.demi.place <= r.nbQualifies.finale;
-                    ds.setValue(f("QUALIFIE"), un(qualifie));
+                    ds.setValue(RES_QUALIFIE, un(qualifie));
                 }
                 ds.post();
                 ajout = true;
             }
         }
     }
+    ds.setIndexFieldNames(RESULTATS_INDEX);
     return ajout;
 }
 
@@ -275,7 +401,7 @@ bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorR
         return false;
     createAndFillChampionnatHeader(ClientDataSetHeader);
     TMemDataset &ds = ClientDataSetChallenges;
-    initClientDatasetFieldDefs(ds, CHALLENGES_FIELDS, CHALLENGES_INDEX, RESULTATS_FIELD_SIZE);
+    initClientDatasetFieldDefs(ds, CHALLENGES_FIELDS, QString(), RESULTATS_FIELD_SIZE);
     const bool debug = igSession.mode_debug;
     bool membres = false;
     const struct {
@@ -292,56 +418,57 @@ bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorR
                 ds.append();
                 if (bGroupByAssociation) {
                     const auto &a = m.participant.association;
-                    ds.setValue(f("ASSOS_X"), a.sigle);
-                    ds.setValue(f("ASSOS"), printGroupAssociationSportive(a.sigle, a.nom, a.ville));
+                    ds.setValue(CHA_ASSOS_X, a.sigle);
+                    ds.setValue(CHA_ASSOS, printGroupAssociationSportive(a.sigle, a.nom, a.ville));
                 }
-                ds.setValue(f("CHALLENGE_X"), QLatin1String(fa.cle));
-                ds.setValue(f("CHALLENGE"), QLatin1String(fa.titre));
-                ds.setValue(f("EQUIPE_X"), QString::number(e.equipe.id) + e.equipe.nom);
-                ds.setValue(f("EQUIPE"), debug ? e.equipe.nom + QStringLiteral(" [") + QString::number(e.equipe.id) +
-                                                     QLatin1Char(']')
-                                               : e.equipe.nom);
-                ds.setValue(f("EQUIPE_PLACE_X"), lead(e.place, 5));
-                ds.setValue(f("EQUIPE_PLACE"), nonValide ? QStringLiteral("N.C") : QString::number(e.place));
-                ds.setValue(f("EQUIPE_POINTS"),
+                ds.setValue(CHA_CHALLENGE_X, QLatin1String(fa.cle));
+                ds.setValue(CHA_CHALLENGE, QLatin1String(fa.titre));
+                ds.setValue(CHA_EQUIPE_X, QString::number(e.equipe.id) + e.equipe.nom);
+                ds.setValue(CHA_EQUIPE, debug ? e.equipe.nom + QStringLiteral(" [") + QString::number(e.equipe.id) +
+                                                    QLatin1Char(']')
+                                              : e.equipe.nom);
+                ds.setValue(CHA_EQUIPE_PLACE_X, lead(e.place, 5));
+                ds.setValue(CHA_EQUIPE_PLACE, nonValide ? QStringLiteral("N.C") : QString::number(e.place));
+                ds.setValue(CHA_EQUIPE_POINTS,
                             nonValide ? QString() : QString::number(e.getTotal()) + QStringLiteral(" Pts."));
             };
             for (size_t i = 0; i < e.membres_equipe.size(); ++i) {
                 const TRgAthleIndoorResultatParticipant &m = *e.membres_equipe[i];
                 if (i == 0) {
                     commun(m);
-                    ds.setValue(f("GROUPE"), printBonusJury());
-                    ds.setValue(f("LEVEL"), QStringLiteral("0"));
-                    ds.setValue(f("POINT"), QString::number(athleChallengeBonus(e.equipe.id, e.equipe.bonus,
-                                                                                e.equipe.automatique)) +
-                                                QStringLiteral(" pts"));
-                    ds.setValue(f("BONUS_X"), QStringLiteral("1"));
+                    ds.setValue(CHA_GROUPE, printBonusJury());
+                    ds.setValue(CHA_LEVEL, QStringLiteral("0"));
+                    ds.setValue(CHA_POINT, QString::number(
+                                               athleChallengeBonus(e.equipe.id, e.equipe.bonus, e.equipe.automatique)) +
+                                               QStringLiteral(" pts"));
+                    ds.setValue(CHA_BONUS_X, QStringLiteral("1"));
                     ds.post();
                 }
                 commun(m);
                 const auto &pa = m.participant.association;
                 const auto &c = m.competition;
-                ds.setValue(f("DOSSARD"), printDossard(c.epreuve.dossard));
-                ds.setValue(f("ASSOCIATION"), debug ? pa.nom + QStringLiteral(" [") + e.identifiant + QLatin1Char(']')
-                                                    : firstChars(pa.nom + QStringLiteral(", ") + pa.ville, 70));
-                ds.setValue(f("ELEVE"), m.participant.nom + QLatin1Char(' ') + m.participant.prenom);
-                ds.setValue(f("NUMEC"), printEleveIdentifiant(m.participant.numec, m.participant.licence_numero));
-                ds.setValue(f("GROUPE"), c.groupes);
-                ds.setValue(f("EPREUVE"), firstChars(c.libelle + QLatin1Char(' ') + c.epreuve.libelle, 35));
+                ds.setValue(CHA_DOSSARD, printDossard(c.epreuve.dossard));
+                ds.setValue(CHA_ASSOCIATION, debug ? pa.nom + QStringLiteral(" [") + e.identifiant + QLatin1Char(']')
+                                                   : firstChars(pa.nom + QStringLiteral(", ") + pa.ville, 70));
+                ds.setValue(CHA_ELEVE, m.participant.nom + QLatin1Char(' ') + m.participant.prenom);
+                ds.setValue(CHA_NUMEC, printEleveIdentifiant(m.participant.numec, m.participant.licence_numero));
+                ds.setValue(CHA_GROUPE, c.groupes);
+                ds.setValue(CHA_EPREUVE, firstChars(c.libelle + QLatin1Char(' ') + c.epreuve.libelle, 35));
                 const int points = m.tours.challenge.points;
                 const int etat = m.tours.serie.etat;
-                ds.setValue(f("PERF"), etat != 0 ? getParticipantEtat(etat, true)
-                                                 : formatPerformance(c.groupes, m.tours.challenge.performance));
-                ds.setValue(f("POINT"), QString::number(etat != 0 ? athleIndoor_getPoints(etat, points) : points) +
-                                            QStringLiteral(" pts."));
-                ds.setValue(f("POINT_X"), lead(999 - points, 3));
-                ds.setValue(f("LEVEL"), e.isMembreCalculs(m) ? QStringLiteral("0") : QStringLiteral("2"));
-                ds.setValue(f("BONUS_X"), QStringLiteral("0"));
+                ds.setValue(CHA_PERF, etat != 0 ? getParticipantEtat(etat, true)
+                                                : formatPerformance(c.groupes, m.tours.challenge.performance));
+                ds.setValue(CHA_POINT, QString::number(etat != 0 ? athleIndoor_getPoints(etat, points) : points) +
+                                           QStringLiteral(" pts."));
+                ds.setValue(CHA_POINT_X, lead(999 - points, 3));
+                ds.setValue(CHA_LEVEL, e.isMembreCalculs(m) ? QStringLiteral("0") : QStringLiteral("2"));
+                ds.setValue(CHA_BONUS_X, QStringLiteral("0"));
                 ds.post();
                 membres = true;
             }
         }
     }
+    ds.setIndexFieldNames(CHALLENGES_INDEX);
     return membres;
 }
 
@@ -423,7 +550,8 @@ bool TDataModulePrintAthleIndoorResultats::preparePerformances(TInscriptions &in
         return false;
     createAndFillChampionnatHeader(ClientDataSetHeader);
     TMemDataset &ds = ClientDataSetData;
-    initClientDatasetFieldDefs(ds, PERFORMANCES_FIELDS, PERFORMANCES_INDEX);
+    initClientDatasetFieldDefs(ds, PERFORMANCES_FIELDS, QString());
+    TCompetitionsX competitionsX;
 
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &r = inscriptions.item(i)->data;
@@ -442,35 +570,37 @@ bool TDataModulePrintAthleIndoorResultats::preparePerformances(TInscriptions &in
             const int perf = athleIndoorTriathlonPerformanceElectrique(t.performance, r.epreuve.libelle, FTypeMesure);
             ds.append();
             if (bGroupByAssociation) {
-                ds.setValue(f("ASSOS_X"), a.sigle + QLatin1Char('|') + a.numec);
-                ds.setValue(f("ASSOS"), printGroupAssociationSportive(a.sigle, a.nom, a.ville));
+                ds.setValue(PER_ASSOS_X, a.sigle + QLatin1Char('|') + a.numec);
+                ds.setValue(PER_ASSOS, printGroupAssociationSportive(a.sigle, a.nom, a.ville));
             }
-            ds.setValue(f("COMPET_X"), getSortCompetitionString(r.competition.libelle) +
-                                           getSortEpreuveString(r.epreuve.libelle) + lead(r.journee.numero, 3));
-            ds.setValue(f("COMPET"), r.competition.libelle + QStringLiteral(" - ") + r.epreuve.libelle);
-            ds.setValue(f("JOURNEE"), journeeTexte(r.journee.numero, r.journee.debut));
-            ds.setValue(f("TOUR_X"), lead(tourPosition(tour), 2));
-            ds.setValue(f("TOUR"), getCurrentChampionnatTour(tour));
-            ds.setValue(f("SERIE_X"), lead(t.serie, 3));
-            ds.setValue(f("SERIE"), getLibelleSerieOrGroupe(r.groupes) + QStringLiteral(" : ") +
-                                        (t.serie > 0 ? QString::number(t.serie) : QStringLiteral("Aucune")));
-            ds.setValue(f("COULOIR"), t.couloir > 0 ? QString::number(t.couloir) : QStringLiteral("Aucun"));
-            ds.setValue(f("ELEVE"), r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom);
-            ds.setValue(f("ELEVE_ID"), printEleveIdentifiant(r.eleve.numec_eleve, r.eleve.licence.numero));
-            ds.setValue(f("ASSOCIATION"), printAssociationSportive(a.sigle, a.nom, a.ville, false, false));
-            ds.setValue(f("DOSSARD"), printDossard(r.common.dossard));
-            ds.setValue(f("PERFORMANCE"), formatPerformance(r.groupes, perf));
-            ds.setValue(f("POINTS"), QString::number(athleIndoor_getPoints(t.etat, t.points)) + QStringLiteral(" pts"));
-            ds.setValue(f("ETAT"), printQualifieAndMinima(r.competition.id, r.epreuve.id, perf, t.etat, TOUS,
-                                                          t.qualifie, parametres));
+            ds.setValue(PER_COMPET_X,
+                        competitionsX.of(r.competition.id, r.epreuve.id, r.competition.libelle, r.epreuve.libelle) +
+                            lead(r.journee.numero, 3));
+            ds.setValue(PER_COMPET, r.competition.libelle + QStringLiteral(" - ") + r.epreuve.libelle);
+            ds.setValue(PER_JOURNEE, journeeTexte(r.journee.numero, r.journee.debut));
+            ds.setValue(PER_TOUR_X, lead(tourPosition(tour), 2));
+            ds.setValue(PER_TOUR, getCurrentChampionnatTour(tour));
+            ds.setValue(PER_SERIE_X, lead(t.serie, 3));
+            ds.setValue(PER_SERIE, getLibelleSerieOrGroupe(r.groupes) + QStringLiteral(" : ") +
+                                       (t.serie > 0 ? QString::number(t.serie) : QStringLiteral("Aucune")));
+            ds.setValue(PER_COULOIR, t.couloir > 0 ? QString::number(t.couloir) : QStringLiteral("Aucun"));
+            ds.setValue(PER_ELEVE, r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom);
+            ds.setValue(PER_ELEVE_ID, printEleveIdentifiant(r.eleve.numec_eleve, r.eleve.licence.numero));
+            ds.setValue(PER_ASSOCIATION, printAssociationSportive(a.sigle, a.nom, a.ville, false, false));
+            ds.setValue(PER_DOSSARD, printDossard(r.common.dossard));
+            ds.setValue(PER_PERFORMANCE, formatPerformance(r.groupes, perf));
+            ds.setValue(PER_POINTS, QString::number(athleIndoor_getPoints(t.etat, t.points)) + QStringLiteral(" pts"));
+            ds.setValue(PER_ETAT, printQualifieAndMinima(r.competition.id, r.epreuve.id, perf, t.etat, TOUS, t.qualifie,
+                                                         parametres));
             // the priority on 3 digits, so that 100 sorts after 99
-            ds.setValue(f("SORT_X"), lead(t.etat, 2) + lead(isTime ? perf : 999999 - perf, 6) +
-                                         lead(t.exaequo_priorite, 3) + r.relais.nom + QLatin1Char(' ') + r.eleve.nom +
-                                         QLatin1Char(' ') + r.eleve.prenom);
-            ds.setValue(f("IS_RECORDS"), isRecords(r.competition.id, r.epreuve.id, perf, t.etat, isTime, parametres));
+            ds.setValue(PER_SORT_X, lead(t.etat, 2) + lead(isTime ? perf : 999999 - perf, 6) +
+                                        lead(t.exaequo_priorite, 3) + r.relais.nom + QLatin1Char(' ') + r.eleve.nom +
+                                        QLatin1Char(' ') + r.eleve.prenom);
+            ds.setValue(PER_IS_RECORDS, isRecords(r.competition.id, r.epreuve.id, perf, t.etat, isTime, parametres));
             ds.post();
         }
     }
+    ds.setIndexFieldNames(PERFORMANCES_INDEX);
     report.prepareReport(true);
     return true;
 }

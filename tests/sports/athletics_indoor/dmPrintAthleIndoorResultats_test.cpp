@@ -292,6 +292,35 @@ TEST_F(AthleIndoorResultatsPrintTest, PerformanceRowsInHeatOrder)
     EXPECT_EQ(m.ClientDataSetData.recordCount(), 0);
 }
 
+TEST_F(AthleIndoorResultatsPrintTest, AnEmptyChampionshipAndNamesLongerThanTheirFields)
+{
+    event(1, "60M", "GROUPE I", 0);
+    parametres.initialiseCurrentChampionnat();
+    // nothing to print: no row, no message, nothing stale
+    ASSERT_TRUE(
+        m.prepareResultatsAndChallenges(resultat, parametres, TDataModulePrintAthleIndoorResultats::TOUS, false));
+    EXPECT_TRUE(m.ClientDataSetData.isEmpty());
+    EXPECT_TRUE(m.ClientDataSetChallenges.isEmpty());
+    EXPECT_TRUE(m.ClientDataSetTrophes.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    auto &p = participant(1, "60M", "GROUPE I", 800, 1);
+    p.participant.nom = QStringLiteral("DE LA ").repeated(50);
+    p.participant.association.nom = QStringLiteral("ASSOCIATION ").repeated(25);
+    team(aic_Courses, 7, 1, 50, {&p});
+    ASSERT_TRUE(
+        m.prepareResultatsAndChallenges(resultat, parametres, TDataModulePrintAthleIndoorResultats::TOUS, false));
+    const std::vector<TRow> rows = rowsOf(m.ClientDataSetData);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].value("ELEVE"), p.participant.nom.left(150));
+    EXPECT_EQ(rows[0].value("ASSOCIATION"), p.participant.association.nom.left(27) + QStringLiteral("..."));
+    const std::vector<TRow> membres = rowsOf(m.ClientDataSetChallenges);
+    ASSERT_EQ(membres.size(), 2u);
+    EXPECT_EQ(membres[0].value("ASSOCIATION"), p.participant.association.nom.left(70) + QStringLiteral("..."));
+    EXPECT_TRUE(m.report.preparedPages().overflows.isEmpty())
+        << m.report.preparedPages().overflows.join(u'\n').toStdString();
+}
+
 TEST_F(AthleIndoorResultatsPrintTest, BeforePrintStyles)
 {
     initClientDatasetFieldDefs(m.ClientDataSetData, QStringLiteral("QUALIFIE;IS_RECORDS"), QString());
