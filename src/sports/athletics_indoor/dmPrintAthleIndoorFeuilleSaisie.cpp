@@ -10,6 +10,7 @@
 #include "rules/rgTourManager.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
+#include "sports/athletics_indoor/dmPrintAthleIndoorResultats.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
 
 #include <QDateTime>
@@ -88,12 +89,6 @@ int referenceOf(const rInscription &r, int nTour)
     return r.tours.demi.performance > 0 ? r.tours.demi.performance : r.tours.serie.performance;
 }
 
-QString journeeTexte(int nNumero, const TDateTime &debut)
-{
-    return QStringLiteral("J") + QString::number(nNumero) + QStringLiteral(" : ") +
-           (debut.isNull() ? QString() : debut.toDate().toString(QStringLiteral("dd/MM/yyyy")));
-}
-
 QString competitionKey(const rInscription &r)
 {
     return getSortCompetitionString(r.competition.libelle) + getSortEpreuveString(r.epreuve.libelle);
@@ -120,7 +115,7 @@ TDataModulePrintAthleIndoorFeuilleSaisie &DataModulePrintAthleIndoorFeuilleSaisi
 
 QString TDataModulePrintAthleIndoorFeuilleSaisie::getLibelleSerieOrGroupe(const QString &sGroupe)
 {
-    return athleIndoor_getLibelleSerieIsGroupe(sGroupe) ? QStringLiteral("Groupe") : QStringLiteral("Série");
+    return TDataModulePrintAthleIndoorResultats::getLibelleSerieOrGroupe(sGroupe);
 }
 
 void TDataModulePrintAthleIndoorFeuilleSaisie::initChambreAppel()
@@ -237,7 +232,7 @@ bool TDataModulePrintAthleIndoorFeuilleSaisie::prepareEpreuve(TInscriptions &ins
                                     (t.serie > 0 ? QString::number(t.serie) : QStringLiteral("AUCUNE")));
         ds.setValue(f("COMPETITION"), r.competition.libelle);
         ds.setValue(f("EPREUVE"), r.epreuve.libelle);
-        ds.setValue(f("JOURNEE"), journeeTexte(r.journee.numero, r.journee.debut));
+        ds.setValue(f("JOURNEE"), athleIndoorJourneeTexte(r.journee.numero, r.journee.debut));
         ds.setValue(f("SORT_X"), lead(t.couloir, 3) + lead(t.ordre_de_passage, 3));
         ds.setValue(f("COULOIR"), printNullValue(t.couloir));
         ds.setValue(f("DOSSARD"), printDossard(r.common.dossard));

@@ -197,12 +197,6 @@ int tourPosition(int nTour)
     return nTour == TOUR_DEMI ? 1 : nTour == TOUR_FINALE ? 2 : 0;
 }
 
-QString journeeTexte(int nNumero, const TDateTime &debut)
-{
-    return QStringLiteral("J") + QString::number(nNumero) + QStringLiteral(" : ") +
-           (debut.isNull() ? QString() : debut.toDate().toString(QStringLiteral("dd/MM/yyyy")));
-}
-
 // The sort text of each competition and event, worked out once per print rather than once per row.
 class TCompetitionsX {
 public:
@@ -238,6 +232,12 @@ TDataModulePrintAthleIndoorResultats::TDataModulePrintAthleIndoorResultats()
     report.registerDataSet(DATA_DATASET_NAME, &ClientDataSetData);
     report.registerDataSet(CHALLENGES_DATASET_NAME, &ClientDataSetChallenges);
     report.registerDataSet(TROPHES_DATASET_NAME, &ClientDataSetTrophes);
+}
+
+QString athleIndoorJourneeTexte(int nNumero, const TDateTime &debut)
+{
+    return QStringLiteral("J") + QString::number(nNumero) + QStringLiteral(" : ") +
+           (debut.isNull() ? QString() : debut.toDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 TDataModulePrintAthleIndoorResultats &DataModulePrintAthleIndoorResultats()
@@ -577,7 +577,7 @@ bool TDataModulePrintAthleIndoorResultats::preparePerformances(TInscriptions &in
                         competitionsX.of(r.competition.id, r.epreuve.id, r.competition.libelle, r.epreuve.libelle) +
                             lead(r.journee.numero, 3));
             ds.setValue(PER_COMPET, r.competition.libelle + QStringLiteral(" - ") + r.epreuve.libelle);
-            ds.setValue(PER_JOURNEE, journeeTexte(r.journee.numero, r.journee.debut));
+            ds.setValue(PER_JOURNEE, athleIndoorJourneeTexte(r.journee.numero, r.journee.debut));
             ds.setValue(PER_TOUR_X, lead(tourPosition(tour), 2));
             ds.setValue(PER_TOUR, getCurrentChampionnatTour(tour));
             ds.setValue(PER_SERIE_X, lead(t.serie, 3));

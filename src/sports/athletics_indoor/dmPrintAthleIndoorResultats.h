@@ -5,6 +5,7 @@
 // and heat. The data sets are filled without a preview by the prepare*
 // functions, which the print* ones follow with the preview.
 
+#include "core/uDateTime.h"
 #include "printing/dmTools.h"
 
 #include <QString>
@@ -62,6 +63,9 @@ protected:
 private:
     QString FTypeMesure; // of the print in progress
 };
+
+// "J2 : 14/05/2025", the date left empty when the day has none.
+QString athleIndoorJourneeTexte(int nNumero, const TDateTime &debut);
 
 // The program's one module.
 TDataModulePrintAthleIndoorResultats &DataModulePrintAthleIndoorResultats();
