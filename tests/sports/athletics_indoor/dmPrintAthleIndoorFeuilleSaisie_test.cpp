@@ -129,8 +129,9 @@ TEST_F(AthleIndoorFeuillesTest, PlannedTimeCallRoomAndJury)
         // a final: the run has its call room, the high jump none
         {M60, 2, "Finale - Série : 1", "11:00", "10:40", ""},
         {HAUTEUR, 2, "Finale - Groupe : 1", "11:30", "", ""},
-        // heat 0: no planned fields
+        // heat 0, or a heat the programme does not plan: no planned fields
         {POIDS, 1, "Séries - Groupe : AUCUNE", "", "", ""},
+        {HAUTEUR, 1, "Séries - Groupe : 1", "", "", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.serie) + " " + std::to_string(c.id));
