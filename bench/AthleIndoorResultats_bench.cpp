@@ -2,7 +2,9 @@
 // "FORMEE_ET_AUTO", the trophy) and the press rows for 100 associations of 30
 // students in 3 events each, against loading those entries from the database
 // in the same run (target: at most half the load's time); then the same for
-// four times the entries (target: at most 5 times the first time).
+// four times the entries (target: at most 5 times the first time); and the
+// fill of the results print's data sets (results, challenges, trophy) beside
+// the same load (target: at most half; the layout is the report layer's).
 #include "core/DataModSGBD.h"
 #include "core/aAssociations.h"
 #include "core/aCategories.h"
@@ -26,14 +28,17 @@
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "printing/dmTools.h"
+#include "rules/uEpreuvesParametres.h"
 #include "rules/uPresse.h"
+#include "sports/athletics_indoor/dmPrintAthleIndoorResultats.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 
 #include "BenchSupport.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -149,7 +154,8 @@ int championnat(int id, int nbAssociations)
 
 struct Mesure {
     int inscriptions = 0, equipes = 0, lignes = 0;
-    double chargement = 1e30, resultats = 1e30, presse = 1e30;
+    int lignesImpression = 0;
+    double chargement = 1e30, resultats = 1e30, presse = 1e30, impression = 1e30;
 };
 
 // One run on that championship, each figure kept when it is the best so far.
@@ -177,12 +183,27 @@ void mesurer(int id, Mesure &m)
         resultat.preparePrintPresse(presse);
         m.presse = std::min(m.presse, msSince(t));
         m.lignes = int(presse.list.individuel.size() + presse.list.equipe.size());
+
+        TEpreuvesParametres parametres;
+        parametres.initialiseCurrentChampionnat();
+        TDataModulePrintAthleIndoorResultats &print = DataModulePrintAthleIndoorResultats();
+        t.restart();
+        benchNeed(print.printResultats(resultat, parametres, TDataModulePrintAthleIndoorResultats::TOUS, true),
+                  "lignes de résultats");
+        print.printChallenges(resultat, true);
+        print.printTrophes(resultat, true);
+        m.impression = std::min(m.impression, msSince(t));
+        m.lignesImpression = print.ClientDataSetData.recordCount() + print.ClientDataSetChallenges.recordCount() +
+                             print.ClientDataSetTrophes.recordCount();
     }
 }
 
 int run(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // the print module's templates need the GUI types, not a screen
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int nbAssociations = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
     const int runs = 5;
 
@@ -191,6 +212,7 @@ int run(int argc, char **argv)
     t.start();
     igUtilisateur.loadSportIds();
     registerAthleIndoorCotationsTables();
+    installShippedReports();
     referentiel();
     const int n1 = championnat(10, nbAssociations);
     const int n4 = championnat(11, 4 * nbAssociations);
@@ -209,6 +231,9 @@ int run(int argc, char **argv)
                     nom, m->equipes, m->resultats, m->resultats / m->chargement);
         std::printf("%s : lignes de presse (%d) en %.1f ms, rapport %.2f au chargement\n", nom, m->lignes, m->presse,
                     m->presse / m->chargement);
+        std::printf("%s : données de l'impression des résultats (%d lignes) en %.1f ms, rapport %.2f au chargement "
+                    "(objectif <= 0.5)\n",
+                    nom, m->lignesImpression, m->impression, m->impression / m->chargement);
     }
     std::printf("x4 / x1 : résultats %.2f, presse %.2f (objectif <= 5)\n", m4.resultats / m1.resultats,
                 m4.presse / m1.presse);

@@ -219,19 +219,50 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("frxDBDatasetTrophe.EQUIPE_RELAIS"), kRelais},
             {QStringLiteral("frxDBDatasetTrophe.POINTS_RELAIS"), QStringLiteral("999 pts")},
             {QStringLiteral("frxDBDatasetTrophe.R1"), QStringLiteral("1 : 999 pts")},
+            // indoor athletics: points tables, challenges and trophy, sheets
+            {QStringLiteral("TITLE"), QStringLiteral("Cadets et juniors garçons")},
+            {QStringLiteral("frxDBDatasetChallenges.CHALLENGE"), QStringLiteral("CHALLENGES - LANCERS")},
+            {QStringLiteral("frxDBDatasetChallenges.EQUIPE_PLACE"), QStringLiteral("N.C")},
+            {QStringLiteral("frxDBDatasetChallenges.EQUIPE_POINTS"), QStringLiteral("9999 Pts.")},
+            {QStringLiteral("frxDBDatasetChallenges.ASSOCIATION"),
+             QString(70, QLatin1Char('M')) + QStringLiteral("...")},
+            {QStringLiteral("frxDBDatasetChallenges.EPREUVE"), QString(35, QLatin1Char('M')) + QStringLiteral("...")},
+            {QStringLiteral("frxDBDatasetChallenges.GROUPE"), QStringLiteral("GROUPE III")},
+            {QStringLiteral("frxDBDatasetChallenges.POINT"), QStringLiteral("999 pts.")},
+            {QStringLiteral("frxDBDatasetTrophes.PLACE"), QStringLiteral("999.")},
+            {QStringLiteral("frxDBDatasetTrophes.ASSOS_NOM"), kAssociation},
+            {QStringLiteral("frxDBDatasetTrophes.ASSOS_VILLE"), kVille},
+            {QStringLiteral("frxDBDatasetTrophes.IDENTIFIANT_SORT"), QString(40, QLatin1Char('9'))},
+            {QStringLiteral("frxDBDatasetTrophes.POINTS"), QStringLiteral("9999 pts  ")},
+            {QStringLiteral("ELEVE_ID"), QStringLiteral("L2025000123")},
+            {QStringLiteral("PP_DATE"), QStringLiteral("22/01/2025")},
+            {QStringLiteral("HORAIRE"), QStringLiteral("23:59")},
+            {QStringLiteral("CHAMBRE_APPEL"), QStringLiteral("23:59")},
+            {QStringLiteral("JURY"), kEleve + QStringLiteral(", ") + kEleve},
+            {QStringLiteral("PERF_REF"), QStringLiteral("10' 59\" 99")},
+            {QStringLiteral("CHP"), QStringLiteral("LANCER")},
+            {QStringLiteral("NOM"), QStringLiteral("NOM : D'HÉROUVILLE-PÉTILLON")},
+            {QStringLiteral("PRENOM"), QStringLiteral("PRENOM : Marie-Clémence")},
+            {QStringLiteral("SIGLE_AS"), QStringLiteral("SIGLE AS. : ") + kSigle},
         };
-        for (const char *famille : {"COURSES", "SAUTS", "LANCERS"}) {
-            v[QStringLiteral("frxDBDatasetTrophe.EQUIPE_") + QLatin1String(famille)] = kEquipe;
-            v[QStringLiteral("frxDBDatasetTrophe.EQUIPE_") + QLatin1String(famille) + QStringLiteral("_BONUS")] =
-                QStringLiteral("B");
-            v[QStringLiteral("frxDBDatasetTrophe.POINTS_") + QLatin1String(famille)] = QStringLiteral("999 pts");
-        }
-        for (int n = 1; n <= 5; ++n) {
-            for (const char *lettre : {"C", "S", "L"})
-                v[QStringLiteral("frxDBDatasetTrophe.") + QLatin1String(lettre) + QString::number(n)] =
-                    QString::number(6 - n) + QStringLiteral(" : 999 pts");
-            v[QStringLiteral("frxDBDatasetTrophe.T") + QString::number(n)] =
-                QString::number(6 - n) + QStringLiteral(": 9999 pts");
+        for (const char *perf : {"PERF_50M", "PERF_50M_H", "PERF_60M", "PERF_60M_H", "PERF_200M", "PERF_1000M",
+                                 "PERF_HT", "PERF_LG", "PERF_TST", "PERF_PERCHE", "PERF_POIDS"})
+            v[QLatin1String(perf)] = QStringLiteral("10' 59\" 99");
+        // the trophies of the outdoor and indoor challenges
+        for (const QString &set : {QStringLiteral("frxDBDatasetTrophe."), QStringLiteral("frxDBDatasetTrophes.")}) {
+            for (const char *famille : {"COURSES", "SAUTS", "LANCERS"}) {
+                v[set + QStringLiteral("EQUIPE_") + QLatin1String(famille)] = kEquipe;
+                v[set + QStringLiteral("EQUIPE_") + QLatin1String(famille) + QStringLiteral("_BONUS")] =
+                    QStringLiteral("B");
+                v[set + QStringLiteral("POINTS_") + QLatin1String(famille)] = QStringLiteral("999 pts");
+            }
+            for (int n = 1; n <= 5; ++n) {
+                for (const char *lettre : {"C", "S", "L"})
+                    v[set + QLatin1String(lettre) + QString::number(n)] =
+                        QString::number(6 - n) + QStringLiteral(" : 999 pts");
+                v[set + QStringLiteral("T") + QString::number(n)] =
+                    QString::number(6 - n) + QStringLiteral(": 9999 pts");
+            }
         }
         // climbing: two climbers a row, up to five routes, boulders or slots
         const QString chrono = QStringLiteral("1' 59\" 99");

@@ -237,3 +237,9 @@ void TRgAthleIndoorResultat::preparePrintPresse(TPresse &presse) const
 {
     TRgAthleIndoorPresse().preparePrintPresse(*this, presse);
 }
+
+bool athleIndoor_getLibelleSerieIsGroupe(const QString &sGroupe)
+{
+    const QString g = sGroupe.toUpper().trimmed();
+    return g == QLatin1String("GROUPE IV") || g == QLatin1String("GROUPE V");
+}

@@ -82,6 +82,9 @@ public:
                                                               const QString &sEpreuve);
 };
 
+// Whether the group's rounds are groups (jumps and throws, "GROUPE IV" and "GROUPE V") rather than heats.
+bool athleIndoor_getLibelleSerieIsGroupe(const QString &sGroupe);
+
 // The team modes of RESULTATS_EQUIPE.
 inline const QString ATHLE_INDOOR_EQUIPE_AUTO = QStringLiteral("AUTO");
 inline const QString ATHLE_INDOOR_EQUIPE_FORMEE = QStringLiteral("FORMEE");

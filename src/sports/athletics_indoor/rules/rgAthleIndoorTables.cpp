@@ -2,6 +2,7 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aChampionnatsParametres.h"
+#include "core/uDisplayValueTools.h"
 #include "model/uChampionnats.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
@@ -158,6 +159,13 @@ eAthleIndoorTriathlonDiscipline athleIndoorTriathlonDiscipline(eAthleIndoorTriat
 eAthleIndoorTriathlonDiscipline athleIndoorTriathlonEpreuveDiscipline(const QString &sEpreuve)
 {
     return athleIndoorTriathlonDiscipline(athleIndoorTriathlonEpreuveToEnum(sEpreuve, true));
+}
+
+QString athleIndoorTriathlonEpreuveConvertIntegerToDisplayEpreuveEnum(int nValue, eAthleIndoorTriathlonEpreuve epreuve)
+{
+    if (athleIndoorTriathlonDiscipline(epreuve) == aitd_Course)
+        return convertIntegerToDisplayChrono(nValue, emc_Screen);
+    return convertIntegerToDisplayHauteur(nValue, emc_Screen);
 }
 
 eAthleIndoorTriathlonEpreuve athleIndoorTriathlonEpreuveOfCle(const QString &sCle)

@@ -45,6 +45,8 @@ eSortCotations athleIndoorTriathlonSortCotation(eAthleIndoorTriathlonEpreuve epr
 eSortCotations athleIndoorTriathlonSortCotation(const QString &sEpreuve);
 eAthleIndoorTriathlonDiscipline athleIndoorTriathlonDiscipline(eAthleIndoorTriathlonEpreuve epreuve);
 eAthleIndoorTriathlonDiscipline athleIndoorTriathlonEpreuveDiscipline(const QString &sEpreuve);
+// A threshold as it reads on screen: a time for the runs (0 reads empty), metres otherwise.
+QString athleIndoorTriathlonEpreuveConvertIntegerToDisplayEpreuveEnum(int nValue, eAthleIndoorTriathlonEpreuve epreuve);
 
 struct TAthleIndoorTriathlonTableCotationPoints {
     int point = 0;
