@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class TEpreuvesParametres;
 class TInscription;
@@ -83,6 +84,19 @@ public:
                           bool bGroupByAssosciation, const TAthlePleinAirPartiesResultats &parties);
     // After the preview: BM the errors maximised, CJ three tabs; nothing without a success or error line.
     static void displayFeedback(TRgAthlePleinAirResultatsFeedback &feedback, bool bBM);
+
+    // The jury list of the current championship (59 lines, "_EXTRA" roles on grey sub-lines).
+    bool printJury();
+    // The points tables of the current championship's kind, one row per points value.
+    bool printCotations();
+    // The points verification of the formed teams (one team, or every one for -9999).
+    bool printVerificationCotations(TInscriptions &iInscriptions, int nEquipeId);
+    // The rows of those prints, without template.
+    void fillJury();
+    void fillCotations();
+    void fillVerificationCotations(TInscriptions &iInscriptions, int nEquipeId);
+    // The events of a points table's columns, by championship kind and the table's category list.
+    static std::vector<int> cotationsColonnes(bool bCJ, const QString &sCategories);
 
 protected:
     void reportBeforePrint(TReportComponent &component) override;
