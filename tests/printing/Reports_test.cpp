@@ -400,6 +400,16 @@ const std::map<QString, QString> &longestValues()
         v.emplace(QStringLiteral("ASSOCIATIONS"), kAssociation + QStringLiteral(", 12 autres associations"));
         v.emplace(QStringLiteral("ASSOCIATIONS_VILLES"), kVille + QStringLiteral(", 12 autres associations"));
         v.emplace(QStringLiteral("SOUS_CHAMPIONNAT"), kCompetition + QStringLiteral("  "));
+        // the outdoor entry sheets
+        v.emplace(QStringLiteral("PP_DATE"), QStringLiteral("22/01/2025"));
+        v.emplace(QStringLiteral("CHAMBRE_APPEL"), QStringLiteral("23:59"));
+        v.emplace(QStringLiteral("HORAIRE"), QStringLiteral("23:59"));
+        v.emplace(QStringLiteral("JURY"), (kEleve + QStringLiteral(", ")).repeated(3));
+        v.emplace(QStringLiteral("RELAIS_COULOIR"), QStringLiteral("10"));
+        v.emplace(QStringLiteral("RASSOCIATION"), kSigle);
+        v.emplace(QStringLiteral("PERF_REF"), QStringLiteral("59' 59\" 99"));
+        v.emplace(QStringLiteral("RELAIS_PERF_REF"), QStringLiteral("59' 59\" 99"));
+        v.emplace(QStringLiteral("ELEVES_RELAIS"), kMembres);
         v.emplace(QStringLiteral("QUALIF"), QStringLiteral("SQ"));
         v.emplace(QStringLiteral("CATEGORIE"), QStringLiteral("Cadets Juniors"));
         v.emplace(QStringLiteral("GENRE"), QStringLiteral("G"));

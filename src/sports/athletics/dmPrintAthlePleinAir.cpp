@@ -962,7 +962,8 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
 
     fillSponsorPicture(component);
 
-    if (name == QLatin1String("GroupHeaderRelaisPerformances") || name == QLatin1String("GroupHeaderRelaisResultats"))
+    if (name == QLatin1String("GroupHeaderRelaisPerformances") || name == QLatin1String("GroupHeaderRelaisResultats") ||
+        name == QLatin1String("ChildRelais"))
         component.visible = !sansRelais;
     else if (name == QLatin1String("GroupHeaderAssos")) {
         // the challenges print their own rows: the other set still stands on a row of an earlier part

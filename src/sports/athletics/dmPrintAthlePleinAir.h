@@ -8,6 +8,7 @@
 // sub-championship, then in CJ the challenges and their trophy, each part
 // laid out with its own template after the parts before it.
 
+#include "core/uDateTime.h"
 #include "printing/dmTools.h"
 
 #include <QHash>
@@ -98,6 +99,12 @@ public:
     // The events of a points table's columns, by championship kind and the table's category list.
     static std::vector<int> cotationsColonnes(bool bCJ, const QString &sCategories);
 
+    // The entry sheets of a round (1, 3 or 2), one per heat: every competition, event and day
+    // for nCompetitionId -9999, otherwise that competition, event and day (0 any day).
+    // A sheet without template is left out with its message; false when nothing was shown.
+    bool printFeuillesSaisies(TInscriptions &iInscriptions, int nCompetitionId, int nEpreuveId, TDateTime dtJournee,
+                              int nTour, TEpreuvesParametres &params_epreuve, bool bSecondEssai);
+
 protected:
     void reportBeforePrint(TReportComponent &component) override;
 
@@ -126,6 +133,9 @@ private:
     QString texteVent(int nCompetitionId, int nEpreuveId, int nJournee, int nTour, int nSerie,
                       const QString &sAnemometrie) const;
     QString textePerformance(int nPerformance, const QString &sCompetition, const QString &sEpreuve) const;
+
+    struct TFeuilles;
+    void printFeuilleSaisie(TFeuilles &feuilles, int nCompetitionId, int nEpreuveId, TDateTime dtJournee);
 };
 
 // The category filter of a part: no category lets every label through;

@@ -1,0 +1,255 @@
+// The outdoor entry sheets: one sheet per heat of a round with lanes, orders
+// of passage, reference performances, planned times and the heat's jury.
+
+#include "core/aCompetitions.h"
+#include "core/aEpreuves.h"
+#include "core/uDateTools.h"
+#include "core/uDebugLog.h"
+#include "core/uDialogService.h"
+#include "core/uTools.h"
+#include "model/uChampionnats.h"
+#include "model/uCurrentChampionnatTools.h"
+#include "model/uInscriptions.h"
+#include "rules/rgRelais.h"
+#include "rules/rgSortCompetitions.h"
+#include "rules/rgTourManager.h"
+#include "rules/uEpreuvesParametres.h"
+#include "rules/uProgrammePrevisionnel.h"
+#include "sports/athletics/dmPrintAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAirFeuilles.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <map>
+
+namespace {
+
+constexpr int TOUS = -9999;
+constexpr int ETAT_NON_PARTANT = 3;
+constexpr int ETAT_ABSENT = 5;
+
+const QString FEUILLES_FIELDS = QStringLiteral(
+    "COMPETITION_SERIE_X;SERIE;COMPETITION;EPREUVE;JOURNEE;RELAIS_X;SORT_X;RELAIS;RELAIS_COULOIR;RELAIS_PERF_REF;"
+    "RASSOCIATION;RETABLISSEMENT;RVILLE;COULOIR;DOSSARD;ELEVE;ELEVES_RELAIS;ASSOCIATION;ETABLISSEMENT;VILLE;PERF_REF;"
+    "RECORDS;PP_DATE;CHAMBRE_APPEL;HORAIRE;JURY");
+const QString FEUILLES_INDEX = QStringLiteral("COMPETITION_SERIE_X;RELAIS_X;SORT_X");
+
+QString lead(int n, int length)
+{
+    return leadPrefixeIntChar(std::max(n, 0), length);
+}
+
+QString positif(int n)
+{
+    return n > 0 ? QString::number(n) : QString();
+}
+
+// The planned start and jury of a heat, read once per heat.
+struct TPrevu {
+    QString date, horaire, chambre, jury;
+};
+
+} // namespace
+
+struct TDataModulePrintAthlePleinAir::TFeuilles {
+    TInscriptions &inscriptions;
+    int nTour;
+    bool bSecondEssai;
+    int nDefautCourses;
+    int nDefautConcours;
+    TTourManager_AthlePleinAir manager;
+    TRgRelaisEtMembres relais;
+    QHash<QString, TPrevu> prevus;
+    bool bSponsors = true;
+    bool bAny = false;
+};
+
+bool TDataModulePrintAthlePleinAir::printFeuillesSaisies(TInscriptions &iInscriptions, int nCompetitionId,
+                                                         int nEpreuveId, TDateTime dtJournee, int nTour,
+                                                         TEpreuvesParametres &params_epreuve, bool bSecondEssai)
+{
+    if (nTour != 1 && nTour != 2 && nTour != 3)
+        return false;
+    TFeuilles feuilles{iInscriptions,
+                       nTour,
+                       bSecondEssai,
+                       igCurrentChampionnat.getParamValeurPPChambreAppel(1),
+                       igCurrentChampionnat.getParamValeurPPChambreAppel(2),
+                       {},
+                       {},
+                       {}};
+    igEpreuvesParametres.initialiseCurrentChampionnat();
+    Q_UNUSED(params_epreuve); // the records come from the event parameters just reloaded
+    try {
+        feuilles.manager.manage(iInscriptions);
+    } catch (const std::exception &e) {
+        ShowError(QStringLiteral("Impossible de préparer les feuilles de saisie :\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    feuilles.relais.dispatchInscriptions(iInscriptions);
+    FClear = true;
+    if (nCompetitionId == TOUS) {
+        // each competition, event and day once, in competition and event order
+        std::map<QString, const TInscription *> ordre;
+        QSet<QString> vus;
+        for (int i = 0; i < iInscriptions.count(); ++i) {
+            const TInscription &e = *iInscriptions.item(i);
+            const rInscription &d = e.data;
+            const QString cle = QString::number(d.competition.id) + QLatin1Char('|') + QString::number(d.epreuve.id) +
+                                QLatin1Char('|') + QString::number(d.journee.numero);
+            if (vus.contains(cle))
+                continue;
+            vus.insert(cle);
+            ordre.emplace(getSortCompetitionString(d.competition.libelle) + getSortEpreuveString(d.epreuve.libelle) +
+                              lead(d.journee.numero, 3) + cle,
+                          &e);
+        }
+        for (const auto &[cle, e] : ordre)
+            printFeuilleSaisie(feuilles, e->data.competition.id, e->data.epreuve.id, e->data.journee.debut);
+    } else
+        printFeuilleSaisie(feuilles, nCompetitionId, nEpreuveId, dtJournee);
+    if (!feuilles.bAny)
+        return false;
+    displayPreparedReport(report);
+    return true;
+}
+
+void TDataModulePrintAthlePleinAir::printFeuilleSaisie(TFeuilles &feuilles, int nCompetitionId, int nEpreuveId,
+                                                       TDateTime dtJournee)
+{
+    const TInscription *premiere = nullptr;
+    for (int i = 0; i < feuilles.inscriptions.count() && !premiere; ++i)
+        if (feuilles.inscriptions.item(i)->isSameInscription(nCompetitionId, nEpreuveId, TDateTime(0)))
+            premiere = feuilles.inscriptions.item(i);
+    const QString categorie =
+        premiere ? premiere->data.competition.categorie : getGenreCatForCompetitionEpreuve(nCompetitionId, nEpreuveId);
+    const QString sCompetition = premiere ? premiere->data.competition.libelle : getCompetitionLibelle(nCompetitionId);
+    const QString sEpreuve = premiere ? premiere->data.epreuve.libelle : getEpreuveLibelle(nEpreuveId);
+    QString modele;
+    try {
+        modele = athlePleinAirFeuilleModele(TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve), categorie);
+    } catch (const std::exception &e) {
+        logIgnoredError(QStringLiteral("printFeuillesSaisies"), QStringLiteral("feuille sans modèle"), e);
+    }
+    if (modele.isEmpty()) {
+        MessageDlg(missingTemplateMessage(sCompetition + QStringLiteral(" - ") + sEpreuve), mtError, {mbOK});
+        return;
+    }
+    int nChambreEpreuve = 0;
+    int nRecord = 0;
+    try {
+        nChambreEpreuve = getParamEpreuveValueChambreAppel(nCompetitionId, nEpreuveId);
+        nRecord = igEpreuvesParametres.getParametres(nCompetitionId, nEpreuveId).records.value;
+    } catch (const std::exception &e) {
+        // an event the parameters do not know: the championship's defaults, no record
+        logIgnoredError(QStringLiteral("printFeuillesSaisies"), QStringLiteral("paramètres par défaut"), e);
+    }
+    const QString sRecords =
+        nRecord > 0 ? TRgAthlePleinAir::convertIntegerToDisplay(nRecord, sCompetition, sEpreuve) : QString();
+    if (!loadPart(modele, feuilles.bSponsors))
+        return;
+    feuilles.bSponsors = false;
+    initClientDatasetFieldDefs(ClientDataSetData, FEUILLES_FIELDS, FEUILLES_INDEX);
+
+    const int nTour = feuilles.nTour;
+    const bool bSecond = feuilles.bSecondEssai;
+    const QString sSerieOuGroupe = getLibelleSerieOrGroupe(sCompetition, sEpreuve);
+    const bool bGroupes = athlePleinAir_getLibelleSerieIsGroupe(sCompetition, sEpreuve);
+    auto &ds = ClientDataSetData;
+    for (int i = 0; i < feuilles.inscriptions.count(); ++i) {
+        TInscription &e = *feuilles.inscriptions.item(i);
+        const rInscription &d = e.data;
+        if (!e.isSameInscription(nCompetitionId, nEpreuveId, dtJournee))
+            continue;
+        const QString identifiant = TTourManagerBase::getIdentifiantInscription(e);
+        if (identifiant.isEmpty() || !tourManagerEstQualifie(feuilles.manager, e, nTour))
+            continue;
+        const TAthlePleinAirFeuilleTour tour = athlePleinAirFeuilleTour(e, nTour, bSecond);
+        if (!tour.values || tour.etat == ETAT_NON_PARTANT || tour.etat == ETAT_ABSENT)
+            continue;
+        const bool bRelais = d.competition.is_relais;
+        TRgMembresPourUnRelais *membres = nullptr;
+        if (bRelais) {
+            membres = feuilles.relais.getRelais(e, nTour);
+            if (!membres || membres->already_print)
+                continue;
+            membres->already_print = true;
+            if (nTour == 1 && bSecond &&
+                feuilles.manager.getNiveauQualification(identifiant, nCompetitionId, d.journee.numero, nEpreuveId) !=
+                    tm_None)
+                continue;
+        }
+        const int nSerie = bSecond ? tour.values->serie_2 : tour.values->serie;
+        const int nCouloir = bSecond ? tour.values->couloir_2 : tour.values->couloir;
+        const int nOrdre = tour.values->ordre_de_passage;
+        const QString reference =
+            tour.reference > 0 ? TRgAthlePleinAir::convertIntegerToDisplay(tour.reference, sCompetition, sEpreuve)
+                               : QString();
+        const auto &a = d.eleve.association;
+
+        ds.append();
+        ds.setValue(QStringLiteral("COMPETITION_SERIE_X"),
+                    lead(nCompetitionId, 10) + lead(nEpreuveId, 10) + lead(nSerie, 3));
+        ds.setValue(QStringLiteral("SERIE"), getCurrentChampionnatTour(nTour) + QStringLiteral(" - ") + sSerieOuGroupe +
+                                                 QStringLiteral(" : ") +
+                                                 (nSerie > 0 ? QString::number(nSerie) : QStringLiteral("AUCUNE")));
+        ds.setValue(QStringLiteral("COMPETITION"), sCompetition);
+        ds.setValue(QStringLiteral("EPREUVE"), sEpreuve + (bSecond ? QStringLiteral(" - 2ème ESSAI") : QString()));
+        ds.setValue(QStringLiteral("JOURNEE"), QStringLiteral("J") + QString::number(d.journee.numero) +
+                                                   QStringLiteral(" : ") + dateDisplay(d.journee.debut));
+        ds.setValue(QStringLiteral("RECORDS"), sRecords);
+        if (bRelais) {
+            ds.setValue(QStringLiteral("RELAIS_X"),
+                        lead(nCouloir, 3) + lead(nOrdre, 3) + lead(d.equipe.id, 5) + lead(d.relais.id, 5));
+            ds.setValue(QStringLiteral("SORT_X"), lead(nCouloir, 3) + lead(nOrdre, 3) + d.relais.nom);
+            ds.setValue(QStringLiteral("RELAIS"), d.relais.nom);
+            ds.setValue(QStringLiteral("RELAIS_COULOIR"), positif(nCouloir));
+            ds.setValue(QStringLiteral("RELAIS_PERF_REF"), reference);
+            ds.setValue(QStringLiteral("ELEVES_RELAIS"), membres->getMembresText());
+            ds.setValue(QStringLiteral("RASSOCIATION"), a.sigle);
+            ds.setValue(QStringLiteral("RETABLISSEMENT"), a.nom);
+            ds.setValue(QStringLiteral("RVILLE"), a.ville);
+        } else {
+            ds.setValue(QStringLiteral("SORT_X"), lead(nCouloir, 3) + lead(nOrdre, 3) + d.eleve.nom + d.eleve.prenom);
+            ds.setValue(QStringLiteral("COULOIR"), bGroupes ? QString() : positif(nCouloir));
+            ds.setValue(QStringLiteral("DOSSARD"), positif(d.common.dossard));
+            ds.setValue(QStringLiteral("ELEVE"), d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom);
+            ds.setValue(QStringLiteral("ASSOCIATION"), a.sigle);
+            ds.setValue(QStringLiteral("ETABLISSEMENT"), a.nom);
+            ds.setValue(QStringLiteral("VILLE"), a.ville);
+            ds.setValue(QStringLiteral("PERF_REF"), reference);
+        }
+        if (nSerie > 0) {
+            const QString cle = QString::number(nCompetitionId) + QLatin1Char('|') + QString::number(nEpreuveId) +
+                                QLatin1Char('|') + QString::number(nTour) + QLatin1Char('|') + QString::number(nSerie) +
+                                (bSecond ? QStringLiteral("|2") : QString());
+            auto it = feuilles.prevus.find(cle);
+            if (it == feuilles.prevus.end()) {
+                TPrevu p;
+                const QDateTime depart = athlePleinAirHoraire(TProgrammePrevisionnelCompetitionSerie::loadStrHoraire(
+                    nCompetitionId, nEpreuveId, nTour, nSerie, bSecond));
+                if (depart.isValid()) {
+                    const int minutes = athlePleinAirMinutesChambreAppel(
+                        nChambreEpreuve, TRgAthlePleinAir::isGroupeStrCourseOrRelais(d.groupes),
+                        feuilles.nDefautCourses, feuilles.nDefautConcours);
+                    p.date = dateDisplay(TDateTime::fromDateTime(depart));
+                    p.horaire = depart.toString(QStringLiteral("HH:mm"));
+                    p.chambre = athlePleinAirHeureChambreAppel(depart, minutes);
+                }
+                p.jury = TProgrammePrevisionnelCompetitionSerie::loadJury(nCompetitionId, nEpreuveId, nTour, nSerie,
+                                                                          bSecond);
+                it = feuilles.prevus.insert(cle, p);
+            }
+            ds.setValue(QStringLiteral("PP_DATE"), it->date);
+            ds.setValue(QStringLiteral("HORAIRE"), it->horaire);
+            ds.setValue(QStringLiteral("CHAMBRE_APPEL"), it->chambre);
+            ds.setValue(QStringLiteral("JURY"), it->jury);
+        }
+        ds.post();
+    }
+    if (ds.isEmpty())
+        return;
+    preparePart(ds);
+    feuilles.bAny = true;
+}
