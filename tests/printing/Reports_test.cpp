@@ -410,6 +410,13 @@ const std::map<QString, QString> &longestValues()
         v.emplace(QStringLiteral("PERF_REF"), QStringLiteral("59' 59\" 99"));
         v.emplace(QStringLiteral("RELAIS_PERF_REF"), QStringLiteral("59' 59\" 99"));
         v.emplace(QStringLiteral("ELEVES_RELAIS"), kMembres);
+        // the performance cards (the "_L" and "_R" fields share these)
+        v.emplace(QStringLiteral("CHP"), QStringLiteral("LANCER"));
+        v.emplace(QStringLiteral("NOM"), QStringLiteral("NOM : ") + kRelais);
+        v.emplace(QStringLiteral("PRENOM"), QStringLiteral("PRENOM : Marie-Clémence"));
+        v.emplace(QStringLiteral("SIGLE_AS"), QStringLiteral("SIGLE AS. : ") + kSigle);
+        v.emplace(QStringLiteral("ESSAI"), QStringLiteral("SECOND ESSAI"));
+        v.emplace(QStringLiteral("COMPET"), QStringLiteral("COMPETITION : ") + kCompetition);
         v.emplace(QStringLiteral("QUALIF"), QStringLiteral("SQ"));
         v.emplace(QStringLiteral("CATEGORIE"), QStringLiteral("Cadets Juniors"));
         v.emplace(QStringLiteral("GENRE"), QStringLiteral("G"));

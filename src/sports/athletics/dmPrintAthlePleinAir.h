@@ -32,6 +32,8 @@ struct rAssociation;
 
 inline const QString ATHLE_PLEIN_AIR_JURY_PRINT_FILENAME = QStringLiteral("athle_plein_air_jury.fr3");
 inline const QString ATHLE_PLEIN_AIR_COTATIONS_PRINT_FILENAME = QStringLiteral("athle_plein_air_cotations.fr3");
+inline const QString ATHLE_PLEIN_AIR_FEUILLE_INDIVIDUELLE_PRINT_FILENAME =
+    QStringLiteral("athle_plein_feuille_individuelle.fr3");
 inline const QString ATHLE_PLEIN_AIR_PERFORMANCES_PRINT_FILENAME = QStringLiteral("athle_plein_air_performances.fr3");
 inline const QString ATHLE_PLEIN_AIR_RESULTATS_PRINT_FILENAME = QStringLiteral("athle_plein_resultats.fr3");
 inline const QString ATHLE_PLEIN_AIR_RESULTATS_EQUIPES_PRINT_FILENAME =
@@ -104,6 +106,10 @@ public:
     // A sheet without template is left out with its message; false when nothing was shown.
     bool printFeuillesSaisies(TInscriptions &iInscriptions, int nCompetitionId, int nEpreuveId, TDateTime dtJournee,
                               int nTour, TEpreuvesParametres &params_epreuve, bool bSecondEssai);
+    // The performance cards of the judges, two per row, by family (runs, relays, jumps, throws) of each
+    // event: round 1 (its second attempt with bSecondEssai), 3 or 2; dtDate 0 for any day.
+    bool printFeuillesPerformances(TInscriptions &iInscriptions, int nCompetitionId, int nEpreuveId, int nTour,
+                                   TDateTime dtDate, bool bSecondEssai);
 
 protected:
     void reportBeforePrint(TReportComponent &component) override;

@@ -16,6 +16,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAirChallenges.h"
 #include "sports/athletics/rules/rgAthlePleinAirFeuilles.h"
 
 #include <QHash>
@@ -252,4 +253,126 @@ void TDataModulePrintAthlePleinAir::printFeuilleSaisie(TFeuilles &feuilles, int 
         return;
     preparePart(ds);
     feuilles.bAny = true;
+}
+
+// ---------------------------------------------------------------- performance cards
+
+namespace {
+
+const QString CARTES_FIELDS =
+    QStringLiteral("SORT_X;CHP_L;CAT_L;NOM_L;PRENOM_L;SIGLE_AS_L;COMPET_L;EPREUVE_L;ESSAI_L;TOUR_L;CHP_R;CAT_R;NOM_R;"
+                   "PRENOM_R;SIGLE_AS_R;COMPET_R;EPREUVE_R;ESSAI_R;TOUR_R");
+
+struct TFamille {
+    QString libelle;
+    std::map<QString, const TInscription *> cartes; // by key, the first entry of a key kept
+};
+
+void setCarte(TMemDataset &ds, const QString &cote, const QString &sFamille, const QString &sCategorie,
+              const rInscription &d, bool bSecondEssai)
+{
+    const auto champ = [&](const char *name) { return QString::fromLatin1(name) + cote; };
+    const bool bRelais = d.competition.is_relais;
+    ds.setValue(champ("CHP"), sFamille);
+    ds.setValue(champ("CAT"), QStringLiteral("CATEGORIE : ") + sCategorie);
+    ds.setValue(champ("NOM"), QStringLiteral("NOM : ") + (bRelais ? d.relais.nom : d.eleve.nom));
+    ds.setValue(champ("PRENOM"), bRelais ? QString() : QStringLiteral("PRENOM : ") + d.eleve.prenom);
+    ds.setValue(champ("SIGLE_AS"), QStringLiteral("SIGLE AS. : ") + d.eleve.association.sigle);
+    ds.setValue(champ("COMPET"), QStringLiteral("COMPETITION : ") + d.competition.libelle);
+    ds.setValue(champ("EPREUVE"), QStringLiteral("EPREUVE : ") + d.epreuve.libelle);
+    ds.setValue(champ("ESSAI"), bRelais && bSecondEssai ? QStringLiteral("SECOND ESSAI") : QString());
+}
+
+} // namespace
+
+bool TDataModulePrintAthlePleinAir::printFeuillesPerformances(TInscriptions &iInscriptions, int nCompetitionId,
+                                                              int nEpreuveId, int nTour, TDateTime dtDate,
+                                                              bool bSecondEssai)
+{
+    if (!loadPart(ATHLE_PLEIN_AIR_FEUILLE_INDIVIDUELLE_PRINT_FILENAME, true))
+        return false;
+    TTourManager_AthlePleinAir manager;
+    try {
+        manager.manage(iInscriptions);
+    } catch (const std::exception &e) {
+        ShowError(QStringLiteral("Impossible de préparer les feuilles de performances :\n") +
+                  QString::fromUtf8(e.what()));
+        return false;
+    }
+    // each competition and event once, in competition and event order
+    std::map<QString, std::pair<int, int>> epreuves;
+    for (int i = 0; i < iInscriptions.count(); ++i) {
+        const rInscription &d = iInscriptions.item(i)->data;
+        epreuves.emplace(getSortCompetitionString(d.competition.libelle) + getSortEpreuveString(d.epreuve.libelle) +
+                             lead(d.competition.id, 10) + lead(d.epreuve.id, 10),
+                         std::pair{d.competition.id, d.epreuve.id});
+    }
+    FClear = true;
+    bool bAny = false;
+    for (const auto &[ordre, paire] : epreuves) {
+        const auto [nCompet, nEpreuve] = paire;
+        if (nCompetitionId != TOUS && (nCompet != nCompetitionId || nEpreuve != nEpreuveId))
+            continue;
+        TFamille familles[4] = {{QStringLiteral("COURSE"), {}},
+                                {QStringLiteral("RELAIS"), {}},
+                                {QStringLiteral("SAUT"), {}},
+                                {QStringLiteral("LANCER"), {}}};
+        for (int i = 0; i < iInscriptions.count(); ++i) {
+            const TInscription &e = *iInscriptions.item(i);
+            const rInscription &d = e.data;
+            if (!e.isSameInscription(nCompet, nEpreuve, dtDate))
+                continue;
+            const QString identifiant = d.competition.is_relais
+                                            ? TTourManagerBase::getIdentifiantRelais(d.equipe.id, d.relais.id)
+                                            : TTourManagerBase::getIdentifiantInscription(e);
+            const enumTourManager niveau =
+                manager.getNiveauQualification(identifiant, nCompet, d.journee.numero, nEpreuve);
+            const auto &t = d.tours;
+            bool retenu = false;
+            if (nTour == 1)
+                retenu =
+                    bSecondEssai ? t.serie.etat == 0 && t.serie.etat_2 == 0 && niveau == tm_None : t.serie.etat == 0;
+            else if (nTour == 3)
+                retenu = niveau != tm_None && t.demi.etat == 0;
+            else if (nTour == 2)
+                retenu = niveau == tm_finale && t.finale.etat == 0;
+            enumAthlePleinAirGroupe groupe;
+            if (!retenu || !athlePleinAirChallengeGroupe(d.groupes, groupe))
+                continue;
+            const int famille = groupe == apag_Relais ? 1 : groupe == apag_Sauts ? 2 : groupe == apag_Lancers ? 3 : 0;
+            // all members of a relay share one card; two namesakes have one each
+            const QString cle = ordre.left(ordre.size() - 20) +
+                                (d.competition.is_relais ? d.relais.nom + lead(d.equipe.id, 5) + lead(d.relais.id, 5)
+                                                         : d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom +
+                                                               QLatin1Char(' ') + d.eleve.numec_eleve);
+            familles[famille].cartes.emplace(cle, &e);
+        }
+        const QString sCategorie = getGenreCatForCompetitionEpreuve(nCompet, nEpreuve);
+        for (int f = 0; f < 4; ++f) {
+            const auto &cartes = familles[f].cartes;
+            if (cartes.empty())
+                continue;
+            initClientDatasetFieldDefs(ClientDataSetData, CARTES_FIELDS, QStringLiteral("SORT_X"));
+            auto &ds = ClientDataSetData;
+            bool gauche = true;
+            for (const auto &[cle, e] : cartes) {
+                if (gauche)
+                    ds.append();
+                setCarte(ds, gauche ? QStringLiteral("_L") : QStringLiteral("_R"), familles[f].libelle, sCategorie,
+                         e->data, bSecondEssai);
+                ds.setValue(QStringLiteral("SORT_X"), lead(f, 2) + cle);
+                if (!gauche)
+                    ds.post();
+                gauche = !gauche;
+            }
+            if (!gauche)
+                ds.post(); // an odd last card stands alone
+            preparePart(ds);
+            bAny = true;
+        }
+    }
+    if (!bAny)
+        return false;
+    displayPreparedReport(report);
+    return true;
 }

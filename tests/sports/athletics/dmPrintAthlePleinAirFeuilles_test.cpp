@@ -155,4 +155,32 @@ TEST_F(AthlePleinAirFeuillesTest, ASecondAttemptAndTheSheetInItsPdf)
     EXPECT_FALSE(m.printFeuillesSaisies(*mem.l, 1, 2, TDateTime(0), 4, parametres, false));
 }
 
+TEST_F(AthlePleinAirFeuillesTest, CardsTwoPerRowOneForARelayAndOneForEachNamesake)
+{
+    for (const char *n : {"E1", "E2"}) { // namesakes
+        rInscription &r = add(n, 1, 2, "CG", "100M", "VITESSE", "CG,JG");
+        r.eleve.nom = QStringLiteral("MARTIN");
+        r.eleve.prenom = QStringLiteral("Léo");
+    }
+    add("E3", 1, 2, "CG", "100M", "VITESSE", "CG,JG").tours.serie.etat = 3; // not a starter: no card
+    for (const char *n : {"R1", "R2", "R3"})
+        add(n, 7, 8, "CG", "4X100M", "RELAIS", "CG,JG", 9);
+    add("E4", 3, 4, "CF", "Disque", "LANCERS", "CF");
+    ASSERT_TRUE(m.printFeuillesPerformances(*mem.l, -9999, 0, 1, TDateTime(0), false));
+    ASSERT_EQ(m.lignes.size(), 3u);
+    std::map<QString, std::pair<QString, QString>> rangees; // CHP_L: NOM_L, NOM_R
+    for (const auto &l : m.lignes)
+        rangees[l["CHP_L"]] = {l["NOM_L"], l["NOM_R"]};
+    EXPECT_EQ(rangees[QStringLiteral("COURSE")],
+              std::pair(QStringLiteral("NOM : MARTIN"), QStringLiteral("NOM : MARTIN")));
+    EXPECT_EQ(rangees[QStringLiteral("RELAIS")], std::pair(QStringLiteral("NOM : Relais 9"), QString()));
+    EXPECT_EQ(rangees[QStringLiteral("LANCER")], std::pair(QStringLiteral("NOM : NOME4"), QString()));
+    for (const auto &l : m.lignes)
+        if (l["CHP_L"] == QStringLiteral("LANCER")) {
+            EXPECT_EQ(l["PRENOM_L"], QStringLiteral("PRENOM : PE4"));
+            EXPECT_EQ(l["COMPET_L"], QStringLiteral("COMPETITION : CF"));
+            EXPECT_EQ(l["TOUR_L"], QString());
+        }
+}
+
 } // namespace
