@@ -417,6 +417,12 @@ const std::map<QString, QString> &longestValues()
         v.emplace(QStringLiteral("SIGLE_AS"), QStringLiteral("SIGLE AS. : ") + kSigle);
         v.emplace(QStringLiteral("ESSAI"), QStringLiteral("SECOND ESSAI"));
         v.emplace(QStringLiteral("COMPET"), QStringLiteral("COMPETITION : ") + kCompetition);
+        // the outdoor performances list
+        v.emplace(QStringLiteral("RELAIS_ASSOCIATION"),
+                  kSigle + QStringLiteral(" - ") + kAssociation + QStringLiteral(", ") + kVille);
+        v.emplace(QStringLiteral("RELAIS_PERFORMANCE_2"), QStringLiteral("N.C(59' 59\" 99)"));
+        v.emplace(QStringLiteral("RELAIS_POINTS_2"), QStringLiteral("P2:50 pts"));
+        v.emplace(QStringLiteral("ELEVE_ID"), QStringLiteral("L-123456789012"));
         v.emplace(QStringLiteral("QUALIF"), QStringLiteral("SQ"));
         v.emplace(QStringLiteral("CATEGORIE"), QStringLiteral("Cadets Juniors"));
         v.emplace(QStringLiteral("GENRE"), QStringLiteral("G"));

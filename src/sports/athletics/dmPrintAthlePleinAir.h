@@ -106,6 +106,10 @@ public:
     // A sheet without template is left out with its message; false when nothing was shown.
     bool printFeuillesSaisies(TInscriptions &iInscriptions, int nCompetitionId, int nEpreuveId, TDateTime dtJournee,
                               int nTour, TEpreuvesParametres &params_epreuve, bool bSecondEssai);
+    // Every recorded performance of a competition and event (every one for -9999) in a round
+    // (every round for -9999), a relay once per round; false when the template is missing.
+    bool printPerformances(TInscriptions &iInscriptions, TTourSerieParametres &params_serie, int nCompetitionId,
+                           int nEpreuveId, int nTour, TEpreuvesParametres &params_epreuve, bool bGroupByAssos);
     // The performance cards of the judges, two per row, by family (runs, relays, jumps, throws) of each
     // event: round 1 (its second attempt with bSecondEssai), 3 or 2; dtDate 0 for any day.
     bool printFeuillesPerformances(TInscriptions &iInscriptions, int nCompetitionId, int nEpreuveId, int nTour,

@@ -3,18 +3,22 @@
 
 #include "core/aCompetitions.h"
 #include "core/aEpreuves.h"
+#include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
+#include "core/uGetTextTools.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
+#include "rules/rgCompetitionsParametres.h"
 #include "rules/rgRelais.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/rgTourManager.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
+#include "rules/uTourSerieParametres.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirChallenges.h"
 #include "sports/athletics/rules/rgAthlePleinAirFeuilles.h"
@@ -374,5 +378,174 @@ bool TDataModulePrintAthlePleinAir::printFeuillesPerformances(TInscriptions &iIn
     if (!bAny)
         return false;
     displayPreparedReport(report);
+    return true;
+}
+
+// ---------------------------------------------------------------- performances list
+
+namespace {
+
+const QString PERFORMANCES_FIELDS = QStringLiteral(
+    "ASSOS_X;ASSOS;COMPET_X;COMPET;JOURNEE;TOUR_X;TOUR;RELAIS_X;RELAIS;RELAIS_ELEVES;RELAIS_ASSOCIATION;"
+    "RELAIS_PERFORMANCE;RELAIS_POINTS;RELAIS_ETAT;RELAIS_VENT;RELAIS_PERFORMANCE_2;RELAIS_POINTS_2;SERIE;SERIE_X;"
+    "COULOIR;COULOIR_X;SORT_X;DOSSARD;ELEVE;ELEVE_ID;ASSOCIATION;PERFORMANCE;POINTS;ETAT;VENT;IS_RECORDS;IS_RECORDS1;"
+    "IS_RECORDS2");
+const QString PERFORMANCES_INDEX = QStringLiteral("ASSOS_X;COMPET_X;TOUR_X;SERIE_X;COULOIR_X;SORT_X;RELAIS_X");
+
+const recInscriptionTourValues &valeursDuTour(const rInscription &d, int nTour)
+{
+    return nTour == 1 ? d.tours.serie : nTour == 3 ? d.tours.demi : d.tours.finale;
+}
+
+struct TPerformancesContexte {
+    TTourSerieParametres &serie;
+    TEpreuvesParametres &epreuves;
+    QString typeMesure;
+    bool bGroupByAssos;
+};
+
+} // namespace
+
+bool TDataModulePrintAthlePleinAir::printPerformances(TInscriptions &iInscriptions, TTourSerieParametres &params_serie,
+                                                      int nCompetitionId, int nEpreuveId, int nTour,
+                                                      TEpreuvesParametres &params_epreuve, bool bGroupByAssos)
+{
+    const TPerformancesContexte x{params_serie, params_epreuve, igCurrentChampionnat.getParamTypeMesure(),
+                                  bGroupByAssos};
+    TRgRelaisEtMembres relais;
+    relais.dispatchInscriptions(iInscriptions);
+    bGroupByAssociationSportive = bGroupByAssos;
+    if (!loadPart(ATHLE_PLEIN_AIR_PERFORMANCES_PRINT_FILENAME, true))
+        return false;
+    initClientDatasetFieldDefs(ClientDataSetData, PERFORMANCES_FIELDS, PERFORMANCES_INDEX);
+    auto &ds = ClientDataSetData;
+
+    const auto ajoute = [&](const TInscription &e, int tour) {
+        const rInscription &d = e.data;
+        const recInscriptionTourValues &v = valeursDuTour(d, tour);
+        const bool bRelais = d.competition.is_relais;
+        const bool bSecond = bRelais && tour == 1;
+        if (v.performance <= 0 && v.etat == 0 && !(bSecond && (v.performance_2 > 0 || v.etat_2 != 0)))
+            return;
+        const QString &sCompet = d.competition.libelle;
+        const QString &sEpreuve = d.epreuve.libelle;
+        const auto corrigee = [&](int perf) {
+            return perf > 0 ? TRgAthlePleinAir::adjustToPerformanceElectrique(perf, sCompet, x.typeMesure, sEpreuve)
+                            : perf;
+        };
+        const auto texte = [&](int perf) {
+            return perf > 0 ? TRgAthlePleinAir::convertIntegerToDisplay(perf, sCompet, sEpreuve) : QString();
+        };
+        const bool isTime = TRgAthlePleinAir::isGroupeStrCourseOrRelais(d.groupes);
+        int record = 0;
+        try {
+            record = x.epreuves.getParametres(d.competition.id, d.epreuve.id).records.value;
+        } catch (const std::exception &ex) {
+            logIgnoredError(QStringLiteral("printPerformances"), QStringLiteral("sans record"), ex);
+        }
+        const auto estRecord = [&](int perf) {
+            return record > 0 && perf > 0 && isBestRecord(perf, record, isTime) ? QStringLiteral("1")
+                                                                                : QStringLiteral("0");
+        };
+        const int perf1 = corrigee(v.performance);
+        const int perf2 = corrigee(v.performance_2);
+        const QString vent = !v.anemometrie.isEmpty()
+                                 ? v.anemometrie
+                                 : x.serie.getValue(d.competition.id, d.epreuve.id, d.journee.numero, tour, v.serie,
+                                                    QStringLiteral("VENT"));
+        const auto &a = d.eleve.association;
+
+        ds.append();
+        ds.setValue(QStringLiteral("ASSOS_X"), x.bGroupByAssos ? a.sigle + QLatin1Char('|') + a.numec : QString());
+        ds.setValue(QStringLiteral("ASSOS"),
+                    x.bGroupByAssos ? printGroupAssociationSportive(a.sigle, a.nom, a.ville) : QString());
+        ds.setValue(QStringLiteral("COMPET_X"),
+                    getSortCompetitionString(sCompet) + getSortEpreuveString(sEpreuve) + lead(d.journee.numero, 3));
+        ds.setValue(QStringLiteral("COMPET"), sCompet + QStringLiteral(" - ") + sEpreuve);
+        ds.setValue(QStringLiteral("JOURNEE"), QStringLiteral("J") + QString::number(d.journee.numero) +
+                                                   QStringLiteral(" : ") + dateDisplay(d.journee.debut));
+        ds.setValue(QStringLiteral("TOUR_X"), lead(TourToTourX(tour), 2));
+        ds.setValue(QStringLiteral("TOUR"), getCurrentChampionnatTourWithEpreuve(tour, sCompet, sEpreuve));
+        ds.setValue(QStringLiteral("SORT_X"), (bRelais ? d.relais.nom : QString()) + QLatin1Char(' ') + d.eleve.nom +
+                                                  QLatin1Char(' ') + d.eleve.prenom);
+        ds.setValue(QStringLiteral("SERIE_X"), lead(v.serie, 3));
+        ds.setValue(QStringLiteral("SERIE"), getLibelleSerieOrGroupe(sCompet, sEpreuve) + QStringLiteral(" : ") +
+                                                 (v.serie > 0 ? QString::number(v.serie) : QStringLiteral("Aucune")));
+        ds.setValue(QStringLiteral("COULOIR"), athlePleinAir_getLibelleSerieIsGroupe(sCompet, sEpreuve) ? QString()
+                                               : v.couloir > 0 ? QString::number(v.couloir)
+                                                               : QStringLiteral("Aucun"));
+        ds.setValue(QStringLiteral("COULOIR_X"), lead(v.couloir, 3));
+        ds.setValue(QStringLiteral("IS_RECORDS1"), estRecord(perf1));
+        ds.setValue(QStringLiteral("IS_RECORDS"), estRecord(perf1));
+        ds.setValue(QStringLiteral("IS_RECORDS2"), estRecord(perf2));
+        if (bRelais) {
+            const auto essai = [&](int perf, int etat, int points, const QString &prefixe, const char *champPerf,
+                                   const char *champPoints) {
+                const bool correct = etat != 0 || e.isCorrectRelais();
+                const QString t = texte(perf);
+                ds.setValue(QString::fromLatin1(champPerf), correct ? t : getTextTools_formatRelaisIncorrect(t));
+                const int pts = correct ? athlePleinAir_getPoints(etat, points) : 1;
+                ds.setValue(QString::fromLatin1(champPoints),
+                            pts >= 1 ? prefixe + QString::number(pts) + QStringLiteral(" pts") : QString());
+            };
+            ds.setValue(QStringLiteral("RELAIS_X"), lead(d.relais.id, 5));
+            ds.setValue(QStringLiteral("RELAIS"), d.relais.nom);
+            if (TRgMembresPourUnRelais *membres = relais.getRelais(e, tour))
+                ds.setValue(QStringLiteral("RELAIS_ELEVES"), membres->getMembresText());
+            ds.setValue(QStringLiteral("RELAIS_ASSOCIATION"),
+                        printAssociationSportive(a.sigle, a.nom, a.ville, false, false));
+            ds.setValue(QStringLiteral("RELAIS_VENT"), vent);
+            essai(perf1, v.etat, v.points, bSecond ? QStringLiteral("P1:") : QString(), "RELAIS_PERFORMANCE",
+                  "RELAIS_POINTS");
+            if (v.performance_2 > 0)
+                essai(perf2, v.etat_2, v.points_2, bSecond ? QStringLiteral("P2:") : QString(), "RELAIS_PERFORMANCE_2",
+                      "RELAIS_POINTS_2");
+            // the better attempt of the heats counts
+            const int qualif = bSecond && perf2 > 0 && (perf1 <= 0 || perf2 < perf1) ? perf2 : perf1;
+            ds.setValue(QStringLiteral("RELAIS_ETAT"), printQualifieAndMinima(d.competition.id, d.epreuve.id, qualif,
+                                                                              v.etat, 0, v.qualifie, x.epreuves));
+        } else {
+            ds.setValue(QStringLiteral("DOSSARD"), QString::number(d.common.dossard));
+            ds.setValue(QStringLiteral("ELEVE"), printEleve(d.eleve.nom, d.eleve.nom_patro, d.eleve.prenom));
+            ds.setValue(QStringLiteral("ELEVE_ID"), printEleveIdentifiant(d.eleve.numec_eleve, d.eleve.licence.numero));
+            ds.setValue(QStringLiteral("ASSOCIATION"), printAssociationSportive(a.sigle, a.nom, a.ville, false, false));
+            ds.setValue(QStringLiteral("VENT"), vent);
+            ds.setValue(QStringLiteral("PERFORMANCE"), texte(perf1));
+            ds.setValue(QStringLiteral("POINTS"),
+                        QString::number(athlePleinAir_getPoints(v.etat, v.points)) + QStringLiteral(" pts"));
+            ds.setValue(QStringLiteral("ETAT"), printQualifieAndMinima(d.competition.id, d.epreuve.id, perf1, v.etat, 0,
+                                                                       v.qualifie, x.epreuves));
+        }
+        ds.post();
+    };
+
+    try {
+        for (int i = 0; i < iInscriptions.count(); ++i) {
+            const TInscription &e = *iInscriptions.item(i);
+            const rInscription &d = e.data;
+            if (nCompetitionId != TOUS && (d.competition.id != nCompetitionId || d.epreuve.id != nEpreuveId))
+                continue;
+            if (d.competition.is_relais) {
+                // the first member entry met prints the relay of each round
+                bool permis = true;
+                for (int tour : {1, 2, 3}) {
+                    TRgMembresPourUnRelais *membres = relais.getRelais(e, tour);
+                    if (membres && membres->already_print)
+                        permis = false;
+                    if (membres)
+                        membres->already_print = true;
+                    if (permis && (nTour == TOUS || nTour == tour))
+                        ajoute(e, tour);
+                }
+            } else
+                for (int tour : {1, 3, 2})
+                    if (nTour == TOUS || nTour == tour)
+                        ajoute(e, tour);
+        }
+    } catch (const std::exception &e) {
+        ShowError(QStringLiteral("Impossible de préparer la liste des performances :\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    displayReport(report);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPrepared.h"
 #include "rules/uEpreuvesParametres.h"
+#include "rules/uTourSerieParametres.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirFeuilles.h"
 #include "support/InscriptionsFixture.h"
@@ -180,6 +181,38 @@ TEST_F(AthlePleinAirFeuillesTest, CardsTwoPerRowOneForARelayAndOneForEachNamesak
             EXPECT_EQ(l["PRENOM_L"], QStringLiteral("PRENOM : PE4"));
             EXPECT_EQ(l["COMPET_L"], QStringLiteral("COMPETITION : CF"));
             EXPECT_EQ(l["TOUR_L"], QString());
+        }
+}
+
+TEST_F(AthlePleinAirFeuillesTest, ThePerformancesListPrintsARelayOncePerRound)
+{
+    rInscription &a = add("E1", 1, 2, "CG", "100M", "VITESSE", "CG,JG");
+    a.tours.serie.performance = 1180;
+    a.tours.serie.points = 30;
+    add("E2", 1, 2, "CG", "100M", "VITESSE", "CG,JG").tours.serie.performance_2 = 1170; // second attempt only
+    add("E3", 1, 2, "CG", "100M", "VITESSE", "CG,JG").tours.serie.etat = 3;
+    for (const char *n : {"R1", "R2", "R3"}) {
+        rInscription &r = add(n, 7, 8, "CG", "4X100M", "RELAIS", "CG,JG", 9);
+        r.tours.serie.performance_2 = 4800; // a relay's second attempt alone counts
+        r.tours.serie.etat_2 = 0;
+    }
+    TTourSerieParametres serie;
+    parametres.initialiseCurrentChampionnat();
+    ASSERT_TRUE(m.printPerformances(*mem.l, serie, -9999, 0, -9999, parametres, false));
+    ASSERT_EQ(m.lignes.size(), 3u); // E1, E3 (its state), the relay once
+    int relais = 0;
+    for (const auto &l : m.lignes) {
+        if (l["RELAIS"].isEmpty())
+            continue;
+        ++relais;
+        EXPECT_FALSE(l["RELAIS_PERFORMANCE_2"].isEmpty());
+        EXPECT_TRUE(l["RELAIS_POINTS_2"].startsWith(QStringLiteral("P2:"))) << l["RELAIS_POINTS_2"].toStdString();
+        EXPECT_EQ(l["RELAIS_ELEVES"].count(QLatin1Char(';')), 2);
+    }
+    EXPECT_EQ(relais, 1);
+    for (const auto &l : m.lignes)
+        if (l["ELEVE"].startsWith(QStringLiteral("NOME3"))) {
+            EXPECT_EQ(l["POINTS"], QStringLiteral("0 pts"));
         }
 }
 
