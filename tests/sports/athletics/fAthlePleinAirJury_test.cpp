@@ -17,6 +17,7 @@
 #include "ui/cEditors.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -56,9 +57,15 @@ QString pdfText(const TfrxReport &report)
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
+// The module, its before-print handler reachable.
+class TPrintJury : public TDataModulePrintAthlePleinAir {
+public:
+    void beforePrint(TReportComponent &component) { reportBeforePrint(component); }
+};
+
 class AthlePleinAirJuryTest : public TChampionnatTest {
 protected:
-    TDataModulePrintAthlePleinAir m;
+    TPrintJury m;
     const QString S = QStringLiteral("S1");
     static constexpr int CHP = 10;
 
@@ -156,6 +163,19 @@ TEST_F(AthlePleinAirJuryTest, TheJuryPrintHas59LinesAndBothDiscusValues)
     EXPECT_EQ(rows[38]["KEY"], QStringLiteral("Disque n°2 :"));
     EXPECT_EQ(rows[38]["VALUE"], QStringLiteral("Mme Martin"));
     EXPECT_EQ(rows[58]["KEY"], QStringLiteral("Matériel :"));
+
+    // an extra line's value in grey italic, a main line's in black
+    for (const bool extra : {true, false}) {
+        m.ClientDataSetData.first();
+        while (!m.ClientDataSetData.eof() && m.ClientDataSetData.asString(QStringLiteral("STATE")) !=
+                                                 (extra ? QStringLiteral("1") : QStringLiteral("0")))
+            m.ClientDataSetData.next();
+        TReportMemo memo;
+        memo.name = QStringLiteral("MemoJuryValue");
+        m.beforePrint(memo);
+        EXPECT_EQ(memo.font.italic, extra);
+        EXPECT_EQ(memo.font.color == QColor(Qt::black), !extra);
+    }
 
     const QString out = pdfText(m.report);
     for (const char *expected : {"GÉNÉRAL", "Chambre d'appel courses :", "M. Dupont", "Mme Martin", "aide : M. Petit"})
