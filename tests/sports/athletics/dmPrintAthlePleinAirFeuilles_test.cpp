@@ -2,7 +2,9 @@
 // each row's texts, the template of each event, a relay once per round, an
 // event without template, and one sheet read back from its PDF.
 
+#include "core/aProgrammesPrevisionnels.h"
 #include "core/uSession.h"
+#include "platform/FbClient.h"
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPrepared.h"
 #include "rules/uEpreuvesParametres.h"
@@ -154,6 +156,32 @@ TEST_F(AthlePleinAirFeuillesTest, ASecondAttemptAndTheSheetInItsPdf)
 
     // a round that does not exist prints nothing
     EXPECT_FALSE(m.printFeuillesSaisies(*mem.l, 1, 2, TDateTime(0), 4, parametres, false));
+}
+
+TEST_F(AthlePleinAirFeuillesTest, APlannedStartGivesTheCallRoomTimeAndIsReadOncePerHeat)
+{
+    for (const char *n : {"E1", "E2", "E3", "E4"})
+        add(n, 1, 2, "CG", "100M", "VITESSE", "CG,JG");
+    recProgrammePrevisionnelRow pp;
+    pp.competition_id = 1;
+    pp.epreuve_id = 2;
+    pp.journee_numero = 1;
+    pp.tour = 1;
+    pp.serie = 1;
+    pp.date_heure_debut = QStringLiteral("20250514140000");
+    pp.jury = QStringLiteral("M. O'Brien \"Bob\"");
+    insertOrUpdateProgrammePrevisionnel(S, CHAMPIONNAT, pp, true);
+    fb::TStatementCounter lectures;
+    ASSERT_TRUE(m.printFeuillesSaisies(*mem.l, 1, 2, TDateTime(0), 1, parametres, false));
+    ASSERT_EQ(m.lignes.size(), 4u);
+    for (const auto &l : m.lignes) {
+        EXPECT_EQ(l["PP_DATE"], QStringLiteral("14/05/2025"));
+        EXPECT_EQ(l["HORAIRE"], QStringLiteral("14:00"));
+        EXPECT_EQ(l["CHAMBRE_APPEL"], QStringLiteral("13:40")); // the runs' default of 20 minutes
+        EXPECT_EQ(l["JURY"], QStringLiteral("M. O'Brien \"Bob\""));
+    }
+    EXPECT_EQ(lectures.count(QStringLiteral("SELECT FIRST 1 DATE_HEURE_DEBUT")), 1);
+    EXPECT_EQ(lectures.count(QStringLiteral("SELECT FIRST 1 JURY")), 1);
 }
 
 TEST_F(AthlePleinAirFeuillesTest, CardsTwoPerRowOneForARelayAndOneForEachNamesake)
