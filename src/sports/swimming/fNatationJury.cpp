@@ -66,14 +66,14 @@ TFormNatationJury::TFormNatationJury(QWidget *parent) : TFormBase(parent)
 
     PageControl = new QTabWidget(this);
     TabSheetInfos = new QWidget(PageControl);
-    vstListe = newListe(TabSheetInfos, {QStringLiteral("Information"), QStringLiteral("Valeur")}, {300, 500});
+    vstListe = newListe(TabSheetInfos, {QStringLiteral("Information"), QStringLiteral("Valeur")}, {300, 400});
     (new QVBoxLayout(TabSheetInfos))->addWidget(vstListe);
     PageControl->addTab(TabSheetInfos, QStringLiteral("Informations générales"));
     TabSheetChrono = new QWidget(PageControl);
     vstListeEssai = newListe(TabSheetChrono,
                              {QStringLiteral("Nom des officiels"), QStringLiteral("N° de cartes"),
                               QStringLiteral("Temps du chrono"), QStringLiteral("Ligne ou fonction")},
-                             {320, 120, 160, 200});
+                             {280, 110, 130, 160});
     auto *chrono = new QVBoxLayout(TabSheetChrono);
     chrono->addWidget(vstListeEssai, 1);
     btnAddEssai = new QPushButton(QStringLiteral("Ajouter un essai de chronomètre"), TabSheetChrono);
