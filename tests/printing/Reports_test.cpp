@@ -398,6 +398,62 @@ const std::map<QString, QString> &longestValues()
         v.emplace(QStringLiteral("EQUIPE_NOM"), kEquipe);
         v.emplace(QStringLiteral("EQUIPE_POINTS"), QStringLiteral("999.99"));
         v.emplace(QStringLiteral("NOTE"), QStringLiteral("Tenue non règlementaire"));
+        // the juries: a role's value is kept to 250 characters and grows its line
+        for (const char *f : {"HEURE_DEBUT", "HEURE_FIN", "DESIGNATION", "LIEU", "DIRECTEUR", "DELEGUE", "JUGE",
+                              "STARTERS", "JUGES", "INSPECTEURS", "CHAMBRE", "CHRONOMETRAGE", "SECRETARIAT", "SPEAKERS",
+                              "FISEC", "PROTOCOLE", "AFFICHAGE", "NAVETTES", "VALUE"})
+            v.emplace(QLatin1String(f), (kEleve + QStringLiteral(", ")).repeated(7).left(250));
+        v.emplace(QStringLiteral("BASSIN"), QStringLiteral("Bassin de 50 mètres"));
+        v.emplace(QStringLiteral("LIGNES"), QStringLiteral("Nbre de lignes : 10"));
+        v.emplace(QStringLiteral("frxDBDatasetChrono.OFFICIEL"),
+                  kEleve + QStringLiteral(" (") + kSigle + QLatin1Char(')'));
+        v.emplace(QStringLiteral("frxDBDatasetChrono.CARTE"), QStringLiteral("CARTE A"));
+        v.emplace(QStringLiteral("frxDBDatasetChrono.FONCTION"), QStringLiteral("Inspecteur de virage ligne 10"));
+        v.emplace(QStringLiteral("KEY"), QStringLiteral("Responsable environnement propreté :"));
+        v.emplace(QStringLiteral("SECTION"), QStringLiteral("Minimes garcons"));
+        // the points tables and their verification
+        for (int n = 1; n <= 18; ++n) {
+            v.emplace(QLatin1Char('C') + QString::number(n), QStringLiteral("59' 59\" 99"));
+            v.emplace(QLatin1Char('C') + QString::number(n) + QLatin1Char('L'), QStringLiteral("110 m. Haies"));
+        }
+        for (const char *f : {"50",   "80",   "100", "120", "400", "800", "1000", "2000", "3000", "50H",  "80H", "100H",
+                              "110H", "200H", "HT",  "PE",  "LG",  "TS",  "PDS",  "DISQ", "JAV",  "MART", "S1",  "S2",
+                              "L1",   "L2",   "CS1", "CS2", "CS3", "CS4", "CS5",  "CS6",  "CS7",  "CS8",  "CS9", "JJ"})
+            v.emplace(QLatin1String(f), QStringLiteral("50 pts"));
+        for (const char *f : {"ENC",  "ENS",  "ENL",  "ENE",  "STV",  "STH",       "STD",
+                              "STHT", "STPE", "STLG", "STTS", "STPD", "STDS",      "STJA",
+                              "STMA", "TTC",  "TTS",  "TTL",  "TENE", "NB_RELAIS", "NB_MEMBRE_RELAIS"})
+            v.emplace(QLatin1String(f), QStringLiteral("99"));
+        v.emplace(QStringLiteral("COT"), QStringLiteral("300 pts"));
+        v.emplace(QStringLiteral("CST"), QStringLiteral("450 pts"));
+        v.emplace(QStringLiteral("CR"), QStringLiteral("50 pts (½F)"));
+        v.emplace(QStringLiteral("MEMBRE_RELAIS"), QStringLiteral("x"));
+        v.emplace(QStringLiteral("ASSOCIATIONS"), kAssociation + QStringLiteral(", 12 autres associations"));
+        v.emplace(QStringLiteral("ASSOCIATIONS_VILLES"), kVille + QStringLiteral(", 12 autres associations"));
+        v.emplace(QStringLiteral("SOUS_CHAMPIONNAT"), kCompetition + QStringLiteral("  "));
+        // the outdoor entry sheets
+        v.emplace(QStringLiteral("PP_DATE"), QStringLiteral("22/01/2025"));
+        v.emplace(QStringLiteral("CHAMBRE_APPEL"), QStringLiteral("23:59"));
+        v.emplace(QStringLiteral("HORAIRE"), QStringLiteral("23:59"));
+        v.emplace(QStringLiteral("JURY"), (kEleve + QStringLiteral(", ")).repeated(3));
+        v.emplace(QStringLiteral("RELAIS_COULOIR"), QStringLiteral("10"));
+        v.emplace(QStringLiteral("RASSOCIATION"), kSigle);
+        v.emplace(QStringLiteral("PERF_REF"), QStringLiteral("59' 59\" 99"));
+        v.emplace(QStringLiteral("RELAIS_PERF_REF"), QStringLiteral("59' 59\" 99"));
+        v.emplace(QStringLiteral("ELEVES_RELAIS"), kMembres);
+        // the performance cards (the "_L" and "_R" fields share these)
+        v.emplace(QStringLiteral("CHP"), QStringLiteral("LANCER"));
+        v.emplace(QStringLiteral("NOM"), QStringLiteral("NOM : ") + kRelais);
+        v.emplace(QStringLiteral("PRENOM"), QStringLiteral("PRENOM : Marie-Clémence"));
+        v.emplace(QStringLiteral("SIGLE_AS"), QStringLiteral("SIGLE AS. : ") + kSigle);
+        v.emplace(QStringLiteral("ESSAI"), QStringLiteral("SECOND ESSAI"));
+        v.emplace(QStringLiteral("COMPET"), QStringLiteral("COMPETITION : ") + kCompetition);
+        // the outdoor performances list
+        v.emplace(QStringLiteral("RELAIS_ASSOCIATION"),
+                  kSigle + QStringLiteral(" - ") + kAssociation + QStringLiteral(", ") + kVille);
+        v.emplace(QStringLiteral("RELAIS_PERFORMANCE_2"), QStringLiteral("N.C(59' 59\" 99)"));
+        v.emplace(QStringLiteral("RELAIS_POINTS_2"), QStringLiteral("P2:50 pts"));
+        v.emplace(QStringLiteral("ELEVE_ID"), QStringLiteral("L-123456789012"));
         v.emplace(QStringLiteral("QUALIF"), QStringLiteral("SQ"));
         v.emplace(QStringLiteral("CATEGORIE"), QStringLiteral("Cadets Juniors"));
         v.emplace(QStringLiteral("GENRE"), QStringLiteral("G"));

@@ -931,6 +931,11 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
             setMemoStyle(*memo, memo->font.color, true, false);
     }
 
+    // an odd last card stands alone: no empty frame beside it
+    if (sCurrentFileName == ATHLE_PLEIN_AIR_FEUILLE_INDIVIDUELLE_PRINT_FILENAME && memo &&
+        name.endsWith(QLatin1Char('R')))
+        component.visible = !data.asString(QStringLiteral("NOM_R")).isEmpty();
+
     const bool sansRelais = data.asString(QStringLiteral("RELAIS_X")).isEmpty();
     if (name == QLatin1String("MemoPlace") || name == QLatin1String("MemoPerf"))
         component.visible = sansRelais;
@@ -962,7 +967,8 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
 
     fillSponsorPicture(component);
 
-    if (name == QLatin1String("GroupHeaderRelaisPerformances") || name == QLatin1String("GroupHeaderRelaisResultats"))
+    if (name == QLatin1String("GroupHeaderRelaisPerformances") || name == QLatin1String("GroupHeaderRelaisResultats") ||
+        name == QLatin1String("ChildRelais"))
         component.visible = !sansRelais;
     else if (name == QLatin1String("GroupHeaderAssos")) {
         // the challenges print their own rows: the other set still stands on a row of an earlier part

@@ -8,12 +8,14 @@
 // sub-championship, then in CJ the challenges and their trophy, each part
 // laid out with its own template after the parts before it.
 
+#include "core/uDateTime.h"
 #include "printing/dmTools.h"
 
 #include <QHash>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class TEpreuvesParametres;
 class TInscription;
@@ -30,6 +32,8 @@ struct rAssociation;
 
 inline const QString ATHLE_PLEIN_AIR_JURY_PRINT_FILENAME = QStringLiteral("athle_plein_air_jury.fr3");
 inline const QString ATHLE_PLEIN_AIR_COTATIONS_PRINT_FILENAME = QStringLiteral("athle_plein_air_cotations.fr3");
+inline const QString ATHLE_PLEIN_AIR_FEUILLE_INDIVIDUELLE_PRINT_FILENAME =
+    QStringLiteral("athle_plein_feuille_individuelle.fr3");
 inline const QString ATHLE_PLEIN_AIR_PERFORMANCES_PRINT_FILENAME = QStringLiteral("athle_plein_air_performances.fr3");
 inline const QString ATHLE_PLEIN_AIR_RESULTATS_PRINT_FILENAME = QStringLiteral("athle_plein_resultats.fr3");
 inline const QString ATHLE_PLEIN_AIR_RESULTATS_EQUIPES_PRINT_FILENAME =
@@ -84,6 +88,33 @@ public:
     // After the preview: BM the errors maximised, CJ three tabs; nothing without a success or error line.
     static void displayFeedback(TRgAthlePleinAirResultatsFeedback &feedback, bool bBM);
 
+    // The jury list of the current championship (59 lines, "_EXTRA" roles on grey sub-lines).
+    bool printJury();
+    // The points tables of the current championship's kind, one row per points value.
+    bool printCotations();
+    // The points verification of the formed teams (one team, or every one for -9999).
+    bool printVerificationCotations(TInscriptions &iInscriptions, int nEquipeId);
+    // The rows of those prints, without template.
+    void fillJury();
+    void fillCotations();
+    void fillVerificationCotations(TInscriptions &iInscriptions, int nEquipeId);
+    // The events of a points table's columns, by championship kind and the table's category list.
+    static std::vector<int> cotationsColonnes(bool bCJ, const QString &sCategories);
+
+    // The entry sheets of a round (1, 3 or 2), one per heat: every competition, event and day
+    // for nCompetitionId -9999, otherwise that competition, event and day (0 any day).
+    // A sheet without template is left out with its message; false when nothing was shown.
+    bool printFeuillesSaisies(TInscriptions &iInscriptions, int nCompetitionId, int nEpreuveId, TDateTime dtJournee,
+                              int nTour, TEpreuvesParametres &params_epreuve, bool bSecondEssai);
+    // Every recorded performance of a competition and event (every one for -9999) in a round
+    // (every round for -9999), a relay once per round; false when the template is missing.
+    bool printPerformances(TInscriptions &iInscriptions, TTourSerieParametres &params_serie, int nCompetitionId,
+                           int nEpreuveId, int nTour, TEpreuvesParametres &params_epreuve, bool bGroupByAssos);
+    // The performance cards of the judges, two per row, by family (runs, relays, jumps, throws) of each
+    // event: round 1 (its second attempt with bSecondEssai), 3 or 2; dtDate 0 for any day.
+    bool printFeuillesPerformances(TInscriptions &iInscriptions, int nCompetitionId, int nEpreuveId, int nTour,
+                                   TDateTime dtDate, bool bSecondEssai);
+
 protected:
     void reportBeforePrint(TReportComponent &component) override;
 
@@ -112,6 +143,9 @@ private:
     QString texteVent(int nCompetitionId, int nEpreuveId, int nJournee, int nTour, int nSerie,
                       const QString &sAnemometrie) const;
     QString textePerformance(int nPerformance, const QString &sCompetition, const QString &sEpreuve) const;
+
+    struct TFeuilles;
+    void printFeuilleSaisie(TFeuilles &feuilles, int nCompetitionId, int nEpreuveId, TDateTime dtJournee);
 };
 
 // The category filter of a part: no category lets every label through;

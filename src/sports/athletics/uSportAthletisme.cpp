@@ -1,5 +1,9 @@
 #include "sports/athletics/uSportAthletisme.h"
 
+#include "setup/fAthleCompetitionConfigTools.h"
+#include "sports/athletics/dmPrintAthlePleinAir.h"
+#include "sports/athletics/fAthlePleinAirJury.h"
+
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirPresse.h"
@@ -14,4 +18,10 @@ void registerSportAthletisme(TSportRegistration &r)
     registerAthlePleinAirResultatsRules(r.hooks);
     registerAthlePleinAirPresse(r.hooks);
     r.exportResultats.set({cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM}, buildResultatsAthlePleinAir);
+    r.hooks.participants.printVerificationCotations.set(
+        {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM}, [](TInscriptions &inscriptions, int nEquipeId) {
+            DataModulePrintAthlePleinAir().printVerificationCotations(inscriptions, nEquipeId);
+        });
+    r.shell.impressionCotations = [] { DataModulePrintAthlePleinAir().printCotations(); };
+    setAthlePleinAirJuryDisplay(&TFormAthlePleinAirJury::display);
 }

@@ -1,10 +1,11 @@
 // Outdoor athletics' registration: its entry-load answers, its team check,
-// its association results, its press rows and its points tables for the two outdoor kinds
-// and for no other.
+// its association results, its press rows, its points tables and their prints for the two
+// outdoor kinds and for no other.
 
 #include "model/uInscriptionsHooks.h"
 #include "model/uSportHooks.h"
 #include "rules/rgBaseCotations.h"
+#include "setup/fAthleCompetitionConfigTools.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/uSportAthletisme.h"
 #include "ui/uShellWindows.h"
@@ -25,6 +26,7 @@ TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
     registerSportAthletisme(r);
     for (eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_AthlePleinAir_CJ}) {
         EXPECT_TRUE(hooks.participants.checkEquipes.find(kind)) << int(kind);
+        EXPECT_TRUE(hooks.participants.printVerificationCotations.find(kind)) << int(kind);
         EXPECT_TRUE(hooks.participants.resultatsAssociation.find(kind)) << int(kind);
         EXPECT_TRUE(hooks.presse.find(kind)) << int(kind);
         const auto *inscriptions = hooks.inscriptions.find(kind);
@@ -33,13 +35,16 @@ TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
     }
     for (eChampionnatSports kind : {cs_AthleIndoor, cs_Natation, cs_Cross}) {
         EXPECT_FALSE(hooks.participants.checkEquipes.find(kind)) << int(kind);
+        EXPECT_FALSE(hooks.participants.printVerificationCotations.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.participants.resultatsAssociation.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.presse.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.inscriptions.find(kind)) << int(kind);
     }
+    EXPECT_TRUE(shell.impressionCotations);
     EXPECT_TRUE(getAthleCotationsTables(acf_PleinAir));
     EXPECT_FALSE(getAthleCotationsTables(acf_Indoor));
     setAthleCotationsTables(acf_PleinAir, nullptr);
+    setAthlePleinAirJuryDisplay(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,247 @@
+// The outdoor entry sheets through the shipped templates: who is listed,
+// each row's texts, the template of each event, a relay once per round, an
+// event without template, and one sheet read back from its PDF.
+
+#include "core/aProgrammesPrevisionnels.h"
+#include "core/uSession.h"
+#include "platform/FbClient.h"
+#include "printing/dmTools.h"
+#include "printing/engine/ReportPrepared.h"
+#include "rules/uEpreuvesParametres.h"
+#include "rules/uTourSerieParametres.h"
+#include "sports/athletics/dmPrintAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAirFeuilles.h"
+#include "support/InscriptionsFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The module, keeping every row it lays out, with its template.
+class TFeuillesEnregistrees : public TDataModulePrintAthlePleinAir {
+public:
+    struct TLigne {
+        QString modele;
+        QHash<QString, QString> champs;
+        QString operator[](const char *f) const { return champs.value(QString::fromLatin1(f)); }
+    };
+    std::vector<TLigne> lignes;
+
+protected:
+    void reportBeforePrint(TReportComponent &component) override
+    {
+        TDataModulePrintAthlePleinAir::reportBeforePrint(component);
+        if (component.name != QLatin1String("MasterData1"))
+            return;
+        TLigne l{sCurrentFileName, {}};
+        for (const QString &f : ClientDataSetData.fields())
+            l.champs.insert(f, ClientDataSetData.asString(f));
+        lignes.push_back(l);
+    }
+};
+
+class AthlePleinAirFeuillesTest : public TInscriptionsTest {
+protected:
+    TInscriptionsMemory mem;
+    TFeuillesEnregistrees m;
+    TEpreuvesParametres parametres;
+    QSet<int> epreuves;
+
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        championnat(cs_AthlePleinAir_CJ);
+        mem.kind(cs_AthlePleinAir_CJ, CHAMPIONNAT, S);
+        installShippedReports();
+    }
+    void TearDown() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QPrintPreviewDialog *>(w))
+                w->close();
+        QApplication::processEvents();
+        TInscriptionsTest::TearDown();
+    }
+    rInscription &add(const char *numec, int competition, int epreuve, const char *compet, const char *libelle,
+                      const char *groupe, const char *categorie, int relais = 0)
+    {
+        if (!epreuves.contains(epreuve)) {
+            epreuves.insert(epreuve);
+            this->epreuve(competition, QLatin1String(compet), epreuve, QLatin1String(libelle), QLatin1String(groupe));
+        }
+        rInscription &r = mem.add(QLatin1String(numec), QStringLiteral("G"), competition, epreuve, relais);
+        r.competition.libelle = QLatin1String(compet);
+        r.competition.categorie = QLatin1String(categorie);
+        r.epreuve.libelle = QLatin1String(libelle);
+        r.groupes = QLatin1String(groupe);
+        r.tours.serie.serie = 1;
+        return r;
+    }
+    std::vector<TFeuillesEnregistrees::TLigne> de(const QString &modele) const
+    {
+        std::vector<TFeuillesEnregistrees::TLigne> out;
+        for (const auto &l : m.lignes)
+            if (l.modele == modele)
+                out.push_back(l);
+        return out;
+    }
+};
+
+TEST_F(AthlePleinAirFeuillesTest, EachEventOnItsTemplateWithoutNonStartersAndAbsentees)
+{
+    rInscription &a = add("E1", 1, 2, "CG", "100M", "VITESSE", "CG,JG");
+    a.tours.serie.couloir = 4;
+    a.tours.serie.reference = 1250;
+    a.common.dossard = 12;
+    add("E2", 1, 2, "CG", "100M", "VITESSE", "CG,JG").tours.serie.etat = 3;
+    add("E3", 1, 2, "CG", "100M", "VITESSE", "CG,JG").tours.serie.etat = 5;
+    add("E4", 3, 4, "CF", "Disque", "LANCERS", "CF").tours.serie.ordre_de_passage = 2;
+    add("E5", 5, 6, "XX", "Longueur", "SAUTS", "XX"); // no template: its message, the others printed
+    for (const char *n : {"R1", "R2", "R3"})
+        add(n, 7, 8, "CG", "4X100M", "RELAIS", "CG,JG", 9).tours.serie.couloir = 3;
+
+    ASSERT_TRUE(m.printFeuillesSaisies(*mem.l, -9999, 0, TDateTime(0), 1, parametres, false));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Impossible de charger le rapport d'impression.")));
+
+    const auto courses = de(ATHLE_PLEIN_AIR_FEUILLE_COURSES);
+    ASSERT_EQ(courses.size(), 2u); // E1 and the relay once
+    const auto &e1 = courses[0]["ELEVE"].isEmpty() ? courses[1] : courses[0];
+    const auto &relais = courses[0]["ELEVE"].isEmpty() ? courses[0] : courses[1];
+    EXPECT_EQ(e1["COMPETITION_SERIE_X"], QStringLiteral("00000000010000000002001"));
+    EXPECT_EQ(e1["ELEVE"], QStringLiteral("NOME1 PE1"));
+    EXPECT_EQ(e1["COULOIR"], QStringLiteral("4"));
+    EXPECT_EQ(e1["DOSSARD"], QStringLiteral("12"));
+    EXPECT_EQ(e1["PERF_REF"],
+              TRgAthlePleinAir::convertIntegerToDisplay(1250, QStringLiteral("CG"), QStringLiteral("100M")));
+    EXPECT_TRUE(e1["SERIE"].endsWith(QStringLiteral(" - Série : 1"))) << e1["SERIE"].toStdString();
+    EXPECT_EQ(e1["PP_DATE"], QString()); // no planned start
+    EXPECT_EQ(e1["CHAMBRE_APPEL"], QString());
+    EXPECT_EQ(relais["RELAIS"], QStringLiteral("Relais 9"));
+    EXPECT_EQ(relais["RELAIS_COULOIR"], QStringLiteral("3"));
+    EXPECT_EQ(relais["ELEVES_RELAIS"].count(QLatin1Char(';')), 2);
+
+    const auto disque = de(ATHLE_PLEIN_AIR_FEUILLE_SAUT_LANCER_CJ);
+    ASSERT_EQ(disque.size(), 1u);
+    EXPECT_EQ(disque[0]["COULOIR"], QString()); // groups have no lane
+    EXPECT_TRUE(disque[0]["SERIE"].contains(QStringLiteral("Groupe : 1")));
+}
+
+TEST_F(AthlePleinAirFeuillesTest, ASecondAttemptAndTheSheetInItsPdf)
+{
+    rInscription &a = add("E1", 1, 2, "CG", "100M", "VITESSE", "CG,JG");
+    a.tours.serie.serie_2 = 2;
+    a.tours.serie.couloir_2 = 6;
+    a.tours.serie.performance = 1180;
+    a.eleve.nom = QStringLiteral("D'HÉROUVILLE");
+    ASSERT_TRUE(m.printFeuillesSaisies(*mem.l, 1, 2, TDateTime(0), 1, parametres, true));
+    ASSERT_EQ(m.lignes.size(), 1u);
+    EXPECT_EQ(m.lignes[0]["EPREUVE"], QStringLiteral("100M - 2ème ESSAI"));
+    EXPECT_EQ(m.lignes[0]["COULOIR"], QStringLiteral("6"));
+    EXPECT_TRUE(m.lignes[0]["COMPETITION_SERIE_X"].endsWith(QStringLiteral("002")));
+
+    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("feuille.pdf"));
+    ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char *expected : {"D'HÉROUVILLE PE1", "2ème ESSAI", "Couloir", "Temps"})
+        EXPECT_TRUE(out.contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();
+
+    // a round that does not exist prints nothing
+    EXPECT_FALSE(m.printFeuillesSaisies(*mem.l, 1, 2, TDateTime(0), 4, parametres, false));
+}
+
+TEST_F(AthlePleinAirFeuillesTest, APlannedStartGivesTheCallRoomTimeAndIsReadOncePerHeat)
+{
+    for (const char *n : {"E1", "E2", "E3", "E4"})
+        add(n, 1, 2, "CG", "100M", "VITESSE", "CG,JG");
+    recProgrammePrevisionnelRow pp;
+    pp.competition_id = 1;
+    pp.epreuve_id = 2;
+    pp.journee_numero = 1;
+    pp.tour = 1;
+    pp.serie = 1;
+    pp.date_heure_debut = QStringLiteral("20250514140000");
+    pp.jury = QStringLiteral("M. O'Brien \"Bob\"");
+    insertOrUpdateProgrammePrevisionnel(S, CHAMPIONNAT, pp, true);
+    fb::TStatementCounter lectures;
+    ASSERT_TRUE(m.printFeuillesSaisies(*mem.l, 1, 2, TDateTime(0), 1, parametres, false));
+    ASSERT_EQ(m.lignes.size(), 4u);
+    for (const auto &l : m.lignes) {
+        EXPECT_EQ(l["PP_DATE"], QStringLiteral("14/05/2025"));
+        EXPECT_EQ(l["HORAIRE"], QStringLiteral("14:00"));
+        EXPECT_EQ(l["CHAMBRE_APPEL"], QStringLiteral("13:40")); // the runs' default of 20 minutes
+        EXPECT_EQ(l["JURY"], QStringLiteral("M. O'Brien \"Bob\""));
+    }
+    EXPECT_EQ(lectures.count(QStringLiteral("SELECT FIRST 1 DATE_HEURE_DEBUT")), 1);
+    EXPECT_EQ(lectures.count(QStringLiteral("SELECT FIRST 1 JURY")), 1);
+}
+
+TEST_F(AthlePleinAirFeuillesTest, CardsTwoPerRowOneForARelayAndOneForEachNamesake)
+{
+    for (const char *n : {"E1", "E2"}) { // namesakes
+        rInscription &r = add(n, 1, 2, "CG", "100M", "VITESSE", "CG,JG");
+        r.eleve.nom = QStringLiteral("MARTIN");
+        r.eleve.prenom = QStringLiteral("Léo");
+    }
+    add("E3", 1, 2, "CG", "100M", "VITESSE", "CG,JG").tours.serie.etat = 3; // not a starter: no card
+    for (const char *n : {"R1", "R2", "R3"})
+        add(n, 7, 8, "CG", "4X100M", "RELAIS", "CG,JG", 9);
+    add("E4", 3, 4, "CF", "Disque", "LANCERS", "CF");
+    ASSERT_TRUE(m.printFeuillesPerformances(*mem.l, -9999, 0, 1, TDateTime(0), false));
+    ASSERT_EQ(m.lignes.size(), 3u);
+    std::map<QString, std::pair<QString, QString>> rangees; // CHP_L: NOM_L, NOM_R
+    for (const auto &l : m.lignes)
+        rangees[l["CHP_L"]] = {l["NOM_L"], l["NOM_R"]};
+    EXPECT_EQ(rangees[QStringLiteral("COURSE")],
+              std::pair(QStringLiteral("NOM : MARTIN"), QStringLiteral("NOM : MARTIN")));
+    EXPECT_EQ(rangees[QStringLiteral("RELAIS")], std::pair(QStringLiteral("NOM : Relais 9"), QString()));
+    EXPECT_EQ(rangees[QStringLiteral("LANCER")], std::pair(QStringLiteral("NOM : NOME4"), QString()));
+    for (const auto &l : m.lignes)
+        if (l["CHP_L"] == QStringLiteral("LANCER")) {
+            EXPECT_EQ(l["PRENOM_L"], QStringLiteral("PRENOM : PE4"));
+            EXPECT_EQ(l["COMPET_L"], QStringLiteral("COMPETITION : CF"));
+            EXPECT_EQ(l["TOUR_L"], QString());
+        }
+}
+
+TEST_F(AthlePleinAirFeuillesTest, ThePerformancesListPrintsARelayOncePerRound)
+{
+    rInscription &a = add("E1", 1, 2, "CG", "100M", "VITESSE", "CG,JG");
+    a.tours.serie.performance = 1180;
+    a.tours.serie.points = 30;
+    add("E2", 1, 2, "CG", "100M", "VITESSE", "CG,JG").tours.serie.performance_2 = 1170; // second attempt only
+    add("E3", 1, 2, "CG", "100M", "VITESSE", "CG,JG").tours.serie.etat = 3;
+    for (const char *n : {"R1", "R2", "R3"}) {
+        rInscription &r = add(n, 7, 8, "CG", "4X100M", "RELAIS", "CG,JG", 9);
+        r.tours.serie.performance_2 = 4800; // a relay's second attempt alone counts
+        r.tours.serie.etat_2 = 0;
+    }
+    TTourSerieParametres serie;
+    parametres.initialiseCurrentChampionnat();
+    ASSERT_TRUE(m.printPerformances(*mem.l, serie, -9999, 0, -9999, parametres, false));
+    ASSERT_EQ(m.lignes.size(), 3u); // E1, E3 (its state), the relay once
+    int relais = 0;
+    for (const auto &l : m.lignes) {
+        if (l["RELAIS"].isEmpty())
+            continue;
+        ++relais;
+        EXPECT_FALSE(l["RELAIS_PERFORMANCE_2"].isEmpty());
+        EXPECT_TRUE(l["RELAIS_POINTS_2"].startsWith(QStringLiteral("P2:"))) << l["RELAIS_POINTS_2"].toStdString();
+        EXPECT_EQ(l["RELAIS_ELEVES"].count(QLatin1Char(';')), 2);
+    }
+    EXPECT_EQ(relais, 1);
+    for (const auto &l : m.lignes)
+        if (l["ELEVE"].startsWith(QStringLiteral("NOME3"))) {
+            EXPECT_EQ(l["POINTS"], QStringLiteral("0 pts"));
+        }
+}
+
+} // namespace
