@@ -1,6 +1,7 @@
 #include "sports/swimming/uSportNatation.h"
 
 #include "sports/swimming/fNatationCalculCouloirs.h"
+#include "sports/swimming/rules/rgNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
@@ -15,6 +16,7 @@ void registerSportNatation(TSportRegistration &r)
     registerNatationCotationsRules(r.hooks);
     registerNatationParticipantsRules(r.hooks);
     registerNatationPresse(r.hooks);
+    registerNatationAffectationAuto(r.hooks);
     const auto natation = {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite};
     // the lane simulator opens on its own values from the menu, on the lanes chosen from the lanes dialog
     r.dispatch.registerAction(natation, cc_CalculAffectations,
