@@ -1,6 +1,7 @@
 #include "sports/swimming/uSportNatation.h"
 
 #include "sports/swimming/fNatationCalculCouloirs.h"
+#include "sports/swimming/fNatationConfiguration.h"
 #include "sports/swimming/rules/rgNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationParticipants.h"
@@ -22,5 +23,8 @@ void registerSportNatation(TSportRegistration &r)
     r.dispatch.registerAction(natation, cc_CalculAffectations,
                               [] { TFormNatationCalculCouloirs::display(0, 0, 0, 0, QString()); });
     r.shell.simulateurCouloirs = TFormNatationCalculCouloirs::display;
+    r.dispatch.registerAction(cs_Natation, cc_Configuration, [] { TFormNatationConfiguration::display(); });
+    r.dispatch.registerAction(cs_NatationCriterium, cc_Configuration,
+                              [] { TFormNatationCriteriumConfiguration::display(); });
     registerNatationEnvois(r.exportResultats);
 }
