@@ -2,6 +2,7 @@
 
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationConfiguration.h"
+#include "sports/swimming/fNatationPromotionnelConfiguration.h"
 #include "sports/swimming/rules/rgNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationParticipants.h"
@@ -26,5 +27,8 @@ void registerSportNatation(TSportRegistration &r)
     r.dispatch.registerAction(cs_Natation, cc_Configuration, [] { TFormNatationConfiguration::display(); });
     r.dispatch.registerAction(cs_NatationCriterium, cc_Configuration,
                               [] { TFormNatationCriteriumConfiguration::display(); });
+    r.dispatch.registerAction(cs_NatationPromotionnel, cc_Configuration,
+                              [] { TFormNatationPromotionnelConfiguration::display(); });
+    r.dispatch.registerAction(cs_NatationElite, cc_Configuration, [] { TFormNatationEliteConfiguration::display(); });
     registerNatationEnvois(r.exportResultats);
 }

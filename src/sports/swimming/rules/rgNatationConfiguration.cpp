@@ -3,8 +3,11 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
 #include "core/uDialogService.h"
+#include "core/uDisplayValueTools.h"
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
+#include "rules/rgCompetitionsParametres.h"
+#include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 
 namespace {
@@ -95,4 +98,59 @@ bool TRgNatationConfiguration::existeResultatsFinalePourChampionnat()
             return true;
     }
     return false;
+}
+
+rNatationPromotionnelConfiguration TRgNatationConfiguration::loadPromotionnel()
+{
+    rNatationPromotionnelConfiguration c;
+    c.longueur_bassin = getParam(CHP_PARAM_LONGUEUR_BASSIN, 50) == 25 ? 25 : 50;
+    c.nb_min_equipe = getParam(CHP_PARAM_NOMBRE_MIN_EQUIPE, 4);
+    c.nb_max_equipe = getParam(CHP_PARAM_NOMBRE_MAX_EQUIPE, 8);
+    const QString mode = igCurrentChampionnat.getParamTypeEquipe();
+    c.type_equipe =
+        mode == CHP_PARAM_EQUIPE_NONE || mode == CHP_PARAM_EQUIPE_FORMEE_ET_AUTO || mode == CHP_PARAM_EQUIPE_FORMEE
+            ? mode
+            : CHP_PARAM_EQUIPE_AUTO;
+    c.bonus_jury = igCurrentChampionnat.getParamValeurBonusJuryEquipe();
+    return c;
+}
+
+bool TRgNatationConfiguration::savePromotionnel(const rNatationPromotionnelConfiguration &c,
+                                                const QList<QPair<QString, QString>> &extra)
+{
+    QList<QPair<QString, QString>> values{{CHP_PARAM_LONGUEUR_BASSIN, QString::number(c.longueur_bassin)},
+                                          {CHP_PARAM_NOMBRE_MIN_EQUIPE, QString::number(c.nb_min_equipe)},
+                                          {CHP_PARAM_NOMBRE_MAX_EQUIPE, QString::number(c.nb_max_equipe)},
+                                          {CHP_PARAM_RESULTATS_EQUIPE, c.type_equipe},
+                                          {CHP_PARAM_EQUIPE_JURY_BONUS, QString::number(c.bonus_jury)}};
+    values << extra;
+    return setChampionnatParametres(structure(), igCurrentChampionnat.data.identifiant, values);
+}
+
+QString TRgNatationConfiguration::parametresTexte(int nNombreTours, const recEpreuvesParametresCompetitionValues &v)
+{
+    QString s = competitionNombreTourToStr(nNombreTours, 0, 0, QString(), QString());
+    if (v.records.value > 0)
+        s += QStringLiteral("\r\nRecord : ") + convertIntegerToDisplayChrono(v.records.value);
+    const std::pair<const char *, int> minimas[] = {{" territoire : ", v.minima.territoire},
+                                                    {" susceptible national : ", v.minima.susceptible_national},
+                                                    {" national : ", v.minima.national}};
+    QString m;
+    for (const auto &[libelle, temps] : minimas)
+        if (temps > 0)
+            m += QString::fromUtf8(libelle) + convertIntegerToDisplayChrono(temps);
+    if (!m.isEmpty())
+        s += QStringLiteral(", Minimas : ") + m;
+    static const char *modes[] = {"ALÉATOIRE", "ALPHABÉTIQUE", "PERFORMANCE"};
+    const int mode = v.affectations.mode >= 0 && v.affectations.mode < 3 ? v.affectations.mode : 0;
+    s += QStringLiteral("\r\nAffectation : ") + QString::fromUtf8(modes[mode]) +
+         (v.affectations.decroissant ? QStringLiteral(" du dernier au 1er") : QStringLiteral(" du 1er au dernier"));
+    s += QStringLiteral("\r\nNbre qualifiés, en finale A : %1, en finale B : %2")
+             .arg(v.qualifies.finale)
+             .arg(v.qualifies.demi);
+    s += QStringLiteral("\r\nLignes, nb : %1, premiere : %2, utilisables : %3")
+             .arg(v.couloir.nombre)
+             .arg(v.couloir.numero_premier)
+             .arg(v.couloir.utilisables);
+    return s;
 }

@@ -13,6 +13,17 @@ struct rNatationConfiguration {
     int tri_couloirs = 0; // position in the list: random, balanced, alphabetical; -1 none
 };
 
+// Promotionnel and Elite: the pool, the teams and the jury bonus.
+struct rNatationPromotionnelConfiguration {
+    int longueur_bassin = 50; // 25 or 50
+    int nb_min_equipe = 4;
+    int nb_max_equipe = 8;
+    QString type_equipe; // "NONE", "FORMEE_ET_AUTO", "FORMEE" or "AUTO"
+    int bonus_jury = 50;
+};
+
+struct recEpreuvesParametresCompetitionValues;
+
 class TRgNatationConfiguration {
 public:
     TRgNatationConfiguration() = delete;
@@ -32,4 +43,11 @@ public:
     static bool setNombreTours(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nNombreTours);
     // Some competition of the current championship has finals results.
     static bool existeResultatsFinalePourChampionnat();
+
+    // A pool other than 25 reads 50; an unknown team mode reads "AUTO".
+    static rNatationPromotionnelConfiguration loadPromotionnel();
+    static bool savePromotionnel(const rNatationPromotionnelConfiguration &c,
+                                 const QList<QPair<QString, QString>> &extra);
+    // The settings of an event as its list shows them, one line each.
+    static QString parametresTexte(int nNombreTours, const recEpreuvesParametresCompetitionValues &v);
 };
