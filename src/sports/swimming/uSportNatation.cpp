@@ -2,6 +2,7 @@
 
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationConfiguration.h"
+#include "sports/swimming/fNatationFeuilleNage.h"
 #include "sports/swimming/fNatationPromotionnelConfiguration.h"
 #include "sports/swimming/rules/rgNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
@@ -24,6 +25,7 @@ void registerSportNatation(TSportRegistration &r)
     r.dispatch.registerAction(natation, cc_CalculAffectations,
                               [] { TFormNatationCalculCouloirs::display(0, 0, 0, 0, QString()); });
     r.shell.simulateurCouloirs = TFormNatationCalculCouloirs::display;
+    r.dispatch.registerAction(natation, cc_Feuilles, [] { TFormNatationFeuilleNage::display(); });
     r.dispatch.registerAction(cs_Natation, cc_Configuration, [] { TFormNatationConfiguration::display(); });
     r.dispatch.registerAction(cs_NatationCriterium, cc_Configuration,
                               [] { TFormNatationCriteriumConfiguration::display(); });
