@@ -74,17 +74,7 @@ TFormNatationConfiguration::TFormNatationConfiguration(QWidget *parent) : TFormL
             PopupMnuTours->popup(vstListe->viewport()->mapToGlobal(p));
     });
     PageControl->addTab(page, QStringLiteral("Configuration"));
-    FrameSponsors = new TFrameSponsors(PageControl);
-    PageControl->addTab(FrameSponsors, QStringLiteral("Sponsors"));
-    layout->addWidget(PageControl, 1);
-
-    btnSave = new QPushButton(QStringLiteral("Enregistrer la configuration"), this);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnClose = new QPushButton(QStringLiteral("Fermer"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    addButtonBar(layout, {}, {btnClose, btnSave});
-    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    FrameSponsors = addSponsorsEtBoutons(this, PageControl, layout, btnSave, btnClose, [this] { btnSaveClick(); });
 
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) -> QString {
         const auto *l = TVirtualStringTree::GetNodeData<rLigne>(node);
@@ -171,6 +161,23 @@ void TFormNatationConfiguration::editRecord(PVirtualNode node)
     if (TFormNatationConfigurationCompet::display(c.identifiant, c.epreuve.id, parametres.get(), c.groupes,
                                                   c.epreuve.value, c.libelle))
         vstListe->InvalidateNode(node);
+}
+
+TFrameSponsors *TFormNatationConfiguration::addSponsorsEtBoutons(TFormBase *form, QTabWidget *pages, QBoxLayout *layout,
+                                                                 QPushButton *&save, QPushButton *&close,
+                                                                 const std::function<void()> &onSave)
+{
+    auto *sponsors = new TFrameSponsors(pages);
+    pages->addTab(sponsors, QStringLiteral("Sponsors"));
+    layout->addWidget(pages, 1);
+    save = new QPushButton(QStringLiteral("Enregistrer la configuration"), form);
+    save->setObjectName(QStringLiteral("btnSave"));
+    close = new QPushButton(QStringLiteral("Fermer"), form);
+    close->setObjectName(QStringLiteral("btnClose"));
+    addButtonBar(layout, {}, {close, save});
+    QObject::connect(close, &QPushButton::clicked, form, [form] { form->setModalResult(mrCancel); });
+    QObject::connect(save, &QPushButton::clicked, form, onSave);
+    return sponsors;
 }
 
 template <class TForm> static void displayConfiguration()

@@ -8,8 +8,10 @@
 #include "ui/fListBaseTools.h"
 #include "ui/uCompetitionsConfiguration.h"
 
+#include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -53,6 +55,12 @@ public:
     // The focused row's rounds: a value, or the next one (-1).
     void setNombreTours(int nNombreTours);
     void editRecord(PVirtualNode node);
+
+    // The sponsors page and the save and close buttons every swimming
+    // configuration window ends with; "Fermer" closes storing nothing.
+    static TFrameSponsors *addSponsorsEtBoutons(TFormBase *form, QTabWidget *pages, QBoxLayout *layout,
+                                                QPushButton *&save, QPushButton *&close,
+                                                const std::function<void()> &onSave);
 };
 
 class TFormNatationCriteriumConfiguration : public TFormNatationConfiguration {

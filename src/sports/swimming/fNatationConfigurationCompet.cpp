@@ -3,6 +3,7 @@
 #include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/swimming/rules/rgNatationConfiguration.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -26,15 +27,9 @@ TFormNatationConfigurationCompet::TFormNatationConfigurationCompet(int nCompetit
     layout->addWidget(LabelCompetEpreuve);
     auto *groupe = new QGroupBox(QStringLiteral(" Records "), this);
     auto *form = new QFormLayout(groupe);
-    UpDownRecord = new QSpinBox(groupe);
-    UpDownRecord->setObjectName(QStringLiteral("UpDownRecord"));
-    UpDownRecord->setRange(0, 100000);
-    LabelRecord = new QLabel(groupe);
+    UpDownRecord =
+        tempsBox(groupe, form, QStringLiteral("Valeur du record :"), "UpDownRecord", LabelRecord, recordText);
     LabelRecord->setObjectName(QStringLiteral("LabelRecord"));
-    auto *ligne = new QHBoxLayout;
-    ligne->addWidget(UpDownRecord);
-    ligne->addWidget(LabelRecord);
-    form->addRow(QStringLiteral("Valeur du record :"), ligne);
     layout->addWidget(groupe);
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
@@ -43,7 +38,6 @@ TFormNatationConfigurationCompet::TFormNatationConfigurationCompet(int nCompetit
     addButtonBar(layout, {}, {btnClose, btnSave});
     connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    connect(UpDownRecord, &QSpinBox::valueChanged, this, [this](int v) { LabelRecord->setText(recordText(v)); });
 }
 
 void TFormNatationConfigurationCompet::FormCreate()
@@ -63,19 +57,28 @@ QString TFormNatationConfigurationCompet::recordText(int nValue)
 
 bool TFormNatationConfigurationCompet::btnSaveClick()
 {
-    TEpreuvesParametresCompetition *item = FParametres->getCompetition(FCompetitionId, FEpreuveId);
-    const int avant = item->parametres.records.value;
-    item->parametres.records.value = UpDownRecord->value();
-    try {
-        FParametres->insertOrUpdate(FCompetitionId, FEpreuveId);
-    } catch (const std::exception &e) {
-        // the window keeps what was stored
-        item->parametres.records.value = avant;
-        ShowError(QStringLiteral("Erreur d'enregistrement du record : ") + QString::fromUtf8(e.what()));
+    const int record = UpDownRecord->value();
+    if (!TRgNatationConfiguration::saveEpreuve(
+            *FParametres, FCompetitionId, FEpreuveId,
+            [record](recEpreuvesParametresCompetitionValues &v) { v.records.value = record; }))
         return false;
-    }
     setModalResult(mrOk);
     return true;
+}
+
+QSpinBox *TFormNatationConfigurationCompet::tempsBox(QWidget *parent, QFormLayout *form, const QString &sLibelle,
+                                                     const char *name, QLabel *&label, QString (*texte)(int))
+{
+    auto *s = new QSpinBox(parent);
+    s->setObjectName(QLatin1String(name));
+    s->setRange(0, 100000);
+    label = new QLabel(parent);
+    auto *ligne = new QHBoxLayout;
+    ligne->addWidget(s);
+    ligne->addWidget(label);
+    form->addRow(sLibelle, ligne);
+    QObject::connect(s, &QSpinBox::valueChanged, label, [label, texte](int v) { label->setText(texte(v)); });
+    return s;
 }
 
 bool TFormNatationConfigurationCompet::display(int nCompetitionId, int nEpreuveId, TEpreuvesParametres *parametres,

@@ -4,6 +4,7 @@
 
 #include "ui/fBaseNoResize.h"
 
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -27,6 +28,9 @@ public:
     bool btnSaveClick();
     // "Aucun record  " for 0 or less, else the time and two blanks.
     static QString recordText(int nValue);
+    // A time box of the event dialogs, with the text of its value beside it.
+    static QSpinBox *tempsBox(QWidget *parent, QFormLayout *form, const QString &sLibelle, const char *name,
+                              QLabel *&label, QString (*texte)(int));
 
     // True when the record was stored.
     static bool display(int nCompetitionId, int nEpreuveId, TEpreuvesParametres *parametres, const QString &sGroupe,

@@ -9,6 +9,7 @@
 #include "rules/rgCompetitionsListe.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgSortCompetitions.h"
+#include "sports/swimming/fNatationConfiguration.h"
 #include "sports/swimming/fNatationPromotionnelConfigurationEpreuve.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationConfiguration.h"
@@ -124,17 +125,8 @@ TFormNatationPromotionnelConfiguration::TFormNatationPromotionnelConfiguration(Q
     vstListe->SetDefaultNodeHeight(80);
     pageLayout->addWidget(vstListe, 1);
     PageControl->addTab(page, QStringLiteral("Configuration"));
-    FrameSponsors = new TFrameSponsors(PageControl);
-    PageControl->addTab(FrameSponsors, QStringLiteral("Sponsors"));
-    layout->addWidget(PageControl, 1);
-
-    btnSave = new QPushButton(QStringLiteral("Enregistrer la configuration"), this);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnClose = new QPushButton(QStringLiteral("Fermer"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    addButtonBar(layout, {}, {btnClose, btnSave});
-    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    FrameSponsors = TFormNatationConfiguration::addSponsorsEtBoutons(this, PageControl, layout, btnSave, btnClose,
+                                                                     [this] { btnSaveClick(); });
 
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) -> QString {
         const auto *c = TVirtualStringTree::GetNodeData<rCompetition>(node);

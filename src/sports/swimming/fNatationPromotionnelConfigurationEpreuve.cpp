@@ -4,6 +4,8 @@
 #include "core/uDisplayValueTools.h"
 #include "rules/uEpreuvesParametres.h"
 #include "setup/fDefinirCouloirs.h"
+#include "sports/swimming/fNatationConfigurationCompet.h"
+#include "sports/swimming/rules/rgNatationConfiguration.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -25,20 +27,6 @@ QSpinBox *upDown(QWidget *parent, const char *name, int nMax)
     return s;
 }
 
-// A time box with the time it reads beside it.
-QSpinBox *temps(QWidget *parent, QFormLayout *form, const QString &sLibelle, const char *name, QLabel *&label)
-{
-    QSpinBox *s = upDown(parent, name, 100000);
-    label = new QLabel(parent);
-    auto *ligne = new QHBoxLayout;
-    ligne->addWidget(s);
-    ligne->addWidget(label);
-    form->addRow(sLibelle, ligne);
-    QObject::connect(s, &QSpinBox::valueChanged, label,
-                     [label](int v) { label->setText(TFormNatationPromotionnelConfigurationEpreuve::tempsTexte(v)); });
-    return s;
-}
-
 } // namespace
 
 TFormNatationPromotionnelConfigurationEpreuve::TFormNatationPromotionnelConfigurationEpreuve(
@@ -55,14 +43,17 @@ TFormNatationPromotionnelConfigurationEpreuve::TFormNatationPromotionnelConfigur
 
     auto *records = new QGroupBox(QStringLiteral(" Records "), this);
     auto *fr = new QFormLayout(records);
-    UpDownRecord = temps(records, fr, QStringLiteral("Valeur du record :"), "UpDownRecord", LabelRecord);
+    UpDownRecord = TFormNatationConfigurationCompet::tempsBox(records, fr, QStringLiteral("Valeur du record :"),
+                                                              "UpDownRecord", LabelRecord, tempsTexte);
     layout->addWidget(records);
     auto *minima = new QGroupBox(QStringLiteral(" Minima de qualification"), this);
     auto *fm = new QFormLayout(minima);
-    UpDownTerritoire = temps(minima, fm, QStringLiteral("Minima territoire :"), "UpDownTerritoire", LabelTerritoire);
-    UpDownSusceptible =
-        temps(minima, fm, QStringLiteral("Susceptible national :"), "UpDownSusceptible", LabelSusceptible);
-    UpDownNational = temps(minima, fm, QStringLiteral("Minima national :"), "UpDownNational", LabelNational);
+    UpDownTerritoire = TFormNatationConfigurationCompet::tempsBox(minima, fm, QStringLiteral("Minima territoire :"),
+                                                                  "UpDownTerritoire", LabelTerritoire, tempsTexte);
+    UpDownSusceptible = TFormNatationConfigurationCompet::tempsBox(minima, fm, QStringLiteral("Susceptible national :"),
+                                                                   "UpDownSusceptible", LabelSusceptible, tempsTexte);
+    UpDownNational = TFormNatationConfigurationCompet::tempsBox(minima, fm, QStringLiteral("Minima national :"),
+                                                                "UpDownNational", LabelNational, tempsTexte);
     layout->addWidget(minima);
 
     auto *affectations = new QGroupBox(QStringLiteral("Affectations :   "), this);
@@ -156,29 +147,21 @@ bool TFormNatationPromotionnelConfigurationEpreuve::btnSaveClick()
 {
     if (!TFormDefinirCouloirs::isCorrectConfigCouloirs(CbxCouloirs, UpDownPremier->value(), UpDownUtilisables->value()))
         return false;
-    TEpreuvesParametresCompetition *item = FParametres->getCompetition(FCompetitionId, FEpreuveId);
-    const recEpreuvesParametresCompetitionValues avant = item->parametres;
-    recEpreuvesParametresCompetitionValues &v = item->parametres;
-    v.records.value = UpDownRecord->value();
-    v.minima.territoire = UpDownTerritoire->value();
-    v.minima.susceptible_national = UpDownSusceptible->value();
-    v.minima.national = UpDownNational->value();
-    v.affectations.mode = std::max(0, CbxTri->currentIndex());
-    v.affectations.decroissant = rbtnDecroissant->isChecked();
-    v.qualifies.finale = UpDownFinaleA->value();
-    v.qualifies.demi = UpDownFinaleB->value();
-    v.couloir.nombre = TFormDefinirCouloirs::calculateNombreCouloirs(CbxCouloirs->currentIndex());
-    v.couloir.numero_premier = UpDownPremier->value();
-    v.couloir.utilisables = UpDownUtilisables->value();
-    try {
-        FParametres->insertOrUpdate(FCompetitionId, FEpreuveId);
-    } catch (const std::exception &e) {
-        // the list keeps showing what is stored
-        item->parametres = avant;
-        ShowError(QStringLiteral("Erreur d'enregistrement des paramètres de l'épreuve : ") +
-                  QString::fromUtf8(e.what()));
+    if (!TRgNatationConfiguration::saveEpreuve(
+            *FParametres, FCompetitionId, FEpreuveId, [this](recEpreuvesParametresCompetitionValues &v) {
+                v.records.value = UpDownRecord->value();
+                v.minima.territoire = UpDownTerritoire->value();
+                v.minima.susceptible_national = UpDownSusceptible->value();
+                v.minima.national = UpDownNational->value();
+                v.affectations.mode = std::max(0, CbxTri->currentIndex());
+                v.affectations.decroissant = rbtnDecroissant->isChecked();
+                v.qualifies.finale = UpDownFinaleA->value();
+                v.qualifies.demi = UpDownFinaleB->value();
+                v.couloir.nombre = TFormDefinirCouloirs::calculateNombreCouloirs(CbxCouloirs->currentIndex());
+                v.couloir.numero_premier = UpDownPremier->value();
+                v.couloir.utilisables = UpDownUtilisables->value();
+            }))
         return false;
-    }
     setModalResult(mrOk);
     return true;
 }

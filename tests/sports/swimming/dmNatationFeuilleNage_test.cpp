@@ -3,6 +3,7 @@
 // in timetable order, the refusals, a missing template, and the PDF as
 // pdftotext reads it.
 
+#include "NatationPrintsFixture.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
 #include "core/aRelais.h"
@@ -13,7 +14,6 @@
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
 #include "sports/swimming/dmNatationFeuilleNage.h"
-#include "support/InscriptionsFixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,30 +25,13 @@
 
 namespace {
 
-class NatationFeuilleNageTest : public TInscriptionsTest {
+class NatationFeuilleNageTest : public NatationPrintsTest {
 protected:
-    static constexpr int COMP = 1, EPREUVE = 11, RELAIS_COMP = 2, RELAIS_EPREUVE = 12;
-    std::unique_ptr<TInscriptions> l;
     TEpreuvesParametres parametres;
-
     void SetUp() override
     {
-        TInscriptionsTest::SetUp();
-        installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
-        championnat(cs_Natation);
-        epreuve(COMP, QStringLiteral("Benjamines"), EPREUVE, QStringLiteral("50 NL"));
-        epreuve(RELAIS_COMP, QStringLiteral("Relais BF"), RELAIS_EPREUVE, QStringLiteral("4x50 NL"),
-                QStringLiteral("RELAIS"));
+        NatationPrintsTest::SetUp();
         setCurrentChampionnatParametre(CHP_PARAM_NOMBRE_QUALIFIES, QStringLiteral("2"));
-    }
-    void TearDown() override
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QPrintPreviewDialog *>(w))
-                w->close();
-        QApplication::processEvents();
-        l.reset();
-        TInscriptionsTest::TearDown();
     }
 
     // A swimmer of the individual event, seeded in the heats.

@@ -2,13 +2,13 @@
 // of a final (qualifiers, states, seeding times, heat order), individual
 // pages before relay pages, and the participants list's groups.
 
+#include "NatationPrintsFixture.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/aRelais.h"
 #include "model/uChampionnatsParametres.h"
 #include "printing/engine/ReportPrepared.h"
 #include "sports/swimming/dmNatationFicheInscriptions.h"
 #include "sports/swimming/dmNatationInscription.h"
-#include "support/InscriptionsFixture.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
@@ -19,29 +19,12 @@
 
 namespace {
 
-class NatationFicheInscriptionsTest : public TInscriptionsTest {
+class NatationFicheInscriptionsTest : public NatationPrintsTest {
 protected:
-    static constexpr int COMP = 1, EPREUVE = 11, RELAIS_COMP = 2, RELAIS_EPREUVE = 12;
-    std::unique_ptr<TInscriptions> l;
-
     void SetUp() override
     {
-        TInscriptionsTest::SetUp();
-        installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
-        championnat(cs_Natation);
-        epreuve(COMP, QStringLiteral("Benjamines"), EPREUVE, QStringLiteral("50 NL"));
-        epreuve(RELAIS_COMP, QStringLiteral("Relais BF"), RELAIS_EPREUVE, QStringLiteral("4x50 NL"),
-                QStringLiteral("RELAIS"));
+        NatationPrintsTest::SetUp();
         setCurrentChampionnatParametre(CHP_PARAM_NOMBRE_QUALIFIES, QStringLiteral("1"));
-    }
-    void TearDown() override
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QPrintPreviewDialog *>(w))
-                w->close();
-        QApplication::processEvents();
-        l.reset();
-        TInscriptionsTest::TearDown();
     }
     void nageur(const QString &numec, int serie, int ligne, int reference, int temps, int etat = 0)
     {

@@ -78,14 +78,7 @@ bool TRgNatationConfiguration::setNombreTours(const QString &sStructureNumec, in
                                    "finale(s) !"));
         return false;
     }
-    try {
-        setCompetitionParametre(sStructureNumec, nCompetitionId, nEpreuveId, COMP_PARAM_NOMBRE_TOURS,
-                                QString::number(nNombreTours));
-    } catch (const std::exception &e) {
-        ShowError(QStringLiteral("Erreur setCompetitionParametre : ") + QString::fromUtf8(e.what()));
-        return false;
-    }
-    return true;
+    return setCompetitionNombreTours(sStructureNumec, nCompetitionId, nEpreuveId, nNombreTours);
 }
 
 bool TRgNatationConfiguration::existeResultatsFinalePourChampionnat()
@@ -153,4 +146,23 @@ QString TRgNatationConfiguration::parametresTexte(int nNombreTours, const recEpr
              .arg(v.couloir.numero_premier)
              .arg(v.couloir.utilisables);
     return s;
+}
+
+bool TRgNatationConfiguration::saveEpreuve(
+    TEpreuvesParametres &parametres, int nCompetitionId, int nEpreuveId,
+    const std::function<void(recEpreuvesParametresCompetitionValues &)> &modifier)
+{
+    TEpreuvesParametresCompetition *item = parametres.getCompetition(nCompetitionId, nEpreuveId);
+    const recEpreuvesParametresCompetitionValues avant = item->parametres;
+    modifier(item->parametres);
+    try {
+        parametres.insertOrUpdate(nCompetitionId, nEpreuveId);
+    } catch (const std::exception &e) {
+        // the lists keep showing what is stored
+        item->parametres = avant;
+        ShowError(QStringLiteral("Erreur d'enregistrement des paramètres de l'épreuve : ") +
+                  QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
 }

@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 struct rNatationConfiguration {
     int longueur_bassin = 50;
     int nb_couloirs = 5;
@@ -23,6 +25,7 @@ struct rNatationPromotionnelConfiguration {
 };
 
 struct recEpreuvesParametresCompetitionValues;
+class TEpreuvesParametres;
 
 class TRgNatationConfiguration {
 public:
@@ -48,6 +51,10 @@ public:
     static rNatationPromotionnelConfiguration loadPromotionnel();
     static bool savePromotionnel(const rNatationPromotionnelConfiguration &c,
                                  const QList<QPair<QString, QString>> &extra);
+    // The event's parameters changed by the modifier and all written; put
+    // back, with the reason shown, when they are not stored.
+    static bool saveEpreuve(TEpreuvesParametres &parametres, int nCompetitionId, int nEpreuveId,
+                            const std::function<void(recEpreuvesParametresCompetitionValues &)> &modifier);
     // The settings of an event as its list shows them, one line each.
     static QString parametresTexte(int nNombreTours, const recEpreuvesParametresCompetitionValues &v);
 };
