@@ -19,18 +19,9 @@ TFormNatationConfigurationCompet::TFormNatationConfigurationCompet(int nCompetit
     : TFormBaseNoResize(parent), FCompetitionId(nCompetitionId), FEpreuveId(nEpreuveId), FParametres(parametres)
 {
     setObjectName(QStringLiteral("FormNatationConfigurationCompet"));
-    setWindowTitle(
-        replaceCaptionMarker(QStringLiteral("<APP_NAME> - Configuration d'une épreuve de natation"), false, QString()));
     auto *layout = new QVBoxLayout(this);
-    LabelCompetEpreuve = new QLabel(sCompetition, this);
-    LabelCompetEpreuve->setObjectName(QStringLiteral("LabelCompetEpreuve"));
-    layout->addWidget(LabelCompetEpreuve);
-    auto *groupe = new QGroupBox(QStringLiteral(" Records "), this);
-    auto *form = new QFormLayout(groupe);
-    UpDownRecord =
-        tempsBox(groupe, form, QStringLiteral("Valeur du record :"), "UpDownRecord", LabelRecord, recordText);
+    enTete(this, layout, sCompetition, LabelCompetEpreuve, UpDownRecord, LabelRecord, recordText);
     LabelRecord->setObjectName(QStringLiteral("LabelRecord"));
-    layout->addWidget(groupe);
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnSave = new QPushButton(QStringLiteral("Enregistrer"), this);
@@ -64,6 +55,21 @@ bool TFormNatationConfigurationCompet::btnSaveClick()
         return false;
     setModalResult(mrOk);
     return true;
+}
+
+void TFormNatationConfigurationCompet::enTete(TFormBase *form, QVBoxLayout *layout, const QString &sCompetition,
+                                              QLabel *&label, QSpinBox *&record, QLabel *&recordLabel,
+                                              QString (*texte)(int))
+{
+    form->setWindowTitle(
+        replaceCaptionMarker(QStringLiteral("<APP_NAME> - Configuration d'une épreuve de natation"), false, QString()));
+    label = new QLabel(sCompetition, form);
+    label->setObjectName(QStringLiteral("LabelCompetEpreuve"));
+    layout->addWidget(label);
+    auto *groupe = new QGroupBox(QStringLiteral(" Records "), form);
+    auto *lignes = new QFormLayout(groupe);
+    record = tempsBox(groupe, lignes, QStringLiteral("Valeur du record :"), "UpDownRecord", recordLabel, texte);
+    layout->addWidget(groupe);
 }
 
 QSpinBox *TFormNatationConfigurationCompet::tempsBox(QWidget *parent, QFormLayout *form, const QString &sLibelle,

@@ -8,6 +8,7 @@ class QFormLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 class TEpreuvesParametres;
 
 class TFormNatationConfigurationCompet : public TFormBaseNoResize {
@@ -28,6 +29,9 @@ public:
     bool btnSaveClick();
     // "Aucun record  " for 0 or less, else the time and two blanks.
     static QString recordText(int nValue);
+    // The title, the competition and the record every swimming event dialog starts with.
+    static void enTete(TFormBase *form, QVBoxLayout *layout, const QString &sCompetition, QLabel *&label,
+                       QSpinBox *&record, QLabel *&recordLabel, QString (*texte)(int));
     // A time box of the event dialogs, with the text of its value beside it.
     static QSpinBox *tempsBox(QWidget *parent, QFormLayout *form, const QString &sLibelle, const char *name,
                               QLabel *&label, QString (*texte)(int));

@@ -34,18 +34,9 @@ TFormNatationPromotionnelConfigurationEpreuve::TFormNatationPromotionnelConfigur
     : TFormBaseNoResize(parent), FCompetitionId(nCompetitionId), FEpreuveId(nEpreuveId), FParametres(parametres)
 {
     setObjectName(QStringLiteral("FormNatationPromotionnelConfigurationEpreuve"));
-    setWindowTitle(
-        replaceCaptionMarker(QStringLiteral("<APP_NAME> - Configuration d'une épreuve de natation"), false, QString()));
     auto *layout = new QVBoxLayout(this);
-    LabelCompetEpreuve = new QLabel(sCompetition, this);
-    LabelCompetEpreuve->setObjectName(QStringLiteral("LabelCompetEpreuve"));
-    layout->addWidget(LabelCompetEpreuve);
-
-    auto *records = new QGroupBox(QStringLiteral(" Records "), this);
-    auto *fr = new QFormLayout(records);
-    UpDownRecord = TFormNatationConfigurationCompet::tempsBox(records, fr, QStringLiteral("Valeur du record :"),
-                                                              "UpDownRecord", LabelRecord, tempsTexte);
-    layout->addWidget(records);
+    TFormNatationConfigurationCompet::enTete(this, layout, sCompetition, LabelCompetEpreuve, UpDownRecord, LabelRecord,
+                                             tempsTexte);
     auto *minima = new QGroupBox(QStringLiteral(" Minima de qualification"), this);
     auto *fm = new QFormLayout(minima);
     UpDownTerritoire = TFormNatationConfigurationCompet::tempsBox(minima, fm, QStringLiteral("Minima territoire :"),

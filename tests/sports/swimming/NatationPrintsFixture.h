@@ -8,8 +8,12 @@
 #include "printing/dmTools.h"
 #include "support/InscriptionsFixture.h"
 
+#include "printing/engine/ReportPrepared.h"
+
 #include <QApplication>
 #include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QTemporaryDir>
 
 class NatationPrintsTest : public TInscriptionsTest {
 protected:
@@ -24,6 +28,18 @@ protected:
         epreuve(COMP, QStringLiteral("Benjamines"), EPREUVE, QStringLiteral("50 NL"));
         epreuve(RELAIS_COMP, QStringLiteral("Relais BF"), RELAIS_EPREUVE, QStringLiteral("4x50 NL"),
                 QStringLiteral("RELAIS"));
+    }
+    // The prepared pages as pdftotext reads them from their PDF; empty when not written.
+    static QString pdfTexte(const TPreparedReport &pages)
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
+        if (!exportPreparedReportToPdf(pages, pdf))
+            return {};
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
     }
     void TearDown() override
     {

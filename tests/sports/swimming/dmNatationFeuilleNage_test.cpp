@@ -10,6 +10,7 @@
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "model/uChampionnatsParametres.h"
+#include "platform/FbClient.h"
 #include "printing/engine/ReportPrepared.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
@@ -18,8 +19,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QPrintPreviewDialog>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -173,16 +172,27 @@ TEST_F(NatationFeuilleNageTest, FiveSheetsMakeThreeRowsInTimetableOrderAndThePdf
     EXPECT_EQ(champ(1, "PERF_REF_L"), QStringLiteral("Performance de référence : 31\" 00"));
     EXPECT_EQ(champ(1, "PERF_REF_R"), QString());
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("feuilles.pdf"));
-    ASSERT_TRUE(exportPreparedReportToPdf(DataModuleFeuilleNage().report.preparedPages(), pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texte = pdfTexte(DataModuleFeuilleNage().report.preparedPages());
+    ASSERT_FALSE(texte.isEmpty());
     for (const char *attendu : {"NOMA Léa", "NOMC Léa", "Série : 2 - Ligne : 5", "Benjamines (Séries)", "04/03/2012"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
     EXPECT_EQ(texte.count(QStringLiteral("Temps réalisé")), 5) << "no empty right sheet";
+}
+
+TEST_F(NatationFeuilleNageTest, TheSheetsReadTheDatabaseAsOftenForTenSwimmersAsForOne)
+{
+    const auto statements = [this](int nageurs) {
+        for (int i = 0; i < nageurs; ++i)
+            nageur(QStringLiteral("S%1_%2").arg(nageurs).arg(i), 1, i % 8 + 1, 0, 3000 + i);
+        l = TInscriptions::createForCurrentChampionnat();
+        parametres.initialiseCurrentChampionnat();
+        fb::TStatementCounter counter;
+        const recFeuillesNage f = TDataModuleFeuilleNage::feuillesNage(*l, 1, false, -9999, -9999, parametres);
+        EXPECT_EQ(f.individuels.size(), size_t(l->count()));
+        return counter.count();
+    };
+    const int un = statements(1);
+    EXPECT_EQ(statements(9), un) << "no query per swimmer";
 }
 
 TEST_F(NatationFeuilleNageTest, RefusalsAndAMissingTemplatePrintNothing)

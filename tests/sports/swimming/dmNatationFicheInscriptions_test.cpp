@@ -12,8 +12,6 @@
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -97,13 +95,8 @@ TEST_F(NatationFicheInscriptionsTest, IndividualPagesComeBeforeRelayPages)
 
     ASSERT_TRUE(
         DataModuleNatationFicheInscriptions().printFicheInscriptions(S, CHAMPIONNAT, -9999, -9999, -9999, 1, *l));
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("inscriptions.pdf"));
-    ASSERT_TRUE(exportPreparedReportToPdf(DataModuleNatationFicheInscriptions().report.preparedPages(), pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texte = pdfTexte(DataModuleNatationFicheInscriptions().report.preparedPages());
+    ASSERT_FALSE(texte.isEmpty());
     const qsizetype individuel = texte.indexOf(QStringLiteral("NOMA Léa"));
     const qsizetype relai = texte.indexOf(QStringLiteral("AS1 relais 1"));
     EXPECT_GE(individuel, 0) << texte.toStdString();
