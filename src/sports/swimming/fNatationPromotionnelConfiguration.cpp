@@ -266,7 +266,8 @@ void TFormNatationPromotionnelConfiguration::importRecords()
 
 void TFormNatationPromotionnelConfiguration::exportRecords()
 {
-    if (TCompetitionImport::generateEmptyFile())
+    // only a written file is reported done
+    if (TCompetitionImport::exportEmptyFile())
         ShowMessage(QStringLiteral("Export terminé"));
 }
 

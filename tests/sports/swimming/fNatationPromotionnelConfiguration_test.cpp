@@ -5,6 +5,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
+#include "exchange/uFileChoice.h"
 #include "model/uChampionnatsParametres.h"
 #include "sports/swimming/fNatationPromotionnelConfiguration.h"
 #include "sports/swimming/fNatationPromotionnelConfigurationEpreuve.h"
@@ -12,10 +13,12 @@
 #include "support/ModalScript.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,22 @@ TEST_F(NatationPromotionnelConfigurationTest, EventDialogDefaultsLanesAndARefuse
     EXPECT_EQ(v.couloir.utilisables, 8);
     EXPECT_TRUE(f->cellText(*TVirtualStringTree::GetNodeData<rCompetition>(rowOf(*f, 1)), 2)
                     .contains(QStringLiteral("Lignes, nb : 10, premiere : 0, utilisables : 8")));
+}
+
+TEST_F(NatationPromotionnelConfigurationTest, RecordsExportSaysDoneOnlyForAWrittenFile)
+{
+    auto f = TFormBase::createForm<TFormNatationPromotionnelConfiguration>();
+    QTemporaryDir dir;
+    QString choisi;
+    fileChoice().save = [&choisi](const QString &, const QString &, const QString &) { return choisi; };
+    dialogs.messages.clear();
+    f->exportRecords(); // cancelled
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    choisi = dir.filePath(QStringLiteral("minimas_records.csv"));
+    f->exportRecords();
+    EXPECT_EQ(dialogs.messages, QStringList{"Export terminé"});
+    EXPECT_TRUE(QFileInfo::exists(choisi));
+    fileChoice().save = nullptr;
 }
 
 } // namespace
