@@ -13,6 +13,7 @@
 #include "sports/swimming/fNatationPromotionnelConfigurationEpreuve.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationConfiguration.h"
+#include "ui/uCompetitionsConfiguration.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -178,15 +179,7 @@ void TFormNatationPromotionnelConfiguration::FormCreate()
 
 void TFormNatationPromotionnelConfiguration::fillCompetitions()
 {
-    const auto competitions = TCompetitions::CreateForChampionnat();
-    vstListe->BeginUpdate();
-    vstListe->Clear();
-    for (int i = 0; i < competitions->list.count(); ++i) {
-        const rCompetition &c = competitions->item(i)->data;
-        if (c.championnatIdentifiant == getCurrentChampionat())
-            vstListe->SetMultiLine(vstListe->AddChild(nullptr, c), true);
-    }
-    vstListe->EndUpdate();
+    fillCompetitionsRows(vstListe);
 }
 
 QString TFormNatationPromotionnelConfiguration::cellText(const rCompetition &c, int column) const
