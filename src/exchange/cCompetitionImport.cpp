@@ -234,16 +234,23 @@ bool TCompetitionImport::writeTemplate(const QString &fileName, QString *error, 
 
 bool TCompetitionImport::generateEmptyFile()
 {
+    exportEmptyFile();
+    return true;
+}
+
+bool TCompetitionImport::exportEmptyFile()
+{
     const QString fileName = chooseSaveFile(QStringLiteral("Fichier modèle des minimas et records"),
                                             QStringLiteral("minimas_records.csv"), kFiltre);
     if (fileName.isEmpty())
-        return true;
+        return false;
     QString error;
     try {
-        if (!writeTemplate(fileName, &error))
-            MessageDlg(QStringLiteral("Le fichier modèle ne peut pas être écrit : ") + error, mtError, {mbOK});
+        if (writeTemplate(fileName, &error))
+            return true;
+        MessageDlg(QStringLiteral("Le fichier modèle ne peut pas être écrit : ") + error, mtError, {mbOK});
     } catch (const std::exception &e) {
         MessageDlg(QStringLiteral("Le fichier modèle ne peut pas être écrit : ") + sqlErrorText(e), mtError, {mbOK});
     }
-    return true;
+    return false;
 }

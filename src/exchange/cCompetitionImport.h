@@ -17,6 +17,8 @@ public:
     static bool import(const QString &fileName, QStringList &feedback);
     // Asks for a name and writes the template; true once the dialog was handled.
     static bool generateEmptyFile();
+    // The same; true only when the template was written (not when cancelled or refused).
+    static bool exportEmptyFile();
     // Writes the template (".csv" added when the name lacks it); false with *error on failure.
     static bool writeTemplate(const QString &fileName, QString *error, QString *written = nullptr);
     static QString getDefaultHeader();

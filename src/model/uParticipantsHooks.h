@@ -25,6 +25,7 @@ struct recAffectationAutoDemande {
     TDateTime journeeDebut;
     QString libelle; // competition label, " - ", event label
     bool participantAjoute = true;
+    const TInscriptions *inscriptions = nullptr; // the hub's entries, the new one included
 };
 
 struct recAffectationAuto {

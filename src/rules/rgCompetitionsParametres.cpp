@@ -4,9 +4,12 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/aEpreuves.h"
 #include "core/uConstantes.h"
+#include "core/uDialogService.h"
+
 #include "model/uChampionnats.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
+#include <exception>
 
 void installCompetitionParametreDefaults()
 {
@@ -66,4 +69,16 @@ QString competitionNombreTourToStr(int nModeTour, int nNbQualifiesDemi, int nNbQ
     if (nModeTour > 0)
         s += part(bNatation ? QStringLiteral(" + Finale A ") : QStringLiteral(" + Finale "), nNbQualifiesFinale);
     return s;
+}
+
+bool setCompetitionNombreTours(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nNombreTours)
+{
+    try {
+        setCompetitionParametre(sStructureNumec, nCompetitionId, nEpreuveId, COMP_PARAM_NOMBRE_TOURS,
+                                QString::number(nNombreTours));
+    } catch (const std::exception &e) {
+        ShowError(QStringLiteral("Erreur setCompetitionParametre : ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
 }

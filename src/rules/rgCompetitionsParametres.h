@@ -20,6 +20,10 @@ QString competitionParametreDefault(int nCompetitionId, int nEpreuveId, const QS
 // counts as no event.
 QString getCurrentChampionnatTourWithEpreuve(int nTour, const QString &sCompetition, const QString &sEpreuve);
 
+// NOMBRE_TOURS of a competition and event written at once; false, with
+// "Erreur setCompetitionParametre : " and the reason shown, when not stored.
+bool setCompetitionNombreTours(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nNombreTours);
+
 // The rounds of an event as shown in configuration lists, e.g.
 // "Séries + Demi-F  [16] + Finale  [8]" (no brackets for 0 qualifiers).
 QString competitionNombreTourToStr(int nModeTour, int nNbQualifiesDemi, int nNbQualifiesFinale,

@@ -537,6 +537,7 @@ void TParticipantsHub::setAutoAffectationWithParams(const QString &sNumec, int n
     d.journeeDebut = dtJournee;
     d.libelle = sCompetition + QStringLiteral(" - ") + sEpreuve;
     d.participantAjoute = true;
+    d.inscriptions = iParticipantsInscriptions.get();
     QStringList log;
     (*hook)(d, &log);
     if (igSession.mode_debug)

@@ -19,3 +19,16 @@ void fillCompetitionsConfiguration(TVirtualStringTree *liste)
     }
     liste->EndUpdate();
 }
+
+void fillCompetitionsRows(TVirtualStringTree *liste)
+{
+    const auto competitions = TCompetitions::CreateForChampionnat();
+    liste->BeginUpdate();
+    liste->Clear();
+    for (int i = 0; i < competitions->list.count(); ++i) {
+        const rCompetition &c = competitions->item(i)->data;
+        if (c.championnatIdentifiant == TFormBase::getCurrentChampionat())
+            liste->SetMultiLine(liste->AddChild(nullptr, c), true);
+    }
+    liste->EndUpdate();
+}

@@ -15,3 +15,5 @@ struct rLigneCompetitionConfiguration {
 
 // One multi-line row per competition of the current championship.
 void fillCompetitionsConfiguration(TVirtualStringTree *liste);
+// The same, each row an rCompetition (the lists of the bulk configuration tools).
+void fillCompetitionsRows(TVirtualStringTree *liste);

@@ -457,6 +457,23 @@ const std::map<QString, QString> &longestValues()
         v.emplace(QStringLiteral("QUALIF"), QStringLiteral("SQ"));
         v.emplace(QStringLiteral("CATEGORIE"), QStringLiteral("Cadets Juniors"));
         v.emplace(QStringLiteral("GENRE"), QStringLiteral("G"));
+        // the swim sheets and the swimming entries
+        v.emplace(QStringLiteral("TITLE"), kTitre);
+        v.emplace(QStringLiteral("SUBTITLE"), kVille + QStringLiteral("\n22 janvier 2025 / bassin : 50m"));
+        v.emplace(QStringLiteral("SUBEPREUVE"), kEpreuve + QStringLiteral("\nBenjamines, Minimes filles - BF"));
+        v.emplace(QStringLiteral("SERIE_COULOIR"), QStringLiteral("Série : 12 - Ligne : 10"));
+        for (int i = 1; i <= 6; ++i) {
+            v.emplace(QStringLiteral("ELEVE_%1").arg(i), kEleve);
+            v.emplace(QStringLiteral("ELEVE_D%1").arg(i), QStringLiteral("04/03/2012"));
+        }
+        v.emplace(QStringLiteral("PERF_REF"), QStringLiteral("Performance de référence : 10' 59\" 99"));
+        v.emplace(QStringLiteral("BOTTOM_L"), kTitre);
+        v.emplace(QStringLiteral("BOTTOM_R"), QStringLiteral("OBRIX - 22/01/2025 14:30:00"));
+        v.emplace(QStringLiteral("ETABLISSEMENT_GRP_TITLE"), kAssociation + QStringLiteral(" - ") + kSigle);
+        v.emplace(QStringLiteral("COMPETITION_TITLE"), kCompetition + QStringLiteral(" - ") + kEpreuve);
+        v.emplace(QStringLiteral("NOM"), kEleve);
+        v.emplace(QStringLiteral("ETABLISSEMENT_GRP"), kSigle + QStringLiteral("0351234A"));
+        v.emplace(QStringLiteral("COMPETITION_ID"), QStringLiteral("0000100012001"));
         return v;
     }();
     return values;

@@ -9,6 +9,7 @@
 #include "printing/frSponsorsDossards.h"
 #include "printing/uSponsors.h"
 #include "sports/climbing/dmEscalade.h"
+#include "ui/uCompetitionsConfiguration.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,15 +96,7 @@ void TFormEscaladeConfiguration::FormCreate()
 
 void TFormEscaladeConfiguration::fillCompetitions()
 {
-    const auto competitions = TCompetitions::CreateForChampionnat();
-    vstListe->BeginUpdate();
-    vstListe->Clear();
-    for (int i = 0; i < competitions->list.count(); ++i) {
-        const rCompetition &c = competitions->item(i)->data;
-        if (c.championnatIdentifiant == getCurrentChampionat())
-            vstListe->SetMultiLine(vstListe->AddChild(nullptr, c), true);
-    }
-    vstListe->EndUpdate();
+    fillCompetitionsRows(vstListe);
 }
 
 QString TFormEscaladeConfiguration::getParametresText(const recEpreuvesParametresCompetitionValues &values)

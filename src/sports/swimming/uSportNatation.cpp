@@ -1,6 +1,10 @@
 #include "sports/swimming/uSportNatation.h"
 
 #include "sports/swimming/fNatationCalculCouloirs.h"
+#include "sports/swimming/fNatationConfiguration.h"
+#include "sports/swimming/fNatationFeuilleNage.h"
+#include "sports/swimming/fNatationPromotionnelConfiguration.h"
+#include "sports/swimming/rules/rgNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
@@ -15,10 +19,18 @@ void registerSportNatation(TSportRegistration &r)
     registerNatationCotationsRules(r.hooks);
     registerNatationParticipantsRules(r.hooks);
     registerNatationPresse(r.hooks);
+    registerNatationAffectationAuto(r.hooks);
     const auto natation = {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite};
     // the lane simulator opens on its own values from the menu, on the lanes chosen from the lanes dialog
     r.dispatch.registerAction(natation, cc_CalculAffectations,
                               [] { TFormNatationCalculCouloirs::display(0, 0, 0, 0, QString()); });
     r.shell.simulateurCouloirs = TFormNatationCalculCouloirs::display;
+    r.dispatch.registerAction(natation, cc_Feuilles, [] { TFormNatationFeuilleNage::display(); });
+    r.dispatch.registerAction(cs_Natation, cc_Configuration, [] { TFormNatationConfiguration::display(); });
+    r.dispatch.registerAction(cs_NatationCriterium, cc_Configuration,
+                              [] { TFormNatationCriteriumConfiguration::display(); });
+    r.dispatch.registerAction(cs_NatationPromotionnel, cc_Configuration,
+                              [] { TFormNatationPromotionnelConfiguration::display(); });
+    r.dispatch.registerAction(cs_NatationElite, cc_Configuration, [] { TFormNatationEliteConfiguration::display(); });
     registerNatationEnvois(r.exportResultats);
 }

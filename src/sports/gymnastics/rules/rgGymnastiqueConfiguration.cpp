@@ -4,6 +4,7 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
+#include "rules/rgCompetitionsParametres.h"
 #include "rules/rgGymnastique.h"
 
 #include <QRegularExpression>
@@ -86,12 +87,5 @@ bool TRgGymnastiqueConfiguration::setNombreTours(const QString &sStructureNumec,
                                    "finale !"));
         return false;
     }
-    try {
-        setCompetitionParametre(sStructureNumec, nCompetitionId, nEpreuveId, COMP_PARAM_NOMBRE_TOURS,
-                                QString::number(nNombreTours));
-    } catch (const std::exception &e) {
-        ShowError(QStringLiteral("Erreur setCompetitionParametre : ") + QString::fromUtf8(e.what()));
-        return false;
-    }
-    return true;
+    return setCompetitionNombreTours(sStructureNumec, nCompetitionId, nEpreuveId, nNombreTours);
 }

@@ -153,7 +153,11 @@ bool TRgNatationGet::existResultatsForFinale(const QString &sStructureNumec, int
 
 bool TRgNatationGet::isCorrectInscription(const TInscription &inscription, int nTour, int nNiveau)
 {
-    const rInscription &d = inscription.data;
+    return isCorrectInscription(inscription.data, nTour, nNiveau);
+}
+
+bool TRgNatationGet::isCorrectInscription(const rInscription &d, int nTour, int nNiveau)
+{
     if (d.flag_actif != INSCRIPTION_ETAT_ACTIVE)
         return false;
     switch (nTour) {

@@ -8,6 +8,7 @@
 
 class TInscription;
 class TInscriptions;
+struct rInscription;
 
 class TRgNatationGet {
 public:
@@ -45,4 +46,5 @@ public:
     static bool existResultatsForFinale(const QString &sStructureNumec, int nCompetitionId);
     // Active, and no state in the round (level 1: the first attempt of the heats).
     static bool isCorrectInscription(const TInscription &inscription, int nTour, int nNiveau);
+    static bool isCorrectInscription(const rInscription &d, int nTour, int nNiveau);
 };

@@ -4,6 +4,8 @@
 #include "core/uDisplayValueTools.h"
 #include "model/uChampionnats.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
+#include "sports/swimming/rules/rgNatationCalculCouloirs.h"
+#include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
 
@@ -131,6 +133,17 @@ QString TRgNatationRules::etatMotif(int nEtat, int nMotif) const
     if (nEtat != 2 || nMotif <= 0)
         return {};
     return QLatin1Char('(') + getNatationEtatMotif(nMotif, true) + QLatin1Char(')');
+}
+
+std::optional<bool> TRgNatationRules::programmeIsCorrectInscription(const rInscription &r, int nTour,
+                                                                   int nNiveau) const
+{
+    return TRgNatationGet::isCorrectInscription(r, nTour, nNiveau);
+}
+
+std::optional<QString> TRgNatationRules::programmeRecordToDisplay(int nRecord) const
+{
+    return performancesBddToDisplay(nRecord);
 }
 
 void registerNatationRules(TSportHooks &hooks)

@@ -46,6 +46,9 @@ public:
     QString performanceText(const rInscription &, int nPerf, const QString &) const override;
     // A disqualification's reason, in short.
     QString etatMotif(int nEtat, int nMotif) const override;
+    // The timetable: a swimmer with a state leaves the heat; the record is a time.
+    std::optional<bool> programmeIsCorrectInscription(const rInscription &r, int nTour, int nNiveau) const override;
+    std::optional<QString> programmeRecordToDisplay(int nRecord) const override;
 
 private:
     eChampionnatSports FKind;

@@ -1,0 +1,62 @@
+#pragma once
+// The cell editors of the swimming lists; each edits one value of the
+// focused row's rFeuilleNage. A text that is not a number stores 0 (none):
+// in swimming a blank or a typo clears the time, heat or lane.
+
+#include "sports/swimming/rules/uFeuilleNage.h"
+#include "ui/cEditors.h"
+
+class TFeuilleNageEditLink : public TCommonEditIntLink {
+public:
+    rFeuilleNage *record() const;
+    // "3-5", "3 5", "3;5"... as heat 3 and lane 5; a missing or bad part is 0.
+    static void splitSerieCouloir(const QString &text, int &serie, int &ligne);
+};
+
+// One whole number of the row.
+class TFeuilleNageIntEditLink : public TFeuilleNageEditLink {
+public:
+    QString getValue() override;
+    void setValue(const QString &value) override;
+
+protected:
+    virtual int &value(rFeuilleNage &r) = 0;
+};
+
+// A heat and a lane of the row, shown "heat/lane".
+class TFeuilleNageSerieCouloirEditLink : public TFeuilleNageEditLink {
+public:
+    QString getValue() override;
+    void setValue(const QString &value) override;
+
+protected:
+    virtual int &serie(rFeuilleNage &r) = 0;
+    virtual int &ligne(rFeuilleNage &r) = 0;
+};
+
+class TPerformanceEditLink : public TFeuilleNageIntEditLink {
+protected:
+    int &value(rFeuilleNage &r) override { return r.tour.performance; }
+};
+
+class TPerformanceReferenceEditLink : public TFeuilleNageIntEditLink {
+protected:
+    int &value(rFeuilleNage &r) override { return r.reference.performance; }
+};
+
+class TPerformance2EditLink : public TFeuilleNageIntEditLink {
+protected:
+    int &value(rFeuilleNage &r) override { return r.tour.second_essai.performance; }
+};
+
+class TSerieEtCouloirEditLink : public TFeuilleNageSerieCouloirEditLink {
+protected:
+    int &serie(rFeuilleNage &r) override { return r.tour.serie; }
+    int &ligne(rFeuilleNage &r) override { return r.tour.ligne; }
+};
+
+class TSerieEtCouloir2EditLink : public TFeuilleNageSerieCouloirEditLink {
+protected:
+    int &serie(rFeuilleNage &r) override { return r.tour.second_essai.serie; }
+    int &ligne(rFeuilleNage &r) override { return r.tour.second_essai.ligne; }
+};

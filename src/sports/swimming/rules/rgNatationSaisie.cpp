@@ -1,0 +1,520 @@
+#include "sports/swimming/rules/rgNatationSaisie.h"
+
+#include "core/aResultats.h"
+#include "core/uConstantes.h"
+#include "model/uEleves.h"
+#include "model/uInscriptions.h"
+#include "sports/swimming/rules/rgNatationGet.h"
+#include "sports/swimming/rules/rgNatationTourManager.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QString MSG_ETAT_FINALES =
+    QStringLiteral("Changement d'état impossible, car il existe des résultats pour la/les finale(s) !");
+const QString MSG_ETAT_SAISIE =
+    QStringLiteral("Impossible de saisir une performance car un état pour non participation est renseigné !");
+
+bool isHeld(const rInscriptionSerie &s)
+{
+    return s.perf > 0 || s.etat != 0;
+}
+
+QString placeKey(const rFeuilleNage &row, bool bByTime)
+{
+    const QString sStatus =
+        row.inscription.relais.id > 0 && !row.inscription.relais.is_correct ? QStringLiteral("1") : QStringLiteral("0");
+    const QString sTime = QString::number(row.tour.performance).rightJustified(10, QLatin1Char('0'));
+    if (bByTime)
+        return sStatus + QLatin1Char(';') + sTime;
+    return sStatus + QString::number(999 - row.tour.cotation.points).rightJustified(10, QLatin1Char('0')) +
+           QLatin1Char(';') + sTime;
+}
+
+} // namespace
+
+const rNatationCodesTour &natationCodesTour(int nTour)
+{
+    static const rNatationCodesTour serie{
+        TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE,
+        TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, TYPE_RESULTAT_NATATION_INT_SERIE_PLACE,
+        TYPE_RESULTAT_NATATION_INT_SERIE_ETAT,  TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF,
+        TYPE_RESULTAT_COMMON_QUALIFIE};
+    static const rNatationCodesTour finaleA{
+        TYPE_RESULTAT_NATATION_INT_FINALE_A_LIGNE, TYPE_RESULTAT_NATATION_INT_FINALE_A_SERIE,
+        TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS, TYPE_RESULTAT_NATATION_INT_FINALE_A_PLACE,
+        TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT,  TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT_MOTIF,
+        TYPE_RESULTAT_COMMON_QUALIFIE_FINALE};
+    static const rNatationCodesTour finaleB{
+        TYPE_RESULTAT_NATATION_INT_FINALE_B_LIGNE, TYPE_RESULTAT_NATATION_INT_FINALE_B_SERIE,
+        TYPE_RESULTAT_NATATION_INT_FINALE_B_PERFS, TYPE_RESULTAT_NATATION_INT_FINALE_B_PLACE,
+        TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT,  TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT_MOTIF,
+        TYPE_RESULTAT_COMMON_QUALIFIE_DEMI};
+    return nTour == NATATION_TOUR_FINALE_A ? finaleA : nTour == NATATION_TOUR_FINALE_B ? finaleB : serie;
+}
+
+// One user action: the values to write, and what to put back when they are not.
+class TRgNatationSaisie::TAction {
+public:
+    TAction(TRgNatationSaisie &saisie, const TRows &rows, rFeuilleNage *extra) : FSaisie(saisie)
+    {
+        for (rFeuilleNage *r : rows)
+            FRows.push_back({r, *r});
+        if (extra && std::find(rows.begin(), rows.end(), extra) == rows.end())
+            FRows.push_back({extra, *extra});
+        const TInscriptions &l = *saisie.inscriptions;
+        for (int i = 0; i < l.count(); ++i)
+            if (l.item(i)->data.competition.id == saisie.select.competition.id)
+                FEntries.push_back({l.item(i), l.item(i)->data.natation});
+    }
+
+    void write(const TInscription &inscription, int nCode, int nValue)
+    {
+        const rInscription &d = inscription.data;
+        recResultatValeur v;
+        v.eleve_numec = d.eleve.numec_eleve;
+        v.structure_numec = d.structure.numec;
+        v.competition_id = d.competition.id;
+        v.epreuve_id = FSaisie.epreuveField;
+        v.type_resultat = nCode;
+        v.valeur = QString::number(nValue);
+        FValues.push_back(v);
+    }
+    // Writes and sets the value when it changes.
+    void set(const TInscription &inscription, int &nField, int nValue, int nCode)
+    {
+        if (nField == nValue)
+            return;
+        nField = nValue;
+        write(inscription, nCode, nValue);
+    }
+
+    void restore()
+    {
+        for (auto &[row, copy] : FRows)
+            *row = copy;
+        for (auto &[entry, copy] : FEntries)
+            entry->data.natation = copy;
+    }
+    bool commit()
+    {
+        if (FValues.isEmpty() || insertOrUpdateResultats(FValues))
+            return true;
+        restore();
+        return false;
+    }
+
+private:
+    TRgNatationSaisie &FSaisie;
+    std::vector<std::pair<rFeuilleNage *, rFeuilleNage>> FRows;
+    std::vector<std::pair<TInscription *, decltype(rInscription::natation)>> FEntries;
+    QVector<recResultatValeur> FValues;
+};
+
+rInscriptionSerie &TRgNatationSaisie::serieOf(TInscription &inscription, int nTour)
+{
+    auto &n = inscription.data.natation;
+    return nTour == NATATION_TOUR_FINALE_A ? n.finale_A : nTour == NATATION_TOUR_FINALE_B ? n.finale_B : n.serie;
+}
+
+bool TRgNatationSaisie::isSelectionComplete() const
+{
+    return select.competition.id > 0 && select.journee.numero != -9999 && select.tour.current != -9999;
+}
+
+bool TRgNatationSaisie::competitionWithSecondEssai() const
+{
+    return secondEssaiChampionnat && select.competition.is_relais && isSerie();
+}
+
+std::vector<rFeuilleNage> TRgNatationSaisie::fillRows() const
+{
+    std::vector<rFeuilleNage> rows;
+    if (!inscriptions || !isSelectionComplete())
+        return rows;
+    const int t = select.tour.current;
+    TNatationTourManager manager;
+    manager.manageForEpreuve(*inscriptions, select.nbQualifieParTour.finale, select.nbQualifieParTour.demi,
+                             select.competition.id, select.epreuve.id, select.journee.numero);
+    const TNatationRelaisVerdict verdict = natationRelaisVerdict(*inscriptions);
+    QSet<int> relais;
+    for (int i = 0; i < inscriptions->count(); ++i) {
+        TInscription &e = *inscriptions->item(i);
+        rInscription &d = e.data;
+        if (d.flag_actif != INSCRIPTION_ETAT_ACTIVE || d.competition.id != select.competition.id ||
+            d.journee.numero != select.journee.numero || !fillDataEpreuveCorrect(e))
+            continue;
+        rFeuilleNage row;
+        if (d.competition.is_relais) {
+            // one row per relay id: two relays of one name stay two rows
+            if (d.relais.id <= 0 || relais.contains(d.relais.id))
+                continue;
+            relais.insert(d.relais.id);
+            row.description = d.relais.nom;
+            row.tour.second_essai.performance = TRgNatationGet::getInscriptionPerformance2For(t, e);
+            row.tour.second_essai.serie = TRgNatationGet::getInscriptionSerie2For(t, e);
+            row.tour.second_essai.ligne = TRgNatationGet::getInscriptionLigne2For(t, e);
+            row.tour.second_essai.etat = TRgNatationGet::getInscriptionEtat2For(t, e);
+            row.tour.second_essai.motif = TRgNatationGet::getInscriptionMotif2For(t, e);
+            row.inscription.equipe.id = d.equipe.id;
+            row.inscription.equipe.nom = d.equipe.nom;
+            row.inscription.equipe.flag_bonus = d.equipe.bonus != 0;
+            row.inscription.relais.id = d.relais.id;
+            row.inscription.relais.tessor_id = d.relais.tessor_id;
+            row.inscription.relais.nom = d.relais.nom;
+            row.inscription.relais.is_correct = natationIsCorrectRelais(e, verdict);
+            row.inscription.relais.informations =
+                inscriptions->getRelaisInformations(d.relais.id, d.competition.id, d.epreuve.id);
+        } else {
+            row.description = e.getEleveDescription();
+            row.sub_description = d.eleve.numec_eleve;
+            row.eleve.numec = d.eleve.numec_eleve;
+            row.categorie.libelle_court = getEleveCategories(d.eleve.numec_eleve, d.eleve.categories);
+            row.genre.id = d.eleve.genre.id;
+            row.genre.libelle_court = d.eleve.genre.libelle_court;
+            row.etablissement.nom = d.eleve.etablissement.nom;
+            row.etablissement.ville = d.eleve.etablissement.ville;
+            row.association = d.eleve.association;
+        }
+        row.tour.performance = TRgNatationGet::getInscriptionPerformanceFor(t, e);
+        row.tour.serie = TRgNatationGet::getInscriptionSerieFor(t, e);
+        row.tour.ligne = TRgNatationGet::getInscriptionLigneFor(t, e);
+        row.tour.place = TRgNatationGet::getInscriptionPlaceFor(t, e);
+        row.tour.etat = TRgNatationGet::getInscriptionEtatFor(t, e);
+        row.tour.motif = TRgNatationGet::getInscriptionMotifFor(t, e);
+        row.tour.qualifie = TRgNatationGet::getInscriptionQualifie(t, e);
+        row.tour.cotation.points = serieOf(e, t).cotation.points;
+        row.tour.cotation.categorie = serieOf(e, t).cotation.categorie;
+        row.reference.performance = d.natation.reference.perf;
+        row.reference.place = d.natation.reference.place;
+        row.inscription.identifiant = d.identifiant;
+        row.inscription.competition.id = d.competition.id;
+        row.inscription.competition.lib = d.competition.libelle;
+        row.inscription.epreuve.id = d.epreuve.id;
+        row.inscription.epreuve.lib = d.epreuve.libelle;
+        row.inscription.journee = d.journee.numero;
+        fillData_ExtraData(row, e);
+        // displaying never deletes: a row of another round is only hidden
+        const enumNatationTour q = manager.estQualifie(
+            {TNatationTourManager::getIdentifiant(e), d.competition.id, d.epreuve.id, d.journee.numero});
+        row.est_qualifie_dans_la_categorie = t == NATATION_TOUR_SERIE ||
+                                             (t == NATATION_TOUR_FINALE_A && q == nt_Finale_A) ||
+                                             (t == NATATION_TOUR_FINALE_B && q == nt_Finale_B);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QVector<TInscription *> TRgNatationSaisie::inscriptionsOf(const rFeuilleNage &row) const
+{
+    QVector<TInscription *> out;
+    if (!inscriptions)
+        return out;
+    const bool bRelais = select.competition.is_relais;
+    if (bRelais && row.inscription.relais.id <= 0)
+        return out;
+    for (int i = 0; i < inscriptions->count(); ++i) {
+        TInscription *e = inscriptions->item(i);
+        const rInscription &d = e->data;
+        if (d.competition.id != row.inscription.competition.id || d.journee.numero != row.inscription.journee)
+            continue;
+        if (bRelais ? d.epreuve.id == row.inscription.epreuve.id && d.relais.id == row.inscription.relais.id
+                    : d.identifiant == row.inscription.identifiant && d.epreuve.id == row.inscription.epreuve.id) {
+            out.push_back(e);
+            if (!bRelais)
+                break;
+        }
+    }
+    return out;
+}
+
+void TRgNatationSaisie::computePlaces(const TRows &rows, bool bByTime)
+{
+    QStringList keys;
+    std::vector<QString> rowKeys(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const rFeuilleNage &r = *rows[i];
+        const bool bCorrect = r.inscription.relais.id <= 0 || r.inscription.relais.is_correct;
+        if (r.est_qualifie_dans_la_categorie && r.tour.etat == 0 && bCorrect && r.tour.performance > 0) {
+            rowKeys[i] = placeKey(r, bByTime);
+            keys << rowKeys[i];
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rFeuilleNage &r = *rows[i];
+        if (!r.est_qualifie_dans_la_categorie)
+            continue;
+        if (rowKeys[i].isEmpty()) {
+            r.tour.place = 0;
+            continue;
+        }
+        // equal keys share the place of the first
+        r.tour.place = int(std::lower_bound(keys.begin(), keys.end(), rowKeys[i]) - keys.begin()) + 1;
+    }
+}
+
+void TRgNatationSaisie::writePlaces(const TRows &rows, TAction &action)
+{
+    const int t = select.tour.current;
+    const int nCode = natationCodesTour(t).place;
+    for (rFeuilleNage *r : rows) {
+        if (!r->est_qualifie_dans_la_categorie)
+            continue;
+        for (TInscription *e : inscriptionsOf(*r))
+            action.set(*e, serieOf(*e, t).place, r->tour.place, nCode);
+    }
+}
+
+bool TRgNatationSaisie::recalculatePlaces(const TRows &rows)
+{
+    TAction action(*this, rows, nullptr);
+    computePlaces(rows, placesByTime);
+    writePlaces(rows, action);
+    return action.commit();
+}
+
+bool TRgNatationSaisie::cleanFinales(TAction &action)
+{
+    if (!isSelectionComplete() || !isSerie())
+        return false;
+    const int A = select.nbQualifieParTour.finale;
+    const int B = select.nbQualifieParTour.demi;
+    bool bHeldTouched = false;
+    const auto erase = [&](TInscription &e, int nTour) {
+        rInscriptionSerie &s = serieOf(e, nTour);
+        const rNatationCodesTour &c = natationCodesTour(nTour);
+        bHeldTouched = bHeldTouched || isHeld(s);
+        action.set(e, s.perf, 0, c.perfs);
+        action.set(e, s.place, 0, c.place);
+        action.set(e, s.serie, 0, c.serie);
+        action.set(e, s.ligne, 0, c.ligne);
+        action.set(e, s.etat, 0, c.etat);
+        action.set(e, s.motif, 0, c.motif);
+        action.set(e, s.qualifie, 0, c.qualifie);
+        s.priorite = 0;
+    };
+    // the held values go to the other final, unplaced, then the first is emptied
+    const auto move = [&](TInscription &e, int nFrom, int nTo) {
+        rInscriptionSerie &from = serieOf(e, nFrom);
+        rInscriptionSerie &to = serieOf(e, nTo);
+        const rNatationCodesTour &c = natationCodesTour(nTo);
+        bHeldTouched = true;
+        to.priorite = from.priorite;
+        action.set(e, to.perf, from.perf, c.perfs);
+        action.set(e, to.etat, from.etat, c.etat);
+        action.set(e, to.motif, from.motif, c.motif);
+        action.set(e, to.qualifie, from.qualifie, c.qualifie);
+        to.cotation = from.cotation;
+        action.set(e, to.place, -9999, c.place);
+        action.set(e, to.serie, -9999, c.serie);
+        action.set(e, to.ligne, -9999, c.ligne);
+        erase(e, nFrom);
+    };
+    for (int i = 0; i < inscriptions->count(); ++i) {
+        TInscription &e = *inscriptions->item(i);
+        if (!e.isSameInscription(select.competition.id, select.epreuve.id, select.journee.date_debut))
+            continue;
+        const int P = e.data.natation.serie.place;
+        if (P <= 0)
+            continue; // no place in the heats: the finals are left as they are
+        const bool bHeldA = isHeld(e.data.natation.finale_A);
+        const bool bHeldB = isHeld(e.data.natation.finale_B);
+        if (P <= A) {
+            if (bHeldA)
+                erase(e, NATATION_TOUR_FINALE_B);
+            else if (bHeldB)
+                move(e, NATATION_TOUR_FINALE_B, NATATION_TOUR_FINALE_A);
+        } else if (P <= A + B) {
+            if (bHeldB)
+                erase(e, NATATION_TOUR_FINALE_A);
+            else if (bHeldA)
+                move(e, NATATION_TOUR_FINALE_A, NATATION_TOUR_FINALE_B);
+        } else {
+            erase(e, NATATION_TOUR_FINALE_A);
+            erase(e, NATATION_TOUR_FINALE_B);
+        }
+    }
+    return bHeldTouched;
+}
+
+QString TRgNatationSaisie::canEdit(const rFeuilleNage &row, int column) const
+{
+    switch (column) {
+    case nc_SerieLigne2:
+    case nc_Performance2:
+        if (!competitionWithSecondEssai())
+            return QStringLiteral("-");
+        if (column == nc_Performance2 && row.tour.second_essai.etat != 0)
+            return MSG_ETAT_SAISIE;
+        return {};
+    case nc_Reference:
+        if (row.tour.etat != 0)
+            return MSG_ETAT_SAISIE;
+        return isSerie() ? QString() : QStringLiteral("-");
+    case nc_Performance:
+        return isSerie() && row.tour.etat != 0 ? MSG_ETAT_SAISIE : QString();
+    case nc_SerieLigne:
+        return {};
+    default:
+        return QStringLiteral("-");
+    }
+}
+
+bool TRgNatationSaisie::updateValues(const TRows &rows, rFeuilleNage &row, int column, int nValue)
+{
+    lastError.clear();
+    if (!canEdit(row, column).isEmpty())
+        return false;
+    const int t = select.tour.current;
+    const rNatationCodesTour &c = natationCodesTour(t);
+    TAction action(*this, rows, &row);
+    const QVector<TInscription *> entries = inscriptionsOf(row);
+    for (TInscription *e : entries) {
+        rInscriptionSerie &s = serieOf(*e, t);
+        switch (column) {
+        case nc_Performance:
+            s.perf = nValue;
+            action.write(*e, c.perfs, nValue);
+            break;
+        case nc_Performance2:
+            s.second_essai.perf = nValue;
+            action.write(*e, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2, nValue);
+            break;
+        case nc_Reference:
+            e->data.natation.reference.perf = nValue;
+            action.write(*e, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, nValue);
+            break;
+        case nc_SerieLigne:
+            s.serie = row.tour.serie;
+            s.ligne = row.tour.ligne;
+            action.write(*e, c.serie, s.serie);
+            action.write(*e, c.ligne, s.ligne);
+            break;
+        case nc_SerieLigne2:
+            s.second_essai.serie = row.tour.second_essai.serie;
+            s.second_essai.ligne = row.tour.second_essai.ligne;
+            action.write(*e, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE_2, s.second_essai.serie);
+            action.write(*e, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE_2, s.second_essai.ligne);
+            break;
+        default:
+            break;
+        }
+    }
+    if (column == nc_Performance)
+        row.tour.performance = nValue;
+    else if (column == nc_Performance2)
+        row.tour.second_essai.performance = nValue;
+    else if (column == nc_Reference)
+        row.reference.performance = nValue;
+    if (column == nc_Performance || column == nc_Performance2) {
+        computePlaces(rows, placesByTime);
+        writePlaces(rows, action);
+        if (cleanFinales(action) && confirmFinales && !confirmFinales()) {
+            action.restore();
+            return false;
+        }
+    }
+    return action.commit();
+}
+
+bool TRgNatationSaisie::setEtat(const TRows &rows, rFeuilleNage &row, int nEtat, int nMotif, bool bSecond,
+                                bool *bReload)
+{
+    lastError.clear();
+    if (bReload)
+        *bReload = false;
+    if (isSerie() && TRgNatationGet::existResultatsForFinale(select.structure_numec, select.competition.id)) {
+        lastError = MSG_ETAT_FINALES;
+        return false;
+    }
+    bSecond = bSecond && competitionWithSecondEssai();
+    const int t = select.tour.current;
+    const rNatationCodesTour &c = natationCodesTour(t);
+    TAction action(*this, rows, &row);
+    const int nPrevious = bSecond ? row.tour.second_essai.etat : row.tour.etat;
+    if (bSecond) {
+        row.tour.second_essai.etat = nEtat;
+        row.tour.second_essai.motif = nMotif;
+    } else {
+        row.tour.etat = nEtat;
+        row.tour.motif = nMotif;
+    }
+    for (TInscription *e : inscriptionsOf(row)) {
+        rInscriptionSerie &s = serieOf(*e, t);
+        if (bSecond) {
+            s.second_essai.etat = nEtat;
+            s.second_essai.motif = nMotif;
+            action.write(*e, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2, nEtat);
+            action.write(*e, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF_2, nMotif);
+        } else {
+            s.etat = nEtat;
+            s.motif = nMotif;
+            action.write(*e, c.etat, nEtat);
+            action.write(*e, c.motif, nMotif);
+        }
+    }
+    computePlaces(rows, placesByTime);
+    writePlaces(rows, action);
+    if (cleanFinales(action) && confirmFinales && !confirmFinales()) {
+        action.restore();
+        return false;
+    }
+    if (!action.commit())
+        return false;
+    if (bReload)
+        *bReload = !isSerie() && (nEtat == NATATION_ETAT_NON_PARTANT || nPrevious == NATATION_ETAT_NON_PARTANT);
+    return true;
+}
+
+bool TRgNatationSaisie::toggleQualifie(rFeuilleNage &row)
+{
+    TAction action(*this, {}, &row);
+    row.tour.qualifie = (row.tour.qualifie + 1) % 5;
+    const int t = select.tour.current;
+    for (TInscription *e : inscriptionsOf(row)) {
+        serieOf(*e, t).qualifie = row.tour.qualifie;
+        action.write(*e, natationCodesTour(t).qualifie, row.tour.qualifie);
+    }
+    return action.commit();
+}
+
+bool TRgNatationSaisie::addQualificationsFinalistes(const TRows &rows)
+{
+    if (!isSerie())
+        return false;
+    const int A = select.tour.mode_tour >= 1 ? select.nbQualifieParTour.finale : 0;
+    const int B = select.tour.mode_tour == 2 ? select.nbQualifieParTour.demi : 0;
+    TAction action(*this, rows, nullptr);
+    for (rFeuilleNage *r : rows) {
+        const int P = r->tour.place;
+        if (P <= 0)
+            continue;
+        if (P <= A)
+            r->tour.qualifie = 3;
+        else if (P <= A + B)
+            r->tour.qualifie = 4;
+        for (TInscription *e : inscriptionsOf(*r)) {
+            e->data.natation.serie.qualifie = r->tour.qualifie;
+            action.write(*e, TYPE_RESULTAT_COMMON_QUALIFIE, r->tour.qualifie);
+        }
+    }
+    return action.commit();
+}
+
+bool TRgNatationSaisie::supprimerQualifications(const TRows &rows)
+{
+    const int t = select.tour.current;
+    TAction action(*this, rows, nullptr);
+    for (rFeuilleNage *r : rows) {
+        r->tour.qualifie = 0;
+        for (TInscription *e : inscriptionsOf(*r)) {
+            serieOf(*e, t).qualifie = 0;
+            action.write(*e, natationCodesTour(t).qualifie, 0);
+        }
+    }
+    return action.commit();
+}
