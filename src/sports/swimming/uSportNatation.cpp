@@ -1,6 +1,7 @@
 #include "sports/swimming/uSportNatation.h"
 
 #include "sports/swimming/fNatationCalculCouloirs.h"
+#include "sports/swimming/fNatationResultats.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
@@ -20,5 +21,6 @@ void registerSportNatation(TSportRegistration &r)
     r.dispatch.registerAction(natation, cc_CalculAffectations,
                               [] { TFormNatationCalculCouloirs::display(0, 0, 0, 0, QString()); });
     r.shell.simulateurCouloirs = TFormNatationCalculCouloirs::display;
+    r.dispatch.registerAction(cs_Natation, cc_Saisie, [] { TFormNatationResultats::display(); });
     registerNatationEnvois(r.exportResultats);
 }

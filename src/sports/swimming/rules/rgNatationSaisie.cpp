@@ -2,6 +2,7 @@
 
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
+#include "core/uTools.h"
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationGet.h"
@@ -208,6 +209,30 @@ std::vector<rFeuilleNage> TRgNatationSaisie::fillRows() const
     return rows;
 }
 
+qint64 TRgNatationSaisie::rowKey(const rFeuilleNage &row)
+{
+    const int nId = row.inscription.relais.id > 0 ? row.inscription.relais.id : row.inscription.identifiant;
+    return (qint64(row.inscription.epreuve.id) << 32) | quint32(nId);
+}
+
+TRgNatationSaisie::TIndex TRgNatationSaisie::indexInscriptions() const
+{
+    TIndex index;
+    if (!inscriptions)
+        return index;
+    const bool bRelais = select.competition.is_relais;
+    for (int i = 0; i < inscriptions->count(); ++i) {
+        TInscription *e = inscriptions->item(i);
+        const rInscription &d = e->data;
+        if (d.competition.id != select.competition.id || d.journee.numero != select.journee.numero)
+            continue;
+        if (bRelais && d.relais.id <= 0)
+            continue;
+        index[(qint64(d.epreuve.id) << 32) | quint32(bRelais ? d.relais.id : d.identifiant)].push_back(e);
+    }
+    return index;
+}
+
 QVector<TInscription *> TRgNatationSaisie::inscriptionsOf(const rFeuilleNage &row) const
 {
     QVector<TInscription *> out;
@@ -219,14 +244,11 @@ QVector<TInscription *> TRgNatationSaisie::inscriptionsOf(const rFeuilleNage &ro
     for (int i = 0; i < inscriptions->count(); ++i) {
         TInscription *e = inscriptions->item(i);
         const rInscription &d = e->data;
-        if (d.competition.id != row.inscription.competition.id || d.journee.numero != row.inscription.journee)
+        if (d.competition.id != row.inscription.competition.id || d.journee.numero != row.inscription.journee ||
+            d.epreuve.id != row.inscription.epreuve.id)
             continue;
-        if (bRelais ? d.epreuve.id == row.inscription.epreuve.id && d.relais.id == row.inscription.relais.id
-                    : d.identifiant == row.inscription.identifiant && d.epreuve.id == row.inscription.epreuve.id) {
+        if (bRelais ? d.relais.id == row.inscription.relais.id : d.identifiant == row.inscription.identifiant)
             out.push_back(e);
-            if (!bRelais)
-                break;
-        }
     }
     return out;
 }
@@ -261,10 +283,11 @@ void TRgNatationSaisie::writePlaces(const TRows &rows, TAction &action)
 {
     const int t = select.tour.current;
     const int nCode = natationCodesTour(t).place;
+    const TIndex index = indexInscriptions();
     for (rFeuilleNage *r : rows) {
         if (!r->est_qualifie_dans_la_categorie)
             continue;
-        for (TInscription *e : inscriptionsOf(*r))
+        for (TInscription *e : index.value(rowKey(*r)))
             action.set(*e, serieOf(*e, t).place, r->tour.place, nCode);
     }
 }
@@ -473,7 +496,7 @@ bool TRgNatationSaisie::setEtat(const TRows &rows, rFeuilleNage &row, int nEtat,
 bool TRgNatationSaisie::toggleQualifie(rFeuilleNage &row)
 {
     TAction action(*this, {}, &row);
-    row.tour.qualifie = (row.tour.qualifie + 1) % 5;
+    row.tour.qualifie = toggleNatationQualified(row.tour.qualifie);
     const int t = select.tour.current;
     for (TInscription *e : inscriptionsOf(row)) {
         serieOf(*e, t).qualifie = row.tour.qualifie;
@@ -489,6 +512,7 @@ bool TRgNatationSaisie::addQualificationsFinalistes(const TRows &rows)
     const int A = select.tour.mode_tour >= 1 ? select.nbQualifieParTour.finale : 0;
     const int B = select.tour.mode_tour == 2 ? select.nbQualifieParTour.demi : 0;
     TAction action(*this, rows, nullptr);
+    const TIndex index = indexInscriptions();
     for (rFeuilleNage *r : rows) {
         const int P = r->tour.place;
         if (P <= 0)
@@ -497,7 +521,7 @@ bool TRgNatationSaisie::addQualificationsFinalistes(const TRows &rows)
             r->tour.qualifie = 3;
         else if (P <= A + B)
             r->tour.qualifie = 4;
-        for (TInscription *e : inscriptionsOf(*r)) {
+        for (TInscription *e : index.value(rowKey(*r))) {
             e->data.natation.serie.qualifie = r->tour.qualifie;
             action.write(*e, TYPE_RESULTAT_COMMON_QUALIFIE, r->tour.qualifie);
         }
@@ -509,9 +533,10 @@ bool TRgNatationSaisie::supprimerQualifications(const TRows &rows)
 {
     const int t = select.tour.current;
     TAction action(*this, rows, nullptr);
+    const TIndex index = indexInscriptions();
     for (rFeuilleNage *r : rows) {
         r->tour.qualifie = 0;
-        for (TInscription *e : inscriptionsOf(*r)) {
+        for (TInscription *e : index.value(rowKey(*r))) {
             serieOf(*e, t).qualifie = 0;
             action.write(*e, natationCodesTour(t).qualifie, 0);
         }
