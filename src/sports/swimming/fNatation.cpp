@@ -712,9 +712,12 @@ void TFormNatation::updateValues(PVirtualNode node, int column, int nValue)
     rFeuilleNage *r = row(node);
     vstListe->BeginUpdate();
     const bool ok = FSaisie->updateValues(rows(), *r, column, nValue);
-    if (ok)
+    if (ok) {
         for (TInscription *e : FSaisie->inscriptionsOf(*r))
             updateValues_Inscription(column, *r, *e);
+    } else {
+        r->tour = FEditStart.tour; // the heat and lane typed are not kept either
+    }
     countSerieCouloir();
     vstListe->EndUpdate();
     vstListe->Invalidate();

@@ -11,6 +11,7 @@ public:
 
     static void display();
 
+    void printResultatsClick();
     void printClassementsClick();
     void printPerformancesClick();
     void exportFFNexCompetiteursClick();
@@ -18,6 +19,7 @@ public:
 
     QPushButton *btnPrint;
     QMenu *PopupMenuPrint;
+    QAction *MnuPrintResultats;
     QAction *MnuPrintClassements;
     QAction *MnuPrintPerformances;
     QAction *MnuExportFFNex;
