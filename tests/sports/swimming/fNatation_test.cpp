@@ -116,6 +116,11 @@ TEST_F(NatationFormTest, TypedTimesAndHeatsReachTheRowsAndTheStore)
     // the finalists are coloured; a second look from scratch reads the same
     form->refreshData();
     EXPECT_EQ(text("A", nc_Performance), performancesBddToDisplay(3050));
+    // choosing the same competition again changes nothing
+    form->btnCompetitionsClick();
+    EXPECT_EQ(form->selectIdentifiants().journee.numero, 1);
+    EXPECT_EQ(form->selectIdentifiants().tour.current, NATATION_TOUR_SERIE);
+    EXPECT_EQ(text("B", nc_Place), QStringLiteral("1"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 
