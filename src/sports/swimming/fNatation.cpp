@@ -7,7 +7,9 @@
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uWaitBox.h"
+#include "exchange/uExportResultatsBase.h"
 #include "model/uChampionnats.h"
+#include "model/uCompetitions.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
@@ -18,6 +20,7 @@
 #include "sports/swimming/fNatationMotifDisqualification.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationGet.h"
+#include "sports/swimming/uExportResultatsNatation.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/uListHeaderInputTools.h"
@@ -263,9 +266,13 @@ TRgNatationSaisie::TRows TFormNatation::rows() const
 
 void TFormNatation::exportJSON()
 {
-    // the plain swimming result texts are built by the upload; nothing to save without a competition
     if (FSaisie->select.competition.id <= 0)
         return;
+    const auto competitions = TCompetitions::CreateWithParams(EMPTY_VALUE, -9999, FSaisie->select.competition.id);
+    if (competitions->list.count() != 1)
+        return;
+    const TCompetition &c = *competitions->item(0);
+    exportResultatsSaveToFile(c.data.libelle, prepareResultatsNatation(c));
 }
 
 void TFormNatation::adaptButtonCaption()

@@ -202,6 +202,15 @@ TEST_F(NatationFormTest, OneRowPerRelayAndABadlyMadeOneIsUnplaced)
     EXPECT_EQ(stored("C", TYPE_RESULTAT_NATATION_INT_SERIE_PERFS), QStringLiteral("2000"));
 }
 
+TEST_F(NatationFormTest, PerformancesPrintNeedsARound)
+{
+    form->refreshData();
+    form->printPerformancesClick();
+    EXPECT_EQ(
+        dialogs.messages,
+        QStringList{QStringLiteral("Vous devez spécifier une catégorie de tour pour l'impression des performances !")});
+}
+
 TEST(NatationRegistration, PlainSwimmingOpensItsEntryWindow)
 {
     TSportDispatch dispatch;
