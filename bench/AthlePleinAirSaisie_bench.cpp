@@ -103,41 +103,23 @@ int main(int argc, char **argv)
         std::printf("Tour mal préparé : %zu lignes\n", rows.size());
         return 1;
     }
-    QElapsedTimer t;
-    double bestEdit = 1e30, bestRaw = 1e30;
-    int aller = 0;
-    fb::TStatementCounter counter;
-    qint64 statements = 0;
-    const auto editOnce = [&] {
-        const int perf = aller++ % 2 == 0 ? 4995 : 6000;
-        const int avant = counter.count();
-        t.restart();
-        if (!saisie.editPerformance(ptrs, *moved, perf, false))
-            return false;
-        bestEdit = std::min(bestEdit, msSince(t));
-        statements = counter.count() - avant;
-        return true;
-    };
-    // the same rows: the performance and the 101 places, written raw
     const int champEpreuve = getCurrentChampionnatResultatEpreuveField(m.epreuve.id);
-    const auto rawOnce = [&] {
-        t.restart();
-        auto tr = db.startTransaction();
-        fb::TFbStatement upsert(*tr, sqlInsertOrUpdateResultat());
-        const auto write = [&](const rInscriptionInput &r, int code, int value) {
-            upsert.execute({SqlStr(r.eleve.numec), SqlStr(r.inscription.structure.numec),
-                            SqlInt(r.inscription.competition.id), SqlInt(champEpreuve), SqlInt(code),
-                            SqlStr(QString::number(value))});
-        };
-        write(*moved, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, moved->tour.performance);
-        for (const rInscriptionInput &r : rows)
-            if (r.tour.place >= 401 && r.tour.place <= 501)
-                write(r, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE, r.tour.place);
-        tr->commit();
-        bestRaw = std::min(bestRaw, msSince(t));
-    };
-    if (!benchTakeTurns(runs, editOnce, rawOnce))
+    TBenchPlacesEdit f;
+    if (!benchPlacesEdit<rInscriptionInput>(
+            runs, db, rows, *moved,
+            [&](bool bAller) { return saisie.editPerformance(ptrs, *moved, bAller ? 4995 : 6000, false); },
+            [&](const rInscriptionInput &r, int code, int value) -> SqlParams {
+                return {SqlStr(r.eleve.numec),
+                        SqlStr(r.inscription.structure.numec),
+                        SqlInt(r.inscription.competition.id),
+                        SqlInt(champEpreuve),
+                        SqlInt(code),
+                        SqlStr(QString::number(value))};
+            },
+            TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE, f))
         return 1;
+    const double bestRaw = f.bestRaw, bestEdit = f.bestEdit;
+    const qint64 statements = f.statements;
     std::printf("Upserts bruts préparés : 102 lignes en %.1f ms\n", bestRaw);
     std::printf("Saisie d'une performance (100 places déplacées sur %d) : %.1f ms, %lld instructions, rapport %.2f au "
                 "brut (objectifs <= 20 ms et <= 2)\n",

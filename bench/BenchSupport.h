@@ -2,10 +2,12 @@
 // What the benches share: a timer reading and a fresh database of their own.
 
 #include "core/DataModSGBD.h"
+#include "core/aResultats.h"
 #include "core/uCreateDatabase.h"
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "platform/FbClient.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,10 +18,12 @@
 #include <QVariant>
 #include <functional>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 // Every column of every row, as a reader that keeps nothing would take them.
 inline int rawRead(TDB &db, const QString &sql, const SqlParams &params, qsizetype &chars)
@@ -57,6 +61,45 @@ inline bool benchTakeTurns(int runs, const std::function<bool()> &path, const st
             raw();
     }
     return true;
+}
+
+// A typed performance that moves an entry up 100 places (from 501 to 401) and
+// back, turn about with raw prepared upserts of the same rows in one
+// transaction: the performance and the places 401 to 501.
+struct TBenchPlacesEdit {
+    double bestEdit = 1e30;
+    double bestRaw = 1e30;
+    qint64 statements = 0; // of the last edit
+};
+template <class Row> bool benchPlacesEdit(int runs, TDB &db, const std::vector<Row> &rows, const Row &moved,
+                                          const std::function<bool(bool bAller)> &edit,
+                                          const std::function<SqlParams(const Row &, int code, int value)> &params,
+                                          int nPerfCode, int nPlaceCode, TBenchPlacesEdit &figures)
+{
+    QElapsedTimer t;
+    int aller = 0;
+    fb::TStatementCounter counter;
+    const auto editOnce = [&] {
+        const int avant = counter.count();
+        t.restart();
+        if (!edit(aller++ % 2 == 0))
+            return false;
+        figures.bestEdit = std::min(figures.bestEdit, msSince(t));
+        figures.statements = counter.count() - avant;
+        return true;
+    };
+    const auto rawOnce = [&] {
+        t.restart();
+        auto tr = db.startTransaction();
+        fb::TFbStatement upsert(*tr, sqlInsertOrUpdateResultat());
+        upsert.execute(params(moved, nPerfCode, moved.tour.performance));
+        for (const Row &r : rows)
+            if (r.tour.place >= 401 && r.tour.place <= 501)
+                upsert.execute(params(r, nPlaceCode, r.tour.place));
+        tr->commit();
+        figures.bestRaw = std::min(figures.bestRaw, msSince(t));
+    };
+    return benchTakeTurns(runs, editOnce, rawOnce);
 }
 
 // A temporary data folder, made $ARENOV_DATA so that nothing lands elsewhere,

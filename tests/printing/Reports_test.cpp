@@ -128,6 +128,8 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("RELAIS_PERF"), QStringLiteral("10' 59'' 99")},
             {QStringLiteral("RELAIS_PERF_2"), QStringLiteral("10' 59'' 99")},
             {QStringLiteral("RELAIS_POINT"), QStringLiteral("9999")},
+            {QStringLiteral("EQUIPE_PERFORMANCE"), QStringLiteral("10' 59'' 99")},
+            {QStringLiteral("EQUIPE_ETAT"), QStringLiteral("SQ - DSQ (NI)")},
             {QStringLiteral("RELAIS_POINT_2"), QStringLiteral("9999")},
             {QStringLiteral("RELAIS_ETAT"), QStringLiteral("Disqualifié (QN)")},
             {QStringLiteral("RELAIS_ETAT_2"), QStringLiteral("Disqualifié (QN)")},

@@ -4,6 +4,7 @@
 #include "sports/swimming/fNatationConfiguration.h"
 #include "sports/swimming/fNatationFeuilleNage.h"
 #include "sports/swimming/fNatationPromotionnelConfiguration.h"
+#include "sports/swimming/fNatationResultats.h"
 #include "sports/swimming/rules/rgNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationParticipants.h"
@@ -32,5 +33,6 @@ void registerSportNatation(TSportRegistration &r)
     r.dispatch.registerAction(cs_NatationPromotionnel, cc_Configuration,
                               [] { TFormNatationPromotionnelConfiguration::display(); });
     r.dispatch.registerAction(cs_NatationElite, cc_Configuration, [] { TFormNatationEliteConfiguration::display(); });
+    r.dispatch.registerAction(cs_Natation, cc_Saisie, [] { TFormNatationResultats::display(); });
     registerNatationEnvois(r.exportResultats);
 }

@@ -2,6 +2,7 @@
 
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
+#include "core/uTools.h"
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationGet.h"
@@ -56,19 +57,28 @@ const rNatationCodesTour &natationCodesTour(int nTour)
     return nTour == NATATION_TOUR_FINALE_A ? finaleA : nTour == NATATION_TOUR_FINALE_B ? finaleB : serie;
 }
 
-// One user action: the values to write, and what to put back when they are not.
+// One user action: the values to write, and what to put back when they are
+// not. Only what the action touches is kept (the places of every row, the
+// values of the rows and entries changed), so that a large round stays cheap.
 class TRgNatationSaisie::TAction {
 public:
-    TAction(TRgNatationSaisie &saisie, const TRows &rows, rFeuilleNage *extra) : FSaisie(saisie)
+    TAction(TRgNatationSaisie &saisie, const TRows &rows) : FSaisie(saisie)
     {
+        FPlaces.reserve(rows.size());
         for (rFeuilleNage *r : rows)
-            FRows.push_back({r, *r});
-        if (extra && std::find(rows.begin(), rows.end(), extra) == rows.end())
-            FRows.push_back({extra, *extra});
-        const TInscriptions &l = *saisie.inscriptions;
-        for (int i = 0; i < l.count(); ++i)
-            if (l.item(i)->data.competition.id == saisie.select.competition.id)
-                FEntries.push_back({l.item(i), l.item(i)->data.natation});
+            FPlaces.push_back({r, r->tour.place});
+    }
+
+    // Each before the row or the entry changes.
+    void touch(rFeuilleNage &row)
+    {
+        if (!FRows.contains(&row))
+            FRows.insert(&row, {row.tour, row.reference});
+    }
+    void touch(TInscription &inscription)
+    {
+        if (!FEntries.contains(&inscription))
+            FEntries.insert(&inscription, inscription.data.natation);
     }
 
     void write(const TInscription &inscription, int nCode, int nValue)
@@ -83,21 +93,26 @@ public:
         v.valeur = QString::number(nValue);
         FValues.push_back(v);
     }
-    // Writes and sets the value when it changes.
-    void set(const TInscription &inscription, int &nField, int nValue, int nCode)
+    // Writes and sets a value of the entry when it changes.
+    void set(TInscription &inscription, int &nField, int nValue, int nCode)
     {
         if (nField == nValue)
             return;
+        touch(inscription);
         nField = nValue;
         write(inscription, nCode, nValue);
     }
 
     void restore()
     {
-        for (auto &[row, copy] : FRows)
-            *row = copy;
-        for (auto &[entry, copy] : FEntries)
-            entry->data.natation = copy;
+        for (auto [row, place] : FPlaces)
+            row->tour.place = place;
+        for (auto it = FRows.cbegin(); it != FRows.cend(); ++it) {
+            it.key()->tour = it.value().tour;
+            it.key()->reference = it.value().reference;
+        }
+        for (auto it = FEntries.cbegin(); it != FEntries.cend(); ++it)
+            it.key()->data.natation = it.value();
     }
     bool commit()
     {
@@ -108,9 +123,14 @@ public:
     }
 
 private:
+    struct TRowValues {
+        decltype(rFeuilleNage::tour) tour;
+        decltype(rFeuilleNage::reference) reference;
+    };
     TRgNatationSaisie &FSaisie;
-    std::vector<std::pair<rFeuilleNage *, rFeuilleNage>> FRows;
-    std::vector<std::pair<TInscription *, decltype(rInscription::natation)>> FEntries;
+    std::vector<std::pair<rFeuilleNage *, int>> FPlaces;
+    QHash<rFeuilleNage *, TRowValues> FRows;
+    QHash<TInscription *, decltype(rInscription::natation)> FEntries;
     QVector<recResultatValeur> FValues;
 };
 
@@ -208,6 +228,30 @@ std::vector<rFeuilleNage> TRgNatationSaisie::fillRows() const
     return rows;
 }
 
+qint64 TRgNatationSaisie::rowKey(const rFeuilleNage &row)
+{
+    const int nId = row.inscription.relais.id > 0 ? row.inscription.relais.id : row.inscription.identifiant;
+    return (qint64(row.inscription.epreuve.id) << 32) | quint32(nId);
+}
+
+TRgNatationSaisie::TIndex TRgNatationSaisie::indexInscriptions() const
+{
+    TIndex index;
+    if (!inscriptions)
+        return index;
+    const bool bRelais = select.competition.is_relais;
+    for (int i = 0; i < inscriptions->count(); ++i) {
+        TInscription *e = inscriptions->item(i);
+        const rInscription &d = e->data;
+        if (d.competition.id != select.competition.id || d.journee.numero != select.journee.numero)
+            continue;
+        if (bRelais && d.relais.id <= 0)
+            continue;
+        index[(qint64(d.epreuve.id) << 32) | quint32(bRelais ? d.relais.id : d.identifiant)].push_back(e);
+    }
+    return index;
+}
+
 QVector<TInscription *> TRgNatationSaisie::inscriptionsOf(const rFeuilleNage &row) const
 {
     QVector<TInscription *> out;
@@ -219,14 +263,11 @@ QVector<TInscription *> TRgNatationSaisie::inscriptionsOf(const rFeuilleNage &ro
     for (int i = 0; i < inscriptions->count(); ++i) {
         TInscription *e = inscriptions->item(i);
         const rInscription &d = e->data;
-        if (d.competition.id != row.inscription.competition.id || d.journee.numero != row.inscription.journee)
+        if (d.competition.id != row.inscription.competition.id || d.journee.numero != row.inscription.journee ||
+            d.epreuve.id != row.inscription.epreuve.id)
             continue;
-        if (bRelais ? d.epreuve.id == row.inscription.epreuve.id && d.relais.id == row.inscription.relais.id
-                    : d.identifiant == row.inscription.identifiant && d.epreuve.id == row.inscription.epreuve.id) {
+        if (bRelais ? d.relais.id == row.inscription.relais.id : d.identifiant == row.inscription.identifiant)
             out.push_back(e);
-            if (!bRelais)
-                break;
-        }
     }
     return out;
 }
@@ -261,17 +302,18 @@ void TRgNatationSaisie::writePlaces(const TRows &rows, TAction &action)
 {
     const int t = select.tour.current;
     const int nCode = natationCodesTour(t).place;
+    const TIndex index = indexInscriptions();
     for (rFeuilleNage *r : rows) {
         if (!r->est_qualifie_dans_la_categorie)
             continue;
-        for (TInscription *e : inscriptionsOf(*r))
+        for (TInscription *e : index.value(rowKey(*r)))
             action.set(*e, serieOf(*e, t).place, r->tour.place, nCode);
     }
 }
 
 bool TRgNatationSaisie::recalculatePlaces(const TRows &rows)
 {
-    TAction action(*this, rows, nullptr);
+    TAction action(*this, rows);
     computePlaces(rows, placesByTime);
     writePlaces(rows, action);
     return action.commit();
@@ -285,6 +327,7 @@ bool TRgNatationSaisie::cleanFinales(TAction &action)
     const int B = select.nbQualifieParTour.demi;
     bool bHeldTouched = false;
     const auto erase = [&](TInscription &e, int nTour) {
+        action.touch(e);
         rInscriptionSerie &s = serieOf(e, nTour);
         const rNatationCodesTour &c = natationCodesTour(nTour);
         bHeldTouched = bHeldTouched || isHeld(s);
@@ -299,6 +342,7 @@ bool TRgNatationSaisie::cleanFinales(TAction &action)
     };
     // the held values go to the other final, unplaced, then the first is emptied
     const auto move = [&](TInscription &e, int nFrom, int nTo) {
+        action.touch(e);
         rInscriptionSerie &from = serieOf(e, nFrom);
         rInscriptionSerie &to = serieOf(e, nTo);
         const rNatationCodesTour &c = natationCodesTour(nTo);
@@ -371,9 +415,11 @@ bool TRgNatationSaisie::updateValues(const TRows &rows, rFeuilleNage &row, int c
         return false;
     const int t = select.tour.current;
     const rNatationCodesTour &c = natationCodesTour(t);
-    TAction action(*this, rows, &row);
+    TAction action(*this, rows);
+    action.touch(row);
     const QVector<TInscription *> entries = inscriptionsOf(row);
     for (TInscription *e : entries) {
+        action.touch(*e);
         rInscriptionSerie &s = serieOf(*e, t);
         switch (column) {
         case nc_Performance:
@@ -434,7 +480,8 @@ bool TRgNatationSaisie::setEtat(const TRows &rows, rFeuilleNage &row, int nEtat,
     bSecond = bSecond && competitionWithSecondEssai();
     const int t = select.tour.current;
     const rNatationCodesTour &c = natationCodesTour(t);
-    TAction action(*this, rows, &row);
+    TAction action(*this, rows);
+    action.touch(row);
     const int nPrevious = bSecond ? row.tour.second_essai.etat : row.tour.etat;
     if (bSecond) {
         row.tour.second_essai.etat = nEtat;
@@ -444,6 +491,7 @@ bool TRgNatationSaisie::setEtat(const TRows &rows, rFeuilleNage &row, int nEtat,
         row.tour.motif = nMotif;
     }
     for (TInscription *e : inscriptionsOf(row)) {
+        action.touch(*e);
         rInscriptionSerie &s = serieOf(*e, t);
         if (bSecond) {
             s.second_essai.etat = nEtat;
@@ -472,10 +520,12 @@ bool TRgNatationSaisie::setEtat(const TRows &rows, rFeuilleNage &row, int nEtat,
 
 bool TRgNatationSaisie::toggleQualifie(rFeuilleNage &row)
 {
-    TAction action(*this, {}, &row);
-    row.tour.qualifie = (row.tour.qualifie + 1) % 5;
+    TAction action(*this, {});
+    action.touch(row);
+    row.tour.qualifie = toggleNatationQualified(row.tour.qualifie);
     const int t = select.tour.current;
     for (TInscription *e : inscriptionsOf(row)) {
+        action.touch(*e);
         serieOf(*e, t).qualifie = row.tour.qualifie;
         action.write(*e, natationCodesTour(t).qualifie, row.tour.qualifie);
     }
@@ -488,8 +538,10 @@ bool TRgNatationSaisie::addQualificationsFinalistes(const TRows &rows)
         return false;
     const int A = select.tour.mode_tour >= 1 ? select.nbQualifieParTour.finale : 0;
     const int B = select.tour.mode_tour == 2 ? select.nbQualifieParTour.demi : 0;
-    TAction action(*this, rows, nullptr);
+    TAction action(*this, rows);
+    const TIndex index = indexInscriptions();
     for (rFeuilleNage *r : rows) {
+        action.touch(*r);
         const int P = r->tour.place;
         if (P <= 0)
             continue;
@@ -497,7 +549,8 @@ bool TRgNatationSaisie::addQualificationsFinalistes(const TRows &rows)
             r->tour.qualifie = 3;
         else if (P <= A + B)
             r->tour.qualifie = 4;
-        for (TInscription *e : inscriptionsOf(*r)) {
+        for (TInscription *e : index.value(rowKey(*r))) {
+            action.touch(*e);
             e->data.natation.serie.qualifie = r->tour.qualifie;
             action.write(*e, TYPE_RESULTAT_COMMON_QUALIFIE, r->tour.qualifie);
         }
@@ -508,10 +561,13 @@ bool TRgNatationSaisie::addQualificationsFinalistes(const TRows &rows)
 bool TRgNatationSaisie::supprimerQualifications(const TRows &rows)
 {
     const int t = select.tour.current;
-    TAction action(*this, rows, nullptr);
+    TAction action(*this, rows);
+    const TIndex index = indexInscriptions();
     for (rFeuilleNage *r : rows) {
+        action.touch(*r);
         r->tour.qualifie = 0;
-        for (TInscription *e : inscriptionsOf(*r)) {
+        for (TInscription *e : index.value(rowKey(*r))) {
+            action.touch(*e);
             serieOf(*e, t).qualifie = 0;
             action.write(*e, natationCodesTour(t).qualifie, 0);
         }

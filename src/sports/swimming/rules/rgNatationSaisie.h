@@ -97,6 +97,10 @@ public:
     std::vector<rFeuilleNage> fillRows() const;
     // The entries a row stands for: the relay's members, or its entry.
     QVector<TInscription *> inscriptionsOf(const rFeuilleNage &row) const;
+    // The same for many rows, from one walk of the entries.
+    using TIndex = QHash<qint64, QVector<TInscription *>>;
+    TIndex indexInscriptions() const;
+    static qint64 rowKey(const rFeuilleNage &row);
 
     // ---- Places
     // Places of the shown round by time (or points): ties share, the next skips;

@@ -1,0 +1,29 @@
+#pragma once
+// The results entry and prints of a plain swimming championship: the entry
+// window as it is, with its print menu.
+
+#include "sports/swimming/fNatation.h"
+
+class TFormNatationResultats : public TFormNatation {
+    Q_OBJECT
+public:
+    explicit TFormNatationResultats(QWidget *parent = nullptr);
+
+    static void display();
+
+    void printResultatsClick();
+    void printClassementsClick();
+    void printPerformancesClick();
+    void exportFFNexCompetiteursClick();
+    void presseClick(bool bPrint);
+
+    QPushButton *btnPrint;
+    QMenu *PopupMenuPrint;
+    QAction *MnuPrintResultats;
+    QAction *MnuPrintClassements;
+    QAction *MnuPrintPerformances;
+    QAction *MnuExportFFNex;
+    QAction *MnuFFNexCompetiteurs;
+    QAction *MnuPresseImprimer;
+    QAction *MnuPresseExporter;
+};

@@ -1,0 +1,227 @@
+// The plain swimming entry window offscreen on a real database: rows and
+// texts through the list control's model, times and heats typed in their
+// editors, the finals warning, states with their reason, marks, relay rows
+// and the registration of the window.
+
+#include "core/aCompetitionsParametres.h"
+#include "core/aRelais.h"
+#include "core/aResultats.h"
+#include "sports/swimming/fNatationMotifDisqualification.h"
+#include "sports/swimming/fNatationResultats.h"
+#include "sports/swimming/rules/rgNatationCalculCouloirs.h"
+#include "sports/swimming/uSportNatation.h"
+#include "support/InscriptionsFixture.h"
+#include "support/ModalScript.h"
+#include "ui/cEditors.h"
+#include "ui/uSportDispatch.h"
+#include "ui/uSportRegistration.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NatationFormTest : public TInscriptionsTest {
+protected:
+    std::unique_ptr<TFormNatationResultats> form;
+
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        championnat(cs_Natation);
+        epreuve(1, QStringLiteral("50 NL"), 10, QStringLiteral("Nage libre"));
+        setCompetitionParametre(S, 1, EMPTY_INT_ID, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("2"));
+        for (const char *n : {"A", "B", "C"}) {
+            eleve(QLatin1String(n), QStringLiteral("NOM") + QLatin1String(n), QStringLiteral("Léa"), GENRE_F);
+            inscrire(QLatin1String(n), 1, 10);
+        }
+        form = TFormBase::createForm<TFormNatationResultats>();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TInscriptionsTest::TearDown();
+    }
+    void choose(int tour, int finalistes = 1, int competition = 1, int epreuve = 10)
+    {
+        rNatationSelection &sel = form->selectIdentifiants();
+        sel.competition.id = competition;
+        sel.competition.is_relais = competition == 2;
+        sel.competition.nom = QStringLiteral("50 NL");
+        sel.epreuve.id = epreuve;
+        sel.epreuve.nom = QStringLiteral("Nage libre");
+        sel.journee.numero = 1;
+        sel.journee.date_debut = TDateTime::fromDate(QDate(2025, 5, 14));
+        sel.tour.current = tour;
+        sel.tour.mode_tour = 2;
+        sel.nbQualifieParTour.finale = finalistes;
+        sel.nbQualifieParTour.demi = finalistes;
+        form->refreshData();
+    }
+    PVirtualNode node(const char *numec)
+    {
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+            if (form->row(n)->eleve.numec == QLatin1String(numec))
+                return n;
+        return nullptr;
+    }
+    QString text(const char *numec, int column)
+    {
+        return form->vstListe->OnGetText(form->vstListe, node(numec), column);
+    }
+    void type(const char *numec, int column, const QString &value) { type(node(numec), column, value); }
+    void type(PVirtualNode n, int column, const QString &value)
+    {
+        ASSERT_TRUE(n);
+        ASSERT_TRUE(form->vstListe->EditNode(n, column));
+        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
+        ASSERT_TRUE(link && link->edit());
+        link->edit()->setText(value);
+        ASSERT_TRUE(form->vstListe->EndEditNode());
+    }
+    QString stored(const char *numec, int code)
+    {
+        const QString v = iAccessDB->getQueryStrValue(
+            QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND TYPE_RESULTAT = ?"),
+            {SqlStr(QLatin1String(numec)), SqlInt(code)});
+        return v.isEmpty() ? QStringLiteral("-") : v;
+    }
+};
+
+TEST_F(NatationFormTest, TypedTimesAndHeatsReachTheRowsAndTheStore)
+{
+    choose(NATATION_TOUR_SERIE);
+    QAbstractItemModelTester tester(form->vstListe->treeModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(text("A", nc_Eleve), QStringLiteral("NOMA Léa\r\nA"));
+    EXPECT_EQ(text("A", nc_Place), QStringLiteral("Aucune\r\nPlace"));
+    EXPECT_EQ(text("A", nc_SerieLigne), QStringLiteral("Aucune\r\naffectation"));
+    type("A", nc_SerieLigne, QStringLiteral("3-5"));
+    EXPECT_EQ(text("A", nc_SerieLigne), QStringLiteral("3 / 5"));
+    EXPECT_EQ(stored("A", TYPE_RESULTAT_NATATION_INT_SERIE_SERIE), QStringLiteral("3"));
+    EXPECT_EQ(stored("A", TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE), QStringLiteral("5"));
+    type("A", nc_Performance, QStringLiteral("3050"));
+    type("B", nc_Performance, QStringLiteral("2990"));
+    type("C", nc_Performance, QStringLiteral("abc")); // no time: nothing changes
+    EXPECT_EQ(text("B", nc_Place), QStringLiteral("1"));
+    EXPECT_EQ(text("A", nc_Place), QStringLiteral("2"));
+    EXPECT_EQ(stored("A", TYPE_RESULTAT_NATATION_INT_SERIE_PERFS), QStringLiteral("3050"));
+    EXPECT_EQ(stored("A", TYPE_RESULTAT_NATATION_INT_SERIE_PLACE), QStringLiteral("2"));
+    EXPECT_EQ(stored("C", TYPE_RESULTAT_NATATION_INT_SERIE_PERFS), QStringLiteral("-"));
+    // the finalists are coloured; a second look from scratch reads the same
+    form->refreshData();
+    EXPECT_EQ(text("A", nc_Performance), performancesBddToDisplay(3050));
+    // choosing the same competition again changes nothing
+    form->btnCompetitionsClick();
+    EXPECT_EQ(form->selectIdentifiants().journee.numero, 1);
+    EXPECT_EQ(form->selectIdentifiants().tour.current, NATATION_TOUR_SERIE);
+    EXPECT_EQ(text("B", nc_Place), QStringLiteral("1"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(NatationFormTest, TheFinalsWarningsNoKeepsTheTime)
+{
+    choose(NATATION_TOUR_SERIE);
+    type("A", nc_Performance, QStringLiteral("3000"));
+    type("B", nc_Performance, QStringLiteral("3100"));
+    type("C", nc_Performance, QStringLiteral("3200"));
+    // A swims final A
+    choose(NATATION_TOUR_FINALE_A);
+    ASSERT_TRUE(form->vstListe->IsVisible(node("A")));
+    EXPECT_FALSE(form->vstListe->IsVisible(node("C")));
+    type("A", nc_Performance, QStringLiteral("2900"));
+    EXPECT_EQ(stored("A", TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS), QStringLiteral("2900"));
+    // A slower than C in the heats would lose its final: No keeps everything
+    choose(NATATION_TOUR_SERIE);
+    dialogs.answers = {mrNo};
+    type("A", nc_Performance, QStringLiteral("9000"));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(text("A", nc_Performance), performancesBddToDisplay(3000));
+    EXPECT_EQ(stored("A", TYPE_RESULTAT_NATATION_INT_SERIE_PERFS), QStringLiteral("3000"));
+    EXPECT_EQ(stored("A", TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS), QStringLiteral("2900"));
+}
+
+TEST_F(NatationFormTest, StatesAskTheReasonAndMarksCycle)
+{
+    choose(NATATION_TOUR_SERIE);
+    form->vstListe->SetFocusedNode(node("A"));
+    ModalScript script({[](QWidget *w) {
+        auto *f = modalWindow<TFormNatationMotifDisqualification>(w);
+        ASSERT_TRUE(f);
+        QTest::mouseDClick(f->rbNageIncorrecte, Qt::LeftButton);
+    }});
+    form->MnuDisqualifie->trigger();
+    EXPECT_EQ(script.remaining(), 0);
+    EXPECT_EQ(stored("A", TYPE_RESULTAT_NATATION_INT_SERIE_ETAT), QStringLiteral("2"));
+    EXPECT_EQ(stored("A", TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF), QStringLiteral("3"));
+    EXPECT_EQ(text("A", nc_Place), QStringLiteral("Disqualifié\r\nNage incorrecte"));
+    form->MnuAnnulerEtat->trigger();
+    EXPECT_EQ(stored("A", TYPE_RESULTAT_NATATION_INT_SERIE_ETAT), QStringLiteral("0"));
+
+    form->vstListe->SetFocusedNode(node("B"));
+    for (int i = 0; i < 4; ++i)
+        form->vstListeNodeDblClick(node("B"), nc_Qualifie);
+    EXPECT_TRUE(text("B", nc_Qualifie).startsWith(QStringLiteral("QFB")));
+    EXPECT_EQ(stored("B", TYPE_RESULTAT_COMMON_QUALIFIE), QStringLiteral("4"));
+    type("C", nc_Performance, QStringLiteral("3000"));
+    form->MnuAjouterQualifications->trigger();
+    EXPECT_TRUE(text("C", nc_Qualifie).startsWith(QStringLiteral("QFA")));
+}
+
+TEST_F(NatationFormTest, OneRowPerRelayAndABadlyMadeOneIsUnplaced)
+{
+    epreuve(2, QStringLiteral("4x50 NL"), 20, QStringLiteral("Relais"), QStringLiteral("RELAIS"));
+    const int r7 = insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("Relais X"), 0, S, CHAMPIONNAT, 2, 20);
+    const int r8 = insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("Relais Y"), 0, S, CHAMPIONNAT, 2, 20);
+    ASSERT_GT(r7, 0);
+    ASSERT_GT(r8, 0);
+    for (auto [numec, relais] : {std::pair{"A", r7}, {"B", r7}, {"C", r8}})
+        inscrire(QLatin1String(numec), 2, 20, 1, EMPTY_INT_ID, relais);
+    choose(NATATION_TOUR_SERIE, 1, 2, 20);
+    std::vector<PVirtualNode> relays;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+        relays.push_back(n);
+    ASSERT_EQ(relays.size(), 2u);
+    for (int i = 0; i < form->inscriptions()->count(); ++i)
+        if (form->inscriptions()->item(i)->data.relais.id == r8)
+            form->inscriptions()->item(i)->data.relais.is_correct_relais = RELAIS_INCORRECT;
+    form->fillData();
+    PVirtualNode bad = nullptr;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+        if (form->row(n)->inscription.relais.id == r8)
+            bad = n;
+    type(bad, nc_Performance, QStringLiteral("2000"));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+                                    "le relais est mal composé, il va apparaitre Non classé dans les résultats.")});
+    EXPECT_EQ(form->row(bad)->tour.place, 0);
+    EXPECT_EQ(stored("C", TYPE_RESULTAT_NATATION_INT_SERIE_PERFS), QStringLiteral("2000"));
+}
+
+TEST_F(NatationFormTest, PerformancesPrintNeedsARound)
+{
+    form->refreshData();
+    form->printPerformancesClick();
+    EXPECT_EQ(
+        dialogs.messages,
+        QStringList{QStringLiteral("Vous devez spécifier une catégorie de tour pour l'impression des performances !")});
+}
+
+TEST(NatationRegistration, PlainSwimmingOpensItsEntryWindow)
+{
+    TSportDispatch dispatch;
+    TShellWindows shell;
+    TSportHooks hooks;
+    TExportResultatsBuilders builders;
+    TSportRegistration r{dispatch, shell, hooks, builders};
+    registerSportNatation(r);
+    const TSportDispatch &d = dispatch;
+    EXPECT_TRUE(d.hasAction(cs_Natation, cc_Saisie));
+    EXPECT_FALSE(d.hasAction(cs_NatationCriterium, cc_Saisie));
+}
+
+} // namespace
