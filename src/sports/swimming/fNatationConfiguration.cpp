@@ -7,6 +7,7 @@
 #include "printing/uSponsors.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "sports/swimming/fNatationConfigurationCompet.h"
+#include "sports/swimming/fNatationJury.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -74,7 +75,11 @@ TFormNatationConfiguration::TFormNatationConfiguration(QWidget *parent) : TFormL
             PopupMnuTours->popup(vstListe->viewport()->mapToGlobal(p));
     });
     PageControl->addTab(page, QStringLiteral("Configuration"));
-    FrameSponsors = addSponsorsEtBoutons(this, PageControl, layout, btnSave, btnClose, [this] { btnSaveClick(); });
+    auto *jury = new QPushButton(QStringLiteral("Définir les informations sur le jury..."), this);
+    jury->setObjectName(QStringLiteral("btnJury"));
+    connect(jury, &QPushButton::clicked, this, [] { TFormNatationJury::display(); });
+    FrameSponsors = addSponsorsEtBoutons(
+        this, PageControl, layout, btnSave, btnClose, [this] { btnSaveClick(); }, jury);
 
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) -> QString {
         const auto *l = TVirtualStringTree::GetNodeData<rLigne>(node);
@@ -165,7 +170,8 @@ void TFormNatationConfiguration::editRecord(PVirtualNode node)
 
 TFrameSponsors *TFormNatationConfiguration::addSponsorsEtBoutons(TFormBase *form, QTabWidget *pages, QBoxLayout *layout,
                                                                  QPushButton *&save, QPushButton *&close,
-                                                                 const std::function<void()> &onSave)
+                                                                 const std::function<void()> &onSave,
+                                                                 QPushButton *gauche)
 {
     auto *sponsors = new TFrameSponsors(pages);
     pages->addTab(sponsors, QStringLiteral("Sponsors"));
@@ -174,7 +180,7 @@ TFrameSponsors *TFormNatationConfiguration::addSponsorsEtBoutons(TFormBase *form
     save->setObjectName(QStringLiteral("btnSave"));
     close = new QPushButton(QStringLiteral("Fermer"), form);
     close->setObjectName(QStringLiteral("btnClose"));
-    addButtonBar(layout, {}, {close, save});
+    addButtonBar(layout, gauche ? QList<QWidget *>{gauche} : QList<QWidget *>{}, {close, save});
     QObject::connect(close, &QPushButton::clicked, form, [form] { form->setModalResult(mrCancel); });
     QObject::connect(save, &QPushButton::clicked, form, onSave);
     return sponsors;

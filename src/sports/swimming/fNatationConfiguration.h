@@ -60,7 +60,7 @@ public:
     // configuration window ends with; "Fermer" closes storing nothing.
     static TFrameSponsors *addSponsorsEtBoutons(TFormBase *form, QTabWidget *pages, QBoxLayout *layout,
                                                 QPushButton *&save, QPushButton *&close,
-                                                const std::function<void()> &onSave);
+                                                const std::function<void()> &onSave, QPushButton *gauche = nullptr);
 };
 
 class TFormNatationCriteriumConfiguration : public TFormNatationConfiguration {

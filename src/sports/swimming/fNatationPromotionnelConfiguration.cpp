@@ -10,6 +10,7 @@
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgSortCompetitions.h"
 #include "sports/swimming/fNatationConfiguration.h"
+#include "sports/swimming/fNatationJury.h"
 #include "sports/swimming/fNatationPromotionnelConfigurationEpreuve.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationConfiguration.h"
@@ -111,6 +112,8 @@ TFormNatationPromotionnelConfiguration::TFormNatationPromotionnelConfiguration(Q
             [this] { exportRecords(); });
     connect(PopupMenuOutils->addAction(QStringLiteral("Récapitulatif configuration...")), &QAction::triggered, this,
             [this] { Affections(vstListe, parametres.get()); });
+    connect(PopupMenuOutils->addAction(QStringLiteral("Définir les informations du jury...")), &QAction::triggered,
+            this, [] { TFormNatationJury::display(); });
     btnOutils->setMenu(PopupMenuOutils);
     outils->addWidget(EditFilter, 1);
     outils->addWidget(btnOutils);

@@ -9,6 +9,7 @@
 #include "model/uSportHooks.h"
 #include "sports/swimming/fNatationConfiguration.h"
 #include "sports/swimming/fNatationConfigurationCompet.h"
+#include "sports/swimming/fNatationJury.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
@@ -162,12 +163,20 @@ TEST_F(NatationConfigurationTest, TheMainWindowOpensThePlainAndCriteriumWindows)
     for (const auto &c : cases) {
         meet(c.kind);
         QString titre;
+        bool jury = false;
+        // the jury button opens the swimming jury window over the configuration
         ModalScript script({[&titre](QWidget *w) {
-            titre = w->windowTitle();
-            qobject_cast<TFormBase *>(w)->setModalResult(mrCancel);
-        }});
+                                titre = w->windowTitle();
+                                w->findChild<QPushButton *>(QStringLiteral("btnJury"))->click();
+                                qobject_cast<TFormBase *>(w)->setModalResult(mrCancel);
+                            },
+                            [&jury](QWidget *w) {
+                                jury = modalWindow<TFormNatationJury>(w) != nullptr;
+                                qobject_cast<TFormBase *>(w)->setModalResult(mrCancel);
+                            }});
         EXPECT_TRUE(dispatch.run(c.kind, cc_Configuration));
         EXPECT_TRUE(titre.contains(QLatin1String(c.titre))) << titre.toStdString();
+        EXPECT_TRUE(jury);
     }
 }
 
