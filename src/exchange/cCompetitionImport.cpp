@@ -232,8 +232,10 @@ bool TCompetitionImport::writeTemplate(const QString &fileName, QString *error, 
     return true;
 }
 
-bool TCompetitionImport::generateEmptyFile()
+bool TCompetitionImport::generateEmptyFile(bool *pWritten)
 {
+    if (pWritten)
+        *pWritten = false;
     const QString fileName = chooseSaveFile(QStringLiteral("Fichier modèle des minimas et records"),
                                             QStringLiteral("minimas_records.csv"), kFiltre);
     if (fileName.isEmpty())
@@ -242,6 +244,8 @@ bool TCompetitionImport::generateEmptyFile()
     try {
         if (!writeTemplate(fileName, &error))
             MessageDlg(QStringLiteral("Le fichier modèle ne peut pas être écrit : ") + error, mtError, {mbOK});
+        else if (pWritten)
+            *pWritten = true;
     } catch (const std::exception &e) {
         MessageDlg(QStringLiteral("Le fichier modèle ne peut pas être écrit : ") + sqlErrorText(e), mtError, {mbOK});
     }

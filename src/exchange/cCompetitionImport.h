@@ -15,8 +15,9 @@ public:
     // report lines. False after a header or line error, or a value that is
     // not a whole number of 0 or more; the lines read before stay written.
     static bool import(const QString &fileName, QStringList &feedback);
-    // Asks for a name and writes the template; true once the dialog was handled.
-    static bool generateEmptyFile();
+    // Asks for a name and writes the template; true once the dialog was
+    // handled, *pWritten true only when the file was written.
+    static bool generateEmptyFile(bool *pWritten = nullptr);
     // Writes the template (".csv" added when the name lacks it); false with *error on failure.
     static bool writeTemplate(const QString &fileName, QString *error, QString *written = nullptr);
     static QString getDefaultHeader();
