@@ -1,5 +1,7 @@
 #include "sports/athletics/uSportAthletisme.h"
 
+#include "sports/athletics/fAthlePleinAirConfiguration.h"
+#include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirPresse.h"
@@ -13,5 +15,9 @@ void registerSportAthletisme(TSportRegistration &r)
     registerAthlePleinAirParticipantsRules(r.hooks);
     registerAthlePleinAirResultatsRules(r.hooks);
     registerAthlePleinAirPresse(r.hooks);
-    r.exportResultats.set({cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM}, buildResultatsAthlePleinAir);
+    const auto kinds = {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM};
+    r.exportResultats.set(kinds, buildResultatsAthlePleinAir);
+    r.dispatch.registerAction(kinds, cc_Saisie, [] { TFormAthlePleinAirInput::display(dm_Input); });
+    r.dispatch.registerAction(kinds, cc_Feuilles, [] { TFormAthlePleinAirInput::display(dm_FeuillesIndividuels); });
+    r.dispatch.registerAction(kinds, cc_Configuration, [] { TFormAthlePleinAirConfiguration::display(); });
 }

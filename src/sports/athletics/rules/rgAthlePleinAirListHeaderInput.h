@@ -61,7 +61,7 @@ public:
     virtual void initIdentifiantsResultats() {}
     virtual bool existResultatsFinale() { return false; }
     virtual bool existResultatsDemi() { return false; }
-    bool existResultatsProchainTour();
+    virtual bool existResultatsProchainTour();
 
     // ---- The selection
     // The rounds mode, qualifiers, record, marks, placement mode and performance type of the event.
