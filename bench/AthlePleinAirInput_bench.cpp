@@ -64,16 +64,7 @@ int main(int argc, char **argv)
 
         t.restart();
         auto form = TFormBase::createForm<TFormAthlePleinAirInput>();
-        auto &sel = form->saisie().selectHeaderIdentifiants;
-        sel.competition.id = choix.competition.id;
-        sel.competition.nom = choix.competition.libelle;
-        sel.competition.groupes = choix.groupes;
-        sel.competition.category = choix.competition.libelle;
-        sel.epreuve.id = choix.epreuve.id;
-        sel.epreuve.nom = choix.epreuve.libelle;
-        sel.journee.numero = choix.journee.numero;
-        sel.journee.date_debut = choix.journee.debut;
-        sel.tour.current = 1;
+        form->saisie().selectInscription(choix, 1);
         form->onChangeCompetition();
         form->resize(1600, 1000);
         form->show();

@@ -59,20 +59,24 @@ QByteArray spreadsheetXmlBytes(const QStringList &lines)
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
+QStringList spreadsheetXmlDebut(const QString &sAuthor, const QDateTime &now)
+{
+    return {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+            QStringLiteral("<?mso-application progid=\"Excel.Sheet\"?>"),
+            QStringLiteral("<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                           "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+                           "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                           "xmlns:html=\"http://www.w3.org/TR/REC-html40\">"),
+            QStringLiteral("<DocumentProperties xmlns=\"urn:schemas-microsoft-com:office:office\">"),
+            QStringLiteral("<Author>") + spreadsheetXmlEscaped(sAuthor) + QStringLiteral("</Author>"),
+            QStringLiteral("<Created>") + now.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral("</Created>"),
+            QStringLiteral("<Version>") + GetAppVersionStr() + QStringLiteral("</Version>"),
+            QStringLiteral("</DocumentProperties>")};
+}
+
 QByteArray spreadsheetXmlWorkbook(const TSpreadsheetXml &sheet, const QDateTime &now)
 {
-    QStringList lines;
-    lines << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
-          << QStringLiteral("<?mso-application progid=\"Excel.Sheet\"?>")
-          << QStringLiteral("<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
-                            "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-                            "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\" "
-                            "xmlns:html=\"http://www.w3.org/TR/REC-html40\">")
-          << QStringLiteral("<DocumentProperties xmlns=\"urn:schemas-microsoft-com:office:office\">")
-          << QStringLiteral("<Author>") + spreadsheetXmlEscaped(sheet.author) + QStringLiteral("</Author>")
-          << QStringLiteral("<Created>") + now.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral("</Created>")
-          << QStringLiteral("<Version>") + GetAppVersionStr() + QStringLiteral("</Version>")
-          << QStringLiteral("</DocumentProperties>");
+    QStringList lines = spreadsheetXmlDebut(sheet.author, now);
     if (!sheet.header.isEmpty())
         lines << QStringLiteral("<Styles>") << QStringLiteral(" <Style ss:ID=\"sHeader\">")
               << QStringLiteral("  <Font ss:FontName=\"Calibri\" x:Family=\"Swiss\" ss:Size=\"11\" "

@@ -15,6 +15,9 @@
 QString spreadsheetXmlEscaped(const QString &text);
 // "   <Row>", one "    <Cell>" line of a String cell per text (with its style when given), "   </Row>".
 void spreadsheetXmlRow(QStringList &lines, const QStringList &cells, const QString &style = QString());
+// The opening lines: the declarations, the root with its four namespaces and
+// the document's properties (author, creation stamp, program version).
+QStringList spreadsheetXmlDebut(const QString &sAuthor, const QDateTime &now);
 // The lines ended with CR LF, in UTF-8 with a byte-order mark.
 QByteArray spreadsheetXmlBytes(const QStringList &lines);
 

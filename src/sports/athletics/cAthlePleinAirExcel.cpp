@@ -4,7 +4,6 @@
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDialogService.h"
-#include "core/uTools.h"
 #include "exchange/uFileChoice.h"
 #include "exchange/uSpreadsheetXml.h"
 #include "model/uCurrentChampionnatTools.h"
@@ -124,20 +123,9 @@ QByteArray exportAthleExcelWorkbook(const TInscriptions &inscriptions, TTourSeri
     if (kind != ea_PleinAir)
         parametres = nullptr;
     // the format's own layout, kept line for line
-    QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
-                      QStringLiteral("<?mso-application progid=\"Excel.Sheet\"?>"),
-                      QStringLiteral("<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
-                                     "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-                                     "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\" "
-                                     "xmlns:html=\"http://www.w3.org/TR/REC-html40\">"),
-                      QStringLiteral("<DocumentProperties xmlns=\"urn:schemas-microsoft-com:office:office\">"),
-                      QStringLiteral("<Author>OBRIX - ARENOV</Author>"),
-                      QStringLiteral("<Created>") + now.toString(STAMP_FORMAT) + QStringLiteral("</Created>"),
-                      QStringLiteral("<Version>") + GetAppVersionStr() + QStringLiteral("</Version>"),
-                      QStringLiteral("</DocumentProperties>"),
-                      QStringLiteral(" <Worksheet ss:Name=\"OBRIX - ") + kindExport(kind).feuille +
-                          QStringLiteral("\">"),
-                      QStringLiteral("  <Table>")};
+    QStringList lines = spreadsheetXmlDebut(QStringLiteral("OBRIX - ARENOV"), now);
+    lines << QStringLiteral(" <Worksheet ss:Name=\"OBRIX - ") + kindExport(kind).feuille + QStringLiteral("\">")
+          << QStringLiteral("  <Table>");
     for (int i = 0; i < COLONNES.size(); ++i)
         lines << QStringLiteral("<Column ss:width=\"100\"/>");
     spreadsheetXmlRow(lines, COLONNES);

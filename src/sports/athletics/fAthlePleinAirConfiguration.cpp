@@ -34,14 +34,6 @@ namespace {
 
 enum { COL_COMPETITION = 0, COL_INSCRITS = 1, COL_PARAMETRES = 2 };
 
-QSpinBox *upDown(QWidget *parent, const char *name)
-{
-    auto *s = new QSpinBox(parent);
-    s->setObjectName(QLatin1String(name));
-    s->setRange(0, 100);
-    return s;
-}
-
 const rCompetition *rowOf(PVirtualNode node)
 {
     return node ? TVirtualStringTree::GetNodeData<rCompetition>(node) : nullptr;
@@ -83,26 +75,30 @@ TFormAthlePleinAirConfiguration::TFormAthlePleinAirConfiguration(QWidget *parent
     rbtnEquipeAuto = radio("rbtnEquipeAuto", QStringLiteral("Equipes formées et Automatiques"));
     haut->addWidget(equipes);
 
-    auto *nombre = new QGroupBox(QStringLiteral("Nombre d'élèves : "), page);
-    UpDownNbParEquipe = upDown(nombre, "UpDownNbParEquipe");
-    UpDownNbParEquipePourCalcul = upDown(nombre, "UpDownNbParEquipePourCalcul");
-    auto *nombreLayout = new QFormLayout(nombre);
-    nombreLayout->addRow(QStringLiteral("Maximum par équipe :"), UpDownNbParEquipe);
-    nombreLayout->addRow(QStringLiteral("pour le calcul :"), UpDownNbParEquipePourCalcul);
-    haut->addWidget(nombre);
-
-    auto *jury = new QGroupBox(QStringLiteral("Jury : "), page);
-    UpDownBonusJury = upDown(jury, "UpDownBonusJury");
-    (new QFormLayout(jury))->addRow(QStringLiteral("Valeur du bonus :"), UpDownBonusJury);
-    haut->addWidget(jury);
-
-    auto *appel = new QGroupBox(QStringLiteral("Chambre d'appel : "), page);
-    UpDownCAppelCourses = upDown(appel, "UpDownCAppelCourses");
-    UpDownCAppelConcours = upDown(appel, "UpDownCAppelConcours");
-    auto *appelLayout = new QFormLayout(appel);
-    appelLayout->addRow(QStringLiteral("Courses :"), UpDownCAppelCourses);
-    appelLayout->addRow(QStringLiteral("Concours :"), UpDownCAppelConcours);
-    haut->addWidget(appel);
+    // a box of values from 0 to 100, each with its caption
+    struct TChamp {
+        QString libelle;
+        const char *nom;
+        QSpinBox **spin;
+    };
+    const auto boite = [page, haut](const QString &titre, const QList<TChamp> &champs) {
+        auto *box = new QGroupBox(titre, page);
+        auto *form = new QFormLayout(box);
+        for (const TChamp &c : champs) {
+            *c.spin = new QSpinBox(box);
+            (*c.spin)->setObjectName(QLatin1String(c.nom));
+            (*c.spin)->setRange(0, 100);
+            form->addRow(c.libelle, *c.spin);
+        }
+        haut->addWidget(box);
+    };
+    boite(QStringLiteral("Nombre d'élèves : "),
+          {{QStringLiteral("Maximum par équipe :"), "UpDownNbParEquipe", &UpDownNbParEquipe},
+           {QStringLiteral("pour le calcul :"), "UpDownNbParEquipePourCalcul", &UpDownNbParEquipePourCalcul}});
+    boite(QStringLiteral("Jury : "), {{QStringLiteral("Valeur du bonus :"), "UpDownBonusJury", &UpDownBonusJury}});
+    boite(QStringLiteral("Chambre d'appel : "),
+          {{QStringLiteral("Courses :"), "UpDownCAppelCourses", &UpDownCAppelCourses},
+           {QStringLiteral("Concours :"), "UpDownCAppelConcours", &UpDownCAppelConcours}});
     config->addLayout(haut);
 
     EditFilter = new QLineEdit(page);

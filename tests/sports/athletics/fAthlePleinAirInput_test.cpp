@@ -26,6 +26,8 @@
 #include "support/InscriptionsFixture.h"
 #include "support/MainWindowShell.h"
 #include "support/ModalScript.h"
+#include "support/OfflineClient.h"
+#include "support/ScopeStep.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fMain.h"
@@ -48,16 +50,6 @@
 #include <stdexcept>
 
 namespace {
-
-ModalScript::Step scope(enumPerimetreAction choix)
-{
-    return [choix](QWidget *w) {
-        auto *f = modalWindow<TFormCurrentOrAll>(w);
-        ASSERT_TRUE(f);
-        (choix == pi_courante ? f->rbtnCurrent : f->rBtnAll)->setChecked(true);
-        f->setModalResult(mrOk);
-    };
-}
 
 ModalScript::Step impressionGlobale()
 {
@@ -152,16 +144,6 @@ TEST_F(AthlePleinAirInputFormTest, RefusalsWithoutARoundAndACalculatorFailure)
 
 // ---------------------------------------------------------------- the demonstration championship
 
-class TOfflineClient : public IPlatformClient {
-public:
-    bool sw_GetProfil(const QString &, const QString &) override { return false; }
-    eVersionCheck sw_Get_AvailableVersionApplication(QString &sUrl, bool) override
-    {
-        sUrl.clear();
-        return vc_AJour;
-    }
-};
-
 class AthlePleinAirDemoTest : public TDatabaseTest {
 protected:
     TScriptedDialogService dialogs;
@@ -246,16 +228,7 @@ protected:
             const rInscription &d = s.iInscriptions->item(i)->data;
             if (d.groupes != QStringLiteral("VITESSE") || d.competition.is_relais)
                 continue;
-            auto &sel = s.selectHeaderIdentifiants;
-            sel.competition.id = d.competition.id;
-            sel.competition.nom = d.competition.libelle;
-            sel.competition.groupes = d.groupes;
-            sel.competition.category = d.competition.libelle;
-            sel.epreuve.id = d.epreuve.id;
-            sel.epreuve.nom = d.epreuve.libelle;
-            sel.journee.numero = d.journee.numero;
-            sel.journee.date_debut = d.journee.debut;
-            sel.tour.current = TOUR_SERIE;
+            s.selectInscription(d, TOUR_SERIE);
             f.onChangeCompetition();
             return;
         }
