@@ -132,8 +132,28 @@ TEST_F(AthlePleinAirInputFormTest, RefusalsWithoutARoundAndACalculatorFailure)
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Calcul des séries impossible : 12 couloirs demandés")});
     EXPECT_TRUE(form->btnSerieCouloir->isEnabled());
 
-    // no bib column for relays, shown again for an individual event
+    // the points verification: a row without team asks before printing every team
+    QList<int> equipes;
+    sportHooks().participants.printVerificationCotations.set(
+        cs_AthlePleinAir_CJ, [&equipes](TInscriptions &, int nEquipeId) { equipes << nEquipeId; });
     auto &sel = form->saisie().selectHeaderIdentifiants;
+    form->saisie().initInscriptions();
+    form->saisie().selectInscription(form->saisie().iInscriptions->item(0)->data, TOUR_SERIE);
+    form->onChangeCompetition();
+    form->vstListe->SetFocusedNode(form->vstListe->GetFirst());
+    for (int reponse : {mrNo, mrYes}) {
+        dialogs.messages.clear();
+        dialogs.answers = {reponse};
+        form->MnuVerificationCotations->trigger();
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Aucune équipe pour le participant sélectionné !\r\n"
+                                                               "Souhaitez-vous lancer l'impression de toutes les "
+                                                               "équipes ?")});
+        EXPECT_TRUE(form->btnPrint->isEnabled());
+    }
+    EXPECT_EQ(equipes, QList<int>{EMPTY_INT_ID});
+    sportHooks().participants.printVerificationCotations.clear();
+
+    // no bib column for relays, shown again for an individual event
     for (bool relais : {true, false}) {
         sel.competition.id = 1;
         sel.competition.is_relais = relais;

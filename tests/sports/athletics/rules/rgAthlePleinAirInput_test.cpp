@@ -132,6 +132,10 @@ TEST_F(AthlePleinAirInputRulesTest, RelayAttemptsAndQualifiedSecondAttempts)
     EXPECT_EQ(a.tour.performance_2, EMPTY_INT_ID);
     EXPECT_EQ(a.tour.performance, 5000);
 
+    // relay B runs with two members: its check says so
+    rInscriptionInput &b = &a == &rows[0] ? rows[1] : rows[0];
+    EXPECT_FALSE(saisie.verifierRelais(b).isEmpty());
+
     // each member of the relay with its values in each round
     const QString text = saisie.performancesRelais(a);
     EXPECT_EQ(text.split(QStringLiteral("\r\n")).size(), 4);
