@@ -15,10 +15,12 @@
 #include "exchange/uPlatformClient.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "model/uResultats.h"
 #include "model/uSportHooks.h"
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPrepared.h"
 #include "printing/engine/ReportPreview.h"
+#include "rules/rgInscriptionsHooks.h"
 #include "sports/athletics/fAthlePleinAirConfiguration.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "sports/athletics/uExportResultatsAthlePleinAir.h"
@@ -66,6 +68,23 @@ void closePreviews()
         if (qobject_cast<QPrintPreviewDialog *>(w))
             w->close();
     QApplication::processEvents();
+}
+
+// The text of the preview shown, read from its pages as its export writes them.
+QString previewText()
+{
+    const TReportPreviewPages *pages = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible())
+            pages = w->findChild<TReportPreviewPages *>();
+    if (!pages)
+        return QStringLiteral("<no preview>");
+    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("print.pdf"));
+    EXPECT_TRUE(exportPreparedReportToPdf(pages->pages(), pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // A heat calculator that fails.
@@ -162,6 +181,39 @@ TEST_F(AthlePleinAirInputFormTest, RefusalsWithoutARoundAndACalculatorFailure)
     }
 }
 
+TEST_F(AthlePleinAirInputFormTest, ResultsAndRankingsReachTheirPreviews)
+{
+    installShippedReports();
+    registerInscriptionsRules(sportHooks()); // the ranking asks the kind's rules
+    resultat(QStringLiteral("E1"), 1, getCurrentChampionnatResultatEpreuveField(1),
+             TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, 1250);
+    resultat(QStringLiteral("E1"), 1, getCurrentChampionnatResultatEpreuveField(1),
+             TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE, 1);
+    form->saisie().initInscriptions();
+    form->saisie().selectInscription(form->saisie().iInscriptions->item(0)->data, TOUR_SERIE);
+    form->onChangeCompetition();
+    {
+        ModalScript script({impressionGlobale()});
+        form->Imprimerlesrsultats1->trigger();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_TRUE(previewText().contains(QStringLiteral("NOM1")))
+        << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    closePreviews();
+    // the round and the competition asked, the ranking of that round
+    {
+        ModalScript script({scope(pi_courante), scope(pi_courante)});
+        form->MnuPrintClassement->trigger();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    const QString classement = previewText();
+    EXPECT_TRUE(classement.contains(QStringLiteral("NOM1")))
+        << classement.left(300).toStdString() << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    closePreviews();
+    EXPECT_TRUE(form->btnPrint->isEnabled());
+    sportHooks().clear();
+}
+
 // ---------------------------------------------------------------- the demonstration championship
 
 class AthlePleinAirDemoTest : public TDatabaseTest {
@@ -185,6 +237,7 @@ protected:
         igUtilisateur.loadSportIds();
         installShippedReports();
         TSportRegistration r{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};
+        registerInscriptionsRules(sportHooks());
         registerSportAthletisme(r);
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant,
                                                                 demoDatabase().structureNumec));
@@ -214,22 +267,6 @@ protected:
         if (!a)
             throw std::runtime_error(std::string("no item ") + name);
         return a;
-    }
-    // The text of the preview shown, read from its pages as its export writes them.
-    static QString previewText()
-    {
-        const TReportPreviewPages *pages = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible())
-                pages = w->findChild<TReportPreviewPages *>();
-        if (!pages)
-            return QStringLiteral("<no preview>");
-        const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("print.pdf"));
-        EXPECT_TRUE(exportPreparedReportToPdf(pages->pages(), pdf));
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
     }
     QStringList errors() const
     {
