@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <cstdio>
 
-int main(int argc, char **argv)
+namespace {
+
+int run(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -80,4 +82,11 @@ int main(int argc, char **argv)
                 rows, bestForm, bestForm / bestLoad);
     iAccessDB = nullptr;
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return benchMain(run, argc, argv);
 }
