@@ -78,15 +78,7 @@ int main(int argc, char **argv)
     saisie.resetInscriptions();
     saisie.iInscriptions = std::move(liste);
     auto &sel = saisie.selectHeaderIdentifiants;
-    sel.competition.id = m.competition.id;
-    sel.competition.nom = m.competition.libelle;
-    sel.competition.groupes = m.groupes;
-    sel.competition.category = m.competition.categorie;
-    sel.epreuve.id = m.epreuve.id;
-    sel.epreuve.nom = m.epreuve.libelle;
-    sel.journee.numero = m.journee.numero;
-    sel.journee.date_debut = m.journee.debut;
-    sel.tour.current = TOUR_SERIE;
+    saisie.selectInscription(m, TOUR_SERIE);
     saisie.CompetitionHaveChanged();
     sel.tour.mode_tour = 0;
     std::vector<rInscriptionInput> rows = saisie.fillRows();

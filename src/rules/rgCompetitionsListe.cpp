@@ -11,6 +11,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uProgrammePrevisionnel.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 enumCompletudeCouleur completudeCouleur(const recCompletelyPerformanceFilled &r)
@@ -34,21 +35,27 @@ std::optional<QStringList> competitionsFiltreTermes(const QString &sText)
     return SupprimeAccents(t).split(QLatin1Char('+'));
 }
 
-bool competitionCorrespondAuFiltre(const rCompetition &c, const QStringList &termes)
+bool champsCorrespondentAuFiltre(const QStringList &champs, const QStringList &termes)
 {
-    const auto contient = [](const QString &sTexte, const QString &sTerme) {
-        return SupprimeAccents(sTexte).contains(sTerme, Qt::CaseInsensitive);
-    };
     for (const QString &terme : termes) {
         const QString t = terme.trimmed();
         if (t.isEmpty())
             continue;
-        const bool found = contient(c.libelle, t) || contient(c.epreuve.value, t) || contient(c.groupes, t) ||
-                           (c.sous_championnat.id > 0 && contient(c.sous_championnat.libelle, t));
+        const bool found = std::any_of(champs.begin(), champs.end(), [&t](const QString &champ) {
+            return SupprimeAccents(champ).contains(t, Qt::CaseInsensitive);
+        });
         if (!found)
             return false;
     }
     return true;
+}
+
+bool competitionCorrespondAuFiltre(const rCompetition &c, const QStringList &termes)
+{
+    QStringList champs{c.libelle, c.epreuve.value, c.groupes};
+    if (c.sous_championnat.id > 0)
+        champs << c.sous_championnat.libelle;
+    return champsCorrespondentAuFiltre(champs, termes);
 }
 
 QString competitionsCompteurLibelle(int nVisibles, int nTotal)

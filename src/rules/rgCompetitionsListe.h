@@ -27,6 +27,8 @@ enumCompletudeCouleur completudeCouleur(const recCompletelyPerformanceFilled &r)
 std::optional<QStringList> competitionsFiltreTermes(const QString &sText);
 // Every term (blank ones match all) in the competition, event, groups or sub-championship name.
 bool competitionCorrespondAuFiltre(const rCompetition &c, const QStringList &termes);
+// Whether every term not blank is in one of the texts (accents and case aside).
+bool champsCorrespondentAuFiltre(const QStringList &champs, const QStringList &termes);
 // "  Aucune compétition ", "  12 compétitions", "  3 compétitions sur 12".
 QString competitionsCompteurLibelle(int nVisibles, int nTotal);
 

@@ -2,6 +2,7 @@
 
 #include "core/uConstantes.h"
 #include "core/uTools.h"
+#include "rules/uEpreuvesParametres.h"
 
 namespace {
 
@@ -274,4 +275,20 @@ TRgMembresPourUnRelais *TRgRelaisEtMembres::getRelais(const TInscription &inscri
 {
     const rInscription &d = inscription.data;
     return getRelaisWithData(d.competition.id, d.epreuve.id, d.relais.id, nTour, d.journee.numero);
+}
+
+QStringList TRgRelais::verifier(const TInscriptions *inscriptions, const rInscription &inscription)
+{
+    QStringList lines;
+    if (!inscriptions || !inscription.competition.is_relais || inscription.relais.id <= 0)
+        return lines;
+    TEpreuvesParametres p;
+    p.initialiseCurrentChampionnat();
+    const recEpreuvesParametresCompetitionValues v =
+        p.getParametres(inscription.competition.id, inscription.epreuve.id);
+    recRelaisCorrect result;
+    isCorrectWithCheck(inscriptions, inscription.competition.id, result, &lines, inscription.relais.id, v.relais.max,
+                       v.relais.min, inscription.epreuve.libelle, inscription.competition.libelle,
+                       inscription.epreuve.id);
+    return lines;
 }

@@ -34,6 +34,9 @@ public:
                                       int nEpreuveId);
     static bool isCorrectStatus(const TInscriptions *inscriptions, int nCompetitionId, int nRelaisId, int nMaximum,
                                 int nMinimum, const QString &sEpreuve, const QString &sCompetition, int nEpreuveId);
+    // The report lines of the check of the entry's relay, with its event's
+    // relay sizes in the current championship; none without a relay.
+    static QStringList verifier(const TInscriptions *inscriptions, const rInscription &inscription);
 };
 
 // ---- Members of each relay per round

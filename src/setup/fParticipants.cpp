@@ -699,22 +699,9 @@ void TFormParticipants::equipesAutoClick()
 
 bool TFormParticipants::selectEquipe(int &nEquipeId)
 {
-    nEquipeId = EMPTY_INT_ID;
     const rInscription *r = focusedRow();
-    if (!r)
-        return true;
-    if (isEmptyIntValue(r->equipe.id))
-        return MessageDlg(QStringLiteral("Aucune équipe pour le participant sélectionné !\r\nSouhaitez-vous lancer "
-                                         "l'impression de toutes les équipes ?"),
-                          mtWarning, {mbYes, mbNo}) == mrYes;
-    const enumPerimetreAction p =
-        TFormCurrentOrAll::displayWith(QStringLiteral("UNIQUEMENT l'équipe \"") + r->equipe.nom + QStringLiteral("\""),
-                                       QStringLiteral("TOUTES les équipes"), true);
-    if (p == pi_aucune)
-        return false;
-    if (p == pi_courante)
-        nEquipeId = r->equipe.id;
-    return true;
+    return TFormCurrentOrAll::selectEquipe(r != nullptr, r ? r->equipe.id : EMPTY_INT_ID, r ? r->equipe.nom : QString(),
+                                           nEquipeId);
 }
 
 void TFormParticipants::verifierEquipesClick()

@@ -631,17 +631,7 @@ QStringList TParticipantsHub::individuelsEtRelais() const
 
 QStringList TParticipantsHub::verifierRelais(const rInscription &row) const
 {
-    QStringList lines;
-    if (!iParticipantsInscriptions || !row.competition.is_relais || !hasId(row.relais.id))
-        return lines;
-    TEpreuvesParametres p;
-    p.initialiseCurrentChampionnat();
-    const recEpreuvesParametresCompetitionValues v = p.getParametres(row.competition.id, row.epreuve.id);
-    recRelaisCorrect result;
-    TRgRelais::isCorrectWithCheck(iParticipantsInscriptions.get(), row.competition.id, result, &lines, row.relais.id,
-                                  v.relais.max, v.relais.min, row.epreuve.libelle, row.competition.libelle,
-                                  row.epreuve.id);
-    return lines;
+    return TRgRelais::verifier(iParticipantsInscriptions.get(), row);
 }
 
 QStringList TParticipantsHub::checkRelaisTous()

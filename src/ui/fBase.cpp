@@ -37,6 +37,16 @@ QString TFormBase::className() const
     return QString::fromLatin1(metaObject()->className());
 }
 
+QString TFormBase::displayModeCaption(const QString &sDesigned, enumDisplayMode mode)
+{
+    const QString text = mode == dm_FeuillesIndividuels ? QStringLiteral("Feuilles individuelles de performances")
+                         : mode == dm_Resultats         ? QStringLiteral("Edition des résultats")
+                                                        : QStringLiteral("Saisie des performances");
+    QString caption = sDesigned;
+    caption.replace(QStringLiteral("<INPUT_MODE>"), text);
+    return replaceCaptionMarker(caption, false, QString());
+}
+
 QString TFormBase::replaceCaptionMarker(const QString &caption, bool debug, const QString &bddPath)
 {
     QString name = QStringLiteral("Arenov - ") + GetAppVersionStr();

@@ -113,6 +113,8 @@ public:
     // The caption with its first marker replaced; the debug suffixes added
     // when asked.
     static QString replaceCaptionMarker(const QString &caption, bool debug, const QString &bddPath);
+    // An entry window's designed caption, "<INPUT_MODE>" replaced by the text of the opening mode.
+    static QString displayModeCaption(const QString &sDesigned, enumDisplayMode mode);
     // The kept monitor size: the first, replaced by any narrower or lower one.
     static QSize smallestScreenSize(const QList<QSize> &screens);
 

@@ -1,5 +1,6 @@
 #include "ui/fBoxCurrentOrAll.h"
 
+#include "core/uConstantes.h"
 #include "core/uDialogService.h"
 
 #include <QHBoxLayout>
@@ -92,4 +93,23 @@ enumPerimetreAction TFormCurrentOrAll::displayWithEx(const QString &sTitle, cons
                                                      const QString &sTitleToutes, bool bCancelable)
 {
     return displayWithPlusEx(sTitle, sTitleCurrent, QString(), sTitleToutes, bCancelable);
+}
+
+bool TFormCurrentOrAll::selectEquipe(bool bRow, int nEquipeId, const QString &sEquipeNom, int &nResult)
+{
+    nResult = EMPTY_INT_ID;
+    if (!bRow)
+        return true;
+    if (nEquipeId <= 0)
+        return MessageDlg(QStringLiteral("Aucune équipe pour le participant sélectionné !\r\nSouhaitez-vous lancer "
+                                         "l'impression de toutes les équipes ?"),
+                          mtWarning, {mbYes, mbNo}) == mrYes;
+    const enumPerimetreAction p =
+        displayWith(QStringLiteral("UNIQUEMENT l'équipe \"") + sEquipeNom + QStringLiteral("\""),
+                    QStringLiteral("TOUTES les équipes"), true);
+    if (p == pi_aucune)
+        return false;
+    if (p == pi_courante)
+        nResult = nEquipeId;
+    return true;
 }

@@ -24,6 +24,11 @@ public:
                                                  const QString &sTitlePlus, const QString &sTitleToutes,
                                                  bool bCancelable);
 
+    // The team a print covers, from the focused row's team (bRow false: no
+    // row): that team's id, or -9999 for every team. False when cancelled or
+    // refused.
+    static bool selectEquipe(bool bRow, int nEquipeId, const QString &sEquipeNom, int &nResult);
+
     void setup(const QString &sTitle, const QString &sTitleCurrent, const QString &sTitlePlus,
                const QString &sTitleToutes, bool bCancelable);
     // The answer for the modal result the window closed with.

@@ -5,6 +5,7 @@
 // that opens out of reach behind a modal one or closes the window it came from, and on the end of the
 // program. A sport adds its demo championship to the table at the end.
 
+#include "support/OfflineClient.h"
 #include "support/TestDatabase.h"
 
 #include "app/uSports.h"
@@ -40,17 +41,6 @@
 #include <stdexcept>
 
 namespace {
-
-// No network: the version check finds the program up to date.
-class TOfflineClient : public IPlatformClient {
-public:
-    bool sw_GetProfil(const QString &, const QString &) override { return false; }
-    eVersionCheck sw_Get_AvailableVersionApplication(QString &sUrl, bool) override
-    {
-        sUrl.clear();
-        return vc_AJour;
-    }
-};
 
 // Refusals shown as errors by design, with their reason.
 const std::set<QString> kRefusals = {

@@ -356,35 +356,40 @@ QString prepareResultatsAthlePleinAir_Challenges(const TRgAthlePleinAirResultats
     return tableau.text();
 }
 
-QVector<recEnvoiResultats> athlePleinAirEnvois(const TRgAthlePleinAirResultats &resultats)
+QVector<TAthlePleinAirTexte> athlePleinAirTextes(const TRgAthlePleinAirResultats &resultats)
 {
-    QVector<recEnvoiResultats> envois;
+    QVector<TAthlePleinAirTexte> textes;
     for (const auto &c : resultats.individuels.competitions) {
         if (c->request.tours.tour != 1)
             continue;
+        const auto &r = c->request;
+        textes << TAthlePleinAirTexte{r.competition.nom + QStringLiteral(" - ") + r.epreuve.nom,
+                                      r.competition.nom + QLatin1Char('-') + r.epreuve.nom,
+                                      r.competition.is_relais
+                                          ? prepareResultatsAthlePleinAir_Individuels_Relais(resultats, *c)
+                                          : prepareResultatsAthlePleinAir_Individuels(resultats, *c),
+                                      false};
+    }
+    for (const auto &s : resultats.equipes.sous_championnats)
+        textes << TAthlePleinAirTexte{s->request.nom,
+                                      QStringLiteral("sous_championnat_") + QString::number(s->request.id),
+                                      prepareResultatsAthlePleinAir_Equipes(resultats, *s), true};
+    textes << TAthlePleinAirTexte{QStringLiteral("Challenges"), QStringLiteral("challenges"),
+                                  prepareResultatsAthlePleinAir_Challenges(resultats), true};
+    return textes;
+}
+
+QVector<recEnvoiResultats> athlePleinAirEnvois(const TRgAthlePleinAirResultats &resultats)
+{
+    QVector<recEnvoiResultats> envois;
+    for (const TAthlePleinAirTexte &t : athlePleinAirTextes(resultats)) {
         recEnvoiResultats e;
-        e.description = c->request.competition.nom + QStringLiteral(" - ") + c->request.epreuve.nom;
-        e.individuel = c->request.competition.is_relais
-                           ? prepareResultatsAthlePleinAir_Individuels_Relais(resultats, *c)
-                           : prepareResultatsAthlePleinAir_Individuels(resultats, *c);
+        e.description = t.description;
+        (t.equipe ? e.equipe : e.individuel) = t.texte;
         e.sport = kSport;
         e.categorie = e.description;
         envois << e;
     }
-    for (const auto &s : resultats.equipes.sous_championnats) {
-        recEnvoiResultats e;
-        e.description = s->request.nom;
-        e.equipe = prepareResultatsAthlePleinAir_Equipes(resultats, *s);
-        e.sport = kSport;
-        e.categorie = e.description;
-        envois << e;
-    }
-    recEnvoiResultats e;
-    e.description = QStringLiteral("Challenges");
-    e.equipe = prepareResultatsAthlePleinAir_Challenges(resultats);
-    e.sport = kSport;
-    e.categorie = e.description;
-    envois << e;
     return envois;
 }
 

@@ -23,6 +23,17 @@ QString prepareResultatsAthlePleinAir_Equipes(const TRgAthlePleinAirResultats &r
                                               const TRgAthlePleinAirResultatSousChampionnat &sousChampionnat);
 QString prepareResultatsAthlePleinAir_Challenges(const TRgAthlePleinAirResultats &resultats);
 
+// One text of a computed championship: its description, the name of its
+// debug file, the text and whether it is a team text.
+struct TAthlePleinAirTexte {
+    QString description;
+    QString fichier;
+    QString texte;
+    bool equipe = false;
+};
+// Every text of a computed championship, in the sending order: each round-1
+// ranking, each team sub-championship, the challenges.
+QVector<TAthlePleinAirTexte> athlePleinAirTextes(const TRgAthlePleinAirResultats &resultats);
 // Every request of a computed championship, in the sending order.
 QVector<recEnvoiResultats> athlePleinAirEnvois(const TRgAthlePleinAirResultats &resultats);
 // The kind's builder: computes the current championship's results, then its requests.

@@ -2,8 +2,9 @@
 
 #include "setup/fAthleCompetitionConfigTools.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
+#include "sports/athletics/fAthlePleinAirConfiguration.h"
+#include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics/fAthlePleinAirJury.h"
-
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirPresse.h"
@@ -17,11 +18,14 @@ void registerSportAthletisme(TSportRegistration &r)
     registerAthlePleinAirParticipantsRules(r.hooks);
     registerAthlePleinAirResultatsRules(r.hooks);
     registerAthlePleinAirPresse(r.hooks);
-    r.exportResultats.set({cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM}, buildResultatsAthlePleinAir);
-    r.hooks.participants.printVerificationCotations.set(
-        {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM}, [](TInscriptions &inscriptions, int nEquipeId) {
-            DataModulePrintAthlePleinAir().printVerificationCotations(inscriptions, nEquipeId);
-        });
+    const auto kinds = {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM};
+    r.exportResultats.set(kinds, buildResultatsAthlePleinAir);
+    r.hooks.participants.printVerificationCotations.set(kinds, [](TInscriptions &inscriptions, int nEquipeId) {
+        DataModulePrintAthlePleinAir().printVerificationCotations(inscriptions, nEquipeId);
+    });
     r.shell.impressionCotations = [] { DataModulePrintAthlePleinAir().printCotations(); };
     setAthlePleinAirJuryDisplay(&TFormAthlePleinAirJury::display);
+    r.dispatch.registerAction(kinds, cc_Saisie, [] { TFormAthlePleinAirInput::display(dm_Input); });
+    r.dispatch.registerAction(kinds, cc_Feuilles, [] { TFormAthlePleinAirInput::display(dm_FeuillesIndividuels); });
+    r.dispatch.registerAction(kinds, cc_Configuration, [] { TFormAthlePleinAirConfiguration::display(); });
 }

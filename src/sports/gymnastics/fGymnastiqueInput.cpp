@@ -127,12 +127,7 @@ void TFormGymnastiquePromoMixteInput::display()
 void TFormGymnastiqueInput::initDisplayMode(enumDisplayMode mode)
 {
     eDisplayMode = mode;
-    const QString text = mode == dm_FeuillesIndividuels ? QStringLiteral("Feuilles individuelles de performances")
-                         : mode == dm_Resultats         ? QStringLiteral("Edition des résultats")
-                                                        : QStringLiteral("Saisie des performances");
-    QString caption = designedCaption();
-    caption.replace(QStringLiteral("<INPUT_MODE>"), text);
-    setCaption(replaceCaptionMarker(caption, false, QString()));
+    setCaption(displayModeCaption(designedCaption(), mode));
 }
 
 // ---------------------------------------------------------------- the framework's answers

@@ -1,4 +1,4 @@
-// Outdoor athletics' registration: its entry-load answers, its team check,
+// Outdoor athletics' registration: its windows, its entry-load answers, its team check,
 // its association results, its press rows, its points tables and their prints for the two
 // outdoor kinds and for no other.
 
@@ -32,6 +32,8 @@ TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
         const auto *inscriptions = hooks.inscriptions.find(kind);
         ASSERT_TRUE(inscriptions) << int(kind);
         EXPECT_TRUE(dynamic_cast<const TRgAthlePleinAirInscriptionsHooks *>(inscriptions->get())) << int(kind);
+        for (eChampionnatCommande c : {cc_Saisie, cc_Feuilles, cc_Configuration})
+            EXPECT_TRUE(dispatch.hasAction(kind, c)) << int(kind) << " " << int(c);
     }
     for (eChampionnatSports kind : {cs_AthleIndoor, cs_Natation, cs_Cross}) {
         EXPECT_FALSE(hooks.participants.checkEquipes.find(kind)) << int(kind);
@@ -39,6 +41,7 @@ TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
         EXPECT_FALSE(hooks.participants.resultatsAssociation.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.presse.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.inscriptions.find(kind)) << int(kind);
+        EXPECT_FALSE(dispatch.hasAction(kind, cc_Saisie)) << int(kind);
     }
     EXPECT_TRUE(shell.impressionCotations);
     EXPECT_TRUE(getAthleCotationsTables(acf_PleinAir));

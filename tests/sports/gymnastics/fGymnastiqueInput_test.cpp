@@ -14,6 +14,7 @@
 #include "sports/gymnastics/fInputAllEpreuves.h"
 #include "sports/gymnastics/uSportGymnastique.h"
 #include "support/ModalScript.h"
+#include "support/ScopeStep.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportRegistration.h"
@@ -34,16 +35,6 @@ namespace {
 constexpr int COMPET = 1;
 constexpr int SOL = 1;
 constexpr int SAUT = 2;
-
-ModalScript::Step scope(enumPerimetreAction choix)
-{
-    return [choix](QWidget *w) {
-        auto *f = modalWindow<TFormCurrentOrAll>(w);
-        ASSERT_TRUE(f);
-        (choix == pi_courante ? f->rbtnCurrent : f->rBtnAll)->setChecked(true);
-        f->setModalResult(mrOk);
-    };
-}
 
 class GymnastiqueInputTest : public TInscriptionsTest {
 protected:

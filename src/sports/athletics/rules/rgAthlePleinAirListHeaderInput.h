@@ -61,9 +61,11 @@ public:
     virtual void initIdentifiantsResultats() {}
     virtual bool existResultatsFinale() { return false; }
     virtual bool existResultatsDemi() { return false; }
-    bool existResultatsProchainTour();
+    virtual bool existResultatsProchainTour();
 
     // ---- The selection
+    // The entry's competition, event and day, in that round (the window then shows them).
+    void selectInscription(const rInscription &inscription, int nTour);
     // The rounds mode, qualifiers, record, marks, placement mode and performance type of the event.
     void CompetitionHaveChanged() override;
     // Round 1 of a relay that runs a second attempt (every relay but the medley).

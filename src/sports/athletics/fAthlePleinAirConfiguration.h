@@ -1,0 +1,86 @@
+#pragma once
+// The outdoor championship's configuration: timing method, teams, jury
+// bonus, call-room lead times, the rounds of each competition and event, the
+// per-event settings through the athletics configuration tools, the records
+// and qualifying marks, and the sponsor logos.
+
+#include "rules/uEpreuvesParametres.h"
+#include "setup/fAthleCompetitionConfigTools.h"
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class TFrameSponsors;
+class TFrameSponsorsDossards;
+class TRgAthletismePleinAirAffectations;
+
+class TFormAthlePleinAirConfiguration : public TFormAthleCompetitionConfigTools {
+    Q_OBJECT
+public:
+    explicit TFormAthlePleinAirConfiguration(QWidget *parent = nullptr);
+    ~TFormAthlePleinAirConfiguration() override;
+
+    static void display();
+
+    bool AutoResizeVstListeColumns() override { return true; }
+    TIntegerArray AutoResizeVstListeColumnsRatios() override { return {35, 15, 50}; }
+
+    TEpreuvesParametres parametre_epreuves;
+    std::unique_ptr<TRgAthletismePleinAirAffectations> affectation_feedbacks; // made on first need
+
+    QTabWidget *PageControl;
+    QComboBox *cbxMesure;
+    QRadioButton *rbtnEquipeNone;
+    QRadioButton *rbtnAuto;
+    QRadioButton *rbtnEquipe;
+    QRadioButton *rbtnEquipeAuto;
+    QSpinBox *UpDownNbParEquipe;
+    QSpinBox *UpDownNbParEquipePourCalcul;
+    QSpinBox *UpDownBonusJury;
+    QSpinBox *UpDownCAppelCourses;
+    QSpinBox *UpDownCAppelConcours;
+    QLineEdit *EditFilter;
+    TFrameSponsors *FrameSponsors;
+    TFrameSponsorsDossards *FrameSponsorsDossards1;
+    QPushButton *btnSave;
+    QPushButton *btnClose;
+    QAction *MnuImporterRecords;
+    QAction *MnuExporterRecords;
+
+    void FormCreate() override;
+    void fillCompetitions();
+    QString cellText(const rCompetition &row, int column);
+    // Column 2: assignment, records and marks, lanes or group size, timetable, qualifiers.
+    QString parametresText(const rCompetition &row);
+    void filterData();
+    // False when the store refused (told; the window stays open).
+    bool btnSaveClick();
+    // The rounds of the row's event cycle 0, 1, 2, 0; refused once a later round holds results.
+    void cycleNombreTours(PVirtualNode node);
+    void vstListeNodeDblClick(PVirtualNode node, int column);
+    void importerRecordsClick();
+    void exporterRecordsClick();
+
+    // ---- The family's virtual operations
+    bool canAffecteCompetitions(const rCompetition &row) override;
+    bool isGroupe(const rCompetition &row, const recEpreuvesParametresCompetitionValues &parametres) override;
+    void Affections_initialise_couloirs(const rCompetition &row, int nTour, QStringList &report, int nUtilisables,
+                                        int nPremier, int nNbCouloirs) override;
+    void DefinirCouloirs(int nTag) override;
+    void DefinirFinalistes(int nTag) override;
+    void DefinirAffectations(int nTag) override;
+    void DefinirMembresRelais(int nTag) override;
+    void DefinirMembresParGroupe(int nTag) override;
+    void PrintCotationClick() override;
+    void AfficherAffectationsClick() override;
+
+    // The trace line of one round's lanes.
+    static QString traceCouloirs(const QString &sTour, const QString &sMode, const QVector<int> &couloirs);
+
+private:
+    QString FMethodeMesure; // as stored: an unknown value stays
+};

@@ -1,0 +1,399 @@
+// The outdoor entry and configuration windows offscreen: the commands'
+// refusals and the heat calculator's failure on a small championship, then
+// the demonstration championship end to end from the main window: configure,
+// enter, assign heats, type a performance, print results and rankings after
+// their questions, print for the press, write the workbook and, in debug
+// mode, the platform's texts as files.
+
+#include "sports/athletics/fAthlePleinAirInput.h"
+
+#include "core/uSession.h"
+#include "core/uTools.h"
+#include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
+#include "exchange/uFileChoice.h"
+#include "exchange/uPlatformClient.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "model/uResultats.h"
+#include "model/uSportHooks.h"
+#include "printing/dmTools.h"
+#include "printing/engine/ReportPrepared.h"
+#include "printing/engine/ReportPreview.h"
+#include "rules/rgInscriptionsHooks.h"
+#include "sports/athletics/fAthlePleinAirConfiguration.h"
+#include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/uExportResultatsAthlePleinAir.h"
+#include "sports/athletics/uSportAthletisme.h"
+#include "support/InscriptionsFixture.h"
+#include "support/MainWindowShell.h"
+#include "support/ModalScript.h"
+#include "support/OfflineClient.h"
+#include "support/ScopeStep.h"
+#include "ui/cEditors.h"
+#include "ui/fBoxCurrentOrAll.h"
+#include "ui/fMain.h"
+#include "ui/fModeImpression.h"
+#include "ui/uShellWindows.h"
+#include "ui/uSportDispatch.h"
+#include "ui/uSportRegistration.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+ModalScript::Step impressionGlobale()
+{
+    return [](QWidget *w) {
+        auto *f = modalWindow<TFormModeImpression>(w);
+        ASSERT_TRUE(f);
+        f->btnAll->click();
+    };
+}
+
+void closePreviews()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w))
+            w->close();
+    QApplication::processEvents();
+}
+
+// The text of the preview shown, read from its pages as its export writes them.
+QString previewText()
+{
+    const TReportPreviewPages *pages = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible())
+            pages = w->findChild<TReportPreviewPages *>();
+    if (!pages)
+        return QStringLiteral("<no preview>");
+    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("print.pdf"));
+    EXPECT_TRUE(exportPreparedReportToPdf(pages->pages(), pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A heat calculator that fails.
+class TFormEchec : public TFormAthlePleinAirInput {
+public:
+    using TFormAthlePleinAirInput::TFormAthlePleinAirInput;
+    int appels = 0;
+    void affectation_serie_et_couloir(int, int, int, bool) override
+    {
+        ++appels;
+        EXPECT_FALSE(btnSerieCouloir->isEnabled());
+        throw std::runtime_error("Calcul des séries impossible : 12 couloirs demandés");
+    }
+};
+
+class AthlePleinAirInputFormTest : public TInscriptionsTest {
+protected:
+    std::unique_ptr<TFormEchec> form;
+
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        igEpreuvesParametres.clear();
+        championnat(cs_AthlePleinAir_CJ);
+        epreuve(1, QStringLiteral("CJG"), 1, QStringLiteral("100M"), QStringLiteral("VITESSE"));
+        eleve(QStringLiteral("E1"), QStringLiteral("NOM1"), QStringLiteral("Léa"), GENRE_F);
+        inscrire(QStringLiteral("E1"), 1, 1);
+        form = TFormBase::createForm<TFormEchec>();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        igEpreuvesParametres.clear();
+        TInscriptionsTest::TearDown();
+    }
+};
+
+TEST_F(AthlePleinAirInputFormTest, RefusalsWithoutARoundAndACalculatorFailure)
+{
+    EXPECT_FALSE(form->btnJSON->isVisibleTo(form.get())) << "debug mode only";
+    EXPECT_EQ(form->Supprimerlesinscriptionssansperformance1->text(), form->MnuSupprimerInscriptions->text());
+    const struct {
+        QAction *action;
+        const char *message;
+    } cases[] = {
+        {form->MnuAffecterSeries, "Vous devez préciser le tour concerné pour l'affectation des séries !"},
+        {form->BtnImpressionFeuillesSaisie,
+         "Vous devez préciser le tour concerné pour l'impression des feuilles de performances !"},
+        {form->btnPrintFeuillePerf, "Vous devez préciser le tour concerné par l'impression !"},
+    };
+    for (const auto &c : cases) {
+        dialogs.messages.clear();
+        c.action->trigger();
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(form->btnPrint->isEnabled());
+    }
+    EXPECT_EQ(form->appels, 0);
+
+    // every competition of round 1: the calculator's text told, the button back
+    form->saisie().selectHeaderIdentifiants.tour.current = TOUR_SERIE;
+    dialogs.messages.clear();
+    form->MnuAffecterSeries->trigger();
+    EXPECT_EQ(form->appels, 1);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Calcul des séries impossible : 12 couloirs demandés")});
+    EXPECT_TRUE(form->btnSerieCouloir->isEnabled());
+
+    // the points verification: a row without team asks before printing every team
+    QList<int> equipes;
+    sportHooks().participants.printVerificationCotations.set(
+        cs_AthlePleinAir_CJ, [&equipes](TInscriptions &, int nEquipeId) { equipes << nEquipeId; });
+    auto &sel = form->saisie().selectHeaderIdentifiants;
+    form->saisie().initInscriptions();
+    form->saisie().selectInscription(form->saisie().iInscriptions->item(0)->data, TOUR_SERIE);
+    form->onChangeCompetition();
+    form->vstListe->SetFocusedNode(form->vstListe->GetFirst());
+    for (int reponse : {mrNo, mrYes}) {
+        dialogs.messages.clear();
+        dialogs.answers = {reponse};
+        form->MnuVerificationCotations->trigger();
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Aucune équipe pour le participant sélectionné !\r\n"
+                                                               "Souhaitez-vous lancer l'impression de toutes les "
+                                                               "équipes ?")});
+        EXPECT_TRUE(form->btnPrint->isEnabled());
+    }
+    EXPECT_EQ(equipes, QList<int>{EMPTY_INT_ID});
+    sportHooks().participants.printVerificationCotations.clear();
+
+    // no bib column for relays, shown again for an individual event
+    for (bool relais : {true, false}) {
+        sel.competition.id = 1;
+        sel.competition.is_relais = relais;
+        form->onChangeCompetition();
+        EXPECT_EQ(form->vstListe->ColumnVisible(apc_Dossard), !relais);
+    }
+}
+
+TEST_F(AthlePleinAirInputFormTest, ResultsAndRankingsReachTheirPreviews)
+{
+    installShippedReports();
+    registerInscriptionsRules(sportHooks()); // the ranking asks the kind's rules
+    resultat(QStringLiteral("E1"), 1, getCurrentChampionnatResultatEpreuveField(1),
+             TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, 1250);
+    resultat(QStringLiteral("E1"), 1, getCurrentChampionnatResultatEpreuveField(1),
+             TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE, 1);
+    form->saisie().initInscriptions();
+    form->saisie().selectInscription(form->saisie().iInscriptions->item(0)->data, TOUR_SERIE);
+    form->onChangeCompetition();
+    {
+        ModalScript script({impressionGlobale()});
+        form->Imprimerlesrsultats1->trigger();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_TRUE(previewText().contains(QStringLiteral("NOM1")))
+        << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    closePreviews();
+    // the round and the competition asked, the ranking of that round
+    {
+        ModalScript script({scope(pi_courante), scope(pi_courante)});
+        form->MnuPrintClassement->trigger();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    const QString classement = previewText();
+    EXPECT_TRUE(classement.contains(QStringLiteral("NOM1")))
+        << classement.left(300).toStdString() << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    closePreviews();
+    EXPECT_TRUE(form->btnPrint->isEnabled());
+    sportHooks().clear();
+}
+
+// ---------------------------------------------------------------- the demonstration championship
+
+class AthlePleinAirDemoTest : public TDatabaseTest {
+protected:
+    TScriptedDialogService dialogs;
+    TOfflineClient client;
+    std::unique_ptr<TMainWindowShell> shell;
+    std::unique_ptr<TFormMain> main;
+    QString workbook;
+
+    void SetUp() override
+    {
+        TDatabaseTest::SetUp();
+        setDialogService(&dialogs);
+        setPlatformClient(&client);
+        resetUtilisateur();
+        shell = std::make_unique<TMainWindowShell>(); // it forgets the current championship
+        rDemoOptions options;
+        options.eleves = 40;
+        buildDemoDatabase(options);
+        igUtilisateur.loadSportIds();
+        installShippedReports();
+        TSportRegistration r{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};
+        registerInscriptionsRules(sportHooks());
+        registerSportAthletisme(r);
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant,
+                                                                demoDatabase().structureNumec));
+        igEpreuvesParametres.initialiseCurrentChampionnat();
+        workbook = QDir(testDataFolder()).filePath(QStringLiteral("athle.xls"));
+        fileChoice().save = [this](const QString &, const QString &, const QString &) { return workbook; };
+        igSession.mode_debug = true;
+    }
+    void TearDown() override
+    {
+        igSession.mode_debug = false;
+        fileChoice().save = nullptr;
+        closePreviews();
+        main.reset();
+        shell.reset();
+        sportDispatch().clear();
+        sportHooks().clear();
+        igEpreuvesParametres.clear();
+        resetUtilisateur();
+        setPlatformClient(nullptr);
+        setDialogService(nullptr);
+        TDatabaseTest::TearDown();
+    }
+    QAction *item(const char *name) const
+    {
+        auto *a = main->findChild<QAction *>(QString::fromLatin1(name));
+        if (!a)
+            throw std::runtime_error(std::string("no item ") + name);
+        return a;
+    }
+    QStringList errors() const
+    {
+        QStringList out;
+        for (const QString &m : dialogs.messages)
+            if (m.startsWith(QStringLiteral("Erreur")) || m.startsWith(QStringLiteral("Impossible")))
+                out << m;
+        return out;
+    }
+    // The window on the first individual sprint of the demo, round 1.
+    void choisir(TFormAthlePleinAirInput &f)
+    {
+        TRgAthlePleinAirListHeaderInput &s = f.saisie();
+        s.initInscriptions();
+        for (int i = 0; i < s.iInscriptions->count(); ++i) {
+            const rInscription &d = s.iInscriptions->item(i)->data;
+            if (d.groupes != QStringLiteral("VITESSE") || d.competition.is_relais)
+                continue;
+            s.selectInscription(d, TOUR_SERIE);
+            f.onChangeCompetition();
+            return;
+        }
+        FAIL() << "no sprint in the demo";
+    }
+};
+
+TEST_F(AthlePleinAirDemoTest, ConfigureEnterPrintAndExportFromTheMainWindow)
+{
+    main = TFormBase::createForm<TFormMain>();
+
+    // configure: the rows of the championship, saved as shown
+    int lignes = 0;
+    {
+        ModalScript script({[&](QWidget *w) {
+            auto *f = modalWindow<TFormAthlePleinAirConfiguration>(w);
+            ASSERT_TRUE(f);
+            lignes = f->vstListe->TotalCount();
+            f->btnSave->click();
+        }});
+        item("MnuChanmpionnatConfig")->trigger();
+        EXPECT_EQ(script.remaining(), 0) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_GT(lignes, 0);
+    EXPECT_EQ(errors(), QStringList());
+
+    // enter: heats, a performance, the prints, the press, the workbook and the texts
+    QString resultats;
+    QStringList fichiers;
+    int textes = 0;
+    {
+        ModalScript script({[&](QWidget *w) {
+            auto *f = modalWindow<TFormAthlePleinAirInput>(w);
+            ASSERT_TRUE(f);
+            EXPECT_TRUE(f->windowTitle().contains(QStringLiteral("Saisie des performances")));
+            choisir(*f);
+            ASSERT_GT(f->vstListe->TotalCount(), 0);
+            {
+                ModalScript scopes({scope(pi_courante)});
+                f->MnuAffecterSeries->trigger();
+            }
+            PVirtualNode n = f->vstListe->GetFirst();
+            EXPECT_GT(f->row(n)->tour.serie, 0);
+            ASSERT_TRUE(f->vstListe->EditNode(n, apc_Performance));
+            auto link = std::dynamic_pointer_cast<TPropertyEditLink>(f->vstListe->EditLink());
+            ASSERT_TRUE(link && link->edit());
+            link->edit()->setText(QStringLiteral("1111"));
+            ASSERT_TRUE(f->vstListe->EndEditNode());
+            EXPECT_EQ(f->row(n)->tour.performance, 1111);
+            {
+                ModalScript impression({impressionGlobale()});
+                f->Imprimerlesrsultats1->trigger();
+            }
+            resultats = previewText();
+            closePreviews();
+            {
+                ModalScript perimetres({scope(pi_courante), scope(pi_courante)});
+                f->MnuPrintClassement->trigger();
+                EXPECT_EQ(perimetres.remaining(), 0);
+            }
+            closePreviews();
+            f->MnuPresse->trigger();
+            closePreviews();
+            f->MnuExportExcel->trigger();
+            EXPECT_TRUE(f->btnJSON->isVisible());
+            f->btnJSON->click();
+            fichiers = QDir(GetCommonAppDataDirectoryLogs() + QStringLiteral("debug/"))
+                           .entryList({QStringLiteral("*_getJSonExportResultats.txt")}, QDir::Files);
+            TRgAthlePleinAirResultats calcul;
+            TRgAthlePleinAirResultatsFeedback feedback;
+            calcul.calculateResultats(*f->saisie().iInscriptions, &feedback);
+            textes = int(athlePleinAirTextes(calcul).size());
+            f->btnClose->click();
+        }});
+        item("MnuSaisieDesResultats")->trigger();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_EQ(errors(), QStringList());
+    // the results reach their preview (their pages are the print module's: its own tests read them)
+    EXPECT_NE(resultats, QStringLiteral("<no preview>"));
+    EXPECT_TRUE(dialogs.messages.contains(QStringLiteral("Export terminé")));
+    QFile f(workbook);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int lignesClasseur = 0;
+    QXmlStreamReader xml(f.readAll());
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Row"))
+            ++lignesClasseur;
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_GT(lignesClasseur, 1);
+    // one file per round-1 ranking, per sub-championship, and the challenges
+    EXPECT_GT(textes, 1);
+    EXPECT_EQ(fichiers.size(), textes);
+    EXPECT_EQ(fichiers.filter(QStringLiteral("_challenges_")).size(), 1)
+        << fichiers.join(QLatin1Char(' ')).toStdString();
+
+    // the sheets' command opens the same window in its own mode
+    {
+        QString titre;
+        ModalScript script({[&](QWidget *w) {
+            auto *f = modalWindow<TFormAthlePleinAirInput>(w);
+            ASSERT_TRUE(f);
+            titre = f->windowTitle();
+            f->btnClose->click();
+        }});
+        item("MnuFeuillesIndividuels")->trigger();
+        EXPECT_TRUE(titre.contains(QStringLiteral("Feuilles individuelles de performances"))) << titre.toStdString();
+    }
+}
+
+} // namespace
