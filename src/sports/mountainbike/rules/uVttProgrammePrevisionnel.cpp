@@ -77,6 +77,27 @@ QString TVttIndividuelProgrammePrevisionnel_Moment::getIdentifiant() const
     return cleHoraires(horaires.date, horaires) + description;
 }
 
+QString vttTypeEpreuveText(enumVttIndividuelTypeEpreuve type)
+{
+    switch (type) {
+    case te_trial:
+        return QStringLiteral("Trial");
+    case te_speciale:
+        return QStringLiteral("Spéciale");
+    case te_cross:
+        return QStringLiteral("Cross");
+    default:
+        return {};
+    }
+}
+
+QString vttHoraireText(int nHeure, int nMinute, const QString &sAucun)
+{
+    if (nHeure + nMinute <= 0)
+        return sAucun;
+    return QString::number(nHeure) + QLatin1Char(':') + deuxChiffres(nMinute);
+}
+
 QString generateMomentHoraires(const recVttIndividuelProgrammePrevisionnelHoraires &h)
 {
     return QStringLiteral("D:") +
