@@ -124,7 +124,9 @@ void TDataModulePrintVttEquipe::printVttEquipeResultats(const TInscriptions &ins
         ds.setValue(f("PERFORMANCE"), temps(bReduit ? e->performance_2 : e->performance));
         ds.setValue(f("PERFORMANCE_2"), bReduit ? temps(e->performance) : QString());
         ds.setValue(f("PLACE"), placeEquipe(*e));
-        ds.setValue(f("SORT_X"), leadPrefixeIntChar(e->etat, 2) + leadPrefixeIntChar(e->place, 4));
+        // a team without place after the placed ones
+        ds.setValue(f("SORT_X"), leadPrefixeIntChar(e->etat, 2) +
+                                     (e->place > 0 ? leadPrefixeIntChar(e->place, 4) : QStringLiteral("9999")));
         ds.post();
     }
     prepareAndShow();

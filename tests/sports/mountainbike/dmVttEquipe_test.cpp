@@ -140,6 +140,16 @@ TEST_F(VttEquipePrintsTest, ResultsShowTheReducedTimeFirstAndTheStateAsPlace)
     EXPECT_FALSE(b["PLACE"].endsWith(QLatin1Char('.'))) << qPrintable(b["PLACE"]);
     EXPECT_TRUE(b["SORT_X"].startsWith(QStringLiteral("06")));
 
+    // a team without a place comes after the placed ones
+    equipe(bleue, [](rInscription &d) {
+        d.vtt_equipe.etat = 0;
+        d.vtt_equipe.place = 0;
+    });
+    m.lignes.clear();
+    m.printVttEquipeResultats(*inscriptions, C, false, E);
+    EXPECT_EQ((*m.equipe(QStringLiteral("Bleue")))["SORT_X"], QStringLiteral("009999"));
+    EXPECT_EQ((*m.equipe(QStringLiteral("Bleue")))["PLACE"], QString());
+
     igSession.mode_debug = true;
     m.lignes.clear();
     m.printVttEquipeResultats(*inscriptions, C, true, E);

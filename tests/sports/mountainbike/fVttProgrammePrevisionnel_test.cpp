@@ -143,6 +143,18 @@ TEST_F(VttProgrammeWindowTest, ARowWithoutItemSaysSo)
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.first(), QStringLiteral("Aucune épreuve trouvée pour renseigner l'horaire !"));
     EXPECT_FALSE(stored().startsWith(QStringLiteral("10:00")));
+
+    // a store the database refuses is told
+    row().journee.numero = 1;
+    iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
+    iAccessDB->execSQL(QStringLiteral("CREATE TRIGGER T_REFUS FOR JOURNEES_PARAMETRES BEFORE INSERT OR UPDATE AS BEGIN"
+                                      " EXCEPTION E_REFUS; END"));
+    dialogs.messages.clear();
+    form->vstListeEdited(first(), TForm::COL_DEBUT);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral("Une erreur est survenue pendant l'enregistrement des horaires !"));
+    EXPECT_FALSE(stored().startsWith(QStringLiteral("10:00")));
 }
 
 TEST_F(VttProgrammeWindowTest, MomentsAreCheckedAddedAndDeletedOnConfirmation)
@@ -169,8 +181,20 @@ TEST_F(VttProgrammeWindowTest, MomentsAreCheckedAddedAndDeletedOnConfirmation)
     EXPECT_EQ(f->vstListeMoments->TotalCount(), 0);
     EXPECT_EQ(TVttIndividuelProgrammePrevisionnel::create()->moments.count(), 0);
 
-    f->EditMoments->setText(QStringLiteral("Briefing"));
+    // a row the database refuses: told, no row, the text kept
+    iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
+    iAccessDB->execSQL(QStringLiteral("CREATE TRIGGER T_REFUS FOR PPREVISIONNELS_MOMENTS BEFORE INSERT AS BEGIN"
+                                      " IF (NEW.DESCRIPTION = 'Refusé') THEN EXCEPTION E_REFUS; END"));
     f->setDate(TDateTime::fromDate(QDate(2025, 5, 14)));
+    f->EditMoments->setText(QStringLiteral("Refusé"));
+    dialogs.messages.clear();
+    f->btnAddMoment->click();
+    EXPECT_EQ(dialogs.messages, QStringList({QStringLiteral("Erreur pendant l'ajout du moment !")}));
+    EXPECT_EQ(f->vstListeMoments->TotalCount(), 0);
+    EXPECT_EQ(f->EditMoments->text(), QStringLiteral("Refusé"));
+    EXPECT_EQ(TVttIndividuelProgrammePrevisionnel::create()->moments.count(), 0);
+
+    f->EditMoments->setText(QStringLiteral("Briefing"));
     f->UpDownStartH->setValue(9);
     f->UpDownStartM->setValue(5);
     f->btnAddMoment->click();
