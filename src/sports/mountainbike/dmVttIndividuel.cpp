@@ -428,7 +428,7 @@ void TDataModuleVtt::printProgramme(const QString &sFileName, const TVttIndividu
         ds.setValue(f("DESCRIPTION"), item.competition.nom);
         ds.setValue(f("SUB_DESCRIPTION"), item.epreuve.nom);
         if (bEpreuve)
-            ds.setValue(f("EPREUVE"), vttTypeEpreuveText(item.type_epreuve));
+            ds.setValue(f("EPREUVE"), vttIndividuel_TypeEpreuveToStr(item.type_epreuve));
         ds.post();
     }
     for (int i = 0; i < programme.moments.count(); ++i) {

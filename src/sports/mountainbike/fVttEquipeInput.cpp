@@ -14,7 +14,6 @@
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/cEditors.h"
 #include "ui/fListBaseTools.h"
-#include "ui/fModeImpression.h"
 #include "ui/uThemes.h"
 
 #include <QMenu>
@@ -318,13 +317,10 @@ TDataModulePrintVttEquipe &TFormVttEquipeInput::module()
 void TFormVttEquipeInput::imprimerResultats()
 {
     int competition = NONE;
-    if (!competitionPerimetre(competition))
+    bool assos = false;
+    if (!resultatsPerimetre(competition, assos))
         return;
-    const rModeImpression mode = TFormModeImpression::select();
-    if (mode == mi_None)
-        return;
-    module().printVttEquipeResultats(getInscriptions(), competition, mode == mi_Association,
-                                     selectIdentifiants.epreuve.id);
+    module().printVttEquipeResultats(getInscriptions(), competition, assos, selectIdentifiants.epreuve.id);
 }
 
 void TFormVttEquipeInput::imprimerFeuillesSaisie()

@@ -9,6 +9,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
+#include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "ui/cEditors.h"
 
 #include <QDateEdit>
@@ -55,11 +56,11 @@ QString cleTri(const recVttIndividuelProgPrev &r, int column)
     case F::COL_DESCRIPTION:
         return r.competition.nom;
     case F::COL_MODE:
-        return vttTypeEpreuveText(r.type_epreuve);
+        return vttIndividuel_TypeEpreuveToStr(r.type_epreuve);
     case F::COL_DEBUT:
-        return jour + deuxChiffres(r.horaire_debut.heure) + deuxChiffres(r.horaire_debut.minute);
+        return jour + deuxChiffres(r.horaires.debut.heure) + deuxChiffres(r.horaires.debut.minute);
     default:
-        return jour + deuxChiffres(r.horaire_fin.heure) + deuxChiffres(r.horaire_fin.minute);
+        return jour + deuxChiffres(r.horaires.fin.heure) + deuxChiffres(r.horaires.fin.minute);
     }
 }
 
@@ -328,14 +329,7 @@ void TFormVttIndividuelProgrammePrevisionnel::fillData()
     vstListe->BeginUpdate();
     vstListe->Clear();
     for (int i = 0; i < programme_previsionnel->epreuves.count(); ++i) {
-        const auto &item = *programme_previsionnel->epreuves.object(i);
-        recVttIndividuelProgPrev r;
-        r.competition = {item.competition.id, item.competition.nom};
-        r.epreuve = {item.epreuve.id, item.epreuve.nom};
-        r.journee = {item.journee.numero, item.journee.date_debut};
-        r.horaire_debut = {item.horaires.debut.heure, item.horaires.debut.minute};
-        r.horaire_fin = {item.horaires.fin.heure, item.horaires.fin.minute};
-        r.type_epreuve = item.type_epreuve;
+        recVttIndividuelProgPrev r = *programme_previsionnel->epreuves.object(i);
         vstListe->SetMultiLine(vstListe->AddChild(nullptr, std::move(r)), true);
     }
     vstListe->EndUpdate();
@@ -349,11 +343,11 @@ QString TFormVttIndividuelProgrammePrevisionnel::cellText(const recVttIndividuel
         return r.competition.nom + QStringLiteral(" - ") + r.epreuve.nom + QStringLiteral("\nJournée ") +
                QString::number(r.journee.numero) + QStringLiteral(" - ") + dateDisplay(r.journee.date_debut);
     case COL_MODE:
-        return vttTypeEpreuveText(r.type_epreuve);
+        return vttIndividuel_TypeEpreuveToStr(r.type_epreuve);
     case COL_DEBUT:
-        return horaireGrille(r.horaire_debut.heure, r.horaire_debut.minute);
+        return horaireGrille(r.horaires.debut.heure, r.horaires.debut.minute);
     case COL_FIN:
-        return horaireGrille(r.horaire_fin.heure, r.horaire_fin.minute);
+        return horaireGrille(r.horaires.fin.heure, r.horaires.fin.minute);
     default:
         return {};
     }
@@ -361,7 +355,7 @@ QString TFormVttIndividuelProgrammePrevisionnel::cellText(const recVttIndividuel
 
 QString TFormVttIndividuelProgrammePrevisionnel::editText(const recVttIndividuelProgPrev &r, int column)
 {
-    const auto &h = column == COL_DEBUT ? r.horaire_debut : r.horaire_fin;
+    const auto &h = column == COL_DEBUT ? r.horaires.debut : r.horaires.fin;
     return QString::number(h.heure) + deuxChiffres(h.minute);
 }
 
@@ -379,7 +373,7 @@ bool TFormVttIndividuelProgrammePrevisionnel::setCellValue(PVirtualNode node, in
         ShowError(QStringLiteral("Horaire incorrect !"));
         return false;
     }
-    auto &h = column == COL_DEBUT ? row->horaire_debut : row->horaire_fin;
+    auto &h = column == COL_DEBUT ? row->horaires.debut : row->horaires.fin;
     h = {heure, minute};
     return true;
 }
@@ -399,8 +393,8 @@ void TFormVttIndividuelProgrammePrevisionnel::vstListeEdited(PVirtualNode node, 
         ShowError(QStringLiteral("Aucune épreuve trouvée pour renseigner l'horaire !"));
         return;
     }
-    item->horaires.debut = {row->horaire_debut.heure, row->horaire_debut.minute};
-    item->horaires.fin = {row->horaire_fin.heure, row->horaire_fin.minute};
+    item->horaires.debut = row->horaires.debut;
+    item->horaires.fin = row->horaires.fin;
     if (!item->insertOrUpdate())
         ShowError(QStringLiteral("Une erreur est survenue pendant l'enregistrement des horaires !"));
     if (column == COL_DEBUT)

@@ -22,21 +22,8 @@ class TDataModuleVttIndividuel;
 class TEpreuvesParametres;
 class TInscriptions;
 
-struct recVttIndividuelProgPrev {
-    struct {
-        int id = 0;
-        QString nom;
-    } competition, epreuve;
-    struct {
-        int numero = 0;
-        TDateTime date_debut;
-    } journee;
-    struct {
-        int heure = 0;
-        int minute = 0;
-    } horaire_debut, horaire_fin;
-    enumVttIndividuelTypeEpreuve type_epreuve = te_None;
-};
+// A row of the grid: a copy of its programme item.
+using recVttIndividuelProgPrev = TVttIndividuelProgrammePrevisionnel_Epreuve;
 
 struct recVttIndividuelProgPrevMoment {
     QString identifiant;

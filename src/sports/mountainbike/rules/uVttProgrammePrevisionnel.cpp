@@ -77,20 +77,6 @@ QString TVttIndividuelProgrammePrevisionnel_Moment::getIdentifiant() const
     return cleHoraires(horaires.date, horaires) + description;
 }
 
-QString vttTypeEpreuveText(enumVttIndividuelTypeEpreuve type)
-{
-    switch (type) {
-    case te_trial:
-        return QStringLiteral("Trial");
-    case te_speciale:
-        return QStringLiteral("Spéciale");
-    case te_cross:
-        return QStringLiteral("Cross");
-    default:
-        return {};
-    }
-}
-
 QString vttHoraireText(int nHeure, int nMinute, const QString &sAucun)
 {
     if (nHeure + nMinute <= 0)

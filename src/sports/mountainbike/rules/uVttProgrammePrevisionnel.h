@@ -107,8 +107,6 @@ protected:
     QVector<enumVttIndividuelTypeEpreuve> typesEpreuve(const recEpreuvesParametresCompetitionValues &p) const override;
 };
 
-// "Trial", "Spéciale" or "Cross"; nothing for a team item.
-QString vttTypeEpreuveText(enumVttIndividuelTypeEpreuve type);
 // "9:05": the hour without leading zero; sAucun when hour plus minute is 0 or less.
 QString vttHoraireText(int nHeure, int nMinute, const QString &sAucun = QString());
 
