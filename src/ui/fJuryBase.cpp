@@ -5,7 +5,6 @@
 #include "model/uChampionnatsParametres.h"
 #include "platform/widgets/VirtualTrees.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,11 +65,7 @@ TFormJuryBase::TFormJuryBase(std::vector<rJury> rows, QWidget *parent)
         editNode(node, COL_JURY_VALEUR);
     };
     layout->addWidget(vstListe, 1);
-    // leaving the list drops an edit in progress
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (vstListe->IsEditing() && (!now || !vstListe->isAncestorOf(now)))
-            vstListe->CancelEditNode();
-    });
+    cancelEditOnLeave(this, vstListe);
     btnPrint = new QPushButton(QStringLiteral("Imprimer..."), this);
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
     addButtonBar(layout, {btnPrint}, {btnClose});

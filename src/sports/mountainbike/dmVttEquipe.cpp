@@ -8,6 +8,11 @@
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
 
+#include <QHash>
+
+#include <memory>
+#include <vector>
+
 namespace {
 
 QString f(const char *name)
@@ -36,6 +41,45 @@ QString competitionEpreuveX(const TInscriptionsEquipe &e)
     return leadPrefixeIntChar(e.competition.id, 8) + leadPrefixeIntChar(e.epreuve.id, 8);
 }
 
+// The teams of each competition and event (and day) apart: a team entered in
+// two competitions gives one row in each, with its members there only.
+class TEquipesParGroupe {
+public:
+    explicit TEquipesParGroupe(bool bParJournee) : FParJournee(bParJournee) {}
+    void add(const TInscription &inscription)
+    {
+        const rInscription &d = inscription.data;
+        QString cle = leadPrefixeIntChar(d.competition.id, 8) + leadPrefixeIntChar(d.epreuve.id, 8);
+        if (FParJournee)
+            cle += leadPrefixeIntChar(d.journee.numero, 4);
+        auto it = FIndex.constFind(cle);
+        if (it == FIndex.constEnd()) {
+            it = FIndex.insert(cle, int(FGroupes.size()));
+            FGroupes.push_back(std::make_unique<TInscriptionsEquipes>());
+        }
+        FGroupes.at(size_t(*it))->addEquipe(inscription);
+    }
+    std::vector<const TInscriptionsEquipe *> equipes() const
+    {
+        std::vector<const TInscriptionsEquipe *> out;
+        for (const auto &g : FGroupes)
+            for (const auto &e : g->list)
+                out.push_back(e.get());
+        return out;
+    }
+
+private:
+    bool FParJournee;
+    QHash<QString, int> FIndex;
+    std::vector<std::unique_ptr<TInscriptionsEquipes>> FGroupes;
+};
+
+bool dansImpression(const rInscription &d, int nCompetitionId, int nEpreuveId)
+{
+    return d.equipe.id > 0 &&
+           (nCompetitionId == EMPTY_INT_ID || (d.competition.id == nCompetitionId && d.epreuve.id == nEpreuveId));
+}
+
 } // namespace
 
 TDataModulePrintVttEquipe &DataModulePrintVttEquipe()
@@ -61,16 +105,14 @@ void TDataModulePrintVttEquipe::printVttEquipeSaisie(const TInscriptions &inscri
                                QStringLiteral("GROUP_X;SORT_X;ORDRE;DOSSARD;EQUIPE;ETABLISSEMENT;MEMBRES;REFERENCE;"
                                               "COMPETITION;EPREUVE;JOURNEE"),
                                QStringLiteral("GROUP_X;SORT_X"));
-    TInscriptionsEquipes equipes;
+    TEquipesParGroupe equipes(true);
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &d = inscriptions.item(i)->data;
-        const bool dansCompetition =
-            nCompetitionId == EMPTY_INT_ID || (d.competition.id == nCompetitionId && d.epreuve.id == nEpreuveId);
-        if (dansCompetition && (nJournee == EMPTY_INT_ID || d.journee.numero == nJournee) && d.vtt_equipe.etat == 0 &&
-            d.equipe.id > 0)
-            equipes.addEquipe(*inscriptions.item(i));
+        if (dansImpression(d, nCompetitionId, nEpreuveId) &&
+            (nJournee == EMPTY_INT_ID || d.journee.numero == nJournee) && d.vtt_equipe.etat == 0)
+            equipes.add(*inscriptions.item(i));
     }
-    for (const auto &e : equipes.list) {
+    for (const TInscriptionsEquipe *e : equipes.equipes()) {
         const recOrdreProgrammePrevisionnel pp =
             programme->getOrdrePP(e->competition.id, e->epreuve.id, e->journee.numero, te_None);
         const auto &h = pp.horaires;
@@ -106,8 +148,11 @@ void TDataModulePrintVttEquipe::printVttEquipeResultats(const TInscriptions &ins
                                QStringLiteral("ASSOS_X;GROUP_X;SORT_X;DOSSARD;EQUIPE;ETABLISSEMENT;VILLE;MEMBRES;"
                                               "PERFORMANCE;PERFORMANCE_2;PLACE;ASSOCIATION;COMPETITION;EPREUVE"),
                                QStringLiteral("GROUP_X;SORT_X"));
-    const auto equipes = TInscriptionsEquipes::createWith(inscriptions, nCompetitionId, nEpreuveId);
-    for (const auto &e : equipes->list) {
+    TEquipesParGroupe equipes(false);
+    for (int i = 0; i < inscriptions.count(); ++i)
+        if (dansImpression(inscriptions.item(i)->data, nCompetitionId, nEpreuveId))
+            equipes.add(*inscriptions.item(i));
+    for (const TInscriptionsEquipe *e : equipes.equipes()) {
         const QString assos = bGroupByAssos ? e->getAssociations(true, true, false) : QString();
         const bool bReduit = e->performance_2 != e->performance;
         ds.append();

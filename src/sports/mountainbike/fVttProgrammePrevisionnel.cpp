@@ -227,7 +227,8 @@ void TFrameVttIndividuelProgrammePrevisionnelMoments::MnuSupprimerClick()
     const recVttIndividuelProgPrevMoment *m = momentOf(node);
     if (!formParent || !m)
         return;
-    if (MessageDlg(QStringLiteral("Confirmez-vous la suppression du moment ?"), mtWarning, {mbYes, mbNo}) != mrYes)
+    if (MessageDlg(QStringLiteral("Confirmez-vous la suppression du moment ?"), mtWarning, {mbYes, mbNo}, mbNo) !=
+        mrYes)
         return;
     if (formParent->programme_previsionnel->deleteMoments(m->identifiant))
         vstListeMoments->DeleteNode(node);
@@ -295,6 +296,7 @@ TFormVttIndividuelProgrammePrevisionnel::TFormVttIndividuelProgrammePrevisionnel
         if ((column == COL_DEBUT || column == COL_FIN) && node == tree->FocusedNode() && !tree->IsEditing())
             editFirstListNode(tree, node, column);
     };
+    cancelEditOnLeave(this, vstListe);
     dataModuleFactory = [] { return std::make_unique<TDataModuleVttIndividuel>(); };
     resize(900, 600);
 }

@@ -99,11 +99,22 @@ TEST_F(VttEquipePrintsTest, InputSheetLeavesOutATeamWithAStateAndPlacesTeamsWith
     EXPECT_EQ((*r)["ORDRE"], QString());
     EXPECT_EQ((*r)["SORT_X"], QStringLiteral("99999Rouge"));
 
+    // a team entered in two competitions: one row in each, with its members there
+    m.lignes.clear();
+    m.printVttEquipeSaisie(*inscriptions, EMPTY_INT_ID, E, EMPTY_INT_ID);
+    QStringList rouges;
+    for (const TLigne &l : m.lignes)
+        if (l["EQUIPE"] == QStringLiteral("Rouge"))
+            rouges << l["COMPETITION"] + QStringLiteral(": ") + l["MEMBRES"];
+    rouges.sort();
+    EXPECT_EQ(rouges, QStringList({QStringLiteral("Benjamins: NOMF1 Prénom, NOMG1 Prénom, NOMG2 Prénom"),
+                                   QStringLiteral("Minimes: NOMG3 Prénom")}));
+
     // a team with a state is off the sheet; a day without programme item prints without times
     equipe(bleue, [](rInscription &d) { d.vtt_equipe.etat = 6; });
     equipe(rouge, [](rInscription &d) { d.journee.numero = 2; });
     m.lignes.clear();
-    m.printVttEquipeSaisie(*inscriptions, EMPTY_INT_ID, E, EMPTY_INT_ID);
+    m.printVttEquipeSaisie(*inscriptions, C, E, EMPTY_INT_ID);
     ASSERT_EQ(m.lignes.size(), 1u);
     EXPECT_EQ(m.lignes[0]["EQUIPE"], QStringLiteral("Rouge"));
     EXPECT_TRUE(m.lignes[0]["GROUP_X"].startsWith(QStringLiteral("-9999"))) << qPrintable(m.lignes[0]["GROUP_X"]);

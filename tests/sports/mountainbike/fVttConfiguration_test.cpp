@@ -10,6 +10,7 @@
 #include "sports/mountainbike/fVttConfiguration.h"
 #include "sports/mountainbike/rules/VttEquipeDatabase.h"
 #include "sports/mountainbike/rules/VttFixture.h"
+#include "support/JuryEdits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,20 +123,7 @@ protected:
         VttDatabaseTest::SetUp();
         f = TFormBase::createForm<TFormVttJury>();
     }
-    PVirtualNode row(int index)
-    {
-        PVirtualNode n = f->vstListe->GetFirst();
-        for (int i = 0; i < index; ++i)
-            n = f->vstListe->GetNext(n);
-        return n;
-    }
-    void saisir(int index, const QString &valeur)
-    {
-        TJuryEditLink link;
-        ASSERT_TRUE(link.PrepareEdit(f->vstListe, row(index), 1));
-        link.setValue(valeur);
-        f->vstListeEdited(row(index), 1);
-    }
+    void saisir(int index, const QString &valeur) { saisirJury(*f, index, valeur); }
 };
 
 TEST_F(VttJuryTest, EightRowsStoredAsTheirEditEndsAndEmptyOnesLeftOutOfThePrint)
