@@ -7,6 +7,7 @@
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/uThemes.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QHeaderView>
 #include <QPainter>
@@ -274,4 +275,12 @@ void DrawCenterGenreIcon(const TImageList &images, const QString &sGenresLib, QP
         index = 38;
     if (index >= 0)
         DrawCenterIcon(images, 16, index, cellRect, canvas);
+}
+
+void TFormListBaseTools::cancelEditOnLeave(QObject *owner, TVirtualStringTree *tree)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, owner, [tree](QWidget *, QWidget *now) {
+        if (tree->IsEditing() && (!now || !tree->isAncestorOf(now)))
+            tree->CancelEditNode();
+    });
 }

@@ -369,6 +369,9 @@ const std::map<QString, QString> &longestValues()
         for (const char *t : {"SPECIALE", "TEMPS", "ECART"})
             v[QLatin1String(t)] = QStringLiteral("99 min 59 sec 99 ct");
         v[QStringLiteral("TRIAL")] = QStringLiteral("999 pts.");
+        // team mountain bike: the times of a team
+        for (const char *t : {"REFERENCE", "PERFORMANCE_2"})
+            v[QLatin1String(t)] = QStringLiteral("99 min 59 sec 99 ct");
         // racket draws: a team's name after the winner's bullet, the widest level code
         for (int n = 1; n <= 112; ++n) {
             const QString m = QStringLiteral("frxDBDatasetData.M") + QString::number(n);

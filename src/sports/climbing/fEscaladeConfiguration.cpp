@@ -26,8 +26,6 @@ namespace {
 
 constexpr int COL_COMPETITION = 0;
 constexpr int COL_PARAMETRES = 1;
-constexpr int COL_JURY_VALEUR = 1;
-constexpr int MAX_VALEUR = 250;
 
 QSpinBox *upDown(QWidget *parent, int min, int max)
 {
@@ -292,68 +290,10 @@ bool TFormEscaladeConfigurationEpreuve::display(int nCompetitionId, int nEpreuve
 
 // ---------------------------------------------------------------- jury
 
-QString TEscaladeJuryEditLink::getValue()
-{
-    const auto *r = TVirtualStringTree::GetNodeData<rEscaladeJury>(FNode);
-    return r ? r->valeur : QString();
-}
-
-void TEscaladeJuryEditLink::setValue(const QString &s)
-{
-    auto *r = TVirtualStringTree::GetNodeData<rEscaladeJury>(FNode);
-    if (!r)
-        return;
-    if (s.size() > MAX_VALEUR)
-        ShowMessage(QStringLiteral("Une valeur du jury compte au plus %1 caractères : seuls les %1 premiers sont "
-                                   "enregistrés.")
-                        .arg(MAX_VALEUR));
-    r->valeur = s.left(MAX_VALEUR);
-}
-
-TFormEscaladeConfigurationJury::TFormEscaladeConfigurationJury(QWidget *parent) : TFormListBaseTools(parent)
+TFormEscaladeConfigurationJury::TFormEscaladeConfigurationJury(QWidget *parent) : TFormJuryBase(juryRows(), parent)
 {
     setWindowTitle(QStringLiteral("<APP_NAME> - Saisie du jury du championnat d'escalade"));
-    auto *layout = new QVBoxLayout(this);
-    vstListe = new TVirtualStringTree(this);
-    vstListe->AddColumn(QStringLiteral("Information"), 400);
-    vstListe->AddColumn(QStringLiteral("Valeur"), 300);
-    vstListe->SetDefaultNodeHeight(40);
-    vstListe->OnGetText = [](TVirtualStringTree *, PVirtualNode node, int column) {
-        const auto &r = *TVirtualStringTree::GetNodeData<rEscaladeJury>(node);
-        return column == COL_JURY_VALEUR ? r.valeur : r.description;
-    };
-    vstListe->OnEditing = [](TVirtualStringTree *, PVirtualNode, int column, bool &allowed) {
-        allowed = column == COL_JURY_VALEUR;
-    };
-    vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode, int column) -> IVTEditLinkPtr {
-        if (column != COL_JURY_VALEUR)
-            return {};
-        auto link = std::make_shared<TEscaladeJuryEditLink>();
-        link->column = column;
-        initEditLink(link.get());
-        return link;
-    };
-    vstListe->OnEdited = [this](TVirtualStringTree *, PVirtualNode node, int column) { vstListeEdited(node, column); };
-    vstListe->OnNodeClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        if (column == COL_JURY_VALEUR)
-            editNode(node, COL_JURY_VALEUR);
-    };
-    vstListe->OnNodeDblClick = [this](TVirtualStringTree *, PVirtualNode node, int) {
-        editNode(node, COL_JURY_VALEUR);
-    };
-    layout->addWidget(vstListe, 1);
-    // leaving the list drops an edit in progress
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (vstListe->IsEditing() && (!now || !vstListe->isAncestorOf(now)))
-            vstListe->CancelEditNode();
-    });
-    btnPrint = new QPushButton(QStringLiteral("Imprimer..."), this);
-    btnClose = new QPushButton(QStringLiteral("Fermer"), this);
-    addButtonBar(layout, {btnPrint}, {btnClose});
-    connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
     dataModuleFactory = [] { return std::make_unique<TDataModuleEscalade>(); };
-    resize(800, 640);
 }
 
 std::vector<rEscaladeJury> TFormEscaladeConfigurationJury::juryRows()
@@ -373,48 +313,6 @@ std::vector<rEscaladeJury> TFormEscaladeConfigurationJury::juryRows()
         {QStringLiteral("BENEVOLES"), CHP_PARAM_ESCALADE_JURY_BENEVOLES, {}},
         {QStringLiteral("OUVREURS"), CHP_PARAM_ESCALADE_JURY_OUVREURS, {}},
     };
-}
-
-void TFormEscaladeConfigurationJury::FormCreate()
-{
-    TFormListBaseTools::FormCreate();
-    fillData();
-}
-
-void TFormEscaladeConfigurationJury::fillData()
-{
-    vstListe->BeginUpdate();
-    vstListe->Clear();
-    for (rEscaladeJury &r : juryRows()) {
-        r.valeur = getCurrentChampionnatParametre(r.key, QString());
-        vstListe->AddChild(nullptr, std::move(r));
-    }
-    vstListe->EndUpdate();
-}
-
-void TFormEscaladeConfigurationJury::vstListeEdited(PVirtualNode node, int column)
-{
-    const auto *r = TVirtualStringTree::GetNodeData<rEscaladeJury>(node);
-    if (!r)
-        return;
-    try {
-        setCurrentChampionnatParametre(r->key, r->valeur);
-    } catch (const std::exception &e) {
-        showSqlError(QStringLiteral("Jury"), e);
-        return;
-    }
-    editNextNode(node, column);
-}
-
-QStringList TFormEscaladeConfigurationJury::juryItems() const
-{
-    QStringList items;
-    for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
-        const auto &r = *TVirtualStringTree::GetNodeData<rEscaladeJury>(n);
-        if (!r.valeur.isEmpty())
-            items << r.description + QLatin1Char('=') + r.valeur;
-    }
-    return items;
 }
 
 void TFormEscaladeConfigurationJury::btnPrintClick()

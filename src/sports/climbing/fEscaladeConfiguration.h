@@ -9,6 +9,7 @@
 #include "sports/climbing/dmEscalade.h"
 #include "ui/cEditors.h"
 #include "ui/fBaseNoResize.h"
+#include "ui/fJuryBase.h"
 #include "ui/fListBaseTools.h"
 
 #include <functional>
@@ -102,38 +103,17 @@ private:
     TEpreuvesParametresCompetition *item() const;
 };
 
-struct rEscaladeJury {
-    QString description;
-    QString key;
-    QString valeur;
-};
+using rEscaladeJury = rJury;
+using TEscaladeJuryEditLink = TJuryEditLink;
 
-class TEscaladeJuryEditLink : public TCommonEditIntLink {
-public:
-    int column = 1;
-    QString getValue() override;
-    void setValue(const QString &s) override;
-};
-
-class TFormEscaladeConfigurationJury : public TFormListBaseTools {
+class TFormEscaladeConfigurationJury : public TFormJuryBase {
     Q_OBJECT
 public:
     explicit TFormEscaladeConfigurationJury(QWidget *parent = nullptr);
 
-    bool AutoResizeVstListeColumns() override { return true; }
     TIntegerArray AutoResizeVstListeColumnsRatios() override { return {60, 40}; }
 
-    TVirtualStringTree *vstListe;
-    QPushButton *btnPrint;
-    QPushButton *btnClose;
-
-    void FormCreate() override;
-    void fillData();
-    // Stores the row's value under its key of the current championship.
-    void vstListeEdited(PVirtualNode node, int column);
-    // The "label=value" items of the rows with a value, in row order.
-    QStringList juryItems() const;
-    void btnPrintClick();
+    void btnPrintClick() override;
 
     // The 13 rows, labels and keys, values empty.
     static std::vector<rEscaladeJury> juryRows();

@@ -65,13 +65,6 @@ QString groupCompetitionEpreuve(const rInscription &d)
     return leadSuffixeIntChar(d.competition.id, 8) + leadSuffixeIntChar(d.epreuve.id, 8);
 }
 
-QString horaire(int nHeure, int nMinute, const QString &sAucun)
-{
-    if (nHeure + nMinute <= 0)
-        return sAucun;
-    return QString::number(nHeure) + QLatin1Char(':') + lead(nMinute, 2);
-}
-
 void setAssociation(TMemDataset &ds, const rInscription &d, bool bGroup)
 {
     const rAssociation &a = d.eleve.association;
@@ -119,7 +112,7 @@ TFeuille feuilleDe(enumVttIndividuelTypeEpreuve item, enumVttIndividuelTypeEpreu
 
 } // namespace
 
-TDataModuleVttIndividuel::TDataModuleVttIndividuel()
+TDataModuleVtt::TDataModuleVtt()
 {
     report.registerDataSet(VTT_DATASET_NAME, &ClientDataSetData);
 }
@@ -130,7 +123,7 @@ TDataModuleVttIndividuel &DataModuleVttIndividuel()
     return module;
 }
 
-bool TDataModuleVttIndividuel::startPrint(const QString &sFileName)
+bool TDataModuleVtt::startPrint(const QString &sFileName)
 {
     report.clear();
     report.preparedPages().clear();
@@ -145,7 +138,7 @@ bool TDataModuleVttIndividuel::startPrint(const QString &sFileName)
     return true;
 }
 
-void TDataModuleVttIndividuel::prepareAndShow()
+void TDataModuleVtt::prepareAndShow()
 {
     displayReport(report);
 }
@@ -170,9 +163,9 @@ void TDataModuleVttIndividuel::printVttIndividuelSaisie(const TInscriptions &ins
             continue;
         const auto &h = item.horaires;
         const QString journee = dateDisplay(item.journee.date_debut) + QStringLiteral(" - ") +
-                                horaire(h.debut.heure, h.debut.minute, QStringLiteral("AUCUN HORAIRE")) +
+                                vttHoraireText(h.debut.heure, h.debut.minute, QStringLiteral("AUCUN HORAIRE")) +
                                 QStringLiteral(" - ") +
-                                horaire(h.fin.heure, h.fin.minute, QStringLiteral("AUCUN HORAIRE"));
+                                vttHoraireText(h.fin.heure, h.fin.minute, QStringLiteral("AUCUN HORAIRE"));
         const bool bTrial = item.type_epreuve == te_trial;
         const int nMax = bTrial ? p.vtt.individuel.trial.points.total : 10;
         QString path;
@@ -401,38 +394,45 @@ void TDataModuleVttIndividuel::printVttIndividuelClassementIntermediaire(const T
 
 void TDataModuleVttIndividuel::printVttIndividuelProgrammePrevisionnel()
 {
-    if (!startPrint(QStringLiteral("vtt_individuel_programme_previsionnel.fr3")))
+    printProgramme(QStringLiteral("vtt_individuel_programme_previsionnel.fr3"),
+                   *TVttIndividuelProgrammePrevisionnel::create(), true);
+}
+
+void TDataModuleVtt::printProgramme(const QString &sFileName, const TVttIndividuelProgrammePrevisionnel &programme,
+                                    bool bEpreuve)
+{
+    if (!startPrint(sFileName))
         return;
-    const auto programme = TVttIndividuelProgrammePrevisionnel::create();
     auto &ds = ClientDataSetData;
     initClientDatasetFieldDefs(ds,
-                               QStringLiteral("GROUP_X;SORT_X;DATE;DESCRIPTION;SUB_DESCRIPTION;EPREUVE;DEBUT;FIN;TYPE;"
-                                              "MOMENT"),
+                               bEpreuve
+                                   ? QStringLiteral("GROUP_X;SORT_X;DATE;DESCRIPTION;SUB_DESCRIPTION;EPREUVE;DEBUT;"
+                                                    "FIN;TYPE;MOMENT")
+                                   : QStringLiteral("GROUP_X;SORT_X;DATE;DESCRIPTION;SUB_DESCRIPTION;DEBUT;FIN;TYPE;"
+                                                    "MOMENT"),
                                QStringLiteral("GROUP_X;SORT_X"));
     const auto commun = [&ds](TDateTime date, const recVttIndividuelProgrammePrevisionnelHoraires &h,
                               const QString &sType) {
         ds.append();
         ds.setValue(f("GROUP_X"), convertDateToYYYYMMDD(date));
         ds.setValue(f("DATE"), QStringLiteral("JOURNÉE DU ") + dateDisplay(date));
-        ds.setValue(f("DEBUT"), horaire(h.debut.heure, h.debut.minute, QString()));
-        ds.setValue(f("FIN"), horaire(h.fin.heure, h.fin.minute, QString()));
+        ds.setValue(f("DEBUT"), vttHoraireText(h.debut.heure, h.debut.minute));
+        ds.setValue(f("FIN"), vttHoraireText(h.fin.heure, h.fin.minute));
         ds.setValue(f("TYPE"), sType);
         ds.setValue(f("SORT_X"), convertDateToYYYYMMDD(date) + lead(h.debut.heure, 2) + lead(h.debut.minute, 2) +
                                      lead(h.fin.heure, 2) + lead(h.fin.minute, 2));
     };
-    for (int i = 0; i < programme->epreuves.count(); ++i) {
-        const auto &item = *programme->epreuves.object(i);
+    for (int i = 0; i < programme.epreuves.count(); ++i) {
+        const auto &item = *programme.epreuves.object(i);
         commun(item.journee.date_debut, item.horaires, QStringLiteral("0"));
         ds.setValue(f("DESCRIPTION"), item.competition.nom);
         ds.setValue(f("SUB_DESCRIPTION"), item.epreuve.nom);
-        ds.setValue(f("EPREUVE"), item.type_epreuve == te_trial      ? QStringLiteral("Trial")
-                                  : item.type_epreuve == te_speciale ? QStringLiteral("Spéciale")
-                                  : item.type_epreuve == te_cross    ? QStringLiteral("Cross")
-                                                                     : QString());
+        if (bEpreuve)
+            ds.setValue(f("EPREUVE"), vttIndividuel_TypeEpreuveToStr(item.type_epreuve));
         ds.post();
     }
-    for (int i = 0; i < programme->moments.count(); ++i) {
-        const auto &moment = *programme->moments.object(i);
+    for (int i = 0; i < programme.moments.count(); ++i) {
+        const auto &moment = *programme.moments.object(i);
         commun(moment.horaires.date, moment.horaires, QStringLiteral("1"));
         ds.setValue(f("MOMENT"), moment.description);
         ds.post();
@@ -469,7 +469,7 @@ void TDataModuleVttIndividuel::printVttIndividuelJury(const QStringList &jury)
     prepareAndShow();
 }
 
-void TDataModuleVttIndividuel::reportBeforePrint(TReportComponent &component)
+void TDataModuleVtt::reportBeforePrint(TReportComponent &component)
 {
     TReportDataModule::reportBeforePrint(component);
     const QString &name = component.name;
@@ -479,10 +479,16 @@ void TDataModuleVttIndividuel::reportBeforePrint(TReportComponent &component)
         if (TReportBand *b = component.asBand())
             b->startNewPage = !bGroupByAssosSportive;
     } else if (name == QLatin1String("MemoBackground") &&
-               FModele == QLatin1String("vtt_individuel_programme_previsionnel.fr3")) {
+               FModele.endsWith(QLatin1String("_programme_previsionnel.fr3"))) {
         if (TReportMemo *m = component.asMemo())
             m->fill = ClientDataSetData.asString(f("TYPE")) == QLatin1String("1") ? QColor(255, 233, 125) : QColor();
-    } else if (name == QLatin1String("MemoTotal") && FModele == QLatin1String("vtt_individuel_resultats.fr3")) {
+    }
+}
+
+void TDataModuleVttIndividuel::reportBeforePrint(TReportComponent &component)
+{
+    TDataModuleVtt::reportBeforePrint(component);
+    if (component.name == QLatin1String("MemoTotal") && FModele == QLatin1String("vtt_individuel_resultats.fr3")) {
         if (TReportMemo *m = component.asMemo())
             m->font.color = ClientDataSetData.asString(f("PENALITE_MAILLOT")) == QLatin1String("1") ? redDarkColor()
                                                                                                     : QColor(Qt::black);

@@ -14,18 +14,32 @@
 class TEpreuvesParametres;
 class TInscription;
 class TInscriptions;
+class TVttIndividuelProgrammePrevisionnel;
 
 // The row set's name in the templates.
 inline const QString VTT_DATASET_NAME = QStringLiteral("frxDBDatasetData");
 
-class TDataModuleVttIndividuel : public TReportDataModule {
+// What the individual and team modules share: the row set, the template
+// being printed, the programme's rows and the objects shown by name.
+class TDataModuleVtt : public TReportDataModule {
 public:
-    TDataModuleVttIndividuel();
+    TDataModuleVtt();
 
     TMemDataset ClientDataSetData;
     // Set by the results, ranking and performances prints; kept by the others.
     bool bGroupByAssosSportive = false;
 
+protected:
+    void reportBeforePrint(TReportComponent &component) override;
+    bool startPrint(const QString &sFileName);
+    void prepareAndShow();
+    // One row per item (its kind in EPREUVE when bEpreuve), then one per moment.
+    void printProgramme(const QString &sFileName, const TVttIndividuelProgrammePrevisionnel &programme, bool bEpreuve);
+    QString FModele;
+};
+
+class TDataModuleVttIndividuel : public TDataModuleVtt {
+public:
     // Competition or day -9999: all of them; te_All: every kind of the programme.
     void printVttIndividuelSaisie(const TInscriptions &inscriptions, int nCompetitionId, int nEpreuveId, int nJournee,
                                   enumVttIndividuelTypeEpreuve type, TEpreuvesParametres &parametres);
@@ -45,11 +59,8 @@ protected:
     void reportBeforePrint(TReportComponent &component) override;
 
 private:
-    bool startPrint(const QString &sFileName);
-    void prepareAndShow();
     void classementOuPerformances(const TInscriptions &inscriptions, int nCompetitionId, bool bGroupByAssos,
                                   TEpreuvesParametres &parametres, int nEpreuveId, bool bClassement);
-    QString FModele;
 };
 
 // The program's one module.

@@ -8,6 +8,7 @@
 #include "model/uInscriptions.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "setup/fMembresEquipe.h"
+#include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttPassages.h"
 #include "sports/mountainbike/uExportVtt.h"
@@ -41,10 +42,12 @@ TFormVttEquipeInput::TFormVttEquipeInput(QWidget *parent) : TFormVttInputBase(pa
     for (int c : {int(COL_VTT_EQUIPE), int(COL_VTT_ASSOS), int(COL_VTT_VILLE)})
         vstListe->SetColumnAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
 
-    // the team report module is not there yet: no print from this window
-    btnPrint->setVisible(false);
     mnuImprimerClassements->setVisible(false);
     mnuImprimerPerformances->setVisible(false);
+    dataModuleFactory = [] { return std::make_unique<TDataModulePrintVttEquipe>(); };
+    connect(mnuImprimerResultats, &QAction::triggered, this, [this] { imprimerResultats(); });
+    connect(mnuImprimerClassements, &QAction::triggered, this, [this] { imprimerResultats(); });
+    connect(mnuImprimerSaisie, &QAction::triggered, this, [this] { imprimerFeuillesSaisie(); });
 
     QMenu *etats = PopupMenuListe->addMenu(QStringLiteral("Définir l'état"));
     for (auto [caption, etat] : {std::pair{"Abandon", 1}, {"Disqualifié", 2}, {"Tenue non règlementaire", 6}})
@@ -302,4 +305,28 @@ void TFormVttEquipeInput::annulerOrdres()
         return;
     vttEquipe_AnnulationPassageOrder(competition, selectIdentifiants.epreuve.id, journee, getInscriptions());
     refreshRows();
+}
+
+TDataModulePrintVttEquipe &TFormVttEquipeInput::module()
+{
+    getInscriptions();
+    dataModule = dataModuleFactory();
+    return *dataModule;
+}
+
+void TFormVttEquipeInput::imprimerResultats()
+{
+    int competition = NONE;
+    bool assos = false;
+    if (!resultatsPerimetre(competition, assos))
+        return;
+    module().printVttEquipeResultats(getInscriptions(), competition, assos, selectIdentifiants.epreuve.id);
+}
+
+void TFormVttEquipeInput::imprimerFeuillesSaisie()
+{
+    int competition = NONE, journee = NONE;
+    if (!competitionPerimetre(competition) || !journeePerimetre(competition, journee))
+        return;
+    module().printVttEquipeSaisie(getInscriptions(), competition, selectIdentifiants.epreuve.id, journee);
 }

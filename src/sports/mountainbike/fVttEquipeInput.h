@@ -10,6 +10,11 @@
 
 #include <QSet>
 
+#include <functional>
+#include <memory>
+
+class TDataModulePrintVttEquipe;
+
 // One team of the grid.
 struct recNodeVttEquipe {
     TInscription *inscription = nullptr; // the first member met; not owned
@@ -66,8 +71,13 @@ public:
     void affecterOrdres();
     void annulerOrdres();
     void voirMembres(PVirtualNode node);
+    void imprimerResultats();
+    void imprimerFeuillesSaisie();
 
     QMenu *PopupMenuOrdre;
+    // Each print gets a module of its own (tests record its rows).
+    std::function<std::unique_ptr<TDataModulePrintVttEquipe>()> dataModuleFactory;
+    std::unique_ptr<TDataModulePrintVttEquipe> dataModule;
 
 protected:
     void fillDataBegin() override { slEquipes.clear(); }
@@ -76,6 +86,7 @@ protected:
     bool filterIsVisibleNodeRecord(PVirtualNode node, const QString &sText) override;
 
 private:
+    TDataModulePrintVttEquipe &module();
     TRgVttEquipeSaisie saisie();
     void recalculatePlaces();
     // The rows take their team's values from their first member.

@@ -17,7 +17,6 @@
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
-#include "ui/fModeImpression.h"
 #include "ui/uThemes.h"
 
 #include <QHBoxLayout>
@@ -663,24 +662,20 @@ TDataModuleVttIndividuel &TFormVttIndividuelInput::module()
 void TFormVttIndividuelInput::imprimerResultats()
 {
     int competition = NONE;
-    if (!competitionPerimetre(competition))
+    bool assos = false;
+    if (!resultatsPerimetre(competition, assos))
         return;
-    const rModeImpression mode = TFormModeImpression::select();
-    if (mode == mi_None)
-        return;
-    module().printVttIndividuelResultats(*iInscriptions, competition, mode == mi_Association, *parametres_epreuves,
+    module().printVttIndividuelResultats(*iInscriptions, competition, assos, *parametres_epreuves,
                                          selectIdentifiants.epreuve.id);
 }
 
 void TFormVttIndividuelInput::imprimerClassements()
 {
     int competition = NONE;
-    if (!competitionPerimetre(competition))
+    bool assos = false;
+    if (!resultatsPerimetre(competition, assos))
         return;
-    const rModeImpression mode = TFormModeImpression::select();
-    if (mode == mi_None)
-        return;
-    module().printVttIndividuelClassement(*iInscriptions, competition, mode == mi_Association, *parametres_epreuves,
+    module().printVttIndividuelClassement(*iInscriptions, competition, assos, *parametres_epreuves,
                                           selectIdentifiants.epreuve.id);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/widgets/VirtualTrees.h"
 #include "sports/mountainbike/rules/uScanette.h"
 #include "ui/fBoxCurrentOrAll.h"
+#include "ui/fModeImpression.h"
 #include "ui/uListHeaderInputTools.h"
 #include "ui/uSessionControls.h"
 #include "ui/uSetupServices.h"
@@ -344,6 +345,15 @@ int TFormSelectSortPassage::select()
 {
     auto form = createForm<TFormSelectSortPassage>();
     return form->answer(form->ShowModal());
+}
+
+bool TFormVttInputBase::resultatsPerimetre(int &nCompetitionId, bool &bGroupByAssos)
+{
+    if (!competitionPerimetre(nCompetitionId))
+        return false;
+    const rModeImpression mode = TFormModeImpression::select();
+    bGroupByAssos = mode == mi_Association;
+    return mode != mi_None;
 }
 
 bool TFormVttInputBase::competitionPerimetre(int &nCompetitionId)

@@ -80,6 +80,8 @@ protected:
     virtual void fillDataNode(TInscription &) {}
     // The competition (-9999 for all) of a print or an order; false when cancelled.
     bool competitionPerimetre(int &nCompetitionId);
+    // The competition and the layout (grouped by association or not) of a results print; false when cancelled.
+    bool resultatsPerimetre(int &nCompetitionId, bool &bGroupByAssos);
     // The day: the selected one, or -9999 for all when asked; false when cancelled.
     bool journeePerimetre(int nCompetitionId, int &nJournee);
     // The layout the derived window fills: the bar above the grid.

@@ -1,7 +1,9 @@
 #include "sports/mountainbike/uSportVtt.h"
 
+#include "sports/mountainbike/fVttConfiguration.h"
 #include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
+#include "sports/mountainbike/fVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/uSportRegistration.h"
@@ -13,4 +15,10 @@ void registerSportVtt(TSportRegistration &r)
     r.exportResultats.set(cs_Vtt_Equipe, buildResultatsVttEquipes);
     r.dispatch.registerAction(cs_Vtt_Individuel, cc_Saisie, [] { TFormVttIndividuelInput::display(); });
     r.dispatch.registerAction(cs_Vtt_Equipe, cc_Saisie, [] { TFormVttEquipeInput::display(); });
+    r.dispatch.registerAction(cs_Vtt_Individuel, cc_ProgrammePrevisionnel,
+                              [] { TFormVttIndividuelProgrammePrevisionnel::display(); });
+    r.dispatch.registerAction(cs_Vtt_Equipe, cc_ProgrammePrevisionnel,
+                              [] { TFormVttEquipeProgrammePrevisionnel::display(); });
+    r.dispatch.registerAction(cs_Vtt_Individuel, cc_Configuration, [] { TFormVttIndividuelConfiguration::display(); });
+    r.dispatch.registerAction(cs_Vtt_Equipe, cc_Configuration, [] { TFormVttEquipeConfiguration::display(); });
 }

@@ -10,6 +10,7 @@
 #include "printing/frSponsorsDossards.h"
 #include "sports/climbing/EscaladePrints.h"
 #include "sports/climbing/fEscaladeConfiguration.h"
+#include "support/JuryEdits.h"
 #include "support/ModalScript.h"
 
 #include <QCheckBox>
@@ -182,21 +183,8 @@ protected:
         EscaladePrintsTest::closePreviews();
         EscaladeConfigurationTest::TearDown();
     }
-    PVirtualNode row(int index)
-    {
-        PVirtualNode n = f->vstListe->GetFirst();
-        for (int i = 0; i < index; ++i)
-            n = f->vstListe->GetNext(n);
-        return n;
-    }
     // Types a value into a row's editor and ends the edit.
-    void saisir(int index, const QString &valeur)
-    {
-        TEscaladeJuryEditLink link;
-        ASSERT_TRUE(link.PrepareEdit(f->vstListe, row(index), 1));
-        link.setValue(valeur);
-        f->vstListeEdited(row(index), 1);
-    }
+    void saisir(int index, const QString &valeur) { saisirJury(*f, index, valeur); }
 };
 
 TEST_F(EscaladeJuryTest, ThirteenRowsEachStoredUnderItsKeyAsItsEditEnds)

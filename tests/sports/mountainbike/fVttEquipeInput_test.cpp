@@ -7,6 +7,7 @@
 #include "core/uDialogService.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "setup/fMembresEquipe.h"
+#include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/rules/VttEquipeDatabase.h"
 #include "support/ModalScript.h"
@@ -14,7 +15,9 @@
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/uSetupServices.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -184,6 +187,27 @@ TEST_F(VttEquipeInputTest, CancellingEveryOrderAsksFirst)
     form->annulerOrdres();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.first(), QStringLiteral("Souhaitez-vous annuler TOUS les ordres de passage ?"));
+}
+
+TEST_F(VttEquipeInputTest, ThePrintsGoToTheTeamModule)
+{
+    auProgramme();
+    installShippedReports();
+    selectionner();
+    ASSERT_FALSE(form->btnPrint->isHidden());
+    ModalScript script({[](QWidget *w) {
+        auto *f = modalWindow<TFormCurrentOrAll>(w);
+        f->rbtnCurrent->setChecked(true);
+        f->btnSelectionner->click();
+    }});
+    form->mnuImprimerSaisie->trigger();
+    EXPECT_EQ(script.remaining(), 0);
+    ASSERT_TRUE(form->dataModule);
+    EXPECT_TRUE(form->dataModule->report.fileName().endsWith(QStringLiteral("vtt_equipe_feuille_saisie.fr3")));
+    EXPECT_EQ(form->dataModule->ClientDataSetData.recordCount(), 2);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w))
+            w->close();
 }
 
 } // namespace

@@ -77,6 +77,13 @@ QString TVttIndividuelProgrammePrevisionnel_Moment::getIdentifiant() const
     return cleHoraires(horaires.date, horaires) + description;
 }
 
+QString vttHoraireText(int nHeure, int nMinute, const QString &sAucun)
+{
+    if (nHeure + nMinute <= 0)
+        return sAucun;
+    return QString::number(nHeure) + QLatin1Char(':') + deuxChiffres(nMinute);
+}
+
 QString generateMomentHoraires(const recVttIndividuelProgrammePrevisionnelHoraires &h)
 {
     return QStringLiteral("D:") +

@@ -107,6 +107,9 @@ protected:
     QVector<enumVttIndividuelTypeEpreuve> typesEpreuve(const recEpreuvesParametresCompetitionValues &p) const override;
 };
 
+// "9:05": the hour without leading zero; sAucun when hour plus minute is 0 or less.
+QString vttHoraireText(int nHeure, int nMinute, const QString &sAucun = QString());
+
 // "D:DD/MM/YYYY;S:hhmm;E:hhmm" (no date after "D:" for the zero date).
 QString generateMomentHoraires(const recVttIndividuelProgrammePrevisionnelHoraires &horaires);
 // Reads the start and end (and the date, when given) of a schedule text;

@@ -50,6 +50,12 @@ protected:
         sportHooks().clear();
         TInscriptionsTest::TearDown();
     }
+    // Both competitions' event on the programme (the competitions list and the planned programme need it).
+    void auProgramme()
+    {
+        paire(C, E, CAT_B, GENRE_G);
+        paire(C2, E, CAT_B, GENRE_G);
+    }
     void membre(const QString &numec, int genre, int competition, int equipe)
     {
         eleve(numec, QStringLiteral("NOM") + numec, QStringLiteral("Prénom"), genre);
