@@ -62,7 +62,7 @@ bool dansImpression(const rInscription &d, int nCompetitionId, int nEpreuveId)
 // Competitions 12 and 120 must never share a group: ids padded before they join.
 QString groupCompetitionEpreuve(const rInscription &d)
 {
-    return leadSuffixeIntChar(d.competition.id, 8) + leadSuffixeIntChar(d.epreuve.id, 8);
+    return leadPrefixeIntChar(d.competition.id, 8) + leadPrefixeIntChar(d.epreuve.id, 8);
 }
 
 void setAssociation(TMemDataset &ds, const rInscription &d, bool bGroup)

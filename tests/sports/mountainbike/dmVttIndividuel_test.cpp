@@ -151,7 +151,7 @@ TEST_F(VttPrintsTest, RankingsGroupByPaddedIdsAndKind)
     EXPECT_EQ(m.lignes[0]["GROUP_Y"], QStringLiteral("20"));
     EXPECT_EQ(m.lignes[1]["GROUP_Y"], QStringLiteral("30"));
     // 12 and 120 never share a group
-    EXPECT_EQ(m.lignes[0]["GROUP_X"], QStringLiteral("1200000034000000"));
+    EXPECT_EQ(m.lignes[0]["GROUP_X"], QStringLiteral("0000001200000034"));
     EXPECT_EQ(m.lignes[0]["PLACE"], QStringLiteral("1"));
     EXPECT_EQ(m.lignes[0]["POINTS"], QStringLiteral("40"));
     EXPECT_EQ(m.lignes[1]["PLACE"], QStringLiteral("ABD"));
@@ -161,7 +161,7 @@ TEST_F(VttPrintsTest, RankingsGroupByPaddedIdsAndKind)
     m.lignes.clear();
     m.printVttIndividuelClassementIntermediaire(*l, C, parametres, E);
     ASSERT_EQ(m.lignes.size(), 1u);
-    EXPECT_EQ(m.lignes[0]["GROUP_X"], QStringLiteral("1200000034000000"));
+    EXPECT_EQ(m.lignes[0]["GROUP_X"], QStringLiteral("0000001200000034"));
     EXPECT_EQ(m.lignes[0]["TRIAL"], QStringLiteral("40 pts."));
 }
 
