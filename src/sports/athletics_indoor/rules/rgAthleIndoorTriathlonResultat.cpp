@@ -633,14 +633,7 @@ TRgAthleIndoorTriathlonTableResultat::createEquipe(const TTriathlonParticipant &
     e->association = {d.association.numec, d.association.nom, d.association.ville, d.association.sigle};
     e->competition.id = p.competition.id;
     e->competition.libelle = p.competition.lib;
-    const int id = e->id;
-    e->points = getBonusValue(
-        kind, e->bonus, e->bAuto,
-        [id] {
-            return getBonusEquipe(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant, id)
-                .valeur;
-        },
-        [] { return igCurrentChampionnat.getParamValeurBonusJuryEquipe(); });
+    e->points = athleIndoorTriathlonBonusEquipe(*e, kind);
     ++autoEquipeId;
     crees.push_back(std::move(e));
     return crees.back().get();
@@ -851,4 +844,16 @@ void registerAthleIndoorTriathlonRules(TSportHooks &hooks)
             }
         });
     }
+}
+
+int athleIndoorTriathlonBonusEquipe(const TTriathlonEquipe &equipe, eChampionnatSports kind)
+{
+    const int id = equipe.id;
+    return getBonusValue(
+        kind, equipe.bonus, equipe.bAuto,
+        [id] {
+            return getBonusEquipe(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant, id)
+                .valeur;
+        },
+        [] { return igCurrentChampionnat.getParamValeurBonusJuryEquipe(); });
 }

@@ -205,6 +205,9 @@ public:
 
 using TTriathlonEquipe = TRgAthleIndoorTriathlonTableResultatEquipe;
 
+// The jury bonus of a formed team (its flag at 1), the points its total starts from.
+int athleIndoorTriathlonBonusEquipe(const TTriathlonEquipe &equipe, eChampionnatSports kind);
+
 class TRgAthleIndoorTriathlonTableResultat {
 public:
     std::vector<std::unique_ptr<TTriathlonParticipant>> participants;
