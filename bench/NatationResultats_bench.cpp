@@ -206,11 +206,5 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    // a set-up step that fails stops the bench with its name, not with an abort
-    try {
-        return run(argc, argv);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "Préparation en échec : %s\n", e.what());
-        return 1;
-    }
+    return benchMain(run, argc, argv);
 }

@@ -1,8 +1,11 @@
 // One speciality time typed in the individual mountain-bike entry window for
 // an event of 1,000 riders: the time written, the places of the event
 // computed again in memory and the rows refreshed, against writing the same
-// result alone, in the same run. The demo's riders of the event are completed
-// in memory up to the count asked. Usage: VttSaisie_bench [riders].
+// result alone, in the same run. Then one team time typed in the team window
+// for an event of 1,000 teams: the members' rows written in one transaction,
+// the reduced time and team places in memory, the rows refreshed, against
+// writing those rows alone. The demo's riders and teams of the event are
+// completed in memory up to the count asked. Usage: VttSaisie_bench [riders].
 #include "BenchDemo.h"
 #include "BenchSupport.h"
 
@@ -11,7 +14,9 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
+#include "sports/mountainbike/rules/rgVttEquipeSaisie.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
@@ -20,6 +25,85 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// The best of 7 runs of each, in milliseconds.
+std::pair<double, double> mesurer(const std::function<void()> &edit, const std::function<void()> &raw)
+{
+    edit();
+    raw();
+    double best = 1e18, bestRaw = 1e18;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer t;
+        t.start();
+        edit();
+        best = std::min(best, msSince(t));
+        t.start();
+        raw();
+        bestRaw = std::min(bestRaw, msSince(t));
+    }
+    return {best, bestRaw};
+}
+
+int benchEquipes(const rDemoDatabase &demo, int nbEquipes)
+{
+    igCurrentChampionnat.setSelectedChampionnat(demo.championnatVttEquipe, demo.structureNumec);
+    auto form = TFormBase::createForm<TFormVttEquipeInput>();
+    TInscriptions &inscriptions = form->getInscriptions();
+    TInscription *premier = nullptr;
+    for (int i = 0; i < inscriptions.count() && !premier; ++i)
+        if (inscriptions.item(i)->data.equipe.id > 0)
+            premier = inscriptions.item(i);
+    if (!premier)
+        return 1;
+    const rInscription modele = premier->data;
+    // three members a team, only in memory
+    for (int e = 0; e < nbEquipes; ++e)
+        for (int m = 0; m < 3; ++m) {
+            auto it = std::make_unique<TInscription>();
+            it->data = modele;
+            it->data.identifiant = 2000000 + e * 3 + m;
+            it->data.equipe.id = 1000000 + e;
+            it->data.equipe.nom = QStringLiteral("EQUIPE%1").arg(e);
+            it->data.vtt_equipe.performance = it->data.vtt_equipe.performance_2 = 10000 + (e * 37) % 5000;
+            inscriptions.list.add(std::move(it));
+        }
+    form->selectIdentifiants.competition.id = modele.competition.id;
+    form->selectIdentifiants.epreuve.id = modele.epreuve.id;
+    form->selectIdentifiants.journee.numero = modele.journee.numero;
+    form->fillData();
+    PVirtualNode node = nullptr;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n && !node; n = form->vstListe->GetNext(n))
+        if (TVirtualStringTree::GetNodeData<recNodeVttEquipe>(n)->inscription == premier)
+            node = n;
+    if (!node)
+        return 1;
+    const QVector<TInscription *> membres = TRgVttEquipeSaisie(inscriptions, *form->parametres_epreuves)
+                                                .membres(modele.equipe.id, modele.competition.id, modele.epreuve.id);
+    int essai = 0;
+    const auto valeur = [&] { return 10000 + (essai++ % 50) * 100; };
+    const auto [best, bestRaw] = mesurer(
+        [&] { form->setCellValue(node, TFormVttEquipeInput::COL_VTT_PERFORMANCE, QString::number(valeur())); },
+        [&] {
+            const int v = valeur();
+            runWritesInTransaction(QStringLiteral("bench"), [&] {
+                for (const TInscription *i : membres)
+                    mustWrite(TResultats::setIntInscriptionResultat(i->data, TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE, v));
+            });
+        });
+    std::printf("VttSaisie_bench: %d équipes dans l'épreuve, %d membres écrits\n", form->vstListe->TotalCount(),
+                int(membres.size()));
+    std::printf("  saisie d'un temps d'équipe (écritures, bonus, places, lignes) : %8.2f ms (objectif : au plus 20)\n",
+                best);
+    std::printf("  écriture brute des lignes des membres                         : %8.2f ms\n", bestRaw);
+    std::printf("  rapport                                                       : %8.2f\n", best / bestRaw);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -88,5 +172,5 @@ int main(int argc, char **argv)
     std::printf("  dont places seules                                        : %8.2f ms\n", bestPlaces);
     std::printf("  écriture brute du résultat                                : %8.2f ms\n", bestRaw);
     std::printf("  rapport                                                   : %8.2f\n", best / bestRaw);
-    return 0;
+    return benchEquipes(demo, nbCoureurs);
 }

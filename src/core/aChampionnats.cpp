@@ -126,3 +126,11 @@ TSqlSelect championnatsListSelect()
             " WHERE STRUCTURES_CHAMPIONNATS.FLAG_ACTIF = 1"),
         {}};
 }
+
+TSqlSelect championnatSelect(const QString &sStructureNumec, int nChampionnatId)
+{
+    TSqlSelect select = championnatsListSelect();
+    select.sql += QStringLiteral(" AND CHAMPIONNATS.ID = ? AND STRUCTURES_CHAMPIONNATS.FK_STRUCTURES_NUMEC = ?");
+    select.params = {SqlInt(nChampionnatId), SqlStr(sStructureNumec)};
+    return select;
+}

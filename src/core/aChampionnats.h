@@ -21,3 +21,5 @@ QString getCompetitionIds(const QString &sStructureNumec, int nChampionnatId);
 
 // The list of every active championship of every structure, with its numbers of competitions and entries.
 TSqlSelect championnatsListSelect();
+// The same columns for one championship of one structure.
+TSqlSelect championnatSelect(const QString &sStructureNumec, int nChampionnatId);

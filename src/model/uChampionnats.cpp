@@ -161,7 +161,11 @@ bool isCorrectChampionnat(int nSportId, const QString &sTypeSport, const QString
 TChampionnat TChampionnat::createWithParam(const QString &sStructureNumec, int nChampionnatId)
 {
     TChampionnat c;
-    auto championnats = TBusinessClass::create<TChampionnats>();
+    // that championship alone: the list counts the entries of every championship
+    auto championnats = TBusinessClass::createEmpty<TChampionnats>();
+    championnats->filtreStructureNumec = sStructureNumec;
+    championnats->filtreChampionnatId = nChampionnatId;
+    championnats->load();
     for (int i = 0; i < championnats->list.count(); ++i) {
         const rChampionnat &d = championnats->item(i)->data;
         if (d.identifiant == nChampionnatId && d.structure.numec == sStructureNumec)
@@ -689,7 +693,14 @@ bool TChampionnats::needDossard() const
 
 QString TChampionnats::loadSql()
 {
-    return championnatsListSelect().sql;
+    return filtreStructureNumec.isEmpty() ? championnatsListSelect().sql
+                                          : championnatSelect(filtreStructureNumec, filtreChampionnatId).sql;
+}
+
+SqlParams TChampionnats::loadSqlParams()
+{
+    return filtreStructureNumec.isEmpty() ? SqlParams()
+                                          : championnatSelect(filtreStructureNumec, filtreChampionnatId).params;
 }
 
 void TChampionnats::loading(const TBusinessDataset &row)

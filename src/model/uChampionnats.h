@@ -185,9 +185,14 @@ public:
     // The item of selectedChampionnat exists and uses bibs.
     bool needDossard() const;
 
+    // With a structure, only that championship of it is read.
+    QString filtreStructureNumec;
+    int filtreChampionnatId = -9999;
+
 protected:
     void initializeOnCreate() override { selectedChampionnat = -9999; }
     QString loadSql() override;
+    SqlParams loadSqlParams() override;
     void loading(const TBusinessDataset &row) override;
 };
 

@@ -336,6 +336,13 @@ const std::map<QString, QString> &longestValues()
         for (const char *t : {"SPECIALE", "TEMPS", "ECART"})
             v[QLatin1String(t)] = QStringLiteral("99 min 59 sec 99 ct");
         v[QStringLiteral("TRIAL")] = QStringLiteral("999 pts.");
+        // racket draws: a team's name after the winner's bullet, the widest level code
+        for (int n = 1; n <= 112; ++n) {
+            const QString m = QStringLiteral("frxDBDatasetData.M") + QString::number(n);
+            v[m + QStringLiteral("_P1")] = QStringLiteral("• ") + kEquipe;
+            v[m + QStringLiteral("_P2")] = QStringLiteral("• ") + kEquipe;
+            v[m + QStringLiteral("_DESC")] = QStringLiteral("N10:G104/G103");
+        }
         v[QStringLiteral("DATE")] = QStringLiteral("JOURNÉE DU 22/01/2025");
         v[QStringLiteral("SUB_DESCRIPTION")] = kEpreuve;
         v[QStringLiteral("MOMENT")] = QStringLiteral("Reconnaissance du parcours");

@@ -64,30 +64,7 @@ QColor couleur(int nColor)
     return {c.rouge, c.vert, c.bleu};
 }
 
-bool isValeurEntiere(const QString &s)
-{
-    return s.trimmed().isEmpty() || TCommonEditIntLink::isIntText(s);
-}
-
-class TVttIndividuelPerformanceEditLink : public TCommonEditIntLink {
-public:
-    TFormVttIndividuelInput *form = nullptr;
-    int max_value = 0;
-    enumVttIndividuelTypeEpreuve type_epreuve = te_None;
-    QString getValue() override
-    {
-        const rNodeVttIndividuel *row = rowOf(node());
-        return row ? form->editText(*row, column()) : QString();
-    }
-    bool isValidValue(const QString &s) override
-    {
-        if (TFormVttIndividuelInput::porteOf(column()) > 0 || isValeurEntiere(s))
-            return true;
-        ShowError(QStringLiteral("La valeur saisie doit être un nombre entier : ") + s);
-        return false;
-    }
-    void setValue(const QString &s) override { form->setCellValue(node(), column(), s); }
-};
+using TVttIndividuelPerformanceEditLink = TVttEditLink<TFormVttIndividuelInput, rNodeVttIndividuel>;
 
 } // namespace
 
@@ -233,8 +210,8 @@ TFormVttIndividuelInput::TFormVttIndividuelInput(QWidget *parent) : TFormVttInpu
             return {};
         auto link = std::make_shared<TVttIndividuelPerformanceEditLink>();
         link->form = this;
-        link->max_value = portePoints(porteOf(column));
-        link->type_epreuve = type_epreuve;
+        // the gates take their own texts, checked by the window
+        link->libre = [](int c) { return porteOf(c) > 0; };
         initEditLink(link.get());
         addDebug(QStringLiteral("vstListeEditing - Column %1").arg(column));
         return link;
@@ -527,7 +504,7 @@ bool TFormVttIndividuelInput::setCellValue(PVirtualNode node, int column, const 
         const QString t = sText.trimmed();
         valeur = t == QLatin1String("v") || t == QLatin1String("V") || t == QLatin1String("1") ? portePoints(porte) : 0;
     } else {
-        if (!isValeurEntiere(sText)) {
+        if (!vttValeurEntiereOuVide(sText)) {
             ShowError(QStringLiteral("La valeur saisie doit être un nombre entier : ") + sText);
             return false;
         }
@@ -625,34 +602,6 @@ void TFormVttIndividuelInput::voirPointsEtIdentifiants()
     vttIndividuel_DisplayPointsAndIdentifiants(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
                                                row ? row->identifiant : NONE, lignes, getInscriptions());
     TFormDisplayMemo::display(QStringLiteral("VTT_INDIVIDUEL"), lignes, false);
-}
-
-bool TFormVttIndividuelInput::competitionPerimetre(int &nCompetitionId)
-{
-    nCompetitionId = NONE;
-    if (selectIdentifiants.competition.id <= 0)
-        return true;
-    const enumPerimetreAction p = TFormCurrentOrAll::display();
-    if (p == pi_aucune)
-        return false;
-    if (p == pi_courante)
-        nCompetitionId = selectIdentifiants.competition.id;
-    return true;
-}
-
-bool TFormVttIndividuelInput::journeePerimetre(int nCompetitionId, int &nJournee)
-{
-    nJournee =
-        selectIdentifiants.journee.numero > 0 && nCompetitionId != NONE ? selectIdentifiants.journee.numero : NONE;
-    if (nJournee == NONE || !getInscriptions().isMultiJournee(nCompetitionId, selectIdentifiants.epreuve.id))
-        return true;
-    const enumPerimetreAction p = TFormCurrentOrAll::displayWith(QStringLiteral("La journée courante"),
-                                                                 QStringLiteral("Toutes les journées"), true);
-    if (p == pi_aucune)
-        return false;
-    if (p == pi_toutes)
-        nJournee = NONE;
-    return true;
 }
 
 void TFormVttIndividuelInput::affecterOrdres()

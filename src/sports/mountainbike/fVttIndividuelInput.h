@@ -112,10 +112,6 @@ private:
     TRgVttIndividuelSaisie saisie();
     recEpreuvesParametresCompetitionValues parametresSelection();
     void openNextEditor(PVirtualNode node, int column);
-    // The competition (-9999 for all) of a print or an order; false when cancelled.
-    bool competitionPerimetre(int &nCompetitionId);
-    // The day: the selected one, or -9999 for all when asked; false when cancelled.
-    bool journeePerimetre(int nCompetitionId, int &nJournee);
     TDataModuleVttIndividuel &module();
 
     enumVttIndividuelTypeEpreuve type_epreuve = te_None;

@@ -10,6 +10,7 @@
 #include "model/uInscriptions.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "sports/mountainbike/rules/uScanette.h"
+#include "ui/fBoxCurrentOrAll.h"
 #include "ui/uListHeaderInputTools.h"
 #include "ui/uSessionControls.h"
 #include "ui/uSetupServices.h"
@@ -343,4 +344,42 @@ int TFormSelectSortPassage::select()
 {
     auto form = createForm<TFormSelectSortPassage>();
     return form->answer(form->ShowModal());
+}
+
+bool TFormVttInputBase::competitionPerimetre(int &nCompetitionId)
+{
+    nCompetitionId = NONE;
+    if (selectIdentifiants.competition.id <= 0)
+        return true;
+    const enumPerimetreAction p = TFormCurrentOrAll::display();
+    if (p == pi_aucune)
+        return false;
+    if (p == pi_courante)
+        nCompetitionId = selectIdentifiants.competition.id;
+    return true;
+}
+
+bool TFormVttInputBase::journeePerimetre(int nCompetitionId, int &nJournee)
+{
+    nJournee =
+        selectIdentifiants.journee.numero > 0 && nCompetitionId != NONE ? selectIdentifiants.journee.numero : NONE;
+    if (nJournee == NONE || !getInscriptions().isMultiJournee(nCompetitionId, selectIdentifiants.epreuve.id))
+        return true;
+    const enumPerimetreAction p = TFormCurrentOrAll::displayWith(QStringLiteral("La journée courante"),
+                                                                 QStringLiteral("Toutes les journées"), true);
+    if (p == pi_aucune)
+        return false;
+    if (p == pi_toutes)
+        nJournee = NONE;
+    return true;
+}
+
+bool vttValeurEntiereOuVide(const QString &s)
+{
+    return s.trimmed().isEmpty() || TCommonEditIntLink::isIntText(s);
+}
+
+void vttRefuseValeur(const QString &s)
+{
+    ShowError(QStringLiteral("La valeur saisie doit être un nombre entier : ") + s);
 }

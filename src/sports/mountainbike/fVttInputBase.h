@@ -8,9 +8,11 @@
 #include "model/uInscriptionRecord.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uJourneesParametres.h"
+#include "ui/cEditors.h"
 #include "ui/fBaseDatamatrix.h"
 #include "ui/fBaseNoResize.h"
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -76,6 +78,10 @@ protected:
     virtual void adaptInterfaceAndButtonCaption();
     virtual void onChangeCompetition() {}
     virtual void fillDataNode(TInscription &) {}
+    // The competition (-9999 for all) of a print or an order; false when cancelled.
+    bool competitionPerimetre(int &nCompetitionId);
+    // The day: the selected one, or -9999 for all when asked; false when cancelled.
+    bool journeePerimetre(int nCompetitionId, int &nJournee);
     // The layout the derived window fills: the bar above the grid.
     QWidget *panelHaut;
 };
@@ -110,4 +116,28 @@ public:
     QRadioButton *rbtnDossard;
     QPushButton *btnAnnuler;
     QPushButton *btnSelectionner;
+};
+
+// The cell editor of the two entry windows: the window's text of the cell; a
+// whole number or nothing accepted (anything in the columns `libre` names).
+bool vttValeurEntiereOuVide(const QString &s);
+// "La valeur saisie doit être un nombre entier : …"
+void vttRefuseValeur(const QString &s);
+template <class TForm, class TRow> class TVttEditLink : public TCommonEditIntLink {
+public:
+    TForm *form = nullptr;
+    std::function<bool(int column)> libre;
+    QString getValue() override
+    {
+        const TRow *row = TVirtualStringTree::GetNodeData<TRow>(node());
+        return row ? form->editText(*row, column()) : QString();
+    }
+    bool isValidValue(const QString &s) override
+    {
+        if ((libre && libre(column())) || vttValeurEntiereOuVide(s))
+            return true;
+        vttRefuseValeur(s);
+        return false;
+    }
+    void setValue(const QString &s) override { form->setCellValue(node(), column(), s); }
 };

@@ -1,5 +1,6 @@
 #include "sports/mountainbike/uSportVtt.h"
 
+#include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/uExportVtt.h"
@@ -11,4 +12,5 @@ void registerSportVtt(TSportRegistration &r)
     r.exportResultats.set(cs_Vtt_Individuel, buildResultatsVttIndividuel);
     r.exportResultats.set(cs_Vtt_Equipe, buildResultatsVttEquipes);
     r.dispatch.registerAction(cs_Vtt_Individuel, cc_Saisie, [] { TFormVttIndividuelInput::display(); });
+    r.dispatch.registerAction(cs_Vtt_Equipe, cc_Saisie, [] { TFormVttEquipeInput::display(); });
 }

@@ -7,6 +7,7 @@
 #include "model/uInscriptions.h"
 #include "rules/rgSortCompetitions.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
 #include <QColor>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -840,4 +842,193 @@ QString TDataModulePrintRaquettes::getPrefixeChampionnat()
 QString TDataModulePrintRaquettes::formatPlaceClassement(int nPlace, int nPlaceManuelle)
 {
     return QLatin1Char(' ') + QString::number(nPlace) + (nPlaceManuelle > 0 ? QStringLiteral("*") : QString());
+}
+
+namespace {
+
+// A run of draw fields: the level's matches from nPremierMatch on fill fields nDebut to nFin.
+struct recTableauRun {
+    int niveau;
+    int debut;
+    int fin;
+    int premierMatch;
+};
+
+struct recTableauImpression {
+    bool direct;
+    int participants;
+    std::vector<const char *> fichiers;
+    bool initiales; // the wide draws print initials of first names
+    std::vector<recTableauRun> runs;
+};
+
+// The fields of each draw as its templates place them: levels in the order their results flow.
+const recTableauImpression kTableauxImpression[] = {
+    {true, 4, {"raquettes_tableau_direct_4p.fr3"}, false, {{1, 1, 2, 1}, {0, 3, 4, 1}}},
+    {true,
+     8,
+     {"raquettes_tableau_direct_8p.fr3"},
+     false,
+     {{4, 1, 4, 1}, {3, 5, 6, 1}, {2, 7, 8, 1}, {1, 9, 10, 1}, {0, 11, 12, 1}}},
+    {true,
+     16,
+     {"raquettes_tableau_direct_16p.fr3"},
+     false,
+     {{3, 1, 8, 1}, {2, 9, 16, 1}, {1, 17, 24, 1}, {0, 25, 32, 1}}},
+    {true,
+     32,
+     {"raquettes_tableau_direct_32p.fr3", "raquettes_tableau_direct_32p_p2.fr3"},
+     true,
+     {{4, 1, 16, 1}, {3, 17, 32, 1}, {2, 33, 48, 1}, {1, 49, 64, 1}, {0, 65, 80, 1}}},
+    {true,
+     64,
+     {"raquettes_tableau_direct_64p_p1.fr3", "raquettes_tableau_direct_64p_p2.fr3",
+      "raquettes_tableau_direct_64p_p3.fr3"},
+     true,
+     {{5, 1, 32, 1},
+      {4, 33, 48, 1},
+      {3, 49, 64, 1},
+      {2, 65, 76, 1},
+      {1, 77, 88, 1},
+      {0, 89, 100, 1},
+      {RAQUETTE_TABLEAU_NIVEAU_Na, 101, 104, 1},
+      {RAQUETTE_TABLEAU_NIVEAU_Nb, 105, 108, 1},
+      {RAQUETTE_TABLEAU_NIVEAU_Nc, 109, 112, 1}}},
+    {false, 4, {"raquettes_tableau_double_4p.fr3"}, false, {{1, 1, 2, 1}, {0, 3, 4, 1}}},
+    {false,
+     8,
+     {"raquettes_tableau_double_8p.fr3"},
+     true,
+     {{5, 1, 4, 1}, {4, 5, 6, 1}, {3, 7, 8, 1}, {2, 10, 11, 1}, {1, 9, 9, 1}, {1, 12, 13, 2}, {0, 14, 14, 1}}},
+    {false,
+     16,
+     {"raquettes_tableau_double_16p.fr3"},
+     true,
+     {{6, 1, 8, 1}, {5, 9, 16, 1}, {4, 17, 22, 1}, {3, 23, 24, 1}, {2, 25, 30, 1}, {1, 31, 38, 1}, {0, 39, 40, 1}}},
+    {false,
+     32,
+     {"raquettes_tableau_double_32p_p1.fr3", "raquettes_tableau_double_32p_p2.fr3",
+      "raquettes_tableau_double_32p_p3.fr3"},
+     true,
+     {{8, 1, 16, 1},
+      {7, 17, 32, 1},
+      {6, 33, 44, 1},
+      {5, 45, 56, 1},
+      {4, 57, 70, 1},
+      {3, 71, 76, 1},
+      {2, 77, 86, 1},
+      {1, 87, 90, 1},
+      {1, 93, 94, 5},
+      {1, 101, 102, 7},
+      {0, 98, 98, 1},
+      {0, 97, 97, 2},
+      {0, 100, 100, 3},
+      {0, 99, 99, 4},
+      {0, 95, 96, 5},
+      {0, 91, 92, 7},
+      {0, 103, 104, 9}}},
+};
+
+const recTableauImpression *tableauImpression(bool bDirect, int nParticipants)
+{
+    for (const recTableauImpression &t : kTableauxImpression)
+        if (t.direct == bDirect && t.participants == nParticipants)
+            return &t;
+    return nullptr;
+}
+
+int derniereZone(const recTableauImpression &t)
+{
+    int n = 0;
+    for (const recTableauRun &r : t.runs)
+        n = std::max(n, r.fin);
+    return n;
+}
+
+} // namespace
+
+QStringList TDataModulePrintRaquettes::tableauFileNames(bool bDirect, int nParticipants)
+{
+    QStringList noms;
+    if (const recTableauImpression *t = tableauImpression(bDirect, nParticipants))
+        for (const char *f : t->fichiers)
+            noms << QLatin1String(f);
+    return noms;
+}
+
+bool TDataModulePrintRaquettes::fillTableau(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
+                                            TRgRaquetteTableau_Base &tableau, bool bDirect)
+{
+    const recTableauImpression *t = tableauImpression(bDirect, tableau.getNombreParticipants());
+    if (!t)
+        return false;
+    const int nZones = derniereZone(*t);
+    QString fields = QStringLiteral("DESCRIPTION;");
+    for (int n = 1; n <= nZones; ++n) {
+        const QString m = QLatin1Char('M') + QString::number(n);
+        fields += m + QStringLiteral("_P1;") + m + QStringLiteral("_P2;") + m + QStringLiteral("_DESC;");
+    }
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, fields, QString());
+    TLignes w(ds);
+    ds.append();
+    w.set(QStringLiteral("DESCRIPTION"),
+          tree.getCompetitionEpreuveJourneeStr(journee.data.competition, journee.data.epreuve, journee.data.numero));
+    const bool bEquipe = tree.isChampionnatEquipe();
+    const auto cote = [&](const QString &id, const QString &vainqueur) {
+        if (isNoneIdentifiant(id))
+            return QStringLiteral("Aucun participant");
+        if (isAucunIdentifiant(id))
+            return QStringLiteral("Match non joué");
+        return (id == vainqueur ? QStringLiteral("• ") : QStringLiteral("  ")) +
+               (bEquipe ? journee.getDescriptionEquipe(id) : journee.getDescriptionEleve(id, t->initiales));
+    };
+    for (const recTableauRun &r : t->runs)
+        for (int n = r.debut; n <= r.fin; ++n) {
+            // getMatch computes the level from the results entered so far
+            const recRaquetteTableauMatch m = tableau.getMatch(r.niveau, r.premierMatch + n - r.debut, &journee);
+            const QString vainqueur = tableau.getVainqueur(m, &journee);
+            const QString zone = QLatin1Char('M') + QString::number(n);
+            w.set(zone + QStringLiteral("_P1"), cote(m.p1.identifiant, vainqueur));
+            w.set(zone + QStringLiteral("_P2"), cote(m.p2.identifiant, vainqueur));
+            w.set(zone + QStringLiteral("_DESC"),
+                  TRgRaquetteTableau_Base::NiveauToStr(r.niveau) + QLatin1Char(':') + m.description);
+        }
+    ds.post();
+    return true;
+}
+
+bool TDataModulePrintRaquettes::prepareTableau(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee)
+{
+    TRaquettesJourneeManager *manager = tree.journeeManager(journee);
+    if (!manager)
+        return false;
+    manager->fillTableaux(tree, journee, false);
+    if (!manager->tableaux)
+        return false;
+    const bool bDirect =
+        isModeTableauDirect(tree.getParametres(journee.data.competition, journee.data.epreuve).raquettes.mode);
+    const QStringList fichiers = tableauFileNames(bDirect, manager->tableaux->getNombreParticipants());
+    if (fichiers.isEmpty())
+        return false;
+    const auto vider = [this] {
+        report.clear();
+        report.prepareReport(true);
+    };
+    vider();
+    for (qsizetype k = 0; k < fichiers.size(); ++k) {
+        // a missing part stops the whole print: half a draw is no draw
+        if (!prepare(fichiers.at(k)) || (k == 0 && !fillTableau(tree, journee, *manager->tableaux, bDirect))) {
+            vider();
+            return false;
+        }
+        report.prepareReport(false);
+    }
+    return true;
+}
+
+void TDataModulePrintRaquettes::printTableau(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee)
+{
+    if (prepareTableau(tree, journee))
+        displayPreparedReport(report);
 }

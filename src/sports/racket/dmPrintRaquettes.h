@@ -9,12 +9,14 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 class TInscription;
 class TInscriptionsExpertJournee;
 class TInscriptionsExpertRaquettes;
 class TRaquettesJourneeManager;
 class TRaquettesManagerPouleMatch;
+class TRgRaquetteTableau_Base;
 
 inline const QString RAQUETTES_POULES_FILENAME = QStringLiteral("raquettes_poules.fr3");
 inline const QString RAQUETTES_POULES_CLASSEMENT_FILENAME = QStringLiteral("raquettes_poules_classement.fr3");
@@ -75,7 +77,18 @@ public:
     // The sheet template of a championship; sGenres: the event's sexes ("F", "F,G"...).
     static QString feuillesMatchsFileName(bool bBadminton, bool bEquipe, eTypeSport type, const QString &sGenres);
 
+    // The draw of one day with its levels computed from the results entered so far, on the
+    // templates of its kind and size (one preview); false, nothing shown, when the day has no
+    // printable draw or one of its templates is missing.
+    bool prepareTableau(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
+    void printTableau(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
+    // The templates of a draw, in page order; empty for a kind or size that has none.
+    static QStringList tableauFileNames(bool bDirect, int nParticipants);
+
     // The rows alone.
+    // The single row of a draw; false when the draw has no layout.
+    bool fillTableau(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
+                     TRgRaquetteTableau_Base &tableau, bool bDirect);
     void fillPoules(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nJournee);
     // The current day of the tree ends on the last day walked.
     void fillPoulesClassement(TInscriptionsExpertRaquettes &tree, bool bSortantsSeulement);

@@ -1,5 +1,5 @@
-// Mountain bike's registration: both kinds get their upload texts, the
-// individual kind its entry window, and no other kind either.
+// Mountain bike's registration: both kinds get their upload texts and their
+// entry window, and no other kind either.
 
 #include "model/uSportHooks.h"
 #include "sports/mountainbike/uSportVtt.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(SportVttTest, TextsForBothKindsAndTheIndividualEntryWindow)
+TEST(SportVttTest, TextsAndEntryWindowsForBothKinds)
 {
     TSportDispatch dispatch;
     TShellWindows shell;
@@ -21,8 +21,9 @@ TEST(SportVttTest, TextsForBothKindsAndTheIndividualEntryWindow)
     registerSportVtt(r);
     for (eChampionnatSports kind : {cs_Vtt_Individuel, cs_Vtt_Equipe})
         EXPECT_NE(builders.find(kind), nullptr) << int(kind);
-    EXPECT_TRUE(dispatch.hasAction(cs_Vtt_Individuel, cc_Saisie));
-    for (eChampionnatSports kind : {cs_Vtt_Equipe, cs_Escalade, cs_Cross})
+    for (eChampionnatSports kind : {cs_Vtt_Individuel, cs_Vtt_Equipe})
+        EXPECT_TRUE(dispatch.hasAction(kind, cc_Saisie)) << int(kind);
+    for (eChampionnatSports kind : {cs_Escalade, cs_Cross})
         EXPECT_FALSE(dispatch.hasAction(kind, cc_Saisie)) << int(kind);
     for (eChampionnatSports kind : {cs_Cross, cs_Natation, cs_Escalade})
         EXPECT_EQ(builders.find(kind), nullptr) << int(kind);

@@ -147,6 +147,11 @@ public:
                              QStringList &feedbacks);
     // -9999: every level recomputed in round order; any other value changes nothing.
     void completeNiveau(int nCurrentNiveau, const TInscriptionsExpertJournee *iJournee);
+    // The winner of the match as its sides and results stand (a marker when undecided).
+    QString getVainqueur(const recRaquetteTableauMatch &m, const TInscriptionsExpertJournee *iJournee) const
+    {
+        return getResultats(m, m, iJournee).vainqueurs.identifiant1;
+    }
     // The match of that number as it stands in the object.
     const recRaquetteTableauMatch &match(int nNumero) const { return FMatchs.at(size_t(nNumero)); }
     const TTableauDefinition &definition() const { return FDefinition; }

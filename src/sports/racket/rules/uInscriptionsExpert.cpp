@@ -32,6 +32,8 @@ QString TInscriptionsExpertJournee::getDescriptionEleve(const QString &sNumec, b
     if (!i)
         return QStringLiteral("Élève non trouvé ") + sNumec;
     const rEleve &e = i->data.eleve;
+    if (bShort && e.prenom.isEmpty())
+        return e.nom;
     return e.nom + QLatin1Char(' ') + (bShort ? e.prenom.left(1) : e.prenom);
 }
 

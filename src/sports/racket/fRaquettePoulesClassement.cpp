@@ -1,0 +1,372 @@
+#include "sports/racket/fRaquettePoulesClassement.h"
+
+#include "core/aResultats.h"
+#include "core/uDialogService.h"
+#include "rules/uEpreuvesParametres.h"
+#include "sports/racket/dmPrintRaquettes.h"
+#include "sports/racket/rules/rgRaquettesMatchs.h"
+#include "sports/racket/rules/rgRaquettesPoules.h"
+#include "ui/cEditors.h"
+#include "ui/uThemes.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+recRaquettePouleClassement *rowOf(PVirtualNode node)
+{
+    return TVirtualStringTree::GetNodeData<recRaquettePouleClassement>(node);
+}
+
+bool isEditable(int column)
+{
+    return column == COL_POULE_CLASSEMENT_FINAL || column == COL_POULE_CLASSEMENT_PRIORITE || column == COL_CONSOLANTE;
+}
+
+int &valeurLigne(recRaquettePouleClassement &row, int column)
+{
+    return column == COL_POULE_CLASSEMENT_FINAL      ? row.poule.classement.final.manuel
+           : column == COL_POULE_CLASSEMENT_PRIORITE ? row.poule.priorite
+                                                     : row.poule.consolante;
+}
+
+class TRaquetteClassementEditLink : public TCommonEditIntLink {
+public:
+    TFormRaquettesPoulesClassement *form = nullptr;
+    QString getValue() override
+    {
+        recRaquettePouleClassement *row = rowOf(node());
+        return row ? QString::number(valeurLigne(*row, column())) : QString();
+    }
+    void setValue(const QString &s) override { form->ecrireValeur(node(), column(), s); }
+};
+
+} // namespace
+
+TFormRaquettesPoulesClassement::TFormRaquettesPoulesClassement(QWidget *parent) : TFormRaquettesBase(parent)
+{
+    setWindowTitle(QStringLiteral("<APP_NAME> - Raquettes - Classements des poules"));
+    vstListe = new TVirtualStringTree(this);
+    vstListe->setObjectName(QStringLiteral("vstListe"));
+    for (const char *c : {"Classement final", "Classement/Priorité", "Poule", "Ordre", "Points",
+                          "Participants / Equipes", "Association", "Consolante"})
+        vstListe->AddColumn(QString::fromUtf8(c), 60, Qt::AlignCenter);
+    vstListe->SetColumnAlignment(COL_POULE_CLASSEMENT_PARTICIPANTS, Qt::AlignLeft);
+    vstListe->SetColumnAlignment(COL_POULE_CLASSEMENT_ASSOCIATION, Qt::AlignLeft);
+    vstListe->SetDefaultNodeHeight(3 * fontMetrics().height() + 6);
+    vstListe->SetHeaderClickSorts(true);
+    vstListe->setContextMenuPolicy(Qt::CustomContextMenu);
+    layoutCentre->addWidget(vstListe, 1);
+
+    PopupMenuListe = new QMenu(this);
+    itmMnuPriorite = PopupMenuListe->addAction(QStringLiteral("Ex-aequo - définir priorité..."));
+    MnuConsolante = PopupMenuListe->addAction(QStringLiteral("Définir la valeur de la consolante..."));
+    PopupMenuListe->addSeparator();
+    // the final rank is typed in its cell
+    mnuModifierRangFinal = PopupMenuListe->addAction(QStringLiteral("Modifier le rang final..."));
+    connect(vstListe, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenuListe->popup(vstListe->mapToGlobal(p)); });
+    connect(itmMnuPriorite, &QAction::triggered, this, [this] { editerLigneCourante(COL_POULE_CLASSEMENT_PRIORITE); });
+    connect(MnuConsolante, &QAction::triggered, this, [this] { editerLigneCourante(COL_CONSOLANTE); });
+
+    btnPrint = new QPushButton(QStringLiteral("Impressions..."), PanelBottom);
+    btnPrint->setObjectName(QStringLiteral("btnPrint"));
+    PopupMenuPrint = new QMenu(this);
+    mnuPrintPoulesClassement = PopupMenuPrint->addAction(QStringLiteral("Imprimer le classement des poules..."));
+    MnuPrintSortants = PopupMenuPrint->addAction(QStringLiteral("Imprimer les éliminés..."));
+    btnPrint->setMenu(PopupMenuPrint);
+    btnPrintClassementFinal = new QPushButton(QStringLiteral("Imprimer le classement final"), PanelBottom);
+    btnPrintClassementFinal->setObjectName(QStringLiteral("btnPrintClassementFinal"));
+    layoutBoutons->addWidget(btnPrint);
+    layoutBoutons->addWidget(btnPrintClassementFinal);
+    connect(mnuPrintPoulesClassement, &QAction::triggered, this, [this] { mnuPrintPoulesClassementClick(); });
+    connect(MnuPrintSortants, &QAction::triggered, this, [this] { MnuPrintSortantsClick(); });
+    connect(btnPrintClassementFinal, &QPushButton::clicked, this, [this] { btnPrintClassementFinalClick(); });
+
+    vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) {
+        const recRaquettePouleClassement *row = rowOf(node);
+        return row ? cellText(*row, column) : QString();
+    };
+    vstListe->OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
+        return compare(*rowOf(a), *rowOf(b), column);
+    };
+    vstListe->OnBeforeCellPaint = [this](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column,
+                                         const QRect &rect) {
+        const recRaquettePouleClassement *row = rowOf(node);
+        if (!row)
+            return;
+        const bool odd = isVstListOddLine(tree, node);
+        if (column == COL_POULE_CLASSEMENT_FINAL)
+            painter.fillRect(rect, row->poule.classement.final.manuel > 0 ? (odd ? orangeOddColor() : orangeColor())
+                                                                          : (odd ? greenOddColor() : greenColor()));
+        else if (column == COL_POULE_CLASSEMENT_POULE && row->poule.numero > 0)
+            painter.fillRect(rect, raquetteColor(tree, node, row->poule.numero));
+    };
+    vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
+        const recRaquettePouleClassement *row = rowOf(node);
+        if (row && column == COL_CONSOLANTE && row->poule.consolante <= 0)
+            fontCellWithColorAndStyle(painter, ligthGrayColor(), 0);
+    };
+    vstListe->OnEditing = [this](TVirtualStringTree *, PVirtualNode, int column, bool &allowed) {
+        allowed = isEditable(column) && (column != COL_POULE_CLASSEMENT_PRIORITE || canEditData(true));
+    };
+    vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode, int column) -> IVTEditLinkPtr {
+        if (!isEditable(column))
+            return {};
+        auto link = std::make_shared<TRaquetteClassementEditLink>();
+        link->form = this;
+        initEditLink(link.get());
+        return link;
+    };
+    vstListe->OnNodeClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {
+        vstListe->CancelEditNode();
+        if (isEditable(column)) {
+            editNodeValidated = false;
+            vstListe->EditNode(node, column);
+        }
+    };
+    vstListe->OnEdited = [this](TVirtualStringTree *, PVirtualNode node, int column) {
+        if (!editNodeValidated)
+            return;
+        editNodeValidated = false;
+        if (PVirtualNode next = vstListe->GetNextVisible(node)) {
+            vstListe->SetFocusedNode(next);
+            vstListe->EditNode(next, column);
+        }
+    };
+}
+
+void TFormRaquettesPoulesClassement::display()
+{
+    auto form = createForm<TFormRaquettesPoulesClassement>();
+    form->ShowModal();
+}
+
+void TFormRaquettesPoulesClassement::FormShow()
+{
+    TFormRaquettesBase::FormShow();
+    fillParticipants();
+}
+
+bool TFormRaquettesPoulesClassement::isPoulesUniquement() const
+{
+    return !selectIdentifiants.competition.raquette.have_tableau;
+}
+
+bool TFormRaquettesPoulesClassement::canEditDataFromResultats()
+{
+    if (isPoulesUniquement())
+        return true;
+    return TInscriptionsExpertRaquettes::canEditPoulesInput(
+        selectIdentifiants.competition.id, selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero);
+}
+
+void TFormRaquettesPoulesClassement::btnCompetitionsChanged()
+{
+    TFormRaquettesBase::btnCompetitionsChanged();
+    const bool bPoulesUniquement = isCorrectSelectIdentifiants() && isPoulesUniquement();
+    btnPrintClassementFinal->setVisible(bPoulesUniquement);
+    mnuModifierRangFinal->setVisible(bPoulesUniquement);
+    vstListe->SetColumnVisible(COL_POULE_CLASSEMENT_FINAL, bPoulesUniquement);
+    fillParticipants();
+}
+
+void TFormRaquettesPoulesClassement::fillParticipants()
+{
+    vstListe->CancelEditNode();
+    vstListe->Clear();
+    if (!isCorrectSelectIdentifiants())
+        return;
+    initInscriptionsRaquettes();
+    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
+    TInscriptionsExpertJournee *journee = currentJournee();
+    TRaquettesJourneeManager *manager = tree.journeeManager(*journee);
+    if (!manager)
+        return;
+    const bool bPoulesUniquement = isPoulesUniquement();
+    manager->calculatePoulesMatchsClassement(tree, *journee);
+    if (bPoulesUniquement)
+        runCalcul([&] { return manager->calculateTableauIndices(tree, *journee); });
+    displayMemoDebug(tree.feedbacks);
+
+    const bool equipe = isChampionnatEquipe();
+    if (equipe)
+        journee->initIdentifiantsEquipes();
+    vstListe->BeginUpdate();
+    for (const TInscription *i : equipe ? journee->equipes : journee->inscriptions) {
+        const rInscription &d = i->data;
+        recRaquettePouleClassement row;
+        if (equipe) {
+            row.participant.identifiant = d.equipe.id;
+            row.participant.description = d.equipe.nom;
+            row.participant.resume = journee->getMembresEquipe(d.equipe.id, true, false);
+        } else {
+            row.participant.numec = d.eleve.numec_eleve;
+            row.participant.description = d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom;
+            row.participant.resume = d.eleve.numec_eleve;
+        }
+        row.participant.association.sigle = d.eleve.association.sigle;
+        row.participant.association.nom = d.eleve.association.nom;
+        row.participant.association.ville = d.eleve.association.ville;
+        row.poule.numero = d.raquettes.poule.numero;
+        row.poule.ordre = d.raquettes.poule.ordre;
+        row.poule.priorite = d.raquettes.poule.classement.priorite;
+        row.poule.consolante = d.raquettes.consolante;
+        if (const TRaquettesManagerPouleMatchClassement *c = manager->getPouleClassementData(d)) {
+            row.poule.classement.poule = c->data.classement;
+            row.poule.gagnes = c->data.sets.gagnes;
+            row.poule.perdus = c->data.sets.perdus;
+            row.poule.points = row.poule.gagnes > row.poule.perdus ? 1 : 0;
+        }
+        if (bPoulesUniquement) {
+            row.poule.classement.final.calcule = d.raquettes.tableau.indice.calcule;
+            row.poule.classement.final.manuel = d.raquettes.tableau.indice.manuel;
+        }
+        vstListe->SetMultiLine(vstListe->AddChild(nullptr, std::move(row)), true);
+    }
+    vstListe->EndUpdate();
+    vstListe->SortTree(vstListe->SortColumn() >= 0 ? vstListe->SortColumn() : COL_POULE_CLASSEMENT_POULE,
+                       vstListe->SortDirection());
+}
+
+QString TFormRaquettesPoulesClassement::cellText(const recRaquettePouleClassement &row, int column) const
+{
+    const auto &p = row.poule;
+    switch (column) {
+    case COL_POULE_CLASSEMENT_FINAL:
+        return p.classement.final.manuel <= 0
+                   ? QString::number(p.classement.final.calcule)
+                   : QString::number(p.classement.final.manuel) + QStringLiteral("\r\n(calc. ") +
+                         QString::number(p.classement.final.calcule) + QLatin1Char(')');
+    case COL_POULE_CLASSEMENT_PRIORITE:
+        return (p.classement.poule == -9999 ? QStringLiteral("Aucun\r\nclassement")
+                                            : QString::number(p.classement.poule)) +
+               (p.priorite > 0 ? QStringLiteral("\r\nPriorité:") + QString::number(p.priorite) : QString());
+    case COL_POULE_CLASSEMENT_POULE:
+        return QString::number(p.numero);
+    case COL_POULE_CLASSEMENT_ORDRE:
+        return QString::number(p.ordre);
+    case COL_POULE_CLASSEMENT_POINTS:
+        return QStringLiteral("%1\r\nV:%2/P:%3/T:%4").arg(p.points).arg(p.gagnes).arg(p.perdus).arg(p.total_points);
+    case COL_POULE_CLASSEMENT_PARTICIPANTS:
+        return row.participant.description + QStringLiteral("\r\n") + row.participant.resume;
+    case COL_POULE_CLASSEMENT_ASSOCIATION: {
+        const auto &a = row.participant.association;
+        return a.sigle + QStringLiteral("\r\n") + a.nom + QStringLiteral("\r\n") + a.ville;
+    }
+    case COL_CONSOLANTE:
+        return p.consolante > 0 ? QString::number(p.consolante) : QStringLiteral("Aucune\r\nconsolante");
+    default:
+        return {};
+    }
+}
+
+int TFormRaquettesPoulesClassement::compare(const recRaquettePouleClassement &a, const recRaquettePouleClassement &b,
+                                            int column)
+{
+    const auto finale = [](const recRaquettePouleClassement &r) {
+        const auto &f = r.poule.classement.final;
+        return (f.manuel > 0 ? f.manuel : f.calcule) * 100 + f.calcule;
+    };
+    const auto &pa = a.poule;
+    const auto &pb = b.poule;
+    switch (column) {
+    case COL_POULE_CLASSEMENT_FINAL:
+        return CompareInt(finale(a), finale(b));
+    case COL_POULE_CLASSEMENT_PRIORITE:
+        return CompareInt(pa.classement.poule * 100 + pa.numero, pb.classement.poule * 100 + pb.numero);
+    case COL_POULE_CLASSEMENT_POULE:
+        return CompareInt(pa.numero * 100 + pa.classement.poule, pb.numero * 100 + pb.classement.poule);
+    case COL_POULE_CLASSEMENT_ORDRE:
+        return CompareInt(pa.ordre * 100 + pa.numero, pb.ordre * 100 + pb.numero);
+    case COL_POULE_CLASSEMENT_POINTS:
+        return CompareInt(pa.points * 100 + pa.numero, pb.points * 100 + pb.numero);
+    case COL_POULE_CLASSEMENT_PARTICIPANTS:
+        return a.participant.description.compare(b.participant.description, Qt::CaseInsensitive);
+    case COL_POULE_CLASSEMENT_ASSOCIATION:
+        return (a.participant.association.sigle + QLatin1Char(' ') + a.participant.association.nom)
+            .compare(b.participant.association.sigle + QLatin1Char(' ') + b.participant.association.nom,
+                     Qt::CaseInsensitive);
+    case COL_CONSOLANTE:
+        return CompareInt(pa.consolante, pb.consolante);
+    default:
+        return 0;
+    }
+}
+
+void TFormRaquettesPoulesClassement::editerLigneCourante(int column)
+{
+    PVirtualNode node = vstListe->FocusedNode();
+    if (!node)
+        return;
+    vstListe->CancelEditNode();
+    editNodeValidated = false;
+    vstListe->EditNode(node, column);
+}
+
+bool TFormRaquettesPoulesClassement::ecrireValeur(PVirtualNode node, int column, const QString &sText)
+{
+    recRaquettePouleClassement *row = rowOf(node);
+    if (!row || !isCorrectSelectIdentifiants() || !isEditable(column))
+        return false;
+    // letters store 0
+    const int n = TCommonEditIntLink::convertStrToInt(sText);
+    const int type = column == COL_POULE_CLASSEMENT_FINAL      ? TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL
+                     : column == COL_POULE_CLASSEMENT_PRIORITE ? TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT
+                                                               : TYPE_RESULTAT_RAQUETTES_CONSOLANTE;
+    QVector<TInscription *> cibles;
+    if (isChampionnatEquipe()) {
+        currentJournee()->getMembresInscriptionsEquipe(row->participant.identifiant, cibles);
+    } else if (TInscription *i = iInscriptionsRaquettes->getInscription(
+                   row->participant.numec, selectIdentifiants.competition.id, selectIdentifiants.epreuve.id)) {
+        cibles << i;
+    }
+    if (cibles.isEmpty())
+        return false;
+    QVector<recResultatValeur> valeurs;
+    for (const TInscription *i : cibles)
+        valeurs << TInscriptionsExpertRaquettes::valeurResultat(i->data, type, QString::number(n));
+    if (!insertOrUpdateResultats(valeurs))
+        return false;
+    for (TInscription *i : cibles) {
+        recInscriptionRaquetteData &r = i->data.raquettes;
+        (column == COL_POULE_CLASSEMENT_FINAL      ? r.tableau.indice.manuel
+         : column == COL_POULE_CLASSEMENT_PRIORITE ? r.poule.classement.priorite
+                                                   : r.consolante) = n;
+    }
+    valeurLigne(*row, column) = n;
+    vstListe->InvalidateNode(node);
+    return true;
+}
+
+void TFormRaquettesPoulesClassement::mnuPrintPoulesClassementClick()
+{
+    nouveauModule().printPoulesClassement(*iInscriptionsRaquettes);
+}
+
+void TFormRaquettesPoulesClassement::MnuPrintSortantsClick()
+{
+    nouveauModule().printPoulesSortants(*iInscriptionsRaquettes);
+}
+
+void TFormRaquettesPoulesClassement::btnPrintClassementFinalClick()
+{
+    if (!isCorrectSelectIdentifiants())
+        return;
+    initInscriptionsRaquettes();
+    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
+    TInscriptionsExpertJournee *journee = currentJournee();
+    if (tree.hasTableau(*journee))
+        return;
+    TRaquettesJourneeManager *manager = tree.journeeManager(*journee);
+    if (!manager)
+        return;
+    manager->calculatePoulesMatchsClassement(tree, *journee);
+    if (!runCalcul([&] { return manager->calculateTableauIndices(tree, *journee); }))
+        return;
+    nouveauModule().printPoulesClassementFinal(tree, selectIdentifiants.competition.id, selectIdentifiants.epreuve.id);
+}

@@ -1,0 +1,162 @@
+// The pool ranking window on the real store: the final rank of an event that
+// ends with its pools set by hand and restored, a participant without match,
+// what each edit writes, and what an event with a draw hides and refuses.
+
+#include "RaquettesWindowsFixture.h"
+#include "sports/racket/fRaquettePoulesClassement.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RaquettePoulesClassementTest : public TRaquettesWindowsTest {
+protected:
+    std::unique_ptr<TFormRaquettesPoulesClassement> f;
+
+    // P1, P2, P3 in pool 1, P1 beating both and P2 beating P3; P4 alone in pool 2.
+    void poulesJouees(int mode)
+    {
+        pouleDeJoueurs(cs_Raquette_TennisTable, 3);
+        parametre(QStringLiteral("RAQUETTE_MODE"), mode);
+        const struct {
+            const char *numec;
+            int slot;
+            const char *texte;
+        } scores[] = {{"P1", 1, "1001:21!-9999;:2"}, {"P2", 1, "2001:15!-9999;:2"}, {"P1", 2, "1002:21!-9999;:2"},
+                      {"P3", 1, "2002:10!-9999;:2"}, {"P2", 2, "1003:21!-9999;:2"}, {"P3", 2, "2003:12!-9999;:2"}};
+        for (const auto &s : scores)
+            resultat(QLatin1String(s.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + s.slot - 1,
+                     QLatin1String(s.texte));
+        joueur(QStringLiteral("P4"), QString(), 1);
+        resultat(QStringLiteral("P4"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 2);
+        resultat(QStringLiteral("P4"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, 1);
+        f = TFormBase::createForm<TFormRaquettesPoulesClassement>();
+        services.competitions << paire();
+        f->btnCompetitionsClick();
+    }
+    int rang(const QString &numec)
+    {
+        for (int row = 0; PVirtualNode n = ligne(f->vstListe, row); ++row)
+            if (TVirtualStringTree::GetNodeData<recRaquettePouleClassement>(n)->participant.numec == numec)
+                return row;
+        return -1;
+    }
+};
+
+TEST_F(RaquettePoulesClassementTest, APoolsOnlyEventRanksSetsByHandAndWritesEachEdit)
+{
+    poulesJouees(EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT);
+    ASSERT_EQ(f->vstListe->RootNodeCount(), 4);
+    EXPECT_TRUE(f->vstListe->ColumnVisible(COL_POULE_CLASSEMENT_FINAL));
+    EXPECT_FALSE(f->btnPrintClassementFinal->isHidden());
+    EXPECT_TRUE(f->mnuModifierRangFinal->isVisible());
+
+    const int p1 = rang(QStringLiteral("P1"));
+    EXPECT_TRUE(cell(f->vstListe, p1, COL_POULE_CLASSEMENT_PRIORITE).startsWith(QStringLiteral("1")));
+    EXPECT_EQ(cell(f->vstListe, p1, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("1\r\nV:2/P:0/T:0"));
+    const int p4 = rang(QStringLiteral("P4"));
+    EXPECT_EQ(cell(f->vstListe, p4, COL_POULE_CLASSEMENT_PRIORITE), QStringLiteral("Aucun\r\nclassement"));
+    EXPECT_EQ(cell(f->vstListe, p4, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("0\r\nV:0/P:0/T:0"));
+    EXPECT_EQ(cell(f->vstListe, p4, COL_CONSOLANTE), QStringLiteral("Aucune\r\nconsolante"));
+
+    const int p3 = rang(QStringLiteral("P3"));
+    const QString calcule = cell(f->vstListe, p3, COL_POULE_CLASSEMENT_FINAL);
+    ASSERT_FALSE(calcule.contains(QLatin1Char('\n')));
+    const struct {
+        int column;
+        const char *saisie;
+        int code;
+        const char *stocke;
+        QString affiche;
+    } cases[] = {
+        {COL_POULE_CLASSEMENT_FINAL, "1", TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL, "1",
+         QStringLiteral("1\r\n(calc. ") + calcule + QLatin1Char(')')},
+        {COL_POULE_CLASSEMENT_FINAL, "0", TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL, "0", calcule},
+        {COL_CONSOLANTE, "5", TYPE_RESULTAT_RAQUETTES_CONSOLANTE, "5", QStringLiteral("5")},
+        {COL_CONSOLANTE, "abc", TYPE_RESULTAT_RAQUETTES_CONSOLANTE, "0", QStringLiteral("Aucune\r\nconsolante")},
+        {COL_POULE_CLASSEMENT_PRIORITE, "2", TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, "2",
+         cell(f->vstListe, p3, COL_POULE_CLASSEMENT_PRIORITE) + QStringLiteral("\r\nPriorité:2")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.saisie);
+        const int row = rang(QStringLiteral("P3"));
+        ASSERT_TRUE(taper(f->vstListe, row, c.column, QLatin1String(c.saisie)));
+        EXPECT_EQ(stored(c.code).value(QStringLiteral("P3")), QLatin1String(c.stocke));
+        EXPECT_EQ(cell(f->vstListe, row, c.column), c.affiche);
+    }
+    // the memory follows the store
+    TInscriptionsExpertJournee *j = f->currentJournee();
+    const TInscription *i = j->getInscription(QStringLiteral("P3"));
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->data.raquettes.poule.classement.priorite, 2);
+    EXPECT_EQ(i->data.raquettes.consolante, 0);
+
+    // the three prints reach their reports
+    installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+    const std::pair<std::function<void()>, QString> prints[] = {
+        {[&] { f->btnPrintClassementFinalClick(); }, RAQUETTES_POULES_CLASSEMENT_FINAL_FILENAME},
+        {[&] { f->mnuPrintPoulesClassementClick(); }, RAQUETTES_POULES_CLASSEMENT_FILENAME},
+        {[&] { f->MnuPrintSortantsClick(); }, RAQUETTES_POULES_SORTANTS_FILENAME},
+    };
+    for (const auto &[imprimer, fichier] : prints) {
+        f->dmPrint.reset();
+        imprimer();
+        ASSERT_TRUE(f->dmPrint) << fichier.toStdString();
+        EXPECT_TRUE(f->dmPrint->sReportFile.endsWith(fichier));
+        fermerApercus();
+    }
+}
+
+TEST_F(RaquettePoulesClassementTest, AnEventWithADrawHidesTheFinalRankAndLocksPrioritiesOnceItHasResults)
+{
+    poulesJouees(EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
+    EXPECT_FALSE(f->vstListe->ColumnVisible(COL_POULE_CLASSEMENT_FINAL));
+    EXPECT_TRUE(f->btnPrintClassementFinal->isHidden());
+    EXPECT_FALSE(f->mnuModifierRangFinal->isVisible());
+    f->btnPrintClassementFinalClick();
+    EXPECT_FALSE(f->dmPrint);
+
+    // a draw position stored: priorities are refused, the consolation still written
+    resultat(QStringLiteral("P1"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, 1);
+    f->can_edit_data = -9999;
+    dialogs.messages.clear();
+    const int row = rang(QStringLiteral("P2"));
+    taper(f->vstListe, row, COL_POULE_CLASSEMENT_PRIORITE, QStringLiteral("3"));
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT).value(QStringLiteral("P2")).isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Vous ne pouvez pas effectuer cette action !")});
+    ASSERT_TRUE(taper(f->vstListe, row, COL_CONSOLANTE, QStringLiteral("4")));
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_CONSOLANTE).value(QStringLiteral("P2")), QStringLiteral("4"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RaquettePoulesClassementTest, ATeamRowIsWrittenForEveryMemberOnTheDay)
+{
+    pouleDEquipes(cs_Raquette_Badminton_Equipe);
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT);
+    f = TFormBase::createForm<TFormRaquettesPoulesClassement>();
+    services.competitions << paire();
+    f->btnCompetitionsClick();
+    ASSERT_EQ(f->vstListe->RootNodeCount(), 3);
+    int row = 0;
+    while (
+        TVirtualStringTree::GetNodeData<recRaquettePouleClassement>(ligne(f->vstListe, row))->participant.description !=
+        QStringLiteral("T2"))
+        ++row;
+    ASSERT_TRUE(taper(f->vstListe, row, COL_POULE_CLASSEMENT_PRIORITE, QStringLiteral("2")));
+    ASSERT_TRUE(taper(f->vstListe, row, COL_POULE_CLASSEMENT_FINAL, QStringLiteral("1")));
+    const auto priorites = stored(TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT);
+    const auto manuels = stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL);
+    for (const char *membre : {"T2M1", "T2M2"}) {
+        EXPECT_EQ(priorites.value(QLatin1String(membre)), QStringLiteral("2")) << membre;
+        EXPECT_EQ(manuels.value(QLatin1String(membre)), QStringLiteral("1")) << membre;
+    }
+    EXPECT_FALSE(priorites.contains(QStringLiteral("T1M1")));
+}
+
+} // namespace
