@@ -119,11 +119,13 @@ TEST_F(TriathlonPrintTest, IndividualRowsCarryEveryDisciplineAndItsFlags)
 
     // a filter on another association adds nothing
     EXPECT_FALSE(m.printResultatsIndividuel(calcul, QStringLiteral("AUTRE")));
+    ASSERT_TRUE(m.printResultatsIndividuel(calcul, QStringLiteral("ASA")));
 
     // the handler: a counted cell black, a cell that does not count grey, a record bold
     m.ClientDataSetData.first();
-    while (m.ClientDataSetData.asString(QStringLiteral("NUMEC_X")) != QLatin1String("A1"))
+    while (!m.ClientDataSetData.eof() && m.ClientDataSetData.asString(QStringLiteral("NUMEC_X")) != QLatin1String("A1"))
         m.ClientDataSetData.next();
+    ASSERT_FALSE(m.ClientDataSetData.eof());
     m.ClientDataSetData.setValue(QStringLiteral("POINTS_LONG_R"), QStringLiteral("1"));
     TReportMemo longueur, hauteur, libre;
     longueur.text = QStringLiteral("[frxDBDatasetData.\"POINTS_LONG\"]");
@@ -139,7 +141,7 @@ TEST_F(TriathlonPrintTest, IndividualRowsCarryEveryDisciplineAndItsFlags)
     EXPECT_EQ(libre.font.color, QColor(Qt::blue));
 }
 
-TEST_F(TriathlonPrintTest, TeamRowsBonusFirstNonCountingMembersGreyAfter)
+TEST_F(TriathlonPrintTest, TeamRowsNonCountingMembersGreyThenTheJuryBonus)
 {
     int points = 30;
     for (const char *n : {"A1", "A2", "A3", "A4", "A5"})
@@ -160,12 +162,12 @@ TEST_F(TriathlonPrintTest, TeamRowsBonusFirstNonCountingMembersGreyAfter)
         calculs << row[calc].toString();
     }
     ASSERT_EQ(eleves.size(), 6);
-    EXPECT_EQ(eleves.first(), QStringLiteral("Bonus Jury"));
-    EXPECT_EQ(calculs.first(), QStringLiteral("2"));
-    EXPECT_TRUE(calculs.contains(QStringLiteral("0")));
-    // the members that count first, the lowest one left out last
-    EXPECT_EQ(calculs.mid(1).indexOf(QStringLiteral("0")), calculs.size() - 2);
-    EXPECT_EQ(eleves.last(), QStringLiteral("NOMA5 PA5")) << eleves.join(u',').toStdString();
+    // the members that count first, the lowest one left out after them, the bonus last
+    EXPECT_EQ(calculs, QStringList({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                                    QStringLiteral("0"), QStringLiteral("2")}))
+        << eleves.join(u',').toStdString();
+    EXPECT_EQ(eleves[4], QStringLiteral("NOMA5 PA5"));
+    EXPECT_EQ(eleves.last(), QStringLiteral("Bonus Jury"));
 
     TReportMemo membre;
     membre.name = QStringLiteral("MemoMembreEleve");
