@@ -7,6 +7,7 @@
 #include "printing/uSponsors.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgSortCompetitions.h"
+#include "rules/uEpreuvesParametres.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 
@@ -108,7 +109,57 @@ void setMemoStyle(TReportMemo &memo, const QColor &color, bool bBold, bool bItal
     memo.font.italic = bItalic;
 }
 
+const QString PERFORMANCES_FIELDS =
+    QStringLiteral("ASSOS_X;ASSOS;COMPET_X;COMPET;SERIE;SERIE_X;PLACE;PLACE_X;COULOIR;DOSSARD;ELEVE;ASSOCIATION;"
+                   "PERFORMANCE;PERFORMANCE_X;POINTS;ETAT;ETAT_X;IS_RECORD");
+
+void fillPerformance(TMemDataset &ds, const rInscription &r, bool bGroupByAssociation, const QString &sTypeMesure,
+                     TEpreuvesParametres &parametres)
+{
+    const recInscriptionTourValues &serie = r.tours.serie;
+    const rAssociation &a = r.eleve.association;
+    ds.append();
+    ds.setValue(f("ASSOS_X"), bGroupByAssociation ? a.sigle : QString());
+    ds.setValue(f("ASSOS"), bGroupByAssociation ? printGroupAssociationSportive(a.sigle, a.nom, a.ville) : QString());
+    ds.setValue(f("COMPET_X"),
+                getSortCompetitionString(r.competition.libelle) + getSortEpreuveString(r.epreuve.libelle));
+    ds.setValue(f("COMPET"), r.competition.libelle + QStringLiteral(" - ") + r.epreuve.libelle);
+    ds.setValue(f("SERIE_X"), lead(serie.serie, 3));
+    ds.setValue(f("SERIE"), athleIndoorTriathlonLibelleSerieOrGroupe(r.groupes) + QStringLiteral(" : ") +
+                                (serie.serie > 0 ? QString::number(serie.serie) : QStringLiteral("Aucune")));
+    ds.setValue(f("PLACE_X"), printPlaceX(serie.place));
+    ds.setValue(f("PLACE"), printPlace(serie.place, serie.etat));
+    ds.setValue(f("COULOIR"), QString::number(serie.couloir));
+    ds.setValue(f("DOSSARD"), printDossard(r.common.dossard));
+    ds.setValue(f("ELEVE"),
+                printEleveAndIdentifiant(r.eleve.numec_eleve, r.eleve.nom, r.eleve.prenom, r.eleve.licence.numero));
+    ds.setValue(f("ASSOCIATION"), printAssociationSportive(a.sigle, a.nom, a.ville, bGroupByAssociation, false));
+    const int corrigee = athleIndoorTriathlonPerformanceElectrique(serie.performance, r.epreuve.libelle, sTypeMesure);
+    ds.setValue(f("PERFORMANCE"),
+                serie.etat != 0 ? QString() : TRgAthleIndoorTriathlon::formatPerformance(corrigee, r.groupes));
+    ds.setValue(f("PERFORMANCE_X"), printPerformanceX(corrigee, serie.etat,
+                                                      athleIndoorTriathlonSortCotation(r.epreuve.libelle) == esc_Asc
+                                                          ? spx_petit_vers_grand
+                                                          : spx_grand_vers_petit));
+    ds.setValue(f("POINTS"), printPositivePoints(athleIndoorTriathlon_getPoints(serie.etat, serie.points), true));
+    ds.setValue(f("ETAT"),
+                isQualified(serie.qualifie, printEtat(serie.etat), igCurrentChampionnat.getChampionnatSport()));
+    ds.setValue(f("ETAT_X"), QString::number(serie.etat));
+    const int record = parametres.getParametres(r.competition.id, r.epreuve.id).records.value;
+    ds.setValue(f("IS_RECORD"),
+                serie.etat == 0 && athleIndoorTriathlonIsRecord(serie.performance, r.epreuve.libelle, record)
+                    ? QStringLiteral("1")
+                    : QStringLiteral("0"));
+    ds.post();
+}
+
 } // namespace
+
+QString athleIndoorTriathlonLibelleSerieOrGroupe(const QString &sGroupe)
+{
+    return TRgAthleIndoorTriathlon::isGroupeSerieEtCouloir(sGroupe) ? QStringLiteral("Série")
+                                                                    : QStringLiteral("Groupe");
+}
 
 QString athleIndoorTriathlonEpreuveHaiesForCompetition(const QString &sCompetition, int nIndex)
 {
@@ -326,6 +377,37 @@ void TDataModulePrintAthleIndoorTriaResultats::printAllResultats(const TInscript
     displayPreparedReport(report);
 }
 
+bool TDataModulePrintAthleIndoorTriaResultats::preparePerformanceEpreuve(const TInscriptions &inscriptions,
+                                                                         int nCompetitionId, bool bGroupByAssociation,
+                                                                         TEpreuvesParametres &parametres,
+                                                                         int nEpreuveId)
+{
+    if (!loadPrintTemplate(ATHLE_INDOOR_TRIATHLON_PERFORMANCES_PRINT_FILENAME, true, true))
+        return false;
+    createAndFillChampionnatHeader(ClientDataSetHeader);
+    TMemDataset &ds = ClientDataSetData;
+    initClientDatasetFieldDefs(ds, PERFORMANCES_FIELDS,
+                               QStringLiteral("ASSOS_X;COMPET_X;SERIE_X;ETAT_X;PLACE_X;PERFORMANCE_X"), 200);
+    const QString typeMesure = igCurrentChampionnat.getParamTypeMesure();
+    for (int n = 0; n < inscriptions.count(); ++n) {
+        const rInscription &r = inscriptions.item(n)->data;
+        const bool choisie = nCompetitionId == ATHLE_INDOOR_TRIATHLON_TOUTES_COMPETITIONS ||
+                             (r.competition.id == nCompetitionId && r.epreuve.id == nEpreuveId);
+        if (choisie && (r.tours.serie.performance > 0 || r.tours.serie.etat != 0))
+            fillPerformance(ds, r, bGroupByAssociation, typeMesure, parametres);
+    }
+    return true;
+}
+
+void TDataModulePrintAthleIndoorTriaResultats::printPerformanceEpreuve(const TInscriptions &inscriptions,
+                                                                       int nCompetitionId, bool bGroupByAssociation,
+                                                                       TEpreuvesParametres &parametres,
+                                                                       int /*nJournee*/, int nEpreuveId)
+{
+    if (preparePerformanceEpreuve(inscriptions, nCompetitionId, bGroupByAssociation, parametres, nEpreuveId))
+        displayReport(report);
+}
+
 void TDataModulePrintAthleIndoorTriaResultats::reportBeforePrint(TReportComponent &component)
 {
     TReportDataModule::reportBeforePrint(component);
@@ -356,4 +438,8 @@ void TDataModulePrintAthleIndoorTriaResultats::reportBeforePrint(TReportComponen
     }
     if (name == QLatin1String("GroupHeaderAssociation") && ds.hasField(QStringLiteral("ASSOCIATION_X")))
         component.visible = ds.asString(QStringLiteral("ASSOCIATION_X")) != EMPTY_VALUE;
+    else if (name == QLatin1String("GroupHeaderAssos") && ds.hasField(QStringLiteral("ASSOS_X")))
+        component.visible = !ds.asString(QStringLiteral("ASSOS_X")).isEmpty();
+    else if (name == QLatin1String("PictureRecord") && ds.hasField(QStringLiteral("IS_RECORD")))
+        component.visible = ds.asString(QStringLiteral("IS_RECORD")) == QLatin1String("1");
 }

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class TEpreuvesParametres;
 class TInscriptions;
 class TRgAthleIndoorTriathlonTableResultat;
 
@@ -17,6 +18,13 @@ inline const QString ATHLE_INDOOR_TRIATHLON_RESULTATS_PRINT_FILENAME =
     QStringLiteral("athle_indoor_triathlon_resultats.fr3");
 inline const QString ATHLE_INDOOR_TRIATHLON_RESULTATS_EQUIPES_PRINT_FILENAME =
     QStringLiteral("athle_indoor_triathlon_resultats_equipes.fr3");
+inline const QString ATHLE_INDOOR_TRIATHLON_PERFORMANCES_PRINT_FILENAME =
+    QStringLiteral("athle_indoor_triathlon_performances.fr3");
+// Every competition, in the performances print.
+constexpr int ATHLE_INDOOR_TRIATHLON_TOUTES_COMPETITIONS = -9999;
+
+// "Série" for a group run in heats and lanes, else "Groupe".
+QString athleIndoorTriathlonLibelleSerieOrGroupe(const QString &sGroupe);
 
 // The hurdles column's label of a competition: "50 m H" (BF, BG) or "50 m 4H"
 // (MF, MG) for the first race, "50 m 5H" (MF, MG) for the second; else empty.
@@ -43,6 +51,14 @@ public:
     void prepareResultats(const TInscriptions &inscriptions,
                           const std::vector<const TRgAthleIndoorTriathlonTableResultat *> &calculs,
                           bool bGroupByAssociation);
+
+    // The performances entered for an event (every entry with
+    // ATHLE_INDOOR_TRIATHLON_TOUTES_COMPETITIONS); the day does not filter.
+    void printPerformanceEpreuve(const TInscriptions &inscriptions, int nCompetitionId, bool bGroupByAssociation,
+                                 TEpreuvesParametres &parametres, int nJournee, int nEpreuveId);
+    // Its template and rows, without the preview; false when the template is missing.
+    bool preparePerformanceEpreuve(const TInscriptions &inscriptions, int nCompetitionId, bool bGroupByAssociation,
+                                   TEpreuvesParametres &parametres, int nEpreuveId);
 
     // Template and rows, EMPTY_VALUE filtering nothing; true when a row was added.
     bool printResultatsIndividuel(const TRgAthleIndoorTriathlonTableResultat &calcul, const QString &sAssociation);

@@ -5,6 +5,7 @@
 
 #include "core/aChampionnatsParametres.h"
 #include "core/uConstantes.h"
+#include "rules/uEpreuvesParametres.h"
 #include "sports/athletics_indoor/dmPrintAthleIndoorTriaResultats.h"
 #include "sports/athletics_indoor/rules/TriathlonFixture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
@@ -219,6 +220,55 @@ TEST_F(TriathlonPrintTest, AMissingTemplateSkipsItsPartOnly)
               QStringLiteral("Impossible de charger le rapport d'impression.\r\nOpération annulée"));
     // the teams still print
     EXPECT_GE(m.report.preparedPages().pageCount(), 1);
+}
+
+TEST_F(TriathlonPrintTest, PerformancesByHeatStatesLastRecordOnTheCorrectedTime)
+{
+    struct {
+        const char *numec;
+        int serie, place, performance, etat;
+    } const lignes[] = {{"A1", 1, 2, 700, 0}, {"A2", 1, 1, 622, 0}, {"A3", 1, 0, 0, 2},
+                        {"A4", 1, 0, 0, 0},   {"A5", 0, 1, 800, 0}, {"A6", 0, 0, 0, 0}};
+    for (const auto &ligne : lignes) {
+        rInscription &r = add(QLatin1String(ligne.numec), QStringLiteral("G"), 1, 1);
+        r.competition.libelle = QStringLiteral("BG");
+        r.epreuve.libelle = QStringLiteral("50M");
+        r.groupes = QStringLiteral("COURSES");
+        r.tours.serie = {};
+        r.tours.serie.serie = ligne.serie;
+        r.tours.serie.place = ligne.place;
+        r.tours.serie.performance = ligne.performance;
+        r.tours.serie.etat = ligne.etat;
+    }
+    // an other event of the competition is left out
+    add(QStringLiteral("B1"), QStringLiteral("G"), 1, 2).tours.serie.performance = 500;
+    TEpreuvesParametres parametres;
+    parametres.initialise(S, CHAMPIONNAT);
+    // hand timing: 6"22 reads 6"42, the record
+    parametres.getCompetition(1, 1)->parametres.records.value = 642;
+    ASSERT_TRUE(m.preparePerformanceEpreuve(*l, 1, false, parametres, 1));
+    TMemDataset &ds = m.ClientDataSetData;
+    QStringList ordre;
+    for (ds.first(); !ds.eof(); ds.next())
+        ordre << ds.asString(QStringLiteral("ELEVE")).section(QStringLiteral(" - "), 0, 0) + QLatin1Char('|') +
+                     ds.asString(QStringLiteral("SERIE")) + QLatin1Char('|') +
+                     ds.asString(QStringLiteral("PERFORMANCE")) + QLatin1Char('|') +
+                     ds.asString(QStringLiteral("IS_RECORD")) + QLatin1Char('|') + ds.asString(QStringLiteral("ETAT"));
+    EXPECT_EQ(ordre,
+              QStringList({QStringLiteral("A5|Série : Aucune|8\" 20|0|"), QStringLiteral("A2|Série : 1|6\" 42|1|"),
+                           QStringLiteral("A1|Série : 1|7\" 20|0|"), QStringLiteral("A3|Série : 1||0|DSQ")}))
+        << ordre.join(u',').toStdString();
+
+    // every entry of the championship
+    ASSERT_TRUE(m.preparePerformanceEpreuve(*l, ATHLE_INDOOR_TRIATHLON_TOUTES_COMPETITIONS, true, parametres, 1));
+    EXPECT_EQ(m.ClientDataSetData.rows().size(), 5);
+    m.ClientDataSetData.first();
+    EXPECT_EQ(m.ClientDataSetData.asString(QStringLiteral("ASSOS_X")), QStringLiteral("ASA"));
+
+    // a missing template: its message, nothing prepared
+    ASSERT_TRUE(QFile::remove(GetCommonAppDataDirectoryReport() + ATHLE_INDOOR_TRIATHLON_PERFORMANCES_PRINT_FILENAME));
+    EXPECT_FALSE(m.preparePerformanceEpreuve(*l, 1, false, parametres, 1));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 } // namespace

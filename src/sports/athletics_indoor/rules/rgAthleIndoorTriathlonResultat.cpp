@@ -455,12 +455,7 @@ void TRgAthleIndoorTriathlonTableResultat::addBestPoint(const TInscription &insc
         return;
     if (parametres) {
         const int record = parametres->getParametres(r.competition.id, r.epreuve.id).records.value;
-        // a hand-timed run is compared as it is shown: corrected
-        const int performance = athleIndoorTriathlonPerformanceElectrique(point.performance, r.epreuve.libelle,
-                                                                          igCurrentChampionnat.getParamTypeMesure());
-        point.isRecord = record > 0 && isBestRecord(performance, record,
-                                                    athleIndoorTriathlonSortCotation(r.epreuve.libelle) == esc_Asc,
-                                                    igCurrentChampionnat.getChampionnatSport());
+        point.isRecord = athleIndoorTriathlonIsRecord(point.performance, r.epreuve.libelle, record);
     }
     point.epreuve.id = r.epreuve.id;
     point.epreuve.libelle = r.epreuve.libelle;
@@ -856,4 +851,13 @@ int athleIndoorTriathlonBonusEquipe(const TTriathlonEquipe &equipe, eChampionnat
                 .valeur;
         },
         [] { return igCurrentChampionnat.getParamValeurBonusJuryEquipe(); });
+}
+
+bool athleIndoorTriathlonIsRecord(int nPerformance, const QString &sEpreuve, int nRecord)
+{
+    // a hand-timed run is compared as it is shown: corrected
+    const int performance =
+        athleIndoorTriathlonPerformanceElectrique(nPerformance, sEpreuve, igCurrentChampionnat.getParamTypeMesure());
+    return nRecord > 0 && isBestRecord(performance, nRecord, athleIndoorTriathlonSortCotation(sEpreuve) == esc_Asc,
+                                       igCurrentChampionnat.getChampionnatSport());
 }
