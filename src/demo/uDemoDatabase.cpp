@@ -246,8 +246,29 @@ DemoChampionnat athleIndoorChallenges()
             {{kSallePoids, GRP_SALLE_V}}};
 }
 
+// The indoor triathlon's events, under the groups its rules read.
+enum { GRP_TRIATHLON_COURSES = 81 };
+enum { kTria50M = 81, kTria50MHaies = 82, kTria1000M = 83, kTriaLongueur = 84, kTriaHauteur = 85, kTriaPoids = 86 };
+enum { COMP_TRIA_BF = 1141, COMP_TRIA_BG = 1142, COMP_TRIA_MF = 1143, COMP_TRIA_MG = 1144 };
+
+DemoChampionnat athleIndoorTriathlon()
+{
+    const QVector<int> epreuves = {kTria50M, kTria50MHaies, kTria1000M, kTriaLongueur, kTriaHauteur, kTriaPoids};
+    return {demoDatabase().championnatAthleIndoorTriathlon,
+            "Triathlon en salle - Benjamins Minimes",
+            SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT,
+            MODE_EQUIPE,
+            2,
+            TYPE_BM,
+            {{COMP_TRIA_BF, "Triathlon BF", epreuves, {pairId(CAT_B, GENRE_F)}, 4},
+             {COMP_TRIA_BG, "Triathlon BG", epreuves, {pairId(CAT_B, GENRE_G)}, 4},
+             {COMP_TRIA_MF, "Triathlon MF", epreuves, {pairId(CAT_M, GENRE_F)}, 4},
+             {COMP_TRIA_MG, "Triathlon MG", epreuves, {pairId(CAT_M, GENRE_G)}, 4}},
+            QDate(2025, 3, 12)};
+}
+
 void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool bGymnastique,
-                       bool bAthleIndoorChallenges)
+                       bool bAthleIndoorChallenges, bool bAthleIndoorTriathlon)
 {
     // The groups as the rules of each sport know them: outdoor athletics by family of events,
     // indoor athletics "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
@@ -265,6 +286,8 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
                                           {int(GRP_SALLE_III), "GROUPE III"},
                                           {int(GRP_SALLE_V), "GROUPE V"}})
             need(insertOrUpdateGroupe(id, QString::fromUtf8(libelle)), QStringLiteral("groupes"));
+    if (bAthleIndoorTriathlon)
+        need(insertOrUpdateGroupe(GRP_TRIATHLON_COURSES, QStringLiteral("COURSES")), QStringLiteral("groupes"));
 
     // Labels as the rules read them: swimming events by distance and stroke, the indoor jump
     // under its own name; a relay is known by its group.
@@ -284,6 +307,12 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
         {kSalle60M, "60M", GRP_SALLE_I},
         {kSalle1000M, "1000M", GRP_SALLE_III},
         {kSalleLongueur, "Longueur", GRP_SALLE_IV},
+        {kTria50M, "50M", GRP_TRIATHLON_COURSES},
+        {kTria50MHaies, "50M HAIES", GRP_TRIATHLON_COURSES},
+        {kTria1000M, "1000M", GRP_TRIATHLON_COURSES},
+        {kTriaLongueur, "LONGUEUR", GRP_SAUTS},
+        {kTriaHauteur, "HAUTEUR", GRP_SAUTS},
+        {kTriaPoids, "POIDS", GRP_LANCERS},
         {42, "Combiné", 0},
         {40, "Simple", 0},
         {41, "Par équipes", 0},
@@ -430,6 +459,8 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
         championnats += gymnastiqueChampionnats();
     if (bAthleIndoorChallenges)
         championnats.append(athleIndoorChallenges());
+    if (bAthleIndoorTriathlon)
+        championnats.append(athleIndoorTriathlon());
 
     for (const DemoChampionnat &c : championnats) {
         need(insertOrUpdateChampionnat(c.id, QString::fromUtf8(c.titre), c.sport, c.mode, c.niveau, c.type),
@@ -469,6 +500,9 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
         setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE_ET_AUTO"));
         setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, QStringLiteral("3"));
     }
+    if (bAthleIndoorTriathlon)
+        setChampionnatParametre(structure, d.championnatAthleIndoorTriathlon, CHP_PARAM_ATINTR_RESULTATS_EQUIPE,
+                                QStringLiteral("FORMEE_ET_AUTO"));
 
     // Sub-championships of outdoor athletics, by group of events.
     const struct {
@@ -1244,6 +1278,73 @@ void writeGymnastique(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
     }
 }
 
+// The indoor triathlon: each student in two or three events, by five profiles
+// (classic ones, one with the hurdles; a runs speciality configured on a run,
+// a jump and a throw, which stays classic; a jumps speciality configured on
+// two jumps); an abandon, a non-starter; formed teams for two
+// students in three, the others left to the automatic teams.
+void writeAthleIndoorTriathlon(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+{
+    const int championnat = demoDatabase().championnatAthleIndoorTriathlon;
+    const struct {
+        int epreuves[4];
+        const char *conf;
+    } profils[] = {{{kTria50M, kTriaLongueur, kTriaPoids, 0}, ""},
+                   {{kTria50MHaies, kTriaHauteur, kTriaPoids, 0}, ""},
+                   {{kTria50MHaies, kTriaLongueur, kTriaPoids, 0}, "COURSES"},
+                   {{kTriaLongueur, kTriaHauteur, 0, 0}, "SAUTS"},
+                   {{kTria1000M, kTriaLongueur, kTriaPoids, 0}, ""}};
+    const auto isCourse = [](int ep) { return ep == kTria50M || ep == kTria50MHaies || ep == kTria1000M; };
+    const auto perf = [](int ep, int i) {
+        switch (ep) {
+        case kTria50M:
+            return chrono(720 + spread(i, 150));
+        case kTria50MHaies:
+            return chrono(850 + spread(i, 200));
+        case kTria1000M:
+            return chrono(19500 + spread(i, 6000));
+        case kTriaLongueur:
+            return 320 + spread(i, 150);
+        case kTriaHauteur:
+            return 105 + spread(i, 45);
+        default:
+            return 650 + spread(i, 450);
+        }
+    };
+    QHash<QPair<int, int>, QVector<DemoPerf>> perfs;
+    for (int i = 0; i < nbDemo; ++i) {
+        const DemoEleve &e = eleves[i];
+        const int competition =
+            e.minime ? (e.fille ? COMP_TRIA_MF : COMP_TRIA_MG) : (e.fille ? COMP_TRIA_BF : COMP_TRIA_BG);
+        const int equipe =
+            i % 3 == 2 ? EMPTY_INT_ID : w.equipe(championnat, competition, QStringLiteral("Triathlon"), e.association);
+        const auto &profil = profils[i % 5];
+        for (int k = 0; k < 4 && profil.epreuves[k] > 0; ++k) {
+            const int ep = profil.epreuves[k];
+            w.journee(w.inscription(i, e), competition, ep, equipe, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+            if (profil.conf[0] != 0)
+                w.resultat(e.numec, w.structure(), competition, ep, TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE,
+                           QString::fromLatin1(profil.conf));
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_SERIE,
+                       isCourse(ep) ? 1 + (i / 8) % 2 : 1);
+            if (isCourse(ep))
+                w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_COULOIR, 1 + i % 6);
+            const int p = perf(ep, i + k);
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE, p);
+            if ((i == 7 || i == 18) && k == 0) {
+                w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_ETAT,
+                           i == 7 ? PARTICIPANT_ETAT_ABANDON : PARTICIPANT_ETAT_NON_PARTANT);
+                continue;
+            }
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PERFS, p);
+            perfs[{competition, ep}].append({{e.numec}, p});
+        }
+    }
+    for (auto it = perfs.cbegin(); it != perfs.cend(); ++it)
+        w.places(it.value(), isCourse(it.key().second), w.structure(), it.key().first, it.key().second,
+                 TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PLACE);
+}
+
 void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleves, const rDemoOptions &options,
                        const std::function<void(const QString &)> &progress)
 {
@@ -1263,6 +1364,8 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
     QVector<int> bonus;
     if (options.athleIndoorChallenges)
         bonus = writeAthleIndoorChallenges(w, eleves, nbDemo);
+    if (options.athleIndoorTriathlon)
+        writeAthleIndoorTriathlon(w, eleves, nbDemo);
     if (options.inscriptionsEscalade > 0)
         writeEscalade(w, eleves, std::min<int>(options.inscriptionsEscalade, int(eleves.size())));
     if (options.inscriptionsVtt > 0)
@@ -1312,7 +1415,8 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
         progress(QStringLiteral("Championnats, compétitions et journées"));
     writeChampionnats(d.structureNumec, options.inscriptions && options.inscriptionsEscalade > 0,
                       options.inscriptions && options.inscriptionsVtt > 0, options.inscriptions && options.gymnastique,
-                      options.inscriptions && options.athleIndoorChallenges);
+                      options.inscriptions && options.athleIndoorChallenges,
+                      options.inscriptions && options.athleIndoorTriathlon);
     if (options.inscriptions && options.inscriptionsCross > 0)
         writeCrossCourses(d.structureNumec, options);
     if (progress)
@@ -1345,5 +1449,6 @@ rDemoOptions programDemoOptions()
     rDemoOptions options;
     options.gymnastique = true;
     options.athleIndoorChallenges = true;
+    options.athleIndoorTriathlon = true;
     return options;
 }

@@ -16,6 +16,7 @@ struct rDemoDatabase {
     int championnatNatation = 103; // swimming, Critérium
     int championnatAthleIndoor = 104;
     int championnatAthleIndoorChallenges = 145; // with rDemoOptions::athleIndoorChallenges
+    int championnatAthleIndoorTriathlon = 161;  // with rDemoOptions::athleIndoorTriathlon
     int championnatNatationPromotionnel = 105;
     int championnatEscalade = 106;            // with rDemoOptions::inscriptionsEscalade
     int championnatBadminton = 111;           // individual, its pools ready to distribute
@@ -65,10 +66,14 @@ struct rDemoOptions {
     // qualification, semi-final and final values, states and priorities,
     // formed teams (one with its jury bonus) and automatic ones.
     bool athleIndoorChallenges = false;
+    // The benjamins-minimes indoor triathlon: four competitions, each student in
+    // three events (classic, or a speciality configured on the entry), a few
+    // states, heats, lanes and places, formed teams and automatic ones.
+    bool athleIndoorTriathlon = false;
 };
 
 // The demo the program writes (arenov-db demo): the usual one with the
-// gymnastics championships and the second indoor one.
+// gymnastics championships, the second indoor one and the indoor triathlon.
 rDemoOptions programDemoOptions();
 
 // The first race of the cross-country variant; the others follow.

@@ -333,6 +333,7 @@ TEST_F(ProgramWalkTest, EveryCommandOfEveryDemoChampionship)
         {d.championnatBadminton, "badminton"},
         {d.championnatTennisDeTableEquipe, "tennis de table par équipes"},
         {d.championnatAthleIndoorChallenges, "athlétisme en salle, challenges"},
+        {d.championnatAthleIndoorTriathlon, "triathlon en salle"},
         {d.championnatGymnastiqueEliteFemme, "gymnastique élite filles"},
         {d.championnatGymnastiqueEliteHomme, "gymnastique élite garçons"},
         {d.championnatGymnastiquePromotionnelFemme, "gymnastique promotionnelle filles"},

@@ -266,6 +266,31 @@ const std::map<QString, QString> &longestValues()
                     QString::number(6 - n) + QStringLiteral(": 9999 pts");
             }
         }
+        // indoor triathlon results: a discipline's cell, the hurdles labels, the configured and computed types
+        for (const char *f : {"POINTS_50_M", "POINTS_50_H", "POINTS_50_H_2", "POINTS_1000", "POINTS_LONG",
+                              "POINTS_HAUT", "POINTS_PERC", "POINTS_TRIS", "POINTS_POID"})
+            v[QStringLiteral("frxDBDatasetData.") + QLatin1String(f)] = QStringLiteral("10'59\"99\r\n (999 pts-Q)");
+        for (const char *f : {"LABEL_HAIES_1", "LABEL_HAIES_2"})
+            v[QStringLiteral("frxDBDatasetData.") + QLatin1String(f)] = QStringLiteral("50 m 4H");
+        v[QStringLiteral("frxDBDatasetData.CONF_TYPE_TRIATHLON")] = QStringLiteral("COURSES SAUTS");
+        v[QStringLiteral("frxDBDatasetData.TRIATHLON")] = QStringLiteral("Spécialité Courses");
+        // indoor triathlon venue sheets
+        const std::pair<const char *, QString> feuilles[] = {
+            {"COMPETITION_ID", QStringLiteral("00010002")},
+            {"COMPETITION_TITLE", kCompetition},
+            {"EPREUVE_TITLE", QStringLiteral("50M 5 HAIES")},
+            {"EPREUVE_RECORD", QStringLiteral("Record à battre : 10' 59\" 99")},
+            {"NOM", kEleve},
+            {"CHAMBRE_APPEL", QStringLiteral("23:59")},
+            {"PP_DATE", QStringLiteral("22/01/2025")},
+            {"HORAIRE", QStringLiteral("23:59")},
+            {"JURY", QStringLiteral("Juge arbitre : ") + kEleve + QStringLiteral(", chronométreurs : ") + kMembres},
+            {"PERF_REF", QStringLiteral("10' 59\" 99")},
+            {"CHP", QStringLiteral("LANCER")},
+            {"PRENOM", QStringLiteral("PRENOM : Marie-Clémence")},
+            {"SIGLE_AS", QStringLiteral("SIGLE AS. : ") + kSigle}};
+        for (const auto &[champ, valeur] : feuilles)
+            v[QStringLiteral("frxDBDatasetData.") + QLatin1String(champ)] = valeur;
         // climbing: two climbers a row, up to five routes, boulders or slots
         const QString chrono = QStringLiteral("1' 59\" 99");
         for (const QString &n : {QStringLiteral("1"), QStringLiteral("2")}) {

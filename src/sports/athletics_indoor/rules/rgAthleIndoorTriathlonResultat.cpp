@@ -455,12 +455,7 @@ void TRgAthleIndoorTriathlonTableResultat::addBestPoint(const TInscription &insc
         return;
     if (parametres) {
         const int record = parametres->getParametres(r.competition.id, r.epreuve.id).records.value;
-        // a hand-timed run is compared as it is shown: corrected
-        const int performance = athleIndoorTriathlonPerformanceElectrique(point.performance, r.epreuve.libelle,
-                                                                          igCurrentChampionnat.getParamTypeMesure());
-        point.isRecord = record > 0 && isBestRecord(performance, record,
-                                                    athleIndoorTriathlonSortCotation(r.epreuve.libelle) == esc_Asc,
-                                                    igCurrentChampionnat.getChampionnatSport());
+        point.isRecord = athleIndoorTriathlonIsRecord(point.performance, r.epreuve.libelle, record);
     }
     point.epreuve.id = r.epreuve.id;
     point.epreuve.libelle = r.epreuve.libelle;
@@ -633,14 +628,7 @@ TRgAthleIndoorTriathlonTableResultat::createEquipe(const TTriathlonParticipant &
     e->association = {d.association.numec, d.association.nom, d.association.ville, d.association.sigle};
     e->competition.id = p.competition.id;
     e->competition.libelle = p.competition.lib;
-    const int id = e->id;
-    e->points = getBonusValue(
-        kind, e->bonus, e->bAuto,
-        [id] {
-            return getBonusEquipe(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant, id)
-                .valeur;
-        },
-        [] { return igCurrentChampionnat.getParamValeurBonusJuryEquipe(); });
+    e->points = athleIndoorTriathlonBonusEquipe(*e, kind);
     ++autoEquipeId;
     crees.push_back(std::move(e));
     return crees.back().get();
@@ -851,4 +839,25 @@ void registerAthleIndoorTriathlonRules(TSportHooks &hooks)
             }
         });
     }
+}
+
+int athleIndoorTriathlonBonusEquipe(const TTriathlonEquipe &equipe, eChampionnatSports kind)
+{
+    const int id = equipe.id;
+    return getBonusValue(
+        kind, equipe.bonus, equipe.bAuto,
+        [id] {
+            return getBonusEquipe(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant, id)
+                .valeur;
+        },
+        [] { return igCurrentChampionnat.getParamValeurBonusJuryEquipe(); });
+}
+
+bool athleIndoorTriathlonIsRecord(int nPerformance, const QString &sEpreuve, int nRecord)
+{
+    // a hand-timed run is compared as it is shown: corrected
+    const int performance =
+        athleIndoorTriathlonPerformanceElectrique(nPerformance, sEpreuve, igCurrentChampionnat.getParamTypeMesure());
+    return nRecord > 0 && isBestRecord(performance, nRecord, athleIndoorTriathlonSortCotation(sEpreuve) == esc_Asc,
+                                       igCurrentChampionnat.getChampionnatSport());
 }

@@ -205,6 +205,12 @@ public:
 
 using TTriathlonEquipe = TRgAthleIndoorTriathlonTableResultatEquipe;
 
+// The performance beats or equals the event's record, a hand-timed run corrected as it is shown.
+bool athleIndoorTriathlonIsRecord(int nPerformance, const QString &sEpreuve, int nRecord);
+
+// The jury bonus of a formed team (its flag at 1), the points its total starts from.
+int athleIndoorTriathlonBonusEquipe(const TTriathlonEquipe &equipe, eChampionnatSports kind);
+
 class TRgAthleIndoorTriathlonTableResultat {
 public:
     std::vector<std::unique_ptr<TTriathlonParticipant>> participants;
