@@ -200,18 +200,7 @@ void TFormRaquettesPoulesClassement::fillParticipants()
     for (const TInscription *i : equipe ? journee->equipes : journee->inscriptions) {
         const rInscription &d = i->data;
         recRaquettePouleClassement row;
-        if (equipe) {
-            row.participant.identifiant = d.equipe.id;
-            row.participant.description = d.equipe.nom;
-            row.participant.resume = journee->getMembresEquipe(d.equipe.id, true, false);
-        } else {
-            row.participant.numec = d.eleve.numec_eleve;
-            row.participant.description = d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom;
-            row.participant.resume = d.eleve.numec_eleve;
-        }
-        row.participant.association.sigle = d.eleve.association.sigle;
-        row.participant.association.nom = d.eleve.association.nom;
-        row.participant.association.ville = d.eleve.association.ville;
+        row.participant.fill(d, *journee, equipe);
         row.poule.numero = d.raquettes.poule.numero;
         row.poule.ordre = d.raquettes.poule.ordre;
         row.poule.priorite = d.raquettes.poule.classement.priorite;
@@ -286,11 +275,9 @@ int TFormRaquettesPoulesClassement::compare(const recRaquettePouleClassement &a,
     case COL_POULE_CLASSEMENT_POINTS:
         return CompareInt(pa.points * 100 + pa.numero, pb.points * 100 + pb.numero);
     case COL_POULE_CLASSEMENT_PARTICIPANTS:
-        return a.participant.description.compare(b.participant.description, Qt::CaseInsensitive);
+        return recRaquetteListeParticipant::compareDescription(a.participant, b.participant);
     case COL_POULE_CLASSEMENT_ASSOCIATION:
-        return (a.participant.association.sigle + QLatin1Char(' ') + a.participant.association.nom)
-            .compare(b.participant.association.sigle + QLatin1Char(' ') + b.participant.association.nom,
-                     Qt::CaseInsensitive);
+        return recRaquetteListeParticipant::compareAssociation(a.participant, b.participant);
     case COL_CONSOLANTE:
         return CompareInt(pa.consolante, pb.consolante);
     default:

@@ -152,9 +152,7 @@ TFormRaquettePouleInput::~TFormRaquettePouleInput()
 
 void TFormRaquettePouleInput::display()
 {
-    auto form = createForm<TFormRaquettePouleInput>();
-    igFormRaquettesPoulesMatchs = form.get();
-    form->ShowModal();
+    showModalWithGlobal(igFormRaquettesPoulesMatchs);
 }
 
 void TFormRaquettePouleInput::FormCreate()
@@ -176,15 +174,11 @@ void TFormRaquettePouleInput::fillParticipants()
     vstListe->CancelEditNode();
     vstListe->Clear();
     framePerformancesSets->clear();
-    if (!isCorrectSelectIdentifiants())
-        return;
-    TInscriptionsExpertJournee *journee = currentJournee();
-    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
-    tree.setCurrentJournee(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
-                           selectIdentifiants.journee.numero);
-    TRaquettesJourneeManager *manager = tree.journeeManager(*journee);
+    TInscriptionsExpertJournee *journee = nullptr;
+    TRaquettesJourneeManager *manager = currentJourneeManager(journee);
     if (!manager)
         return;
+    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
     manager->poules.clear();
     manager->fillRepartitionPoules(*journee, tree.feedbacks);
     manager->fillPoulesMatchs(*journee, tree.feedbacks);
@@ -202,28 +196,8 @@ void TFormRaquettePouleInput::fillParticipants()
             row.poule = poule->numero;
             row.match = m->numero;
             row.avancement = m->avancement;
-            bool bComplet = true;
-            for (auto [source, cible] : {std::pair{&m->p1, &row.participants.p1}, {&m->p2, &row.participants.p2}}) {
-                cible->identifiant = source->identifiant;
-                cible->description = source->description;
-                cible->victoire = source->victoire;
-                cible->etat = source->etat;
-                cible->ordre = source->ordre;
-                const TInscription *i = journee->getInscription(source->identifiant);
-                if (!i) {
-                    bComplet = false;
-                    sErreur = QStringLiteral("Message d'erreur : ") + source->identifiant + QStringLiteral(", ") +
-                              QString::number(poule->numero) + QStringLiteral("/") + QString::number(m->numero);
-                    break;
-                }
-                cible->equipe.identifiant = i->data.equipe.id;
-                cible->equipe.nom = i->data.equipe.nom;
-                cible->performance = i->data.raquettes.performance;
-                cible->association.sigle = i->data.eleve.association.sigle;
-                cible->association.nom = i->data.eleve.association.nom;
-                cible->association.ville = i->data.eleve.association.ville;
-            }
-            if (!bComplet)
+            sErreur = remplirCotes(row, *m, *journee);
+            if (!sErreur.isEmpty())
                 break;
             vstListe->SetMultiLine(vstListe->AddChild(nullptr, row), true);
         }
@@ -241,6 +215,34 @@ void TFormRaquettePouleInput::fillParticipants()
         MessageDlg(QStringLiteral("Générer les rencontres pour la compétition/épreuve/journée ?"), mtConfirmation,
                    {mbYes, mbNo}) == mrYes)
         calculatePoulesRencontres(selectIdentifiants.competition.id);
+}
+
+QString TFormRaquettePouleInput::remplirCotes(recRaquettePouleMatch &row, const TRaquettesManagerPouleMatch &m,
+                                              const TInscriptionsExpertJournee &journee)
+{
+    for (auto [source, cible] : {std::pair{&m.p1, &row.participants.p1}, {&m.p2, &row.participants.p2}}) {
+        cible->identifiant = source->identifiant;
+        cible->description = source->description;
+        cible->victoire = source->victoire;
+        cible->etat = source->etat;
+        cible->ordre = source->ordre;
+        const TInscription *i = journee.getInscription(source->identifiant);
+        if (!i)
+            return QStringLiteral("Message d'erreur : ") + source->identifiant + QStringLiteral(", ") +
+                   QString::number(row.poule) + QStringLiteral("/") + QString::number(m.numero);
+        cible->equipe.identifiant = i->data.equipe.id;
+        cible->equipe.nom = i->data.equipe.nom;
+        cible->performance = i->data.raquettes.performance;
+        cible->association.sigle = i->data.eleve.association.sigle;
+        cible->association.nom = i->data.eleve.association.nom;
+        cible->association.ville = i->data.eleve.association.ville;
+    }
+    return {};
+}
+
+recInscriptionRaquetteMatch TFormRaquettePouleInput::matchInscription(const rInscription &d, int nMatch) const
+{
+    return TInscriptionsExpertRaquettes::getPouleMatch(d, nMatch);
 }
 
 void TFormRaquettePouleInput::focusNextNode()
@@ -292,10 +294,14 @@ void TFormRaquettePouleInput::AdaptFrameData(PVirtualNode node)
                             : iInscriptionsRaquettes->getInscription(id, selectIdentifiants.competition.id,
                                                                      selectIdentifiants.epreuve.id);
     };
+    fillFrame(*row, entree(row->participants.p1.identifiant), entree(row->participants.p2.identifiant));
+}
+
+void TFormRaquettePouleInput::fillFrame(const recRaquettePouleMatch &row, TInscription *p1, TInscription *p2)
+{
     framePerformancesSets->fillPoule(*iInscriptionsRaquettes, selectIdentifiants.competition.id,
-                                     selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero, row->poule,
-                                     row->match, row->avancement, entree(row->participants.p1.identifiant),
-                                     entree(row->participants.p2.identifiant));
+                                     selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero, row.poule,
+                                     row.match, row.avancement, p1, p2);
 }
 
 void TFormRaquettePouleInput::avancerMatch(PVirtualNode node)
@@ -319,8 +325,7 @@ void TFormRaquettePouleInput::recalculateCurrentNiveauMatchsPoints(TInscription 
     if (!row || !p1 || !p2)
         return;
     const recGetPouleMatchPoints r =
-        getPouleMatchPoints(TInscriptionsExpertRaquettes::getPouleMatch(p1->data, row->match).sets,
-                            TInscriptionsExpertRaquettes::getPouleMatch(p2->data, row->match).sets);
+        getPouleMatchPoints(matchInscription(p1->data, row->match).sets, matchInscription(p2->data, row->match).sets);
     row->participants.p1.victoire = recPouleMatchClassement_isVictoire(r.p1);
     row->participants.p2.victoire = recPouleMatchClassement_isVictoire(r.p2);
     row->participants.p1.etat = r.p1.etat;

@@ -460,3 +460,77 @@ void TFormRaquettesBase::levelResultats()
 {
     displayMemoDebug(levelResultatsLignes());
 }
+
+void recRaquetteListeParticipant::fill(const rInscription &d, const TInscriptionsExpertJournee &journee, bool bEquipe)
+{
+    if (bEquipe) {
+        identifiant = d.equipe.id;
+        description = d.equipe.nom;
+        resume = journee.getMembresEquipe(d.equipe.id, true, false);
+    } else {
+        numec = d.eleve.numec_eleve;
+        description = d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom;
+        resume = d.eleve.numec_eleve;
+    }
+    association.sigle = d.eleve.association.sigle;
+    association.nom = d.eleve.association.nom;
+    association.ville = d.eleve.association.ville;
+}
+
+int recRaquetteListeParticipant::compareDescription(const recRaquetteListeParticipant &a,
+                                                    const recRaquetteListeParticipant &b)
+{
+    return a.description.compare(b.description, Qt::CaseInsensitive);
+}
+
+int recRaquetteListeParticipant::compareAssociation(const recRaquetteListeParticipant &a,
+                                                    const recRaquetteListeParticipant &b)
+{
+    return (a.association.sigle + QLatin1Char(' ') + a.association.nom)
+        .compare(b.association.sigle + QLatin1Char(' ') + b.association.nom, Qt::CaseInsensitive);
+}
+
+bool TFormRaquettesBase::accepterCalculAvantTableau(bool bDonnees, bool &bConfirme)
+{
+    bConfirme = false;
+    if (!TInscriptionsExpertRaquettes::canEditTableauDispatche(
+            selectIdentifiants.competition.id, selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero)) {
+        ShowMessage(QStringLiteral("Vous ne pouvez pas effectuer cette action !"));
+        return false;
+    }
+    if (!bDonnees)
+        return true;
+    bConfirme = MessageDlg(QStringLiteral(
+                               "Attention, si des résultats sont déjà saisis, cette action supprimera les données !"),
+                           mtConfirmation, {mbYes, mbNo}, mbNo) == mrYes;
+    return bConfirme;
+}
+
+bool TFormRaquettesBase::calculerJournee(
+    bool bDonnees, const std::function<bool(TRaquettesJourneeManager &, TInscriptionsExpertRaquettes &,
+                                            TInscriptionsExpertJournee &, bool bConfirme)> &calcul)
+{
+    bool bConfirme = false;
+    if (!isCorrectSelectIdentifiants() || !accepterCalculAvantTableau(bDonnees, bConfirme))
+        return false;
+    TInscriptionsExpertJournee *journee = nullptr;
+    TRaquettesJourneeManager *manager = currentJourneeManager(journee);
+    if (!manager)
+        return false;
+    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
+    tree.feedbacks.clear();
+    runCalcul([&] { return calcul(*manager, tree, *journee, bConfirme); });
+    displayMemoDebug(tree.feedbacks);
+    return true;
+}
+
+TRaquettesJourneeManager *TFormRaquettesBase::currentJourneeManager(TInscriptionsExpertJournee *&journee)
+{
+    journee = nullptr;
+    if (!isCorrectSelectIdentifiants())
+        return nullptr;
+    journee = currentJournee();
+    iInscriptionsRaquettes->setCurrentJournee(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
+                                              selectIdentifiants.journee.numero);
+    return iInscriptionsRaquettes->journeeManager(*journee);
+}

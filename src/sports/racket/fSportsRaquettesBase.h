@@ -10,6 +10,7 @@
 #include "ui/fListBaseTools.h"
 
 #include <QColor>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <functional>
@@ -22,7 +23,27 @@ class QMenu;
 class QPushButton;
 class QVBoxLayout;
 class TDataModulePrintRaquettes;
+class TRaquettesJourneeManager;
 struct recJourneeData;
+
+// The participant of a list row: the team on the day (its members as resume)
+// in team championships, else the student (its identifier as resume).
+struct recRaquetteListeParticipant {
+    int identifiant = 0; // the team
+    QString numec;
+    QString description;
+    QString resume;
+    struct {
+        QString sigle;
+        QString nom;
+        QString ville;
+    } association;
+
+    void fill(const rInscription &d, const TInscriptionsExpertJournee &journee, bool bEquipe);
+    static int compareDescription(const recRaquetteListeParticipant &a, const recRaquetteListeParticipant &b);
+    // By sigle, then name.
+    static int compareAssociation(const recRaquetteListeParticipant &a, const recRaquetteListeParticipant &b);
+};
 
 class TFormRaquettesBase : public TFormListBaseTools {
     Q_OBJECT
@@ -79,6 +100,8 @@ public:
     void initInscriptionsRaquettes();
     // The tree's day of the selection (made empty when missing).
     TInscriptionsExpertJournee *currentJournee();
+    // The selected day made the tree's current day, and its manager (null: nothing selected).
+    TRaquettesJourneeManager *currentJourneeManager(TInscriptionsExpertJournee *&journee);
 
     // ---- Clearing the window's codes, for every day of the competition and event
     bool cleanResultats();
@@ -99,6 +122,22 @@ public:
     // nothing is selected or the user says so; false when cancelled.
     bool perimetreCompetition(int &nCompetition) const;
 
+    // Before a computation the draw's results forbid: refused (told) once the day's draw
+    // holds a result; asked first when bDonnees (data would be replaced), bConfirme the yes.
+    bool accepterCalculAvantTableau(bool bDonnees, bool &bConfirme);
+    // Runs a computation of the selected day guarded as above, its lines shown after;
+    // false when refused before it ran.
+    bool calculerJournee(bool bDonnees,
+                         const std::function<bool(TRaquettesJourneeManager &, TInscriptionsExpertRaquettes &,
+                                                  TInscriptionsExpertJournee &, bool bConfirme)> &calcul);
+    // Shows a window modally, the global pointing at it while it is shown (and only then).
+    template <class F> static void showModalWithGlobal(F *&global)
+    {
+        auto form = createForm<F>();
+        global = form.get();
+        const auto vider = qScopeGuard([&global] { global = nullptr; });
+        form->ShowModal();
+    }
     // Runs a calculation of the tree: a refusal it raises is told in French.
     static bool runCalcul(const std::function<bool()> &calcul);
 
