@@ -247,15 +247,7 @@ void TFormRaquettePoulesDispatch::fillParticipants()
 recTeteDeSerie TFormRaquettePoulesDispatch::getTeteDeSerie(const recRaquettePouleDispatch &row,
                                                            QStringList *slFeedbacks)
 {
-    recTeteDeSerie r;
-    if (isChampionnatEquipe()) {
-        initInscriptionsRaquettes();
-        iInscriptionsRaquettes->getClassementEquipeTeteDeSerie(row.equipe.identifiant, slFeedbacks, r);
-    } else {
-        TInscriptionsExpertRaquettes::getClassementTeteDeSerie(row.participants.niveau, row.participants.performance, r,
-                                                               slFeedbacks);
-    }
-    return r;
+    return teteDeSerie(row.equipe.identifiant, row.participants.niveau, row.participants.performance, slFeedbacks);
 }
 
 QString TFormRaquettePoulesDispatch::cellText(const recRaquettePouleDispatch &row, int column)
@@ -278,17 +270,8 @@ QString TFormRaquettePoulesDispatch::cellText(const recRaquettePouleDispatch &ro
         return row.participants.performance > 0 ? QString::number(row.participants.performance) : QString();
     case COL_POULE_NIVEAU:
         return isChampionnatEquipe() ? QStringLiteral("Information non disponible en équipe") : row.participants.niveau;
-    case COL_POULE_COEFFICIENT: {
-        const recTeteDeSerie t = getTeteDeSerie(row, nullptr);
-        if (t.total <= 0)
-            return {};
-        if (isChampionnatEquipe())
-            return QStringLiteral("Moyenne\r\nTS: %1\r\n (total:%2/ nb:%3)")
-                .arg(t.total)
-                .arg(t.coefficient)
-                .arg(t.valeur);
-        return QStringLiteral("TS: %1\r\n (coef:%2/ val:%3)").arg(t.total).arg(t.coefficient).arg(t.valeur);
-    }
+    case COL_POULE_COEFFICIENT:
+        return teteDeSerieTexte(getTeteDeSerie(row, nullptr));
     default:
         return {};
     }

@@ -114,10 +114,10 @@ TFormRaquettePouleInput::TFormRaquettePouleInput(QWidget *parent) : TFormRaquett
             painter.fillRect(rect, raquetteColor(tree, node, row->poule));
             break;
         case COL_POULE_MATCH_VICTOIRE_P1:
-            painter.fillRect(rect, v1 > v2 ? vert : rouge);
+            painter.fillRect(rect, couleurVictoire(tree, node, v1 > v2));
             break;
         case COL_POULE_MATCH_VICTOIRE_P2:
-            painter.fillRect(rect, v2 > v1 ? vert : rouge);
+            painter.fillRect(rect, couleurVictoire(tree, node, v2 > v1));
             break;
         case COL_POULE_MATCH_AVANCEMENT:
             painter.fillRect(rect, row->avancement == 0   ? rouge

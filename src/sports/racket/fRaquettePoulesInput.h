@@ -80,7 +80,7 @@ public:
     void calculatePoulesRencontres(int nCompetition);
     void btnDispatcheClick();
     // Called by the frame after every stored score.
-    void recalculateCurrentNiveauMatchsPoints(TInscription *p1, TInscription *p2);
+    void recalculateCurrentNiveauMatchsPoints(TInscription *p1, TInscription *p2) override;
     void AdaptFrameData(PVirtualNode node);
     // The progress of the row steps on; the shown score is stored with it.
     void avancerMatch(PVirtualNode node);

@@ -17,6 +17,7 @@
 #include "ui/fDisplayMemo.h"
 #include "ui/uSessionControls.h"
 #include "ui/uSetupServices.h"
+#include "ui/uThemes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -461,12 +462,13 @@ void TFormRaquettesBase::levelResultats()
     displayMemoDebug(levelResultatsLignes());
 }
 
-void recRaquetteListeParticipant::fill(const rInscription &d, const TInscriptionsExpertJournee &journee, bool bEquipe)
+void recRaquetteListeParticipant::fill(const rInscription &d, const TInscriptionsExpertJournee &journee, bool bEquipe,
+                                       bool bNbMembres)
 {
     if (bEquipe) {
         identifiant = d.equipe.id;
         description = d.equipe.nom;
-        resume = journee.getMembresEquipe(d.equipe.id, true, false);
+        resume = journee.getMembresEquipe(d.equipe.id, true, bNbMembres);
     } else {
         numec = d.eleve.numec_eleve;
         description = d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom;
@@ -533,4 +535,34 @@ TRaquettesJourneeManager *TFormRaquettesBase::currentJourneeManager(TInscription
     iInscriptionsRaquettes->setCurrentJournee(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
                                               selectIdentifiants.journee.numero);
     return iInscriptionsRaquettes->journeeManager(*journee);
+}
+
+recTeteDeSerie TFormRaquettesBase::teteDeSerie(int nEquipeId, const QString &sNiveau, int nPerformance,
+                                               QStringList *slFeedbacks)
+{
+    recTeteDeSerie r;
+    if (isChampionnatEquipe()) {
+        initInscriptionsRaquettes();
+        iInscriptionsRaquettes->getClassementEquipeTeteDeSerie(nEquipeId, slFeedbacks, r);
+    } else {
+        TInscriptionsExpertRaquettes::getClassementTeteDeSerie(sNiveau, nPerformance, r, slFeedbacks);
+    }
+    return r;
+}
+
+QString TFormRaquettesBase::teteDeSerieTexte(const recTeteDeSerie &t)
+{
+    if (t.total <= 0)
+        return {};
+    if (isChampionnatEquipe())
+        return QStringLiteral("Moyenne\r\nTS: %1\r\n (total:%2/ nb:%3)").arg(t.total).arg(t.coefficient).arg(t.valeur);
+    return QStringLiteral("TS: %1\r\n (coef:%2/ val:%3)").arg(t.total).arg(t.coefficient).arg(t.valeur);
+}
+
+QColor TFormRaquettesBase::couleurVictoire(TVirtualStringTree *tree, PVirtualNode node, bool bDevant)
+{
+    const bool odd = isVstListOddLine(tree, node);
+    if (bDevant)
+        return odd ? greenOddColor() : greenColor();
+    return odd ? redOddColor() : redColor();
 }

@@ -39,7 +39,8 @@ struct recRaquetteListeParticipant {
         QString ville;
     } association;
 
-    void fill(const rInscription &d, const TInscriptionsExpertJournee &journee, bool bEquipe);
+    // bNbMembres: the team's members after their count by sex.
+    void fill(const rInscription &d, const TInscriptionsExpertJournee &journee, bool bEquipe, bool bNbMembres = false);
     static int compareDescription(const recRaquetteListeParticipant &a, const recRaquetteListeParticipant &b);
     // By sigle, then name.
     static int compareAssociation(const recRaquetteListeParticipant &a, const recRaquetteListeParticipant &b);
@@ -87,6 +88,11 @@ public:
     virtual void export_json();
     virtual void fillParticipants() {}
     virtual void focusNextNode() {}
+    // The set-score frame's call after every stored score of the focused match.
+    virtual void recalculateCurrentNiveauMatchsPoints(TInscription *, TInscription *) {}
+    // The win cells of a match row: green for the side ahead, red otherwise; a side's
+    // state in dark red bold.
+    static QColor couleurVictoire(TVirtualStringTree *tree, PVirtualNode node, bool bDevant);
 
     // ---- Selection
     void btnCompetitionsClick();
@@ -107,6 +113,12 @@ public:
     bool cleanResultats();
     void cleanResultatsAndReload();
     void btnCleanResultatsClick();
+
+    // The seeding value of a team (its identifier) or of a student (level and reference
+    // performance), with its explanation lines when asked.
+    recTeteDeSerie teteDeSerie(int nEquipeId, const QString &sNiveau, int nPerformance, QStringList *slFeedbacks);
+    // The seeding value as a cell shows it; empty when it is 0 or less.
+    static QString teteDeSerieTexte(const recTeteDeSerie &t);
 
     static QColor getRaquetteColor(int nPoule);
     static QColor getRaquetteOddColor(int nPoule);

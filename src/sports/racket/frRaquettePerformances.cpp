@@ -8,6 +8,7 @@
 #include "model/uInscriptions.h"
 #include "sports/racket/fRaquettePoulesInput.h"
 #include "sports/racket/fRaquettePreTourInput.h"
+#include "sports/racket/fRaquetteTableauxInput.h"
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "ui/fListBaseTools.h"
@@ -386,17 +387,19 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
     return true;
 }
 
-TFormRaquettePouleInput *TFrameRaquettePerformances::fenetreMatchs() const
+TFormRaquettesBase *TFrameRaquettePerformances::fenetreMatchs() const
 {
+    if (currentTableauNiveau != NONE)
+        return igFormRaquettesTableauInput;
     // a match of no pool and no level is a pre-round match
-    if (currentPouleNumero == NONE && currentTableauNiveau == NONE)
+    if (currentPouleNumero == NONE)
         return igFormRaquettesPreTourInput;
     return igFormRaquettesPoulesMatchs;
 }
 
 void TFrameRaquettePerformances::recalculatePouleMatchPoints()
 {
-    if (TFormRaquettePouleInput *f = fenetreMatchs())
+    if (TFormRaquettesBase *f = fenetreMatchs())
         f->recalculateCurrentNiveauMatchsPoints(joueur1, joueur2);
 }
 
@@ -423,7 +426,7 @@ void TFrameRaquettePerformances::remplirAleatoire()
         row->joueur_2 = {v > 20 ? g->bounded(20) : 21, NONE};
     }
     vstListe->Invalidate();
-    TFormRaquettePouleInput *f = fenetreMatchs();
+    TFormRaquettesBase *f = fenetreMatchs();
     if (savePerformances(2) && f)
         f->focusNextNode();
 }

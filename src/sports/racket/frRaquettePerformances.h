@@ -14,7 +14,7 @@ class QLabel;
 class TInscription;
 class TInscriptionsExpertRaquettes;
 class TFrameRaquettePerformances;
-class TFormRaquettePouleInput;
+class TFormRaquettesBase;
 
 enum { COL_RAQUETTE_PERF_P1 = 0, COL_RAQUETTE_PERF_SET = 1, COL_RAQUETTE_PERF_P2 = 2 };
 
@@ -86,7 +86,7 @@ protected:
 
 private:
     // The window of the shown match, while it is open.
-    TFormRaquettePouleInput *fenetreMatchs() const;
+    TFormRaquettesBase *fenetreMatchs() const;
     // The shown match as the entry holds it.
     recInscriptionRaquetteMatch matchOf(const TInscription &inscription) const;
     void fillMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nPoule, int nNiveau,
