@@ -305,26 +305,14 @@ bool TFormRaquettesPoulesClassement::ecrireValeur(PVirtualNode node, int column,
     const int type = column == COL_POULE_CLASSEMENT_FINAL      ? TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL
                      : column == COL_POULE_CLASSEMENT_PRIORITE ? TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT
                                                                : TYPE_RESULTAT_RAQUETTES_CONSOLANTE;
-    QVector<TInscription *> cibles;
-    if (isChampionnatEquipe()) {
-        currentJournee()->getMembresInscriptionsEquipe(row->participant.identifiant, cibles);
-    } else if (TInscription *i = iInscriptionsRaquettes->getInscription(
-                   row->participant.numec, selectIdentifiants.competition.id, selectIdentifiants.epreuve.id)) {
-        cibles << i;
-    }
-    if (cibles.isEmpty())
+    if (!ecrireResultatLigne(row->participant.identifiant, row->participant.numec, type, QString::number(n),
+                             [&](rInscription &d) {
+                                 recInscriptionRaquetteData &r = d.raquettes;
+                                 (column == COL_POULE_CLASSEMENT_FINAL      ? r.tableau.indice.manuel
+                                  : column == COL_POULE_CLASSEMENT_PRIORITE ? r.poule.classement.priorite
+                                                                            : r.consolante) = n;
+                             }))
         return false;
-    QVector<recResultatValeur> valeurs;
-    for (const TInscription *i : cibles)
-        valeurs << TInscriptionsExpertRaquettes::valeurResultat(i->data, type, QString::number(n));
-    if (!insertOrUpdateResultats(valeurs))
-        return false;
-    for (TInscription *i : cibles) {
-        recInscriptionRaquetteData &r = i->data.raquettes;
-        (column == COL_POULE_CLASSEMENT_FINAL      ? r.tableau.indice.manuel
-         : column == COL_POULE_CLASSEMENT_PRIORITE ? r.poule.classement.priorite
-                                                   : r.consolante) = n;
-    }
     valeurLigne(*row, column) = n;
     vstListe->InvalidateNode(node);
     return true;

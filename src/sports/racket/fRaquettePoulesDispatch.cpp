@@ -315,37 +315,23 @@ bool TFormRaquettePoulesDispatch::ecrireValeur(PVirtualNode node, int column, co
                                                  : TYPE_RESULTAT_RAQUETTES_PERF_REF;
     const QString valeur = niveau ? sText.trimmed() : QString::number(n);
 
-    QVector<TInscription *> cibles;
-    if (isChampionnatEquipe()) {
-        currentJournee()->getMembresInscriptionsEquipe(row->equipe.identifiant, cibles);
-    } else if (TInscription *i = iInscriptionsRaquettes->getInscription(
-                   row->participants.numec, selectIdentifiants.competition.id, selectIdentifiants.epreuve.id)) {
-        cibles << i;
-    }
-    if (cibles.isEmpty())
+    if (!ecrireResultatLigne(row->equipe.identifiant, row->participants.numec, type, valeur, [&](rInscription &d) {
+            switch (column) {
+            case COL_POULE_NUMERO:
+                d.raquettes.poule.numero = n;
+                break;
+            case COL_POULE_ORDRE:
+                d.raquettes.poule.ordre = n;
+                break;
+            case COL_POULE_PERFORMANCE:
+                d.raquettes.performance = n;
+                break;
+            default:
+                d.common.niveau = valeur;
+                break;
+            }
+        }))
         return false;
-    QVector<recResultatValeur> valeurs;
-    for (const TInscription *i : cibles)
-        valeurs << TInscriptionsExpertRaquettes::valeurResultat(i->data, type, valeur);
-    if (!insertOrUpdateResultats(valeurs))
-        return false;
-    for (TInscription *i : cibles) {
-        rInscription &d = i->data;
-        switch (column) {
-        case COL_POULE_NUMERO:
-            d.raquettes.poule.numero = n;
-            break;
-        case COL_POULE_ORDRE:
-            d.raquettes.poule.ordre = n;
-            break;
-        case COL_POULE_PERFORMANCE:
-            d.raquettes.performance = n;
-            break;
-        default:
-            d.common.niveau = valeur;
-            break;
-        }
-    }
     switch (column) {
     case COL_POULE_NUMERO:
         row->poule = n;

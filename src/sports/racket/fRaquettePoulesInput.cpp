@@ -28,17 +28,10 @@ recRaquettePouleMatch *rowOf(PVirtualNode node)
     return TVirtualStringTree::GetNodeData<recRaquettePouleMatch>(node);
 }
 
-QString etatOuVictoire(const recRaquettePouleMatchParticipant &p)
-{
-    if (p.etat > 0)
-        return getParticipantEtatWithDefault(p.etat, QString(), true, convertCurrentChampionnatSportToEnum());
-    return QString::number(p.victoire);
-}
-
 QString cote(const recRaquettePouleMatchParticipant &p)
 {
-    return p.description + QStringLiteral("[%1]").arg(p.ordre) + QStringLiteral("\r\n") + p.association.sigle +
-           QStringLiteral(" - ") + p.association.nom + QStringLiteral("\r\n") + p.association.ville;
+    return p.description + QStringLiteral("[%1]").arg(p.ordre) +
+           TFormRaquettesBase::associationLignes(p.association.sigle, p.association.nom, p.association.ville);
 }
 
 } // namespace
@@ -46,33 +39,15 @@ QString cote(const recRaquettePouleMatchParticipant &p)
 TFormRaquettePouleInput::TFormRaquettePouleInput(QWidget *parent) : TFormRaquettesBase(parent)
 {
     setWindowTitle(QStringLiteral("<APP_NAME> - Raquettes - Saisies des performances des matchs de poules"));
-    auto *split = new QSplitter(this);
-    PanelListe = new QWidget(split);
-    auto *liste = new QVBoxLayout(PanelListe);
-    liste->setContentsMargins(0, 0, 0, 0);
-    vstListe = new TVirtualStringTree(PanelListe);
-    vstListe->setObjectName(QStringLiteral("vstListe"));
     const bool equipe = isChampionnatEquipe();
-    for (const QString &c : {QStringLiteral("Poule"), QStringLiteral("Ordre"),
-                             equipe ? QStringLiteral("Équipe") : QStringLiteral("Joueur 1"), QStringLiteral("Victoire"),
-                             QStringLiteral("Victoire"), equipe ? QStringLiteral("Équipe") : QStringLiteral("Joueur 2"),
-                             QStringLiteral("Avancement du match")})
-        vstListe->AddColumn(c, 60, Qt::AlignCenter);
+    creerListeMatchs(PanelListe, vstListe, PanelPerformances, framePerformancesSets,
+                     {QStringLiteral("Poule"), QStringLiteral("Ordre"),
+                      equipe ? QStringLiteral("Équipe") : QStringLiteral("Joueur 1"), QStringLiteral("Victoire"),
+                      QStringLiteral("Victoire"), equipe ? QStringLiteral("Équipe") : QStringLiteral("Joueur 2"),
+                      QStringLiteral("Avancement du match")});
     vstListe->SetColumnAlignment(COL_POULE_MATCH_P1, Qt::AlignLeft);
     vstListe->SetColumnAlignment(COL_POULE_MATCH_P2, Qt::AlignLeft);
-    vstListe->SetDefaultNodeHeight(3 * fontMetrics().height() + 6);
     vstListe->SetHeaderClickSorts(true);
-    liste->addWidget(vstListe);
-    PanelPerformances = new QWidget(split);
-    auto *perfs = new QVBoxLayout(PanelPerformances);
-    perfs->setContentsMargins(0, 0, 0, 0);
-    framePerformancesSets = new TFrameRaquettePerformances(PanelPerformances);
-    perfs->addWidget(framePerformancesSets);
-    split->addWidget(PanelListe);
-    split->addWidget(PanelPerformances);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-    layoutCentre->addWidget(split);
 
     btnDispatche = new QPushButton(QStringLiteral("Générer les rencontres..."), PanelBottom);
     btnDispatche->setObjectName(QStringLiteral("btnDispatche"));
@@ -247,13 +222,7 @@ recInscriptionRaquetteMatch TFormRaquettePouleInput::matchInscription(const rIns
 
 void TFormRaquettePouleInput::focusNextNode()
 {
-    PVirtualNode node = vstListe->FocusedNode();
-    PVirtualNode next = node ? vstListe->GetNextVisible(node) : vstListe->GetFirstVisible();
-    if (next) {
-        vstListe->ClearSelection();
-        vstListe->SetFocusedNode(next);
-        vstListe->SetSelected(next, true);
-    }
+    focusNextNodeOf(vstListe);
 }
 
 void TFormRaquettePouleInput::calculatePoulesRencontres(int nCompetition)
@@ -383,9 +352,9 @@ QString TFormRaquettePouleInput::cellText(const recRaquettePouleMatch &row, int 
     case COL_POULE_MATCH_P1:
         return cote(row.participants.p1);
     case COL_POULE_MATCH_VICTOIRE_P1:
-        return etatOuVictoire(row.participants.p1);
+        return etatOuVictoire(row.participants.p1.etat, row.participants.p1.victoire);
     case COL_POULE_MATCH_VICTOIRE_P2:
-        return etatOuVictoire(row.participants.p2);
+        return etatOuVictoire(row.participants.p2.etat, row.participants.p2.victoire);
     case COL_POULE_MATCH_P2:
         return cote(row.participants.p2);
     case COL_POULE_MATCH_AVANCEMENT:

@@ -91,7 +91,7 @@ TFormRaquetteTableauxDispatch::TFormRaquetteTableauxDispatch(QWidget *parent) : 
             fontCellWithColorAndStyle(painter, ligthGrayColor(), 0);
     };
     vstListe->OnEditing = [this](TVirtualStringTree *, PVirtualNode, int column, bool &allowed) {
-        allowed = column == COL_TABLEAU_CLASSEMENT && canEditData(true);
+        allowed = edition_indice && column == COL_TABLEAU_CLASSEMENT && canEditData(true);
     };
     vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode, int column) -> IVTEditLinkPtr {
         if (column != COL_TABLEAU_CLASSEMENT)
@@ -103,7 +103,7 @@ TFormRaquetteTableauxDispatch::TFormRaquetteTableauxDispatch(QWidget *parent) : 
     };
     vstListe->OnNodeClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {
         vstListe->CancelEditNode();
-        if (column == COL_TABLEAU_CLASSEMENT) {
+        if (edition_indice && column == COL_TABLEAU_CLASSEMENT) {
             editNodeValidated = false;
             vstListe->EditNode(node, column);
         }
@@ -116,7 +116,7 @@ TFormRaquetteTableauxDispatch::TFormRaquetteTableauxDispatch(QWidget *parent) : 
     };
     vstListe->OnNodeDblClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {
         const recRaquetteTableauDispatch *row = rowOf(node);
-        if (!row || column != COL_TABLEAU_ORDRE_COEFFICIENT || is_journee_with_poules)
+        if (!row || column != COL_TABLEAU_ORDRE_COEFFICIENT || isColonnesPoules())
             return;
         QStringList lignes;
         getTeteDeSerie(*row, &lignes);
@@ -155,7 +155,7 @@ void TFormRaquetteTableauxDispatch::btnCompetitionsChanged()
         initInscriptionsRaquettes();
         is_journee_with_poules = iInscriptionsRaquettes->isJourneeWithPoules(*currentJournee());
         is_tableau_direct = !is_journee_with_poules;
-        const bool p = is_journee_with_poules;
+        const bool p = isColonnesPoules();
         vstListe->SetColumnText(COL_TABLEAU_POULE_PERFORMANCE,
                                 p ? QStringLiteral("Poule") : QStringLiteral("Perf. de ref."));
         vstListe->SetColumnText(COL_TABLEAU_CLASSEMENT_NIVEAU,
@@ -184,14 +184,16 @@ void TFormRaquetteTableauxDispatch::fillParticipants()
     vstListe->BeginUpdate();
     for (const TInscription *i : equipe ? journee->equipes : journee->inscriptions) {
         const rInscription &d = i->data;
+        if (!isLigne(d))
+            continue;
         recRaquetteTableauDispatch row;
-        row.indice = d.raquettes.tableau.indice.calcule;
+        row.indice = indiceLigne(d);
         if (poules) {
             row.poule.numero = d.raquettes.poule.numero;
             row.poule.ordre = d.raquettes.poule.ordre;
             row.poule.classement = manager->getPouleClassement(d);
         }
-        row.participant.fill(d, *journee, equipe, true);
+        row.participant.fill(d, *journee, equipe, resume_avec_nombres);
         if (!equipe)
             row.niveau = d.common.niveau;
         row.performance = d.raquettes.performance;
@@ -262,25 +264,12 @@ void TFormRaquetteTableauxDispatch::refreshData()
 bool TFormRaquetteTableauxDispatch::ecrireIndice(PVirtualNode node, int nIndice)
 {
     recRaquetteTableauDispatch *row = rowOf(node);
-    if (!row || !isCorrectSelectIdentifiants())
+    if (!row)
         return false;
-    QVector<TInscription *> cibles;
-    if (isChampionnatEquipe()) {
-        currentJournee()->getMembresInscriptionsEquipe(row->participant.identifiant, cibles);
-    } else if (TInscription *i = iInscriptionsRaquettes->getInscription(
-                   row->participant.numec, selectIdentifiants.competition.id, selectIdentifiants.epreuve.id)) {
-        cibles << i;
-    }
-    if (cibles.isEmpty())
+    if (!ecrireResultatLigne(row->participant.identifiant, row->participant.numec,
+                             TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, QString::number(nIndice),
+                             [nIndice](rInscription &d) { d.raquettes.tableau.indice.calcule = nIndice; }))
         return false;
-    QVector<recResultatValeur> valeurs;
-    for (const TInscription *i : cibles)
-        valeurs << TInscriptionsExpertRaquettes::valeurResultat(i->data, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE,
-                                                                QString::number(nIndice));
-    if (!insertOrUpdateResultats(valeurs))
-        return false;
-    for (TInscription *i : cibles)
-        i->data.raquettes.tableau.indice.calcule = nIndice;
     row->indice = nIndice;
     vstListe->InvalidateNode(node);
     return true;
@@ -301,11 +290,12 @@ QString TFormRaquetteTableauxDispatch::cellText(const recRaquetteTableauDispatch
     case COL_TABLEAU_PARTICIPANTS:
         return row.participant.description + ligne + row.participant.resume;
     case COL_TABLEAU_ASSOCIATION:
-        return row.participant.association.sigle + ligne + row.participant.association.nom;
+        return association_nom_premier ? row.participant.association.nom + ligne + row.participant.association.sigle
+                                       : row.participant.association.sigle + ligne + row.participant.association.nom;
     default:
         break;
     }
-    if (is_journee_with_poules) {
+    if (isColonnesPoules()) {
         switch (column) {
         case COL_TABLEAU_POULE_PERFORMANCE:
             return nombreOu(row.poule.numero, QStringLiteral("Aucun\r\nnuméro"));
@@ -344,7 +334,7 @@ int TFormRaquetteTableauxDispatch::compare(const recRaquetteTableauDispatch &a, 
     default:
         break;
     }
-    if (is_journee_with_poules) {
+    if (isColonnesPoules()) {
         switch (column) {
         case COL_TABLEAU_POULE_PERFORMANCE:
             return CompareInt(cle(a.poule.numero, a.poule.classement), cle(b.poule.numero, b.poule.classement));

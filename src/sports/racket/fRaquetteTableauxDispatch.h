@@ -57,4 +57,14 @@ public:
     QString cellText(const recRaquetteTableauDispatch &row, int column);
     int compare(const recRaquetteTableauDispatch &a, const recRaquetteTableauDispatch &b, int column);
     recTeteDeSerie getTeteDeSerie(const recRaquetteTableauDispatch &row, QStringList *slFeedbacks);
+
+protected:
+    // The index a row shows and whether the entry has a row.
+    virtual int indiceLigne(const rInscription &d) const { return d.raquettes.tableau.indice.calcule; }
+    virtual bool isLigne(const rInscription &) const { return true; }
+    // Columns 3 to 5: the pools, else the seeding.
+    virtual bool isColonnesPoules() const { return is_journee_with_poules; }
+    bool association_nom_premier = false; // the association's name above its sigle
+    bool edition_indice = true;
+    bool resume_avec_nombres = true; // a team's members after their count by sex
 };

@@ -29,21 +29,14 @@ recNodeRaquetteTableauMatch *rowOf(PVirtualNode node)
     return TVirtualStringTree::GetNodeData<recNodeRaquetteTableauMatch>(node);
 }
 
-QString etatOuVictoire(const recNodeRaquetteTableauMatchParticipant &p)
-{
-    if (p.etat > 0)
-        return getParticipantEtatWithDefault(p.etat, QString(), true, convertCurrentChampionnatSportToEnum());
-    return QString::number(p.victoire);
-}
-
 QString cote(const recNodeRaquetteTableauMatchParticipant &p)
 {
     if (isAucunIdentifiant(p.identifiant))
         return QStringLiteral("Match précédent non joué");
     if (isNoneIdentifiant(p.identifiant))
         return QStringLiteral("Aucun participant");
-    return p.description + debugString(p.identifiant) + QStringLiteral("\r\n") + p.association.sigle +
-           QStringLiteral(" - ") + p.association.nom + QStringLiteral("\r\n") + p.association.ville;
+    return p.description + debugString(p.identifiant) +
+           TFormRaquettesBase::associationLignes(p.association.sigle, p.association.nom, p.association.ville);
 }
 
 } // namespace
@@ -70,30 +63,12 @@ TFormRaquettesTableauInput::TFormRaquettesTableauInput(QWidget *parent) : TFormR
     haut->addWidget(lblTableau, 1);
     layoutCentre->addLayout(haut);
 
-    auto *split = new QSplitter(this);
-    PanelListe = new QWidget(split);
-    auto *liste = new QVBoxLayout(PanelListe);
-    liste->setContentsMargins(0, 0, 0, 0);
-    vstListe = new TVirtualStringTree(PanelListe);
-    vstListe->setObjectName(QStringLiteral("vstListe"));
     const QString participant = isChampionnatEquipe() ? QStringLiteral("Équipe") : QStringLiteral("Participant");
-    for (const QString &c :
-         {QStringLiteral("Match"), participant, QStringLiteral("Victoire"), QStringLiteral("Victoire"), participant})
-        vstListe->AddColumn(c, 60, Qt::AlignCenter);
+    creerListeMatchs(
+        PanelListe, vstListe, PanelPerformances, framePerformancesSets,
+        {QStringLiteral("Match"), participant, QStringLiteral("Victoire"), QStringLiteral("Victoire"), participant});
     vstListe->SetColumnAlignment(COL_MATCH_P1, Qt::AlignLeft);
     vstListe->SetColumnAlignment(COL_MATCH_P2, Qt::AlignLeft);
-    vstListe->SetDefaultNodeHeight(3 * fontMetrics().height() + 6);
-    liste->addWidget(vstListe);
-    PanelPerformances = new QWidget(split);
-    auto *perfs = new QVBoxLayout(PanelPerformances);
-    perfs->setContentsMargins(0, 0, 0, 0);
-    framePerformancesSets = new TFrameRaquettePerformances(PanelPerformances);
-    perfs->addWidget(framePerformancesSets);
-    split->addWidget(PanelListe);
-    split->addWidget(PanelPerformances);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-    layoutCentre->addWidget(split, 1);
 
     btnPrint = new QPushButton(QStringLiteral("Impressions..."), PanelBottom);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
@@ -281,13 +256,7 @@ void TFormRaquettesTableauInput::recalculateCurrentNiveauMatchsPoints(TInscripti
 
 void TFormRaquettesTableauInput::focusNextNode()
 {
-    PVirtualNode node = vstListe->FocusedNode();
-    PVirtualNode next = node ? vstListe->GetNextVisible(node) : vstListe->GetFirstVisible();
-    if (next) {
-        vstListe->ClearSelection();
-        vstListe->SetFocusedNode(next);
-        vstListe->SetSelected(next, true);
-    }
+    focusNextNodeOf(vstListe);
 }
 
 void TFormRaquettesTableauInput::AdaptFrameData(PVirtualNode node)
@@ -365,9 +334,9 @@ QString TFormRaquettesTableauInput::cellText(const recNodeRaquetteTableauMatch &
     case COL_MATCH_P1:
         return cote(row.participants.p1);
     case COL_MATCH_VICTOIRE_P1:
-        return etatOuVictoire(row.participants.p1);
+        return etatOuVictoire(row.participants.p1.etat, row.participants.p1.victoire);
     case COL_MATCH_VICTOIRE_P2:
-        return etatOuVictoire(row.participants.p2);
+        return etatOuVictoire(row.participants.p2.etat, row.participants.p2.victoire);
     case COL_MATCH_P2:
         return cote(row.participants.p2);
     default:

@@ -13,6 +13,7 @@
 #include "model/uResultats.h"
 #include "sports/racket/cExportResultatsRaquettes.h"
 #include "sports/racket/dmPrintRaquettes.h"
+#include "sports/racket/frRaquettePerformances.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/uSessionControls.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -565,4 +567,76 @@ QColor TFormRaquettesBase::couleurVictoire(TVirtualStringTree *tree, PVirtualNod
     if (bDevant)
         return odd ? greenOddColor() : greenColor();
     return odd ? redOddColor() : redColor();
+}
+
+QString TFormRaquettesBase::etatOuVictoire(int nEtat, int nVictoire)
+{
+    if (nEtat > 0)
+        return getParticipantEtatWithDefault(nEtat, QString(), true, convertCurrentChampionnatSportToEnum());
+    return QString::number(nVictoire);
+}
+
+QString TFormRaquettesBase::associationLignes(const QString &sSigle, const QString &sNom, const QString &sVille)
+{
+    return QStringLiteral("\r\n") + sSigle + QStringLiteral(" - ") + sNom + QStringLiteral("\r\n") + sVille;
+}
+
+void TFormRaquettesBase::creerListeMatchs(QWidget *&panelListe, TVirtualStringTree *&liste, QWidget *&panelPerformances,
+                                          TFrameRaquettePerformances *&frame, const QStringList &colonnes)
+{
+    auto *split = new QSplitter(this);
+    panelListe = new QWidget(split);
+    auto *l = new QVBoxLayout(panelListe);
+    l->setContentsMargins(0, 0, 0, 0);
+    liste = new TVirtualStringTree(panelListe);
+    liste->setObjectName(QStringLiteral("vstListe"));
+    for (const QString &c : colonnes)
+        liste->AddColumn(c, 60, Qt::AlignCenter);
+    liste->SetDefaultNodeHeight(3 * fontMetrics().height() + 6);
+    l->addWidget(liste);
+    panelPerformances = new QWidget(split);
+    auto *p = new QVBoxLayout(panelPerformances);
+    p->setContentsMargins(0, 0, 0, 0);
+    frame = new TFrameRaquettePerformances(panelPerformances);
+    p->addWidget(frame);
+    split->addWidget(panelListe);
+    split->addWidget(panelPerformances);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    layoutCentre->addWidget(split, 1);
+}
+
+void TFormRaquettesBase::focusNextNodeOf(TVirtualStringTree *liste)
+{
+    PVirtualNode node = liste->FocusedNode();
+    PVirtualNode next = node ? liste->GetNextVisible(node) : liste->GetFirstVisible();
+    if (next) {
+        liste->ClearSelection();
+        liste->SetFocusedNode(next);
+        liste->SetSelected(next, true);
+    }
+}
+
+bool TFormRaquettesBase::ecrireResultatLigne(int nEquipeId, const QString &sNumec, int nType, const QString &sValeur,
+                                             const std::function<void(rInscription &)> &appliquer)
+{
+    if (!isCorrectSelectIdentifiants())
+        return false;
+    QVector<TInscription *> cibles;
+    if (isChampionnatEquipe()) {
+        currentJournee()->getMembresInscriptionsEquipe(nEquipeId, cibles);
+    } else if (TInscription *i = iInscriptionsRaquettes->getInscription(sNumec, selectIdentifiants.competition.id,
+                                                                        selectIdentifiants.epreuve.id)) {
+        cibles << i;
+    }
+    if (cibles.isEmpty())
+        return false;
+    QVector<recResultatValeur> valeurs;
+    for (const TInscription *i : cibles)
+        valeurs << TInscriptionsExpertRaquettes::valeurResultat(i->data, nType, sValeur);
+    if (!insertOrUpdateResultats(valeurs))
+        return false;
+    for (TInscription *i : cibles)
+        appliquer(i->data);
+    return true;
 }

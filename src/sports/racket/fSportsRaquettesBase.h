@@ -23,6 +23,7 @@ class QMenu;
 class QPushButton;
 class QVBoxLayout;
 class TDataModulePrintRaquettes;
+class TFrameRaquettePerformances;
 class TRaquettesJourneeManager;
 struct recJourneeData;
 
@@ -93,6 +94,15 @@ public:
     // The win cells of a match row: green for the side ahead, red otherwise; a side's
     // state in dark red bold.
     static QColor couleurVictoire(TVirtualStringTree *tree, PVirtualNode node, bool bDevant);
+    // A side's win cell: its state in short form when set, else its win count.
+    static QString etatOuVictoire(int nEtat, int nVictoire);
+    // "SIGLE - Nom\r\nVille" under a side's name.
+    static QString associationLignes(const QString &sSigle, const QString &sNom, const QString &sVille);
+    // The match windows: the list beside the set-score frame, in the window's centre.
+    void creerListeMatchs(QWidget *&panelListe, TVirtualStringTree *&liste, QWidget *&panelPerformances,
+                          TFrameRaquettePerformances *&frame, const QStringList &colonnes);
+    // The next visible row of a match list focused and selected (the first when none is).
+    static void focusNextNodeOf(TVirtualStringTree *liste);
 
     // ---- Selection
     void btnCompetitionsClick();
@@ -150,6 +160,11 @@ public:
         const auto vider = qScopeGuard([&global] { global = nullptr; });
         form->ShowModal();
     }
+    // Writes one code's value on a row's entry (its student) or on every member of its team
+    // on the day, in one transaction; the entries in memory follow through appliquer once it
+    // is written. False, nothing changed, when no entry is found or the write is refused.
+    bool ecrireResultatLigne(int nEquipeId, const QString &sNumec, int nType, const QString &sValeur,
+                             const std::function<void(rInscription &)> &appliquer);
     // Runs a calculation of the tree: a refusal it raises is told in French.
     static bool runCalcul(const std::function<bool()> &calcul);
 

@@ -72,11 +72,12 @@ TEST_F(RaquettePreTourTest, DispatchListsTheIndexedEntriesAndComputesThem)
     dispatch->btnCalculClick();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(dispatch->vstListe->RootNodeCount(), 9);
-    EXPECT_EQ(colonne(dispatch->vstListe, COL_CLASSEMENT), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(colonne(dispatch->vstListe, COL_TABLEAU_CLASSEMENT),
+              (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     // the pool winners first, in pool order: each first of its pool
-    EXPECT_EQ(colonne(dispatch->vstListe, COL_POULE_CLASSEMENT).mid(0, 3), (QStringList{"1", "1", "1"}));
-    EXPECT_EQ(colonne(dispatch->vstListe, COL_POULE_NUMERO_PRETOUR).mid(0, 3), (QStringList{"1", "2", "3"}));
-    EXPECT_TRUE(cell(dispatch->vstListe, 0, COL_PARTICIPANTS).startsWith(QStringLiteral("NOMJ1 Prénom\r\nJ1")));
+    EXPECT_EQ(colonne(dispatch->vstListe, COL_TABLEAU_CLASSEMENT_NIVEAU).mid(0, 3), (QStringList{"1", "1", "1"}));
+    EXPECT_EQ(colonne(dispatch->vstListe, COL_TABLEAU_POULE_PERFORMANCE).mid(0, 3), (QStringList{"1", "2", "3"}));
+    EXPECT_TRUE(cell(dispatch->vstListe, 0, COL_TABLEAU_PARTICIPANTS).startsWith(QStringLiteral("NOMJ1 Prénom\r\nJ1")));
 
     // computing again asks first; a no changes nothing
     dialogs.answers << mrNo;
@@ -89,9 +90,9 @@ TEST_F(RaquettePreTourTest, DispatchListsTheIndexedEntriesAndComputesThem)
     parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT);
     ouvrirDispatch();
     ASSERT_EQ(dispatch->vstListe->RootNodeCount(), 9);
-    EXPECT_EQ(cell(dispatch->vstListe, 0, COL_POULE_NUMERO_PRETOUR), QStringLiteral("Aucun\r\nnuméro"));
-    EXPECT_EQ(cell(dispatch->vstListe, 0, COL_POULE_CLASSEMENT), QStringLiteral("Aucun\r\nclassement"));
-    EXPECT_EQ(cell(dispatch->vstListe, 0, COL_POULE_ORDRE_PRETOUR), QStringLiteral("Aucun\r\nordre"));
+    EXPECT_EQ(cell(dispatch->vstListe, 0, COL_TABLEAU_POULE_PERFORMANCE), QStringLiteral("Aucun\r\nnuméro"));
+    EXPECT_EQ(cell(dispatch->vstListe, 0, COL_TABLEAU_CLASSEMENT_NIVEAU), QStringLiteral("Aucun\r\nclassement"));
+    EXPECT_EQ(cell(dispatch->vstListe, 0, COL_TABLEAU_ORDRE_COEFFICIENT), QStringLiteral("Aucun\r\nordre"));
 
     // once the draw holds a result: refused, the indices kept
     const auto avant = stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE);
