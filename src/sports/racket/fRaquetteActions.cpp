@@ -10,6 +10,7 @@
 #include "sports/racket/fRaquettePoulesInput.h"
 #include "sports/racket/fRaquettePreTourDispatch.h"
 #include "sports/racket/fRaquettePreTourInput.h"
+#include "sports/racket/fRaquetteTableauxClassement.h"
 #include "sports/racket/fRaquetteTableauxDispatch.h"
 #include "sports/racket/fRaquetteTableauxInput.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
@@ -66,12 +67,11 @@ TFormRaquetteActions::TFormRaquetteActions(QWidget *parent) : TFormBaseNoResize(
         {btnPreTour, [] { TFormRaquettesPreTourInput::display(); }},
         {Button1, [] { TFormRaquetteTableauxDispatch::display(); }},
         {Button2, [] { TFormRaquettesTableauInput::display(); }},
+        {Button3, [] { TFormRaquettesTableauClassement::display(); }},
         {btnConfiguration, [] { TFormRaquetteConfiguration::display(); }},
     };
     for (const auto &[bouton, ouvrir] : ouvertures)
         connect(bouton, &QPushButton::clicked, this, ouvrir);
-    // the final ranking of the draws has no window yet
-    Button3->setEnabled(false);
     connect(btnCleanAllResultats, &QPushButton::clicked, this, [this] { btnCleanAllResultatsClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
 }

@@ -99,10 +99,8 @@ TFormRaquettesPoulesClassement::TFormRaquettesPoulesClassement(QWidget *parent) 
         const recRaquettePouleClassement *row = rowOf(node);
         if (!row)
             return;
-        const bool odd = isVstListOddLine(tree, node);
         if (column == COL_POULE_CLASSEMENT_FINAL)
-            painter.fillRect(rect, row->poule.classement.final.manuel > 0 ? (odd ? orangeOddColor() : orangeColor())
-                                                                          : (odd ? greenOddColor() : greenColor()));
+            painter.fillRect(rect, couleurPlaceFinale(tree, node, row->poule.classement.final.manuel > 0));
         else if (column == COL_POULE_CLASSEMENT_POULE && row->poule.numero > 0)
             painter.fillRect(rect, raquetteColor(tree, node, row->poule.numero));
     };
@@ -227,10 +225,7 @@ QString TFormRaquettesPoulesClassement::cellText(const recRaquettePouleClassemen
     const auto &p = row.poule;
     switch (column) {
     case COL_POULE_CLASSEMENT_FINAL:
-        return p.classement.final.manuel <= 0
-                   ? QString::number(p.classement.final.calcule)
-                   : QString::number(p.classement.final.manuel) + QStringLiteral("\r\n(calc. ") +
-                         QString::number(p.classement.final.calcule) + QLatin1Char(')');
+        return placeFinaleTexte(p.classement.final.calcule, p.classement.final.manuel);
     case COL_POULE_CLASSEMENT_PRIORITE:
         return (p.classement.poule == -9999 ? QStringLiteral("Aucun\r\nclassement")
                                             : QString::number(p.classement.poule)) +

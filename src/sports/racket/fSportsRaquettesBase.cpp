@@ -640,3 +640,18 @@ bool TFormRaquettesBase::ecrireResultatLigne(int nEquipeId, const QString &sNume
         appliquer(i->data);
     return true;
 }
+
+QString TFormRaquettesBase::placeFinaleTexte(int nCalcule, int nManuel)
+{
+    if (nManuel <= 0)
+        return QString::number(nCalcule);
+    return QString::number(nManuel) + QStringLiteral("\r\n(calc. ") + QString::number(nCalcule) + QLatin1Char(')');
+}
+
+QColor TFormRaquettesBase::couleurPlaceFinale(TVirtualStringTree *tree, PVirtualNode node, bool bManuel)
+{
+    const bool odd = isVstListOddLine(tree, node);
+    if (bManuel)
+        return odd ? orangeOddColor() : orangeColor();
+    return odd ? greenOddColor() : greenColor();
+}

@@ -94,6 +94,10 @@ public:
     // The win cells of a match row: green for the side ahead, red otherwise; a side's
     // state in dark red bold.
     static QColor couleurVictoire(TVirtualStringTree *tree, PVirtualNode node, bool bDevant);
+    // A final place: the computed one, or the one set by hand above "(calc. n)".
+    static QString placeFinaleTexte(int nCalcule, int nManuel);
+    // The final place cell: orange when set by hand, else green.
+    static QColor couleurPlaceFinale(TVirtualStringTree *tree, PVirtualNode node, bool bManuel);
     // A side's win cell: its state in short form when set, else its win count.
     static QString etatOuVictoire(int nEtat, int nVictoire);
     // "SIGLE - Nom\r\nVille" under a side's name.

@@ -45,9 +45,8 @@ TEST_F(RaquetteActionsTest, EachButtonOpensItsWindowAndTheGlobalsEmptyOnceClosed
         QPushButton *bouton;
         const char *titre;
     } cas[] = {
-        {f->btnPouleAffectations, "Affectations des poules"},
-        {f->btnPouleClassement, "Classements des poules"},
-        {f->Button1, "Affectation dans les tableaux"},
+        {f->btnPouleAffectations, "Affectations des poules"},  {f->btnPouleClassement, "Classements des poules"},
+        {f->Button1, "Affectation dans les tableaux"},         {f->Button3, "Classement de tableaux"},
         {f->btnConfiguration, "configuration du championnat"},
     };
     for (const auto &c : cas) {
