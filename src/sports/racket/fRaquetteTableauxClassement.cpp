@@ -118,20 +118,13 @@ void TFormRaquettesTableauClassement::fillParticipants()
     vstListe->CancelEditNode();
     vstListe->Clear();
     TInscriptionsExpertJournee *journee = nullptr;
-    TRaquettesJourneeManager *manager = currentJourneeManager(journee);
-    if (!manager)
+    TRgRaquetteTableau_Base *tableau = calculerClassementFinal(journee);
+    if (!tableau)
         return;
-    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
-    manager->fillTableaux(tree, *journee, false);
-    if (!manager->tableaux)
-        return;
-    tree.feedbacks.clear();
-    manager->tableaux->calculateClassement(tree, *journee, tree.feedbacks);
-    displayMemoDebug(tree.feedbacks);
     const bool equipe = isChampionnatEquipe();
     int place = 0;
     vstListe->BeginUpdate();
-    for (const auto &[key, item] : manager->tableaux->classement_final.classement) {
+    for (const auto &[key, item] : tableau->classement_final.classement) {
         ++place;
         if (!item->inscription)
             continue;

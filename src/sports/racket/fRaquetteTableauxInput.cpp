@@ -312,17 +312,8 @@ void TFormRaquettesTableauInput::MnuPrintFeuilleMatchClick()
 void TFormRaquettesTableauInput::MnuClassementFinalClick()
 {
     TInscriptionsExpertJournee *journee = nullptr;
-    TRaquettesJourneeManager *manager = currentJourneeManager(journee);
-    if (!manager)
-        return;
-    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
-    manager->fillTableaux(tree, *journee, false);
-    if (!manager->tableaux)
-        return;
-    tree.feedbacks.clear();
-    manager->tableaux->calculateClassement(tree, *journee, tree.feedbacks);
-    displayMemoDebug(tree.feedbacks);
-    nouveauModule().printClassementFinal(tree, *journee, manager->tableaux->classement_final.classement);
+    if (TRgRaquetteTableau_Base *tableau = calculerClassementFinal(journee))
+        nouveauModule().printClassementFinal(*iInscriptionsRaquettes, *journee, tableau->classement_final.classement);
 }
 
 QString TFormRaquettesTableauInput::cellText(const recNodeRaquetteTableauMatch &row, int column) const

@@ -14,6 +14,7 @@
 #include "sports/racket/cExportResultatsRaquettes.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/frRaquettePerformances.h"
+#include "sports/racket/rules/rgRaquettesTableau.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/uSessionControls.h"
@@ -654,4 +655,19 @@ QColor TFormRaquettesBase::couleurPlaceFinale(TVirtualStringTree *tree, PVirtual
     if (bManuel)
         return odd ? orangeOddColor() : orangeColor();
     return odd ? greenOddColor() : greenColor();
+}
+
+TRgRaquetteTableau_Base *TFormRaquettesBase::calculerClassementFinal(TInscriptionsExpertJournee *&journee)
+{
+    TRaquettesJourneeManager *manager = currentJourneeManager(journee);
+    if (!manager)
+        return nullptr;
+    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
+    manager->fillTableaux(tree, *journee, false);
+    if (!manager->tableaux)
+        return nullptr;
+    tree.feedbacks.clear();
+    manager->tableaux->calculateClassement(tree, *journee, tree.feedbacks);
+    displayMemoDebug(tree.feedbacks);
+    return manager->tableaux.get();
 }

@@ -25,6 +25,7 @@ class QVBoxLayout;
 class TDataModulePrintRaquettes;
 class TFrameRaquettePerformances;
 class TRaquettesJourneeManager;
+class TRgRaquetteTableau_Base;
 struct recJourneeData;
 
 // The participant of a list row: the team on the day (its members as resume)
@@ -122,6 +123,9 @@ public:
     TInscriptionsExpertJournee *currentJournee();
     // The selected day made the tree's current day, and its manager (null: nothing selected).
     TRaquettesJourneeManager *currentJourneeManager(TInscriptionsExpertJournee *&journee);
+    // The selected day's draw with its final ranking computed from the stored results (its lines
+    // shown in debug mode); null without a selection or a draw.
+    TRgRaquetteTableau_Base *calculerClassementFinal(TInscriptionsExpertJournee *&journee);
 
     // ---- Clearing the window's codes, for every day of the competition and event
     bool cleanResultats();
