@@ -284,27 +284,48 @@ QSet<QString> getResultatKeys(const QString &sStructureNumec, int nTypeResultat)
     return keys;
 }
 
+namespace {
+
+// The codes of an interval of the students entered on one day of a competition and event.
+const QString RESULTATS_JOURNEE_INTERVALLE =
+    QStringLiteral(" FROM RESULTATS"
+                   " WHERE RESULTATS.STRUCTURE_NUMEC = ? AND RESULTATS.COMPETITION_ID = ?"
+                   "   AND RESULTATS.EPREUVE_ID = ?"
+                   "   AND RESULTATS.TYPE_RESULTAT >= ? AND RESULTATS.TYPE_RESULTAT <= ?"
+                   "   AND RESULTATS.NUMEC_ELEVE IN (SELECT ELEVES.NUMEC_ELEVE FROM INSCRIPTIONS_JOURNEES"
+                   "       JOIN INSCRIPTIONS ON INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID"
+                   "       JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID"
+                   "      WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
+                   "        AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID = ?"
+                   "        AND INSCRIPTIONS_JOURNEES.FK_EPREUVES_ID = ?"
+                   "        AND INSCRIPTIONS_JOURNEES.FK_JOURNEES_NUMERO = ?)");
+
+SqlParams resultatsJourneeParams(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
+                                 int nTypeResultatMin, int nTypeResultatMax)
+{
+    return {SqlStr(sStructureNumec),  SqlInt(nCompetitionId),   SqlInt(nEpreuveId),
+            SqlInt(nTypeResultatMin), SqlInt(nTypeResultatMax), SqlStr(sStructureNumec),
+            SqlInt(nCompetitionId),   SqlInt(nEpreuveId),       SqlInt(nJourneeNumero)};
+}
+
+} // namespace
+
 bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                          int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax)
 {
     if (!iAccessDB)
         return false;
-    return iAccessDB->getQueryIntValue(
-               QStringLiteral("SELECT COUNT(*) AS NOMBRE FROM RESULTATS"
-                              " WHERE RESULTATS.STRUCTURE_NUMEC = ? AND RESULTATS.COMPETITION_ID = ?"
-                              "   AND RESULTATS.EPREUVE_ID = ?"
-                              "   AND RESULTATS.TYPE_RESULTAT >= ? AND RESULTATS.TYPE_RESULTAT <= ?"
-                              "   AND RESULTATS.NUMEC_ELEVE IN (SELECT ELEVES.NUMEC_ELEVE FROM INSCRIPTIONS_JOURNEES"
-                              "       JOIN INSCRIPTIONS ON INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID"
-                              "       JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID"
-                              "      WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
-                              "        AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID = ?"
-                              "        AND INSCRIPTIONS_JOURNEES.FK_EPREUVES_ID = ?"
-                              "        AND INSCRIPTIONS_JOURNEES.FK_JOURNEES_NUMERO = ?)"),
-               0,
-               {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId), SqlInt(nTypeResultatMin),
-                SqlInt(nTypeResultatMax), SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
-                SqlInt(nJourneeNumero)}) > 0;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) AS NOMBRE") + RESULTATS_JOURNEE_INTERVALLE, 0,
+                                       resultatsJourneeParams(sStructureNumec, nCompetitionId, nEpreuveId,
+                                                              nJourneeNumero, nTypeResultatMin, nTypeResultatMax)) > 0;
+}
+
+void deleteResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                          int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax)
+{
+    execDelete(QStringLiteral("DELETE") + RESULTATS_JOURNEE_INTERVALLE,
+               resultatsJourneeParams(sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero, nTypeResultatMin,
+                                      nTypeResultatMax));
 }
 
 bool existResultatsValeurs(const QString &sStructureNumec, const QVector<int> &competitions, int nEpreuveId,

@@ -274,6 +274,9 @@ QString resultatKey(const QString &sEleveNumec, int nCompetitionId, int nEpreuve
 // holds a value whose code lies in [nTypeResultatMin, nTypeResultatMax].
 bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                          int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);
+// The same codes deleted, for the students of that day only. Database errors reach the caller.
+void deleteResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                          int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);
 
 // Some value other than "0" with one of the codes, for the structure and one
 // of the competitions (and that event when nEpreuveId is above 0).

@@ -121,6 +121,39 @@ struct recJourneeTextes {
     QString prefixe;    // getPrefixeChampionnat
 };
 
+recJourneeTextes textesJournee(const QString &sCompetition, const QString &sEpreuve,
+                               const TInscriptionsExpertJournee &j)
+{
+    using P = TDataModulePrintRaquettes;
+    return {sCompetition,
+            sEpreuve,
+            P::getJourneeKey(sCompetition, sEpreuve, j),
+            P::getJourneeTitle(sCompetition, sEpreuve, j, false),
+            P::getJourneeTitle(sCompetition, sEpreuve, j, true),
+            P::getPrefixeChampionnat()};
+}
+
+// A side as the sheets name it: its team in team championships, else the player.
+QString nomCote(const TInscription &i, bool bEquipe)
+{
+    return bEquipe ? i.data.equipe.nom : participantNom(i);
+}
+
+// Two sheets a row: the 1st, 3rd... open a row and fill its fields ending in "_L",
+// the 2nd, 4th... those ending in "_R"; fill(k, set) writes sheet k through set(field, value).
+template <class F> void fillDeuxParLigne(TMemDataset &ds, TLignes &w, qsizetype n, F &&fill)
+{
+    for (qsizetype k = 0; k < n; ++k) {
+        const bool bGauche = k % 2 == 0;
+        if (bGauche)
+            ds.append();
+        const QString s = bGauche ? QStringLiteral("_L") : QStringLiteral("_R");
+        fill(k, [&](const char *field, const QString &value) { w.set(QLatin1String(field) + s, value); });
+        if (!bGauche || k == n - 1)
+            ds.post();
+    }
+}
+
 // Every pool match of the days of one competition and event (-9999: all).
 void forEachPouleMatch(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquettes &tree, int nCompetition,
                        int nEpreuve,
@@ -134,13 +167,7 @@ void forEachPouleMatch(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquett
             return;
         dm.lireJournee(tree, j, *manager);
         const int nSets = tree.getParametresNombreDeSets(tree.getParametres(j.data.competition, j.data.epreuve));
-        using P = TDataModulePrintRaquettes;
-        const recJourneeTextes textes{sCompetition,
-                                      sEpreuve,
-                                      P::getJourneeKey(sCompetition, sEpreuve, j),
-                                      P::getJourneeTitle(sCompetition, sEpreuve, j, false),
-                                      P::getJourneeTitle(sCompetition, sEpreuve, j, true),
-                                      P::getPrefixeChampionnat()};
+        const recJourneeTextes textes = textesJournee(sCompetition, sEpreuve, j);
         for (const auto &poule : manager->poules)
             for (const auto &m : poule->matchs)
                 f(textes, j, nSets, poule->numero, *m);
@@ -645,7 +672,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_Badminton(TInscriptions
     initClientDatasetFieldDefs(ds, FEUILLES_BADMINTON_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
     TLignes w(ds);
     const bool bEquipe = tree.isChampionnatEquipe();
-    const auto nom = [bEquipe](const TInscription &i) { return bEquipe ? i.data.equipe.nom : participantNom(i); };
+    const auto nom = [bEquipe](const TInscription &i) { return nomCote(i, bEquipe); };
     for (const recFeuilleMatch &m : feuillesMatchs(*this, tree, nCompetId, nEpreuveId))
         for (int t = 1; t <= (bEquipe ? BADMINTON_RENCONTRES : 1); ++t) {
             ds.append();
@@ -680,13 +707,8 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
         std::stable_sort(liste.begin(), liste.end(), [](const recFeuilleMatch *a, const recFeuilleMatch *b) {
             return std::tuple(a->textes.key, a->poule, a->numero) < std::tuple(b->textes.key, b->poule, b->numero);
         });
-        for (qsizetype k = 0; k < liste.size(); ++k) {
+        fillDeuxParLigne(ds, w, liste.size(), [&](qsizetype k, const auto &set) {
             const recFeuilleMatch &m = *liste[k];
-            const bool bGauche = k % 2 == 0;
-            if (bGauche)
-                ds.append();
-            const QString s = bGauche ? QStringLiteral("_L") : QStringLiteral("_R");
-            const auto set = [&](const char *field, const QString &value) { w.set(QLatin1String(field) + s, value); };
             set("COMPETITION_LIB", m.textes.prefixe + m.textes.competition + QStringLiteral(", ") + m.textes.epreuve);
             set("MATCH", QStringLiteral("Poule ") + QString::number(m.item1->data.raquettes.poule.numero) +
                              QStringLiteral(" - Match ") + QString::number(m.numero));
@@ -698,9 +720,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
             set("J2_2", m.item2->data.eleve.prenom);
             set("J2_A_1", getAssociationAndTerriroire(*m.item2, false));
             set("J2_A_2", getAssociationVille(*m.item2, false));
-            if (!bGauche || k == liste.size() - 1)
-                ds.post();
-        }
+        });
         return;
     }
     initClientDatasetFieldDefs(ds, FEUILLES_TT_EQUIPE_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
@@ -841,7 +861,9 @@ QString TDataModulePrintRaquettes::getPrefixeChampionnat()
 
 QString TDataModulePrintRaquettes::formatPlaceClassement(int nPlace, int nPlaceManuelle)
 {
-    return QLatin1Char(' ') + QString::number(nPlace) + (nPlaceManuelle > 0 ? QStringLiteral("*") : QString());
+    if (nPlaceManuelle > 0)
+        return QLatin1Char(' ') + QString::number(nPlace) + QLatin1Char('*');
+    return QString::number(nPlace);
 }
 
 namespace {
@@ -1031,4 +1053,451 @@ void TDataModulePrintRaquettes::printTableau(TInscriptionsExpertRaquettes &tree,
 {
     if (prepareTableau(tree, journee))
         displayPreparedReport(report);
+}
+
+// ---------------------------------------------------------------- final ranking
+
+namespace {
+
+const QString CLASSEMENT_TABLEAU_EQUIPE_FIELDS = QStringLiteral(
+    "REGROUPEMENT_X;REGROUPEMENT;PLACE_X;PLACE;EQUIPE_INDIVIDUEL;PARTICIPANT;ASS_VILLE;ASS_NOM;ETAB_NOM;ETAB_VILLE;"
+    "TERRITOIRE_SIGLE;TERRITOIRE;EQUIPE;EQUIPE_PARTICIPANTS;IDENTIFIANT;");
+const QString CLASSEMENT_TABLEAU_FIELDS = QStringLiteral(
+    "REGROUPEMENT_X;REGROUPEMENT;PLACE_X;PLACE;EQUIPE_INDIVIDUEL;PARTICIPANT;ASS_NOM;ASS_VILLE;ETAB_NOM;ETAB_VILLE;"
+    "TERRITOIRE_SIGLE;TERRITOIRE;EQUIPE;EQUIPE_PARTICIPANTS;IDENTIFIANT;");
+const QString PRETOUR_FEUILLES_FIELDS = QStringLiteral(
+    "NEW_PAGE_X;REGROUPEMENT_X;REGROUPEMENT;COMPETITION_LIB;MATCH_LIB;PARTICIPANT_1;ASS_1;PARTICIPANT_2;ASS_2;POULE;"
+    "NUMERO;TOTAL_X;TOTAL;");
+const QString PRETOUR_FEUILLES_TT_FIELDS = QStringLiteral(
+    "SORT_X;COMPETITION_LIB_L;J1_1_L;J1_2_L;J2_1_L;J2_2_L;MATCH_L;IDENTIFIANT_L;COMPETITION_LIB_R;J1_1_R;"
+    "J1_2_R;J2_1_R;J2_2_R;MATCH_R;IDENTIFIANT_R;");
+const QString PRETOUR_TABLEAU_FIELDS =
+    QStringLiteral("REGROUPEMENT_X;REGROUPEMENT;SORT_X;M_1_DESC;M_1;P_1_1;P_1_2;T_1_M;T_1_J;");
+
+// The association as the final ranking shows it: "SIGLE - " cut to 33, the whole to 83.
+QString associationClassement(const TInscription &i)
+{
+    const rAssociation &a = i.data.eleve.association;
+    return ((a.sigle + SEPARATEUR).left(33) + a.nom).left(83);
+}
+
+} // namespace
+
+bool TDataModulePrintRaquettes::prepareClassementFinal(TInscriptionsExpertRaquettes &tree,
+                                                       TInscriptionsExpertJournee &journee,
+                                                       const TRgRaquetteTableauClassementListe &classement)
+{
+    if (!prepare(RAQUETTES_CLASSEMENT_FINAL_FILENAME))
+        return false;
+    fillClassementFinal(tree, journee, classement);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printClassementFinal(TInscriptionsExpertRaquettes &tree,
+                                                     TInscriptionsExpertJournee &journee,
+                                                     const TRgRaquetteTableauClassementListe &classement)
+{
+    if (prepareClassementFinal(tree, journee, classement))
+        displayReport(report);
+}
+
+void TDataModulePrintRaquettes::fillClassementFinal(TInscriptionsExpertRaquettes &tree,
+                                                    TInscriptionsExpertJournee &journee,
+                                                    const TRgRaquetteTableauClassementListe &classement)
+{
+    const bool bEquipe = tree.isChampionnatEquipe();
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, bEquipe ? CLASSEMENT_TABLEAU_EQUIPE_FIELDS : CLASSEMENT_TABLEAU_FIELDS,
+                               QStringLiteral("REGROUPEMENT_X;PLACE_X"));
+    TLignes w(ds);
+    for (const auto &[key, item] : classement) {
+        const TInscription *i = item->inscription;
+        if (!i)
+            continue;
+        const rInscription &d = i->data;
+        const int manuel = d.raquettes.rang_classement_final.manuel;
+        const int place = manuel > 0 ? manuel : item->classement;
+        ds.append();
+        w.set(QStringLiteral("REGROUPEMENT_X"), QStringLiteral("PAR_COMPETITION"));
+        w.set(QStringLiteral("REGROUPEMENT"),
+              getJourneeTitle(d.competition.libelle, d.epreuve.libelle, journee, false));
+        w.set(QStringLiteral("PLACE_X"), digits(place, 4) + digits(item->classement, 4));
+        w.set(QStringLiteral("PLACE"), formatPlaceClassement(place, manuel));
+        if (bEquipe) {
+            w.set(QStringLiteral("EQUIPE_INDIVIDUEL"), QStringLiteral("Équipe"));
+            w.set(QStringLiteral("EQUIPE"), d.equipe.nom);
+            w.set(QStringLiteral("EQUIPE_PARTICIPANTS"), journee.getMembresEquipe(d.equipe.id, true, false));
+        } else {
+            w.set(QStringLiteral("EQUIPE_INDIVIDUEL"), QStringLiteral("Participant"));
+            w.set(QStringLiteral("PARTICIPANT"), participantNom(*i));
+        }
+        w.set(QStringLiteral("ASS_NOM"), associationClassement(*i));
+        w.set(QStringLiteral("ASS_VILLE"), d.eleve.association.ville);
+        w.set(QStringLiteral("ETAB_NOM"), d.eleve.etablissement.nom);
+        w.set(QStringLiteral("ETAB_VILLE"), d.eleve.etablissement.ville);
+        w.set(QStringLiteral("TERRITOIRE_SIGLE"), d.eleve.territoire.sigle);
+        w.set(QStringLiteral("TERRITOIRE"), d.eleve.territoire.nom);
+        if (igSession.mode_debug)
+            w.set(QStringLiteral("IDENTIFIANT"), QLatin1Char('[') + key + QLatin1Char(']'));
+        ds.post();
+    }
+}
+
+// ---------------------------------------------------------------- pre-round
+
+namespace {
+
+// A pre-round match both of whose sides are entries of its day.
+struct recPreTourFeuille {
+    recJourneeTextes textes;
+    const TRaquettesManagerPreTourMatch *match;
+    const TInscription *item1;
+    const TInscription *item2;
+};
+
+// Every printable pre-round match of the days of one competition and event, each day made
+// current in turn and its matches read again from the entries.
+template <class F> void forEachPreTourMatch(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId, F &&f)
+{
+    forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
+        TRaquettesJourneeManager *manager = tree.journeeManager(j);
+        if (!manager || j.data.competition != nCompetId || j.data.epreuve != nEpreuveId)
+            return;
+        tree.setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
+        manager->fillMatchPreTour(tree, j);
+        manager->calculatePreTourMatchsPoints();
+        const recJourneeTextes textes = textesJournee(sCompetition, sEpreuve, j);
+        for (const auto &m : manager->pre_tour->matchs) {
+            const TInscription *i1 = j.getInscription(m->p1.identifiant);
+            const TInscription *i2 = j.getInscription(m->p2.identifiant);
+            if (i1 && i2)
+                f(recPreTourFeuille{textes, m.get(), i1, i2});
+        }
+    });
+}
+
+} // namespace
+
+bool TDataModulePrintRaquettes::preparePreToursFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                              int nEpreuveId)
+{
+    // the pre-round has no team layout by championship type: the event's sexes alone choose
+    if (!prepare(feuillesMatchsFileName(igCurrentChampionnat.isChampionnatRaquetteBadminton(),
+                                        tree.isChampionnatEquipe(), ts_None,
+                                        getGenresCompetition(nCompetId, nEpreuveId))))
+        return false;
+    fillPreToursFeuillesMatchs(tree, nCompetId, nEpreuveId);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPreToursFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                            int nEpreuveId)
+{
+    if (preparePreToursFeuillesMatchs(tree, nCompetId, nEpreuveId))
+        displayReport(report);
+}
+
+void TDataModulePrintRaquettes::fillPreToursFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                           int nEpreuveId)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    const bool bEquipe = tree.isChampionnatEquipe();
+    const bool bBadminton = igCurrentChampionnat.isChampionnatRaquetteBadminton();
+    if (!bBadminton && !bEquipe) {
+        initClientDatasetFieldDefs(ds, PRETOUR_FEUILLES_TT_FIELDS, QStringLiteral("SORT_X"));
+        TLignes w(ds);
+        // the day's date in the key: a later day's match of the same number prints too
+        std::map<QString, recPreTourFeuille> feuilles;
+        forEachPreTourMatch(tree, nCompetId, nEpreuveId, [&](const recPreTourFeuille &f) {
+            feuilles.try_emplace(f.textes.key + digits(f.match->numero, 3), f);
+        });
+        auto it = feuilles.cbegin();
+        fillDeuxParLigne(ds, w, qsizetype(feuilles.size()), [&](qsizetype, const auto &set) {
+            const auto &[key, f] = *it++;
+            set("COMPETITION_LIB", f.textes.prefixe + f.textes.competition + QStringLiteral(", ") + f.textes.epreuve);
+            set("MATCH", QStringLiteral("Prétour - Match ") + QString::number(f.match->numero));
+            set("J1_1", f.item1->data.eleve.nom);
+            set("J1_2", f.item1->data.eleve.prenom);
+            set("J2_1", f.item2->data.eleve.nom);
+            set("J2_2", f.item2->data.eleve.prenom);
+            set("IDENTIFIANT", key);
+        });
+        return;
+    }
+    initClientDatasetFieldDefs(ds, PRETOUR_FEUILLES_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
+    TLignes w(ds);
+    // a team badminton meeting is five matches, each on its sheet; table-tennis teams one sheet
+    const int nCopies = bBadminton && bEquipe ? BADMINTON_RENCONTRES : 1;
+    forEachPreTourMatch(tree, nCompetId, nEpreuveId, [&](const recPreTourFeuille &f) {
+        const int numero = f.match->numero;
+        for (int t = 1; t <= nCopies; ++t) {
+            ds.append();
+            w.set(QStringLiteral("NEW_PAGE_X"), f.textes.key);
+            w.set(QStringLiteral("REGROUPEMENT_X"), f.textes.key + digits(numero, 3));
+            w.set(QStringLiteral("REGROUPEMENT"), f.textes.titreDebug);
+            w.set(QStringLiteral("COMPETITION_LIB"), f.textes.competition + SEPARATEUR + f.textes.epreuve);
+            w.set(QStringLiteral("MATCH_LIB"), QStringLiteral("Prétour - Match ") + QString::number(numero));
+            w.set(QStringLiteral("NUMERO"), QString::number(numero));
+            w.set(QStringLiteral("TOTAL_X"), bBadminton ? digits(t, 3) : QStringLiteral("000"));
+            w.set(QStringLiteral("TOTAL"),
+                  QStringLiteral("TOTAL ") + QString::number(bBadminton ? BADMINTON_POINTS_RENCONTRE * t : 0));
+            w.set(QStringLiteral("PARTICIPANT_1"), nomCote(*f.item1, bEquipe));
+            w.set(QStringLiteral("ASS_1"), getAssociationAndTerriroire(*f.item1, true));
+            w.set(QStringLiteral("PARTICIPANT_2"), nomCote(*f.item2, bEquipe));
+            w.set(QStringLiteral("ASS_2"), getAssociationAndTerriroire(*f.item2, true));
+            ds.post();
+        }
+    });
+}
+
+bool TDataModulePrintRaquettes::preparePreToursTableau(TInscriptionsExpertRaquettes &tree, int nCompetId,
+                                                       int nEpreuveId)
+{
+    if (!prepare(RAQUETTES_PRETOUR_TABLEAU_FILENAME))
+        return false;
+    fillPreToursTableau(tree, nCompetId, nEpreuveId);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printPreToursTableau(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId)
+{
+    if (preparePreToursTableau(tree, nCompetId, nEpreuveId))
+        displayReport(report);
+}
+
+void TDataModulePrintRaquettes::fillPreToursTableau(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, PRETOUR_TABLEAU_FIELDS, QStringLiteral("REGROUPEMENT_X;SORT_X"));
+    TLignes w(ds);
+    const bool bEquipe = tree.isChampionnatEquipe();
+    const int nMode = tree.getParametresMode(nCompetId, nEpreuveId);
+    const int nTableau = tree.getParametresTableau(nCompetId, nEpreuveId);
+    forEachPreTourMatch(tree, nCompetId, nEpreuveId, [&](const recPreTourFeuille &f) {
+        const int indice1 = f.item1->data.raquettes.pre_tour.indice;
+        const int indice2 = f.item2->data.raquettes.pre_tour.indice;
+        const recPreTourMatchTableau slot = getPreTourMatchTableau(nMode, nTableau, indice1, indice2);
+        // a draw without slot table (64 places) says so by -9999
+        const bool bSlot = slot.numero != EMPTY_INT_ID;
+        ds.append();
+        w.set(QStringLiteral("REGROUPEMENT_X"), f.textes.key);
+        w.set(QStringLiteral("REGROUPEMENT"), f.textes.titre);
+        w.set(QStringLiteral("SORT_X"), digits(f.match->numero, 3));
+        w.set(QStringLiteral("M_1_DESC"),
+              QLatin1Char('J') + QString::number(indice1) + QStringLiteral("/J") + QString::number(indice2));
+        w.set(QStringLiteral("M_1"), QStringLiteral("PTM") + QString::number(f.match->numero));
+        w.set(QStringLiteral("P_1_1"), nomCote(*f.item1, bEquipe));
+        w.set(QStringLiteral("P_1_2"), nomCote(*f.item2, bEquipe));
+        w.set(QStringLiteral("T_1_M"),
+              bSlot ? QLatin1Char('M') + QString::number(slot.numero) : QString::number(EMPTY_INT_ID));
+        w.set(QStringLiteral("T_1_J"),
+              bSlot ? QStringLiteral("Joueur : ") + QString::number(slot.joueur) : QString::number(EMPTY_INT_ID));
+        ds.post();
+    });
+}
+
+// ---------------------------------------------------------------- draw match sheets
+
+namespace {
+
+// The matches of one level of a day's draw, every level computed first from the results
+// entered so far; a side without entry of the day (bye, undecided, unknown) is null.
+std::vector<TBadmintonFeuilleMatchData> niveauMatchs(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &j,
+                                                     int nNiveau)
+{
+    std::vector<TBadmintonFeuilleMatchData> matchs;
+    TRaquettesJourneeManager *manager = tree.journeeManager(j);
+    if (!manager)
+        return matchs;
+    manager->fillTableaux(tree, j, false);
+    TRgRaquetteTableau_Base *tableau = manager->tableaux.get();
+    if (!tableau)
+        return matchs;
+    tableau->completeNiveau(EMPTY_INT_ID, &j);
+    const QString niveau = tableau->getNiveauxToStr(nNiveau);
+    for (int k = 1; k <= tableau->getNbMatchs(nNiveau); ++k) {
+        const recRaquetteTableauMatch m = tableau->getMatch(nNiveau, k, &j);
+        matchs.emplace_back(m, niveau, &j, j.getInscription(m.p1.identifiant), j.getInscription(m.p2.identifiant));
+    }
+    return matchs;
+}
+
+// The texts of a day of the tree, its competition and event named as the tree names them.
+recJourneeTextes textesJournee(const TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j)
+{
+    for (const auto &c : tree.competitions)
+        for (const auto &e : c->epreuves)
+            for (const auto &d : e->journees)
+                if (d.get() == &j)
+                    return textesJournee(c->data.libelle, e->data.libelle, j);
+    return {};
+}
+
+} // namespace
+
+QVector<QPair<int, int>> TDataModulePrintRaquettes::feuillesMatchsPaires(int nMatchs, bool bDeuxMatchs)
+{
+    QVector<QPair<int, int>> paires;
+    for (int k = 0; k < nMatchs; ++k) {
+        const int k2 = bDeuxMatchs && k + 1 < nMatchs ? k + 1 : k;
+        paires.append({k, k2});
+        k = k2;
+    }
+    return paires;
+}
+
+bool TDataModulePrintRaquettes::prepareTableauFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nNiveau)
+{
+    const TInscriptionsExpertJournee *j = tree.current_journee;
+    if (!j)
+        return false;
+    const bool bBadminton = igCurrentChampionnat.isChampionnatRaquetteBadminton();
+    if (!prepare(feuillesMatchsFileName(bBadminton, tree.isChampionnatEquipe(), igCurrentChampionnat.typeSport(),
+                                        getGenresCompetition(j->data.competition, j->data.epreuve))))
+        return false;
+    if (bBadminton)
+        fillTableauFeuillesMatchs_Badminton(tree, nNiveau);
+    else
+        fillTableauFeuillesMatchs_TennisTable(tree, nNiveau);
+    return true;
+}
+
+void TDataModulePrintRaquettes::printTableauFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nNiveau)
+{
+    if (prepareTableauFeuillesMatchs(tree, nNiveau))
+        displayReport(report);
+}
+
+void TDataModulePrintRaquettes::fillTableauFeuillesMatchs_Badminton(TInscriptionsExpertRaquettes &tree, int nNiveau)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    initClientDatasetFieldDefs(ds, FEUILLES_BADMINTON_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
+    TLignes w(ds);
+    TInscriptionsExpertJournee &j = *tree.current_journee;
+    const bool bEquipe = tree.isChampionnatEquipe();
+    const recJourneeTextes textes = textesJournee(tree, j);
+    for (const TBadmintonFeuilleMatchData &f : niveauMatchs(tree, j, nNiveau)) {
+        if (!f.item1 || !f.item2)
+            continue;
+        const QString numero = QString::number(f.match.numero);
+        for (int t = 1; t <= (bEquipe ? BADMINTON_RENCONTRES : 1); ++t) {
+            ds.append();
+            w.set(QStringLiteral("NEW_PAGE_X"), textes.key);
+            w.set(QStringLiteral("REGROUPEMENT_X"), textes.key + digits(f.match.numero, 3));
+            w.set(QStringLiteral("REGROUPEMENT"), textes.titreDebug);
+            w.set(QStringLiteral("COMPETITION_LIB"), textes.competition + SEPARATEUR + textes.epreuve);
+            w.set(QStringLiteral("MATCH_LIB"), textes.prefixe + QStringLiteral("Tableau, Niveau \"") + f.niveau +
+                                                   QStringLiteral("\", Match ") + numero);
+            w.set(QStringLiteral("POULE"), QStringLiteral("Niveau : ") + f.niveau);
+            w.set(QStringLiteral("NUMERO"), numero);
+            w.set(QStringLiteral("TOTAL_X"), digits(t, 3));
+            w.set(QStringLiteral("TOTAL"), QStringLiteral("TOTAL ") + QString::number(BADMINTON_POINTS_RENCONTRE * t));
+            w.set(QStringLiteral("PARTICIPANT_1"), nomCote(*f.item1, bEquipe));
+            w.set(QStringLiteral("ASS_1_1"), getAssociationAndTerriroire(*f.item1, true));
+            w.set(QStringLiteral("ASS_1_2"), getAssociationNom(*f.item1, true));
+            w.set(QStringLiteral("ASS_1_3"), getAssociationVille(*f.item1, false));
+            w.set(QStringLiteral("PARTICIPANT_2"), nomCote(*f.item2, bEquipe));
+            w.set(QStringLiteral("ASS_2_1"), getAssociationAndTerriroire(*f.item2, true));
+            w.set(QStringLiteral("ASS_2_2"), getAssociationNom(*f.item2, true));
+            w.set(QStringLiteral("ASS_2_3"), getAssociationVille(*f.item2, false));
+            ds.post();
+        }
+    }
+}
+
+void TDataModulePrintRaquettes::fillTableauFeuillesMatchs_TennisTable(TInscriptionsExpertRaquettes &tree, int nNiveau)
+{
+    TMemDataset &ds = ClientDataSetMain;
+    TInscriptionsExpertJournee &courante = *tree.current_journee;
+    if (!tree.isChampionnatEquipe()) {
+        initClientDatasetFieldDefs(ds, FEUILLES_TT_FIELDS, QStringLiteral("SORT_X"));
+        TLignes w(ds);
+        const recJourneeTextes textes = textesJournee(tree, courante);
+        std::map<QString, TBadmintonFeuilleMatchData> feuilles;
+        for (const TBadmintonFeuilleMatchData &f : niveauMatchs(tree, courante, nNiveau))
+            if (f.item1 && f.item2)
+                feuilles.try_emplace(textes.key + digits(f.match.numero, 3), f);
+        auto it = feuilles.cbegin();
+        fillDeuxParLigne(ds, w, qsizetype(feuilles.size()), [&](qsizetype, const auto &set) {
+            const auto &[key, f] = *it++;
+            set("COMPETITION_LIB", textes.prefixe + textes.competition + QStringLiteral(", ") + textes.epreuve);
+            set("MATCH",
+                QStringLiteral("Niveau : ") + f.niveau + QStringLiteral(" - Match ") + QString::number(f.match.numero));
+            set("J1_1", f.item1->data.eleve.nom);
+            set("J1_2", f.item1->data.eleve.prenom);
+            set("J1_A_1", getAssociationAndTerriroire(*f.item1, false));
+            set("J1_A_2", getAssociationVille(*f.item1, false));
+            set("J2_1", f.item2->data.eleve.nom);
+            set("J2_2", f.item2->data.eleve.prenom);
+            set("J2_A_1", getAssociationAndTerriroire(*f.item2, false));
+            set("J2_A_2", getAssociationVille(*f.item2, false));
+            set("IDENTIFIANT", key);
+        });
+        return;
+    }
+    initClientDatasetFieldDefs(ds, FEUILLES_TT_EQUIPE_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
+    TLignes w(ds);
+    const eTypeSport type = igCurrentChampionnat.typeSport();
+    const bool bDeuxMatchs = type == ts_Elite || type == ts_PromotionnelMixte || type == ts_Promotionnel;
+    const int nCompetition = courante.data.competition;
+    const int nEpreuve = courante.data.epreuve;
+    const auto ecole = [&](const char *en, const char *ev, const TInscription *i) {
+        w.set(QLatin1String(en), i->data.eleve.etablissement.nom);
+        w.set(QLatin1String(ev), i->data.eleve.etablissement.ville);
+    };
+    forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
+        if (j.data.competition != nCompetition || j.data.epreuve != nEpreuve)
+            return;
+        tree.setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
+        const recJourneeTextes textes = textesJournee(sCompetition, sEpreuve, j);
+        const std::vector<TBadmintonFeuilleMatchData> matchs = niveauMatchs(tree, j, nNiveau);
+        for (const auto &[k1, k2] : feuillesMatchsPaires(int(matchs.size()), bDeuxMatchs)) {
+            const TBadmintonFeuilleMatchData &m1 = matchs[size_t(k1)];
+            // a match alone on its sheet has no second-match sides
+            const TBadmintonFeuilleMatchData *m2 = k2 != k1 ? &matchs[size_t(k2)] : nullptr;
+            // a pair of nobody has no sheet; a one-match sheet needs both sides
+            if (bDeuxMatchs ? !m1.item1 && !m1.item2 && !(m2 && (m2->item1 || m2->item2)) : !m1.item1 || !m1.item2)
+                continue;
+            const QString numero = QString::number(m1.match.numero);
+            ds.append();
+            w.set(QStringLiteral("NEW_PAGE_X"), QStringLiteral("0000"));
+            w.set(QStringLiteral("REGROUPEMENT_X"), textes.key + digits(m1.match.numero, 3));
+            w.set(QStringLiteral("REGROUPEMENT"), textes.titreDebug);
+            w.set(QStringLiteral("COMPETITION_LIB"), textes.competition + SEPARATEUR + textes.epreuve);
+            w.set(QStringLiteral("MATCH_LIB"),
+                  QStringLiteral("Niveau ") + m1.niveau + QStringLiteral(", Match ") + numero);
+            w.set(QStringLiteral("POULE"), QStringLiteral("Niveau ") + m1.niveau);
+            w.set(QStringLiteral("NUMERO"), numero);
+            w.set(QStringLiteral("TOTAL_X"), QStringLiteral("000"));
+            w.set(QStringLiteral("TOTAL"), QStringLiteral("TOTAL 0"));
+            const QString pm1 = textes.prefixe + m1.niveau + QStringLiteral("/M") + numero;
+            if (m1.item1) {
+                w.set(QStringLiteral("PM_1"), pm1);
+                w.set(QStringLiteral("PARTICIPANT_1"), m1.item1->data.equipe.nom);
+                w.set(QStringLiteral("ASS_1"), getAssociationAndTerriroire(*m1.item1, true));
+                ecole("EN_1_1", "EV_1_1", m1.item1);
+            }
+            if (m1.item2) {
+                w.set(QStringLiteral("PM_2"), pm1);
+                w.set(QStringLiteral("PARTICIPANT_2"), m1.item2->data.equipe.nom);
+                w.set(QStringLiteral("ASS_2"), getAssociationAndTerriroire(*m1.item2, true));
+                ecole("EN_1_2", "EV_1_2", m1.item2);
+            }
+            if (m2) {
+                const QString pm2 =
+                    textes.prefixe + m2->niveau + QStringLiteral("/M") + QString::number(m2->match.numero);
+                if (m2->item1) {
+                    w.set(QStringLiteral("PM_2"), pm2);
+                    w.set(QStringLiteral("PARTICIPANT2_1"), m2->item1->data.equipe.nom);
+                    ecole("EN_2_1", "EV_2_1", m2->item1);
+                }
+                if (m2->item2) {
+                    w.set(QStringLiteral("PM_2"), pm2);
+                    w.set(QStringLiteral("PARTICIPANT2_2"), m2->item2->data.equipe.nom);
+                    ecole("EN_2_2", "EV_2_2", m2->item2);
+                }
+            }
+            ds.post();
+        }
+    });
 }

@@ -5,11 +5,14 @@
 #include "model/uTypeSports.h"
 #include "platform/MemDataset.h"
 #include "printing/dmTools.h"
+#include "sports/racket/rules/rgRaquettesTableau.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class TInscription;
 class TInscriptionsExpertJournee;
@@ -26,6 +29,8 @@ inline const QString RAQUETTES_POULES_MATCHS_EQUIPE_FILENAME = QStringLiteral("r
 inline const QString RAQUETTES_POULES_ECHEANCIER_FILENAME = QStringLiteral("raquettes_poules_matchs_echeancier.fr3");
 inline const QString RAQUETTES_POULES_CLASSEMENT_FINAL_FILENAME =
     QStringLiteral("raquettes_poules_classement_final.fr3");
+inline const QString RAQUETTES_CLASSEMENT_FINAL_FILENAME = QStringLiteral("raquettes_classement_final.fr3");
+inline const QString RAQUETTES_PRETOUR_TABLEAU_FILENAME = QStringLiteral("raquettes_pretour_tableau.fr3");
 // A set column past the match's sets: its memos print pale on pale.
 inline const QString RAQUETTES_HIDE_MEMO = QStringLiteral("hide_memo");
 
@@ -40,6 +45,20 @@ struct TTennisDeTableFeuilleMatchData {
     TInscription *item1;
     TInscription *item2;
     TInscriptionsExpertJournee *journee;
+};
+
+// One draw match sheet: copies of the match and of its level's label, its day and sides (not owned).
+struct TBadmintonFeuilleMatchData {
+    TBadmintonFeuilleMatchData(const recRaquetteTableauMatch &aMatch, const QString &sNiveau,
+                               TInscriptionsExpertJournee *aJournee, TInscription *aItem1, TInscription *aItem2)
+        : match(aMatch), niveau(sNiveau), journee(aJournee), item1(aItem1), item2(aItem2)
+    {
+    }
+    recRaquetteTableauMatch match;
+    QString niveau;
+    TInscriptionsExpertJournee *journee;
+    TInscription *item1;
+    TInscription *item2;
 };
 
 class TDataModulePrintRaquettes : public TReportDataModule {
@@ -85,6 +104,26 @@ public:
     // The templates of a draw, in page order; empty for a kind or size that has none.
     static QStringList tableauFileNames(bool bDirect, int nParticipants);
 
+    // The final ranking of a day's draw, in the list's order (sorted again by place).
+    bool prepareClassementFinal(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
+                                const TRgRaquetteTableauClassementListe &classement);
+    void printClassementFinal(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
+                              const TRgRaquetteTableauClassementListe &classement);
+    // The pre-round matches of every day of one competition and event whose two sides are
+    // entries of the day: their umpires' sheets, and the draw slot each winner goes to.
+    bool preparePreToursFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void printPreToursFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    bool preparePreToursTableau(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void printPreToursTableau(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    // The umpires' sheets of one draw level of the tree's current day (table-tennis
+    // teams: of every day of its competition and event).
+    bool prepareTableauFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nNiveau);
+    void printTableauFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nNiveau);
+
+    // The matches (from 0) of each team table-tennis draw sheet: in pairs, an odd last one
+    // as both matches, or each alone (first and second match).
+    static QVector<QPair<int, int>> feuillesMatchsPaires(int nMatchs, bool bDeuxMatchs);
+
     // The rows alone.
     // The single row of a draw; false when the draw has no layout.
     bool fillTableau(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
@@ -97,6 +136,12 @@ public:
     void fillPoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
     void fillPoulesFeuillesMatchs_Badminton(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
     void fillPoulesFeuillesMatchs_TennisTable(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void fillClassementFinal(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
+                             const TRgRaquetteTableauClassementListe &classement);
+    void fillPreToursFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void fillPreToursTableau(TInscriptionsExpertRaquettes &tree, int nCompetId, int nEpreuveId);
+    void fillTableauFeuillesMatchs_Badminton(TInscriptionsExpertRaquettes &tree, int nNiveau);
+    void fillTableauFeuillesMatchs_TennisTable(TInscriptionsExpertRaquettes &tree, int nNiveau);
 
     // The template last loaded.
     QString sReportFile;
@@ -110,7 +155,7 @@ public:
     static QString getTerritoire(const TInscription &item, bool bShort);
     // "ÉLITE, " or "PROMO, " before a badminton or table-tennis title (current championship).
     static QString getPrefixeChampionnat();
-    // " 4" for a computed place, " 4*" when it was set by hand.
+    // "4" for a computed place, " 4*" when it was set by hand.
     static QString formatPlaceClassement(int nPlace, int nPlaceManuelle);
 
     // The grouping key of a day: competition and event sort texts, then the date "YYYYMMDD".

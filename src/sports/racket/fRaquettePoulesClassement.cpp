@@ -99,10 +99,8 @@ TFormRaquettesPoulesClassement::TFormRaquettesPoulesClassement(QWidget *parent) 
         const recRaquettePouleClassement *row = rowOf(node);
         if (!row)
             return;
-        const bool odd = isVstListOddLine(tree, node);
         if (column == COL_POULE_CLASSEMENT_FINAL)
-            painter.fillRect(rect, row->poule.classement.final.manuel > 0 ? (odd ? orangeOddColor() : orangeColor())
-                                                                          : (odd ? greenOddColor() : greenColor()));
+            painter.fillRect(rect, couleurPlaceFinale(tree, node, row->poule.classement.final.manuel > 0));
         else if (column == COL_POULE_CLASSEMENT_POULE && row->poule.numero > 0)
             painter.fillRect(rect, raquetteColor(tree, node, row->poule.numero));
     };
@@ -200,18 +198,7 @@ void TFormRaquettesPoulesClassement::fillParticipants()
     for (const TInscription *i : equipe ? journee->equipes : journee->inscriptions) {
         const rInscription &d = i->data;
         recRaquettePouleClassement row;
-        if (equipe) {
-            row.participant.identifiant = d.equipe.id;
-            row.participant.description = d.equipe.nom;
-            row.participant.resume = journee->getMembresEquipe(d.equipe.id, true, false);
-        } else {
-            row.participant.numec = d.eleve.numec_eleve;
-            row.participant.description = d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom;
-            row.participant.resume = d.eleve.numec_eleve;
-        }
-        row.participant.association.sigle = d.eleve.association.sigle;
-        row.participant.association.nom = d.eleve.association.nom;
-        row.participant.association.ville = d.eleve.association.ville;
+        row.participant.fill(d, *journee, equipe);
         row.poule.numero = d.raquettes.poule.numero;
         row.poule.ordre = d.raquettes.poule.ordre;
         row.poule.priorite = d.raquettes.poule.classement.priorite;
@@ -238,10 +225,7 @@ QString TFormRaquettesPoulesClassement::cellText(const recRaquettePouleClassemen
     const auto &p = row.poule;
     switch (column) {
     case COL_POULE_CLASSEMENT_FINAL:
-        return p.classement.final.manuel <= 0
-                   ? QString::number(p.classement.final.calcule)
-                   : QString::number(p.classement.final.manuel) + QStringLiteral("\r\n(calc. ") +
-                         QString::number(p.classement.final.calcule) + QLatin1Char(')');
+        return placeFinaleTexte(p.classement.final.calcule, p.classement.final.manuel);
     case COL_POULE_CLASSEMENT_PRIORITE:
         return (p.classement.poule == -9999 ? QStringLiteral("Aucun\r\nclassement")
                                             : QString::number(p.classement.poule)) +
@@ -286,11 +270,9 @@ int TFormRaquettesPoulesClassement::compare(const recRaquettePouleClassement &a,
     case COL_POULE_CLASSEMENT_POINTS:
         return CompareInt(pa.points * 100 + pa.numero, pb.points * 100 + pb.numero);
     case COL_POULE_CLASSEMENT_PARTICIPANTS:
-        return a.participant.description.compare(b.participant.description, Qt::CaseInsensitive);
+        return recRaquetteListeParticipant::compareDescription(a.participant, b.participant);
     case COL_POULE_CLASSEMENT_ASSOCIATION:
-        return (a.participant.association.sigle + QLatin1Char(' ') + a.participant.association.nom)
-            .compare(b.participant.association.sigle + QLatin1Char(' ') + b.participant.association.nom,
-                     Qt::CaseInsensitive);
+        return recRaquetteListeParticipant::compareAssociation(a.participant, b.participant);
     case COL_CONSOLANTE:
         return CompareInt(pa.consolante, pb.consolante);
     default:
@@ -318,26 +300,14 @@ bool TFormRaquettesPoulesClassement::ecrireValeur(PVirtualNode node, int column,
     const int type = column == COL_POULE_CLASSEMENT_FINAL      ? TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL
                      : column == COL_POULE_CLASSEMENT_PRIORITE ? TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT
                                                                : TYPE_RESULTAT_RAQUETTES_CONSOLANTE;
-    QVector<TInscription *> cibles;
-    if (isChampionnatEquipe()) {
-        currentJournee()->getMembresInscriptionsEquipe(row->participant.identifiant, cibles);
-    } else if (TInscription *i = iInscriptionsRaquettes->getInscription(
-                   row->participant.numec, selectIdentifiants.competition.id, selectIdentifiants.epreuve.id)) {
-        cibles << i;
-    }
-    if (cibles.isEmpty())
+    if (!ecrireResultatLigne(row->participant.identifiant, row->participant.numec, type, QString::number(n),
+                             [&](rInscription &d) {
+                                 recInscriptionRaquetteData &r = d.raquettes;
+                                 (column == COL_POULE_CLASSEMENT_FINAL      ? r.tableau.indice.manuel
+                                  : column == COL_POULE_CLASSEMENT_PRIORITE ? r.poule.classement.priorite
+                                                                            : r.consolante) = n;
+                             }))
         return false;
-    QVector<recResultatValeur> valeurs;
-    for (const TInscription *i : cibles)
-        valeurs << TInscriptionsExpertRaquettes::valeurResultat(i->data, type, QString::number(n));
-    if (!insertOrUpdateResultats(valeurs))
-        return false;
-    for (TInscription *i : cibles) {
-        recInscriptionRaquetteData &r = i->data.raquettes;
-        (column == COL_POULE_CLASSEMENT_FINAL      ? r.tableau.indice.manuel
-         : column == COL_POULE_CLASSEMENT_PRIORITE ? r.poule.classement.priorite
-                                                   : r.consolante) = n;
-    }
     valeurLigne(*row, column) = n;
     vstListe->InvalidateNode(node);
     return true;

@@ -37,17 +37,7 @@ struct recRaquettePouleClassement {
             } final;
         } classement;
     } poule;
-    struct {
-        int identifiant = 0;
-        QString numec;
-        QString description;
-        QString resume;
-        struct {
-            QString sigle;
-            QString nom;
-            QString ville;
-        } association;
-    } participant;
+    recRaquetteListeParticipant participant;
 };
 
 class TFormRaquettesPoulesClassement : public TFormRaquettesBase {

@@ -247,15 +247,7 @@ void TFormRaquettePoulesDispatch::fillParticipants()
 recTeteDeSerie TFormRaquettePoulesDispatch::getTeteDeSerie(const recRaquettePouleDispatch &row,
                                                            QStringList *slFeedbacks)
 {
-    recTeteDeSerie r;
-    if (isChampionnatEquipe()) {
-        initInscriptionsRaquettes();
-        iInscriptionsRaquettes->getClassementEquipeTeteDeSerie(row.equipe.identifiant, slFeedbacks, r);
-    } else {
-        TInscriptionsExpertRaquettes::getClassementTeteDeSerie(row.participants.niveau, row.participants.performance, r,
-                                                               slFeedbacks);
-    }
-    return r;
+    return teteDeSerie(row.equipe.identifiant, row.participants.niveau, row.participants.performance, slFeedbacks);
 }
 
 QString TFormRaquettePoulesDispatch::cellText(const recRaquettePouleDispatch &row, int column)
@@ -278,17 +270,8 @@ QString TFormRaquettePoulesDispatch::cellText(const recRaquettePouleDispatch &ro
         return row.participants.performance > 0 ? QString::number(row.participants.performance) : QString();
     case COL_POULE_NIVEAU:
         return isChampionnatEquipe() ? QStringLiteral("Information non disponible en équipe") : row.participants.niveau;
-    case COL_POULE_COEFFICIENT: {
-        const recTeteDeSerie t = getTeteDeSerie(row, nullptr);
-        if (t.total <= 0)
-            return {};
-        if (isChampionnatEquipe())
-            return QStringLiteral("Moyenne\r\nTS: %1\r\n (total:%2/ nb:%3)")
-                .arg(t.total)
-                .arg(t.coefficient)
-                .arg(t.valeur);
-        return QStringLiteral("TS: %1\r\n (coef:%2/ val:%3)").arg(t.total).arg(t.coefficient).arg(t.valeur);
-    }
+    case COL_POULE_COEFFICIENT:
+        return teteDeSerieTexte(getTeteDeSerie(row, nullptr));
     default:
         return {};
     }
@@ -332,37 +315,23 @@ bool TFormRaquettePoulesDispatch::ecrireValeur(PVirtualNode node, int column, co
                                                  : TYPE_RESULTAT_RAQUETTES_PERF_REF;
     const QString valeur = niveau ? sText.trimmed() : QString::number(n);
 
-    QVector<TInscription *> cibles;
-    if (isChampionnatEquipe()) {
-        currentJournee()->getMembresInscriptionsEquipe(row->equipe.identifiant, cibles);
-    } else if (TInscription *i = iInscriptionsRaquettes->getInscription(
-                   row->participants.numec, selectIdentifiants.competition.id, selectIdentifiants.epreuve.id)) {
-        cibles << i;
-    }
-    if (cibles.isEmpty())
+    if (!ecrireResultatLigne(row->equipe.identifiant, row->participants.numec, type, valeur, [&](rInscription &d) {
+            switch (column) {
+            case COL_POULE_NUMERO:
+                d.raquettes.poule.numero = n;
+                break;
+            case COL_POULE_ORDRE:
+                d.raquettes.poule.ordre = n;
+                break;
+            case COL_POULE_PERFORMANCE:
+                d.raquettes.performance = n;
+                break;
+            default:
+                d.common.niveau = valeur;
+                break;
+            }
+        }))
         return false;
-    QVector<recResultatValeur> valeurs;
-    for (const TInscription *i : cibles)
-        valeurs << TInscriptionsExpertRaquettes::valeurResultat(i->data, type, valeur);
-    if (!insertOrUpdateResultats(valeurs))
-        return false;
-    for (TInscription *i : cibles) {
-        rInscription &d = i->data;
-        switch (column) {
-        case COL_POULE_NUMERO:
-            d.raquettes.poule.numero = n;
-            break;
-        case COL_POULE_ORDRE:
-            d.raquettes.poule.ordre = n;
-            break;
-        case COL_POULE_PERFORMANCE:
-            d.raquettes.performance = n;
-            break;
-        default:
-            d.common.niveau = valeur;
-            break;
-        }
-    }
     switch (column) {
     case COL_POULE_NUMERO:
         row->poule = n;

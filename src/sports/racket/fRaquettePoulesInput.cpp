@@ -28,17 +28,10 @@ recRaquettePouleMatch *rowOf(PVirtualNode node)
     return TVirtualStringTree::GetNodeData<recRaquettePouleMatch>(node);
 }
 
-QString etatOuVictoire(const recRaquettePouleMatchParticipant &p)
-{
-    if (p.etat > 0)
-        return getParticipantEtatWithDefault(p.etat, QString(), true, convertCurrentChampionnatSportToEnum());
-    return QString::number(p.victoire);
-}
-
 QString cote(const recRaquettePouleMatchParticipant &p)
 {
-    return p.description + QStringLiteral("[%1]").arg(p.ordre) + QStringLiteral("\r\n") + p.association.sigle +
-           QStringLiteral(" - ") + p.association.nom + QStringLiteral("\r\n") + p.association.ville;
+    return p.description + QStringLiteral("[%1]").arg(p.ordre) +
+           TFormRaquettesBase::associationLignes(p.association.sigle, p.association.nom, p.association.ville);
 }
 
 } // namespace
@@ -46,33 +39,15 @@ QString cote(const recRaquettePouleMatchParticipant &p)
 TFormRaquettePouleInput::TFormRaquettePouleInput(QWidget *parent) : TFormRaquettesBase(parent)
 {
     setWindowTitle(QStringLiteral("<APP_NAME> - Raquettes - Saisies des performances des matchs de poules"));
-    auto *split = new QSplitter(this);
-    PanelListe = new QWidget(split);
-    auto *liste = new QVBoxLayout(PanelListe);
-    liste->setContentsMargins(0, 0, 0, 0);
-    vstListe = new TVirtualStringTree(PanelListe);
-    vstListe->setObjectName(QStringLiteral("vstListe"));
     const bool equipe = isChampionnatEquipe();
-    for (const QString &c : {QStringLiteral("Poule"), QStringLiteral("Ordre"),
-                             equipe ? QStringLiteral("Équipe") : QStringLiteral("Joueur 1"), QStringLiteral("Victoire"),
-                             QStringLiteral("Victoire"), equipe ? QStringLiteral("Équipe") : QStringLiteral("Joueur 2"),
-                             QStringLiteral("Avancement du match")})
-        vstListe->AddColumn(c, 60, Qt::AlignCenter);
+    creerListeMatchs(PanelListe, vstListe, PanelPerformances, framePerformancesSets,
+                     {QStringLiteral("Poule"), QStringLiteral("Ordre"),
+                      equipe ? QStringLiteral("Équipe") : QStringLiteral("Joueur 1"), QStringLiteral("Victoire"),
+                      QStringLiteral("Victoire"), equipe ? QStringLiteral("Équipe") : QStringLiteral("Joueur 2"),
+                      QStringLiteral("Avancement du match")});
     vstListe->SetColumnAlignment(COL_POULE_MATCH_P1, Qt::AlignLeft);
     vstListe->SetColumnAlignment(COL_POULE_MATCH_P2, Qt::AlignLeft);
-    vstListe->SetDefaultNodeHeight(3 * fontMetrics().height() + 6);
     vstListe->SetHeaderClickSorts(true);
-    liste->addWidget(vstListe);
-    PanelPerformances = new QWidget(split);
-    auto *perfs = new QVBoxLayout(PanelPerformances);
-    perfs->setContentsMargins(0, 0, 0, 0);
-    framePerformancesSets = new TFrameRaquettePerformances(PanelPerformances);
-    perfs->addWidget(framePerformancesSets);
-    split->addWidget(PanelListe);
-    split->addWidget(PanelPerformances);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-    layoutCentre->addWidget(split);
 
     btnDispatche = new QPushButton(QStringLiteral("Générer les rencontres..."), PanelBottom);
     btnDispatche->setObjectName(QStringLiteral("btnDispatche"));
@@ -114,10 +89,10 @@ TFormRaquettePouleInput::TFormRaquettePouleInput(QWidget *parent) : TFormRaquett
             painter.fillRect(rect, raquetteColor(tree, node, row->poule));
             break;
         case COL_POULE_MATCH_VICTOIRE_P1:
-            painter.fillRect(rect, v1 > v2 ? vert : rouge);
+            painter.fillRect(rect, couleurVictoire(tree, node, v1 > v2));
             break;
         case COL_POULE_MATCH_VICTOIRE_P2:
-            painter.fillRect(rect, v2 > v1 ? vert : rouge);
+            painter.fillRect(rect, couleurVictoire(tree, node, v2 > v1));
             break;
         case COL_POULE_MATCH_AVANCEMENT:
             painter.fillRect(rect, row->avancement == 0   ? rouge
@@ -152,9 +127,7 @@ TFormRaquettePouleInput::~TFormRaquettePouleInput()
 
 void TFormRaquettePouleInput::display()
 {
-    auto form = createForm<TFormRaquettePouleInput>();
-    igFormRaquettesPoulesMatchs = form.get();
-    form->ShowModal();
+    showModalWithGlobal(igFormRaquettesPoulesMatchs);
 }
 
 void TFormRaquettePouleInput::FormCreate()
@@ -176,15 +149,11 @@ void TFormRaquettePouleInput::fillParticipants()
     vstListe->CancelEditNode();
     vstListe->Clear();
     framePerformancesSets->clear();
-    if (!isCorrectSelectIdentifiants())
-        return;
-    TInscriptionsExpertJournee *journee = currentJournee();
-    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
-    tree.setCurrentJournee(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
-                           selectIdentifiants.journee.numero);
-    TRaquettesJourneeManager *manager = tree.journeeManager(*journee);
+    TInscriptionsExpertJournee *journee = nullptr;
+    TRaquettesJourneeManager *manager = currentJourneeManager(journee);
     if (!manager)
         return;
+    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
     manager->poules.clear();
     manager->fillRepartitionPoules(*journee, tree.feedbacks);
     manager->fillPoulesMatchs(*journee, tree.feedbacks);
@@ -202,28 +171,8 @@ void TFormRaquettePouleInput::fillParticipants()
             row.poule = poule->numero;
             row.match = m->numero;
             row.avancement = m->avancement;
-            bool bComplet = true;
-            for (auto [source, cible] : {std::pair{&m->p1, &row.participants.p1}, {&m->p2, &row.participants.p2}}) {
-                cible->identifiant = source->identifiant;
-                cible->description = source->description;
-                cible->victoire = source->victoire;
-                cible->etat = source->etat;
-                cible->ordre = source->ordre;
-                const TInscription *i = journee->getInscription(source->identifiant);
-                if (!i) {
-                    bComplet = false;
-                    sErreur = QStringLiteral("Message d'erreur : ") + source->identifiant + QStringLiteral(", ") +
-                              QString::number(poule->numero) + QStringLiteral("/") + QString::number(m->numero);
-                    break;
-                }
-                cible->equipe.identifiant = i->data.equipe.id;
-                cible->equipe.nom = i->data.equipe.nom;
-                cible->performance = i->data.raquettes.performance;
-                cible->association.sigle = i->data.eleve.association.sigle;
-                cible->association.nom = i->data.eleve.association.nom;
-                cible->association.ville = i->data.eleve.association.ville;
-            }
-            if (!bComplet)
+            sErreur = remplirCotes(row, *m, *journee);
+            if (!sErreur.isEmpty())
                 break;
             vstListe->SetMultiLine(vstListe->AddChild(nullptr, row), true);
         }
@@ -243,15 +192,37 @@ void TFormRaquettePouleInput::fillParticipants()
         calculatePoulesRencontres(selectIdentifiants.competition.id);
 }
 
+QString TFormRaquettePouleInput::remplirCotes(recRaquettePouleMatch &row, const TRaquettesManagerPouleMatch &m,
+                                              const TInscriptionsExpertJournee &journee)
+{
+    for (auto [source, cible] : {std::pair{&m.p1, &row.participants.p1}, {&m.p2, &row.participants.p2}}) {
+        cible->identifiant = source->identifiant;
+        cible->description = source->description;
+        cible->victoire = source->victoire;
+        cible->etat = source->etat;
+        cible->ordre = source->ordre;
+        const TInscription *i = journee.getInscription(source->identifiant);
+        if (!i)
+            return QStringLiteral("Message d'erreur : ") + source->identifiant + QStringLiteral(", ") +
+                   QString::number(row.poule) + QStringLiteral("/") + QString::number(m.numero);
+        cible->equipe.identifiant = i->data.equipe.id;
+        cible->equipe.nom = i->data.equipe.nom;
+        cible->performance = i->data.raquettes.performance;
+        cible->association.sigle = i->data.eleve.association.sigle;
+        cible->association.nom = i->data.eleve.association.nom;
+        cible->association.ville = i->data.eleve.association.ville;
+    }
+    return {};
+}
+
+recInscriptionRaquetteMatch TFormRaquettePouleInput::matchInscription(const rInscription &d, int nMatch) const
+{
+    return TInscriptionsExpertRaquettes::getPouleMatch(d, nMatch);
+}
+
 void TFormRaquettePouleInput::focusNextNode()
 {
-    PVirtualNode node = vstListe->FocusedNode();
-    PVirtualNode next = node ? vstListe->GetNextVisible(node) : vstListe->GetFirstVisible();
-    if (next) {
-        vstListe->ClearSelection();
-        vstListe->SetFocusedNode(next);
-        vstListe->SetSelected(next, true);
-    }
+    focusNextNodeOf(vstListe);
 }
 
 void TFormRaquettePouleInput::calculatePoulesRencontres(int nCompetition)
@@ -292,10 +263,14 @@ void TFormRaquettePouleInput::AdaptFrameData(PVirtualNode node)
                             : iInscriptionsRaquettes->getInscription(id, selectIdentifiants.competition.id,
                                                                      selectIdentifiants.epreuve.id);
     };
+    fillFrame(*row, entree(row->participants.p1.identifiant), entree(row->participants.p2.identifiant));
+}
+
+void TFormRaquettePouleInput::fillFrame(const recRaquettePouleMatch &row, TInscription *p1, TInscription *p2)
+{
     framePerformancesSets->fillPoule(*iInscriptionsRaquettes, selectIdentifiants.competition.id,
-                                     selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero, row->poule,
-                                     row->match, row->avancement, entree(row->participants.p1.identifiant),
-                                     entree(row->participants.p2.identifiant));
+                                     selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero, row.poule,
+                                     row.match, row.avancement, p1, p2);
 }
 
 void TFormRaquettePouleInput::avancerMatch(PVirtualNode node)
@@ -319,8 +294,7 @@ void TFormRaquettePouleInput::recalculateCurrentNiveauMatchsPoints(TInscription 
     if (!row || !p1 || !p2)
         return;
     const recGetPouleMatchPoints r =
-        getPouleMatchPoints(TInscriptionsExpertRaquettes::getPouleMatch(p1->data, row->match).sets,
-                            TInscriptionsExpertRaquettes::getPouleMatch(p2->data, row->match).sets);
+        getPouleMatchPoints(matchInscription(p1->data, row->match).sets, matchInscription(p2->data, row->match).sets);
     row->participants.p1.victoire = recPouleMatchClassement_isVictoire(r.p1);
     row->participants.p2.victoire = recPouleMatchClassement_isVictoire(r.p2);
     row->participants.p1.etat = r.p1.etat;
@@ -378,9 +352,9 @@ QString TFormRaquettePouleInput::cellText(const recRaquettePouleMatch &row, int 
     case COL_POULE_MATCH_P1:
         return cote(row.participants.p1);
     case COL_POULE_MATCH_VICTOIRE_P1:
-        return etatOuVictoire(row.participants.p1);
+        return etatOuVictoire(row.participants.p1.etat, row.participants.p1.victoire);
     case COL_POULE_MATCH_VICTOIRE_P2:
-        return etatOuVictoire(row.participants.p2);
+        return etatOuVictoire(row.participants.p2.etat, row.participants.p2.victoire);
     case COL_POULE_MATCH_P2:
         return cote(row.participants.p2);
     case COL_POULE_MATCH_AVANCEMENT:

@@ -7,6 +7,7 @@
 
 class QMenu;
 class TFrameRaquettePerformances;
+class TRaquettesManagerPouleMatch;
 
 enum {
     COL_POULE_MATCH_POULE = 0,
@@ -79,7 +80,7 @@ public:
     void calculatePoulesRencontres(int nCompetition);
     void btnDispatcheClick();
     // Called by the frame after every stored score.
-    void recalculateCurrentNiveauMatchsPoints(TInscription *p1, TInscription *p2);
+    void recalculateCurrentNiveauMatchsPoints(TInscription *p1, TInscription *p2) override;
     void AdaptFrameData(PVirtualNode node);
     // The progress of the row steps on; the shown score is stored with it.
     void avancerMatch(PVirtualNode node);
@@ -92,7 +93,15 @@ public:
     QString cellText(const recRaquettePouleMatch &row, int column) const;
     static int compare(const recRaquettePouleMatch &a, const recRaquettePouleMatch &b, int column);
 
-private:
+protected:
+    // The match as an entry of a side holds it.
+    virtual recInscriptionRaquetteMatch matchInscription(const rInscription &d, int nMatch) const;
+    // Shows the row's match in the set-score frame.
+    virtual void fillFrame(const recRaquettePouleMatch &row, TInscription *p1, TInscription *p2);
+    // The sides of a row from the match and the day's entries; the error text when one is not on the day.
+    static QString remplirCotes(recRaquettePouleMatch &row, const TRaquettesManagerPouleMatch &m,
+                                const TInscriptionsExpertJournee &journee);
+
     bool FProposerGeneration = true;
 };
 

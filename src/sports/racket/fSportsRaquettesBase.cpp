@@ -13,15 +13,19 @@
 #include "model/uResultats.h"
 #include "sports/racket/cExportResultatsRaquettes.h"
 #include "sports/racket/dmPrintRaquettes.h"
+#include "sports/racket/frRaquettePerformances.h"
+#include "sports/racket/rules/rgRaquettesTableau.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/uSessionControls.h"
 #include "ui/uSetupServices.h"
+#include "ui/uThemes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -459,4 +463,211 @@ QStringList TFormRaquettesBase::levelResultatsLignes()
 void TFormRaquettesBase::levelResultats()
 {
     displayMemoDebug(levelResultatsLignes());
+}
+
+void recRaquetteListeParticipant::fill(const rInscription &d, const TInscriptionsExpertJournee &journee, bool bEquipe,
+                                       bool bNbMembres)
+{
+    if (bEquipe) {
+        identifiant = d.equipe.id;
+        description = d.equipe.nom;
+        resume = journee.getMembresEquipe(d.equipe.id, true, bNbMembres);
+    } else {
+        numec = d.eleve.numec_eleve;
+        description = d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom;
+        resume = d.eleve.numec_eleve;
+    }
+    association.sigle = d.eleve.association.sigle;
+    association.nom = d.eleve.association.nom;
+    association.ville = d.eleve.association.ville;
+}
+
+int recRaquetteListeParticipant::compareDescription(const recRaquetteListeParticipant &a,
+                                                    const recRaquetteListeParticipant &b)
+{
+    return a.description.compare(b.description, Qt::CaseInsensitive);
+}
+
+int recRaquetteListeParticipant::compareAssociation(const recRaquetteListeParticipant &a,
+                                                    const recRaquetteListeParticipant &b)
+{
+    return (a.association.sigle + QLatin1Char(' ') + a.association.nom)
+        .compare(b.association.sigle + QLatin1Char(' ') + b.association.nom, Qt::CaseInsensitive);
+}
+
+bool TFormRaquettesBase::accepterCalculAvantTableau(bool bDonnees, bool &bConfirme)
+{
+    bConfirme = false;
+    if (!TInscriptionsExpertRaquettes::canEditTableauDispatche(
+            selectIdentifiants.competition.id, selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero)) {
+        ShowMessage(QStringLiteral("Vous ne pouvez pas effectuer cette action !"));
+        return false;
+    }
+    if (!bDonnees)
+        return true;
+    bConfirme = MessageDlg(QStringLiteral(
+                               "Attention, si des résultats sont déjà saisis, cette action supprimera les données !"),
+                           mtConfirmation, {mbYes, mbNo}, mbNo) == mrYes;
+    return bConfirme;
+}
+
+bool TFormRaquettesBase::calculerJournee(
+    bool bDonnees, const std::function<bool(TRaquettesJourneeManager &, TInscriptionsExpertRaquettes &,
+                                            TInscriptionsExpertJournee &, bool bConfirme)> &calcul)
+{
+    bool bConfirme = false;
+    if (!isCorrectSelectIdentifiants() || !accepterCalculAvantTableau(bDonnees, bConfirme))
+        return false;
+    TInscriptionsExpertJournee *journee = nullptr;
+    TRaquettesJourneeManager *manager = currentJourneeManager(journee);
+    if (!manager)
+        return false;
+    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
+    tree.feedbacks.clear();
+    runCalcul([&] { return calcul(*manager, tree, *journee, bConfirme); });
+    displayMemoDebug(tree.feedbacks);
+    return true;
+}
+
+TRaquettesJourneeManager *TFormRaquettesBase::currentJourneeManager(TInscriptionsExpertJournee *&journee)
+{
+    journee = nullptr;
+    if (!isCorrectSelectIdentifiants())
+        return nullptr;
+    journee = currentJournee();
+    iInscriptionsRaquettes->setCurrentJournee(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
+                                              selectIdentifiants.journee.numero);
+    return iInscriptionsRaquettes->journeeManager(*journee);
+}
+
+recTeteDeSerie TFormRaquettesBase::teteDeSerie(int nEquipeId, const QString &sNiveau, int nPerformance,
+                                               QStringList *slFeedbacks)
+{
+    recTeteDeSerie r;
+    if (isChampionnatEquipe()) {
+        initInscriptionsRaquettes();
+        iInscriptionsRaquettes->getClassementEquipeTeteDeSerie(nEquipeId, slFeedbacks, r);
+    } else {
+        TInscriptionsExpertRaquettes::getClassementTeteDeSerie(sNiveau, nPerformance, r, slFeedbacks);
+    }
+    return r;
+}
+
+QString TFormRaquettesBase::teteDeSerieTexte(const recTeteDeSerie &t)
+{
+    if (t.total <= 0)
+        return {};
+    if (isChampionnatEquipe())
+        return QStringLiteral("Moyenne\r\nTS: %1\r\n (total:%2/ nb:%3)").arg(t.total).arg(t.coefficient).arg(t.valeur);
+    return QStringLiteral("TS: %1\r\n (coef:%2/ val:%3)").arg(t.total).arg(t.coefficient).arg(t.valeur);
+}
+
+QColor TFormRaquettesBase::couleurVictoire(TVirtualStringTree *tree, PVirtualNode node, bool bDevant)
+{
+    const bool odd = isVstListOddLine(tree, node);
+    if (bDevant)
+        return odd ? greenOddColor() : greenColor();
+    return odd ? redOddColor() : redColor();
+}
+
+QString TFormRaquettesBase::etatOuVictoire(int nEtat, int nVictoire)
+{
+    if (nEtat > 0)
+        return getParticipantEtatWithDefault(nEtat, QString(), true, convertCurrentChampionnatSportToEnum());
+    return QString::number(nVictoire);
+}
+
+QString TFormRaquettesBase::associationLignes(const QString &sSigle, const QString &sNom, const QString &sVille)
+{
+    return QStringLiteral("\r\n") + sSigle + QStringLiteral(" - ") + sNom + QStringLiteral("\r\n") + sVille;
+}
+
+void TFormRaquettesBase::creerListeMatchs(QWidget *&panelListe, TVirtualStringTree *&liste, QWidget *&panelPerformances,
+                                          TFrameRaquettePerformances *&frame, const QStringList &colonnes)
+{
+    auto *split = new QSplitter(this);
+    panelListe = new QWidget(split);
+    auto *l = new QVBoxLayout(panelListe);
+    l->setContentsMargins(0, 0, 0, 0);
+    liste = new TVirtualStringTree(panelListe);
+    liste->setObjectName(QStringLiteral("vstListe"));
+    for (const QString &c : colonnes)
+        liste->AddColumn(c, 60, Qt::AlignCenter);
+    liste->SetDefaultNodeHeight(3 * fontMetrics().height() + 6);
+    l->addWidget(liste);
+    panelPerformances = new QWidget(split);
+    auto *p = new QVBoxLayout(panelPerformances);
+    p->setContentsMargins(0, 0, 0, 0);
+    frame = new TFrameRaquettePerformances(panelPerformances);
+    p->addWidget(frame);
+    split->addWidget(panelListe);
+    split->addWidget(panelPerformances);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    layoutCentre->addWidget(split, 1);
+}
+
+void TFormRaquettesBase::focusNextNodeOf(TVirtualStringTree *liste)
+{
+    PVirtualNode node = liste->FocusedNode();
+    PVirtualNode next = node ? liste->GetNextVisible(node) : liste->GetFirstVisible();
+    if (next) {
+        liste->ClearSelection();
+        liste->SetFocusedNode(next);
+        liste->SetSelected(next, true);
+    }
+}
+
+bool TFormRaquettesBase::ecrireResultatLigne(int nEquipeId, const QString &sNumec, int nType, const QString &sValeur,
+                                             const std::function<void(rInscription &)> &appliquer)
+{
+    if (!isCorrectSelectIdentifiants())
+        return false;
+    QVector<TInscription *> cibles;
+    if (isChampionnatEquipe()) {
+        currentJournee()->getMembresInscriptionsEquipe(nEquipeId, cibles);
+    } else if (TInscription *i = iInscriptionsRaquettes->getInscription(sNumec, selectIdentifiants.competition.id,
+                                                                        selectIdentifiants.epreuve.id)) {
+        cibles << i;
+    }
+    if (cibles.isEmpty())
+        return false;
+    QVector<recResultatValeur> valeurs;
+    for (const TInscription *i : cibles)
+        valeurs << TInscriptionsExpertRaquettes::valeurResultat(i->data, nType, sValeur);
+    if (!insertOrUpdateResultats(valeurs))
+        return false;
+    for (TInscription *i : cibles)
+        appliquer(i->data);
+    return true;
+}
+
+QString TFormRaquettesBase::placeFinaleTexte(int nCalcule, int nManuel)
+{
+    if (nManuel <= 0)
+        return QString::number(nCalcule);
+    return QString::number(nManuel) + QStringLiteral("\r\n(calc. ") + QString::number(nCalcule) + QLatin1Char(')');
+}
+
+QColor TFormRaquettesBase::couleurPlaceFinale(TVirtualStringTree *tree, PVirtualNode node, bool bManuel)
+{
+    const bool odd = isVstListOddLine(tree, node);
+    if (bManuel)
+        return odd ? orangeOddColor() : orangeColor();
+    return odd ? greenOddColor() : greenColor();
+}
+
+TRgRaquetteTableau_Base *TFormRaquettesBase::calculerClassementFinal(TInscriptionsExpertJournee *&journee)
+{
+    TRaquettesJourneeManager *manager = currentJourneeManager(journee);
+    if (!manager)
+        return nullptr;
+    TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
+    manager->fillTableaux(tree, *journee, false);
+    if (!manager->tableaux)
+        return nullptr;
+    tree.feedbacks.clear();
+    manager->tableaux->calculateClassement(tree, *journee, tree.feedbacks);
+    displayMemoDebug(tree.feedbacks);
+    return manager->tableaux.get();
 }

@@ -10,6 +10,7 @@
 #include "ui/fListBaseTools.h"
 
 #include <QColor>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <functional>
@@ -22,7 +23,30 @@ class QMenu;
 class QPushButton;
 class QVBoxLayout;
 class TDataModulePrintRaquettes;
+class TFrameRaquettePerformances;
+class TRaquettesJourneeManager;
+class TRgRaquetteTableau_Base;
 struct recJourneeData;
+
+// The participant of a list row: the team on the day (its members as resume)
+// in team championships, else the student (its identifier as resume).
+struct recRaquetteListeParticipant {
+    int identifiant = 0; // the team
+    QString numec;
+    QString description;
+    QString resume;
+    struct {
+        QString sigle;
+        QString nom;
+        QString ville;
+    } association;
+
+    // bNbMembres: the team's members after their count by sex.
+    void fill(const rInscription &d, const TInscriptionsExpertJournee &journee, bool bEquipe, bool bNbMembres = false);
+    static int compareDescription(const recRaquetteListeParticipant &a, const recRaquetteListeParticipant &b);
+    // By sigle, then name.
+    static int compareAssociation(const recRaquetteListeParticipant &a, const recRaquetteListeParticipant &b);
+};
 
 class TFormRaquettesBase : public TFormListBaseTools {
     Q_OBJECT
@@ -66,6 +90,24 @@ public:
     virtual void export_json();
     virtual void fillParticipants() {}
     virtual void focusNextNode() {}
+    // The set-score frame's call after every stored score of the focused match.
+    virtual void recalculateCurrentNiveauMatchsPoints(TInscription *, TInscription *) {}
+    // The win cells of a match row: green for the side ahead, red otherwise; a side's
+    // state in dark red bold.
+    static QColor couleurVictoire(TVirtualStringTree *tree, PVirtualNode node, bool bDevant);
+    // A final place: the computed one, or the one set by hand above "(calc. n)".
+    static QString placeFinaleTexte(int nCalcule, int nManuel);
+    // The final place cell: orange when set by hand, else green.
+    static QColor couleurPlaceFinale(TVirtualStringTree *tree, PVirtualNode node, bool bManuel);
+    // A side's win cell: its state in short form when set, else its win count.
+    static QString etatOuVictoire(int nEtat, int nVictoire);
+    // "SIGLE - Nom\r\nVille" under a side's name.
+    static QString associationLignes(const QString &sSigle, const QString &sNom, const QString &sVille);
+    // The match windows: the list beside the set-score frame, in the window's centre.
+    void creerListeMatchs(QWidget *&panelListe, TVirtualStringTree *&liste, QWidget *&panelPerformances,
+                          TFrameRaquettePerformances *&frame, const QStringList &colonnes);
+    // The next visible row of a match list focused and selected (the first when none is).
+    static void focusNextNodeOf(TVirtualStringTree *liste);
 
     // ---- Selection
     void btnCompetitionsClick();
@@ -79,11 +121,22 @@ public:
     void initInscriptionsRaquettes();
     // The tree's day of the selection (made empty when missing).
     TInscriptionsExpertJournee *currentJournee();
+    // The selected day made the tree's current day, and its manager (null: nothing selected).
+    TRaquettesJourneeManager *currentJourneeManager(TInscriptionsExpertJournee *&journee);
+    // The selected day's draw with its final ranking computed from the stored results (its lines
+    // shown in debug mode); null without a selection or a draw.
+    TRgRaquetteTableau_Base *calculerClassementFinal(TInscriptionsExpertJournee *&journee);
 
     // ---- Clearing the window's codes, for every day of the competition and event
     bool cleanResultats();
     void cleanResultatsAndReload();
     void btnCleanResultatsClick();
+
+    // The seeding value of a team (its identifier) or of a student (level and reference
+    // performance), with its explanation lines when asked.
+    recTeteDeSerie teteDeSerie(int nEquipeId, const QString &sNiveau, int nPerformance, QStringList *slFeedbacks);
+    // The seeding value as a cell shows it; empty when it is 0 or less.
+    static QString teteDeSerieTexte(const recTeteDeSerie &t);
 
     static QColor getRaquetteColor(int nPoule);
     static QColor getRaquetteOddColor(int nPoule);
@@ -99,6 +152,27 @@ public:
     // nothing is selected or the user says so; false when cancelled.
     bool perimetreCompetition(int &nCompetition) const;
 
+    // Before a computation the draw's results forbid: refused (told) once the day's draw
+    // holds a result; asked first when bDonnees (data would be replaced), bConfirme the yes.
+    bool accepterCalculAvantTableau(bool bDonnees, bool &bConfirme);
+    // Runs a computation of the selected day guarded as above, its lines shown after;
+    // false when refused before it ran.
+    bool calculerJournee(bool bDonnees,
+                         const std::function<bool(TRaquettesJourneeManager &, TInscriptionsExpertRaquettes &,
+                                                  TInscriptionsExpertJournee &, bool bConfirme)> &calcul);
+    // Shows a window modally, the global pointing at it while it is shown (and only then).
+    template <class F> static void showModalWithGlobal(F *&global)
+    {
+        auto form = createForm<F>();
+        global = form.get();
+        const auto vider = qScopeGuard([&global] { global = nullptr; });
+        form->ShowModal();
+    }
+    // Writes one code's value on a row's entry (its student) or on every member of its team
+    // on the day, in one transaction; the entries in memory follow through appliquer once it
+    // is written. False, nothing changed, when no entry is found or the write is refused.
+    bool ecrireResultatLigne(int nEquipeId, const QString &sNumec, int nType, const QString &sValeur,
+                             const std::function<void(rInscription &)> &appliquer);
     // Runs a calculation of the tree: a refusal it raises is told in French.
     static bool runCalcul(const std::function<bool()> &calcul);
 

@@ -7,6 +7,8 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "sports/racket/fRaquettePoulesInput.h"
+#include "sports/racket/fRaquettePreTourInput.h"
+#include "sports/racket/fRaquetteTableauxInput.h"
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "ui/fListBaseTools.h"
@@ -385,10 +387,20 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
     return true;
 }
 
+TFormRaquettesBase *TFrameRaquettePerformances::fenetreMatchs() const
+{
+    if (currentTableauNiveau != NONE)
+        return igFormRaquettesTableauInput;
+    // a match of no pool and no level is a pre-round match
+    if (currentPouleNumero == NONE)
+        return igFormRaquettesPreTourInput;
+    return igFormRaquettesPoulesMatchs;
+}
+
 void TFrameRaquettePerformances::recalculatePouleMatchPoints()
 {
-    if (igFormRaquettesPoulesMatchs)
-        igFormRaquettesPoulesMatchs->recalculateCurrentNiveauMatchsPoints(joueur1, joueur2);
+    if (TFormRaquettesBase *f = fenetreMatchs())
+        f->recalculateCurrentNiveauMatchsPoints(joueur1, joueur2);
 }
 
 bool TFrameRaquettePerformances::eventFilter(QObject *watched, QEvent *event)
@@ -414,8 +426,9 @@ void TFrameRaquettePerformances::remplirAleatoire()
         row->joueur_2 = {v > 20 ? g->bounded(20) : 21, NONE};
     }
     vstListe->Invalidate();
-    if (savePerformances(2) && igFormRaquettesPoulesMatchs)
-        igFormRaquettesPoulesMatchs->focusNextNode();
+    TFormRaquettesBase *f = fenetreMatchs();
+    if (savePerformances(2) && f)
+        f->focusNextNode();
 }
 
 void TFrameRaquettePerformances::viderSets()

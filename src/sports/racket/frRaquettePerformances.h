@@ -14,6 +14,7 @@ class QLabel;
 class TInscription;
 class TInscriptionsExpertRaquettes;
 class TFrameRaquettePerformances;
+class TFormRaquettesBase;
 
 enum { COL_RAQUETTE_PERF_P1 = 0, COL_RAQUETTE_PERF_SET = 1, COL_RAQUETTE_PERF_P2 = 2 };
 
@@ -84,6 +85,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The window of the shown match, while it is open.
+    TFormRaquettesBase *fenetreMatchs() const;
     // The shown match as the entry holds it.
     recInscriptionRaquetteMatch matchOf(const TInscription &inscription) const;
     void fillMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nPoule, int nNiveau,

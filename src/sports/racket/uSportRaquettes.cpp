@@ -1,6 +1,7 @@
 #include "sports/racket/uSportRaquettes.h"
 
 #include "sports/racket/cExportResultatsRaquettes.h"
+#include "sports/racket/fRaquetteActions.h"
 #include "sports/racket/fRaquetteConfiguration.h"
 #include "sports/racket/fRaquettePoulesDispatch.h"
 #include "ui/uSportDispatch.h"
@@ -14,4 +15,5 @@ void registerSportRaquettes(TSportRegistration &r)
     r.exportResultats.set(raquettes, &exportResultatsRaquettes);
     r.dispatch.registerAction(raquettes, cc_Configuration, [] { TFormRaquetteConfiguration::display(); });
     r.dispatch.registerAction(raquettes, cc_GestionPoules, [] { TFormRaquettePoulesDispatch::display(); });
+    r.dispatch.registerAction(raquettes, cc_Saisie, [] { TFormRaquetteActions::display(); });
 }

@@ -271,7 +271,7 @@ TEST_F(PrintRaquettesPoules, FinalRankingTakesTheManualPlaceAndKeepsTheComputedO
     auto tree = arbre();
     ASSERT_TRUE(dm.preparePoulesClassementFinal(*tree, COMPETITION, EPREUVE));
     EXPECT_EQ(column(QStringLiteral("PARTICIPANT")), (QStringList{"NOMB Prénom", "NOMD Prénom", "NOMA Prénom"}));
-    EXPECT_EQ(column(QStringLiteral("PLACE")), (QStringList{" 1", " 2", " 4*"}));
+    EXPECT_EQ(column(QStringLiteral("PLACE")), (QStringList{"1", "2", " 4*"}));
     EXPECT_EQ(column(QStringLiteral("PLACE_X")), (QStringList{"00010001", "00020002", "00040006"}));
     EXPECT_EQ(column(QStringLiteral("REGROUPEMENT_X")).first(), QStringLiteral("0000000100000011"));
     EXPECT_EQ(column(QStringLiteral("EQUIPE_INDIVIDUEL")).first(), QStringLiteral("Participant"));

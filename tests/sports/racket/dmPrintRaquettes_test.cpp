@@ -78,9 +78,11 @@ TEST_F(PrintRaquettesTextes, ChampionshipPrefixAndPlaces)
         igCurrentChampionnat.data.type_sport.value = QString::fromUtf8(c.type);
         EXPECT_EQ(P::getPrefixeChampionnat(), QString::fromUtf8(c.prefixe)) << c.kind << " " << c.type;
     }
-    EXPECT_EQ(P::formatPlaceClassement(4, 0), QStringLiteral(" 4"));
+    EXPECT_EQ(P::formatPlaceClassement(4, 0), QStringLiteral("4"));
     EXPECT_EQ(P::formatPlaceClassement(4, 6), QStringLiteral(" 4*"));
-    EXPECT_EQ(P::formatPlaceClassement(12, -9999), QStringLiteral(" 12"));
+    EXPECT_EQ(P::formatPlaceClassement(12, -9999), QStringLiteral("12"));
+    EXPECT_EQ(P::formatPlaceClassement(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(P::formatPlaceClassement(3, 3), QStringLiteral(" 3*"));
 }
 
 } // namespace

@@ -111,6 +111,10 @@ recIntervalleResultats cleanIntervalleResultats_TableauInput()
 {
     return {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN, RAQUETTES_INTERVALLE_FIN};
 }
+recIntervalleResultats cleanIntervalleResultats_TableauClassement()
+{
+    return {TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL, TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE};
+}
 
 // ---------------------------------------------------------------- the slots of an entry
 

@@ -56,6 +56,7 @@ recIntervalleResultats cleanIntervalleResultats_PreTourDispatch();
 recIntervalleResultats cleanIntervalleResultats_PreTourInput();
 recIntervalleResultats cleanIntervalleResultats_TableauDispatch();
 recIntervalleResultats cleanIntervalleResultats_TableauInput();
+recIntervalleResultats cleanIntervalleResultats_TableauClassement(); // the hand-set places and priorities
 
 // The match slot of an entry that a result code stores (pool, pre-round or
 // draw match); nullptr for another code.

@@ -82,6 +82,10 @@ public:
     TInscription *inscription = nullptr; // not owned
 };
 
+// The final ranking of a day by ranking key (classementKey).
+using TRgRaquetteTableauClassementListe =
+    std::map<QString, std::unique_ptr<TRgRaquetteTableauClassement>, TRaquettesKeyLess>;
+
 // One source of a match side: a draw position ('J'), or the winner ('G') or the loser ('P') of a match.
 struct recTableauSource {
     char type = 'J';
@@ -114,7 +118,7 @@ struct TTableauDefinition {
 class TRgRaquetteTableau_Base {
 public:
     struct {
-        std::map<QString, std::unique_ptr<TRgRaquetteTableauClassement>, TRaquettesKeyLess> classement;
+        TRgRaquetteTableauClassementListe classement;
         QSet<QString> identifiants;
         QSet<int> equipes;
     } classement_final;

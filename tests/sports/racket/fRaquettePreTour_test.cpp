@@ -1,0 +1,188 @@
+// The pre-round windows on the real store: who plays the pre-round and its
+// computation, the pre-round matches with their generation, scores, progress
+// and prints, and the refusals once the draw holds results.
+
+#include "RaquettesWindowsFixture.h"
+#include "sports/racket/fRaquettePreTourDispatch.h"
+#include "sports/racket/fRaquettePreTourInput.h"
+#include "sports/racket/frRaquettePerformances.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RaquettePreTourTest : public TRaquettesWindowsTest {
+protected:
+    std::unique_ptr<TFormRaquettesPreTourDispatch> dispatch;
+    std::unique_ptr<TFormRaquettesPreTourInput> input;
+
+    void TearDown() override
+    {
+        igFormRaquettesPreTourInput = nullptr;
+        dispatch.reset();
+        input.reset();
+        TRaquettesWindowsTest::TearDown();
+    }
+    // 9 table-tennis players in 3 pools of 3, all out into an 8-place draw: 8 and 9 play the pre-round.
+    void journee()
+    {
+        raquette(cs_Raquette_TennisTable, 3);
+        parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
+        parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS);
+        parametre(QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), 3);
+        parametre(QStringLiteral("EPREUVE_PARAM_RAQUETTE_REPECHAGE"), 0);
+        parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2);
+        for (int s = 1; s <= 9; ++s)
+            joueur(QStringLiteral("J%1").arg(s), QString::number(2000 - 10 * s), 0);
+        repartir();
+    }
+    void ouvrirDispatch()
+    {
+        dispatch = TFormBase::createForm<TFormRaquettesPreTourDispatch>();
+        services.competitions << paire();
+        dispatch->btnCompetitionsClick();
+    }
+    void ouvrirInput()
+    {
+        input = TFormBase::createForm<TFormRaquettesPreTourInput>();
+        igFormRaquettesPreTourInput = input.get();
+        services.competitions << paire();
+        input->btnCompetitionsClick();
+    }
+    void resultatTableau()
+    {
+        resultat(QStringLiteral("J1"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1,
+                 QStringLiteral("1:11;11:2"));
+    }
+    QStringList colonne(TVirtualStringTree *tree, int column)
+    {
+        QStringList l;
+        for (int row = 0; ligne(tree, row); ++row)
+            l << cell(tree, row, column);
+        return l;
+    }
+};
+
+TEST_F(RaquettePreTourTest, DispatchListsTheIndexedEntriesAndComputesThem)
+{
+    journee();
+    ouvrirDispatch();
+    EXPECT_EQ(dispatch->vstListe->RootNodeCount(), 0);
+
+    dispatch->btnCalculClick();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(dispatch->vstListe->RootNodeCount(), 9);
+    EXPECT_EQ(colonne(dispatch->vstListe, COL_TABLEAU_CLASSEMENT),
+              (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    // the pool winners first, in pool order: each first of its pool
+    EXPECT_EQ(colonne(dispatch->vstListe, COL_TABLEAU_CLASSEMENT_NIVEAU).mid(0, 3), (QStringList{"1", "1", "1"}));
+    EXPECT_EQ(colonne(dispatch->vstListe, COL_TABLEAU_POULE_PERFORMANCE).mid(0, 3), (QStringList{"1", "2", "3"}));
+    EXPECT_TRUE(cell(dispatch->vstListe, 0, COL_TABLEAU_PARTICIPANTS).startsWith(QStringLiteral("NOMJ1 Prénom\r\nJ1")));
+
+    // computing again asks first; a no changes nothing
+    dialogs.answers << mrNo;
+    dispatch->btnCalculClick();
+    EXPECT_EQ(dialogs.messages.value(0),
+              QStringLiteral("Attention, si des résultats sont déjà saisis, cette action supprimera les données !"));
+    EXPECT_EQ(dispatch->vstListe->RootNodeCount(), 9);
+
+    // an event without pools keeps its indices; its pool columns say so
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT);
+    ouvrirDispatch();
+    ASSERT_EQ(dispatch->vstListe->RootNodeCount(), 9);
+    EXPECT_EQ(cell(dispatch->vstListe, 0, COL_TABLEAU_POULE_PERFORMANCE), QStringLiteral("Aucun\r\nnuméro"));
+    EXPECT_EQ(cell(dispatch->vstListe, 0, COL_TABLEAU_CLASSEMENT_NIVEAU), QStringLiteral("Aucun\r\nclassement"));
+    EXPECT_EQ(cell(dispatch->vstListe, 0, COL_TABLEAU_ORDRE_COEFFICIENT), QStringLiteral("Aucun\r\nordre"));
+
+    // once the draw holds a result: refused, the indices kept
+    const auto avant = stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE);
+    resultatTableau();
+    dialogs.messages.clear();
+    dispatch->btnCalculClick();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Vous ne pouvez pas effectuer cette action !")});
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE), avant);
+}
+
+TEST_F(RaquettePreTourTest, MatchesAreOfferedTypedSteppedAndPrinted)
+{
+    installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+    journee();
+    {
+        auto tree = arbre();
+        ASSERT_TRUE(tree->journeeManager(*tree->getJournee(COMPETITION, EPREUVE, 1))
+                        ->calculatePreTour(*tree, *tree->getJournee(COMPETITION, EPREUVE, 1)));
+    }
+    // no match yet: offered, a no leaves the list empty; a yes generates them
+    dialogs.answers << mrNo;
+    ouvrirInput();
+    EXPECT_EQ(dialogs.messages.value(0),
+              QStringLiteral("Générer les rencontres de prétour pour la compétition/épreuve/journée ?"));
+    EXPECT_EQ(input->vstListe->RootNodeCount(), 0);
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).isEmpty());
+    dialogs.answers << mrYes;
+    ouvrirInput();
+    ASSERT_EQ(input->vstListe->RootNodeCount(), 1);
+    EXPECT_FALSE(input->vstListe->ColumnVisible(COL_POULE_MATCH_POULE));
+    EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_ORDRE), QStringLiteral("1"));
+
+    // two sets won by side 1 count in the row
+    PVirtualNode n = ligne(input->vstListe, 0);
+    input->vstListe->SetFocusedNode(n);
+    input->AdaptFrameData(n);
+    TVirtualStringTree *sets = input->framePerformancesSets->vstListe;
+    ASSERT_EQ(sets->RootNodeCount(), 3);
+    for (int r = 0; r < 2; ++r) {
+        ASSERT_TRUE(taper(sets, r, COL_RAQUETTE_PERF_P1, QStringLiteral("11")));
+        ASSERT_TRUE(taper(sets, r, COL_RAQUETTE_PERF_P2, QStringLiteral("5")));
+    }
+    EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P1), QStringLiteral("1"));
+    EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P2), QStringLiteral("0"));
+    const QString cote1 =
+        input->iInscriptionsRaquettes
+            ->getInscription(TVirtualStringTree::GetNodeData<recRaquettePouleMatch>(n)->participants.p1.identifiant,
+                             COMPETITION, EPREUVE)
+            ->data.eleve.numec_eleve;
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).value(cote1).startsWith(QStringLiteral("1001:11")));
+
+    // progress cycles on a double-click
+    for (const char *attendu : {"En cours", "Terminé", "Non joué"}) {
+        input->vstListe->OnNodeDblClick(input->vstListe, n, COL_POULE_MATCH_AVANCEMENT);
+        EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QString::fromUtf8(attendu));
+    }
+
+    // both prints reach their reports
+    const struct {
+        std::function<void()> imprimer;
+        QString fichier;
+    } prints[] = {
+        {[this] { input->btnprintfeuillesmatchsClick(); }, QStringLiteral("raquettes_poules_feuilles_matchs_tt.fr3")},
+        {[this] { input->btnPrintTableauClick(); }, RAQUETTES_PRETOUR_TABLEAU_FILENAME},
+    };
+    for (const auto &p : prints) {
+        input->dmPrint.reset();
+        p.imprimer();
+        ASSERT_TRUE(input->dmPrint);
+        EXPECT_TRUE(input->dmPrint->sReportFile.endsWith(p.fichier)) << p.fichier.toStdString();
+        EXPECT_TRUE(pdfText(*input->dmPrint, QStringLiteral("pretour")).contains(QStringLiteral("NOMJ")));
+    }
+
+    // generating again asks, and a yes replaces the entered score
+    dialogs.messages.clear();
+    dialogs.answers << mrNo;
+    input->Button1Click();
+    EXPECT_EQ(dialogs.messages.value(0),
+              QStringLiteral("Attention, si des résultats sont déjà saisis, cette action supprimera les données !"));
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).value(cote1).contains(u';'));
+    dialogs.answers << mrYes;
+    input->Button1Click();
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).value(cote1), QStringLiteral("1001"));
+    EXPECT_EQ(input->vstListe->RootNodeCount(), 1);
+
+    // once the draw holds a result: refused without a question
+    resultatTableau();
+    dialogs.messages.clear();
+    input->Button1Click();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Vous ne pouvez pas effectuer cette action !")});
+}
+
+} // namespace
