@@ -404,6 +404,14 @@ const std::map<QString, QString> &longestValues()
             v[m + QStringLiteral("_P2")] = QStringLiteral("• ") + kEquipe;
             v[m + QStringLiteral("_DESC")] = QStringLiteral("N10:G104/G103");
         }
+        // racket final ranking (the key in debug mode) and pre-round draw
+        v[QStringLiteral("IDENTIFIANT")] = QStringLiteral("[99999999]");
+        v[QStringLiteral("M_1_DESC")] = QStringLiteral("J64/J63");
+        v[QStringLiteral("M_1")] = QStringLiteral("PTM32");
+        for (const char *p : {"P_1_1", "P_1_2"})
+            v[QLatin1String(p)] = kEquipe.size() > kEleve.size() ? kEquipe : kEleve;
+        v[QStringLiteral("T_1_M")] = QStringLiteral("-9999");
+        v[QStringLiteral("T_1_J")] = QStringLiteral("Joueur : 64");
         v[QStringLiteral("DATE")] = QStringLiteral("JOURNÉE DU 22/01/2025");
         v[QStringLiteral("SUB_DESCRIPTION")] = kEpreuve;
         v[QStringLiteral("MOMENT")] = QStringLiteral("Reconnaissance du parcours");

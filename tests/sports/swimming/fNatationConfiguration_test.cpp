@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -167,13 +168,14 @@ TEST_F(NatationConfigurationTest, TheMainWindowOpensThePlainAndCriteriumWindows)
         // the jury button opens the swimming jury window over the configuration
         ModalScript script({[&titre](QWidget *w) {
                                 titre = w->windowTitle();
-                                w->findChild<QPushButton *>(QStringLiteral("btnJury"))->click();
-                                qobject_cast<TFormBase *>(w)->setModalResult(mrCancel);
+                                QPushButton *jury = w->findChild<QPushButton *>(QStringLiteral("btnJury"));
+                                QTimer::singleShot(0, jury, &QPushButton::click);
                             },
                             [&jury](QWidget *w) {
                                 jury = modalWindow<TFormNatationJury>(w) != nullptr;
                                 qobject_cast<TFormBase *>(w)->setModalResult(mrCancel);
-                            }});
+                            },
+                            [](QWidget *w) { qobject_cast<TFormBase *>(w)->setModalResult(mrCancel); }});
         EXPECT_TRUE(dispatch.run(c.kind, cc_Configuration));
         EXPECT_TRUE(titre.contains(QLatin1String(c.titre))) << titre.toStdString();
         EXPECT_TRUE(jury);
