@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 
+#include <algorithm>
 #include <stdexcept>
 
 // ---------------------------------------------------------------- templates
@@ -386,6 +387,18 @@ void fillSponsorDossardPicture(TReportComponent &component)
     if (component.kind() == TReportComponent::ckPicture)
         fillPicture(component, getSponsorsDossardsListFilename(component.name),
                     getCurrentChampionnatLogoDossardsPathForPrint());
+}
+
+void setMemoStyle(TReportMemo &memo, const QColor &color, bool bBold, bool bItalic)
+{
+    memo.font.color = color;
+    memo.font.bold = bBold;
+    memo.font.italic = bItalic;
+}
+
+bool isNameOneOf(const QString &name, std::initializer_list<const char *> names)
+{
+    return std::any_of(names.begin(), names.end(), [&](const char *n) { return name == QLatin1String(n); });
 }
 
 // ---------------------------------------------------------------- formatters

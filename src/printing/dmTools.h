@@ -14,10 +14,12 @@
 #include "platform/MemDataset.h"
 #include "printing/engine/ReportEngine.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 class QPrintPreviewDialog;
 class TEpreuvesParametres;
@@ -98,6 +100,11 @@ QString getSponsorDossardsFilename(const QStringList &list, const QString &sPict
 // A picture named for a report logo, or a bib logo, gets its print copy; any other component is left alone.
 void fillSponsorPicture(TReportComponent &component);
 void fillSponsorDossardPicture(TReportComponent &component);
+
+// ---- What the before-print rules set on a component
+void setMemoStyle(TReportMemo &memo, const QColor &color, bool bBold, bool bItalic);
+// Whether a component's name is one of those.
+bool isNameOneOf(const QString &name, std::initializer_list<const char *> names);
 
 // ---- Formatters
 

@@ -114,18 +114,6 @@ QString relaisAssos(const recCommonResultatParticipantAssociation &a)
     return printAssociationSportive(a.sigle, a.nom, a.ville, false, false);
 }
 
-void setMemoStyle(TReportMemo &memo, const QColor &color, bool bBold, bool bItalic)
-{
-    memo.font.color = color;
-    memo.font.bold = bBold;
-    memo.font.italic = bItalic;
-}
-
-bool isOneOf(const QString &name, std::initializer_list<const char *> names)
-{
-    return std::any_of(names.begin(), names.end(), [&](const char *n) { return name == QLatin1String(n); });
-}
-
 // The red of a points-verification cell of that name, when the row breaks its limit.
 std::optional<bool> verificationRouge(const QString &name, const TMemDataset &ds)
 {
@@ -139,7 +127,7 @@ std::optional<bool> verificationRouge(const QString &name, const TMemDataset &ds
         return t < C::getCotationsGroupeMin() || t > C::getCotationsGroupeMax() ||
                (igCurrentChampionnat.isAthlePleinAir_BM() && remplis < 2);
     };
-    if (isOneOf(name, {"Memo_ENS", "Memo_ENL", "Memo_ENC"}))
+    if (isNameOneOf(name, {"Memo_ENS", "Memo_ENL", "Memo_ENC"}))
         return v(name.mid(5)) > C::getParticipationsGroupeMax();
     if (name == QLatin1String("Memo_ENE")) {
         const int n = v(QStringLiteral("ENE"));
@@ -151,8 +139,8 @@ std::optional<bool> verificationRouge(const QString &name, const TMemDataset &ds
         const int n = v(QStringLiteral("TENE"));
         return n < C::getInscriptionsMin() || n > C::getInscriptionsMax();
     }
-    if (isOneOf(name, {"Memo_STV", "Memo_STH", "Memo_STD", "Memo_STHT", "Memo_STPE", "Memo_STLG", "Memo_STTS",
-                       "Memo_STPD", "Memo_STDS", "Memo_STJA", "Memo_STMA"}))
+    if (isNameOneOf(name, {"Memo_STV", "Memo_STH", "Memo_STD", "Memo_STHT", "Memo_STPE", "Memo_STLG", "Memo_STTS",
+                           "Memo_STPD", "Memo_STDS", "Memo_STJA", "Memo_STMA"}))
         return v(name.mid(5)) > C::getCotationsEpreuvesMax();
     if (name == QLatin1String("Memo_TTC"))
         return famille(QStringLiteral("TTC"), {"STV", "STH", "STD"});
@@ -906,7 +894,7 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
     TReportMemo *memo = component.asMemo();
 
     if (memo && sCurrentFileName == ATHLE_PLEIN_AIR_RESULTATS_CHALLENGES_PRINT_FILENAME &&
-        isOneOf(name, {"Memo14", "Memo5", "Memo30", "Memo24", "Memo12", "Memo23", "Memo11"})) {
+        isNameOneOf(name, {"Memo14", "Memo5", "Memo30", "Memo24", "Memo12", "Memo23", "Memo11"})) {
         const TMemDataset &c = ClientDataSetChallenge;
         const int level = valeurEntiere(c, QStringLiteral("LEVEL"));
         if (valeurEntiere(c, QStringLiteral("BONUS_X")) == 1)
@@ -924,7 +912,7 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
             band->startNewPage = !bGroupByAssociationSportive;
     }
     if (memo && sCurrentFileName == ATHLE_PLEIN_AIR_RESULTATS_EQUIPES_PRINT_FILENAME &&
-        isOneOf(name, {"Memo11", "Memo13", "Memo4", "Memo23", "Memo3", "Memo14", "Memo12", "Memo25", "Memo5"})) {
+        isNameOneOf(name, {"Memo11", "Memo13", "Memo4", "Memo23", "Memo3", "Memo14", "Memo12", "Memo25", "Memo5"})) {
         const bool compte = data.asString(QStringLiteral("EQUIPE_CALCUL")) != QLatin1String("0");
         setMemoStyle(*memo, compte ? QColor(Qt::black) : COLOR_GRIS, false, !compte);
         if (data.asString(QStringLiteral("EQUIPE_CALCUL_OBLIGATOIRE")) == QLatin1String("1"))

@@ -213,18 +213,6 @@ private:
     QHash<QPair<int, int>, QString> FTextes;
 };
 
-void setStyle(TReportMemo &memo, const QColor &color, bool bBold, bool bItalic)
-{
-    memo.font.color = color;
-    memo.font.bold = bBold;
-    memo.font.italic = bItalic;
-}
-
-bool isOneOf(const QString &name, std::initializer_list<const char *> names)
-{
-    return std::any_of(names.begin(), names.end(), [&](const char *n) { return name == QLatin1String(n); });
-}
-
 } // namespace
 
 TDataModulePrintAthleIndoorResultats::TDataModulePrintAthleIndoorResultats()
@@ -612,17 +600,18 @@ void TDataModulePrintAthleIndoorResultats::reportBeforePrint(TReportComponent &c
     const QString &name = component.name;
     TReportMemo *memo = component.asMemo();
     if (printChallenge) {
-        if (memo && isOneOf(name, {"Memo30", "Memo5", "Memo24", "Memo12", "Memo23", "Memo14", "Memo11", "MemoEleve"})) {
+        if (memo &&
+            isNameOneOf(name, {"Memo30", "Memo5", "Memo24", "Memo12", "Memo23", "Memo14", "Memo11", "MemoEleve"})) {
             const TMemDataset &c = ClientDataSetChallenges;
             const QString level = c.asString(QStringLiteral("LEVEL"));
             if (c.asString(QStringLiteral("BONUS_X")) == QLatin1String("1"))
-                setStyle(*memo, blackColor(), true, false);
+                setMemoStyle(*memo, blackColor(), true, false);
             else if (level == QLatin1String("0"))
-                setStyle(*memo, blackColor(), name == QLatin1String("Memo30"), false);
+                setMemoStyle(*memo, blackColor(), name == QLatin1String("Memo30"), false);
             else if (level == QLatin1String("1"))
-                setStyle(*memo, blackColor(), false, false);
+                setMemoStyle(*memo, blackColor(), false, false);
             else
-                setStyle(*memo, ligthGrayColor(), false, true);
+                setMemoStyle(*memo, ligthGrayColor(), false, true);
         }
         if (name == QLatin1String("GroupHeaderChallenges") && printGroupByAssociation)
             if (TReportBand *band = component.asBand())
@@ -636,7 +625,7 @@ void TDataModulePrintAthleIndoorResultats::reportBeforePrint(TReportComponent &c
     else if (name == QLatin1String("MemoRang") && memo) {
         const bool qualifie = data.asString(QStringLiteral("QUALIFIE")) == QLatin1String("1");
         memo->fill = qualifie ? greenColor() : whiteColor();
-        setStyle(*memo, blackColor(), qualifie, false);
+        setMemoStyle(*memo, blackColor(), qualifie, false);
     }
     TReportDataModule::reportBeforePrint(component);
 }

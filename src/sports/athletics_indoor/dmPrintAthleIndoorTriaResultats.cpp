@@ -102,13 +102,6 @@ bool passeFiltre(const QString &sSigle, const QString &sAssociation)
     return sAssociation == EMPTY_VALUE || sSigle == sAssociation;
 }
 
-void setMemoStyle(TReportMemo &memo, const QColor &color, bool bBold, bool bItalic)
-{
-    memo.font.color = color;
-    memo.font.bold = bBold;
-    memo.font.italic = bItalic;
-}
-
 const QString PERFORMANCES_FIELDS =
     QStringLiteral("ASSOS_X;ASSOS;COMPET_X;COMPET;SERIE;SERIE_X;PLACE;PLACE_X;COULOIR;DOSSARD;ELEVE;ASSOCIATION;"
                    "PERFORMANCE;PERFORMANCE_X;POINTS;ETAT;ETAT_X;IS_RECORD");
