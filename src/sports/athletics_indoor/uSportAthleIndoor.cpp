@@ -1,6 +1,7 @@
 #include "sports/athletics_indoor/uSportAthleIndoor.h"
 
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
+#include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
@@ -11,8 +12,12 @@ void registerSportAthleIndoor(TSportRegistration &r)
 {
     registerAthleIndoorRules(r.hooks);
     registerAthleIndoorTriathlonRules(r.hooks);
-    for (const eChampionnatSports kind : {cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ})
+    const auto triathlon = {cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ};
+    for (const eChampionnatSports kind : triathlon)
         r.exportResultats.set(kind, buildResultatsAthleIndoorTriathlon);
+    r.dispatch.registerAction(triathlon, cc_Saisie, [] { TFormAthleIndoorTriathlonInput::display(dm_Input); });
+    r.dispatch.registerAction(triathlon, cc_Feuilles,
+                              [] { TFormAthleIndoorTriathlonInput::display(dm_FeuillesIndividuels); });
     r.exportResultats.set(cs_AthleIndoor, buildResultatsAthleIndoor);
     // the entry load's common hook already asks these tables for the indoor kinds
     registerAthleIndoorCotationsTables();
