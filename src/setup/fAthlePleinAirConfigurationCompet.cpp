@@ -138,6 +138,7 @@ TFormAthlePleinAirConfigurationCompet::TFormAthlePleinAirConfigurationCompet(QWi
     afficheur(edtMinimaSusceptible, lblMinimaSusceptible);
     afficheur(edtMinimaNational, lblMinimaNational);
     connect(cbxNbCouloirs, &QComboBox::currentIndexChanged, this, [this](int index) {
+        FCouloirsChoisis = true;
         edtPremierCouloir->setValue(TFormDefinirCouloirs::calculatePremierCouloir(index));
         edtUtilisables->setValue(TFormDefinirCouloirs::calculateNbLignesUtilisables(index));
     });
@@ -236,6 +237,8 @@ void TFormAthlePleinAirConfigurationCompet::loadValues(const recEpreuvesParametr
         const QSignalBlocker block(cbxNbCouloirs);
         cbxNbCouloirs->setCurrentIndex(TFormDefinirCouloirs::getIndexNombreCouloirs(v.couloir.nombre));
     }
+    FNombreCouloirs = v.couloir.nombre;
+    FCouloirsChoisis = false;
     edtPremierCouloir->setValue(v.couloir.numero_premier);
     edtUtilisables->setValue(v.couloir.utilisables);
     edtTempsSerie->setValue(v.temps_pp.entre_serie);
@@ -266,7 +269,10 @@ bool TFormAthlePleinAirConfigurationCompet::enregistrer()
         v.minima.territoire = edtMinimaTerritoire->value();
         v.minima.susceptible_national = edtMinimaSusceptible->value();
         v.minima.national = edtMinimaNational->value();
-        v.couloir.nombre = TFormDefinirCouloirs::calculateNombreCouloirs(cbxNbCouloirs->currentIndex());
+        if (FCouloirsChoisis)
+            v.couloir.nombre = TFormDefinirCouloirs::calculateNombreCouloirs(cbxNbCouloirs->currentIndex());
+        else
+            v.couloir.nombre = FNombreCouloirs;
         v.couloir.numero_premier = edtPremierCouloir->value();
         v.couloir.utilisables = edtUtilisables->value();
         v.temps_pp.entre_serie = edtTempsSerie->value();

@@ -45,7 +45,7 @@ public:
     // False when the lane configuration is refused (nothing written).
     bool enregistrer();
     // "Aucun valeur  " for 0 or less; else the value in the event's unit and two spaces.
-    QString valueDisplay(int nValue) const;
+    virtual QString valueDisplay(int nValue) const;
 
     QLabel *lblCompetition;
     QGroupBox *gbxRelais;
@@ -75,4 +75,10 @@ public:
     QPushButton *btnFermer;
     QPushButton *btnEnregistrer;
     QPushButton *btnDefaut;
+
+private:
+    // The stored number of lanes, kept unless the lane item is chosen again
+    // (the item of 10 lanes and of one heat per line is the same).
+    int FNombreCouloirs = 0;
+    bool FCouloirsChoisis = false;
 };

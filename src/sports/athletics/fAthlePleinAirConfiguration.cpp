@@ -212,14 +212,8 @@ void TFormAthlePleinAirConfiguration::fillCompetitions()
 QString TFormAthlePleinAirConfiguration::cellText(const rCompetition &row, int column)
 {
     switch (column) {
-    case COL_COMPETITION: {
-        QString s = row.libelle + QStringLiteral(" - ") + row.epreuve.value + QStringLiteral("\r\n") +
-                    competitionNombreTourToStr(row.nombre_tour, 0, 0, row.libelle, row.epreuve.value);
-        if (mode_debug_enabled())
-            s += QStringLiteral("\r\n[") + QString::number(row.identifiant) + QStringLiteral(" / ") +
-                 QString::number(row.epreuve.id) + QLatin1Char(']');
-        return s;
-    }
+    case COL_COMPETITION:
+        return competitionText(row);
     case COL_INSCRITS: {
         QString s = QString::number(row.nb_inscrits) + QStringLiteral(" inscrits");
         if (row.nb_relais > 0)
@@ -237,6 +231,16 @@ QString TFormAthlePleinAirConfiguration::cellText(const rCompetition &row, int c
     }
 }
 
+QString TFormAthlePleinAirConfiguration::competitionText(const rCompetition &row)
+{
+    QString s = row.libelle + QStringLiteral(" - ") + row.epreuve.value + QStringLiteral("\r\n") +
+                competitionNombreTourToStr(row.nombre_tour, 0, 0, row.libelle, row.epreuve.value);
+    if (mode_debug_enabled())
+        s += QStringLiteral("\r\n[") + QString::number(row.identifiant) + QStringLiteral(" / ") +
+             QString::number(row.epreuve.id) + QLatin1Char(']');
+    return s;
+}
+
 QString TFormAthlePleinAirConfiguration::parametresText(const rCompetition &row)
 {
     const recEpreuvesParametresCompetitionValues p = parametre_epreuves.getParametres(row.identifiant, row.epreuve.id);
@@ -244,16 +248,7 @@ QString TFormAthlePleinAirConfiguration::parametresText(const rCompetition &row)
     QString s = QStringLiteral("Affectation ") + getAffectationModeToStr(p.affectations.mode) + QStringLiteral(", ") +
                 getAffectationSensToStr(p.affectations.decroissant) + QStringLiteral(", répartition : ") +
                 getAffectationRepartitionToStr(p.affectations.repartition);
-    const auto valeur = [&row](int v) {
-        return TRgAthlePleinAir::convertIntegerToDisplay(v, row.libelle, row.epreuve.value);
-    };
-    QString marques;
-    for (const auto &[libelle, v] : {std::pair{QStringLiteral("Record : "), p.records.value},
-                                     {QStringLiteral(" territoire : "), p.minima.territoire},
-                                     {QStringLiteral(" susceptible national : "), p.minima.susceptible_national},
-                                     {QStringLiteral(" national : "), p.minima.national}})
-        if (v > 0)
-            marques += libelle + valeur(v);
+    const QString marques = marquesText(row, p);
     if (!marques.isEmpty())
         s += QStringLiteral("\r\n") + marques;
     if (isGroupe(row, p)) {
@@ -268,9 +263,32 @@ QString TFormAthlePleinAirConfiguration::parametresText(const rCompetition &row)
     s += QStringLiteral("\r\nPP : Tps entre série : ") + n(p.temps_pp.entre_serie) + QStringLiteral(" min.");
     if (p.temps_pp.chambre_appel > 0)
         s += QStringLiteral(", chambre appel : ") + n(p.temps_pp.chambre_appel) + QStringLiteral(" min.");
-    s += QStringLiteral("\r\nNbre qualifiés : Demi-F : ") + n(p.qualifies.demi) + QStringLiteral(", Finale : ") +
-         n(p.qualifies.finale);
+    const QString qualifies = qualifiesText(p);
+    if (!qualifies.isEmpty())
+        s += QStringLiteral("\r\n") + qualifies;
     return s;
+}
+
+QString TFormAthlePleinAirConfiguration::marquesText(const rCompetition &row,
+                                                     const recEpreuvesParametresCompetitionValues &p)
+{
+    const auto valeur = [&row](int v) {
+        return TRgAthlePleinAir::convertIntegerToDisplay(v, row.libelle, row.epreuve.value);
+    };
+    QString marques;
+    for (const auto &[libelle, v] : {std::pair{QStringLiteral("Record : "), p.records.value},
+                                     {QStringLiteral(" territoire : "), p.minima.territoire},
+                                     {QStringLiteral(" susceptible national : "), p.minima.susceptible_national},
+                                     {QStringLiteral(" national : "), p.minima.national}})
+        if (v > 0)
+            marques += libelle + valeur(v);
+    return marques;
+}
+
+QString TFormAthlePleinAirConfiguration::qualifiesText(const recEpreuvesParametresCompetitionValues &p)
+{
+    return QStringLiteral("Nbre qualifiés : Demi-F : ") + QString::number(p.qualifies.demi) +
+           QStringLiteral(", Finale : ") + QString::number(p.qualifies.finale);
 }
 
 void TFormAthlePleinAirConfiguration::filterData()
@@ -289,6 +307,20 @@ void TFormAthlePleinAirConfiguration::filterData()
 bool TFormAthlePleinAirConfiguration::btnSaveClick()
 {
     QList<QPair<QString, QString>> parametres;
+    if (!parametresChampionnat(parametres))
+        return false;
+    // the championship's values and both logo lists: all stored or none
+    parametres += FrameSponsors->parametres() + FrameSponsorsDossards1->parametres();
+    if (!setChampionnatParametres(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant,
+                                  parametres))
+        return false;
+    setSponsorsConfigurationHaveBeenSaved();
+    setModalResult(mrOk);
+    return true;
+}
+
+bool TFormAthlePleinAirConfiguration::parametresChampionnat(QList<QPair<QString, QString>> &parametres)
+{
     if (cbxMesure->currentIndex() == 0)
         parametres << qMakePair(CHP_PARAM_METHODE_MESURE, CHP_PARAM_METHODE_MESURE_ELECTRIQUE);
     else if (cbxMesure->currentIndex() == 1)
@@ -304,13 +336,6 @@ bool TFormAthlePleinAirConfiguration::btnSaveClick()
                << qMakePair(CHP_PARAM_EQUIPE_JURY_BONUS, n(UpDownBonusJury))
                << qMakePair(CHP_PARAM_PP_CHAMBRE_APPEL, n(UpDownCAppelCourses))
                << qMakePair(CHP_PARAM_PP_CHAMBRE_APPEL_2, n(UpDownCAppelConcours));
-    // the championship's values and both logo lists: all stored or none
-    parametres += FrameSponsors->parametres() + FrameSponsorsDossards1->parametres();
-    if (!setChampionnatParametres(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant,
-                                  parametres))
-        return false;
-    setSponsorsConfigurationHaveBeenSaved();
-    setModalResult(mrOk);
     return true;
 }
 
@@ -408,7 +433,7 @@ void TFormAthlePleinAirConfiguration::Affections_initialise_couloirs(const rComp
                                                                      int nPremier, int nNbCouloirs)
 {
     if (!affectation_feedbacks)
-        affectation_feedbacks = std::make_unique<TRgAthletismePleinAirAffectations>(false);
+        affectation_feedbacks = createAffectationFeedbacks();
     TRgAthletismePleinAirAffectations &calcul = *affectation_feedbacks;
     const int mode = parametre_epreuves.getParametres(row.identifiant, row.epreuve.id).affectations.mode;
     TRgAthletismePleinAirAffectationsCompetition competition;
@@ -419,7 +444,7 @@ void TFormAthlePleinAirConfiguration::Affections_initialise_couloirs(const rComp
     competition.request.groupe = row.groupes;
     QVector<int> couloirs;
     QString trace;
-    switch (TRgAthlePleinAir::getModePlacement(row.groupes)) {
+    switch (modePlacement(row)) {
     case mp_SerieEtPassage:
         calcul.initialise_series_et_couloirs_lineaire_fill_couloirs(row.epreuve.value, competition, nTour, nNbCouloirs,
                                                                     nPremier, nUtilisables, couloirs);
@@ -439,6 +464,16 @@ void TFormAthlePleinAirConfiguration::Affections_initialise_couloirs(const rComp
         return;
     }
     report << traceCouloirs(getCurrentChampionnatTour(nTour), trace, couloirs);
+}
+
+std::unique_ptr<TRgAthletismePleinAirAffectations> TFormAthlePleinAirConfiguration::createAffectationFeedbacks()
+{
+    return std::make_unique<TRgAthletismePleinAirAffectations>(false);
+}
+
+enumModePlacement TFormAthlePleinAirConfiguration::modePlacement(const rCompetition &row)
+{
+    return TRgAthlePleinAir::getModePlacement(row.groupes);
 }
 
 void TFormAthlePleinAirConfiguration::DefinirCouloirs(int nTag)

@@ -4,6 +4,7 @@
 // per-event settings through the athletics configuration tools, the records
 // and qualifying marks, and the sponsor logos.
 
+#include "core/uConstantes.h"
 #include "rules/uEpreuvesParametres.h"
 #include "setup/fAthleCompetitionConfigTools.h"
 
@@ -56,12 +57,23 @@ public:
     QString cellText(const rCompetition &row, int column);
     // Column 2: assignment, records and marks, lanes or group size, timetable, qualifiers.
     QString parametresText(const rCompetition &row);
+    // ---- What a championship of the family words or stores its own way
+    // Column 0: competition and event, and what else the kind shows there.
+    virtual QString competitionText(const rCompetition &row);
+    // The record and marks line of column 2 (empty: no line).
+    virtual QString marquesText(const rCompetition &row, const recEpreuvesParametresCompetitionValues &p);
+    // The qualifiers line of column 2 (empty: no line).
+    virtual QString qualifiesText(const recEpreuvesParametresCompetitionValues &p);
+    // The championship's values to store; false refuses the save (told).
+    virtual bool parametresChampionnat(QList<QPair<QString, QString>> &parametres);
+    virtual std::unique_ptr<TRgAthletismePleinAirAffectations> createAffectationFeedbacks();
+    virtual enumModePlacement modePlacement(const rCompetition &row);
     void filterData();
     // False when the store refused (told; the window stays open).
     bool btnSaveClick();
     // The rounds of the row's event cycle 0, 1, 2, 0; refused once a later round holds results.
     void cycleNombreTours(PVirtualNode node);
-    void vstListeNodeDblClick(PVirtualNode node, int column);
+    virtual void vstListeNodeDblClick(PVirtualNode node, int column);
     void importerRecordsClick();
     void exporterRecordsClick();
 

@@ -1,6 +1,7 @@
 #include "sports/athletics_indoor/uSportAthleIndoor.h"
 
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
+#include "sports/athletics_indoor/fAthleIndoorTriathlonConfiguration.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
@@ -18,6 +19,7 @@ void registerSportAthleIndoor(TSportRegistration &r)
     r.dispatch.registerAction(triathlon, cc_Saisie, [] { TFormAthleIndoorTriathlonInput::display(dm_Input); });
     r.dispatch.registerAction(triathlon, cc_Feuilles,
                               [] { TFormAthleIndoorTriathlonInput::display(dm_FeuillesIndividuels); });
+    r.dispatch.registerAction(triathlon, cc_Configuration, [] { TFormAthleIndoorTriathlonConfiguration::display(); });
     r.exportResultats.set(cs_AthleIndoor, buildResultatsAthleIndoor);
     // the entry load's common hook already asks these tables for the indoor kinds
     registerAthleIndoorCotationsTables();
