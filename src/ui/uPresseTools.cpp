@@ -10,12 +10,17 @@
 
 void presse_PrintOrExport(TInscriptions *inscriptions, bool bPrint)
 {
+    presse_PrintOrExportWith([inscriptions](TPresse &presse) { presse_Preparer(presse, inscriptions); }, bPrint);
+}
+
+void presse_PrintOrExportWith(const std::function<void(TPresse &)> &preparer, bool bPrint)
+{
     try {
         std::unique_ptr<TPresse> presse;
         {
             TWaitBoxOpen guard(QStringLiteral("Presse"), QStringLiteral("Impression ou Export pour la presse..."));
             presse = std::make_unique<TPresse>();
-            presse_Preparer(*presse, inscriptions);
+            preparer(*presse);
             waitBox().updateWaitingBox(QStringLiteral("Impression ou export..."));
         }
         // the preview and the save dialog come once the wait box is gone

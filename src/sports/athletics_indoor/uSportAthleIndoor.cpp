@@ -3,6 +3,7 @@
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonConfiguration.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
+#include "sports/athletics_indoor/fAthleIndoorTriathlonResultats.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
@@ -19,6 +20,7 @@ void registerSportAthleIndoor(TSportRegistration &r)
     r.dispatch.registerAction(triathlon, cc_Saisie, [] { TFormAthleIndoorTriathlonInput::display(dm_Input); });
     r.dispatch.registerAction(triathlon, cc_Feuilles,
                               [] { TFormAthleIndoorTriathlonInput::display(dm_FeuillesIndividuels); });
+    TFormAthleIndoorTriathlonInput::displayResultats = &TFormAthleIndoorTriathlonResultats::display;
     r.dispatch.registerAction(triathlon, cc_Configuration, [] { TFormAthleIndoorTriathlonConfiguration::display(); });
     r.exportResultats.set(cs_AthleIndoor, buildResultatsAthleIndoor);
     // the entry load's common hook already asks these tables for the indoor kinds
