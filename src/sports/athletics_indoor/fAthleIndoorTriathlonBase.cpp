@@ -78,7 +78,7 @@ TFormAthleIndoorTriathlonBase::TFormAthleIndoorTriathlonBase(QWidget *parent)
         vstListe->AddColumn(QString::fromUtf8(title));
     vstListe->SetHeaderVisible(true);
     vstListe->SetHeaderClickSorts(true);
-    vstListe->SetDefaultNodeHeight(34);
+    vstListe->SetDefaultNodeHeight(48); // a hand-timed performance takes three lines
     layout->addWidget(vstListe, 1);
 
     PopupMenuEtat = new QMenu(this);
