@@ -9,6 +9,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "support/InscriptionsFixture.h"
 #include "ui/cEditors.h"
+#include "ui/uSetupServices.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -18,6 +19,19 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The competition chooser's answer, scripted.
+class TChooser : public ISetupServices {
+public:
+    rInscriptionIdentifiants answer;
+    int calls = 0;
+    rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
+                                               TInscriptions *) override
+    {
+        ++calls;
+        return answer;
+    }
+};
 
 class AthleIndoorTriathlonInputTest : public TInscriptionsTest {
 protected:
@@ -263,6 +277,69 @@ TEST_F(AthleIndoorTriathlonInputTest, RemovingEntriesWithoutPerformanceAsksWithT
               QStringLiteral("3 inscription(s) sans performance vont être supprimées, dont 3 masquée(s) par le "
                              "filtre. Continuer ?"));
     EXPECT_EQ(form->vstListe->TotalCount(), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AthleIndoorTriathlonInputTest, TheSameCompetitionChosenAgainKeepsDayRowsAndFilter)
+{
+    TChooser chooser;
+    setSetupServices(&chooser);
+    chooser.answer.structure_numec = S;
+    chooser.answer.competition.id = 1;
+    chooser.answer.competition.nom = QStringLiteral("Triathlon BF");
+    chooser.answer.competition.groupes = QStringLiteral("COURSES");
+    chooser.answer.epreuve.id = 1;
+    chooser.answer.epreuve.nom = QStringLiteral("50M");
+    form->btnCompetitions->click();
+    // the event's only day is taken: the rows come at once
+    EXPECT_EQ(form->saisie().selectHeaderIdentifiants.journee.numero, 1);
+    ASSERT_EQ(form->vstListe->TotalCount(), 4);
+    form->editFilter->setText(QStringLiteral("nom2"));
+    type(2, lhc_Performance, QStringLiteral("636"));
+    form->btnCompetitions->click();
+    EXPECT_EQ(chooser.calls, 2);
+    EXPECT_EQ(form->editFilter->text(), QStringLiteral("nom2"));
+    EXPECT_FALSE(form->vstListe->IsVisible(node(1)));
+    EXPECT_EQ(tour(2).performance, 636);
+    setSetupServices(nullptr);
+}
+
+TEST_F(AthleIndoorTriathlonInputTest, DebugFillerAsksFirstAndLeavesACategoryWithoutTable)
+{
+    choose();
+    type(1, lhc_Performance, QStringLiteral("628"));
+    const auto cinquante = [] { return 50; };
+    dialogs.answers = {mrNo};
+    ASSERT_TRUE(form->saisie().performancesAutomatiques(form->rows(), cinquante));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Les performances de 4 participant(s)")));
+    EXPECT_EQ(tour(2).performance, 0);
+
+    // a category without table: its rows keep their values
+    form->row(node(1))->inscription.competition.category = QStringLiteral("ZZ");
+    dialogs.answers = {mrYes};
+    ASSERT_TRUE(form->saisie().performancesAutomatiques(form->rows(), cinquante));
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Les performances de 3 participant(s)")));
+    EXPECT_EQ(tour(1).performance, 628);
+    for (int i = 2; i <= 4; ++i) {
+        EXPECT_EQ(tour(i).performance, 648) << i;
+        EXPECT_EQ(stored(i, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PERFS), QStringLiteral("648")) << i;
+    }
+    EXPECT_EQ(places(), (QList<int>{1, 1, 1, 1}));
+}
+
+TEST_F(AthleIndoorTriathlonInputTest, TheTriathlonTypeItemInTheBenjaminsMinimesKindOnly)
+{
+    EXPECT_TRUE(form->MnuTypeTriathlon->isVisible());
+    EXPECT_FALSE(form->MnuPerformancesAutomatiques->isVisible());
+    championnat(cs_AthleIndoorTriathlon_CJ, 11);
+    auto cj = TFormBase::createForm<TFormAthleIndoorTriathlonInput>();
+    EXPECT_FALSE(cj->MnuTypeTriathlon->isVisible());
+    rInscriptionInput row;
+    EXPECT_EQ(cj->saisie().typeTriathlon(row), QString());
 }
 
 } // namespace

@@ -359,22 +359,27 @@ bool TRgAthleIndoorTriathlonSaisie::viderSeriesCouloirs(const TRows &rows)
 
 bool TRgAthleIndoorTriathlonSaisie::performancesAutomatiques(const TRows &rows, const std::function<int()> &random)
 {
-    if (rows.isEmpty())
+    // a category without points table has no performance worth any points: its rows are left alone
+    TRows remplacees;
+    for (rInscriptionInput *r : rows)
+        if (TRgAthleIndoorTriathlonTableCotations::existCotation(r->inscription.competition.category))
+            remplacees.append(r);
+    if (remplacees.isEmpty()) {
+        if (!rows.isEmpty())
+            ShowMessage(QStringLiteral("Aucune table de cotation pour ces participants."));
         return true;
+    }
     if (MessageDlg(QStringLiteral("Les performances de %1 participant(s) vont être remplacées par des performances "
                                   "aléatoires. Continuer ?")
-                       .arg(rows.size()),
+                       .arg(remplacees.size()),
                    mtConfirmation, {mbYes, mbNo}) != mrYes)
         return true;
     TWriteGroup group(*this, rows);
-    for (rInscriptionInput *r : rows) {
-        const int points = random();
-        const int perf = TRgAthleIndoorTriathlonTableCotations::getPerformanceCotationByPoints(
-            r->inscription.competition.category, r->inscription.epreuve.libelle, points);
-        // without a table no performance is worth those points: the row stays without any
-        r->tour.performance = perf;
-        r->tour.points = perf > 0 ? points : 0;
-        store(*r, iut_Performance, perf);
+    for (rInscriptionInput *r : std::as_const(remplacees)) {
+        r->tour.points = random();
+        r->tour.performance = TRgAthleIndoorTriathlonTableCotations::getPerformanceCotationByPoints(
+            r->inscription.competition.category, r->inscription.epreuve.libelle, r->tour.points);
+        store(*r, iut_Performance, r->tour.performance);
         store(*r, iut_Points, r->tour.points);
     }
     placesInGroup(rows);

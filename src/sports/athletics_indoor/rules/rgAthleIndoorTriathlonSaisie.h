@@ -59,7 +59,8 @@ public:
     // (more points first, equal points share); every other row has place 0.
     // Only the places that change are written.
     bool recalculatePlaces(const TRows &rows);
-    // Debug filler: random points (1 to 48) and the performance worth them.
+    // Debug filler: random points (1 to 48) and the performance worth them, asked
+    // first; the rows of a category without points table keep their values.
     bool performancesAutomatiques(const TRows &rows, const std::function<int()> &random);
     // The entries without state or performance among the rows (focused row only
     // for the current scope), asked first with their count and the hidden ones.
