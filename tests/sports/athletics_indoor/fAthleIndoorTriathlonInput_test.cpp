@@ -5,15 +5,24 @@
 
 #include "core/aCompetitionsParametres.h"
 #include "core/aResultats.h"
+#include "model/uSportHooks.h"
+#include "printing/dmTools.h"
+#include "printing/engine/ReportPreview.h"
+#include "rules/rgInscriptionsHooks.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "support/InscriptionsFixture.h"
+#include "support/ModalScript.h"
+#include "support/ScopeStep.h"
 #include "ui/cEditors.h"
 #include "ui/uSetupServices.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -340,6 +349,33 @@ TEST_F(AthleIndoorTriathlonInputTest, TheTriathlonTypeItemInTheBenjaminsMinimesK
     EXPECT_FALSE(cj->MnuTypeTriathlon->isVisible());
     rInscriptionInput row;
     EXPECT_EQ(cj->saisie().typeTriathlon(row), QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AthleIndoorTriathlonInputTest, TheRankingPrintReachesItsPreview)
+{
+    installShippedReports();
+    registerInscriptionsRules(sportHooks()); // the ranking asks the kind's rules
+    registerAthleIndoorTriathlonRules(sportHooks());
+    choose();
+    type(1, lhc_Performance, QStringLiteral("628"));
+    {
+        ModalScript script({scope(pi_courante), scope(pi_courante)});
+        form->MnuPrintClassement->trigger();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    int pages = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible()) {
+            if (const auto *p = w->findChild<TReportPreviewPages *>())
+                pages = p->pages().pageCount();
+            w->close();
+        }
+    EXPECT_GE(pages, 1) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    sportHooks().clear();
 }
 
 } // namespace
