@@ -9,9 +9,13 @@
 #include "rules/uPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "sports/athletics_indoor/uSportAthleIndoorTriathlon.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "ui/fModeImpression.h"
+#include "ui/uShellWindows.h"
+#include "ui/uSportDispatch.h"
+#include "ui/uSportRegistration.h"
 
 #include <QAbstractItemModelTester>
 #include <QPushButton>
@@ -107,6 +111,24 @@ TEST_F(AthleIndoorTriathlonResultatsTest, TheJsonButtonInDebugModeOnly)
     igSession.mode_debug = true;
     competitions(1);
     EXPECT_FALSE(form->btnJSONResultats->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST(AthleIndoorTriathlonWindowsTest, RegisteredForTheTwoTriathlonKindsOnly)
+{
+    TSportDispatch dispatch;
+    TShellWindows shell;
+    TSportHooks hooks;
+    TExportResultatsBuilders builders;
+    TSportRegistration r{dispatch, shell, hooks, builders};
+    registerAthleIndoorTriathlonWindows(r);
+    for (eChampionnatSports kind : {cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ})
+        for (eChampionnatCommande c : {cc_Saisie, cc_Feuilles, cc_Configuration})
+            EXPECT_TRUE(dispatch.hasAction(kind, c)) << int(kind) << " " << int(c);
+    EXPECT_FALSE(dispatch.hasAction(cs_AthleIndoor, cc_Saisie));
 }
 
 } // namespace

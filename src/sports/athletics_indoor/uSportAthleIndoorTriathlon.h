@@ -1,0 +1,6 @@
+#pragma once
+// The indoor triathlon's windows in the main window's commands.
+
+struct TSportRegistration;
+
+void registerAthleIndoorTriathlonWindows(TSportRegistration &r);
