@@ -5,6 +5,8 @@
 
 #include "core/aCompetitionsParametres.h"
 #include "core/aResultats.h"
+#include "demo/uDemoDatabase.h"
+#include "model/uChampionnats.h"
 #include "model/uSportHooks.h"
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPreview.h"
@@ -376,6 +378,77 @@ TEST_F(AthleIndoorTriathlonInputTest, TheRankingPrintReachesItsPreview)
         }
     EXPECT_GE(pages, 1) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     sportHooks().clear();
+}
+
+} // namespace
+
+namespace {
+
+// The demonstration's triathlon: its first 50 m, as the organisers see it.
+class AthleIndoorTriathlonDemoInputTest : public TChampionnatTest {
+protected:
+    void SetUp() override
+    {
+        TChampionnatTest::SetUp();
+        registerAthleIndoorCotationsTables();
+        rDemoOptions options;
+        options.athleIndoorTriathlon = true;
+        buildDemoDatabase(options);
+        const rDemoDatabase &d = demoDatabase();
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatAthleIndoorTriathlon, d.structureNumec));
+    }
+    void TearDown() override
+    {
+        getAthleCotationsTables(acf_IndoorTriathlon)->freeCache();
+        TChampionnatTest::TearDown();
+    }
+};
+
+TEST_F(AthleIndoorTriathlonDemoInputTest, TheFirstFiftyMetresListedTypedAndRanked)
+{
+    auto form = TFormBase::createForm<TFormAthleIndoorTriathlonInput>();
+    QAbstractItemModelTester tester(form->vstListe->treeModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    TRgAthleIndoorTriathlonSaisie &s = form->saisie();
+    s.initInscriptions();
+    const rInscription *premier = nullptr;
+    for (int i = 0; i < s.iInscriptions->count() && !premier; ++i)
+        if (s.iInscriptions->item(i)->data.epreuve.libelle == QStringLiteral("50M"))
+            premier = &s.iInscriptions->item(i)->data;
+    ASSERT_TRUE(premier);
+    auto &sel = s.selectHeaderIdentifiants;
+    sel.competition.id = premier->competition.id;
+    sel.competition.nom = premier->competition.libelle;
+    sel.competition.groupes = premier->groupes;
+    sel.epreuve.id = premier->epreuve.id;
+    sel.epreuve.nom = premier->epreuve.libelle;
+    sel.journee.numero = premier->journee.numero;
+    s.CompetitionHaveChanged();
+    form->fillData();
+    const int n = form->vstListe->TotalCount();
+    ASSERT_GT(n, 1);
+    EXPECT_EQ(form->lblCotations->text(), QStringLiteral("COTATIONS"));
+
+    // a performance worth 50 points puts its row first, alone or with the others worth as many
+    PVirtualNode first = form->vstListe->GetFirst();
+    ASSERT_TRUE(form->vstListe->EditNode(first, lhc_Performance));
+    auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
+    ASSERT_TRUE(link && link->edit());
+    link->edit()->setText(QStringLiteral("500"));
+    form->vstListe->EndEditNode();
+    form->vstListe->CancelEditNode();
+    const rInscriptionInput &r = *form->row(first);
+    EXPECT_EQ(r.tour.points, 50);
+    EXPECT_EQ(r.tour.place, 1);
+    for (PVirtualNode node = form->vstListe->GetFirst(); node; node = form->vstListe->GetNext(node)) {
+        const rInscriptionInput &o = *form->row(node);
+        // a row with a state or without performance has no place
+        if (o.tour.etat != ETAT_AUCUN || o.tour.performance <= 0)
+            EXPECT_EQ(o.tour.place, 0) << o.eleve.numec.toStdString();
+        else
+            EXPECT_GE(o.tour.place, 1) << o.eleve.numec.toStdString();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
