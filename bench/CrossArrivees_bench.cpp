@@ -4,8 +4,9 @@
 // written in one prepared transaction. Then the finish-line window opened on
 // those 5,000 finishers takes the next runners, half typed with Enter, half
 // scanned as key bursts, each to its row placed and the banner shown.
-// Last, the upload texts of every race, each from its own entries and
-// results, against the raw read of the championship's entries and results.
+// Last, the upload texts of every race, as an upload makes them (the
+// championship's entries and results read once for all races), against the
+// raw read of the championship's entries and results.
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/aResultats.h"
@@ -182,6 +183,7 @@ int main(int argc, char **argv)
     qsizetype taille = 0;
     const double bestTextes = meilleur([&] {
         taille = 0;
+        const TExportResultatsEnvoi envoi;
         for (int competition : courses) {
             QString individuel, equipe;
             prepareResultatsCross(competition, individuel, equipe);

@@ -92,27 +92,35 @@ int main()
     linkStudents(base.db(), data);
 
     double bestImport = 1e30, bestRaw = 1e30;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer t;
-        t.start();
-        QString error;
-        if (TSatelliteResultatsImportXML::importFile(file, &error) != TSatelliteResultatsImportXML::sl_Importe) {
-            std::printf("Import en échec : %s\n", qPrintable(error));
-            return 1;
-        }
-        bestImport = std::min(bestImport, msSince(t));
-
-        // raw: the same rows, one prepared upsert, one transaction
-        t.restart();
-        auto tr = base.db().startTransaction();
-        fb::TFbStatement st(*tr, sqlInsertOrUpdateResultat());
-        for (const TRow &r : data)
-            st.execute({r.numec, kStructure, r.competition, r.epreuve, r.type, r.valeur});
-        tr->commit();
-        bestRaw = std::min(bestRaw, msSince(t));
+    QString error;
+    // both rewrite the same rows, each cleaning the other's old versions: they take turns at going first
+    const bool imported = benchTakeTurns(
+        kRuns,
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            if (TSatelliteResultatsImportXML::importFile(file, &error) != TSatelliteResultatsImportXML::sl_Importe)
+                return false;
+            bestImport = std::min(bestImport, msSince(t));
+            return true;
+        },
+        [&] {
+            // raw: the same rows, one prepared upsert, one transaction
+            QElapsedTimer t;
+            t.start();
+            auto tr = base.db().startTransaction();
+            fb::TFbStatement st(*tr, sqlInsertOrUpdateResultat());
+            for (const TRow &r : data)
+                st.execute({r.numec, kStructure, r.competition, r.epreuve, r.type, r.valeur});
+            tr->commit();
+            bestRaw = std::min(bestRaw, msSince(t));
+        });
+    if (!imported) {
+        std::printf("Import en échec : %s\n", qPrintable(error));
+        return 1;
     }
     std::printf("Import d'un fichier satellite de %d résultats : %.0f ms (meilleur de %d), %.0f lignes/s\n", kRows,
-                bestImport, kRuns, kRows / bestImport * 1000);
+                bestImport, 2 * kRuns, kRows / bestImport * 1000);
     std::printf("Upserts bruts préparés des mêmes lignes en une transaction : %.0f ms, %.0f lignes/s\n", bestRaw,
                 kRows / bestRaw * 1000);
     std::printf("Rapport (débit de l'import / débit brut) : %.2f (objectif >= %.1f)\n", bestRaw / bestImport, kAim);

@@ -23,7 +23,7 @@ const QString kCategoriesSelect = QStringLiteral(
 // one student read alone or among many sees his categories in the same order.
 const QString kCategoriesOrder = QStringLiteral(" ORDER BY ECS.RDB$DB_KEY");
 
-QVector<recEleveCategorieSport> readCategories(const QString &sql, const SqlParams &params, const QSet<QString> *keep)
+QVector<recEleveCategorieSport> readCategories(const QString &sql, const SqlParams &params)
 {
     QVector<recEleveCategorieSport> rows;
     if (!iAccessDB)
@@ -34,12 +34,48 @@ QVector<recEleveCategorieSport> readCategories(const QString &sql, const SqlPara
     for (const QVariantList &row : ds->rows()) {
         recEleveCategorieSport r;
         r.eleve_numec = row.at(0).toString();
-        if (keep && !keep->contains(r.eleve_numec))
-            continue;
         r.categorie_id = row.at(1).toInt();
         r.sport_id = row.at(2).toInt(); // NULL reads as 0
         r.libelle = row.at(3).toString();
         r.libelle_long = row.at(4).toString();
+        rows.append(r);
+    }
+    return rows;
+}
+
+// Every student's rows, those of `keep` kept. The labels are read apart: the
+// sort on the row order then holds three short columns, not the labels, and
+// stays in memory for a table of every student.
+QVector<recEleveCategorieSport> readAllCategories(int nSportId, const QSet<QString> &keep)
+{
+    QVector<recEleveCategorieSport> rows;
+    if (!iAccessDB)
+        return rows;
+    QHash<int, std::pair<QString, QString>> libelles;
+    const auto categories =
+        iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, LIBELLE, LIBELLE_LONG FROM CATEGORIES"), {});
+    for (const QVariantList &row : categories->rows())
+        libelles.insert(row.at(0).toInt(), {row.at(1).toString(), row.at(2).toString()});
+    const auto ds =
+        iAccessDB->getQueryDataset(QStringLiteral("SELECT ECS.FK_ELEVES_NUMEC, ECS.FK_CATEGORIES_ID, ECS.FK_SPORTS_ID"
+                                                  "  FROM ELEVES_CATEGORIES_SPORTS ECS"
+                                                  " WHERE ((ECS.FK_SPORTS_ID IS NULL) OR (ECS.FK_SPORTS_ID = ?))") +
+                                       kCategoriesOrder,
+                                   {SqlInt(nSportId)});
+    for (const QVariantList &row : ds->rows()) {
+        const QString numec = row.at(0).toString();
+        if (!keep.contains(numec))
+            continue;
+        // a row without its category is left out, as the join of one student's read does
+        const auto libelle = libelles.constFind(row.at(1).toInt());
+        if (libelle == libelles.constEnd())
+            continue;
+        recEleveCategorieSport r;
+        r.eleve_numec = numec;
+        r.categorie_id = row.at(1).toInt();
+        r.sport_id = row.at(2).toInt(); // NULL reads as 0
+        r.libelle = libelle->first;
+        r.libelle_long = libelle->second;
         rows.append(r);
     }
     return rows;
@@ -337,7 +373,7 @@ bool replaceEleveCategories(const QString &sNumecEleve, int nSportId, const QVec
 QVector<recEleveCategorieSport> getEleveCategoriesSport(const QString &sNumecEleve, int nSportId)
 {
     return readCategories(kCategoriesSelect + QStringLiteral(" AND ECS.FK_ELEVES_NUMEC = ?") + kCategoriesOrder,
-                          {SqlInt(nSportId), SqlStr(sNumecEleve)}, nullptr);
+                          {SqlInt(nSportId), SqlStr(sNumecEleve)});
 }
 
 QVector<recEleveCategorieSport> getElevesCategoriesSport(const QStringList &numecs, int nSportId)
@@ -349,7 +385,7 @@ QVector<recEleveCategorieSport> getElevesCategoriesSport(const QStringList &nume
     if (keep.isEmpty())
         return {};
     if (keep.size() > kCategoriesInListMax)
-        return readCategories(kCategoriesSelect + kCategoriesOrder, {SqlInt(nSportId)}, &keep);
+        return readAllCategories(nSportId, keep);
     SqlParams params{SqlInt(nSportId)};
     for (const QString &n : keep)
         params << n;
@@ -357,7 +393,7 @@ QVector<recEleveCategorieSport> getElevesCategoriesSport(const QStringList &nume
         kCategoriesSelect +
             QStringLiteral(" AND ECS.FK_ELEVES_NUMEC IN (%1)").arg(SqlInPlaceholders(int(keep.size()))) +
             kCategoriesOrder,
-        params, nullptr);
+        params);
 }
 
 // ---------------------------------------------------------------- structures

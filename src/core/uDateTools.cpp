@@ -63,6 +63,14 @@ QString dayFirstToYearFirst(const QString &s, const QString &function)
            digits.mid(12, 2);
 }
 
+// The date and time as written: no local-time conversion, which would move an
+// hour of the spring change (02:30 read as 03:30) and, called for every
+// stored arrival, reads the time zone each time.
+TDateTime storedDateTime(const QDate &date, const QTime &time)
+{
+    return TDateTime::fromDateTime(QDateTime(date, time, Qt::UTC));
+}
+
 } // namespace
 
 QString convertDateToYYYYMMDD(TDateTime d)
@@ -153,7 +161,7 @@ TDateTime YYYYMMDDHHmmssToDatetime(const QString &s)
         throw EConvertError(tooManyDigits(QStringLiteral("YYYYMMDDHHMMSSMS_To_Datetime"), s));
     const QDate date = makeDate(field(digits, 0, 4), field(digits, 4, 2), field(digits, 6, 2));
     const QTime time = makeTime(field(digits, 8, 2), field(digits, 10, 2), field(digits, 12, 2), 0);
-    return TDateTime::fromDateTime(QDateTime(date, time));
+    return storedDateTime(date, time);
 }
 
 TDateTime YYYYMMDD_HHMMSSMS_To_Datetime(const QString &s)
@@ -165,7 +173,7 @@ TDateTime YYYYMMDD_HHMMSSMS_To_Datetime(const QString &s)
         throw EConvertError(tooManyDigits(QStringLiteral("YYYYMMDD_HHMMSSMS_To_Datetime"), s));
     const QDate date = makeDate(field(digits, 0, 4), field(digits, 4, 2), field(digits, 6, 2));
     const QTime time = makeTime(field(digits, 8, 2), field(digits, 10, 2), field(digits, 12, 2), field(digits, 14, 3));
-    return TDateTime::fromDateTime(QDateTime(date, time));
+    return storedDateTime(date, time);
 }
 
 TDateTime YYYYMMDD_To_Date(const QString &s)

@@ -216,6 +216,7 @@ bool TdataModuleApiRest::envoiParCompetition(eChampionnatSports kind, bool bParC
         return false;
     logLine(QStringLiteral("Envoi des résultats..."));
     const auto competitions = TCompetitions::CreateForChampionnat();
+    const TExportResultatsEnvoi envoi;
     if (aResultats) {
         bool bResultats = false;
         for (int i = 0; i < competitions->list.count() && !bResultats; ++i)

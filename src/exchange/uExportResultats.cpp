@@ -3,6 +3,25 @@
 #include "core/uDialogService.h"
 #include "model/uCompetitions.h"
 
+namespace {
+TExportResultatsEnvoi *gEnvoi = nullptr;
+} // namespace
+
+TExportResultatsEnvoi::TExportResultatsEnvoi() : FPrecedent(gEnvoi)
+{
+    gEnvoi = this;
+}
+
+TExportResultatsEnvoi::~TExportResultatsEnvoi()
+{
+    gEnvoi = FPrecedent;
+}
+
+TExportResultatsEnvoi *TExportResultatsEnvoi::courant()
+{
+    return gEnvoi;
+}
+
 TExportResultatsBuilders &exportResultatsBuilders()
 {
     static TExportResultatsBuilders builders;

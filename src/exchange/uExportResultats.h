@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVector>
 
+#include <any>
 #include <functional>
 
 class TCompetition;
@@ -40,6 +41,26 @@ struct recEnvoiDemande {
 // the first one holds the competition's texts).
 using TExportResultatsBuilder = std::function<QVector<recEnvoiResultats>(const recEnvoiDemande &)>;
 using TExportResultatsBuilders = TKindTable<TExportResultatsBuilder>;
+
+// Open while a transport sends the competitions of one upload: a builder called
+// once per competition keeps in `donnees` what serves them all (the
+// championship read once), and it goes with the upload, so no later upload
+// sees what it read. Outside an upload each call reads for itself.
+class TExportResultatsEnvoi {
+public:
+    TExportResultatsEnvoi();
+    ~TExportResultatsEnvoi();
+    TExportResultatsEnvoi(const TExportResultatsEnvoi &) = delete;
+    TExportResultatsEnvoi &operator=(const TExportResultatsEnvoi &) = delete;
+
+    // The upload in progress, or null.
+    static TExportResultatsEnvoi *courant();
+
+    std::any donnees;
+
+private:
+    TExportResultatsEnvoi *FPrecedent;
+};
 
 // The program's builders.
 TExportResultatsBuilders &exportResultatsBuilders();

@@ -24,14 +24,23 @@ namespace {
 
 const QString kEmptyPourDebug = QStringLiteral("EMPTY_POUR_DEBUG_JSON");
 
-QString blanks(int n)
+// Straight into the text: a race's texts write some hundred thousand members.
+void appendBlanks(QString &out, qsizetype n)
 {
-    return QString(n, QLatin1Char(' '));
+    if (n > 0)
+        out.resize(out.size() + n, QLatin1Char(' '));
 }
 
-QString quoted(const QString &value)
+void appendQuoted(QString &out, const QString &value)
 {
-    return QLatin1Char('"') + jsonEscape(value) + QLatin1Char('"');
+    out += QLatin1Char('"');
+    out += jsonEscape(value);
+    out += QLatin1Char('"');
+}
+
+void appendSeparateur(QString &out, eJsonSeparateur sep)
+{
+    out += sep == js_DeuxPointsBlanc ? QLatin1String(": ") : QLatin1String(":");
 }
 
 QString connectedNumec()
@@ -58,8 +67,10 @@ QString jsonEscape(const QString &value)
 
 TJsonTexte &TJsonTexte::member(int nBlanks, const QString &key, const QString &value, bool bComma, eJsonSeparateur sep)
 {
-    FText += blanks(nBlanks) + quoted(key) + (sep == js_DeuxPointsBlanc ? QStringLiteral(": ") : QStringLiteral(":")) +
-             quoted(value);
+    appendBlanks(FText, nBlanks);
+    appendQuoted(FText, key);
+    appendSeparateur(FText, sep);
+    appendQuoted(FText, value);
     if (bComma)
         FText += QLatin1Char(',');
     return *this;
@@ -67,9 +78,12 @@ TJsonTexte &TJsonTexte::member(int nBlanks, const QString &key, const QString &v
 
 TJsonTexte &TJsonTexte::paddedMember(int nBlanks, const QString &key, int nWidth, const QString &value, bool bComma)
 {
-    const QString k = quoted(key);
-    FText +=
-        blanks(nBlanks) + k + blanks(std::max<int>(0, nWidth - int(k.size()))) + QStringLiteral(": ") + quoted(value);
+    appendBlanks(FText, nBlanks);
+    const qsizetype debut = FText.size();
+    appendQuoted(FText, key);
+    appendBlanks(FText, nWidth - (FText.size() - debut));
+    appendSeparateur(FText, js_DeuxPointsBlanc);
+    appendQuoted(FText, value);
     if (bComma)
         FText += QLatin1Char(',');
     return *this;

@@ -1,7 +1,10 @@
 #include "core/uDateTools.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -68,6 +71,26 @@ TEST(DateParsers, DigitsAtFixedPositions)
     EXPECT_EQ(DDMMYYYYhhmmss_To_YYYYMMDDhhmmss(QStringLiteral("05/09/2024")), QStringLiteral("20240905"));
     EXPECT_EQ(DDMMYYYYhhmmss_To_YYYYMMDDhhmmss(QString()), QString());
     EXPECT_EQ(clearForNumericCharacters(QStringLiteral("a1-2 3")), QStringLiteral("123"));
+}
+
+// The hour skipped by the spring change in France exists in no local time:
+// a stored stamp of that hour still reads as written.
+TEST(DateParsers, TheSpringChangeHourReadsAsWritten)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Paris");
+    tzset();
+    const auto restore = qScopeGuard([&zone] {
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+    });
+    const double jour = TDateTime::fromDate(QDate(2026, 3, 29)).value;
+    EXPECT_DOUBLE_EQ(YYYYMMDD_HHMMSSMS_To_Datetime(QStringLiteral("20260329_023000_250")).value,
+                     jour + (2.5 * 3600 + 0.25) / 86400);
+    EXPECT_DOUBLE_EQ(YYYYMMDDHHmmssToDatetime(QStringLiteral("20260329023000")).value, jour + 2.5 / 24);
 }
 
 TEST(DateParsers, RefuseWhatIsNotADate)

@@ -11,7 +11,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,10 +73,57 @@ QString bloc(const QStringList &individus, const QString &sEqu)
            QStringLiteral("}");
 }
 
+// The finishers the texts are made of, each race's in entry order, and the
+// team ranking, made once: it marks the members of its teams.
+class TCourses {
+public:
+    explicit TCourses(TFinishers &finishers) : finishers(finishers)
+    {
+        for (const auto &p : finishers.list)
+            FParCompetition[p->data.inscription.competition.id].push_back(p.get());
+    }
+
+    TFinishers &finishers;
+
+    const std::vector<const TFinisher *> &course(int nCompetitionId) const
+    {
+        static const std::vector<const TFinisher *> aucune;
+        const auto it = FParCompetition.constFind(nCompetitionId);
+        return it == FParCompetition.constEnd() ? aucune : *it;
+    }
+
+    // Null when the championship sends no teams.
+    const TFinishersEquipes *classement()
+    {
+        if (!FClassementFait) {
+            FClassementFait = true;
+            const QString type = igCurrentChampionnat.getParamTypeEquipe();
+            if (type != CROSS_EQUIPE_NONE) {
+                FClassement = std::make_unique<TFinishersEquipes>();
+                FClassement->initWith(finishers, type, igCurrentChampionnat.getParamNbEleveParEquipe(),
+                                      igCurrentChampionnat.getParamNbEleveParEquipePourCalcul());
+            }
+        }
+        return FClassement.get();
+    }
+
+private:
+    QHash<int, std::vector<const TFinisher *>> FParCompetition;
+    bool FClassementFait = false;
+    std::unique_ptr<TFinishersEquipes> FClassement;
+};
+
+// The whole championship's finishers, read once for every race of an upload.
+struct TCoursesChampionnat {
+    std::unique_ptr<TFinishers> finishers;
+    std::unique_ptr<TCourses> courses;
+};
+
 class TBuilder {
 public:
-    TBuilder(TFinishers &finishers, int nCompetitionId)
-        : FFinishers(finishers), FCompetition(nCompetitionId), FCoord(resultatJSONCoordinatorNumec()),
+    TBuilder(TCourses &courses, int nCompetitionId)
+        : FCourses(courses), FFinishers(courses.finishers), FCourse(courses.course(nCompetitionId)),
+          FCompetition(nCompetitionId), FCoord(resultatJSONCoordinatorNumec()),
           FStructure(igCurrentChampionnat.data.structure.numec)
     {
     }
@@ -89,7 +138,9 @@ public:
     }
 
 private:
+    TCourses &FCourses;
     TFinishers &FFinishers;
+    const std::vector<const TFinisher *> &FCourse;
     const int FCompetition;
     const QString FCoord;
     const QString FStructure;
@@ -118,16 +169,13 @@ private:
     TJsonTableau equipes()
     {
         TJsonTableau out;
-        const QString type = igCurrentChampionnat.getParamTypeEquipe();
-        if (type == CROSS_EQUIPE_NONE)
+        const TFinishersEquipes *classement = FCourses.classement();
+        if (!classement)
             return out;
-        TFinishersEquipes classement;
-        classement.initWith(FFinishers, type, igCurrentChampionnat.getParamNbEleveParEquipe(),
-                            igCurrentChampionnat.getParamNbEleveParEquipePourCalcul());
-        for (const auto &t : classement.equipes)
+        for (const auto &t : classement->equipes)
             if (t->competition.id == FCompetition)
                 out.add(blocEquipe(*t, exportRang(t->rang), QString::number(t->points)));
-        for (const auto &t : classement.non_partantes)
+        for (const auto &t : classement->non_partantes)
             if (t->competition.id == FCompetition)
                 out.add(blocEquipe(*t, QString(), kZero));
         return out;
@@ -209,7 +257,7 @@ private:
         TJsonTableau out;
         QList<const TFinisher *> listes; // the finisher each relay was listed with, in order
         QSet<int> vus;
-        for (const auto &p : FFinishers.list) {
+        for (const TFinisher *p : FCourse) {
             const TFinisher &f = *p;
             if (!duRelais(f) || !compte(f))
                 continue;
@@ -231,9 +279,9 @@ private:
         const bool bCorrect = isCorrectRelaisCross(FFinishers.inscriptions(), liste);
         QStringList membres;
         QString rang, valeur;
-        for (const auto &p : FFinishers.list) {
+        for (const TFinisher *p : FCourse) {
             const rInscription &e = p->data.inscription;
-            if (e.competition.id != FCompetition || e.relais.id != r.relais.id)
+            if (e.relais.id != r.relais.id)
                 continue;
             const int etat = bCorrect ? e.cross.etat : PARTICIPANT_ETAT_NON_CLASSE;
             rang = etat != 0 ? QString() : exportRang(e.cross.rang);
@@ -276,10 +324,10 @@ private:
     TJsonTableau individuels()
     {
         TJsonTableau out;
-        for (const auto &p : FFinishers.list) {
+        for (const TFinisher *p : FCourse) {
             const TFinisher &f = *p;
             const rInscription &e = f.data.inscription;
-            if (e.competition.id != FCompetition || e.competition.is_relais)
+            if (e.competition.is_relais)
                 continue;
             // its result travels with its team
             if (e.equipe.id >= 1 && FMembresEquipe.contains({e.equipe.id, e.identifiant}))
@@ -329,13 +377,27 @@ bool isCorrectRelaisCross(const TInscriptions &inscriptions, const TFinisher &fi
 
 void prepareResultatsCross(TFinishers &finishers, int nCompetitionId, QString &sIndividuel, QString &sEquipe)
 {
-    TBuilder(finishers, nCompetitionId).build(sIndividuel, sEquipe);
+    TCourses courses(finishers);
+    TBuilder(courses, nCompetitionId).build(sIndividuel, sEquipe);
 }
 
 void prepareResultatsCross(int nCompetitionId, QString &sIndividuel, QString &sEquipe)
 {
-    const auto finishers = TFinishers::createWithParams(igCurrentChampionnat.data.structure.numec, nullptr,
-                                                        EMPTY_INT_ID, nCompetitionId, EMPTY_INT_ID);
+    const QString structure = igCurrentChampionnat.data.structure.numec;
+    // an upload sends every race: the championship is read once for all of them
+    if (TExportResultatsEnvoi *envoi = TExportResultatsEnvoi::courant()) {
+        if (!envoi->donnees.has_value()) {
+            auto lu = std::make_shared<TCoursesChampionnat>();
+            lu->finishers = TFinishers::createWithParams(structure, nullptr, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+            lu->courses = std::make_unique<TCourses>(*lu->finishers);
+            envoi->donnees = lu;
+        }
+        if (const auto *lu = std::any_cast<std::shared_ptr<TCoursesChampionnat>>(&envoi->donnees)) {
+            TBuilder(*(*lu)->courses, nCompetitionId).build(sIndividuel, sEquipe);
+            return;
+        }
+    }
+    const auto finishers = TFinishers::createWithParams(structure, nullptr, EMPTY_INT_ID, nCompetitionId, EMPTY_INT_ID);
     prepareResultatsCross(*finishers, nCompetitionId, sIndividuel, sEquipe);
 }
 

@@ -13,8 +13,9 @@ class TFinishers;
 class TInscriptions;
 
 // The two texts of that race of the current championship, from its own
-// entries and results only. "[]" when there is nothing; a relay race with
-// arrivals gives an empty team text.
+// entries and results only; during an upload (TExportResultatsEnvoi), from the
+// championship's entries and results read once for all its races. "[]" when
+// there is nothing; a relay race with arrivals gives an empty team text.
 void prepareResultatsCross(int nCompetitionId, QString &sIndividuel, QString &sEquipe);
 // The same on finishers already loaded (they may hold other races).
 void prepareResultatsCross(TFinishers &finishers, int nCompetitionId, QString &sIndividuel, QString &sEquipe);

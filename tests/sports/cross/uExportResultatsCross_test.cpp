@@ -7,6 +7,8 @@
 #include "core/aRelais.h"
 #include "core/uSession.h"
 #include "demo/uDemoDatabase.h"
+#include "exchange/uExportResultatsBase.h"
+#include "model/uCompetitions.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
@@ -359,6 +361,23 @@ TEST_F(CrossEnvoiDemoTest, EveryDemoRaceSendsItsRunnersThenItsTeams)
             EXPECT_FALSE(a.isEmpty());
         }
     }
+    // the upload reads the championship once for every race: each text is
+    // still the one its race gives read alone
+    QStringList attendus;
+    const auto competitions = TCompetitions::CreateForChampionnat();
+    for (int i = 0; i < competitions->list.count(); ++i) {
+        QString individuel, equipe;
+        prepareResultatsCross(competitions->item(i)->data.identifiant, individuel, equipe);
+        if (isJsonResultatVide(individuel) && isJsonResultatVide(equipe))
+            continue;
+        for (const QString &t : {individuel, equipe})
+            if (!t.isEmpty())
+                attendus << t;
+    }
+    QStringList envoyes;
+    for (const auto &r : requests)
+        envoyes << r.second.first().second;
+    EXPECT_EQ(envoyes, attendus);
 }
 
 } // namespace
