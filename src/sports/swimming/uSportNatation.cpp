@@ -1,5 +1,6 @@
 #include "sports/swimming/uSportNatation.h"
 
+#include "sports/swimming/dmNatationInscription.h"
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationConfiguration.h"
 #include "sports/swimming/fNatationFeuilleNage.h"
@@ -35,4 +36,8 @@ void registerSportNatation(TSportRegistration &r)
     r.dispatch.registerAction(cs_NatationElite, cc_Configuration, [] { TFormNatationEliteConfiguration::display(); });
     r.dispatch.registerAction(cs_Natation, cc_Saisie, [] { TFormNatationResultats::display(); });
     registerNatationEnvois(r.exportResultats);
+    r.hooks.participants.printVerificationCotations.set(
+        {cs_NatationPromotionnel, cs_NatationElite}, [](TInscriptions &inscriptions, int nEquipeId) {
+            DataModuleNatationInscription().printVerificationCotations(inscriptions, nEquipeId);
+        });
 }
