@@ -5,6 +5,7 @@
 #include "sports/swimming/fNatationConfiguration.h"
 #include "sports/swimming/fNatationFeuilleNage.h"
 #include "sports/swimming/fNatationPromotionnelConfiguration.h"
+#include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/fNatationResultats.h"
 #include "sports/swimming/rules/rgNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
@@ -35,6 +36,8 @@ void registerSportNatation(TSportRegistration &r)
                               [] { TFormNatationPromotionnelConfiguration::display(); });
     r.dispatch.registerAction(cs_NatationElite, cc_Configuration, [] { TFormNatationEliteConfiguration::display(); });
     r.dispatch.registerAction(cs_Natation, cc_Saisie, [] { TFormNatationResultats::display(); });
+    r.dispatch.registerAction(cs_NatationPromotionnel, cc_Saisie, [] { TFormNatationPromotionnelInput::display(); });
+    r.dispatch.registerAction(cs_NatationElite, cc_Saisie, [] { TFormNatationEliteInput::display(); });
     registerNatationEnvois(r.exportResultats);
     r.hooks.participants.printVerificationCotations.set(
         {cs_NatationPromotionnel, cs_NatationElite}, [](TInscriptions &inscriptions, int nEquipeId) {

@@ -1,0 +1,171 @@
+// The Promotionnel and Elite entry windows offscreen on a real database:
+// the points of a typed time, their caption and menus, the lane simulator
+// without context, the heats and lanes emptied for the round shown only, and
+// their registration as the entry command of the two kinds.
+
+#include "core/aCompetitionsParametres.h"
+#include "core/aResultats.h"
+#include "sports/swimming/fNatationCalculCouloirs.h"
+#include "sports/swimming/fNatationPromotionnelInput.h"
+#include "sports/swimming/rules/rgNatationEliteCotations.h"
+#include "sports/swimming/uSportNatation.h"
+#include "support/InscriptionsFixture.h"
+#include "support/ModalScript.h"
+#include "ui/cEditors.h"
+#include "ui/uShellWindows.h"
+#include "ui/uSportDispatch.h"
+#include "ui/uSportRegistration.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NatationElitePromoForm : public TInscriptionsTest {
+protected:
+    std::unique_ptr<TFormNatationPromotionnelInput> form;
+
+    void open(eChampionnatSports k)
+    {
+        championnat(k);
+        epreuve(1, QStringLiteral("Promotionnel BF"), 10, QStringLiteral("50m dos"));
+        for (const char *n : {"A", "B"}) {
+            eleve(QLatin1String(n), QStringLiteral("NOM") + QLatin1String(n), QStringLiteral("Léa"), GENRE_F);
+            inscrire(QLatin1String(n), 1, 10);
+        }
+        if (k == cs_NatationElite)
+            form = TFormBase::createForm<TFormNatationEliteInput>();
+        else
+            form = TFormBase::createForm<TFormNatationPromotionnelInput>();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TInscriptionsTest::TearDown();
+    }
+    void choose()
+    {
+        rNatationSelection &sel = form->selectIdentifiants();
+        sel.competition.id = 1;
+        sel.competition.nom = QStringLiteral("Promotionnel BF");
+        sel.epreuve.id = 10;
+        sel.epreuve.nom = QStringLiteral("50m dos");
+        sel.journee.numero = 1;
+        sel.journee.date_debut = TDateTime::fromDate(QDate(2025, 5, 14));
+        sel.tour.current = NATATION_TOUR_SERIE;
+        sel.tour.mode_tour = 1;
+        form->onChangeCompetition();
+        form->refreshData();
+    }
+    PVirtualNode node(const char *numec)
+    {
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+            if (form->row(n)->eleve.numec == QLatin1String(numec))
+                return n;
+        return nullptr;
+    }
+    QString text(const char *numec, int column)
+    {
+        return form->vstListe->OnGetText(form->vstListe, node(numec), column);
+    }
+    void type(const char *numec, int column, const QString &value)
+    {
+        PVirtualNode n = node(numec);
+        ASSERT_TRUE(n);
+        ASSERT_TRUE(form->vstListe->EditNode(n, column));
+        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
+        ASSERT_TRUE(link && link->edit());
+        link->edit()->setText(value);
+        ASSERT_TRUE(form->vstListe->EndEditNode());
+    }
+};
+
+TEST_F(NatationElitePromoForm, TypedTimeShowsItsPoints)
+{
+    open(cs_NatationPromotionnel);
+    EXPECT_TRUE(form->windowTitle().endsWith(" - Natation Promotionnel - Saisie des performances"));
+    choose();
+    EXPECT_TRUE(text("A", nc_Eleve).startsWith("NOMA Léa\r\nA, catégories : ")) << text("A", nc_Eleve).toStdString();
+    EXPECT_EQ(text("A", nc_Performance), "Aucune\r\nperformance");
+    type("A", nc_Performance, "1");
+    const TInscription *a = nullptr;
+    for (int i = 0; i < form->inscriptions()->count(); ++i)
+        if (form->inscriptions()->item(i)->data.eleve.numec_eleve == "A")
+            a = form->inscriptions()->item(i);
+    ASSERT_TRUE(a);
+    const int points = a->data.natation.serie.cotation.points;
+    EXPECT_GT(points, 0) << "the points of the time are kept in the entry";
+    EXPECT_TRUE(text("A", nc_Performance).endsWith("\r\n" + QString::number(points) + " pts"))
+        << text("A", nc_Performance).toStdString();
+    EXPECT_EQ(form->vstListe->treeModel()->headerData(nc_Performance, Qt::Horizontal).toString(), "Performance");
+}
+
+TEST_F(NatationElitePromoForm, MenusAndCaption)
+{
+    open(cs_NatationElite);
+    EXPECT_TRUE(form->windowTitle().endsWith(" - Natation Elite - Saisie des performances"));
+    QStringList prints;
+    for (QAction *a : form->PopupMenuPrint->actions())
+        prints << a->text();
+    EXPECT_EQ(prints, QStringList({"Impression des résultats...", "Impression des classements...",
+                                   "Impression des performances...", "Impression des cotations...",
+                                   "Impression pour la Presse...", "Exporter pour la Presse..."}));
+    int supprimer = 0;
+    for (QAction *a : form->PopupMenuListe->actions()) {
+        supprimer += a->text() == "Supprimer les inscriptions sans performance...";
+        if (a->menu())
+            for (QAction *b : a->menu()->actions())
+                supprimer += b->text() == "Supprimer les inscriptions sans performance...";
+    }
+    EXPECT_EQ(supprimer, 2);
+}
+
+TEST_F(NatationElitePromoForm, LaneSimulatorWithoutContextTakesTwentySwimmers)
+{
+    open(cs_NatationPromotionnel);
+    ModalScript script({[](QWidget *w) {
+        auto *f = qobject_cast<TFormNatationCalculCouloirs *>(w);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->edtNbNageurs->value(), 20);
+        f->setModalResult(mrCancel);
+    }});
+    form->voirCalculClick();
+    EXPECT_EQ(script.remaining(), 0);
+}
+
+TEST_F(NatationElitePromoForm, EmptyingHeatsAsksAndClearsTheRoundShown)
+{
+    open(cs_NatationPromotionnel);
+    choose();
+    type("A", nc_SerieLigne, "3-5");
+    ASSERT_EQ(text("A", nc_SerieLigne), "3 / 5");
+    dialogs.answers = {mrNo};
+    form->viderSeriesLignesClick();
+    EXPECT_EQ(text("A", nc_SerieLigne), "3 / 5") << "a cancelled question changes nothing";
+    dialogs.answers = {mrYes};
+    form->viderSeriesLignesClick();
+    EXPECT_TRUE(dialogs.messages.contains("Vider les séries/lignes du tour affiché ?"));
+    EXPECT_EQ(text("A", nc_SerieLigne), "Aucune\r\naffectation");
+    const QString v =
+        iAccessDB->getQueryStrValue("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND TYPE_RESULTAT = ?",
+                                    {SqlStr("A"), SqlInt(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE)});
+    EXPECT_TRUE(v.isEmpty() || v == "0") << v.toStdString();
+}
+
+TEST(NatationElitePromoFormRegistration, EntryCommandOfBothKinds)
+{
+    TSportDispatch dispatch;
+    TShellWindows shell;
+    TSportHooks hooks;
+    TExportResultatsBuilders builders;
+    TSportRegistration r{dispatch, shell, hooks, builders};
+    registerSportNatation(r);
+    for (eChampionnatSports k : {cs_Natation, cs_NatationPromotionnel, cs_NatationElite})
+        EXPECT_TRUE(dispatch.hasAction(k, cc_Saisie)) << int(k);
+}
+
+} // namespace
