@@ -528,76 +528,52 @@ void TDataModulePrintNatationElitePromo::reportBeforePrint(TReportComponent &com
 
 namespace {
 
-TNatationElitePromoPrintKind eliteKind()
+// The columns of the four relay tables: girls', boys' and mixed relays of
+// each age group; sRelais the relay's distance ("4X50M").
+QVector<TNatationCotationsLayout> relaisLayouts(const QString &sRelais, const QString &sMixteCJ)
 {
-    TNatationElitePromoPrintKind k;
-    k.elite = true;
-    k.cotations = NATATION_ELITE_COTATIONS_PRINT_FILENAME;
-    k.resultats = NATATION_ELITE_RESULTATS_PRINT_FILENAME;
-    k.challenges = NATATION_ELITE_CHALLENGES_PRINT_FILENAME;
-    k.performances = NATATION_ELITE_PERFORMANCES_PRINT_FILENAME;
-    k.champsChallenges = CHAMPS_CHALLENGES_DEBUT +
-                         QStringLiteral("EQUIPE_ASSOCIATION_SIGLE;EQUIPE_ASSOCIATION_VILLE;") + CHAMPS_CHALLENGES_FIN;
-    const QString individuels = QStringLiteral("100M PAP;100M DOS;100M BRASSE;100M NL;200M OPEN;200M 4 NAGES");
-    const QString titresBM = QStringLiteral("Relais,Benjamines F;Relais,Benjamins G;Relais,B Mixte 2F2G;Relais,Minimes "
-                                            "F;Relais,Minimes G;Relais,M Mixte 2F2G;");
-    const QString titresCJ = QStringLiteral("Relais,Cad./Juniors F;Relais,Cad./Juniors G;Relais,Cad./Junior Mixte;");
-    k.layouts = {
-        {QStringLiteral("BF;BG;MF;MG;CJF;CJG"), individuels, individuels},
-        {QStringLiteral("NL_BM"),
-         QStringLiteral("BF,4X50M NL,BM,A;BG,4X50M NL,BM,A;MIXTE B,4X50M NL,BM,A;MF,4X50M NL,MIN,A;MG,4X50M NL,MIN,A;"
-                        "MIXTE M,4X50M NL,MIN,A"),
-         titresBM},
-        {QStringLiteral("4N_BM"),
-         QStringLiteral("BF,4X50M 4 NAGES,BM,A;BG,4X50M 4 NAGES,BM,A;MIXTE B,4X50M 4 NAGES,BM,A;MF,4X50M 4 NAGES,MIN,A;"
-                        "MG,4X50M 4 NAGES,MIN,A;MIXTE M,4X50M 4 NAGES,MIN,A"),
-         titresBM},
-        {QStringLiteral("NL_CJ"), QStringLiteral("CJF,4X50M NL,A,A;CJG,4X50M NL,A,A;CJ MIXTE,4X50M NL,A,A"), titresCJ},
-        {QStringLiteral("4N_CJ"),
-         QStringLiteral("CJF,4X50M 4 NAGES,A,A;CJG,4X50M 4 NAGES,A,A;CJ MIXTE,4X50M 4 NAGES,A,A"), titresCJ},
-    };
-    return k;
-}
-
-TNatationElitePromoPrintKind promotionnelKind()
-{
-    TNatationElitePromoPrintKind k;
-    k.elite = false;
-    k.cotations = NATATION_PROMOTIONNEL_COTATIONS_PRINT_FILENAME;
-    k.resultats = NATATION_PROMOTIONNEL_RESULTATS_PRINT_FILENAME;
-    k.challenges = NATATION_PROMOTIONNEL_CHALLENGES_PRINT_FILENAME;
-    k.performances = NATATION_PROMOTIONNEL_PERFORMANCES_PRINT_FILENAME;
-    k.champsChallenges = CHAMPS_CHALLENGES_DEBUT +
-                         QStringLiteral("EQUIPE_ASSOCIATION_VILLE;EQUIPE_ASSOCIATION_SIGLE;") + CHAMPS_CHALLENGES_FIN;
-    k.sansLayoutImprimee = true;
-    const QString individuels = QStringLiteral("25M PAP;50M DOS;50M BRASSE;50M NL;100M 4 NAGES");
     const QString titresBM = QStringLiteral("Relais,Benjamines F;Relais,Benjamins G;Relais,B Mixte 2F2G;Relais,Minimes "
                                             "F;Relais,Minimes G;Relais,M Mixte 2F2G;");
     const QString titresCJ =
-        QStringLiteral("Relais,Cad./Juniors F;Relais,Cad./Juniors G;Relais,Cad./Junior Mixte 2F2G;");
-    k.layouts = {
-        {QStringLiteral("BF;BG;MF;MG;CJF;CJG"), individuels, individuels},
-        {QStringLiteral("NL_BM"),
-         QStringLiteral("BF,4X25M NL,BM,A;BG,4X25M NL,BM,A;MIXTE B,4X25M NL,BM,A;MF,4X25M NL,MIN,A;MG,4X25M NL,MIN,A;"
-                        "MIXTE M,4X25M NL,MIN,A"),
-         titresBM},
-        {QStringLiteral("4N_BM"),
-         QStringLiteral("BF,4X25M 4 NAGES,BM,A;BG,4X25M 4 NAGES,BM,A;MIXTE B,4X25M 4 NAGES,BM,A;MF,4X25M 4 NAGES,MIN,A;"
-                        "MG,4X25M 4 NAGES,MIN,A;MIXTE M,4X25M 4 NAGES,MIN,A"),
-         titresBM},
-        {QStringLiteral("NL_CJ"), QStringLiteral("CJF,4X25M NL,A,A;CJG,4X25M NL,A,A;CJ MIXTE,4X25M NL,A,A"), titresCJ},
-        {QStringLiteral("4N_CJ"),
-         QStringLiteral("CJF,4X25M 4 NAGES,A,A;CJG,4X25M 4 NAGES,A,A;CJ MIXTE,4X25M 4 NAGES,A,A"), titresCJ},
-    };
+        QStringLiteral("Relais,Cad./Juniors F;Relais,Cad./Juniors G;Relais,Cad./Junior Mixte") + sMixteCJ;
+    const QString bm = QStringLiteral("BF,%1,BM,A;BG,%1,BM,A;MIXTE B,%1,BM,A;MF,%1,MIN,A;MG,%1,MIN,A;MIXTE M,%1,MIN,A");
+    const QString cj = QStringLiteral("CJF,%1,A,A;CJG,%1,A,A;CJ MIXTE,%1,A,A");
+    const QString nl = sRelais + QStringLiteral(" NL");
+    const QString n4 = sRelais + QStringLiteral(" 4 NAGES");
+    return {{QStringLiteral("NL_BM"), bm.arg(nl), titresBM},
+            {QStringLiteral("4N_BM"), bm.arg(n4), titresBM},
+            {QStringLiteral("NL_CJ"), cj.arg(nl), titresCJ},
+            {QStringLiteral("4N_CJ"), cj.arg(n4), titresCJ}};
+}
+
+TNatationElitePromoPrintKind printKind(bool bElite)
+{
+    TNatationElitePromoPrintKind k;
+    k.elite = bElite;
+    k.cotations = bElite ? NATATION_ELITE_COTATIONS_PRINT_FILENAME : NATATION_PROMOTIONNEL_COTATIONS_PRINT_FILENAME;
+    k.resultats = bElite ? NATATION_ELITE_RESULTATS_PRINT_FILENAME : NATATION_PROMOTIONNEL_RESULTATS_PRINT_FILENAME;
+    k.challenges = bElite ? NATATION_ELITE_CHALLENGES_PRINT_FILENAME : NATATION_PROMOTIONNEL_CHALLENGES_PRINT_FILENAME;
+    k.performances =
+        bElite ? NATATION_ELITE_PERFORMANCES_PRINT_FILENAME : NATATION_PROMOTIONNEL_PERFORMANCES_PRINT_FILENAME;
+    k.champsChallenges = CHAMPS_CHALLENGES_DEBUT +
+                         (bElite ? QStringLiteral("EQUIPE_ASSOCIATION_SIGLE;EQUIPE_ASSOCIATION_VILLE;")
+                                 : QStringLiteral("EQUIPE_ASSOCIATION_VILLE;EQUIPE_ASSOCIATION_SIGLE;")) +
+                         CHAMPS_CHALLENGES_FIN;
+    k.sansLayoutImprimee = !bElite;
+    const QString individuels = bElite ? QStringLiteral("100M PAP;100M DOS;100M BRASSE;100M NL;200M OPEN;200M 4 NAGES")
+                                       : QStringLiteral("25M PAP;50M DOS;50M BRASSE;50M NL;100M 4 NAGES");
+    k.layouts = {{QStringLiteral("BF;BG;MF;MG;CJF;CJG"), individuels, individuels}};
+    k.layouts += bElite ? relaisLayouts(QStringLiteral("4X50M"), QStringLiteral(";"))
+                        : relaisLayouts(QStringLiteral("4X25M"), QStringLiteral(" 2F2G;"));
     return k;
 }
 
 } // namespace
 
-TDataModulePrintNatationElite::TDataModulePrintNatationElite() : TDataModulePrintNatationElitePromo(eliteKind()) {}
+TDataModulePrintNatationElite::TDataModulePrintNatationElite() : TDataModulePrintNatationElitePromo(printKind(true)) {}
 
 TDataModulePrintNatationPromotionnel::TDataModulePrintNatationPromotionnel()
-    : TDataModulePrintNatationElitePromo(promotionnelKind())
+    : TDataModulePrintNatationElitePromo(printKind(false))
 {
 }
 

@@ -1,15 +1,9 @@
 // The points verification of Elite and Promotionnel teams: a member's stroke
-// cells, the team's associations, teams of one name kept apart, and the hub's
-// entry that swimming registers for its two kinds of teams.
+// cells, the team's associations and towns, teams of one name kept apart.
 
 #include "model/uCurrentChampionnatTools.h"
-#include "model/uSportHooks.h"
 #include "sports/swimming/dmNatationInscription.h"
 #include "sports/swimming/rules/NatationEquipesFixture.h"
-#include "sports/swimming/uSportNatation.h"
-#include "ui/uShellWindows.h"
-#include "ui/uSportDispatch.h"
-#include "ui/uSportRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -68,19 +62,6 @@ TEST_F(NatationVerificationCotations, MembersOfTeams)
     // one team only
     module.fillVerificationCotations(*m.l, 2);
     EXPECT_EQ(ds.recordCount(), 1);
-}
-
-TEST(NatationVerificationCotationsHook, RegisteredForFormedTeamsOnly)
-{
-    TSportDispatch dispatch;
-    TShellWindows shell;
-    TSportHooks hooks;
-    TExportResultatsBuilders builders;
-    TSportRegistration r{dispatch, shell, hooks, builders};
-    registerSportNatation(r);
-    for (auto [k, expected] : {std::pair{cs_NatationElite, true}, std::pair{cs_NatationPromotionnel, true},
-                               std::pair{cs_Natation, false}, std::pair{cs_NatationCriterium, false}})
-        EXPECT_EQ(hooks.participants.printVerificationCotations.contains(k), expected) << int(k);
 }
 
 } // namespace

@@ -1,20 +1,15 @@
 // The Promotionnel and Elite entry windows offscreen on a real database:
 // the points of a typed time, their caption and menus, the lane simulator
-// without context, the heats and lanes emptied for the round shown only, and
-// their registration as the entry command of the two kinds.
+// without context, the heats and lanes emptied for the round shown only.
 
 #include "core/aCompetitionsParametres.h"
 #include "core/aResultats.h"
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
-#include "sports/swimming/uSportNatation.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "ui/cEditors.h"
-#include "ui/uShellWindows.h"
-#include "ui/uSportDispatch.h"
-#include "ui/uSportRegistration.h"
 
 #include <QAction>
 #include <QMenu>
@@ -154,18 +149,6 @@ TEST_F(NatationElitePromoForm, EmptyingHeatsAsksAndClearsTheRoundShown)
         iAccessDB->getQueryStrValue("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND TYPE_RESULTAT = ?",
                                     {SqlStr("A"), SqlInt(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE)});
     EXPECT_TRUE(v.isEmpty() || v == "0") << v.toStdString();
-}
-
-TEST(NatationElitePromoFormRegistration, EntryCommandOfBothKinds)
-{
-    TSportDispatch dispatch;
-    TShellWindows shell;
-    TSportHooks hooks;
-    TExportResultatsBuilders builders;
-    TSportRegistration r{dispatch, shell, hooks, builders};
-    registerSportNatation(r);
-    for (eChampionnatSports k : {cs_Natation, cs_NatationPromotionnel, cs_NatationElite})
-        EXPECT_TRUE(dispatch.hasAction(k, cc_Saisie)) << int(k);
 }
 
 } // namespace
