@@ -1,9 +1,21 @@
 // The points verification of Elite and Promotionnel teams: a member's stroke
 // cells, the team's associations and towns, teams of one name kept apart.
 
+#include "core/aEquipes.h"
+#include "core/aResultats.h"
 #include "model/uCurrentChampionnatTools.h"
+#include "model/uSportHooks.h"
+#include "setup/fParticipants.h"
 #include "sports/swimming/dmNatationInscription.h"
 #include "sports/swimming/rules/NatationEquipesFixture.h"
+#include "sports/swimming/uSportNatation.h"
+#include "ui/uShellWindows.h"
+#include "ui/uSportDispatch.h"
+#include "ui/uSportRegistration.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPrintPreviewDialog>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +74,47 @@ TEST_F(NatationVerificationCotations, MembersOfTeams)
     // one team only
     module.fillVerificationCotations(*m.l, 2);
     EXPECT_EQ(ds.recordCount(), 1);
+}
+
+// From the participants hub of an Elite championship on a real database: the
+// command shows, and prints every team when no row is focused.
+TEST_F(NatationVerificationCotations, FromTheHub)
+{
+    installShippedReports();
+    championnat(cs_NatationElite);
+    epreuve(1, QStringLiteral("Elite BF"), 10, QStringLiteral("100m pap"));
+    eleve(QStringLiteral("A1"), QStringLiteral("NOMA"), QStringLiteral("Léa"), GENRE_F);
+    const int equipe =
+        insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, QStringLiteral("Equipe 1"), S, CHAMPIONNAT, EMPTY_INT_ID, 0);
+    ASSERT_GT(equipe, 0);
+    inscrire(QStringLiteral("A1"), 1, 10, 1, equipe);
+    resultat(QStringLiteral("A1"), 1, 10, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, 11000);
+    resultat(QStringLiteral("A1"), 1, 10, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, NATATION_ETAT_DISQUALIFIE);
+    TSportDispatch dispatch;
+    TShellWindows shell;
+    TExportResultatsBuilders builders;
+    TSportRegistration r{dispatch, shell, sportHooks(), builders};
+    registerSportNatation(r);
+
+    auto form = TFormBase::createForm<TFormParticipants>();
+    form->FormShow();
+    EXPECT_TRUE(form->MnuVerifierCotations->isVisible());
+    TDataModuleNatationInscription &module = DataModuleNatationInscription();
+    module.ClientDataSetData.clear();
+    form->verifierCotationsClick();
+    TMemDataset &ds = module.ClientDataSetData;
+    ASSERT_EQ(ds.recordCount(), 1) << dialogs.messages.join('\n').toStdString();
+    ds.first();
+    EXPECT_EQ(ds.asString(QStringLiteral("PAP")), getParticipantEtat(NATATION_ETAT_DISQUALIFIE, true));
+    EXPECT_EQ(ds.asString(QStringLiteral("EQUIPE")), "Equipe 1");
+    bool preview = false;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w)) {
+            preview = true;
+            w->close();
+        }
+    EXPECT_TRUE(preview);
+    form.reset();
 }
 
 } // namespace
