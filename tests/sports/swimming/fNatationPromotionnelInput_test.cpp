@@ -4,6 +4,7 @@
 
 #include "core/aCompetitionsParametres.h"
 #include "core/aResultats.h"
+#include "core/uSession.h"
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
@@ -12,6 +13,7 @@
 #include "ui/cEditors.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -23,11 +25,16 @@ namespace {
 class NatationElitePromoForm : public TInscriptionsTest {
 protected:
     std::unique_ptr<TFormNatationPromotionnelInput> form;
+    bool elite = false;
+
+    QString competitionNom() const { return elite ? QStringLiteral("Elite BF") : QStringLiteral("Promotionnel BF"); }
+    QString epreuveNom() const { return elite ? QStringLiteral("100m dos") : QStringLiteral("50m dos"); }
 
     void open(eChampionnatSports k)
     {
         championnat(k);
-        epreuve(1, QStringLiteral("Promotionnel BF"), 10, QStringLiteral("50m dos"));
+        elite = k == cs_NatationElite;
+        epreuve(1, competitionNom(), 10, epreuveNom());
         for (const char *n : {"A", "B"}) {
             eleve(QLatin1String(n), QStringLiteral("NOM") + QLatin1String(n), QStringLiteral("Léa"), GENRE_F);
             inscrire(QLatin1String(n), 1, 10);
@@ -46,9 +53,9 @@ protected:
     {
         rNatationSelection &sel = form->selectIdentifiants();
         sel.competition.id = 1;
-        sel.competition.nom = QStringLiteral("Promotionnel BF");
+        sel.competition.nom = competitionNom();
         sel.epreuve.id = 10;
-        sel.epreuve.nom = QStringLiteral("50m dos");
+        sel.epreuve.nom = epreuveNom();
         sel.journee.numero = 1;
         sel.journee.date_debut = TDateTime::fromDate(QDate(2025, 5, 14));
         sel.tour.current = NATATION_TOUR_SERIE;
@@ -149,6 +156,33 @@ TEST_F(NatationElitePromoForm, EmptyingHeatsAsksAndClearsTheRoundShown)
         iAccessDB->getQueryStrValue("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND TYPE_RESULTAT = ?",
                                     {SqlStr("A"), SqlInt(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE)});
     EXPECT_TRUE(v.isEmpty() || v == "0") << v.toStdString();
+}
+
+TEST_F(NatationElitePromoForm, RemovingEntriesWithoutPerformance)
+{
+    open(cs_NatationPromotionnel);
+    choose();
+    type("A", nc_Performance, "4500");
+    form->vstListe->SetFocusedNode(node("B"));
+    dialogs.perimetres = {pi_aucune};
+    form->supprimerSansPerformanceClick();
+    ASSERT_TRUE(node("B")) << "a cancelled question removes nothing";
+    form->vstListe->SetFocusedNode(node("B"));
+    dialogs.perimetres = {pi_toutes};
+    form->supprimerSansPerformanceClick();
+    EXPECT_FALSE(node("B"));
+    EXPECT_TRUE(node("A")) << "an entry with its time stays";
+}
+
+TEST_F(NatationElitePromoForm, DebugTextsPerCompetition)
+{
+    open(cs_NatationElite);
+    choose();
+    type("A", nc_Performance, "9000");
+    form->exportJSON();
+    const QStringList files = QDir(GetCommonAppDataDirectoryLogs() + "debug/").entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString() << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(files[0].contains("Elite")) << files[0].toStdString();
 }
 
 } // namespace
