@@ -11,11 +11,17 @@
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "ui/cEditors.h"
+#include "ui/fBoxCurrentOrAll.h"
+#include "ui/fModeImpression.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -183,6 +189,28 @@ TEST_F(NatationElitePromoForm, DebugTextsPerCompetition)
     const QStringList files = QDir(GetCommonAppDataDirectoryLogs() + "debug/").entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString() << dialogs.messages.join('\n').toStdString();
     EXPECT_TRUE(files[0].contains("Elite")) << files[0].toStdString();
+}
+
+TEST_F(NatationElitePromoForm, ResultsPrintAsksItsScope)
+{
+    open(cs_NatationElite);
+    choose();
+    ModalScript script({[](QWidget *w) { modalWindow<TFormModeImpression>(w)->btnAll->click(); },
+                        [](QWidget *w) {
+                            auto *f = modalWindow<TFormCurrentOrAll>(w);
+                            ASSERT_TRUE(f);
+                            EXPECT_EQ(f->LabelTitle->text(), "Impression des résultats");
+                            EXPECT_EQ(f->rbtnCurrent->text(), "Individuels et Critérium");
+                            EXPECT_EQ(f->rBtnPlus->text(), "UNIQUEMENT les Individuels");
+                            EXPECT_EQ(f->rBtnAll->text(), "UNIQUEMENT les Critériums");
+                            f->Button1->click();
+                        }});
+    form->prints(1);
+    EXPECT_EQ(script.remaining(), 0);
+    // cancelled: nothing printed, the button back
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible());
+    EXPECT_TRUE(form->btnPrint->isEnabled());
 }
 
 } // namespace
