@@ -5,6 +5,7 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/aResultats.h"
 #include "core/uSession.h"
+#include "sports/swimming/NatationFormFixture.h"
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
@@ -28,9 +29,8 @@
 
 namespace {
 
-class NatationElitePromoForm : public TInscriptionsTest {
+class NatationElitePromoForm : public TNatationFormTest<TFormNatationPromotionnelInput> {
 protected:
-    std::unique_ptr<TFormNatationPromotionnelInput> form;
     bool elite = false;
 
     QString competitionNom() const { return elite ? QStringLiteral("Elite BF") : QStringLiteral("Promotionnel BF"); }
@@ -50,11 +50,6 @@ protected:
         else
             form = TFormBase::createForm<TFormNatationPromotionnelInput>();
     }
-    void TearDown() override
-    {
-        form.reset();
-        TInscriptionsTest::TearDown();
-    }
     void choose()
     {
         rNatationSelection &sel = form->selectIdentifiants();
@@ -68,27 +63,6 @@ protected:
         sel.tour.mode_tour = 1;
         form->onChangeCompetition();
         form->refreshData();
-    }
-    PVirtualNode node(const char *numec)
-    {
-        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
-            if (form->row(n)->eleve.numec == QLatin1String(numec))
-                return n;
-        return nullptr;
-    }
-    QString text(const char *numec, int column)
-    {
-        return form->vstListe->OnGetText(form->vstListe, node(numec), column);
-    }
-    void type(const char *numec, int column, const QString &value)
-    {
-        PVirtualNode n = node(numec);
-        ASSERT_TRUE(n);
-        ASSERT_TRUE(form->vstListe->EditNode(n, column));
-        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
-        ASSERT_TRUE(link && link->edit());
-        link->edit()->setText(value);
-        ASSERT_TRUE(form->vstListe->EndEditNode());
     }
 };
 
