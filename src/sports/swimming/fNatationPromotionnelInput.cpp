@@ -86,7 +86,7 @@ TFormNatationPromotionnelInput::TFormNatationPromotionnelInput(bool bElite, QWid
     const QString supprimer = QStringLiteral("Supprimer les inscriptions sans performance...");
     if (auto *etats = qobject_cast<QMenu *>(MnuAbandon->parent())) {
         QAction *first = etats->actions().value(0);
-        QAction *a = new QAction(supprimer, etats);
+        auto *a = new QAction(supprimer, etats);
         etats->insertAction(first, a);
         connect(a, &QAction::triggered, this, [this] { supprimerSansPerformanceClick(); });
     }
