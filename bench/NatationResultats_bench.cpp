@@ -1,7 +1,8 @@
 // The Elite swimming results in team mode "FORMEE_ET_AUTO" for about 5,000
 // entries (half of them in formed teams, half automatic candidates), against
 // loading those entries from the database in the same run (target: at most
-// half the load's time).
+// half the load's time); then the rows of the results print (individual
+// results and team challenges) from those results, against the same load.
 #include "core/DataModSGBD.h"
 #include "core/aAssociations.h"
 #include "core/aCategories.h"
@@ -29,6 +30,8 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
+#include "rules/uEpreuvesParametres.h"
+#include "sports/swimming/dmPrintNatationElitePromo.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/rgNatationEquipeAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
@@ -170,7 +173,11 @@ int run(int argc, char **argv)
     registerNatationCotationsRules(sportHooks());
     registerNatationEquipeAuto();
 
-    double bestLoad = 1e30, bestResultats = 1e30;
+    TEpreuvesParametres parametres;
+    parametres.initialiseCurrentChampionnat();
+    TDataModulePrintNatationElitePromo &module = DataModulePrintNatationElite();
+    double bestLoad = 1e30, bestResultats = 1e30, bestImpression = 1e30;
+    int rangees = 0;
     int items = 0, equipes = 0;
     qsizetype lignes = 0;
     for (int run = 0; run < runs; ++run) {
@@ -192,11 +199,21 @@ int run(int argc, char **argv)
         for (const auto &s : resultats.sous_championnats)
             equipes += s->equipes.triees.count();
         lignes = feedbacks.size();
+
+        t.restart();
+        module.fillResultats_Individuels(*l, parametres);
+        rangees = module.ClientDataSetsData.recordCount();
+        module.fillChallenges(resultats, *l);
+        rangees += module.ClientDataSetsData.recordCount();
+        bestImpression = std::min(bestImpression, msSince(t));
     }
     std::printf("Chargement des inscriptions : %d inscriptions en %.0f ms\n", items, bestLoad);
     std::printf("Résultats Elite (FORMEE_ET_AUTO) : %d équipes classées, %lld lignes d'explication, en %.0f ms, "
                 "rapport %.2f au chargement (objectif <= 0.5)\n",
                 equipes, static_cast<long long>(lignes), bestResultats, bestResultats / bestLoad);
+    std::printf("Lignes de l'impression des résultats Elite (individuels et challenges) : %d lignes en %.0f ms, "
+                "rapport %.2f au chargement\n",
+                rangees, bestImpression, bestImpression / bestLoad);
     sportHooks().clear();
     iAccessDB = nullptr;
     return 0;

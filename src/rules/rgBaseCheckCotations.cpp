@@ -1,6 +1,7 @@
 #include "rules/rgBaseCheckCotations.h"
 
 #include "core/uConstantes.h"
+#include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
 
 void TRgBaseCheckCotationsMembre::setPerformance(TRgBaseCheckCotationsEquipe &, const TInscription &) {}
@@ -88,4 +89,22 @@ bool TRgBaseCheckCotations::isCorrect(const TInscription &)
 std::unique_ptr<TRgBaseCheckCotationsEquipe> TRgBaseCheckCotations::createNewEquipe()
 {
     return std::make_unique<TRgBaseCheckCotationsEquipe>();
+}
+
+QString checkCotationsPremierEtAutres(const QStringList &list, const QString &sAutres)
+{
+    if (list.isEmpty())
+        return {};
+    if (list.size() == 1)
+        return list.first();
+    return list.first() + QStringLiteral(", ") + QString::number(list.size() - 1) + sAutres;
+}
+
+QString checkCotationsResultat(const recCheckCotationsPerformance &p)
+{
+    if (p.etat != 0)
+        return getParticipantEtat(p.etat, true);
+    if (p.value == -9999)
+        return {};
+    return QString::number(p.points) + QStringLiteral(" pts");
 }

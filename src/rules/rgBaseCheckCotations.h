@@ -94,3 +94,11 @@ public:
 protected:
     virtual std::unique_ptr<TRgBaseCheckCotationsEquipe> createNewEquipe();
 };
+
+// ---- What the verification prints show of a team
+
+// The first name of a sorted list, then ", ", how many others and sAutres
+// (" autres associations"); empty for an empty list.
+QString checkCotationsPremierEtAutres(const QStringList &list, const QString &sAutres);
+// A member's cell: the short state label, nothing without a performance, else its points.
+QString checkCotationsResultat(const recCheckCotationsPerformance &p);

@@ -341,7 +341,9 @@ void TFormParticipants::configureMenus()
     MnuImprimerRelais->setVisible(!c.isChampionnatEscalades() && !c.isVttIndividuel() && !c.isVttEquipe());
     const bool outdoor = c.isAthlePleinAir();
     MnuVerifierEquipes->setVisible(outdoor);
-    MnuVerifierCotations->setVisible(outdoor);
+    // the kinds whose sport prints a points verification of its teams
+    MnuVerifierCotations->setVisible(
+        sportHooks().participants.printVerificationCotations.contains(c.getChampionnatSport()));
     MnuSupprimerEquipe->setVisible(outdoor);
     MnuListeSupprimerEquipe->setVisible(outdoor);
     MnuControleNatation->setVisible(c.isChampionnatNatation());

@@ -291,6 +291,32 @@ const std::map<QString, QString> &longestValues()
             {"SIGLE_AS", QStringLiteral("SIGLE AS. : ") + kSigle}};
         for (const auto &[champ, valeur] : feuilles)
             v[QStringLiteral("frxDBDatasetData.") + QLatin1String(champ)] = valeur;
+        // Elite and Promotionnel swimming: points tables, team challenges, points verification
+        for (int n = 1; n <= 7; ++n) {
+            v[QStringLiteral("frxDBDatasetData.C%1L2").arg(n)] = QStringLiteral("Cad./Junior Mixte 2F2G");
+            v[QStringLiteral("frxDBDatasetData.C%1L3").arg(n)] = QStringLiteral("200M 4 NAGES");
+        }
+        const std::pair<const char *, QString> natation[] = {
+            {"CHALLENGE", QStringLiteral("Sous-championnat ") + kCompetition},
+            {"ELEVE_CATEGORIES", QStringLiteral("Minimes, Benjamines")},
+            {"ELEVE_COMPETITION", kCompetition + QStringLiteral(" / ") + kEpreuve},
+            {"RELAIS_COMPETITION", kCompetition + QStringLiteral(" / ") + kEpreuve},
+            {"EQUIPE_ASSOCIATION_SIGLE", kSigle},
+            {"EQUIPE_ASSOCIATION_VILLE", kVille},
+            {"RELAIS_ASSOCIATION_SIGLE", kSigle},
+            {"RELAIS_ASSOCIATION_VILLE", kVille},
+            {"RELAIS_QUALIF", QStringLiteral("SQN")},
+            {"EQUIPE_BONUS", QStringLiteral("Bonus Jury")},
+            {"EQUIPE_BONUS_VALEUR", QStringLiteral("999 pts")},
+            {"NB_E", QStringLiteral("99")},
+            {"MEMBRE_RELAIS_NL", QStringLiteral("x")},
+            {"MEMBRE_RELAIS_4N", QStringLiteral("x")},
+            {"NB_MEMBRE_RELAIS_NL", QStringLiteral("99")},
+            {"NB_MEMBRE_RELAIS_4N", QStringLiteral("99")}};
+        for (const auto &[champ, valeur] : natation)
+            v[QStringLiteral("frxDBDatasetData.") + QLatin1String(champ)] = valeur;
+        for (const char *nage : {"PAP", "DOS", "BRASSE", "NL", "4N", "OPEN"})
+            v[QStringLiteral("frxDBDatasetData.") + QLatin1String(nage)] = QStringLiteral("100 pts");
         // climbing: two climbers a row, up to five routes, boulders or slots
         const QString chrono = QStringLiteral("1' 59\" 99");
         for (const QString &n : {QStringLiteral("1"), QStringLiteral("2")}) {

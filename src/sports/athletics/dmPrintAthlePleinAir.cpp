@@ -7,6 +7,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
+#include "printing/uCotationsImpression.h"
 #include "printing/uSponsors.h"
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
@@ -61,8 +62,6 @@ const QString TROPHES_FIELDS = QStringLiteral(
     "S2;S3;S4;S5;L1;L2;L3;L4;L5;T1;T2;T3;T4;T5;POINTS_COURSES;POINTS_LANCERS;POINTS_SAUTS;POINTS");
 const QString TROPHES_INDEX = QStringLiteral("PLACE_X");
 
-const QColor COLOR_COTATION_TEN(255, 255, 153);
-const QColor COLOR_COTATION_FIVE(255, 204, 153);
 const QColor COLOR_GRIS(128, 128, 128);
 const QColor COLOR_ROUGE(255, 0, 0);
 
@@ -933,15 +932,8 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
             setMemoStyle(*memo, gris ? COLOR_GRIS : QColor(Qt::black), false, gris);
         }
     } else if (name == QLatin1String("MemoFiveLine")) {
-        if (memo) {
-            const int point = valeurEntiere(data, QStringLiteral("POINT"));
-            if (point != 0 && point % 10 == 0)
-                memo->fill = COLOR_COTATION_TEN;
-            else if (point != 0 && point % 5 == 0)
-                memo->fill = COLOR_COTATION_FIVE;
-            else
-                memo->fill = Qt::white;
-        }
+        if (memo)
+            memo->fill = cotationLineColor(valeurEntiere(data, QStringLiteral("POINT")));
     } else if (name == QLatin1String("PictureRecords"))
         component.visible = sansRelais && valeurEntiere(data, QStringLiteral("IS_RECORDS")) == 1;
     else if (name == QLatin1String("PictureRecordsRelais"))

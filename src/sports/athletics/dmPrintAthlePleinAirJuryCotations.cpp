@@ -18,6 +18,9 @@ namespace {
 
 constexpr int COTATIONS_COLONNES = 18;
 
+// the towns too: kept as the outdoor template reads them
+const QString AUTRES_ASSOCIATIONS = QStringLiteral(" autres associations");
+
 QString f(const char *name)
 {
     return QString::fromLatin1(name);
@@ -31,26 +34,6 @@ QString nombre(int n)
 QString points(int n)
 {
     return n > 0 ? QString::number(n) + QStringLiteral(" pts") : QString();
-}
-
-QString premierEtAutres(const QStringList &list)
-{
-    if (list.isEmpty())
-        return {};
-    if (list.size() == 1)
-        return list.first();
-    return list.first() + QStringLiteral(", ") + QString::number(list.size() - 1) +
-           QStringLiteral(" autres associations");
-}
-
-// A member's result in an event: its state, nothing without a result, else its points.
-QString resultat(const recCheckCotationsPerformance &p)
-{
-    if (p.etat != 0)
-        return getParticipantEtat(p.etat, true);
-    if (p.value == -9999)
-        return {};
-    return QString::number(p.points) + QStringLiteral(" pts");
 }
 
 const QList<QPair<const char *, enumAthlePleinAirEpreuve>> VERIFICATION_EPREUVES = {
@@ -262,7 +245,7 @@ void TDataModulePrintAthlePleinAir::fillVerificationCotations(TInscriptions &iIn
             ds.setValue(f("NB_MEMBRE_RELAIS"), QString::number(e.pRelai.membres.size()));
             ds.setValue(f("NB_RELAIS"), QString::number(nRelais));
             for (const auto &[field, epreuve] : VERIFICATION_EPREUVES)
-                ds.setValue(f(field), resultat(m.performances[epreuve]));
+                ds.setValue(f(field), checkCotationsResultat(m.performances[epreuve]));
             ds.setValue(f("ENC"), nombre(m.nombre.courses));
             ds.setValue(f("ENS"), nombre(m.nombre.sauts));
             ds.setValue(f("ENL"), nombre(m.nombre.lancers));
@@ -295,8 +278,10 @@ void TDataModulePrintAthlePleinAir::fillVerificationCotations(TInscriptions &iIn
             ds.setValue(f("CR"),
                         points(e.pRelai.data.points) + QStringLiteral(" (") + e.pRelai.tentative + QLatin1Char(')'));
             ds.setValue(f("JJ"), points(jj));
-            ds.setValue(f("ASSOCIATIONS"), premierEtAutres(e.associations_sportives.strings()));
-            ds.setValue(f("ASSOCIATIONS_VILLES"), premierEtAutres(e.associations_sportives_ville.strings()));
+            ds.setValue(f("ASSOCIATIONS"),
+                        checkCotationsPremierEtAutres(e.associations_sportives.strings(), AUTRES_ASSOCIATIONS));
+            ds.setValue(f("ASSOCIATIONS_VILLES"),
+                        checkCotationsPremierEtAutres(e.associations_sportives_ville.strings(), AUTRES_ASSOCIATIONS));
             ds.setValue(f("SORT_X"), e.equipe.nom);
             ds.post();
         }

@@ -720,6 +720,8 @@ void TFormNatation::updateValues(PVirtualNode node, int column, int nValue)
     vstListe->BeginUpdate();
     const bool ok = FSaisie->updateValues(rows(), *r, column, nValue);
     if (ok) {
+        // the fields that follow from the value now written (a kind's points)
+        vstListeEdited_CalculateOtherFields(*r);
         for (TInscription *e : FSaisie->inscriptionsOf(*r))
             updateValues_Inscription(column, *r, *e);
     } else {

@@ -1,9 +1,11 @@
 #include "sports/swimming/uSportNatation.h"
 
+#include "sports/swimming/dmNatationInscription.h"
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationConfiguration.h"
 #include "sports/swimming/fNatationFeuilleNage.h"
 #include "sports/swimming/fNatationPromotionnelConfiguration.h"
+#include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/fNatationResultats.h"
 #include "sports/swimming/rules/rgNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
@@ -34,5 +36,11 @@ void registerSportNatation(TSportRegistration &r)
                               [] { TFormNatationPromotionnelConfiguration::display(); });
     r.dispatch.registerAction(cs_NatationElite, cc_Configuration, [] { TFormNatationEliteConfiguration::display(); });
     r.dispatch.registerAction(cs_Natation, cc_Saisie, [] { TFormNatationResultats::display(); });
+    r.dispatch.registerAction(cs_NatationPromotionnel, cc_Saisie, [] { TFormNatationPromotionnelInput::display(); });
+    r.dispatch.registerAction(cs_NatationElite, cc_Saisie, [] { TFormNatationEliteInput::display(); });
     registerNatationEnvois(r.exportResultats);
+    r.hooks.participants.printVerificationCotations.set(
+        {cs_NatationPromotionnel, cs_NatationElite}, [](TInscriptions &inscriptions, int nEquipeId) {
+            DataModuleNatationInscription().printVerificationCotations(inscriptions, nEquipeId);
+        });
 }

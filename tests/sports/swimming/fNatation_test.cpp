@@ -6,6 +6,7 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/aRelais.h"
 #include "core/aResultats.h"
+#include "sports/swimming/NatationFormFixture.h"
 #include "sports/swimming/fNatationMotifDisqualification.h"
 #include "sports/swimming/fNatationResultats.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
@@ -26,10 +27,8 @@
 
 namespace {
 
-class NatationFormTest : public TInscriptionsTest {
+class NatationFormTest : public TNatationFormTest<TFormNatationResultats> {
 protected:
-    std::unique_ptr<TFormNatationResultats> form;
-
     void SetUp() override
     {
         TInscriptionsTest::SetUp();
@@ -41,11 +40,6 @@ protected:
             inscrire(QLatin1String(n), 1, 10);
         }
         form = TFormBase::createForm<TFormNatationResultats>();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        TInscriptionsTest::TearDown();
     }
     void choose(int tour, int finalistes = 1, int competition = 1, int epreuve = 10)
     {
@@ -62,27 +56,6 @@ protected:
         sel.nbQualifieParTour.finale = finalistes;
         sel.nbQualifieParTour.demi = finalistes;
         form->refreshData();
-    }
-    PVirtualNode node(const char *numec)
-    {
-        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
-            if (form->row(n)->eleve.numec == QLatin1String(numec))
-                return n;
-        return nullptr;
-    }
-    QString text(const char *numec, int column)
-    {
-        return form->vstListe->OnGetText(form->vstListe, node(numec), column);
-    }
-    void type(const char *numec, int column, const QString &value) { type(node(numec), column, value); }
-    void type(PVirtualNode n, int column, const QString &value)
-    {
-        ASSERT_TRUE(n);
-        ASSERT_TRUE(form->vstListe->EditNode(n, column));
-        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
-        ASSERT_TRUE(link && link->edit());
-        link->edit()->setText(value);
-        ASSERT_TRUE(form->vstListe->EndEditNode());
     }
     QString stored(const char *numec, int code)
     {

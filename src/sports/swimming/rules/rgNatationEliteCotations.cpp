@@ -407,6 +407,23 @@ bool TNatationCotationsTables::existCotation(const QString &sCategory) const
     return false;
 }
 
+int TNatationCotationsTables::getEpreuvePerformance(const TNatationCotation_Table &table, int nRow,
+                                                    const QString &sCompetition, const QString &sEpreuve,
+                                                    const QString &sCategory) const
+{
+    const TClasse k = classe(sCompetition, sEpreuve);
+    int colonne = k.colonneIndividuelle;
+    if (colonne < 0 && k.relaisGenre != RELAIS_SANS_GENRE) {
+        const int groupe = sCategory == QLatin1String("BM")    ? GROUPE_BM
+                           : sCategory == QLatin1String("MIN") ? GROUPE_MIN
+                                                               : GROUPE_CJ;
+        colonne = groupe * 3 + k.relaisGenre;
+    }
+    if (colonne < 0 || colonne >= int(table.colonnes.size()) || nRow < 0 || nRow >= table.rowCount())
+        return 0;
+    return table.colonnes[size_t(colonne)][size_t(nRow)];
+}
+
 TNatationEliteCotations::TNatationEliteCotations() : TNatationCotationsTables(eliteTraits()) {}
 
 std::unique_ptr<TNatationEliteCotations> TNatationEliteCotations::createSourceOnly(const QString &sFichier)

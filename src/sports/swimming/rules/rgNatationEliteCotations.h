@@ -96,6 +96,13 @@ public:
                                  const QString &sCategory, const QString &sGenre, int nPerfParticipant,
                                  const QString &sTypeMesure, QStringList *feedbacks) const;
     bool existCotation(const QString &sCategory) const;
+    // The time of row nRow of the table in the column of those labels (the
+    // points tables print): an individual event, or a relay read with its
+    // sex from sCompetition and its age group from sCategory ("BM", "MIN",
+    // else CJ); 0 for a row or column the table does not hold. Raises
+    // ENatationCotation for an event the kind does not hold.
+    int getEpreuvePerformance(const TNatationCotation_Table &table, int nRow, const QString &sCompetition,
+                              const QString &sEpreuve, const QString &sCategory) const;
     eSortCotations getSortCotation(const QString &) const { return esc_Asc; }
     // The kind's event of the labels (an eNatationEliteEpreuve or
     // eNatationPromotionnelEpreuve value); raises ENatationCotation.

@@ -1,0 +1,190 @@
+// The Promotionnel and Elite entry windows offscreen on a real database:
+// the points of a typed time, their caption and menus, the lane simulator
+// without context, the heats and lanes emptied for the round shown only.
+
+#include "core/aCompetitionsParametres.h"
+#include "core/aResultats.h"
+#include "core/uSession.h"
+#include "sports/swimming/NatationFormFixture.h"
+#include "sports/swimming/fNatationCalculCouloirs.h"
+#include "sports/swimming/fNatationPromotionnelInput.h"
+#include "sports/swimming/rules/rgNatationEliteCotations.h"
+#include "support/InscriptionsFixture.h"
+#include "support/ModalScript.h"
+#include "ui/cEditors.h"
+#include "ui/fBoxCurrentOrAll.h"
+#include "ui/fModeImpression.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NatationElitePromoForm : public TNatationFormTest<TFormNatationPromotionnelInput> {
+protected:
+    bool elite = false;
+
+    QString competitionNom() const { return elite ? QStringLiteral("Elite BF") : QStringLiteral("Promotionnel BF"); }
+    QString epreuveNom() const { return elite ? QStringLiteral("100m dos") : QStringLiteral("50m dos"); }
+
+    void open(eChampionnatSports k)
+    {
+        championnat(k);
+        elite = k == cs_NatationElite;
+        epreuve(1, competitionNom(), 10, epreuveNom());
+        for (const char *n : {"A", "B"}) {
+            eleve(QLatin1String(n), QStringLiteral("NOM") + QLatin1String(n), QStringLiteral("Léa"), GENRE_F);
+            inscrire(QLatin1String(n), 1, 10);
+        }
+        if (k == cs_NatationElite)
+            form = TFormBase::createForm<TFormNatationEliteInput>();
+        else
+            form = TFormBase::createForm<TFormNatationPromotionnelInput>();
+    }
+    void choose()
+    {
+        rNatationSelection &sel = form->selectIdentifiants();
+        sel.competition.id = 1;
+        sel.competition.nom = competitionNom();
+        sel.epreuve.id = 10;
+        sel.epreuve.nom = epreuveNom();
+        sel.journee.numero = 1;
+        sel.journee.date_debut = TDateTime::fromDate(QDate(2025, 5, 14));
+        sel.tour.current = NATATION_TOUR_SERIE;
+        sel.tour.mode_tour = 1;
+        form->onChangeCompetition();
+        form->refreshData();
+    }
+};
+
+TEST_F(NatationElitePromoForm, TypedTimeShowsItsPoints)
+{
+    open(cs_NatationPromotionnel);
+    EXPECT_TRUE(form->windowTitle().endsWith(" - Natation Promotionnel - Saisie des performances"));
+    choose();
+    EXPECT_TRUE(text("A", nc_Eleve).startsWith("NOMA Léa\r\nA, catégories : ")) << text("A", nc_Eleve).toStdString();
+    EXPECT_EQ(text("A", nc_Performance), "Aucune\r\nperformance");
+    type("A", nc_Performance, "1");
+    const TInscription *a = nullptr;
+    for (int i = 0; i < form->inscriptions()->count(); ++i)
+        if (form->inscriptions()->item(i)->data.eleve.numec_eleve == "A")
+            a = form->inscriptions()->item(i);
+    ASSERT_TRUE(a);
+    const int points = a->data.natation.serie.cotation.points;
+    EXPECT_GT(points, 0) << "the points of the time are kept in the entry";
+    EXPECT_TRUE(text("A", nc_Performance).endsWith("\r\n" + QString::number(points) + " pts"))
+        << text("A", nc_Performance).toStdString();
+    EXPECT_EQ(form->vstListe->treeModel()->headerData(nc_Performance, Qt::Horizontal).toString(), "Performance");
+}
+
+TEST_F(NatationElitePromoForm, MenusAndCaption)
+{
+    open(cs_NatationElite);
+    EXPECT_TRUE(form->windowTitle().endsWith(" - Natation Elite - Saisie des performances"));
+    QStringList prints;
+    for (QAction *a : form->PopupMenuPrint->actions())
+        prints << a->text();
+    EXPECT_EQ(prints, QStringList({"Impression des résultats...", "Impression des classements...",
+                                   "Impression des performances...", "Impression des cotations...",
+                                   "Impression pour la Presse...", "Exporter pour la Presse..."}));
+    int supprimer = 0;
+    for (QAction *a : form->PopupMenuListe->actions()) {
+        supprimer += a->text() == "Supprimer les inscriptions sans performance...";
+        if (a->menu())
+            for (QAction *b : a->menu()->actions())
+                supprimer += b->text() == "Supprimer les inscriptions sans performance...";
+    }
+    EXPECT_EQ(supprimer, 2);
+}
+
+TEST_F(NatationElitePromoForm, LaneSimulatorWithoutContextTakesTwentySwimmers)
+{
+    open(cs_NatationPromotionnel);
+    ModalScript script({[](QWidget *w) {
+        auto *f = qobject_cast<TFormNatationCalculCouloirs *>(w);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->edtNbNageurs->value(), 20);
+        f->setModalResult(mrCancel);
+    }});
+    form->voirCalculClick();
+    EXPECT_EQ(script.remaining(), 0);
+}
+
+TEST_F(NatationElitePromoForm, EmptyingHeatsAsksAndClearsTheRoundShown)
+{
+    open(cs_NatationPromotionnel);
+    choose();
+    type("A", nc_SerieLigne, "3-5");
+    ASSERT_EQ(text("A", nc_SerieLigne), "3 / 5");
+    dialogs.answers = {mrNo};
+    form->viderSeriesLignesClick();
+    EXPECT_EQ(text("A", nc_SerieLigne), "3 / 5") << "a cancelled question changes nothing";
+    dialogs.answers = {mrYes};
+    form->viderSeriesLignesClick();
+    EXPECT_TRUE(dialogs.messages.contains("Vider les séries/lignes du tour affiché ?"));
+    EXPECT_EQ(text("A", nc_SerieLigne), "Aucune\r\naffectation");
+    const QString v =
+        iAccessDB->getQueryStrValue("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND TYPE_RESULTAT = ?",
+                                    {SqlStr("A"), SqlInt(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE)});
+    EXPECT_TRUE(v.isEmpty() || v == "0") << v.toStdString();
+}
+
+TEST_F(NatationElitePromoForm, RemovingEntriesWithoutPerformance)
+{
+    open(cs_NatationPromotionnel);
+    choose();
+    type("A", nc_Performance, "4500");
+    form->vstListe->SetFocusedNode(node("B"));
+    dialogs.perimetres = {pi_aucune};
+    form->supprimerSansPerformanceClick();
+    ASSERT_TRUE(node("B")) << "a cancelled question removes nothing";
+    form->vstListe->SetFocusedNode(node("B"));
+    dialogs.perimetres = {pi_toutes};
+    form->supprimerSansPerformanceClick();
+    EXPECT_FALSE(node("B"));
+    EXPECT_TRUE(node("A")) << "an entry with its time stays";
+}
+
+TEST_F(NatationElitePromoForm, DebugTextsPerCompetition)
+{
+    open(cs_NatationElite);
+    choose();
+    type("A", nc_Performance, "9000");
+    form->exportJSON();
+    const QStringList files = QDir(GetCommonAppDataDirectoryLogs() + "debug/").entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString() << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(files[0].contains("Elite")) << files[0].toStdString();
+}
+
+TEST_F(NatationElitePromoForm, ResultsPrintAsksItsScope)
+{
+    open(cs_NatationElite);
+    choose();
+    ModalScript script({[](QWidget *w) { modalWindow<TFormModeImpression>(w)->btnAll->click(); },
+                        [](QWidget *w) {
+                            auto *f = modalWindow<TFormCurrentOrAll>(w);
+                            ASSERT_TRUE(f);
+                            EXPECT_EQ(f->LabelTitle->text(), "Impression des résultats");
+                            EXPECT_EQ(f->rbtnCurrent->text(), "Individuels et Critérium");
+                            EXPECT_EQ(f->rBtnPlus->text(), "UNIQUEMENT les Individuels");
+                            EXPECT_EQ(f->rBtnAll->text(), "UNIQUEMENT les Critériums");
+                            f->Button1->click();
+                        }});
+    form->prints(1);
+    EXPECT_EQ(script.remaining(), 0);
+    // cancelled: nothing printed, the button back
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible());
+    EXPECT_TRUE(form->btnPrint->isEnabled());
+}
+
+} // namespace
