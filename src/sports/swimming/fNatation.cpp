@@ -720,6 +720,7 @@ void TFormNatation::updateValues(PVirtualNode node, int column, int nValue)
     vstListe->BeginUpdate();
     const bool ok = FSaisie->updateValues(rows(), *r, column, nValue);
     if (ok) {
+        vstListeEdited_CalculateOtherFields(*r); // the values that follow from the one now held
         for (TInscription *e : FSaisie->inscriptionsOf(*r))
             updateValues_Inscription(column, *r, *e);
     } else {

@@ -2,6 +2,7 @@
 
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationConfiguration.h"
+#include "sports/swimming/fNatationCriteriumInput.h"
 #include "sports/swimming/fNatationFeuilleNage.h"
 #include "sports/swimming/fNatationPromotionnelConfiguration.h"
 #include "sports/swimming/fNatationResultats.h"
@@ -34,5 +35,6 @@ void registerSportNatation(TSportRegistration &r)
                               [] { TFormNatationPromotionnelConfiguration::display(); });
     r.dispatch.registerAction(cs_NatationElite, cc_Configuration, [] { TFormNatationEliteConfiguration::display(); });
     r.dispatch.registerAction(cs_Natation, cc_Saisie, [] { TFormNatationResultats::display(); });
+    r.dispatch.registerAction(cs_NatationCriterium, cc_Saisie, [] { TFormNatationCriteriumInput::display(); });
     registerNatationEnvois(r.exportResultats);
 }
