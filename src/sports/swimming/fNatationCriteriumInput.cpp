@@ -5,7 +5,6 @@
 #include "core/uWaitBox.h"
 #include "exchange/uExportResultatsBase.h"
 #include "model/uInscriptions.h"
-#include "printing/dmClassement.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/dmNatationCriterium.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
@@ -13,9 +12,8 @@
 #include "sports/swimming/uExportResultatsNatationCriterium.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fModeImpression.h"
-#include "ui/uPresseTools.h"
 
-#include <QHBoxLayout>
+#include <QAction>
 #include <QMenu>
 #include <QPushButton>
 
@@ -50,35 +48,20 @@ std::pair<TRgNatationCriteriumResultatNiveau &, QString> niveauFichier(TRgNatati
 
 } // namespace
 
-TFormNatationCriteriumInput::TFormNatationCriteriumInput(QWidget *parent) : TFormNatation(parent)
+TFormNatationCriteriumInput::TFormNatationCriteriumInput(QWidget *parent) : TFormNatationResultats(parent)
 {
     setWindowTitle(QStringLiteral("<APP_NAME> - Criterium Natation - Saisie des performances"));
     // one round: the competition button takes the round button's room
     btnCategories->hide();
-    btnPrint = new QPushButton(QStringLiteral("Impressions"), this);
+    btnPrint->setText(QStringLiteral("Impressions"));
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    PopupMenuPrint = new QMenu(this);
-    MnuPrintResultats = PopupMenuPrint->addAction(QStringLiteral("Impression des résultats..."));
-    MnuPrintClassements = PopupMenuPrint->addAction(QStringLiteral("Impression des classements..."));
-    MnuPrintPerformances = PopupMenuPrint->addAction(QStringLiteral("Impression des performances..."));
-    MnuPrintCotations = PopupMenuPrint->addAction(QStringLiteral("Impression des cotations..."));
-    QMenu *ffnex = PopupMenuPrint->addMenu(QStringLiteral("Export FFNEX"));
-    MnuFFNexCompetiteurs = ffnex->addAction(QStringLiteral("Compétiteurs..."));
-    MnuFFNexCompetitions = ffnex->addAction(QStringLiteral("Compétitions..."));
-    PopupMenuPrint->addSeparator();
-    MnuPresseImprimer = PopupMenuPrint->addAction(QStringLiteral("Impression pour la Presse..."));
-    MnuPresseExporter = PopupMenuPrint->addAction(QStringLiteral("Exporter pour la Presse..."));
-    layoutButtons->insertWidget(0, btnPrint);
-    connect(btnPrint, &QPushButton::clicked, this,
-            [this] { PopupMenuPrint->popup(btnPrint->mapToGlobal(QPoint(0, btnPrint->height()))); });
-    connect(MnuPrintResultats, &QAction::triggered, this, [this] { printResultatsClick(); });
-    connect(MnuPrintClassements, &QAction::triggered, this, [this] { printClassementsClick(); });
-    connect(MnuPrintPerformances, &QAction::triggered, this, [this] { printPerformancesClick(); });
+    MnuPrintCotations = new QAction(QStringLiteral("Impression des cotations..."), PopupMenuPrint);
+    PopupMenuPrint->insertAction(MnuExportFFNex, MnuPrintCotations);
+    // the FFNex files are the Criterium's own prints, not a debugging aid
+    MnuExportFFNex->setVisible(true);
+    MnuFFNexCompetitions = MnuExportFFNex->menu()->addAction(QStringLiteral("Compétitions..."));
     connect(MnuPrintCotations, &QAction::triggered, this, [this] { printCotationsClick(); });
-    connect(MnuFFNexCompetiteurs, &QAction::triggered, this, [this] { exportFFNEX(0, btnPrint); });
     connect(MnuFFNexCompetitions, &QAction::triggered, this, [this] { exportFFNEX(1, btnPrint); });
-    connect(MnuPresseImprimer, &QAction::triggered, this, [this] { presseClick(true); });
-    connect(MnuPresseExporter, &QAction::triggered, this, [this] { presseClick(false); });
 }
 
 void TFormNatationCriteriumInput::display()
@@ -261,19 +244,6 @@ void TFormNatationCriteriumInput::printResultatsClick()
     DataModuleNatationCriterium().printResultats(*inscriptions(), *resultats, mode == mi_Association);
 }
 
-void TFormNatationCriteriumInput::printClassementsClick()
-{
-    const rNatationSelection &sel = selectIdentifiants();
-    int nCompet = -9999, nEpreuve = -9999, nTour = -9999;
-    if (!printClassementPerimetre(sel.competition.id, sel.epreuve.id, -9999, nCompet, nEpreuve, nTour))
-        return;
-    {
-        TWaitBoxOpen wait(QStringLiteral("Classements"), QStringLiteral("Calcul des classements"));
-        initInscriptions();
-    }
-    dataModuleClassement().printClassement(*inscriptions(), nCompet, nEpreuve, nTour, parametres_epreuves.get());
-}
-
 void TFormNatationCriteriumInput::printPerformancesClick()
 {
     const rNatationSelection &sel = selectIdentifiants();
@@ -305,12 +275,7 @@ void TFormNatationCriteriumInput::printCotationsClick()
     DataModuleNatationCriterium().printCotations();
 }
 
-void TFormNatationCriteriumInput::presseClick(bool bPrint)
+void TFormNatationCriteriumInput::exportFFNexCompetiteursClick()
 {
-    TButtonOff off(btnPrint);
-    {
-        TWaitBoxOpen wait(QStringLiteral("Natation critérium"), QStringLiteral("Calcul des résultats"));
-        initInscriptions();
-    }
-    presse_PrintOrExport(inscriptions(), bPrint);
+    exportFFNEX(0, btnPrint);
 }

@@ -2,9 +2,10 @@
 // The results entry of a Criterium swimming championship: one round (the
 // heats), one event of a competition at a time, the Criterium points of each
 // time as it is typed, and the Criterium prints, FFNex files, press output and,
-// in debug mode, the platform texts of each level.
+// in debug mode, the platform texts of each level. The plain window's print
+// menu serves, with the Criterium's own prints in it.
 
-#include "sports/swimming/fNatation.h"
+#include "sports/swimming/fNatationResultats.h"
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 
 #include <QHash>
@@ -14,7 +15,7 @@
 
 class TRgNatationCriteriumResultats;
 
-class TFormNatationCriteriumInput : public TFormNatation {
+class TFormNatationCriteriumInput : public TFormNatationResultats {
     Q_OBJECT
 public:
     explicit TFormNatationCriteriumInput(QWidget *parent = nullptr);
@@ -37,22 +38,13 @@ public:
     // nothing is chosen or the labels name no Criterium level or stroke.
     const std::optional<recNatationCriteriumMode> &mode() const { return modeNatation; }
 
-    void printResultatsClick();
-    void printClassementsClick();
-    void printPerformancesClick();
+    void printResultatsClick() override;
+    void printPerformancesClick() override;
+    void exportFFNexCompetiteursClick() override;
     void printCotationsClick();
-    void presseClick(bool bPrint);
 
-    QPushButton *btnPrint;
-    QMenu *PopupMenuPrint;
-    QAction *MnuPrintResultats;
-    QAction *MnuPrintClassements;
-    QAction *MnuPrintPerformances;
     QAction *MnuPrintCotations;
-    QAction *MnuFFNexCompetiteurs;
     QAction *MnuFFNexCompetitions;
-    QAction *MnuPresseImprimer;
-    QAction *MnuPresseExporter;
 
 private:
     std::optional<recNatationCriteriumMode> modeNatation;

@@ -11,10 +11,10 @@ public:
 
     static void display();
 
-    void printResultatsClick();
+    virtual void printResultatsClick();
     void printClassementsClick();
-    void printPerformancesClick();
-    void exportFFNexCompetiteursClick();
+    virtual void printPerformancesClick();
+    virtual void exportFFNexCompetiteursClick();
     void presseClick(bool bPrint);
 
     QPushButton *btnPrint;

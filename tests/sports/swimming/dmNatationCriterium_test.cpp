@@ -8,6 +8,7 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "printing/engine/ReportPrepared.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/swimming/NatationPrintsFixture.h"
 #include "sports/swimming/dmNatationCriterium.h"
 #include "sports/swimming/rules/NatationTablesFixture.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
@@ -27,22 +28,12 @@ namespace {
 
 QStringList column(TMemDataset &ds, const char *field)
 {
-    QStringList out;
-    for (ds.first(); !ds.eof(); ds.next())
-        out << ds.asString(QString::fromLatin1(field));
-    return out;
+    return natationColonne(ds, field);
 }
 
 QString pdfText(const TPreparedReport &pages)
 {
-    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("criterium.pdf"));
-    if (!exportPreparedReportToPdf(pages, pdf))
-        return {};
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    text.waitForFinished(60000);
-    QFile::remove(pdf);
-    return QString::fromUtf8(text.readAllStandardOutput());
+    return natationPdfTexte(pages);
 }
 
 // Two individual tables and one relay table, the order 100 among them.
