@@ -53,6 +53,8 @@ TFormNatationCriteriumInput::TFormNatationCriteriumInput(QWidget *parent) : TFor
     setWindowTitle(QStringLiteral("<APP_NAME> - Criterium Natation - Saisie des performances"));
     // one round: the competition button takes the round button's room
     btnCategories->hide();
+    // a time shows its points table and points under it
+    vstListe->SetDefaultNodeHeight(50);
     btnPrint->setText(QStringLiteral("Impressions"));
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     MnuPrintCotations = new QAction(QStringLiteral("Impression des cotations..."), PopupMenuPrint);

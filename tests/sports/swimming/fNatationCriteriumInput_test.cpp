@@ -17,6 +17,7 @@
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "ui/cEditors.h"
+#include "ui/fBoxCurrentOrAll.h"
 #include "ui/fModeImpression.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +263,20 @@ TEST_F(NatationCriteriumFormTest, PrintsFilesAndPlatformTexts)
     form->presseClick(true);
     EXPECT_EQ(previews(), 3);
     EXPECT_TRUE(form->btnPrint->isEnabled());
+
+    // performances: a cancelled scope prints nothing, the current event prints
+    ModalScript scope({[](QWidget *w) { qobject_cast<TFormCurrentOrAll *>(w)->Button1->click(); },
+                       [](QWidget *w) {
+                           auto *f = qobject_cast<TFormCurrentOrAll *>(w);
+                           f->rbtnCurrent->setChecked(true);
+                           f->btnSelectionner->click();
+                       },
+                       [](QWidget *w) { qobject_cast<TFormModeImpression *>(w)->btnAll->click(); }});
+    form->printPerformancesClick();
+    EXPECT_EQ(previews(), 3);
+    form->printPerformancesClick();
+    EXPECT_EQ(previews(), 4);
+    EXPECT_EQ(scope.remaining(), 0);
 
     // FFNex files, not opened
     dialogs.answers = {mrNo, mrNo};
