@@ -41,6 +41,7 @@ public:
     void printResultatsClick() override;
     void printPerformancesClick() override;
     void exportFFNexCompetiteursClick() override;
+    int classementTour() override { return -9999; } // one round: no round to choose
     void printCotationsClick();
 
     QAction *MnuPrintCotations;

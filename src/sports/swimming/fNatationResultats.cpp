@@ -72,7 +72,7 @@ void TFormNatationResultats::printClassementsClick()
 {
     const rNatationSelection &sel = selectIdentifiants();
     int nCompet = -9999, nEpreuve = -9999, nTour = -9999;
-    if (!printClassementPerimetre(sel.competition.id, sel.epreuve.id, sel.tour.current, nCompet, nEpreuve, nTour))
+    if (!printClassementPerimetre(sel.competition.id, sel.epreuve.id, classementTour(), nCompet, nEpreuve, nTour))
         return;
     initInscriptions();
     dataModuleClassement().printClassement(*inscriptions(), nCompet, nEpreuve, nTour, parametres_epreuves.get());

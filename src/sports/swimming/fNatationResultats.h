@@ -13,6 +13,8 @@ public:
 
     virtual void printResultatsClick();
     void printClassementsClick();
+    // The round the ranking print offers to keep to; -9999 asks no round.
+    virtual int classementTour() { return selectIdentifiants().tour.current; }
     virtual void printPerformancesClick();
     virtual void exportFFNexCompetiteursClick();
     void presseClick(bool bPrint);

@@ -278,6 +278,17 @@ TEST_F(NatationCriteriumFormTest, PrintsFilesAndPlatformTexts)
     EXPECT_EQ(previews(), 4);
     EXPECT_EQ(scope.remaining(), 0);
 
+    // the ranking asks the competition only, the round being the heats
+    ModalScript ranking({[](QWidget *w) {
+        auto *f = qobject_cast<TFormCurrentOrAll *>(w);
+        ASSERT_TRUE(f);
+        f->rbtnCurrent->setChecked(true);
+        f->btnSelectionner->click();
+    }});
+    form->MnuPrintClassements->trigger();
+    EXPECT_EQ(ranking.remaining(), 0);
+    EXPECT_EQ(previews(), 5);
+
     // FFNex files, not opened
     dialogs.answers = {mrNo, mrNo};
     form->MnuFFNexCompetiteurs->trigger();
