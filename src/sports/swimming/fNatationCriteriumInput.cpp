@@ -10,7 +10,6 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/uExportResultatsNatationCriterium.h"
-#include "ui/fBoxCurrentOrAll.h"
 #include "ui/fModeImpression.h"
 
 #include <QAction>
@@ -246,29 +245,15 @@ void TFormNatationCriteriumInput::printResultatsClick()
     DataModuleNatationCriterium().printResultats(*inscriptions(), *resultats, mode == mi_Association);
 }
 
-void TFormNatationCriteriumInput::printPerformancesClick()
+void TFormNatationCriteriumInput::printPerformances(int nCompetitionId, int nEpreuveId, bool bGroupByAssos)
 {
-    const rNatationSelection &sel = selectIdentifiants();
-    int nCompet = -9999, nEpreuve = -9999;
-    if (sel.competition.id > 0) {
-        const enumPerimetreAction a = TFormCurrentOrAll::display();
-        if (a == pi_aucune)
-            return;
-        if (a == pi_courante) {
-            nCompet = sel.competition.id;
-            nEpreuve = sel.epreuve.id;
-        }
-    }
-    const rModeImpression mode = TFormModeImpression::select();
-    if (mode == mi_None)
-        return;
     TButtonOff off(btnPrint);
     {
         TWaitBoxOpen wait(QStringLiteral("Performances"), QStringLiteral("Impressions des performances"));
         initInscriptions();
     }
-    DataModuleNatationCriterium().printPerformances(*inscriptions(), nCompet, nEpreuve, *parametres_epreuves,
-                                                    mode == mi_Association);
+    DataModuleNatationCriterium().printPerformances(*inscriptions(), nCompetitionId, nEpreuveId, *parametres_epreuves,
+                                                    bGroupByAssos);
 }
 
 void TFormNatationCriteriumInput::printCotationsClick()

@@ -39,7 +39,7 @@ public:
     const std::optional<recNatationCriteriumMode> &mode() const { return modeNatation; }
 
     void printResultatsClick() override;
-    void printPerformancesClick() override;
+    void printPerformances(int nCompetitionId, int nEpreuveId, bool bGroupByAssos) override;
     void exportFFNexCompetiteursClick() override;
     int classementTour() override { return -9999; } // one round: no round to choose
     void printCotationsClick();

@@ -98,10 +98,16 @@ void TFormNatationResultats::printPerformancesClick()
     const rModeImpression mode = TFormModeImpression::select();
     if (mode == mi_None)
         return;
+    printPerformances(nCompet, nEpreuve, mode == mi_Association);
+}
+
+void TFormNatationResultats::printPerformances(int nCompetitionId, int nEpreuveId, bool bGroupByAssos)
+{
     btnPrint->setEnabled(false);
     initInscriptions();
-    datamodPrintNatationResultats().printPerformances(*inscriptions(), nCompet, nEpreuve, sel.tour.current,
-                                                      *parametres_epreuves, mode == mi_Association);
+    datamodPrintNatationResultats().printPerformances(*inscriptions(), nCompetitionId, nEpreuveId,
+                                                      selectIdentifiants().tour.current, *parametres_epreuves,
+                                                      bGroupByAssos);
     btnPrint->setEnabled(true);
 }
 

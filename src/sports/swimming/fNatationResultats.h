@@ -15,7 +15,9 @@ public:
     void printClassementsClick();
     // The round the ranking print offers to keep to; -9999 asks no round.
     virtual int classementTour() { return selectIdentifiants().tour.current; }
-    virtual void printPerformancesClick();
+    void printPerformancesClick();
+    // The performances of a competition and event (-9999: all), once the questions are answered.
+    virtual void printPerformances(int nCompetitionId, int nEpreuveId, bool bGroupByAssos);
     virtual void exportFFNexCompetiteursClick();
     void presseClick(bool bPrint);
 
