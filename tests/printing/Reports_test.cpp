@@ -538,6 +538,31 @@ const std::map<QString, QString> &longestValues()
         v.emplace(QStringLiteral("NOM"), kEleve);
         v.emplace(QStringLiteral("ETABLISSEMENT_GRP"), kSigle + QStringLiteral("0351234A"));
         v.emplace(QStringLiteral("COMPETITION_ID"), QStringLiteral("0000100012001"));
+        // Criterium swimming: the points tables, and a team's swims by level
+        for (int i = 1; i <= 6; ++i)
+            v.emplace(QStringLiteral("PERF_%1").arg(i), QStringLiteral("10' 59\" 99"));
+        v.emplace(QStringLiteral("NIVEAU"), QStringLiteral("COLLEGE PROMOTIONNEL"));
+        v.emplace(QStringLiteral("EQUIPE_PTS"), QStringLiteral("9999 pts"));
+        v.emplace(QStringLiteral("RELAIS_POINTS"), QStringLiteral("100 pts"));
+        v.emplace(QStringLiteral("RELAIS_PERFORMANCE"), QStringLiteral("10' 59\" 99"));
+        const QString identifiant = QStringLiteral("L-1234567890 - ") + kEtablissement;
+        const QString detail =
+            kCompetition + QStringLiteral(" - ") + kEpreuve + QStringLiteral(" - 100 pts - 10' 59\" 99");
+        for (const char *prefixe :
+             {"G1_25M_PAP", "G1_50M_DOS", "G1_50M_BRASSE", "G1_50_200_NL", "G2_B1", "G2_B2", "G2_B3", "G2_B4"}) {
+            const QString p = QLatin1String(prefixe);
+            v.emplace(p, kEleve);
+            v.emplace(p + QStringLiteral("_ID"), identifiant);
+            v.emplace(p + QStringLiteral("_DTL"), detail + QStringLiteral(" (DSQ - Virage)"));
+        }
+        for (const char *relais : {"G3_1_", "G3_2_"}) {
+            const QString p = QLatin1String(relais);
+            v.emplace(p + QStringLiteral("1_DTL"), kCompetition + QStringLiteral(" - ") + kEpreuve);
+            v.emplace(p + QStringLiteral("1_DTL_2"), QStringLiteral("100 pts - Disqualifié - Virage - ") + kRelais +
+                                                         QStringLiteral(" (DSQ - Virage)"));
+            for (int m = 1; m <= 4; ++m)
+                v.emplace(p + QString::number(m), kEleve + QStringLiteral(" (F) - ") + identifiant);
+        }
         return v;
     }();
     return values;

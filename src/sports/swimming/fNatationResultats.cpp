@@ -72,7 +72,7 @@ void TFormNatationResultats::printClassementsClick()
 {
     const rNatationSelection &sel = selectIdentifiants();
     int nCompet = -9999, nEpreuve = -9999, nTour = -9999;
-    if (!printClassementPerimetre(sel.competition.id, sel.epreuve.id, sel.tour.current, nCompet, nEpreuve, nTour))
+    if (!printClassementPerimetre(sel.competition.id, sel.epreuve.id, classementTour(), nCompet, nEpreuve, nTour))
         return;
     initInscriptions();
     dataModuleClassement().printClassement(*inscriptions(), nCompet, nEpreuve, nTour, parametres_epreuves.get());
@@ -98,10 +98,16 @@ void TFormNatationResultats::printPerformancesClick()
     const rModeImpression mode = TFormModeImpression::select();
     if (mode == mi_None)
         return;
+    printPerformances(nCompet, nEpreuve, mode == mi_Association);
+}
+
+void TFormNatationResultats::printPerformances(int nCompetitionId, int nEpreuveId, bool bGroupByAssos)
+{
     btnPrint->setEnabled(false);
     initInscriptions();
-    datamodPrintNatationResultats().printPerformances(*inscriptions(), nCompet, nEpreuve, sel.tour.current,
-                                                      *parametres_epreuves, mode == mi_Association);
+    datamodPrintNatationResultats().printPerformances(*inscriptions(), nCompetitionId, nEpreuveId,
+                                                      selectIdentifiants().tour.current, *parametres_epreuves,
+                                                      bGroupByAssos);
     btnPrint->setEnabled(true);
 }
 

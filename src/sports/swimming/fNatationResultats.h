@@ -11,10 +11,14 @@ public:
 
     static void display();
 
-    void printResultatsClick();
+    virtual void printResultatsClick();
     void printClassementsClick();
+    // The round the ranking print offers to keep to; -9999 asks no round.
+    virtual int classementTour() { return selectIdentifiants().tour.current; }
     void printPerformancesClick();
-    void exportFFNexCompetiteursClick();
+    // The performances of a competition and event (-9999: all), once the questions are answered.
+    virtual void printPerformances(int nCompetitionId, int nEpreuveId, bool bGroupByAssos);
+    virtual void exportFFNexCompetiteursClick();
     void presseClick(bool bPrint);
 
     QPushButton *btnPrint;

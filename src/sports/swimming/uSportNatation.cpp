@@ -3,6 +3,7 @@
 #include "sports/swimming/dmNatationInscription.h"
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationConfiguration.h"
+#include "sports/swimming/fNatationCriteriumInput.h"
 #include "sports/swimming/fNatationFeuilleNage.h"
 #include "sports/swimming/fNatationPromotionnelConfiguration.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
@@ -38,6 +39,7 @@ void registerSportNatation(TSportRegistration &r)
     r.dispatch.registerAction(cs_Natation, cc_Saisie, [] { TFormNatationResultats::display(); });
     r.dispatch.registerAction(cs_NatationPromotionnel, cc_Saisie, [] { TFormNatationPromotionnelInput::display(); });
     r.dispatch.registerAction(cs_NatationElite, cc_Saisie, [] { TFormNatationEliteInput::display(); });
+    r.dispatch.registerAction(cs_NatationCriterium, cc_Saisie, [] { TFormNatationCriteriumInput::display(); });
     registerNatationEnvois(r.exportResultats);
     r.hooks.participants.printVerificationCotations.set(
         {cs_NatationPromotionnel, cs_NatationElite}, [](TInscriptions &inscriptions, int nEquipeId) {

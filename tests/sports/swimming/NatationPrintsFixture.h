@@ -15,6 +15,28 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+// The prepared pages as pdftotext reads them from their PDF; empty when not written.
+inline QString natationPdfTexte(const TPreparedReport &pages)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
+    if (!exportPreparedReportToPdf(pages, pdf))
+        return {};
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A field's values, row by row.
+inline QStringList natationColonne(TMemDataset &ds, const char *field)
+{
+    QStringList out;
+    for (ds.first(); !ds.eof(); ds.next())
+        out << ds.asString(QString::fromLatin1(field));
+    return out;
+}
+
 class NatationPrintsTest : public TInscriptionsTest {
 protected:
     static constexpr int COMP = 1, EPREUVE = 11, RELAIS_COMP = 2, RELAIS_EPREUVE = 12;
@@ -30,17 +52,7 @@ protected:
                 QStringLiteral("RELAIS"));
     }
     // The prepared pages as pdftotext reads them from their PDF; empty when not written.
-    static QString pdfTexte(const TPreparedReport &pages)
-    {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
-        if (!exportPreparedReportToPdf(pages, pdf))
-            return {};
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished(60000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
+    static QString pdfTexte(const TPreparedReport &pages) { return natationPdfTexte(pages); }
     void TearDown() override
     {
         for (QWidget *w : QApplication::topLevelWidgets())

@@ -194,7 +194,8 @@ TEST(NatationRegistration, PlainSwimmingOpensItsEntryWindow)
     registerSportNatation(r);
     const TSportDispatch &d = dispatch;
     EXPECT_TRUE(d.hasAction(cs_Natation, cc_Saisie));
-    EXPECT_FALSE(d.hasAction(cs_NatationCriterium, cc_Saisie));
+    EXPECT_TRUE(d.hasAction(cs_NatationCriterium, cc_Saisie));
+    EXPECT_FALSE(d.hasAction(cs_Cross, cc_Saisie));
 }
 
 } // namespace
