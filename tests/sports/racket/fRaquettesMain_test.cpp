@@ -134,22 +134,13 @@ protected:
             auto *f = modalWindow<F>(w);
             ASSERT_TRUE(f);
             if (f->selectIdentifiants.competition.id != kCompetition) {
-                services.competitions << paire();
+                services.competitions << paireRaquettes(kCompetition, kEpreuve);
                 f->btnCompetitionsClick();
             }
             faire(*f);
             if (bFermer)
                 f->setModalResult(mrCancel);
         };
-    }
-    static rInscriptionIdentifiants paire()
-    {
-        rInscriptionIdentifiants r;
-        r.competition.id = kCompetition;
-        r.competition.nom = QStringLiteral("Simple - tableau final");
-        r.epreuve.id = kEpreuve;
-        r.epreuve.nom = QStringLiteral("Simple");
-        return r;
     }
     QStringList envoyes(const QString &champ) const
     {
