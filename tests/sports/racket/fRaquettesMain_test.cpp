@@ -236,7 +236,10 @@ TEST_F(RaquettesMainWindowTest, PoolsPreRoundDrawRankingAndUpload)
             tableau,
             ouvrir(&TFormRaquetteActions::Button3),
             classement,
-            [](QWidget *w) { static_cast<TFormBase *>(w)->setModalResult(mrCancel); },
+            [](QWidget *w) {
+                if (auto *hub = modalWindow<TFormRaquetteActions>(w))
+                    hub->btnClose->click();
+            },
         });
         // the round robin and the pre-round matches are offered when their windows open
         dialogs.answers << mrYes << mrYes;
