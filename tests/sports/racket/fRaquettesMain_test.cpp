@@ -162,8 +162,8 @@ protected:
 TEST_F(RaquettesMainWindowTest, PoolsPreRoundDrawRankingAndUpload)
 {
     main = TFormBase::createForm<TFormMain>();
-    QAction *saisie = main->findChild<QAction *>(QStringLiteral("MnuSaisieDesResultats"));
-    QAction *envoi = main->findChild<QAction *>(QStringLiteral("MnuEnvoyerLesResultats"));
+    auto *saisie = main->findChild<QAction *>(QStringLiteral("MnuSaisieDesResultats"));
+    auto *envoi = main->findChild<QAction *>(QStringLiteral("MnuEnvoyerLesResultats"));
     ASSERT_TRUE(saisie && envoi);
 
     int repartis = 0, matchsPoules = 0, preTour = 0, matchsPreTour = 0, places = 0;
