@@ -15,7 +15,7 @@
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
-#include "BenchSupport.h"
+#include "BenchRaquettes.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -25,17 +25,8 @@
 
 namespace {
 
-// the competition and event of benchInscriptions
-constexpr int kCompetition = 1;
-constexpr int kEpreuve = 11;
-
-std::unique_ptr<TInscriptionsExpertRaquettes> journee(int n)
-{
-    auto tree = std::make_unique<TInscriptionsExpertRaquettes>(benchInscriptions(
-        n, [](rInscription &r, QRandomGenerator &random) { r.raquettes.performance = 1 + int(random.bounded(12)); }));
-    tree->initForCurrentChampionnat();
-    return tree;
-}
+constexpr int kCompetition = kRaquettesCompetition;
+constexpr int kEpreuve = kRaquettesEpreuve;
 
 // Every stored pool match of the day scored: the first side wins 21 to a random score.
 void scores(TInscriptionsExpertJournee &j, QStringList &texts)
@@ -73,7 +64,9 @@ int main(int argc, char **argv)
     QVector<recResultatValeur> lignes;
     std::unique_ptr<TInscriptionsExpertRaquettes> tree;
     for (int run = 0; run < runs; ++run) {
-        tree = journee(n);
+        tree = benchRaquettesArbre(n, [](rInscription &r, QRandomGenerator &random) {
+            r.raquettes.performance = 1 + int(random.bounded(12));
+        });
         t.restart();
         if (!tree->calculatePoulesRepartition(kCompetition, kEpreuve, false, 1) ||
             !tree->calculatePoulesRencontres(kCompetition, kEpreuve, 1))
@@ -121,16 +114,10 @@ int main(int argc, char **argv)
         for (const TInscription *i : j.inscriptions)
             classes += manager.getPouleClassement(i->data) > 0 ? 1 : 0;
 
-        t.restart();
-        recInscriptionRaquetteMatch m;
-        int lus = 0;
-        for (const QString &text : std::as_const(texts)) {
-            raquette_initRaquettesNumeroEtPointsParSets(m, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, text, false);
-            lus += m.numero > 0 ? 1 : 0;
-        }
-        bestLecture = std::min(bestLecture, msSince(t));
-        if (lus != texts.size())
+        const double lecture = benchRaquettesLecture(texts);
+        if (lecture < 0)
             return 1;
+        bestLecture = std::min(bestLecture, lecture);
     }
     std::printf("Lecture des textes de match : %d textes en %.3f ms\n", int(texts.size()), bestLecture);
     std::printf("Classement des %d poules : %d classés en %.3f ms, %.2f x la lecture (objectif <= 3)\n",

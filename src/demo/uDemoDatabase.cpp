@@ -6,6 +6,7 @@
 #include "core/aChampionnats.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitions.h"
+#include "core/aCompetitionsParametres.h"
 #include "core/aEpreuves.h"
 #include "core/aEquipes.h"
 #include "core/aEtablissements.h"
@@ -267,8 +268,12 @@ DemoChampionnat athleIndoorTriathlon()
             QDate(2025, 3, 12)};
 }
 
+// The competition of the badminton singles played to the end, on the usual singles event.
+enum { COMP_BADMINTON_TABLEAU = 1173, EPREUVE_SIMPLE = 40 };
+constexpr int kBadmintonTableauJoueurs = 24;
+
 void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool bGymnastique,
-                       bool bAthleIndoorChallenges, bool bAthleIndoorTriathlon)
+                       bool bAthleIndoorChallenges, bool bAthleIndoorTriathlon, bool bRaquettesTableau)
 {
     // The groups as the rules of each sport know them: outdoor athletics by family of events,
     // indoor athletics "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
@@ -461,6 +466,20 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
         championnats.append(athleIndoorChallenges());
     if (bAthleIndoorTriathlon)
         championnats.append(athleIndoorTriathlon());
+    if (bRaquettesTableau)
+        championnats.append(
+            {d.championnatBadmintonTableau,
+             "Badminton - Finales départementales",
+             SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT,
+             MODE_INDIVIDUEL,
+             1,
+             0,
+             {{COMP_BADMINTON_TABLEAU,
+               "Simple - tableau final",
+               {EPREUVE_SIMPLE},
+               {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F), pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)},
+               4}},
+             QDate(2025, 5, 14)});
 
     for (const DemoChampionnat &c : championnats) {
         need(insertOrUpdateChampionnat(c.id, QString::fromUtf8(c.titre), c.sport, c.mode, c.niveau, c.type),
@@ -503,6 +522,15 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
     if (bAthleIndoorTriathlon)
         setChampionnatParametre(structure, d.championnatAthleIndoorTriathlon, CHP_PARAM_ATINTR_RESULTATS_EQUIPE,
                                 QStringLiteral("FORMEE_ET_AUTO"));
+    // pools of 4, the three first of each go on (18 for 16 places: a pre-round of four), a direct draw
+    // of 16 (tableau 1, mode 0), matches in two winning sets (1)
+    if (bRaquettesTableau)
+        setCompetitionParametres(structure, COMP_BADMINTON_TABLEAU, EPREUVE_SIMPLE,
+                                 {{QStringLiteral("RAQUETTE_MODE"), QStringLiteral("0")},
+                                  {QStringLiteral("RAQUETTE_NB_PAR_POULE"), QStringLiteral("4")},
+                                  {QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), QStringLiteral("3")},
+                                  {QStringLiteral("RAQUETTE_TABLEAU"), QStringLiteral("1")},
+                                  {QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), QStringLiteral("1")}});
 
     // Sub-championships of outdoor athletics, by group of events.
     const struct {
@@ -1209,9 +1237,16 @@ void writeVtt(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbRiders)
 // Badminton: every student in the singles, seeded by a reference performance.
 // Table tennis: teams of four students of one association, seeded by points.
 // Both keep the default pool parameters (pools of 4 before a direct draw).
-void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, bool bTableau)
 {
     const rDemoDatabase &d = demoDatabase();
+    // the singles played to the end: the first players, each with a distinct seeding
+    for (int i = 0; bTableau && i < std::min(nbDemo, kBadmintonTableauJoueurs); ++i) {
+        const DemoEleve &e = eleves[i];
+        w.journee(w.inscription(i, e), COMP_BADMINTON_TABLEAU, EPREUVE_SIMPLE, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                  EMPTY_INT_ID);
+        w.resultat(e.numec, COMP_BADMINTON_TABLEAU, EPREUVE_SIMPLE, TYPE_RESULTAT_RAQUETTES_PERF_REF, 100 - i);
+    }
     for (int i = 0; i < nbDemo; ++i) {
         const DemoEleve &e = eleves[i];
         w.journee(w.inscription(i, e), 1061, 40, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
@@ -1370,7 +1405,7 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
         writeEscalade(w, eleves, std::min<int>(options.inscriptionsEscalade, int(eleves.size())));
     if (options.inscriptionsVtt > 0)
         writeVtt(w, eleves, std::min<int>(options.inscriptionsVtt, int(eleves.size())));
-    writeRaquettes(w, eleves, nbDemo);
+    writeRaquettes(w, eleves, nbDemo, options.raquettesTableau);
     if (options.gymnastique)
         writeGymnastique(w, eleves, nbDemo);
     w.commit();
@@ -1416,7 +1451,8 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
     writeChampionnats(d.structureNumec, options.inscriptions && options.inscriptionsEscalade > 0,
                       options.inscriptions && options.inscriptionsVtt > 0, options.inscriptions && options.gymnastique,
                       options.inscriptions && options.athleIndoorChallenges,
-                      options.inscriptions && options.athleIndoorTriathlon);
+                      options.inscriptions && options.athleIndoorTriathlon,
+                      options.inscriptions && options.raquettesTableau);
     if (options.inscriptions && options.inscriptionsCross > 0)
         writeCrossCourses(d.structureNumec, options);
     if (progress)
@@ -1450,5 +1486,6 @@ rDemoOptions programDemoOptions()
     options.gymnastique = true;
     options.athleIndoorChallenges = true;
     options.athleIndoorTriathlon = true;
+    options.raquettesTableau = true;
     return options;
 }

@@ -21,6 +21,7 @@ struct rDemoDatabase {
     int championnatEscalade = 106;            // with rDemoOptions::inscriptionsEscalade
     int championnatBadminton = 111;           // individual, its pools ready to distribute
     int championnatTennisDeTableEquipe = 112; // teams of four, their pools ready to distribute
+    int championnatBadmintonTableau = 171;    // with rDemoOptions::raquettesTableau
     int championnatVttIndividuel = 131;       // with rDemoOptions::inscriptionsVtt
     int championnatVttEquipe = 132;           // with rDemoOptions::inscriptionsVtt
     // with rDemoOptions::gymnastique: one championship per gymnastics programme
@@ -70,10 +71,15 @@ struct rDemoOptions {
     // three events (classic, or a speciality configured on the entry), a few
     // states, heats, lanes and places, formed teams and automatic ones.
     bool athleIndoorTriathlon = false;
+    // The badminton singles played to the end: 24 players in six pools of 4
+    // whose three first go on, so that four of them play a pre-round before a
+    // 16-place direct draw.
+    bool raquettesTableau = false;
 };
 
 // The demo the program writes (arenov-db demo): the usual one with the
-// gymnastics championships, the second indoor one and the indoor triathlon.
+// gymnastics championships, the second indoor one, the indoor triathlon and
+// the badminton singles with a pre-round and a draw.
 rDemoOptions programDemoOptions();
 
 // The first race of the cross-country variant; the others follow.

@@ -332,6 +332,7 @@ TEST_F(ProgramWalkTest, EveryCommandOfEveryDemoChampionship)
         {d.championnatNatationPromotionnel, "natation promotionnelle"},
         {d.championnatBadminton, "badminton"},
         {d.championnatTennisDeTableEquipe, "tennis de table par équipes"},
+        {d.championnatBadmintonTableau, "badminton, pré-tour et tableau"},
         {d.championnatAthleIndoorChallenges, "athlétisme en salle, challenges"},
         {d.championnatAthleIndoorTriathlon, "triathlon en salle"},
         {d.championnatGymnastiqueEliteFemme, "gymnastique élite filles"},

@@ -104,6 +104,17 @@ inline QString pdfText(TDataModulePrintRaquettes &dm, const QString &name)
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
+// A competition and event as the competition chooser answers them.
+inline rInscriptionIdentifiants paireRaquettes(int competition, int epreuve)
+{
+    rInscriptionIdentifiants r;
+    r.competition.id = competition;
+    r.competition.nom = QStringLiteral("Simple BG");
+    r.epreuve.id = epreuve;
+    r.epreuve.nom = QStringLiteral("Simple");
+    return r;
+}
+
 class TRaquettesWindowsTest : public TRaquettesTest {
 protected:
     TScriptedSetupServices services;
@@ -122,12 +133,7 @@ protected:
     }
     static rInscriptionIdentifiants paire(int competition = COMPETITION, int epreuve = EPREUVE)
     {
-        rInscriptionIdentifiants r;
-        r.competition.id = competition;
-        r.competition.nom = QStringLiteral("Simple BG");
-        r.epreuve.id = epreuve;
-        r.epreuve.nom = QStringLiteral("Simple");
-        return r;
+        return paireRaquettes(competition, epreuve);
     }
     // Players P1..Pn in one pool, their round robin generated (n = pool size).
     void pouleDeJoueurs(eChampionnatSports kind, int n = 4)

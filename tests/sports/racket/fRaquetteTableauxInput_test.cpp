@@ -7,7 +7,11 @@
 #include "sports/racket/frRaquettePerformances.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,30 @@ protected:
             if (a->data().toInt() == n)
                 return a;
         return nullptr;
+    }
+    // The popup of the "Tour" button, opened as a click opens it, its visible captions read
+    // and the item of that level clicked.
+    QStringList cliquerTour(int n)
+    {
+        QStringList captions;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            timer.stop();
+            for (QAction *a : menu->actions())
+                if (a->isVisible())
+                    captions << a->text();
+            QAction *a = niveau(n);
+            if (a && a->isVisible())
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            else
+                menu->close();
+        });
+        timer.start(5);
+        f->btnNiveaux->showMenu();
+        return captions;
     }
     void montrer(int row)
     {
@@ -103,6 +131,28 @@ TEST_F(RaquetteTableauxInputTest, LevelsScoresAndWinnersCarriedForward)
         EXPECT_TRUE(f->PanelPerformances->isHidden()) << row;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(RaquetteTableauxInputTest, TheTourPopupShowsTheDrawsLevelsAndOpensTheOneClicked)
+{
+    tableau();
+    ouvrir();
+    ASSERT_EQ(f->niveau, 1);
+    const QStringList captions = cliquerTour(0);
+    ASSERT_EQ(captions.size(), 2) << captions.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(captions.at(0).startsWith(QStringLiteral("N0-")));
+    EXPECT_TRUE(captions.at(1).startsWith(QStringLiteral("N1-")));
+    EXPECT_EQ(f->niveau, 0);
+    EXPECT_EQ(f->btnNiveaux->text(), captions.at(0));
+    // the final and the match for third place, their sides not decided yet
+    ASSERT_EQ(f->vstListe->RootNodeCount(), 2);
+    EXPECT_EQ(cell(f->vstListe, 0, COL_MATCH_P1).section(QLatin1Char('\r'), 0, 0),
+              QStringLiteral("Match précédent non joué"));
+
+    // back to the semi-finals the same way
+    cliquerTour(1);
+    EXPECT_EQ(f->niveau, 1);
+    EXPECT_TRUE(cell(f->vstListe, 0, COL_MATCH_P1).startsWith(QStringLiteral("NOMJ1 Prénom")));
 }
 
 TEST_F(RaquetteTableauxInputTest, ThePrintsReachTheirReportsAndAnUnprintableDrawSaysSo)
