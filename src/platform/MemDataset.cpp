@@ -120,6 +120,9 @@ void TMemDataset::post()
 {
     if (FIndex.isEmpty() || FPos < 0 || FPos >= FRows.size())
         return;
+    // rows mostly come in index order: the last one written stays last
+    if (FPos == FRows.size() - 1 && (FPos == 0 || !lessByIndex(FRows[FPos], FRows[FPos - 1])))
+        return;
     QVariantList row = std::move(FRows[FPos]);
     FRows.remove(FPos);
     const auto it =
@@ -146,26 +149,46 @@ void TMemDataset::setValue(const QString &field, const QVariant &v)
     setValue(fieldIndex(field), v);
 }
 
-void TMemDataset::setValue(int f, const QVariant &v)
+QVariant *TMemDataset::cell(int f, int &size)
 {
     if (f < 0 || f >= FFields.size() || FPos < 0 || FPos >= FRows.size())
-        return;
+        return nullptr;
     QVariantList &row = FRows[FPos];
     if (row.size() < FFields.size())
         row.resize(FFields.size());
     // reports fill thousands of values: no copy of the column's definition
-    const int size = f < FDefs.size() && FDefs[f].kind == fkString ? FDefs[f].size : 0;
+    size = f < FDefs.size() && FDefs[f].kind == fkString ? FDefs[f].size : 0;
+    return &row[f];
+}
+
+void TMemDataset::setValue(int f, const QVariant &v)
+{
+    int size = 0;
+    QVariant *c = cell(f, size);
+    if (!c)
+        return;
     if (size > 0 && v.isValid() && !v.isNull()) {
         if (v.typeId() == QMetaType::QString) {
             const QString &s = *static_cast<const QString *>(v.constData());
-            row[f] = s.size() > size ? QVariant(s.left(size)) : v;
+            *c = s.size() > size ? QVariant(s.left(size)) : v;
         } else {
             const QString s = v.toString();
-            row[f] = QVariant(s.size() > size ? s.left(size) : s);
+            *c = QVariant(s.size() > size ? s.left(size) : s);
         }
         return;
     }
-    row[f] = v;
+    *c = v;
+}
+
+void TMemDataset::setText(int f, QString text)
+{
+    int size = 0;
+    QVariant *c = cell(f, size);
+    if (!c)
+        return;
+    if (size > 0 && text.size() > size)
+        text.truncate(size);
+    *c = QVariant(std::move(text));
 }
 
 QString TMemDataset::asString(const QString &field) const

@@ -41,6 +41,7 @@ public:
     void setIndexFieldNames(const QString &names);
     const QString &indexFieldNames() const { return FIndexNames; }
 
+    void reserve(int nRows) { FRows.reserve(nRows); }
     void appendRow(const QVariantList &values);
     void appendRow(QVariantList &&values);
     // Opens an empty row at the end and makes it current.
@@ -67,12 +68,17 @@ public:
     // Nothing happens for a missing column or without a current row.
     void setValue(const QString &field, const QVariant &v);
     void setValue(int field, const QVariant &v);
+    // A text, cut to the column's width, moved into the current row: the
+    // cheap way to fill a report of thousands of values.
+    void setText(int field, QString text);
     QString asString(const QString &field) const;
     QString asString(int field) const;
     int asInteger(const QString &field, int def = 0) const;
 
 private:
     bool lessByIndex(const QVariantList &a, const QVariantList &b) const;
+    // The current row's value of a column, with the column's text width (0: none); null without one.
+    QVariant *cell(int field, int &size);
 
     QStringList FFields;
     QVector<TFieldDef> FDefs; // parallel to FFields

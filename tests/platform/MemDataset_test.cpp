@@ -58,6 +58,13 @@ TEST(TMemDataset, SizedTextColumnsCutEveryValue)
     }
     ds.setValue(1, QStringLiteral("abcdef"));
     EXPECT_EQ(ds.asString(1), QStringLiteral("abcdef"));
+    // texts written as texts: cut alike, the caller's text left whole
+    const QString texte = QStringLiteral("uvwxyz");
+    ds.setText(0, texte);
+    ds.setText(1, texte);
+    EXPECT_EQ(ds.asString(0), QStringLiteral("uvw"));
+    EXPECT_EQ(ds.asString(1), texte);
+    EXPECT_EQ(texte, QStringLiteral("uvwxyz"));
     // whole rows too
     ds.appendRow({QStringLiteral("uvwxyz"), QStringLiteral("uvwxyz")});
     EXPECT_EQ(ds.asString(0), QStringLiteral("uvw"));

@@ -68,6 +68,9 @@ class TLignes {
 public:
     explicit TLignes(TMemDataset &ds) : FDs(ds) {}
     void set(const QString &field, const QVariant &value) { FDs.setValue(index(field), value); }
+    // The pool prints resolve their columns before the first row, then write by number.
+    int col(const char *field) const { return FDs.fieldIndex(QLatin1String(field)); }
+    void set(int field, QString value) { FDs.setText(field, std::move(value)); }
 
 private:
     int index(const QString &field)
@@ -100,6 +103,106 @@ QString digits(int n, int width)
 QString participantNom(const TInscription &i)
 {
     return i.data.eleve.nom + QLatin1Char(' ') + i.data.eleve.prenom;
+}
+
+// The texts of small numbers a report repeats on its rows (pools, places, match
+// numbers), each made once a report.
+class TNombres {
+public:
+    QString texte(int n)
+    {
+        return get(FTextes, n, [](int v) { return QString::number(v); });
+    }
+    QString cle(int n)
+    {
+        return get(FCles, n, [](int v) { return digits(v, 3); });
+    } // 3 digits
+    QString poule(int n)
+    {
+        return get(FPoules, n, [](int v) { return QStringLiteral("Poule ") + QString::number(v); });
+    }
+
+private:
+    template <class F> static QString get(QVector<QString> &textes, int n, F &&make)
+    {
+        if (n < 0 || n >= 1000)
+            return make(n);
+        if (n >= textes.size())
+            textes.resize(n + 1);
+        QString &t = textes[n];
+        if (t.isNull())
+            t = make(n);
+        return t;
+    }
+    QVector<QString> FTextes, FCles, FPoules;
+};
+
+// The texts of an entry the match prints repeat for each of its matches, made
+// once a report and on first use.
+class TTextesInscriptions {
+public:
+    enum eTexte {
+        Nom,
+        AssociationTerritoireCourt,
+        AssociationTerritoire,
+        AssociationNomCourt,
+        AssociationNom,
+        Ville,
+        Territoire,
+        COUNT
+    };
+    // The texts of one entry; read them with get() while no other entry is asked.
+    class Textes {
+    public:
+        QString get(eTexte t)
+        {
+            if (!(FFaits & (1u << t))) {
+                FTextes[t] = make(t);
+                FFaits |= 1u << t;
+            }
+            return FTextes[t];
+        }
+
+    private:
+        friend class TTextesInscriptions;
+        QString make(eTexte t) const;
+        const TInscription *FItem = nullptr;
+        unsigned FFaits = 0;
+        QString FTextes[COUNT];
+    };
+    Textes &of(const TInscription &i)
+    {
+        Textes &t = FTextes[&i];
+        t.FItem = &i;
+        return t;
+    }
+
+private:
+    QHash<const TInscription *, Textes> FTextes;
+};
+
+QString TTextesInscriptions::Textes::make(eTexte t) const
+{
+    using P = TDataModulePrintRaquettes;
+    switch (t) {
+    case Nom:
+        return participantNom(*FItem);
+    case AssociationTerritoireCourt:
+        return P::getAssociationAndTerriroire(*FItem, true);
+    case AssociationTerritoire:
+        return P::getAssociationAndTerriroire(*FItem, false);
+    case AssociationNomCourt:
+        return P::getAssociationNom(*FItem, true);
+    case AssociationNom:
+        return P::getAssociationNom(*FItem, false);
+    case Ville:
+        return P::getAssociationVille(*FItem, false);
+    case Territoire:
+        return P::getTerritoire(*FItem, false);
+    case COUNT:
+        break;
+    }
+    return {};
 }
 
 // Every day of the tree with its competition and event names, in tree order.
@@ -425,6 +528,12 @@ void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, i
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, POULES_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;ORDRE_X"), 250);
     TLignes w(ds);
+    const int cRegroupementX = w.col("REGROUPEMENT_X"), cRegroupement = w.col("REGROUPEMENT"),
+              cPouleX = w.col("POULE_X"), cPoule = w.col("POULE"), cOrdreX = w.col("ORDRE_X"), cOrdre = w.col("ORDRE"),
+              cAssociation = w.col("ASSOCIATION"), cVille = w.col("VILLE"), cTerritoire = w.col("TERRITOIRE"),
+              cEquipe = w.col("EQUIPE"), cEquipeParticipants = w.col("EQUIPE_PARTICIPANTS"),
+              cParticipant = w.col("PARTICIPANT");
+    TNombres nombres;
     const bool bEquipe = tree.isChampionnatEquipe();
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
         if (nCompetition != EMPTY_INT_ID &&
@@ -432,25 +541,26 @@ void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, i
             return;
         const QString key = getJourneeKey(sCompetition, sEpreuve, j);
         const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
-        for (const TInscription *i : TRaquettesJourneeManager::participantsJournee(j)) {
+        const auto participants = TRaquettesJourneeManager::participantsJournee(j);
+        ds.reserve(ds.recordCount() + int(participants.size()));
+        for (const TInscription *i : participants) {
             const int poule = i->data.raquettes.poule.numero;
             const int ordre = i->data.raquettes.poule.ordre;
             ds.append();
-            w.set(QStringLiteral("REGROUPEMENT_X"), key);
-            w.set(QStringLiteral("REGROUPEMENT"), titre);
-            w.set(QStringLiteral("POULE_X"), poule > 0 ? digits(poule, 3) : SANS_POULE_X);
-            w.set(QStringLiteral("POULE"), poule > 0 ? QStringLiteral("Poule ") + QString::number(poule)
-                                                     : QStringLiteral("Aucune affectation de poule"));
-            w.set(QStringLiteral("ORDRE_X"), poule > 0 ? digits(ordre, 3) : SANS_POULE_X);
-            w.set(QStringLiteral("ORDRE"), poule > 0 ? QString::number(ordre) : QString());
-            w.set(QStringLiteral("ASSOCIATION"), getAssociationNom(*i, false));
-            w.set(QStringLiteral("VILLE"), getAssociationVille(*i, false));
-            w.set(QStringLiteral("TERRITOIRE"), getTerritoire(*i, false));
+            w.set(cRegroupementX, key);
+            w.set(cRegroupement, titre);
+            w.set(cPouleX, poule > 0 ? nombres.cle(poule) : SANS_POULE_X);
+            w.set(cPoule, poule > 0 ? nombres.poule(poule) : QStringLiteral("Aucune affectation de poule"));
+            w.set(cOrdreX, poule > 0 ? nombres.cle(ordre) : SANS_POULE_X);
+            w.set(cOrdre, poule > 0 ? nombres.texte(ordre) : QString());
+            w.set(cAssociation, getAssociationNom(*i, false));
+            w.set(cVille, getAssociationVille(*i, false));
+            w.set(cTerritoire, getTerritoire(*i, false));
             if (bEquipe) {
-                w.set(QStringLiteral("EQUIPE"), i->data.equipe.nom);
-                w.set(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(i->data.equipe.id, true, false));
+                w.set(cEquipe, i->data.equipe.nom);
+                w.set(cEquipeParticipants, j.getMembresEquipe(i->data.equipe.id, true, false));
             } else {
-                w.set(QStringLiteral("PARTICIPANT"), participantNom(*i));
+                w.set(cParticipant, participantNom(*i));
             }
             ds.post();
         }
@@ -459,48 +569,57 @@ void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, i
 
 namespace {
 
-// The fields of one side of a pool match: ending in 1 for the upper side, 2 for the lower.
+// The columns of one side of a pool match: ending in 1 for the upper side, 2 for the lower.
 struct recChampsCote {
-    explicit recChampsCote(int n)
+    recChampsCote(const TLignes &w, int n, bool bEquipe)
     {
-        const QString s = QString::number(n);
-        numero = s;
-        libelle = QStringLiteral("PARTICIPANT_") + s + QStringLiteral("_LIBELLE");
-        equipe = QStringLiteral("EQUIPE_") + s;
-        equipeParticipants = QStringLiteral("EQUIPE_PARTICIPANTS_") + s;
-        equipeAss1 = QStringLiteral("EQUIPE_ASS_") + s + QStringLiteral("_1");
-        equipeAss2 = QStringLiteral("EQUIPE_ASS_") + s + QStringLiteral("_2");
-        participant = QStringLiteral("PARTICIPANT_") + s;
-        ass1 = QStringLiteral("ASS_") + s + QStringLiteral("_1");
-        ass2 = QStringLiteral("ASS_") + s + QStringLiteral("_2");
-        ass3 = QStringLiteral("ASS_") + s + QStringLiteral("_3");
+        const QByteArray s = QByteArray::number(n);
+        const auto col = [&](const char *debut, const char *fin) { return w.col((debut + s + fin).constData()); };
+        libelle = (bEquipe ? QStringLiteral("Equipe ") : QStringLiteral("Joueur ")) + QString::number(n);
+        cLibelle = col("PARTICIPANT_", "_LIBELLE");
+        cEquipe = col("EQUIPE_", "");
+        cEquipeParticipants = col("EQUIPE_PARTICIPANTS_", "");
+        cEquipeAss1 = col("EQUIPE_ASS_", "_1");
+        cEquipeAss2 = col("EQUIPE_ASS_", "_2");
+        cParticipant = col("PARTICIPANT_", "");
+        cAss1 = col("ASS_", "_1");
+        cAss2 = col("ASS_", "_2");
+        cAss3 = col("ASS_", "_3");
     }
-    QString numero, libelle, equipe, equipeParticipants, equipeAss1, equipeAss2, participant, ass1, ass2, ass3;
+    QString libelle;
+    int cLibelle, cEquipe, cEquipeParticipants, cEquipeAss1, cEquipeAss2, cParticipant, cAss1, cAss2, cAss3;
 };
 
-void fillCote(TLignes &w, int n, const TInscription *i, const TInscriptionsExpertJournee &j, bool bEquipe)
-{
-    using P = TDataModulePrintRaquettes;
-    static const recChampsCote cotes[2] = {recChampsCote(1), recChampsCote(2)};
-    const recChampsCote &c = cotes[n - 1];
-    if (bEquipe) {
-        w.set(c.libelle, QStringLiteral("Equipe ") + c.numero);
+// Both sides of a pool match as the match lists print them.
+class TCotes {
+public:
+    TCotes(const TLignes &w, bool bEquipe) : FCotes{{w, 1, bEquipe}, {w, 2, bEquipe}}, FEquipe(bEquipe) {}
+    void fill(TLignes &w, int n, const TInscription *i, const TInscriptionsExpertJournee &j)
+    {
+        using T = TTextesInscriptions;
+        const recChampsCote &c = FCotes[n - 1];
+        w.set(c.cLibelle, c.libelle);
         if (!i)
             return;
-        w.set(c.equipe, i->data.equipe.nom);
-        w.set(c.equipeParticipants, j.getMembresEquipe(i->data.equipe.id, true, false));
-        w.set(c.equipeAss1, P::getAssociationNom(*i, true) + SEPARATEUR + P::getTerritoire(*i, false));
-        w.set(c.equipeAss2, P::getAssociationVille(*i, false));
-    } else {
-        w.set(c.libelle, QStringLiteral("Joueur ") + c.numero);
-        if (!i)
-            return;
-        w.set(c.participant, participantNom(*i));
-        w.set(c.ass1, P::getAssociationAndTerriroire(*i, true));
-        w.set(c.ass2, P::getAssociationNom(*i, true));
-        w.set(c.ass3, P::getAssociationVille(*i, false));
+        T::Textes &t = FTextes.of(*i);
+        if (FEquipe) {
+            w.set(c.cEquipe, i->data.equipe.nom);
+            w.set(c.cEquipeParticipants, j.getMembresEquipe(i->data.equipe.id, true, false));
+            w.set(c.cEquipeAss1, t.get(T::AssociationNomCourt) + SEPARATEUR + t.get(T::Territoire));
+            w.set(c.cEquipeAss2, t.get(T::Ville));
+        } else {
+            w.set(c.cParticipant, t.get(T::Nom));
+            w.set(c.cAss1, t.get(T::AssociationTerritoireCourt));
+            w.set(c.cAss2, t.get(T::AssociationNomCourt));
+            w.set(c.cAss3, t.get(T::Ville));
+        }
     }
-}
+
+private:
+    recChampsCote FCotes[2];
+    bool FEquipe;
+    TTextesInscriptions FTextes;
+};
 
 } // namespace
 
@@ -509,28 +628,32 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, MATCHS_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;NUMERO_X;"));
     TLignes w(ds);
-    QString setC[SETS_MAX + 1], setV[SETS_MAX + 1];
+    int cSetC[SETS_MAX + 1], cSetV[SETS_MAX + 1];
     for (int k = 2; k <= SETS_MAX; ++k) {
-        setC[k] = QStringLiteral("SETC") + QString::number(k);
-        setV[k] = QStringLiteral("SETV") + QString::number(k);
+        cSetC[k] = w.col(("SETC" + QByteArray::number(k)).constData());
+        cSetV[k] = w.col(("SETV" + QByteArray::number(k)).constData());
     }
-    const bool bEquipe = tree.isChampionnatEquipe();
+    const int cRegroupementX = w.col("REGROUPEMENT_X"), cRegroupement = w.col("REGROUPEMENT"),
+              cPouleX = w.col("POULE_X"), cPoule = w.col("POULE"), cNumeroX = w.col("NUMERO_X"),
+              cNumero = w.col("NUMERO");
+    TCotes cotes(w, tree.isChampionnatEquipe());
+    TNombres nombres;
     forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int nSets, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           ds.append();
-                          w.set(QStringLiteral("REGROUPEMENT_X"), textes.key);
-                          w.set(QStringLiteral("REGROUPEMENT"), textes.titreDebug);
-                          w.set(QStringLiteral("POULE_X"), digits(nPoule, 3));
-                          w.set(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(nPoule));
-                          w.set(QStringLiteral("NUMERO_X"), digits(m.numero, 3));
-                          w.set(QStringLiteral("NUMERO"), QString::number(m.numero));
-                          fillCote(w, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
-                          fillCote(w, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
+                          w.set(cRegroupementX, textes.key);
+                          w.set(cRegroupement, textes.titreDebug);
+                          w.set(cPouleX, nombres.cle(nPoule));
+                          w.set(cPoule, nombres.poule(nPoule));
+                          w.set(cNumeroX, nombres.cle(m.numero));
+                          w.set(cNumero, nombres.texte(m.numero));
+                          cotes.fill(w, 1, j.getInscription(m.p1.identifiant), j);
+                          cotes.fill(w, 2, j.getInscription(m.p2.identifiant), j);
                           for (int k = 2; k <= SETS_MAX; ++k) {
                               const QString valeur = nSets >= k ? QString() : RAQUETTES_HIDE_MEMO;
-                              w.set(setC[k], valeur);
-                              w.set(setV[k], valeur);
+                              w.set(cSetC[k], valeur);
+                              w.set(cSetV[k], valeur);
                           }
                           ds.post();
                       });
@@ -542,27 +665,31 @@ void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRa
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, ECHEANCIER_FIELDS, QStringLiteral("REGROUPEMENT_X;SORT_X;"));
     TLignes w(ds);
-    const bool bEquipe = tree.isChampionnatEquipe();
+    const int cRegroupementX = w.col("REGROUPEMENT_X"), cRegroupement = w.col("REGROUPEMENT"),
+              cC1Value = w.col("C1_VALUE"), cC1Libelle = w.col("C1_LIBELLE"), cC2Value = w.col("C2_VALUE"),
+              cC2Libelle = w.col("C2_LIBELLE"), cSortX = w.col("SORT_X");
+    TCotes cotes(w, tree.isChampionnatEquipe());
+    TNombres nombres;
     const bool bParPoule = nModele == 1;
-    forEachPouleMatch(
-        *this, tree, nCompetition, EMPTY_INT_ID,
-        [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
-            const TRaquettesManagerPouleMatch &m) {
-            const QString poule = QString::number(nPoule);
-            const QString match = QString::number(m.numero);
-            ds.append();
-            w.set(QStringLiteral("REGROUPEMENT_X"), textes.key);
-            w.set(QStringLiteral("REGROUPEMENT"), textes.titre);
-            w.set(QStringLiteral("C1_VALUE"), bParPoule ? poule : match);
-            w.set(QStringLiteral("C1_LIBELLE"), bParPoule ? QStringLiteral("Poule") : QStringLiteral("Match"));
-            w.set(QStringLiteral("C2_VALUE"), bParPoule ? match : poule);
-            w.set(QStringLiteral("C2_LIBELLE"), bParPoule ? QStringLiteral("Match") : QStringLiteral("Poule"));
-            w.set(QStringLiteral("SORT_X"),
-                  bParPoule ? digits(nPoule, 5) + digits(m.numero, 5) : digits(m.numero, 5) + digits(nPoule, 5));
-            fillCote(w, 1, j.getInscription(m.p1.identifiant), j, bEquipe);
-            fillCote(w, 2, j.getInscription(m.p2.identifiant), j, bEquipe);
-            ds.post();
-        });
+    const QString c1Libelle = bParPoule ? QStringLiteral("Poule") : QStringLiteral("Match");
+    const QString c2Libelle = bParPoule ? QStringLiteral("Match") : QStringLiteral("Poule");
+    forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID,
+                      [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
+                          const TRaquettesManagerPouleMatch &m) {
+                          const int c1 = bParPoule ? nPoule : m.numero;
+                          const int c2 = bParPoule ? m.numero : nPoule;
+                          ds.append();
+                          w.set(cRegroupementX, textes.key);
+                          w.set(cRegroupement, textes.titre);
+                          w.set(cC1Value, nombres.texte(c1));
+                          w.set(cC1Libelle, c1Libelle);
+                          w.set(cC2Value, nombres.texte(c2));
+                          w.set(cC2Libelle, c2Libelle);
+                          w.set(cSortX, digits(c1, 5) + digits(c2, 5));
+                          cotes.fill(w, 1, j.getInscription(m.p1.identifiant), j);
+                          cotes.fill(w, 2, j.getInscription(m.p2.identifiant), j);
+                          ds.post();
+                      });
 }
 
 void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaquettes &tree, int nCompetId,
@@ -571,12 +698,21 @@ void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaq
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, CLASSEMENT_FINAL_FIELDS, QStringLiteral("REGROUPEMENT_X;PLACE_X"));
     TLignes w(ds);
+    const int cRegroupementX = w.col("REGROUPEMENT_X"), cRegroupement = w.col("REGROUPEMENT"),
+              cPlaceX = w.col("PLACE_X"), cPlace = w.col("PLACE"), cEquipeIndividuel = w.col("EQUIPE_INDIVIDUEL"),
+              cEquipe = w.col("EQUIPE"), cEquipeParticipants = w.col("EQUIPE_PARTICIPANTS"),
+              cParticipant = w.col("PARTICIPANT"), cAssSigle = w.col("ASS_SIGLE"), cAssNom = w.col("ASS_NOM"),
+              cEtabNom = w.col("ETAB_NOM"), cEtabVille = w.col("ETAB_VILLE"),
+              cTerritoireSigle = w.col("TERRITOIRE_SIGLE"), cTerritoire = w.col("TERRITOIRE");
     const bool bEquipe = tree.isChampionnatEquipe();
     const bool bDebug = igSession.mode_debug;
+    const QString regroupementX = digits(nCompetId, 8) + digits(nEpreuveId, 8);
+    const QString equipeIndividuel = bEquipe ? QStringLiteral("Équipe") : QStringLiteral("Participant");
     QSet<int> equipes;
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
         if (j.data.competition != nCompetId || j.data.epreuve != nEpreuveId)
             return;
+        const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, false);
         for (const TInscription *i : std::as_const(j.inscriptions)) {
             const rInscription &d = i->data;
             const int calcule = d.raquettes.tableau.indice.calcule;
@@ -591,24 +727,23 @@ void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaq
             const int manuel = d.raquettes.tableau.indice.manuel;
             const int place = manuel > 0 ? manuel : calcule;
             ds.append();
-            w.set(QStringLiteral("REGROUPEMENT_X"), digits(nCompetId, 8) + digits(nEpreuveId, 8));
-            w.set(QStringLiteral("REGROUPEMENT"), getJourneeTitle(sCompetition, sEpreuve, j, false));
-            w.set(QStringLiteral("PLACE_X"), digits(place, 4) + digits(calcule, 4));
-            w.set(QStringLiteral("PLACE"), formatPlaceClassement(place, manuel));
-            w.set(QStringLiteral("EQUIPE_INDIVIDUEL"),
-                  bEquipe ? QStringLiteral("Équipe") : QStringLiteral("Participant"));
+            w.set(cRegroupementX, regroupementX);
+            w.set(cRegroupement, titre);
+            w.set(cPlaceX, digits(place, 4) + digits(calcule, 4));
+            w.set(cPlace, formatPlaceClassement(place, manuel));
+            w.set(cEquipeIndividuel, equipeIndividuel);
             if (bEquipe) {
-                w.set(QStringLiteral("EQUIPE"), d.equipe.nom);
-                w.set(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(d.equipe.id, true, false));
+                w.set(cEquipe, d.equipe.nom);
+                w.set(cEquipeParticipants, j.getMembresEquipe(d.equipe.id, true, false));
             } else {
-                w.set(QStringLiteral("PARTICIPANT"), participantNom(*i));
+                w.set(cParticipant, participantNom(*i));
             }
-            w.set(QStringLiteral("ASS_SIGLE"), d.eleve.association.sigle);
-            w.set(QStringLiteral("ASS_NOM"), bDebug ? QString() : d.eleve.association.nom);
-            w.set(QStringLiteral("ETAB_NOM"), d.eleve.etablissement.nom);
-            w.set(QStringLiteral("ETAB_VILLE"), bDebug ? QString() : d.eleve.etablissement.ville);
-            w.set(QStringLiteral("TERRITOIRE_SIGLE"), d.eleve.territoire.sigle);
-            w.set(QStringLiteral("TERRITOIRE"), d.eleve.territoire.nom);
+            w.set(cAssSigle, d.eleve.association.sigle);
+            w.set(cAssNom, bDebug ? QString() : d.eleve.association.nom);
+            w.set(cEtabNom, d.eleve.etablissement.nom);
+            w.set(cEtabVille, bDebug ? QString() : d.eleve.etablissement.ville);
+            w.set(cTerritoireSigle, d.eleve.territoire.sigle);
+            w.set(cTerritoire, d.eleve.territoire.nom);
             ds.post();
         }
     });
@@ -650,18 +785,31 @@ QVector<recFeuilleMatch> feuillesMatchs(TDataModulePrintRaquettes &dm, TInscript
 }
 
 // The fields a team table-tennis sheet and a badminton sheet share, match being its first match.
-void fillFeuilleEntete(TLignes &w, const recFeuilleMatch &m)
-{
-    const QString newPage = m.newPageX();
-    w.set(QStringLiteral("NEW_PAGE_X"), newPage);
-    w.set(QStringLiteral("REGROUPEMENT_X"), newPage + digits(m.numero, 3));
-    w.set(QStringLiteral("REGROUPEMENT"), m.textes.titreDebug);
-    w.set(QStringLiteral("COMPETITION_LIB"), m.textes.competition + SEPARATEUR + m.textes.epreuve);
-    w.set(QStringLiteral("MATCH_LIB"), m.textes.prefixe + QStringLiteral("Poule ") + QString::number(m.poule) +
-                                           QStringLiteral(", Match ") + QString::number(m.numero));
-    w.set(QStringLiteral("POULE"), QStringLiteral("Poule ") + QString::number(m.poule));
-    w.set(QStringLiteral("NUMERO"), QString::number(m.numero));
-}
+class TFeuilleEntete {
+public:
+    explicit TFeuilleEntete(const TLignes &w)
+        : cNewPageX(w.col("NEW_PAGE_X")), cRegroupementX(w.col("REGROUPEMENT_X")), cRegroupement(w.col("REGROUPEMENT")),
+          cCompetitionLib(w.col("COMPETITION_LIB")), cMatchLib(w.col("MATCH_LIB")), cPoule(w.col("POULE")),
+          cNumero(w.col("NUMERO"))
+    {
+    }
+    void fill(TLignes &w, const recFeuilleMatch &m)
+    {
+        const QString newPage = m.newPageX();
+        w.set(cNewPageX, newPage);
+        w.set(cRegroupementX, newPage + digits(m.numero, 3));
+        w.set(cRegroupement, m.textes.titreDebug);
+        w.set(cCompetitionLib, m.textes.competition + SEPARATEUR + m.textes.epreuve);
+        w.set(cMatchLib,
+              m.textes.prefixe + FNombres.poule(m.poule) + QStringLiteral(", Match ") + FNombres.texte(m.numero));
+        w.set(cPoule, FNombres.poule(m.poule));
+        w.set(cNumero, FNombres.texte(m.numero));
+    }
+
+private:
+    int cNewPageX, cRegroupementX, cRegroupement, cCompetitionLib, cMatchLib, cPoule, cNumero;
+    TNombres FNombres;
+};
 
 } // namespace
 
@@ -671,22 +819,31 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_Badminton(TInscriptions
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, FEUILLES_BADMINTON_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
     TLignes w(ds);
+    TFeuilleEntete entete(w);
+    const int cTotalX = w.col("TOTAL_X"), cTotal = w.col("TOTAL");
+    const int cParticipant[2] = {w.col("PARTICIPANT_1"), w.col("PARTICIPANT_2")};
+    const int cAss[2][3] = {{w.col("ASS_1_1"), w.col("ASS_1_2"), w.col("ASS_1_3")},
+                            {w.col("ASS_2_1"), w.col("ASS_2_2"), w.col("ASS_2_3")}};
     const bool bEquipe = tree.isChampionnatEquipe();
-    const auto nom = [bEquipe](const TInscription &i) { return nomCote(i, bEquipe); };
+    using T = TTextesInscriptions;
+    T textes;
+    // the upper side's association by its name alone, the lower side's with its code
+    const auto cote = [&](int n, const TInscription &i) {
+        T::Textes &t = textes.of(i);
+        w.set(cParticipant[n], bEquipe ? i.data.equipe.nom : t.get(T::Nom));
+        w.set(cAss[n][0], t.get(n == 0 ? T::AssociationNomCourt : T::AssociationNom));
+        w.set(cAss[n][1], t.get(T::Ville));
+        w.set(cAss[n][2], t.get(T::Territoire));
+    };
+    TNombres nombres;
     for (const recFeuilleMatch &m : feuillesMatchs(*this, tree, nCompetId, nEpreuveId))
         for (int t = 1; t <= (bEquipe ? BADMINTON_RENCONTRES : 1); ++t) {
             ds.append();
-            fillFeuilleEntete(w, m);
-            w.set(QStringLiteral("TOTAL_X"), digits(t, 3));
-            w.set(QStringLiteral("TOTAL"), QStringLiteral("TOTAL ") + QString::number(BADMINTON_POINTS_RENCONTRE * t));
-            w.set(QStringLiteral("PARTICIPANT_1"), nom(*m.item1));
-            w.set(QStringLiteral("ASS_1_1"), getAssociationNom(*m.item1, true));
-            w.set(QStringLiteral("ASS_1_2"), getAssociationVille(*m.item1, false));
-            w.set(QStringLiteral("ASS_1_3"), getTerritoire(*m.item1, false));
-            w.set(QStringLiteral("PARTICIPANT_2"), nom(*m.item2));
-            w.set(QStringLiteral("ASS_2_1"), getAssociationNom(*m.item2, false));
-            w.set(QStringLiteral("ASS_2_2"), getAssociationVille(*m.item2, false));
-            w.set(QStringLiteral("ASS_2_3"), getTerritoire(*m.item2, false));
+            entete.fill(w, m);
+            w.set(cTotalX, nombres.cle(t));
+            w.set(cTotal, QStringLiteral("TOTAL ") + nombres.texte(BADMINTON_POINTS_RENCONTRE * t));
+            cote(0, *m.item1);
+            cote(1, *m.item2);
             ds.post();
         }
 }
@@ -725,6 +882,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
     }
     initClientDatasetFieldDefs(ds, FEUILLES_TT_EQUIPE_FIELDS, QStringLiteral("REGROUPEMENT_X;TOTAL_X"));
     TLignes w(ds);
+    TFeuilleEntete entete(w);
     const eTypeSport type = igCurrentChampionnat.typeSport();
     const bool bDeuxMatchs = type == ts_Elite || type == ts_PromotionnelMixte || type == ts_Promotionnel;
     for (qsizetype k = 0; k < matchs.size(); ++k) {
@@ -737,7 +895,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
             ++k;
         }
         ds.append();
-        fillFeuilleEntete(w, m);
+        entete.fill(w, m);
         w.set(QStringLiteral("TOTAL_X"), QStringLiteral("000"));
         w.set(QStringLiteral("TOTAL"), QStringLiteral("TOTAL 0"));
         w.set(QStringLiteral("PM_1"), m.pm());
@@ -767,6 +925,14 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
     TMemDataset &ds = ClientDataSetMain;
     initClientDatasetFieldDefs(ds, CLASSEMENT_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;PLACE_X"));
     TLignes w(ds);
+    const int cRegroupementX = w.col("REGROUPEMENT_X"), cRegroupement = w.col("REGROUPEMENT"),
+              cPouleX = w.col("POULE_X"), cPoule = w.col("POULE"), cPlaceX = w.col("PLACE_X"), cPlace = w.col("PLACE"),
+              cParticipantLibelle = w.col("PARTICIPANT_LIBELLE"), cEquipe = w.col("EQUIPE"),
+              cEquipeParticipants = w.col("EQUIPE_PARTICIPANTS"), cEquipeAssociation = w.col("EQUIPE_ASSOCIATION"),
+              cParticipant = w.col("PARTICIPANT"), cAssociation = w.col("ASSOCIATION"), cVictoires = w.col("VICTOIRES"),
+              cDiffSets = w.col("DIFF_SETS"), cDiffPoints = w.col("DIFF_POINTS"), cRang = w.col("RANG");
+    const QString libelle = tree.isChampionnatEquipe() ? QStringLiteral("Equipe") : QStringLiteral("Joueur");
+    TNombres nombres;
     const bool bEquipe = tree.isChampionnatEquipe();
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
         TRaquettesJourneeManager *manager = tree.journeeManager(j);
@@ -776,6 +942,7 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
         const int nSortants = tree.getParametres(j.data.competition, j.data.epreuve).raquettes.nb_sortants_par_poule;
         const QString key = getJourneeKey(sCompetition, sEpreuve, j);
         const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
+        ds.reserve(ds.recordCount() + int(j.inscriptions.size()));
         for (const auto &poule : manager->poules) {
             int place = 0;
             const QString *precedente = nullptr;
@@ -788,30 +955,27 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
                 if (!i || (bSortantsSeulement && place <= nSortants))
                     continue;
                 ds.append();
-                w.set(QStringLiteral("REGROUPEMENT_X"), key);
-                w.set(QStringLiteral("REGROUPEMENT"), titre);
-                w.set(QStringLiteral("POULE_X"), digits(poule->numero, 3));
-                w.set(QStringLiteral("POULE"), bSortantsSeulement
-                                                   ? QString::number(poule->numero)
-                                                   : QStringLiteral("Poule ") + QString::number(poule->numero));
-                w.set(QStringLiteral("PLACE_X"), digits(place, 3));
-                w.set(QStringLiteral("PLACE"), QString::number(place));
+                w.set(cRegroupementX, key);
+                w.set(cRegroupement, titre);
+                w.set(cPouleX, nombres.cle(poule->numero));
+                w.set(cPoule, bSortantsSeulement ? nombres.texte(poule->numero) : nombres.poule(poule->numero));
+                w.set(cPlaceX, nombres.cle(place));
+                w.set(cPlace, nombres.texte(place));
+                w.set(cParticipantLibelle, libelle);
                 if (bEquipe) {
-                    w.set(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Equipe"));
-                    w.set(QStringLiteral("EQUIPE"), i->data.equipe.nom);
-                    w.set(QStringLiteral("EQUIPE_PARTICIPANTS"), j.getMembresEquipe(i->data.equipe.id, true, false));
-                    w.set(QStringLiteral("EQUIPE_ASSOCIATION"), getAssociationAndTerriroire(*i, false));
+                    w.set(cEquipe, i->data.equipe.nom);
+                    w.set(cEquipeParticipants, j.getMembresEquipe(i->data.equipe.id, true, false));
+                    w.set(cEquipeAssociation, getAssociationAndTerriroire(*i, false));
                 } else {
-                    w.set(QStringLiteral("PARTICIPANT_LIBELLE"), QStringLiteral("Joueur"));
-                    w.set(QStringLiteral("PARTICIPANT"), participantNom(*i));
-                    w.set(QStringLiteral("ASSOCIATION"), getAssociationAndTerriroire(*i, false));
+                    w.set(cParticipant, participantNom(*i));
+                    w.set(cAssociation, getAssociationAndTerriroire(*i, false));
                 }
                 const recPouleMatchClassement &d = record->data;
-                w.set(QStringLiteral("VICTOIRES"), QString::number(record->victoires));
-                w.set(QStringLiteral("DIFF_SETS"), QString::number(d.sets.gagnes - d.sets.perdus));
-                w.set(QStringLiteral("DIFF_POINTS"), QString::number(d.points.gagnes - d.points.perdus));
-                w.set(QStringLiteral("RANG"), QStringLiteral("P") + QString::number(i->data.raquettes.poule.numero) +
-                                                  QStringLiteral("R") + QString::number(i->data.raquettes.poule.ordre));
+                w.set(cVictoires, nombres.texte(record->victoires));
+                w.set(cDiffSets, QString::number(d.sets.gagnes - d.sets.perdus));
+                w.set(cDiffPoints, QString::number(d.points.gagnes - d.points.perdus));
+                w.set(cRang, QLatin1Char('P') + nombres.texte(i->data.raquettes.poule.numero) + QLatin1Char('R') +
+                                 nombres.texte(i->data.raquettes.poule.ordre));
                 ds.post();
             }
         }

@@ -39,6 +39,33 @@ QString athleChallengePadRight(const QString &s, int nWidth, QChar c)
     return s.size() >= nWidth ? s : s + QString(nWidth - s.size(), c);
 }
 
+namespace {
+
+void appendPadRight(QString &key, QStringView s, int nWidth, QChar c)
+{
+    key += s;
+    for (qsizetype n = s.size(); n < nWidth; ++n)
+        key += c;
+}
+
+// The padded parts both sort keys share, written into the key in place: every
+// entry's keys are made on each calculation. Association and event first...
+QString &appendIdentifiantFin(QString &key, const TRgAthleIndoorResultatParticipant &p)
+{
+    appendPadRight(key, p.participant.association.numec, 20, QLatin1Char('0'));
+    appendPadRight(key, QString::number(p.competition.epreuve.id), 10, QLatin1Char('0'));
+    return key;
+}
+
+// ... name and student last.
+void appendIdentifiantEleve(QString &key, const TRgAthleIndoorResultatParticipant &p)
+{
+    appendPadRight(key, p.participant.nom, 20, QLatin1Char(' '));
+    appendPadRight(key, p.participant.numec, 20, QLatin1Char('0'));
+}
+
+} // namespace
+
 QString TRgAthleIndoorResultatParticipant::getIdentifiantChallenge() const
 {
     const int nPerformance = tours.challenge.performance;
@@ -48,23 +75,27 @@ QString TRgAthleIndoorResultatParticipant::getIdentifiantChallenge() const
             ? QStringLiteral("99999999")
             : athleSortPerformance(nPerformance,
                                    athleChallengeEpreuveDescendante(competition.epreuve.libelle) ? esc_Desc : esc_Asc);
-    return athleSortInt(9999 - tours.challenge.points, 4) +
-           athleChallengePadRight(participant.association.numec, 20, QLatin1Char('0')) +
-           athleChallengePadRight(QString::number(competition.epreuve.id), 10, QLatin1Char('0')) + sPerformance +
-           athleChallengePadRight(participant.nom, 20, QLatin1Char(' ')) +
-           athleChallengePadRight(participant.numec, 20, QLatin1Char('0'));
+    QString key;
+    key.reserve(96);
+    key += athleSortInt(9999 - tours.challenge.points, 4);
+    appendIdentifiantFin(key, *this) += sPerformance;
+    appendIdentifiantEleve(key, *this);
+    return key;
 }
 
 QString TRgAthleIndoorResultatParticipant::getIdentifiantFinale() const
 {
     const recAthleIndoorResultatParticipantTourValues &f = tours.finale;
-    return athleSortPerformance(f.performance,
-                                TRgAthleIndoorTableCotations::getSortCotationEpreuve(competition.epreuve.libelle)) +
-           athleSortInt(f.exaequo_priorite, 3) + athleSortInt(f.points, 10) + athleSortInt(9999 - f.points, 4) +
-           athleChallengePadRight(participant.association.numec, 20, QLatin1Char('0')) +
-           athleChallengePadRight(QString::number(competition.epreuve.id), 10, QLatin1Char('0')) +
-           athleChallengePadRight(participant.nom, 20, QLatin1Char(' ')) +
-           athleChallengePadRight(participant.numec, 20, QLatin1Char('0'));
+    QString key;
+    key.reserve(112);
+    key += athleSortPerformance(f.performance,
+                                TRgAthleIndoorTableCotations::getSortCotationEpreuve(competition.epreuve.libelle));
+    key += athleSortInt(f.exaequo_priorite, 3);
+    key += athleSortInt(f.points, 10);
+    key += athleSortInt(9999 - f.points, 4);
+    appendIdentifiantFin(key, *this);
+    appendIdentifiantEleve(key, *this);
+    return key;
 }
 
 recExportTessor

@@ -377,6 +377,10 @@ void calculateAthleIndoorResultatsChallenge(TRgAthleIndoorParticipantsList &part
     QHash<const TParticipant *, int> rang;
     QHash<QString, std::vector<TParticipant *>> parAssociation;
     QHash<int, std::vector<TParticipant *>> parEquipe;
+    // sized once: growing them rehashes every entry again
+    rang.reserve(qsizetype(participants.size()));
+    c.parEleve.reserve(qsizetype(participants.size()));
+    parAssociation.reserve(qsizetype(associations.list.size()));
     for (size_t i = 0; i < participants.size(); ++i) {
         TParticipant *p = participants[i].get();
         rang.insert(p, int(i));
