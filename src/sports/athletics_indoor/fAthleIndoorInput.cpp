@@ -68,6 +68,7 @@ TFormAthleIndoorInput::TFormAthleIndoorInput(QWidget *parent)
     : TFormListHeaderInputBase(std::make_unique<TRgAthleIndoorListHeaderInput>(), parent), FRecordIcon(recordIcon())
 {
     setObjectName(QStringLiteral("FormAthleIndoorInput"));
+    vstListe->SetDefaultNodeHeight(50); // a hand time shows three lines
     auto *v = qobject_cast<QVBoxLayout *>(layout());
 
     // the panel: each label 30 pixels after the one before
