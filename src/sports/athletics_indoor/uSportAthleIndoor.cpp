@@ -1,6 +1,7 @@
 #include "sports/athletics_indoor/uSportAthleIndoor.h"
 
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
+#include "sports/athletics_indoor/fAthleIndoorConfiguration.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
@@ -21,4 +22,5 @@ void registerSportAthleIndoor(TSportRegistration &r)
     r.dispatch.registerAction(cs_AthleIndoor, cc_Feuilles,
                               [] { TFormAthleIndoorInput::display(dai_FeuillesIndividuels); });
     r.dispatch.registerAction(cs_AthleIndoor, cc_Resultats, [] { TFormAthleIndoorInput::display(dai_Resultats); });
+    r.dispatch.registerAction(cs_AthleIndoor, cc_Configuration, [] { TFormAthleIndoorConfiguration::display(); });
 }
