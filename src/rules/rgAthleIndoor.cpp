@@ -5,7 +5,9 @@
 #include "core/uDisplayValueTools.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
 #include "rules/rgAthlePleinAir.h"
+#include "rules/rgTourManager.h"
 
 #include <stdexcept>
 
@@ -228,25 +230,42 @@ bool TRgAthleIndoor::existChampionnatResultatsForDemiOrFinale(const QString &sSt
 }
 
 void TRgAthleIndoor::clearFullResultats_Demi(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
-                                             int nCompetitionId)
+                                             int nCompetitionId, TSqlBatch *batch)
 {
     athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId,
                          TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_COULOIR,
-                         {TYPE_RESULTAT_COMMON_EXAEQUO_DEMI});
+                         {TYPE_RESULTAT_COMMON_EXAEQUO_DEMI}, batch);
 }
 
 void TRgAthleIndoor::clearFullResultats_Finale(const QString &sEleveNumec, const QString &sStructureNumec,
-                                               int nEpreuveId, int nCompetitionId)
+                                               int nEpreuveId, int nCompetitionId, TSqlBatch *batch)
 {
     athleDeleteResultats(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId,
                          TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_COULOIR,
-                         {TYPE_RESULTAT_COMMON_EXAEQUO_FINALE});
+                         {TYPE_RESULTAT_COMMON_EXAEQUO_FINALE}, batch);
 }
 
 bool TRgAthleIndoor::estQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,
                                          int nNbQualifiesDemi, int nModeTour, int nTour, int nNbQualifiesFinale)
 {
     return athleEstQualifiePourTour(serie, demi, nNbQualifiesDemi, nModeTour, nTour, nNbQualifiesFinale);
+}
+
+bool TRgAthleIndoor::isQualifieWith(TInscriptions &inscriptions, const TInscription &inscription, int nModeTour,
+                                    int nNbQualifiesFinale, int nNbQualifiesDemi, TTourManagerBase *manager, int nTour)
+{
+    if (nTour == COMMON_TOUR_SERIE)
+        return true;
+    if (manager)
+        return tourManagerEstQualifie(*manager, inscription, nTour);
+    const rInscription &d = inscription.data;
+    // the sprints go on by heat winners and times, which places alone do not tell
+    if (is_50M_or_60M(d.epreuve.libelle)) {
+        TTourManager_AthleIndoor temporaire;
+        temporaire.manageForEpreuve(inscriptions, d.competition.id, d.journee.numero, d.epreuve.id);
+        return tourManagerEstQualifie(temporaire, inscription, nTour);
+    }
+    return estQualifiePourTour(d.tours.serie, d.tours.demi, nNbQualifiesDemi, nModeTour, nTour, nNbQualifiesFinale);
 }
 
 // ---------------------------------------------------------------- indoor triathlon

@@ -10,6 +10,11 @@
 
 #include <QString>
 
+class TInscription;
+class TInscriptions;
+class TSqlBatch;
+class TTourManagerBase;
+
 enum enumAthleIndoorEpreuve { aie_Perche = 0, aie_Hauteur = 1, aie_Autre = 2 };
 enum enumAthleIndoorGroupe { aig_Groupe_1 = 0, aig_Groupe_2 = 1, aig_Groupe_3 = 2, aig_Groupe_4 = 3, aig_Groupe_5 = 4 };
 enum enumAthleIndoorTriathlonGroupe {
@@ -72,13 +77,19 @@ public:
     static bool existResultatsForFinale(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId);
     static bool existChampionnatResultatsForDemiOrFinale(const QString &sStructureNumec, int nChampionnatId);
     // The semi-final or final values of one student (every student with the
-    // no-text marker) and the round's tie priority. Database errors reach the caller.
+    // no-text marker) and the round's tie priority, in the batch's transaction
+    // when one is given. Database errors reach the caller.
     static void clearFullResultats_Demi(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
-                                        int nCompetitionId);
+                                        int nCompetitionId, TSqlBatch *batch = nullptr);
     static void clearFullResultats_Finale(const QString &sEleveNumec, const QString &sStructureNumec, int nEpreuveId,
-                                          int nCompetitionId);
+                                          int nCompetitionId, TSqlBatch *batch = nullptr);
     static bool estQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,
                                     int nNbQualifiesDemi, int nModeTour, int nTour, int nNbQualifiesFinale);
+    // Whether the entry takes part in the round (1 series, 2 final, 3 semi-final):
+    // the series always; with a manager its level; without one, the 50 m and 60 m
+    // by a manager computed now for the entry's event and day, the others by places.
+    static bool isQualifieWith(TInscriptions &inscriptions, const TInscription &inscription, int nModeTour,
+                               int nNbQualifiesFinale, int nNbQualifiesDemi, TTourManagerBase *manager, int nTour);
 };
 
 class TRgAthleIndoorTriathlon {

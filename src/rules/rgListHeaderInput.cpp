@@ -2,8 +2,10 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
+#include "core/aLogs.h"
 #include "core/aResultats.h"
 #include "core/uDateTools.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uGetTextTools.h"
 #include "core/uTools.h"
@@ -443,22 +445,18 @@ QString TRgListHeaderInput::vstListeGetText_SerieCouloir(const rInscriptionInput
     return s;
 }
 
-namespace {
-
-bool isRaceConvertedToElectronic(const QString &sTypeMesure, const QString &sEpreuve)
+bool TRgListHeaderInput::isPerformanceElectriqueConvertie(const rInscriptionInput &row)
 {
     return sTypeMesure == QLatin1String("METHODE_MESURE_MANUELLE") &&
-           athleIndoorTriathlonIsPerformanceElectrique(sEpreuve);
+           athleIndoorTriathlonIsPerformanceElectrique(row.inscription.epreuve.libelle);
 }
-
-} // namespace
 
 QString TRgListHeaderInput::vstListeGetText_Qualifie(const rInscriptionInput &row)
 {
     QString s = qualifiedToStr(row.tour.qualifie);
     if (CompetitionHaveMinima() && row.tour.etat == ETAT_AUCUN) {
         int perf = row.tour.performance;
-        if (isRaceConvertedToElectronic(sTypeMesure, row.inscription.epreuve.libelle))
+        if (isPerformanceElectriqueConvertie(row))
             perf = athleIndoorTriathlonPerformanceElectrique(perf, row.inscription.epreuve.libelle, sTypeMesure);
         const auto &m = selectHeaderIdentifiants.minima;
         s += QLatin1Char(' ') + minimaPerformanceToStr(isMinimaPerformance(perf, m.teritoire, m.susceptible_national,
@@ -477,7 +475,7 @@ QString TRgListHeaderInput::vstListeGetText_Performance(const rInscriptionInput 
     QString s = vstListeGetText_formated(lhc_Performance, row.tour.performance);
     if (row.tour.points > 0)
         s += QStringLiteral("\r\n") + QString::number(row.tour.points) + QStringLiteral(" pts.");
-    if (isRaceConvertedToElectronic(sTypeMesure, row.inscription.epreuve.libelle))
+    if (isPerformanceElectriqueConvertie(row))
         s += QStringLiteral("\r\n(élec.: ") +
              vstListeGetText_formated(lhc_Performance,
                                       athleIndoorTriathlonPerformanceElectrique(
@@ -676,7 +674,7 @@ QString TRgListHeaderInput::getSortIdentifiant(const rInscriptionInput &row, int
     const int q = (recalculatePlaceByPointsAndPerformances_SortCotation(row) || nPerf < 1) ? 99999999 - nPerf : nPerf;
     return leadChar(QString::number(p), 10, QLatin1Char('0'), LEAD_CHAR_PREFIX) +
            leadChar(QString::number(q), 10, QLatin1Char('0'), LEAD_CHAR_PREFIX) +
-           leadChar(QString::number(nPriorite), 2, QLatin1Char('0'), LEAD_CHAR_PREFIX);
+           leadChar(QString::number(nPriorite), getSortIdentifiantNbPriorite(), QLatin1Char('0'), LEAD_CHAR_PREFIX);
 }
 
 void TRgListHeaderInput::recalculatePlaceByPointsAndPerformances(const TRows &rows)
@@ -861,4 +859,107 @@ void TRgListHeaderInput::removeResultatsOthersTours(TTourManagerBase *manager)
     }
     if (!lines.isEmpty())
         displayFeedbacks(QStringLiteral("TEST"), &lines);
+}
+
+void TRgListHeaderInput::copyRoundValues(rInscriptionInput &row, const TInscription &inscription, int nTour,
+                                         int nModeTour)
+{
+    const auto &t = inscription.data.tours;
+    switch (nTour) {
+    case TOUR_FINALE:
+        row.tour = t.finale;
+        row.tour.reference = nModeTour == 1 ? t.serie.performance : t.demi.performance;
+        break;
+    case TOUR_DEMI:
+        row.tour = t.demi;
+        row.tour.reference = t.serie.performance;
+        break;
+    default:
+        row.tour = t.serie;
+        break;
+    }
+}
+
+QString TRgListHeaderInput::laterRoundsQuestion(const QStringList &lines)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Les résultats suivants vont être supprimés :") + crlf + lines.join(crlf) + crlf +
+           QStringLiteral("Souhaitez-vous continuer ?");
+}
+
+std::unique_ptr<TTourManagerBase> TRgListHeaderInput::createEpreuveTourManager()
+{
+    return nullptr;
+}
+
+bool TRgListHeaderInput::removeLaterRounds(TWriteGroup &group, QStringList &lines)
+{
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    const int tour = sel.tour.current;
+    if (tour == TOUR_FINALE || !iInscriptions)
+        return true;
+    // nothing held in a later round: nothing to compute
+    bool later = false;
+    for (int i = 0; i < iInscriptions->count() && !later; ++i) {
+        const TInscription &e = *iInscriptions->item(i);
+        later = e.isSameInscription(sel.competition.id, sel.epreuve.id, sel.journee.date_debut) &&
+                ((tour == TOUR_SERIE && TInscription::haveTourValues(e.data.tours.demi)) ||
+                 TInscription::haveTourValues(e.data.tours.finale));
+    }
+    if (!later)
+        return true;
+    const std::unique_ptr<TTourManagerBase> manager = createEpreuveTourManager();
+    struct TRemoval {
+        TInscription *inscription;
+        bool finale;
+    };
+    std::vector<TRemoval> removals;
+    const auto add = [&](TInscription &e, bool finale) {
+        QString line = QStringLiteral("Suppression des résultats de ") + e.getEleveDescription();
+        if (sel.competition.is_relais)
+            line += QStringLiteral(" [") + e.data.relais.nom + QStringLiteral("] ");
+        lines << line + (finale ? QStringLiteral(" pour la FINALE") : QStringLiteral(" pour la DEMI"));
+        removals.push_back({&e, finale});
+    };
+    for (int i = 0; i < iInscriptions->count(); ++i) {
+        TInscription &e = *iInscriptions->item(i);
+        if (!e.isSameInscription(sel.competition.id, sel.epreuve.id, sel.journee.date_debut))
+            continue;
+        if (tour == TOUR_DEMI) {
+            if (!isQualifie(e, TOUR_FINALE, manager.get()) && TInscription::haveTourValues(e.data.tours.finale))
+                add(e, true);
+        } else if (!isQualifie(e, TOUR_DEMI, manager.get())) {
+            if (TInscription::haveTourValues(e.data.tours.demi))
+                add(e, false);
+            if (TInscription::haveTourValues(e.data.tours.finale))
+                add(e, true);
+        }
+    }
+    if (removals.empty())
+        return true;
+    if (MessageDlg(laterRoundsQuestion(lines), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes) {
+        group.cancel();
+        return false;
+    }
+    for (const TRemoval &r : removals) {
+        group.remember(*r.inscription);
+        rInscription &d = r.inscription->data;
+        TInscription::setDefault(r.finale ? d.tours.finale : d.tours.demi);
+        group.addStep([this, d, finale = r.finale](TSqlBatch &batch) { clearLaterRound(batch, d, finale); });
+    }
+    return true;
+}
+
+bool TRgListHeaderInput::commitAction(TWriteGroup &group, const QStringList &lines)
+{
+    if (!group.commit())
+        return false;
+    for (const QString &line : lines) {
+        try {
+            addLogs(line);
+        } catch (const std::exception &e) {
+            logIgnoredError(QStringLiteral("listHeaderInput"), QStringLiteral("ligne de LOGS non écrite"), e);
+        }
+    }
+    return true;
 }

@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -125,6 +126,10 @@ public:
     virtual bool MenuEtatActionWithNode_clearAffectation(int /*nEtat*/) { return true; }
     virtual bool recalculatePlaceByPointsAndPerformances_SortCotation(const rInscriptionInput &) { return false; }
     virtual int getSortIdentifiantNbCotation() { return 45; }
+    // The digits of the tie priority in the place key.
+    virtual int getSortIdentifiantNbPriorite() { return 2; }
+    // A hand time of a race, shown and compared once brought to electric timing.
+    virtual bool isPerformanceElectriqueConvertie(const rInscriptionInput &row);
     virtual QString getSortIdentifiant(const rInscriptionInput &row, int nPoints, int nPerf, int nPriorite);
     virtual bool recalculatePlaceByPerformancesOnly() { return false; }
     virtual bool AutoResizeVstListeColumnsRatios_UseEquipe() { return false; }
@@ -174,7 +179,7 @@ public:
                                                          int nPriorite, int nQualifie, int nValue);
     void vstListeEdited_UpdatePerfReference(const rInscriptionInput &row);
     // The performance, its points, the places of every row, then the later rounds.
-    void vstListeEdited_UpdatePerformance(rInscriptionInput &row, const TRows &rows);
+    virtual void vstListeEdited_UpdatePerformance(rInscriptionInput &row, const TRows &rows);
     void vstListeEdited_UpdateOrdreDePassage(const rInscriptionInput &row);
     void vstListeEdited_UpdateSerie(const rInscriptionInput &row);
     void vstListeEdited_CalculateAndUpdatePerformancePoints(rInscriptionInput &row);
@@ -182,10 +187,15 @@ public:
     // A later round of the row holds results (with the round mode); the message when refused.
     bool ExistPerfs(const rInscriptionInput &row);
     // The state of the row (0 cancels it); false when refused or not stored.
-    bool MenuEtatAction(rInscriptionInput &row, int nEtat, const TRows &rows);
+    virtual bool MenuEtatAction(rInscriptionInput &row, int nEtat, const TRows &rows);
     void viderSerieCouloirOrdrePassage(const TRows &rows);
     void vstListeToogleQualifies(rInscriptionInput &row);
     void removeResultatsOthersTours(TTourManagerBase *manager);
+    // The entry's values of the round into the row; a later round shows the
+    // performance of the round before as its reference.
+    static void copyRoundValues(rInscriptionInput &row, const TInscription &inscription, int nTour, int nModeTour);
+    // The question before later-round values are dropped.
+    static QString laterRoundsQuestion(const QStringList &lines);
 
 protected:
     // Gathers the store writes of one action and sends them in one transaction.
@@ -222,6 +232,18 @@ protected:
         std::vector<std::function<void(TSqlBatch &)>> FSteps;
         void putBack();
     };
+
+    // Inside the group: the later-round values that the values in memory no
+    // longer qualify for, one line each; once the user agreed, cleared in the
+    // entries and deleted in the group's transaction. False when the user said
+    // no (the group given up).
+    bool removeLaterRounds(TWriteGroup &group, QStringList &lines);
+    // Commits the group, then logs the lines; false when refused.
+    bool commitAction(TWriteGroup &group, const QStringList &lines);
+    // The round manager of the selected event and day, computed now (none: the places decide).
+    virtual std::unique_ptr<TTourManagerBase> createEpreuveTourManager();
+    // The deletion of one entry's semi-final or final values, as a step of the batch.
+    virtual void clearLaterRound(TSqlBatch &, const rInscription &, bool /*bFinale*/) {}
 
 private:
     TWriteGroup *FGroup = nullptr;

@@ -44,14 +44,20 @@ template <class Manager> void athle_isCompletelyFilled(TInscriptions &l, int nCo
                 return;
             if (e.tours.serie.performance < 1)
                 perfsFilledMissing(r.serie, feedback, inscription, PERFS_FILLED_QUALIF);
-            if (nMode == 2 && tourManagerEstQualifie(manager, inscription, COMMON_TOUR_DEMI) &&
-                e.tours.demi.etat == PARTICIPANT_ETAT_NONE && e.tours.demi.performance < 1) {
+            // indoor asks the window's own rule, so that the check and the entry grid agree
+            const auto qualifie = [&](int nTour) {
+                return bIndoor ? TRgAthleIndoor::isQualifieWith(l, inscription, nMode, p.parametres.qualifies.finale,
+                                                                p.parametres.qualifies.demi, &manager, nTour)
+                               : tourManagerEstQualifie(manager, inscription, nTour);
+            };
+            if (nMode == 2 && qualifie(COMMON_TOUR_DEMI) && e.tours.demi.etat == PARTICIPANT_ETAT_NONE &&
+                e.tours.demi.performance < 1) {
                 perfsFilledMissing(r.demi, feedback, inscription,
                                    bIndoor ? QStringLiteral("DEMI et FINALE") : QStringLiteral("DEMI"));
                 if (bIndoor)
                     r.finale.complete = false;
             }
-            if ((nMode == 1 || nMode == 2) && tourManagerEstQualifie(manager, inscription, COMMON_TOUR_FINALE) &&
+            if ((nMode == 1 || nMode == 2) && qualifie(COMMON_TOUR_FINALE) &&
                 e.tours.finale.etat == PARTICIPANT_ETAT_NONE && e.tours.finale.performance < 1)
                 perfsFilledMissing(r.finale, feedback, inscription, QStringLiteral("FINALE"));
         });

@@ -164,6 +164,7 @@ void TFormListHeaderInputBase::fillData(bool bFilterData)
         vstListe->SetMultiLine(n, true);
     }
     vstListe->EndUpdate();
+    fillData_Done();
     if (bFilterData)
         filterData();
 }

@@ -53,6 +53,8 @@ public:
     // True when the double click on the place was handled.
     virtual bool vstListeEditNodePlace() { return false; }
     virtual void vstListeEdited_UpdatedSerieOrOrdrePassage(PVirtualNode node);
+    // After each fill, before the filter.
+    virtual void fillData_Done() {}
 
     // ---- Operations
     void FormCreate() override;
@@ -83,7 +85,7 @@ public:
     void vstListeNodeDblClick(PVirtualNode node, int column);
 
     virtual void paintCell(QPainter &painter, PVirtualNode node, int column, const QRect &rect);
-    void paintText(QPainter &painter, PVirtualNode node, int column);
+    virtual void paintText(QPainter &painter, PVirtualNode node, int column);
 
 private:
     std::unique_ptr<TRgListHeaderInput> FSaisie;

@@ -304,23 +304,9 @@ void TFormAthlePleinAirConfiguration::filterData()
     vstListe->EndUpdate();
 }
 
-bool TFormAthlePleinAirConfiguration::btnSaveClick()
+QList<QPair<QString, QString>> TFormAthlePleinAirConfiguration::championnatParametres()
 {
     QList<QPair<QString, QString>> parametres;
-    if (!parametresChampionnat(parametres))
-        return false;
-    // the championship's values and both logo lists: all stored or none
-    parametres += FrameSponsors->parametres() + FrameSponsorsDossards1->parametres();
-    if (!setChampionnatParametres(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant,
-                                  parametres))
-        return false;
-    setSponsorsConfigurationHaveBeenSaved();
-    setModalResult(mrOk);
-    return true;
-}
-
-bool TFormAthlePleinAirConfiguration::parametresChampionnat(QList<QPair<QString, QString>> &parametres)
-{
     if (cbxMesure->currentIndex() == 0)
         parametres << qMakePair(CHP_PARAM_METHODE_MESURE, CHP_PARAM_METHODE_MESURE_ELECTRIQUE);
     else if (cbxMesure->currentIndex() == 1)
@@ -336,6 +322,22 @@ bool TFormAthlePleinAirConfiguration::parametresChampionnat(QList<QPair<QString,
                << qMakePair(CHP_PARAM_EQUIPE_JURY_BONUS, n(UpDownBonusJury))
                << qMakePair(CHP_PARAM_PP_CHAMBRE_APPEL, n(UpDownCAppelCourses))
                << qMakePair(CHP_PARAM_PP_CHAMBRE_APPEL_2, n(UpDownCAppelConcours));
+    return parametres;
+}
+
+bool TFormAthlePleinAirConfiguration::btnSaveClick()
+{
+    if (!saveAccepted())
+        return false;
+    // the championship's values and both logo lists: all stored or none
+    const QList<QPair<QString, QString>> parametres =
+        championnatParametres() + FrameSponsors->parametres() + FrameSponsorsDossards1->parametres();
+    if (!setChampionnatParametres(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant,
+                                  parametres))
+        return false;
+    setSponsorsConfigurationHaveBeenSaved();
+    afterSave();
+    setModalResult(mrOk);
     return true;
 }
 
@@ -347,9 +349,7 @@ void TFormAthlePleinAirConfiguration::vstListeNodeDblClick(PVirtualNode node, in
     if (column == COL_COMPETITION) {
         cycleNombreTours(node);
     } else if (column == COL_PARAMETRES) {
-        const bool resultats =
-            TRgAthlePleinAir::existResultatsPourLaDemiFinale(r->structure_numec, r->identifiant, r->epreuve.id) ||
-            TRgAthlePleinAir::existResultatsPourLaFinale(r->structure_numec, r->identifiant, r->epreuve.id);
+        const bool resultats = existResultatsDemiOuFinale(*r);
         TFormAthlePleinAirConfigurationCompet::display(r->identifiant, r->epreuve.id,
                                                        r->libelle + QStringLiteral(" - ") + r->epreuve.value,
                                                        r->epreuve.value, r->groupes, &parametre_epreuves, resultats);
@@ -357,28 +357,46 @@ void TFormAthlePleinAirConfiguration::vstListeNodeDblClick(PVirtualNode node, in
     }
 }
 
+bool TFormAthlePleinAirConfiguration::existResultatsDemiOuFinale(const rCompetition &row)
+{
+    const QString structure = igCurrentChampionnat.data.structure.numec;
+    return TRgAthlePleinAir::existResultatsPourLaDemiFinale(structure, row.identifiant, row.epreuve.id) ||
+           TRgAthlePleinAir::existResultatsPourLaFinale(structure, row.identifiant, row.epreuve.id);
+}
+
+QString TFormAthlePleinAirConfiguration::refusCycleNombreTours() const
+{
+    return QStringLiteral("Changement du nombre de tour impossible, car il existe des résultats pour les "
+                          "différents tours !");
+}
+
 void TFormAthlePleinAirConfiguration::cycleNombreTours(PVirtualNode node)
 {
+    if (const rCompetition *r = rowOf(node))
+        setNombreTours(node, (r->nombre_tour + 1) % 3, refusCycleNombreTours());
+}
+
+bool TFormAthlePleinAirConfiguration::setNombreTours(PVirtualNode node, int nMode, const QString &sRefus)
+{
     auto *r = TVirtualStringTree::GetNodeData<rCompetition>(node);
-    const QString structure = igCurrentChampionnat.data.structure.numec;
-    if (TRgAthlePleinAir::existResultatsPourLaDemiFinale(structure, r->identifiant, r->epreuve.id) ||
-        TRgAthlePleinAir::existResultatsPourLaFinale(structure, r->identifiant, r->epreuve.id)) {
-        ShowMessage(QStringLiteral("Changement du nombre de tour impossible, car il existe des résultats pour les "
-                                   "différents tours !"));
-        return;
+    if (!r)
+        return false;
+    if (existResultatsDemiOuFinale(*r)) {
+        ShowMessage(sRefus);
+        return false;
     }
-    const int mode = (r->nombre_tour + 1) % 3;
     try {
-        setCompetitionParametre(structure, r->identifiant, r->epreuve.id, COMP_PARAM_NOMBRE_TOURS,
-                                QString::number(mode));
+        setCompetitionParametre(igCurrentChampionnat.data.structure.numec, r->identifiant, r->epreuve.id,
+                                COMP_PARAM_NOMBRE_TOURS, QString::number(nMode));
     } catch (const std::exception &e) {
         ShowError(QStringLiteral("Erreur pendant l'enregistrement du nombre de tours : ") +
                   QString::fromUtf8(e.what()));
-        return;
+        return false;
     }
-    r->nombre_tour = mode;
+    r->nombre_tour = nMode;
     parametre_epreuves.initialiseCurrentChampionnat();
     vstListe->InvalidateNode(node);
+    return true;
 }
 
 void TFormAthlePleinAirConfiguration::importerRecordsClick()
@@ -433,7 +451,7 @@ void TFormAthlePleinAirConfiguration::Affections_initialise_couloirs(const rComp
                                                                      int nPremier, int nNbCouloirs)
 {
     if (!affectation_feedbacks)
-        affectation_feedbacks = createAffectationFeedbacks();
+        affectation_feedbacks = createAffectations();
     TRgAthletismePleinAirAffectations &calcul = *affectation_feedbacks;
     const int mode = parametre_epreuves.getParametres(row.identifiant, row.epreuve.id).affectations.mode;
     TRgAthletismePleinAirAffectationsCompetition competition;
@@ -451,7 +469,7 @@ void TFormAthlePleinAirConfiguration::Affections_initialise_couloirs(const rComp
         trace = QStringLiteral("series_et_passage");
         break;
     case mp_SerieEtCouloir:
-        if (TRgAthletismePleinAirAffectations::isEpreuveSerpentinEx(row.libelle, row.epreuve.value, nTour, mode))
+        if (isSerpentin(row, nTour, mode))
             calcul.initialise_series_et_couloirs_serpentin_fill_couloirs(row.epreuve.value, competition, nTour,
                                                                          nNbCouloirs, nPremier, nUtilisables, couloirs);
         trace = couloirs.isEmpty() ? QStringLiteral("series_et_couloirs - lineaire")
@@ -466,7 +484,7 @@ void TFormAthlePleinAirConfiguration::Affections_initialise_couloirs(const rComp
     report << traceCouloirs(getCurrentChampionnatTour(nTour), trace, couloirs);
 }
 
-std::unique_ptr<TRgAthletismePleinAirAffectations> TFormAthlePleinAirConfiguration::createAffectationFeedbacks()
+std::unique_ptr<TRgAthletismePleinAirAffectations> TFormAthlePleinAirConfiguration::createAffectations()
 {
     return std::make_unique<TRgAthletismePleinAirAffectations>(false);
 }
@@ -474,6 +492,12 @@ std::unique_ptr<TRgAthletismePleinAirAffectations> TFormAthlePleinAirConfigurati
 enumModePlacement TFormAthlePleinAirConfiguration::modePlacement(const rCompetition &row)
 {
     return TRgAthlePleinAir::getModePlacement(row.groupes);
+}
+
+bool TFormAthlePleinAirConfiguration::isSerpentin(const rCompetition &row, int nTour, int nAffectationMode)
+{
+    return TRgAthletismePleinAirAffectations::isEpreuveSerpentinEx(row.libelle, row.epreuve.value, nTour,
+                                                                   nAffectationMode);
 }
 
 void TFormAthlePleinAirConfiguration::DefinirCouloirs(int nTag)

@@ -56,7 +56,7 @@ public:
     void fillCompetitions();
     QString cellText(const rCompetition &row, int column);
     // Column 2: assignment, records and marks, lanes or group size, timetable, qualifiers.
-    QString parametresText(const rCompetition &row);
+    virtual QString parametresText(const rCompetition &row);
     // ---- What a championship of the family words or stores its own way
     // Column 0: competition and event, and what else the kind shows there.
     virtual QString competitionText(const rCompetition &row);
@@ -64,15 +64,13 @@ public:
     virtual QString marquesText(const rCompetition &row, const recEpreuvesParametresCompetitionValues &p);
     // The qualifiers line of column 2 (empty: no line).
     virtual QString qualifiesText(const recEpreuvesParametresCompetitionValues &p);
-    // The championship's values to store; false refuses the save (told).
-    virtual bool parametresChampionnat(QList<QPair<QString, QString>> &parametres);
-    virtual std::unique_ptr<TRgAthletismePleinAirAffectations> createAffectationFeedbacks();
-    virtual enumModePlacement modePlacement(const rCompetition &row);
     void filterData();
-    // False when the store refused (told; the window stays open).
+    // False when refused or when the store refused (told; the window stays open).
     bool btnSaveClick();
     // The rounds of the row's event cycle 0, 1, 2, 0; refused once a later round holds results.
     void cycleNombreTours(PVirtualNode node);
+    // The rounds of the row's event set (0, 1 or 2) and stored at once; sRefus when a later round holds results.
+    bool setNombreTours(PVirtualNode node, int nMode, const QString &sRefus);
     virtual void vstListeNodeDblClick(PVirtualNode node, int column);
     void importerRecordsClick();
     void exporterRecordsClick();
@@ -89,6 +87,18 @@ public:
     void DefinirMembresParGroupe(int nTag) override;
     void PrintCotationClick() override;
     void AfficherAffectationsClick() override;
+
+    // ---- What the indoor kinds answer apart
+    // The values the save checks first; false (told) keeps the window open.
+    virtual bool saveAccepted() { return true; }
+    // The championship's values the save writes, in one transaction with the logos.
+    virtual QList<QPair<QString, QString>> championnatParametres();
+    virtual void afterSave() {}
+    virtual bool existResultatsDemiOuFinale(const rCompetition &row);
+    virtual QString refusCycleNombreTours() const;
+    virtual std::unique_ptr<TRgAthletismePleinAirAffectations> createAffectations();
+    virtual enumModePlacement modePlacement(const rCompetition &row);
+    virtual bool isSerpentin(const rCompetition &row, int nTour, int nAffectationMode);
 
     // The trace line of one round's lanes.
     static QString traceCouloirs(const QString &sTour, const QString &sMode, const QVector<int> &couloirs);

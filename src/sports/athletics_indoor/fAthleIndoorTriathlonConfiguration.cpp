@@ -128,14 +128,17 @@ QString TFormAthleIndoorTriathlonConfiguration::marquesText(const rCompetition &
     return QStringLiteral("Record : ") + convertIntegerToDisplayGroup(p.records.value, emc_Screen, row.groupes);
 }
 
-bool TFormAthleIndoorTriathlonConfiguration::parametresChampionnat(QList<QPair<QString, QString>> &parametres)
+QString TFormAthleIndoorTriathlonConfiguration::modeEquipe() const
 {
-    if (!TFormAthlePleinAirConfiguration::parametresChampionnat(parametres))
-        return false;
-    const QString mode = rbtnEquipeNone->isChecked()   ? CHP_PARAM_EQUIPE_NONE
-                         : rbtnEquipeAuto->isChecked() ? CHP_PARAM_EQUIPE_FORMEE_ET_AUTO
-                         : rbtnEquipe->isChecked()     ? CHP_PARAM_EQUIPE_FORMEE
-                                                       : CHP_PARAM_EQUIPE_AUTO;
+    return rbtnEquipeNone->isChecked()   ? CHP_PARAM_EQUIPE_NONE
+           : rbtnEquipeAuto->isChecked() ? CHP_PARAM_EQUIPE_FORMEE_ET_AUTO
+           : rbtnEquipe->isChecked()     ? CHP_PARAM_EQUIPE_FORMEE
+                                         : CHP_PARAM_EQUIPE_AUTO;
+}
+
+bool TFormAthleIndoorTriathlonConfiguration::saveAccepted()
+{
+    const QString mode = modeEquipe();
     // the sizes of the teams the mode forms: at least one counted member, no more than the maximum
     const auto correct = [](const QSpinBox *maximum, const QSpinBox *calcul) {
         return calcul->value() >= 1 && calcul->value() <= maximum->value();
@@ -148,6 +151,13 @@ bool TFormAthleIndoorTriathlonConfiguration::parametresChampionnat(QList<QPair<Q
                                    "par équipe !"));
         return false;
     }
+    return true;
+}
+
+QList<QPair<QString, QString>> TFormAthleIndoorTriathlonConfiguration::championnatParametres()
+{
+    QList<QPair<QString, QString>> parametres = TFormAthlePleinAirConfiguration::championnatParametres();
+    const QString mode = modeEquipe();
     // the triathlon keeps its teams under keys of its own
     const QHash<QString, QString> cles{
         {CHP_PARAM_RESULTATS_EQUIPE, CHP_PARAM_ATINTR_RESULTATS_EQUIPE},
@@ -162,10 +172,10 @@ bool TFormAthleIndoorTriathlonConfiguration::parametresChampionnat(QList<QPair<Q
                             QString::number(UpDownNbParEquipeAuto->value()))
                << qMakePair(CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL_AUTO,
                             QString::number(UpDownNbParEquipeAutoPourCalcul->value()));
-    return true;
+    return parametres;
 }
 
-std::unique_ptr<TRgAthletismePleinAirAffectations> TFormAthleIndoorTriathlonConfiguration::createAffectationFeedbacks()
+std::unique_ptr<TRgAthletismePleinAirAffectations> TFormAthleIndoorTriathlonConfiguration::createAffectations()
 {
     return std::make_unique<TRgAthletismeIndoorTriathlonAffectations>(false);
 }

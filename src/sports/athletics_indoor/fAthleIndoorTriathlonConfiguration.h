@@ -34,8 +34,11 @@ public:
     QString competitionText(const rCompetition &row) override;
     QString marquesText(const rCompetition &row, const recEpreuvesParametresCompetitionValues &p) override;
     QString qualifiesText(const recEpreuvesParametresCompetitionValues &) override { return {}; }
-    bool parametresChampionnat(QList<QPair<QString, QString>> &parametres) override;
-    std::unique_ptr<TRgAthletismePleinAirAffectations> createAffectationFeedbacks() override;
+    // The team mode the radio buttons choose (the triathlon orders them its own way).
+    QString modeEquipe() const;
+    bool saveAccepted() override;
+    QList<QPair<QString, QString>> championnatParametres() override;
+    std::unique_ptr<TRgAthletismePleinAirAffectations> createAffectations() override;
     enumModePlacement modePlacement(const rCompetition &row) override;
     void vstListeNodeDblClick(PVirtualNode node, int column) override;
 

@@ -1,6 +1,8 @@
 #include "sports/athletics_indoor/uSportAthleIndoor.h"
 
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
+#include "sports/athletics_indoor/fAthleIndoorConfiguration.h"
+#include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
@@ -18,4 +20,9 @@ void registerSportAthleIndoor(TSportRegistration &r)
     r.exportResultats.set(cs_AthleIndoor, buildResultatsAthleIndoor);
     // the entry load's common hook already asks these tables for the indoor kinds
     registerAthleIndoorCotationsTables();
+    r.dispatch.registerAction(cs_AthleIndoor, cc_Saisie, [] { TFormAthleIndoorInput::display(dai_Input); });
+    r.dispatch.registerAction(cs_AthleIndoor, cc_Feuilles,
+                              [] { TFormAthleIndoorInput::display(dai_FeuillesIndividuels); });
+    r.dispatch.registerAction(cs_AthleIndoor, cc_Resultats, [] { TFormAthleIndoorInput::display(dai_Resultats); });
+    r.dispatch.registerAction(cs_AthleIndoor, cc_Configuration, [] { TFormAthleIndoorConfiguration::display(); });
 }

@@ -30,6 +30,11 @@ TEST(SportAthleIndoorTest, InstallsTheIndoorAndTriathlonTables)
     for (eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_Natation})
         EXPECT_FALSE(hooks.presse.find(kind)) << int(kind);
     EXPECT_TRUE(builders.find(cs_AthleIndoorTriathlon_BM));
+    // the entry window's three modes and the configuration, for the indoor kind only
+    for (eChampionnatCommande c : {cc_Saisie, cc_Feuilles, cc_Resultats, cc_Configuration}) {
+        EXPECT_TRUE(dispatch.hasAction(cs_AthleIndoor, c)) << int(c);
+        EXPECT_FALSE(dispatch.hasAction(cs_AthlePleinAir_CJ, c)) << int(c);
+    }
     setAthleCotationsTables(acf_Indoor, nullptr);
     setAthleCotationsTables(acf_IndoorTriathlon, nullptr);
 }

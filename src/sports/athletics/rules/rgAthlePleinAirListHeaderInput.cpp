@@ -1,7 +1,5 @@
 #include "sports/athletics/rules/rgAthlePleinAirListHeaderInput.h"
 
-#include "core/aLogs.h"
-#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uGetTextTools.h"
 #include "core/uTools.h"
@@ -34,12 +32,6 @@ bool hasResult(const rInscriptionInput &r)
 }
 
 } // namespace
-
-QString athlePleinAirRemovalQuestion(const QStringList &lines)
-{
-    return QStringLiteral("Les résultats suivants vont être supprimés :") + CRLF2 + lines.join(CRLF2) + CRLF2 +
-           QStringLiteral("Souhaitez-vous continuer ?");
-}
 
 recIdentifiantsResultats athlePleinAirIdentifiantsResultats()
 {
@@ -151,20 +143,7 @@ bool TRgAthlePleinAirListHeaderInput::fillData_QualifiePourLeTour(const TInscrip
 
 void TRgAthlePleinAirListHeaderInput::fillData_DonneesTour(rInscriptionInput &row, const TInscription &inscription)
 {
-    const auto &t = inscription.data.tours;
-    switch (selectHeaderIdentifiants.tour.current) {
-    case TOUR_FINALE:
-        row.tour = t.finale;
-        row.tour.reference = selectHeaderIdentifiants.tour.mode_tour == 1 ? t.serie.performance : t.demi.performance;
-        break;
-    case TOUR_DEMI:
-        row.tour = t.demi;
-        row.tour.reference = t.serie.performance;
-        break;
-    default:
-        row.tour = t.serie;
-        break;
-    }
+    copyRoundValues(row, inscription, selectHeaderIdentifiants.tour.current, selectHeaderIdentifiants.tour.mode_tour);
 }
 
 std::vector<rInscriptionInput> TRgAthlePleinAirListHeaderInput::fillRows()
@@ -603,84 +582,22 @@ void TRgAthlePleinAirListHeaderInput::recalculatePlaces(const TRows &rows)
     group.commit();
 }
 
-bool TRgAthlePleinAirListHeaderInput::removeLaterRounds(TWriteGroup &group, QStringList &lines)
+std::unique_ptr<TTourManagerBase> TRgAthlePleinAirListHeaderInput::createEpreuveTourManager()
 {
     const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
-    const int tour = sel.tour.current;
-    if (tour == TOUR_FINALE || !iInscriptions)
-        return true;
-    // nothing held in a later round: nothing to compute
-    bool later = false;
-    for (int i = 0; i < iInscriptions->count() && !later; ++i) {
-        const TInscription &e = *iInscriptions->item(i);
-        later = e.isSameInscription(sel.competition.id, sel.epreuve.id, sel.journee.date_debut) &&
-                ((tour == TOUR_SERIE && TInscription::haveTourValues(e.data.tours.demi)) ||
-                 TInscription::haveTourValues(e.data.tours.finale));
-    }
-    if (!later)
-        return true;
-    TTourManager_AthlePleinAir manager;
-    manager.manageForEpreuve(*iInscriptions, sel.competition.id, sel.journee.numero, sel.epreuve.id);
-    struct TRemoval {
-        TInscription *inscription;
-        bool finale;
-    };
-    std::vector<TRemoval> removals;
-    const auto add = [&](TInscription &e, bool finale) {
-        QString line = QStringLiteral("Suppression des résultats de ") + e.getEleveDescription();
-        if (sel.competition.is_relais)
-            line += QStringLiteral(" [") + e.data.relais.nom + QStringLiteral("] ");
-        lines << line + (finale ? QStringLiteral(" pour la FINALE") : QStringLiteral(" pour la DEMI"));
-        removals.push_back({&e, finale});
-    };
-    for (int i = 0; i < iInscriptions->count(); ++i) {
-        TInscription &e = *iInscriptions->item(i);
-        if (!e.isSameInscription(sel.competition.id, sel.epreuve.id, sel.journee.date_debut))
-            continue;
-        if (tour == TOUR_DEMI) {
-            if (!isQualifie(e, TOUR_FINALE, &manager) && TInscription::haveTourValues(e.data.tours.finale))
-                add(e, true);
-        } else if (!isQualifie(e, TOUR_DEMI, &manager)) {
-            if (TInscription::haveTourValues(e.data.tours.demi))
-                add(e, false);
-            if (TInscription::haveTourValues(e.data.tours.finale))
-                add(e, true);
-        }
-    }
-    if (removals.empty())
-        return true;
-    if (MessageDlg(athlePleinAirRemovalQuestion(lines), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes) {
-        group.cancel();
-        return false;
-    }
-    for (const TRemoval &r : removals) {
-        group.remember(*r.inscription);
-        rInscription &d = r.inscription->data;
-        TInscription::setDefault(r.finale ? d.tours.finale : d.tours.demi);
-        const QString numec = d.eleve.numec_eleve, structure = d.structure.numec;
-        const int competition = d.competition.id, epreuve = d.epreuve.id;
-        group.addStep([=, finale = r.finale](TSqlBatch &batch) {
-            if (finale)
-                TRgAthlePleinAir::clearFullResultats_Finale(numec, structure, epreuve, competition, &batch);
-            else
-                TRgAthlePleinAir::clearFullResultats_Demi(numec, structure, epreuve, competition, &batch);
-        });
-    }
-    return true;
+    auto manager = std::make_unique<TTourManager_AthlePleinAir>();
+    manager->manageForEpreuve(*iInscriptions, sel.competition.id, sel.journee.numero, sel.epreuve.id);
+    return manager;
 }
 
-bool TRgAthlePleinAirListHeaderInput::commitAction(TWriteGroup &group, const QStringList &lines)
+void TRgAthlePleinAirListHeaderInput::clearLaterRound(TSqlBatch &batch, const rInscription &d, bool bFinale)
 {
-    if (!group.commit())
-        return false;
-    for (const QString &line : lines) {
-        try {
-            addLogs(line);
-        } catch (const std::exception &e) {
-            logIgnoredError(QStringLiteral("athlePleinAirSaisie"), QStringLiteral("ligne de LOGS non écrite"), e);
-        }
-    }
-    return true;
+    if (bFinale)
+        TRgAthlePleinAir::clearFullResultats_Finale(d.eleve.numec_eleve, d.structure.numec, d.epreuve.id,
+                                                    d.competition.id, &batch);
+    else
+        TRgAthlePleinAir::clearFullResultats_Demi(d.eleve.numec_eleve, d.structure.numec, d.epreuve.id,
+                                                  d.competition.id, &batch);
 }
 
 bool TRgAthlePleinAirListHeaderInput::editPerformance(const TRows &rows, rInscriptionInput &row, int nValue,

@@ -110,11 +110,8 @@ protected:
     // The points of a performance or a state, under the relay's category for an incorrect relay.
     int points(const rInscriptionInput &row, int nPerformance, int nEtat);
     virtual int getCotation(const QString &sCategorie, const rInscriptionInput &row, int nPerformance, int nEtat);
-    // Inside the group: drops what the values in memory no longer qualify for,
-    // once the user agreed; false when the user said no.
-    bool removeLaterRounds(TWriteGroup &group, QStringList &lines);
-    // Commits the group, then logs the lines; false when refused.
-    bool commitAction(TWriteGroup &group, const QStringList &lines);
+    std::unique_ptr<TTourManagerBase> createEpreuveTourManager() override;
+    void clearLaterRound(TSqlBatch &batch, const rInscription &d, bool bFinale) override;
     QString textePerformance(const rInscriptionInput &row, bool bSecond);
 
 private:
@@ -126,6 +123,3 @@ private:
 
 // The outdoor result codes of each round (the points are not stored).
 recIdentifiantsResultats athlePleinAirIdentifiantsResultats();
-
-// The text of the removals' question.
-QString athlePleinAirRemovalQuestion(const QStringList &lines);

@@ -1,0 +1,445 @@
+#include "sports/athletics_indoor/rules/rgAthleIndoorListHeaderInput.h"
+
+#include "core/aChampionnatsParametres.h"
+#include "core/aResultats.h"
+#include "core/uDialogService.h"
+#include "model/rgInscriptions.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "rules/rgAthleIndoor.h"
+#include "rules/rgTourManager.h"
+#include "rules/uEpreuvesParametres.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QString INSCRIPTION_NON_TROUVEE =
+    QStringLiteral("Inscription non trouvée le changement d'état ne peut pas se faire !");
+
+} // namespace
+
+// ---------------------------------------------------------------- the sport's answers
+
+void TRgAthleIndoorListHeaderInput::fillData_CreateTourManager()
+{
+    auto manager = std::make_unique<TTourManager_AthleIndoor>();
+    manager->manage(*iInscriptions);
+    fillDataTourManager = std::move(manager);
+}
+
+bool TRgAthleIndoorListHeaderInput::isGroupeSerieEtCouloir()
+{
+    try {
+        return TRgAthleIndoor::isGroupeSerieEtCouloir(selectHeaderIdentifiants.competition.groupes);
+    } catch (const std::exception &) {
+        return false; // an unknown group was told when the competition was chosen
+    }
+}
+
+void TRgAthleIndoorListHeaderInput::fillData_DonneesTour(rInscriptionInput &row, const TInscription &inscription)
+{
+    copyRoundValues(row, inscription, selectHeaderIdentifiants.tour.current, selectHeaderIdentifiants.tour.mode_tour);
+}
+
+bool TRgAthleIndoorListHeaderInput::isQualifie(const TInscription &inscription, int nTour, TTourManagerBase *manager)
+{
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    return TRgAthleIndoor::isQualifieWith(*iInscriptions, inscription, sel.tour.mode_tour, sel.nbQualifieParTour.finale,
+                                          sel.nbQualifieParTour.demi, manager, nTour);
+}
+
+void TRgAthleIndoorListHeaderInput::CompetitionHaveChanged()
+{
+    rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    if (sel.competition.id <= 0)
+        return;
+    try {
+        athleIndoorGroupeStrToEnum(sel.competition.groupes);
+    } catch (const std::exception &e) {
+        sel.minima = {};
+        ShowError(QString::fromUtf8(e.what()));
+        return;
+    }
+    TRgListHeaderInput::CompetitionHaveChanged();
+    sel.nbQualifieParTour.serie = EMPTY_INT_ID;
+    if (sel.epreuve.id <= 0)
+        return;
+    const auto p = igEpreuvesParametres.getParametres(sel.competition.id, sel.epreuve.id);
+    sel.nbQualifieParTour.demi = p.qualifies.demi;
+    sel.nbQualifieParTour.finale = p.qualifies.finale;
+    sel.records.value = p.records.value;
+}
+
+bool TRgAthleIndoorListHeaderInput::isCourse() const
+{
+    try {
+        return TRgAthleIndoor::getTypePerformance(selectHeaderIdentifiants.competition.groupes) == tp_Chrono;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool TRgAthleIndoorListHeaderInput::CompetitionIsChrono()
+{
+    return isCourse();
+}
+
+bool TRgAthleIndoorListHeaderInput::vstListeBeforeCellPaint_QualifieProchainTour(const rInscriptionInput &row,
+                                                                                 int nTour, int nModeTour)
+{
+    if (row.tour.etat != ETAT_AUCUN || TRgAthleIndoor::is_50M_or_60M(row.inscription.epreuve.libelle))
+        return false;
+    int suivant = 0;
+    if (nTour == TOUR_SERIE)
+        suivant = nModeTour == 2 ? TOUR_DEMI : (nModeTour == 1 ? TOUR_FINALE : 0);
+    else if (nTour == TOUR_DEMI)
+        suivant = TOUR_FINALE;
+    if (suivant == 0)
+        return false;
+    const recInscriptionTourValues aucun;
+    const auto &q = selectHeaderIdentifiants.nbQualifieParTour;
+    return TRgAthleIndoor::estQualifiePourTour(nTour == TOUR_SERIE ? row.tour : aucun,
+                                               nTour == TOUR_DEMI ? row.tour : aucun, q.demi, nModeTour, suivant,
+                                               q.finale);
+}
+
+bool TRgAthleIndoorListHeaderInput::vstListeEditing_AuthorizedColumn(int column)
+{
+    const bool saisie = eDisplayMode == dai_Input || eDisplayMode == dai_FeuillesIndividuels;
+    switch (column) {
+    case lhc_Performance:
+        return eDisplayMode == dai_Input;
+    case lhc_Serie:
+        return saisie;
+    case lhc_Reference:
+        return saisie && selectHeaderIdentifiants.tour.current == TOUR_SERIE;
+    default:
+        return false;
+    }
+}
+
+bool TRgAthleIndoorListHeaderInput::vstListeEditing_ExistFinalPerfs(const rInscriptionInput &row)
+{
+    return TRgAthleIndoor::existResultatsForFinale(row.inscription.structure.numec, row.inscription.competition.id,
+                                                   row.inscription.epreuve.id);
+}
+
+bool TRgAthleIndoorListHeaderInput::vstListeEditing_ExistDemiFinalPerfs(const rInscriptionInput &row)
+{
+    return TRgAthleIndoor::existResultatsForDemiFinale(row.inscription.structure.numec, row.inscription.competition.id,
+                                                       row.inscription.epreuve.id);
+}
+
+int TRgAthleIndoorListHeaderInput::vstListeEdited_UpdateValueInscription(enumInputUpdateType updateType, int nValue,
+                                                                         TInscription &inscription)
+{
+    auto &t = inscription.data.tours;
+    switch (selectHeaderIdentifiants.tour.current) {
+    case TOUR_SERIE:
+        return vstListeEdited_UpdateValueInscriptionType(
+            updateType, t.serie, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF,
+            TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE,
+            TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_ETAT, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE,
+            TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR, EMPTY_INT_ID, TYPE_RESULTAT_COMMON_EXAEQUO_SERIE,
+            TYPE_RESULTAT_COMMON_QUALIFIE_SERIE, nValue);
+    case TOUR_FINALE:
+        return vstListeEdited_UpdateValueInscriptionType(
+            updateType, t.finale, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERF_REF,
+            TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE,
+            TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_ETAT, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_SERIE,
+            TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_COULOIR, EMPTY_INT_ID, TYPE_RESULTAT_COMMON_EXAEQUO_FINALE,
+            TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, nValue);
+    case TOUR_DEMI:
+        return vstListeEdited_UpdateValueInscriptionType(
+            updateType, t.demi, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERF_REF, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS,
+            TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PLACE, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_ETAT,
+            TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_SERIE, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_COULOIR, EMPTY_INT_ID,
+            TYPE_RESULTAT_COMMON_EXAEQUO_DEMI, TYPE_RESULTAT_COMMON_QUALIFIE_DEMI, nValue);
+    default:
+        return EMPTY_INT_ID;
+    }
+}
+
+int TRgAthleIndoorListHeaderInput::vstListeEdited_CalculatePerformancePoints(const rInscriptionInput &row,
+                                                                             const QString &sMesure)
+{
+    return TRgAthleIndoorTableCotations::getCotation(row.inscription.competition.category,
+                                                     row.inscription.epreuve.libelle, sMesure, row.tour.performance);
+}
+
+QString TRgAthleIndoorListHeaderInput::vstListeGetText_formated(int, int nValue)
+{
+    try {
+        return TRgAthleIndoor::formatPerformance(nValue, selectHeaderIdentifiants.competition.groupes);
+    } catch (const std::exception &) {
+        return QString::number(nValue);
+    }
+}
+
+int TRgAthleIndoorListHeaderInput::MenuEtatActionWithNode_getCotation(int nEtat)
+{
+    return TRgAthleIndoorTableCotations::getCotationEtat(nEtat);
+}
+
+bool TRgAthleIndoorListHeaderInput::recalculatePlaceByPointsAndPerformances_SortCotation(const rInscriptionInput &row)
+{
+    return TRgAthleIndoorTableCotations::getSortCotationEpreuve(row.inscription.epreuve.libelle) == esc_Desc;
+}
+
+bool TRgAthleIndoorListHeaderInput::isPerformanceElectriqueConvertie(const rInscriptionInput &)
+{
+    return sTypeMesure == QLatin1String("METHODE_MESURE_MANUELLE") && isCourse();
+}
+
+bool TRgAthleIndoorListHeaderInput::isRecord(const rInscriptionInput &row)
+{
+    const int record = selectHeaderIdentifiants.records.value;
+    int perf = row.tour.performance;
+    if (record <= 0 || perf <= 0 || row.tour.etat != ETAT_AUCUN)
+        return false;
+    if (isPerformanceElectriqueConvertie(row))
+        perf = athleIndoorTriathlonPerformanceElectrique(perf, row.inscription.epreuve.libelle, sTypeMesure);
+    return isCourse() ? perf <= record : perf >= record;
+}
+
+// ---------------------------------------------------------------- later rounds
+
+std::unique_ptr<TTourManagerBase> TRgAthleIndoorListHeaderInput::createEpreuveTourManager()
+{
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    auto manager = std::make_unique<TTourManager_AthleIndoor>();
+    manager->manageForEpreuve(*iInscriptions, sel.competition.id, sel.journee.numero, sel.epreuve.id);
+    return manager;
+}
+
+void TRgAthleIndoorListHeaderInput::clearLaterRound(TSqlBatch &batch, const rInscription &d, bool bFinale)
+{
+    if (bFinale)
+        TRgAthleIndoor::clearFullResultats_Finale(d.eleve.numec_eleve, d.structure.numec, d.epreuve.id,
+                                                  d.competition.id, &batch);
+    else
+        TRgAthleIndoor::clearFullResultats_Demi(d.eleve.numec_eleve, d.structure.numec, d.epreuve.id, d.competition.id,
+                                                &batch);
+}
+
+// ---------------------------------------------------------------- actions
+
+void TRgAthleIndoorListHeaderInput::vstListeEdited_UpdatePerformance(rInscriptionInput &row, const TRows &rows)
+{
+    TInscription *e = getInscription(row);
+    if (!e) {
+        ShowMessage(QStringLiteral("Inscription non trouvée la performance ne peut pas être enregistrée !"));
+        row.tour.performance = 0;
+        return;
+    }
+    TWriteGroup group(*this, rows);
+    vstListeEdited_UpdateValueResultat(iut_Performance, row.tour.performance, *e);
+    row.tour.points = vstListeEdited_CalculatePerformancePoints(row, sTypeMesure);
+    vstListeEdited_UpdateValueResultat(iut_Points, row.tour.points, *e);
+    recalculatePlaceByPointsAndPerformances(rows);
+    QStringList lines;
+    // the typed value was in the row before the group began: the entry tells what is stored
+    if (!removeLaterRounds(group, lines) || !commitAction(group, lines))
+        fillData_DonneesTour(row, *e);
+}
+
+bool TRgAthleIndoorListHeaderInput::MenuEtatAction(rInscriptionInput &row, int nEtat, const TRows &rows)
+{
+    TInscription *e = getInscription(row);
+    if (!e) {
+        ShowMessage(INSCRIPTION_NON_TROUVEE);
+        return false;
+    }
+    TWriteGroup group(*this, rows);
+    row.tour.etat = nEtat;
+    vstListeEdited_UpdateValueResultat(iut_Etat, nEtat, *e);
+    if (nEtat != ETAT_AUCUN) {
+        row.tour.performance = 0;
+        vstListeEdited_UpdateValueResultat(iut_Performance, 0, *e);
+        row.tour.points = MenuEtatActionWithNode_getCotation(nEtat);
+    } else {
+        // the state's point goes with it
+        row.tour.points = vstListeEdited_CalculatePerformancePoints(row, sTypeMesure);
+    }
+    vstListeEdited_UpdateValueResultat(iut_Points, row.tour.points, *e);
+    recalculatePlaceByPointsAndPerformances(rows);
+    QStringList lines;
+    if (nEtat != ETAT_AUCUN && !removeLaterRounds(group, lines))
+        return false;
+    return commitAction(group, lines);
+}
+
+bool TRgAthleIndoorListHeaderInput::editPriorite(const TRows &rows, rInscriptionInput &row, int nPriorite)
+{
+    if (nPriorite < 0 || nPriorite > 100) {
+        ShowMessage(QStringLiteral("La priorité doit être comprise entre 0 et 100 !"));
+        return false;
+    }
+    if (nPriorite == row.tour.exaequo_priorite)
+        return false;
+    TInscription *e = getInscription(row);
+    if (!e) {
+        ShowMessage(QStringLiteral("Inscription non trouvée la priorité ne peut pas être enregistrée !"));
+        return false;
+    }
+    TWriteGroup group(*this, rows);
+    row.tour.exaequo_priorite = nPriorite;
+    vstListeEdited_UpdateValueResultat(iut_ExaequoPriorite, nPriorite, *e);
+    recalculatePlaceByPointsAndPerformances(rows);
+    QStringList lines;
+    return removeLaterRounds(group, lines) && commitAction(group, lines);
+}
+
+bool TRgAthleIndoorListHeaderInput::editNodePlace(const TRows &rows, rInscriptionInput &row)
+{
+    if (row.tour.performance > 0)
+        return false;
+    MenuEtatAction(row, row.tour.etat == ETAT_AUCUN ? ETAT_NON_PARTANT : ETAT_AUCUN, rows);
+    return true;
+}
+
+bool TRgAthleIndoorListHeaderInput::updateSerieCouloir(const rInscriptionInput &row)
+{
+    TInscription *e = getInscription(row);
+    if (!e) {
+        ShowMessage(QStringLiteral("Inscription non trouvée la série et le couloir ne peuvent pas être enregistrés !"));
+        return false;
+    }
+    const qint64 avant = [&] {
+        rInscriptionInput stored = row;
+        fillData_DonneesTour(stored, *e);
+        return serieCouloirKey(stored);
+    }();
+    bool stored = false;
+    {
+        TWriteGroup group(*this, {});
+        vstListeEdited_UpdateValueResultat(iut_Serie, row.tour.serie, *e);
+        vstListeEdited_UpdateValueResultat(iut_Couloir, row.tour.couloir, *e);
+        stored = group.commit();
+    }
+    if (stored && avant != serieCouloirKey(row)) {
+        if (avant != 0)
+            FSerieCouloirCount[avant] -= 1;
+        countSerieCouloir(row, 1);
+    }
+    return stored;
+}
+
+bool TRgAthleIndoorListHeaderInput::supprimerInscriptionsSansPerformance(
+    const TRows &rows, const rInscriptionInput *focused, const std::function<bool(const rInscriptionInput &)> &isHidden)
+{
+    if (selectHeaderIdentifiants.tour.current != TOUR_SERIE || !focused || !iInscriptions)
+        return false;
+    const auto &f = focused->inscription;
+    TSuppressionsInscriptions suppressions(f.competition.id, f.epreuve.id, f.journee.numero);
+    if (!suppressions.demandePerimetre())
+        return false;
+    QStringList masquees;
+    const auto ajoute = [&](const rInscriptionInput &r) {
+        const auto &t = r.tour;
+        const qsizetype avant = suppressions.inscriptions.size();
+        suppressions.ajouteInscription(r.eleve.numec, t.etat, t.performance, t.etat_2, t.performance_2);
+        if (suppressions.inscriptions.size() > avant && isHidden && isHidden(r))
+            masquees << r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom;
+    };
+    if (suppressions.perimetre == pi_courante)
+        ajoute(*focused);
+    else
+        for (const rInscriptionInput *r : rows)
+            ajoute(*r);
+    const qsizetype n = suppressions.inscriptions.size();
+    if (n == 0) {
+        ShowMessage(QStringLiteral("Aucune inscription sans performance à supprimer."));
+        return false;
+    }
+    QString question = QString::number(n) + QStringLiteral(" inscription(s) sans performance vont être supprimées");
+    if (!masquees.isEmpty())
+        question += QStringLiteral(", dont ") + QString::number(masquees.size()) +
+                    QStringLiteral(" masquée(s) par le filtre :\r\n") + masquees.join(QStringLiteral("\r\n"));
+    question += QStringLiteral("\r\nSouhaitez-vous continuer ?");
+    if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
+        return false;
+    const bool removed = suppressions.supprimeInscriptions(*iInscriptions);
+    // the entries left the list: the next fill reads them again
+    resetInscriptions();
+    return removed;
+}
+
+// ---------------------------------------------------------------- heats and lanes held twice
+
+qint64 TRgAthleIndoorListHeaderInput::serieCouloirKey(const rInscriptionInput &row)
+{
+    if (row.tour.couloir < 1)
+        return 0;
+    return qint64(row.tour.serie) * 100000 + row.tour.couloir;
+}
+
+void TRgAthleIndoorListHeaderInput::countSerieCouloir(const rInscriptionInput &row, int nDelta)
+{
+    if (const qint64 k = serieCouloirKey(row))
+        FSerieCouloirCount[k] += nDelta;
+}
+
+void TRgAthleIndoorListHeaderInput::countSerieCouloir(const TRows &rows)
+{
+    FSerieCouloirCount.clear();
+    for (const rInscriptionInput *r : rows)
+        countSerieCouloir(*r, 1);
+}
+
+bool TRgAthleIndoorListHeaderInput::isSerieCouloirDouble(const rInscriptionInput &row) const
+{
+    const qint64 k = serieCouloirKey(row);
+    return k != 0 && FSerieCouloirCount.value(k) > 1;
+}
+
+// ---------------------------------------------------------------- information panel
+
+QStringList TRgAthleIndoorListHeaderInput::informationPanel()
+{
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    QStringList texts;
+    texts << getChampionnatTypeMesureStr(sTypeMesure);
+    const auto qualifies = [](int n) {
+        return n != 0 ? QStringLiteral(" [") + QString::number(n) + QLatin1Char(']') : QString();
+    };
+    QString tours = QStringLiteral("Séries") +
+                    qualifies(sel.nbQualifieParTour.serie == EMPTY_INT_ID ? 0 : sel.nbQualifieParTour.serie);
+    if (sel.tour.mode_tour == 2)
+        tours += QStringLiteral(" + Demi-F ") + qualifies(sel.nbQualifieParTour.demi);
+    if (sel.tour.mode_tour > 0)
+        tours += QStringLiteral(" + Finale ") + qualifies(sel.nbQualifieParTour.finale);
+    texts << tours.toUpper();
+    texts << getChampionnatModeEquipeStr(sTypeEquipe);
+    texts << (TRgAthleIndoorTableCotations::existCotation(sel.competition.category) ? QStringLiteral("COTATIONS")
+                                                                                    : QStringLiteral("AUCUNE"));
+    if (sel.competition.id <= 0 || sel.epreuve.id <= 0) {
+        texts << QStringLiteral("AUCUNE");
+    } else {
+        const auto p = igEpreuvesParametres.getParametres(sel.competition.id, sel.epreuve.id);
+        texts << getAffectationModeToStr(p.affectations.mode).toUpper() + QStringLiteral(", ") +
+                     getAffectationSensToStr(p.affectations.decroissant) + QStringLiteral(", répartition : ") +
+                     getAffectationRepartitionToStr(p.affectations.repartition);
+    }
+    texts << (sel.records.value < 1
+                  ? QStringLiteral("AUCUN RECORD")
+                  : QStringLiteral("RECORD : ") + vstListeGetText_formated(lhc_Performance, sel.records.value));
+    texts << (igCurrentChampionnat.getParamCotationsEpreuve() == CHP_PARAM_COTATIONS_EPREUVE_50M
+                  ? QStringLiteral("50M / 50M HAIES")
+                  : QStringLiteral("60M / 60M HAIES"));
+    const auto &m = sel.minima;
+    QString minima;
+    if (m.teritoire + m.susceptible_national + m.national >= 1) {
+        minima = QStringLiteral("MINIMAS :");
+        const auto add = [&](int n, const char *label) {
+            if (n > 0)
+                minima += QLatin1String(label) + vstListeGetText_formated(lhc_Performance, n);
+        };
+        add(m.teritoire, " QT : ");
+        add(m.susceptible_national, " SQN : ");
+        add(m.national, " QN : ");
+    }
+    texts << minima;
+    return texts;
+}

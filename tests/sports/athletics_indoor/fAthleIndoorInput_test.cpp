@@ -1,0 +1,172 @@
+// The indoor entry window offscreen on the demonstration's indoor
+// championship: the modes, typing a performance and a heat, the panel, the
+// assignment refused without a round, and the prints' questions.
+
+#include "sports/athletics_indoor/fAthleIndoorInput.h"
+
+#include "core/aJournees.h"
+#include "core/aResultats.h"
+#include "demo/uDemoDatabase.h"
+#include "model/uInscriptions.h"
+#include "model/uSportHooks.h"
+#include "printing/dmTools.h"
+#include "rules/rgInscriptionsHooks.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
+#include "support/ChampionnatTest.h"
+#include "support/ModalScript.h"
+#include "support/ScopeStep.h"
+#include "ui/cEditors.h"
+
+#include "IndoorPrintsSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+class AthleIndoorInputTest : public TChampionnatTest {
+protected:
+    std::unique_ptr<TFormAthleIndoorInput> form;
+
+    void SetUp() override
+    {
+        TChampionnatTest::SetUp();
+        installShippedReports();
+        registerInscriptionsRules(sportHooks());
+        registerAthleIndoorCotationsTables();
+        buildDemoDatabase(rDemoOptions());
+        const rDemoDatabase &d = demoDatabase();
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatAthleIndoor, d.structureNumec));
+        form = TFormBase::createForm<TFormAthleIndoorInput>();
+        form->resize(1200, 700);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        closePreviews();
+        TChampionnatTest::TearDown();
+    }
+    // The competition and event of the first entry of a run (group I to III), round 1.
+    void choose()
+    {
+        TRgListHeaderInput &s = form->saisie();
+        s.initInscriptions();
+        const rInscription *found = nullptr;
+        for (int i = 0; i < s.iInscriptions->count() && !found; ++i) {
+            const rInscription &d = s.iInscriptions->item(i)->data;
+            if (d.groupes.startsWith(QLatin1String("GROUPE I")) && d.groupes != QLatin1String("GROUPE IV") &&
+                d.flag_actif == INSCRIPTION_ETAT_ACTIVE)
+                found = &d;
+        }
+        ASSERT_TRUE(found);
+        rInscriptionIdentifiants answer;
+        answer.structure_numec = demoDatabase().structureNumec;
+        answer.competition.id = found->competition.id;
+        answer.competition.nom = found->competition.libelle;
+        answer.competition.groupes = found->groupes;
+        answer.epreuve.id = found->epreuve.id;
+        answer.epreuve.nom = found->epreuve.libelle;
+        ASSERT_TRUE(s.applyCompetitionChoice(answer));
+        if (s.selectHeaderIdentifiants.journee.numero == EMPTY_INT_ID)
+            s.applyJourneeChoice(getJourneeSiUniqueOrSameDate(demoDatabase().structureNumec, found->competition.id,
+                                                              found->epreuve.id, TDateTime()));
+        s.selectHeaderIdentifiants.tour.current = TOUR_SERIE;
+        s.CompetitionHaveChanged();
+        form->adaptButtonCaption();
+        form->fillData(true);
+    }
+    void type(PVirtualNode node, int column, const QString &typed)
+    {
+        form->vstListe->SetFocusedNode(node);
+        ASSERT_TRUE(form->vstListe->EditNode(node, column));
+        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
+        ASSERT_TRUE(link && link->edit());
+        link->edit()->setText(typed);
+        form->vstListe->EndEditNode();
+    }
+    QString stored(const rInscriptionInput &r, int code)
+    {
+        return iAccessDB->getQueryStrValue(
+            QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND COMPETITION_ID = ? AND "
+                           "TYPE_RESULTAT = ?"),
+            {SqlStr(r.eleve.numec), SqlInt(r.inscription.competition.id), SqlInt(code)});
+    }
+};
+
+TEST_F(AthleIndoorInputTest, ModesTypingAndPanel)
+{
+    EXPECT_TRUE(form->Caption().endsWith(QStringLiteral(" - Athlétisme Indoor - Saisie des performances")));
+    EXPECT_EQ(form->vstListe->ColumnText(lhc_Serie), QStringLiteral("Série / Couloir"));
+    // the assignment needs a round
+    form->btnSerieCouloirClick();
+    EXPECT_EQ(dialogs.messages.value(0),
+              QStringLiteral("Vous devez préciser le tour concerné pour l'affectation des séries !"));
+    form->initDisplayMode(dai_Resultats);
+    EXPECT_FALSE(form->btnPrint->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->btnSerieCouloir->isVisibleTo(form.get()));
+    form->initDisplayMode(dai_Input);
+    EXPECT_TRUE(form->btnPrint->isVisibleTo(form.get()));
+
+    choose();
+    QAbstractItemModelTester tester(form->vstListe->treeModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    PVirtualNode first = form->vstListe->GetFirst();
+    ASSERT_TRUE(first);
+    rInscriptionInput &r = *TFormListHeaderInputBase::row(first);
+    type(first, lhc_Performance, QStringLiteral("812"));
+    EXPECT_EQ(r.tour.performance, 812);
+    EXPECT_EQ(stored(r, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS), QStringLiteral("812"));
+    EXPECT_GE(r.tour.place, 1);
+    type(first, lhc_Serie, QStringLiteral("2-5"));
+    EXPECT_EQ(form->vstListe->OnGetText(form->vstListe, first, lhc_Serie), QStringLiteral("2 / 5"));
+    EXPECT_EQ(stored(r, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR), QStringLiteral("5"));
+
+    // in the results mode nothing is typed
+    form->initDisplayMode(dai_Resultats);
+    EXPECT_FALSE(form->vstListe->EditNode(first, lhc_Performance));
+
+    QStringList panel;
+    for (QLabel *l : form->lblPanel)
+        panel << l->text();
+    EXPECT_TRUE(panel.value(0).startsWith(QStringLiteral("MESURES "))) << panel.join(u'|').toStdString();
+    EXPECT_TRUE(panel.value(1).startsWith(QStringLiteral("SÉRIES")));
+    EXPECT_EQ(panel.value(6).size(), 15) << "50M / 50M HAIES or 60M / 60M HAIES";
+}
+
+TEST_F(AthleIndoorInputTest, PrintsAskTheirQuestionsAndACancelPrintsNothing)
+{
+    choose();
+    // a cancelled print mode: no preview opens
+    {
+        ModalScript script({scope(pi_courante),
+                            [](QWidget *w) { static_cast<TFormBase *>(w)->setModalResult(mrCancel); },
+                            [](QWidget *w) {
+                                ADD_FAILURE() << "unexpected " << w->metaObject()->className();
+                                w->close();
+                            }});
+        form->MnuPrintResultatsClick();
+        EXPECT_EQ(script.remaining(), 1);
+    }
+    // the ranking print gets the scope chosen
+    const rInscriptionIdentifiants &sel = form->saisie().selectHeaderIdentifiants;
+    std::tuple<int, int, int> asked{0, 0, 0};
+    form->printClassement = [&](TInscriptions &, int c, int e, int t) { asked = {c, e, t}; };
+    {
+        ModalScript script({scope(pi_courante), scope(pi_courante)});
+        form->MnuPrintClassementClick();
+    }
+    EXPECT_EQ(asked, std::tuple(sel.competition.id, sel.epreuve.id, TOUR_SERIE));
+    {
+        ModalScript script({scope(pi_toutes), scope(pi_toutes)});
+        form->MnuPrintClassementClick();
+    }
+    EXPECT_EQ(std::get<0>(asked), EMPTY_INT_ID);
+}
+
+} // namespace
