@@ -1,6 +1,7 @@
 #include "sports/athletics_indoor/uSportAthleIndoor.h"
 
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
@@ -9,6 +10,7 @@
 
 void registerSportAthleIndoor(TSportRegistration &r)
 {
+    registerAthleIndoorLecture(r.hooks);
     registerAthleIndoorRules(r.hooks);
     registerAthleIndoorTriathlonRules(r.hooks);
     for (const eChampionnatSports kind : {cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ})
