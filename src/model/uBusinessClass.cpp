@@ -224,12 +224,25 @@ int fieldInt(const TBusinessDataset &row, const QString &name)
     return ok ? n : 0;
 }
 
-TDateTime fieldDateTime(const TBusinessDataset &row, const QString &name)
+namespace {
+
+TDateTime variantDateTime(const QVariant &v)
 {
-    const QVariant v = row.value(name);
     if (v.typeId() == QMetaType::QDateTime)
         return TDateTime::fromDateTime(v.toDateTime());
     if (v.typeId() == QMetaType::QDate)
         return TDateTime::fromDate(v.toDate());
     return TDateTime();
+}
+
+} // namespace
+
+TDateTime fieldDateTime(const TBusinessDataset &row, const QString &name)
+{
+    return variantDateTime(row.value(name));
+}
+
+TDateTime fieldDateTime(const TBusinessDataset &row, int column)
+{
+    return variantDateTime(row.value(column));
 }

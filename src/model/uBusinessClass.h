@@ -220,3 +220,4 @@ QString fieldStr(const TBusinessDataset &row, const QString &name, int capacity)
 // Integer; NULL (or a missing column) reads as 0.
 int fieldInt(const TBusinessDataset &row, const QString &name);
 TDateTime fieldDateTime(const TBusinessDataset &row, const QString &name);
+TDateTime fieldDateTime(const TBusinessDataset &row, int column);

@@ -294,12 +294,7 @@ private:
 
     QVector<TInscription *> relaisMembres(int nRelaisId, int nCompetitionId, int nEpreuveId) const;
     void registerCompetitionEpreuve(const rInscription &r);
-    void readKindValues(rInscription &r, const QVector<const rResultat *> &resultats) const;
-    void afterLoadingVttIndividuel();
-    void afterLoadingVttEquipe();
-    void afterLoadingAthlePleinAir();
     void verifyRelais();
-    void setNatationRelaisCotations();
 };
 
 // ---- Free functions

@@ -9,6 +9,7 @@
 
 #include "core/uKindTable.h"
 #include "model/uInscriptionsHooks.h"
+#include "model/uInscriptionsLecture.h"
 #include "model/uInscriptionsPerfsFilled.h"
 #include "model/uParticipantsHooks.h"
 #include "model/uSportRules.h"
@@ -24,6 +25,9 @@ struct TSportHooks {
     TKindTable<std::shared_ptr<const ISportRules>> rules;
     // What loading an entry list asks of the rules of each kind (see uInscriptionsHooks).
     TKindTable<std::shared_ptr<const TInscriptionsSportHooks>> inscriptions;
+    // How each kind's entries read from the results store (see uInscriptionsLecture). It is
+    // the format of the stored values, not a behaviour a test replaces: clear() keeps it.
+    TKindTable<std::shared_ptr<const ISportLecture>> lectures;
 
     // What the participants hub asks of each kind (see uParticipantsHooks).
     TParticipantsSportHooks participants;

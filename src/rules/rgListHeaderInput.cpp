@@ -581,6 +581,17 @@ int TRgListHeaderInput::vstListeEdited_UpdateValueInscriptionType(
     }
 }
 
+int TRgListHeaderInput::vstListeEdited_UpdateValueInscriptionType(enumInputUpdateType updateType,
+                                                                  recInscriptionTourValues &rec,
+                                                                  const TCodesTour &codes, int nValue)
+{
+    using C = TCodesTour;
+    return vstListeEdited_UpdateValueInscriptionType(
+        updateType, rec, C::ecrit(codes.reference), C::ecrit(codes.performance), C::ecrit(codes.place),
+        C::ecrit(codes.etat), C::ecrit(codes.serie), C::ecrit(codes.couloir), C::ecrit(codes.ordre_de_passage),
+        C::ecrit(codes.exaequo_priorite), C::ecrit(codes.qualifie), nValue);
+}
+
 bool TRgListHeaderInput::vstListeEdited_UpdateValueResultat(enumInputUpdateType updateType, int nValue,
                                                             TInscription &inscription)
 {

@@ -18,6 +18,7 @@
 #include "core/uConstantes.h"
 #include "model/uInscriptionInput.h"
 #include "model/uInscriptionRecord.h"
+#include "model/uInscriptionsLecture.h"
 
 #include <QHash>
 #include <QList>
@@ -177,6 +178,9 @@ public:
                                                          int nTypeRef, int nTypePerf, int nTypePlace, int nTypeEtat,
                                                          int nTypeSerie, int nTypeCouloir, int nTypeOrdrePassage,
                                                          int nPriorite, int nQualifie, int nValue);
+    // The same under the kind's codes of the round.
+    static int vstListeEdited_UpdateValueInscriptionType(enumInputUpdateType updateType, recInscriptionTourValues &rec,
+                                                         const TCodesTour &codes, int nValue);
     void vstListeEdited_UpdatePerfReference(const rInscriptionInput &row);
     // The performance, its points, the places of every row, then the later rounds.
     virtual void vstListeEdited_UpdatePerformance(rInscriptionInput &row, const TRows &rows);

@@ -626,6 +626,57 @@ TEST_F(InscriptionsFiltersTest, BadInput)
               "Message d'erreur :  TInscriptions.loading championnat inconnu pour la lecture des resultats !!!");
 }
 
+// A kind's values come from the reading its sport registered, whatever
+// the other hooks; the steps after the rows run once, in order. Without a
+// reading the load stops rather than give entries without their values.
+TEST_F(InscriptionsFiltersTest, AKindReadsThroughItsRegisteredReading)
+{
+    class TFakeLecture : public ISportLecture {
+    public:
+        explicit TFakeLecture(QStringList &log) : FLog(log) {}
+        int valeurManquante() const override { return -5; }
+        bool litGroupes() const override { return false; }
+        void readKindValues(const TInscriptionLecture &, const TLecteurResultats &v, rInscription &r) const override
+        {
+            r.tours.serie.performance = v.integer(4242, ls_Epreuve);
+            r.tours.serie.place = v.integer(4243, ls_Epreuve); // never stored
+            FLog << QStringLiteral("ligne %1").arg(r.identifiant);
+        }
+        void apresLecture(TInscriptionLecture &l) const override
+        {
+            FLog << QStringLiteral("après %1").arg(l.inscriptions.count());
+        }
+        void apresVerificationRelais(TInscriptionLecture &) const override { FLog << QStringLiteral("relais"); }
+
+    private:
+        QStringList &FLog;
+    };
+    const eChampionnatSports k = cs_AthlePleinAir_BM;
+    const std::shared_ptr<const ISportLecture> programme = *sportHooks().lectures.find(k);
+    struct TRestore {
+        eChampionnatSports kind;
+        std::shared_ptr<const ISportLecture> lecture;
+        ~TRestore() { sportHooks().lectures.set(kind, lecture); }
+    } restore{k, programme};
+
+    QStringList log;
+    sportHooks().lectures.set(k, std::make_shared<const TFakeLecture>(log));
+    sportHooks().clear(); // the other hooks go, the reading stays
+    resultat(QStringLiteral("E2"), 1, 11, 4242, 1234);
+    auto l = TInscriptions::createWithParams(S, CHAMPIONNAT, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, 1, e2);
+    ASSERT_EQ(l->count(), 1);
+    const rInscription &r = l->item(0)->data;
+    EXPECT_EQ(r.tours.serie.performance, 1234);
+    EXPECT_EQ(r.tours.serie.place, -5);
+    EXPECT_EQ(r.groupes, QString());
+    EXPECT_EQ(log,
+              QStringList({QStringLiteral("ligne %1").arg(e2), QStringLiteral("après 1"), QStringLiteral("relais")}));
+
+    sportHooks().lectures.erase(k);
+    EXPECT_EQ(raisedText([&] { load(); }),
+              "Message d'erreur :  TInscriptions.loading championnat inconnu pour la lecture des resultats !!!");
+}
+
 TEST_F(InscriptionsFiltersTest, TheWaitBoxIsServedEveryFiftyRows)
 {
     for (int i = 0; i < 120; ++i) {

@@ -3,6 +3,7 @@
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/fAthleIndoorConfiguration.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
@@ -12,6 +13,7 @@
 
 void registerSportAthleIndoor(TSportRegistration &r)
 {
+    registerAthleIndoorLecture(r.hooks);
     registerAthleIndoorRules(r.hooks);
     registerAthleIndoorTriathlonRules(r.hooks);
     registerAthleIndoorTriathlonWindows(r);

@@ -3,11 +3,13 @@
 #include "sports/gymnastics/cGymnastiqueExportResultats.h"
 #include "sports/gymnastics/fGymnastiqueConfiguration.h"
 #include "sports/gymnastics/fGymnastiqueInput.h"
+#include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportGymnastique(TSportRegistration &r)
 {
+    registerGymnastiqueLecture(r.hooks);
     registerGymnastiqueRules(r.hooks);
     registerGymnastiqueExportResultats(r.exportResultats);
 

@@ -5,11 +5,13 @@
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/fVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/mountainbike/rules/rgVttLecture.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportVtt(TSportRegistration &r)
 {
+    registerVttLecture(r.hooks);
     registerVttRules(r.hooks);
     r.exportResultats.set(cs_Vtt_Individuel, buildResultatsVttIndividuel);
     r.exportResultats.set(cs_Vtt_Equipe, buildResultatsVttEquipes);

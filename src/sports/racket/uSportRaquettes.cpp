@@ -4,11 +4,13 @@
 #include "sports/racket/fRaquetteActions.h"
 #include "sports/racket/fRaquetteConfiguration.h"
 #include "sports/racket/fRaquettePoulesDispatch.h"
+#include "sports/racket/rules/rgRaquettesLecture.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportRaquettes(TSportRegistration &r)
 {
+    registerRaquettesLecture(r.hooks);
     // the texts of the four racket kinds; the upload itself is the common one
     const auto raquettes = {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable,
                             cs_Raquette_TennisTable_Equipe};

@@ -8,6 +8,7 @@
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgTourManager.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 
 #include <QHash>
@@ -35,34 +36,32 @@ bool hasResult(const rInscriptionInput &r)
 
 recIdentifiantsResultats athlePleinAirIdentifiantsResultats()
 {
-    // the codes of a round follow each other from its performance's
-    const auto tour = [](int base, int exaequo, int qualifie, int anemometrie) {
+    // the kind's codes, the load's own; points are computed, never written
+    const auto tour = [](int nTour) {
+        using C = TCodesTour;
+        const TCodesTour c = athlePleinAirCodesTour(nTour);
         recIdentifiantsTour t;
-        t.performance = base;
-        t.reference = base + 1;
-        t.place = base + 2;
-        t.etat = base + 3;
-        t.serie = base + 4;
-        t.couloir = base + 5;
-        t.ordre_de_passage = base + 6;
-        t.performance_2 = t.etat_2 = t.serie_2 = t.couloir_2 = EMPTY_INT_ID;
+        t.performance = C::ecrit(c.performance);
+        t.reference = C::ecrit(c.reference);
+        t.place = C::ecrit(c.place);
+        t.etat = C::ecrit(c.etat);
+        t.serie = C::ecrit(c.serie);
+        t.couloir = C::ecrit(c.couloir);
+        t.ordre_de_passage = C::ecrit(c.ordre_de_passage);
+        t.performance_2 = C::ecrit(c.performance_2);
+        t.etat_2 = C::ecrit(c.etat_2);
+        t.serie_2 = C::ecrit(c.serie_2);
+        t.couloir_2 = C::ecrit(c.couloir_2);
         t.points = t.points_2 = EMPTY_INT_ID;
-        t.exeaquo_priorite = exaequo;
-        t.qualifie = qualifie;
-        t.anemometrie = anemometrie;
+        t.exeaquo_priorite = C::ecrit(c.exaequo_priorite);
+        t.qualifie = C::ecrit(c.qualifie);
+        t.anemometrie = C::ecrit(c.anemometrie);
         return t;
     };
     recIdentifiantsResultats r;
-    r.serie = tour(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, TYPE_RESULTAT_COMMON_EXAEQUO_SERIE,
-                   TYPE_RESULTAT_COMMON_QUALIFIE_SERIE, TYPE_RESULTAT_COMMON_ANEMOMETRIE_SERIE);
-    r.serie.performance_2 = TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS_2;
-    r.serie.etat_2 = TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_ETAT_2;
-    r.serie.serie_2 = TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE_2;
-    r.serie.couloir_2 = TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR_2;
-    r.demi = tour(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, TYPE_RESULTAT_COMMON_EXAEQUO_DEMI,
-                  TYPE_RESULTAT_COMMON_QUALIFIE_DEMI, TYPE_RESULTAT_COMMON_ANEMOMETRIE_DEMI);
-    r.finale = tour(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, TYPE_RESULTAT_COMMON_EXAEQUO_FINALE,
-                    TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, TYPE_RESULTAT_COMMON_ANEMOMETRIE_FINALE);
+    r.serie = tour(1);
+    r.demi = tour(3);
+    r.finale = tour(2);
     return r;
 }
 

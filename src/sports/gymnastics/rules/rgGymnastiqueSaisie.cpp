@@ -7,6 +7,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "rules/rgGymnastique.h"
+#include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 
 #include <QRegularExpression>
 
@@ -123,11 +124,8 @@ QString TRgGymnastiqueSaisie::vstListeGetText_SerieCouloir(const rInscriptionInp
 int TRgGymnastiqueSaisie::vstListeEdited_UpdateValueInscription(enumInputUpdateType updateType, int nValue,
                                                                 TInscription &inscription)
 {
-    return vstListeEdited_UpdateValueInscriptionType(
-        updateType, inscription.data.tours.serie, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF,
-        TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE,
-        TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_GROUPE, EMPTY_INT_ID,
-        TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ORDRE_PASSAGE, EMPTY_INT_ID, TYPE_RESULTAT_COMMON_QUALIFIE_SERIE, nValue);
+    return vstListeEdited_UpdateValueInscriptionType(updateType, inscription.data.tours.serie, gymnastiqueCodesTour(1),
+                                                     nValue);
 }
 
 QString TRgGymnastiqueSaisie::vstListeGetText_formated(int, int nValue)

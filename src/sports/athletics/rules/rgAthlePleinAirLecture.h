@@ -1,0 +1,13 @@
+#pragma once
+// How outdoor athletics reads its entries from the results store: the three
+// rounds of each athlete, the second attempt of the heats, the wind, the
+// points; once every row is read, the points of the relays by their category.
+
+#include "model/uInscriptionsLecture.h"
+
+struct TSportHooks;
+
+// The result codes of an outdoor round (1 heats, 2 final, 3 semi-final).
+TCodesTour athlePleinAirCodesTour(int nTour);
+
+void registerAthlePleinAirLecture(TSportHooks &hooks);

@@ -1,0 +1,98 @@
+#include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
+
+#include "core/aResultats.h"
+#include "model/uSportHooks.h"
+
+#include <memory>
+
+TCodesTour athleIndoorCodesTour(int nTour)
+{
+    // each round's codes follow its performance's, in the same order
+    const auto tour = [](int perf, int exaequo, int qualifie) {
+        TCodesTour c;
+        c.performance = perf;
+        c.reference =
+            perf + (TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF - TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS);
+        c.place = perf + (TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE - TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS);
+        c.etat = perf + (TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_ETAT - TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS);
+        c.serie = perf + (TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE - TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS);
+        c.couloir =
+            perf + (TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR - TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS);
+        c.exaequo_priorite = exaequo;
+        c.qualifie = qualifie;
+        return c;
+    };
+    switch (nTour) {
+    case 1:
+        return tour(TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, TYPE_RESULTAT_COMMON_EXAEQUO_SERIE,
+                    TYPE_RESULTAT_COMMON_QUALIFIE_SERIE);
+    case 2:
+        return tour(TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, TYPE_RESULTAT_COMMON_EXAEQUO_FINALE,
+                    TYPE_RESULTAT_COMMON_QUALIFIE_FINALE);
+    case 3:
+        return tour(TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, TYPE_RESULTAT_COMMON_EXAEQUO_DEMI,
+                    TYPE_RESULTAT_COMMON_QUALIFIE_DEMI);
+    default:
+        return {};
+    }
+}
+
+TCodesTour athleIndoorTriathlonCodesTour(int nTour)
+{
+    TCodesTour c;
+    if (nTour != 1)
+        return c;
+    c.place = TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PLACE;
+    c.performance = TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PERFS;
+    c.reference = TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_REFERENCE;
+    c.etat = TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_ETAT;
+    c.serie = TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_SERIE;
+    c.couloir = TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_COULOIR;
+    c.qualifie = TYPE_RESULTAT_COMMON_QUALIFIE_SERIE;
+    return c;
+}
+
+namespace {
+
+class TAthleIndoorLecture : public ISportLecture {
+public:
+    TCodesTour codesTour(int nTour) const override { return athleIndoorCodesTour(nTour); }
+    bool litTypeMesure() const override { return true; }
+
+    void readKindValues(const TInscriptionLecture &l, const TLecteurResultats &v, rInscription &r) const override
+    {
+        r.common.dossard = v.integer(TYPE_RESULTAT_CROSS_STR_DOSSARD, ls_Championnat);
+        auto &t = r.tours;
+        readTour(v, t.serie, athleIndoorCodesTour(1));
+        readTour(v, t.finale, athleIndoorCodesTour(2));
+        readTour(v, t.demi, athleIndoorCodesTour(3));
+        for (recInscriptionTourValues *tour : {&t.serie, &t.finale, &t.demi})
+            tour->points = l.tourCotation(r, r.competition.categorie, tour->performance, 0);
+    }
+};
+
+class TAthleIndoorTriathlonLecture : public ISportLecture {
+public:
+    TCodesTour codesTour(int nTour) const override { return athleIndoorTriathlonCodesTour(nTour); }
+    bool litTypeMesure() const override { return true; }
+
+    void readKindValues(const TInscriptionLecture &l, const TLecteurResultats &v, rInscription &r) const override
+    {
+        r.common.dossard = v.integer(TYPE_RESULTAT_CROSS_STR_DOSSARD, ls_Championnat);
+        r.common.niveau = v.text(TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE, ls_Epreuve);
+        readTour(v, r.tours.serie, athleIndoorTriathlonCodesTour(1));
+        r.tours.serie.points = l.tourCotation(r, r.competition.categorie, r.tours.serie.performance, 0);
+        r.competition.specialite = v.integer(TYPE_RESULTAT_COMMON_SPECIALITE, ls_Epreuve);
+    }
+};
+
+} // namespace
+
+void registerAthleIndoorLecture(TSportHooks &hooks)
+{
+    hooks.lectures.set(cs_AthleIndoor, std::make_shared<const TAthleIndoorLecture>());
+    const auto triathlon = std::make_shared<const TAthleIndoorTriathlonLecture>();
+    for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
+        if (kindFamily(eChampionnatSports(kind)) == kf_AthleIndoorTriathlon)
+            hooks.lectures.set(eChampionnatSports(kind), triathlon);
+}

@@ -1,0 +1,32 @@
+#include "sports/climbing/rules/rgEscaladeLecture.h"
+
+#include "core/aResultats.h"
+#include "model/uSportHooks.h"
+
+#include <memory>
+
+namespace {
+
+class TEscaladeLecture : public ISportLecture {
+public:
+    void readKindValues(const TInscriptionLecture &l, const TLecteurResultats &v, rInscription &r) const override
+    {
+        auto &e = r.escalade;
+        r.common.dossard = v.integer(TYPE_RESULTAT_CROSS_STR_DOSSARD, ls_Championnat);
+        e.etat = v.integer(TYPE_RESULTAT_COMMON_ETAT, ls_Epreuve);
+        e.exaequo_priorite.globale = v.integer(TYPE_RESULTAT_COMMON_EXAEQUO, ls_Epreuve);
+        e.exaequo_priorite.difficulte = v.integer(TYPE_RESULTAT_ESCALADE_EXAEQUO_DIFFICULTE, ls_Epreuve);
+        e.qualifie = v.integer(TYPE_RESULTAT_COMMON_QUALIFIE, ls_Epreuve);
+        e.passages.difficulte = v.integer(TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE, ls_Epreuve);
+        e.passages.bloc = v.integer(TYPE_RESULTAT_ESCALADE_PASSAGE_BLOC, ls_Epreuve);
+        e.passages.vitesse = v.integer(TYPE_RESULTAT_ESCALADE_PASSAGE_VITESSE, ls_Epreuve);
+        l.hooks.performancesFromText(v.text(TYPE_RESULTAT_ESCALADE_PERFORMANCES, ls_Epreuve), r);
+    }
+};
+
+} // namespace
+
+void registerEscaladeLecture(TSportHooks &hooks)
+{
+    hooks.lectures.set(cs_Escalade, std::make_shared<const TEscaladeLecture>());
+}

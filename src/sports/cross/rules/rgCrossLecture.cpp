@@ -1,0 +1,32 @@
+#include "sports/cross/rules/rgCrossLecture.h"
+
+#include "core/aResultats.h"
+#include "model/uSportHooks.h"
+
+#include <memory>
+
+namespace {
+
+class TCrossLecture : public ISportLecture {
+public:
+    // a race has no event groups
+    bool litGroupes() const override { return false; }
+
+    void readKindValues(const TInscriptionLecture &l, const TLecteurResultats &v, rInscription &r) const override
+    {
+        r.cross.date_debut_competition = l.dateHeureDebutCompetition();
+        r.common.dossard = v.integer(TYPE_RESULTAT_CROSS_STR_DOSSARD, ls_Competition);
+        r.cross.etat = v.integer(TYPE_RESULTAT_CROSS_INT_ETAT, ls_Competition);
+        r.cross.date_heure_arrivee = v.dateTime(TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, ls_Competition);
+        r.cross.rang = v.integer(TYPE_RESULTAT_CROSS_INT_RANG, ls_Competition);
+        r.cross.rang_classement_secondaire = v.integer(TYPE_RESULTAT_CROSS_INT_RANG_SECONDAIRE, ls_Competition);
+        r.cross.qualifie = v.integer(TYPE_RESULTAT_COMMON_QUALIFIE, ls_Competition);
+    }
+};
+
+} // namespace
+
+void registerCrossLecture(TSportHooks &hooks)
+{
+    hooks.lectures.set(cs_Cross, std::make_shared<const TCrossLecture>());
+}

@@ -1,0 +1,53 @@
+#include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
+
+#include "core/aResultats.h"
+#include "model/uSportHooks.h"
+
+#include <memory>
+
+TCodesTour gymnastiqueCodesTour(int nTour)
+{
+    TCodesTour c;
+    if (nTour == 1) {
+        c.place = TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE;
+        c.performance = TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS;
+        c.reference = TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF;
+        c.etat = TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT;
+        c.serie = TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_GROUPE;
+        c.ordre_de_passage = TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ORDRE_PASSAGE;
+        c.qualifie = TYPE_RESULTAT_COMMON_QUALIFIE_SERIE;
+    } else if (nTour == 2) {
+        c.place = TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE;
+        c.performance = TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS;
+        c.reference = TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERF_REF;
+        c.etat = TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_ETAT;
+        c.ordre_de_passage = TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_ORDRE_PASSAGE;
+        c.qualifie = TYPE_RESULTAT_COMMON_QUALIFIE_FINALE;
+    }
+    return c;
+}
+
+namespace {
+
+class TGymnastiqueLecture : public ISportLecture {
+public:
+    TCodesTour codesTour(int nTour) const override { return gymnastiqueCodesTour(nTour); }
+
+    void readKindValues(const TInscriptionLecture &, const TLecteurResultats &v, rInscription &r) const override
+    {
+        readTour(v, r.tours.serie, gymnastiqueCodesTour(1));
+        readTour(v, r.tours.finale, gymnastiqueCodesTour(2));
+        r.tours.serie.points = 0;
+        r.tours.finale.points = 0;
+    }
+};
+
+} // namespace
+
+void registerGymnastiqueLecture(TSportHooks &hooks)
+{
+    const auto lecture = std::make_shared<const TGymnastiqueLecture>();
+    for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
+        if (kindFamily(eChampionnatSports(kind)) == kf_Gymnastique)
+            hooks.lectures.set(eChampionnatSports(kind), lecture);
+}

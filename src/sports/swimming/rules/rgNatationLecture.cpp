@@ -1,0 +1,165 @@
+#include "sports/swimming/rules/rgNatationLecture.h"
+
+#include "core/aResultats.h"
+#include "model/uEleves.h"
+#include "model/uInscriptions.h"
+#include "model/uSportHooks.h"
+
+#include <memory>
+
+namespace {
+
+struct TCodesNatation {
+    int perf, place, serie, ligne, etat, motif, qualifie;
+};
+
+void readNatationSerie(const TLecteurResultats &v, eLectureScope s, rInscriptionSerie &round,
+                       const TCodesNatation &codes)
+{
+    round.perf = v.integer(codes.perf, s);
+    round.place = v.integer(codes.place, s);
+    round.priorite = 0;
+    round.serie = v.integer(codes.serie, s);
+    round.ligne = v.integer(codes.ligne, s);
+    round.etat = v.integer(codes.etat, s);
+    round.motif = v.integer(codes.motif, s);
+    round.qualifie = v.integer(codes.qualifie, s);
+}
+
+void readNatation(const TLecteurResultats &v, eLectureScope s, rInscription &r, bool bFinales)
+{
+    r.natation.reference.perf = v.integer(TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, s);
+    r.natation.reference.place = v.integer(TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE, s);
+    readNatationSerie(v, s, r.natation.serie,
+                      {TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, TYPE_RESULTAT_NATATION_INT_SERIE_PLACE,
+                       TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE,
+                       TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF,
+                       TYPE_RESULTAT_COMMON_QUALIFIE_SERIE});
+    if (!bFinales)
+        return;
+    readNatationSerie(v, s, r.natation.finale_A,
+                      {TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS, TYPE_RESULTAT_NATATION_INT_FINALE_A_PLACE,
+                       TYPE_RESULTAT_NATATION_INT_FINALE_A_SERIE, TYPE_RESULTAT_NATATION_INT_FINALE_A_LIGNE,
+                       TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT, TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT_MOTIF,
+                       TYPE_RESULTAT_COMMON_QUALIFIE_FINALE});
+    readNatationSerie(v, s, r.natation.finale_B,
+                      {TYPE_RESULTAT_NATATION_INT_FINALE_B_PERFS, TYPE_RESULTAT_NATATION_INT_FINALE_B_PLACE,
+                       TYPE_RESULTAT_NATATION_INT_FINALE_B_SERIE, TYPE_RESULTAT_NATATION_INT_FINALE_B_LIGNE,
+                       TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT, TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT_MOTIF,
+                       TYPE_RESULTAT_COMMON_QUALIFIE_DEMI});
+}
+
+QString eleveCategories(rInscription &r)
+{
+    return getEleveCategories(r.eleve.numec_eleve, r.eleve.categories);
+}
+
+// Plain swimming: the values of the competition, no points.
+class TNatationLecture : public ISportLecture {
+public:
+    void readKindValues(const TInscriptionLecture &, const TLecteurResultats &v, rInscription &r) const override
+    {
+        readNatation(v, ls_Competition, r, true);
+    }
+};
+
+// The relay points need every member's category: they are computed once
+// every row is read, where a failure can still reach the caller.
+class TNatationRelaisLecture : public ISportLecture {
+public:
+    void apresVerificationRelais(TInscriptionLecture &l) const override
+    {
+        TInscriptions &list = l.inscriptions;
+        for (int i = 0; i < list.count(); ++i) {
+            rInscription &r = list.item(i)->data;
+            if (r.competition.is_relais && r.natation.serie.cotation.points == 0)
+                relaisCotation(l, r);
+        }
+    }
+
+protected:
+    virtual void relaisCotation(const TInscriptionLecture &l, rInscription &r) const = 0;
+};
+
+// Criterium: the heats of the entry's event, their points by the event's groups.
+class TNatationCriteriumLecture : public TNatationRelaisLecture {
+public:
+    void readKindValues(const TInscriptionLecture &l, const TLecteurResultats &v, rInscription &r) const override
+    {
+        readNatation(v, ls_Epreuve, r, false);
+        if (!r.competition.is_relais)
+            r.natation.serie.cotation = l.cotation(r, [&] {
+                return l.hooks.cotationSelonGroupes(r.competition.libelle, r.epreuve.libelle, r.groupes,
+                                                    r.eleve.genre.libelle_court, eleveCategories(r),
+                                                    r.natation.serie.perf);
+            });
+    }
+
+protected:
+    void relaisCotation(const TInscriptionLecture &l, rInscription &r) const override
+    {
+        const int filles =
+            l.inscriptions.getRelaisNbMembres(r.relais.id, r.competition.id, r.epreuve.id, 4).membres.filles;
+        r.natation.serie.cotation = l.cotation(r, [&] {
+            return l.hooks.cotationSelonGroupes(r.competition.libelle, r.epreuve.libelle, r.groupes, QString(),
+                                                QString::number(filles) + QLatin1Char('F'), r.natation.serie.perf);
+        });
+    }
+};
+
+// Promotionnel and Elite: heats with a second attempt, finals, points from the kind's tables.
+class TNatationPromotionnelOuEliteLecture : public TNatationRelaisLecture {
+public:
+    explicit TNatationPromotionnelOuEliteLecture(bool bSecondEssaiCote) : FSecondEssaiCote(bSecondEssaiCote) {}
+
+    void readKindValues(const TInscriptionLecture &l, const TLecteurResultats &v, rInscription &r) const override
+    {
+        readNatation(v, ls_Competition, r, true);
+        auto &second = r.natation.serie.second_essai;
+        second.perf = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2, ls_Competition);
+        second.serie = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE_2, ls_Competition);
+        second.ligne = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE_2, ls_Competition);
+        second.etat = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2, ls_Competition);
+        second.motif = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF_2, ls_Competition);
+        if (r.competition.is_relais)
+            return;
+        const QString categorie = eleveCategories(r);
+        for (rInscriptionSerie *round : {&r.natation.serie, &r.natation.finale_A, &r.natation.finale_B})
+            round->cotation = cotation(l, r, false, categorie, r.eleve.genre.libelle_court, round->perf);
+    }
+
+protected:
+    void relaisCotation(const TInscriptionLecture &l, rInscription &r) const override
+    {
+        const QString genre = l.inscriptions.getRelaisFormatedCategory(r.relais.id, r.competition.id, r.epreuve.id);
+        for (rInscriptionSerie *round : {&r.natation.serie, &r.natation.finale_A, &r.natation.finale_B})
+            round->cotation = cotation(l, r, true, QString(), genre, round->perf);
+        if (FSecondEssaiCote)
+            r.natation.serie.second_essai.cotation =
+                cotation(l, r, true, QString(), genre, r.natation.serie.second_essai.perf);
+    }
+
+private:
+    static recInscriptionCotation cotation(const TInscriptionLecture &l, const rInscription &r, bool bRelais,
+                                           const QString &sCategorie, const QString &sGenre, int nPerf)
+    {
+        recInscriptionCotation c = l.cotation(r, [&] {
+            return l.hooks.cotationEpreuve(l.kind, r.competition.libelle, r.epreuve.libelle, bRelais, sCategorie,
+                                           sGenre, nPerf);
+        });
+        c.categorie = c.categorie.left(40);
+        return c;
+    }
+
+    const bool FSecondEssaiCote; // only Promotionnel scores a relay's second attempt
+};
+
+} // namespace
+
+void registerNatationLecture(TSportHooks &hooks)
+{
+    hooks.lectures.set(cs_Natation, std::make_shared<const TNatationLecture>());
+    hooks.lectures.set(cs_NatationCriterium, std::make_shared<const TNatationCriteriumLecture>());
+    hooks.lectures.set(cs_NatationPromotionnel, std::make_shared<const TNatationPromotionnelOuEliteLecture>(true));
+    hooks.lectures.set(cs_NatationElite, std::make_shared<const TNatationPromotionnelOuEliteLecture>(false));
+}
