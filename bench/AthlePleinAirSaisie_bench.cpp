@@ -13,6 +13,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirListHeaderInput.h"
 
 #include "BenchDemo.h"
+#include "BenchRoundEdit.h"
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
@@ -54,47 +55,21 @@ int main(int argc, char **argv)
         return 1;
     }
     const rInscription m = *modele;
-    // the first n entries run that event, times 10.00 s, 10.10 s...
-    for (int i = 0; i < n; ++i) {
-        rInscription &d = l.item(i)->data;
-        d.competition = m.competition;
-        d.epreuve = m.epreuve;
-        d.groupes = m.groupes;
-        d.journee = m.journee;
-        d.flag_actif = INSCRIPTION_ETAT_ACTIVE;
-        d.tours.serie = {};
-        d.tours.serie.performance = 1000 + 10 * i;
-    }
-    // no later round in the way: the edit asks nothing
-    for (int i = 0; i < l.count(); ++i) {
-        rInscription &d = l.item(i)->data;
-        if (d.competition.id == m.competition.id && d.epreuve.id == m.epreuve.id) {
-            d.tours.demi = {};
-            d.tours.finale = {};
-        }
-    }
-    // the index of the entries is rebuilt from the list changed above
-    auto liste = std::move(saisie.iInscriptions);
-    saisie.resetInscriptions();
-    saisie.iInscriptions = std::move(liste);
+    benchRoundEntries(saisie, m, n);
     auto &sel = saisie.selectHeaderIdentifiants;
     saisie.selectInscription(m, TOUR_SERIE);
     saisie.CompetitionHaveChanged();
     sel.tour.mode_tour = 0;
-    std::vector<rInscriptionInput> rows = saisie.fillRows();
-    TRgListHeaderInput::TRows ptrs;
-    for (auto &r : rows)
-        ptrs.append(&r);
-    saisie.recalculatePlaces(ptrs);
-    // the entry of place 501 goes to place 401 and back: 100 places move each time
-    rInscriptionInput *moved = nullptr;
-    for (auto &r : rows)
-        if (r.tour.place == 501)
-            moved = &r;
-    if (int(rows.size()) != n || !moved) {
-        std::printf("Tour mal préparé : %zu lignes\n", rows.size());
+    TBenchRound round;
+    if (!benchRoundPlaces(
+            saisie.fillRows(), n, [&](const TRgListHeaderInput::TRows &rows) { saisie.recalculatePlaces(rows); },
+            round)) {
+        std::printf("Tour mal préparé : %zu lignes\n", round.rows.size());
         return 1;
     }
+    std::vector<rInscriptionInput> &rows = round.rows;
+    TRgListHeaderInput::TRows &ptrs = round.ptrs;
+    rInscriptionInput *moved = round.moved;
     const int champEpreuve = getCurrentChampionnatResultatEpreuveField(m.epreuve.id);
     TBenchPlacesEdit f;
     if (!benchPlacesEdit<rInscriptionInput>(

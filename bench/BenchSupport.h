@@ -69,6 +69,8 @@ inline bool benchTakeTurns(int runs, const std::function<bool()> &path, const st
 struct TBenchPlacesEdit {
     double bestEdit = 1e30;
     double bestRaw = 1e30;
+    double totalEdit = 0;
+    int edits = 0;
     qint64 statements = 0; // of the last edit
 };
 template <class Row> bool benchPlacesEdit(int runs, TDB &db, const std::vector<Row> &rows, const Row &moved,
@@ -84,7 +86,10 @@ template <class Row> bool benchPlacesEdit(int runs, TDB &db, const std::vector<R
         t.restart();
         if (!edit(aller++ % 2 == 0))
             return false;
-        figures.bestEdit = std::min(figures.bestEdit, msSince(t));
+        const double ms = msSince(t);
+        figures.bestEdit = std::min(figures.bestEdit, ms);
+        figures.totalEdit += ms;
+        ++figures.edits;
         figures.statements = counter.count() - avant;
         return true;
     };
