@@ -1,7 +1,7 @@
 // The indoor configuration window offscreen on a real database: its
 // defaults, the save with its checks and message, the rounds from the menu
 // and the double click with their refusals, the "+" filter and the parameters
-// column.
+// column, a family's dialog and the summary of the assignments.
 
 #include "sports/athletics_indoor/fAthleIndoorConfiguration.h"
 
@@ -10,12 +10,17 @@
 #include "core/aResultats.h"
 #include "model/uResultats.h"
 #include "rules/rgCompetitionsParametres.h"
+#include "setup/fDefinirFinalistes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/ModalScript.h"
+#include "ui/fDisplayMemo.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -137,6 +142,56 @@ TEST_F(AthleIndoorConfigurationTest, FilterAndParametersColumn)
     EXPECT_EQ(visibles, (QList<int>{1, 3})) << "Cadets and Cadettes both hold \"cadet\"";
 
     EXPECT_EQ(form->vstListe->OnGetText(form->vstListe, node(5), 2).count(QStringLiteral("Participants par série")), 1);
+}
+
+TEST_F(AthleIndoorConfigurationTest, AFamilyDialogWritesTheHiddenRowsOfItsGroupsAndNoOther)
+{
+    open();
+    // the filter hides the Cadets' 60 m, a sprint of the family like the Cadettes' one
+    form->EditFilter->setText(QStringLiteral("cadettes"));
+    ASSERT_FALSE(form->vstListe->IsVisible(node(1)));
+    const auto qualifies = [this] {
+        QStringList out;
+        for (int c = 1; c <= 5; ++c)
+            out << getCompetitionParametre(S, c, c, QStringLiteral("QUALIFIES_DEMI")) + QLatin1Char('/') +
+                       getCompetitionParametre(S, c, c, QStringLiteral("QUALIFIES_FINALE"));
+        return out;
+    };
+    const QStringList before = qualifies();
+    ModalScript script({[](QWidget *d) {
+        auto *f = modalWindow<TFormDefinirFinalistes>(d);
+        f->edtHaut->setValue(7);
+        f->edtBas->setValue(3);
+        f->btnValider->click();
+    }});
+    QAction *sprints = form->findChild<QAction *>(QStringLiteral("G1Finalistes"));
+    ASSERT_TRUE(sprints);
+    sprints->trigger();
+    EXPECT_EQ(script.remaining(), 0);
+    QStringList expected = before;
+    expected[0] = expected[2] = QStringLiteral("7/3");
+    EXPECT_EQ(qualifies(), expected);
+}
+
+TEST_F(AthleIndoorConfigurationTest, TheAssignmentsSummaryCoversEveryRowUnderItsPrefix)
+{
+    open();
+    QStringList lines;
+    QString name;
+    ModalScript script({[&](QWidget *d) {
+        auto *memo = modalWindow<TFormDisplayMemo>(d);
+        name = memo->proposedSaveFileName();
+        lines = memo->currentLines();
+        memo->setModalResult(mrCancel);
+    }});
+    form->findChild<QAction *>(QStringLiteral("MnuCalculsAffectations"))->trigger();
+    ASSERT_EQ(script.remaining(), 0);
+    EXPECT_TRUE(name.contains(QStringLiteral("affectations"))) << name.toStdString();
+    // one block per row; a field event counts its groups, a race its lanes
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^affectations : "))).size(), 5)
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Participants par groupe : "))).size(), 1);
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^couloirs : \\(nb\\) : "))).size(), 4);
 }
 
 } // namespace
