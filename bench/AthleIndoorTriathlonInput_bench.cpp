@@ -14,11 +14,11 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonSaisie.h"
 
 #include "BenchDemo.h"
+#include "BenchRoundEdit.h"
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHash>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,21 +39,7 @@ int main(int argc, char **argv)
     saisie.initInscriptions();
 
     // the event and day with the most entries
-    QHash<QString, int> counts;
-    const TInscription *largest = nullptr;
-    int best = 0;
-    for (int i = 0; i < saisie.iInscriptions->count(); ++i) {
-        const TInscription *e = saisie.iInscriptions->item(i);
-        const rInscription &d = e->data;
-        if (d.competition.is_relais)
-            continue;
-        const int n =
-            ++counts[QStringLiteral("%1|%2|%3").arg(d.competition.id).arg(d.epreuve.id).arg(d.journee.numero)];
-        if (n > best) {
-            best = n;
-            largest = e;
-        }
-    }
+    const TInscription *largest = benchLargestRound(*saisie.iInscriptions);
     if (!largest) {
         std::printf("Aucune inscription\n");
         return 1;

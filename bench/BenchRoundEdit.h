@@ -5,12 +5,35 @@
 #include "model/uInscriptions.h"
 #include "rules/rgListHeaderInput.h"
 
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
+
+// The first entry of the largest round of the list (one event on one day),
+// relays left out; nullptr for a list without such entries.
+inline const TInscription *benchLargestRound(const TInscriptions &inscriptions)
+{
+    QHash<QString, int> counts;
+    const TInscription *largest = nullptr;
+    int best = 0;
+    for (int i = 0; i < inscriptions.count(); ++i) {
+        const TInscription *e = inscriptions.item(i);
+        const rInscription &d = e->data;
+        if (d.competition.is_relais)
+            continue;
+        const int n =
+            ++counts[QStringLiteral("%1|%2|%3").arg(d.competition.id).arg(d.epreuve.id).arg(d.journee.numero)];
+        if (n > best) {
+            best = n;
+            largest = e;
+        }
+    }
+    return largest;
+}
 
 // Entries 0 to n-1 of the grid's list run `modele`'s event on its day, active,
 // with round-1 times 10.00 s, 10.10 s... and no later-round value in that

@@ -14,12 +14,12 @@
 #include "rules/rgListHeaderInput.h"
 
 #include "BenchDemo.h"
+#include "BenchRoundEdit.h"
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -61,21 +61,7 @@ int main(int argc, char **argv)
     sport.initInscriptions();
 
     // the round with the most entries
-    QHash<QString, int> counts;
-    const TInscription *largest = nullptr;
-    int best = 0;
-    for (int i = 0; i < sport.iInscriptions->count(); ++i) {
-        const TInscription *e = sport.iInscriptions->item(i);
-        const rInscription &d = e->data;
-        if (d.competition.is_relais)
-            continue;
-        const int n =
-            ++counts[QStringLiteral("%1|%2|%3").arg(d.competition.id).arg(d.epreuve.id).arg(d.journee.numero)];
-        if (n > best) {
-            best = n;
-            largest = e;
-        }
-    }
+    const TInscription *largest = benchLargestRound(*sport.iInscriptions);
     if (!largest) {
         std::printf("Aucune inscription\n");
         return 1;
