@@ -52,6 +52,7 @@ bool TRgAthleIndoorListHeaderInput::isQualifie(const TInscription &inscription, 
 void TRgAthleIndoorListHeaderInput::CompetitionHaveChanged()
 {
     rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    FSortDesc.clear();
     if (sel.competition.id <= 0)
         return;
     try {
@@ -184,7 +185,12 @@ int TRgAthleIndoorListHeaderInput::MenuEtatActionWithNode_getCotation(int nEtat)
 
 bool TRgAthleIndoorListHeaderInput::recalculatePlaceByPointsAndPerformances_SortCotation(const rInscriptionInput &row)
 {
-    return TRgAthleIndoorTableCotations::getSortCotationEpreuve(row.inscription.epreuve.libelle) == esc_Desc;
+    // asked for every row of every place computation: the event's label is read once
+    const QString &epreuve = row.inscription.epreuve.libelle;
+    auto it = FSortDesc.constFind(epreuve);
+    if (it == FSortDesc.constEnd())
+        it = FSortDesc.insert(epreuve, TRgAthleIndoorTableCotations::getSortCotationEpreuve(epreuve) == esc_Desc);
+    return *it;
 }
 
 bool TRgAthleIndoorListHeaderInput::isPerformanceElectriqueConvertie(const rInscriptionInput &)

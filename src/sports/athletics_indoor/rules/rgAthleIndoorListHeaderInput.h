@@ -83,6 +83,8 @@ protected:
 
 private:
     QHash<qint64, int> FSerieCouloirCount;
+    // by event label: whether the best performance is the highest
+    QHash<QString, bool> FSortDesc;
     static qint64 serieCouloirKey(const rInscriptionInput &row);
     void countSerieCouloir(const rInscriptionInput &row, int nDelta);
     bool isCourse() const;
