@@ -228,7 +228,7 @@ QVector<recEnvoiResultats> buildResultatsAthleIndoor(const recEnvoiDemande &dema
         TRgAthleIndoorResultat calcul;
         calcul.calculateResultats(*inscriptions);
         QVector<recEnvoiResultats> envois;
-        for (const eAthleIndoorChallenge famille : {aic_Sauts, aic_Lancers, aic_Courses}) {
+        for (const eAthleIndoorChallenge famille : ATHLE_INDOOR_FAMILLES_ENVOI) {
             recEnvoiResultats e;
             prepareResultatsAthleIndoor(inscriptions.get(), demande.sTypeMesure, &calcul, famille, e.individuel,
                                         e.equipe);
@@ -239,4 +239,13 @@ QVector<recEnvoiResultats> buildResultatsAthleIndoor(const recEnvoiDemande &dema
         }
         return envois;
     });
+}
+
+QStringList traceResultatsAthleIndoor(const TInscriptions &inscriptions, const QString &sTypeMesure)
+{
+    QStringList lines;
+    QString individuel, equipe;
+    for (const eAthleIndoorChallenge famille : ATHLE_INDOOR_FAMILLES_ENVOI)
+        prepareResultatsAthleIndoor(&inscriptions, sTypeMesure, nullptr, famille, individuel, equipe, &lines);
+    return lines;
 }

@@ -29,5 +29,12 @@ void prepareResultatsAthleIndoor(const TInscriptions *inscriptions, const QStrin
                                  const TRgAthleIndoorResultat *calcul, eAthleIndoorChallenge eFamille,
                                  QString &sIndividuel, QString &sEquipe, QStringList *feedbacks = nullptr);
 
+// The families in the order the platform takes them.
+inline constexpr eAthleIndoorChallenge ATHLE_INDOOR_FAMILLES_ENVOI[] = {aic_Sauts, aic_Lancers, aic_Courses};
+
 // The builder of indoor athletics: jumps, throws, then runs.
 QVector<recEnvoiResultats> buildResultatsAthleIndoor(const recEnvoiDemande &demande);
+
+// The families' texts built in their order, each from a computation of its
+// own, for the lines those computations trace (the texts are dropped).
+QStringList traceResultatsAthleIndoor(const TInscriptions &inscriptions, const QString &sTypeMesure);

@@ -1,12 +1,14 @@
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 
 #include "core/uDialogService.h"
+#include "core/uTools.h"
 #include "core/uWaitBox.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "printing/dmClassement.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/cAthlePleinAirExcel.h"
+#include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/dmAthleIndoorCotations.h"
 #include "sports/athletics_indoor/dmPrintAthleIndoorFeuilleSaisie.h"
 #include "sports/athletics_indoor/dmPrintAthleIndoorResultats.h"
@@ -31,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <exception>
 
 namespace {
 
@@ -113,7 +116,8 @@ TFormAthleIndoorInput::TFormAthleIndoorInput(QWidget *parent)
     btnParticipants->setObjectName(QStringLiteral("btnParticipants"));
     if (auto *bar = qobject_cast<QHBoxLayout *>(v->itemAt(v->count() - 1)->layout())) {
         bar->insertWidget(1, btnPrint);
-        bar->insertWidget(2, btnParticipants);
+        bar->insertWidget(2, btnJSON);
+        bar->insertWidget(3, btnParticipants);
     }
 
     QMenu *etats = PopupMenuEtat->actions().constFirst()->menu();
@@ -129,6 +133,7 @@ TFormAthleIndoorInput::TFormAthleIndoorInput(QWidget *parent)
     btnSerieCouloir->disconnect();
     connect(btnSerieCouloir, &QPushButton::clicked, this, [this] { btnSerieCouloirClick(); });
     connect(btnParticipants, &QPushButton::clicked, this, [this] { btnParticipantsClick(); });
+    connect(btnJSON, &QPushButton::clicked, this, [this] { btnJSONClick(); });
     const auto on = [this](QAction *a, void (TFormAthleIndoorInput::*slot)()) {
         connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
     };
@@ -464,4 +469,18 @@ void TFormAthleIndoorInput::MnuExportExcelClick()
         loadInscriptions();
         exportAthleIndoorExcelWithXml(*saisie().iInscriptions);
     });
+}
+
+void TFormAthleIndoorInput::btnJSONClick()
+{
+    loadInscriptions();
+    QStringList lines;
+    try {
+        lines = traceResultatsAthleIndoor(*saisie().iInscriptions, saisie().sTypeMesure);
+    } catch (const std::exception &e) {
+        // a trace cut short would read as complete
+        ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    displayFeedbacks(QStringLiteral("athle_indoor_generate_json"), &lines);
 }

@@ -76,6 +76,8 @@ public:
     void MnuPrintFeuillesPerformancesClick();
     void MnuPresseClick(bool bExport);
     void MnuExportExcelClick();
+    // Debug mode: the trace of the upload texts' computations in the memo viewer.
+    void btnJSONClick();
 
 private:
     QIcon FRecordIcon;

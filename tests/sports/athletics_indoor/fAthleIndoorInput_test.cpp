@@ -6,6 +6,8 @@
 
 #include "core/aJournees.h"
 #include "core/aResultats.h"
+#include "core/uSession.h"
+#include "core/uTools.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +170,45 @@ TEST_F(AthleIndoorInputTest, PrintsAskTheirQuestionsAndACancelPrintsNothing)
         form->MnuPrintClassementClick();
     }
     EXPECT_EQ(std::get<0>(asked), EMPTY_INT_ID);
+}
+
+TEST_F(AthleIndoorInputTest, TheJsonButtonShowsTheUploadTraceInDebugModeOnly)
+{
+    EXPECT_TRUE(form->btnJSON->isHidden());
+    igSession.mode_debug = true;
+    QStringList prefixes, lines;
+    setFeedbacksViewer([&](const QString &, const QString &prefix, const QStringList &shown) {
+        prefixes << prefix;
+        lines = shown;
+    });
+    const auto restore = qScopeGuard([] {
+        igSession.mode_debug = false;
+        setFeedbacksViewer({});
+    });
+    form = TFormBase::createForm<TFormAthleIndoorInput>();
+    EXPECT_FALSE(form->btnJSON->isHidden());
+    EXPECT_EQ(form->btnJSON->text(), QStringLiteral("[!JSON!]"));
+    choose();
+    PVirtualNode first = form->vstListe->GetFirst();
+    ASSERT_TRUE(first);
+    type(first, lhc_Performance, QStringLiteral("812"));
+    const rInscriptionInput &r = *TFormListHeaderInputBase::row(first);
+    const QString eleve =
+        QStringLiteral("*** ") + r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom + QStringLiteral(" ***");
+
+    // one computation per family: jumps, throws, runs
+    form->btnJSON->click();
+    EXPECT_EQ(prefixes, QStringList{QStringLiteral("athle_indoor_generate_json")});
+    EXPECT_EQ(lines.count(eleve), 3) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.count(QStringLiteral("RECALCUL DES PLACES DE LA FINALES AVEC LES NOUVELLES VALEURS")), 3);
+
+    // a computation that fails shows its reason, not a trace cut short
+    form->saisie().iInscriptions->item(0)->data.groupes = QStringLiteral("GROUPE XX");
+    form->saisie().iInscriptions->item(0)->data.tours.serie.performance = 812;
+    dialogs.messages.clear();
+    form->btnJSON->click();
+    EXPECT_EQ(prefixes.size(), 1);
+    EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
 } // namespace
