@@ -1,10 +1,11 @@
 #pragma once
 // What the indoor print tests share: the rows of a data set as texts, a PDF
-// of the prepared pages read back by pdftotext, a page image by pdftoppm,
+// of the prepared pages or of the preview shown read back by pdftotext, a page image by pdftoppm,
 // and the previews closed after each test.
 
 #include "platform/MemDataset.h"
 #include "printing/engine/ReportEngine.h"
+#include "printing/engine/ReportPreview.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -40,14 +41,30 @@ inline QStringList columnOf(const std::vector<TRow> &rows, const char *field)
     return out;
 }
 
-inline QString preparedPdfText(const TfrxReport &report, const QString &name)
+// The pages written to a PDF named after `name`, read back by pdftotext.
+inline QString pagesPdfText(const TPreparedReport &pages, const QString &name)
 {
     const QString pdf = QDir(testDataFolder()).filePath(name + QStringLiteral(".pdf"));
-    EXPECT_TRUE(exportPreparedReportToPdf(report.preparedPages(), pdf));
+    EXPECT_TRUE(exportPreparedReportToPdf(pages, pdf));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(60000));
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline QString preparedPdfText(const TfrxReport &report, const QString &name)
+{
+    return pagesPdfText(report.preparedPages(), name);
+}
+
+// What the visible preview shows, through a PDF of its pages; empty without one.
+inline QString previewPdfText(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible())
+            if (const auto *pages = w->findChild<TReportPreviewPages *>())
+                return pagesPdfText(pages->pages(), name);
+    return {};
 }
 
 // The first page of the PDF written by preparedPdfText, at 72 dpi.

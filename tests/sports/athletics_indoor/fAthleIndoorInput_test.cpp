@@ -18,6 +18,7 @@
 #include "support/ModalScript.h"
 #include "support/ScopeStep.h"
 #include "ui/cEditors.h"
+#include "ui/fModeImpression.h"
 
 #include "IndoorPrintsSupport.h"
 
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
@@ -170,6 +172,60 @@ TEST_F(AthleIndoorInputTest, PrintsAskTheirQuestionsAndACancelPrintsNothing)
         form->MnuPrintClassementClick();
     }
     EXPECT_EQ(std::get<0>(asked), EMPTY_INT_ID);
+}
+
+TEST_F(AthleIndoorInputTest, TheResultsAndRankingPrintsReadBack)
+{
+    choose();
+    PVirtualNode first = form->vstListe->GetFirst();
+    ASSERT_TRUE(first);
+    PVirtualNode second = form->vstListe->GetNext(first);
+    ASSERT_TRUE(second);
+    type(second, lhc_Performance, QStringLiteral("845"));
+    type(first, lhc_Performance, QStringLiteral("812"));
+    const rInscriptionInput &r = *TFormListHeaderInputBase::row(first);
+    ASSERT_EQ(r.tour.place, 1);
+    const QString epreuve = form->saisie().selectHeaderIdentifiants.epreuve.nom;
+    const auto globale = [](QWidget *w) { modalWindow<TFormModeImpression>(w)->btnAll->click(); };
+    {
+        ModalScript script({scope(pi_courante), globale});
+        form->MnuPrintResultats->trigger();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    const QString resultats = previewPdfText(QStringLiteral("resultats"));
+    closePreviews();
+    {
+        ModalScript script({scope(pi_courante), scope(pi_courante)});
+        form->MnuPrintClassement->trigger();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    const QString classement = previewPdfText(QStringLiteral("classement"));
+
+    // another event of the competition with a result: in the competition's results, not in the round's ranking
+    QString autre;
+    const TInscriptions &l = *form->saisie().iInscriptions;
+    for (int i = 0; i < l.count() && autre.isEmpty(); ++i) {
+        const rInscription &d = l.item(i)->data;
+        if (d.competition.id == r.inscription.competition.id && d.epreuve.libelle != epreuve &&
+            d.tours.serie.performance > 0)
+            autre = d.epreuve.libelle;
+    }
+    ASSERT_FALSE(autre.isEmpty());
+    const QString nom = QRegularExpression::escape(r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom);
+    const auto line = [](const QString &pattern) {
+        return QRegularExpression(pattern, QRegularExpression::MultilineOption);
+    };
+    EXPECT_TRUE(resultats.contains(QStringLiteral(" - ") + epreuve)) << resultats.toStdString();
+    EXPECT_TRUE(resultats.contains(QStringLiteral(" - ") + autre));
+    // place, bib, name; the hand time is printed corrected
+    EXPECT_TRUE(resultats.contains(line(QStringLiteral("^ *1\\. +\\d+ +") + nom + QLatin1Char(' '))));
+    EXPECT_TRUE(resultats.contains(QStringLiteral("8\" 32")));
+    EXPECT_TRUE(classement.contains(QStringLiteral(" - ") + epreuve)) << classement.toStdString();
+    EXPECT_FALSE(classement.contains(autre));
+    EXPECT_TRUE(classement.contains(line(QStringLiteral("^ *1\\. +") + nom + QStringLiteral(" .*8\" 32 "))));
+    const rInscriptionInput &s = *TFormListHeaderInputBase::row(second);
+    EXPECT_TRUE(classement.contains(line(QStringLiteral("^ *2\\. +") +
+                                         QRegularExpression::escape(s.eleve.nom + QLatin1Char(' ') + s.eleve.prenom))));
 }
 
 TEST_F(AthleIndoorInputTest, TheJsonButtonShowsTheUploadTraceInDebugModeOnly)
