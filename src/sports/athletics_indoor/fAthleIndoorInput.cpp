@@ -473,9 +473,9 @@ void TFormAthleIndoorInput::MnuExportExcelClick()
 
 void TFormAthleIndoorInput::btnJSONClick()
 {
-    loadInscriptions();
     QStringList lines;
     try {
+        loadInscriptions();
         lines = traceResultatsAthleIndoor(*saisie().iInscriptions, saisie().sTypeMesure);
     } catch (const std::exception &e) {
         // a trace cut short would read as complete
