@@ -226,7 +226,8 @@ private:
                 FTagLine = FTagStartLine;
                 return;
             }
-            if (FUtf8 && !FBadLine)
+            // an ASCII byte outside a sequence changes nothing of the check: most of a file
+            if (FUtf8 && !FBadLine && (c >= 0x80 || FFollow > 0))
                 utf8(c);
             if (c == '\n')
                 ++FLine;
@@ -418,7 +419,7 @@ private:
     void startValue(const QString &key)
     {
         FKey = key;
-        FText.clear();
+        FText.truncate(0); // keeps its buffer for the next value
         FTextDepth = FDepth;
         FLine = qint64(XML_GetCurrentLineNumber(FParser));
     }
