@@ -17,24 +17,30 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
+#include <QStringDecoder>
 #include <QVector>
-#include <QXmlStreamReader>
+
+#include <expat.h>
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 
 namespace {
 
 // The names of the children the import reads: a child's name is taken from
 // here rather than allocated for each element of a file of 100,000 rows.
-const QString &knownKey(QStringView name)
+const QString &knownKey(const char *name)
 {
     static const QString keys[] = {
         QStringLiteral("NUMEC_ELEVE"),
@@ -73,8 +79,9 @@ const QString &knownKey(QStringView name)
         QStringLiteral("PROGRAMME_PREVISIONNEL_MOMENTS"),
     };
     static const QString none;
+    const QLatin1StringView bytes(name); // a name with other than ASCII matches none of them
     for (const QString &k : keys)
-        if (k == name)
+        if (k == bytes)
             return k;
     return none;
 }
@@ -127,51 +134,6 @@ int toInt(const TChildren &map, const QString &key, int def = EMPTY_INT_ID)
     bool ok = false;
     const int n = map.value(key).trimmed().toInt(&ok);
     return ok ? n : def;
-}
-
-// A value longer than any column is refused with its element, never cut.
-QString valueOf(QXmlStreamReader &r, const QString &element)
-{
-    const qint64 line = r.lineNumber();
-    QString text = r.readElementText(QXmlStreamReader::SkipChildElements);
-    if (const QString refusal = externalTextRefusal(element, text); !refusal.isEmpty())
-        throw EImport(refusal + QStringLiteral(" (ligne %1) : le fichier n'est pas importé.").arg(line));
-    return text;
-}
-
-// The current element's name, shared with the known names when it is one.
-QString nameOf(const QXmlStreamReader &r)
-{
-    const QString &known = knownKey(r.name());
-    return known.isNull() ? r.name().toString() : known;
-}
-
-void readChildren(QXmlStreamReader &r, TElement &e)
-{
-    while (r.readNextStartElement()) {
-        const QString name = nameOf(r);
-        if (e.name == QLatin1String("ELEVE") && name == QLatin1String("INSCRIPTION")) {
-            TChildren inscription;
-            while (r.readNextStartElement()) {
-                const QString key = nameOf(r);
-                const QString text = valueOf(r, key);
-                if (!inscription.contains(key))
-                    inscription.insert(key, text);
-            }
-            e.inscriptions.append(inscription);
-            continue;
-        }
-        // a label for people reading the file, never read back
-        if (name == QLatin1String("TYPE_STR")) {
-            r.skipCurrentElement();
-            continue;
-        }
-        QString text = valueOf(r, name);
-        if (name == QLatin1String("NOM") || name == QLatin1String("PRENOM"))
-            text = cleanExternalName(text);
-        if (!e.children.contains(name))
-            e.children.insert(name, text);
-    }
 }
 
 // Limits far above any real file, below what would hold the reader for minutes.
@@ -264,7 +226,8 @@ private:
                 FTagLine = FTagStartLine;
                 return;
             }
-            if (FUtf8 && !FBadLine)
+            // an ASCII byte outside a sequence changes nothing of the check: most of a file
+            if (FUtf8 && !FBadLine && (c >= 0x80 || FFollow > 0))
                 utf8(c);
             if (c == '\n')
                 ++FLine;
@@ -317,6 +280,190 @@ private:
     uchar FMin2 = 0x80, FMax2 = 0xbf;
     int FLeadLine = 0;
     int FBadLine = 0; // of the first byte not in UTF-8, 0 while none
+};
+
+// An element's name as a text, shared with the known names when it is one;
+// a name in a namespace comes as "uri\1local" and counts by its local part.
+QString nameOf(const char *name)
+{
+    if (const char *local = std::strrchr(name, '\1'))
+        name = local + 1;
+    const QString &known = knownKey(name);
+    return known.isNull() ? QString::fromUtf8(name) : known;
+}
+
+// A declared encoding expat does not know itself, when each of its bytes is
+// one character: its table of characters, through Qt's decoders.
+int XMLCALL singleByteEncoding(void *, const XML_Char *name, XML_Encoding *info)
+{
+    QStringDecoder decoder(name);
+    if (!decoder.isValid())
+        return XML_STATUS_ERROR;
+    for (int b = 0; b < 256; ++b) {
+        const char c = char(b);
+        const QString s = decoder.decode(QByteArrayView(&c, 1));
+        decoder.resetState();
+        const bool one = s.size() == 1 && !s.at(0).isSurrogate() && s.at(0) != QChar::ReplacementCharacter;
+        info->map[b] = one ? s.at(0).unicode() : -1;
+    }
+    info->data = nullptr;
+    info->convert = nullptr;
+    info->release = nullptr;
+    return XML_STATUS_OK;
+}
+
+// Reads the root's children with expat, block by block as the checked file
+// gives them: each with its direct children's texts (the text of deeper
+// elements left out) and, for a student, its entries. Expat is a C library:
+// a fault in a handler stops the parser and is raised once it has returned.
+class TSatelliteReader {
+public:
+    // The root's name; false reads no further.
+    std::function<bool(const QString &root)> onRoot;
+    // Each child of the root, with the bytes read so far; false reads no further.
+    std::function<bool(TElement &e, qint64 offset)> onElement;
+
+    // False when a handler stopped the reading; raises the file's refusal.
+    bool read(QIODevice &file)
+    {
+        const std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)> parser(
+            XML_ParserCreateNS(nullptr, '\1'), &XML_ParserFree);
+        if (!parser)
+            throw std::bad_alloc();
+        FParser = parser.get();
+        XML_SetUserData(FParser, this);
+        XML_SetElementHandler(FParser, &TSatelliteReader::started, &TSatelliteReader::ended);
+        XML_SetCharacterDataHandler(FParser, &TSatelliteReader::text);
+        XML_SetStartDoctypeDeclHandler(FParser, &TSatelliteReader::doctype);
+        XML_SetUnknownEncodingHandler(FParser, &singleByteEncoding, nullptr);
+        char block[64 * 1024];
+        for (bool last = false; !last;) {
+            const qint64 n = file.read(block, sizeof block);
+            last = n <= 0;
+            const XML_Status status = XML_Parse(FParser, block, last ? 0 : int(n), last);
+            if (FError)
+                std::rethrow_exception(FError);
+            if (FStopped)
+                return false;
+            // before the root, not a satellite file
+            if (status == XML_STATUS_ERROR && !FRoot.isEmpty())
+                throw EImport(QStringLiteral("Le fichier XML est illisible (ligne %1) : %2")
+                                  .arg(XML_GetCurrentLineNumber(FParser))
+                                  .arg(QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(FParser)))));
+            if (status == XML_STATUS_ERROR)
+                return true;
+        }
+        return true;
+    }
+
+private:
+    static void XMLCALL started(void *self, const XML_Char *name, const XML_Char **)
+    {
+        static_cast<TSatelliteReader *>(self)->guarded([&](TSatelliteReader &r) { r.start(name); });
+    }
+    static void XMLCALL ended(void *self, const XML_Char *)
+    {
+        static_cast<TSatelliteReader *>(self)->guarded([](TSatelliteReader &r) { r.end(); });
+    }
+    static void XMLCALL text(void *self, const XML_Char *s, int len)
+    {
+        auto &r = *static_cast<TSatelliteReader *>(self);
+        if (r.FTextDepth > 0 && r.FDepth == r.FTextDepth)
+            r.FText.append(s, len);
+    }
+    static void XMLCALL doctype(void *self, const XML_Char *, const XML_Char *, const XML_Char *, int)
+    {
+        static_cast<TSatelliteReader *>(self)->guarded([](TSatelliteReader &) {
+            throw EImport(QStringLiteral("Le fichier contient une déclaration de document, refusée."));
+        });
+    }
+
+    template <class F> void guarded(const F &f)
+    {
+        if (FStopped)
+            return;
+        try {
+            f(*this);
+        } catch (...) {
+            FError = std::current_exception();
+            stop();
+        }
+    }
+    void stop()
+    {
+        FStopped = true;
+        XML_StopParser(FParser, XML_FALSE);
+    }
+
+    void start(const char *name)
+    {
+        ++FDepth;
+        if (FDepth == 1) {
+            FRoot = nameOf(name);
+            if (!onRoot(FRoot))
+                stop();
+        } else if (FDepth == 2) {
+            FElement = TElement();
+            FElement.name = nameOf(name);
+        } else if (FDepth == 3) {
+            const QString key = nameOf(name);
+            if (FElement.name == QLatin1String("ELEVE") && key == QLatin1String("INSCRIPTION"))
+                FInscription = true;
+            else if (key != QLatin1String("TYPE_STR")) // a label for people reading the file, never read back
+                startValue(key);
+        } else if (FDepth == 4 && FInscription) {
+            startValue(nameOf(name));
+        }
+    }
+
+    void startValue(const QString &key)
+    {
+        FKey = key;
+        FText.truncate(0); // keeps its buffer for the next value
+        FTextDepth = FDepth;
+        FLine = qint64(XML_GetCurrentLineNumber(FParser));
+    }
+
+    void end()
+    {
+        if (FDepth == FTextDepth) {
+            endValue();
+        } else if (FDepth == 3 && FInscription) {
+            FElement.inscriptions.append(std::move(FInscriptionChildren));
+            FInscriptionChildren = TChildren();
+            FInscription = false;
+        } else if (FDepth == 2 && !onElement(FElement, qint64(XML_GetCurrentByteIndex(FParser)))) {
+            stop();
+        }
+        --FDepth;
+    }
+
+    // A value longer than any column is refused with its element, never cut.
+    void endValue()
+    {
+        FTextDepth = 0;
+        QString value = QString::fromUtf8(FText);
+        if (const QString refusal = externalTextRefusal(FKey, value); !refusal.isEmpty())
+            throw EImport(refusal + QStringLiteral(" (ligne %1) : le fichier n'est pas importé.").arg(FLine));
+        TChildren &children = FInscription ? FInscriptionChildren : FElement.children;
+        if (!FInscription && (FKey == QLatin1String("NOM") || FKey == QLatin1String("PRENOM")))
+            value = cleanExternalName(value);
+        if (!children.contains(FKey))
+            children.insert(FKey, value);
+    }
+
+    XML_Parser FParser = nullptr;
+    int FDepth = 0;     // of the element open, the root's 1
+    int FTextDepth = 0; // of the element whose text is read, 0 when none
+    bool FInscription = false;
+    TElement FElement;
+    TChildren FInscriptionChildren;
+    QString FKey;
+    QByteArray FText;
+    qint64 FLine = 0;
+    QString FRoot;
+    bool FStopped = false;
+    std::exception_ptr FError;
 };
 
 // Reads, checks and parses the file on a thread of its own while the caller
@@ -420,51 +567,31 @@ private:
         return FStop;
     }
 
-    // Through a device the reader decodes a few kilobytes at a time, never
-    // the whole file into one text first.
+    // Through a device that hands the parser a block at a time, never the
+    // whole file at once.
     void parse(TCheckedFile &file)
     {
-        QXmlStreamReader r(&file);
         qint64 count = 0;
         TChunk chunk;
         chunk.elements.reserve(kChunk);
-        QString root;
-        while (!r.atEnd()) {
-            const auto token = r.readNext();
-            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-                throw EImport(QStringLiteral("Le fichier contient une déclaration de document, refusée."));
-            if (token != QXmlStreamReader::StartElement)
-                continue;
-            root = r.name().toString();
-            {
-                const std::lock_guard<std::mutex> lock(FMutex);
-                FRoot = root;
-            }
-            if (root != QLatin1String("SATELLITE"))
-                return;
-            while (r.readNextStartElement()) {
-                TElement e;
-                e.name = nameOf(r);
-                readChildren(r, e);
-                chunk.elements.append(std::move(e));
-                if (++count > kMaxElements)
-                    throw EImport(QStringLiteral("Le fichier contient plus de %1 éléments : il n'est pas importé.")
-                                      .arg(kMaxElements));
-                if (chunk.elements.size() == kChunk) {
-                    chunk.percent = int(r.characterOffset() * 100 / std::max<qint64>(file.fileSize(), 1));
-                    if (!push(chunk))
-                        return;
-                }
-            }
-            // what follows the root must still be well formed
-            while (!r.atEnd())
-                r.readNext();
-            break;
-        }
-        if (!root.isEmpty() && r.hasError())
-            throw EImport(QStringLiteral("Le fichier XML est illisible (ligne %1) : %2")
-                              .arg(r.lineNumber())
-                              .arg(r.errorString()));
+        TSatelliteReader reader;
+        reader.onRoot = [this](const QString &root) {
+            const std::lock_guard<std::mutex> lock(FMutex);
+            FRoot = root;
+            return root == QLatin1String("SATELLITE");
+        };
+        reader.onElement = [&](TElement &e, qint64 offset) {
+            chunk.elements.append(std::move(e));
+            if (++count > kMaxElements)
+                throw EImport(QStringLiteral("Le fichier contient plus de %1 éléments : il n'est pas importé.")
+                                  .arg(kMaxElements));
+            if (chunk.elements.size() < kChunk)
+                return true;
+            chunk.percent = int(offset * 100 / std::max<qint64>(file.fileSize(), 1));
+            return push(chunk);
+        };
+        if (!reader.read(file))
+            return;
         chunk.percent = 100;
         if (!chunk.elements.isEmpty())
             push(chunk);

@@ -288,6 +288,42 @@ TEST_F(SatelliteTest, BadFilesImportNothing)
               (QStringList{QStringLiteral("E1|S1|1|11|22|4500"), QStringLiteral("E2|S1|0|0|0|7")}));
 }
 
+// A value is its element's own text, however the file writes it.
+TEST_F(SatelliteTest, AValueIsItsElementsOwnText)
+{
+    const auto file = [](const QByteArray &encoding, const QByteArray &valeur, const QByteArray &prefix = {}) {
+        const QByteArray ns = prefix.isEmpty() ? QByteArray() : " xmlns:" + prefix.chopped(1) + "=\"urn:obrix\"";
+        return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n<" + prefix + "SATELLITE" + ns + "><" + prefix +
+               "CHAMPIONNAT><" + prefix + "IDENTIFIANT>10</" + prefix + "IDENTIFIANT><" + prefix + "STRUCTURE>S1</" +
+               prefix + "STRUCTURE></" + prefix + "CHAMPIONNAT><" + prefix + "RESULTAT><" + prefix +
+               "NUMEC_ELEVE>E1</" + prefix + "NUMEC_ELEVE><" + prefix + "STRUCTURE>S1</" + prefix + "STRUCTURE><" +
+               prefix + "COMPETITION>1</" + prefix + "COMPETITION><" + prefix + "EPREUVE>11</" + prefix + "EPREUVE><" +
+               prefix + "TYPE>22</" + prefix + "TYPE>" + valeur + "</" + prefix + "RESULTAT></" + prefix + "SATELLITE>";
+    };
+    const struct {
+        const char *what;
+        QByteArray xml;
+        QString valeur;
+    } cases[] = {
+        {"in pieces", file("UTF-8", "<VALEUR><![CDATA[<4]]>&amp;5&#48;0\r\n</VALEUR>"), QStringLiteral("<4&500")},
+        {"deeper elements left out", file("UTF-8", "<VALEUR>45<X>99<Y>1</Y></X>00</VALEUR>"), QStringLiteral("4500")},
+        {"the first of two", file("UTF-8", "<VALEUR>1</VALEUR><VALEUR>2</VALEUR>"), QStringLiteral("1")},
+        {"Latin-1", file("ISO-8859-1", "<VALEUR>4\xe9</VALEUR>"), QStringLiteral("4é")},
+        {"Windows-1252", file("windows-1252", "<VALEUR>4\xe9\x80</VALEUR>"), QStringLiteral("4é€")},
+        {"names in a namespace", file("UTF-8", "<s:VALEUR>4500</s:VALEUR>", "s:"), QStringLiteral("4500")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        ASSERT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(c.xml), &error),
+                  TSatelliteResultatsImportXML::sl_Importe)
+            << error.toStdString();
+        EXPECT_EQ(queryRows(QStringLiteral("SELECT NUMEC_ELEVE, VALEUR_RESULTAT FROM RESULTATS")),
+                  QStringList{QStringLiteral("E1|") + c.valeur});
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS"));
+    }
+}
+
 // The file is written as it is read: what decides comes from anywhere in it.
 TEST_F(SatelliteTest, WhatComesLaterInTheFileStillDecides)
 {
