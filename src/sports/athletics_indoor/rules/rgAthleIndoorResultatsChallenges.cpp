@@ -7,6 +7,7 @@
 #include "core/uConstantes.h"
 #include "core/uDebugLog.h"
 #include "core/uSession.h"
+#include "core/uSortKey.h"
 #include "model/uChampionnats.h"
 #include "rules/rgAthlePleinAir.h"
 
@@ -110,8 +111,14 @@ int groupeOf(const TParticipant &p)
 // Merges lists already in key order into one in key order.
 std::vector<TParticipant *> ordreCle(std::vector<TParticipant *> l, const QHash<const TParticipant *, int> &rang)
 {
-    std::stable_sort(l.begin(), l.end(),
-                     [&](const TParticipant *a, const TParticipant *b) { return rang.value(a) < rang.value(b); });
+    // each rank read once, not at every comparison
+    std::vector<std::pair<int, TParticipant *>> rangs;
+    rangs.reserve(l.size());
+    for (TParticipant *p : l)
+        rangs.emplace_back(rang.value(p), p);
+    std::stable_sort(rangs.begin(), rangs.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 0; i < l.size(); ++i)
+        l[i] = rangs[i].second;
     return l;
 }
 
@@ -304,17 +311,17 @@ TRgCommonResultatAssociation associationOf(const TParticipant &p)
 void trierEtPlacer(const TContexte &c, std::vector<std::unique_ptr<TChallenge>> &construites,
                    TRgAthleIndoorChallengesList &resultats)
 {
-    std::vector<std::pair<QString, std::unique_ptr<TChallenge>>> tries;
+    std::vector<std::unique_ptr<TChallenge>> classees;
+    TSortKeys cles(Qt::CaseInsensitive);
     for (auto &t : construites)
         if (t->points_2 == TChallenge::POINTS_NON_VALIDE || int(t->membres_calcul.size()) >= c.nPourCalcul) {
-            QString key = t->getIdentifiantSort();
-            tries.emplace_back(std::move(key), std::move(t));
+            cles.add(t->getIdentifiantSort());
+            classees.push_back(std::move(t));
         }
     // equal keys keep their building order: both are ranked
-    std::stable_sort(tries.begin(), tries.end(),
-                     [](const auto &a, const auto &b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
-    for (auto &[key, t] : tries) {
-        t->identifiant = key;
+    for (const size_t i : cles.stableOrder()) {
+        auto &t = classees[i];
+        t->identifiant = cles.text(i);
         t->place = int(resultats.size()) + 1;
         resultats.push_back(std::move(t));
     }
@@ -362,15 +369,15 @@ void calculateAthleIndoorResultatsChallenge(TRgAthleIndoorParticipantsList &part
 {
     // the candidates' order: the challenge key, equal keys in list order
     {
-        std::vector<std::pair<QString, std::unique_ptr<TParticipant>>> tries;
+        TSortKeys cles(Qt::CaseSensitive);
+        cles.reserve(participants.size());
+        for (const auto &p : participants)
+            cles.add(p->getIdentifiantChallenge());
+        TRgAthleIndoorParticipantsList tries;
         tries.reserve(participants.size());
-        for (auto &p : participants) {
-            QString key = p->getIdentifiantChallenge();
-            tries.emplace_back(std::move(key), std::move(p));
-        }
-        std::stable_sort(tries.begin(), tries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (size_t i = 0; i < tries.size(); ++i)
-            participants[i] = std::move(tries[i].second);
+        for (const size_t i : cles.stableOrder())
+            tries.push_back(std::move(participants[i]));
+        participants = std::move(tries);
     }
     TTrace trace(bLogs, eTypeChallenge);
     TContexte c{eTypeChallenge, false, nNbParticipantsMaxParEquipe, nNbParticipantsParEquipePourCalcul, {}, trace};
