@@ -29,15 +29,17 @@ void TSortKeys::clear()
 void TSortKeys::reserve(size_t nKeys)
 {
     FKeys.reserve(nKeys);
-    FTexts.reserve(nKeys);
 }
 
-void TSortKeys::add(QString text)
+void TSortKeys::add(const QString &text)
 {
+    // the keys of one sort are about as long as each other: one buffer for all
+    if (FBytes.capacity() == 0)
+        FBytes.reserve(FKeys.capacity() * size_t(text.size() + 8));
     Key k;
     k.offset = std::uint32_t(FBytes.size());
     k.exact = true;
-    for (const QChar c : std::as_const(text)) {
+    for (const QChar c : text) {
         const int b = byteOf(c.unicode(), FCs);
         if (b < 0) {
             k.exact = false;
@@ -45,13 +47,22 @@ void TSortKeys::add(QString text)
         }
         FBytes.push_back(char(b));
     }
-    if (!k.exact)
+    if (!k.exact) {
         FBytes.resize(k.offset);
+        k.text = std::uint32_t(FTexts.size());
+        FTexts.push_back(text);
+    }
     k.length = std::uint32_t(FBytes.size()) - k.offset;
     for (std::uint32_t i = 0; i < 8; ++i)
         k.prefix = k.prefix << 8 | (i < k.length ? std::uint8_t(FBytes[k.offset + i]) : 0u);
     FKeys.push_back(k);
-    FTexts.push_back(std::move(text));
+}
+
+QString TSortKeys::textOf(const Key &k) const
+{
+    // the bytes of a case-folded key compare without case as its text did:
+    // folding a folded character changes nothing
+    return k.exact ? QString::fromLatin1(FBytes.data() + k.offset, qsizetype(k.length)) : FTexts[k.text];
 }
 
 int TSortKeys::compare(size_t a, size_t b) const
@@ -59,7 +70,7 @@ int TSortKeys::compare(size_t a, size_t b) const
     const Key &ka = FKeys[a];
     const Key &kb = FKeys[b];
     if (!ka.exact || !kb.exact)
-        return FTexts[a].compare(FTexts[b], FCs);
+        return textOf(ka).compare(textOf(kb), FCs);
     if (ka.prefix != kb.prefix)
         return ka.prefix < kb.prefix ? -1 : 1;
     const std::string_view bytes(FBytes);

@@ -7,7 +7,8 @@
 // keys of the domain, names with accents included. Any other text is compared
 // by QString::compare itself, so the order never changes. The first eight
 // bytes are held beside each index sorted, so most comparisons of a large
-// sort read no key at all; the bytes of all keys share one buffer.
+// sort read no key at all; the bytes of all keys share one buffer, and only
+// the texts compared as text are kept.
 
 #include <QString>
 
@@ -22,9 +23,8 @@ public:
     // Empties the keys, keeping their memory for the next ones.
     void clear();
     void reserve(size_t nKeys);
-    void add(QString text);
+    void add(const QString &text);
     size_t size() const { return FKeys.size(); }
-    const QString &text(size_t i) const { return FTexts[i]; }
 
     // <0, 0 or >0 as QString::compare gives for the two texts.
     int compare(size_t a, size_t b) const;
@@ -35,8 +35,11 @@ private:
     struct Key {
         std::uint64_t prefix = 0; // the first eight bytes, big-endian
         std::uint32_t offset = 0, length = 0;
-        bool exact = false; // held as bytes, else compared as text
+        std::uint32_t text = 0; // in FTexts, for a key not held as bytes
+        bool exact = false;     // held as bytes, else compared as text
     };
+
+    QString textOf(const Key &k) const;
 
     Qt::CaseSensitivity FCs;
     std::vector<Key> FKeys;

@@ -105,7 +105,6 @@ TEST(SortKeys, ClearedKeysStartAfresh)
     for (const char *s : {"b", "C", "a", "B"})
         keys.add(QString::fromLatin1(s));
     EXPECT_EQ(keys.stableOrder(), (std::vector<size_t>{2, 0, 3, 1}));
-    EXPECT_EQ(keys.text(3), QStringLiteral("B"));
 }
 
 } // namespace

@@ -99,14 +99,16 @@ void TRgAltheIndoorTrophe::calculate(const TRgAthleIndoorChallengesList &sauts,
     add(sauts, aic_Sauts);
     add(lancers, aic_Lancers);
     TSortKeys cles(Qt::CaseInsensitive);
+    std::vector<QString> textes;
     cles.reserve(rencontrees.size());
     for (auto &a : rencontrees) {
         a->trophe.points = a->getPoints(aic_Courses) + a->getPoints(aic_Lancers) + a->getPoints(aic_Sauts);
-        cles.add(a->getIdentifiantSort());
+        textes.push_back(a->getIdentifiantSort());
+        cles.add(textes.back());
     }
     // equal keys keep the order met: each association gets its place
     for (const size_t i : cles.stableOrder()) {
         rencontrees[i]->trophe.place = int(associations.size()) + 1;
-        associations.emplace_back(cles.text(i), std::move(rencontrees[i]));
+        associations.emplace_back(std::move(textes[i]), std::move(rencontrees[i]));
     }
 }
