@@ -34,25 +34,28 @@ void TSortKeys::reserve(size_t nKeys)
 void TSortKeys::add(const QString &text)
 {
     // the keys of one sort are about as long as each other: one buffer for all
-    if (FBytes.capacity() == 0)
-        FBytes.reserve(FKeys.capacity() * size_t(text.size() + 8));
+    if (FKeys.empty() && FBytes.empty())
+        FBytes.reserve(FKeys.capacity() * size_t(text.size()));
     Key k;
     k.offset = std::uint32_t(FBytes.size());
+    k.length = std::uint32_t(text.size());
     k.exact = true;
-    for (const QChar c : text) {
-        const int b = byteOf(c.unicode(), FCs);
+    FBytes.resize(FBytes.size() + size_t(text.size()));
+    char *bytes = FBytes.data() + k.offset;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = byteOf(text[i].unicode(), FCs);
         if (b < 0) {
             k.exact = false;
             break;
         }
-        FBytes.push_back(char(b));
+        bytes[i] = char(b);
     }
     if (!k.exact) {
         FBytes.resize(k.offset);
+        k.length = 0;
         k.text = std::uint32_t(FTexts.size());
         FTexts.push_back(text);
     }
-    k.length = std::uint32_t(FBytes.size()) - k.offset;
     for (std::uint32_t i = 0; i < 8; ++i)
         k.prefix = k.prefix << 8 | (i < k.length ? std::uint8_t(FBytes[k.offset + i]) : 0u);
     FKeys.push_back(k);
