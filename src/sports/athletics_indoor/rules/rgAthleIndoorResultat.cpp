@@ -123,7 +123,7 @@ void placesFinales(TRgAthleIndoorParticipantsList &participants)
     for (const auto &p : participants) {
         if (p->tours.finale.performance <= 0)
             continue;
-        const quint64 paire = quint64(quint32(p->competition.id)) << 32 | quint32(p->competition.epreuve.id);
+        const quint64 paire = athleIndoorPaire(*p);
         auto it = index.constFind(paire);
         if (it == index.cend()) {
             it = index.insert(paire, paires.size());
