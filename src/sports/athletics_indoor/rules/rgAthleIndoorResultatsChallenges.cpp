@@ -98,32 +98,44 @@ struct TContexte {
     std::vector<unsigned> vus;     // by student, the mark of the last set that held it
     unsigned marque = 0;
 
-    void ajouter(const std::vector<std::unique_ptr<TParticipant>> &participants)
+    // Puts the entries in challenge-key order, equal keys in list order, and
+    // reads what the branches need of each in the same pass as its key.
+    void ordonner(TRgAthleIndoorParticipantsList &participants)
     {
         const size_t n = participants.size();
+        TSortKeys cles(Qt::CaseSensitive);
+        cles.reserve(n);
+        std::vector<TEntree> lues;
+        lues.reserve(n);
+        QHash<QString, int> eleves;
+        eleves.reserve(qsizetype(n));
+        for (const auto &p : participants) {
+            cles.add(p->getIdentifiantChallenge());
+            auto it = eleves.constFind(p->participant.numec);
+            if (it == eleves.cend())
+                it = eleves.insert(p->participant.numec, int(eleves.size()));
+            const int eleve = *it;
+            lues.push_back({p.get(), 0, eleve, groupeOf(*p)});
+        }
+        TRgAthleIndoorParticipantsList tries;
+        tries.reserve(n);
         entrees.reserve(n);
         disponibles.reserve(n);
         suivante.assign(n, -1);
-        QHash<QString, int> eleves;
-        eleves.reserve(qsizetype(n));
-        std::vector<int> derniere;
-        for (size_t i = 0; i < n; ++i) {
-            TParticipant *p = participants[i].get();
-            const auto it = eleves.constFind(p->participant.numec);
-            int eleve = 0;
-            if (it == eleves.cend()) {
-                eleve = int(premiere.size());
-                eleves.insert(p->participant.numec, eleve);
-                premiere.push_back(int(i));
-                derniere.push_back(int(i));
-            } else {
-                eleve = *it;
-                suivante[size_t(derniere[size_t(eleve)])] = int(i);
-                derniere[size_t(eleve)] = int(i);
-            }
-            entrees.push_back({p, int(i), eleve, groupeOf(*p)});
-            disponibles.push_back(flag(*p, famille) ? 1 : 0);
+        premiere.assign(size_t(eleves.size()), -1);
+        std::vector<int> derniere(size_t(eleves.size()), -1);
+        for (const size_t i : cles.stableOrder()) {
+            const int rang = int(entrees.size());
+            TEntree e = lues[i];
+            e.rang = rang;
+            const size_t eleve = size_t(e.eleve);
+            (derniere[eleve] < 0 ? premiere[eleve] : suivante[size_t(derniere[eleve])]) = rang;
+            derniere[eleve] = rang;
+            disponibles.push_back(flag(*e.p, famille) ? 1 : 0);
+            entrees.push_back(e);
+            tries.push_back(std::move(participants[i]));
         }
+        participants = std::move(tries);
         vus.assign(premiere.size(), 0);
     }
 
@@ -416,21 +428,9 @@ void calculateAthleIndoorResultatsChallenge(TRgAthleIndoorParticipantsList &part
                                             int nNbParticipantsMaxParEquipe, int nNbParticipantsParEquipePourCalcul,
                                             bool bLogs, int &numero_equipe_auto)
 {
-    // the candidates' order: the challenge key, equal keys in list order
-    {
-        TSortKeys cles(Qt::CaseSensitive);
-        cles.reserve(participants.size());
-        for (const auto &p : participants)
-            cles.add(p->getIdentifiantChallenge());
-        TRgAthleIndoorParticipantsList tries;
-        tries.reserve(participants.size());
-        for (const size_t i : cles.stableOrder())
-            tries.push_back(std::move(participants[i]));
-        participants = std::move(tries);
-    }
     TTrace trace(bLogs, eTypeChallenge);
     TContexte c(eTypeChallenge, nNbParticipantsMaxParEquipe, nNbParticipantsParEquipePourCalcul, trace);
-    c.ajouter(participants);
+    c.ordonner(participants);
     QHash<QString, TEntrees> parAssociation;
     QHash<int, TEntrees> parEquipe;
     parAssociation.reserve(qsizetype(associations.list.size()));
