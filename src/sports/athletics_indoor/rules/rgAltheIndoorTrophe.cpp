@@ -1,6 +1,7 @@
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 
 #include "core/uSession.h"
+#include "core/uSortKey.h"
 #include "rules/rgAthlePleinAir.h"
 
 #include <QHash>
@@ -97,14 +98,17 @@ void TRgAltheIndoorTrophe::calculate(const TRgAthleIndoorChallengesList &sauts,
     add(courses, aic_Courses);
     add(sauts, aic_Sauts);
     add(lancers, aic_Lancers);
+    TSortKeys cles(Qt::CaseInsensitive);
+    std::vector<QString> textes;
+    cles.reserve(rencontrees.size());
     for (auto &a : rencontrees) {
         a->trophe.points = a->getPoints(aic_Courses) + a->getPoints(aic_Lancers) + a->getPoints(aic_Sauts);
-        QString key = a->getIdentifiantSort();
-        associations.emplace_back(std::move(key), std::move(a));
+        textes.push_back(a->getIdentifiantSort());
+        cles.add(textes.back());
     }
     // equal keys keep the order met: each association gets its place
-    std::stable_sort(associations.begin(), associations.end(),
-                     [](const auto &a, const auto &b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
-    for (size_t i = 0; i < associations.size(); ++i)
-        associations[i].second->trophe.place = int(i) + 1;
+    for (const size_t i : cles.stableOrder()) {
+        rencontrees[i]->trophe.place = int(associations.size()) + 1;
+        associations.emplace_back(std::move(textes[i]), std::move(rencontrees[i]));
+    }
 }

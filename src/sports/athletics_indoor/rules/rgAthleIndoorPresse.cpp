@@ -80,8 +80,7 @@ QString athleIndoorPresseChallengeLibelle(eAthleIndoorChallenge eTypeChallenge)
 
 TRgAthleIndoorPresseCompetition &TRgAthleIndoorPresse::getCompetition(const TParticipant &p)
 {
-    const QString cle =
-        QString::number(p.competition.id) + QLatin1Char(';') + QString::number(p.competition.epreuve.id);
+    const quint64 cle = athleIndoorPaire(p);
     if (TRgAthleIndoorPresseCompetition *c = FParPaire.value(cle))
         return *c;
     auto c = std::make_unique<TRgAthleIndoorPresseCompetition>();

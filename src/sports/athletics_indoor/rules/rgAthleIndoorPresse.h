@@ -50,7 +50,7 @@ public:
     void preparePrintPresse(const TRgAthleIndoorResultat &resultats, TPresse &presse);
 
 private:
-    QHash<QString, TRgAthleIndoorPresseCompetition *> FParPaire;
+    QHash<quint64, TRgAthleIndoorPresseCompetition *> FParPaire; // by competition and event
 
     void preparePrintPresse_Initialize(const TRgAthleIndoorResultat &resultats);
     TRgAthleIndoorPresseCompetition &getCompetition(const TRgAthleIndoorResultatParticipant &participant);

@@ -2,6 +2,7 @@
 
 #include "core/uConstantes.h"
 #include "core/uSession.h"
+#include "core/uSortKey.h"
 #include "core/uSortedStringList.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
@@ -117,26 +118,28 @@ void appliquerMeilleurePerformance(const rInscription &r, TRgAthleIndoorResultat
 void placesFinales(TRgAthleIndoorParticipantsList &participants)
 {
     // the finalists of each competition and event, in order of first appearance
-    QHash<QString, int> index;
-    std::vector<std::vector<std::pair<QString, TRgAthleIndoorResultatParticipant *>>> paires;
+    QHash<quint64, size_t> index;
+    std::vector<std::vector<TRgAthleIndoorResultatParticipant *>> paires;
     for (const auto &p : participants) {
         if (p->tours.finale.performance <= 0)
             continue;
-        const QString paire =
-            QString::number(p->competition.id) + QLatin1Char(';') + QString::number(p->competition.epreuve.id);
+        const quint64 paire = athleIndoorPaire(*p);
         auto it = index.constFind(paire);
         if (it == index.cend()) {
-            it = index.insert(paire, int(paires.size()));
+            it = index.insert(paire, paires.size());
             paires.emplace_back();
         }
-        paires[size_t(*it)].emplace_back(p->getIdentifiantFinale(), p.get());
+        paires[*it].push_back(p.get());
     }
-    for (auto &finalistes : paires) {
-        std::stable_sort(finalistes.begin(), finalistes.end(), [](const auto &a, const auto &b) {
-            return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
-        });
-        for (size_t i = 0; i < finalistes.size(); ++i)
-            finalistes[i].second->tours.finale.place = int(i) + 1;
+    TSortKeys cles(Qt::CaseInsensitive);
+    for (const auto &finalistes : paires) {
+        cles.clear();
+        cles.reserve(finalistes.size());
+        for (const TRgAthleIndoorResultatParticipant *p : finalistes)
+            cles.add(p->getIdentifiantFinale());
+        const std::vector<size_t> ordre = cles.stableOrder();
+        for (size_t place = 0; place < ordre.size(); ++place)
+            finalistes[ordre[place]]->tours.finale.place = int(place) + 1;
     }
 }
 

@@ -82,6 +82,12 @@ public:
                                                               const QString &sEpreuve);
 };
 
+// An entry's competition and event as one number, to group entries without making a text for each.
+inline quint64 athleIndoorPaire(const TRgAthleIndoorResultatParticipant &p)
+{
+    return quint64(quint32(p.competition.id)) << 32 | quint32(p.competition.epreuve.id);
+}
+
 // Whether the group's rounds are groups (jumps and throws, "GROUPE IV" and "GROUPE V") rather than heats.
 bool athleIndoor_getLibelleSerieIsGroupe(const QString &sGroupe);
 

@@ -7,13 +7,13 @@
 #include "core/uConstantes.h"
 #include "core/uDebugLog.h"
 #include "core/uSession.h"
+#include "core/uSortKey.h"
 #include "model/uChampionnats.h"
 #include "rules/rgAthlePleinAir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
@@ -65,91 +65,162 @@ bool &flag(TParticipant &p, eAthleIndoorChallenge famille)
     return famille == aic_Sauts ? p.challenge.saut : famille == aic_Lancers ? p.challenge.lancer : p.challenge.course;
 }
 
-// What one family's computation shares: its entries by student, the counts and the trace.
-struct TContexte {
-    eAthleIndoorChallenge famille;
-    bool bFormee; // a registered team's branch, not an association's
-    int nMax, nPourCalcul;
-    QHash<QString, std::vector<TParticipant *>> parEleve;
-    TTrace &trace;
-
-    bool disponible(TParticipant &p) const { return flag(p, famille); }
-    // Taking a student takes every entry of it in the family.
-    void prendre(const TParticipant &p)
-    {
-        const auto it = parEleve.constFind(p.participant.numec);
-        if (it != parEleve.cend())
-            for (TParticipant *e : *it)
-                flag(*e, famille) = false;
-    }
-};
-
-struct TBranche {
-    std::vector<TParticipant *> membres_equipe, membres_calculs;
-};
-
-// The candidates of one association or registered team, by group, in challenge-key order.
-struct TGroupes {
-    std::array<std::vector<TParticipant *>, 5> groupe; // I to V
-
-    std::vector<TParticipant *> disponibles(const TContexte &c, int g) const
-    {
-        std::vector<TParticipant *> l;
-        for (TParticipant *p : groupe[size_t(g)])
-            if (c.disponible(*p))
-                l.push_back(p);
-        return l;
-    }
-};
-
 int groupeOf(const TParticipant &p)
 {
     return int(athleIndoorGroupeStrToEnum(p.competition.groupes));
 }
 
+// One entry of the family and what the teams read of it, found once: the
+// branches are built again and again on the same entries.
+struct TEntree {
+    TParticipant *p;
+    int rang;   // in challenge-key order
+    int eleve;  // the student's number in the family
+    int groupe; // 0 to 4, groups I to V
+};
+using TEntrees = std::vector<const TEntree *>;
+
+// What one family's computation shares: its entries, each student's entries, the counts and the trace.
+struct TContexte {
+    TContexte(eAthleIndoorChallenge f, int max, int pourCalcul, TTrace &t)
+        : famille(f), nMax(max), nPourCalcul(pourCalcul), trace(t)
+    {
+    }
+
+    eAthleIndoorChallenge famille;
+    bool bFormee = false; // a registered team's branch, not an association's
+    int nMax, nPourCalcul;
+    TTrace &trace;
+    std::vector<TEntree> entrees;  // by rank
+    std::vector<char> disponibles; // by rank, the family's flag of each entry
+    std::vector<int> premiere;     // by student, its first entry
+    std::vector<int> suivante;     // by rank, the student's next entry, or -1
+    std::vector<unsigned> vus;     // by student, the mark of the last set that held it
+    unsigned marque = 0;
+
+    // Puts the entries in challenge-key order, equal keys in list order, and
+    // reads what the branches need of each in the same pass as its key.
+    void ordonner(TRgAthleIndoorParticipantsList &participants)
+    {
+        const size_t n = participants.size();
+        TSortKeys cles(Qt::CaseSensitive);
+        cles.reserve(n);
+        std::vector<TEntree> lues;
+        lues.reserve(n);
+        QHash<QString, int> eleves;
+        eleves.reserve(qsizetype(n));
+        for (const auto &p : participants) {
+            cles.add(p->getIdentifiantChallenge());
+            auto it = eleves.constFind(p->participant.numec);
+            if (it == eleves.cend())
+                it = eleves.insert(p->participant.numec, int(eleves.size()));
+            const int eleve = *it;
+            lues.push_back({p.get(), 0, eleve, groupeOf(*p)});
+        }
+        TRgAthleIndoorParticipantsList tries;
+        tries.reserve(n);
+        entrees.reserve(n);
+        disponibles.reserve(n);
+        suivante.assign(n, -1);
+        premiere.assign(size_t(eleves.size()), -1);
+        std::vector<int> derniere(size_t(eleves.size()), -1);
+        for (const size_t i : cles.stableOrder()) {
+            const int rang = int(entrees.size());
+            TEntree e = lues[i];
+            e.rang = rang;
+            const size_t eleve = size_t(e.eleve);
+            (derniere[eleve] < 0 ? premiere[eleve] : suivante[size_t(derniere[eleve])]) = rang;
+            derniere[eleve] = rang;
+            disponibles.push_back(flag(*e.p, famille) ? 1 : 0);
+            entrees.push_back(e);
+            tries.push_back(std::move(participants[i]));
+        }
+        participants = std::move(tries);
+        vus.assign(premiere.size(), 0);
+    }
+
+    bool disponible(const TEntree &e) const { return disponibles[size_t(e.rang)] != 0; }
+    // Taking a student takes every entry of it in the family.
+    void prendre(const TEntree &e)
+    {
+        for (int i = premiere[size_t(e.eleve)]; i >= 0; i = suivante[size_t(i)]) {
+            disponibles[size_t(i)] = 0;
+            flag(*entrees[size_t(i)].p, famille) = false;
+        }
+    }
+    // A new set of students, empty, without clearing the marks of the last.
+    void nouveauxEleves() { ++marque; }
+    // False when the student is already in the set.
+    bool voir(const TEntree &e)
+    {
+        unsigned &m = vus[size_t(e.eleve)];
+        if (m == marque)
+            return false;
+        m = marque;
+        return true;
+    }
+    bool vu(const TEntree &e) const { return vus[size_t(e.eleve)] == marque; }
+};
+
+struct TBranche {
+    TEntrees membres_equipe, membres_calculs;
+};
+
+// The candidates of one association or registered team, by group, in challenge-key order.
+struct TGroupes {
+    std::array<TEntrees, 5> groupe; // I to V
+
+    TEntrees disponibles(const TContexte &c, int g) const
+    {
+        TEntrees l;
+        for (const TEntree *e : groupe[size_t(g)])
+            if (c.disponible(*e))
+                l.push_back(e);
+        return l;
+    }
+};
+
 // Merges lists already in key order into one in key order.
-std::vector<TParticipant *> ordreCle(std::vector<TParticipant *> l, const QHash<const TParticipant *, int> &rang)
+TEntrees ordreCle(TEntrees l)
 {
-    std::stable_sort(l.begin(), l.end(),
-                     [&](const TParticipant *a, const TParticipant *b) { return rang.value(a) < rang.value(b); });
+    std::stable_sort(l.begin(), l.end(), [](const TEntree *a, const TEntree *b) { return a->rang < b->rang; });
     return l;
 }
 
 // The candidates of a branch and, for a formed team, the whole team list.
-void candidats(TContexte &c, const TGroupes &g, const QHash<const TParticipant *, int> &rang,
-               std::vector<TParticipant *> &liste, std::vector<TParticipant *> &equipe)
+void candidats(TContexte &c, const TGroupes &g, TEntrees &liste, TEntrees &equipe)
 {
     switch (c.famille) {
     case aic_Courses: {
         static const char *const titres[] = {"GROUPE I", "GROUPE II", "GROUPE III"};
         for (int n = 0; n < 3; ++n) {
             c.trace(QLatin1String(titres[n]));
-            const std::vector<TParticipant *> l = g.disponibles(c, n);
-            for (TParticipant *p : l)
-                c.trace(QStringLiteral("       + "), *p);
+            const TEntrees l = g.disponibles(c, n);
+            for (const TEntree *e : l)
+                c.trace(QStringLiteral("       + "), *e->p);
             for (size_t i = 0; i < l.size() && i < NB_CANDIDATS_PAR_GROUPE_COURSE; ++i) {
-                c.trace(QString(), *l[i]);
+                c.trace(QString(), *l[i]->p);
                 liste.push_back(l[i]);
             }
             if (c.bFormee)
                 equipe.insert(equipe.end(), l.begin(), l.end());
         }
-        liste = ordreCle(std::move(liste), rang);
-        equipe = ordreCle(std::move(equipe), rang);
+        liste = ordreCle(std::move(liste));
+        equipe = ordreCle(std::move(equipe));
         break;
     }
     case aic_Sauts: {
         c.trace(QStringLiteral("GROUPE IV - Saut"));
         QHash<QString, int> parEpreuve;
-        for (TParticipant *p : g.disponibles(c, aig_Groupe_4)) {
-            int &n = parEpreuve[p->competition.epreuve.libelle];
+        for (const TEntree *e : g.disponibles(c, aig_Groupe_4)) {
+            int &n = parEpreuve[e->p->competition.epreuve.libelle];
             if (n < NB_MAX_PAR_GROUPE) {
                 ++n;
-                c.trace(QString(), *p);
-                liste.push_back(p);
+                c.trace(QString(), *e->p);
+                liste.push_back(e);
             }
             if (c.bFormee)
-                equipe.push_back(p);
+                equipe.push_back(e);
         }
         break;
     }
@@ -162,81 +233,78 @@ void candidats(TContexte &c, const TGroupes &g, const QHash<const TParticipant *
 }
 
 // Automatic teams: the best candidates within the limits, each student once.
-TBranche brancheAuto(TContexte &c, const std::vector<TParticipant *> &liste)
+TBranche brancheAuto(TContexte &c, const TEntrees &liste)
 {
     TBranche b;
     const size_t nb = std::min(liste.size(), size_t(std::max(c.nMax, 0)));
-    QSet<QString> eleves;
+    c.nouveauxEleves();
     std::array<int, 3> parGroupe{};
     for (size_t i = 0; i < liste.size() && b.membres_equipe.size() < nb; ++i) {
-        TParticipant *p = liste[i];
-        if (eleves.contains(p->participant.numec)) {
+        const TEntree *e = liste[i];
+        if (c.vu(*e)) {
             if (c.famille == aic_Courses)
-                c.trace(QStringLiteral("NON retenu car meilleure performance dans une autre compet/epreuve : "), *p);
+                c.trace(QStringLiteral("NON retenu car meilleure performance dans une autre compet/epreuve : "), *e->p);
             continue;
         }
         if (c.famille == aic_Courses) {
-            const int g = groupeOf(*p);
+            const int g = e->groupe;
             if (g >= 0 && g < 3 && ++parGroupe[size_t(g)] > NB_MAX_PAR_GROUPE) {
-                c.trace(QStringLiteral("NON retenu car trop de monde dans ce groupe : "), *p);
+                c.trace(QStringLiteral("NON retenu car trop de monde dans ce groupe : "), *e->p);
                 continue;
             }
-            c.trace(QStringLiteral("canAddParticipant : "), *p);
+            c.trace(QStringLiteral("canAddParticipant : "), *e->p);
         }
-        eleves.insert(p->participant.numec);
-        c.prendre(*p);
+        c.voir(*e);
+        c.prendre(*e);
         if (int(b.membres_calculs.size()) < c.nPourCalcul)
-            b.membres_calculs.push_back(p);
-        b.membres_equipe.push_back(p);
+            b.membres_calculs.push_back(e);
+        b.membres_equipe.push_back(e);
     }
     return b;
 }
 
 // A registered team: its best entries count, all of them are members.
-TBranche brancheFormee(TContexte &c, const std::vector<TParticipant *> &liste,
-                       const std::vector<TParticipant *> &equipe)
+TBranche brancheFormee(TContexte &c, const TEntrees &liste, const TEntrees &equipe)
 {
     TBranche b;
     const size_t nb = std::min(liste.size(), size_t(std::max(c.nPourCalcul, 0)));
-    QSet<QString> eleves;
+    c.nouveauxEleves();
     for (size_t i = 0; i < nb; ++i) {
-        TParticipant *p = liste[i];
-        if (eleves.contains(p->participant.numec))
+        const TEntree *e = liste[i];
+        if (!c.voir(*e))
             continue;
-        eleves.insert(p->participant.numec);
-        c.prendre(*p);
-        b.membres_calculs.push_back(p);
+        c.prendre(*e);
+        b.membres_calculs.push_back(e);
     }
-    for (TParticipant *p : equipe) {
-        b.membres_equipe.push_back(p);
-        c.prendre(*p);
+    for (const TEntree *e : equipe) {
+        b.membres_equipe.push_back(e);
+        c.prendre(*e);
     }
     return b;
 }
 
-bool isValide(const TContexte &c, const TBranche &b)
+bool isValide(TContexte &c, const TBranche &b)
 {
     if (int(b.membres_equipe.size()) > c.nMax || int(b.membres_calculs.size()) < c.nPourCalcul)
         return false;
-    QSet<QString> eleves;
+    c.nouveauxEleves();
     std::array<int, 3> parGroupe{};
-    QHash<int, int> parSaut;
-    for (const TParticipant *m : b.membres_equipe) {
-        if (eleves.contains(m->participant.numec))
+    std::array<int, 5> parSaut{};
+    for (const TEntree *m : b.membres_equipe) {
+        if (!c.voir(*m))
             return false;
-        eleves.insert(m->participant.numec);
         if (c.famille == aic_Courses) {
-            const int g = groupeOf(*m);
+            const int g = m->groupe;
             if (g >= 0 && g < 3 && ++parGroupe[size_t(g)] > NB_MAX_PAR_GROUPE)
                 return false;
         } else if (c.famille == aic_Sauts) {
-            const QString &e = m->competition.epreuve.libelle;
+            const QString &e = m->p->competition.epreuve.libelle;
             const int saut = TRgAthleIndoor::is_TripleSaut(e) ? 1
                              : TRgAthleIndoor::is_Longueur(e) ? 2
                              : TRgAthleIndoor::is_Hauteur(e)  ? 3
                              : TRgAthleIndoor::is_Perche(e)   ? 4
                                                               : 0;
-            if (saut > 0 && ++parSaut[saut] > NB_MAX_PAR_GROUPE)
+            if (saut > 0 && ++parSaut[size_t(saut)] > NB_MAX_PAR_GROUPE)
                 return false;
         }
     }
@@ -271,14 +339,14 @@ void creerEquipe(TContexte &c, const TBranche &b, const TEquipeSource &source, c
     t->association = {source.association.numec, source.association.nom, source.association.sigle,
                       source.association.ville};
     t->challenge = c.famille;
-    for (TParticipant *m : b.membres_equipe) {
-        m->type_resultat = etr_Equipe;
-        t->membres_equipe.push_back(m);
+    for (const TEntree *m : b.membres_equipe) {
+        m->p->type_resultat = etr_Equipe;
+        t->membres_equipe.push_back(m->p);
     }
-    for (TParticipant *m : b.membres_calculs) {
-        m->type_resultat = etr_Equipe;
-        t->membres_calcul.push_back(m);
-        t->points_2 += m->tours.challenge.points;
+    for (const TEntree *m : b.membres_calculs) {
+        m->p->type_resultat = etr_Equipe;
+        t->membres_calcul.push_back(m->p);
+        t->points_2 += m->p->tours.challenge.points;
     }
     t->points_2 += athleChallengeBonus(t->equipe.id, t->equipe.bonus, t->equipe.automatique);
     if (isValide(c, b)) {
@@ -287,8 +355,8 @@ void creerEquipe(TContexte &c, const TBranche &b, const TEquipeSource &source, c
         construites.push_back(std::move(t));
     } else if (t->equipe.automatique) {
         // nobody of a dropped team counts as a team member
-        for (TParticipant *m : b.membres_equipe)
-            m->type_resultat = etr_Individuel;
+        for (const TEntree *m : b.membres_equipe)
+            m->p->type_resultat = etr_Individuel;
     } else {
         t->points_2 = TChallenge::POINTS_NON_VALIDE;
         construites.push_back(std::move(t));
@@ -304,17 +372,17 @@ TRgCommonResultatAssociation associationOf(const TParticipant &p)
 void trierEtPlacer(const TContexte &c, std::vector<std::unique_ptr<TChallenge>> &construites,
                    TRgAthleIndoorChallengesList &resultats)
 {
-    std::vector<std::pair<QString, std::unique_ptr<TChallenge>>> tries;
+    std::vector<std::unique_ptr<TChallenge>> classees;
+    TSortKeys cles(Qt::CaseInsensitive);
     for (auto &t : construites)
         if (t->points_2 == TChallenge::POINTS_NON_VALIDE || int(t->membres_calcul.size()) >= c.nPourCalcul) {
-            QString key = t->getIdentifiantSort();
-            tries.emplace_back(std::move(key), std::move(t));
+            t->identifiant = t->getIdentifiantSort();
+            cles.add(t->identifiant);
+            classees.push_back(std::move(t));
         }
     // equal keys keep their building order: both are ranked
-    std::stable_sort(tries.begin(), tries.end(),
-                     [](const auto &a, const auto &b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
-    for (auto &[key, t] : tries) {
-        t->identifiant = key;
+    for (const size_t i : cles.stableOrder()) {
+        auto &t = classees[i];
         t->place = int(resultats.size()) + 1;
         resultats.push_back(std::move(t));
     }
@@ -360,40 +428,22 @@ void calculateAthleIndoorResultatsChallenge(TRgAthleIndoorParticipantsList &part
                                             int nNbParticipantsMaxParEquipe, int nNbParticipantsParEquipePourCalcul,
                                             bool bLogs, int &numero_equipe_auto)
 {
-    // the candidates' order: the challenge key, equal keys in list order
-    {
-        std::vector<std::pair<QString, std::unique_ptr<TParticipant>>> tries;
-        tries.reserve(participants.size());
-        for (auto &p : participants) {
-            QString key = p->getIdentifiantChallenge();
-            tries.emplace_back(std::move(key), std::move(p));
-        }
-        std::stable_sort(tries.begin(), tries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (size_t i = 0; i < tries.size(); ++i)
-            participants[i] = std::move(tries[i].second);
-    }
     TTrace trace(bLogs, eTypeChallenge);
-    TContexte c{eTypeChallenge, false, nNbParticipantsMaxParEquipe, nNbParticipantsParEquipePourCalcul, {}, trace};
-    QHash<const TParticipant *, int> rang;
-    QHash<QString, std::vector<TParticipant *>> parAssociation;
-    QHash<int, std::vector<TParticipant *>> parEquipe;
-    // sized once: growing them rehashes every entry again
-    rang.reserve(qsizetype(participants.size()));
-    c.parEleve.reserve(qsizetype(participants.size()));
+    TContexte c(eTypeChallenge, nNbParticipantsMaxParEquipe, nNbParticipantsParEquipePourCalcul, trace);
+    c.ordonner(participants);
+    QHash<QString, TEntrees> parAssociation;
+    QHash<int, TEntrees> parEquipe;
     parAssociation.reserve(qsizetype(associations.list.size()));
-    for (size_t i = 0; i < participants.size(); ++i) {
-        TParticipant *p = participants[i].get();
-        rang.insert(p, int(i));
-        c.parEleve[p->participant.numec].push_back(p);
-        parAssociation[p->participant.association.numec].push_back(p);
-        if (p->participant.equipe.id > 0)
-            parEquipe[p->participant.equipe.id].push_back(p);
+    for (const TEntree &e : c.entrees) {
+        parAssociation[e.p->participant.association.numec].push_back(&e);
+        if (e.p->participant.equipe.id > 0)
+            parEquipe[e.p->participant.equipe.id].push_back(&e);
     }
-    const auto groupes = [&](const std::vector<TParticipant *> &l) {
+    const auto groupes = [&](const TEntrees &l) {
         TGroupes g;
-        for (TParticipant *p : l)
-            if (c.disponible(*p))
-                g.groupe[size_t(groupeOf(*p))].push_back(p);
+        for (const TEntree *e : l)
+            if (c.disponible(*e))
+                g.groupe[size_t(e->groupe)].push_back(e);
         return g;
     };
 
@@ -411,18 +461,18 @@ void calculateAthleIndoorResultatsChallenge(TRgAthleIndoorParticipantsList &part
                 continue;
             const TGroupes g = groupes(*it);
             // the team's association is its last available entry's
-            const TParticipant *dernier = nullptr;
-            for (TParticipant *p : *it)
-                if (c.disponible(*p))
-                    dernier = p;
-            std::vector<TParticipant *> liste, equipe;
-            candidats(c, g, rang, liste, equipe);
+            const TEntree *dernier = nullptr;
+            for (const TEntree *m : *it)
+                if (c.disponible(*m))
+                    dernier = m;
+            TEntrees liste, equipe;
+            candidats(c, g, liste, equipe);
             if (liste.empty())
                 continue;
             if (eTypeChallenge == aic_Courses)
                 trace(QStringLiteral("BRANCHE"));
             const TBranche b = brancheFormee(c, liste, equipe);
-            creerEquipe(c, b, {e.get(), associationOf(*dernier)}, sTypeEquipe, numero_equipe_auto, construites);
+            creerEquipe(c, b, {e.get(), associationOf(*dernier->p)}, sTypeEquipe, numero_equipe_auto, construites);
         }
     }
     if (bAuto) {
@@ -438,8 +488,8 @@ void calculateAthleIndoorResultatsChallenge(TRgAthleIndoorParticipantsList &part
                 continue;
             for (;;) {
                 const TGroupes g = groupes(*it);
-                std::vector<TParticipant *> liste, equipe;
-                candidats(c, g, rang, liste, equipe);
+                TEntrees liste, equipe;
+                candidats(c, g, liste, equipe);
                 if (liste.empty())
                     break;
                 if (eTypeChallenge == aic_Courses)
