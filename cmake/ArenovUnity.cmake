@@ -32,17 +32,12 @@ set(ARENOV_UNITY_TARGETS_ALONE
     arenov_sport_racket
     arenov_sport_swimming
     tests_exchange
-    tests_model
     tests_printing
-    tests_rules
     tests_sports_athletics_indoor
     tests_setup
     tests_sports_cross
     tests_sports_cross_rules
-    tests_sports_mountainbike
-    tests_sports_swimming
-    tests_sports_swimming_rules
-    tests_ui)
+    tests_sports_mountainbike)
 
 function(arenov_unity target)
   if(NOT ARENOV_UNITY OR target IN_LIST ARENOV_UNITY_TARGETS_ALONE)
