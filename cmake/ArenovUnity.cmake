@@ -15,6 +15,8 @@ set(ARENOV_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unit of the test progra
 set(ARENOV_UNITY_ALONE
     # includes the moc output of its own Q_OBJECT classes, which AUTOMOC finds only in a compiled source
     tests/ui/fBase_test.cpp
+    # the one file with the checkout's path in its flags, so that its neighbours hit the cache elsewhere
+    src/core/uTools.cpp
     # helpers of the same name as a neighbour's, in folders under heavy work elsewhere: renamed later
     src/exchange/dmApiRestChampionnat.cpp
     src/printing/dmClassement.cpp
