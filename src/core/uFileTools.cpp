@@ -11,9 +11,14 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#ifndef RENAME_NOREPLACE
-#define RENAME_NOREPLACE (1 << 0)
+namespace {
+// renameat2's flag, which older C library headers do not declare
+#ifdef RENAME_NOREPLACE
+constexpr unsigned RENAME_NO_REPLACE = RENAME_NOREPLACE;
+#else
+constexpr unsigned RENAME_NO_REPLACE = 1u << 0;
 #endif
+} // namespace
 
 QString systemErrorText(int errnum)
 {
@@ -138,7 +143,7 @@ bool renameNoReplace(const QString &from, const QString &to, QString *error)
 {
     const QByteArray f = QFile::encodeName(from);
     const QByteArray t = QFile::encodeName(to);
-    if (::syscall(SYS_renameat2, AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0) {
+    if (::syscall(SYS_renameat2, AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NO_REPLACE) == 0) {
         syncFolder(QFileInfo(to).absolutePath());
         return true;
     }

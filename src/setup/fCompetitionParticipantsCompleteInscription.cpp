@@ -33,7 +33,7 @@ recCaptions captionsOf(int nMode)
     }
 }
 
-const recCurrentAdd *dataOf(PVirtualNode node)
+const recCurrentAdd *addDataOf(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<recCurrentAdd>(node);
 }
@@ -55,7 +55,7 @@ TFormCompetitionParticipantsCompleteInscription::TFormCompetitionParticipantsCom
     vstListe->AddColumn(QString(), 100);
     vstListe->SetHeaderVisible(false);
     vstListe->OnGetText = [](TVirtualStringTree *, PVirtualNode node, int) {
-        const recCurrentAdd *a = dataOf(node);
+        const recCurrentAdd *a = addDataOf(node);
         QString s = a->libelle;
         if (igSession.mode_debug)
             s += QStringLiteral(" [") + QString::number(a->id) + QLatin1Char(']');
@@ -115,7 +115,7 @@ void TFormCompetitionParticipantsCompleteInscription::btnSelectClick()
     // a list of one is chosen without a click
     if (vstListe->VisibleCount() == 1)
         vstListe->SetFocusedNode(vstListe->GetFirstVisible());
-    const recCurrentAdd *a = dataOf(vstListe->FocusedNode());
+    const recCurrentAdd *a = addDataOf(vstListe->FocusedNode());
     if (!a)
         return;
     currentAdd.id = a->id;

@@ -37,7 +37,7 @@
 
 namespace {
 
-rInscription *rowOf(PVirtualNode node)
+rInscription *participantOf(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<rInscription>(node);
 }
@@ -147,15 +147,15 @@ void TFormParticipants::setupTree()
     vstListe->SetHeaderClickSorts(true);
     vstListe->header()->setSectionsMovable(true);
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        const rInscription *r = rowOf(node);
+        const rInscription *r = participantOf(node);
         return r ? hub->cellText(*r, column) : QString();
     };
     vstListe->OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
-        return TParticipantsHub::compare(*rowOf(a), *rowOf(b), column);
+        return TParticipantsHub::compare(*participantOf(a), *participantOf(b), column);
     };
     vstListe->OnBeforeCellPaint = [](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column,
                                      const QRect &rect) {
-        const rInscription *r = rowOf(node);
+        const rInscription *r = participantOf(node);
         if (r->flag_actif == INSCRIPTION_ETAT_DESACTIVE)
             fillCellWithColor(tree, node, painter, redColor(), redOddColor(), rect);
         else if (column == COL_DOSSARD) {
@@ -167,15 +167,15 @@ void TFormParticipants::setupTree()
     };
     vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
         if (column == COL_DOSSARD)
-            fontCellWithColorAndStyle(painter, rowOf(node)->common.dossard > 0 ? greenDarkColor() : redDarkColor(),
-                                      fsBold);
+            fontCellWithColorAndStyle(
+                painter, participantOf(node)->common.dossard > 0 ? greenDarkColor() : redDarkColor(), fsBold);
     };
     vstListe->OnDrawText = [this](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column,
                                   const QString &, const QRect &rect, bool &defaultDraw) {
         if (column != COL_EQUIPE)
             return;
         defaultDraw = false;
-        const QVector<recParticipantsLigne> lines = hub->equipeLignes(*rowOf(node));
+        const QVector<recParticipantsLigne> lines = hub->equipeLignes(*participantOf(node));
         const int h = lines.isEmpty() ? rect.height() : rect.height() / int(lines.size());
         painter.save();
         for (int i = 0; i < lines.size(); ++i) {
@@ -190,7 +190,7 @@ void TFormParticipants::setupTree()
     };
     vstListe->OnAfterCellPaint = [this](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column,
                                         const QRect &rect) {
-        const rInscription *r = rowOf(node);
+        const rInscription *r = participantOf(node);
         if (column == COL_LOCALE) {
             const int icon = hub->localIcon(*r);
             if (icon >= 0)
@@ -456,7 +456,7 @@ void TFormParticipants::FilterRecords()
     int count = 0;
     vstListe->BeginUpdate();
     for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node)) {
-        const bool visible = filter.matches(*rowOf(node));
+        const bool visible = filter.matches(*participantOf(node));
         vstListe->SetVisible(node, visible);
         count += visible ? 1 : 0;
     }
@@ -472,14 +472,14 @@ void TFormParticipants::adaptButtonCaption()
 
 rInscription *TFormParticipants::focusedRow() const
 {
-    return rowOf(vstListe->FocusedNode());
+    return participantOf(vstListe->FocusedNode());
 }
 
 QVector<const rInscription *> TFormParticipants::allRows() const
 {
     QVector<const rInscription *> rows;
     for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node))
-        rows << rowOf(node);
+        rows << participantOf(node);
     return rows;
 }
 
@@ -488,7 +488,7 @@ QVector<rInscription> TFormParticipants::visibleRows() const
     QVector<rInscription> rows;
     for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node))
         if (vstListe->IsVisible(node))
-            rows << *rowOf(node);
+            rows << *participantOf(node);
     return rows;
 }
 
@@ -603,7 +603,7 @@ void TFormParticipants::supprimeInscriptionsVisiblesClick()
 void TFormParticipants::reactiveInscriptionClick()
 {
     PVirtualNode node = vstListe->FocusedNode();
-    if (node && hub->reactiveInscription(*rowOf(node)))
+    if (node && hub->reactiveInscription(*participantOf(node)))
         vstListe->InvalidateNode(node);
 }
 
@@ -612,8 +612,8 @@ void TFormParticipants::reactiveInscriptionsVisiblesClick()
     if (!vstListe->FocusedNode())
         return;
     for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node))
-        if (vstListe->IsVisible(node) && rowOf(node)->flag_actif == INSCRIPTION_ETAT_DESACTIVE &&
-            hub->reactiveInscription(*rowOf(node)))
+        if (vstListe->IsVisible(node) && participantOf(node)->flag_actif == INSCRIPTION_ETAT_DESACTIVE &&
+            hub->reactiveInscription(*participantOf(node)))
             vstListe->InvalidateNode(node);
 }
 
@@ -817,7 +817,7 @@ QVector<rInscription *> TFormParticipants::treeRows(bool bVisibleOnly) const
     QVector<rInscription *> rows;
     for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node))
         if (!bVisibleOnly || vstListe->IsVisible(node))
-            rows << rowOf(node);
+            rows << participantOf(node);
     return rows;
 }
 

@@ -16,7 +16,7 @@
 #include "setup/uParticipants.h"
 
 namespace {
-int compareInts(int a, int b)
+int compareMembreInts(int a, int b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
@@ -149,7 +149,7 @@ int TMembresPicker::compare(const rMembre &a, const rMembre &b, int nColumn)
 {
     switch (nColumn) {
     case COL_MEMBRE_DOSSARD:
-        return compareInts(a.cross, b.cross);
+        return compareMembreInts(a.cross, b.cross);
     case COL_MEMBRE_GENRE:
         return QString::compare(a.genre_libelle_court, b.genre_libelle_court);
     case COL_MEMBRE_ELEVE:
@@ -337,7 +337,7 @@ int TElevesFilteredPicker::compare(const rMembreEleve &a, const rMembreEleve &b,
     case COL_ELEVEF_ETAB:
         return QString::compare(a.etablissement.nom, b.etablissement.nom);
     default:
-        return compareInts(b.selected ? 1 : 0, a.selected ? 1 : 0); // ticked first
+        return compareMembreInts(b.selected ? 1 : 0, a.selected ? 1 : 0); // ticked first
     }
 }
 

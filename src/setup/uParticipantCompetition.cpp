@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+const QString LINE_END = QStringLiteral("\r\n");
 
 QString nomComplet(const QString &sNom, const QString &sPrenom)
 {
@@ -33,7 +33,7 @@ QString categories(const rInscription &d)
     return getEleveCategories(d.eleve.numec_eleve, c);
 }
 
-int compareInts(int a, int b)
+int compareParticipantInts(int a, int b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
@@ -544,18 +544,18 @@ QString TParticipantCompetition::cellText(const rParticipantCompetition &r, int 
     switch (nColumn) {
     case COL_COMPETITION: {
         if (!igSession.mode_debug)
-            return r.competition.lib + CRLF + r.epreuve.lib;
+            return r.competition.lib + LINE_END + r.epreuve.lib;
         return r.competition.lib + QStringLiteral(" [") + getSortCompetitionString(r.competition.lib) +
-               QLatin1Char(']') + CRLF + r.epreuve.lib + QStringLiteral(" [") + getSortEpreuveString(r.epreuve.lib) +
-               QLatin1Char(']');
+               QLatin1Char(']') + LINE_END + r.epreuve.lib + QStringLiteral(" [") +
+               getSortEpreuveString(r.epreuve.lib) + QLatin1Char(']');
     }
     case COL_GROUPE:
         return r.groupes;
     case COL_JOURNEE:
-        return QStringLiteral("Journée ") + QString::number(r.journee.numero) + CRLF +
+        return QStringLiteral("Journée ") + QString::number(r.journee.numero) + LINE_END +
                dateDisplay(r.journee.date_debut);
     case COL_EQUIPE:
-        return r.equipe.lib + CRLF + r.relais.lib + CRLF + r.sous_championnat.lib;
+        return r.equipe.lib + LINE_END + r.relais.lib + LINE_END + r.sous_championnat.lib;
     default:
         return QString();
     }
@@ -571,7 +571,7 @@ int TParticipantCompetition::compare(const rParticipantCompetition &a, const rPa
     case COL_JOURNEE:
         return a.journee.date_debut < b.journee.date_debut ? -1 : (b.journee.date_debut < a.journee.date_debut ? 1 : 0);
     case COL_INSCRIPTION:
-        return compareInts(a.inscription.etat, b.inscription.etat);
+        return compareParticipantInts(a.inscription.etat, b.inscription.etat);
     case COL_EQUIPE:
         return QString::compare(a.equipe.lib, b.equipe.lib);
     default:

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString S = QStringLiteral("S0001");
+const QString NUMEC = QStringLiteral("S0001");
 
 class CompetitionsParametresTest : public TDatabaseTest {
 protected:
@@ -30,7 +30,7 @@ protected:
         iAccessDB->execSQL(
             QStringLiteral("INSERT INTO COMPETITIONS_PARAMETRES (STRUCTURES_NUMEC, COMPETITIONS_ID, CLE, VALEUR,"
                            " EPREUVES_ID) VALUES (?, ?, ?, ?, NULL)"),
-            {S, competition, key, value});
+            {NUMEC, competition, key, value});
     }
     int rows(int competition, const QString &key)
     {
@@ -42,38 +42,38 @@ protected:
 
 TEST_F(CompetitionsParametresTest, WritingTwiceKeepsOneRowOfTheEvent)
 {
-    EXPECT_FALSE(existCompetitionParametre(S, 10, 12, QStringLiteral("RELAIS_MAX")));
-    setCompetitionParametre(S, 10, 12, QStringLiteral("RELAIS_MAX"), QStringLiteral("5"));
-    setCompetitionParametre(S, 10, 12, QStringLiteral("RELAIS_MAX"), QStringLiteral(" 6 "));
-    EXPECT_TRUE(existCompetitionParametre(S, 10, 12, QStringLiteral("RELAIS_MAX")));
+    EXPECT_FALSE(existCompetitionParametre(NUMEC, 10, 12, QStringLiteral("RELAIS_MAX")));
+    setCompetitionParametre(NUMEC, 10, 12, QStringLiteral("RELAIS_MAX"), QStringLiteral("5"));
+    setCompetitionParametre(NUMEC, 10, 12, QStringLiteral("RELAIS_MAX"), QStringLiteral(" 6 "));
+    EXPECT_TRUE(existCompetitionParametre(NUMEC, 10, 12, QStringLiteral("RELAIS_MAX")));
     EXPECT_EQ(rows(10, QStringLiteral("RELAIS_MAX")), 1);
-    EXPECT_EQ(getCompetitionParametre(S, 10, 12, QStringLiteral("RELAIS_MAX")), QStringLiteral("6"));
-    EXPECT_EQ(getIntCompetitionParametre(S, 10, 12, QStringLiteral("RELAIS_MAX")), 6);
+    EXPECT_EQ(getCompetitionParametre(NUMEC, 10, 12, QStringLiteral("RELAIS_MAX")), QStringLiteral("6"));
+    EXPECT_EQ(getIntCompetitionParametre(NUMEC, 10, 12, QStringLiteral("RELAIS_MAX")), 6);
     // another event, another structure, another key: nothing
-    EXPECT_EQ(getCompetitionParametre(S, 10, 13, QStringLiteral("RELAIS_MAX")), QString());
+    EXPECT_EQ(getCompetitionParametre(NUMEC, 10, 13, QStringLiteral("RELAIS_MAX")), QString());
     EXPECT_EQ(getCompetitionParametre(QStringLiteral("S0002"), 10, 12, QStringLiteral("RELAIS_MAX")), QString());
-    EXPECT_EQ(getCompetitionParametre(S, 10, 12, QStringLiteral("relais_max")), QString());
+    EXPECT_EQ(getCompetitionParametre(NUMEC, 10, 12, QStringLiteral("relais_max")), QString());
 }
 
 TEST_F(CompetitionsParametresTest, TheEventsRowWinsOverTheCompetitionsRowInAnyOrder)
 {
     // competition 10: the row without event first; competition 11: last
     insertSansEpreuve(10, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("1"));
-    setCompetitionParametre(S, 10, 12, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("2"));
-    setCompetitionParametre(S, 11, 12, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("2"));
+    setCompetitionParametre(NUMEC, 10, 12, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("2"));
+    setCompetitionParametre(NUMEC, 11, 12, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("2"));
     insertSansEpreuve(11, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("1"));
     for (int competition : {10, 11}) {
-        EXPECT_EQ(getIntCompetitionParametre(S, competition, 12, QStringLiteral("NOMBRE_TOURS")), 2) << competition;
-        EXPECT_EQ(getIntCompetitionParametre(S, competition, 13, QStringLiteral("NOMBRE_TOURS")), 1) << competition;
+        EXPECT_EQ(getIntCompetitionParametre(NUMEC, competition, 12, QStringLiteral("NOMBRE_TOURS")), 2) << competition;
+        EXPECT_EQ(getIntCompetitionParametre(NUMEC, competition, 13, QStringLiteral("NOMBRE_TOURS")), 1) << competition;
     }
     // the competition's row is not the event's: writing the event's adds one
-    EXPECT_FALSE(existCompetitionParametre(S, 10, 13, QStringLiteral("NOMBRE_TOURS")));
-    setCompetitionParametre(S, 10, 13, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("0"));
+    EXPECT_FALSE(existCompetitionParametre(NUMEC, 10, 13, QStringLiteral("NOMBRE_TOURS")));
+    setCompetitionParametre(NUMEC, 10, 13, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("0"));
     EXPECT_EQ(rows(10, QStringLiteral("NOMBRE_TOURS")), 3);
-    EXPECT_EQ(getIntCompetitionParametre(S, 10, 13, QStringLiteral("NOMBRE_TOURS")), 0);
+    EXPECT_EQ(getIntCompetitionParametre(NUMEC, 10, 13, QStringLiteral("NOMBRE_TOURS")), 0);
 
     TCompetitionParametresIndex index;
-    index.add(getCompetitionParametresRows(S, EMPTY_INT_ID));
+    index.add(getCompetitionParametresRows(NUMEC, EMPTY_INT_ID));
     EXPECT_EQ(index.value(11, 12, QStringLiteral("NOMBRE_TOURS")), QStringLiteral("2"));
     EXPECT_EQ(index.value(11, 99, QStringLiteral("NOMBRE_TOURS")), QStringLiteral("1"));
     EXPECT_EQ(index.value(12, 12, QStringLiteral("NOMBRE_TOURS")), QString());
@@ -82,20 +82,20 @@ TEST_F(CompetitionsParametresTest, TheEventsRowWinsOverTheCompetitionsRowInAnyOr
 TEST_F(CompetitionsParametresTest, AnEmptyValueCountsAsMissing)
 {
     insertSansEpreuve(10, QStringLiteral("TEMPS_SERIE"), QStringLiteral("7"));
-    setCompetitionParametre(S, 10, 12, QStringLiteral("TEMPS_SERIE"), QString());
-    EXPECT_EQ(getCompetitionParametre(S, 10, 12, QStringLiteral("TEMPS_SERIE")), QStringLiteral("7"));
-    setCompetitionParametre(S, 10, 14, QStringLiteral("CHAMBRE_APPEL"), QString());
-    EXPECT_EQ(getCompetitionParametre(S, 10, 14, QStringLiteral("CHAMBRE_APPEL")), QString());
+    setCompetitionParametre(NUMEC, 10, 12, QStringLiteral("TEMPS_SERIE"), QString());
+    EXPECT_EQ(getCompetitionParametre(NUMEC, 10, 12, QStringLiteral("TEMPS_SERIE")), QStringLiteral("7"));
+    setCompetitionParametre(NUMEC, 10, 14, QStringLiteral("CHAMBRE_APPEL"), QString());
+    EXPECT_EQ(getCompetitionParametre(NUMEC, 10, 14, QStringLiteral("CHAMBRE_APPEL")), QString());
 
     TCompetitionParametresIndex index;
-    index.add(getCompetitionParametresRows(S, EMPTY_INT_ID, {QStringLiteral("TEMPS_SERIE")}));
+    index.add(getCompetitionParametresRows(NUMEC, EMPTY_INT_ID, {QStringLiteral("TEMPS_SERIE")}));
     EXPECT_EQ(index.value(10, 12, QStringLiteral("TEMPS_SERIE")), QStringLiteral("7"));
     EXPECT_EQ(index.value(10, 14, QStringLiteral("CHAMBRE_APPEL")), QString()); // not asked for
 }
 
 TEST_F(CompetitionsParametresTest, DefaultsComeFromTheProvider)
 {
-    EXPECT_EQ(getCompetitionParametre(S, 10, 12, QStringLiteral("NOMBRE_TOURS")), QString());
+    EXPECT_EQ(getCompetitionParametre(NUMEC, 10, 12, QStringLiteral("NOMBRE_TOURS")), QString());
     QStringList calls;
     setCompetitionParametreDefaultProvider(
         [&](int c, int e, const QString &sc, const QString &se, const QString &key) -> QString {
@@ -104,14 +104,14 @@ TEST_F(CompetitionsParametresTest, DefaultsComeFromTheProvider)
                 throw std::runtime_error("Message d'erreur : Epreuve inconnu");
             return key == QLatin1String("NOMBRE_TOURS") ? QStringLiteral("2") : QString();
         });
-    EXPECT_EQ(getIntCompetitionParametre(S, 10, 12, QStringLiteral("NOMBRE_TOURS")), 2);
+    EXPECT_EQ(getIntCompetitionParametre(NUMEC, 10, 12, QStringLiteral("NOMBRE_TOURS")), 2);
     EXPECT_EQ(calls, QStringList{QStringLiteral("10/12///NOMBRE_TOURS")});
-    setCompetitionParametre(S, 10, 12, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("0"));
-    EXPECT_EQ(getIntCompetitionParametre(S, 10, 12, QStringLiteral("NOMBRE_TOURS")), 0); // a stored 0 is a value
+    setCompetitionParametre(NUMEC, 10, 12, QStringLiteral("NOMBRE_TOURS"), QStringLiteral("0"));
+    EXPECT_EQ(getIntCompetitionParametre(NUMEC, 10, 12, QStringLiteral("NOMBRE_TOURS")), 0); // a stored 0 is a value
     EXPECT_EQ(calls.size(), 1);
     // a default that cannot be computed reads as empty
-    EXPECT_EQ(getCompetitionParametre(S, 10, 66, QStringLiteral("NOMBRE_TOURS")), QString());
-    EXPECT_EQ(getIntCompetitionParametre(S, 10, 66, QStringLiteral("NOMBRE_TOURS")), 0);
+    EXPECT_EQ(getCompetitionParametre(NUMEC, 10, 66, QStringLiteral("NOMBRE_TOURS")), QString());
+    EXPECT_EQ(getIntCompetitionParametre(NUMEC, 10, 66, QStringLiteral("NOMBRE_TOURS")), 0);
     EXPECT_THROW(getCompetitionParametreDefault(10, 66, QStringLiteral("NOMBRE_TOURS")), std::runtime_error);
 }
 
@@ -122,34 +122,34 @@ TEST_F(CompetitionsParametresTest, TypedReaders)
         int integer;
     } ints[] = {{"12", 12}, {" 12 ", 12}, {"abc", 0}, {"1.5", 0}, {"-3", -3}};
     for (const auto &i : ints) {
-        setCompetitionParametre(S, 10, 12, QStringLiteral("X"), QString::fromUtf8(i.stored));
-        EXPECT_EQ(getIntCompetitionParametre(S, 10, 12, QStringLiteral("X")), i.integer) << i.stored;
+        setCompetitionParametre(NUMEC, 10, 12, QStringLiteral("X"), QString::fromUtf8(i.stored));
+        EXPECT_EQ(getIntCompetitionParametre(NUMEC, 10, 12, QStringLiteral("X")), i.integer) << i.stored;
     }
     const TDateTime dt = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(9, 30, 0)));
-    setCompetitionParametre(S, 10, 12, COMP_PARAM_DATE_DEBUT, DatetimeToYYYYMMDDHHmmss(dt));
-    EXPECT_EQ(getDateTimeCompetitionParametre(S, 10, 12, COMP_PARAM_DATE_DEBUT), dt);
-    EXPECT_EQ(getDateTimeCompetitionParametre(S, 10, 13, COMP_PARAM_DATE_DEBUT), TDateTime());
-    setCompetitionParametre(S, 10, 13, COMP_PARAM_DATE_DEBUT, QStringLiteral("20251399")); // not a date
-    EXPECT_EQ(getDateTimeCompetitionParametre(S, 10, 13, COMP_PARAM_DATE_DEBUT), TDateTime());
+    setCompetitionParametre(NUMEC, 10, 12, COMP_PARAM_DATE_DEBUT, DatetimeToYYYYMMDDHHmmss(dt));
+    EXPECT_EQ(getDateTimeCompetitionParametre(NUMEC, 10, 12, COMP_PARAM_DATE_DEBUT), dt);
+    EXPECT_EQ(getDateTimeCompetitionParametre(NUMEC, 10, 13, COMP_PARAM_DATE_DEBUT), TDateTime());
+    setCompetitionParametre(NUMEC, 10, 13, COMP_PARAM_DATE_DEBUT, QStringLiteral("20251399")); // not a date
+    EXPECT_EQ(getDateTimeCompetitionParametre(NUMEC, 10, 13, COMP_PARAM_DATE_DEBUT), TDateTime());
 }
 
 TEST_F(CompetitionsParametresTest, RowsOfAChampionshipOnly)
 {
     iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES_COMPETITIONS (FK_STRUCTURES_NUMEC, FK_CHAMPIONNATS_ID,"
                                       " FK_COMPETITIONS_ID, FLAG_ACTIF) VALUES (?, 1, 10, 1)"),
-                       {S});
-    setCompetitionParametre(S, 10, 12, QStringLiteral("A"), QStringLiteral("1"));
+                       {NUMEC});
+    setCompetitionParametre(NUMEC, 10, 12, QStringLiteral("A"), QStringLiteral("1"));
     insertSansEpreuve(10, QStringLiteral("B"), QStringLiteral("2"));
-    setCompetitionParametre(S, 20, 12, QStringLiteral("A"), QStringLiteral("3")); // another championship
+    setCompetitionParametre(NUMEC, 20, 12, QStringLiteral("A"), QStringLiteral("3")); // another championship
     setCompetitionParametre(QStringLiteral("S0002"), 10, 12, QStringLiteral("A"), QStringLiteral("4"));
-    const QVector<recCompetitionParametreRow> rows = getCompetitionParametresRows(S, 1);
+    const QVector<recCompetitionParametreRow> rows = getCompetitionParametresRows(NUMEC, 1);
     ASSERT_EQ(rows.size(), 2);
     for (const recCompetitionParametreRow &r : rows) {
         EXPECT_EQ(r.competition_id, 10);
         EXPECT_EQ(r.sans_epreuve, r.cle == QLatin1String("B"));
         EXPECT_EQ(r.epreuve_id, r.sans_epreuve ? 0 : 12);
     }
-    EXPECT_EQ(getCompetitionParametresRows(S, EMPTY_INT_ID).size(), 3);
+    EXPECT_EQ(getCompetitionParametresRows(NUMEC, EMPTY_INT_ID).size(), 3);
 }
 
 TEST(CompetitionsParametres, NextRound)

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString S = QStringLiteral("S1");
+const QString STRUCTURE = QStringLiteral("S1");
 
 class InscriptionsAccessTest : public TDialogDatabaseTest {
 protected:
@@ -26,7 +26,7 @@ protected:
                       " FLAG_ACTIF, FLAG_ACTIF_UPDATED FROM INSCRIPTIONS_JOURNEES WHERE FK_INSCRIPTIONS_ID = ?"
                       " AND FK_JOURNEES_NUMERO = ? AND FK_STRUCTURES_NUMEC = ? AND FK_COMPETITIONS_ID = ?"
                       " AND FK_EPREUVES_ID = ?",
-                      {inscription, journee, S, competition, epreuve});
+                      {inscription, journee, STRUCTURE, competition, epreuve});
         return rows.value(0, QStringLiteral("absent"));
     }
     static int count(const QString &table)
@@ -65,7 +65,7 @@ TEST_F(InscriptionsAccessTest, EntryKeyPicking)
 
 TEST_F(InscriptionsAccessTest, EntryDayWritesOnlyTheLinksGiven)
 {
-    ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, 1, 1, 7, 3, 10, 20, 2, 30, 1, 1));
+    ASSERT_TRUE(insertOrUpdateInscriptionJournee(STRUCTURE, 1, 1, 7, 3, 10, 20, 2, 30, 1, 1));
     EXPECT_EQ(journee(1), "10|20|2|30|1|1|NULL");
 
     struct {
@@ -87,8 +87,8 @@ TEST_F(InscriptionsAccessTest, EntryDayWritesOnlyTheLinksGiven)
         {"flags", 12, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, 0, 0, "12|NULL|NULL|NULL|1|1|NULL"},
     };
     for (const auto &c : cases) {
-        ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, 1, 1, 7, 3, c.equipe, c.relais, c.position, c.sousChampionnat,
-                                                     c.flagLocal, c.flagActif))
+        ASSERT_TRUE(insertOrUpdateInscriptionJournee(STRUCTURE, 1, 1, 7, 3, c.equipe, c.relais, c.position,
+                                                     c.sousChampionnat, c.flagLocal, c.flagActif))
             << c.what;
         EXPECT_EQ(journee(1), c.expected) << c.what;
     }
@@ -98,9 +98,10 @@ TEST_F(InscriptionsAccessTest, EntryDayWritesOnlyTheLinksGiven)
 TEST_F(InscriptionsAccessTest, ABulkEntryDayKnownAbsentIsInsertedOrElseUpdated)
 {
     TSqlBatch batch(*iAccessDB);
-    insertOrUpdateNouvelleInscriptionJournee(batch, S, 1, 1, 7, 3, 10, 20, 2, 30, 0, 1);
+    insertOrUpdateNouvelleInscriptionJournee(batch, STRUCTURE, 1, 1, 7, 3, 10, 20, 2, 30, 0, 1);
     // another writer made the row meanwhile: the links given update it, nothing fails
-    insertOrUpdateNouvelleInscriptionJournee(batch, S, 1, 1, 7, 3, 11, EMPTY_INT_ID, EMPTY_INT_ID, CLEAR_INT_ID, 0, 1);
+    insertOrUpdateNouvelleInscriptionJournee(batch, STRUCTURE, 1, 1, 7, 3, 11, EMPTY_INT_ID, EMPTY_INT_ID, CLEAR_INT_ID,
+                                             0, 1);
     batch.commit();
     EXPECT_EQ(journee(1), "11|20|2|NULL|0|1|NULL");
     EXPECT_EQ(count("INSCRIPTIONS_JOURNEES"), 1);
@@ -108,24 +109,24 @@ TEST_F(InscriptionsAccessTest, ABulkEntryDayKnownAbsentIsInsertedOrElseUpdated)
 
 TEST_F(InscriptionsAccessTest, DisablingLeavesTheTeamRelayAndSubChampionship)
 {
-    ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, 1, 1, 7, 3, 10, 20, 2, 30, 0, 1));
-    diseableInscription(S, 1, 1, 7, 3, 1);
+    ASSERT_TRUE(insertOrUpdateInscriptionJournee(STRUCTURE, 1, 1, 7, 3, 10, 20, 2, 30, 0, 1));
+    diseableInscription(STRUCTURE, 1, 1, 7, 3, 1);
     EXPECT_EQ(journee(1), "NULL|NULL|2|NULL|0|0|1");
-    enableInscription(S, 1, 1, 7, 3, INSCRIPTION_FLAG_ACTIF_UPDATED_INCHANGE);
+    enableInscription(STRUCTURE, 1, 1, 7, 3, INSCRIPTION_FLAG_ACTIF_UPDATED_INCHANGE);
     EXPECT_EQ(journee(1), "NULL|NULL|2|NULL|0|1|1");
 
-    updateInscriptionEquipeRelaisSousChampionnat(S, 1, 7, 3, 1, 10, 0, CLEAR_INT_ID);
+    updateInscriptionEquipeRelaisSousChampionnat(STRUCTURE, 1, 7, 3, 1, 10, 0, CLEAR_INT_ID);
     EXPECT_EQ(journee(1), "10|NULL|2|NULL|0|1|1");
-    removeEquipeFromInscriptionJournee(S, 1, 1, 7, 3);
+    removeEquipeFromInscriptionJournee(STRUCTURE, 1, 1, 7, 3);
     EXPECT_EQ(journee(1), "NULL|NULL|2|NULL|0|1|1");
 
-    EXPECT_TRUE(removeInscriptionJournee(S, 1, 1, 7, 3));
+    EXPECT_TRUE(removeInscriptionJournee(STRUCTURE, 1, 1, 7, 3));
     EXPECT_EQ(journee(1), "absent");
 }
 
 TEST_F(InscriptionsAccessTest, RelayLinksOfAnEntryDay)
 {
-    ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, 1, 1, 7, 3, EMPTY_INT_ID, 20, 2, EMPTY_INT_ID, 1, 1));
+    ASSERT_TRUE(insertOrUpdateInscriptionJournee(STRUCTURE, 1, 1, 7, 3, EMPTY_INT_ID, 20, 2, EMPTY_INT_ID, 1, 1));
     struct {
         bool rang;
         int value;
@@ -140,8 +141,8 @@ TEST_F(InscriptionsAccessTest, RelayLinksOfAnEntryDay)
         {false, EMPTY_INT_ID, "NULL|NULL|NULL|NULL|1|1|NULL"},
     };
     for (const auto &c : cases) {
-        ASSERT_TRUE(c.rang ? updateInscriptionRelaisRang(S, 7, 3, 1, 1, c.value)
-                           : updateInscriptionRelais(S, 7, 3, 1, 1, c.value));
+        ASSERT_TRUE(c.rang ? updateInscriptionRelaisRang(STRUCTURE, 7, 3, 1, 1, c.value)
+                           : updateInscriptionRelais(STRUCTURE, 7, 3, 1, 1, c.value));
         EXPECT_EQ(journee(1), c.expected) << c.rang << " " << c.value;
     }
 }
@@ -149,53 +150,54 @@ TEST_F(InscriptionsAccessTest, RelayLinksOfAnEntryDay)
 TEST_F(InscriptionsAccessTest, TeamKeyPickingAndBonus)
 {
     // a local team without competition: by name, structure and championship
-    const int a = insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, "Les Aigles", S, 10, EMPTY_INT_ID, EMPTY_INT_ID);
+    const int a =
+        insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, "Les Aigles", STRUCTURE, 10, EMPTY_INT_ID, EMPTY_INT_ID);
     ASSERT_GT(a, 0);
-    EXPECT_EQ(insertOrUpdateEquipe(0, 0, " Les Aigles ", S, 10, 0, EMPTY_INT_ID), a);
-    const int other = insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, "Les Aigles", S, 11, 0, EMPTY_INT_ID);
+    EXPECT_EQ(insertOrUpdateEquipe(0, 0, " Les Aigles ", STRUCTURE, 10, 0, EMPTY_INT_ID), a);
+    const int other = insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, "Les Aigles", STRUCTURE, 11, 0, EMPTY_INT_ID);
     EXPECT_NE(other, a);
     // another local team is a row of its own, even without platform identifier
-    const int b = insertOrUpdateEquipe(EMPTY_INT_ID, 0, "Les Hérons", S, 10, 0, EMPTY_INT_ID);
+    const int b = insertOrUpdateEquipe(EMPTY_INT_ID, 0, "Les Hérons", STRUCTURE, 10, 0, EMPTY_INT_ID);
     EXPECT_NE(b, a);
     EXPECT_EQ(queryRows("SELECT NOM FROM EQUIPES WHERE ID = ?", {a}), QStringList{"Les Aigles"});
     // with a competition the competition is part of the key
-    const int c = insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, "Les Aigles", S, 10, 7, EMPTY_INT_ID);
-    EXPECT_EQ(insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, "Les Aigles", S, 10, 7, EMPTY_INT_ID), c);
+    const int c = insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, "Les Aigles", STRUCTURE, 10, 7, EMPTY_INT_ID);
+    EXPECT_EQ(insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, "Les Aigles", STRUCTURE, 10, 7, EMPTY_INT_ID), c);
 
     // a platform team: by its identifier; a new one gets no bonus, an existing one keeps its own
-    const int p = insertOrUpdateEquipe(EMPTY_INT_ID, 700, "Équipe 700", S, 10, 7, EMPTY_INT_ID);
+    const int p = insertOrUpdateEquipe(EMPTY_INT_ID, 700, "Équipe 700", STRUCTURE, 10, 7, EMPTY_INT_ID);
     ASSERT_GT(p, 0);
-    EXPECT_EQ(getBonusEquipe(S, 10, p).flag_bonus, 0);
-    EXPECT_EQ(getBonusEquipe(S, 10, a).flag_bonus, 1);
-    ASSERT_TRUE(updateBonusEquipe(S, 10, p, 1));
-    ASSERT_TRUE(updateValeurBonusEquipe(S, 10, p, 30));
-    EXPECT_EQ(insertOrUpdateEquipe(EMPTY_INT_ID, 700, "Équipe 700 renommée", S, 10, 7, EMPTY_INT_ID), p);
-    const recEquipeBonus bonus = getBonusEquipe(S, 10, p);
+    EXPECT_EQ(getBonusEquipe(STRUCTURE, 10, p).flag_bonus, 0);
+    EXPECT_EQ(getBonusEquipe(STRUCTURE, 10, a).flag_bonus, 1);
+    ASSERT_TRUE(updateBonusEquipe(STRUCTURE, 10, p, 1));
+    ASSERT_TRUE(updateValeurBonusEquipe(STRUCTURE, 10, p, 30));
+    EXPECT_EQ(insertOrUpdateEquipe(EMPTY_INT_ID, 700, "Équipe 700 renommée", STRUCTURE, 10, 7, EMPTY_INT_ID), p);
+    const recEquipeBonus bonus = getBonusEquipe(STRUCTURE, 10, p);
     EXPECT_EQ(bonus.flag_bonus, 1);
     EXPECT_EQ(bonus.valeur, 30);
     // a team that does not exist has no bonus
-    EXPECT_EQ(getBonusEquipe(S, 10, 9999).flag_bonus, 0);
+    EXPECT_EQ(getBonusEquipe(STRUCTURE, 10, 9999).flag_bonus, 0);
 
     // the identifier given comes first
-    EXPECT_EQ(insertOrUpdateEquipe(a, EMPTY_INT_ID, "Les Aigles II", S, 10, 0, 0), a);
+    EXPECT_EQ(insertOrUpdateEquipe(a, EMPTY_INT_ID, "Les Aigles II", STRUCTURE, 10, 0, 0), a);
     EXPECT_EQ(queryRows("SELECT NOM, FLAG_BONUS FROM EQUIPES WHERE ID = ?", {a}), QStringList{"Les Aigles II|0"});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(InscriptionsAccessTest, RelayKeyPicking)
 {
-    const int r1 = insertOrUpdateRelais(EMPTY_INT_ID, "Relais 1", EMPTY_INT_ID, S, 10, 7, 3);
+    const int r1 = insertOrUpdateRelais(EMPTY_INT_ID, "Relais 1", EMPTY_INT_ID, STRUCTURE, 10, 7, 3);
     ASSERT_GT(r1, 0);
-    EXPECT_EQ(insertOrUpdateRelais(EMPTY_INT_ID, "Relais 1", 0, S, 10, 7, 3), r1);
+    EXPECT_EQ(insertOrUpdateRelais(EMPTY_INT_ID, "Relais 1", 0, STRUCTURE, 10, 7, 3), r1);
     // the same name in another event is another relay
-    const int r2 = insertOrUpdateRelais(EMPTY_INT_ID, "Relais 1", EMPTY_INT_ID, S, 10, 7, 4);
+    const int r2 = insertOrUpdateRelais(EMPTY_INT_ID, "Relais 1", EMPTY_INT_ID, STRUCTURE, 10, 7, 4);
     EXPECT_NE(r2, r1);
-    const int r3 = insertOrUpdateRelais(EMPTY_INT_ID, "Relais 2", EMPTY_INT_ID, S, 10, 7, 3);
+    const int r3 = insertOrUpdateRelais(EMPTY_INT_ID, "Relais 2", EMPTY_INT_ID, STRUCTURE, 10, 7, 3);
     EXPECT_NE(r3, r1);
-    const int t = insertOrUpdateRelais(EMPTY_INT_ID, "Relais Tessor", 800, S, 10, 7, 3);
-    EXPECT_EQ(insertOrUpdateRelais(EMPTY_INT_ID, "Relais Tessor renommé", 800, S, 10, 7, 3), t);
+    const int t = insertOrUpdateRelais(EMPTY_INT_ID, "Relais Tessor", 800, STRUCTURE, 10, 7, 3);
+    EXPECT_EQ(insertOrUpdateRelais(EMPTY_INT_ID, "Relais Tessor renommé", 800, STRUCTURE, 10, 7, 3), t);
     EXPECT_EQ(queryRows("SELECT NOM FROM RELAIS WHERE ID = ?", {t}), QStringList{"Relais Tessor renommé"});
-    EXPECT_EQ(insertOrUpdateRelais(r1, "Relais Un", EMPTY_INT_ID, S, 10, 7, 3), r1);
+    EXPECT_EQ(insertOrUpdateRelais(r1, "Relais Un", EMPTY_INT_ID, STRUCTURE, 10, 7, 3), r1);
     EXPECT_EQ(count("RELAIS"), 4);
     EXPECT_TRUE(supprimerRelais(r1));
     EXPECT_EQ(count("RELAIS"), 3);
@@ -206,23 +208,23 @@ TEST_F(InscriptionsAccessTest, PurgeKeepsTheHighestPlatformEntryAndTheOtherEvent
     // licence 41 sent twice for event 3 (platform 5001 and 5002); entry 5001 also holds event 4
     const int low = insertOrUpdateInscription(EMPTY_INT_ID, 5001, 41);
     const int high = insertOrUpdateInscription(EMPTY_INT_ID, 5002, 41);
-    ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, low, 1, 7, 3, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+    ASSERT_TRUE(insertOrUpdateInscriptionJournee(STRUCTURE, low, 1, 7, 3, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                                                  EMPTY_INT_ID, 0, 1));
-    ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, low, 1, 7, 4, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+    ASSERT_TRUE(insertOrUpdateInscriptionJournee(STRUCTURE, low, 1, 7, 4, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                                                  EMPTY_INT_ID, 0, 1));
-    ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, high, 1, 7, 3, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+    ASSERT_TRUE(insertOrUpdateInscriptionJournee(STRUCTURE, high, 1, 7, 3, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                                                  EMPTY_INT_ID, 0, 1));
     // licence 42 sent twice for event 3 only: its lower entry goes entirely
     const int gone = insertOrUpdateInscription(EMPTY_INT_ID, 6001, 42);
     const int kept = insertOrUpdateInscription(EMPTY_INT_ID, 6002, 42);
     for (int id : {gone, kept})
-        ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, id, 1, 7, 3, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+        ASSERT_TRUE(insertOrUpdateInscriptionJournee(STRUCTURE, id, 1, 7, 3, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                                                      EMPTY_INT_ID, 0, 1));
     // a local entry and another day are no duplicates
     const int local = insertOrUpdateInscription(EMPTY_INT_ID, EMPTY_INT_ID, 43);
-    ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, local, 1, 7, 3, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+    ASSERT_TRUE(insertOrUpdateInscriptionJournee(STRUCTURE, local, 1, 7, 3, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                                                  EMPTY_INT_ID, 1, 1));
-    ASSERT_TRUE(insertOrUpdateInscriptionJournee(S, high, 2, 7, 3, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+    ASSERT_TRUE(insertOrUpdateInscriptionJournee(STRUCTURE, high, 2, 7, 3, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                                                  EMPTY_INT_ID, 0, 1));
 
     EXPECT_EQ(purgeDuplicateInscriptions(), 2);
@@ -240,9 +242,9 @@ TEST_F(InscriptionsAccessTest, Errors)
 {
     for (const char *table : {"EQUIPES", "RELAIS", "INSCRIPTIONS_JOURNEES"})
         dropTable(QLatin1String(table));
-    EXPECT_EQ(insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, "E", S, 10, 0, 1), EMPTY_INT_ID);
-    EXPECT_EQ(insertOrUpdateRelais(EMPTY_INT_ID, "R", EMPTY_INT_ID, S, 10, 7, 3), EMPTY_INT_ID);
-    EXPECT_FALSE(insertOrUpdateInscriptionJournee(S, 1, 1, 7, 3, 0, 0, 0, 0, 1, 1));
+    EXPECT_EQ(insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, "E", STRUCTURE, 10, 0, 1), EMPTY_INT_ID);
+    EXPECT_EQ(insertOrUpdateRelais(EMPTY_INT_ID, "R", EMPTY_INT_ID, STRUCTURE, 10, 7, 3), EMPTY_INT_ID);
+    EXPECT_FALSE(insertOrUpdateInscriptionJournee(STRUCTURE, 1, 1, 7, 3, 0, 0, 0, 0, 1, 1));
     ASSERT_EQ(dialogs.messages.size(), 3);
     EXPECT_TRUE(dialogs.messages.at(0).startsWith("Erreur insertOrUpdateEquipe :")) << dialogs.messages.at(0);
     EXPECT_TRUE(dialogs.messages.at(1).startsWith("Erreur insertOrUpdateRelais :")) << dialogs.messages.at(1);
@@ -251,18 +253,18 @@ TEST_F(InscriptionsAccessTest, Errors)
 
     // the silent writers answer false, the team link of an entry-day raises
     dialogs.messages.clear();
-    EXPECT_FALSE(updateSousChampionnatEquipe(S, 10, 1, 2));
-    EXPECT_FALSE(removeInscriptionJournee(S, 1, 1, 7, 3));
-    EXPECT_EQ(getBonusEquipe(S, 10, 1).flag_bonus, 0);
+    EXPECT_FALSE(updateSousChampionnatEquipe(STRUCTURE, 10, 1, 2));
+    EXPECT_FALSE(removeInscriptionJournee(STRUCTURE, 1, 1, 7, 3));
+    EXPECT_EQ(getBonusEquipe(STRUCTURE, 10, 1).flag_bonus, 0);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     try {
-        updateEquipeInscriptionJournee(S, 7, 3, 1, 1, 5);
+        updateEquipeInscriptionJournee(STRUCTURE, 7, 3, 1, 1, 5);
         FAIL() << "no error raised";
     } catch (const std::exception &e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Message d'erreur : ")) << e.what();
     }
     // the relay links show the database message alone
-    EXPECT_FALSE(updateInscriptionRelais(S, 7, 3, 1, 1, 20));
+    EXPECT_FALSE(updateInscriptionRelais(STRUCTURE, 7, 3, 1, 1, 20));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_FALSE(dialogs.messages.at(0).startsWith("Erreur")) << dialogs.messages.at(0);
 }

@@ -6,13 +6,13 @@
 
 namespace {
 
-struct TextCase {
+struct ToolsTextCase {
     const char *what;
     QString actual;
     QString expected;
 };
 
-void expectAll(std::initializer_list<TextCase> cases)
+void expectAllTools(std::initializer_list<ToolsTextCase> cases)
 {
     for (const auto &c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.what;
@@ -159,7 +159,7 @@ TEST(Lists, FeedbacksGoToTheViewerOrTheMessageService)
 
 TEST(Filling, PrefixSuffixAndCentre)
 {
-    expectAll({
+    expectAllTools({
         {"centre starts after", leadChar(QStringLiteral("7"), 3, QLatin1Char('0'), LEAD_CHAR_CENTER),
          QStringLiteral("070")},
         {"centre, even gap", leadChar(QStringLiteral("7"), 2, QLatin1Char('0'), LEAD_CHAR_CENTER),
@@ -185,7 +185,7 @@ TEST(Filling, PrefixSuffixAndCentre)
 
 TEST(Texts, AccentsTokensAndReverseKeys)
 {
-    expectAll({
+    expectAllTools({
         {"accents", SupprimeAccents(QStringLiteral("Éléonore Müller-Çağ ñ ÿ Œ")),
          QStringLiteral("Eleonore Muller-Cağ n y Œ")},
         {"token", cleanStringToToken(QStringLiteral("Saut en hauteur à élan")),
@@ -238,7 +238,7 @@ TEST(Texts, LabelsAndGroups)
 
 TEST(Texts, SecondsAsChrono)
 {
-    expectAll({
+    expectAllTools({
         {"hours", formatSecondToChrono(3725), QStringLiteral("1h02'05\"")},
         {"minutes", formatSecondToChrono(65), QStringLiteral("01'05\"")},
         {"seconds", formatSecondToChrono(5), QStringLiteral("05\"")},

@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString S = QStringLiteral("S0001");
+const QString STRUCTURE = QStringLiteral("S0001");
 
 class CompetitionsTest : public TChampionnatTest {
 protected:
@@ -37,7 +37,7 @@ protected:
     {
         TChampionnatTest::SetUp();
         buildDemoDatabase(0);
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant, S));
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant, STRUCTURE));
     }
     void TearDown() override
     {
@@ -49,7 +49,7 @@ protected:
         iAccessDB->execSQL(QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
                                           " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FLAG_ACTIF)"
                                           " VALUES (?, ?, ?, ?, ?, ?)"),
-                           {inscription, journee, S, competition, epreuve, actif});
+                           {inscription, journee, STRUCTURE, competition, epreuve, actif});
     }
     static QStringList pairs(const TCompetitions &l)
     {
@@ -75,7 +75,7 @@ TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
                                       QStringLiteral("Minimes/Poids")}));
     const rCompetition &d = l->getItem(1011, 2)->data;
     EXPECT_EQ(d.championnatIdentifiant, demoDatabase().championnatCourant);
-    EXPECT_EQ(d.structure_numec, S);
+    EXPECT_EQ(d.structure_numec, STRUCTURE);
     // two pairs, although the competition belongs to three sub-championships
     EXPECT_EQ(d.categories.nombre, 2);
     EXPECT_EQ(d.genre_categorie_ids.split(QLatin1Char(',')).size(), 2);
@@ -88,7 +88,7 @@ TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
     EXPECT_FALSE(d.is_relais);
 
     // one competition; an inactive competition is left out of the championship's list
-    EXPECT_EQ(TCompetitions::CreateWithParams(S, demoDatabase().championnatCourant, 1012)->list.count(), 5);
+    EXPECT_EQ(TCompetitions::CreateWithParams(STRUCTURE, demoDatabase().championnatCourant, 1012)->list.count(), 5);
     iAccessDB->execSQL(
         QStringLiteral("UPDATE STRUCTURES_COMPETITIONS SET FLAG_ACTIF = 0 WHERE FK_COMPETITIONS_ID = 1012"));
     EXPECT_EQ(TCompetitions::CreateForChampionnat()->list.count(), 4);
@@ -98,7 +98,7 @@ TEST_F(CompetitionsTest, PairsOfOneEventMerge)
 {
     // F, then G, then F again: three pairs, each sex once
     ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(1011, 3, 22)); // MF
-    auto l = TCompetitions::CreateWithParams(S, demoDatabase().championnatCourant, 1011);
+    auto l = TCompetitions::CreateWithParams(STRUCTURE, demoDatabase().championnatCourant, 1011);
     const rCompetition &d = l->getItem(1011, 3)->data;
     EXPECT_EQ(d.categories.nombre, 3);
     EXPECT_EQ(sorted(d.genres_lib), QStringLiteral("FG"));
@@ -117,8 +117,8 @@ TEST_F(CompetitionsTest, CountsOfTheStructure)
     iAccessDB->execSQL(
         QStringLiteral("INSERT INTO RELAIS (ID, NOM, STRUCTURE_NUMEC, CHAMPIONNAT_ID, COMPETITION_ID, EPREUVE_ID)"
                        " VALUES (1, 'R1', ?, ?, 1011, 4)"),
-        {S, demoDatabase().championnatCourant});
-    ASSERT_TRUE(insertOrUpdateJournee(2, dayOf(2025, 5, 15), dayOf(2025, 5, 15), S, 1, 1011, 1));
+        {STRUCTURE, demoDatabase().championnatCourant});
+    ASSERT_TRUE(insertOrUpdateJournee(2, dayOf(2025, 5, 15), dayOf(2025, 5, 15), STRUCTURE, 1, 1011, 1));
     auto l = TCompetitions::CreateForChampionnat();
     EXPECT_EQ(l->getItem(1011, 1)->data.nb_inscrits, 2);
     EXPECT_EQ(l->getItem(1011, 1)->data.nb_journees, 2);
@@ -133,15 +133,15 @@ TEST_F(CompetitionsTest, CountsOfTheStructure)
 TEST_F(CompetitionsTest, StartAndRoundsFromTheParameters)
 {
     const TDateTime dt = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(10, 15, 0)));
-    TCompetitions::setDateDebutBdd(S, 1011, 1, dt);
-    setCompetitionParametre(S, 1011, 1, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("2"));
+    TCompetitions::setDateDebutBdd(STRUCTURE, 1011, 1, dt);
+    setCompetitionParametre(STRUCTURE, 1011, 1, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("2"));
     QStringList asked;
     setCompetitionParametreDefaultProvider(
         [&](int c, int e, const QString &sc, const QString &se, const QString &key) -> QString {
             asked << QStringLiteral("%1/%2/%3/%4").arg(c).arg(e).arg(sc, se);
             return key == COMP_PARAM_NOMBRE_TOURS && e == 3 ? QStringLiteral("1") : QString();
         });
-    auto l = TCompetitions::CreateWithParams(S, demoDatabase().championnatCourant, 1011);
+    auto l = TCompetitions::CreateWithParams(STRUCTURE, demoDatabase().championnatCourant, 1011);
     EXPECT_EQ(l->getDateDebut(1011, 1), dt);
     EXPECT_EQ(l->getDateDebut(1011, 2), TDateTime());
     EXPECT_EQ(l->getDateDebut(99, 1), TDateTime());
@@ -153,9 +153,9 @@ TEST_F(CompetitionsTest, StartAndRoundsFromTheParameters)
     const TDateTime later = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(14, 0, 0)));
     l->setDateDebut(1011, 2, later);
     EXPECT_EQ(l->getDateDebut(1011, 2), later);
-    EXPECT_EQ(getDateTimeCompetitionParametre(S, 1011, 2, COMP_PARAM_DATE_DEBUT), later);
+    EXPECT_EQ(getDateTimeCompetitionParametre(STRUCTURE, 1011, 2, COMP_PARAM_DATE_DEBUT), later);
     l->setDateDebut(99, 2, later); // not listed: stored all the same
-    EXPECT_EQ(getDateTimeCompetitionParametre(S, 99, 2, COMP_PARAM_DATE_DEBUT), later);
+    EXPECT_EQ(getDateTimeCompetitionParametre(STRUCTURE, 99, 2, COMP_PARAM_DATE_DEBUT), later);
 }
 
 TEST_F(CompetitionsTest, LookupsAndCopies)
@@ -182,9 +182,9 @@ TEST_F(CompetitionsTest, RelayCompetitions)
 
     // in cross-country the name decides and there are no groups
     ASSERT_TRUE(insertOrUpdateCompetition(1024, QStringLiteral("relais mixte"), demoDatabase().championnatCross));
-    ASSERT_TRUE(insertOrUpdateStructureCompetition(S, demoDatabase().championnatCross, 1024));
+    ASSERT_TRUE(insertOrUpdateStructureCompetition(STRUCTURE, demoDatabase().championnatCross, 1024));
     ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(1024, 10, 21));
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCross, S));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCross, STRUCTURE));
     auto l = TCompetitions::CreateForChampionnat();
     ASSERT_NE(l->getItem(1024, 10), nullptr);
     EXPECT_TRUE(l->getItem(1024, 10)->data.is_relais);
@@ -195,9 +195,11 @@ TEST_F(CompetitionsTest, RelayCompetitions)
 TEST_F(CompetitionsTest, DaysOfTheStructureOnceEach)
 {
     // events of one day starting at different times are still one day
-    TJournees::setDateDebutBdd(S, 1011, 1, 1, TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(9, 0, 0))));
-    TJournees::setDateDebutBdd(S, 1011, 2, 1, TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(11, 0, 0))));
-    auto l = TJournees::createWithParams(S, -9999, -9999);
+    TJournees::setDateDebutBdd(STRUCTURE, 1011, 1, 1,
+                               TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(9, 0, 0))));
+    TJournees::setDateDebutBdd(STRUCTURE, 1011, 2, 1,
+                               TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(11, 0, 0))));
+    auto l = TJournees::createWithParams(STRUCTURE, -9999, -9999);
     ASSERT_EQ(l->list.count(), 7);
     const QDate dates[] = {QDate(2024, 11, 20), QDate(2025, 1, 22), QDate(2025, 2, 5), QDate(2025, 3, 12),
                            QDate(2025, 3, 19),  QDate(2025, 4, 9),  QDate(2025, 5, 14)};
@@ -212,7 +214,7 @@ TEST_F(CompetitionsTest, DaysOfTheStructureOnceEach)
     }
     EXPECT_EQ(l->item(6)->data.horaire, TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(9, 0, 0))));
     // a competition given without an event is the same list
-    EXPECT_EQ(TJournees::createWithParams(S, 1011, -9999)->list.count(), 7);
+    EXPECT_EQ(TJournees::createWithParams(STRUCTURE, 1011, -9999)->list.count(), 7);
     EXPECT_EQ(TJournees::createWithParams(QStringLiteral("S0002"), -9999, -9999)->list.count(), 0);
 }
 
@@ -223,12 +225,12 @@ TEST_F(CompetitionsTest, DaysOfOneEvent)
     entry(3, 1011, 1, 1, 0);
     entry(4, 1011, 2, 1, 1);
     // a second day without a place
-    ASSERT_TRUE(insertOrUpdateJournee(2, dayOf(2025, 5, 15), dayOf(2025, 5, 15), S, 1, 1011, -9999));
+    ASSERT_TRUE(insertOrUpdateJournee(2, dayOf(2025, 5, 15), dayOf(2025, 5, 15), STRUCTURE, 1, 1011, -9999));
     entry(5, 1011, 1, 2, 1);
     const TDateTime start = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 15), QTime(13, 30, 0)));
-    TJournees::setDateDebutBdd(S, 1011, 1, 2, start);
+    TJournees::setDateDebutBdd(STRUCTURE, 1011, 1, 2, start);
 
-    auto l = TJournees::createWithParams(S, 1011, 1);
+    auto l = TJournees::createWithParams(STRUCTURE, 1011, 1);
     ASSERT_EQ(l->list.count(), 2);
     const rJournee &j1 = l->item(0)->data;
     EXPECT_EQ(j1.numero, 1);
@@ -248,7 +250,7 @@ TEST_F(CompetitionsTest, DaysOfOneEvent)
     rJournee copy;
     l->item(1)->assignedToRecord(copy);
     EXPECT_EQ(copy.horaire, start);
-    EXPECT_EQ(TJournees::createWithParams(S, 1011, 99)->list.count(), 0);
+    EXPECT_EQ(TJournees::createWithParams(STRUCTURE, 1011, 99)->list.count(), 0);
 }
 
 TEST_F(CompetitionsTest, CurrentChampionshipParameters)
@@ -259,17 +261,18 @@ TEST_F(CompetitionsTest, CurrentChampionshipParameters)
     setCurrentChampionnatParametre(CHP_PARAM_PP_TEMPS_SERIE, QStringLiteral("240"));
     setCurrentChampionnatParametre(CHP_PARAM_PP_TEMPS_SERIE, QStringLiteral("120"));
     EXPECT_EQ(getCurrentChampionnatParametreInt(CHP_PARAM_PP_TEMPS_SERIE, 180), 120);
-    EXPECT_EQ(getChampionnatParametre(S, demoDatabase().championnatCourant, CHP_PARAM_PP_TEMPS_SERIE, QString()),
-              QStringLiteral("120"));
+    EXPECT_EQ(
+        getChampionnatParametre(STRUCTURE, demoDatabase().championnatCourant, CHP_PARAM_PP_TEMPS_SERIE, QString()),
+        QStringLiteral("120"));
     EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM CHAMPIONNATS_PARAMETRES WHERE CLE = ?"),
                                           -1, {CHP_PARAM_PP_TEMPS_SERIE}),
               1);
     setCurrentChampionnatParametre(CHP_PARAM_PP_TEMPS_SERIE, QString()); // kept empty: the default again
     EXPECT_EQ(getCurrentChampionnatParametreInt(CHP_PARAM_PP_TEMPS_SERIE, 180), 180);
     // another championship of the structure keeps its own
-    EXPECT_EQ(
-        getChampionnatParametre(S, demoDatabase().championnatCross, CHP_PARAM_PP_TEMPS_SERIE, QStringLiteral("x")),
-        QStringLiteral("x"));
+    EXPECT_EQ(getChampionnatParametre(STRUCTURE, demoDatabase().championnatCross, CHP_PARAM_PP_TEMPS_SERIE,
+                                      QStringLiteral("x")),
+              QStringLiteral("x"));
 }
 
 } // namespace

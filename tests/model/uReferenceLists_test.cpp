@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString S = QStringLiteral("S0001");
+const QString NUMEC = QStringLiteral("S0001");
 
 class ReferenceListsTest : public TDatabaseTest {
 protected:
@@ -38,7 +38,7 @@ protected:
         resetCurrentChampionnat();
         TDatabaseTest::TearDown();
     }
-    // An entry of a student (by licence) in a competition event of structure S.
+    // An entry of a student (by licence) in a competition event of structure NUMEC.
     void inscription(int id, int licence, int competition, int epreuve)
     {
         iAccessDB->execSQL(QStringLiteral("INSERT INTO INSCRIPTIONS (ID, FK_LICENCES_ID) VALUES (?, ?)"),
@@ -47,7 +47,7 @@ protected:
             QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
                            " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FLAG_ACTIF, FLAG_LOCAL)"
                            " VALUES (?, 1, ?, ?, ?, 1, 0)"),
-            {id, S, competition, epreuve});
+            {id, NUMEC, competition, epreuve});
     }
     int licenceOf(const QString &numec)
     {
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ReferenceListsTest, StructuresWithTheirCounts)
 {
-    const rStructure s = getStructure(S);
+    const rStructure s = getStructure(NUMEC);
     EXPECT_EQ(s.nom, QStringLiteral("Service départemental d'Ille-et-Vilaine"));
     EXPECT_EQ(s.nb_eleves, 12);
     EXPECT_EQ(s.nb_championnats, 7);
@@ -136,7 +136,7 @@ TEST_F(ReferenceListsTest, AssociationsOfTheCurrentChampionship)
     // no current championship: empty
     EXPECT_TRUE(TBusinessClass::create<TChampionnatAssociations>()->list.isEmpty());
 
-    igCurrentChampionnat.setSelectedChampionnat(101, S);
+    igCurrentChampionnat.setSelectedChampionnat(101, NUMEC);
     inscription(1, licenceOf(QStringLiteral("E000001")), 1011, 1);  // AS001
     inscription(2, licenceOf(QStringLiteral("E000004")), 1011, 2);  // AS001 again
     inscription(3, licenceOf(QStringLiteral("E000002")), 1012, 1);  // AS002

@@ -441,7 +441,7 @@ TEST_F(AthlePleinAirTest, TeamChallengeAndMedleyRelay)
 }
 
 // Tables of our own: 10 points per metre, a run always 7, nothing for "XX".
-class FakeTables : public TAthleCotationsTables {
+class FakePleinAirTables : public TAthleCotationsTables {
 public:
     std::optional<int> getPoints(const QString &sCategorie, const QString &, const QString &sEpreuve, const QString &,
                                  int nPerformance) const override
@@ -459,7 +459,7 @@ TEST_F(AthlePleinAirTest, PointsFromTheInstalledTables)
     EXPECT_EQ(TRgAthlePleinAirCotations::getCotation(QStringLiteral("MG"), QStringLiteral("MG"),
                                                      QStringLiteral("POIDS"), 1000, QString(), 0),
               0); // no tables yet
-    FakeTables tables;
+    FakePleinAirTables tables;
     setAthleCotationsTables(acf_PleinAir, &tables);
     const struct {
         const char *categorie;

@@ -20,7 +20,7 @@
 
 namespace {
 
-TDateTime at(int h, int m)
+TDateTime atTime(int h, int m)
 {
     return TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(h, m)));
 }
@@ -158,8 +158,8 @@ TEST_F(TProgrammeTest, HeatByHeatRowsKeepEachHeatAndClearingTimesKeepsTheirRanks
         p->setRang(1, 10, 1, 1, 1, 1, 1);
         p->setRang(1, 10, 1, 1, 1, 2, 2);
         p->setRang(1, 10, 1, 1, 1, 7, 3); // no heat 7: nothing
-        p->setDateHeureDebut(1, 10, 1, 1, 1, 1, at(10, 0));
-        p->setDateHeureDebut(1, 10, 1, 1, 1, 2, at(10, 5));
+        p->setDateHeureDebut(1, 10, 1, 1, 1, 1, atTime(10, 0));
+        p->setDateHeureDebut(1, 10, 1, 1, 1, 2, atTime(10, 5));
         EXPECT_EQ(p->getMaxRang(), 2);
         EXPECT_EQ(p->getLibelle(2), QStringLiteral("C1 - E10 - QUALIFICATION"));
         p->clearHoraires();
@@ -178,7 +178,7 @@ TEST_F(TProgrammeTest, RoundByRoundStartsFollowHeatsAndTheGapBetweenCompetitions
     entree(QStringLiteral("C"), 3, 30, 1);
     auto p = programme();
     p->setRang(1, 10, 1, 1, 1, EMPTY_INT_ID, 1);
-    p->setDateHeureDebut(1, 10, 1, 1, 1, EMPTY_INT_ID, at(9, 0));
+    p->setDateHeureDebut(1, 10, 1, 1, 1, EMPTY_INT_ID, atTime(9, 0));
     p->setRang(2, 20, 1, 1, 1, EMPTY_INT_ID, 2);
     QStringList feedback;
     p->calculateProgrammePrevisionnelGlobal(&feedback);
@@ -206,7 +206,7 @@ TEST_F(TProgrammeTest, RoundByRoundNothingIsTimedBeforeAFixedStartAndReferenceTi
     auto p = programme();
     p->setRang(1, 10, 1, 1, 1, EMPTY_INT_ID, 1);
     p->setRang(2, 20, 1, 1, 1, EMPTY_INT_ID, 2);
-    p->setDateHeureDebut(2, 20, 1, 1, 1, EMPTY_INT_ID, at(10, 0));
+    p->setDateHeureDebut(2, 20, 1, 1, 1, EMPTY_INT_ID, atTime(10, 0));
     p->setRang(3, 30, 1, 1, 1, EMPTY_INT_ID, 3);
     p->calculateProgrammePrevisionnel(true, nullptr);
     EXPECT_TRUE(p->competitions[0]->tours.qualification.date_heure_debut_calculee.isNull());
@@ -241,14 +241,14 @@ TEST_F(TProgrammeTest, HeatByHeatGlobalAndPreciseSpacing)
     const Case cases[] = {
         {true, {"10:00", "10:02", "10:04", "10:07", "10:09"}},
         {false,
-         {"10:00", plus(at(10, 0), nMinutes), plus(at(10, 0), 2 * nMinutes), plus(at(10, 0), 2 * nMinutes + 3),
-          plus(at(10, 0), 3 * nMinutes + 3)}},
+         {"10:00", plus(atTime(10, 0), nMinutes), plus(atTime(10, 0), 2 * nMinutes),
+          plus(atTime(10, 0), 2 * nMinutes + 3), plus(atTime(10, 0), 3 * nMinutes + 3)}},
     };
     for (const Case &k : cases) {
         auto p = programme();
         p->clearHoraires();
         p->setRang(1, 10, 1, 1, 1, 1, 1);
-        p->setDateHeureDebut(1, 10, 1, 1, 1, 1, at(10, 0));
+        p->setDateHeureDebut(1, 10, 1, 1, 1, 1, atTime(10, 0));
         p->setRang(2, 20, 1, 1, 1, 1, 2);
         p->setRang(3, 30, 1, 1, 1, 2, 3);
         p->calculateProgrammePrevisionnel(k.global, nullptr);
@@ -325,8 +325,8 @@ TEST_F(TProgrammeTest, EarliestStartsIgnoreRowsWithoutTime)
     entree(QStringLiteral("C"), 2, 20, 1);
     {
         auto p = programme();
-        p->setDateHeureDebut(1, 10, 2, 1, 1, EMPTY_INT_ID, at(14, 0));
-        p->setDateHeureDebut(1, 10, 1, 1, 1, EMPTY_INT_ID, at(9, 30));
+        p->setDateHeureDebut(1, 10, 2, 1, 1, EMPTY_INT_ID, atTime(14, 0));
+        p->setDateHeureDebut(1, 10, 1, 1, 1, EMPTY_INT_ID, atTime(9, 30));
         p->setRang(2, 20, 1, 1, 1, EMPTY_INT_ID, 1); // a row without time
     }
     TProgrammePrevisionnelHorairesCompetitionEpreuve h;

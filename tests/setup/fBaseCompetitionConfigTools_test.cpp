@@ -25,13 +25,6 @@
 
 namespace {
 
-template <class F> F *as(QWidget *w)
-{
-    auto *f = qobject_cast<F *>(w);
-    EXPECT_TRUE(f) << "unexpected window " << (w ? w->metaObject()->className() : "none");
-    return f;
-}
-
 // Accepts the pairs whose competition is listed.
 class TConfigTools : public TFormBaseCompetitionConfigTools {
 public:
@@ -79,7 +72,7 @@ TEST_F(ConfigToolsTest, BulkCommandsWriteOnlyWhatIsValidatedAndAccepted)
     rows(w->vstListe);
     w->TagAffecteCompetition = 7;
     {
-        ModalScript script({[](QWidget *d) { as<TFormDefinirCouloirs>(d)->btnAnnuler->click(); }});
+        ModalScript script({[](QWidget *d) { modalWindow<TFormDefinirCouloirs>(d)->btnAnnuler->click(); }});
         w->DefinirLesInformationsDeCouloirs(w->vstListe, &parametres, 1);
     }
     EXPECT_EQ(stored("COULOIR_NOMBRE"), 0);
@@ -89,7 +82,7 @@ TEST_F(ConfigToolsTest, BulkCommandsWriteOnlyWhatIsValidatedAndAccepted)
     parametres.getCompetition(1, 11);
     ASSERT_EQ(parametres.count(), 1);
     {
-        ModalScript script({[](QWidget *d) { as<TFormDefinirFinalistes>(d)->btnValider->click(); }});
+        ModalScript script({[](QWidget *d) { modalWindow<TFormDefinirFinalistes>(d)->btnValider->click(); }});
         w->DefinirLeNombreDeQualifisEnFinales(w->vstListe, &parametres, 2);
     }
     EXPECT_EQ(stored("QUALIFIES_DEMI"), 0);
@@ -99,7 +92,7 @@ TEST_F(ConfigToolsTest, BulkCommandsWriteOnlyWhatIsValidatedAndAccepted)
     // the qualifiers validated unchanged in athletics: 8 and 8, for the accepted pair only
     w->acceptees = {2};
     {
-        ModalScript script({[](QWidget *d) { as<TFormDefinirFinalistes>(d)->btnValider->click(); }});
+        ModalScript script({[](QWidget *d) { modalWindow<TFormDefinirFinalistes>(d)->btnValider->click(); }});
         w->DefinirLeNombreDeQualifisEnFinales(w->vstListe, &parametres, 3);
     }
     EXPECT_EQ(getIntCompetitionParametre(S, 2, 12, QStringLiteral("QUALIFIES_DEMI")), 8);
@@ -142,7 +135,7 @@ TEST_F(ConfigToolsTest, ReportOfASwimmingPair)
     // the whole list in the viewer, saved under "affectations"
     w->vstListe->AddChild(nullptr, r);
     ModalScript script({[](QWidget *d) {
-        auto *memo = as<TFormDisplayMemo>(d);
+        auto *memo = modalWindow<TFormDisplayMemo>(d);
         EXPECT_TRUE(memo->proposedSaveFileName().contains(QStringLiteral("affectations")));
         EXPECT_EQ(memo->currentLines().value(1), "finalistes : finale B : 6, finale A : 4");
         memo->setModalResult(mrCancel);
@@ -185,7 +178,7 @@ TEST_F(ConfigToolsTest, AthleticsEventWindow)
     meet(cs_AthlePleinAir_BM);
     {
         ModalScript script({[](QWidget *d) {
-            auto *f = as<TFormAthlePleinAirConfigurationCompet>(d);
+            auto *f = modalWindow<TFormAthlePleinAirConfigurationCompet>(d);
             EXPECT_TRUE(f->Caption().endsWith(QStringLiteral("plein air")));
             EXPECT_FALSE(f->gbxQualifies->isEnabled());
             EXPECT_FALSE(f->gbxRelais->isEnabled());
@@ -210,7 +203,7 @@ TEST_F(ConfigToolsTest, AthleticsEventWindow)
 
     // a refused lane configuration keeps the window open and writes nothing more
     ModalScript script({[&](QWidget *d) {
-        auto *f = as<TFormAthlePleinAirConfigurationCompet>(d);
+        auto *f = modalWindow<TFormAthlePleinAirConfigurationCompet>(d);
         EXPECT_TRUE(f->gbxQualifies->isEnabled());
         f->cbxNbCouloirs->setCurrentIndex(2);
         f->edtPremierCouloir->setValue(5);

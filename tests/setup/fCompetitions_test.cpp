@@ -27,13 +27,6 @@
 
 namespace {
 
-template <class F> F *as(QWidget *w)
-{
-    auto *f = qobject_cast<F *>(w);
-    EXPECT_TRUE(f) << "unexpected window " << (w ? w->metaObject()->className() : "none");
-    return f;
-}
-
 class CompetitionsTest : public TInscriptionsTest {
 protected:
     void TearDown() override
@@ -99,7 +92,7 @@ TEST_F(CompetitionsTest, ThePickerAnswersAPairAllCompetitionsOrWhatWasInForce)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ModalScript script({[&c](QWidget *w) {
-            auto *f = as<TFormCompetitions>(w);
+            auto *f = modalWindow<TFormCompetitions>(w);
             ASSERT_TRUE(f->btnToutes->isVisible());
             c.act(f);
         }});
@@ -119,7 +112,7 @@ TEST_F(CompetitionsTest, ThePickerAnswersAPairAllCompetitionsOrWhatWasInForce)
     EXPECT_EQ(f->answer(mrOk, enVigueur).competition.id, EMPTY_INT_ID);
     // the choice of all is hidden unless allowed
     ModalScript hidden({[](QWidget *w) {
-        auto *f = as<TFormCompetitions>(w);
+        auto *f = modalWindow<TFormCompetitions>(w);
         EXPECT_FALSE(f->btnToutes->isVisible());
         f->btnFermer->click();
     }});
@@ -272,7 +265,7 @@ TEST_F(JourneesTest, ThePickerGivesTheDayOrMinus9999)
     inscrire(QStringLiteral("E1"), 1, 101, 2);
     ModalScript script(
         {[](QWidget *w) {
-             auto *f = as<TFormJournees>(w);
+             auto *f = modalWindow<TFormJournees>(w);
              ASSERT_EQ(f->vstListe->TotalCount(), 2);
              PVirtualNode second = f->vstListe->GetNext(f->vstListe->GetFirst());
              EXPECT_EQ(f->cellText(f->vstListe->GetFirst(), TFormJournees::col_Inscriptions),
@@ -283,7 +276,7 @@ TEST_F(JourneesTest, ThePickerGivesTheDayOrMinus9999)
              f->vstListe->SetFocusedNode(second);
              f->btnSelectionner->click();
          },
-         [](QWidget *w) { as<TFormJournees>(w)->btnFermer->click(); }});
+         [](QWidget *w) { modalWindow<TFormJournees>(w)->btnFermer->click(); }});
     const recJourneeData j = TFormJournees::select(S, 1, 101);
     EXPECT_EQ(j.numero, 2);
     EXPECT_EQ(j.date_debut, TDateTime::fromDate(QDate(2025, 5, 15)));
@@ -315,7 +308,7 @@ TEST_F(JourneesTest, TheStartDialogOpensOnTheClockAndStoresTheSecondExactly)
     setClock(&clock);
     const auto saisir = [](int h, int m, int s) {
         return [h, m, s](QWidget *w) {
-            auto *f = as<TFormDebutDateHeure>(w);
+            auto *f = modalWindow<TFormDebutDateHeure>(w);
             f->dtpDate->setDate(QDate(2025, 5, 14));
             f->edtHeure->setValue(h);
             f->edtMinute->setValue(m);
@@ -324,7 +317,7 @@ TEST_F(JourneesTest, TheStartDialogOpensOnTheClockAndStoresTheSecondExactly)
         };
     };
     ModalScript script({[](QWidget *w) {
-                            auto *f = as<TFormDebutDateHeure>(w);
+                            auto *f = modalWindow<TFormDebutDateHeure>(w);
                             EXPECT_EQ(f->dtpDate->date(), QDate(2026, 3, 2));
                             EXPECT_EQ(f->edtHeure->value(), 8);
                             EXPECT_EQ(f->edtMinute->value(), 15);
@@ -332,7 +325,7 @@ TEST_F(JourneesTest, TheStartDialogOpensOnTheClockAndStoresTheSecondExactly)
                             f->btnFermer->click();
                         },
                         saisir(23, 59, 59), saisir(23, 59, 59), saisir(7, 0, 1),
-                        [](QWidget *w) { as<TFormDebutDateHeure>(w)->btnFermer->click(); }});
+                        [](QWidget *w) { modalWindow<TFormDebutDateHeure>(w)->btnFermer->click(); }});
     EXPECT_EQ(TFormDebutDateHeure::edit(TDateTime()).modalResult, mrCancel);
     const TDateTime attendu = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(23, 59, 59)));
     const resultFormDebutDateHeure c = TFormDebutDateHeure::inputCompetition(S, 1, 101, TDateTime());
@@ -360,9 +353,9 @@ TEST_F(JourneesTest, TheChoosersAndTheMainWindowEntriesAreInstalled)
     registerSetupWindows();
     EXPECT_TRUE(shellWindows().competitions);
     EXPECT_TRUE(shellWindows().programmePrevisionnel);
-    ModalScript script({[](QWidget *w) { as<TFormJournees>(w)->btnFermer->click(); },
+    ModalScript script({[](QWidget *w) { modalWindow<TFormJournees>(w)->btnFermer->click(); },
                         [](QWidget *w) {
-                            auto *f = as<TFormCompetitions>(w);
+                            auto *f = modalWindow<TFormCompetitions>(w);
                             f->vstListe->SetFocusedNode(f->vstListe->GetFirst());
                             f->btnSelectionner->click();
                         }});

@@ -22,13 +22,6 @@
 
 namespace {
 
-template <class F> F *as(QWidget *w)
-{
-    auto *f = qobject_cast<F *>(w);
-    EXPECT_TRUE(f) << "unexpected window " << (w ? w->metaObject()->className() : "none");
-    return f;
-}
-
 using DialogsTest = TNatationDialogsTest;
 
 TEST_F(DialogsTest, LaneConfigurationMessages)
@@ -109,7 +102,7 @@ TEST_F(DialogsTest, LanesDialogResetsOnListChangeAndRefusesBadValues)
     EXPECT_EQ(form->Caption().contains(QStringLiteral("Configuration du stade")), true);
     EXPECT_TRUE(form->btnVoirCalcul->isHidden());
     ModalScript script({[&](QWidget *w) {
-        auto *f = as<TFormDefinirCouloirs>(w);
+        auto *f = modalWindow<TFormDefinirCouloirs>(w);
         EXPECT_EQ(f->cbxNbCouloirs->currentIndex(), 0);
         EXPECT_EQ(f->getUtilisablesCouloirs(), 4);
         f->edtPremierCouloir->setValue(4);
@@ -167,7 +160,7 @@ TEST_F(DialogsTest, HeatAndLaneInput)
 {
     {
         ModalScript script({[](QWidget *w) {
-            auto *f = as<TFormInputSerieCouloir>(w);
+            auto *f = modalWindow<TFormInputSerieCouloir>(w);
             EXPECT_EQ(f->lblCouloir->text(), QStringLiteral("Ligne :"));
             f->edtSerie->setValue(9);
             f->btnFermer->click();
@@ -179,7 +172,7 @@ TEST_F(DialogsTest, HeatAndLaneInput)
     }
     setCurrentKind(cs_AthleIndoor);
     ModalScript script({[](QWidget *w) {
-        auto *f = as<TFormInputSerieCouloir>(w);
+        auto *f = modalWindow<TFormInputSerieCouloir>(w);
         EXPECT_EQ(f->lblCouloir->text(), QStringLiteral("Couloir :"));
         f->edtSerie->setValue(4);
         f->edtCouloir->setValue(7);

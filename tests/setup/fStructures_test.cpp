@@ -32,13 +32,6 @@
 
 namespace {
 
-template <class F> F *as(QWidget *w)
-{
-    auto *f = qobject_cast<F *>(w);
-    EXPECT_TRUE(f) << "unexpected window " << (w ? w->metaObject()->className() : "none");
-    return f;
-}
-
 // A wait box that can press "Annuler" on the first text beginning so.
 class TCancellingWaitBox : public TNullWaitBox {
 public:
@@ -285,7 +278,7 @@ TEST_F(StructuresTest, StudentsByAssociationsJoinTheChoice)
             QStringLiteral("INSERT INTO ASSOCIATIONS (NUMEC_ASSOCIATION, NOM, SIGLE) VALUES (?, ?, ?)"),
             {QString::fromLatin1(a), QStringLiteral("AS ") + QString::fromLatin1(a), QString::fromLatin1(a)});
     ModalScript choose({[](QWidget *w) {
-        auto *f = as<TFormAssociations>(w);
+        auto *f = modalWindow<TFormAssociations>(w);
         for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n))
             if (TVirtualStringTree::GetNodeData<rAssociation>(n)->numec != QLatin1String("A2"))
                 f->toggleMark(n);

@@ -18,13 +18,6 @@
 
 namespace {
 
-template <class F> F *as(QWidget *w)
-{
-    auto *f = qobject_cast<F *>(w);
-    EXPECT_TRUE(f) << "unexpected window " << (w ? w->metaObject()->className() : "none");
-    return f;
-}
-
 class FakeService : public ICotationsWebService {
 public:
     int posts = 0;
@@ -97,7 +90,7 @@ TEST_F(CotationsEditorTest, AccessCode)
     EXPECT_EQ(getCotationsCodeAutorisation(), QStringLiteral("7QWTKe"));
     // a wrong code keeps the dialog open with its message; "Annuler" then refuses
     ModalScript wrong({[this](QWidget *w) {
-        auto *f = as<TFormAutorisation>(w);
+        auto *f = modalWindow<TFormAutorisation>(w);
         EXPECT_EQ(f->focusWidget(), f->edtPassword);
         EXPECT_EQ(f->edtPassword->echoMode(), QLineEdit::Password);
         f->chbxDisplay->click();
@@ -115,7 +108,7 @@ TEST_F(CotationsEditorTest, AccessCode)
     // the workstation may set its own code; Enter in the field validates
     setParametre(PARAM_COTATIONS_CODE_AUTORISATION, QStringLiteral("Piste-2026"));
     ModalScript right({[](QWidget *w) {
-        auto *f = as<TFormAutorisation>(w);
+        auto *f = modalWindow<TFormAutorisation>(w);
         f->edtPassword->setText(QStringLiteral("Piste-2026"));
         QTest::keyClick(f->edtPassword, Qt::Key_Return);
     }});
@@ -159,7 +152,7 @@ TEST_F(CotationsEditorTest, TablesShownAndEdited)
     f->vstListe->OnNodeDblClick(f->vstListe, first, 1);
     EXPECT_FALSE(f->vstListe->IsEditing());
     ModalScript code({[](QWidget *w) {
-        auto *a = as<TFormAutorisation>(w);
+        auto *a = modalWindow<TFormAutorisation>(w);
         a->edtPassword->setText(QStringLiteral("7QWTKe"));
         a->btnValider->click();
     }});
@@ -188,7 +181,7 @@ TEST_F(CotationsEditorTest, TablesShownAndEdited)
 TEST_F(CotationsEditorTest, SendingAsksTheCodeFirst)
 {
     auto f = TFormBase::createForm<TFormCotations>();
-    ModalScript refuse({[](QWidget *w) { as<TFormAutorisation>(w)->btnCancel->click(); }});
+    ModalScript refuse({[](QWidget *w) { modalWindow<TFormAutorisation>(w)->btnCancel->click(); }});
     f->Button1->click();
     EXPECT_EQ(service.posts, 0);
     EXPECT_FALSE(f->mode_edition_enabled);

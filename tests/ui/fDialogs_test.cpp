@@ -38,19 +38,12 @@
 
 namespace {
 
-template <class F> F *as(QWidget *w)
-{
-    auto *f = qobject_cast<F *>(w);
-    EXPECT_TRUE(f) << "unexpected window " << (w ? w->metaObject()->className() : "none");
-    return f;
-}
-
 // ---- Scope question
 
 TEST(TFormCurrentOrAll, OnlyTheExtraChoiceGiven)
 {
     ModalScript script({[](QWidget *w) {
-        auto *f = as<TFormCurrentOrAll>(w);
+        auto *f = modalWindow<TFormCurrentOrAll>(w);
         EXPECT_EQ(f->LabelTitle->text(), QStringLiteral("Veuillez sélectionner le périmètre de l'action"));
         EXPECT_EQ(f->rbtnCurrent->text(), QStringLiteral("UNIQUEMENT pour la compétition"));
         EXPECT_EQ(f->rBtnAll->text(), QStringLiteral("Pour TOUTES les compétitions"));
@@ -98,7 +91,7 @@ TEST(TFormCurrentOrAll, Answers)
          pi_toutes},
     };
     for (const auto &c : cases) {
-        ModalScript script({[&](QWidget *w) { c.act(as<TFormCurrentOrAll>(w)); }});
+        ModalScript script({[&](QWidget *w) { c.act(modalWindow<TFormCurrentOrAll>(w)); }});
         EXPECT_EQ(TFormCurrentOrAll::displayWith(QStringLiteral("Celle-ci"), QStringLiteral("Toutes"), c.cancelable),
                   c.expected);
     }
@@ -109,7 +102,7 @@ TEST(TFormCurrentOrAll, Answers)
 TEST(TFormInputText, CancelledAnswersTheDefaultText)
 {
     ModalScript script({[](QWidget *w) {
-        auto *f = as<TFormInputText>(w);
+        auto *f = modalWindow<TFormInputText>(w);
         EXPECT_EQ(f->Label1->text(), QStringLiteral("Texte :"));
         EXPECT_FALSE(f->Label2->isVisible());
         EXPECT_EQ(f->Edit1->text(), QStringLiteral("Départ"));
@@ -125,7 +118,7 @@ TEST(TFormInputText, ChangedTextAsksBeforeCancelling)
     dialogs.answers = {mrNo, mrYes};
     setDialogService(&dialogs);
     ModalScript script({[](QWidget *w) {
-        auto *f = as<TFormInputText>(w);
+        auto *f = modalWindow<TFormInputText>(w);
         EXPECT_EQ(f->Label2->text(), QStringLiteral("Un commentaire"));
         f->Edit1->setText(QStringLiteral("Autre"));
         f->Button1->click(); // No: stays open
@@ -144,13 +137,13 @@ TEST(TFormInputText, ChangedTextAsksBeforeCancelling)
 TEST(TFormInputText, ValidatedByTheButtonOrEnter)
 {
     ModalScript script({[](QWidget *w) {
-                            auto *f = as<TFormInputText>(w);
+                            auto *f = modalWindow<TFormInputText>(w);
                             f->Edit1->setText(QStringLiteral("0123456789ABC"));
                             EXPECT_EQ(f->Edit1->text(), QStringLiteral("01234"));
                             f->btnEnregistrer->click();
                         },
                         [](QWidget *w) {
-                            auto *f = as<TFormInputText>(w);
+                            auto *f = modalWindow<TFormInputText>(w);
                             f->Edit1->setText(QStringLiteral("Entrée"));
                             QTest::keyClick(f->Edit1, Qt::Key_Return);
                         }});
@@ -161,7 +154,7 @@ TEST(TFormInputText, ValidatedByTheButtonOrEnter)
 TEST(TFormInputInteger, ValidatedOrCancelled)
 {
     ModalScript script({[](QWidget *w) {
-                            auto *f = as<TFormInputInteger>(w);
+                            auto *f = modalWindow<TFormInputInteger>(w);
                             EXPECT_EQ(f->Label1->text(), QStringLiteral("Nouvelle place : "));
                             EXPECT_EQ(f->Label2->text(), QStringLiteral("entre 1 et 9"));
                             EXPECT_EQ(f->UpDown2->value(), 4);
@@ -169,7 +162,7 @@ TEST(TFormInputInteger, ValidatedOrCancelled)
                             f->btnEnregistrer->click();
                         },
                         [](QWidget *w) {
-                            auto *f = as<TFormInputInteger>(w);
+                            auto *f = modalWindow<TFormInputInteger>(w);
                             f->UpDown2->setValue(2);
                             f->Button1->click();
                         }});
@@ -184,15 +177,15 @@ TEST(TFormInputInteger, ValidatedOrCancelled)
 
 TEST(TFormModeImpression, Choices)
 {
-    ModalScript script({[](QWidget *w) { as<TFormModeImpression>(w)->Button1->click(); },
-                        [](QWidget *w) { as<TFormModeImpression>(w)->btnAll->click(); },
+    ModalScript script({[](QWidget *w) { modalWindow<TFormModeImpression>(w)->Button1->click(); },
+                        [](QWidget *w) { modalWindow<TFormModeImpression>(w)->btnAll->click(); },
                         [](QWidget *w) {
-                            auto *f = as<TFormModeImpression>(w);
+                            auto *f = modalWindow<TFormModeImpression>(w);
                             f->rbtnEtablissement->setChecked(true);
                             f->btnAll->click();
                         },
                         [](QWidget *w) {
-                            auto *f = as<TFormModeImpression>(w);
+                            auto *f = modalWindow<TFormModeImpression>(w);
                             f->rbtnEtablissement->setChecked(true);
                             f->close();
                         }});
@@ -240,7 +233,7 @@ TEST(PrintClassementPerimetre, RoundThenCompetition)
     };
     for (const auto &c : cases) {
         ModalScript script({[&](QWidget *w) {
-                                auto *f = as<TFormCurrentOrAll>(w);
+                                auto *f = modalWindow<TFormCurrentOrAll>(w);
                                 EXPECT_TRUE(
                                     f->rbtnCurrent->text().startsWith(QStringLiteral("UNIQUEMENT pour le tour \"")));
                                 EXPECT_TRUE(f->rbtnCurrent->text().endsWith(QLatin1Char('"')));
@@ -248,7 +241,7 @@ TEST(PrintClassementPerimetre, RoundThenCompetition)
                                 c.round(f);
                             },
                             [&](QWidget *w) {
-                                auto *f = as<TFormCurrentOrAll>(w);
+                                auto *f = modalWindow<TFormCurrentOrAll>(w);
                                 EXPECT_EQ(f->rbtnCurrent->text(), QStringLiteral("UNIQUEMENT pour la compétition"));
                                 c.competition(f);
                             }});
@@ -273,7 +266,7 @@ TEST(TFormDisplayMemo, EmptyListShowsNothing)
 TEST(TFormDisplayMemo, TwoEmptyTabsStillShow)
 {
     ModalScript script({[](QWidget *w) {
-        auto *f = as<TFormDisplayMemo>(w);
+        auto *f = modalWindow<TFormDisplayMemo>(w);
         EXPECT_TRUE(f->PageControl1->isTabVisible(0));
         EXPECT_TRUE(f->PageControl1->isTabVisible(1));
         EXPECT_FALSE(f->PageControl1->isTabVisible(2));
@@ -290,7 +283,7 @@ TEST(TFormDisplayMemo, SavesTheLinesOfTheTabShown)
     const QString path = dir.filePath(QStringLiteral("memo.txt"));
     bool saved = false;
     ModalScript script({[&](QWidget *w) {
-        auto *f = as<TFormDisplayMemo>(w);
+        auto *f = modalWindow<TFormDisplayMemo>(w);
         EXPECT_EQ(f->PageControl1->currentIndex(), 2);
         EXPECT_TRUE(f->proposedSaveFileName().endsWith(QStringLiteral("calcul_display_memo.txt")));
         EXPECT_TRUE(f->proposedSaveFileName().startsWith(GetCommonAppDataDirectoryLogs()));

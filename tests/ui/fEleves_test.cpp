@@ -35,13 +35,6 @@
 
 namespace {
 
-template <class F> F *as(QWidget *w)
-{
-    auto *f = qobject_cast<F *>(w);
-    EXPECT_TRUE(f) << "unexpected window " << (w ? w->metaObject()->className() : "none");
-    return f;
-}
-
 class ElevesWindowsTest : public TChampionnatTest {
 protected:
     TFakeClock clock;
@@ -204,7 +197,7 @@ TEST_F(ElevesWindowsTest, EntriesAndTheSelectionList)
     // every structure: no creation; Esc empties the caller's selection
     QStringList selection{"E9"};
     ModalScript script({[](QWidget *w) {
-        auto *f = as<TFormEleveListe>(w);
+        auto *f = modalWindow<TFormEleveListe>(w);
         EXPECT_EQ(f->LblNumec->text(), QStringLiteral("Tout les élèves"));
         EXPECT_FALSE(f->btnAdd->isVisible());
         EXPECT_TRUE(f->btnSelectionner->isVisible());
@@ -220,7 +213,7 @@ TEST_F(ElevesWindowsTest, EntriesAndTheSelectionList)
     // "Fermer" keeps it
     selection = QStringList{"E9"};
     ModalScript keep({[](QWidget *w) {
-        auto *f = as<TFormEleveListe>(w);
+        auto *f = modalWindow<TFormEleveListe>(w);
         EXPECT_EQ(f->LblNumec->text(), QStringLiteral("Elèves de la structure Service départemental - Rennes"));
         EXPECT_TRUE(f->btnAdd->isVisible());
         f->vstListeNodeDblClick(f->vstListe->GetFirst()); // toggles E1 in
@@ -232,7 +225,7 @@ TEST_F(ElevesWindowsTest, EntriesAndTheSelectionList)
     // exactly one student: none focused says so and stays
     selection.clear();
     ModalScript alone({[this](QWidget *w) {
-        auto *f = as<TFormEleveListe>(w);
+        auto *f = modalWindow<TFormEleveListe>(w);
         f->vstListe->SetFocusedNode(nullptr);
         f->btnSelectionnerClick();
         EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Aucun élève n'est sélectionné !"));
@@ -254,13 +247,13 @@ TEST_F(ElevesWindowsTest, StudentsOfAnAssociationOrASchool)
 {
     QStringList seen;
     ModalScript script({[&](QWidget *w) {
-                            auto *f = as<TFormEleveListe>(w);
+                            auto *f = modalWindow<TFormEleveListe>(w);
                             seen << f->LblNumec->text() << QString::number(f->vstListe->TotalCount());
                             EXPECT_FALSE(f->btnSelectionner->isVisible());
                             f->Button1->click();
                         },
                         [&](QWidget *w) {
-                            auto *f = as<TFormEleveListe>(w);
+                            auto *f = modalWindow<TFormEleveListe>(w);
                             seen << f->LblNumec->text() << QString::number(f->vstListe->TotalCount());
                             f->Button1->click();
                         }});
@@ -285,7 +278,7 @@ TEST_F(ElevesWindowsTest, FileImportFromTheList)
     f->FillData();
     QStringList shown;
     ModalScript script({[&](QWidget *w) {
-        auto *memo = as<TFormDisplayMemo>(w);
+        auto *memo = modalWindow<TFormDisplayMemo>(w);
         shown = memo->currentLines();
         EXPECT_EQ(memo->prefixe, QStringLiteral("import_eleve"));
         memo->btnClose->click();
@@ -406,9 +399,9 @@ TEST_F(ElevesWindowsTest, ChoosersAndClosing)
     f->request.sEleveNumec = QStringLiteral("E2");
     f->LoadEleveData();
     // a cancelled chooser keeps the choice; a chosen association replaces it
-    ModalScript script({[](QWidget *w) { as<TFormGenres>(w)->btnFermer->click(); },
+    ModalScript script({[](QWidget *w) { modalWindow<TFormGenres>(w)->btnFermer->click(); },
                         [](QWidget *w) {
-                            auto *a = as<TFormAssociations>(w);
+                            auto *a = modalWindow<TFormAssociations>(w);
                             a->vstListe->SetFocusedNode(a->vstListe->GetFirst());
                             a->btnSelectionner->click();
                         }});

@@ -37,7 +37,7 @@
 namespace {
 
 // A platform client that answers the version check from the test.
-class TFakeClient : public IPlatformClient {
+class TFakeMainClient : public IPlatformClient {
 public:
     eVersionCheck answer = vc_AJour;
     QString url;
@@ -117,7 +117,7 @@ protected:
     QString panel(int i) const { return widget<TStatusBar>("StatusBar1")->PanelText(i); }
 
     TScriptedDialogService dialogs;
-    TFakeClient client;
+    TFakeMainClient client;
     std::unique_ptr<TFormMain> form;
     std::unique_ptr<TMainWindowShell> shell;
     int &terminated() { return shell->terminated; }

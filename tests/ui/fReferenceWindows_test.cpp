@@ -42,13 +42,6 @@ const QString S = QStringLiteral("S0001");
 constexpr int CAT_B = 1; // the demo's categories
 constexpr int CAT_M = 2;
 
-template <class F> F *as(QWidget *w)
-{
-    auto *f = qobject_cast<F *>(w);
-    EXPECT_TRUE(f) << "unexpected window " << (w ? w->metaObject()->className() : "none");
-    return f;
-}
-
 template <class R> QStringList column(TVirtualStringTree *tree, int col, bool visibleOnly = true)
 {
     QStringList out;
@@ -198,10 +191,10 @@ TEST_F(ReferenceWindowsTest, SchoolAndAssociationFiltersAndCounts)
 TEST_F(ReferenceWindowsTest, ChoicesAndCancelledChoices)
 {
     // "Fermer" answers nothing chosen
-    ModalScript cancel({[](QWidget *w) { as<TFormGenres>(w)->btnFermer->click(); },
-                        [](QWidget *w) { as<TFormCategories>(w)->btnFermer->click(); },
-                        [](QWidget *w) { as<TFormEtablissements>(w)->btnFermer->click(); },
-                        [](QWidget *w) { as<TFormAssociations>(w)->btnFermer->click(); }});
+    ModalScript cancel({[](QWidget *w) { modalWindow<TFormGenres>(w)->btnFermer->click(); },
+                        [](QWidget *w) { modalWindow<TFormCategories>(w)->btnFermer->click(); },
+                        [](QWidget *w) { modalWindow<TFormEtablissements>(w)->btnFermer->click(); },
+                        [](QWidget *w) { modalWindow<TFormAssociations>(w)->btnFermer->click(); }});
     EXPECT_EQ(TFormGenres::select().id, EMPTY_INT_ID);
     EXPECT_EQ(TFormCategories::select().id, EMPTY_INT_ID);
     EXPECT_EQ(TFormEtablissements::select().numec, EMPTY_VALUE);
@@ -215,10 +208,10 @@ TEST_F(ReferenceWindowsTest, ChoicesAndCancelledChoices)
         tree->SetFocusedNode(n);
         tree->OnNodeDblClick(tree, n, 0);
     };
-    ModalScript choose({[&](QWidget *w) { pick(as<TFormGenres>(w)->vstListe, 1); },
-                        [&](QWidget *w) { pick(as<TFormCategories>(w)->vstListe, 0); },
-                        [&](QWidget *w) { pick(as<TFormEtablissements>(w)->vstListe, 2); },
-                        [&](QWidget *w) { pick(as<TFormAssociations>(w)->vstListe, 0); }});
+    ModalScript choose({[&](QWidget *w) { pick(modalWindow<TFormGenres>(w)->vstListe, 1); },
+                        [&](QWidget *w) { pick(modalWindow<TFormCategories>(w)->vstListe, 0); },
+                        [&](QWidget *w) { pick(modalWindow<TFormEtablissements>(w)->vstListe, 2); },
+                        [&](QWidget *w) { pick(modalWindow<TFormAssociations>(w)->vstListe, 0); }});
     const rIdValue genre = TFormGenres::select();
     EXPECT_EQ(genre.value, QStringLiteral("Fille"));
     const rIdValue categorie = TFormCategories::select();
@@ -242,7 +235,7 @@ TEST_F(ReferenceWindowsTest, CategoriesOfAStudent)
 
     // "Fermer" keeps the marks: B held, M added; the result in list order, in both sets
     ModalScript mark({[this](QWidget *w) {
-        auto *f = as<TFormCategories>(w);
+        auto *f = modalWindow<TFormCategories>(w);
         EXPECT_FALSE(f->btnSelectionner->isVisible());
         QStringList marked;
         for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n)) {
@@ -278,7 +271,7 @@ TEST_F(ReferenceWindowsTest, CategoriesOfAStudent)
 
     // Esc gives the categories back as they were
     ModalScript esc({[](QWidget *w) {
-        auto *f = as<TFormCategories>(w);
+        auto *f = modalWindow<TFormCategories>(w);
         f->toggleMark(f->vstListe->GetFirst());
         QTest::keyClick(f->focusWidget() ? f->focusWidget() : w, Qt::Key_Escape);
     }});
@@ -291,7 +284,7 @@ TEST_F(ReferenceWindowsTest, SeveralAssociationsChosen)
 {
     QStringList numecs{"AS999"};
     ModalScript script({[](QWidget *w) {
-                            auto *f = as<TFormAssociations>(w);
+                            auto *f = modalWindow<TFormAssociations>(w);
                             EXPECT_EQ(f->btnSelectionner->text(), QStringLiteral("Sélectionner les associations"));
                             PVirtualNode last = f->vstListe->GetLast();
                             PVirtualNode first = f->vstListe->GetFirst();
@@ -302,7 +295,7 @@ TEST_F(ReferenceWindowsTest, SeveralAssociationsChosen)
                             f->vstListe->SetFocusedNode(first);
                             f->btnSelectionner->click();
                         },
-                        [](QWidget *w) { as<TFormAssociations>(w)->btnFermer->click(); }});
+                        [](QWidget *w) { modalWindow<TFormAssociations>(w)->btnFermer->click(); }});
     EXPECT_TRUE(TFormAssociations::multiselect(numecs));
     EXPECT_EQ(numecs, QStringList({"AS999", "AS001", "AS003"}));
     EXPECT_FALSE(TFormAssociations::multiselect(numecs));
@@ -314,13 +307,13 @@ TEST_F(ReferenceWindowsTest, CompetitionChoice)
     igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant, S);
     ModalScript script(
         {[](QWidget *w) {
-             auto *f = as<TFormSelectCompetition>(w);
+             auto *f = modalWindow<TFormSelectCompetition>(w);
              EXPECT_EQ(column<rSelectCompetition>(f->vstListe, 0), QStringList({"Benjamins", "Minimes"}));
              f->btnFermer->click();
          },
-         [](QWidget *w) { as<TFormSelectCompetition>(w)->btnToutes->click(); },
+         [](QWidget *w) { modalWindow<TFormSelectCompetition>(w)->btnToutes->click(); },
          [](QWidget *w) {
-             auto *f = as<TFormSelectCompetition>(w);
+             auto *f = modalWindow<TFormSelectCompetition>(w);
              f->vstListe->SetFocusedNode(nullptr);
              f->btnSelectionner->click(); // no row: nothing
              f->vstListe->SetFocusedNode(f->vstListe->GetLast());
@@ -370,17 +363,17 @@ TEST_F(ReferenceWindowsTest, MainMenuOpensTheWindows)
     QStringList opened;
     ModalScript script({[&](QWidget *w) {
                             opened << w->metaObject()->className();
-                            as<TFormGenres>(w)->btnFermer->click();
+                            modalWindow<TFormGenres>(w)->btnFermer->click();
                         },
                         [&](QWidget *w) {
-                            auto *f = as<TFormEleveListe>(w);
+                            auto *f = modalWindow<TFormEleveListe>(w);
                             opened << f->LblNumec->text() + QStringLiteral(" : ") +
                                           QString::number(f->vstListe->TotalCount());
                             f->Button1->click();
                         },
                         [&](QWidget *w) {
                             opened << w->metaObject()->className();
-                            as<TFormEleveInput>(w)->btnFermer->click();
+                            modalWindow<TFormEleveInput>(w)->btnFermer->click();
                         }});
     dialogs.answers = {mrYes}; // leave the new student's window
     main->findChild<QAction *>(QStringLiteral("Genres1"))->trigger();

@@ -13,7 +13,7 @@ struct TCounts {
 };
 TCounts counts;
 
-void registerSportA(TSportRegistration &r)
+void registerFirstSport(TSportRegistration &r)
 {
     r.dispatch.registerAction({cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM}, cc_Configuration,
                               [] { ++counts.configurations; });
@@ -21,7 +21,7 @@ void registerSportA(TSportRegistration &r)
     r.shell.impressionCotations = [] { ++counts.cotations; };
 }
 
-void registerSportB(TSportRegistration &r)
+void registerSecondSport(TSportRegistration &r)
 {
     r.dispatch.registerAction(cs_Cross, cc_Saisie, [] { ++counts.saisies; });
 }
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(SportRegistrationTest, EachSportFillsItsKindsAndNothingElse)
 {
-    registerSports(tables, {registerSportA, nullptr, registerSportB});
+    registerSports(tables, {registerFirstSport, nullptr, registerSecondSport});
     struct Case {
         eChampionnatSports kind;
         eChampionnatCommande commande;
@@ -77,7 +77,7 @@ TEST_F(SportRegistrationTest, EachSportFillsItsKindsAndNothingElse)
 
 TEST_F(SportRegistrationTest, AnEmptyEntryRemovesAndClearEmptiesEverything)
 {
-    registerSports(tables, {registerSportA, registerSportB});
+    registerSports(tables, {registerFirstSport, registerSecondSport});
     dispatch.registerAction(cs_AthlePleinAir_CJ, cc_Configuration, {});
     dispatch.registerUpload(cs_AthlePleinAir_BM, {});
     EXPECT_FALSE(dispatch.hasAction(cs_AthlePleinAir_CJ, cc_Configuration));

@@ -22,7 +22,7 @@
 
 namespace {
 
-QStringList column(TMemDataset &ds, const char *field)
+QStringList resultColumn(TMemDataset &ds, const char *field)
 {
     QStringList out;
     for (ds.first(); !ds.eof(); ds.next())
@@ -30,7 +30,7 @@ QStringList column(TMemDataset &ds, const char *field)
     return out;
 }
 
-QString pdfText(const TPreparedReport &pages)
+QString resultPdfText(const TPreparedReport &pages)
 {
     const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("natation.pdf"));
     if (!exportPreparedReportToPdf(pages, pdf))
@@ -108,18 +108,18 @@ TEST_F(NatationPrintTest, ResultsInFourPartsSortedByTime)
         SCOPED_TRACE(testing::Message() << p.nonPartants << p.relais);
         TMemDataset ds;
         EXPECT_EQ(module.fillResultats(ds, *m.l, -9999, -9999, parametres, p.nonPartants, p.relais), p.eleves.size());
-        EXPECT_EQ(column(ds, "ELEVE"), p.eleves);
-        EXPECT_EQ(column(ds, "RANG"), p.rangs);
-        for (const QString &g : column(ds, "ASSOCIATION_X"))
+        EXPECT_EQ(resultColumn(ds, "ELEVE"), p.eleves);
+        EXPECT_EQ(resultColumn(ds, "RANG"), p.rangs);
+        for (const QString &g : resultColumn(ds, "ASSOCIATION_X"))
             EXPECT_EQ(g, QStringLiteral("NO_GROUP"));
-        for (const QString &c : column(ds, "COMPETITION"))
+        for (const QString &c : resultColumn(ds, "COMPETITION"))
             EXPECT_EQ(c.endsWith(QStringLiteral(" - NON PARTANTS")), p.nonPartants) << c.toStdString();
     }
     TMemDataset ds;
     module.fillResultats(ds, *m.l, -9999, -9999, parametres, false, false);
-    EXPECT_EQ(column(ds, "RANG_X"), (QStringList{QStringLiteral("00002900"), QStringLiteral("00003000")}));
-    EXPECT_EQ(column(ds, "COMPETITION_X"), QStringList(2, QStringLiteral("000000000001")));
-    EXPECT_EQ(column(ds, "PERF"), (QStringList{performancesBddToDisplay(2900), performancesBddToDisplay(3000)}));
+    EXPECT_EQ(resultColumn(ds, "RANG_X"), (QStringList{QStringLiteral("00002900"), QStringLiteral("00003000")}));
+    EXPECT_EQ(resultColumn(ds, "COMPETITION_X"), QStringList(2, QStringLiteral("000000000001")));
+    EXPECT_EQ(resultColumn(ds, "PERF"), (QStringList{performancesBddToDisplay(2900), performancesBddToDisplay(3000)}));
     // one competition and day only
     EXPECT_EQ(module.fillResultats(ds, *m.l, 2, 1, parametres, false, false), 0);
 }
@@ -127,7 +127,7 @@ TEST_F(NatationPrintTest, ResultsInFourPartsSortedByTime)
 TEST_F(NatationPrintTest, ResultsAndRankingReadBackFromPdf)
 {
     ASSERT_TRUE(module.prepareResultats(S, CHAMPIONNAT, *m.l, -9999, -9999, parametres, false));
-    const QString results = pdfText(module.report.preparedPages());
+    const QString results = resultPdfText(module.report.preparedPages());
     for (const char *expected : {"Résultats individuels", "Résultats des relais", "QUÉRÉ Zoé", "NOMR1 PR1",
                                  "C1 - NAGE LIBRE - NON PARTANTS", "Séries", "Finale A"})
         EXPECT_TRUE(results.contains(QString::fromUtf8(expected))) << expected << "\n" << results.toStdString();
@@ -135,12 +135,12 @@ TEST_F(NatationPrintTest, ResultsAndRankingReadBackFromPdf)
 
     ASSERT_TRUE(dataModuleClassement().prepareClassement(*m.l, 1, 10, NATATION_TOUR_SERIE, &parametres));
     ASSERT_TRUE(dataModuleClassement().report.prepareReport(true));
-    const QString ranking = pdfText(dataModuleClassement().report.preparedPages());
+    const QString ranking = resultPdfText(dataModuleClassement().report.preparedPages());
     EXPECT_TRUE(ranking.contains(QString::fromUtf8("QUÉRÉ"))) << ranking.toStdString();
     EXPECT_LT(ranking.indexOf(QStringLiteral("NOMC")), ranking.indexOf(QString::fromUtf8("QUÉRÉ")));
 
     ASSERT_TRUE(module.preparePerformances(*m.l, 1, 10, NATATION_TOUR_SERIE, parametres, false));
-    const QString performances = pdfText(module.report.preparedPages());
+    const QString performances = resultPdfText(module.report.preparedPages());
     EXPECT_TRUE(performances.contains(QStringLiteral("A - QUÉRÉ Zoé"))) << performances.toStdString();
 }
 

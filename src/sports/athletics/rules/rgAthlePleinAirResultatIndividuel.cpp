@@ -11,7 +11,7 @@
 
 namespace {
 
-bool isEtatCompte(int etat)
+bool isEtatIndividuelCompte(int etat)
 {
     return etat == PARTICIPANT_ETAT_ABANDON || etat == PARTICIPANT_ETAT_DISQUALIFIE ||
            etat == PARTICIPANT_ETAT_NON_PARTANT || etat == PARTICIPANT_ETAT_NON_CLASSE;
@@ -20,9 +20,9 @@ bool isEtatCompte(int etat)
 // A round counts for the platform: a performance without state, or a state that ranks.
 bool isTourCompte(const recInscriptionTourValues &v, bool bRelais)
 {
-    if ((v.performance >= 1 && v.etat == 0) || isEtatCompte(v.etat))
+    if ((v.performance >= 1 && v.etat == 0) || isEtatIndividuelCompte(v.etat))
         return true;
-    return bRelais && ((v.performance_2 > 0 && v.etat_2 == 0) || isEtatCompte(v.etat_2));
+    return bRelais && ((v.performance_2 > 0 && v.etat_2 == 0) || isEtatIndividuelCompte(v.etat_2));
 }
 
 // The entry's best values among its rounds.

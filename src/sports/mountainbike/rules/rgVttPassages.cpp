@@ -240,7 +240,7 @@ QString cleEquipe(const rInscription &r, int nMode, const TVttTirage &tirage)
     }
 }
 
-bool hasEquipe(const rInscription &r)
+bool hasPassageEquipe(const rInscription &r)
 {
     return r.vtt_equipe.etat == 0 && r.equipe.id > 0;
 }
@@ -310,7 +310,7 @@ bool vttEquipe_CalculatePassageOrder(int nCompetitionId, int, int nJournee, TIns
         QSet<int> equipes;
         for (int i = 0; i < t.size(); ++i) {
             const rInscription &r = t[i]->data;
-            if (!hasEquipe(r) || equipes.contains(r.equipe.id))
+            if (!hasPassageEquipe(r) || equipes.contains(r.equipe.id))
                 continue;
             equipes.insert(r.equipe.id);
             keys[i] = cleEquipe(r, nMode, tire);

@@ -15,7 +15,7 @@ namespace {
 constexpr int MAX_MEMBRES = 8;
 constexpr int MAX_COTATIONS_NAGE = 3;
 
-void add(QStringList *feedbacks, const QString &line)
+void appendFeedback(QStringList *feedbacks, const QString &line)
 {
     if (feedbacks)
         feedbacks->append(line);
@@ -71,14 +71,14 @@ public:
                     FMembresRelais.add(QString::number(*found) + QLatin1Char('_') + numecOf(*e));
                 list->append(e);
             }
-        add(FFeedbacks, QStringLiteral("Les relais apportent ") + QString::number(equipe->countMembres()) +
-                            QStringLiteral(" membres dans l'équipe"));
+        appendFeedback(FFeedbacks, QStringLiteral("Les relais apportent ") + QString::number(equipe->countMembres()) +
+                                       QStringLiteral(" membres dans l'équipe"));
     }
 
     void meilleuresCotationsRelais()
     {
-        add(FFeedbacks, QStringLiteral("Recherche de la meilleure cotation dans chaque nage ") +
-                            QStringLiteral("(UNIQUEMENT pour le membres des relais)"));
+        appendFeedback(FFeedbacks, QStringLiteral("Recherche de la meilleure cotation dans chaque nage ") +
+                                       QStringLiteral("(UNIQUEMENT pour le membres des relais)"));
         for (int i = 0; i < FPool.count(); ++i) {
             TInscription &e = *FPool.object(i);
             if (e.data.competition.is_relais || !equipe->isMembre(numecOf(e)))
@@ -99,10 +99,11 @@ public:
                 manquantes << eNatationNage(n);
         if (manquantes.isEmpty())
             return;
-        add(FFeedbacks, QStringLiteral("    Compléter chaque nage avec des membres hors relais"));
+        appendFeedback(FFeedbacks, QStringLiteral("    Compléter chaque nage avec des membres hors relais"));
         for (eNatationNage n : manquantes) {
-            add(FFeedbacks, QStringLiteral("    Récupération de la meilleure cotation en ") +
-                                QLatin1String(libelleNage(n)) + QStringLiteral(" dans les participants hors-relais"));
+            appendFeedback(FFeedbacks, QStringLiteral("    Récupération de la meilleure cotation en ") +
+                                           QLatin1String(libelleNage(n)) +
+                                           QStringLiteral(" dans les participants hors-relais"));
             for (int i = 0; i < FPool.count(); ++i) {
                 TInscription &e = *FPool.object(i);
                 if (nageOf(e) != n)
@@ -119,7 +120,7 @@ public:
 
     void completerNages()
     {
-        add(FFeedbacks, QStringLiteral("Compléter chaque nage pour avoir 3 cotations et maximum 8 membres"));
+        appendFeedback(FFeedbacks, QStringLiteral("Compléter chaque nage pour avoir 3 cotations et maximum 8 membres"));
         for (int i = 0; i < FPool.count(); ++i) {
             TInscription &e = *FPool.object(i);
             const eNatationNage n = nageOf(e);
@@ -131,14 +132,15 @@ public:
                 continue;
             if (equipe->dispatchInscription(e, FFeedbacks)) {
                 equipe->addMembreIndividuel(e);
-                add(FFeedbacks, QStringLiteral("            complète nage avec l'élève : ") + description(e));
+                appendFeedback(FFeedbacks,
+                               QStringLiteral("            complète nage avec l'élève : ") + description(e));
             }
         }
     }
 
     void membresRelaisSansNage()
     {
-        add(FFeedbacks, QStringLiteral("Vérification membres relais ont bien une cotations individuelle"));
+        appendFeedback(FFeedbacks, QStringLiteral("Vérification membres relais ont bien une cotations individuelle"));
         for (int m = 0; m < FMembresRelais.count(); ++m) {
             const QString key = FMembresRelais.at(m);
             const QString numec = key.mid(key.indexOf(QLatin1Char('_')) + 1);
@@ -150,11 +152,11 @@ public:
                     candidats << FPool.object(i);
             if (candidats.isEmpty())
                 continue;
-            add(FFeedbacks, QStringLiteral("    - Pas de nage individuelle pour le membre du relais : ") + numec +
-                                QStringLiteral(" : ") + candidats.front()->getEleveDescription());
-            add(FFeedbacks, QStringLiteral("    - Nage individuelle du membre à dispatcher : "));
+            appendFeedback(FFeedbacks, QStringLiteral("    - Pas de nage individuelle pour le membre du relais : ") +
+                                           numec + QStringLiteral(" : ") + candidats.front()->getEleveDescription());
+            appendFeedback(FFeedbacks, QStringLiteral("    - Nage individuelle du membre à dispatcher : "));
             for (const TInscription *c : candidats)
-                add(FFeedbacks, QStringLiteral("         * ") + description(*c));
+                appendFeedback(FFeedbacks, QStringLiteral("         * ") + description(*c));
             if (!dispatcherCandidats(candidats))
                 remplacer(candidats);
         }
@@ -200,20 +202,21 @@ private:
             QStringLiteral("    + [") + QString::number(equipe->countMembres()) + QStringLiteral("] ") + description(e);
         if (!equipe->isMembreRelais(numecOf(e)))
             line += QStringLiteral(" (Hors-relais)");
-        add(FFeedbacks, line);
+        appendFeedback(FFeedbacks, line);
     }
 
     bool dispatcherCandidats(const QVector<TInscription *> &candidats)
     {
         for (TInscription *c : candidats) {
-            add(FFeedbacks, QStringLiteral("             ? nage individuelle de l'élève : ") + description(*c));
+            appendFeedback(FFeedbacks,
+                           QStringLiteral("             ? nage individuelle de l'élève : ") + description(*c));
             if (equipe->dispatchInscription(*c, FFeedbacks)) {
                 equipe->addMembreIndividuel(*c);
-                add(FFeedbacks, QStringLiteral("                 + dispatche réussi : ") + description(*c));
+                appendFeedback(FFeedbacks, QStringLiteral("                 + dispatche réussi : ") + description(*c));
                 return true;
             }
-            add(FFeedbacks,
-                QStringLiteral("                 ! dispatche non réalisable directement : ") + description(*c));
+            appendFeedback(FFeedbacks, QStringLiteral("                 ! dispatche non réalisable directement : ") +
+                                           description(*c));
         }
         return false;
     }
@@ -231,19 +234,23 @@ private:
             const QString d = description(nage);
             for (TInscription *c : candidats) {
                 if (c->data.epreuve.id != nage.data.epreuve.id) {
-                    add(FFeedbacks,
+                    appendFeedback(
+                        FFeedbacks,
                         QStringLiteral("               ! remplacement impossible (inscription différente) : ") + d);
                     continue;
                 }
-                add(FFeedbacks, QStringLiteral("             ? remplacement potentiel : ") + d);
+                appendFeedback(FFeedbacks, QStringLiteral("             ? remplacement potentiel : ") + d);
                 bool possible = true;
                 if (!equipe->isMembreRelais(numecOf(nage)))
-                    add(FFeedbacks, QStringLiteral("               + remplacement réussi (hors-relais) : ") + d);
+                    appendFeedback(FFeedbacks,
+                                   QStringLiteral("               + remplacement réussi (hors-relais) : ") + d);
                 else if (equipe->countIndividuel(numecOf(nage)) >= 2)
-                    add(FFeedbacks, QStringLiteral("               + remplacement réussi (dans relais) : ") + d);
+                    appendFeedback(FFeedbacks,
+                                   QStringLiteral("               + remplacement réussi (dans relais) : ") + d);
                 else {
                     possible = false;
-                    add(FFeedbacks,
+                    appendFeedback(
+                        FFeedbacks,
                         QStringLiteral(
                             "               ! remplacement impossible (dans relais, 1 seule nage individuelle) : ") +
                             d);
@@ -268,8 +275,9 @@ private:
             // an entry already in the list is not a new swimmer
             if (equipe->dispatchInscription(e, FFeedbacks) && liste.size() > avant) {
                 equipe->addMembreIndividuel(e);
-                add(FFeedbacks, QStringLiteral("+++ Ajout dans l'équipe, un membre externe : ") +
-                                    e.getEleveDescription() + QStringLiteral(" : ") + e.data.epreuve.libelle);
+                appendFeedback(FFeedbacks, QStringLiteral("+++ Ajout dans l'équipe, un membre externe : ") +
+                                               e.getEleveDescription() + QStringLiteral(" : ") +
+                                               e.data.epreuve.libelle);
                 return true;
             }
         }
@@ -294,8 +302,8 @@ bool TNatationEquipeAuto_Association::createEquipe(TNatationEquipeAutoPool &pool
 
     TNatationCheckEquipe &equipe = *composition.equipe;
     equipe.sous_championnat = nSousChampionnat;
-    add(feedbacks,
-        QStringLiteral("Ajout d'une équipe à l'association : ss championat : ") + QString::number(nSousChampionnat));
+    appendFeedback(feedbacks, QStringLiteral("Ajout d'une équipe à l'association : ss championat : ") +
+                                  QString::number(nSousChampionnat));
     // the members leave the pool with all their entries, used or not
     for (int i = pool.count() - 1; i >= 0; --i) {
         TInscription &e = *pool.object(i);
@@ -307,7 +315,7 @@ bool TNatationEquipeAuto_Association::createEquipe(TNatationEquipeAutoPool &pool
         if (!eleves_m2_dans_equipes.contains(numec) &&
             haveEleveSpecificCategorie(numec, eleve.categories, QStringLiteral("M2"))) {
             eleves_m2_dans_equipes << numec;
-            add(feedbacks, QStringLiteral("M2 : ajout eleve dans liste ") + e.getEleveDescription());
+            appendFeedback(feedbacks, QStringLiteral("M2 : ajout eleve dans liste ") + e.getEleveDescription());
         }
     }
     equipes.push_back(std::move(composition.equipe));

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char *const SMALL = R"([table]
+const char *const SMALL_ELITE = R"([table]
 libelle=Elite Benjamin Fille
 genre=F
 values=B,B1
@@ -45,7 +45,7 @@ relais=1
 
 std::unique_ptr<TNatationEliteCotations> small()
 {
-    return TNatationEliteCotations::createSourceOnly(writeTablesFile("elite.txt", SMALL));
+    return TNatationEliteCotations::createSourceOnly(writeTablesFile("elite.txt", SMALL_ELITE));
 }
 
 TEST(NatationEliteCotations, IndividualsAndRelays)
