@@ -7,15 +7,6 @@
 #include <QElapsedTimer>
 #include <algorithm>
 
-namespace {
-
-QString categorieKey(const QString &sNumecEleve, int nCategorie, int nSport)
-{
-    return sNumecEleve + QChar(0x1f) + QString::number(nCategorie) + QChar(0x1f) + QString::number(nSport);
-}
-
-} // namespace
-
 bool TIdentifiantsEleveLocalData::isSame(const QString &sNumec, const QString &sNom, const QString &sNomPatro,
                                          const QString &sPrenom, TDateTime dtNaissance, const QString &sEtb,
                                          const QString &sAsso, const QString &sTerritoire, int nGenre, int nLicence,
@@ -49,7 +40,7 @@ TIdentifiants::TIdentifiants(TDB &db) : FDb(db)
     });
     ticks[2] = step.restart();
     readElevesCategoriesSports(db, [this](const recEleveCategorieSportLocalData &r) {
-        FCategoriesSports.insert(categorieKey(r.numec_eleve, r.id_categorie, r.id_sport));
+        FCategoriesSports.insert({r.numec_eleve, r.id_categorie, r.id_sport});
     });
     ticks[3] = step.elapsed();
     FBatch = std::make_unique<TSqlBatch>(db);
@@ -137,7 +128,7 @@ const TIdentifiantsLicenceEleveLocalData *TIdentifiants::getLicence(const QStrin
 
 bool TIdentifiants::haveEleveCategorieSport(const QString &sNumecEleve, int nCategorie, int nSport) const
 {
-    return FCategoriesSports.contains(categorieKey(sNumecEleve, nCategorie, nSport));
+    return FCategoriesSports.contains({sNumecEleve, nCategorie, nSport});
 }
 
 void TIdentifiants::setEleve(const TIdentifiantsEleveLocalData &eleve)
@@ -182,7 +173,16 @@ void TIdentifiants::addLicence(const TIdentifiantsLicenceEleveLocalData &licence
 
 void TIdentifiants::addEleveCategorieSport(const QString &sNumecEleve, int nCategorie, int nSport)
 {
-    addTo(FCategoriesSports, categorieKey(sNumecEleve, nCategorie, nSport));
+    addTo(FCategoriesSports, TCategorieSport{sNumecEleve, nCategorie, nSport});
+}
+
+void TIdentifiants::reserve(qsizetype nEleves)
+{
+    // a student of the lists holds one licence and up to three categories
+    FEleves.reserve(FEleves.size() + nEleves);
+    FLicences.reserve(FLicences.size() + nEleves);
+    FLicencesTessor.reserve(FLicencesTessor.size() + nEleves);
+    FCategoriesSports.reserve(FCategoriesSports.size() + 2 * nEleves);
 }
 
 TIdentifiants::TLinks &TIdentifiants::links(const QString &sStructureNumec)

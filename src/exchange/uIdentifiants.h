@@ -105,6 +105,9 @@ public:
     // The students of the structure this run linked or found linked.
     const QSet<QString> &elevesLinked(const QString &sStructureNumec);
 
+    // Room for about nEleves more students, so that the run does not grow its tables row by row.
+    void reserve(qsizetype nEleves);
+
     // ---- The run's writes, page by page
     TSqlBatch &batch() { return *FBatch; }
     // Commits the page's writes and keeps what the page added to the cache;
@@ -139,7 +142,19 @@ private:
     QHash<QString, TIdentifiantsEleveLocalData> FEleves;            // by platform numec
     QHash<QString, TIdentifiantsLicenceEleveLocalData> FLicences;   // by holder
     QHash<int, TIdentifiantsLicenceEleveLocalData> FLicencesTessor; // by platform identifier
-    QSet<QString> FCategoriesSports;                                // numec, category and sport
-    std::vector<std::unique_ptr<TLinks>> FLinks;                    // stable addresses: the page's undo refers to them
-    std::vector<std::function<void()>> FUndo;                       // undoes the current page's additions
+    struct TCategorieSport {
+        QString numec;
+        int categorie = 0, sport = 0;
+        bool operator==(const TCategorieSport &o) const
+        {
+            return categorie == o.categorie && sport == o.sport && numec == o.numec;
+        }
+        friend size_t qHash(const TCategorieSport &k, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, k.numec, k.categorie, k.sport);
+        }
+    };
+    QSet<TCategorieSport> FCategoriesSports;
+    std::vector<std::unique_ptr<TLinks>> FLinks; // stable addresses: the page's undo refers to them
+    std::vector<std::function<void()>> FUndo;    // undoes the current page's additions
 };

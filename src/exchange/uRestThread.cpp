@@ -97,6 +97,11 @@ public:
         post([task] { (*task)(); });
         return future;
     }
+    // Freed there, off the worker's time.
+    void dispose(TElevesPage page)
+    {
+        post([done = std::make_shared<TElevesPage>(std::move(page))]() mutable { done.reset(); });
+    }
     // Page nIndex is written: the one after the next may be asked.
     void written(qint64 nIndex)
     {
@@ -314,6 +319,7 @@ int TRestThread::GetEleves(TPlatformThread &platform, int nTotal, int nStartPage
     if (!FDoStop)
         pending = platform.fetch(page);
     TIdentifiants cache(*iAccessDB);
+    cache.reserve(nTotal - qint64(nStartPage) * API_REST_PAGE_SIZE);
     QStringList sansGenre, erreurs;
     const TElevesListes listes{&sansGenre, &erreurs};
     const auto keepLists = [&] {
@@ -345,6 +351,7 @@ int TRestThread::GetEleves(TPlatformThread &platform, int nTotal, int nStartPage
                 setImportElevesReprise(cache.batch(), FParam.sStructureNumec, int(page + 1));
             QString error;
             ok = writeElevesPage(fetched.page, FParam.sStructureNumec, int(page + 1), cache, listes, error);
+            platform.dispose(std::move(fetched.page));
             if (ok) {
                 platform.written(page);
             } else {
