@@ -1429,8 +1429,13 @@ void writeEleve(const TEleveJson &e, int &nCount, const QString &sStructureNumec
     if (!stored || !stored->isSame(row.numec, row.nom, row.nom_patro, row.prenom, row.date_naissance, etb, asso,
                                    territoire, genre, licence, numec, 0)) {
         try {
-            insertOrUpdateEleve(batch, numec, numec, row.nom, row.nom_patro, row.prenom, row.date_naissance, licence,
-                                etb, asso, territoire, genre, 0);
+            // a new row needs no look-up of the one it would replace
+            if (cache.isEleveStored(numec))
+                insertOrUpdateEleve(batch, numec, numec, row.nom, row.nom_patro, row.prenom, row.date_naissance,
+                                    licence, etb, asso, territoire, genre, 0);
+            else
+                insertEleve(batch, numec, numec, row.nom, row.nom_patro, row.prenom, row.date_naissance, licence, etb,
+                            asso, territoire, genre, 0);
         } catch (const fb::EFbError &ex) {
             refused(QStringLiteral("insertOrUpdateEleve"), ex, QStringLiteral("élève ") + numec);
             return;
@@ -1442,7 +1447,10 @@ void writeEleve(const TEleveJson &e, int &nCount, const QString &sStructureNumec
 
     if (!cache.isEleveLinked(sStructureNumec, numec)) {
         try {
-            insertOrUpdateStructureEleve(batch, sStructureNumec, numec);
+            if (cache.hasEleveLink(sStructureNumec, numec))
+                insertOrUpdateStructureEleve(batch, sStructureNumec, numec);
+            else
+                insertStructureEleve(batch, sStructureNumec, numec);
             cache.addEleveLink(sStructureNumec, numec);
         } catch (const fb::EFbError &ex) {
             refused(QStringLiteral("insertOrUpdateStructureEleve"), ex, QStringLiteral("élève ") + numec);

@@ -25,6 +25,7 @@ TIdentifiants::TIdentifiants(TDB &db) : FDb(db)
     whole.start();
     step.start();
     readElevesLocalData(db, [this](const recEleveLocalData &r) {
+        FNumecs.insert(r.numec);
         if (r.tessor_numec == EMPTY_VALUE || FEleves.contains(r.tessor_numec))
             return; // a student made on this workstation is never met in an answer
         TIdentifiantsEleveLocalData e;
@@ -140,6 +141,7 @@ void TIdentifiants::setEleve(const TIdentifiantsEleveLocalData &eleve)
     else
         undo([this, key, previous = *it] { FEleves.insert(key, previous); });
     FEleves.insert(key, eleve);
+    addTo(FNumecs, eleve.numec);
 }
 
 const TIdentifiantsLicenceEleveLocalData *TIdentifiants::getLicenceByTessor(int nTessorLicence) const
@@ -180,6 +182,7 @@ void TIdentifiants::reserve(qsizetype nEleves)
 {
     // a student of the lists holds one licence and up to three categories
     FEleves.reserve(FEleves.size() + nEleves);
+    FNumecs.reserve(FNumecs.size() + nEleves);
     FLicences.reserve(FLicences.size() + nEleves);
     FLicencesTessor.reserve(FLicencesTessor.size() + nEleves);
     FCategoriesSports.reserve(FCategoriesSports.size() + 2 * nEleves);
@@ -201,6 +204,12 @@ bool TIdentifiants::isEleveLinked(const QString &sStructureNumec, const QString 
 {
     TLinks &l = links(sStructureNumec);
     return l.linked.contains(sNumecEleve) || l.stored.value(sNumecEleve, 0) == 1;
+}
+
+bool TIdentifiants::hasEleveLink(const QString &sStructureNumec, const QString &sNumecEleve)
+{
+    TLinks &l = links(sStructureNumec);
+    return l.linked.contains(sNumecEleve) || l.stored.contains(sNumecEleve);
 }
 
 void TIdentifiants::addEleveLink(const QString &sStructureNumec, const QString &sNumecEleve)

@@ -90,6 +90,8 @@ public:
     // ---- The rows of the local database (the first row per key wins)
     // The student whose platform numec this is; nullptr when none.
     const TIdentifiantsEleveLocalData *getEleve(const QString &sTessorNumec) const;
+    // A row of ELEVES holds this numec, read or written by the run.
+    bool isEleveStored(const QString &sNumecEleve) const { return FNumecs.contains(sNumecEleve); }
     // The licence the student holds; nullptr when none.
     const TIdentifiantsLicenceEleveLocalData *getLicence(const QString &sNumecEleve) const;
     bool haveEleveCategorieSport(const QString &sNumecEleve, int nCategorie, int nSport) const;
@@ -100,6 +102,8 @@ public:
 
     // ---- Students linked to a structure (read on first use)
     bool isEleveLinked(const QString &sStructureNumec, const QString &sNumecEleve);
+    // The structure has a row for the student, active or not, or the run linked him.
+    bool hasEleveLink(const QString &sStructureNumec, const QString &sNumecEleve);
     // The student is linked, whether by this run or before it.
     void addEleveLink(const QString &sStructureNumec, const QString &sNumecEleve);
     // The students of the structure this run linked or found linked.
@@ -140,6 +144,7 @@ private:
     QHash<int, int> FRelais;
     QHash<int, QString> FNumecEleve;
     QHash<QString, TIdentifiantsEleveLocalData> FEleves;            // by platform numec
+    QSet<QString> FNumecs;                                          // of every row
     QHash<QString, TIdentifiantsLicenceEleveLocalData> FLicences;   // by holder
     QHash<int, TIdentifiantsLicenceEleveLocalData> FLicencesTessor; // by platform identifier
     struct TCategorieSport {
