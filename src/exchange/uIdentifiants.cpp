@@ -180,6 +180,8 @@ void TIdentifiants::addEleveCategorieSport(const QString &sNumecEleve, int nCate
 
 void TIdentifiants::reserve(qsizetype nEleves)
 {
+    // the count comes from outside: it never sizes more than a large structure holds
+    nEleves = std::clamp<qsizetype>(nEleves, 0, 100000);
     // a student of the lists holds one licence and up to three categories
     FEleves.reserve(FEleves.size() + nEleves);
     FNumecs.reserve(FNumecs.size() + nEleves);

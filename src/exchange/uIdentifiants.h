@@ -109,7 +109,8 @@ public:
     // The students of the structure this run linked or found linked.
     const QSet<QString> &elevesLinked(const QString &sStructureNumec);
 
-    // Room for about nEleves more students, so that the run does not grow its tables row by row.
+    // Room for about nEleves more students (at most 100,000), so that the run
+    // does not grow its tables row by row.
     void reserve(qsizetype nEleves);
 
     // ---- The run's writes, page by page
