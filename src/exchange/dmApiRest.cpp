@@ -1328,7 +1328,7 @@ void writeEleve(const TEleveJson &e, int &nCount, const QString &sStructureNumec
     const auto reference = [&](const QString &member, const TEleveJson::TReference &r,
                                bool (TIdentifiants::*exists)(const QString &) const,
                                void (TIdentifiants::*add)(const QString &), const QString &function,
-                               const std::function<void()> &write) {
+                               const auto &write) {
         if (r.numec == EMPTY_VALUE || (cache.*exists)(r.numec))
             return;
         try {

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <utility>
 
 bool TIdentifiantsEleveLocalData::isSame(const QString &sNumec, const QString &sNom, const QString &sNomPatro,
                                          const QString &sPrenom, TDateTime dtNaissance, const QString &sEtb,
@@ -26,11 +27,11 @@ TIdentifiants::TIdentifiants(TDB &db) : FDb(db)
     step.start();
     readElevesLocalData(db, [this](const recEleveLocalData &r) {
         FNumecs.insert(r.numec);
-        if (r.tessor_numec == EMPTY_VALUE || FEleves.contains(r.tessor_numec))
+        if (r.tessor_numec == EMPTY_VALUE || FEleves.count(r.tessor_numec))
             return; // a student made on this workstation is never met in an answer
         TIdentifiantsEleveLocalData e;
         static_cast<recEleveLocalData &>(e) = r;
-        FEleves.insert(r.tessor_numec, e);
+        FEleves.emplace(r.tessor_numec, std::move(e));
     });
     ticks[1] = step.restart();
     readLicencesLocalData(db, [this](const recLicenceLocalData &r) {
@@ -117,8 +118,8 @@ void TIdentifiants::addNumecAndTessorLicence(const QString &sNumecEleve, int nTe
 
 const TIdentifiantsEleveLocalData *TIdentifiants::getEleve(const QString &sTessorNumec) const
 {
-    const auto it = FEleves.constFind(sTessorNumec);
-    return it == FEleves.cend() ? nullptr : &*it;
+    const auto it = FEleves.find(sTessorNumec);
+    return it == FEleves.cend() ? nullptr : &it->second;
 }
 
 const TIdentifiantsLicenceEleveLocalData *TIdentifiants::getLicence(const QString &sNumecEleve) const
@@ -134,16 +135,17 @@ bool TIdentifiants::haveEleveCategorieSport(const QString &sNumecEleve, int nCat
 
 void TIdentifiants::setEleve(const TIdentifiantsEleveLocalData &eleve)
 {
-    const QString key = eleve.tessor_numec;
-    const auto it = FEleves.constFind(key);
-    if (it == FEleves.cend())
-        undo([this, key] { FEleves.remove(key); });
-    else
-        undo([this, key, previous = *it] { FEleves.insert(key, previous); });
-    FEleves.insert(key, eleve);
-    addTo(FNumecs, eleve.numec);
+    TEleveUndo u{eleve.tessor_numec, std::nullopt, QString()};
+    const auto [it, added] = FEleves.try_emplace(u.key, eleve);
+    if (!added) {
+        u.previous = std::exchange(it->second, eleve);
+    }
+    if (!FNumecs.contains(eleve.numec)) {
+        FNumecs.insert(eleve.numec);
+        u.numecAdded = eleve.numec;
+    }
+    FUndoEleves.push_back(std::move(u));
 }
-
 const TIdentifiantsLicenceEleveLocalData *TIdentifiants::getLicenceByTessor(int nTessorLicence) const
 {
     const auto it = FLicencesTessor.constFind(nTessorLicence);
@@ -233,6 +235,7 @@ void TIdentifiants::commitPage()
         throw;
     }
     FUndo.clear();
+    FUndoEleves.clear();
 }
 
 void TIdentifiants::rollbackPage()
@@ -245,4 +248,13 @@ void TIdentifiants::rollbackPage()
     }
     std::for_each(FUndo.rbegin(), FUndo.rend(), [](const auto &undo) { undo(); });
     FUndo.clear();
+    for (auto u = FUndoEleves.rbegin(); u != FUndoEleves.rend(); ++u) {
+        if (u->previous)
+            FEleves.insert_or_assign(u->key, std::move(*u->previous));
+        else
+            FEleves.erase(u->key);
+        if (!u->numecAdded.isEmpty())
+            FNumecs.remove(u->numecAdded);
+    }
+    FUndoEleves.clear();
 }

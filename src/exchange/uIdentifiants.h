@@ -20,6 +20,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class TDB;
@@ -144,7 +146,8 @@ private:
     QHash<int, int> FEquipe;
     QHash<int, int> FRelais;
     QHash<int, QString> FNumecEleve;
-    QHash<QString, TIdentifiantsEleveLocalData> FEleves;            // by platform numec
+    // by platform numec; nodes of their own, so that growing never moves the rows
+    std::unordered_map<QString, TIdentifiantsEleveLocalData> FEleves;
     QSet<QString> FNumecs;                                          // of every row
     QHash<QString, TIdentifiantsLicenceEleveLocalData> FLicences;   // by holder
     QHash<int, TIdentifiantsLicenceEleveLocalData> FLicencesTessor; // by platform identifier
@@ -163,4 +166,11 @@ private:
     QSet<TCategorieSport> FCategoriesSports;
     std::vector<std::unique_ptr<TLinks>> FLinks; // stable addresses: the page's undo refers to them
     std::vector<std::function<void()>> FUndo;    // undoes the current page's additions
+    // what the page's students replaced (none: the row was new), and the numec it added
+    struct TEleveUndo {
+        QString key;
+        std::optional<TIdentifiantsEleveLocalData> previous;
+        QString numecAdded;
+    };
+    std::vector<TEleveUndo> FUndoEleves;
 };
