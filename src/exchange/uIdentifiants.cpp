@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 bool TIdentifiantsEleveLocalData::isSame(const QString &sNumec, const QString &sNom, const QString &sNomPatro,
@@ -56,7 +57,13 @@ template <class Set, class Value> void TIdentifiants::addTo(Set &set, const Valu
     if (set.contains(v))
         return;
     set.insert(v);
-    undo([&set, v] { set.remove(v); });
+    // the entries of every student keep no function object of their own
+    if constexpr (std::is_same_v<Value, QString>)
+        FUndoTexts.emplace_back(&set, v);
+    else if constexpr (std::is_same_v<Value, TCategorieSport>)
+        FUndoCategories.push_back(v);
+    else
+        undo([&set, v] { set.remove(v); });
 }
 
 void TIdentifiants::addGenre(int nId)
@@ -236,6 +243,8 @@ void TIdentifiants::commitPage()
     }
     FUndo.clear();
     FUndoEleves.clear();
+    FUndoTexts.clear();
+    FUndoCategories.clear();
 }
 
 void TIdentifiants::rollbackPage()
@@ -257,4 +266,10 @@ void TIdentifiants::rollbackPage()
             FNumecs.remove(u->numecAdded);
     }
     FUndoEleves.clear();
+    for (auto u = FUndoTexts.rbegin(); u != FUndoTexts.rend(); ++u)
+        u->first->remove(u->second);
+    FUndoTexts.clear();
+    for (auto u = FUndoCategories.rbegin(); u != FUndoCategories.rend(); ++u)
+        FCategoriesSports.remove(*u);
+    FUndoCategories.clear();
 }

@@ -173,4 +173,6 @@ private:
         QString numecAdded;
     };
     std::vector<TEleveUndo> FUndoEleves;
+    std::vector<std::pair<QSet<QString> *, QString>> FUndoTexts; // added to a set of texts
+    std::vector<TCategorieSport> FUndoCategories;
 };
