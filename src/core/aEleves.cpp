@@ -236,6 +236,19 @@ bool insertOrUpdateEleve(TSqlBatch &batch, const QString &numec_eleve, const QSt
     return true;
 }
 
+void insertEleve(TSqlBatch &batch, const QString &numec_eleve, const QString &tessor_eleve_numec, const QString &nom,
+                 const QString &nom_patro, const QString &prenom, TDateTime dtDateNaissance, int nLicenceId,
+                 const QString &sEtbNumec, const QString &sAssosNumec, const QString &sTerritoireNumec, int nGenreId,
+                 int nFlagEdit)
+{
+    batch.exec(QStringLiteral("INSERT INTO ELEVES (NUMEC_ELEVE, NOM, NOM_PATRO, PRENOM, DATE_NAISSANCE,"
+                              " FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC, FK_GENRES_ID, FK_LICENCES_ID,"
+                              " TESSOR_ELEVE_NUMEC, FLAG_EDIT, FK_TERRITOIRES_NUMEC)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               eleveParams(numec_eleve, tessor_eleve_numec, nom, nom_patro, prenom, dtDateNaissance, nLicenceId,
+                           sEtbNumec, sAssosNumec, sTerritoireNumec, nGenreId, nFlagEdit));
+}
+
 QString getEleveNumec(const QString &sNom, const QString &sPrenom, TDateTime dtNaissance)
 {
     if (!iAccessDB)
@@ -415,6 +428,13 @@ bool insertOrUpdateStructureEleve(const QString &sStructureNumec, const QString 
 void insertOrUpdateStructureEleve(TSqlBatch &batch, const QString &sStructureNumec, const QString &sEleveNumec)
 {
     batch.exec(kUpsertStructureEleve, {SqlStr(sStructureNumec), SqlStr(sEleveNumec)});
+}
+
+void insertStructureEleve(TSqlBatch &batch, const QString &sStructureNumec, const QString &sEleveNumec)
+{
+    batch.exec(QStringLiteral("INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC, FLAG_ACTIF)"
+                              " VALUES (?, ?, 1)"),
+               {SqlStr(sStructureNumec), SqlStr(sEleveNumec)});
 }
 
 QHash<QString, int> getStructureElevesLinks(TDB &db, const QString &sStructureNumec)

@@ -55,6 +55,11 @@ bool insertOrUpdateEleve(TSqlBatch &batch, const QString &numec_eleve, const QSt
                          const QString &nom, const QString &nom_patro, const QString &prenom, TDateTime dtDateNaissance,
                          int nLicenceId, const QString &sEtbNumec, const QString &sAssosNumec,
                          const QString &sTerritoireNumec, int nGenreId, int nFlagEdit);
+// The same student as a new row, for a bulk path that knows no row holds its numec.
+void insertEleve(TSqlBatch &batch, const QString &numec_eleve, const QString &tessor_eleve_numec, const QString &nom,
+                 const QString &nom_patro, const QString &prenom, TDateTime dtDateNaissance, int nLicenceId,
+                 const QString &sEtbNumec, const QString &sAssosNumec, const QString &sTerritoireNumec, int nGenreId,
+                 int nFlagEdit);
 bool existeEleve(const QString &sNom, const QString &sPrenom, TDateTime dtNaissance);
 bool existeEleveNumec(const QString &sEleveNumec);
 // The stored birth surname; empty when none.
@@ -133,6 +138,8 @@ QString elevesReferenceKey(const QString &numec);
 // False without writing for a missing student (empty or the no-text marker); the link is active.
 bool insertOrUpdateStructureEleve(const QString &sStructureNumec, const QString &sEleveNumec);
 void insertOrUpdateStructureEleve(TSqlBatch &batch, const QString &sStructureNumec, const QString &sEleveNumec);
+// An active link as a new row, for a bulk path that knows the structure has none for the student.
+void insertStructureEleve(TSqlBatch &batch, const QString &sStructureNumec, const QString &sEleveNumec);
 // Every student link of the structure: student numec -> FLAG_ACTIF.
 QHash<QString, int> getStructureElevesLinks(TDB &db, const QString &sStructureNumec);
 // The links of those students to the structure.

@@ -31,10 +31,12 @@
 #include "exchange/uIdentifiants.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -259,7 +261,7 @@ void TdataModuleApiRest::newRequest(const QString &sService)
     FService = sService;
     FFields.clear();
     FPost = sService.startsWith(QLatin1String("set_")) || sService == QLatin1String("post_texte");
-    FUrl = getUrlZenthaServeur();
+    FUrl = FServeur ? FServeur->first : getUrlZenthaServeur();
     if (!FUrl.isEmpty())
         FUrl += sService;
 }
@@ -286,7 +288,7 @@ void TdataModuleApiRest::addRequestParamCredentials()
 
 void TdataModuleApiRest::addRequestParamTessorServeur()
 {
-    addRequestParam(QStringLiteral("tessor_serveur"), getOBRIXServeur());
+    addRequestParam(QStringLiteral("tessor_serveur"), FServeur ? FServeur->second : getOBRIXServeur());
 }
 
 QString TdataModuleApiRest::getUrlRequest() const
@@ -422,9 +424,30 @@ void TdataModuleApiRest::setUtilisateur(const rUtilisateur &u)
     FUtilisateur = std::make_unique<rUtilisateur>(u);
 }
 
+void TdataModuleApiRest::setServeur(const QString &sBaseUrl, const QString &sTessorServeur)
+{
+    FServeur = std::make_unique<QPair<QString, QString>>(sBaseUrl, sTessorServeur);
+}
+
 bool TdataModuleApiRest::userIsConnected() const
 {
     return utilisateur().numec != EMPTY_VALUE;
+}
+
+const QSslConfiguration &TdataModuleApiRest::sslConfiguration()
+{
+    const QString caFile = qEnvironmentVariable("ARENOV_WS_CA_FILE");
+    QString key;
+    if (!caFile.isEmpty()) {
+        const QFileInfo info(caFile);
+        key = caFile + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
+              QString::number(info.size());
+    }
+    if (!FSsl || key != FSslKey) {
+        FSsl = std::make_unique<QSslConfiguration>(webSslConfiguration());
+        FSslKey = key;
+    }
+    return *FSsl;
 }
 
 QNetworkReply *TdataModuleApiRest::post()
@@ -434,7 +457,7 @@ QNetworkReply *TdataModuleApiRest::post()
     if (!FPost && !fields.isEmpty())
         url.setQuery(QString::fromLatin1(fields), QUrl::StrictMode);
     QNetworkRequest req(url);
-    req.setSslConfiguration(webSslConfiguration());
+    req.setSslConfiguration(sslConfiguration());
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     req.setRawHeader("Accept", "application/json");
     QNetworkReply *reply = nullptr;
@@ -1170,38 +1193,28 @@ bool TdataModuleApiRest::receiveElevesPage(TSentRequest &sent, int &nEleves)
     return true;
 }
 
+TElevesPage TdataModuleApiRest::readElevesPage() const
+{
+    TElevesPage page;
+    page.callMs = FElevesCallMs;
+    const QJsonArray eleves = valueAt(FResponseJson, QStringLiteral("eleves")).toArray();
+    page.eleves.reserve(eleves.size());
+    for (const QJsonValue e : eleves)
+        page.eleves.append(readEleveJson(e.toObject()));
+    for (const char *member : {"time_format_output_after_call_ws", "time_call_ws_obrixnet", "time_login_script",
+                               "time_execution_total_script"})
+        page.timings << textAt(FResponseJson, QString::fromLatin1(member));
+    return page;
+}
+
 bool TdataModuleApiRest::integrateElevesPage(const QString &sStructureNumec, int nPage, TIdentifiants &cache)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const QJsonArray eleves = valueAt(FResponseJson, QStringLiteral("eleves")).toArray();
-    // what the page adds to the lists goes with it when it is rolled back
-    const qsizetype sansGenre = liste_eleve_sans_genre ? liste_eleve_sans_genre->size() : 0;
-    const qsizetype erreurs = liste_eleve_erreurs ? liste_eleve_erreurs->size() : 0;
-    const auto forgetPage = [&] {
-        cache.rollbackPage();
-        if (liste_eleve_sans_genre)
-            liste_eleve_sans_genre->resize(sansGenre);
-        if (liste_eleve_erreurs)
-            liste_eleve_erreurs->resize(erreurs);
-    };
-    TEleveTicks ticks;
-    int count = 0;
-    try {
-        for (const QJsonValue e : eleves)
-            integrate_JSON_Eleve(e.toObject(), count, sStructureNumec, cache, ticks);
-        cache.commitPage();
-    } catch (const fb::EFbError &e) {
-        forgetPage();
-        FGlobalErrorText = QStringLiteral("Erreur sw_GetEleves_ListPage :\n") + sqlErrorText(e);
-        return false;
-    } catch (...) {
-        forgetPage();
-        throw;
-    }
-    if (igSession.mode_debug)
-        writeElevesTicksDebug(nPage, FElevesCallMs, timer.elapsed(), ticks, cache);
-    return true;
+    QString error;
+    if (writeElevesPage(readElevesPage(), sStructureNumec, nPage, cache,
+                        {liste_eleve_sans_genre.get(), liste_eleve_erreurs.get()}, error))
+        return true;
+    FGlobalErrorText = error;
+    return false;
 }
 
 bool TdataModuleApiRest::sw_GetEleves_ListPage(const QString &sStructureNumec, const QString &sAssociationNumec,
@@ -1249,61 +1262,106 @@ void TdataModuleApiRest::sw_GetEleves_List_End()
 void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCount, const QString &sStructureNumec,
                                               TIdentifiants &cache, TEleveTicks &ticks)
 {
+    writeEleve(readEleveJson(eleve), nCount, sStructureNumec, cache, ticks,
+               {liste_eleve_sans_genre.get(), liste_eleve_erreurs.get()});
+}
+
+TEleveJson readEleveJson(const QJsonObject &eleve)
+{
     const QJsonValue json(eleve);
+    TEleveJson e;
+    const auto reference = [&](const QString &member, const QString &autre) {
+        const QJsonValue o = valueAt(json, member);
+        TEleveJson::TReference r{numecAt(o, QStringLiteral("numec")), textAt(o, QStringLiteral("nom")), QString(),
+                                 QString()};
+        if (!autre.isEmpty()) {
+            r.ville = textAt(o, QStringLiteral("ville"));
+            r.autre = textAt(o, autre);
+        }
+        return r;
+    };
+    e.etablissement = reference(QStringLiteral("etablissement"), QStringLiteral("code_rne"));
+    e.association = reference(QStringLiteral("association"), QStringLiteral("sigle"));
+    e.territoire = reference(QStringLiteral("territoire"), QString());
+    e.numec = numecAt(json, QStringLiteral("numec"));
+    e.genre = TdataModuleApiRest::getJsonIntValue(json, QStringLiteral("genre.id"));
+    e.genreLibelle = textAt(json, QStringLiteral("genre.libelle"));
+    e.genreLibelleCourt = textAt(json, QStringLiteral("genre.libelle_court"));
+    e.nom = cleanExternalName(textAt(json, QStringLiteral("nom")));
+    e.prenom = cleanExternalName(textAt(json, QStringLiteral("prenom_usuel")));
+    e.nomPatro = cleanExternalName(textAt(json, QStringLiteral("nom_patro")));
+    for (const auto &[member, value] :
+         {std::pair{QStringLiteral("nom"), e.nom}, std::pair{QStringLiteral("prenom_usuel"), e.prenom},
+          std::pair{QStringLiteral("nom_patro"), e.nomPatro}}) {
+        e.refus = externalTextRefusal(member, value);
+        if (!e.refus.isEmpty())
+            break;
+    }
+    if (const QJsonValue l = valueAt(json, QStringLiteral("licence")); l.isObject()) {
+        e.licence = true;
+        e.licenceTessorId = TdataModuleApiRest::getJsonIntValue(l, QStringLiteral("id"));
+        e.licenceNumero = sqlStoredText(textAt(l, QStringLiteral("numero")));
+    }
+    e.dateNaissance = TdataModuleApiRest::getJsonDateValue(json, QStringLiteral("date_naissance"));
+    for (const QJsonValue c : valueAt(json, QStringLiteral("categories")).toArray())
+        e.categories.append({TdataModuleApiRest::getJsonIntValue(c, QStringLiteral("id")),
+                             TdataModuleApiRest::getJsonIntValue(c, QStringLiteral("sport_id")),
+                             textAt(c, QStringLiteral("libelle")), textAt(c, QStringLiteral("libelle_long"))});
+    return e;
+}
+
+void writeEleve(const TEleveJson &e, int &nCount, const QString &sStructureNumec, TIdentifiants &cache,
+                TEleveTicks &ticks, const TElevesListes &listes)
+{
     TSqlBatch &batch = cache.batch();
     QElapsedTimer timer;
     timer.start();
-    const auto refused = [&](const QString &function, const std::exception &e, const QString &what) {
+    const auto refused = [&](const QString &function, const std::exception &ex, const QString &what) {
         const QString line = QStringLiteral("Erreur ") + function + QStringLiteral(" (") + what +
-                             QStringLiteral(") : ") + sqlErrorText(e).simplified();
-        if (liste_eleve_erreurs)
-            liste_eleve_erreurs->append(line);
+                             QStringLiteral(") : ") + sqlErrorText(ex).simplified();
+        if (listes.erreurs)
+            listes.erreurs->append(line);
         else
             addDebugMemoLog(line);
     };
     // a school, association or territory refused is not tried again in this run
-    const auto reference = [&](const QString &member, bool (TIdentifiants::*exists)(const QString &) const,
+    const auto reference = [&](const QString &member, const TEleveJson::TReference &r,
+                               bool (TIdentifiants::*exists)(const QString &) const,
                                void (TIdentifiants::*add)(const QString &), const QString &function,
-                               const std::function<void(const QString &, const QJsonValue &)> &write) {
-        const QJsonValue o = valueAt(json, member);
-        QString numec = numecAt(o, QStringLiteral("numec"));
-        if (numec == EMPTY_VALUE || (cache.*exists)(numec))
-            return numec;
+                               const auto &write) {
+        if (r.numec == EMPTY_VALUE || (cache.*exists)(r.numec))
+            return;
         try {
-            write(numec, o);
-        } catch (const fb::EFbError &e) {
-            refused(function, e, member + QLatin1Char(' ') + numec);
+            write();
+        } catch (const fb::EFbError &ex) {
+            refused(function, ex, member + QLatin1Char(' ') + r.numec);
         }
-        (cache.*add)(numec);
-        return numec;
+        (cache.*add)(r.numec);
     };
 
-    const QString numec = numecAt(json, QStringLiteral("numec"));
-    const QString etb = reference(
-        QStringLiteral("etablissement"), &TIdentifiants::isEtabExists, &TIdentifiants::addEtab,
-        QStringLiteral("insertOrUpdateEtablissement"), [&](const QString &n, const QJsonValue &o) {
-            insertOrUpdateEtablissement(batch, n, textAt(o, QStringLiteral("nom")), textAt(o, QStringLiteral("ville")),
-                                        textAt(o, QStringLiteral("code_rne")));
-        });
+    const QString &numec = e.numec;
+    const QString &etb = e.etablissement.numec;
+    reference(QStringLiteral("etablissement"), e.etablissement, &TIdentifiants::isEtabExists, &TIdentifiants::addEtab,
+              QStringLiteral("insertOrUpdateEtablissement"), [&] {
+                  insertOrUpdateEtablissement(batch, etb, e.etablissement.nom, e.etablissement.ville,
+                                              e.etablissement.autre);
+              });
     ticks.etb += timer.restart();
-    const QString asso =
-        reference(QStringLiteral("association"), &TIdentifiants::isAssoExists, &TIdentifiants::addAsso,
-                  QStringLiteral("insertOrUpdateAssociation"), [&](const QString &n, const QJsonValue &o) {
-                      insertOrUpdateAssociation(batch, n, textAt(o, QStringLiteral("nom")),
-                                                textAt(o, QStringLiteral("ville")), textAt(o, QStringLiteral("sigle")));
-                  });
-    const QString territoire =
-        reference(QStringLiteral("territoire"), &TIdentifiants::isTerritoireExists, &TIdentifiants::addTerritoire,
-                  QStringLiteral("insertOrUpdateTerritoire"), [&](const QString &n, const QJsonValue &o) {
-                      insertOrUpdateTerritoire(batch, n, textAt(o, QStringLiteral("nom")));
-                  });
+    const QString &asso = e.association.numec;
+    reference(QStringLiteral("association"), e.association, &TIdentifiants::isAssoExists, &TIdentifiants::addAsso,
+              QStringLiteral("insertOrUpdateAssociation"), [&] {
+                  insertOrUpdateAssociation(batch, asso, e.association.nom, e.association.ville, e.association.autre);
+              });
+    const QString &territoire = e.territoire.numec;
+    reference(QStringLiteral("territoire"), e.territoire, &TIdentifiants::isTerritoireExists,
+              &TIdentifiants::addTerritoire, QStringLiteral("insertOrUpdateTerritoire"),
+              [&] { insertOrUpdateTerritoire(batch, territoire, e.territoire.nom); });
     ticks.assos += timer.restart();
 
-    const int genre = getJsonIntValue(json, QStringLiteral("genre.id"));
+    const int genre = e.genre;
     if (genre > 0 && !cache.isGenreExists(genre)) {
         try {
-            insertOrUpdateGenre(batch, genre, textAt(json, QStringLiteral("genre.libelle")),
-                                textAt(json, QStringLiteral("genre.libelle_court")));
+            insertOrUpdateGenre(batch, genre, e.genreLibelle, e.genreLibelleCourt);
         } catch (const std::exception &) {
             throw EPasDeGenre();
         }
@@ -1311,38 +1369,32 @@ void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCo
     }
     ticks.genre += timer.restart();
 
-    const QString nom = cleanExternalName(textAt(json, QStringLiteral("nom")));
-    const QString prenom = cleanExternalName(textAt(json, QStringLiteral("prenom_usuel")));
-    const QString nomPatro = cleanExternalName(textAt(json, QStringLiteral("nom_patro")));
-    for (const auto &[member, value] :
-         {std::pair{QStringLiteral("nom"), nom}, std::pair{QStringLiteral("prenom_usuel"), prenom},
-          std::pair{QStringLiteral("nom_patro"), nomPatro}})
-        if (const QString refusal = externalTextRefusal(member, value); !refusal.isEmpty()) {
-            // a value that long is no name: the student is refused, never stored cut
-            if (liste_eleve_erreurs)
-                liste_eleve_erreurs->append(QStringLiteral("Elève ") + shownNumec(numec) +
-                                            QStringLiteral(" refusé : ") + refusal);
-            return;
-        }
+    if (!e.refus.isEmpty()) {
+        // a value that long is no name: the student is refused, never stored cut
+        if (listes.erreurs)
+            listes.erreurs->append(QStringLiteral("Elève ") + shownNumec(numec) + QStringLiteral(" refusé : ") +
+                                   e.refus);
+        return;
+    }
     if (genre <= 0) {
-        if (liste_eleve_sans_genre)
-            liste_eleve_sans_genre->append(QStringLiteral("Elève sans genre :") + shownNumec(numec) +
-                                           QStringLiteral(" - ") + nom + QLatin1Char(' ') + prenom);
+        if (listes.sansGenre)
+            listes.sansGenre->append(QStringLiteral("Elève sans genre :") + shownNumec(numec) + QStringLiteral(" - ") +
+                                     e.nom + QLatin1Char(' ') + e.prenom);
         return;
     }
     if (numec == EMPTY_VALUE) {
         // nothing can be written for a student the platform does not name
-        if (liste_eleve_erreurs)
-            liste_eleve_erreurs->append(QStringLiteral("Elève sans numec : ") + nom + QLatin1Char(' ') + prenom);
+        if (listes.erreurs)
+            listes.erreurs->append(QStringLiteral("Elève sans numec : ") + e.nom + QLatin1Char(' ') + e.prenom);
         return;
     }
 
     // licence: the one the student holds, unless the platform's differs
     const TIdentifiantsLicenceEleveLocalData *held = cache.getLicence(numec);
     int licence = held ? held->id : EMPTY_INT_ID;
-    if (const QJsonValue l = valueAt(json, QStringLiteral("licence")); l.isObject()) {
-        const int tessorId = getJsonIntValue(l, QStringLiteral("id"));
-        const QString numero = sqlStoredText(textAt(l, QStringLiteral("numero")));
+    if (e.licence) {
+        const int tessorId = e.licenceTessorId;
+        const QString &numero = e.licenceNumero;
         const bool same = held && held->numero == numero && held->tessor_licence_id == tessorId;
         if (!same && tessorId > 0) {
             try {
@@ -1353,8 +1405,8 @@ void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCo
                     licence = insertOrUpdateLicence(batch, tessorId, numero);
                     cache.setLicenceTessor({licence, numero, tessorId, numec});
                 }
-            } catch (const fb::EFbError &e) {
-                refused(QStringLiteral("insertOrUpdateLicence"), e, QStringLiteral("élève ") + numec);
+            } catch (const fb::EFbError &ex) {
+                refused(QStringLiteral("insertOrUpdateLicence"), ex, QStringLiteral("élève ") + numec);
                 return;
             }
         }
@@ -1363,10 +1415,10 @@ void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCo
 
     TIdentifiantsEleveLocalData row;
     row.numec = numec;
-    row.nom = sqlStoredText(nom);
-    row.nom_patro = sqlStoredText(nomPatro);
-    row.prenom = sqlStoredText(prenom);
-    row.date_naissance = getJsonDateValue(json, QStringLiteral("date_naissance"));
+    row.nom = sqlStoredText(e.nom);
+    row.nom_patro = sqlStoredText(e.nomPatro);
+    row.prenom = sqlStoredText(e.prenom);
+    row.date_naissance = e.dateNaissance;
     row.etb_numec = etb;
     row.asso_numec = asso;
     row.territoire_numec = territoire;
@@ -1377,10 +1429,15 @@ void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCo
     if (!stored || !stored->isSame(row.numec, row.nom, row.nom_patro, row.prenom, row.date_naissance, etb, asso,
                                    territoire, genre, licence, numec, 0)) {
         try {
-            insertOrUpdateEleve(batch, numec, numec, row.nom, row.nom_patro, row.prenom, row.date_naissance, licence,
-                                etb, asso, territoire, genre, 0);
-        } catch (const fb::EFbError &e) {
-            refused(QStringLiteral("insertOrUpdateEleve"), e, QStringLiteral("élève ") + numec);
+            // a new row needs no look-up of the one it would replace
+            if (cache.isEleveStored(numec))
+                insertOrUpdateEleve(batch, numec, numec, row.nom, row.nom_patro, row.prenom, row.date_naissance,
+                                    licence, etb, asso, territoire, genre, 0);
+            else
+                insertEleve(batch, numec, numec, row.nom, row.nom_patro, row.prenom, row.date_naissance, licence, etb,
+                            asso, territoire, genre, 0);
+        } catch (const fb::EFbError &ex) {
+            refused(QStringLiteral("insertOrUpdateEleve"), ex, QStringLiteral("élève ") + numec);
             return;
         }
         cache.setEleve(row);
@@ -1390,29 +1447,30 @@ void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCo
 
     if (!cache.isEleveLinked(sStructureNumec, numec)) {
         try {
-            insertOrUpdateStructureEleve(batch, sStructureNumec, numec);
+            if (cache.hasEleveLink(sStructureNumec, numec))
+                insertOrUpdateStructureEleve(batch, sStructureNumec, numec);
+            else
+                insertStructureEleve(batch, sStructureNumec, numec);
             cache.addEleveLink(sStructureNumec, numec);
-        } catch (const fb::EFbError &e) {
-            refused(QStringLiteral("insertOrUpdateStructureEleve"), e, QStringLiteral("élève ") + numec);
+        } catch (const fb::EFbError &ex) {
+            refused(QStringLiteral("insertOrUpdateStructureEleve"), ex, QStringLiteral("élève ") + numec);
         }
     } else {
         cache.addEleveLink(sStructureNumec, numec);
     }
     ticks.structure += timer.restart();
 
-    for (const QJsonValue c : valueAt(json, QStringLiteral("categories")).toArray()) {
-        const int categorie = getJsonIntValue(c, QStringLiteral("id"));
-        const int sportId = getJsonIntValue(c, QStringLiteral("sport_id"));
-        const int sport = isCorrectIdInt(sportId) ? sportId : 0; // stored NULL, read back 0
+    for (const TEleveJson::TCategorie &c : e.categories) {
+        const int categorie = c.id;
+        const int sport = isCorrectIdInt(c.sportId) ? c.sportId : 0; // stored NULL, read back 0
         if (!isCorrectIdInt(categorie))
             continue;
         if (!cache.isCategorieExists(categorie)) {
             try {
-                insertOrUpdateCategorie(batch, categorie, textAt(c, QStringLiteral("libelle")),
-                                        textAt(c, QStringLiteral("libelle_long")));
+                insertOrUpdateCategorie(batch, categorie, c.libelle, c.libelleLong);
                 cache.addCategorie(categorie);
-            } catch (const fb::EFbError &e) {
-                refused(QStringLiteral("insertOrUpdateCategorie"), e,
+            } catch (const fb::EFbError &ex) {
+                refused(QStringLiteral("insertOrUpdateCategorie"), ex,
                         QStringLiteral("catégorie ") + QString::number(categorie));
                 continue;
             }
@@ -1422,15 +1480,17 @@ void TdataModuleApiRest::integrate_JSON_Eleve(const QJsonObject &eleve, int &nCo
         try {
             insertEleveCategorieSport(batch, numec, categorie, sport);
             cache.addEleveCategorieSport(numec, categorie, sport);
-        } catch (const fb::EFbError &e) {
-            refused(QStringLiteral("insertEleveCategorieSport"), e, QStringLiteral("élève ") + numec);
+        } catch (const fb::EFbError &ex) {
+            refused(QStringLiteral("insertEleveCategorieSport"), ex, QStringLiteral("élève ") + numec);
         }
     }
     ticks.categorie += timer.restart();
 }
 
-void TdataModuleApiRest::writeElevesTicksDebug(int nPage, qint64 callMs, qint64 integrateMs, const TEleveTicks &ticks,
-                                               const TIdentifiants &cache) const
+namespace {
+
+void writeElevesTicksDebug(int nPage, const TElevesPage &page, qint64 integrateMs, const TEleveTicks &ticks,
+                           const TIdentifiants &cache)
 {
     QFile f(debugFolder() + QStringLiteral("sw_get_eleve_tick_count.csv"));
     if (!f.open(nPage == 1 ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly | QIODevice::Append))
@@ -1450,14 +1510,48 @@ void TdataModuleApiRest::writeElevesTicksDebug(int nPage, qint64 callMs, qint64 
                                 "eleve;structure;categorie;");
     }
     QStringList fields{QString::number(nPage)};
-    for (const char *member : {"time_format_output_after_call_ws", "time_call_ws_obrixnet", "time_login_script",
-                               "time_execution_total_script"})
-        fields << textAt(FResponseJson, QString::fromLatin1(member));
-    for (qint64 n : {callMs, integrateMs, ticks.etb, ticks.assos, ticks.genre, ticks.licence, ticks.eleve,
+    fields << page.timings;
+    for (qint64 n : {page.callMs, integrateMs, ticks.etb, ticks.assos, ticks.genre, ticks.licence, ticks.eleve,
                      ticks.structure, ticks.categorie})
         fields << QString::number(n);
     lines << fields.join(QLatin1Char(';'));
     f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+}
+
+} // namespace
+
+bool writeElevesPage(const TElevesPage &page, const QString &sStructureNumec, int nPage, TIdentifiants &cache,
+                     const TElevesListes &listes, QString &sError)
+{
+    QElapsedTimer timer;
+    timer.start();
+    // what the page adds to the lists goes with it when it is rolled back
+    const qsizetype sansGenre = listes.sansGenre ? listes.sansGenre->size() : 0;
+    const qsizetype erreurs = listes.erreurs ? listes.erreurs->size() : 0;
+    const auto forgetPage = [&] {
+        cache.rollbackPage();
+        if (listes.sansGenre)
+            listes.sansGenre->resize(sansGenre);
+        if (listes.erreurs)
+            listes.erreurs->resize(erreurs);
+    };
+    TEleveTicks ticks;
+    int count = 0;
+    try {
+        for (const TEleveJson &e : page.eleves)
+            writeEleve(e, count, sStructureNumec, cache, ticks, listes);
+        cache.commitPage();
+    } catch (const fb::EFbError &e) {
+        forgetPage();
+        sError = QStringLiteral("Erreur sw_GetEleves_ListPage :\n") + sqlErrorText(e);
+        return false;
+    } catch (...) {
+        forgetPage();
+        throw;
+    }
+    if (igSession.mode_debug)
+        writeElevesTicksDebug(nPage, page, timer.elapsed(), ticks, cache);
+    return true;
 }
 
 namespace {

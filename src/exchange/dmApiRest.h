@@ -26,6 +26,8 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
@@ -34,6 +36,7 @@
 class QJsonObject;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QSslConfiguration;
 class TCompetition;
 class TIdentifiants;
 
@@ -58,6 +61,60 @@ struct TEleveTicks {
     qint64 etb = 0, assos = 0, genre = 0, licence = 0, eleve = 0, structure = 0, categorie = 0;
     TEleveTicks &operator+=(const TEleveTicks &o);
 };
+
+// A student object of the platform's lists with its members read once: the
+// reading touches neither the database nor a client, so it runs on any thread.
+struct TEleveJson {
+    struct TReference {
+        QString numec; // the no-text marker when absent
+        QString nom, ville;
+        QString autre; // the school's "code_rne", the association's "sigle"
+    };
+    struct TCategorie {
+        int id = 0, sportId = 0;
+        QString libelle, libelleLong;
+    };
+    TReference etablissement, association, territoire;
+    int genre = 0;
+    QString genreLibelle, genreLibelleCourt;
+    QString numec;                 // the no-text marker when absent
+    QString nom, prenom, nomPatro; // cleaned
+    QString refus;                 // why a name is refused; empty when none is
+    bool licence = false;          // a licence object came
+    int licenceTessorId = 0;
+    QString licenceNumero; // as stored
+    TDateTime dateNaissance;
+    QVector<TCategorie> categories;
+};
+TEleveJson readEleveJson(const QJsonObject &eleve);
+
+// A page of the student list as its answer gave it.
+struct TElevesPage {
+    QVector<TEleveJson> eleves;
+    qint64 callMs = 0;   // from the request sent to its answer read
+    QStringList timings; // the platform's own, for the debug file
+};
+
+// Where a student import lists the students without a gender and the rows
+// the database refused; without a list, the refusals go to the debug log.
+struct TElevesListes {
+    QStringList *sansGenre = nullptr;
+    QStringList *erreurs = nullptr;
+};
+
+// One student into the local database through the cache's batch: school,
+// association, territory, gender, licence, the student when something
+// changed, its link to the structure and its categories. nCount grows when
+// the student reached its link. A student without a gender is listed and not
+// written; a row the database refuses is listed. Throws std::runtime_error
+// ("Note développeur : pas de genre !!!") when a gender cannot be written.
+void writeEleve(const TEleveJson &eleve, int &nCount, const QString &sStructureNumec, TIdentifiants &cache,
+                TEleveTicks &ticks, const TElevesListes &listes);
+// A page in the cache's batch, committed; false, with sError, when the
+// database refused the page: nothing of it then stays, in the database, the
+// cache or the lists.
+bool writeElevesPage(const TElevesPage &page, const QString &sStructureNumec, int nPage, TIdentifiants &cache,
+                     const TElevesListes &listes, QString &sError);
 
 // The memo viewers of a student import: students without a gender (file
 // prefix "eleve_sans_genre") and rows the database refused ("eleve_erreur").
@@ -124,6 +181,10 @@ public:
     const rUtilisateur &utilisateur() const;
     void setUtilisateur(const rUtilisateur &u);
     bool userIsConnected() const;
+    // The base address and the platform environment the requests use: read
+    // from the settings at each request, or the copy a client on a thread
+    // without database was given (read where the database is).
+    void setServeur(const QString &sBaseUrl, const QString &sTessorServeur);
 
     // ---- Reading answers. A key may be a dotted path ("status.message").
     // The text at the key when present and not blank (returned as sent), otherwise the default.
@@ -192,18 +253,15 @@ public:
     // integrated and committed (false when the database refused the commit).
     TSentRequestPtr sendElevesPage(const QString &sStructureNumec, const QString &sAssociationNumec, int nPage);
     bool receiveElevesPage(TSentRequest &sent, int &nEleves);
+    // The students of the answer read last.
+    TElevesPage readElevesPage() const;
     bool integrateElevesPage(const QString &sStructureNumec, int nPage, TIdentifiants &cache);
     // Starts (empty) the lists of students without a gender and of refused rows.
     void sw_GetEleves_List_Start();
     // Shows them (user-interface thread).
     void sw_GetEleves_List_End();
-    // One student object of an answer into the local database through the
-    // cache's batch: school, association, territory, gender, licence, the
-    // student when something changed, its link to the structure and its
-    // categories. nCount grows when the student reached its link. A student
-    // without a gender is listed and not written; a row the database refuses
-    // is listed in liste_eleve_erreurs. Throws std::runtime_error("Note
-    // développeur : pas de genre !!!") when a gender cannot be written.
+    // One student object of an answer written as writeEleve does, into the
+    // lists below.
     void integrate_JSON_Eleve(const QJsonObject &eleve, int &nCount, const QString &sStructureNumec,
                               TIdentifiants &cache, TEleveTicks &ticks);
     // Filled between sw_GetEleves_List_Start and sw_GetEleves_List_End (null before).
@@ -280,19 +338,21 @@ private:
     bool readResponse(TSentRequest &sent, bool &bServerMessage);
     bool conclude(const QString &sService, bool bResult, bool bServerMessage, bool bShowWaitBox, bool bSilence,
                   bool bEmptyListSilent);
+    // The TLS settings, read again only when the file of trusted authorities changes.
+    const QSslConfiguration &sslConfiguration();
     QNetworkReply *post();
     TReply wait(QNetworkReply *reply);
     int listCount(const QString &sService, const QString &sMessage, bool bShowWaitBox,
                   const QList<QPair<QString, QString>> &fields);
     bool readTotal(const QString &sService, int &nTotal);
-    void writeElevesTicksDebug(int nPage, qint64 callMs, qint64 integrateMs, const TEleveTicks &ticks,
-                               const TIdentifiants &cache) const;
     bool analyse(const QString &sService, const TReply &reply, bool &bServerMessage);
     void setFormatFailure(const QString &sService);
     void writeDebugAnswer(const QString &sService) const;
     QByteArray encodedFields() const;
 
     std::unique_ptr<QNetworkAccessManager> FClient;
+    std::unique_ptr<QSslConfiguration> FSsl;
+    QString FSslKey; // the authorities' file it was read from, with its date and size
     QString FService;
     QString FUrl;
     bool FPost = false;
@@ -302,7 +362,8 @@ private:
     int FTimeout = apiRestTimeout();
     const std::atomic<bool> *FCancel = nullptr;
     std::unique_ptr<rUtilisateur> FUtilisateur;
-    qint64 FElevesCallMs = 0; // of the page read last, for the debug timings
+    std::unique_ptr<QPair<QString, QString>> FServeur; // base address, platform environment
+    qint64 FElevesCallMs = 0;                          // of the page read last, for the debug timings
 };
 
 // The user-interface thread's client, made on first use.

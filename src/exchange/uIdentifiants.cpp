@@ -6,15 +6,8 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
-
-namespace {
-
-QString categorieKey(const QString &sNumecEleve, int nCategorie, int nSport)
-{
-    return sNumecEleve + QChar(0x1f) + QString::number(nCategorie) + QChar(0x1f) + QString::number(nSport);
-}
-
-} // namespace
+#include <type_traits>
+#include <utility>
 
 bool TIdentifiantsEleveLocalData::isSame(const QString &sNumec, const QString &sNom, const QString &sNomPatro,
                                          const QString &sPrenom, TDateTime dtNaissance, const QString &sEtb,
@@ -34,11 +27,12 @@ TIdentifiants::TIdentifiants(TDB &db) : FDb(db)
     whole.start();
     step.start();
     readElevesLocalData(db, [this](const recEleveLocalData &r) {
-        if (r.tessor_numec == EMPTY_VALUE || FEleves.contains(r.tessor_numec))
+        FNumecs.insert(r.numec);
+        if (r.tessor_numec == EMPTY_VALUE || FEleves.count(r.tessor_numec))
             return; // a student made on this workstation is never met in an answer
         TIdentifiantsEleveLocalData e;
         static_cast<recEleveLocalData &>(e) = r;
-        FEleves.insert(r.tessor_numec, e);
+        FEleves.emplace(r.tessor_numec, std::move(e));
     });
     ticks[1] = step.restart();
     readLicencesLocalData(db, [this](const recLicenceLocalData &r) {
@@ -49,7 +43,7 @@ TIdentifiants::TIdentifiants(TDB &db) : FDb(db)
     });
     ticks[2] = step.restart();
     readElevesCategoriesSports(db, [this](const recEleveCategorieSportLocalData &r) {
-        FCategoriesSports.insert(categorieKey(r.numec_eleve, r.id_categorie, r.id_sport));
+        FCategoriesSports.insert({r.numec_eleve, r.id_categorie, r.id_sport});
     });
     ticks[3] = step.elapsed();
     FBatch = std::make_unique<TSqlBatch>(db);
@@ -63,7 +57,13 @@ template <class Set, class Value> void TIdentifiants::addTo(Set &set, const Valu
     if (set.contains(v))
         return;
     set.insert(v);
-    undo([&set, v] { set.remove(v); });
+    // the entries of every student keep no function object of their own
+    if constexpr (std::is_same_v<Value, QString>)
+        FUndoTexts.emplace_back(&set, v);
+    else if constexpr (std::is_same_v<Value, TCategorieSport>)
+        FUndoCategories.push_back(v);
+    else
+        undo([&set, v] { set.remove(v); });
 }
 
 void TIdentifiants::addGenre(int nId)
@@ -125,8 +125,8 @@ void TIdentifiants::addNumecAndTessorLicence(const QString &sNumecEleve, int nTe
 
 const TIdentifiantsEleveLocalData *TIdentifiants::getEleve(const QString &sTessorNumec) const
 {
-    const auto it = FEleves.constFind(sTessorNumec);
-    return it == FEleves.cend() ? nullptr : &*it;
+    const auto it = FEleves.find(sTessorNumec);
+    return it == FEleves.cend() ? nullptr : &it->second;
 }
 
 const TIdentifiantsLicenceEleveLocalData *TIdentifiants::getLicence(const QString &sNumecEleve) const
@@ -137,20 +137,22 @@ const TIdentifiantsLicenceEleveLocalData *TIdentifiants::getLicence(const QStrin
 
 bool TIdentifiants::haveEleveCategorieSport(const QString &sNumecEleve, int nCategorie, int nSport) const
 {
-    return FCategoriesSports.contains(categorieKey(sNumecEleve, nCategorie, nSport));
+    return FCategoriesSports.contains({sNumecEleve, nCategorie, nSport});
 }
 
 void TIdentifiants::setEleve(const TIdentifiantsEleveLocalData &eleve)
 {
-    const QString key = eleve.tessor_numec;
-    const auto it = FEleves.constFind(key);
-    if (it == FEleves.cend())
-        undo([this, key] { FEleves.remove(key); });
-    else
-        undo([this, key, previous = *it] { FEleves.insert(key, previous); });
-    FEleves.insert(key, eleve);
+    TEleveUndo u{eleve.tessor_numec, std::nullopt, QString()};
+    const auto [it, added] = FEleves.try_emplace(u.key, eleve);
+    if (!added) {
+        u.previous = std::exchange(it->second, eleve);
+    }
+    if (!FNumecs.contains(eleve.numec)) {
+        FNumecs.insert(eleve.numec);
+        u.numecAdded = eleve.numec;
+    }
+    FUndoEleves.push_back(std::move(u));
 }
-
 const TIdentifiantsLicenceEleveLocalData *TIdentifiants::getLicenceByTessor(int nTessorLicence) const
 {
     const auto it = FLicencesTessor.constFind(nTessorLicence);
@@ -182,7 +184,19 @@ void TIdentifiants::addLicence(const TIdentifiantsLicenceEleveLocalData &licence
 
 void TIdentifiants::addEleveCategorieSport(const QString &sNumecEleve, int nCategorie, int nSport)
 {
-    addTo(FCategoriesSports, categorieKey(sNumecEleve, nCategorie, nSport));
+    addTo(FCategoriesSports, TCategorieSport{sNumecEleve, nCategorie, nSport});
+}
+
+void TIdentifiants::reserve(qsizetype nEleves)
+{
+    // the count comes from outside: it never sizes more than a large structure holds
+    nEleves = std::clamp<qsizetype>(nEleves, 0, 100000);
+    // a student of the lists holds one licence and up to three categories
+    FEleves.reserve(FEleves.size() + nEleves);
+    FNumecs.reserve(FNumecs.size() + nEleves);
+    FLicences.reserve(FLicences.size() + nEleves);
+    FLicencesTessor.reserve(FLicencesTessor.size() + nEleves);
+    FCategoriesSports.reserve(FCategoriesSports.size() + 2 * nEleves);
 }
 
 TIdentifiants::TLinks &TIdentifiants::links(const QString &sStructureNumec)
@@ -201,6 +215,12 @@ bool TIdentifiants::isEleveLinked(const QString &sStructureNumec, const QString 
 {
     TLinks &l = links(sStructureNumec);
     return l.linked.contains(sNumecEleve) || l.stored.value(sNumecEleve, 0) == 1;
+}
+
+bool TIdentifiants::hasEleveLink(const QString &sStructureNumec, const QString &sNumecEleve)
+{
+    TLinks &l = links(sStructureNumec);
+    return l.linked.contains(sNumecEleve) || l.stored.contains(sNumecEleve);
 }
 
 void TIdentifiants::addEleveLink(const QString &sStructureNumec, const QString &sNumecEleve)
@@ -222,6 +242,9 @@ void TIdentifiants::commitPage()
         throw;
     }
     FUndo.clear();
+    FUndoEleves.clear();
+    FUndoTexts.clear();
+    FUndoCategories.clear();
 }
 
 void TIdentifiants::rollbackPage()
@@ -234,4 +257,19 @@ void TIdentifiants::rollbackPage()
     }
     std::for_each(FUndo.rbegin(), FUndo.rend(), [](const auto &undo) { undo(); });
     FUndo.clear();
+    for (auto u = FUndoEleves.rbegin(); u != FUndoEleves.rend(); ++u) {
+        if (u->previous)
+            FEleves.insert_or_assign(u->key, std::move(*u->previous));
+        else
+            FEleves.erase(u->key);
+        if (!u->numecAdded.isEmpty())
+            FNumecs.remove(u->numecAdded);
+    }
+    FUndoEleves.clear();
+    for (auto u = FUndoTexts.rbegin(); u != FUndoTexts.rend(); ++u)
+        u->first->remove(u->second);
+    FUndoTexts.clear();
+    for (auto u = FUndoCategories.rbegin(); u != FUndoCategories.rend(); ++u)
+        FCategoriesSports.remove(*u);
+    FUndoCategories.clear();
 }

@@ -20,6 +20,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class TDB;
@@ -90,6 +92,8 @@ public:
     // ---- The rows of the local database (the first row per key wins)
     // The student whose platform numec this is; nullptr when none.
     const TIdentifiantsEleveLocalData *getEleve(const QString &sTessorNumec) const;
+    // A row of ELEVES holds this numec, read or written by the run.
+    bool isEleveStored(const QString &sNumecEleve) const { return FNumecs.contains(sNumecEleve); }
     // The licence the student holds; nullptr when none.
     const TIdentifiantsLicenceEleveLocalData *getLicence(const QString &sNumecEleve) const;
     bool haveEleveCategorieSport(const QString &sNumecEleve, int nCategorie, int nSport) const;
@@ -100,10 +104,16 @@ public:
 
     // ---- Students linked to a structure (read on first use)
     bool isEleveLinked(const QString &sStructureNumec, const QString &sNumecEleve);
+    // The structure has a row for the student, active or not, or the run linked him.
+    bool hasEleveLink(const QString &sStructureNumec, const QString &sNumecEleve);
     // The student is linked, whether by this run or before it.
     void addEleveLink(const QString &sStructureNumec, const QString &sNumecEleve);
     // The students of the structure this run linked or found linked.
     const QSet<QString> &elevesLinked(const QString &sStructureNumec);
+
+    // Room for about nEleves more students (at most 100,000), so that the run
+    // does not grow its tables row by row.
+    void reserve(qsizetype nEleves);
 
     // ---- The run's writes, page by page
     TSqlBatch &batch() { return *FBatch; }
@@ -136,10 +146,33 @@ private:
     QHash<int, int> FEquipe;
     QHash<int, int> FRelais;
     QHash<int, QString> FNumecEleve;
-    QHash<QString, TIdentifiantsEleveLocalData> FEleves;            // by platform numec
+    // by platform numec; nodes of their own, so that growing never moves the rows
+    std::unordered_map<QString, TIdentifiantsEleveLocalData> FEleves;
+    QSet<QString> FNumecs;                                          // of every row
     QHash<QString, TIdentifiantsLicenceEleveLocalData> FLicences;   // by holder
     QHash<int, TIdentifiantsLicenceEleveLocalData> FLicencesTessor; // by platform identifier
-    QSet<QString> FCategoriesSports;                                // numec, category and sport
-    std::vector<std::unique_ptr<TLinks>> FLinks;                    // stable addresses: the page's undo refers to them
-    std::vector<std::function<void()>> FUndo;                       // undoes the current page's additions
+    struct TCategorieSport {
+        QString numec;
+        int categorie = 0, sport = 0;
+        bool operator==(const TCategorieSport &o) const
+        {
+            return categorie == o.categorie && sport == o.sport && numec == o.numec;
+        }
+        friend size_t qHash(const TCategorieSport &k, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, k.numec, k.categorie, k.sport);
+        }
+    };
+    QSet<TCategorieSport> FCategoriesSports;
+    std::vector<std::unique_ptr<TLinks>> FLinks; // stable addresses: the page's undo refers to them
+    std::vector<std::function<void()>> FUndo;    // undoes the current page's additions
+    // what the page's students replaced (none: the row was new), and the numec it added
+    struct TEleveUndo {
+        QString key;
+        std::optional<TIdentifiantsEleveLocalData> previous;
+        QString numecAdded;
+    };
+    std::vector<TEleveUndo> FUndoEleves;
+    std::vector<std::pair<QSet<QString> *, QString>> FUndoTexts; // added to a set of texts
+    std::vector<TCategorieSport> FUndoCategories;
 };

@@ -11,8 +11,15 @@
 #include "exchange/dmApiRest.h"
 #include "exchange/uIdentifiants.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
 #include <stdexcept>
+#include <type_traits>
 
 QString msecToHHMMSS(qint64 ms)
 {
@@ -35,6 +42,153 @@ const QString &TRestThread::serviceAssociation()
     return s;
 }
 
+namespace {
+
+struct TFetchedPage {
+    bool ok = false;
+    int eleves = 0; // 0 past the data
+    TElevesPage page;
+};
+
+} // namespace
+
+// The pages of the student list fetched and read on a thread of its own while
+// the worker writes the page before. The requests leave as the worker alone
+// would send them: page p + 1 once page p came with students and page p - 1
+// is written. The thread never touches the database; what a fetch leaves in
+// FGlobalErrorText is read once it is over.
+class TPlatformThread : public QThread {
+public:
+    // The base address and platform environment as read on the worker.
+    TPlatformThread(const rUtilisateur &utilisateur, const QString &sBaseUrl, const QString &sTessorServeur,
+                    const std::atomic<bool> *stop, const std::atomic<bool> *abort)
+        : FUtilisateur(utilisateur), FBaseUrl(sBaseUrl), FTessorServeur(sTessorServeur), FStop(stop), FAbort(abort)
+    {
+        start();
+    }
+    ~TPlatformThread() override
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FMutex);
+            FEnd = true;
+        }
+        FWake.notify_all();
+        wait();
+    }
+    TPlatformThread(const TPlatformThread &) = delete;
+    TPlatformThread &operator=(const TPlatformThread &) = delete;
+
+    // A structure's or an association's pages, of which nFirst comes first.
+    void begin(const QString &sStructureNumec, const QString &sAssociationNumec, qint64 nPages, qint64 nFirst)
+    {
+        post([=, this] {
+            FNext.reset();
+            FStructure = sStructureNumec;
+            FAssociation = sAssociationNumec;
+            FPages = nPages;
+            FReceived = -1;
+        });
+        FWritten = nFirst - 1;
+    }
+    std::future<TFetchedPage> fetch(qint64 nIndex)
+    {
+        auto task = std::make_shared<std::packaged_task<TFetchedPage()>>([this, nIndex] { return fetchPage(nIndex); });
+        std::future<TFetchedPage> future = task->get_future();
+        post([task] { (*task)(); });
+        return future;
+    }
+    // Freed there, off the worker's time.
+    void dispose(TElevesPage page)
+    {
+        post([done = std::make_shared<TElevesPage>(std::move(page))]() mutable { done.reset(); });
+    }
+    // Page nIndex is written: the one after the next may be asked.
+    void written(qint64 nIndex)
+    {
+        FWritten = nIndex;
+        post([this, nIndex] {
+            if (FReceived == nIndex + 1)
+                sendNext(nIndex + 2);
+        });
+    }
+
+protected:
+    void run() override
+    {
+        TdataModuleApiRest client;
+        client.setUtilisateur(FUtilisateur);
+        client.setServeur(FBaseUrl, FTessorServeur);
+        client.setCancelFlag(FAbort);
+        FClient = &client;
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock<std::mutex> lock(FMutex);
+                FWake.wait(lock, [this] { return FEnd || !FJobs.empty(); });
+                if (FJobs.empty())
+                    break;
+                job = std::move(FJobs.front());
+                FJobs.pop_front();
+            }
+            job();
+        }
+        FNext.reset(); // a request no one will read, before its client goes
+        FClient = nullptr;
+    }
+
+private:
+    void post(std::function<void()> job)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FMutex);
+            FJobs.push_back(std::move(job));
+        }
+        FWake.notify_all();
+    }
+    TFetchedPage fetchPage(qint64 nIndex)
+    {
+        TdataModuleApiRest::TSentRequestPtr sent;
+        if (FNext && FNextIndex == nIndex)
+            sent = std::move(FNext);
+        FNext.reset();
+        if (!sent)
+            sent = FClient->sendElevesPage(FStructure, FAssociation, int(nIndex + 1));
+        TFetchedPage fetched;
+        fetched.ok = FClient->receiveElevesPage(*sent, fetched.eleves);
+        FReceived = fetched.ok && fetched.eleves > 0 ? nIndex : -1;
+        if (FReceived == nIndex) {
+            if (FWritten >= nIndex - 1)
+                sendNext(nIndex + 1); // while this page is read
+            fetched.page = FClient->readElevesPage();
+        }
+        return fetched;
+    }
+    void sendNext(qint64 nIndex)
+    {
+        if (FNext || nIndex >= FPages || *FStop)
+            return;
+        FNext = FClient->sendElevesPage(FStructure, FAssociation, int(nIndex + 1));
+        FNextIndex = nIndex;
+    }
+
+    const rUtilisateur FUtilisateur;
+    const QString FBaseUrl, FTessorServeur;
+    const std::atomic<bool> *FStop;
+    const std::atomic<bool> *FAbort;
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    std::deque<std::function<void()>> FJobs;
+    bool FEnd = false;
+    std::atomic<qint64> FWritten{-1};
+    // the thread's own
+    TdataModuleApiRest *FClient = nullptr;
+    QString FStructure, FAssociation;
+    qint64 FPages = 0;
+    qint64 FReceived = -1; // the page fetched last when it came with students
+    TdataModuleApiRest::TSentRequestPtr FNext;
+    qint64 FNextIndex = -1;
+};
+
 TRestThread::TRestThread(const TParamThread &param, const QString &sServiceToCall, const QString &sDatabasePath,
                          QObject *parent)
     : QThread(parent), FParam(param), FServiceToCall(sServiceToCall.left(255)), FDatabasePath(sDatabasePath),
@@ -52,6 +206,7 @@ void TRestThread::OnCancelStopApi(const QString &sReason)
 {
     Q_UNUSED(sReason);
     FDoStop = true;
+    FPageAbort = true;
 }
 
 QString TRestThread::getExecutionTime() const
@@ -68,6 +223,7 @@ void TRestThread::run()
         TdataModuleApiRest client;
         client.setUtilisateur(FUtilisateur);
         client.setCancelFlag(&FDoStop);
+        TPlatformThread platform(FUtilisateur, getUrlZenthaServeur(), getOBRIXServeur(), &FDoStop, &FPageAbort);
         const bool byAssociation = FServiceToCall == serviceAssociation();
         if (byAssociation || FServiceToCall == serviceStructure()) {
             FResult = 0;
@@ -75,12 +231,12 @@ void TRestThread::run()
             if (byAssociation) {
                 // each association from its first page, whatever the start page
                 for (const QString &numec : FParam.sAssociationNumec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                    if (FDoStop || !importStep(client, numec.trimmed(), 0))
+                    if (FDoStop || !importStep(client, platform, numec.trimmed(), 0))
                         complete = false;
                 }
             } else {
                 const int start = std::max(FParam.nStartPage, 0);
-                complete = importStep(client, QString(), start);
+                complete = importStep(client, platform, QString(), start);
                 // a resumed run has not seen the students of the pages it skipped
                 if (complete && FParam.nStartPage == 0)
                     removeLinksNotSeen();
@@ -98,7 +254,8 @@ void TRestThread::run()
     FTerminated = true;
 }
 
-bool TRestThread::importStep(TdataModuleApiRest &client, const QString &sAssociationNumec, int nStartPage)
+bool TRestThread::importStep(TdataModuleApiRest &client, TPlatformThread &platform, const QString &sAssociationNumec,
+                             int nStartPage)
 {
     if (FDoStop)
         return false;
@@ -116,7 +273,7 @@ bool TRestThread::importStep(TdataModuleApiRest &client, const QString &sAssocia
     emit SetProgressBar(0, total);
     bool complete = false;
     try {
-        if (GetEleves(client, total, nStartPage, sAssociationNumec, complete) != 0)
+        if (GetEleves(platform, total, nStartPage, sAssociationNumec, complete) != 0)
             FResult = -1;
     } catch (const std::exception &e) {
         FGlobalErrorText = QString::fromUtf8(e.what());
@@ -126,11 +283,10 @@ bool TRestThread::importStep(TdataModuleApiRest &client, const QString &sAssocia
     return complete;
 }
 
-int TRestThread::GetEleves(TdataModuleApiRest &client, int nTotal, int nStartPage, const QString &sAssociationNumec,
+int TRestThread::GetEleves(TPlatformThread &platform, int nTotal, int nStartPage, const QString &sAssociationNumec,
                            bool &bComplete)
 {
     bComplete = false;
-    TIdentifiants cache(*iAccessDB);
     const qint64 pages = (qint64(nTotal) + API_REST_PAGE_SIZE - 1) / API_REST_PAGE_SIZE;
     if (nStartPage >= pages) {
         FGlobalErrorText = QStringLiteral("La reprise devait commencer à la page %1, mais la plateforme n'annonce "
@@ -147,23 +303,36 @@ int TRestThread::GetEleves(TdataModuleApiRest &client, int nTotal, int nStartPag
     qint64 accumulated = 0;
     qint64 received = 0;
     emit ActiveCancel();
-    client.sw_GetEleves_List_Start();
-    const auto send = [&](qint64 index) {
-        return client.sendElevesPage(FParam.sStructureNumec, sAssociationNumec, int(index + 1));
+    platform.begin(FParam.sStructureNumec, sAssociationNumec, pages, page);
+    std::future<TFetchedPage> pending;
+    // the platform's thread is idle again before anything here reads or writes FGlobalErrorText
+    const auto abandon = [&] {
+        if (!pending.valid())
+            return;
+        FPageAbort = true;
+        pending.wait();
+        pending = {};
+        FPageAbort = FDoStop.load();
     };
+    const auto idle = qScopeGuard(abandon);
+    // the first page comes while the identifiers are read
+    if (!FDoStop)
+        pending = platform.fetch(page);
+    TIdentifiants cache(*iAccessDB);
+    cache.reserve(nTotal - qint64(nStartPage) * API_REST_PAGE_SIZE);
+    QStringList sansGenre, erreurs;
+    const TElevesListes listes{&sansGenre, &erreurs};
     const auto keepLists = [&] {
-        FSansGenre.append(*client.liste_eleve_sans_genre);
-        FErreurs.append(*client.liste_eleve_erreurs);
+        FSansGenre.append(sansGenre);
+        FErreurs.append(erreurs);
     };
-    TdataModuleApiRest::TSentRequestPtr sent;
     while (failures < 3 && page < pages && !FDoStop) {
         const qint64 begin = appClock().tickCount();
-        if (!sent)
-            sent = send(page);
-        int eleves = 0;
-        bool ok = client.receiveElevesPage(*sent, eleves);
-        sent.reset();
-        if (ok && eleves == 0) {
+        if (!pending.valid())
+            pending = platform.fetch(page);
+        TFetchedPage fetched = pending.get();
+        bool ok = fetched.ok;
+        if (ok && fetched.eleves == 0) {
             // the announced total says this page holds students: nothing after it can be trusted
             keepLists();
             FGlobalErrorText = QStringLiteral("La mise à jour des élèves est interrompue : la page %1 sur %2 ne "
@@ -177,12 +346,18 @@ int TRestThread::GetEleves(TdataModuleApiRest &client, int nTotal, int nStartPag
         if (ok) {
             // the next page comes while this one is written
             if (page + 1 < pages && !FDoStop)
-                sent = send(page + 1);
+                pending = platform.fetch(page + 1);
             if (recordResume)
                 setImportElevesReprise(cache.batch(), FParam.sStructureNumec, int(page + 1));
-            ok = client.integrateElevesPage(FParam.sStructureNumec, int(page + 1), cache);
-            if (!ok)
-                sent.reset(); // this page again first
+            QString error;
+            ok = writeElevesPage(fetched.page, FParam.sStructureNumec, int(page + 1), cache, listes, error);
+            platform.dispose(std::move(fetched.page));
+            if (ok) {
+                platform.written(page);
+            } else {
+                abandon(); // this page again first
+                FGlobalErrorText = error;
+            }
         }
         const qint64 duration = appClock().tickCount() - begin;
         if (!ok) {
@@ -190,7 +365,7 @@ int TRestThread::GetEleves(TdataModuleApiRest &client, int nTotal, int nStartPag
             continue;
         }
         failures = 0;
-        received += eleves;
+        received += fetched.eleves;
         ++page;
         accumulated += duration;
         // the pages skipped by a resumed run count as done
@@ -201,6 +376,7 @@ int TRestThread::GetEleves(TdataModuleApiRest &client, int nTotal, int nStartPag
                               .arg(nTotal) +
                           QStringLiteral("\r\n") + QStringLiteral("Temps restant estimé : ") + msecToHHMMSS(remaining));
     }
+    abandon();
     keepLists();
     if (failures >= 3) {
         FGlobalErrorText = QStringLiteral("La page %1 sur %2 de la liste des élèves n'a pas pu être lue :\r\n")

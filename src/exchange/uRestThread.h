@@ -20,6 +20,7 @@
 #include <functional>
 
 class TdataModuleApiRest;
+class TPlatformThread;
 
 struct TParamThread {
     QString sStructureNumec;    // the structure whose students come, and which gets the links and the stamp
@@ -70,8 +71,10 @@ protected:
 private:
     // One structure or association: the count, then the pages. False when the
     // run is not complete (cancelled or failed) after it.
-    bool importStep(TdataModuleApiRest &client, const QString &sAssociationNumec, int nStartPage);
-    int GetEleves(TdataModuleApiRest &client, int nTotal, int nStartPage, const QString &sAssociationNumec,
+    // The count goes through `client`, the pages through `platform`.
+    bool importStep(TdataModuleApiRest &client, TPlatformThread &platform, const QString &sAssociationNumec,
+                    int nStartPage);
+    int GetEleves(TPlatformThread &platform, int nTotal, int nStartPage, const QString &sAssociationNumec,
                   bool &bComplete);
     // After a complete structure-wide run from the start: the structure's
     // links of the students it did not see go, in one transaction.
@@ -82,6 +85,7 @@ private:
     const QString FDatabasePath;
     const rUtilisateur FUtilisateur;
     std::atomic<bool> FDoStop{false};
+    std::atomic<bool> FPageAbort{false}; // stops the page request in flight: a cancel, or a page abandoned
     std::atomic<bool> FTerminated{false};
     std::atomic<int> FResult{0};
     qint64 FStartTime = 0;

@@ -639,6 +639,38 @@ TEST_F(ImportTest, BadStudentsGiveTheirOutcomeNeverACrash)
     }
 }
 
+// Rows already held that the run's identifiers do not find by the platform's
+// numec are updated in place, never inserted a second time nor refused.
+TEST_F(ImportTest, RowsHeldUnderTheSameKeysAreUpdatedNotRefused)
+{
+    struct Case {
+        const char *name;
+        QString before; // the row the database holds
+        QString check;
+        QString after;
+    };
+    const Case cases[] = {
+        {"a student made on this workstation",
+         "INSERT INTO ELEVES (NUMEC_ELEVE, NOM, PRENOM, FLAG_EDIT) VALUES ('B1', 'Ancien', 'Nom', 1)",
+         "SELECT NOM, PRENOM, TESSOR_ELEVE_NUMEC, FLAG_EDIT FROM ELEVES", "Durand|Léa|B1|0"},
+        {"an inactive link",
+         "INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC, FLAG_ACTIF) VALUES ('S1', 'B1', 0)",
+         "SELECT FK_ELEVES_NUMEC, FLAG_ACTIF FROM STRUCTURES_ELEVES", "B1|1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        standIn().reset();
+        for (const char *table : {"STRUCTURES_ELEVES", "ELEVES_CATEGORIES_SPORTS", "ELEVES", "LICENCES"})
+            iAccessDB->execSQL(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        iAccessDB->execSQL(c.before);
+        students({baseEleve()});
+        const TRun run = runWorker(param());
+        EXPECT_EQ(run.result, 0) << FGlobalErrorText;
+        EXPECT_TRUE(run.erreurs.value(0).isEmpty()) << run.erreurs.value(0).join(" / ");
+        EXPECT_EQ(queryRows(c.check), QStringList{c.after});
+    }
+}
+
 TEST_F(ImportTest, APageTheDatabaseCannotTakeLeavesNothingBehind)
 {
     students({baseEleve(), baseEleve({{"numec", "B2"}})});
