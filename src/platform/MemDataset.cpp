@@ -1,142 +1,361 @@
 #include "platform/MemDataset.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A column's values by stored row. A text column keeps its texts in place and
+// the rare other value (a number in a column without width) apart; any other
+// column keeps one value per row.
+struct TMemColumn {
+    enum eEtat : quint8 { Vide, Texte, Autre };
+
+    bool texte = false;
+    std::vector<QString> textes;
+    std::vector<quint8> etats;
+    QHash<int, QVariant> autres;
+    std::vector<QVariant> valeurs;
+
+    // Rows are opened without touching the columns: a column grows to a row
+    // when a value is written there; a row past its end holds no value.
+    void grow(int row)
+    {
+        // one row at a time as a report fills them: no call out of line
+        const size_t n = size_t(row) + 1;
+        if (texte) {
+            while (etats.size() < n) {
+                textes.emplace_back();
+                etats.push_back(Vide);
+            }
+        } else {
+            while (valeurs.size() < n)
+                valeurs.emplace_back();
+        }
+    }
+    void reserve(size_t n)
+    {
+        if (texte) {
+            textes.reserve(n);
+            etats.reserve(n);
+        } else {
+            valeurs.reserve(n);
+        }
+    }
+    QVariant value(int row) const
+    {
+        if (!texte)
+            return size_t(row) < valeurs.size() ? valeurs[size_t(row)] : QVariant();
+        if (size_t(row) >= etats.size())
+            return {};
+        switch (etats[size_t(row)]) {
+        case Texte:
+            return textes[size_t(row)];
+        case Autre:
+            return autres.value(row);
+        default:
+            return {};
+        }
+    }
+    void setText(int row, QString &&text)
+    {
+        grow(row);
+        if (!texte) {
+            valeurs[size_t(row)] = QVariant(std::move(text));
+            return;
+        }
+        if (etats[size_t(row)] == Autre)
+            autres.remove(row);
+        etats[size_t(row)] = Texte;
+        textes[size_t(row)] = std::move(text);
+    }
+    void setValue(int row, const QVariant &v)
+    {
+        if (v.typeId() == QMetaType::QString) {
+            setText(row, QString(*static_cast<const QString *>(v.constData())));
+            return;
+        }
+        grow(row);
+        if (!texte) {
+            valeurs[size_t(row)] = v;
+            return;
+        }
+        textes[size_t(row)] = QString();
+        if (v.isValid()) {
+            etats[size_t(row)] = Autre;
+            autres.insert(row, v);
+        } else {
+            if (etats[size_t(row)] == Autre)
+                autres.remove(row);
+            etats[size_t(row)] = Vide;
+        }
+    }
+    // The value as a sort key: a text read in place, another value converted into tmp.
+    const QString &key(int row, QString &tmp) const
+    {
+        if (texte) {
+            const quint8 e = size_t(row) < etats.size() ? etats[size_t(row)] : quint8(Vide);
+            if (e == Texte)
+                return textes[size_t(row)];
+            if (e == Autre)
+                tmp = autres.value(row).toString();
+            else
+                tmp.clear();
+            return tmp;
+        }
+        if (size_t(row) >= valeurs.size()) {
+            tmp.clear();
+            return tmp;
+        }
+        const QVariant &v = valeurs[size_t(row)];
+        if (v.typeId() == QMetaType::QString)
+            return *static_cast<const QString *>(v.constData());
+        tmp = v.toString();
+        return tmp;
+    }
+};
+
+} // namespace
+
+struct TMemDataset::Data {
+    QStringList fields;
+    QVector<TFieldDef> defs; // parallel to fields; empty for untyped columns
+    QString indexNames;
+    QVector<int> index; // column numbers of the index fields
+    std::vector<TMemColumn> columns;
+    // The stored row at each place: a row posted among the others moves here only.
+    std::vector<int> ordre;
+    // The place of the row posted last, -1 when unknown: rows often come in runs
+    // of keys, each after the one before.
+    int dernier = -1;
+
+    void define(const QStringList &names, const QVector<TFieldDef> &fieldDefs)
+    {
+        fields = names;
+        defs = fieldDefs;
+        indexNames.clear();
+        index.clear();
+        ordre.clear();
+        columns.clear();
+        columns.resize(size_t(names.size()));
+        dernier = -1;
+        for (qsizetype f = 0; f < defs.size(); ++f)
+            columns[size_t(f)].texte = defs[f].kind == fkString;
+    }
+    int width(int f) const { return f < defs.size() && defs[f].kind == fkString ? defs[f].size : 0; }
+    bool lessByIndex(int a, int b) const
+    {
+        // ordinal comparison of the texts, key after key
+        for (int f : index) {
+            const TMemColumn &c = columns[size_t(f)];
+            const int cmp = c.texte ? compareTextes(c, a, b) : compareAutres(c, a, b);
+            if (cmp != 0)
+                return cmp < 0;
+        }
+        return false;
+    }
+    static int compareTextes(const TMemColumn &c, int a, int b)
+    {
+        const size_t n = c.etats.size();
+        if (size_t(a) < n && size_t(b) < n && c.etats[size_t(a)] == TMemColumn::Texte &&
+            c.etats[size_t(b)] == TMemColumn::Texte) {
+            const QString &ka = c.textes[size_t(a)];
+            const QString &kb = c.textes[size_t(b)];
+            // the rows of a group share their key's text
+            if (ka.constData() == kb.constData() && ka.size() == kb.size())
+                return 0;
+            return QString::compare(ka, kb, Qt::CaseSensitive);
+        }
+        return compareAutres(c, a, b);
+    }
+    static int compareAutres(const TMemColumn &c, int a, int b)
+    {
+        QString ta, tb;
+        return QString::compare(c.key(a, ta), c.key(b, tb), Qt::CaseSensitive);
+    }
+};
+
+TMemDataset::TMemDataset() : d(std::make_unique<Data>()) {}
+
+TMemDataset::TMemDataset(const QStringList &fieldNames) : TMemDataset()
+{
+    setFields(fieldNames);
+}
+
+TMemDataset::TMemDataset(const TMemDataset &other)
+    : d(std::make_unique<Data>(*other.d)), FCount(other.FCount), FPos(other.FPos)
+{
+}
+
+TMemDataset::TMemDataset(TMemDataset &&other) noexcept
+    : d(std::exchange(other.d, std::make_unique<Data>())), FCount(std::exchange(other.FCount, 0)),
+      FPos(std::exchange(other.FPos, 0))
+{
+}
+
+TMemDataset &TMemDataset::operator=(const TMemDataset &other)
+{
+    if (this != &other) {
+        *d = *other.d;
+        FCount = other.FCount;
+        FPos = other.FPos;
+    }
+    return *this;
+}
+
+TMemDataset &TMemDataset::operator=(TMemDataset &&other) noexcept
+{
+    std::swap(d, other.d);
+    std::swap(FCount, other.FCount);
+    std::swap(FPos, other.FPos);
+    return *this;
+}
+
+TMemDataset::~TMemDataset() = default;
 
 void TMemDataset::setFields(const QStringList &names)
 {
-    QVector<TFieldDef> defs;
-    defs.reserve(names.size());
-    for (const QString &n : names)
-        defs.append({n, fkString, 0});
-    setFieldDefs(defs);
+    d->define(names, {});
+    FCount = 0;
+    FPos = 0;
 }
 
 void TMemDataset::setFieldDefs(const QVector<TFieldDef> &defs)
 {
-    FDefs = defs;
-    FFields.clear();
-    for (const TFieldDef &d : defs)
-        FFields.append(d.name);
-    FIndexNames.clear();
-    FIndex.clear();
-    FRows.clear();
+    QStringList names;
+    names.reserve(defs.size());
+    for (const TFieldDef &def : defs)
+        names.append(def.name);
+    d->define(names, defs);
+    FCount = 0;
     FPos = 0;
+}
+
+const QStringList &TMemDataset::fields() const
+{
+    return d->fields;
+}
+
+const QString &TMemDataset::indexFieldNames() const
+{
+    return d->indexNames;
 }
 
 TFieldDef TMemDataset::fieldDef(int field) const
 {
-    if (field < 0 || field >= FFields.size())
+    if (field < 0 || field >= d->fields.size())
         return {};
-    if (field < FDefs.size())
-        return FDefs[field];
-    return {FFields[field], fkString, 0};
+    if (field < d->defs.size())
+        return d->defs[field];
+    return {d->fields[field], fkString, 0};
 }
 
 int TMemDataset::fieldIndex(const QString &name) const
 {
-    for (int i = 0; i < FFields.size(); ++i)
-        if (FFields[i].compare(name, Qt::CaseInsensitive) == 0)
+    // the same length first: most names differ there, cheaper than a comparison without case
+    for (int i = 0; i < d->fields.size(); ++i)
+        if (d->fields[i].size() == name.size() && d->fields[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
 
 void TMemDataset::clear()
 {
-    FRows.clear();
+    for (TMemColumn &c : d->columns) {
+        const bool texte = c.texte;
+        c = TMemColumn();
+        c.texte = texte;
+    }
+    d->ordre.clear();
+    d->dernier = -1;
+    FCount = 0;
     FPos = 0;
 }
 
 void TMemDataset::setIndexFieldNames(const QString &names)
 {
-    FIndexNames = names;
-    FIndex.clear();
+    d->indexNames = names;
+    d->index.clear();
     for (const QString &n : names.split(QLatin1Char(';'))) {
         const int f = fieldIndex(n.trimmed());
         if (f >= 0)
-            FIndex.append(f);
+            d->index.append(f);
     }
-    if (!FIndex.isEmpty())
-        std::stable_sort(FRows.begin(), FRows.end(),
-                         [this](const QVariantList &a, const QVariantList &b) { return lessByIndex(a, b); });
+    d->dernier = -1;
+    if (!d->index.isEmpty())
+        std::stable_sort(d->ordre.begin(), d->ordre.end(), [this](int a, int b) { return d->lessByIndex(a, b); });
     FPos = 0;
 }
 
-namespace {
-
-// A text value read in place; other values converted.
-QString keyText(const QVariantList &row, int f)
+void TMemDataset::reserve(int nRows)
 {
-    if (f >= row.size())
-        return {};
-    return row[f].toString();
-}
-
-} // namespace
-
-bool TMemDataset::lessByIndex(const QVariantList &a, const QVariantList &b) const
-{
-    // Ordinal comparison of the texts, key after key; texts are compared in
-    // place, without a copy per comparison.
-    for (int f : FIndex) {
-        const QVariant *va = f < a.size() ? &a[f] : nullptr;
-        const QVariant *vb = f < b.size() ? &b[f] : nullptr;
-        int c;
-        if (va && vb && va->typeId() == QMetaType::QString && vb->typeId() == QMetaType::QString)
-            c = QString::compare(*static_cast<const QString *>(va->constData()),
-                                 *static_cast<const QString *>(vb->constData()), Qt::CaseSensitive);
-        else
-            c = QString::compare(keyText(a, f), keyText(b, f), Qt::CaseSensitive);
-        if (c != 0)
-            return c < 0;
-    }
-    return false;
+    d->ordre.reserve(size_t(nRows));
+    for (TMemColumn &c : d->columns)
+        c.reserve(size_t(nRows));
 }
 
 void TMemDataset::appendRow(const QVariantList &values)
 {
-    QVariantList r = values;
-    appendRow(std::move(r));
+    append();
+    const int row = d->ordre.back();
+    const qsizetype n = std::min(values.size(), d->fields.size());
+    for (qsizetype f = 0; f < n; ++f) {
+        const QVariant &v = values[f];
+        TMemColumn &c = d->columns[size_t(f)];
+        // a whole row cuts its texts only
+        const int size = d->width(int(f));
+        if (size > 0 && v.typeId() == QMetaType::QString)
+            c.setText(row, static_cast<const QString *>(v.constData())->left(size));
+        else
+            c.setValue(row, v);
+    }
+    post();
 }
 
 void TMemDataset::appendRow(QVariantList &&values)
 {
-    while (values.size() < FFields.size())
-        values.append(QVariant());
-    FRows.append(std::move(values));
-    FPos = int(FRows.size()) - 1;
-    for (int f = 0; f < FDefs.size(); ++f)
-        if (FDefs[f].size > 0 && FRows[FPos][f].typeId() == QMetaType::QString)
-            setValue(f, FRows[FPos][f]);
-    post();
+    appendRow(std::as_const(values));
 }
 
 void TMemDataset::append()
 {
-    FRows.append(QVariantList(FFields.size()));
-    FPos = int(FRows.size()) - 1;
+    d->ordre.push_back(FCount);
+    FPos = FCount++;
 }
 
 void TMemDataset::post()
 {
-    if (FIndex.isEmpty() || FPos < 0 || FPos >= FRows.size())
+    if (d->index.isEmpty() || FPos < 0 || FPos >= FCount)
         return;
+    std::vector<int> &ordre = d->ordre;
     // rows mostly come in index order: the last one written stays last
-    if (FPos == FRows.size() - 1 && (FPos == 0 || !lessByIndex(FRows[FPos], FRows[FPos - 1])))
+    if (FPos == FCount - 1 && (FPos == 0 || !d->lessByIndex(ordre[size_t(FPos)], ordre[size_t(FPos) - 1]))) {
+        d->dernier = FPos;
         return;
-    QVariantList row = std::move(FRows[FPos]);
-    FRows.remove(FPos);
-    const auto it =
-        std::upper_bound(FRows.begin(), FRows.end(), row,
-                         [this](const QVariantList &a, const QVariantList &b) { return lessByIndex(a, b); });
-    FPos = int(it - FRows.begin());
-    FRows.insert(it, std::move(row));
+    }
+    const int row = ordre[size_t(FPos)];
+    ordre.erase(ordre.begin() + FPos);
+    int dernier = d->dernier == FPos ? -1 : d->dernier > FPos ? d->dernier - 1 : d->dernier;
+    const auto less = [this](int a, int b) { return d->lessByIndex(a, b); };
+    // else it often goes right after the row posted before it
+    const int n = int(ordre.size());
+    if (dernier >= 0 && dernier < n && !less(row, ordre[size_t(dernier)]) &&
+        (dernier + 1 == n || less(row, ordre[size_t(dernier) + 1])))
+        FPos = dernier + 1;
+    else
+        FPos = int(std::upper_bound(ordre.begin(), ordre.end(), row, less) - ordre.begin());
+    ordre.insert(ordre.begin() + FPos, row);
+    d->dernier = FPos;
 }
 
 QVariant TMemDataset::value(int field) const
 {
-    if (FPos < 0 || FPos >= FRows.size() || field < 0 || field >= FRows[FPos].size())
+    if (FPos < 0 || FPos >= FCount || field < 0 || field >= d->fields.size())
         return {};
-    return FRows[FPos][field];
+    return d->columns[size_t(field)].value(d->ordre[size_t(FPos)]);
 }
 
 QVariant TMemDataset::value(const QString &field) const
@@ -149,46 +368,27 @@ void TMemDataset::setValue(const QString &field, const QVariant &v)
     setValue(fieldIndex(field), v);
 }
 
-QVariant *TMemDataset::cell(int f, int &size)
-{
-    if (f < 0 || f >= FFields.size() || FPos < 0 || FPos >= FRows.size())
-        return nullptr;
-    QVariantList &row = FRows[FPos];
-    if (row.size() < FFields.size())
-        row.resize(FFields.size());
-    // reports fill thousands of values: no copy of the column's definition
-    size = f < FDefs.size() && FDefs[f].kind == fkString ? FDefs[f].size : 0;
-    return &row[f];
-}
-
 void TMemDataset::setValue(int f, const QVariant &v)
 {
-    int size = 0;
-    QVariant *c = cell(f, size);
-    if (!c)
+    if (f < 0 || f >= d->fields.size() || FPos < 0 || FPos >= FCount)
         return;
+    const int size = d->width(f);
+    // a column of a given width holds texts: any value is written as its text, cut
     if (size > 0 && v.isValid() && !v.isNull()) {
-        if (v.typeId() == QMetaType::QString) {
-            const QString &s = *static_cast<const QString *>(v.constData());
-            *c = s.size() > size ? QVariant(s.left(size)) : v;
-        } else {
-            const QString s = v.toString();
-            *c = QVariant(s.size() > size ? s.left(size) : s);
-        }
+        setText(f, v.toString());
         return;
     }
-    *c = v;
+    d->columns[size_t(f)].setValue(d->ordre[size_t(FPos)], v);
 }
 
 void TMemDataset::setText(int f, QString text)
 {
-    int size = 0;
-    QVariant *c = cell(f, size);
-    if (!c)
+    if (f < 0 || f >= d->fields.size() || FPos < 0 || FPos >= FCount)
         return;
+    const int size = d->width(f);
     if (size > 0 && text.size() > size)
         text.truncate(size);
-    *c = QVariant(std::move(text));
+    d->columns[size_t(f)].setText(d->ordre[size_t(FPos)], std::move(text));
 }
 
 QString TMemDataset::asString(const QString &field) const
@@ -206,4 +406,31 @@ int TMemDataset::asInteger(const QString &field, int def) const
     bool ok = false;
     const int n = value(field).toInt(&ok);
     return ok ? n : def;
+}
+
+qsizetype TMemRow::size() const
+{
+    return FDs->d->fields.size();
+}
+
+QVariant TMemRow::at(qsizetype field) const
+{
+    const TMemDataset::Data &d = *FDs->d;
+    if (FPosition < 0 || FPosition >= FDs->FCount || field < 0 || field >= d.fields.size())
+        return {};
+    return d.columns[size_t(field)].value(d.ordre[size_t(FPosition)]);
+}
+
+QVariantList TMemRow::toList() const
+{
+    QVariantList values;
+    values.reserve(size());
+    for (qsizetype f = 0; f < size(); ++f)
+        values.append(at(f));
+    return values;
+}
+
+qsizetype TMemRows::size() const
+{
+    return FDs.recordCount();
 }
