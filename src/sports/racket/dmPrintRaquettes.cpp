@@ -10,14 +10,13 @@
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <cstring>
 #include <tuple>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -220,8 +219,9 @@ struct recJourneeTextes {
     QString epreuve;
     QString key; // getJourneeKey
     QString titre;
-    QString titreDebug; // with its key in debug mode
-    QString prefixe;    // getPrefixeChampionnat
+    QString titreDebug;         // with its key in debug mode
+    QString prefixe;            // getPrefixeChampionnat
+    QString competitionEpreuve; // "Compétition - Epreuve"
 };
 
 recJourneeTextes textesJournee(const QString &sCompetition, const QString &sEpreuve,
@@ -233,7 +233,8 @@ recJourneeTextes textesJournee(const QString &sCompetition, const QString &sEpre
             P::getJourneeKey(sCompetition, sEpreuve, j),
             P::getJourneeTitle(sCompetition, sEpreuve, j, false),
             P::getJourneeTitle(sCompetition, sEpreuve, j, true),
-            P::getPrefixeChampionnat()};
+            P::getPrefixeChampionnat(),
+            sCompetition + SEPARATEUR + sEpreuve};
 }
 
 // A side as the sheets name it: its team in team championships, else the player.
@@ -257,12 +258,28 @@ template <class F> void fillDeuxParLigne(TMemDataset &ds, TLignes &w, qsizetype 
     }
 }
 
-// Every pool match of the days of one competition and event (-9999: all).
+// A day's pools by number (they stand in the order of their first entry): a report keyed
+// on the pool then gets its rows in order, each placed after the one before.
+std::vector<const TRaquettesManagerPoule *> poulesParNumero(const TRaquettesJourneeManager &manager)
+{
+    std::vector<const TRaquettesManagerPoule *> poules;
+    poules.reserve(manager.poules.size());
+    for (const auto &p : manager.poules)
+        poules.push_back(p.get());
+    std::stable_sort(
+        poules.begin(), poules.end(),
+        [](const TRaquettesManagerPoule *a, const TRaquettesManagerPoule *b) { return a->numero < b->numero; });
+    return poules;
+}
+
+// Every pool match of the days of one competition and event (-9999: all), pools by
+// number; within a pool, the matches in its order, or by number with bParNumero.
 void forEachPouleMatch(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquettes &tree, int nCompetition,
-                       int nEpreuve,
+                       int nEpreuve, bool bParNumero,
                        const std::function<void(const recJourneeTextes &textes, TInscriptionsExpertJournee &journee,
                                                 int nSets, int nPoule, const TRaquettesManagerPouleMatch &match)> &f)
 {
+    std::vector<const TRaquettesManagerPouleMatch *> matchs;
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
         TRaquettesJourneeManager *manager = tree.journeeManager(j);
         if (!manager || (nCompetition != EMPTY_INT_ID && j.data.competition != nCompetition) ||
@@ -271,65 +288,19 @@ void forEachPouleMatch(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquett
         dm.lireJournee(tree, j, *manager);
         const int nSets = tree.getParametresNombreDeSets(tree.getParametres(j.data.competition, j.data.epreuve));
         const recJourneeTextes textes = textesJournee(sCompetition, sEpreuve, j);
-        for (const auto &poule : manager->poules)
+        for (const TRaquettesManagerPoule *poule : poulesParNumero(*manager)) {
+            matchs.clear();
             for (const auto &m : poule->matchs)
+                matchs.push_back(m.get());
+            if (bParNumero)
+                std::stable_sort(matchs.begin(), matchs.end(),
+                                 [](const TRaquettesManagerPouleMatch *a, const TRaquettesManagerPouleMatch *b) {
+                                     return a->numero < b->numero;
+                                 });
+            for (const TRaquettesManagerPouleMatch *m : matchs)
                 f(textes, j, nSets, poule->numero, *m);
+        }
     });
-}
-
-// What a day's reading is made of, in bytes given to add(data, size): its entries'
-// pool data and names, and its manager's pools as the reading left them (rebuilt
-// or cleared since: read again).
-template <class Add> void signatureLecture(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j,
-                                           const TRaquettesJourneeManager &manager, Add &&addBytes)
-{
-    const auto add = [&](const auto &v) { addBytes(&v, qsizetype(sizeof v)); };
-    const auto addTexte = [&](const QString &t) {
-        add(t.size());
-        addBytes(t.constData(), t.size() * qsizetype(sizeof(QChar)));
-    };
-    add(tree.isJourneeWithPoules(j));
-    add(manager.isChampionnatEquipe());
-    add(manager.poules.size());
-    for (const auto &p : manager.poules) {
-        add(p.get());
-        add(p->matchs.size());
-        add(p->classement.size());
-    }
-    for (const TInscription *i : j.inscriptions) {
-        const rInscription &d = i->data;
-        add(i);
-        static_assert(std::has_unique_object_representations_v<decltype(recInscriptionRaquetteData::poule)>);
-        add(d.raquettes.poule); // place, matches and priority: integers only
-        add(d.equipe.id);
-        addTexte(d.equipe.nom);
-        addTexte(d.eleve.numec_eleve);
-        addTexte(d.eleve.nom);
-        addTexte(d.eleve.prenom);
-    }
-}
-
-QByteArray signatureLecture(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j,
-                            const TRaquettesJourneeManager &manager)
-{
-    QByteArray s;
-    signatureLecture(tree, j, manager,
-                     [&s](const void *data, qsizetype size) { s.append(static_cast<const char *>(data), size); });
-    return s;
-}
-
-// Compared as it is walked: nothing is built for a day read already.
-bool isSameSignatureLecture(const QByteArray &signature, TInscriptionsExpertRaquettes &tree,
-                            const TInscriptionsExpertJournee &j, const TRaquettesJourneeManager &manager)
-{
-    qsizetype pos = 0;
-    bool bSame = true;
-    signatureLecture(tree, j, manager, [&](const void *data, qsizetype size) {
-        bSame = bSame && pos + size <= signature.size() &&
-                std::memcmp(signature.constData() + pos, data, size_t(size)) == 0;
-        pos += size;
-    });
-    return bSame && pos == signature.size();
 }
 
 } // namespace
@@ -491,18 +462,7 @@ void TDataModulePrintRaquettes::lireJournee(TInscriptionsExpertRaquettes &tree, 
                                             TRaquettesJourneeManager &manager)
 {
     tree.setCurrentJournee(journee.data.competition, journee.data.epreuve, journee.data.numero);
-    const auto lecture = FLectures.constFind(&journee);
-    if (lecture != FLectures.cend() && isSameSignatureLecture(*lecture, tree, journee, manager))
-        return;
-    // the ranking reads the pools and their matches first
-    if (tree.isJourneeWithPoules(journee)) {
-        manager.calculatePoulesMatchsClassement(tree, journee);
-    } else {
-        manager.poules.clear();
-        manager.fillRepartitionPoules(journee, tree.feedbacks);
-        manager.fillPoulesMatchs(journee, tree.feedbacks);
-    }
-    FLectures.insert(&journee, signatureLecture(tree, journee, manager));
+    manager.lirePoules(tree, journee);
 }
 
 QString TDataModulePrintRaquettes::getJourneeKey(const QString &sCompetition, const QString &sEpreuve,
@@ -638,7 +598,7 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
               cNumero = w.col("NUMERO");
     TCotes cotes(w, tree.isChampionnatEquipe());
     TNombres nombres;
-    forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID,
+    forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID, true,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int nSets, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           ds.append();
@@ -673,7 +633,7 @@ void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRa
     const bool bParPoule = nModele == 1;
     const QString c1Libelle = bParPoule ? QStringLiteral("Poule") : QStringLiteral("Match");
     const QString c2Libelle = bParPoule ? QStringLiteral("Match") : QStringLiteral("Poule");
-    forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID,
+    forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID, true,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           const int c1 = bParPoule ? nPoule : m.numero;
@@ -773,7 +733,7 @@ QVector<recFeuilleMatch> feuillesMatchs(TDataModulePrintRaquettes &dm, TInscript
                                         int nCompetId, int nEpreuveId)
 {
     QVector<recFeuilleMatch> matchs;
-    forEachPouleMatch(dm, tree, nCompetId, nEpreuveId,
+    forEachPouleMatch(dm, tree, nCompetId, nEpreuveId, false,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           const TInscription *i1 = j.getInscription(m.p1.identifiant);
@@ -799,7 +759,7 @@ public:
         w.set(cNewPageX, newPage);
         w.set(cRegroupementX, newPage + digits(m.numero, 3));
         w.set(cRegroupement, m.textes.titreDebug);
-        w.set(cCompetitionLib, m.textes.competition + SEPARATEUR + m.textes.epreuve);
+        w.set(cCompetitionLib, m.textes.competitionEpreuve);
         w.set(cMatchLib,
               m.textes.prefixe + FNombres.poule(m.poule) + QStringLiteral(", Match ") + FNombres.texte(m.numero));
         w.set(cPoule, FNombres.poule(m.poule));
@@ -943,7 +903,7 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
         const QString key = getJourneeKey(sCompetition, sEpreuve, j);
         const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
         ds.reserve(ds.recordCount() + int(j.inscriptions.size()));
-        for (const auto &poule : manager->poules) {
+        for (const TRaquettesManagerPoule *poule : poulesParNumero(*manager)) {
             int place = 0;
             const QString *precedente = nullptr;
             for (const auto &[cle, record] : poule->classement) {
