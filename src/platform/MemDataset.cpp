@@ -8,124 +8,24 @@
 
 namespace {
 
-// A column's values by stored row. A text column keeps its texts in place and
-// the rare other value (a number in a column without width) apart; any other
-// column keeps one value per row.
-struct TMemColumn {
-    enum eEtat : quint8 { Vide, Texte, Autre };
-
-    bool texte = false;
-    std::vector<QString> textes;
-    std::vector<quint8> etats;
-    QHash<int, QVariant> autres;
-    std::vector<QVariant> valeurs;
-
-    // Rows are opened without touching the columns: a column grows to a row
-    // when a value is written there; a row past its end holds no value.
-    void grow(int row)
-    {
-        // one row at a time as a report fills them: no call out of line
-        const size_t n = size_t(row) + 1;
-        if (texte) {
-            while (etats.size() < n) {
-                textes.emplace_back();
-                etats.push_back(Vide);
-            }
-        } else {
-            while (valeurs.size() < n)
-                valeurs.emplace_back();
-        }
-    }
-    void reserve(size_t n)
-    {
-        if (texte) {
-            textes.reserve(n);
-            etats.reserve(n);
-        } else {
-            valeurs.reserve(n);
-        }
-    }
-    QVariant value(int row) const
-    {
-        if (!texte)
-            return size_t(row) < valeurs.size() ? valeurs[size_t(row)] : QVariant();
-        if (size_t(row) >= etats.size())
-            return {};
-        switch (etats[size_t(row)]) {
-        case Texte:
-            return textes[size_t(row)];
-        case Autre:
-            return autres.value(row);
-        default:
-            return {};
-        }
-    }
-    void setText(int row, QString &&text)
-    {
-        grow(row);
-        if (!texte) {
-            valeurs[size_t(row)] = QVariant(std::move(text));
-            return;
-        }
-        if (etats[size_t(row)] == Autre)
-            autres.remove(row);
-        etats[size_t(row)] = Texte;
-        textes[size_t(row)] = std::move(text);
-    }
-    void setValue(int row, const QVariant &v)
-    {
-        if (v.typeId() == QMetaType::QString) {
-            setText(row, QString(*static_cast<const QString *>(v.constData())));
-            return;
-        }
-        grow(row);
-        if (!texte) {
-            valeurs[size_t(row)] = v;
-            return;
-        }
-        textes[size_t(row)] = QString();
-        if (v.isValid()) {
-            etats[size_t(row)] = Autre;
-            autres.insert(row, v);
-        } else {
-            if (etats[size_t(row)] == Autre)
-                autres.remove(row);
-            etats[size_t(row)] = Vide;
-        }
-    }
-    // The value as a sort key: a text read in place, another value converted into tmp.
-    const QString &key(int row, QString &tmp) const
-    {
-        if (texte) {
-            const quint8 e = size_t(row) < etats.size() ? etats[size_t(row)] : quint8(Vide);
-            if (e == Texte)
-                return textes[size_t(row)];
-            if (e == Autre)
-                tmp = autres.value(row).toString();
-            else
-                tmp.clear();
-            return tmp;
-        }
-        if (size_t(row) >= valeurs.size()) {
-            tmp.clear();
-            return tmp;
-        }
-        const QVariant &v = valeurs[size_t(row)];
-        if (v.typeId() == QMetaType::QString)
-            return *static_cast<const QString *>(v.constData());
-        tmp = v.toString();
-        return tmp;
-    }
-};
+enum eEtat : quint8 { Vide, Texte, Autre };
 
 } // namespace
 
+// The values row after row, a cell per column: a text column's cell holds its
+// text in place and the rare other value (a number in a column without width)
+// apart; the cells of other columns hold any value. A row is opened in one step.
 struct TMemDataset::Data {
     QStringList fields;
     QVector<TFieldDef> defs; // parallel to fields; empty for untyped columns
     QString indexNames;
-    QVector<int> index; // column numbers of the index fields
-    std::vector<TMemColumn> columns;
+    QVector<int> index;      // column numbers of the index fields
+    std::vector<bool> texte; // by column
+    bool hasTextes = false, hasValeurs = false;
+    std::vector<QString> textes; // text columns' cells
+    std::vector<quint8> etats;   // text columns' cells
+    QHash<size_t, QVariant> autres;
+    std::vector<QVariant> valeurs; // other columns' cells
     // The stored row at each place: a row posted among the others moves here only.
     std::vector<int> ordre;
     // The place of the row posted last, -1 when unknown: rows often come in runs
@@ -138,43 +38,130 @@ struct TMemDataset::Data {
         defs = fieldDefs;
         indexNames.clear();
         index.clear();
-        ordre.clear();
-        columns.clear();
-        columns.resize(size_t(names.size()));
-        dernier = -1;
+        texte.assign(size_t(names.size()), false);
         for (qsizetype f = 0; f < defs.size(); ++f)
-            columns[size_t(f)].texte = defs[f].kind == fkString;
+            texte[size_t(f)] = defs[f].kind == fkString;
+        hasTextes = std::find(texte.begin(), texte.end(), true) != texte.end();
+        hasValeurs = std::find(texte.begin(), texte.end(), false) != texte.end();
+        clearRows();
     }
-    int width(int f) const { return f < defs.size() && defs[f].kind == fkString ? defs[f].size : 0; }
+    void clearRows()
+    {
+        textes.clear();
+        etats.clear();
+        autres.clear();
+        valeurs.clear();
+        ordre.clear();
+        dernier = -1;
+    }
+    size_t width() const { return size_t(fields.size()); }
+    size_t cell(int row, int f) const { return size_t(row) * width() + size_t(f); }
+    void reserve(size_t nRows)
+    {
+        ordre.reserve(nRows);
+        if (hasTextes) {
+            textes.reserve(nRows * width());
+            etats.reserve(nRows * width());
+        }
+        if (hasValeurs)
+            valeurs.reserve(nRows * width());
+    }
+    void appendRow()
+    {
+        const size_t n = (ordre.size() + 1) * width();
+        if (hasTextes) {
+            textes.resize(n);
+            etats.resize(n, Vide);
+        }
+        if (hasValeurs)
+            valeurs.resize(n);
+    }
+    int textWidth(int f) const { return f < defs.size() && defs[f].kind == fkString ? defs[f].size : 0; }
+
+    QVariant value(int row, int f) const
+    {
+        const size_t c = cell(row, f);
+        if (!texte[size_t(f)])
+            return valeurs[c];
+        switch (etats[c]) {
+        case Texte:
+            return textes[c];
+        case Autre:
+            return autres.value(c);
+        default:
+            return {};
+        }
+    }
+    void setText(int row, int f, QString &&text)
+    {
+        const size_t c = cell(row, f);
+        if (!texte[size_t(f)]) {
+            valeurs[c] = QVariant(std::move(text));
+            return;
+        }
+        if (etats[c] == Autre)
+            autres.remove(c);
+        etats[c] = Texte;
+        textes[c] = std::move(text);
+    }
+    void setValue(int row, int f, const QVariant &v)
+    {
+        if (v.typeId() == QMetaType::QString) {
+            setText(row, f, QString(*static_cast<const QString *>(v.constData())));
+            return;
+        }
+        const size_t c = cell(row, f);
+        if (!texte[size_t(f)]) {
+            valeurs[c] = v;
+            return;
+        }
+        textes[c] = QString();
+        if (etats[c] == Autre)
+            autres.remove(c);
+        etats[c] = v.isValid() ? Autre : Vide;
+        if (v.isValid())
+            autres.insert(c, v);
+    }
+    // The value as a sort key: a text read in place, another value converted into tmp.
+    const QString &key(int row, int f, QString &tmp) const
+    {
+        const size_t c = cell(row, f);
+        if (texte[size_t(f)]) {
+            if (etats[c] == Texte)
+                return textes[c];
+            if (etats[c] == Autre)
+                tmp = autres.value(c).toString();
+            else
+                tmp.clear();
+            return tmp;
+        }
+        const QVariant &v = valeurs[c];
+        if (v.typeId() == QMetaType::QString)
+            return *static_cast<const QString *>(v.constData());
+        tmp = v.toString();
+        return tmp;
+    }
     bool lessByIndex(int a, int b) const
     {
         // ordinal comparison of the texts, key after key
         for (int f : index) {
-            const TMemColumn &c = columns[size_t(f)];
-            const int cmp = c.texte ? compareTextes(c, a, b) : compareAutres(c, a, b);
+            const size_t ca = cell(a, f), cb = cell(b, f);
+            int cmp;
+            if (texte[size_t(f)] && etats[ca] == Texte && etats[cb] == Texte) {
+                const QString &ka = textes[ca];
+                const QString &kb = textes[cb];
+                // the rows of a group share their key's text
+                if (ka.constData() == kb.constData() && ka.size() == kb.size())
+                    continue;
+                cmp = QString::compare(ka, kb, Qt::CaseSensitive);
+            } else {
+                QString ta, tb;
+                cmp = QString::compare(key(a, f, ta), key(b, f, tb), Qt::CaseSensitive);
+            }
             if (cmp != 0)
                 return cmp < 0;
         }
         return false;
-    }
-    static int compareTextes(const TMemColumn &c, int a, int b)
-    {
-        const size_t n = c.etats.size();
-        if (size_t(a) < n && size_t(b) < n && c.etats[size_t(a)] == TMemColumn::Texte &&
-            c.etats[size_t(b)] == TMemColumn::Texte) {
-            const QString &ka = c.textes[size_t(a)];
-            const QString &kb = c.textes[size_t(b)];
-            // the rows of a group share their key's text
-            if (ka.constData() == kb.constData() && ka.size() == kb.size())
-                return 0;
-            return QString::compare(ka, kb, Qt::CaseSensitive);
-        }
-        return compareAutres(c, a, b);
-    }
-    static int compareAutres(const TMemColumn &c, int a, int b)
-    {
-        QString ta, tb;
-        return QString::compare(c.key(a, ta), c.key(b, tb), Qt::CaseSensitive);
     }
 };
 
@@ -264,13 +251,7 @@ int TMemDataset::fieldIndex(const QString &name) const
 
 void TMemDataset::clear()
 {
-    for (TMemColumn &c : d->columns) {
-        const bool texte = c.texte;
-        c = TMemColumn();
-        c.texte = texte;
-    }
-    d->ordre.clear();
-    d->dernier = -1;
+    d->clearRows();
     FCount = 0;
     FPos = 0;
 }
@@ -292,9 +273,7 @@ void TMemDataset::setIndexFieldNames(const QString &names)
 
 void TMemDataset::reserve(int nRows)
 {
-    d->ordre.reserve(size_t(nRows));
-    for (TMemColumn &c : d->columns)
-        c.reserve(size_t(nRows));
+    d->reserve(size_t(nRows));
 }
 
 void TMemDataset::appendRow(const QVariantList &values)
@@ -304,13 +283,12 @@ void TMemDataset::appendRow(const QVariantList &values)
     const qsizetype n = std::min(values.size(), d->fields.size());
     for (qsizetype f = 0; f < n; ++f) {
         const QVariant &v = values[f];
-        TMemColumn &c = d->columns[size_t(f)];
         // a whole row cuts its texts only
-        const int size = d->width(int(f));
+        const int size = d->textWidth(int(f));
         if (size > 0 && v.typeId() == QMetaType::QString)
-            c.setText(row, static_cast<const QString *>(v.constData())->left(size));
+            d->setText(row, int(f), static_cast<const QString *>(v.constData())->left(size));
         else
-            c.setValue(row, v);
+            d->setValue(row, int(f), v);
     }
     post();
 }
@@ -322,6 +300,7 @@ void TMemDataset::appendRow(QVariantList &&values)
 
 void TMemDataset::append()
 {
+    d->appendRow();
     d->ordre.push_back(FCount);
     FPos = FCount++;
 }
@@ -355,7 +334,7 @@ QVariant TMemDataset::value(int field) const
 {
     if (FPos < 0 || FPos >= FCount || field < 0 || field >= d->fields.size())
         return {};
-    return d->columns[size_t(field)].value(d->ordre[size_t(FPos)]);
+    return d->value(d->ordre[size_t(FPos)], field);
 }
 
 QVariant TMemDataset::value(const QString &field) const
@@ -372,23 +351,23 @@ void TMemDataset::setValue(int f, const QVariant &v)
 {
     if (f < 0 || f >= d->fields.size() || FPos < 0 || FPos >= FCount)
         return;
-    const int size = d->width(f);
+    const int size = d->textWidth(f);
     // a column of a given width holds texts: any value is written as its text, cut
     if (size > 0 && v.isValid() && !v.isNull()) {
         setText(f, v.toString());
         return;
     }
-    d->columns[size_t(f)].setValue(d->ordre[size_t(FPos)], v);
+    d->setValue(d->ordre[size_t(FPos)], f, v);
 }
 
 void TMemDataset::setText(int f, QString text)
 {
     if (f < 0 || f >= d->fields.size() || FPos < 0 || FPos >= FCount)
         return;
-    const int size = d->width(f);
+    const int size = d->textWidth(f);
     if (size > 0 && text.size() > size)
         text.truncate(size);
-    d->columns[size_t(f)].setText(d->ordre[size_t(FPos)], std::move(text));
+    d->setText(d->ordre[size_t(FPos)], f, std::move(text));
 }
 
 QString TMemDataset::asString(const QString &field) const
@@ -418,7 +397,7 @@ QVariant TMemRow::at(qsizetype field) const
     const TMemDataset::Data &d = *FDs->d;
     if (FPosition < 0 || FPosition >= FDs->FCount || field < 0 || field >= d.fields.size())
         return {};
-    return d.columns[size_t(field)].value(d.ordre[size_t(FPosition)]);
+    return d.value(d.ordre[size_t(FPosition)], int(field));
 }
 
 QVariantList TMemRow::toList() const
