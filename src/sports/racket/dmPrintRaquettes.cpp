@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QHash>
 #include <QSet>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <tuple>
@@ -101,7 +102,7 @@ QString digits(int n, int width)
 
 QString participantNom(const TInscription &i)
 {
-    return i.data.eleve.nom + QLatin1Char(' ') + i.data.eleve.prenom;
+    return i.data.eleve.nom % QLatin1Char(' ') % i.data.eleve.prenom;
 }
 
 // The texts of small numbers a report repeats on its rows (pools, places, match
@@ -645,7 +646,7 @@ void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRa
                           w.set(cC1Libelle, c1Libelle);
                           w.set(cC2Value, nombres.texte(c2));
                           w.set(cC2Libelle, c2Libelle);
-                          w.set(cSortX, digits(c1, 5) + digits(c2, 5));
+                          w.set(cSortX, digits(c1, 5) % digits(c2, 5));
                           cotes.fill(w, 1, j.getInscription(m.p1.identifiant), j);
                           cotes.fill(w, 2, j.getInscription(m.p2.identifiant), j);
                           ds.post();
@@ -720,7 +721,7 @@ struct recFeuilleMatch {
     const TInscription *item1 = nullptr;
     const TInscription *item2 = nullptr;
 
-    QString newPageX() const { return textes.key + digits(poule, 3); }
+    QString newPageX() const { return textes.key % digits(poule, 3); }
     QString pm() const
     {
         return textes.prefixe + QLatin1Char('P') + QString::number(poule) + QStringLiteral("/M") +
@@ -757,11 +758,11 @@ public:
     {
         const QString newPage = m.newPageX();
         w.set(cNewPageX, newPage);
-        w.set(cRegroupementX, newPage + digits(m.numero, 3));
+        w.set(cRegroupementX, newPage % digits(m.numero, 3));
         w.set(cRegroupement, m.textes.titreDebug);
         w.set(cCompetitionLib, m.textes.competitionEpreuve);
         w.set(cMatchLib,
-              m.textes.prefixe + FNombres.poule(m.poule) + QStringLiteral(", Match ") + FNombres.texte(m.numero));
+              m.textes.prefixe % FNombres.poule(m.poule) % QStringLiteral(", Match ") % FNombres.texte(m.numero));
         w.set(cPoule, FNombres.poule(m.poule));
         w.set(cNumero, FNombres.texte(m.numero));
     }
@@ -801,7 +802,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_Badminton(TInscriptions
             ds.append();
             entete.fill(w, m);
             w.set(cTotalX, nombres.cle(t));
-            w.set(cTotal, QStringLiteral("TOTAL ") + nombres.texte(BADMINTON_POINTS_RENCONTRE * t));
+            w.set(cTotal, QStringLiteral("TOTAL ") % nombres.texte(BADMINTON_POINTS_RENCONTRE * t));
             cote(0, *m.item1);
             cote(1, *m.item2);
             ds.post();
@@ -934,7 +935,7 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
                 w.set(cVictoires, nombres.texte(record->victoires));
                 w.set(cDiffSets, QString::number(d.sets.gagnes - d.sets.perdus));
                 w.set(cDiffPoints, QString::number(d.points.gagnes - d.points.perdus));
-                w.set(cRang, QLatin1Char('P') + nombres.texte(i->data.raquettes.poule.numero) + QLatin1Char('R') +
+                w.set(cRang, QLatin1Char('P') % nombres.texte(i->data.raquettes.poule.numero) % QLatin1Char('R') %
                                  nombres.texte(i->data.raquettes.poule.ordre));
                 ds.post();
             }
@@ -947,9 +948,9 @@ QString TDataModulePrintRaquettes::getAssociationAndTerriroire(const TInscriptio
     const rEleve &e = item.data.eleve;
     QString s = e.association.sigle;
     if (!bShort)
-        s += SEPARATEUR + e.association.nom;
+        s += SEPARATEUR % e.association.nom;
     if (!e.territoire.nom.isEmpty())
-        s += SEPARATEUR + e.territoire.sigle;
+        s += SEPARATEUR % e.territoire.sigle;
     else if (igSession.mode_debug)
         s += SEPARATEUR + QStringLiteral("[TERRI]");
     return s;
@@ -958,7 +959,7 @@ QString TDataModulePrintRaquettes::getAssociationAndTerriroire(const TInscriptio
 QString TDataModulePrintRaquettes::getAssociationNom(const TInscription &item, bool bShort)
 {
     const rAssociation &a = item.data.eleve.association;
-    return bShort ? a.nom : a.sigle + SEPARATEUR + a.nom;
+    return bShort ? a.nom : QString(a.sigle % SEPARATEUR % a.nom);
 }
 
 QString TDataModulePrintRaquettes::getAssociationVille(const TInscription &item, bool /*bShort*/)
@@ -970,7 +971,7 @@ QString TDataModulePrintRaquettes::getTerritoire(const TInscription &item, bool 
 {
     const rTerritoire &t = item.data.eleve.territoire;
     if (!t.nom.isEmpty())
-        return t.sigle + SEPARATEUR + t.nom;
+        return t.sigle % SEPARATEUR % t.nom;
     return igSession.mode_debug ? QStringLiteral("[TERRITOIRE]") : QString();
 }
 
