@@ -96,7 +96,7 @@ struct TMemDataset::Data {
     {
         const size_t c = cell(row, f);
         if (!texte[size_t(f)]) {
-            valeurs[c] = QVariant(std::move(text));
+            valeurs[c] = QVariant(text);
             return;
         }
         if (etats[c] == Autre)

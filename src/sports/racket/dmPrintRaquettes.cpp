@@ -92,7 +92,7 @@ QString digits(int n, int width)
         return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
     QString s(width, u'0');
     int i = width;
-    unsigned v = unsigned(n);
+    auto v = unsigned(n);
     while (v > 0 && i > 0) {
         s[--i] = QChar(u'0' + v % 10);
         v /= 10;

@@ -46,13 +46,13 @@ template <class Add> void signatureLecture(TInscriptionsExpertRaquettes &tree, c
     add(manager.isChampionnatEquipe());
     add(manager.poules.size());
     for (const auto &p : manager.poules) {
-        add(p.get());
+        add(quintptr(p.get())); // the pool itself: rebuilt, it is read again
         add(p->matchs.size());
         add(p->classement.size());
     }
     for (const TInscription *i : j.inscriptions) {
         const rInscription &d = i->data;
-        add(i);
+        add(quintptr(i));
         static_assert(std::has_unique_object_representations_v<decltype(recInscriptionRaquetteData::poule)>);
         add(d.raquettes.poule); // place, matches, scores and priority: integers only
         add(d.equipe.id);
