@@ -3,6 +3,7 @@
 // strings at the same places on a QPdfWriter without any layout, in the
 // same run. Usage: Report_bench [rows].
 #include "BenchPdf.h"
+#include "platform/MemDataset.h"
 #include "printing/engine/ReportEngine.h"
 
 #include <QApplication>

@@ -638,7 +638,7 @@ void createCDSfromDS(const TMemDataset *source, TClientDatasetSGBD *target)
     if (!source || !target)
         return;
     target->setFields(source->fields());
-    for (const QVariantList &r : source->rows())
+    for (const QVariantList r : source->rows())
         target->appendRow(r);
 }
 

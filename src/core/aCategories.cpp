@@ -53,7 +53,7 @@ QHash<int, QString> getCategoriesLibellesLongs()
 {
     QHash<int, QString> libelles;
     const auto ds = connectedDB().getQueryDataset(QStringLiteral("SELECT ID, LIBELLE_LONG FROM CATEGORIES"));
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         libelles.insert(row.at(0).toInt(), row.at(1).toString().trimmed());
     return libelles;
 }

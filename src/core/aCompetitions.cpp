@@ -55,7 +55,7 @@ QSet<QPair<int, int>> getCompetitionsEpreuves(int nChampionnatId)
                        " FROM COMPETITIONS_EPREUVES_GENRE_CAT CEGC"
                        " JOIN COMPETITIONS C ON C.ID = CEGC.FK_COMPETITIONS_ID WHERE C.FK_CHAMPIONNATS_ID = ?"),
         {SqlInt(nChampionnatId)});
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         pairs.insert({row.at(0).toInt(), row.at(1).toInt()});
     return pairs;
 }
@@ -101,7 +101,7 @@ QHash<int, QString> getCompetitionsLibelles(int nChampionnatId)
         return names;
     const auto ds = iAccessDB->getQueryDataset(
         QStringLiteral("SELECT ID, NOM FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?"), {SqlInt(nChampionnatId)});
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         names.insert(row.at(0).toInt(), row.at(1).toString());
     return names;
 }
@@ -117,7 +117,7 @@ QVector<QPair<QString, QString>> getGenresCategoriesCompetition(int nCompetition
                        " WHERE CEGC.FK_COMPETITIONS_ID = ? AND CEGC.FK_EPREUVES_ID = ?"
                        " ORDER BY G.LIBELLE_COURT, C.LIBELLE_LONG"),
         {SqlInt(nCompetitionId), SqlInt(nEpreuveId)});
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         pairs.append({row.at(0).toString().trimmed(), row.at(1).toString().trimmed()});
     return pairs;
 }

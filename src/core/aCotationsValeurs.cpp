@@ -9,7 +9,7 @@ QVector<recCotationRow> getCotationsRows()
         return rows;
     const auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT IDENTIFIANT, VALEURS FROM COTATIONS"));
     rows.reserve(ds->recordCount());
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         rows.append({row.at(0).toString(), row.at(1).toString()});
     return rows;
 }

@@ -75,7 +75,7 @@ QVector<QVariantList> execConsoleSQL(const QString &sql)
         return rows;
     }
     const auto ds = iAccessDB->getQueryDataset(sql);
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         rows.append(row);
     return rows;
 }

@@ -31,7 +31,7 @@ QVector<recEleveCategorieSport> readCategories(const QString &sql, const SqlPara
     // through the shared transaction: the rows written by it so far are seen
     const auto ds = iAccessDB->getQueryDataset(sql, params);
     rows.reserve(ds->recordCount());
-    for (const QVariantList &row : ds->rows()) {
+    for (const QVariantList row : ds->rows()) {
         recEleveCategorieSport r;
         r.eleve_numec = row.at(0).toString();
         r.categorie_id = row.at(1).toInt();
@@ -54,7 +54,7 @@ QVector<recEleveCategorieSport> readAllCategories(int nSportId, const QSet<QStri
     QHash<int, std::pair<QString, QString>> libelles;
     const auto categories =
         iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, LIBELLE, LIBELLE_LONG FROM CATEGORIES"), {});
-    for (const QVariantList &row : categories->rows())
+    for (const QVariantList row : categories->rows())
         libelles.insert(row.at(0).toInt(), {row.at(1).toString(), row.at(2).toString()});
     const auto ds =
         iAccessDB->getQueryDataset(QStringLiteral("SELECT ECS.FK_ELEVES_NUMEC, ECS.FK_CATEGORIES_ID, ECS.FK_SPORTS_ID"
@@ -62,7 +62,7 @@ QVector<recEleveCategorieSport> readAllCategories(int nSportId, const QSet<QStri
                                                   " WHERE ((ECS.FK_SPORTS_ID IS NULL) OR (ECS.FK_SPORTS_ID = ?))") +
                                        kCategoriesOrder,
                                    {SqlInt(nSportId)});
-    for (const QVariantList &row : ds->rows()) {
+    for (const QVariantList row : ds->rows()) {
         const QString numec = row.at(0).toString();
         if (!keep.contains(numec))
             continue;
@@ -554,21 +554,21 @@ recElevesReferences getElevesReferences()
     if (!iAccessDB)
         return refs;
     const auto genres = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, LIBELLE, LIBELLE_COURT FROM GENRES"));
-    for (const QVariantList &r : genres->rows())
+    for (const QVariantList r : genres->rows())
         refs.genres.insert(r.at(0).toInt(), {r.at(0).toInt(), r.at(1).toString(), r.at(2).toString()});
     const auto etablissements = iAccessDB->getQueryDataset(
         QStringLiteral("SELECT NUMEC_ETABLISSEMENT, NOM, VILLE, CODE_RNE FROM ETABLISSEMENTS"));
-    for (const QVariantList &r : etablissements->rows())
+    for (const QVariantList r : etablissements->rows())
         refs.etablissements.insert(elevesReferenceKey(r.at(0).toString()),
                                    {r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString()});
     const auto associations =
         iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ASSOCIATION, NOM, SIGLE, VILLE FROM ASSOCIATIONS"));
-    for (const QVariantList &r : associations->rows())
+    for (const QVariantList r : associations->rows())
         refs.associations.insert(elevesReferenceKey(r.at(0).toString()),
                                  {r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString()});
     const auto territoires =
         iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_TERRITOIRE, NOM FROM TERRITOIRES"));
-    for (const QVariantList &r : territoires->rows())
+    for (const QVariantList r : territoires->rows())
         refs.territoires.insert(elevesReferenceKey(r.at(0).toString()), {r.at(0).toString(), r.at(1).toString()});
     return refs;
 }
@@ -656,21 +656,21 @@ recElevesImportReferences getElevesImportReferences()
     if (!iAccessDB)
         return r;
     auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ETABLISSEMENT, CODE_RNE FROM ETABLISSEMENTS"));
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         r.etablissementParRne.insert(row.at(1).toString(), row.at(0).toString());
     ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ASSOCIATION, SIGLE FROM ASSOCIATIONS"));
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         r.associationParSigle.insert(DelphiTrim(row.at(1).toString()), row.at(0).toString());
     ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, LIBELLE_COURT FROM GENRES"));
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         r.genreParLibelleCourt.insert(DelphiTrim(row.at(1).toString()), row.at(0).toInt());
     ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, LIBELLE FROM CATEGORIES"));
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         r.categorieParLibelle.insert(DelphiTrim(row.at(1).toString()), row.at(0).toInt());
     ds = iAccessDB->getQueryDataset(
         QStringLiteral("SELECT NUMEC_ELEVE, NOM, PRENOM, DATE_NAISSANCE, FK_LICENCES_ID FROM ELEVES"));
     r.eleves.reserve(ds->recordCount());
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         r.eleves.append(
             {row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), row.at(3).toDate(), row.at(4).toInt()});
     return r;

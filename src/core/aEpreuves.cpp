@@ -45,7 +45,7 @@ QHash<int, QString> getEpreuvesLibelles()
     if (!iAccessDB)
         return names;
     const auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, NOM FROM EPREUVES"));
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         names.insert(row.at(0).toInt(), row.at(1).toString());
     return names;
 }

@@ -53,7 +53,7 @@ QHash<int, QString> getGroupesEpreuvesSport(int nSportId)
                                                   " JOIN GROUPES G ON G.ID = SEG.FK_GROUPES_ID"
                                                   " WHERE SEG.FK_SPORTS_ID = ?"),
                                    {SqlInt(nSportId)});
-    for (const QVariantList &row : ds->rows()) {
+    for (const QVariantList row : ds->rows()) {
         QString &g = groupes[row.at(0).toInt()];
         g = g.isEmpty() ? row.at(1).toString() : g + QStringLiteral(", ") + row.at(1).toString();
     }

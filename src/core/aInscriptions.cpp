@@ -96,7 +96,7 @@ QHash<int, recInscriptionTessor> readInscriptionsTessor()
     QHash<int, recInscriptionTessor> held;
     const auto ds = connectedDB().getQueryDataset(QStringLiteral(
         "SELECT TESSOR_INSCRIPTION_ID, ID, FK_LICENCES_ID FROM INSCRIPTIONS WHERE TESSOR_INSCRIPTION_ID IS NOT NULL"));
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         held.insert(row.at(0).toInt(), {row.at(1).toInt(), row.at(2).toInt()});
     return held;
 }
@@ -114,7 +114,7 @@ QHash<QString, recInscriptionJourneeLinks> readInscriptionsJourneesLinks(const Q
                        " FK_EQUIPES_ID, FK_RELAIS_ID, RELAIS_POSITION, FK_SOUS_CHAMPIONNATS_ID"
                        " FROM INSCRIPTIONS_JOURNEES WHERE FK_STRUCTURES_NUMEC = ?"),
         {SqlStr(sStructureNumec)});
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         held.insert(inscriptionJourneeKey(row.at(0).toInt(), row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt()),
                     {row.at(4).toInt(), row.at(5).toInt(), row.at(6).toInt(), row.at(7).toInt()});
     return held;

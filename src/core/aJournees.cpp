@@ -1,6 +1,7 @@
 #include "core/aJournees.h"
 
 #include "core/aCommon.h"
+#include "platform/MemDataset.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // JOURNEES: the days of each event of a competition, for one structure.
 
 #include "core/uDateTime.h"
-#include "platform/MemDataset.h"
 
 #include <QString>
 #include <QVector>
 
+class TMemDataset;
 struct TSqlSelect;
 
 // A day as the single-day lookups give it; numero -9999 when none decides.

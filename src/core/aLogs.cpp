@@ -20,7 +20,7 @@ QVector<recLogLine> getLogs()
     const auto ds =
         iAccessDB->getQueryDataset(QStringLiteral("SELECT DATE_HEURE, DESCRIPTION FROM LOGS ORDER BY DATE_HEURE DESC"));
     lines.reserve(ds->recordCount());
-    for (const QVariantList &row : ds->rows())
+    for (const QVariantList row : ds->rows())
         lines.append({TDateTime::fromDateTime(row.at(0).toDateTime()), row.at(1).toString()});
     return lines;
 }

@@ -279,7 +279,7 @@ QSet<QString> getResultatKeys(const QString &sStructureNumec, int nTypeResultat)
         iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ELEVE, COMPETITION_ID, EPREUVE_ID FROM RESULTATS"
                                                   " WHERE STRUCTURE_NUMEC = ? AND TYPE_RESULTAT = ?"),
                                    {SqlStr(sStructureNumec), SqlInt(nTypeResultat)});
-    for (const QVariantList &row : rows->rows())
+    for (const QVariantList row : rows->rows())
         keys.insert(resultatKey(row.at(0).toString(), row.at(1).toInt(), row.at(2).toInt()));
     return keys;
 }

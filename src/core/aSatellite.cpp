@@ -39,7 +39,7 @@ QVector<QPair<QString, QString>> getChampionnatParametresNonVides(const QString 
         QStringLiteral("SELECT CLE, VALEUR FROM CHAMPIONNATS_PARAMETRES WHERE STRUCTURES_NUMEC = ?"
                        " AND CHAMPIONNATS_ID = ? AND VALEUR IS NOT NULL AND VALEUR <> '' ORDER BY CLE"),
         {SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
-    for (const QVariantList &r : ds->rows())
+    for (const QVariantList r : ds->rows())
         rows.append({r.at(0).toString(), r.at(1).toString()});
     return rows;
 }
@@ -90,7 +90,7 @@ QVector<recSatelliteInscriptionLocale> getSatelliteInscriptionsLocales(int nCham
             kCompetitionsDuChampionnat +
             QStringLiteral(") ORDER BY E.NUMEC_ELEVE, IJ.FK_COMPETITIONS_ID, IJ.FK_EPREUVES_ID, IJ.FK_JOURNEES_NUMERO"),
         {SqlInt(nChampionnatId)});
-    for (const QVariantList &v : ds->rows()) {
+    for (const QVariantList v : ds->rows()) {
         recSatelliteInscriptionLocale r;
         r.numec_eleve = v.at(0).toString();
         r.tessor_eleve_numec = v.at(1).toString();
@@ -131,7 +131,7 @@ QVector<recSatelliteDesactivation> getSatelliteDesactivations(const QString &sSt
                        " WHERE FK_STRUCTURES_NUMEC = ? AND FLAG_ACTIF_UPDATED = 1"
                        " ORDER BY FK_INSCRIPTIONS_ID, FK_COMPETITIONS_ID, FK_EPREUVES_ID, FK_JOURNEES_NUMERO"),
         {SqlStr(sStructureNumec)});
-    for (const QVariantList &v : ds->rows())
+    for (const QVariantList v : ds->rows())
         rows.append(
             {v.at(0).toString(), intOf(v.at(1)), intOf(v.at(2)), intOf(v.at(3)), intOf(v.at(4)), intOf(v.at(5))});
     return rows;

@@ -1,142 +1,340 @@
 #include "platform/MemDataset.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum eEtat : quint8 { Vide, Texte, Autre };
+
+} // namespace
+
+// The values row after row, a cell per column: a text column's cell holds its
+// text in place and the rare other value (a number in a column without width)
+// apart; the cells of other columns hold any value. A row is opened in one step.
+struct TMemDataset::Data {
+    QStringList fields;
+    QVector<TFieldDef> defs; // parallel to fields; empty for untyped columns
+    QString indexNames;
+    QVector<int> index;      // column numbers of the index fields
+    std::vector<bool> texte; // by column
+    bool hasTextes = false, hasValeurs = false;
+    std::vector<QString> textes; // text columns' cells
+    std::vector<quint8> etats;   // text columns' cells
+    QHash<size_t, QVariant> autres;
+    std::vector<QVariant> valeurs; // other columns' cells
+    // The stored row at each place: a row posted among the others moves here only.
+    std::vector<int> ordre;
+    // The place of the row posted last, -1 when unknown: rows often come in runs
+    // of keys, each after the one before.
+    int dernier = -1;
+
+    void define(const QStringList &names, const QVector<TFieldDef> &fieldDefs)
+    {
+        fields = names;
+        defs = fieldDefs;
+        indexNames.clear();
+        index.clear();
+        texte.assign(size_t(names.size()), false);
+        for (qsizetype f = 0; f < defs.size(); ++f)
+            texte[size_t(f)] = defs[f].kind == fkString;
+        hasTextes = std::find(texte.begin(), texte.end(), true) != texte.end();
+        hasValeurs = std::find(texte.begin(), texte.end(), false) != texte.end();
+        clearRows();
+    }
+    void clearRows()
+    {
+        textes.clear();
+        etats.clear();
+        autres.clear();
+        valeurs.clear();
+        ordre.clear();
+        dernier = -1;
+    }
+    size_t width() const { return size_t(fields.size()); }
+    size_t cell(int row, int f) const { return size_t(row) * width() + size_t(f); }
+    void reserve(size_t nRows)
+    {
+        ordre.reserve(nRows);
+        if (hasTextes) {
+            textes.reserve(nRows * width());
+            etats.reserve(nRows * width());
+        }
+        if (hasValeurs)
+            valeurs.reserve(nRows * width());
+    }
+    void appendRow()
+    {
+        const size_t n = (ordre.size() + 1) * width();
+        if (hasTextes) {
+            textes.resize(n);
+            etats.resize(n, Vide);
+        }
+        if (hasValeurs)
+            valeurs.resize(n);
+    }
+    int textWidth(int f) const { return f < defs.size() && defs[f].kind == fkString ? defs[f].size : 0; }
+
+    QVariant value(int row, int f) const
+    {
+        const size_t c = cell(row, f);
+        if (!texte[size_t(f)])
+            return valeurs[c];
+        switch (etats[c]) {
+        case Texte:
+            return textes[c];
+        case Autre:
+            return autres.value(c);
+        default:
+            return {};
+        }
+    }
+    void setText(int row, int f, QString &&text)
+    {
+        const size_t c = cell(row, f);
+        if (!texte[size_t(f)]) {
+            valeurs[c] = QVariant(text);
+            return;
+        }
+        if (etats[c] == Autre)
+            autres.remove(c);
+        etats[c] = Texte;
+        textes[c] = std::move(text);
+    }
+    void setValue(int row, int f, const QVariant &v)
+    {
+        if (v.typeId() == QMetaType::QString) {
+            setText(row, f, QString(*static_cast<const QString *>(v.constData())));
+            return;
+        }
+        const size_t c = cell(row, f);
+        if (!texte[size_t(f)]) {
+            valeurs[c] = v;
+            return;
+        }
+        textes[c] = QString();
+        if (etats[c] == Autre)
+            autres.remove(c);
+        etats[c] = v.isValid() ? Autre : Vide;
+        if (v.isValid())
+            autres.insert(c, v);
+    }
+    // The value as a sort key: a text read in place, another value converted into tmp.
+    const QString &key(int row, int f, QString &tmp) const
+    {
+        const size_t c = cell(row, f);
+        if (texte[size_t(f)]) {
+            if (etats[c] == Texte)
+                return textes[c];
+            if (etats[c] == Autre)
+                tmp = autres.value(c).toString();
+            else
+                tmp.clear();
+            return tmp;
+        }
+        const QVariant &v = valeurs[c];
+        if (v.typeId() == QMetaType::QString)
+            return *static_cast<const QString *>(v.constData());
+        tmp = v.toString();
+        return tmp;
+    }
+    bool lessByIndex(int a, int b) const
+    {
+        // ordinal comparison of the texts, key after key
+        for (int f : index) {
+            const size_t ca = cell(a, f), cb = cell(b, f);
+            int cmp;
+            if (texte[size_t(f)] && etats[ca] == Texte && etats[cb] == Texte) {
+                const QString &ka = textes[ca];
+                const QString &kb = textes[cb];
+                // the rows of a group share their key's text
+                if (ka.constData() == kb.constData() && ka.size() == kb.size())
+                    continue;
+                cmp = QString::compare(ka, kb, Qt::CaseSensitive);
+            } else {
+                QString ta, tb;
+                cmp = QString::compare(key(a, f, ta), key(b, f, tb), Qt::CaseSensitive);
+            }
+            if (cmp != 0)
+                return cmp < 0;
+        }
+        return false;
+    }
+};
+
+TMemDataset::TMemDataset() : d(std::make_unique<Data>()) {}
+
+TMemDataset::TMemDataset(const QStringList &fieldNames) : TMemDataset()
+{
+    setFields(fieldNames);
+}
+
+TMemDataset::TMemDataset(const TMemDataset &other)
+    : d(std::make_unique<Data>(*other.d)), FCount(other.FCount), FPos(other.FPos)
+{
+}
+
+TMemDataset::TMemDataset(TMemDataset &&other) noexcept
+    : d(std::exchange(other.d, std::make_unique<Data>())), FCount(std::exchange(other.FCount, 0)),
+      FPos(std::exchange(other.FPos, 0))
+{
+}
+
+TMemDataset &TMemDataset::operator=(const TMemDataset &other)
+{
+    if (this != &other) {
+        *d = *other.d;
+        FCount = other.FCount;
+        FPos = other.FPos;
+    }
+    return *this;
+}
+
+TMemDataset &TMemDataset::operator=(TMemDataset &&other) noexcept
+{
+    std::swap(d, other.d);
+    std::swap(FCount, other.FCount);
+    std::swap(FPos, other.FPos);
+    return *this;
+}
+
+TMemDataset::~TMemDataset() = default;
 
 void TMemDataset::setFields(const QStringList &names)
 {
-    QVector<TFieldDef> defs;
-    defs.reserve(names.size());
-    for (const QString &n : names)
-        defs.append({n, fkString, 0});
-    setFieldDefs(defs);
+    d->define(names, {});
+    FCount = 0;
+    FPos = 0;
 }
 
 void TMemDataset::setFieldDefs(const QVector<TFieldDef> &defs)
 {
-    FDefs = defs;
-    FFields.clear();
-    for (const TFieldDef &d : defs)
-        FFields.append(d.name);
-    FIndexNames.clear();
-    FIndex.clear();
-    FRows.clear();
+    QStringList names;
+    names.reserve(defs.size());
+    for (const TFieldDef &def : defs)
+        names.append(def.name);
+    d->define(names, defs);
+    FCount = 0;
     FPos = 0;
+}
+
+const QStringList &TMemDataset::fields() const
+{
+    return d->fields;
+}
+
+const QString &TMemDataset::indexFieldNames() const
+{
+    return d->indexNames;
 }
 
 TFieldDef TMemDataset::fieldDef(int field) const
 {
-    if (field < 0 || field >= FFields.size())
+    if (field < 0 || field >= d->fields.size())
         return {};
-    if (field < FDefs.size())
-        return FDefs[field];
-    return {FFields[field], fkString, 0};
+    if (field < d->defs.size())
+        return d->defs[field];
+    return {d->fields[field], fkString, 0};
 }
 
 int TMemDataset::fieldIndex(const QString &name) const
 {
-    for (int i = 0; i < FFields.size(); ++i)
-        if (FFields[i].compare(name, Qt::CaseInsensitive) == 0)
+    // the same length first: most names differ there, cheaper than a comparison without case
+    for (int i = 0; i < d->fields.size(); ++i)
+        if (d->fields[i].size() == name.size() && d->fields[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
 
 void TMemDataset::clear()
 {
-    FRows.clear();
+    d->clearRows();
+    FCount = 0;
     FPos = 0;
 }
 
 void TMemDataset::setIndexFieldNames(const QString &names)
 {
-    FIndexNames = names;
-    FIndex.clear();
+    d->indexNames = names;
+    d->index.clear();
     for (const QString &n : names.split(QLatin1Char(';'))) {
         const int f = fieldIndex(n.trimmed());
         if (f >= 0)
-            FIndex.append(f);
+            d->index.append(f);
     }
-    if (!FIndex.isEmpty())
-        std::stable_sort(FRows.begin(), FRows.end(),
-                         [this](const QVariantList &a, const QVariantList &b) { return lessByIndex(a, b); });
+    d->dernier = -1;
+    if (!d->index.isEmpty())
+        std::stable_sort(d->ordre.begin(), d->ordre.end(), [this](int a, int b) { return d->lessByIndex(a, b); });
     FPos = 0;
 }
 
-namespace {
-
-// A text value read in place; other values converted.
-QString keyText(const QVariantList &row, int f)
+void TMemDataset::reserve(int nRows)
 {
-    if (f >= row.size())
-        return {};
-    return row[f].toString();
-}
-
-} // namespace
-
-bool TMemDataset::lessByIndex(const QVariantList &a, const QVariantList &b) const
-{
-    // Ordinal comparison of the texts, key after key; texts are compared in
-    // place, without a copy per comparison.
-    for (int f : FIndex) {
-        const QVariant *va = f < a.size() ? &a[f] : nullptr;
-        const QVariant *vb = f < b.size() ? &b[f] : nullptr;
-        int c;
-        if (va && vb && va->typeId() == QMetaType::QString && vb->typeId() == QMetaType::QString)
-            c = QString::compare(*static_cast<const QString *>(va->constData()),
-                                 *static_cast<const QString *>(vb->constData()), Qt::CaseSensitive);
-        else
-            c = QString::compare(keyText(a, f), keyText(b, f), Qt::CaseSensitive);
-        if (c != 0)
-            return c < 0;
-    }
-    return false;
+    d->reserve(size_t(nRows));
 }
 
 void TMemDataset::appendRow(const QVariantList &values)
 {
-    QVariantList r = values;
-    appendRow(std::move(r));
+    append();
+    const int row = d->ordre.back();
+    const qsizetype n = std::min(values.size(), d->fields.size());
+    for (qsizetype f = 0; f < n; ++f) {
+        const QVariant &v = values[f];
+        // a whole row cuts its texts only
+        const int size = d->textWidth(int(f));
+        if (size > 0 && v.typeId() == QMetaType::QString)
+            d->setText(row, int(f), static_cast<const QString *>(v.constData())->left(size));
+        else
+            d->setValue(row, int(f), v);
+    }
+    post();
 }
 
 void TMemDataset::appendRow(QVariantList &&values)
 {
-    while (values.size() < FFields.size())
-        values.append(QVariant());
-    FRows.append(std::move(values));
-    FPos = int(FRows.size()) - 1;
-    for (int f = 0; f < FDefs.size(); ++f)
-        if (FDefs[f].size > 0 && FRows[FPos][f].typeId() == QMetaType::QString)
-            setValue(f, FRows[FPos][f]);
-    post();
+    appendRow(std::as_const(values));
 }
 
 void TMemDataset::append()
 {
-    FRows.append(QVariantList(FFields.size()));
-    FPos = int(FRows.size()) - 1;
+    d->appendRow();
+    d->ordre.push_back(FCount);
+    FPos = FCount++;
 }
 
 void TMemDataset::post()
 {
-    if (FIndex.isEmpty() || FPos < 0 || FPos >= FRows.size())
+    if (d->index.isEmpty() || FPos < 0 || FPos >= FCount)
         return;
+    std::vector<int> &ordre = d->ordre;
     // rows mostly come in index order: the last one written stays last
-    if (FPos == FRows.size() - 1 && (FPos == 0 || !lessByIndex(FRows[FPos], FRows[FPos - 1])))
+    if (FPos == FCount - 1 && (FPos == 0 || !d->lessByIndex(ordre[size_t(FPos)], ordre[size_t(FPos) - 1]))) {
+        d->dernier = FPos;
         return;
-    QVariantList row = std::move(FRows[FPos]);
-    FRows.remove(FPos);
-    const auto it =
-        std::upper_bound(FRows.begin(), FRows.end(), row,
-                         [this](const QVariantList &a, const QVariantList &b) { return lessByIndex(a, b); });
-    FPos = int(it - FRows.begin());
-    FRows.insert(it, std::move(row));
+    }
+    const int row = ordre[size_t(FPos)];
+    ordre.erase(ordre.begin() + FPos);
+    int dernier = d->dernier == FPos ? -1 : d->dernier > FPos ? d->dernier - 1 : d->dernier;
+    const auto less = [this](int a, int b) { return d->lessByIndex(a, b); };
+    // else it often goes right after the row posted before it
+    const int n = int(ordre.size());
+    if (dernier >= 0 && dernier < n && !less(row, ordre[size_t(dernier)]) &&
+        (dernier + 1 == n || less(row, ordre[size_t(dernier) + 1])))
+        FPos = dernier + 1;
+    else
+        FPos = int(std::upper_bound(ordre.begin(), ordre.end(), row, less) - ordre.begin());
+    ordre.insert(ordre.begin() + FPos, row);
+    d->dernier = FPos;
 }
 
 QVariant TMemDataset::value(int field) const
 {
-    if (FPos < 0 || FPos >= FRows.size() || field < 0 || field >= FRows[FPos].size())
+    if (FPos < 0 || FPos >= FCount || field < 0 || field >= d->fields.size())
         return {};
-    return FRows[FPos][field];
+    return d->value(d->ordre[size_t(FPos)], field);
 }
 
 QVariant TMemDataset::value(const QString &field) const
@@ -149,46 +347,27 @@ void TMemDataset::setValue(const QString &field, const QVariant &v)
     setValue(fieldIndex(field), v);
 }
 
-QVariant *TMemDataset::cell(int f, int &size)
-{
-    if (f < 0 || f >= FFields.size() || FPos < 0 || FPos >= FRows.size())
-        return nullptr;
-    QVariantList &row = FRows[FPos];
-    if (row.size() < FFields.size())
-        row.resize(FFields.size());
-    // reports fill thousands of values: no copy of the column's definition
-    size = f < FDefs.size() && FDefs[f].kind == fkString ? FDefs[f].size : 0;
-    return &row[f];
-}
-
 void TMemDataset::setValue(int f, const QVariant &v)
 {
-    int size = 0;
-    QVariant *c = cell(f, size);
-    if (!c)
+    if (f < 0 || f >= d->fields.size() || FPos < 0 || FPos >= FCount)
         return;
+    const int size = d->textWidth(f);
+    // a column of a given width holds texts: any value is written as its text, cut
     if (size > 0 && v.isValid() && !v.isNull()) {
-        if (v.typeId() == QMetaType::QString) {
-            const QString &s = *static_cast<const QString *>(v.constData());
-            *c = s.size() > size ? QVariant(s.left(size)) : v;
-        } else {
-            const QString s = v.toString();
-            *c = QVariant(s.size() > size ? s.left(size) : s);
-        }
+        setText(f, v.toString());
         return;
     }
-    *c = v;
+    d->setValue(d->ordre[size_t(FPos)], f, v);
 }
 
 void TMemDataset::setText(int f, QString text)
 {
-    int size = 0;
-    QVariant *c = cell(f, size);
-    if (!c)
+    if (f < 0 || f >= d->fields.size() || FPos < 0 || FPos >= FCount)
         return;
+    const int size = d->textWidth(f);
     if (size > 0 && text.size() > size)
         text.truncate(size);
-    *c = QVariant(std::move(text));
+    d->setText(d->ordre[size_t(FPos)], f, std::move(text));
 }
 
 QString TMemDataset::asString(const QString &field) const
@@ -206,4 +385,31 @@ int TMemDataset::asInteger(const QString &field, int def) const
     bool ok = false;
     const int n = value(field).toInt(&ok);
     return ok ? n : def;
+}
+
+qsizetype TMemRow::size() const
+{
+    return FDs->d->fields.size();
+}
+
+QVariant TMemRow::at(qsizetype field) const
+{
+    const TMemDataset::Data &d = *FDs->d;
+    if (FPosition < 0 || FPosition >= FDs->FCount || field < 0 || field >= d.fields.size())
+        return {};
+    return d.value(d.ordre[size_t(FPosition)], int(field));
+}
+
+QVariantList TMemRow::toList() const
+{
+    QVariantList values;
+    values.reserve(size());
+    for (qsizetype f = 0; f < size(); ++f)
+        values.append(at(f));
+    return values;
+}
+
+qsizetype TMemRows::size() const
+{
+    return FDs.recordCount();
 }

@@ -185,7 +185,10 @@ void initClientDatasetFieldDefs(TMemDataset &ds, const QString &sFieldList, cons
     QStringList names;
     for (const QString &item : sFieldList.split(QLatin1Char(';'))) {
         const QString name = item.trimmed();
-        if (name.isEmpty() || names.contains(name, Qt::CaseInsensitive))
+        // a name given twice is one column; lengths compared first, as most names differ there
+        if (name.isEmpty() || std::any_of(names.cbegin(), names.cend(), [&](const QString &n) {
+                return n.size() == name.size() && n.compare(name, Qt::CaseInsensitive) == 0;
+            }))
             continue;
         // only the name written exactly is a picture: " CODE_BARRE" is a text
         const bool picture = item == QLatin1String("CODE_BARRE") || sPictureFields.contains(item);

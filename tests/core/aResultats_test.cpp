@@ -18,7 +18,7 @@ protected:
         auto ds = iAccessDB->getQueryDataset(
             QStringLiteral("SELECT NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT,"
                            " VALEUR_RESULTAT FROM RESULTATS ORDER BY 1, 2, 3, 4, 5"));
-        for (const QVariantList &r : ds->rows())
+        for (const QVariantList r : ds->rows())
             out << QStringLiteral("%1:%2:%3:%4:%5=%6")
                        .arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString(),
                             r[5].isNull() ? QStringLiteral("NULL") : r[5].toString());

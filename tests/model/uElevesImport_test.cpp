@@ -46,7 +46,7 @@ protected:
     {
         QStringList out;
         auto ds = iAccessDB->getQueryDataset(sql);
-        for (const QVariantList &r : ds->rows()) {
+        for (const QVariantList r : ds->rows()) {
             QStringList cells;
             for (const QVariant &v : r)
                 cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+
 namespace {
 
 QStringList column(TMemDataset &ds, const char *field)
@@ -69,6 +72,65 @@ TEST(TMemDataset, SizedTextColumnsCutEveryValue)
     ds.appendRow({QStringLiteral("uvwxyz"), QStringLiteral("uvwxyz")});
     EXPECT_EQ(ds.asString(0), QStringLiteral("uvw"));
     EXPECT_EQ(ds.asString(1), QStringLiteral("uvwxyz"));
+}
+
+// Rows written in runs of keys, the runs out of order: each lands in its place,
+// equal keys in the order they came, and the cursor follows the row posted.
+TEST(TMemDataset, RunsOfKeysOutOfOrderLandInTheirPlace)
+{
+    TMemDataset ds;
+    ds.setFieldDefs({{QStringLiteral("CLE"), fkString, 10}, {QStringLiteral("NOM"), fkString, 10}});
+    ds.setIndexFieldNames(QStringLiteral("CLE"));
+    const QString groupe = QStringLiteral("G"); // a key shared by several rows
+    const std::pair<QString, const char *> rows[] = {
+        {QStringLiteral("B1"), "b1"},
+        {QStringLiteral("B2"), "b2"},
+        {QStringLiteral("A1"), "a1"},
+        {QStringLiteral("A2"), "a2"},
+        {groupe, "g1"},
+        {QStringLiteral("A3"), "a3"},
+        {groupe, "g2"},
+        {QStringLiteral("B1"), "b1bis"},
+        {QStringLiteral("A0"), "a0"},
+    };
+    for (const auto &[cle, nom] : rows) {
+        ds.append();
+        ds.setText(0, cle);
+        ds.setText(1, QString::fromLatin1(nom));
+        ds.post();
+        EXPECT_EQ(ds.asString(1), QString::fromLatin1(nom));
+    }
+    EXPECT_EQ(column(ds, "NOM"), (QStringList{"a0", "a1", "a2", "a3", "b1", "b1bis", "b2", "g1", "g2"}));
+}
+
+// What a table holds reads back as it was written: texts as texts, another value in a
+// text column without width as itself, nothing as nothing; whole rows and copies alike.
+TEST(TMemDataset, ValuesReadBackAsWritten)
+{
+    TMemDataset ds;
+    ds.setFieldDefs({{QStringLiteral("TEXTE"), fkString, 0}, {QStringLiteral("IMAGE"), fkGraphic, 0}});
+    const QVariant cases[] = {QStringLiteral("abc"), 12, 2.5, QVariant(), QByteArray("\x01\x02"), QString()};
+    for (const QVariant &v : cases) {
+        ds.append();
+        ds.setValue(0, v);
+        ds.setValue(1, v);
+        ds.post();
+    }
+    ds.append(); // a row left empty
+    ds.setValue(0, 7);
+    ds.setText(0, QStringLiteral("remplacé")); // a text over another value
+    const TMemDataset copie = ds;
+    ASSERT_EQ(copie.rows().size(), qsizetype(std::size(cases)) + 1);
+    for (size_t r = 0; r < std::size(cases); ++r) {
+        const QVariantList row = copie.rows().at(qsizetype(r));
+        EXPECT_EQ(row, (QVariantList{cases[r], cases[r]})) << r;
+        EXPECT_EQ(row.at(0).typeId(), cases[r].typeId()) << r;
+    }
+    EXPECT_EQ(copie.rows().at(copie.recordCount() - 1).toList(),
+              (QVariantList{QStringLiteral("remplacé"), QVariant()}));
+    ds.clear();
+    EXPECT_TRUE(ds.rows().isEmpty());
+    EXPECT_EQ(copie.recordCount(), int(std::size(cases)) + 1);
 }
 
 } // namespace

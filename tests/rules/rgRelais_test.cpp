@@ -255,7 +255,7 @@ protected:
             " LEFT JOIN RESULTATS R ON R.NUMEC_ELEVE = E.NUMEC_ELEVE AND R.TYPE_RESULTAT = ? AND R.EPREUVE_ID = ?"
             " ORDER BY E.NUMEC_ELEVE",
             {code, epreuveField});
-        for (const QVariantList &r : ds->rows())
+        for (const QVariantList r : ds->rows())
             out << QStringLiteral("%1:%2:%3")
                        .arg(r.at(0).toString(), r.at(1).isNull() ? "-" : r.at(1).toString(),
                             r.at(2).isNull() ? "-" : r.at(2).toString());

@@ -146,9 +146,10 @@ TEST_F(ParticipantsImpressionsTest, AssociationLabelsFromTheLabelAsked)
     EXPECT_EQ(q.asked, QStringList{"etiquette"});
     // 27 labels left empty: the association goes on the last label of the sheet
     ASSERT_EQ(printedRows(), 14);
-    EXPECT_EQ(
-        m.ClientDataSetIndividuel.rows().last().at(m.ClientDataSetIndividuel.fieldIndex(QStringLiteral("SIGLE_R"))),
-        QStringLiteral("ASA"));
+    EXPECT_EQ(m.ClientDataSetIndividuel.rows()
+                  .at(m.ClientDataSetIndividuel.recordCount() - 1)
+                  .at(m.ClientDataSetIndividuel.fieldIndex(QStringLiteral("SIGLE_R"))),
+              QStringLiteral("ASA"));
     q.etiquette = false;
     m.ClientDataSetIndividuel.clear();
     p.printAssociations(rows);

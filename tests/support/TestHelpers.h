@@ -45,7 +45,7 @@ inline QStringList queryRows(const QString &sql, const SqlParams &params = {})
 {
     QStringList out;
     const auto ds = iAccessDB->getQueryDataset(sql, params);
-    for (const QVariantList &r : ds->rows()) {
+    for (const QVariantList r : ds->rows()) {
         QStringList cells;
         for (const QVariant &v : r)
             cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());

@@ -66,7 +66,7 @@ protected:
     {
         QStringList out;
         auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT IDENTIFIANT, VALEURS FROM COTATIONS"));
-        for (const QVariantList &r : ds->rows())
+        for (const QVariantList r : ds->rows())
             out << r.at(0).toString() + QLatin1Char('=') + r.at(1).toString();
         return out;
     }

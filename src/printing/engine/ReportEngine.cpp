@@ -1,5 +1,6 @@
 #include "printing/engine/ReportEngine.h"
 
+#include "platform/MemDataset.h"
 #include "printing/engine/ReportBarcode.h"
 
 #include <QDate>

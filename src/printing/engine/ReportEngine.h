@@ -14,7 +14,6 @@
 // pages is filled in once all pages exist, so "page x of y" is right even
 // across several templates appended into one report.
 
-#include "platform/MemDataset.h"
 #include "printing/engine/ReportPrepared.h"
 #include "printing/engine/ReportTemplate.h"
 
@@ -23,6 +22,8 @@
 
 #include <functional>
 #include <memory>
+
+class TMemDataset;
 
 class TfrxReport {
 public:

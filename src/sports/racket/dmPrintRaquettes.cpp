@@ -10,14 +10,14 @@
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QHash>
 #include <QSet>
+#include <QStringBuilder>
 
 #include <algorithm>
-#include <cstring>
 #include <tuple>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -92,7 +92,7 @@ QString digits(int n, int width)
         return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
     QString s(width, u'0');
     int i = width;
-    unsigned v = unsigned(n);
+    auto v = unsigned(n);
     while (v > 0 && i > 0) {
         s[--i] = QChar(u'0' + v % 10);
         v /= 10;
@@ -102,7 +102,7 @@ QString digits(int n, int width)
 
 QString participantNom(const TInscription &i)
 {
-    return i.data.eleve.nom + QLatin1Char(' ') + i.data.eleve.prenom;
+    return i.data.eleve.nom % QLatin1Char(' ') % i.data.eleve.prenom;
 }
 
 // The texts of small numbers a report repeats on its rows (pools, places, match
@@ -220,8 +220,9 @@ struct recJourneeTextes {
     QString epreuve;
     QString key; // getJourneeKey
     QString titre;
-    QString titreDebug; // with its key in debug mode
-    QString prefixe;    // getPrefixeChampionnat
+    QString titreDebug;         // with its key in debug mode
+    QString prefixe;            // getPrefixeChampionnat
+    QString competitionEpreuve; // "Compétition - Epreuve"
 };
 
 recJourneeTextes textesJournee(const QString &sCompetition, const QString &sEpreuve,
@@ -233,7 +234,8 @@ recJourneeTextes textesJournee(const QString &sCompetition, const QString &sEpre
             P::getJourneeKey(sCompetition, sEpreuve, j),
             P::getJourneeTitle(sCompetition, sEpreuve, j, false),
             P::getJourneeTitle(sCompetition, sEpreuve, j, true),
-            P::getPrefixeChampionnat()};
+            P::getPrefixeChampionnat(),
+            sCompetition + SEPARATEUR + sEpreuve};
 }
 
 // A side as the sheets name it: its team in team championships, else the player.
@@ -257,12 +259,28 @@ template <class F> void fillDeuxParLigne(TMemDataset &ds, TLignes &w, qsizetype 
     }
 }
 
-// Every pool match of the days of one competition and event (-9999: all).
+// A day's pools by number (they stand in the order of their first entry): a report keyed
+// on the pool then gets its rows in order, each placed after the one before.
+std::vector<const TRaquettesManagerPoule *> poulesParNumero(const TRaquettesJourneeManager &manager)
+{
+    std::vector<const TRaquettesManagerPoule *> poules;
+    poules.reserve(manager.poules.size());
+    for (const auto &p : manager.poules)
+        poules.push_back(p.get());
+    std::stable_sort(
+        poules.begin(), poules.end(),
+        [](const TRaquettesManagerPoule *a, const TRaquettesManagerPoule *b) { return a->numero < b->numero; });
+    return poules;
+}
+
+// Every pool match of the days of one competition and event (-9999: all), pools by
+// number; within a pool, the matches in its order, or by number with bParNumero.
 void forEachPouleMatch(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquettes &tree, int nCompetition,
-                       int nEpreuve,
+                       int nEpreuve, bool bParNumero,
                        const std::function<void(const recJourneeTextes &textes, TInscriptionsExpertJournee &journee,
                                                 int nSets, int nPoule, const TRaquettesManagerPouleMatch &match)> &f)
 {
+    std::vector<const TRaquettesManagerPouleMatch *> matchs;
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
         TRaquettesJourneeManager *manager = tree.journeeManager(j);
         if (!manager || (nCompetition != EMPTY_INT_ID && j.data.competition != nCompetition) ||
@@ -271,65 +289,19 @@ void forEachPouleMatch(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquett
         dm.lireJournee(tree, j, *manager);
         const int nSets = tree.getParametresNombreDeSets(tree.getParametres(j.data.competition, j.data.epreuve));
         const recJourneeTextes textes = textesJournee(sCompetition, sEpreuve, j);
-        for (const auto &poule : manager->poules)
+        for (const TRaquettesManagerPoule *poule : poulesParNumero(*manager)) {
+            matchs.clear();
             for (const auto &m : poule->matchs)
+                matchs.push_back(m.get());
+            if (bParNumero)
+                std::stable_sort(matchs.begin(), matchs.end(),
+                                 [](const TRaquettesManagerPouleMatch *a, const TRaquettesManagerPouleMatch *b) {
+                                     return a->numero < b->numero;
+                                 });
+            for (const TRaquettesManagerPouleMatch *m : matchs)
                 f(textes, j, nSets, poule->numero, *m);
+        }
     });
-}
-
-// What a day's reading is made of, in bytes given to add(data, size): its entries'
-// pool data and names, and its manager's pools as the reading left them (rebuilt
-// or cleared since: read again).
-template <class Add> void signatureLecture(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j,
-                                           const TRaquettesJourneeManager &manager, Add &&addBytes)
-{
-    const auto add = [&](const auto &v) { addBytes(&v, qsizetype(sizeof v)); };
-    const auto addTexte = [&](const QString &t) {
-        add(t.size());
-        addBytes(t.constData(), t.size() * qsizetype(sizeof(QChar)));
-    };
-    add(tree.isJourneeWithPoules(j));
-    add(manager.isChampionnatEquipe());
-    add(manager.poules.size());
-    for (const auto &p : manager.poules) {
-        add(p.get());
-        add(p->matchs.size());
-        add(p->classement.size());
-    }
-    for (const TInscription *i : j.inscriptions) {
-        const rInscription &d = i->data;
-        add(i);
-        static_assert(std::has_unique_object_representations_v<decltype(recInscriptionRaquetteData::poule)>);
-        add(d.raquettes.poule); // place, matches and priority: integers only
-        add(d.equipe.id);
-        addTexte(d.equipe.nom);
-        addTexte(d.eleve.numec_eleve);
-        addTexte(d.eleve.nom);
-        addTexte(d.eleve.prenom);
-    }
-}
-
-QByteArray signatureLecture(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j,
-                            const TRaquettesJourneeManager &manager)
-{
-    QByteArray s;
-    signatureLecture(tree, j, manager,
-                     [&s](const void *data, qsizetype size) { s.append(static_cast<const char *>(data), size); });
-    return s;
-}
-
-// Compared as it is walked: nothing is built for a day read already.
-bool isSameSignatureLecture(const QByteArray &signature, TInscriptionsExpertRaquettes &tree,
-                            const TInscriptionsExpertJournee &j, const TRaquettesJourneeManager &manager)
-{
-    qsizetype pos = 0;
-    bool bSame = true;
-    signatureLecture(tree, j, manager, [&](const void *data, qsizetype size) {
-        bSame = bSame && pos + size <= signature.size() &&
-                std::memcmp(signature.constData() + pos, data, size_t(size)) == 0;
-        pos += size;
-    });
-    return bSame && pos == signature.size();
 }
 
 } // namespace
@@ -491,18 +463,7 @@ void TDataModulePrintRaquettes::lireJournee(TInscriptionsExpertRaquettes &tree, 
                                             TRaquettesJourneeManager &manager)
 {
     tree.setCurrentJournee(journee.data.competition, journee.data.epreuve, journee.data.numero);
-    const auto lecture = FLectures.constFind(&journee);
-    if (lecture != FLectures.cend() && isSameSignatureLecture(*lecture, tree, journee, manager))
-        return;
-    // the ranking reads the pools and their matches first
-    if (tree.isJourneeWithPoules(journee)) {
-        manager.calculatePoulesMatchsClassement(tree, journee);
-    } else {
-        manager.poules.clear();
-        manager.fillRepartitionPoules(journee, tree.feedbacks);
-        manager.fillPoulesMatchs(journee, tree.feedbacks);
-    }
-    FLectures.insert(&journee, signatureLecture(tree, journee, manager));
+    manager.lirePoules(tree, journee);
 }
 
 QString TDataModulePrintRaquettes::getJourneeKey(const QString &sCompetition, const QString &sEpreuve,
@@ -638,7 +599,7 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
               cNumero = w.col("NUMERO");
     TCotes cotes(w, tree.isChampionnatEquipe());
     TNombres nombres;
-    forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID,
+    forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID, true,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int nSets, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           ds.append();
@@ -673,7 +634,7 @@ void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRa
     const bool bParPoule = nModele == 1;
     const QString c1Libelle = bParPoule ? QStringLiteral("Poule") : QStringLiteral("Match");
     const QString c2Libelle = bParPoule ? QStringLiteral("Match") : QStringLiteral("Poule");
-    forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID,
+    forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID, true,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           const int c1 = bParPoule ? nPoule : m.numero;
@@ -685,7 +646,7 @@ void TDataModulePrintRaquettes::fillPoulesMatchsEcheancier(TInscriptionsExpertRa
                           w.set(cC1Libelle, c1Libelle);
                           w.set(cC2Value, nombres.texte(c2));
                           w.set(cC2Libelle, c2Libelle);
-                          w.set(cSortX, digits(c1, 5) + digits(c2, 5));
+                          w.set(cSortX, digits(c1, 5) % digits(c2, 5));
                           cotes.fill(w, 1, j.getInscription(m.p1.identifiant), j);
                           cotes.fill(w, 2, j.getInscription(m.p2.identifiant), j);
                           ds.post();
@@ -760,7 +721,7 @@ struct recFeuilleMatch {
     const TInscription *item1 = nullptr;
     const TInscription *item2 = nullptr;
 
-    QString newPageX() const { return textes.key + digits(poule, 3); }
+    QString newPageX() const { return textes.key % digits(poule, 3); }
     QString pm() const
     {
         return textes.prefixe + QLatin1Char('P') + QString::number(poule) + QStringLiteral("/M") +
@@ -773,7 +734,7 @@ QVector<recFeuilleMatch> feuillesMatchs(TDataModulePrintRaquettes &dm, TInscript
                                         int nCompetId, int nEpreuveId)
 {
     QVector<recFeuilleMatch> matchs;
-    forEachPouleMatch(dm, tree, nCompetId, nEpreuveId,
+    forEachPouleMatch(dm, tree, nCompetId, nEpreuveId, false,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           const TInscription *i1 = j.getInscription(m.p1.identifiant);
@@ -797,11 +758,11 @@ public:
     {
         const QString newPage = m.newPageX();
         w.set(cNewPageX, newPage);
-        w.set(cRegroupementX, newPage + digits(m.numero, 3));
+        w.set(cRegroupementX, newPage % digits(m.numero, 3));
         w.set(cRegroupement, m.textes.titreDebug);
-        w.set(cCompetitionLib, m.textes.competition + SEPARATEUR + m.textes.epreuve);
+        w.set(cCompetitionLib, m.textes.competitionEpreuve);
         w.set(cMatchLib,
-              m.textes.prefixe + FNombres.poule(m.poule) + QStringLiteral(", Match ") + FNombres.texte(m.numero));
+              m.textes.prefixe % FNombres.poule(m.poule) % QStringLiteral(", Match ") % FNombres.texte(m.numero));
         w.set(cPoule, FNombres.poule(m.poule));
         w.set(cNumero, FNombres.texte(m.numero));
     }
@@ -841,7 +802,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_Badminton(TInscriptions
             ds.append();
             entete.fill(w, m);
             w.set(cTotalX, nombres.cle(t));
-            w.set(cTotal, QStringLiteral("TOTAL ") + nombres.texte(BADMINTON_POINTS_RENCONTRE * t));
+            w.set(cTotal, QStringLiteral("TOTAL ") % nombres.texte(BADMINTON_POINTS_RENCONTRE * t));
             cote(0, *m.item1);
             cote(1, *m.item2);
             ds.post();
@@ -943,7 +904,7 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
         const QString key = getJourneeKey(sCompetition, sEpreuve, j);
         const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
         ds.reserve(ds.recordCount() + int(j.inscriptions.size()));
-        for (const auto &poule : manager->poules) {
+        for (const TRaquettesManagerPoule *poule : poulesParNumero(*manager)) {
             int place = 0;
             const QString *precedente = nullptr;
             for (const auto &[cle, record] : poule->classement) {
@@ -974,7 +935,7 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
                 w.set(cVictoires, nombres.texte(record->victoires));
                 w.set(cDiffSets, QString::number(d.sets.gagnes - d.sets.perdus));
                 w.set(cDiffPoints, QString::number(d.points.gagnes - d.points.perdus));
-                w.set(cRang, QLatin1Char('P') + nombres.texte(i->data.raquettes.poule.numero) + QLatin1Char('R') +
+                w.set(cRang, QLatin1Char('P') % nombres.texte(i->data.raquettes.poule.numero) % QLatin1Char('R') %
                                  nombres.texte(i->data.raquettes.poule.ordre));
                 ds.post();
             }
@@ -987,9 +948,9 @@ QString TDataModulePrintRaquettes::getAssociationAndTerriroire(const TInscriptio
     const rEleve &e = item.data.eleve;
     QString s = e.association.sigle;
     if (!bShort)
-        s += SEPARATEUR + e.association.nom;
+        s += SEPARATEUR % e.association.nom;
     if (!e.territoire.nom.isEmpty())
-        s += SEPARATEUR + e.territoire.sigle;
+        s += SEPARATEUR % e.territoire.sigle;
     else if (igSession.mode_debug)
         s += SEPARATEUR + QStringLiteral("[TERRI]");
     return s;
@@ -998,7 +959,7 @@ QString TDataModulePrintRaquettes::getAssociationAndTerriroire(const TInscriptio
 QString TDataModulePrintRaquettes::getAssociationNom(const TInscription &item, bool bShort)
 {
     const rAssociation &a = item.data.eleve.association;
-    return bShort ? a.nom : a.sigle + SEPARATEUR + a.nom;
+    return bShort ? a.nom : QString(a.sigle % SEPARATEUR % a.nom);
 }
 
 QString TDataModulePrintRaquettes::getAssociationVille(const TInscription &item, bool /*bShort*/)
@@ -1010,7 +971,7 @@ QString TDataModulePrintRaquettes::getTerritoire(const TInscription &item, bool 
 {
     const rTerritoire &t = item.data.eleve.territoire;
     if (!t.nom.isEmpty())
-        return t.sigle + SEPARATEUR + t.nom;
+        return t.sigle % SEPARATEUR % t.nom;
     return igSession.mode_debug ? QStringLiteral("[TERRITOIRE]") : QString();
 }
 

@@ -7,8 +7,6 @@
 #include "printing/dmTools.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 
-#include <QByteArray>
-#include <QHash>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -164,8 +162,8 @@ public:
     // "Compétition - Epreuve - J1 : 14/05/2025", the key in brackets after it in debug mode when asked.
     static QString getJourneeTitle(const QString &sCompetition, const QString &sEpreuve,
                                    const TInscriptionsExpertJournee &journee, bool bDebugSuffix);
-    // Reads a day's pools, their matches and ranking for the prints, again only once
-    // the day's entries have changed: the prints of a day share one reading.
+    // Reads a day's pools, their matches and ranking for the prints through its manager,
+    // again only once the day has changed since the manager's last reading.
     void lireJournee(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
                      TRaquettesJourneeManager &manager);
 
@@ -174,7 +172,4 @@ protected:
 
 private:
     bool prepare(const QString &sFileName);
-
-    // By day: what its last reading was made from.
-    QHash<const TInscriptionsExpertJournee *, QByteArray> FLectures;
 };

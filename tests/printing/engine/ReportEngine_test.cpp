@@ -3,6 +3,7 @@
 // read back by programs that did not write it (pdftotext, zbarimg), and the
 // preview window.
 
+#include "platform/MemDataset.h"
 #include "platform/widgets/GuardedApplication.h"
 #include "printing/engine/ReportEngine.h"
 #include "printing/engine/ReportPreview.h"

@@ -44,7 +44,7 @@ protected:
         QStringList out;
         const auto ds = iAccessDB->getQueryDataset(QStringLiteral(
             "SELECT CLE || '=' || VALEUR FROM COMPETITIONS_PARAMETRES WHERE COMPETITIONS_ID = 1 AND EPREUVES_ID = 1"));
-        for (const QVariantList &r : ds->rows())
+        for (const QVariantList r : ds->rows())
             out << r.at(0).toString();
         return out;
     }

@@ -74,7 +74,7 @@ protected:
             QStringLiteral("SELECT CLE || '=' || VALEUR FROM JOURNEES_PARAMETRES WHERE COMPETITIONS_ID = 1"
                            " AND EPREUVES_ID = 1 AND JOURNEES_NUMERO = ? AND MODE = ? ORDER BY CLE"),
             {journee, mode});
-        for (const QVariantList &r : ds->rows())
+        for (const QVariantList r : ds->rows())
             out << r.at(0).toString();
         return out;
     }

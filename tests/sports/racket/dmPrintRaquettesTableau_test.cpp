@@ -54,7 +54,7 @@ protected:
         const TMemDataset &ds = dm.ClientDataSetMain;
         EXPECT_EQ(ds.recordCount(), 1);
         EXPECT_TRUE(ds.hasField(field)) << field.toStdString();
-        return ds.isEmpty() ? QString() : ds.rows().first().value(ds.fieldIndex(field)).toString();
+        return ds.isEmpty() ? QString() : ds.rows().at(0).value(ds.fieldIndex(field)).toString();
     }
 };
 

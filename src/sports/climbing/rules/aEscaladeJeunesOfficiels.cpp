@@ -12,7 +12,7 @@ std::vector<rEscaladeJeuneOfficiel> getEscaladeJeunesOfficiels(const QString &sS
                        " WHERE STRUCTURES_NUMEC = ? AND CHAMPIONNATS_ID = ?"
                        " ORDER BY ELEVE_NOM, ELEVE_PRENOM, ELEVE_NUMEC"),
         {SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
-    for (const QVariantList &row : ds->rows()) {
+    for (const QVariantList row : ds->rows()) {
         rEscaladeJeuneOfficiel j;
         j.eleve = {row.at(0).toString(), row.at(1).toString(), row.at(2).toString()};
         j.association = {row.at(3).toString(), row.at(4).toString(), row.at(5).toString()};

@@ -7,6 +7,8 @@
 #include <QHash>
 
 #include <charconv>
+#include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -29,7 +31,76 @@ void appendDifference(QString &out, int nGagnes, int nPerdus)
     appendNombre(out, d >= 0 ? 9999 - d : -d, 4);
 }
 
+// What a day's reading is made of, in bytes given to addBytes(data, size): its entries'
+// pool data and names, and its manager's pools as the reading left them (rebuilt
+// or cleared since: read again).
+template <class Add> void signatureLecture(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j,
+                                           const TRaquettesJourneeManager &manager, Add &&addBytes)
+{
+    const auto add = [&](const auto &v) { addBytes(&v, qsizetype(sizeof v)); };
+    const auto addTexte = [&](const QString &t) {
+        add(t.size());
+        addBytes(t.constData(), t.size() * qsizetype(sizeof(QChar)));
+    };
+    add(tree.isJourneeWithPoules(j));
+    add(manager.isChampionnatEquipe());
+    add(manager.poules.size());
+    for (const auto &p : manager.poules) {
+        add(quintptr(p.get())); // the pool itself: rebuilt, it is read again
+        add(p->matchs.size());
+        add(p->classement.size());
+    }
+    for (const TInscription *i : j.inscriptions) {
+        const rInscription &d = i->data;
+        add(quintptr(i));
+        static_assert(std::has_unique_object_representations_v<decltype(recInscriptionRaquetteData::poule)>);
+        add(d.raquettes.poule); // place, matches, scores and priority: integers only
+        add(d.equipe.id);
+        addTexte(d.equipe.nom);
+        addTexte(d.eleve.numec_eleve);
+        addTexte(d.eleve.nom);
+        addTexte(d.eleve.prenom);
+    }
+}
+
+// Written over the last one, in its room.
+void noteSignatureLecture(QByteArray &s, TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &j,
+                          const TRaquettesJourneeManager &manager)
+{
+    s.resize(0);
+    signatureLecture(tree, j, manager,
+                     [&s](const void *data, qsizetype size) { s.append(static_cast<const char *>(data), size); });
+}
+
+// Compared as it is walked: nothing is built for a day read already.
+bool isSameSignatureLecture(const QByteArray &signature, TInscriptionsExpertRaquettes &tree,
+                            const TInscriptionsExpertJournee &j, const TRaquettesJourneeManager &manager)
+{
+    qsizetype pos = 0;
+    bool bSame = !signature.isEmpty();
+    signatureLecture(tree, j, manager, [&](const void *data, qsizetype size) {
+        bSame = bSame && pos + size <= signature.size() &&
+                std::memcmp(signature.constData() + pos, data, size_t(size)) == 0;
+        pos += size;
+    });
+    return bSame && pos == signature.size();
+}
+
 } // namespace
+
+void TRaquettesJourneeManager::lirePoules(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee)
+{
+    if (isSameSignatureLecture(FLecture, tree, journee, *this))
+        return;
+    if (tree.isJourneeWithPoules(journee)) {
+        calculatePoulesMatchsClassement(tree, journee);
+        return;
+    }
+    poules.clear();
+    fillRepartitionPoules(journee, tree.feedbacks);
+    fillPoulesMatchs(journee, tree.feedbacks);
+    noteSignatureLecture(FLecture, tree, journee, *this);
+}
 
 QString TRaquettesManagerPouleMatchClassement::getClassementDifferenceIdentifiant(int nGagnes, int nPerdus)
 {
@@ -161,6 +232,7 @@ void TRaquettesJourneeManager::calculatePoulesMatchsClassement(TInscriptionsExpe
         for (const auto &[key, record] : p->classement)
             feedbacks << QStringLiteral("   ") + key + QStringLiteral(" : C") + n(++position);
     }
+    noteSignatureLecture(FLecture, tree, journee, *this);
 }
 
 TRaquettesManagerPouleMatchClassement *TRaquettesJourneeManager::getPouleClassementData(const rInscription &inscription)

@@ -6,6 +6,7 @@
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/uInscriptionsExpert.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -125,6 +126,10 @@ public:
 
     // ---- Ranking
     void calculatePoulesMatchsClassement(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
+    // The day's pools, their matches and ranking, read again only when what they are made of
+    // (the day's entries, their pool data, scores and names, the pools as the last reading
+    // left them) has changed since: the prints of a day share one reading.
+    void lirePoules(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
     TRaquettesManagerPouleMatchClassement *getPouleClassementData(const rInscription &inscription);
     int getPouleClassement(const rInscription &inscription);
 
@@ -157,6 +162,8 @@ public:
 
 private:
     TRaquettesManagerPoule *findPoule(int nNumero) const;
+    // What the last reading was made of; empty: none.
+    QByteArray FLecture;
 
 public:
     // The participants: the day's team representatives in team championships, else every entry.

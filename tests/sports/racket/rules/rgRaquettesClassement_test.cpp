@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 TEST(RaquettesClassementCle, KeysSortByWinsThenDifferencesThenPriority)
@@ -99,6 +101,41 @@ TEST_F(RaquettesClassementTest, TiesShareARankAndPrioritiesSplitThem)
     priorite("A", 0);
     priorite("B", 0);
     EXPECT_EQ(rangs(), std::tuple(2, 1, 3));
+}
+
+// The reading of a ranked day is kept until something it is made of changes: a
+// score, a priority, a name, the pools rebuilt; read again, the day is ranked anew.
+TEST_F(RaquettesClassementTest, AReadingIsKeptUntilTheDayChanges)
+{
+    poule();
+    score("A", 2, "1002:21!-9999;:2");
+    score("C", 1, "2002:10!-9999;:2");
+    auto tree = arbre();
+    TInscriptionsExpertJournee &j = journee(*tree);
+    TRaquettesJourneeManager &m = *tree->journeeManager(j);
+    m.calculatePoulesMatchsClassement(*tree, j);
+    const auto relu = [&] {
+        tree->feedbacks.clear();
+        m.lirePoules(*tree, j);
+        return !tree->feedbacks.isEmpty();
+    };
+    EXPECT_FALSE(relu());
+    const auto data = [&](const char *numec) -> rInscription & { return j.getInscription(QLatin1String(numec))->data; };
+    EXPECT_EQ(m.getPouleClassement(data("A")), 1);
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"score", [&] { data("C").raquettes.poule.matchs.at(1).sets.at(1).points = 25; }},
+        {"priorité", [&] { data("B").raquettes.poule.classement.priorite = 1; }},
+        {"nom", [&] { data("A").eleve.nom = QStringLiteral("AUTRE"); }},
+        {"poules refaites", [&] { m.poules.clear(); }},
+    };
+    for (const auto &[quoi, change] : changes) {
+        change();
+        EXPECT_TRUE(relu()) << quoi;
+        EXPECT_FALSE(relu()) << quoi;
+    }
+    // the new score ranked: C now beat A 25 to 21
+    EXPECT_EQ(m.getPouleClassement(data("C")), 1);
+    EXPECT_EQ(m.getPouleClassement(data("A")), 3);
 }
 
 TEST_F(RaquettesClassementTest, APoolWithoutScheduleOrOutsidePoolModesRanksNobody)
