@@ -158,7 +158,7 @@ TEST_F(TriathlonPrintTest, TeamRowsNonCountingMembersGreyThenTheJuryBonus)
     QStringList eleves, calculs;
     // the rows stay in the index's order, the order they print in
     const int eleve = ds.fieldIndex(QStringLiteral("ELEVE")), calc = ds.fieldIndex(QStringLiteral("CALCUL_POINTS"));
-    for (const QVariantList &row : ds.rows()) {
+    for (const QVariantList row : ds.rows()) {
         eleves << row[eleve].toString();
         calculs << row[calc].toString();
     }
