@@ -32,7 +32,6 @@ set(ARENOV_UNITY_TARGETS_ALONE
     arenov_sport_cross
     arenov_sport_mountainbike
     arenov_sport_racket
-    arenov_sport_swimming
     tests_exchange
     tests_printing
     tests_sports_athletics_indoor
