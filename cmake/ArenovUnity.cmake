@@ -26,7 +26,6 @@ set(ARENOV_UNITY_ALONE
 # Targets still compiled one object per source: their files declare local helpers and constants
 # under the same names (rowOf, NONE, D1…), to be renamed before they share units.
 set(ARENOV_UNITY_TARGETS_ALONE
-    arenov_sport_mountainbike
     arenov_sport_racket
     tests_exchange
     tests_printing
