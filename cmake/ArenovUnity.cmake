@@ -29,7 +29,6 @@ set(ARENOV_UNITY_TARGETS_ALONE
     arenov_sport_racket
     tests_exchange
     tests_printing
-    tests_sports_athletics_indoor
     tests_setup
     tests_sports_cross
     tests_sports_cross_rules
