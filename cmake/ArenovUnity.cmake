@@ -31,7 +31,6 @@ set(ARENOV_UNITY_TARGETS_ALONE
     tests_printing
     tests_setup
     tests_sports_cross
-    tests_sports_cross_rules
     tests_sports_mountainbike)
 
 function(arenov_unity target)
