@@ -30,7 +30,6 @@ set(ARENOV_UNITY_TARGETS_ALONE
     tests_exchange
     tests_printing
     tests_setup
-    tests_sports_cross
     tests_sports_mountainbike)
 
 function(arenov_unity target)

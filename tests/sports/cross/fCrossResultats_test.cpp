@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int C1 = 1; // "Benjamins": three arrived, one gave up
-constexpr int C2 = 2; // "Minimes": places 1 and 3, one not arrived
+// C1: "Benjamins": three arrived, one gave up
+// C2: "Minimes": places 1 and 3, one not arrived
 
 class CrossResultatsWindowTest : public TCrossTest {
 protected:

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int C1 = 1;
-
 class FrameCrossTest : public TCrossTest {
 protected:
     std::unique_ptr<TFrameCross> frame;
