@@ -29,8 +29,7 @@ set(ARENOV_UNITY_TARGETS_ALONE
     arenov_sport_racket
     tests_exchange
     tests_printing
-    tests_setup
-    tests_sports_mountainbike)
+    tests_setup)
 
 function(arenov_unity target)
   if(NOT ARENOV_UNITY OR target IN_LIST ARENOV_UNITY_TARGETS_ALONE)
