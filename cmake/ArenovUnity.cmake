@@ -28,8 +28,7 @@ set(ARENOV_UNITY_ALONE
 set(ARENOV_UNITY_TARGETS_ALONE
     arenov_sport_racket
     tests_exchange
-    tests_printing
-    tests_setup)
+    tests_printing)
 
 function(arenov_unity target)
   if(NOT ARENOV_UNITY OR target IN_LIST ARENOV_UNITY_TARGETS_ALONE)
