@@ -26,20 +26,9 @@ set(ARENOV_UNITY_ALONE
 # Targets still compiled one object per source: their files declare local helpers and constants
 # under the same names (rowOf, NONE, D1…), to be renamed before they share units.
 set(ARENOV_UNITY_TARGETS_ALONE
-    arenov_sport_athletics
-    arenov_sport_athletics_indoor
-    arenov_sport_climbing
-    arenov_sport_cross
-    arenov_sport_mountainbike
     arenov_sport_racket
-    arenov_sport_swimming
     tests_exchange
-    tests_printing
-    tests_sports_athletics_indoor
-    tests_setup
-    tests_sports_cross
-    tests_sports_cross_rules
-    tests_sports_mountainbike)
+    tests_printing)
 
 function(arenov_unity target)
   if(NOT ARENOV_UNITY OR target IN_LIST ARENOV_UNITY_TARGETS_ALONE)

@@ -6,6 +6,7 @@
 #include "core/uConstantes.h"
 #include "core/uTools.h"
 #include "model/uSportHooks.h"
+#include "setup/ParticipantsDates.h"
 #include "setup/fCompetitionParticipantsCompleteInscription.h"
 #include "setup/fParticipantCompetition.h"
 #include "setup/fParticipants.h"
@@ -23,8 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QDate D1(2025, 5, 14);
 
 using TChooser = TFormCompetitionParticipantsCompleteInscription;
 

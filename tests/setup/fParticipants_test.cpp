@@ -3,6 +3,7 @@
 // full paint; and the rows of the per-round values viewer.
 
 #include "core/uSession.h"
+#include "setup/ParticipantsDates.h"
 #include "setup/fDisplayTourValues.h"
 #include "setup/fParticipants.h"
 #include "setup/uParticipantsServices.h"
@@ -23,8 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QDate D1(2025, 5, 14);
 
 struct TFakeSetupServices : ISetupServices {
     QStringList calls;

@@ -6,6 +6,7 @@
 #include "core/aRelais.h"
 #include "core/aSousChampionnats.h"
 #include "core/uDialogService.h"
+#include "setup/ParticipantsDates.h"
 #include "setup/fParticipants.h"
 #include "setup/fRelais.h"
 #include "setup/fRelaisMembres.h"
@@ -23,8 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QDate D1(2025, 5, 14);
 
 class FormRelaisTest : public TInscriptionsTest {
 protected:

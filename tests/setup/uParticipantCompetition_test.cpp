@@ -8,6 +8,7 @@
 #include "core/aRelais.h"
 #include "core/aSousChampionnats.h"
 #include "model/uSportHooks.h"
+#include "setup/ParticipantsDates.h"
 #include "setup/uParticipantCompetition.h"
 #include "setup/uParticipants.h"
 #include "support/InscriptionsFixture.h"
@@ -19,9 +20,6 @@
 #include <tuple>
 
 namespace {
-
-const QDate D1(2025, 5, 14);
-const QDate D2(2025, 5, 15);
 
 // The windows of the completion answer from a script and record what they were asked.
 class TScriptedWindows : public IParticipantCompetitionUi {

@@ -12,6 +12,7 @@
 #include "core/uDialogService.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "setup/ParticipantsDates.h"
 #include "setup/uMembres.h"
 #include "setup/uParticipants.h"
 #include "setup/uParticipantsEquipes.h"
@@ -21,8 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QDate D1(2025, 5, 14);
 
 // The teams window answers from a script.
 class TScriptedEquipesPicker : public IEquipesPicker {

@@ -7,6 +7,7 @@
 #include "core/aRelais.h"
 #include "core/uSession.h"
 #include "model/uSportHooks.h"
+#include "setup/ParticipantsDates.h"
 #include "setup/uParticipants.h"
 #include "support/InscriptionsFixture.h"
 #include "support/TestHelpers.h"
@@ -16,9 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-const QDate D1(2025, 5, 14);
-const QDate D2(2025, 5, 15);
 
 class ParticipantsTest : public TInscriptionsTest {
 protected:

@@ -8,6 +8,7 @@
 #include "core/aRelais.h"
 #include "core/uDialogService.h"
 #include "model/uSportHooks.h"
+#include "setup/ParticipantsDates.h"
 #include "setup/uMembres.h"
 #include "setup/uParticipants.h"
 #include "setup/uRelais.h"
@@ -17,8 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QDate D1(2025, 5, 14);
 
 class RelaisTest : public TInscriptionsTest {
 protected:

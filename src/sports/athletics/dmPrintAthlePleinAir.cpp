@@ -1,6 +1,7 @@
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 
 #include "core/aGroupes.h"
+#include "core/uConstantes.h"
 #include "core/uGetTextTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
@@ -19,6 +20,7 @@
 #include "sports/athletics/rules/rgAlthePleinAirTrophe.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/uAthlePleinAirImpression.h"
 #include "ui/fDisplayMemo.h"
 
 #include <QColor>
@@ -32,8 +34,10 @@
 
 namespace {
 
+using athlePleinAir::f;
+using athlePleinAir::lead;
+
 constexpr int TOUS = -9999;
-constexpr int ETAT_NON_PARTANT = 3;
 
 const QString DATA_DATASET_NAME = QStringLiteral("frxDBDatasetData");
 const QString CHALLENGE_DATASET_NAME = QStringLiteral("frxDBDatasetChallenge");
@@ -64,16 +68,6 @@ const QString TROPHES_INDEX = QStringLiteral("PLACE_X");
 
 const QColor COLOR_GRIS(128, 128, 128);
 const QColor COLOR_ROUGE(255, 0, 0);
-
-QString lead(int n, int length)
-{
-    return leadPrefixeIntChar(std::max(n, 0), length);
-}
-
-QString f(const char *name)
-{
-    return QString::fromLatin1(name);
-}
 
 // The leading number of a field's text ("25 pts." is 25); 0 when it has none.
 int valeurEntiere(const TMemDataset &ds, const QString &sField)
@@ -435,7 +429,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Individuel(const QString &sCa
                 texte += QLatin1Char(' ') + r.performance.tentative;
                 ds.setValue(f("RELAIS_PERFORMANCE"), correct ? texte : getTextTools_formatRelaisIncorrect(texte));
                 ds.setValue(f("RELAIS_POINTS"),
-                            formatPoint(correct ? r.performance.points : 1, r.etat == ETAT_NON_PARTANT));
+                            formatPoint(correct ? r.performance.points : 1, r.etat == PARTICIPANT_ETAT_NON_PARTANT));
                 ds.setValue(f("RELAIS_ETAT"), printQualifieAndMinima(rq.competition.id, rq.epreuve.id, perf, r.etat, 0,
                                                                      r.performance.qualifie, x.epreuves));
                 ds.setValue(f("RELAIS_PLACE"), correct ? printNullValue(r.place) : QString());
@@ -467,7 +461,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Individuel(const QString &sCa
                 if (p.performance.finale)
                     texte += QStringLiteral(" (F)");
                 ds.setValue(f("PERF"), texte);
-                ds.setValue(f("POINT"), formatPoint(points, p.etat == ETAT_NON_PARTANT));
+                ds.setValue(f("POINT"), formatPoint(points, p.etat == PARTICIPANT_ETAT_NON_PARTANT));
                 ds.setValue(f("VENT"), texteVent(rq.competition.id, rq.epreuve.id, rq.journee.numero,
                                                  p.performance.tour, p.performance.serie, p.performance.anemometrie));
                 QString etat = printQualifieAndMinima(rq.competition.id, rq.epreuve.id, perf, p.etat, 0,
@@ -499,7 +493,7 @@ void TDataModulePrintAthlePleinAir::addResultatsSecondEssai(const QString &sCate
         if (!athlePleinAirLibelleHasCategorie(d.competition.libelle, sCategorie1, sCategorie2))
             continue;
         const recInscriptionTourValues &serie = d.tours.serie;
-        if (serie.etat_2 == ETAT_NON_PARTANT || (serie.performance_2 <= 0 && serie.etat_2 == 0) ||
+        if (serie.etat_2 == PARTICIPANT_ETAT_NON_PARTANT || (serie.performance_2 <= 0 && serie.etat_2 == 0) ||
             d.tours.demi.performance > 0 || d.tours.finale.performance > 0)
             continue;
         // the calculation's qualified lists serve when it made them
@@ -533,7 +527,8 @@ void TDataModulePrintAthlePleinAir::addResultatsSecondEssai(const QString &sCate
         ds.setValue(f("RELAIS_ELEVES"), liste->getMembresText());
         const QString texte = textePerformance(serie.performance_2, comp, ep);
         ds.setValue(f("RELAIS_PERFORMANCE"), correct ? texte : getTextTools_formatRelaisIncorrect(texte));
-        ds.setValue(f("RELAIS_POINTS"), formatPoint(correct ? serie.points_2 : 1, serie.etat_2 == ETAT_NON_PARTANT));
+        ds.setValue(f("RELAIS_POINTS"),
+                    formatPoint(correct ? serie.points_2 : 1, serie.etat_2 == PARTICIPANT_ETAT_NON_PARTANT));
         const int perf = TRgAthlePleinAir::adjustToPerformanceElectrique(serie.performance_2, comp, x.typeMesure, ep);
         ds.setValue(f("RELAIS_ETAT"), printQualifieAndMinima(d.competition.id, d.epreuve.id, perf, serie.etat_2, 0,
                                                              serie.qualifie, x.epreuves));
@@ -595,7 +590,7 @@ void TDataModulePrintAthlePleinAir::addEquipeParticipant(
     if (perf.finale)
         texte += QStringLiteral(" (F)");
     ds.setValue(f("PERF"), texte);
-    ds.setValue(f("POINT"), formatPoint(perf.points, p.etat == ETAT_NON_PARTANT));
+    ds.setValue(f("POINT"), formatPoint(perf.points, p.etat == PARTICIPANT_ETAT_NON_PARTANT));
     QString etat = isQualified(perf.qualifie, QString());
     if (p.etat != 0)
         etat += QStringLiteral(" - ") + getParticipantEtat(p.etat, true);
@@ -640,7 +635,7 @@ void TDataModulePrintAthlePleinAir::addEquipeRelais(const TRgAthlePleinAirResult
     if (!perf.tentative.isEmpty())
         texte += QStringLiteral(" (") + perf.tentative + QLatin1Char(')');
     ds.setValue(f("PERF"), texte);
-    ds.setValue(f("POINT"), formatPoint(perf.points, r.etat == ETAT_NON_PARTANT));
+    ds.setValue(f("POINT"), formatPoint(perf.points, r.etat == PARTICIPANT_ETAT_NON_PARTANT));
     ds.setValue(f("ETAT"), printEtat(r.etat));
     ds.setValue(f("VENT"),
                 texteVent(perf.competition.id, perf.epreuve.id, perf.journee.numero, perf.tour, perf.serie, QString()));

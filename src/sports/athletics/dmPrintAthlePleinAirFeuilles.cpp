@@ -22,6 +22,7 @@
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirChallenges.h"
 #include "sports/athletics/rules/rgAthlePleinAirFeuilles.h"
+#include "sports/athletics/uAthlePleinAirImpression.h"
 
 #include <QHash>
 #include <QSet>
@@ -30,8 +31,9 @@
 
 namespace {
 
-constexpr int TOUS = -9999;
-constexpr int ETAT_NON_PARTANT = 3;
+using athlePleinAir::lead;
+
+constexpr int TOUS_FEUILLES = -9999;
 constexpr int ETAT_ABSENT = 5;
 
 const QString FEUILLES_FIELDS = QStringLiteral(
@@ -39,11 +41,6 @@ const QString FEUILLES_FIELDS = QStringLiteral(
     "RASSOCIATION;RETABLISSEMENT;RVILLE;COULOIR;DOSSARD;ELEVE;ELEVES_RELAIS;ASSOCIATION;ETABLISSEMENT;VILLE;PERF_REF;"
     "RECORDS;PP_DATE;CHAMBRE_APPEL;HORAIRE;JURY");
 const QString FEUILLES_INDEX = QStringLiteral("COMPETITION_SERIE_X;RELAIS_X;SORT_X");
-
-QString lead(int n, int length)
-{
-    return leadPrefixeIntChar(std::max(n, 0), length);
-}
 
 QString positif(int n)
 {
@@ -94,7 +91,7 @@ bool TDataModulePrintAthlePleinAir::printFeuillesSaisies(TInscriptions &iInscrip
     }
     feuilles.relais.dispatchInscriptions(iInscriptions);
     FClear = true;
-    if (nCompetitionId == TOUS) {
+    if (nCompetitionId == TOUS_FEUILLES) {
         // each competition, event and day once, in competition and event order
         std::map<QString, const TInscription *> ordre;
         QSet<QString> vus;
@@ -171,7 +168,7 @@ void TDataModulePrintAthlePleinAir::printFeuilleSaisie(TFeuilles &feuilles, int 
         if (identifiant.isEmpty() || !tourManagerEstQualifie(feuilles.manager, e, nTour))
             continue;
         const TAthlePleinAirFeuilleTour tour = athlePleinAirFeuilleTour(e, nTour, bSecond);
-        if (!tour.values || tour.etat == ETAT_NON_PARTANT || tour.etat == ETAT_ABSENT)
+        if (!tour.values || tour.etat == PARTICIPANT_ETAT_NON_PARTANT || tour.etat == ETAT_ABSENT)
             continue;
         const bool bRelais = d.competition.is_relais;
         TRgMembresPourUnRelais *membres = nullptr;
@@ -315,7 +312,7 @@ bool TDataModulePrintAthlePleinAir::printFeuillesPerformances(TInscriptions &iIn
     bool bAny = false;
     for (const auto &[ordre, paire] : epreuves) {
         const auto [nCompet, nEpreuve] = paire;
-        if (nCompetitionId != TOUS && (nCompet != nCompetitionId || nEpreuve != nEpreuveId))
+        if (nCompetitionId != TOUS_FEUILLES && (nCompet != nCompetitionId || nEpreuve != nEpreuveId))
             continue;
         TFamille familles[4] = {{QStringLiteral("COURSE"), {}},
                                 {QStringLiteral("RELAIS"), {}},
@@ -523,7 +520,7 @@ bool TDataModulePrintAthlePleinAir::printPerformances(TInscriptions &iInscriptio
         for (int i = 0; i < iInscriptions.count(); ++i) {
             const TInscription &e = *iInscriptions.item(i);
             const rInscription &d = e.data;
-            if (nCompetitionId != TOUS && (d.competition.id != nCompetitionId || d.epreuve.id != nEpreuveId))
+            if (nCompetitionId != TOUS_FEUILLES && (d.competition.id != nCompetitionId || d.epreuve.id != nEpreuveId))
                 continue;
             if (d.competition.is_relais) {
                 // the first member entry met prints the relay of each round
@@ -534,12 +531,12 @@ bool TDataModulePrintAthlePleinAir::printPerformances(TInscriptions &iInscriptio
                         permis = false;
                     if (membres)
                         membres->already_print = true;
-                    if (permis && (nTour == TOUS || nTour == tour))
+                    if (permis && (nTour == TOUS_FEUILLES || nTour == tour))
                         ajoute(e, tour);
                 }
             } else
                 for (int tour : {1, 3, 2})
-                    if (nTour == TOUS || nTour == tour)
+                    if (nTour == TOUS_FEUILLES || nTour == tour)
                         ajoute(e, tour);
         }
     } catch (const std::exception &e) {

@@ -13,18 +13,16 @@
 #include "sports/athletics/rules/rgAthlePleinAirCheckCotations.h"
 #include "sports/athletics/rules/rgAthlePleinAirJury.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
+#include "sports/athletics/uAthlePleinAirImpression.h"
 
 namespace {
+
+using athlePleinAir::f;
 
 constexpr int COTATIONS_COLONNES = 18;
 
 // the towns too: kept as the outdoor template reads them
 const QString AUTRES_ASSOCIATIONS = QStringLiteral(" autres associations");
-
-QString f(const char *name)
-{
-    return QString::fromLatin1(name);
-}
 
 QString nombre(int n)
 {

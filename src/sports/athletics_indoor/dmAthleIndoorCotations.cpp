@@ -4,13 +4,15 @@
 #include "core/uTools.h"
 #include "rules/rgSortCompetitions.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
+#include "sports/athletics_indoor/uAthleIndoorImpression.h"
 #include "ui/uThemes.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-const QString DATA_DATASET_NAME = QStringLiteral("frxDBDatasetData");
+using athleIndoor::DATA_DATASET_NAME;
+
 const QString COTATIONS_INDEX = QStringLiteral("CATEGORY_X;POINT_X;");
 constexpr int TITLE_SIZE = 100;
 constexpr int COTATION_FIELD_SIZE = 250;

@@ -1,5 +1,6 @@
 #include "sports/athletics_indoor/dmPrintAthleIndoorFeuilleSaisie.h"
 
+#include "core/uConstantes.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
@@ -12,6 +13,7 @@
 #include "rules/uProgrammePrevisionnel.h"
 #include "sports/athletics_indoor/dmPrintAthleIndoorResultats.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
+#include "sports/athletics_indoor/uAthleIndoorImpression.h"
 
 #include <QDateTime>
 
@@ -20,11 +22,12 @@
 
 namespace {
 
-constexpr int TOUR_SERIE = 1, TOUR_FINALE = 2, TOUR_DEMI = 3;
-constexpr int ETAT_NON_PARTANT = 3, ETAT_ABSENT = 5;
+using athleIndoor::CHALLENGES_DATASET_NAME;
+using athleIndoor::DATA_DATASET_NAME;
+using athleIndoor::f;
+using athleIndoor::lead;
 
-const QString DATA_DATASET_NAME = QStringLiteral("frxDBDatasetData");
-const QString CHALLENGES_DATASET_NAME = QStringLiteral("frxDBDatasetChallenges");
+constexpr int ETAT_ABSENT = 5;
 
 const QString SAISIE_FIELDS = QStringLiteral(
     "COMPETITION_X;COMPETITION_SERIE_X;SERIE;COMPETITION;EPREUVE;JOURNEE;RELAIS_X;SORT_X;PP_DATE;HORAIRE;"
@@ -32,25 +35,15 @@ const QString SAISIE_FIELDS = QStringLiteral(
     "ETABLISSEMENT;VILLE;PERF_REF;RECORDS");
 const QString SAISIE_INDEX = QStringLiteral("COMPETITION_SERIE_X;RELAIS_X;SORT_X");
 
-const QString PERFORMANCES_FIELDS =
+const QString FEUILLE_PERFORMANCES_FIELDS =
     QStringLiteral("SORT_X;CHP_L;CAT_L;NOM_L;PRENOM_L;SIGLE_AS_L;COMPET_L;EPREUVE_L;"
                    "TOUR_L;CHP_R;CAT_R;NOM_R;PRENOM_R;SIGLE_AS_R;COMPET_R;EPREUVE_R;TOUR_R");
-const QString PERFORMANCES_INDEX = QStringLiteral("SORT_X");
+const QString FEUILLE_PERFORMANCES_INDEX = QStringLiteral("SORT_X");
 
 const QStringList CATEGORIES_BM = {QStringLiteral("BG"), QStringLiteral("MG"), QStringLiteral("BF"),
                                    QStringLiteral("MF")};
 const QStringList CATEGORIES_CJ = {QStringLiteral("CG"), QStringLiteral("JG"), QStringLiteral("CF"),
                                    QStringLiteral("JF")};
-
-QString f(const char *name)
-{
-    return QString::fromLatin1(name);
-}
-
-QString lead(int n, int length)
-{
-    return leadPrefixeIntChar(std::max(n, 0), length);
-}
 
 enum eFamille { fam_Courses, fam_Sauts, fam_Lancers };
 
@@ -67,13 +60,15 @@ eFamille familleOf(const QString &sGroupe)
 
 const recInscriptionTourValues &tourValues(const rInscription &r, int nTour)
 {
-    return nTour == TOUR_DEMI ? r.tours.demi : nTour == TOUR_FINALE ? r.tours.finale : r.tours.serie;
+    return nTour == ATHLEINDOOR_TOUR_DEMI_FINALE ? r.tours.demi
+           : nTour == ATHLEINDOOR_TOUR_FINALE    ? r.tours.finale
+                                                 : r.tours.serie;
 }
 
 // Whether the entry takes part in the round: an entry without identifier never does.
 bool participe(TTourManagerBase &manager, const TInscription &inscription, int nTour)
 {
-    if (nTour != TOUR_SERIE && nTour != TOUR_DEMI && nTour != TOUR_FINALE)
+    if (nTour != ATHLEINDOOR_TOUR_SERIE && nTour != ATHLEINDOOR_TOUR_DEMI_FINALE && nTour != ATHLEINDOOR_TOUR_FINALE)
         return false;
     if (TTourManagerBase::getIdentifiantInscription(inscription) == EMPTY_VALUE)
         return false;
@@ -82,9 +77,9 @@ bool participe(TTourManagerBase &manager, const TInscription &inscription, int n
 
 int referenceOf(const rInscription &r, int nTour)
 {
-    if (nTour == TOUR_SERIE)
+    if (nTour == ATHLEINDOOR_TOUR_SERIE)
         return r.tours.serie.reference;
-    if (nTour == TOUR_DEMI)
+    if (nTour == ATHLEINDOOR_TOUR_DEMI_FINALE)
         return r.tours.serie.performance;
     return r.tours.demi.performance > 0 ? r.tours.demi.performance : r.tours.serie.performance;
 }
@@ -220,7 +215,7 @@ bool TDataModulePrintAthleIndoorFeuilleSaisie::prepareEpreuve(TInscriptions &ins
             continue;
         const rInscription &r = inscription.data;
         const recInscriptionTourValues &t = tourValues(r, nTour);
-        if (t.etat == ETAT_NON_PARTANT || t.etat == ETAT_ABSENT)
+        if (t.etat == PARTICIPANT_ETAT_NON_PARTANT || t.etat == ETAT_ABSENT)
             continue;
         const int reference = referenceOf(r, nTour);
         const auto &a = r.eleve.association;
@@ -270,7 +265,7 @@ void TDataModulePrintAthleIndoorFeuilleSaisie::setHoraireSerie(const QString &sE
     if (minutes <= 0)
         minutes = TRgAthleIndoor::isEpreuveCourses(sEpreuve) ? nChambreAppelPP.courses : nChambreAppelPP.concours;
     // a final of jumps or throws has no call room: its athletes are already on the field
-    if (!(nTour == TOUR_FINALE && athleIndoor_getLibelleSerieIsGroupe(sGroupe)))
+    if (!(nTour == ATHLEINDOOR_TOUR_FINALE && athleIndoor_getLibelleSerieIsGroupe(sGroupe)))
         ds.setValue(f("CHAMBRE_APPEL"), debut.addSecs(-60LL * minutes).toString(QStringLiteral("HH:mm")));
     ds.setValue(f("HORAIRE"), debut.toString(QStringLiteral("HH:mm")));
     ds.setValue(f("PP_DATE"), debut.toString(QStringLiteral("dd/MM/yyyy")));
@@ -335,7 +330,7 @@ bool TDataModulePrintAthleIndoorFeuilleSaisie::prepareFeuillesPerformances(TInsc
         const TFeuilles &liste = familles[o.famille];
         if (liste.empty())
             continue;
-        initClientDatasetFieldDefs(ds, PERFORMANCES_FIELDS, PERFORMANCES_INDEX);
+        initClientDatasetFieldDefs(ds, FEUILLE_PERFORMANCES_FIELDS, FEUILLE_PERFORMANCES_INDEX);
         bool gauche = true;
         for (const auto &[cle, inscription] : liste) {
             const rInscription &r = inscription->data;

@@ -1,5 +1,6 @@
 #include "sports/athletics_indoor/dmPrintAthleIndoorResultats.h"
 
+#include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
@@ -13,6 +14,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
+#include "sports/athletics_indoor/uAthleIndoorImpression.h"
 #include "ui/uThemes.h"
 
 #include <QColor>
@@ -26,12 +28,13 @@
 
 namespace {
 
-constexpr int ETAT_NON_PARTANT = 3;
-constexpr int TOUR_SERIE = 1, TOUR_FINALE = 2, TOUR_DEMI = 3;
+using athleIndoor::CHALLENGES_DATASET_NAME;
+using athleIndoor::DATA_DATASET_NAME;
+using athleIndoor::f;
+using athleIndoor::lead;
+
 constexpr int RESULTATS_FIELD_SIZE = 150;
 
-const QString DATA_DATASET_NAME = QStringLiteral("frxDBDatasetData");
-const QString CHALLENGES_DATASET_NAME = QStringLiteral("frxDBDatasetChallenges");
 const QString TROPHES_DATASET_NAME = QStringLiteral("frxDBDatasetTrophes");
 
 template <size_t N> QString fieldList(const char *const (&names)[N])
@@ -161,16 +164,6 @@ static_assert(std::size(PERFORMANCES_CHAMPS) == PER_COUNT);
 const QString PERFORMANCES_FIELDS = fieldList(PERFORMANCES_CHAMPS);
 const QString PERFORMANCES_INDEX = QStringLiteral("ASSOS_X;COMPET_X;TOUR_X;SERIE_X;SORT_X");
 
-QString f(const char *name)
-{
-    return QString::fromLatin1(name);
-}
-
-QString lead(int n, int length)
-{
-    return leadPrefixeIntChar(std::max(n, 0), length);
-}
-
 QString un(bool b)
 {
     return b ? QStringLiteral("1") : QStringLiteral("0");
@@ -184,9 +177,9 @@ bool isChrono(const QString &sGroupe)
 // The round's label in indoor athletics: the first round is heats or groups by its event.
 QString tourLibelle(int nTour, const QString &sEpreuve)
 {
-    if (nTour == TOUR_FINALE)
+    if (nTour == ATHLEINDOOR_TOUR_FINALE)
         return QStringLiteral("Finale");
-    if (nTour == TOUR_DEMI)
+    if (nTour == ATHLEINDOOR_TOUR_DEMI_FINALE)
         return QStringLiteral("Demi-Finale");
     return TRgAthleIndoor::isEpreuveSerieEtCouloir(sEpreuve) ? QStringLiteral("Séries") : QStringLiteral("Groupes");
 }
@@ -194,7 +187,7 @@ QString tourLibelle(int nTour, const QString &sEpreuve)
 // The print position of a round: qualification, semi-final, final.
 int tourPosition(int nTour)
 {
-    return nTour == TOUR_DEMI ? 1 : nTour == TOUR_FINALE ? 2 : 0;
+    return nTour == ATHLEINDOOR_TOUR_DEMI_FINALE ? 1 : nTour == ATHLEINDOOR_TOUR_FINALE ? 2 : 0;
 }
 
 // The sort text of each competition and event, worked out once per print rather than once per row.
@@ -307,19 +300,21 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                 continue;
             const auto &a = p.participant.association;
             const bool isTime = isChrono(c.groupes);
-            for (const int tour : {TOUR_SERIE, TOUR_FINALE, TOUR_DEMI}) {
-                const recAthleIndoorResultatParticipantTourValues &t = tour == TOUR_SERIE  ? p.tours.serie
-                                                                       : tour == TOUR_DEMI ? p.tours.demi
-                                                                                           : p.tours.finale;
+            for (const int tour : {ATHLEINDOOR_TOUR_SERIE, ATHLEINDOOR_TOUR_FINALE, ATHLEINDOOR_TOUR_DEMI_FINALE}) {
+                const recAthleIndoorResultatParticipantTourValues &t = tour == ATHLEINDOOR_TOUR_SERIE ? p.tours.serie
+                                                                       : tour == ATHLEINDOOR_TOUR_DEMI_FINALE
+                                                                           ? p.tours.demi
+                                                                           : p.tours.finale;
                 if (t.etat == 0 && t.performance <= 0)
                     continue;
                 const int perf =
                     athleIndoorTriathlonPerformanceElectrique(t.performance, c.epreuve.libelle, FTypeMesure);
                 ds.append();
                 ds.setValue(RES_COMPETITION_X, competitionsX.of(c.id, c.epreuve.id, c.libelle, c.epreuve.libelle));
-                ds.setValue(RES_COMPETITION,
-                            c.libelle + QStringLiteral(" - ") + c.epreuve.libelle +
-                                (t.etat == ETAT_NON_PARTANT ? QStringLiteral(" - NON PARTANTS") : QString()));
+                ds.setValue(
+                    RES_COMPETITION,
+                    c.libelle + QStringLiteral(" - ") + c.epreuve.libelle +
+                        (t.etat == PARTICIPANT_ETAT_NON_PARTANT ? QStringLiteral(" - NON PARTANTS") : QString()));
                 if (bGroupByAssociation) {
                     ds.setValue(RES_ASSOS_X, a.sigle);
                     ds.setValue(RES_ASSOS, printGroupAssociationSportive(a.sigle, a.nom, a.ville));
@@ -343,7 +338,8 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                 ds.setValue(RES_QUALIFIE, QStringLiteral("0"));
                 if (t.etat != 0) {
                     ds.setValue(RES_ETAT_X, QStringLiteral("1") + lead(999 - t.points, 3) + lead(t.etat, 2));
-                    ds.setValue(RES_PLACE_X, QString::number(99999999LL + (t.etat == ETAT_NON_PARTANT ? 100 : t.etat)));
+                    ds.setValue(RES_PLACE_X,
+                                QString::number(99999999LL + (t.etat == PARTICIPANT_ETAT_NON_PARTANT ? 100 : t.etat)));
                     ds.setValue(RES_POINT, QString::number(athleIndoor_getPoints(t.etat, 0)) + QStringLiteral(" pts."));
                 } else {
                     ds.setValue(RES_ETAT_X, QStringLiteral("000000"));
@@ -352,7 +348,7 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                     ds.setValue(RES_PERF, formatPerformance(c.groupes, perf));
                     ds.setValue(RES_POINT, QString::number(t.points) + QStringLiteral(" pts."));
                 }
-                if (t.place > 0 && tour != TOUR_FINALE) {
+                if (t.place > 0 && tour != ATHLEINDOOR_TOUR_FINALE) {
                     const TRgAthleIndoorClassementCompetition &r =
                         reglages.getCompetition(c.id, c.epreuve.id, parametres, c.groupes, c.epreuve.libelle);
                     ds.setValue(RES_MODE_TOUR,
@@ -361,8 +357,8 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                     if (r.mode_tour == 1)
                         qualifie = p.tours.serie.place <= r.nbQualifies.finale;
                     else if (r.mode_tour == 2)
-                        qualifie = tour == TOUR_SERIE ? p.tours.serie.place <= r.nbQualifies.demi
-                                                      : p.tours.demi.place <= r.nbQualifies.finale;
+                        qualifie = tour == ATHLEINDOOR_TOUR_SERIE ? p.tours.serie.place <= r.nbQualifies.demi
+                                                                  : p.tours.demi.place <= r.nbQualifies.finale;
                     ds.setValue(RES_QUALIFIE, un(qualifie));
                 }
                 ds.post();
@@ -547,12 +543,12 @@ bool TDataModulePrintAthleIndoorResultats::preparePerformances(TInscriptions &in
             continue;
         const auto &a = r.eleve.association;
         const bool isTime = isChrono(r.groupes);
-        for (const int tour : {TOUR_SERIE, TOUR_DEMI, TOUR_FINALE}) {
+        for (const int tour : {ATHLEINDOOR_TOUR_SERIE, ATHLEINDOOR_TOUR_DEMI_FINALE, ATHLEINDOOR_TOUR_FINALE}) {
             if (nTour != TOUS && nTour != tour)
                 continue;
-            const recInscriptionTourValues &t = tour == TOUR_SERIE  ? r.tours.serie
-                                                : tour == TOUR_DEMI ? r.tours.demi
-                                                                    : r.tours.finale;
+            const recInscriptionTourValues &t = tour == ATHLEINDOOR_TOUR_SERIE         ? r.tours.serie
+                                                : tour == ATHLEINDOOR_TOUR_DEMI_FINALE ? r.tours.demi
+                                                                                       : r.tours.finale;
             if (t.performance <= 0 && t.etat == 0)
                 continue;
             const int perf = athleIndoorTriathlonPerformanceElectrique(t.performance, r.epreuve.libelle, FTypeMesure);

@@ -10,6 +10,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "sports/athletics_indoor/uAthleIndoorImpression.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -18,21 +19,14 @@
 
 namespace {
 
-const QString DATA_DATASET_NAME = QStringLiteral("frxDBDatasetData");
+using athleIndoor::DATA_DATASET_NAME;
+using athleIndoor::f;
+using athleIndoor::lead;
+
 const QColor COLOR_GRIS(128, 128, 128);
 
 const char *const POINT_FIELDS[] = {"POINTS_50_M", "POINTS_50_H", "POINTS_50_H_2", "POINTS_1000", "POINTS_LONG",
                                     "POINTS_HAUT", "POINTS_POID", "POINTS_PERC",   "POINTS_TRIS"};
-
-QString f(const char *name)
-{
-    return QString::fromLatin1(name);
-}
-
-QString lead(int n, int length)
-{
-    return leadPrefixeIntChar(std::max(n, 0), length);
-}
 
 void defineIndividuel(TMemDataset &ds)
 {
@@ -102,7 +96,7 @@ bool passeFiltre(const QString &sSigle, const QString &sAssociation)
     return sAssociation == EMPTY_VALUE || sSigle == sAssociation;
 }
 
-const QString PERFORMANCES_FIELDS =
+const QString TRIATHLON_FIELDS =
     QStringLiteral("ASSOS_X;ASSOS;COMPET_X;COMPET;SERIE;SERIE_X;PLACE;PLACE_X;COULOIR;DOSSARD;ELEVE;ASSOCIATION;"
                    "PERFORMANCE;PERFORMANCE_X;POINTS;ETAT;ETAT_X;IS_RECORD");
 
@@ -379,7 +373,7 @@ bool TDataModulePrintAthleIndoorTriaResultats::preparePerformanceEpreuve(const T
         return false;
     createAndFillChampionnatHeader(ClientDataSetHeader);
     TMemDataset &ds = ClientDataSetData;
-    initClientDatasetFieldDefs(ds, PERFORMANCES_FIELDS,
+    initClientDatasetFieldDefs(ds, TRIATHLON_FIELDS,
                                QStringLiteral("ASSOS_X;COMPET_X;SERIE_X;ETAT_X;PLACE_X;PERFORMANCE_X"), 200);
     const QString typeMesure = igCurrentChampionnat.getParamTypeMesure();
     for (int n = 0; n < inscriptions.count(); ++n) {

@@ -10,26 +10,20 @@
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
 #include "sports/athletics_indoor/dmPrintAthleIndoorTriaResultats.h"
+#include "sports/athletics_indoor/uAthleIndoorImpression.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-const QString DATA_DATASET_NAME = QStringLiteral("frxDBDatasetData");
+using athleIndoor::DATA_DATASET_NAME;
+using athleIndoor::f;
+using athleIndoor::lead;
+
 constexpr int TOUS = -9999;
 constexpr int TAILLE_SAISIE = 250;
 constexpr int TAILLE_PERFORMANCE = 200;
-
-QString f(const char *name)
-{
-    return QString::fromLatin1(name);
-}
-
-QString lead(int n, int length)
-{
-    return leadPrefixeIntChar(std::max(n, 0), length);
-}
 
 QString serieText(const rInscription &r)
 {

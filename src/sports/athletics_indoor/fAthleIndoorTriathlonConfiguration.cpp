@@ -23,7 +23,7 @@ namespace {
 
 enum { COL_PARAMETRES = 2 };
 
-const rCompetition *rowOf(PVirtualNode node)
+const rCompetition *competitionRow(PVirtualNode node)
 {
     return node ? TVirtualStringTree::GetNodeData<rCompetition>(node) : nullptr;
 }
@@ -187,7 +187,7 @@ enumModePlacement TFormAthleIndoorTriathlonConfiguration::modePlacement(const rC
 
 void TFormAthleIndoorTriathlonConfiguration::vstListeNodeDblClick(PVirtualNode node, int column)
 {
-    const rCompetition *r = rowOf(node);
+    const rCompetition *r = competitionRow(node);
     if (!r || column != COL_PARAMETRES)
         return;
     TFormAthleIndoorTriathlonConfigurationCompet::display(r->identifiant, r->epreuve.id, &parametre_epreuves,
@@ -227,7 +227,7 @@ bool TFormAthleIndoorTriathlonConfiguration::groupesConnus()
 {
     try {
         for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node))
-            if (const rCompetition *r = rowOf(node))
+            if (const rCompetition *r = competitionRow(node))
                 groupeTriathlon(*r);
     } catch (const std::exception &e) {
         ShowError(QString::fromUtf8(e.what()));

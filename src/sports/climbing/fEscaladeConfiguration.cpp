@@ -9,6 +9,7 @@
 #include "printing/frSponsorsDossards.h"
 #include "printing/uSponsors.h"
 #include "sports/climbing/dmEscalade.h"
+#include "sports/climbing/uEscaladeOutils.h"
 #include "ui/uCompetitionsConfiguration.h"
 
 #include <QApplication>
@@ -24,15 +25,10 @@
 
 namespace {
 
+using escalade::upDown;
+
 constexpr int COL_COMPETITION = 0;
 constexpr int COL_PARAMETRES = 1;
-
-QSpinBox *upDown(QWidget *parent, int min, int max)
-{
-    auto *s = new QSpinBox(parent);
-    s->setRange(min, max);
-    return s;
-}
 
 QString minutes(const QString &label, int n)
 {

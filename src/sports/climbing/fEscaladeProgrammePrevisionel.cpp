@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/uClock.h"
 #include "core/uDialogService.h"
+#include "sports/climbing/uEscaladeOutils.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -16,6 +17,8 @@
 
 namespace {
 
+using escalade::upDown;
+
 const QString CAPTION = QStringLiteral("<APP_NAME> - Escalade - Programme Prévisionnel");
 constexpr int COL_DESCRIPTION = 0;
 constexpr int COL_MODE = 1;
@@ -24,13 +27,6 @@ constexpr int COL_MOMENT_PASSAGE = 0;
 constexpr int COL_MOMENT_PERIMETRE = 1;
 constexpr int COL_MOMENT_DESCRIPTION = 2;
 constexpr int MAX_TEXTE = 250;
-
-QSpinBox *upDown(QWidget *parent, int min, int max)
-{
-    auto *s = new QSpinBox(parent);
-    s->setRange(min, max);
-    return s;
-}
 
 // The boulders, routes or speed lanes of the event a moment may name.
 int nbPerimetres(const recEpreuvesParametresCompetitionValues &p, enumModeCordee mode)

@@ -17,21 +17,21 @@ struct TVirtualNode;
 constexpr int POPUP_MENU_CROSS = 1;
 constexpr int POPUP_MENU_RESULTATS = 2;
 
-enum eColCross {
-    COL_CLASSEMENT = 0,
-    COL_TEMPS,
-    COL_DOSSARD,
-    COL_GENRE,
-    COL_ELEVE,
-    COL_EQUIPE,
-    COL_ASSOCIATION,
-    COL_CATEGORIE,
-    COL_QUALIFIES
-};
-
 class TFrameCross : public QFrame {
     Q_OBJECT
 public:
+    enum eColCross {
+        COL_CLASSEMENT = 0,
+        COL_TEMPS,
+        COL_DOSSARD,
+        COL_GENRE,
+        COL_ELEVE,
+        COL_EQUIPE,
+        COL_ASSOCIATION,
+        COL_CATEGORIE,
+        COL_QUALIFIES
+    };
+
     TFrameCross(TFinishers &finishers, bool bAllowDragAndDrop, QWidget *parent = nullptr);
 
     TRgCrossArrivees arrivees;

@@ -7,6 +7,7 @@
 #include "model/uInscriptions.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
+#include "sports/mountainbike/uVttOutils.h"
 
 #include <QHash>
 
@@ -15,10 +16,7 @@
 
 namespace {
 
-QString f(const char *name)
-{
-    return QString::fromLatin1(name);
-}
+using vtt::f;
 
 QString temps(int nValue)
 {
@@ -74,7 +72,7 @@ private:
     std::vector<std::unique_ptr<TInscriptionsEquipes>> FGroupes;
 };
 
-bool dansImpression(const rInscription &d, int nCompetitionId, int nEpreuveId)
+bool equipeDansImpression(const rInscription &d, int nCompetitionId, int nEpreuveId)
 {
     return d.equipe.id > 0 &&
            (nCompetitionId == EMPTY_INT_ID || (d.competition.id == nCompetitionId && d.epreuve.id == nEpreuveId));
@@ -108,7 +106,7 @@ void TDataModulePrintVttEquipe::printVttEquipeSaisie(const TInscriptions &inscri
     TEquipesParGroupe equipes(true);
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &d = inscriptions.item(i)->data;
-        if (dansImpression(d, nCompetitionId, nEpreuveId) &&
+        if (equipeDansImpression(d, nCompetitionId, nEpreuveId) &&
             (nJournee == EMPTY_INT_ID || d.journee.numero == nJournee) && d.vtt_equipe.etat == 0)
             equipes.add(*inscriptions.item(i));
     }
@@ -150,7 +148,7 @@ void TDataModulePrintVttEquipe::printVttEquipeResultats(const TInscriptions &ins
                                QStringLiteral("GROUP_X;SORT_X"));
     TEquipesParGroupe equipes(false);
     for (int i = 0; i < inscriptions.count(); ++i)
-        if (dansImpression(inscriptions.item(i)->data, nCompetitionId, nEpreuveId))
+        if (equipeDansImpression(inscriptions.item(i)->data, nCompetitionId, nEpreuveId))
             equipes.add(*inscriptions.item(i));
     for (const TInscriptionsEquipe *e : equipes.equipes()) {
         const QString assos = bGroupByAssos ? e->getAssociations(true, true, false) : QString();

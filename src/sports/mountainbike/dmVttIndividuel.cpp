@@ -7,16 +7,14 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
+#include "sports/mountainbike/uVttOutils.h"
 #include "ui/uThemes.h"
 
 #include <QFileInfo>
 
 namespace {
 
-QString f(const char *name)
-{
-    return QString::fromLatin1(name);
-}
+using vtt::f;
 
 QString lead(int n, int length)
 {

@@ -7,6 +7,7 @@
 #include "printing/frSponsors.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
+#include "sports/mountainbike/uVttOutils.h"
 #include "ui/uThemes.h"
 
 #include <QCheckBox>
@@ -22,16 +23,11 @@
 
 namespace {
 
+using vtt::spin;
+
 const TFormVttConfigurationBase::rLigne *ligneOf(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<TFormVttConfigurationBase::rLigne>(node);
-}
-
-QSpinBox *spin(QWidget *parent, int max)
-{
-    auto *s = new QSpinBox(parent);
-    s->setRange(0, max);
-    return s;
 }
 
 // Every value of the pair stored; the values before are put back when the store fails.

@@ -22,9 +22,7 @@
 
 namespace {
 
-constexpr int NONE = -9999;
-
-recNodeVttEquipe *rowOf(PVirtualNode node)
+recNodeVttEquipe *equipeRow(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<recNodeVttEquipe>(node);
 }
@@ -70,19 +68,19 @@ TFormVttEquipeInput::TFormVttEquipeInput(QWidget *parent) : TFormVttInputBase(pa
     });
 
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        const recNodeVttEquipe *row = rowOf(node);
+        const recNodeVttEquipe *row = equipeRow(node);
         return row ? cellText(*row, column) : QString();
     };
     vstListe->OnCompareNodes = [this](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
-        return compare(*rowOf(a), *rowOf(b), column);
+        return compare(*equipeRow(a), *equipeRow(b), column);
     };
     vstListe->OnBeforeCellPaint = [](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int,
                                      const QRect &rect) {
-        if (const recNodeVttEquipe *row = rowOf(node); row && row->etat != 0)
+        if (const recNodeVttEquipe *row = equipeRow(node); row && row->etat != 0)
             TFormListBaseTools::fillCellWithColor(tree, node, painter, redColor(), redOddColor(), rect);
     };
     vstListe->OnPaintText = [](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column) {
-        const recNodeVttEquipe *row = rowOf(node);
+        const recNodeVttEquipe *row = equipeRow(node);
         if (!row)
             return;
         if (column == COL_VTT_PLACE && row->etat != 0)
@@ -94,7 +92,7 @@ TFormVttEquipeInput::TFormVttEquipeInput(QWidget *parent) : TFormVttInputBase(pa
             fontCellWithColorAndStyle(painter, ligthGrayColor(), 0);
     };
     vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode node, int column) -> IVTEditLinkPtr {
-        if (!rowOf(node) || !isEditable(column))
+        if (!equipeRow(node) || !isEditable(column))
             return {};
         auto link = std::make_shared<TVttEquipePerformanceEditLink>();
         link->form = this;
@@ -202,7 +200,7 @@ int TFormVttEquipeInput::compare(const recNodeVttEquipe &a, const recNodeVttEqui
 
 bool TFormVttEquipeInput::filterIsVisibleNodeRecord(PVirtualNode node, const QString &sText)
 {
-    const recNodeVttEquipe *row = rowOf(node);
+    const recNodeVttEquipe *row = equipeRow(node);
     if (!row)
         return false;
     return SupprimeAccents(row->equipe_nom).contains(sText, Qt::CaseInsensitive) ||
@@ -218,7 +216,7 @@ void TFormVttEquipeInput::refreshRows()
 {
     // every member holds the team's values: the first one met speaks for the row
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
-        recNodeVttEquipe *row = rowOf(n);
+        recNodeVttEquipe *row = equipeRow(n);
         if (!row || !row->inscription)
             continue;
         const recInscriptionTourValues &e = row->inscription->data.vtt_equipe;
@@ -241,7 +239,7 @@ void TFormVttEquipeInput::recalculatePlaces()
 
 bool TFormVttEquipeInput::setCellValue(PVirtualNode node, int column, const QString &sText)
 {
-    recNodeVttEquipe *row = rowOf(node);
+    recNodeVttEquipe *row = equipeRow(node);
     if (!row || !isEditable(column))
         return false;
     const QString t = sText.trimmed();
@@ -249,7 +247,7 @@ bool TFormVttEquipeInput::setCellValue(PVirtualNode node, int column, const QStr
         ShowError(QStringLiteral("La valeur saisie doit être un nombre entier : ") + sText);
         return false;
     }
-    const int valeur = t.isEmpty() ? NONE : TCommonEditIntLink::convertStrToInt(t);
+    const int valeur = t.isEmpty() ? EMPTY_INT_ID : TCommonEditIntLink::convertStrToInt(t);
     const enumUpdateVttEquipe kind = column == COL_VTT_PERFORMANCE ? uve_Perf
                                      : column == COL_VTT_PASSAGE   ? uve_Passage
                                                                    : uve_Aexequo;
@@ -260,7 +258,7 @@ bool TFormVttEquipeInput::setCellValue(PVirtualNode node, int column, const QStr
 
 void TFormVttEquipeInput::setEtat(int nEtat)
 {
-    const recNodeVttEquipe *row = rowOf(vstListe->FocusedNode());
+    const recNodeVttEquipe *row = equipeRow(vstListe->FocusedNode());
     if (!row)
         return;
     saisie().ecrire(row->equipe_id, row->competition_id, row->epreuve_id, uve_Etat, nEtat);
@@ -275,17 +273,17 @@ void TFormVttEquipeInput::definirPriorite()
 
 void TFormVttEquipeInput::voirMembres(PVirtualNode node)
 {
-    if (const recNodeVttEquipe *row = rowOf(node))
+    if (const recNodeVttEquipe *row = equipeRow(node))
         TFormMembresEquipe::display(row->equipe_id, row->equipe_nom, selectIdentifiants.competition.id,
-                                    selectIdentifiants.epreuve.id, NONE);
+                                    selectIdentifiants.epreuve.id, EMPTY_INT_ID);
 }
 
 void TFormVttEquipeInput::affecterOrdres()
 {
     const int mode = TFormSelectSortPassage::select();
-    if (mode == NONE)
+    if (mode == EMPTY_INT_ID)
         return;
-    int competition = NONE, journee = NONE;
+    int competition = EMPTY_INT_ID, journee = EMPTY_INT_ID;
     if (!competitionPerimetre(competition) || !journeePerimetre(competition, journee))
         return;
     vttEquipe_CalculatePassageOrder(competition, selectIdentifiants.epreuve.id, journee, getInscriptions(), mode);
@@ -294,7 +292,7 @@ void TFormVttEquipeInput::affecterOrdres()
 
 void TFormVttEquipeInput::annulerOrdres()
 {
-    int competition = NONE, journee = NONE;
+    int competition = EMPTY_INT_ID, journee = EMPTY_INT_ID;
     if (selectIdentifiants.competition.id <= 0) {
         if (MessageDlg(QStringLiteral("Souhaitez-vous annuler TOUS les ordres de passage ?"), mtConfirmation,
                        {mbYes, mbNo}) != mrYes)
@@ -316,7 +314,7 @@ TDataModulePrintVttEquipe &TFormVttEquipeInput::module()
 
 void TFormVttEquipeInput::imprimerResultats()
 {
-    int competition = NONE;
+    int competition = EMPTY_INT_ID;
     bool assos = false;
     if (!resultatsPerimetre(competition, assos))
         return;
@@ -325,7 +323,7 @@ void TFormVttEquipeInput::imprimerResultats()
 
 void TFormVttEquipeInput::imprimerFeuillesSaisie()
 {
-    int competition = NONE, journee = NONE;
+    int competition = EMPTY_INT_ID, journee = EMPTY_INT_ID;
     if (!competitionPerimetre(competition) || !journeePerimetre(competition, journee))
         return;
     module().printVttEquipeSaisie(getInscriptions(), competition, selectIdentifiants.epreuve.id, journee);

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int NONE = -9999;
 constexpr int COL_PORTE_DERNIERE = COL_PERF_TRIAL_Z2_1 + 3;
 
 rNodeVttIndividuel *rowOf(PVirtualNode node)
@@ -49,7 +48,7 @@ int ordreOf(const recVttIndividuel &v, enumVttIndividuelTypeEpreuve type)
     return type == te_trial      ? v.trial.ordre_de_passage
            : type == te_speciale ? v.speciale.ordre_de_passage
            : type == te_cross    ? v.cross.ordre_de_passage
-                                 : NONE;
+                                 : EMPTY_INT_ID;
 }
 
 int porteValeur(recVttPortes portes, int nPorte)
@@ -433,7 +432,7 @@ QString TFormVttIndividuelInput::editText(const rNodeVttIndividuel &row, int col
                   : column == COL_PERF_SPECIALE      ? v.speciale.performance_en_ct
                   : column == COL_PERF_CROSS         ? v.cross.performance
                   : column == COL_VTT_PENALITE_TRIAL ? v.trial.penalite
-                                                     : NONE;
+                                                     : EMPTY_INT_ID;
     return n < 0 ? QString() : QString::number(n);
 }
 
@@ -507,9 +506,9 @@ bool TFormVttIndividuelInput::setCellValue(PVirtualNode node, int column, const 
             ShowError(QStringLiteral("La valeur saisie doit être un nombre entier : ") + sText);
             return false;
         }
-        valeur = sText.trimmed().isEmpty() ? NONE : TCommonEditIntLink::convertStrToInt(sText);
+        valeur = sText.trimmed().isEmpty() ? EMPTY_INT_ID : TCommonEditIntLink::convertStrToInt(sText);
     }
-    int type = NONE;
+    int type = EMPTY_INT_ID;
     if (const int porte = porteOf(column))
         type = TRgVttIndividuelSaisie::typeResultatPorte(porte);
     else if (column == COL_VTT_PLACE) {
@@ -528,7 +527,7 @@ bool TFormVttIndividuelInput::setCellValue(PVirtualNode node, int column, const 
         type = TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_TEMPS;
     } else if (column == COL_VTT_PENALITE_TRIAL)
         type = TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_PENALITE;
-    if (type == NONE)
+    if (type == EMPTY_INT_ID)
         return false;
     if (!saisie().ecrire(inscription, {{type, valeur}})) {
         addDebug(QStringLiteral("saveBddPerformancesAndUpdateInscriptions - savePerformance (%1) error !!!").arg(type));
@@ -599,16 +598,16 @@ void TFormVttIndividuelInput::voirPointsEtIdentifiants()
     const rNodeVttIndividuel *row = rowOf(vstListe->FocusedNode());
     QStringList lignes;
     vttIndividuel_DisplayPointsAndIdentifiants(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
-                                               row ? row->identifiant : NONE, lignes, getInscriptions());
+                                               row ? row->identifiant : EMPTY_INT_ID, lignes, getInscriptions());
     TFormDisplayMemo::display(QStringLiteral("VTT_INDIVIDUEL"), lignes, false);
 }
 
 void TFormVttIndividuelInput::affecterOrdres()
 {
     const int mode = TFormSelectSortPassage::select();
-    if (mode == NONE)
+    if (mode == EMPTY_INT_ID)
         return;
-    int competition = NONE, journee = NONE;
+    int competition = EMPTY_INT_ID, journee = EMPTY_INT_ID;
     enumVttIndividuelTypeEpreuve type = te_All;
     if (mode == VTT_PASSAGE_EQUILIBRE) {
         if (!isCorrectSelectIdentifiants(true))
@@ -634,7 +633,7 @@ void TFormVttIndividuelInput::affecterOrdres()
 
 void TFormVttIndividuelInput::annulerOrdres()
 {
-    int competition = NONE, journee = NONE;
+    int competition = EMPTY_INT_ID, journee = EMPTY_INT_ID;
     if (selectIdentifiants.competition.id <= 0) {
         if (MessageDlg(QStringLiteral("Souhaitez-vous annuler TOUS les ordres de passage ?"), mtConfirmation,
                        {mbYes, mbNo}) != mrYes)
@@ -661,7 +660,7 @@ TDataModuleVttIndividuel &TFormVttIndividuelInput::module()
 
 void TFormVttIndividuelInput::imprimerResultats()
 {
-    int competition = NONE;
+    int competition = EMPTY_INT_ID;
     bool assos = false;
     if (!resultatsPerimetre(competition, assos))
         return;
@@ -671,7 +670,7 @@ void TFormVttIndividuelInput::imprimerResultats()
 
 void TFormVttIndividuelInput::imprimerClassements()
 {
-    int competition = NONE;
+    int competition = EMPTY_INT_ID;
     bool assos = false;
     if (!resultatsPerimetre(competition, assos))
         return;
@@ -681,7 +680,7 @@ void TFormVttIndividuelInput::imprimerClassements()
 
 void TFormVttIndividuelInput::imprimerClassementIntermediaire()
 {
-    int competition = NONE;
+    int competition = EMPTY_INT_ID;
     if (!competitionPerimetre(competition))
         return;
     module().printVttIndividuelClassementIntermediaire(*iInscriptions, competition, *parametres_epreuves,
@@ -690,7 +689,7 @@ void TFormVttIndividuelInput::imprimerClassementIntermediaire()
 
 void TFormVttIndividuelInput::imprimerFeuillesSaisie()
 {
-    int competition = NONE, journee = NONE;
+    int competition = EMPTY_INT_ID, journee = EMPTY_INT_ID;
     if (!competitionPerimetre(competition) || !journeePerimetre(competition, journee))
         return;
     const enumVttIndividuelTypeEpreuve type = TFormVttIndividuelPerimetre::display(type_epreuve);

@@ -1,6 +1,7 @@
 #include "sports/mountainbike/fVttInputBase.h"
 
 #include "core/aJournees.h"
+#include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
@@ -27,8 +28,6 @@
 enumVttIndividuelTypeEpreuve igVttIndividuelPerimetre = te_trial;
 
 namespace {
-
-constexpr int NONE = -9999;
 
 void boutons(QVBoxLayout *layout, QPushButton *annuler, QPushButton *selectionner)
 {
@@ -102,9 +101,9 @@ void TFormVttInputBase::initProperties()
 {
     iInscriptions.reset();
     selectIdentifiants = {};
-    selectIdentifiants.competition.id = NONE;
-    selectIdentifiants.epreuve.id = NONE;
-    selectIdentifiants.journee.numero = NONE;
+    selectIdentifiants.competition.id = EMPTY_INT_ID;
+    selectIdentifiants.epreuve.id = EMPTY_INT_ID;
+    selectIdentifiants.journee.numero = EMPTY_INT_ID;
 }
 
 void TFormVttInputBase::initInscriptions()
@@ -153,7 +152,7 @@ void TFormVttInputBase::btnCompetitionsClick()
         return;
     selectIdentifiants = r;
     selectIdentifiants.journee = {};
-    selectIdentifiants.journee.numero = NONE;
+    selectIdentifiants.journee.numero = EMPTY_INT_ID;
     if (r.competition.id > 0) {
         const recJourneeData j =
             getJourneeSiUniqueOrSameDate(getCurrentStructure(), r.competition.id, r.epreuve.id, dateCourante);
@@ -179,7 +178,7 @@ void TFormVttInputBase::btnJourneesClick()
                                                            selectIdentifiants.epreuve.id);
     selectIdentifiants.journee = {};
     selectIdentifiants.journee.numero = j.numero;
-    if (j.numero != NONE) {
+    if (j.numero != EMPTY_INT_ID) {
         selectIdentifiants.journee.date_debut = j.date_debut;
         selectIdentifiants.journee.date_fin = j.date_fin;
     }
@@ -234,7 +233,7 @@ void TFormVttInputBase::adaptInterfaceAndButtonCaption()
 {
     if (selectIdentifiants.competition.id <= 0) {
         btnCompetitions->setText(QStringLiteral("Sélectionner une compétition et son épreuve"));
-        selectIdentifiants.epreuve.id = NONE;
+        selectIdentifiants.epreuve.id = EMPTY_INT_ID;
     } else
         btnCompetitions->setText(selectIdentifiants.competition.nom + QStringLiteral(" - ") +
                                  selectIdentifiants.epreuve.nom);
@@ -337,7 +336,7 @@ TFormSelectSortPassage::TFormSelectSortPassage(QWidget *parent) : TFormBaseNoRes
 int TFormSelectSortPassage::answer(int modalResult) const
 {
     if (modalResult != mrOk)
-        return NONE;
+        return EMPTY_INT_ID;
     return rbtnAlphabetique->isChecked() ? 1 : rbtEquilibre->isChecked() ? 2 : rbtnDossard->isChecked() ? 3 : 0;
 }
 
@@ -358,7 +357,7 @@ bool TFormVttInputBase::resultatsPerimetre(int &nCompetitionId, bool &bGroupByAs
 
 bool TFormVttInputBase::competitionPerimetre(int &nCompetitionId)
 {
-    nCompetitionId = NONE;
+    nCompetitionId = EMPTY_INT_ID;
     if (selectIdentifiants.competition.id <= 0)
         return true;
     const enumPerimetreAction p = TFormCurrentOrAll::display();
@@ -371,16 +370,17 @@ bool TFormVttInputBase::competitionPerimetre(int &nCompetitionId)
 
 bool TFormVttInputBase::journeePerimetre(int nCompetitionId, int &nJournee)
 {
-    nJournee =
-        selectIdentifiants.journee.numero > 0 && nCompetitionId != NONE ? selectIdentifiants.journee.numero : NONE;
-    if (nJournee == NONE || !getInscriptions().isMultiJournee(nCompetitionId, selectIdentifiants.epreuve.id))
+    nJournee = selectIdentifiants.journee.numero > 0 && nCompetitionId != EMPTY_INT_ID
+                   ? selectIdentifiants.journee.numero
+                   : EMPTY_INT_ID;
+    if (nJournee == EMPTY_INT_ID || !getInscriptions().isMultiJournee(nCompetitionId, selectIdentifiants.epreuve.id))
         return true;
     const enumPerimetreAction p = TFormCurrentOrAll::displayWith(QStringLiteral("La journée courante"),
                                                                  QStringLiteral("Toutes les journées"), true);
     if (p == pi_aucune)
         return false;
     if (p == pi_toutes)
-        nJournee = NONE;
+        nJournee = EMPTY_INT_ID;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
+#include "sports/mountainbike/uVttOutils.h"
 #include "ui/cEditors.h"
 
 #include <QDateEdit>
@@ -26,7 +27,9 @@
 
 namespace {
 
-recVttIndividuelProgPrev *rowOf(PVirtualNode node)
+using vtt::spin;
+
+recVttIndividuelProgPrev *epreuveRow(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<recVttIndividuelProgPrev>(node);
 }
@@ -69,18 +72,11 @@ public:
     TFormVttIndividuelProgrammePrevisionnel *form = nullptr;
     QString getValue() override
     {
-        const recVttIndividuelProgPrev *row = rowOf(node());
+        const recVttIndividuelProgPrev *row = epreuveRow(node());
         return row ? TFormVttIndividuelProgrammePrevisionnel::editText(*row, column()) : QString();
     }
     void setValue(const QString &s) override { form->setCellValue(node(), column(), s); }
 };
-
-QSpinBox *spin(QWidget *parent, int max)
-{
-    auto *s = new QSpinBox(parent);
-    s->setRange(0, max);
-    return s;
-}
 
 } // namespace
 
@@ -273,14 +269,14 @@ TFormVttIndividuelProgrammePrevisionnel::TFormVttIndividuelProgrammePrevisionnel
             [this, popup](const QPoint &pos) { popup->popup(vstListe->viewport()->mapToGlobal(pos)); });
 
     vstListe->OnGetText = [](TVirtualStringTree *, PVirtualNode node, int column) {
-        const recVttIndividuelProgPrev *row = rowOf(node);
+        const recVttIndividuelProgPrev *row = epreuveRow(node);
         return row ? cellText(*row, column) : QString();
     };
     vstListe->OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
-        return QString::compare(cleTri(*rowOf(a), column), cleTri(*rowOf(b), column));
+        return QString::compare(cleTri(*epreuveRow(a), column), cleTri(*epreuveRow(b), column));
     };
     vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode node, int column) -> IVTEditLinkPtr {
-        if (!rowOf(node) || (column != COL_DEBUT && column != COL_FIN))
+        if (!epreuveRow(node) || (column != COL_DEBUT && column != COL_FIN))
             return {};
         auto link = std::make_shared<TVttIndividuelProgrammePrevisionnelEditLink>();
         link->form = this;
@@ -363,7 +359,7 @@ QString TFormVttIndividuelProgrammePrevisionnel::editText(const recVttIndividuel
 
 bool TFormVttIndividuelProgrammePrevisionnel::setCellValue(PVirtualNode node, int column, const QString &sText)
 {
-    recVttIndividuelProgPrev *row = rowOf(node);
+    recVttIndividuelProgPrev *row = epreuveRow(node);
     if (!row || (column != COL_DEBUT && column != COL_FIN))
         return false;
     // digits only, read as hhmm; a time that cannot be one is refused, never stored as 25:75
@@ -382,7 +378,7 @@ bool TFormVttIndividuelProgrammePrevisionnel::setCellValue(PVirtualNode node, in
 
 void TFormVttIndividuelProgrammePrevisionnel::vstListeEdited(PVirtualNode node, int column)
 {
-    const recVttIndividuelProgPrev *row = rowOf(node);
+    const recVttIndividuelProgPrev *row = epreuveRow(node);
     if (!row)
         return;
     if (bHoraireRefuse) {
@@ -407,7 +403,7 @@ void TFormVttIndividuelProgrammePrevisionnel::vstListeEdited(PVirtualNode node, 
 
 void TFormVttIndividuelProgrammePrevisionnel::MnuPrintFeuilleSaisieClick()
 {
-    const recVttIndividuelProgPrev *row = rowOf(vstListe->FocusedNode());
+    const recVttIndividuelProgPrev *row = epreuveRow(vstListe->FocusedNode());
     if (!row)
         return;
     if (!iInscriptions)

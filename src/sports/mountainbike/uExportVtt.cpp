@@ -12,7 +12,7 @@
 
 namespace {
 
-QString etatCourt(int nEtat)
+QString jsonEtat(int nEtat)
 {
     return getParticipantEtat(nEtat, true, cs_Vtt_Individuel);
 }
@@ -28,7 +28,7 @@ QString jsonTemps(int nTemps)
 QString valeurGlobale(const recVttIndividuel &v)
 {
     if (v.places.global.etat != 0)
-        return etatCourt(v.places.global.etat);
+        return jsonEtat(v.places.global.etat);
     if (v.places.global.temps <= 0)
         return QStringLiteral("0");
     return jsonTemps(v.places.global.temps);
@@ -37,13 +37,13 @@ QString valeurGlobale(const recVttIndividuel &v)
 QString debugIndividuel(const recVttIndividuel &v)
 {
     const QString trial =
-        v.trial.etat != 0 ? etatCourt(v.trial.etat) : QString::number(v.trial.points) + QStringLiteral(" pts");
+        v.trial.etat != 0 ? jsonEtat(v.trial.etat) : QString::number(v.trial.points) + QStringLiteral(" pts");
     const QString speciale =
         v.speciale.etat != 0
-            ? etatCourt(v.speciale.etat)
+            ? jsonEtat(v.speciale.etat)
             : vttIndividuel_GetDisplayPerformance(VTT_PERFORMANCE_CENTIEMES, v.speciale.performance_en_ct, false);
     const QString cross =
-        v.cross.etat != 0 ? etatCourt(v.cross.etat)
+        v.cross.etat != 0 ? jsonEtat(v.cross.etat)
                           : vttIndividuel_GetDisplayPerformance(VTT_PERFORMANCE_SECONDES, v.cross.performance, false);
     const QString maillot = v.penalites.maillot == 1
                                 ? QStringLiteral("OUI (-%1 pts)").arg(VTT_INDIVIDUEL_PENALITE_MAILLOT)

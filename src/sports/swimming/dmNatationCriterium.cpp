@@ -8,27 +8,21 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
+#include "sports/swimming/uNatationOutils.h"
 #include "ui/uThemes.h"
 
 #include <QPrintPreviewDialog>
 
 namespace {
 
+using natation::pad;
+using natation::pts;
+
 const QString DATA_DATASET_NAME = QStringLiteral("frxDBDatasetData");
 constexpr int TITLE_SIZE = 100;
 constexpr int COTATION_FIELD_SIZE = 250;
 constexpr int RESULTAT_FIELD_SIZE = 250;
 constexpr int ORDRE_RELAIS = 100; // tables from this order on are the relays'
-
-QString pad(qint64 n, int width)
-{
-    return QString::number(n).rightJustified(width, QLatin1Char('0'));
-}
-
-QString pts(int n)
-{
-    return QString::number(n) + QStringLiteral(" pts");
-}
 
 // The qualification mark, joined to the state text when there is one.
 QString etatText(int nQualifie, int nEtat, int nMotif)

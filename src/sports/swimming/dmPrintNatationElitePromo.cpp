@@ -12,23 +12,17 @@
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
+#include "sports/swimming/uNatationOutils.h"
 
 #include <QSet>
 
 namespace {
 
+using natation::pad;
+using natation::pts;
+
 constexpr int COTATIONS_LIGNES = 51;
 constexpr int COTATIONS_COLONNES = 7;
-
-QString pad(qint64 n, int width)
-{
-    return QString::number(n).rightJustified(width, QLatin1Char('0'));
-}
-
-QString pts(int n)
-{
-    return QString::number(n) + QStringLiteral(" pts");
-}
 
 QString etatCourt(int nEtat)
 {

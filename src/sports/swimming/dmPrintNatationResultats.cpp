@@ -11,15 +11,13 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationSaisie.h"
+#include "sports/swimming/uNatationOutils.h"
 
 namespace {
 
-constexpr int TAILLE_CHAMP = 100;
+using natation::pad;
 
-QString pad(qint64 n, int width)
-{
-    return QString::number(n).rightJustified(width, QLatin1Char('0'));
-}
+constexpr int TAILLE_CHAMP = 100;
 
 QString champsResultats(bool bRelais)
 {

@@ -8,6 +8,7 @@
 #include "rules/rgCompetitionsParametres.h"
 #include "sports/swimming/fNatationConfigurationCompet.h"
 #include "sports/swimming/fNatationJury.h"
+#include "sports/swimming/uNatationOutils.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -21,16 +22,9 @@
 
 namespace {
 
-enum { COL_COMPETITION = 0, COL_PARAMETRES = 1 };
+using natation::upDown;
 
-QSpinBox *upDown(QWidget *parent, const char *name, int nMax, int nStep = 1)
-{
-    auto *s = new QSpinBox(parent);
-    s->setObjectName(QLatin1String(name));
-    s->setRange(0, nMax);
-    s->setSingleStep(nStep);
-    return s;
-}
+enum { COL_COMPETITION = 0, COL_PARAMETRES = 1 };
 
 } // namespace
 

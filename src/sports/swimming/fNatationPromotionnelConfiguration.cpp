@@ -14,6 +14,7 @@
 #include "sports/swimming/fNatationPromotionnelConfigurationEpreuve.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationConfiguration.h"
+#include "sports/swimming/uNatationOutils.h"
 #include "ui/uCompetitionsConfiguration.h"
 
 #include <QComboBox>
@@ -31,15 +32,9 @@
 
 namespace {
 
-enum { COL_COMPETITION = 0, COL_INSCRITS = 1, COL_PARAMETRES = 2 };
+using natation::upDown;
 
-QSpinBox *upDown(QWidget *parent, const char *name, int nMax)
-{
-    auto *s = new QSpinBox(parent);
-    s->setObjectName(QLatin1String(name));
-    s->setRange(0, nMax);
-    return s;
-}
+enum { COL_COMPETITION = 0, COL_INSCRITS = 1, COL_PARAMETRES = 2 };
 
 QString sortKey(const rCompetition &c)
 {

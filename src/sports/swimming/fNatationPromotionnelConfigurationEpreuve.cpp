@@ -6,6 +6,7 @@
 #include "setup/fDefinirCouloirs.h"
 #include "sports/swimming/fNatationConfigurationCompet.h"
 #include "sports/swimming/rules/rgNatationConfiguration.h"
+#include "sports/swimming/uNatationOutils.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -19,13 +20,7 @@
 
 namespace {
 
-QSpinBox *upDown(QWidget *parent, const char *name, int nMax)
-{
-    auto *s = new QSpinBox(parent);
-    s->setObjectName(QLatin1String(name));
-    s->setRange(0, nMax);
-    return s;
-}
+using natation::upDown;
 
 } // namespace
 

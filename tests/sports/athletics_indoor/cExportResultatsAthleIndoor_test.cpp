@@ -5,6 +5,7 @@
 #include "core/aResultats.h"
 #include "core/uSession.h"
 #include "core/uUtilisateurs.h"
+#include "sports/athletics_indoor/ExportJsonHelpers.h"
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/rules/IndoorResultatsFixture.h"
 #include "support/UploadFixture.h"
@@ -17,19 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonArray parsed(const QString &text)
-{
-    QJsonParseError error;
-    const QJsonDocument d = QJsonDocument::fromJson(text.toUtf8(), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
-    return d.array();
-}
-
-QJsonObject competition(const QJsonObject &o)
-{
-    return o[QStringLiteral("competitions")].toArray()[0].toObject();
-}
 
 QJsonObject epreuveJson(const QJsonObject &o)
 {

@@ -4,6 +4,7 @@
 
 #include "core/aChampionnatsParametres.h"
 #include "core/uUtilisateurs.h"
+#include "sports/athletics_indoor/ExportJsonHelpers.h"
 #include "sports/athletics_indoor/rules/TriathlonFixture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
@@ -16,19 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonArray parsed(const QString &text)
-{
-    QJsonParseError error;
-    const QJsonDocument d = QJsonDocument::fromJson(text.toUtf8(), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
-    return d.array();
-}
-
-QJsonObject competition(const QJsonObject &o)
-{
-    return o[QStringLiteral("competitions")].toArray()[0].toObject();
-}
 
 TEST(TriathlonPerformance, AsThePlatformReadsIt)
 {

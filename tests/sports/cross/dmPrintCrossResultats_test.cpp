@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int C1 = 1, C2 = 2, C3 = 3;
-
 class CrossResultatsPrintTest : public TCrossTest {
 protected:
     TdatamodPrintCrossResultats m;

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int C1 = 1;
-
 class CrossNonArriveesTest : public TCrossTest {
 protected:
     std::unique_ptr<TFormCrossNonArrivees> form;

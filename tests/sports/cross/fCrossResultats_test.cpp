@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int C1 = 1; // "Benjamins": three arrived, one gave up
-constexpr int C2 = 2; // "Minimes": places 1 and 3, one not arrived
+// C1: "Benjamins": three arrived, one gave up
+// C2: "Minimes": places 1 and 3, one not arrived
 
 class CrossResultatsWindowTest : public TCrossTest {
 protected:
@@ -122,8 +122,8 @@ TEST_F(CrossResultatsWindowTest, EveryEntryIsListedAndTheCheckRunsOnOpening)
     EXPECT_FALSE(form->btnSaveJson->isVisible());
     ASSERT_EQ(form->frames.size(), 2);
     EXPECT_EQ(form->PageControl->currentWidget(), cadre(C1));
-    EXPECT_EQ(colonne(C1, COL_CLASSEMENT).size(), 4);
-    EXPECT_EQ(colonne(C2, COL_CLASSEMENT),
+    EXPECT_EQ(colonne(C1, TFrameCross::COL_CLASSEMENT).size(), 4);
+    EXPECT_EQ(colonne(C2, TFrameCross::COL_CLASSEMENT),
               (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Aucun\r\nrang")}));
 
     // every race renumbered, the one not shown too; the runner not arrived keeps no place

@@ -42,9 +42,9 @@
 
 namespace {
 
-constexpr int C1 = 1; // "Benjamins", the first tab
-constexpr int C2 = 2; // "Minimes"
-constexpr int C3 = 3; // "Relais minimes"
+// C1: "Benjamins", the first tab
+// C2: "Minimes"
+// C3: "Relais minimes"
 
 class CountingSetupServices : public ISetupServices {
 public:

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int C1 = 1;
-
 class FrameCrossTest : public TCrossTest {
 protected:
     std::unique_ptr<TFrameCross> frame;
@@ -76,20 +74,21 @@ TEST_F(FrameCrossTest, ArrivalsBecomeRowsWithoutReset)
     for (int i = 1; i <= 3; ++i)
         ASSERT_EQ(scan(QStringLiteral("E%1").arg(i)), afs_Added);
     EXPECT_EQ(resets, 0);
-    EXPECT_EQ(colonne(COL_CLASSEMENT), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
-    EXPECT_EQ(colonne(COL_DOSSARD),
+    EXPECT_EQ(colonne(TFrameCross::COL_CLASSEMENT),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(colonne(TFrameCross::COL_DOSSARD),
               (QStringList{QStringLiteral("101"), QStringLiteral("Aucun dossard"), QStringLiteral("103")}));
-    EXPECT_EQ(texte(0, COL_ELEVE), QStringLiteral("NOME1 Prénom\r\nE1"));
+    EXPECT_EQ(texte(0, TFrameCross::COL_ELEVE), QStringLiteral("NOME1 Prénom\r\nE1"));
     // not started: the time of day
-    EXPECT_EQ(texte(0, COL_TEMPS), QStringLiteral("05/11/2026\r\n14:30:01"));
+    EXPECT_EQ(texte(0, TFrameCross::COL_TEMPS), QStringLiteral("05/11/2026\r\n14:30:01"));
     EXPECT_EQ(frame->lblNbArrivee->text(), QStringLiteral("Prochain classement : 4"));
 
     // cancelling the second: the third moves up
     focus(1);
     dialogs.answers = {mrYes};
     frame->supprimerArrivee();
-    EXPECT_EQ(colonne(COL_CLASSEMENT), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(texte(1, COL_DOSSARD), QStringLiteral("103"));
+    EXPECT_EQ(colonne(TFrameCross::COL_CLASSEMENT), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(texte(1, TFrameCross::COL_DOSSARD), QStringLiteral("103"));
     EXPECT_EQ(frame->lblNbArrivee->text(), QStringLiteral("Prochain classement : 3"));
 }
 
@@ -102,11 +101,11 @@ TEST_F(FrameCrossTest, WaitingRowsGiveWayToTheRelayRow)
     cadre(QStringLiteral("Relais INCLUSIF"));
     for (int i = 1; i <= 3; ++i)
         ASSERT_EQ(scan(QStringLiteral("M%1").arg(i)), afs_Added);
-    EXPECT_EQ(colonne(COL_CLASSEMENT), QStringList(3, QStringLiteral("En attente\r\nmembres")));
-    EXPECT_EQ(texte(0, COL_ELEVE), QStringLiteral("NOMM1 Prénom\r\nRELAIS:Relais A"));
+    EXPECT_EQ(colonne(TFrameCross::COL_CLASSEMENT), QStringList(3, QStringLiteral("En attente\r\nmembres")));
+    EXPECT_EQ(texte(0, TFrameCross::COL_ELEVE), QStringLiteral("NOMM1 Prénom\r\nRELAIS:Relais A"));
     ASSERT_EQ(scan(QStringLiteral("M4")), afs_Added);
-    EXPECT_EQ(colonne(COL_CLASSEMENT), (QStringList{QStringLiteral("1")}));
-    EXPECT_TRUE(texte(0, COL_ELEVE).startsWith(QStringLiteral("RELAIS:Relais A\r\n")));
+    EXPECT_EQ(colonne(TFrameCross::COL_CLASSEMENT), (QStringList{QStringLiteral("1")}));
+    EXPECT_TRUE(texte(0, TFrameCross::COL_ELEVE).startsWith(QStringLiteral("RELAIS:Relais A\r\n")));
     EXPECT_EQ(frame->getNbParticipants(), 4);
     EXPECT_EQ(resets, 0);
 }
@@ -134,7 +133,7 @@ TEST_F(FrameCrossTest, PlaceStartAndDurationThroughTheirDialogs)
         frame->attribuerPlace();
         EXPECT_EQ(script.remaining(), 0);
     }
-    EXPECT_EQ(texte(0, COL_ELEVE), QStringLiteral("NOME3 Prénom\r\nE3"));
+    EXPECT_EQ(texte(0, TFrameCross::COL_ELEVE), QStringLiteral("NOME3 Prénom\r\nE3"));
     EXPECT_EQ(stocke(QStringLiteral("E1"), C1, TYPE_RESULTAT_CROSS_INT_RANG), QStringLiteral("2"));
 
     // no duration before the start
@@ -167,8 +166,8 @@ TEST_F(FrameCrossTest, PlaceStartAndDurationThroughTheirDialogs)
     }
     EXPECT_EQ(stocke(QStringLiteral("E2"), C1, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE),
               QStringLiteral("20261105143213000"));
-    EXPECT_EQ(texte(0, COL_ELEVE), QStringLiteral("NOME2 Prénom\r\nE2"));
-    EXPECT_EQ(texte(0, COL_TEMPS), formatSecondToChrono(70));
+    EXPECT_EQ(texte(0, TFrameCross::COL_ELEVE), QStringLiteral("NOME2 Prénom\r\nE2"));
+    EXPECT_EQ(texte(0, TFrameCross::COL_TEMPS), formatSecondToChrono(70));
 }
 
 TEST_F(FrameCrossTest, ThePlaceCheckListsEachRaceThatFailsIt)
@@ -195,7 +194,7 @@ TEST_F(FrameCrossTest, ThePlaceCheckListsEachRaceThatFailsIt)
     EXPECT_EQ(shown, (QStringList{QStringLiteral(
                          "Benjamins :  Les rangs ne sont pas consécutifs (soit identiques, soit il en manque un) !")}));
     frame->recalculerRangs();
-    EXPECT_EQ(colonne(COL_CLASSEMENT),
+    EXPECT_EQ(colonne(TFrameCross::COL_CLASSEMENT),
               (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
     EXPECT_TRUE(checkIncoherences({frame.get()}, true));
     EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Aucun incohérence détectée"));

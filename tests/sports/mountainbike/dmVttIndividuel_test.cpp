@@ -20,7 +20,7 @@
 
 namespace {
 
-struct TLigne {
+struct TLigneModele {
     QString modele;
     QHash<QString, QString> champs;
     QString operator[](const char *field) const { return champs.value(QString::fromLatin1(field)); }
@@ -28,11 +28,11 @@ struct TLigne {
 
 class TVttEnregistre : public TDataModuleVttIndividuel {
 public:
-    std::vector<TLigne> lignes;
-    std::vector<TLigne> lignesDe(const QString &modele) const
+    std::vector<TLigneModele> lignes;
+    std::vector<TLigneModele> lignesDe(const QString &modele) const
     {
-        std::vector<TLigne> out;
-        for (const TLigne &l : lignes)
+        std::vector<TLigneModele> out;
+        for (const TLigneModele &l : lignes)
             if (l.modele == modele)
                 out.push_back(l);
         return out;
@@ -44,7 +44,7 @@ protected:
         TDataModuleVttIndividuel::reportBeforePrint(component);
         if (component.name != QLatin1String("MasterData1"))
             return;
-        TLigne l{QFileInfo(report.fileName()).fileName(), {}};
+        TLigneModele l{QFileInfo(report.fileName()).fileName(), {}};
         for (const QString &f : ClientDataSetData.fields())
             l.champs.insert(f, ClientDataSetData.asString(f));
         lignes.push_back(l);
@@ -177,7 +177,7 @@ TEST_F(VttPrintsTest, ProgrammeItemsAndMomentsByDayAndTime)
     EXPECT_EQ(m.lignes[0]["MOMENT"], QStringLiteral("Briefing"));
     EXPECT_EQ(m.lignes[0]["DEBUT"], QStringLiteral("8:30"));
     EXPECT_EQ(m.lignes[0]["SORT_X"], QStringLiteral("202505140830") + QStringLiteral("0845"));
-    for (const TLigne &l : {m.lignes[1], m.lignes[2]}) {
+    for (const TLigneModele &l : {m.lignes[1], m.lignes[2]}) {
         EXPECT_EQ(l["TYPE"], QStringLiteral("0"));
         EXPECT_EQ(l["DATE"], QStringLiteral("JOURNÉE DU 14/05/2025"));
         EXPECT_EQ(l["DESCRIPTION"], QStringLiteral("Benjamins"));

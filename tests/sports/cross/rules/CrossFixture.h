@@ -14,7 +14,8 @@
 
 class TCrossTest : public TInscriptionsTest {
 protected:
-    static constexpr int EP = 10; // cross-country's one event
+    static constexpr int EP = 10;                // cross-country's one event
+    static constexpr int C1 = 1, C2 = 2, C3 = 3; // the races' competitions
     TFakeClock clock;
     std::unique_ptr<TInscriptions> inscriptions;
     std::unique_ptr<TFinishers> finishers;

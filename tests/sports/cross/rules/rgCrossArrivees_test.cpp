@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int C1 = 1, C2 = 2;
-
 class CrossArriveesTest : public TCrossTest {
 protected:
     QString n(int i) const { return QStringLiteral("E%1").arg(i); }

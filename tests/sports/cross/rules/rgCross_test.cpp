@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int C1 = 1, C2 = 2, C3 = 3;
-
 class CrossResultatsTest : public TCrossTest {
 protected:
     int equipe = 0;

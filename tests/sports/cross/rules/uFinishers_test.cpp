@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int C1 = 1;
-
 class FinishersTest : public TCrossTest {};
 
 TEST_F(FinishersTest, OneFinisherPerEntryWithItsPlaceOnlyOnceArrived)
