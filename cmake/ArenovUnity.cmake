@@ -15,6 +15,9 @@ set(ARENOV_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unit of the test progra
 set(ARENOV_UNITY_ALONE
     # includes the moc output of its own Q_OBJECT classes, which AUTOMOC finds only in a compiled source
     tests/ui/fBase_test.cpp
+    # an object of its own in the test support library, so that only the test programs that start the
+    # stand-in link (and load at every start) the HTTP and TLS libraries
+    tests/support/StandIn.cpp
     # the one file with the checkout's path in its flags, so that its neighbours hit the cache elsewhere
     src/core/uTools.cpp
     # helpers of the same name as a neighbour's, in folders under heavy work elsewhere: renamed later

@@ -156,6 +156,8 @@ void writeIfDifferent(const QString &file, const QByteArray &content)
 }
 
 std::once_flag gEnvOnce;
+// The page cache suits championships of thousands of entries.
+QByteArray gEngineSettings = "DefaultDbCachePages = 2048\n";
 
 // ISC dates are days since 17 November 1858.
 const QDate kIscEpoch(1858, 11, 17);
@@ -185,6 +187,11 @@ QString installedFirebirdRoot(const QString &clientLibrary)
     return QString::fromLatin1(kDebianRoot);
 }
 
+void setEngineSettings(const QByteArray &lines)
+{
+    gEngineSettings = lines;
+}
+
 void setupEmbeddedEnvironment(const QString &dataFolder)
 {
     std::call_once(gEnvOnce, [&] {
@@ -200,10 +207,10 @@ void setupEmbeddedEnvironment(const QString &dataFolder)
                          "Plugin = UDR {\n\tModule = $(dir_plugins)/udr_engine\n\tConfig = UDR_config\n}\n"
                          "Config = UDR_config {\n\tpath = $(dir_plugins)/udr\n}\n");
         // SuperClassic lets up to six instances of the program share one file.
-        writeIfDifferent(root + QStringLiteral("/firebird.conf"), "ServerMode = SuperClassic\n"
-                                                                  "Providers = Engine12\n"
-                                                                  "UdfAccess = None\n"
-                                                                  "DefaultDbCachePages = 2048\n");
+        writeIfDifferent(root + QStringLiteral("/firebird.conf"), QByteArray("ServerMode = SuperClassic\n"
+                                                                             "Providers = Engine12\n"
+                                                                             "UdfAccess = None\n") +
+                                                                      gEngineSettings);
         qputenv("FIREBIRD", QFile::encodeName(root));
         qputenv("FIREBIRD_LOCK", QFile::encodeName(lock));
         qputenv("FIREBIRD_MSG", QFile::encodeName(root));

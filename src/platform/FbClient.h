@@ -47,6 +47,11 @@ private:
 // `dataFolder`. Must run before the first client call; later calls do nothing.
 void setupEmbeddedEnvironment(const QString &dataFolder);
 
+// Replaces the engine's tuning lines of that firebird.conf (the program's page
+// cache by default): for a process that only opens small throw-away databases,
+// such as a test program. Before the first setupEmbeddedEnvironment.
+void setEngineSettings(const QByteArray &lines);
+
 // The installed Firebird root (plugins, messages, character sets), found from
 // the client library the program is linked with: "<root>/lib/libfbclient.so"
 // or a multiarch "<libdir>/firebird/<major>.<minor>". `clientLibrary` empty:

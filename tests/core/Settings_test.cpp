@@ -120,9 +120,18 @@ TEST_F(SettingsTest, LogsKeepTheFirst250Characters)
     EXPECT_LT(std::abs(when.value - TDateTime::now().value) * 86400.0, 60.0);
 }
 
+QByteArray engineConfiguration()
+{
+    QFile f(QDir(testDataFolder()).filePath(QStringLiteral("Firebird/firebird.conf")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The peers run the program's engine settings, this process the tests' smaller ones: both on one
+// file and one lock table.
 TEST_F(SettingsTest, TwoProcessesShareOneFile)
 {
     iAccessDB->execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'moi')"));
+    EXPECT_TRUE(engineConfiguration().contains("DefaultDbCachePages = 50\n"));
     const QString peer = QCoreApplication::applicationDirPath() + QStringLiteral("/arenov_db_peer");
     for (int id : {2, 3}) {
         QProcess p;
@@ -131,6 +140,7 @@ TEST_F(SettingsTest, TwoProcessesShareOneFile)
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         EXPECT_EQ(p.readAllStandardOutput().trimmed().toInt(), id);
     }
+    EXPECT_TRUE(engineConfiguration().contains("DefaultDbCachePages = 2048\n")) << "the program keeps its own";
     // still attached here, and we see what the others wrote
     EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 3);
     iAccessDB->execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (4, 'encore')"));

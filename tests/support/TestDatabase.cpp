@@ -4,6 +4,7 @@
 #include "core/uCreateDatabase.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "platform/FbClient.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,11 @@ QString testDataFolder()
     if (!dir) {
         dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/arenov-test-XXXXXX"));
         qputenv("ARENOV_DATA", QFile::encodeName(dir->path()));
+        // Each test attaches to a small database of its own and leaves it: a page cache and a
+        // lock table sized for a championship only cost the mapping and unmapping of their memory.
+        fb::setEngineSettings("DefaultDbCachePages = 50\n"
+                              "LockMemSize = 262144\n"
+                              "LockHashSlots = 101\n");
     }
     return dir->path();
 }
