@@ -129,8 +129,15 @@ public:
             it = FIndex.insert(paire, FPaires.size());
             FPaires.emplace_back();
         }
+        // the order of the event, worked out once per event
+        auto sens = FSens.constFind(p.competition.epreuve.libelle);
+        if (sens == FSens.cend())
+            sens = FSens.insert(p.competition.epreuve.libelle,
+                                TRgAthleIndoorTableCotations::getSortCotationEpreuve(p.competition.epreuve.libelle));
+        FTexte.resize(0);
+        p.appendIdentifiantFinale(FTexte, *sens);
         TFinalistes &f = FPaires[*it];
-        f.cles.add(p.getIdentifiantFinale());
+        f.cles.add(FTexte);
         f.participants.push_back(&p);
     }
     // Equal keys take their places in the order the finalists were added.
@@ -150,6 +157,8 @@ private:
     };
     QHash<quint64, size_t> FIndex;
     std::vector<TFinalistes> FPaires;
+    QHash<QString, eSortCotations> FSens; // by event
+    QString FTexte;                       // the key being made
 };
 
 } // namespace
@@ -209,6 +218,10 @@ void TRgAthleIndoorResultat::calculateResultats(const TInscriptions &inscription
 {
     const QString sTypeMesure = igCurrentChampionnat.getParamTypeMesure();
     TLues lues;
+    // a family holds at most every entry: the room left untouched is never paged in, and the
+    // keys are not copied again and again as they grow
+    for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
+        lues.familles.of(famille).reserve(size_t(inscriptions.count()));
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &r = inscriptions.item(i)->data;
         if (r.tours.serie.performance > 0 || r.tours.serie.etat != 0)

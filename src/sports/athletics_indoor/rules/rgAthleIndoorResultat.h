@@ -123,7 +123,9 @@ private:
     TSortKeys FCles{Qt::CaseSensitive};
     std::vector<TRgAthleIndoorEntreeLue> FEntrees;
     QHash<QString, int> FEleves, FAssociations, FEpreuves;
-    std::vector<int> FSauts; // by event number
+    std::vector<int> FSauts;         // by event number
+    std::vector<bool> FDescendantes; // by event number, its order in the challenge key
+    QString FTexte;                  // the key being made
 };
 
 // An entry's competition and event as one number, to group entries without making a text for each.

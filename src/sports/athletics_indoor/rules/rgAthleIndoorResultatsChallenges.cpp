@@ -396,15 +396,19 @@ void TRgAthleIndoorFamilleLue::reserve(size_t n)
 
 void TRgAthleIndoorFamilleLue::add(const TRgAthleIndoorResultatParticipant &p)
 {
-    FCles.add(p.getIdentifiantChallenge());
     TRgAthleIndoorEntreeLue e;
+    e.epreuve = numeroTexte(FEpreuves, p.competition.epreuve.libelle);
+    // what depends on the event alone, worked out once per event
+    if (size_t(e.epreuve) == FSauts.size()) {
+        FSauts.push_back(FFamille == aic_Sauts ? sautOf(p.competition.epreuve.libelle) : 0);
+        FDescendantes.push_back(athleChallengeEpreuveDescendante(p.competition.epreuve.libelle));
+    }
+    FTexte.resize(0);
+    p.appendIdentifiantChallenge(FTexte, FDescendantes[size_t(e.epreuve)]);
+    FCles.add(FTexte);
     e.eleve = numeroTexte(FEleves, p.participant.numec);
     e.groupe = int(athleIndoorGroupeStrToEnum(p.competition.groupes));
     e.association = numeroTexte(FAssociations, p.participant.association.numec);
-    e.epreuve = numeroTexte(FEpreuves, p.competition.epreuve.libelle);
-    // the kind of jump of each event, worked out once
-    if (size_t(e.epreuve) == FSauts.size())
-        FSauts.push_back(FFamille == aic_Sauts ? sautOf(p.competition.epreuve.libelle) : 0);
     e.equipe = p.participant.equipe.id;
     e.points = p.tours.challenge.points;
     e.disponible = flagOf(p, FFamille);
