@@ -65,21 +65,11 @@ void appendNumber(QString &key, qint64 n)
         key += QChar(digits[--nb]);
 }
 
-// athleSortInt(n, nWidth), the same way.
-void appendSortInt(QString &key, int n, int nWidth)
-{
-    const int v = std::max(n, 0);
-    for (int width = 1, p = v; width < nWidth; ++width, p /= 10)
-        if (p < 10)
-            key += QLatin1Char('0');
-    appendNumber(key, v);
-}
-
 // athleSortPerformance, the same way.
 void appendSortPerformance(QString &key, int nPerformance, eSortCotations sortOrder)
 {
     const int n = std::max(nPerformance, 0);
-    appendSortInt(key, sortOrder == esc_Desc ? 99999999 - n : n, 8);
+    athleAppendSortInt(key, sortOrder == esc_Desc ? 99999999 - n : n, 8);
 }
 
 // The padded parts both sort keys share, written into the key in place: every
@@ -114,7 +104,7 @@ QString TRgAthleIndoorResultatParticipant::getIdentifiantChallenge() const
 void TRgAthleIndoorResultatParticipant::appendIdentifiantChallenge(QString &key, bool bDescendante) const
 {
     const int nPerformance = tours.challenge.performance;
-    appendSortInt(key, 9999 - tours.challenge.points, 4);
+    athleAppendSortInt(key, 9999 - tours.challenge.points, 4);
     appendIdentifiantFin(key, *this);
     // no performance sorts last whichever way the event sorts
     if (nPerformance <= 0)
@@ -136,9 +126,9 @@ void TRgAthleIndoorResultatParticipant::appendIdentifiantFinale(QString &key, eS
 {
     const recAthleIndoorResultatParticipantTourValues &f = tours.finale;
     appendSortPerformance(key, f.performance, sortOrder);
-    appendSortInt(key, f.exaequo_priorite, 3);
-    appendSortInt(key, f.points, 10);
-    appendSortInt(key, 9999 - f.points, 4);
+    athleAppendSortInt(key, f.exaequo_priorite, 3);
+    athleAppendSortInt(key, f.points, 10);
+    athleAppendSortInt(key, 9999 - f.points, 4);
     appendIdentifiantFin(key, *this);
     appendIdentifiantEleve(key, *this);
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QHash>
 #include <QTextStream>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -423,16 +424,27 @@ QString athleIndoorChallengesTraceFileName(eAthleIndoorChallenge eTypeChallenge)
 
 QString TRgAthleIndoorResultatChallenge::getIdentifiantSort() const
 {
-    QStringList parts;
-    parts << (points_2 <= 0 ? QStringLiteral("99999") : athleSortInt(99999 - points_2, 5));
-    std::vector<int> points;
+    // made for every team twice (places, trophy): written into one text
+    QVarLengthArray<int, 8> points;
     for (const TRgAthleIndoorResultatParticipant *m : membres_calcul)
         points.push_back(m->tours.challenge.points);
-    std::stable_sort(points.begin(), points.end(), std::greater<>());
-    for (size_t n = 5; n >= 1; --n)
-        parts << (n <= points.size() ? athleSortInt(99 - points[n - 1], 2) : QStringLiteral("99"));
-    parts << equipe.nom;
-    return parts.join(QLatin1Char(';'));
+    std::sort(points.begin(), points.end(), std::greater<>());
+    QString key;
+    key.reserve(24 + equipe.nom.size());
+    if (points_2 <= 0)
+        key += QLatin1String("99999");
+    else
+        athleAppendSortInt(key, 99999 - points_2, 5);
+    for (qsizetype n = 5; n >= 1; --n) {
+        key += QLatin1Char(';');
+        if (n <= points.size())
+            athleAppendSortInt(key, 99 - points[n - 1], 2);
+        else
+            key += QLatin1String("99");
+    }
+    key += QLatin1Char(';');
+    key += equipe.nom;
+    return key;
 }
 
 bool TRgAthleIndoorResultatChallenge::isMembreCalculs(const TRgAthleIndoorResultatParticipant &p) const
