@@ -56,7 +56,22 @@ int athleCorrectionPerformanceManuelle(int nPerformance)
 
 QString athleSortInt(int n, int nWidth)
 {
-    return QString::number(std::max(n, 0)).rightJustified(nWidth, QLatin1Char('0'));
+    QString s;
+    athleAppendSortInt(s, n, nWidth);
+    return s;
+}
+
+void athleAppendSortInt(QString &key, int n, int nWidth)
+{
+    // the digits, padded with zeros on the left, never cut
+    char16_t digits[10];
+    int nb = 0;
+    for (unsigned v = unsigned(std::max(n, 0)); nb == 0 || v > 0; v /= 10)
+        digits[nb++] = char16_t(u'0' + v % 10);
+    for (int i = nb; i < nWidth; ++i)
+        key += QLatin1Char('0');
+    while (nb > 0)
+        key += QChar(digits[--nb]);
 }
 
 QString athleSortPerformance(int nPerformance, eSortCotations sortOrder)

@@ -67,6 +67,8 @@ int athleCorrectionPerformanceManuelle(int nPerformance);
 QString athleSortPerformance(int nPerformance, eSortCotations sortOrder);
 // Zero-padded to the width; negative values (no value) count as 0.
 QString athleSortInt(int n, int nWidth);
+// The same appended to `key`, without a text of its own: for keys made by the thousand.
+void athleAppendSortInt(QString &key, int n, int nWidth);
 // Deletes one student's values (every student's with the no-text marker) of
 // the structure's event with a code in [nTypeMin, nTypeMax] or among the
 // flags, in one statement (in the batch's transaction when one is given). Database errors reach the caller.

@@ -8,6 +8,7 @@
 #include "rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatIndividuel.h"
 
+#include <algorithm>
 #include <array>
 
 bool athleChallengeEpreuveDescendante(const QString &sEpreuve)
@@ -48,12 +49,38 @@ void appendPadRight(QString &key, QStringView s, int nWidth, QChar c)
         key += c;
 }
 
+// QString::number(n), without a text of its own.
+void appendNumber(QString &key, qint64 n)
+{
+    char16_t digits[20];
+    int nb = 0;
+    quint64 v = n < 0 ? quint64(-n) : quint64(n);
+    do {
+        digits[nb++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    if (n < 0)
+        key += QLatin1Char('-');
+    while (nb > 0)
+        key += QChar(digits[--nb]);
+}
+
+// athleSortPerformance, the same way.
+void appendSortPerformance(QString &key, int nPerformance, eSortCotations sortOrder)
+{
+    const int n = std::max(nPerformance, 0);
+    athleAppendSortInt(key, sortOrder == esc_Desc ? 99999999 - n : n, 8);
+}
+
 // The padded parts both sort keys share, written into the key in place: every
 // entry's keys are made on each calculation. Association and event first...
 QString &appendIdentifiantFin(QString &key, const TRgAthleIndoorResultatParticipant &p)
 {
     appendPadRight(key, p.participant.association.numec, 20, QLatin1Char('0'));
-    appendPadRight(key, QString::number(p.competition.epreuve.id), 10, QLatin1Char('0'));
+    const qsizetype debut = key.size();
+    appendNumber(key, p.competition.epreuve.id);
+    for (qsizetype n = key.size() - debut; n < 10; ++n)
+        key += QLatin1Char('0');
     return key;
 }
 
@@ -68,34 +95,42 @@ void appendIdentifiantEleve(QString &key, const TRgAthleIndoorResultatParticipan
 
 QString TRgAthleIndoorResultatParticipant::getIdentifiantChallenge() const
 {
-    const int nPerformance = tours.challenge.performance;
-    // no performance sorts last whichever way the event sorts
-    const QString sPerformance =
-        nPerformance <= 0
-            ? QStringLiteral("99999999")
-            : athleSortPerformance(nPerformance,
-                                   athleChallengeEpreuveDescendante(competition.epreuve.libelle) ? esc_Desc : esc_Asc);
     QString key;
     key.reserve(96);
-    key += athleSortInt(9999 - tours.challenge.points, 4);
-    appendIdentifiantFin(key, *this) += sPerformance;
-    appendIdentifiantEleve(key, *this);
+    appendIdentifiantChallenge(key, athleChallengeEpreuveDescendante(competition.epreuve.libelle));
     return key;
+}
+
+void TRgAthleIndoorResultatParticipant::appendIdentifiantChallenge(QString &key, bool bDescendante) const
+{
+    const int nPerformance = tours.challenge.performance;
+    athleAppendSortInt(key, 9999 - tours.challenge.points, 4);
+    appendIdentifiantFin(key, *this);
+    // no performance sorts last whichever way the event sorts
+    if (nPerformance <= 0)
+        key += QLatin1String("99999999");
+    else
+        appendSortPerformance(key, nPerformance, bDescendante ? esc_Desc : esc_Asc);
+    appendIdentifiantEleve(key, *this);
 }
 
 QString TRgAthleIndoorResultatParticipant::getIdentifiantFinale() const
 {
-    const recAthleIndoorResultatParticipantTourValues &f = tours.finale;
     QString key;
     key.reserve(112);
-    key += athleSortPerformance(f.performance,
-                                TRgAthleIndoorTableCotations::getSortCotationEpreuve(competition.epreuve.libelle));
-    key += athleSortInt(f.exaequo_priorite, 3);
-    key += athleSortInt(f.points, 10);
-    key += athleSortInt(9999 - f.points, 4);
+    appendIdentifiantFinale(key, TRgAthleIndoorTableCotations::getSortCotationEpreuve(competition.epreuve.libelle));
+    return key;
+}
+
+void TRgAthleIndoorResultatParticipant::appendIdentifiantFinale(QString &key, eSortCotations sortOrder) const
+{
+    const recAthleIndoorResultatParticipantTourValues &f = tours.finale;
+    appendSortPerformance(key, f.performance, sortOrder);
+    athleAppendSortInt(key, f.exaequo_priorite, 3);
+    athleAppendSortInt(key, f.points, 10);
+    athleAppendSortInt(key, 9999 - f.points, 4);
     appendIdentifiantFin(key, *this);
     appendIdentifiantEleve(key, *this);
-    return key;
 }
 
 recExportTessor

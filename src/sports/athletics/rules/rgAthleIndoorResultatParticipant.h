@@ -5,6 +5,7 @@
 
 #include "core/uDateTime.h"
 #include "model/uInscriptionTourValues.h"
+#include "rules/rgBaseCotations.h"
 
 #include <QString>
 
@@ -83,6 +84,10 @@ public:
     // points tables), the lower priority, the fewer points, then association,
     // event, surname and numec, so no two entries share it.
     QString getIdentifiantFinale() const;
+    // The same keys appended to `key`, with the event's order given: one
+    // event's order serves all its entries.
+    void appendIdentifiantChallenge(QString &key, bool bDescendante) const;
+    void appendIdentifiantFinale(QString &key, eSortCotations sortOrder) const;
     // One round's values as the upload sends them, with the level given.
     static recExportTessor convertTourToExport(const recAthleIndoorResultatParticipantTourValues &tour,
                                                const QString &sNiveau);

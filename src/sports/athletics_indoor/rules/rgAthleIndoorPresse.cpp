@@ -94,13 +94,14 @@ TRgAthleIndoorPresseCompetition &TRgAthleIndoorPresse::getCompetition(const TPar
     return *competitions.back();
 }
 
-void TRgAthleIndoorPresse::preparePrintPresse_Initialize(const TRgAthleIndoorResultat &resultats)
+void TRgAthleIndoorPresse::preparePrintPresse_Initialize(const TRgAthleIndoorResultat &resultats, int nMaxEquipes)
 {
     // each event's lists sorted once: thousands of entries in one event stay linear
     using TEntrees = std::vector<std::pair<QString, const TParticipant *>>;
     QHash<TRgAthleIndoorPresseCompetition *, std::pair<TEntrees, TEntrees>> entrees;
     for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
         for (const auto &p : resultats.participants.of(famille)) {
+            // a competition's place in the rows is its first entry's, placed or not
             TRgAthleIndoorPresseCompetition &c = getCompetition(*p);
             const auto &serie = p->tours.serie;
             if (serie.place <= 0 || serie.etat != 0)
@@ -116,26 +117,31 @@ void TRgAthleIndoorPresse::preparePrintPresse_Initialize(const TRgAthleIndoorRes
         it.key()->participants.finale.addAll(std::move(it.value().second));
     }
     // one entry per team: an automatic number may equal a registered team's id
-    for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
+    for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers}) {
+        const QString libelle = athleIndoorPresseChallengeLibelle(famille);
+        TListe &liste = challenges.of(famille);
         for (const auto &e : resultats.challenges.of(famille)) {
+            if (int(liste.size()) >= nMaxEquipes)
+                break;
             if (e->membres_equipe.empty())
                 continue;
             auto c = std::make_unique<TRgAthleIndoorPresseCompetition>();
             const TParticipant &premier = *e->membres_equipe.front();
-            c->challenge.libelle = athleIndoorPresseChallengeLibelle(famille);
+            c->challenge.libelle = libelle;
             c->challenge.equipe = e.get();
             c->challenge.place = e->place;
             c->challenge.point = e->getTotal();
             c->challenge.association = {premier.participant.association.nom, premier.participant.association.ville};
             for (const TParticipant *m : e->membres_equipe)
                 c->participants.serie.add(m->participant.numec, m);
-            challenges.of(famille).push_back(std::move(c));
+            liste.push_back(std::move(c));
         }
+    }
 }
 
 void TRgAthleIndoorPresse::preparePrintPresse(const TRgAthleIndoorResultat &resultats, TPresse &presse)
 {
-    preparePrintPresse_Initialize(resultats);
+    preparePrintPresse_Initialize(resultats, presse.config.max_equipe);
     for (const auto &c : competitions) {
         const bool bFinale = !c->participants.finale.isEmpty();
         const auto &liste = bFinale ? c->participants.finale : c->participants.serie;

@@ -45,14 +45,15 @@ public:
     using TListe = std::vector<std::unique_ptr<TRgAthleIndoorPresseCompetition>>;
 
     TListe competitions;                         // per competition and event, in order of first appearance
-    TRgAthleIndoorParFamille<TListe> challenges; // one per team, in place order
+    TRgAthleIndoorParFamille<TListe> challenges; // one per team the rows show, in place order
 
     void preparePrintPresse(const TRgAthleIndoorResultat &resultats, TPresse &presse);
 
 private:
     QHash<quint64, TRgAthleIndoorPresseCompetition *> FParPaire; // by competition and event
 
-    void preparePrintPresse_Initialize(const TRgAthleIndoorResultat &resultats);
+    // Only the first `nMaxEquipes` teams of each family: the rows show no more.
+    void preparePrintPresse_Initialize(const TRgAthleIndoorResultat &resultats, int nMaxEquipes);
     TRgAthleIndoorPresseCompetition &getCompetition(const TRgAthleIndoorResultatParticipant &participant);
 };
 

@@ -115,37 +115,63 @@ void appliquerMeilleurePerformance(const rInscription &r, TRgAthleIndoorResultat
         QStringLiteral("SERIE (%1) car meilleure perf. qu'en FINALE (%2)").arg(nSerie).arg(nFinale);
 }
 
-void placesFinales(TRgAthleIndoorParticipantsList &participants)
-{
-    // the finalists of each competition and event, in order of first appearance
-    QHash<quint64, size_t> index;
-    std::vector<std::vector<TRgAthleIndoorResultatParticipant *>> paires;
-    for (const auto &p : participants) {
-        if (p->tours.finale.performance <= 0)
-            continue;
-        const quint64 paire = athleIndoorPaire(*p);
-        auto it = index.constFind(paire);
-        if (it == index.cend()) {
-            it = index.insert(paire, paires.size());
-            paires.emplace_back();
+// The finalists of each competition and event with their final keys.
+class TFinales {
+public:
+    // Nothing for an entry without a final mark.
+    void add(TRgAthleIndoorResultatParticipant &p)
+    {
+        if (p.tours.finale.performance <= 0)
+            return;
+        const quint64 paire = athleIndoorPaire(p);
+        auto it = FIndex.constFind(paire);
+        if (it == FIndex.cend()) {
+            it = FIndex.insert(paire, FPaires.size());
+            FPaires.emplace_back();
         }
-        paires[*it].push_back(p.get());
+        // the order of the event, worked out once per event
+        auto sens = FSens.constFind(p.competition.epreuve.libelle);
+        if (sens == FSens.cend())
+            sens = FSens.insert(p.competition.epreuve.libelle,
+                                TRgAthleIndoorTableCotations::getSortCotationEpreuve(p.competition.epreuve.libelle));
+        FTexte.resize(0);
+        p.appendIdentifiantFinale(FTexte, *sens);
+        TFinalistes &f = FPaires[*it];
+        f.cles.add(FTexte);
+        f.participants.push_back(&p);
     }
-    TSortKeys cles(Qt::CaseInsensitive);
-    for (const auto &finalistes : paires) {
-        cles.clear();
-        cles.reserve(finalistes.size());
-        for (const TRgAthleIndoorResultatParticipant *p : finalistes)
-            cles.add(p->getIdentifiantFinale());
-        const std::vector<size_t> ordre = cles.stableOrder();
-        for (size_t place = 0; place < ordre.size(); ++place)
-            finalistes[ordre[place]]->tours.finale.place = int(place) + 1;
+    // Equal keys take their places in the order the finalists were added.
+    void placer()
+    {
+        for (const TFinalistes &f : FPaires) {
+            const std::vector<size_t> ordre = f.cles.stableOrder();
+            for (size_t place = 0; place < ordre.size(); ++place)
+                f.participants[ordre[place]]->tours.finale.place = int(place) + 1;
+        }
     }
-}
+
+private:
+    struct TFinalistes {
+        TSortKeys cles{Qt::CaseInsensitive};
+        std::vector<TRgAthleIndoorResultatParticipant *> participants;
+    };
+    QHash<quint64, size_t> FIndex;
+    std::vector<TFinalistes> FPaires;
+    QHash<QString, eSortCotations> FSens; // by event
+    QString FTexte;                       // the key being made
+};
 
 } // namespace
 
-void TRgAthleIndoorResultat::addParticipant(const rInscription &r, const QString &sTypeMesure, QStringList *feedbacks)
+struct TRgAthleIndoorResultat::TLues {
+    TRgAthleIndoorParFamille<TFinales> finales;
+    TRgAthleIndoorParFamille<TRgAthleIndoorFamilleLue> familles{TRgAthleIndoorFamilleLue(aic_Courses),
+                                                                TRgAthleIndoorFamilleLue(aic_Sauts),
+                                                                TRgAthleIndoorFamilleLue(aic_Lancers)};
+};
+
+void TRgAthleIndoorResultat::addParticipant(const rInscription &r, const QString &sTypeMesure, TLues &lues,
+                                            QStringList *feedbacks)
 {
     if (feedbacks) {
         *feedbacks << QStringLiteral("*** ") + r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom + QStringLiteral(" ***");
@@ -182,20 +208,29 @@ void TRgAthleIndoorResultat::addParticipant(const rInscription &r, const QString
     const eAthleIndoorChallenge famille = groupe == aig_Groupe_4   ? aic_Sauts
                                           : groupe == aig_Groupe_5 ? aic_Lancers
                                                                    : aic_Courses;
+    // the entry's texts are still in the cache: its keys are made now
+    lues.finales.of(famille).add(*p);
+    lues.familles.of(famille).add(*p);
     participants.of(famille).push_back(std::move(p));
 }
 
 void TRgAthleIndoorResultat::calculateResultats(const TInscriptions &inscriptions, QStringList *feedbacks)
 {
     const QString sTypeMesure = igCurrentChampionnat.getParamTypeMesure();
+    TLues lues;
+    // a family holds at most every entry: the room left untouched is never paged in, and the
+    // keys are not copied again and again as they grow
+    for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
+        lues.familles.of(famille).reserve(size_t(inscriptions.count()));
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &r = inscriptions.item(i)->data;
         if (r.tours.serie.performance > 0 || r.tours.serie.etat != 0)
-            addParticipant(r, sTypeMesure, feedbacks);
+            addParticipant(r, sTypeMesure, lues, feedbacks);
     }
     if (feedbacks)
         *feedbacks << QStringLiteral("RECALCUL DES PLACES DE LA FINALES AVEC LES NOUVELLES VALEURS");
-    recalculerPlacesFinales();
+    for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
+        lues.finales.of(famille).placer();
 
     sTypeEquipe = igCurrentChampionnat.getParamTypeEquipe();
     if (sTypeEquipe == ATHLE_INDOOR_EQUIPE_NONE)
@@ -204,15 +239,20 @@ void TRgAthleIndoorResultat::calculateResultats(const TInscriptions &inscription
     nNbParticipantsParEquipePourCalcul = igCurrentChampionnat.getParamNbEleveParEquipePourCalcul();
     int numero_equipe_auto = 1;
     for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
-        calculateAthleIndoorResultatsChallenge(
-            participants.of(famille), challenges.of(famille), associations, equipes, famille, sTypeEquipe,
-            nNbParticipantsMaxParEquipe, nNbParticipantsParEquipePourCalcul, igSession.mode_debug, numero_equipe_auto);
+        calculateAthleIndoorResultatsChallenge(participants.of(famille), challenges.of(famille), associations, equipes,
+                                               famille, sTypeEquipe, nNbParticipantsMaxParEquipe,
+                                               nNbParticipantsParEquipePourCalcul, igSession.mode_debug,
+                                               numero_equipe_auto, &lues.familles.of(famille));
 }
 
 void TRgAthleIndoorResultat::recalculerPlacesFinales()
 {
-    for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
-        placesFinales(participants.of(famille));
+    for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers}) {
+        TFinales finales;
+        for (const auto &p : participants.of(famille))
+            finales.add(*p);
+        finales.placer();
+    }
 }
 
 const TRgAthleIndoorClassementCompetition &

@@ -4,10 +4,12 @@
 // challenge points, and the team challenges of the runs, jumps and throws.
 // Nothing is written to the database; uploads, prints and the press read it.
 
+#include "core/uSortKey.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgCommonResultats.h"
 #include "sports/athletics/rules/rgAthleIndoorResultatParticipant.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -82,6 +84,50 @@ public:
                                                               const QString &sEpreuve);
 };
 
+// What a family's team computation reads of one entry, kept beside the others.
+struct TRgAthleIndoorEntreeLue {
+    int eleve = 0;       // the student's number in the family
+    int association = 0; // the association's number in the family
+    int epreuve = 0;     // the event's number in the family
+    int groupe = 0;      // 0 to 4, groups I to V
+    int equipe = 0;      // the registered team
+    int points = 0;      // the challenge points
+    bool disponible = false;
+};
+
+// The entries of one family as its team computation reads them: their
+// challenge keys and numbers in one compact array rather than in the large
+// records. Made while the entries are made, their texts are read while they
+// are still in the cache.
+class TRgAthleIndoorFamilleLue {
+public:
+    explicit TRgAthleIndoorFamilleLue(eAthleIndoorChallenge famille) : FFamille(famille) {}
+
+    // Reads the entry, the next of the family's list.
+    void add(const TRgAthleIndoorResultatParticipant &p);
+    void reserve(size_t n);
+    size_t size() const { return FEntrees.size(); }
+
+    const TSortKeys &cles() const { return FCles; }
+    const TRgAthleIndoorEntreeLue &entree(size_t i) const { return FEntrees[i]; }
+    int nbEleves() const { return int(FEleves.size()); }
+    int nbEpreuves() const { return int(FSauts.size()); }
+    int nbAssociations() const { return int(FAssociations.size()); }
+    // -1 for an association none of the entries belongs to.
+    int association(const QString &sNumec) const { return FAssociations.value(sNumec, -1); }
+    // 1 to 4 for triple jump, long jump, high jump and pole vault, else 0.
+    int saut(int nEpreuve) const { return FSauts[size_t(nEpreuve)]; }
+
+private:
+    eAthleIndoorChallenge FFamille;
+    TSortKeys FCles{Qt::CaseSensitive};
+    std::vector<TRgAthleIndoorEntreeLue> FEntrees;
+    QHash<QString, int> FEleves, FAssociations, FEpreuves;
+    std::vector<int> FSauts;         // by event number
+    std::vector<bool> FDescendantes; // by event number, its order in the challenge key
+    QString FTexte;                  // the key being made
+};
+
 // An entry's competition and event as one number, to group entries without making a text for each.
 inline quint64 athleIndoorPaire(const TRgAthleIndoorResultatParticipant &p)
 {
@@ -121,20 +167,24 @@ private:
     // the associations and teams listed, so that each entry does not search the lists
     QSet<QString> FAssociationsVues;
     QSet<int> FEquipesVues;
+    // what the final places and the challenges read of each entry, read as it is made
+    struct TLues;
 
-    void addParticipant(const rInscription &r, const QString &sTypeMesure, QStringList *feedbacks);
+    void addParticipant(const rInscription &r, const QString &sTypeMesure, TLues &lues, QStringList *feedbacks);
 };
 
 // The team challenges of one family: ranks them into `resultats`, marks the
 // entries taken (type and family flag) and numbers the automatic teams on
 // from `numero_equipe_auto`. With `bLogs` the family's trace file is written.
+// `lues`, when given, holds the entries as read in list order; else they are read here.
 void calculateAthleIndoorResultatsChallenge(TRgAthleIndoorParticipantsList &participants,
                                             TRgAthleIndoorChallengesList &resultats,
                                             const TRgCommonResultatAssociations &associations,
                                             const TRgCommonResultatEquipes &equipes,
                                             eAthleIndoorChallenge eTypeChallenge, const QString &sTypeEquipe,
                                             int nNbParticipantsMaxParEquipe, int nNbParticipantsParEquipePourCalcul,
-                                            bool bLogs, int &numero_equipe_auto);
+                                            bool bLogs, int &numero_equipe_auto,
+                                            const TRgAthleIndoorFamilleLue *lues = nullptr);
 
 // The family's trace file in the log folder: "challenges_course.txt", "_saut", "_lancer".
 QString athleIndoorChallengesTraceFileName(eAthleIndoorChallenge eTypeChallenge);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QHash>
 #include <QTextStream>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -65,28 +66,46 @@ bool &flag(TParticipant &p, eAthleIndoorChallenge famille)
     return famille == aic_Sauts ? p.challenge.saut : famille == aic_Lancers ? p.challenge.lancer : p.challenge.course;
 }
 
-int groupeOf(const TParticipant &p)
+bool flagOf(const TParticipant &p, eAthleIndoorChallenge famille)
 {
-    return int(athleIndoorGroupeStrToEnum(p.competition.groupes));
+    return famille == aic_Sauts ? p.challenge.saut : famille == aic_Lancers ? p.challenge.lancer : p.challenge.course;
+}
+
+// Where a number is given to each text met, in the order met.
+int numeroTexte(QHash<QString, int> &numeros, const QString &texte)
+{
+    auto it = numeros.constFind(texte);
+    if (it == numeros.cend())
+        it = numeros.insert(texte, int(numeros.size()));
+    return *it;
+}
+
+int sautOf(const QString &sEpreuve)
+{
+    return TRgAthleIndoor::is_TripleSaut(sEpreuve) ? 1
+           : TRgAthleIndoor::is_Longueur(sEpreuve) ? 2
+           : TRgAthleIndoor::is_Hauteur(sEpreuve)  ? 3
+           : TRgAthleIndoor::is_Perche(sEpreuve)   ? 4
+                                                   : 0;
 }
 
 // One entry of the family and what the teams read of it, found once: the
 // branches are built again and again on the same entries.
 struct TEntree {
     TParticipant *p;
-    int rang;   // in challenge-key order
-    int eleve;  // the student's number in the family
-    int groupe; // 0 to 4, groups I to V
+    int rang; // in challenge-key order
+    TRgAthleIndoorEntreeLue lue;
 };
 using TEntrees = std::vector<const TEntree *>;
 
 // What one family's computation shares: its entries, each student's entries, the counts and the trace.
 struct TContexte {
-    TContexte(eAthleIndoorChallenge f, int max, int pourCalcul, TTrace &t)
-        : famille(f), nMax(max), nPourCalcul(pourCalcul), trace(t)
+    TContexte(const TRgAthleIndoorFamilleLue &l, eAthleIndoorChallenge f, int max, int pourCalcul, TTrace &t)
+        : lues(l), famille(f), nMax(max), nPourCalcul(pourCalcul), trace(t)
     {
     }
 
+    const TRgAthleIndoorFamilleLue &lues;
     eAthleIndoorChallenge famille;
     bool bFormee = false; // a registered team's branch, not an association's
     int nMax, nPourCalcul;
@@ -98,40 +117,25 @@ struct TContexte {
     std::vector<unsigned> vus;     // by student, the mark of the last set that held it
     unsigned marque = 0;
 
-    // Puts the entries in challenge-key order, equal keys in list order, and
-    // reads what the branches need of each in the same pass as its key.
+    // Puts the entries in challenge-key order, equal keys in list order, from
+    // what was read of them: the large records are not read again.
     void ordonner(TRgAthleIndoorParticipantsList &participants)
     {
         const size_t n = participants.size();
-        TSortKeys cles(Qt::CaseSensitive);
-        cles.reserve(n);
-        std::vector<TEntree> lues;
-        lues.reserve(n);
-        QHash<QString, int> eleves;
-        eleves.reserve(qsizetype(n));
-        for (const auto &p : participants) {
-            cles.add(p->getIdentifiantChallenge());
-            auto it = eleves.constFind(p->participant.numec);
-            if (it == eleves.cend())
-                it = eleves.insert(p->participant.numec, int(eleves.size()));
-            const int eleve = *it;
-            lues.push_back({p.get(), 0, eleve, groupeOf(*p)});
-        }
         TRgAthleIndoorParticipantsList tries;
         tries.reserve(n);
         entrees.reserve(n);
         disponibles.reserve(n);
         suivante.assign(n, -1);
-        premiere.assign(size_t(eleves.size()), -1);
-        std::vector<int> derniere(size_t(eleves.size()), -1);
-        for (const size_t i : cles.stableOrder()) {
+        premiere.assign(size_t(lues.nbEleves()), -1);
+        std::vector<int> derniere(size_t(lues.nbEleves()), -1);
+        for (const size_t i : lues.cles().stableOrder()) {
             const int rang = int(entrees.size());
-            TEntree e = lues[i];
-            e.rang = rang;
-            const size_t eleve = size_t(e.eleve);
+            const TEntree e{participants[i].get(), rang, lues.entree(i)};
+            const size_t eleve = size_t(e.lue.eleve);
             (derniere[eleve] < 0 ? premiere[eleve] : suivante[size_t(derniere[eleve])]) = rang;
             derniere[eleve] = rang;
-            disponibles.push_back(flag(*e.p, famille) ? 1 : 0);
+            disponibles.push_back(e.lue.disponible ? 1 : 0);
             entrees.push_back(e);
             tries.push_back(std::move(participants[i]));
         }
@@ -143,7 +147,7 @@ struct TContexte {
     // Taking a student takes every entry of it in the family.
     void prendre(const TEntree &e)
     {
-        for (int i = premiere[size_t(e.eleve)]; i >= 0; i = suivante[size_t(i)]) {
+        for (int i = premiere[size_t(e.lue.eleve)]; i >= 0; i = suivante[size_t(i)]) {
             disponibles[size_t(i)] = 0;
             flag(*entrees[size_t(i)].p, famille) = false;
         }
@@ -153,13 +157,13 @@ struct TContexte {
     // False when the student is already in the set.
     bool voir(const TEntree &e)
     {
-        unsigned &m = vus[size_t(e.eleve)];
+        unsigned &m = vus[size_t(e.lue.eleve)];
         if (m == marque)
             return false;
         m = marque;
         return true;
     }
-    bool vu(const TEntree &e) const { return vus[size_t(e.eleve)] == marque; }
+    bool vu(const TEntree &e) const { return vus[size_t(e.lue.eleve)] == marque; }
 };
 
 struct TBranche {
@@ -211,9 +215,9 @@ void candidats(TContexte &c, const TGroupes &g, TEntrees &liste, TEntrees &equip
     }
     case aic_Sauts: {
         c.trace(QStringLiteral("GROUPE IV - Saut"));
-        QHash<QString, int> parEpreuve;
+        std::vector<int> parEpreuve(size_t(c.lues.nbEpreuves()), 0);
         for (const TEntree *e : g.disponibles(c, aig_Groupe_4)) {
-            int &n = parEpreuve[e->p->competition.epreuve.libelle];
+            int &n = parEpreuve[size_t(e->lue.epreuve)];
             if (n < NB_MAX_PAR_GROUPE) {
                 ++n;
                 c.trace(QString(), *e->p);
@@ -247,7 +251,7 @@ TBranche brancheAuto(TContexte &c, const TEntrees &liste)
             continue;
         }
         if (c.famille == aic_Courses) {
-            const int g = e->groupe;
+            const int g = e->lue.groupe;
             if (g >= 0 && g < 3 && ++parGroupe[size_t(g)] > NB_MAX_PAR_GROUPE) {
                 c.trace(QStringLiteral("NON retenu car trop de monde dans ce groupe : "), *e->p);
                 continue;
@@ -294,16 +298,11 @@ bool isValide(TContexte &c, const TBranche &b)
         if (!c.voir(*m))
             return false;
         if (c.famille == aic_Courses) {
-            const int g = m->groupe;
+            const int g = m->lue.groupe;
             if (g >= 0 && g < 3 && ++parGroupe[size_t(g)] > NB_MAX_PAR_GROUPE)
                 return false;
         } else if (c.famille == aic_Sauts) {
-            const QString &e = m->p->competition.epreuve.libelle;
-            const int saut = TRgAthleIndoor::is_TripleSaut(e) ? 1
-                             : TRgAthleIndoor::is_Longueur(e) ? 2
-                             : TRgAthleIndoor::is_Hauteur(e)  ? 3
-                             : TRgAthleIndoor::is_Perche(e)   ? 4
-                                                              : 0;
+            const int saut = c.lues.saut(m->lue.epreuve);
             if (saut > 0 && ++parSaut[size_t(saut)] > NB_MAX_PAR_GROUPE)
                 return false;
         }
@@ -346,7 +345,7 @@ void creerEquipe(TContexte &c, const TBranche &b, const TEquipeSource &source, c
     for (const TEntree *m : b.membres_calculs) {
         m->p->type_resultat = etr_Equipe;
         t->membres_calcul.push_back(m->p);
-        t->points_2 += m->p->tours.challenge.points;
+        t->points_2 += m->lue.points;
     }
     t->points_2 += athleChallengeBonus(t->equipe.id, t->equipe.bonus, t->equipe.automatique);
     if (isValide(c, b)) {
@@ -390,6 +389,33 @@ void trierEtPlacer(const TContexte &c, std::vector<std::unique_ptr<TChallenge>> 
 
 } // namespace
 
+void TRgAthleIndoorFamilleLue::reserve(size_t n)
+{
+    FCles.reserve(n);
+    FEntrees.reserve(n);
+}
+
+void TRgAthleIndoorFamilleLue::add(const TRgAthleIndoorResultatParticipant &p)
+{
+    TRgAthleIndoorEntreeLue e;
+    e.epreuve = numeroTexte(FEpreuves, p.competition.epreuve.libelle);
+    // what depends on the event alone, worked out once per event
+    if (size_t(e.epreuve) == FSauts.size()) {
+        FSauts.push_back(FFamille == aic_Sauts ? sautOf(p.competition.epreuve.libelle) : 0);
+        FDescendantes.push_back(athleChallengeEpreuveDescendante(p.competition.epreuve.libelle));
+    }
+    FTexte.resize(0);
+    p.appendIdentifiantChallenge(FTexte, FDescendantes[size_t(e.epreuve)]);
+    FCles.add(FTexte);
+    e.eleve = numeroTexte(FEleves, p.participant.numec);
+    e.groupe = int(athleIndoorGroupeStrToEnum(p.competition.groupes));
+    e.association = numeroTexte(FAssociations, p.participant.association.numec);
+    e.equipe = p.participant.equipe.id;
+    e.points = p.tours.challenge.points;
+    e.disponible = flagOf(p, FFamille);
+    FEntrees.push_back(e);
+}
+
 QString athleIndoorChallengesTraceFileName(eAthleIndoorChallenge eTypeChallenge)
 {
     const char *nom = eTypeChallenge == aic_Sauts ? "saut" : eTypeChallenge == aic_Lancers ? "lancer" : "course";
@@ -398,16 +424,27 @@ QString athleIndoorChallengesTraceFileName(eAthleIndoorChallenge eTypeChallenge)
 
 QString TRgAthleIndoorResultatChallenge::getIdentifiantSort() const
 {
-    QStringList parts;
-    parts << (points_2 <= 0 ? QStringLiteral("99999") : athleSortInt(99999 - points_2, 5));
-    std::vector<int> points;
+    // made for every team twice (places, trophy): written into one text
+    QVarLengthArray<int, 8> points;
     for (const TRgAthleIndoorResultatParticipant *m : membres_calcul)
         points.push_back(m->tours.challenge.points);
-    std::stable_sort(points.begin(), points.end(), std::greater<>());
-    for (size_t n = 5; n >= 1; --n)
-        parts << (n <= points.size() ? athleSortInt(99 - points[n - 1], 2) : QStringLiteral("99"));
-    parts << equipe.nom;
-    return parts.join(QLatin1Char(';'));
+    std::sort(points.begin(), points.end(), std::greater<>());
+    QString key;
+    key.reserve(24 + equipe.nom.size());
+    if (points_2 <= 0)
+        key += QLatin1String("99999");
+    else
+        athleAppendSortInt(key, 99999 - points_2, 5);
+    for (qsizetype n = 5; n >= 1; --n) {
+        key += QLatin1Char(';');
+        if (n <= points.size())
+            athleAppendSortInt(key, 99 - points[n - 1], 2);
+        else
+            key += QLatin1String("99");
+    }
+    key += QLatin1Char(';');
+    key += equipe.nom;
+    return key;
 }
 
 bool TRgAthleIndoorResultatChallenge::isMembreCalculs(const TRgAthleIndoorResultatParticipant &p) const
@@ -426,24 +463,31 @@ void calculateAthleIndoorResultatsChallenge(TRgAthleIndoorParticipantsList &part
                                             const TRgCommonResultatEquipes &equipes,
                                             eAthleIndoorChallenge eTypeChallenge, const QString &sTypeEquipe,
                                             int nNbParticipantsMaxParEquipe, int nNbParticipantsParEquipePourCalcul,
-                                            bool bLogs, int &numero_equipe_auto)
+                                            bool bLogs, int &numero_equipe_auto, const TRgAthleIndoorFamilleLue *lues)
 {
+    TRgAthleIndoorFamilleLue lusIci(eTypeChallenge);
+    if (!lues) {
+        lusIci.reserve(participants.size());
+        for (const auto &p : participants)
+            lusIci.add(*p);
+        lues = &lusIci;
+    }
+    Q_ASSERT(lues->size() == participants.size());
     TTrace trace(bLogs, eTypeChallenge);
-    TContexte c(eTypeChallenge, nNbParticipantsMaxParEquipe, nNbParticipantsParEquipePourCalcul, trace);
+    TContexte c(*lues, eTypeChallenge, nNbParticipantsMaxParEquipe, nNbParticipantsParEquipePourCalcul, trace);
     c.ordonner(participants);
-    QHash<QString, TEntrees> parAssociation;
+    std::vector<TEntrees> parAssociation(size_t(lues->nbAssociations()));
     QHash<int, TEntrees> parEquipe;
-    parAssociation.reserve(qsizetype(associations.list.size()));
     for (const TEntree &e : c.entrees) {
-        parAssociation[e.p->participant.association.numec].push_back(&e);
-        if (e.p->participant.equipe.id > 0)
-            parEquipe[e.p->participant.equipe.id].push_back(&e);
+        parAssociation[size_t(e.lue.association)].push_back(&e);
+        if (e.lue.equipe > 0)
+            parEquipe[e.lue.equipe].push_back(&e);
     }
     const auto groupes = [&](const TEntrees &l) {
         TGroupes g;
         for (const TEntree *e : l)
             if (c.disponible(*e))
-                g.groupe[size_t(e->groupe)].push_back(e);
+                g.groupe[size_t(e->lue.groupe)].push_back(e);
         return g;
     };
 
@@ -483,11 +527,12 @@ void calculateAthleIndoorResultatsChallenge(TRgAthleIndoorParticipantsList &part
             // an entry without association makes no automatic team
             if (a->numec.isEmpty())
                 continue;
-            const auto it = parAssociation.constFind(a->numec);
-            if (it == parAssociation.cend())
+            const int nAssociation = lues->association(a->numec);
+            if (nAssociation < 0)
                 continue;
+            const TEntrees &entrees = parAssociation[size_t(nAssociation)];
             for (;;) {
-                const TGroupes g = groupes(*it);
+                const TGroupes g = groupes(entrees);
                 TEntrees liste, equipe;
                 candidats(c, g, liste, equipe);
                 if (liste.empty())

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class AthleIndoorResultatDemoTest : public TChampionnatTest {
@@ -132,6 +134,40 @@ TEST_F(AthleIndoorResultatDemoTest, TheRoundsOfTheDemonstration)
     TRgAltheIndoorTrophe trophe;
     trophe.calculate(resultat.challenges.sauts, resultat.challenges.lancers, resultat.challenges.courses);
     EXPECT_EQ(trophe.associations.size(), 3u);
+}
+
+TEST_F(AthleIndoorResultatDemoTest, TeamsFromTheEntriesAsReadOrFromTheirList)
+{
+    // the calculation reads each entry as it makes it; a family's list read afresh gives the same teams
+    TRgAthleIndoorResultat resultat;
+    resultat.calculateResultats(*inscriptions);
+    const auto equipes = [](const TRgAthleIndoorChallengesList &l) {
+        QStringList out;
+        for (const auto &e : l) {
+            QString t = QStringLiteral("%1:%2:%3:").arg(e->place).arg(e->equipe.nom).arg(e->getTotal());
+            for (const auto *m : e->membres_calcul)
+                t += m->participant.numec + QLatin1Char('/') + m->competition.epreuve.libelle + QLatin1Char(' ');
+            out << t;
+        }
+        return out;
+    };
+    int numero = 1;
+    for (const eAthleIndoorChallenge f : {aic_Courses, aic_Sauts, aic_Lancers}) {
+        SCOPED_TRACE(int(f));
+        auto &participants = resultat.participants.of(f);
+        // the list in another order: the key decides
+        std::reverse(participants.begin(), participants.end());
+        for (auto &p : participants) {
+            p->challenge.saut = p->challenge.lancer = p->challenge.course = true;
+            p->type_resultat = etr_Individuel;
+        }
+        TRgAthleIndoorChallengesList relues;
+        calculateAthleIndoorResultatsChallenge(participants, relues, resultat.associations, resultat.equipes, f,
+                                               resultat.sTypeEquipe, resultat.nNbParticipantsMaxParEquipe,
+                                               resultat.nNbParticipantsParEquipePourCalcul, false, numero);
+        ASSERT_FALSE(relues.empty());
+        EXPECT_EQ(equipes(relues), equipes(resultat.challenges.of(f)));
+    }
 }
 
 TEST_F(AthleIndoorResultatDemoTest, CompetitionSettingsOfThePrints)
