@@ -37,6 +37,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 
@@ -288,6 +289,11 @@ struct TWalkedChampionnat {
     int rDemoDatabase::*championnat;
     const char *name;
 };
+
+void PrintTo(const TWalkedChampionnat &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // The demo is written once per program, and the championships of a program are walked on it one
 // after the other, as one user would: the walks spread over the test's shards.

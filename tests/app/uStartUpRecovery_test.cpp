@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <iterator>
+#include <ostream>
+
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -88,25 +91,29 @@ protected:
 
 // ---------------------------------------------------------------- creation
 
-TEST_F(RecoveryTest, InterruptedCreationIsBuiltAgainAtTheNextStart)
-{
-    for (const char *point : {"creation.file", "creation.tables", "creation.complete"}) {
-        SCOPED_TRACE(point);
-        QFile::remove(dbPath());
-        ASSERT_TRUE(interruptedAt(QString::fromLatin1(point), {QStringLiteral("create"), dbPath()}));
-        EXPECT_FALSE(QFileInfo::exists(dbPath())) << "nothing half-built under the database's name";
-        EXPECT_TRUE(QFileInfo::exists(creationTemporaryFile(dbPath())));
+// One test per point of the interruption, the longest cases of the file: they spread over its shards.
+class InterruptedCreationTest : public RecoveryTest, public ::testing::WithParamInterface<const char *> {};
 
-        dialogs.messages.clear();
-        EXPECT_EQ(run(), 0);
-        EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
-        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
-        const TDatabaseInfo info = readDatabaseInfo(dbPath());
-        EXPECT_EQ(info.version, QStringLiteral("37"));
-        EXPECT_EQ(info.userTables, int(schemaTables().size()));
-        EXPECT_FALSE(QFileInfo::exists(creationTemporaryFile(dbPath())));
-    }
+TEST_P(InterruptedCreationTest, IsBuiltAgainAtTheNextStart)
+{
+    const char *point = GetParam();
+    QFile::remove(dbPath());
+    ASSERT_TRUE(interruptedAt(QString::fromLatin1(point), {QStringLiteral("create"), dbPath()}));
+    EXPECT_FALSE(QFileInfo::exists(dbPath())) << "nothing half-built under the database's name";
+    EXPECT_TRUE(QFileInfo::exists(creationTemporaryFile(dbPath())));
+
+    dialogs.messages.clear();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    const TDatabaseInfo info = readDatabaseInfo(dbPath());
+    EXPECT_EQ(info.version, QStringLiteral("37"));
+    EXPECT_EQ(info.userTables, int(schemaTables().size()));
+    EXPECT_FALSE(QFileInfo::exists(creationTemporaryFile(dbPath())));
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, InterruptedCreationTest,
+                         ::testing::Values("creation.file", "creation.tables", "creation.complete"));
 
 // The demo written without a file goes where the program opens its database, and a second one is
 // refused rather than mixed into it.
@@ -134,46 +141,49 @@ TEST_F(RecoveryTest, DemoWithoutAFileIsWrittenWhereTheProgramLooks)
 // data folder of their own: nothing else shares their engine, as after a
 // program killed with no other one running (a shared engine is
 // RecoveryEngine's case).
-TEST_F(RecoveryTest, KilledDatabaseToolNeverLeavesAHalfBuiltFile)
+class KilledDatabaseToolTest : public RecoveryTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(KilledDatabaseToolTest, NeverLeavesAHalfBuiltFile)
 {
     const QString tool = builtProgram("arenov-db");
     ASSERT_TRUE(QFileInfo::exists(tool));
     QTemporaryDir data;
     const QString file = data.filePath(QStringLiteral("outil/OBRIX.FDB"));
+    const char *command = GetParam();
     int completeFiles = 0;
     int absent = 0;
-    for (const char *command : {"create", "demo"}) {
-        for (const int delayMs : {60, 300, 900}) {
-            SCOPED_TRACE(QStringLiteral("%1 %2 ms").arg(QLatin1String(command)).arg(delayMs).toStdString());
-            QDir(QFileInfo(file).absolutePath()).removeRecursively();
-            {
-                QProcess p;
-                p.setProcessEnvironment(environmentFor(data.path()));
-                p.start(tool, {QString::fromLatin1(command), file});
-                ASSERT_TRUE(p.waitForStarted());
-                QThread::msleep(delayMs);
-                p.kill();
-                p.waitForFinished();
-            }
-            if (!QFileInfo::exists(file)) {
-                ++absent;
-            } else {
-                ++completeFiles;
-                // read here once no tool runs: never two engines on the file at once
-                const TDatabaseInfo info = readDatabaseInfo(file);
-                EXPECT_EQ(info.version, QStringLiteral("37"));
-                EXPECT_EQ(info.userTables, int(schemaTables().size()));
-            }
-            QFile::remove(file);
-            const TProgramRun again = runProgram(tool, {QStringLiteral("create"), file}, data.path(), 120000);
-            EXPECT_TRUE(again.ended) << "the next creation is not kept waiting";
-            EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
-            EXPECT_EQ(version(file), QStringLiteral("37"));
-            EXPECT_FALSE(QFileInfo::exists(creationTemporaryFile(file)));
+    for (const int delayMs : {60, 300, 900}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 ms").arg(QLatin1String(command)).arg(delayMs).toStdString());
+        QDir(QFileInfo(file).absolutePath()).removeRecursively();
+        {
+            QProcess p;
+            p.setProcessEnvironment(environmentFor(data.path()));
+            p.start(tool, {QString::fromLatin1(command), file});
+            ASSERT_TRUE(p.waitForStarted());
+            QThread::msleep(delayMs);
+            p.kill();
+            p.waitForFinished();
         }
+        if (!QFileInfo::exists(file)) {
+            ++absent;
+        } else {
+            ++completeFiles;
+            // read here once no tool runs: never two engines on the file at once
+            const TDatabaseInfo info = readDatabaseInfo(file);
+            EXPECT_EQ(info.version, QStringLiteral("37"));
+            EXPECT_EQ(info.userTables, int(schemaTables().size()));
+        }
+        QFile::remove(file);
+        const TProgramRun again = runProgram(tool, {QStringLiteral("create"), file}, data.path(), 120000);
+        EXPECT_TRUE(again.ended) << "the next creation is not kept waiting";
+        EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+        EXPECT_EQ(version(file), QStringLiteral("37"));
+        EXPECT_FALSE(QFileInfo::exists(creationTemporaryFile(file)));
     }
-    EXPECT_EQ(completeFiles + absent, 6);
+    EXPECT_EQ(completeFiles + absent, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Commandes, KilledDatabaseToolTest, ::testing::Values("create", "demo"));
 
 // ---------------------------------------------------------------- upgrade
 
@@ -196,44 +206,49 @@ protected:
     }
 };
 
-TEST_F(UpgradeRecoveryTest, InterruptedUpgradeStartsAgainFromItsOwnBackup)
-{
-    struct {
-        const char *point; // killed the Nth time it is reached
-        bool columnLeft;   // the half-upgraded file already holds the new column
-    } cases[] = {
-        {"upgrade.marked:1", false},
-        {"upgrade.statement:1", true}, // right after the ALTER
-        {"upgrade.statement:2", true},
-        {"upgrade.scripts:1", true},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.point);
-        cleanFolders();
-        copyTemplateDatabase(dbPath());
-        prepareOldDatabase();
-        ASSERT_TRUE(interruptedAt(QString::fromLatin1(c.point), {QStringLiteral("upgrade")}));
-        ASSERT_EQ(backups().size(), 1);
-        const QString backup = bddFolder() + backups().first();
-        EXPECT_EQ(hasColumn(QStringLiteral("SPORTS"), QStringLiteral("NOUVELLE")), c.columnLeft);
-        EXPECT_EQ(version(), QStringLiteral("35"));
+struct TUpgradeInterruption {
+    const char *point; // killed the Nth time it is reached
+    bool columnLeft;   // the half-upgraded file already holds the new column
+};
 
-        dialogs.messages.clear();
-        EXPECT_EQ(run(), 0);
-        EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
-        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(version(), QStringLiteral("37"));
-        EXPECT_TRUE(hasColumn(QStringLiteral("SPORTS"), QStringLiteral("NOUVELLE")));
-        EXPECT_EQ(setting(QStringLiteral("V36")), QStringLiteral("deux"));
-        EXPECT_EQ(setting(QStringLiteral("AVANT")), QStringLiteral("1"));
-        EXPECT_EQ(backups(), QStringList{QFileInfo(backup).fileName()}) << "no backup of a half-upgraded file";
-        onDatabase(dbPath(), [&] {
-            EXPECT_FALSE(existApplicationParametre(upgradeInProgressKey()));
-            const QString logs = iAccessDB->getQueryStrListValue(QStringLiteral("SELECT DESCRIPTION FROM LOGS"), false);
-            EXPECT_TRUE(logs.contains(backup)) << "the log names the backup used";
-        });
-    }
+void PrintTo(const TUpgradeInterruption &c, std::ostream *os)
+{
+    *os << c.point;
 }
+
+class InterruptedUpgradeTest : public UpgradeRecoveryTest,
+                               public ::testing::WithParamInterface<TUpgradeInterruption> {};
+
+TEST_P(InterruptedUpgradeTest, StartsAgainFromItsOwnBackup)
+{
+    const TUpgradeInterruption &c = GetParam();
+    ASSERT_TRUE(interruptedAt(QString::fromLatin1(c.point), {QStringLiteral("upgrade")}));
+    ASSERT_EQ(backups().size(), 1);
+    const QString backup = bddFolder() + backups().first();
+    EXPECT_EQ(hasColumn(QStringLiteral("SPORTS"), QStringLiteral("NOUVELLE")), c.columnLeft);
+    EXPECT_EQ(version(), QStringLiteral("35"));
+
+    dialogs.messages.clear();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(version(), QStringLiteral("37"));
+    EXPECT_TRUE(hasColumn(QStringLiteral("SPORTS"), QStringLiteral("NOUVELLE")));
+    EXPECT_EQ(setting(QStringLiteral("V36")), QStringLiteral("deux"));
+    EXPECT_EQ(setting(QStringLiteral("AVANT")), QStringLiteral("1"));
+    EXPECT_EQ(backups(), QStringList{QFileInfo(backup).fileName()}) << "no backup of a half-upgraded file";
+    onDatabase(dbPath(), [&] {
+        EXPECT_FALSE(existApplicationParametre(upgradeInProgressKey()));
+        const QString logs = iAccessDB->getQueryStrListValue(QStringLiteral("SELECT DESCRIPTION FROM LOGS"), false);
+        EXPECT_TRUE(logs.contains(backup)) << "the log names the backup used";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, InterruptedUpgradeTest,
+                         ::testing::Values(TUpgradeInterruption{"upgrade.marked:1", false},
+                                           TUpgradeInterruption{"upgrade.statement:1", true}, // right after the ALTER
+                                           TUpgradeInterruption{"upgrade.statement:2", true},
+                                           TUpgradeInterruption{"upgrade.scripts:1", true}));
 
 TEST_F(UpgradeRecoveryTest, InterruptedUpgradeWhoseBackupIsGoneStopsTheStart)
 {
@@ -306,7 +321,10 @@ TEST_F(RecoveryTest, KilledBackupIsNeverTakenForABackup)
 
 // ---------------------------------------------------------------- handed-over database
 
-TEST_F(RecoveryTest, BadHandedOverDatabaseIsSetAsideAndTheCurrentOneStays)
+// One test per kind of bad file.
+class BadHandedOverTest : public RecoveryTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BadHandedOverTest, DatabaseIsSetAsideAndTheCurrentOneStays)
 {
     onDatabase(dbPath(), [] { setParametre(QStringLiteral("ORIGINE"), QStringLiteral("poste")); });
     const QString sdb = bddFolder() + QStringLiteral("OBRIX.SDB");
@@ -344,32 +362,34 @@ TEST_F(RecoveryTest, BadHandedOverDatabaseIsSetAsideAndTheCurrentOneStays)
          },
          QStringLiteral("le fichier reçu est un lien symbolique")},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        c.make();
-        dialogs.messages.clear();
-        EXPECT_EQ(run(), 0);
-        EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
-        EXPECT_FALSE(swapped);
-        ASSERT_EQ(dialogs.messages.size(), 1);
-        const QString message = dialogs.messages.first();
-        EXPECT_TRUE(message.startsWith(QStringLiteral("La base de données transmise par le poste central")));
-        EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(sdb));
-        const QStringList aside = filesOf(bddFolder(), QStringLiteral("*_refusee_OBRIX.SDB"));
-        ASSERT_EQ(aside.size(), 1);
-        EXPECT_TRUE(message.contains(aside.first()));
-        EXPECT_EQ(setting(QStringLiteral("ORIGINE")), QStringLiteral("poste"));
-        EXPECT_TRUE(setting(PARAM_POSTE_SATELLITE).isEmpty());
-        EXPECT_TRUE(leftovers().isEmpty()) << "the checked copy is gone";
+    ASSERT_LT(size_t(GetParam()), std::size(cases));
+    const auto &c = cases[GetParam()];
+    SCOPED_TRACE(c.name);
+    c.make();
+    dialogs.messages.clear();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
+    EXPECT_FALSE(swapped);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString message = dialogs.messages.first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("La base de données transmise par le poste central")));
+    EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(sdb));
+    const QStringList aside = filesOf(bddFolder(), QStringLiteral("*_refusee_OBRIX.SDB"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(message.contains(aside.first()));
+    EXPECT_EQ(setting(QStringLiteral("ORIGINE")), QStringLiteral("poste"));
+    EXPECT_TRUE(setting(PARAM_POSTE_SATELLITE).isEmpty());
+    EXPECT_TRUE(leftovers().isEmpty()) << "the checked copy is gone";
 
-        // the next start is an ordinary one
-        dialogs.messages.clear();
-        EXPECT_EQ(run(), 0);
-        EXPECT_TRUE(dialogs.messages.isEmpty());
-        QFile::remove(bddFolder() + aside.first());
-    }
+    // the next start is an ordinary one
+    dialogs.messages.clear();
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    QFile::remove(bddFolder() + aside.first());
 }
+
+INSTANTIATE_TEST_SUITE_P(Fichiers, BadHandedOverTest, ::testing::Range(0, 4));
 
 // ---------------------------------------------------------------- connection
 
