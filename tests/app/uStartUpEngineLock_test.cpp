@@ -78,7 +78,8 @@ TEST(RecoveryEngine, LockLeftTakenByAKilledProgramIsToldAndOutlived)
     }
 
     for (Case &c : cases)
-        startProgram(c.start, peer, {QStringLiteral("2000"), QStringLiteral("2000")}, c.data.path());
+        startProgram(c.start, peer, {QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("--retard=200")},
+                     c.data.path());
     for (Case &c : cases) {
         SCOPED_TRACE(c.region);
         const TProgramRun blocked = finishProgram(c.start, 90000);
