@@ -890,15 +890,22 @@ TEST_F(ImportTest, FuzzedPagesAreWrittenOnlyWholeAndNeverRemoveNorStampOtherwise
 
 TEST_F(ImportTest, APageThatNeverAnswersFailsAfterTheTimeOutAndSaysSo)
 {
-    // a time-out that a normal page never reaches, even on a loaded machine under the sanitizers
+    // a time-out that a normal page never reaches, even on a loaded machine: the sanitizers make
+    // a page of 300 students several times slower
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int timeOutMs = 3000;
+#else
+    constexpr int timeOutMs = 1000;
+#endif
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 600,
               {{QStringLiteral("slow_page"), 2}, {QStringLiteral("slow_ms"), 5000}});
     linkOldStudent();
-    const TRun run = runWorker(param(), 1000);
+    const TRun run = runWorker(param(), timeOutMs);
     EXPECT_EQ(run.result, -1);
     EXPECT_EQ(FGlobalErrorText, QStringLiteral("La page 2 sur 2 de la liste des élèves n'a pas pu être lue :\r\n"
-                                               "Le serveur 127.0.0.1 n'a pas répondu dans le délai de 1 s : la "
-                                               "requête a été abandonnée."));
+                                               "Le serveur 127.0.0.1 n'a pas répondu dans le délai de %1 s : la "
+                                               "requête a été abandonnée.")
+                                    .arg(timeOutMs / 1000));
     EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1", "S1:2", "S1:2", "S1:2"})) << "the page tried three times";
     EXPECT_FALSE(stamped());
     EXPECT_TRUE(oldStudentLinked());
