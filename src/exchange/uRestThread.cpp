@@ -59,10 +59,11 @@ struct TFetchedPage {
 // FGlobalErrorText is read once it is over.
 class TPlatformThread : public QThread {
 public:
-    // The base address and platform environment as read on the worker.
+    // The base address, platform environment and time-out as the worker has them.
     TPlatformThread(const rUtilisateur &utilisateur, const QString &sBaseUrl, const QString &sTessorServeur,
-                    const std::atomic<bool> *stop, const std::atomic<bool> *abort)
-        : FUtilisateur(utilisateur), FBaseUrl(sBaseUrl), FTessorServeur(sTessorServeur), FStop(stop), FAbort(abort)
+                    int timeoutMs, const std::atomic<bool> *stop, const std::atomic<bool> *abort)
+        : FUtilisateur(utilisateur), FBaseUrl(sBaseUrl), FTessorServeur(sTessorServeur), FTimeoutMs(timeoutMs),
+          FStop(stop), FAbort(abort)
     {
         start();
     }
@@ -118,6 +119,7 @@ protected:
         TdataModuleApiRest client;
         client.setUtilisateur(FUtilisateur);
         client.setServeur(FBaseUrl, FTessorServeur);
+        client.setTimeout(FTimeoutMs);
         client.setCancelFlag(FAbort);
         FClient = &client;
         for (;;) {
@@ -173,6 +175,7 @@ private:
 
     const rUtilisateur FUtilisateur;
     const QString FBaseUrl, FTessorServeur;
+    const int FTimeoutMs;
     const std::atomic<bool> *FStop;
     const std::atomic<bool> *FAbort;
     std::mutex FMutex;
@@ -223,7 +226,10 @@ void TRestThread::run()
         TdataModuleApiRest client;
         client.setUtilisateur(FUtilisateur);
         client.setCancelFlag(&FDoStop);
-        TPlatformThread platform(FUtilisateur, getUrlZenthaServeur(), getOBRIXServeur(), &FDoStop, &FPageAbort);
+        if (FTimeoutMs > 0)
+            client.setTimeout(FTimeoutMs);
+        TPlatformThread platform(FUtilisateur, getUrlZenthaServeur(), getOBRIXServeur(), client.timeout(), &FDoStop,
+                                 &FPageAbort);
         const bool byAssociation = FServiceToCall == serviceAssociation();
         if (byAssociation || FServiceToCall == serviceStructure()) {
             FResult = 0;

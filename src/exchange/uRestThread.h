@@ -49,6 +49,9 @@ public:
     bool DoStop() const { return FDoStop; }
     // Stops the import before its next page (the wait box's cancel).
     void OnCancelStopApi(const QString &sReason);
+    // Before start(): the time-out of each request in milliseconds, instead of the setting
+    // (apiRestTimeout()).
+    void setRequestTimeout(int ms) { FTimeoutMs = ms; }
 
     // Once terminated: the run's duration ("hh:mm:ss"), and the lines of the
     // students without a gender and of the rows refused, one list per step.
@@ -84,6 +87,7 @@ private:
     const QString FServiceToCall;
     const QString FDatabasePath;
     const rUtilisateur FUtilisateur;
+    int FTimeoutMs = 0; // 0: the setting
     std::atomic<bool> FDoStop{false};
     std::atomic<bool> FPageAbort{false}; // stops the page request in flight: a cancel, or a page abandoned
     std::atomic<bool> FTerminated{false};

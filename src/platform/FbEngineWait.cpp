@@ -29,9 +29,9 @@ std::atomic<bool> gEngineUsed{false};
 std::mutex gObserverMutex;
 TEngineWaitObserver gObserver;
 
-// The observer and the signals only come into play for a call that is late:
-// an ordinary attachment answers well within this.
-constexpr qint64 kLateMs = 1000;
+// The observer only comes into play for a call that is late: an ordinary
+// attachment answers well within a second.
+std::atomic<int> gLateMs{1000};
 // A signal gives a late call up only after this, so that the detachments of
 // a program asked to stop still get their time.
 constexpr qint64 kSignalGraceMs = 2000;
@@ -111,6 +111,11 @@ int engineDeadline()
     return gDeadlineMs;
 }
 
+void setEngineLateDelay(int ms)
+{
+    gLateMs = ms;
+}
+
 void setEngineWaitObserver(TEngineWaitObserver observer)
 {
     std::lock_guard<std::mutex> g(gObserverMutex);
@@ -125,6 +130,7 @@ void runEngineCall(const std::function<void()> &call)
         std::lock_guard<std::mutex> g(gObserverMutex);
         observer = gObserver;
     }
+    const qint64 lateMs = gLateMs;
     QElapsedTimer timer;
     timer.start();
     const std::shared_ptr<TCallState> state = startOnThread(call);
@@ -142,7 +148,7 @@ void runEngineCall(const std::function<void()> &call)
                 interrupted = true;
                 break;
             }
-            if (observer && elapsed >= kLateMs) {
+            if (observer && elapsed >= lateMs) {
                 l.unlock();
                 observer(elapsed, false);
                 observed = true;

@@ -35,11 +35,13 @@ private:
 void setEngineDeadline(int ms);
 int engineDeadline();
 
-// Told, on the waiting thread, every tenth of a second once a call has
-// waited for a second, and once more with ended = true when such a wait is
-// over (answered or given up): a window can say why nothing happens.
+// Told, on the waiting thread, every tenth of a second once a call is late
+// (has waited for a second), and once more with ended = true when such a wait
+// is over (answered or given up): a window can say why nothing happens.
 using TEngineWaitObserver = std::function<void(qint64 elapsedMs, bool ended)>;
 void setEngineWaitObserver(TEngineWaitObserver observer);
+// When a call is late: 1000 ms unless set; tests shorten it.
+void setEngineLateDelay(int ms);
 
 // Runs `call` on a thread of its own and waits for it at most engineDeadline(),
 // or until a signal asks the program to stop. `call` must own everything it

@@ -37,6 +37,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 
@@ -283,11 +284,39 @@ private:
     int FPdfNumber = 0;
 };
 
-class ProgramWalkTest : public TDatabaseTest {
+// A demo championship: the member of the demo's record that holds it, and its name.
+struct TWalkedChampionnat {
+    int rDemoDatabase::*championnat;
+    const char *name;
+};
+
+void PrintTo(const TWalkedChampionnat &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// The demo is written once per program, and the championships of a program are walked on it one
+// after the other, as one user would: the walks spread over the test's shards.
+class ProgramWalkTest : public ::testing::TestWithParam<TWalkedChampionnat> {
 protected:
+    static void SetUpTestSuite()
+    {
+        testDataFolder();
+        resetSession();
+        copyTemplateDatabase(TFormDataModSGBD::getDatabasePathAndFileName());
+        delete iAccessDB;
+        iAccessDB = new TDB(TFormDataModSGBD::getDatabasePathAndFileName());
+        resetUtilisateur();
+        igUtilisateur.loadSportIds();
+        buildDemoDatabase(programDemoOptions());
+    }
+    static void TearDownTestSuite()
+    {
+        delete iAccessDB;
+        iAccessDB = nullptr;
+    }
     void SetUp() override
     {
-        TDatabaseTest::SetUp();
         ASSERT_NE(dynamic_cast<TGuardedApplication *>(QCoreApplication::instance()), nullptr);
         static bool registered = false;
         if (!registered) {
@@ -300,9 +329,6 @@ protected:
         shellActions().terminate = [this] { ++terminated; };
         shellActions().openUrl = [](const QUrl &) { return true; };
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
-        resetUtilisateur();
-        igUtilisateur.loadSportIds();
-        buildDemoDatabase(programDemoOptions());
     }
     void TearDown() override
     {
@@ -311,60 +337,57 @@ protected:
         setPlatformClient(nullptr);
         setDialogService(nullptr);
         resetCurrentChampionnat();
-        TDatabaseTest::TearDown();
     }
     TRecordingDialogs dialogs;
     TOfflineClient client;
     int terminated = 0;
 };
 
-TEST_F(ProgramWalkTest, EveryCommandOfEveryDemoChampionship)
+TEST_P(ProgramWalkTest, EveryCommandOfTheDemoChampionship)
 {
     const rDemoDatabase &d = demoDatabase();
-    const struct {
-        int championnat;
-        const char *name;
-    } championnats[] = {
-        {d.championnatCourant, "athlétisme plein air"},
-        {d.championnatCross, "cross"},
-        {d.championnatNatation, "natation Critérium"},
-        {d.championnatAthleIndoor, "athlétisme en salle"},
-        {d.championnatNatationPromotionnel, "natation promotionnelle"},
-        {d.championnatBadminton, "badminton"},
-        {d.championnatTennisDeTableEquipe, "tennis de table par équipes"},
-        {d.championnatBadmintonTableau, "badminton, pré-tour et tableau"},
-        {d.championnatAthleIndoorChallenges, "athlétisme en salle, challenges"},
-        {d.championnatAthleIndoorTriathlon, "triathlon en salle"},
-        {d.championnatGymnastiqueEliteFemme, "gymnastique élite filles"},
-        {d.championnatGymnastiqueEliteHomme, "gymnastique élite garçons"},
-        {d.championnatGymnastiquePromotionnelFemme, "gymnastique promotionnelle filles"},
-        {d.championnatGymnastiquePromotionnelMixte, "gymnastique promotionnelle mixte"},
-    };
+    SCOPED_TRACE(GetParam().name);
     const QString pdfFolder = QDir(testDataFolder()).filePath(QStringLiteral("walk"));
     ASSERT_TRUE(QDir().mkpath(pdfFolder));
-    for (const auto &c : championnats) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(c.championnat, d.structureNumec));
-        auto form = TFormBase::createForm<TFormMain>();
-        form->show();
-        TWalker walker(dialogs, pdfFolder);
-        for (QAction *a : TWalker::commandsOf(form.get())) {
-            if (kMainLeftOut.count(a->objectName()))
-                continue;
-            walker.run(QString::fromUtf8(c.name) + QStringLiteral(" : ") + caption(a), a, form.get());
-            if (FormMain != form.get())
-                break;
-        }
-        form->adaptStatusBarPanelsAndMenus();
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal state is left behind";
-        EXPECT_TRUE(walker.failures.isEmpty()) << walker.failures.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(walker.walked.contains(QStringLiteral("TFormParticipants")))
-            << walker.walked.join(QLatin1Char(' ')).toStdString();
-        EXPECT_GT(walker.pdfs, 0);
-        EXPECT_EQ(terminated, 0) << "the program was ended";
-        dialogs.errors.clear();
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.*GetParam().championnat, d.structureNumec));
+    auto form = TFormBase::createForm<TFormMain>();
+    form->show();
+    TWalker walker(dialogs, pdfFolder);
+    for (QAction *a : TWalker::commandsOf(form.get())) {
+        if (kMainLeftOut.count(a->objectName()))
+            continue;
+        walker.run(QString::fromUtf8(GetParam().name) + QStringLiteral(" : ") + caption(a), a, form.get());
+        if (FormMain != form.get())
+            break;
     }
+    form->adaptStatusBarPanelsAndMenus();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal state is left behind";
+    EXPECT_TRUE(walker.failures.isEmpty()) << walker.failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(walker.walked.contains(QStringLiteral("TFormParticipants")))
+        << walker.walked.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GT(walker.pdfs, 0);
+    EXPECT_EQ(terminated, 0) << "the program was ended";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoChampionnats, ProgramWalkTest,
+    ::testing::Values(TWalkedChampionnat{&rDemoDatabase::championnatCourant, "athlétisme plein air"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatCross, "cross"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatNatation, "natation Critérium"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatAthleIndoor, "athlétisme en salle"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatNatationPromotionnel, "natation promotionnelle"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatBadminton, "badminton"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatTennisDeTableEquipe, "tennis de table par équipes"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatBadmintonTableau, "badminton, pré-tour et tableau"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatAthleIndoorChallenges,
+                                         "athlétisme en salle, challenges"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatAthleIndoorTriathlon, "triathlon en salle"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatGymnastiqueEliteFemme, "gymnastique élite filles"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatGymnastiqueEliteHomme, "gymnastique élite garçons"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatGymnastiquePromotionnelFemme,
+                                         "gymnastique promotionnelle filles"},
+                      TWalkedChampionnat{&rDemoDatabase::championnatGymnastiquePromotionnelMixte,
+                                         "gymnastique promotionnelle mixte"}));
 
 } // namespace

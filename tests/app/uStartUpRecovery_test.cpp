@@ -3,6 +3,7 @@
 // and of unusable instance slots: it works with every committed row, or says
 // why not with exit code 1 and changes nothing.
 
+#include "app/ProgramRun.h"
 #include "app/StartUpTest.h"
 #include "core/aApplication.h"
 #include "core/aLogs.h"
@@ -20,72 +21,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <iterator>
+#include <ostream>
+
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString testProgram(const char *name)
-{
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
-}
-
-QString builtProgram(const char *name)
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QLatin1String(name);
-}
-
-QProcessEnvironment environmentFor(const QString &dataFolder)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ARENOV_DATA"), dataFolder);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return env;
-}
-
-// Waits for `p`, and kills it when it has not ended in time: no test leaves
-// a process behind for the next ones.
-bool endOrKill(QProcess &p, int timeoutMs)
-{
-    if (p.waitForFinished(timeoutMs))
-        return true;
-    p.kill();
-    p.waitForFinished(10000);
-    return false;
-}
-
-struct TProgramRun {
-    bool ended = false; // of itself, in time
-    bool crashed = false;
-    int exitCode = -1;
-    QString out, err;
-};
-
-void startProgram(QProcess &p, const QString &program, const QStringList &args, const QString &dataFolder)
-{
-    p.setProcessEnvironment(environmentFor(dataFolder));
-    p.start(program, args);
-    p.closeWriteChannel();
-}
-
-TProgramRun finishProgram(QProcess &p, int timeoutMs)
-{
-    TProgramRun r;
-    r.ended = endOrKill(p, timeoutMs);
-    r.crashed = p.exitStatus() == QProcess::CrashExit;
-    r.exitCode = r.crashed ? -1 : p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-TProgramRun runProgram(const QString &program, const QStringList &args, const QString &dataFolder, int timeoutMs)
-{
-    QProcess p;
-    startProgram(p, program, args, dataFolder);
-    return finishProgram(p, timeoutMs);
-}
 
 // Runs the peer that stops dead at a point; true when it was stopped there.
 bool interruptedAt(const QString &point, const QStringList &command)
@@ -148,25 +91,29 @@ protected:
 
 // ---------------------------------------------------------------- creation
 
-TEST_F(RecoveryTest, InterruptedCreationIsBuiltAgainAtTheNextStart)
-{
-    for (const char *point : {"creation.file", "creation.tables", "creation.complete"}) {
-        SCOPED_TRACE(point);
-        QFile::remove(dbPath());
-        ASSERT_TRUE(interruptedAt(QString::fromLatin1(point), {QStringLiteral("create"), dbPath()}));
-        EXPECT_FALSE(QFileInfo::exists(dbPath())) << "nothing half-built under the database's name";
-        EXPECT_TRUE(QFileInfo::exists(creationTemporaryFile(dbPath())));
+// One test per point of the interruption, the longest cases of the file: they spread over its shards.
+class InterruptedCreationTest : public RecoveryTest, public ::testing::WithParamInterface<const char *> {};
 
-        dialogs.messages.clear();
-        EXPECT_EQ(run(), 0);
-        EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
-        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
-        const TDatabaseInfo info = readDatabaseInfo(dbPath());
-        EXPECT_EQ(info.version, QStringLiteral("37"));
-        EXPECT_EQ(info.userTables, int(schemaTables().size()));
-        EXPECT_FALSE(QFileInfo::exists(creationTemporaryFile(dbPath())));
-    }
+TEST_P(InterruptedCreationTest, IsBuiltAgainAtTheNextStart)
+{
+    const char *point = GetParam();
+    QFile::remove(dbPath());
+    ASSERT_TRUE(interruptedAt(QString::fromLatin1(point), {QStringLiteral("create"), dbPath()}));
+    EXPECT_FALSE(QFileInfo::exists(dbPath())) << "nothing half-built under the database's name";
+    EXPECT_TRUE(QFileInfo::exists(creationTemporaryFile(dbPath())));
+
+    dialogs.messages.clear();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    const TDatabaseInfo info = readDatabaseInfo(dbPath());
+    EXPECT_EQ(info.version, QStringLiteral("37"));
+    EXPECT_EQ(info.userTables, int(schemaTables().size()));
+    EXPECT_FALSE(QFileInfo::exists(creationTemporaryFile(dbPath())));
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, InterruptedCreationTest,
+                         ::testing::Values("creation.file", "creation.tables", "creation.complete"));
 
 // The demo written without a file goes where the program opens its database, and a second one is
 // refused rather than mixed into it.
@@ -194,151 +141,49 @@ TEST_F(RecoveryTest, DemoWithoutAFileIsWrittenWhereTheProgramLooks)
 // data folder of their own: nothing else shares their engine, as after a
 // program killed with no other one running (a shared engine is
 // RecoveryEngine's case).
-TEST_F(RecoveryTest, KilledDatabaseToolNeverLeavesAHalfBuiltFile)
+class KilledDatabaseToolTest : public RecoveryTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(KilledDatabaseToolTest, NeverLeavesAHalfBuiltFile)
 {
     const QString tool = builtProgram("arenov-db");
     ASSERT_TRUE(QFileInfo::exists(tool));
     QTemporaryDir data;
     const QString file = data.filePath(QStringLiteral("outil/OBRIX.FDB"));
+    const char *command = GetParam();
     int completeFiles = 0;
     int absent = 0;
-    for (const char *command : {"create", "demo"}) {
-        for (const int delayMs : {60, 300, 900}) {
-            SCOPED_TRACE(QStringLiteral("%1 %2 ms").arg(QLatin1String(command)).arg(delayMs).toStdString());
-            QDir(QFileInfo(file).absolutePath()).removeRecursively();
-            {
-                QProcess p;
-                p.setProcessEnvironment(environmentFor(data.path()));
-                p.start(tool, {QString::fromLatin1(command), file});
-                ASSERT_TRUE(p.waitForStarted());
-                QThread::msleep(delayMs);
-                p.kill();
-                p.waitForFinished();
-            }
-            if (!QFileInfo::exists(file)) {
-                ++absent;
-            } else {
-                ++completeFiles;
-                // read here once no tool runs: never two engines on the file at once
-                const TDatabaseInfo info = readDatabaseInfo(file);
-                EXPECT_EQ(info.version, QStringLiteral("37"));
-                EXPECT_EQ(info.userTables, int(schemaTables().size()));
-            }
-            QFile::remove(file);
-            const TProgramRun again = runProgram(tool, {QStringLiteral("create"), file}, data.path(), 120000);
-            EXPECT_TRUE(again.ended) << "the next creation is not kept waiting";
-            EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
-            EXPECT_EQ(version(file), QStringLiteral("37"));
-            EXPECT_FALSE(QFileInfo::exists(creationTemporaryFile(file)));
+    for (const int delayMs : {60, 300, 900}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 ms").arg(QLatin1String(command)).arg(delayMs).toStdString());
+        QDir(QFileInfo(file).absolutePath()).removeRecursively();
+        {
+            QProcess p;
+            p.setProcessEnvironment(environmentFor(data.path()));
+            p.start(tool, {QString::fromLatin1(command), file});
+            ASSERT_TRUE(p.waitForStarted());
+            QThread::msleep(delayMs);
+            p.kill();
+            p.waitForFinished();
         }
-    }
-    EXPECT_EQ(completeFiles + absent, 6);
-}
-
-// A program killed while it held one of the engine's shared locks leaves
-// every process of the same data folder waiting on it, until they have all
-// ended. The next start waits for the engine a bounded time, then says why
-// and which programs keep it blocked, and ends; a running program still ends
-// at its exit unless its own work needs that lock; once they have all ended,
-// the start after works. This test program never uses those engines itself;
-// the cases run side by side, each in a data folder of its own.
-TEST(RecoveryEngine, LockLeftTakenByAKilledProgramIsToldAndOutlived)
-{
-    const QString peer = testProgram("arenov_startup_peer");
-    struct Case {
-        const char *region;   // its file in the lock folder
-        bool firstStart;      // the start that meets the lock is the one that creates its database
-        eStartUpEnd end;      // of that start
-        const char *opening;  // of its message
-        bool holderEndsAlone; // the running program still ends at its exit (its work does not need the lock)
-        QTemporaryDir data{};
-        QProcess holder{};
-        QProcess start{};
-    };
-    Case cases[] = {
-        {"fb_lock_*", false, eStartUpEnd::ConnectionFailed, "Connexion à la base de donnée impossible !", false},
-        {"fb12_trace", false, eStartUpEnd::ConnectionFailed, "Connexion à la base de donnée impossible !", true},
-        {"fb_user_mapping", true, eStartUpEnd::MissingDatabase, "Impossible de créer la base de données", true},
-    };
-    // in each folder a program that made its database and runs on
-    for (Case &c : cases) {
-        c.holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        c.holder.setProcessEnvironment(environmentFor(c.data.path()));
-        c.holder.start(peer, {QStringLiteral("120000"), QStringLiteral("1000"), QStringLiteral("--attendre")});
-    }
-    for (Case &c : cases) {
-        SCOPED_TRACE(c.region);
-        ASSERT_TRUE(c.holder.waitForStarted());
-        QByteArray said;
-        QElapsedTimer started;
-        started.start();
-        while (!said.contains("boucle") && c.holder.state() == QProcess::Running && started.elapsed() < 120000) {
-            c.holder.waitForReadyRead(1000);
-            said += c.holder.readAllStandardOutput();
-        }
-        ASSERT_TRUE(said.contains("boucle")) << said.constData();
-    }
-    // and another one, killed while it held the lock
-    for (Case &c : cases) {
-        SCOPED_TRACE(c.region);
-        const QString lockFolder = c.data.filePath(QStringLiteral("Firebird/lock/"));
-        const QStringList region = QDir(lockFolder).entryList({QLatin1String(c.region)}, QDir::Files);
-        ASSERT_EQ(region.size(), 1) << QDir(lockFolder).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
-        const TProgramRun killed =
-            runProgram(testProgram("arenov_interrupt_peer"),
-                       {QStringLiteral("engine-lock"), lockFolder + region.first()}, c.data.path(), 30000);
-        if (killed.exitCode == 3)
-            GTEST_SKIP() << "the engine's shared regions are not laid out as this test knows them";
-        ASSERT_TRUE(killed.crashed) << "stopped dead holding the lock";
-        if (c.firstStart) {
-            QFile ini(c.data.filePath(QStringLiteral("BDD/bdd.ini")));
-            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-            ini.write("[BDD]\r\nPATH=autre\r\n");
-        }
-    }
-
-    for (Case &c : cases)
-        startProgram(c.start, peer, {QStringLiteral("2000"), QStringLiteral("2000")}, c.data.path());
-    for (Case &c : cases) {
-        SCOPED_TRACE(c.region);
-        const TProgramRun blocked = finishProgram(c.start, 90000);
-        EXPECT_TRUE(blocked.ended) << "not kept waiting for ever";
-        EXPECT_EQ(blocked.exitCode, 1);
-        EXPECT_TRUE(blocked.out.contains(QStringLiteral("fin %1 1").arg(int(c.end)))) << blocked.out.toStdString();
-        EXPECT_TRUE(
-            blocked.out.contains(QStringLiteral("attente : Le moteur de base de données tarde à répondre, attente...")))
-            << blocked.out.toStdString();
-        EXPECT_TRUE(blocked.err.contains(QString::fromUtf8(c.opening))) << blocked.err.toStdString();
-        EXPECT_TRUE(blocked.err.contains(QStringLiteral("Le moteur de base de données ne répond pas depuis ")))
-            << blocked.err.toStdString();
-        EXPECT_TRUE(blocked.err.contains(QStringLiteral("(processus %1)").arg(c.holder.processId())))
-            << "names the program that keeps it blocked";
-    }
-
-    // the running programs at their exit; one frozen on the lock is ended as a user would
-    for (Case &c : cases)
-        c.holder.closeWriteChannel();
-    for (Case &c : cases) {
-        SCOPED_TRACE(c.region);
-        if (c.holderEndsAlone) {
-            EXPECT_TRUE(endOrKill(c.holder, 60000)) << "ends at its exit";
-            EXPECT_EQ(c.holder.exitCode(), 0);
+        if (!QFileInfo::exists(file)) {
+            ++absent;
         } else {
-            endOrKill(c.holder, 0);
+            ++completeFiles;
+            // read here once no tool runs: never two engines on the file at once
+            const TDatabaseInfo info = readDatabaseInfo(file);
+            EXPECT_EQ(info.version, QStringLiteral("37"));
+            EXPECT_EQ(info.userTables, int(schemaTables().size()));
         }
+        QFile::remove(file);
+        const TProgramRun again = runProgram(tool, {QStringLiteral("create"), file}, data.path(), 120000);
+        EXPECT_TRUE(again.ended) << "the next creation is not kept waiting";
+        EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+        EXPECT_EQ(version(file), QStringLiteral("37"));
+        EXPECT_FALSE(QFileInfo::exists(creationTemporaryFile(file)));
     }
-
-    // nobody holds the regions any more: the next start builds them anew
-    for (Case &c : cases)
-        startProgram(c.start, peer, {QStringLiteral("120000"), QStringLiteral("15000")}, c.data.path());
-    for (Case &c : cases) {
-        SCOPED_TRACE(c.region);
-        const TProgramRun next = finishProgram(c.start, 240000);
-        EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
-        EXPECT_TRUE(next.out.contains(QStringLiteral("fin %1 0").arg(int(eStartUpEnd::MainLoopEnded))))
-            << next.out.toStdString();
-    }
+    EXPECT_EQ(completeFiles + absent, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Commandes, KilledDatabaseToolTest, ::testing::Values("create", "demo"));
 
 // ---------------------------------------------------------------- upgrade
 
@@ -361,44 +206,49 @@ protected:
     }
 };
 
-TEST_F(UpgradeRecoveryTest, InterruptedUpgradeStartsAgainFromItsOwnBackup)
-{
-    struct {
-        const char *point; // killed the Nth time it is reached
-        bool columnLeft;   // the half-upgraded file already holds the new column
-    } cases[] = {
-        {"upgrade.marked:1", false},
-        {"upgrade.statement:1", true}, // right after the ALTER
-        {"upgrade.statement:2", true},
-        {"upgrade.scripts:1", true},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.point);
-        cleanFolders();
-        copyTemplateDatabase(dbPath());
-        prepareOldDatabase();
-        ASSERT_TRUE(interruptedAt(QString::fromLatin1(c.point), {QStringLiteral("upgrade")}));
-        ASSERT_EQ(backups().size(), 1);
-        const QString backup = bddFolder() + backups().first();
-        EXPECT_EQ(hasColumn(QStringLiteral("SPORTS"), QStringLiteral("NOUVELLE")), c.columnLeft);
-        EXPECT_EQ(version(), QStringLiteral("35"));
+struct TUpgradeInterruption {
+    const char *point; // killed the Nth time it is reached
+    bool columnLeft;   // the half-upgraded file already holds the new column
+};
 
-        dialogs.messages.clear();
-        EXPECT_EQ(run(), 0);
-        EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
-        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(version(), QStringLiteral("37"));
-        EXPECT_TRUE(hasColumn(QStringLiteral("SPORTS"), QStringLiteral("NOUVELLE")));
-        EXPECT_EQ(setting(QStringLiteral("V36")), QStringLiteral("deux"));
-        EXPECT_EQ(setting(QStringLiteral("AVANT")), QStringLiteral("1"));
-        EXPECT_EQ(backups(), QStringList{QFileInfo(backup).fileName()}) << "no backup of a half-upgraded file";
-        onDatabase(dbPath(), [&] {
-            EXPECT_FALSE(existApplicationParametre(upgradeInProgressKey()));
-            const QString logs = iAccessDB->getQueryStrListValue(QStringLiteral("SELECT DESCRIPTION FROM LOGS"), false);
-            EXPECT_TRUE(logs.contains(backup)) << "the log names the backup used";
-        });
-    }
+void PrintTo(const TUpgradeInterruption &c, std::ostream *os)
+{
+    *os << c.point;
 }
+
+class InterruptedUpgradeTest : public UpgradeRecoveryTest,
+                               public ::testing::WithParamInterface<TUpgradeInterruption> {};
+
+TEST_P(InterruptedUpgradeTest, StartsAgainFromItsOwnBackup)
+{
+    const TUpgradeInterruption &c = GetParam();
+    ASSERT_TRUE(interruptedAt(QString::fromLatin1(c.point), {QStringLiteral("upgrade")}));
+    ASSERT_EQ(backups().size(), 1);
+    const QString backup = bddFolder() + backups().first();
+    EXPECT_EQ(hasColumn(QStringLiteral("SPORTS"), QStringLiteral("NOUVELLE")), c.columnLeft);
+    EXPECT_EQ(version(), QStringLiteral("35"));
+
+    dialogs.messages.clear();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(version(), QStringLiteral("37"));
+    EXPECT_TRUE(hasColumn(QStringLiteral("SPORTS"), QStringLiteral("NOUVELLE")));
+    EXPECT_EQ(setting(QStringLiteral("V36")), QStringLiteral("deux"));
+    EXPECT_EQ(setting(QStringLiteral("AVANT")), QStringLiteral("1"));
+    EXPECT_EQ(backups(), QStringList{QFileInfo(backup).fileName()}) << "no backup of a half-upgraded file";
+    onDatabase(dbPath(), [&] {
+        EXPECT_FALSE(existApplicationParametre(upgradeInProgressKey()));
+        const QString logs = iAccessDB->getQueryStrListValue(QStringLiteral("SELECT DESCRIPTION FROM LOGS"), false);
+        EXPECT_TRUE(logs.contains(backup)) << "the log names the backup used";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, InterruptedUpgradeTest,
+                         ::testing::Values(TUpgradeInterruption{"upgrade.marked:1", false},
+                                           TUpgradeInterruption{"upgrade.statement:1", true}, // right after the ALTER
+                                           TUpgradeInterruption{"upgrade.statement:2", true},
+                                           TUpgradeInterruption{"upgrade.scripts:1", true}));
 
 TEST_F(UpgradeRecoveryTest, InterruptedUpgradeWhoseBackupIsGoneStopsTheStart)
 {
@@ -471,7 +321,10 @@ TEST_F(RecoveryTest, KilledBackupIsNeverTakenForABackup)
 
 // ---------------------------------------------------------------- handed-over database
 
-TEST_F(RecoveryTest, BadHandedOverDatabaseIsSetAsideAndTheCurrentOneStays)
+// One test per kind of bad file.
+class BadHandedOverTest : public RecoveryTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BadHandedOverTest, DatabaseIsSetAsideAndTheCurrentOneStays)
 {
     onDatabase(dbPath(), [] { setParametre(QStringLiteral("ORIGINE"), QStringLiteral("poste")); });
     const QString sdb = bddFolder() + QStringLiteral("OBRIX.SDB");
@@ -509,32 +362,34 @@ TEST_F(RecoveryTest, BadHandedOverDatabaseIsSetAsideAndTheCurrentOneStays)
          },
          QStringLiteral("le fichier reçu est un lien symbolique")},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        c.make();
-        dialogs.messages.clear();
-        EXPECT_EQ(run(), 0);
-        EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
-        EXPECT_FALSE(swapped);
-        ASSERT_EQ(dialogs.messages.size(), 1);
-        const QString message = dialogs.messages.first();
-        EXPECT_TRUE(message.startsWith(QStringLiteral("La base de données transmise par le poste central")));
-        EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(sdb));
-        const QStringList aside = filesOf(bddFolder(), QStringLiteral("*_refusee_OBRIX.SDB"));
-        ASSERT_EQ(aside.size(), 1);
-        EXPECT_TRUE(message.contains(aside.first()));
-        EXPECT_EQ(setting(QStringLiteral("ORIGINE")), QStringLiteral("poste"));
-        EXPECT_TRUE(setting(PARAM_POSTE_SATELLITE).isEmpty());
-        EXPECT_TRUE(leftovers().isEmpty()) << "the checked copy is gone";
+    ASSERT_LT(size_t(GetParam()), std::size(cases));
+    const auto &c = cases[GetParam()];
+    SCOPED_TRACE(c.name);
+    c.make();
+    dialogs.messages.clear();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
+    EXPECT_FALSE(swapped);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString message = dialogs.messages.first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("La base de données transmise par le poste central")));
+    EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(sdb));
+    const QStringList aside = filesOf(bddFolder(), QStringLiteral("*_refusee_OBRIX.SDB"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(message.contains(aside.first()));
+    EXPECT_EQ(setting(QStringLiteral("ORIGINE")), QStringLiteral("poste"));
+    EXPECT_TRUE(setting(PARAM_POSTE_SATELLITE).isEmpty());
+    EXPECT_TRUE(leftovers().isEmpty()) << "the checked copy is gone";
 
-        // the next start is an ordinary one
-        dialogs.messages.clear();
-        EXPECT_EQ(run(), 0);
-        EXPECT_TRUE(dialogs.messages.isEmpty());
-        QFile::remove(bddFolder() + aside.first());
-    }
+    // the next start is an ordinary one
+    dialogs.messages.clear();
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    QFile::remove(bddFolder() + aside.first());
 }
+
+INSTANTIATE_TEST_SUITE_P(Fichiers, BadHandedOverTest, ::testing::Range(0, 4));
 
 // ---------------------------------------------------------------- connection
 

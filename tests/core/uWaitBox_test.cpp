@@ -1,13 +1,27 @@
 #include "core/uWaitBox.h"
 #include "platform/FbEngineWait.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
+#include <atomic>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A box that tells the engine call when the wait has served it.
+class TServedWaitBox : public TNullWaitBox {
+public:
+    std::shared_ptr<std::atomic<bool>> served = std::make_shared<std::atomic<bool>>(false);
+    void processMessages() override
+    {
+        TNullWaitBox::processMessages();
+        *served = true;
+    }
+};
 
 // An engine call that keeps the program waiting shows the box, unless the work
 // in progress already shows its own (that one keeps its text and progress) or
@@ -23,9 +37,10 @@ TEST(EngineWaitBoxTest, LateEngineCallShowsTheBoxOnlyWhenNoneIsShown)
                           {"fenêtre de la sauvegarde", true, false},
                           {"appel d'un fil de travail", false, true}};
     fb::setEngineDeadline(20000);
+    fb::setEngineLateDelay(50);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TNullWaitBox box;
+        TServedWaitBox box;
         setWaitBox(&box);
         int made = 0;
         installEngineWaitBox([&made] { ++made; });
@@ -33,12 +48,19 @@ TEST(EngineWaitBoxTest, LateEngineCallShowsTheBoxOnlyWhenNoneIsShown)
             box.displayWaitingBox(QStringLiteral("Sauvegarde"), QStringLiteral("Copie de la base..."));
             box.setProgress(3, 10);
         }
-        const auto lateCall = [] { fb::runEngineCall([] { QThread::msleep(1400); }); };
+        *box.served = false;
         if (c.fromWorker) {
-            std::thread worker(lateCall);
+            // late for a few of the wait's tenths of a second: nothing there to wait for
+            std::thread worker([] { fb::runEngineCall([] { QThread::msleep(350); }); });
             worker.join();
         } else {
-            lateCall();
+            // late until the wait has served the box
+            fb::runEngineCall([served = box.served] {
+                QElapsedTimer bound;
+                bound.start();
+                while (!*served && bound.elapsed() < 10000)
+                    QThread::msleep(5);
+            });
         }
         if (c.fromWorker) {
             EXPECT_EQ(made, 0);
@@ -64,6 +86,7 @@ TEST(EngineWaitBoxTest, LateEngineCallShowsTheBoxOnlyWhenNoneIsShown)
         fb::setEngineWaitObserver({});
         setWaitBox(nullptr);
     }
+    fb::setEngineLateDelay(1000);
 }
 
 } // namespace

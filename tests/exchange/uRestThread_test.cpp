@@ -119,14 +119,15 @@ protected:
         p.nStartPage = startPage;
         return p;
     }
-    // The worker alone, its signals recorded on its own thread.
-    TRun runWorker(const TParamThread &p)
+    // The worker alone, its signals recorded on its own thread; timeoutMs 0 keeps the setting's.
+    TRun runWorker(const TParamThread &p, int timeoutMs = 0)
     {
         TRun run;
         std::mutex m;
         TRestThread worker(
             p, p.sAssociationNumec.isEmpty() ? TRestThread::serviceStructure() : TRestThread::serviceAssociation(),
             iAccessDB->localDB());
+        worker.setRequestTimeout(timeoutMs);
         QObject::connect(
             &worker, &TRestThread::DisplayLabel, &worker,
             [&](const QString &l) {
@@ -889,18 +890,23 @@ TEST_F(ImportTest, FuzzedPagesAreWrittenOnlyWholeAndNeverRemoveNorStampOtherwise
 
 TEST_F(ImportTest, APageThatNeverAnswersFailsAfterTheTimeOutAndSaysSo)
 {
-    // a time-out that a normal page never reaches, even on a loaded machine under the sanitizers
-    qputenv("ARENOV_WS_TIMEOUT", "3");
+    // a time-out that a normal page never reaches, even on a loaded machine: the sanitizers make
+    // a page of 300 students several times slower
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int timeOutMs = 3000;
+#else
+    constexpr int timeOutMs = 1000;
+#endif
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 600,
               {{QStringLiteral("slow_page"), 2}, {QStringLiteral("slow_ms"), 5000}});
     linkOldStudent();
-    const TRun run = runWorker(param());
-    qunsetenv("ARENOV_WS_TIMEOUT");
+    const TRun run = runWorker(param(), timeOutMs);
     EXPECT_EQ(run.result, -1);
     EXPECT_EQ(FGlobalErrorText, QStringLiteral("La page 2 sur 2 de la liste des élèves n'a pas pu être lue :\r\n"
-                                               "Le serveur 127.0.0.1 n'a pas répondu dans le délai de 3 s : la "
-                                               "requête a été abandonnée."));
-    EXPECT_EQ(asked().mid(0, 3), (QStringList{"S1:-", "S1:1", "S1:2"}));
+                                               "Le serveur 127.0.0.1 n'a pas répondu dans le délai de %1 s : la "
+                                               "requête a été abandonnée.")
+                                    .arg(timeOutMs / 1000));
+    EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1", "S1:2", "S1:2", "S1:2"})) << "the page tried three times";
     EXPECT_FALSE(stamped());
     EXPECT_TRUE(oldStudentLinked());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 300 - sansGenre(300)) << "the first page stays";

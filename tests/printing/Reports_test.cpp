@@ -691,7 +691,10 @@ QStringList decodedBarCodes(const QString &png)
     return codes;
 }
 
-class BibSheetsTest : public TInscriptionsTest, public TInscriptionsMemory {
+// One sheet model a test: the models spread over the test's shards.
+class BibSheetsTest : public TInscriptionsTest,
+                      public TInscriptionsMemory,
+                      public ::testing::WithParamInterface<QString> {
 protected:
     void SetUp() override
     {
@@ -707,65 +710,66 @@ protected:
     }
 };
 
-TEST_F(BibSheetsTest, EachSheetHoldsItsStickersAndEveryBarCodeReadsItsBib)
+TEST_P(BibSheetsTest, EachSheetHoldsItsStickersAndEveryBarCodeReadsItsBib)
 {
     constexpr int SHEETS = 2;
-    const QStringList models = {DOSSARDS_PRINT_FILENAME_MODELE_X2, DOSSARDS_PRINT_FILENAME_MODELE_X4,
-                                DOSSARDS_PRINT_FILENAME_MODELE_X6, DOSSARDS_PRINT_FILENAME_MODELE_X8,
-                                DOSSARDS_PRINT_FILENAME_MODELE_X14};
     TdatamodPrintDossard &m = datamodPrintDossard();
-    for (const QString &model : models) {
-        const int perSheet = QRegularExpression(QStringLiteral("_x(\\d+)")).match(model).captured(1).toInt();
-        l->list.clear();
-        QStringList bibs; // in sticker order: the bibs sort by number
-        for (int i = 0; i < perSheet * SHEETS; ++i) {
-            // four and five digits, as athletics and climbing number them
-            const int bib = i % 2 ? 99999 - i : 1001 + i;
-            rInscription &r = add(QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("F"), 1, 1);
-            r.common.dossard = bib;
-            r.eleve.nom = kEleve.section(QLatin1Char(' '), 0, 0);
-            r.eleve.prenom = kEleve.section(QLatin1Char(' '), 1);
-            r.eleve.association.nom = kAssociation;
-            r.eleve.association.sigle = kSigle;
-            r.eleve.etablissement.ville = kVille;
-            r.eleve.licence.numero = QStringLiteral("L2025000123");
-            bibs << QString::number(bib);
+    const QString model = GetParam();
+    const int perSheet = QRegularExpression(QStringLiteral("_x(\\d+)")).match(model).captured(1).toInt();
+    l->list.clear();
+    QStringList bibs; // in sticker order: the bibs sort by number
+    for (int i = 0; i < perSheet * SHEETS; ++i) {
+        // four and five digits, as athletics and climbing number them
+        const int bib = i % 2 ? 99999 - i : 1001 + i;
+        rInscription &r = add(QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("F"), 1, 1);
+        r.common.dossard = bib;
+        r.eleve.nom = kEleve.section(QLatin1Char(' '), 0, 0);
+        r.eleve.prenom = kEleve.section(QLatin1Char(' '), 1);
+        r.eleve.association.nom = kAssociation;
+        r.eleve.association.sigle = kSigle;
+        r.eleve.etablissement.ville = kVille;
+        r.eleve.licence.numero = QStringLiteral("L2025000123");
+        bibs << QString::number(bib);
+    }
+    std::sort(bibs.begin(), bibs.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    for (bool withoutBarCode : {true, false}) {
+        SCOPED_TRACE(model.toStdString() + (withoutBarCode ? " sans code barre" : " avec code barre"));
+        m.printParticipantsDossards(*l, model, 0, pds_numero, withoutBarCode);
+        const TPreparedReport &pages = m.report.preparedPages();
+        EXPECT_TRUE(pages.overflows.isEmpty()) << pages.overflows.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(pages.pageCount(), SHEETS);
+        // read at 150 dpi: bars a hand scanner reads, not only a fine rendering
+        const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("dossards.pdf"));
+        const QString png = QDir(testDataFolder()).filePath(QStringLiteral("page"));
+        if (!withoutBarCode) {
+            ASSERT_TRUE(exportPreparedReportToPdf(pages, pdf));
+            QProcess ppm;
+            ppm.start(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf, png});
+            ASSERT_TRUE(ppm.waitForFinished(120000));
         }
-        std::sort(bibs.begin(), bibs.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
-        for (bool withoutBarCode : {true, false}) {
-            SCOPED_TRACE(model.toStdString() + (withoutBarCode ? " sans code barre" : " avec code barre"));
-            m.printParticipantsDossards(*l, model, 0, pds_numero, withoutBarCode);
-            const TPreparedReport &pages = m.report.preparedPages();
-            EXPECT_TRUE(pages.overflows.isEmpty()) << pages.overflows.join(QLatin1Char('\n')).toStdString();
-            ASSERT_EQ(pages.pageCount(), SHEETS);
-            // read at 150 dpi: bars a hand scanner reads, not only a fine rendering
-            const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("dossards.pdf"));
-            const QString png = QDir(testDataFolder()).filePath(QStringLiteral("page"));
-            if (!withoutBarCode) {
-                ASSERT_TRUE(exportPreparedReportToPdf(pages, pdf));
-                QProcess ppm;
-                ppm.start(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf, png});
-                ASSERT_TRUE(ppm.waitForFinished(120000));
-            }
-            for (int page = 0; page < SHEETS; ++page) {
-                const QStringList expected = bibs.mid(page * perSheet, perSheet);
-                QStringList printed;
-                for (const QString &t : pages.pageTexts(page))
-                    if (bibs.contains(t))
-                        printed << t;
-                EXPECT_EQ(printed.size(), perSheet) << "page " << page + 1;
-                if (withoutBarCode)
-                    continue;
-                QStringList codes;
-                for (const QString &bib : expected)
-                    codes << QStringLiteral("CODE-39:") + EncodeDossardBarCode(QString(), bib.toInt());
-                codes.sort();
-                EXPECT_EQ(decodedBarCodes(png + QStringLiteral("-%1.png").arg(page + 1)), codes) << "page " << page + 1;
-            }
-            closePreviews();
+        for (int page = 0; page < SHEETS; ++page) {
+            const QStringList expected = bibs.mid(page * perSheet, perSheet);
+            QStringList printed;
+            for (const QString &t : pages.pageTexts(page))
+                if (bibs.contains(t))
+                    printed << t;
+            EXPECT_EQ(printed.size(), perSheet) << "page " << page + 1;
+            if (withoutBarCode)
+                continue;
+            QStringList codes;
+            for (const QString &bib : expected)
+                codes << QStringLiteral("CODE-39:") + EncodeDossardBarCode(QString(), bib.toInt());
+            codes.sort();
+            EXPECT_EQ(decodedBarCodes(png + QStringLiteral("-%1.png").arg(page + 1)), codes) << "page " << page + 1;
         }
+        closePreviews();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modeles, BibSheetsTest,
+                         ::testing::Values(DOSSARDS_PRINT_FILENAME_MODELE_X2, DOSSARDS_PRINT_FILENAME_MODELE_X4,
+                                           DOSSARDS_PRINT_FILENAME_MODELE_X6, DOSSARDS_PRINT_FILENAME_MODELE_X8,
+                                           DOSSARDS_PRINT_FILENAME_MODELE_X14));
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
 #include <thread>
 
 namespace {
@@ -16,14 +18,29 @@ QJsonObject readJson(const std::string &body)
     return QJsonDocument::fromJson(QByteArray::fromStdString(body)).object();
 }
 
-// With its charset the answer is not compressed: the library would pick its
-// slowest compression, which would then weigh on every timing of the tests.
 const char *const kJsonType = "application/json; charset=utf-8";
+
+// The body as it is, never compressed: the library compresses a text answer (a type of "text/", or
+// "application/json" without its charset) with its slowest setting, which would weigh on every
+// timing of the tests, a fuzzed page of 200 kB most.
+void setContent(httplib::Response &res, std::string body, const std::string &type)
+{
+    if (body.empty()) {
+        res.set_content(body, type);
+        return;
+    }
+    // a provider of known length is sent as it is
+    const auto content = std::make_shared<const std::string>(std::move(body));
+    res.set_content_provider(content->size(), type, [content](size_t offset, size_t length, httplib::DataSink &sink) {
+        sink.write(content->data() + offset, length);
+        return true;
+    });
+}
 
 void replyJson(httplib::Response &res, const QJsonValue &value)
 {
     const QJsonDocument doc = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-    res.set_content(doc.toJson(QJsonDocument::Compact).toStdString(), "application/json");
+    setContent(res, doc.toJson(QJsonDocument::Compact).toStdString(), "application/json");
 }
 
 // The text of any JSON value, scalars included.
@@ -207,12 +224,12 @@ void TStandInServer::service(const httplib::Request &req, httplib::Response &res
     const TStandInService *s = findStandInService(QString::fromStdString(req.matches[1].str()));
     if (!s) {
         res.status = 404;
-        res.set_content(kHtmlPage, "text/html; charset=utf-8");
+        setContent(res, kHtmlPage, "text/html; charset=utf-8");
         return;
     }
     if (QString::fromStdString(req.method) != s->method) {
         res.status = 405;
-        res.set_content(kHtmlPage, "text/html; charset=utf-8");
+        setContent(res, kHtmlPage, "text/html; charset=utf-8");
         return;
     }
     reply(nextAnswer(*s, fields), res);
@@ -242,7 +259,7 @@ void TStandInServer::reply(const QJsonObject &answer, httplib::Response &res)
                                  [](size_t, size_t, httplib::DataSink &) { return false; });
         return;
     }
-    res.set_content(body, type);
+    setContent(res, std::move(body), type);
 }
 
 void TStandInServer::file(const httplib::Request &req, httplib::Response &res)
@@ -253,7 +270,7 @@ void TStandInServer::file(const httplib::Request &req, httplib::Response &res)
         auto it = FFiles.find(req.path);
         if (it == FFiles.end()) {
             res.status = 404;
-            res.set_content(kHtmlPage, "text/html; charset=utf-8");
+            setContent(res, kHtmlPage, "text/html; charset=utf-8");
             return;
         }
         f = it->second;

@@ -1,8 +1,9 @@
 // The program's start-up in a process of its own, on the real engine of
 // $ARENOV_DATA, with waits short enough for a test:
-//   arenov_startup_peer DEADLINE_MS SHUTDOWN_MS [--attendre]
+//   arenov_startup_peer DEADLINE_MS SHUTDOWN_MS [--retard=MS] [--attendre]
 // DEADLINE_MS is how long an engine call may keep it waiting, SHUTDOWN_MS how
-// long the engine may take to end at its exit. With --attendre it stays in its
+// long the engine may take to end at its exit, --retard=MS when a call counts
+// as late (the wait box shows). With --attendre it stays in its
 // message loop (saying "boucle") until its standard input closes. Messages go
 // to the standard error, as the default dialog service writes them; the wait
 // box's texts ("attente : ...") and the end ("fin END CODE") to the standard
@@ -52,6 +53,9 @@ int main(int argc, char **argv)
         return 2;
     fb::setEngineDeadline(args.at(0).toInt());
     const int shutdownMs = args.at(1).toInt();
+    for (const QString &a : args)
+        if (a.startsWith(QLatin1String("--retard=")))
+            fb::setEngineLateDelay(a.mid(9).toInt());
     TPrintedWaitBox box;
     setWaitBox(&box);
     installEngineWaitBox();
