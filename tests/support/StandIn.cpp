@@ -106,6 +106,8 @@ QByteArray TStandIn::control(const char *method, const QString &path, const QJso
     // the stand-ins that show a bad certificate on purpose are still driven
     client.set_ca_cert_path(QFile::encodeName(authorityFile()).constData());
     client.enable_server_certificate_verification(FCertificat == sc_Valide);
+    // a request written in two pieces would otherwise wait for the delayed acknowledgement
+    client.set_tcp_nodelay(true);
     const std::string p = path.toStdString();
     const httplib::Result r =
         std::strcmp(method, "GET") == 0
