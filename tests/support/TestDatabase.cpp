@@ -9,16 +9,38 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <memory>
+
+namespace {
+
+// Where the tests' throw-away data goes: a file system in memory when the machine has one with
+// room to spare, since one on disk journals and writes back databases that live a few milliseconds.
+// A TMPDIR set by whoever runs the tests is kept.
+QString scratchFolder()
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    if (qEnvironmentVariableIsSet("TMPDIR") || !QFileInfo(memory).isWritable())
+        return QDir::tempPath();
+    const QStorageInfo volume(memory);
+    constexpr qint64 kRoom = qint64(1) << 30;
+    if (volume.isValid() && volume.isReady() && !volume.isReadOnly() && volume.fileSystemType() == "tmpfs" &&
+        volume.bytesAvailable() >= kRoom)
+        return memory;
+    return QDir::tempPath();
+}
+
+} // namespace
 
 QString testDataFolder()
 {
     static std::unique_ptr<QTemporaryDir> dir;
     if (!dir) {
-        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/arenov-test-XXXXXX"));
+        dir = std::make_unique<QTemporaryDir>(scratchFolder() + QStringLiteral("/arenov-test-XXXXXX"));
         qputenv("ARENOV_DATA", QFile::encodeName(dir->path()));
         // Each test attaches to a small database of its own and leaves it: a page cache and a
         // lock table sized for a championship only cost the mapping and unmapping of their memory.
