@@ -50,15 +50,17 @@ int checkConcours(const std::array<int, 24> &epreuves, const TEpreuveConcours (&
         if (n > TAthlePleinAirCheckEquipes::getCotationsEpreuvesMax())
             trop += QString::fromUtf8(e.nom) + QLatin1Char(' ');
     }
-    const QString nom = QString::fromUtf8(famille);
+    // the explanations are built only when asked: the team search judges many sets without one
+    const auto nom = [famille] { return QString::fromUtf8(famille); };
     if (!trop.isEmpty()) {
-        setDescription(description,
-                       nom + QStringLiteral(" (") + trop + QStringLiteral(") : trop de cotations dans les épreuves"));
+        if (description)
+            *description =
+                nom() + QStringLiteral(" (") + trop + QStringLiteral(") : trop de cotations dans les épreuves");
         return tp_Incorrecte;
     }
     if (distinctes < 2) {
         if (description) {
-            QString s = nom + QStringLiteral(" : le nombre d'épreuves différentes (") + QString::number(distinctes) +
+            QString s = nom() + QStringLiteral(" : le nombre d'épreuves différentes (") + QString::number(distinctes) +
                         QStringLiteral(", minimum = 2) n'est pas suffisant avec les cotations du groupe");
             for (const TEpreuveConcours &e : liste)
                 if (epreuves[size_t(e.epreuve)] == 0)
@@ -68,8 +70,9 @@ int checkConcours(const std::array<int, 24> &epreuves, const TEpreuveConcours (&
         return tp_Incomplete;
     }
     if (total < nMin || total > nMax) {
-        setDescription(description, nom + QStringLiteral(" : le nombre de cotations (") + QString::number(total) +
-                                        QStringLiteral(") dans le groupe n'est pas correct !"));
+        if (description)
+            *description = nom() + QStringLiteral(" : le nombre de cotations (") + QString::number(total) +
+                           QStringLiteral(") dans le groupe n'est pas correct !");
         return tp_Incorrecte;
     }
     return tp_Correct;
@@ -226,8 +229,9 @@ int TAthlePleinAirPointage::checkGroupeEpreuve(const TComptes &c, QString *descr
         return tp_Incorrecte;
     }
     if (total < FGroupeMin || total > FGroupeMax) {
-        setDescription(description, QStringLiteral("COURSES : le nombre de cotations (") + QString::number(total) +
-                                        QStringLiteral(") dans le groupe n'est pas correct !"));
+        if (description)
+            *description = QStringLiteral("COURSES : le nombre de cotations (") + QString::number(total) +
+                           QStringLiteral(") dans le groupe n'est pas correct !");
         return tp_Incorrecte;
     }
     if (groupes < 2) {
@@ -294,9 +298,9 @@ int TAthlePleinAirPointage::checkRelais(QString *description) const
 {
     for (int m : FRelaisMembres)
         if (FParGroupe[size_t(m)][TOTAL] == 0) {
-            setDescription(description, QStringLiteral("RELAIS : le membre du relais (numec = ") +
-                                            FMembres[size_t(m)].numec +
-                                            QStringLiteral(") n'a pas de cotations dans un autre groupe"));
+            if (description)
+                *description = QStringLiteral("RELAIS : le membre du relais (numec = ") + FMembres[size_t(m)].numec +
+                               QStringLiteral(") n'a pas de cotations dans un autre groupe");
             return tp_Incomplete;
         }
     return tp_Correct;

@@ -184,8 +184,18 @@ struct TPlain {
     bool coupee = false;
     std::vector<int> meilleur;
     std::vector<std::pair<std::vector<int>, int>> ameliorations;
+    // one set per depth, sized before the traversal: it allocates nothing on its way
+    std::vector<std::vector<int>> sansParNiveau;
 
-    void search(const std::vector<int> &set, int total)
+    void run(const std::vector<int> &liste, int total)
+    {
+        sansParNiveau.assign(liste.size() + 1, {});
+        for (std::vector<int> &sans : sansParNiveau)
+            sans.reserve(liste.size());
+        search(liste, total, 0);
+    }
+
+    void search(const std::vector<int> &set, int total, size_t niveau)
     {
         if (++iterations > TAthlePleinAirRecherche::ITERATIONS_MAX) {
             coupee = true;
@@ -208,9 +218,10 @@ struct TPlain {
                 return;
             }
             if (best < total) {
-                std::vector<int> sans = set;
+                std::vector<int> &sans = sansParNiveau[niveau];
+                sans.assign(set.begin(), set.end());
                 sans.erase(sans.begin() + long(i));
-                search(sans, total - pointage.points(set[i]));
+                search(sans, total - pointage.points(set[i]), niveau + 1);
             }
         }
     }
@@ -246,11 +257,11 @@ TEST(AthlePleinAirRechercheTest, SameTeamAsThePlainTraversal)
             liste[size_t(i)] = i;
         std::stable_sort(liste.begin(), liste.end(),
                          [&](int a, int b) { return pointage.points(a) > pointage.points(b); });
-        TPlain plain{pointage, 0, 0, false, {}, {}};
+        TPlain plain{pointage, 0, 0, false, {}, {}, {}};
         int total = 0;
         for (int i : liste)
             total += pointage.points(i);
-        plain.search(liste, total);
+        plain.run(liste, total);
         if (plain.coupee)
             continue;
         ++comparees;
