@@ -24,12 +24,11 @@ set(ARENOV_UNITY_ALONE
     src/exchange/dmApiRestChampionnat.cpp
     src/printing/dmClassement.cpp
     src/printing/dmPrintProgrammePrevisionnel.cpp
-    src/sports/racket/rules/rgRaquettesPoules.cpp)
+    )
 
 # Targets still compiled one object per source: their files declare local helpers and constants
 # under the same names (rowOf, NONE, D1…), to be renamed before they share units.
 set(ARENOV_UNITY_TARGETS_ALONE
-    arenov_sport_racket
     tests_exchange
     tests_printing)
 

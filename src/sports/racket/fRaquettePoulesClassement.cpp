@@ -17,7 +17,7 @@
 
 namespace {
 
-recRaquettePouleClassement *rowOf(PVirtualNode node)
+recRaquettePouleClassement *rowOfPouleClassement(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<recRaquettePouleClassement>(node);
 }
@@ -39,7 +39,7 @@ public:
     TFormRaquettesPoulesClassement *form = nullptr;
     QString getValue() override
     {
-        recRaquettePouleClassement *row = rowOf(node());
+        recRaquettePouleClassement *row = rowOfPouleClassement(node());
         return row ? QString::number(valeurLigne(*row, column())) : QString();
     }
     void setValue(const QString &s) override { form->ecrireValeur(node(), column(), s); }
@@ -88,15 +88,15 @@ TFormRaquettesPoulesClassement::TFormRaquettesPoulesClassement(QWidget *parent) 
     connect(btnPrintClassementFinal, &QPushButton::clicked, this, [this] { btnPrintClassementFinalClick(); });
 
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        const recRaquettePouleClassement *row = rowOf(node);
+        const recRaquettePouleClassement *row = rowOfPouleClassement(node);
         return row ? cellText(*row, column) : QString();
     };
     vstListe->OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
-        return compare(*rowOf(a), *rowOf(b), column);
+        return compare(*rowOfPouleClassement(a), *rowOfPouleClassement(b), column);
     };
     vstListe->OnBeforeCellPaint = [this](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column,
                                          const QRect &rect) {
-        const recRaquettePouleClassement *row = rowOf(node);
+        const recRaquettePouleClassement *row = rowOfPouleClassement(node);
         if (!row)
             return;
         if (column == COL_POULE_CLASSEMENT_FINAL)
@@ -105,7 +105,7 @@ TFormRaquettesPoulesClassement::TFormRaquettesPoulesClassement(QWidget *parent) 
             painter.fillRect(rect, raquetteColor(tree, node, row->poule.numero));
     };
     vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
-        const recRaquettePouleClassement *row = rowOf(node);
+        const recRaquettePouleClassement *row = rowOfPouleClassement(node);
         if (row && column == COL_CONSOLANTE && row->poule.consolante <= 0)
             fontCellWithColorAndStyle(painter, ligthGrayColor(), 0);
     };
@@ -292,7 +292,7 @@ void TFormRaquettesPoulesClassement::editerLigneCourante(int column)
 
 bool TFormRaquettesPoulesClassement::ecrireValeur(PVirtualNode node, int column, const QString &sText)
 {
-    recRaquettePouleClassement *row = rowOf(node);
+    recRaquettePouleClassement *row = rowOfPouleClassement(node);
     if (!row || !isCorrectSelectIdentifiants() || !isEditable(column))
         return false;
     // letters store 0

@@ -1,6 +1,7 @@
 #include "sports/racket/fRaquettePoulesDispatch.h"
 
 #include "core/aResultats.h"
+#include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uSession.h"
 #include "rules/uEpreuvesParametres.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-constexpr int NONE = -9999;
-
-recRaquettePouleDispatch *rowOf(PVirtualNode node)
+recRaquettePouleDispatch *rowOfPouleDispatch(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<recRaquettePouleDispatch>(node);
 }
@@ -38,7 +37,7 @@ public:
     TFormRaquettePoulesDispatch *form = nullptr;
     QString getValue() override
     {
-        const recRaquettePouleDispatch *row = rowOf(node());
+        const recRaquettePouleDispatch *row = rowOfPouleDispatch(node());
         if (!row)
             return {};
         return column() == COL_POULE_NIVEAU ? row->participants.niveau : QString::number(valeurEntiere(*row, column()));
@@ -86,20 +85,20 @@ TFormRaquettePoulesDispatch::TFormRaquettePoulesDispatch(QWidget *parent) : TFor
     connect(btnParticipants, &QPushButton::clicked, this, [this] { btnParticipantsClick(); });
 
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        const recRaquettePouleDispatch *row = rowOf(node);
+        const recRaquettePouleDispatch *row = rowOfPouleDispatch(node);
         return row ? cellText(*row, column) : QString();
     };
     vstListe->OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
-        return compare(*rowOf(a), *rowOf(b), column);
+        return compare(*rowOfPouleDispatch(a), *rowOfPouleDispatch(b), column);
     };
     vstListe->OnBeforeCellPaint = [this](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column,
                                          const QRect &rect) {
-        const recRaquettePouleDispatch *row = rowOf(node);
+        const recRaquettePouleDispatch *row = rowOfPouleDispatch(node);
         if (row && column == COL_POULE_NUMERO && row->poule > 0)
             painter.fillRect(rect, raquetteColor(tree, node, row->poule));
     };
     vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
-        const recRaquettePouleDispatch *row = rowOf(node);
+        const recRaquettePouleDispatch *row = rowOfPouleDispatch(node);
         if (row && ((column == COL_POULE_NUMERO && row->poule <= 0) || (column == COL_POULE_ORDRE && row->ordre <= 0)))
             fontCellWithColorAndStyle(painter, ligthGrayColor(), 0);
     };
@@ -155,7 +154,7 @@ TFormRaquettePoulesDispatch::TFormRaquettePoulesDispatch(QWidget *parent) : TFor
         }
     };
     vstListe->OnNodeDblClick = [this](TVirtualStringTree *, PVirtualNode node, int) {
-        const recRaquettePouleDispatch *row = rowOf(node);
+        const recRaquettePouleDispatch *row = rowOfPouleDispatch(node);
         if (!row)
             return;
         QStringList lignes;
@@ -300,7 +299,7 @@ int TFormRaquettePoulesDispatch::compare(const recRaquettePouleDispatch &a, cons
 
 bool TFormRaquettePoulesDispatch::ecrireValeur(PVirtualNode node, int column, const QString &sText)
 {
-    recRaquettePouleDispatch *row = rowOf(node);
+    recRaquettePouleDispatch *row = rowOfPouleDispatch(node);
     if (!row || !isCorrectSelectIdentifiants())
         return false;
     const bool niveau = column == COL_POULE_NIVEAU;
@@ -354,14 +353,14 @@ void TFormRaquettePoulesDispatch::btnDispatcheClick()
 {
     if (!canEditData(true))
         return;
-    int nCompetition = NONE;
+    int nCompetition = EMPTY_INT_ID;
     if (!perimetreCompetition(nCompetition))
         return;
     bool bPartielle = false;
     if (nCompetition > 0) {
         bool bPlaces = false, bNonPlaces = false;
         for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
-            const recRaquettePouleDispatch *row = rowOf(n);
+            const recRaquettePouleDispatch *row = rowOfPouleDispatch(n);
             (row->poule > 0 && row->ordre > 0 ? bPlaces : bNonPlaces) = true;
         }
         if (bPlaces && bNonPlaces) {
@@ -387,7 +386,7 @@ QStringList TFormRaquettePoulesDispatch::detailPoulesLignes() const
 {
     TRaquettesPoulesDetails details;
     for (PVirtualNode n = vstListe->GetFirstVisible(); n; n = vstListe->GetNextVisible(n)) {
-        const recRaquettePouleDispatch *row = rowOf(n);
+        const recRaquettePouleDispatch *row = rowOfPouleDispatch(n);
         details.add(row->poule, row->participants.association.sigle, row->participants.association.nom,
                     row->participants.territoire.sigle, row->participants.territoire.nom);
     }
@@ -413,6 +412,6 @@ void TFormRaquettePoulesDispatch::btnParticipantsClick()
 void TFormRaquettePoulesDispatch::refreshData()
 {
     iInscriptionsRaquettes.reset();
-    can_edit_data = NONE;
+    can_edit_data = EMPTY_INT_ID;
     fillParticipants();
 }

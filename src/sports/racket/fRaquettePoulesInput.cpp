@@ -21,14 +21,12 @@ TFormRaquettePouleInput *igFormRaquettesPoulesMatchs = nullptr;
 
 namespace {
 
-constexpr int NONE = -9999;
-
-recRaquettePouleMatch *rowOf(PVirtualNode node)
+recRaquettePouleMatch *rowOfPouleMatch(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<recRaquettePouleMatch>(node);
 }
 
-QString cote(const recRaquettePouleMatchParticipant &p)
+QString cotePouleMatch(const recRaquettePouleMatchParticipant &p)
 {
     return p.description + QStringLiteral("[%1]").arg(p.ordre) +
            TFormRaquettesBase::associationLignes(p.association.sigle, p.association.nom, p.association.ville);
@@ -68,15 +66,15 @@ TFormRaquettePouleInput::TFormRaquettePouleInput(QWidget *parent) : TFormRaquett
     connect(MnuPrintFeuilleMatch, &QAction::triggered, this, [this] { MnuPrintFeuilleMatchClick(); });
 
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        const recRaquettePouleMatch *row = rowOf(node);
+        const recRaquettePouleMatch *row = rowOfPouleMatch(node);
         return row ? cellText(*row, column) : QString();
     };
     vstListe->OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
-        return compare(*rowOf(a), *rowOf(b), column);
+        return compare(*rowOfPouleMatch(a), *rowOfPouleMatch(b), column);
     };
     vstListe->OnBeforeCellPaint = [this](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column,
                                          const QRect &rect) {
-        const recRaquettePouleMatch *row = rowOf(node);
+        const recRaquettePouleMatch *row = rowOfPouleMatch(node);
         if (!row)
             return;
         const bool odd = isVstListOddLine(tree, node);
@@ -104,7 +102,7 @@ TFormRaquettePouleInput::TFormRaquettePouleInput(QWidget *parent) : TFormRaquett
         }
     };
     vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
-        const recRaquettePouleMatch *row = rowOf(node);
+        const recRaquettePouleMatch *row = rowOfPouleMatch(node);
         if (!row)
             return;
         if ((column == COL_POULE_MATCH_VICTOIRE_P1 && row->participants.p1.etat > 0) ||
@@ -241,7 +239,7 @@ void TFormRaquettePouleInput::calculatePoulesRencontres(int nCompetition)
 
 void TFormRaquettePouleInput::btnDispatcheClick()
 {
-    int nCompetition = NONE;
+    int nCompetition = EMPTY_INT_ID;
     if (!perimetreCompetition(nCompetition))
         return;
     if (MessageDlg(
@@ -253,7 +251,7 @@ void TFormRaquettePouleInput::btnDispatcheClick()
 
 void TFormRaquettePouleInput::AdaptFrameData(PVirtualNode node)
 {
-    const recRaquettePouleMatch *row = rowOf(node);
+    const recRaquettePouleMatch *row = rowOfPouleMatch(node);
     if (!row || !iInscriptionsRaquettes) {
         framePerformancesSets->clear();
         return;
@@ -275,7 +273,7 @@ void TFormRaquettePouleInput::fillFrame(const recRaquettePouleMatch &row, TInscr
 
 void TFormRaquettePouleInput::avancerMatch(PVirtualNode node)
 {
-    recRaquettePouleMatch *row = rowOf(node);
+    recRaquettePouleMatch *row = rowOfPouleMatch(node);
     if (!row)
         return;
     if (vstListe->FocusedNode() != node)
@@ -290,7 +288,7 @@ void TFormRaquettePouleInput::avancerMatch(PVirtualNode node)
 void TFormRaquettePouleInput::recalculateCurrentNiveauMatchsPoints(TInscription *p1, TInscription *p2)
 {
     PVirtualNode node = vstListe->FocusedNode();
-    recRaquettePouleMatch *row = rowOf(node);
+    recRaquettePouleMatch *row = rowOfPouleMatch(node);
     if (!row || !p1 || !p2)
         return;
     const recGetPouleMatchPoints r =
@@ -311,7 +309,7 @@ void TFormRaquettePouleInput::MnuPrintPoulesClick()
 
 void TFormRaquettePouleInput::mnuPrintPoulesMatchsClick()
 {
-    int nCompetition = NONE;
+    int nCompetition = EMPTY_INT_ID;
     if (!perimetreCompetition(nCompetition))
         return;
     nouveauModule().printPoulesMatchs(*iInscriptionsRaquettes, nCompetition);
@@ -324,7 +322,7 @@ void TFormRaquettePouleInput::MnuPrintEcheancierClick()
         QStringLiteral("Trier par Numéro de match"), true);
     if (ordre == pi_aucune)
         return;
-    int nCompetition = NONE;
+    int nCompetition = EMPTY_INT_ID;
     if (!perimetreCompetition(nCompetition))
         return;
     nouveauModule().printPoulesMatchsEcheancier(*iInscriptionsRaquettes, nCompetition, ordre == pi_courante ? 1 : 2);
@@ -350,13 +348,13 @@ QString TFormRaquettePouleInput::cellText(const recRaquettePouleMatch &row, int 
     case COL_POULE_MATCH_ORDRE:
         return QString::number(row.match);
     case COL_POULE_MATCH_P1:
-        return cote(row.participants.p1);
+        return cotePouleMatch(row.participants.p1);
     case COL_POULE_MATCH_VICTOIRE_P1:
         return etatOuVictoire(row.participants.p1.etat, row.participants.p1.victoire);
     case COL_POULE_MATCH_VICTOIRE_P2:
         return etatOuVictoire(row.participants.p2.etat, row.participants.p2.victoire);
     case COL_POULE_MATCH_P2:
-        return cote(row.participants.p2);
+        return cotePouleMatch(row.participants.p2);
     case COL_POULE_MATCH_AVANCEMENT:
         return raquetteAvancementToStr(row.avancement);
     default:

@@ -1,5 +1,6 @@
 #include "sports/racket/fRaquettePreTourInput.h"
 
+#include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/frRaquettePerformances.h"
@@ -10,12 +11,6 @@
 #include <QPushButton>
 
 TFormRaquettesPreTourInput *igFormRaquettesPreTourInput = nullptr;
-
-namespace {
-
-constexpr int NONE = -9999;
-
-} // namespace
 
 TFormRaquettesPreTourInput::TFormRaquettesPreTourInput(QWidget *parent) : TFormRaquettePouleInput(parent)
 {
@@ -61,7 +56,7 @@ void TFormRaquettesPreTourInput::fillParticipants()
     vstListe->BeginUpdate();
     for (const auto &m : manager->pre_tour->matchs) {
         recRaquettePouleMatch row;
-        row.poule = NONE;
+        row.poule = EMPTY_INT_ID;
         row.match = m->numero;
         row.avancement = m->avancement;
         sErreur = remplirCotes(row, *m, *journee);

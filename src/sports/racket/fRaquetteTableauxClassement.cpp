@@ -12,7 +12,7 @@
 
 namespace {
 
-recRaquetteTableauClassement *rowOf(PVirtualNode node)
+recRaquetteTableauClassement *rowOfTableauClassement(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<recRaquetteTableauClassement>(node);
 }
@@ -23,7 +23,7 @@ public:
     bool priorite = false;
     QString getValue() override
     {
-        const recRaquetteTableauClassement *row = rowOf(node());
+        const recRaquetteTableauClassement *row = rowOfTableauClassement(node());
         return row ? QString::number(priorite ? row->classement.priorite : row->classement.manuel) : QString();
     }
     void setValue(const QString &s) override { form->ecrireValeur(node(), s); }
@@ -56,15 +56,15 @@ TFormRaquettesTableauClassement::TFormRaquettesTableauClassement(QWidget *parent
     connect(btnPrintClassementFinal, &QPushButton::clicked, this, [this] { btnPrintClassementFinalClick(); });
 
     vstListe->OnGetText = [](TVirtualStringTree *, PVirtualNode node, int column) {
-        const recRaquetteTableauClassement *row = rowOf(node);
+        const recRaquetteTableauClassement *row = rowOfTableauClassement(node);
         return row ? cellText(*row, column) : QString();
     };
     vstListe->OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
-        return compare(*rowOf(a), *rowOf(b), column);
+        return compare(*rowOfTableauClassement(a), *rowOfTableauClassement(b), column);
     };
     vstListe->OnBeforeCellPaint = [](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int,
                                      const QRect &rect) {
-        if (const recRaquetteTableauClassement *row = rowOf(node))
+        if (const recRaquetteTableauClassement *row = rowOfTableauClassement(node))
             painter.fillRect(rect, couleurPlaceFinale(tree, node, row->classement.manuel > 0));
     };
     vstListe->OnEditing = [](TVirtualStringTree *, PVirtualNode, int column, bool &allowed) {
@@ -159,7 +159,7 @@ void TFormRaquettesTableauClassement::mnuPrioriteClick()
 
 bool TFormRaquettesTableauClassement::ecrireValeur(PVirtualNode node, const QString &sText)
 {
-    recRaquetteTableauClassement *row = rowOf(node);
+    recRaquetteTableauClassement *row = rowOfTableauClassement(node);
     if (!row)
         return false;
     // letters count as 0: no place, no priority

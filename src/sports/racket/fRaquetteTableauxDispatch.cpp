@@ -2,6 +2,7 @@
 
 #include "core/aCommon.h"
 #include "core/aResultats.h"
+#include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uSession.h"
 #include "model/uChampionnats.h"
@@ -18,11 +19,10 @@
 
 namespace {
 
-constexpr int NONE = -9999;
 // Sorts a participant without place after every placed one.
 constexpr int SANS_INDICE = 9999;
 
-recRaquetteTableauDispatch *rowOf(PVirtualNode node)
+recRaquetteTableauDispatch *rowOfTableauDispatch(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<recRaquetteTableauDispatch>(node);
 }
@@ -37,7 +37,7 @@ public:
     TFormRaquetteTableauxDispatch *form = nullptr;
     QString getValue() override
     {
-        const recRaquetteTableauDispatch *row = rowOf(node());
+        const recRaquetteTableauDispatch *row = rowOfTableauDispatch(node());
         return row && row->indice >= 0 ? QString::number(row->indice) : QString();
     }
     // empty: no place; letters are refused, the place kept
@@ -50,7 +50,7 @@ public:
     }
     void setValue(const QString &s) override
     {
-        form->ecrireIndice(node(), s.trimmed().isEmpty() ? NONE : convertStrToInt(s));
+        form->ecrireIndice(node(), s.trimmed().isEmpty() ? EMPTY_INT_ID : convertStrToInt(s));
     }
 };
 
@@ -79,14 +79,14 @@ TFormRaquetteTableauxDispatch::TFormRaquetteTableauxDispatch(QWidget *parent) : 
     connect(btnParticipants, &QPushButton::clicked, this, [this] { btnParticipantsClick(); });
 
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        const recRaquetteTableauDispatch *row = rowOf(node);
+        const recRaquetteTableauDispatch *row = rowOfTableauDispatch(node);
         return row ? cellText(*row, column) : QString();
     };
     vstListe->OnCompareNodes = [this](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
-        return compare(*rowOf(a), *rowOf(b), column);
+        return compare(*rowOfTableauDispatch(a), *rowOfTableauDispatch(b), column);
     };
     vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int) {
-        const recRaquetteTableauDispatch *row = rowOf(node);
+        const recRaquetteTableauDispatch *row = rowOfTableauDispatch(node);
         if (row && row->indice <= 0)
             fontCellWithColorAndStyle(painter, ligthGrayColor(), 0);
     };
@@ -115,7 +115,7 @@ TFormRaquetteTableauxDispatch::TFormRaquetteTableauxDispatch(QWidget *parent) : 
         editNextListeNode(vstListe, node, column);
     };
     vstListe->OnNodeDblClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        const recRaquetteTableauDispatch *row = rowOf(node);
+        const recRaquetteTableauDispatch *row = rowOfTableauDispatch(node);
         if (!row || column != COL_TABLEAU_ORDRE_COEFFICIENT || isColonnesPoules())
             return;
         QStringList lignes;
@@ -213,7 +213,7 @@ void TFormRaquetteTableauxDispatch::btnDispatcheClick()
         return;
     bool bIndices = false;
     for (PVirtualNode n = vstListe->GetFirst(); n && !bIndices; n = vstListe->GetNext(n))
-        bIndices = rowOf(n)->indice > 0;
+        bIndices = rowOfTableauDispatch(n)->indice > 0;
     if (bIndices && MessageDlg(QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition/épreuve ? "),
                                mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return;
@@ -257,13 +257,13 @@ void TFormRaquetteTableauxDispatch::btnParticipantsClick()
 void TFormRaquetteTableauxDispatch::refreshData()
 {
     iInscriptionsRaquettes.reset();
-    can_edit_data = NONE;
+    can_edit_data = EMPTY_INT_ID;
     fillParticipants();
 }
 
 bool TFormRaquetteTableauxDispatch::ecrireIndice(PVirtualNode node, int nIndice)
 {
-    recRaquetteTableauDispatch *row = rowOf(node);
+    recRaquetteTableauDispatch *row = rowOfTableauDispatch(node);
     if (!row)
         return false;
     if (!ecrireResultatLigne(row->participant.identifiant, row->participant.numec,

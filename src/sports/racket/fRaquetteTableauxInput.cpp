@@ -22,14 +22,12 @@ TFormRaquettesTableauInput *igFormRaquettesTableauInput = nullptr;
 
 namespace {
 
-constexpr int NONE = -9999;
-
-recNodeRaquetteTableauMatch *rowOf(PVirtualNode node)
+recNodeRaquetteTableauMatch *rowOfTableauMatch(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<recNodeRaquetteTableauMatch>(node);
 }
 
-QString cote(const recNodeRaquetteTableauMatchParticipant &p)
+QString coteTableauMatch(const recNodeRaquetteTableauMatchParticipant &p)
 {
     if (isAucunIdentifiant(p.identifiant))
         return QStringLiteral("Match précédent non joué");
@@ -87,12 +85,12 @@ TFormRaquettesTableauInput::TFormRaquettesTableauInput(QWidget *parent) : TFormR
     connect(MnuClassementFinal, &QAction::triggered, this, [this] { MnuClassementFinalClick(); });
 
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        const recNodeRaquetteTableauMatch *row = rowOf(node);
+        const recNodeRaquetteTableauMatch *row = rowOfTableauMatch(node);
         return row ? cellText(*row, column) : QString();
     };
     vstListe->OnBeforeCellPaint = [](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column,
                                      const QRect &rect) {
-        const recNodeRaquetteTableauMatch *row = rowOf(node);
+        const recNodeRaquetteTableauMatch *row = rowOfTableauMatch(node);
         if (!row)
             return;
         const int v1 = row->participants.p1.victoire;
@@ -103,7 +101,7 @@ TFormRaquettesTableauInput::TFormRaquettesTableauInput(QWidget *parent) : TFormR
             painter.fillRect(rect, couleurVictoire(tree, node, v2 > v1));
     };
     vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
-        const recNodeRaquetteTableauMatch *row = rowOf(node);
+        const recNodeRaquetteTableauMatch *row = rowOfTableauMatch(node);
         if (!row)
             return;
         const auto &p1 = row->participants.p1;
@@ -172,7 +170,7 @@ void TFormRaquettesTableauInput::tourClick(QAction *item)
 
 void TFormRaquettesTableauInput::fillParticipants()
 {
-    fillParticipantsEx(NONE);
+    fillParticipantsEx(EMPTY_INT_ID);
 }
 
 void TFormRaquettesTableauInput::fillParticipantsEx(int /*nNiveauPrecedent*/)
@@ -186,11 +184,11 @@ void TFormRaquettesTableauInput::fillParticipantsEx(int /*nNiveauPrecedent*/)
         return;
     manager->fillTableaux(*iInscriptionsRaquettes, *journee, false);
     TRgRaquetteTableau_Base *tableau = manager->tableaux.get();
-    if (!tableau || niveau == NONE)
+    if (!tableau || niveau == EMPTY_INT_ID)
         return;
     // every level computed again from the stored results: the winners of the level left
     // are carried forward before the level shown is read
-    tableau->completeNiveau(NONE, journee);
+    tableau->completeNiveau(EMPTY_INT_ID, journee);
     const bool equipe = isChampionnatEquipe();
     vstListe->BeginUpdate();
     for (int k = 1; k <= tableau->getNbMatchs(niveau); ++k) {
@@ -224,7 +222,7 @@ void TFormRaquettesTableauInput::fillParticipantsEx(int /*nNiveauPrecedent*/)
 
 void TFormRaquettesTableauInput::setNodePoints(PVirtualNode node, TInscription *p1, TInscription *p2)
 {
-    recNodeRaquetteTableauMatch *row = rowOf(node);
+    recNodeRaquetteTableauMatch *row = rowOfTableauMatch(node);
     if (!row || !iInscriptionsRaquettes)
         return;
     TInscriptionsExpertJournee *journee = currentJournee();
@@ -261,7 +259,7 @@ void TFormRaquettesTableauInput::focusNextNode()
 
 void TFormRaquettesTableauInput::AdaptFrameData(PVirtualNode node)
 {
-    const recNodeRaquetteTableauMatch *row = rowOf(node);
+    const recNodeRaquetteTableauMatch *row = rowOfTableauMatch(node);
     if (!row || !iInscriptionsRaquettes || !isCorrectIdentifiant(row->participants.p1.identifiant) ||
         !isCorrectIdentifiant(row->participants.p2.identifiant)) {
         framePerformancesSets->clear();
@@ -323,13 +321,13 @@ QString TFormRaquettesTableauInput::cellText(const recNodeRaquetteTableauMatch &
         return QLatin1Char('M') + QString::number(row.match) + QStringLiteral("\r\n") + row.description +
                QStringLiteral("\r\n") + debugInt(row.match);
     case COL_MATCH_P1:
-        return cote(row.participants.p1);
+        return coteTableauMatch(row.participants.p1);
     case COL_MATCH_VICTOIRE_P1:
         return etatOuVictoire(row.participants.p1.etat, row.participants.p1.victoire);
     case COL_MATCH_VICTOIRE_P2:
         return etatOuVictoire(row.participants.p2.etat, row.participants.p2.victoire);
     case COL_MATCH_P2:
-        return cote(row.participants.p2);
+        return coteTableauMatch(row.participants.p2);
     default:
         return {};
     }

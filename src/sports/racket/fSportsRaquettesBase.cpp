@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int NONE = -9999;
-
 // RRGGBB, even rows and odd rows; pools past the seventh share the last one.
 constexpr std::array<unsigned, 7> TRaquetteHtmlColors = {0xF1948A, 0x82E0AA, 0xBB8FCE, 0x85C1E9,
                                                          0x73C6B6, 0xF8C471, 0xE59866};
@@ -120,10 +118,10 @@ void TFormRaquettesBase::FormCreate()
     display_memo_parametre =
         getChampionnatParametre(getCurrentStructure(), getCurrentChampionat(), CHP_PARAM_RAQUETTE_DISPLAY_FEEDBACKS,
                                 QStringLiteral("0")) == QLatin1String("1");
-    can_edit_data = NONE;
-    selectIdentifiants.competition.id = NONE;
-    selectIdentifiants.epreuve.id = NONE;
-    selectIdentifiants.journee.numero = NONE;
+    can_edit_data = EMPTY_INT_ID;
+    selectIdentifiants.competition.id = EMPTY_INT_ID;
+    selectIdentifiants.epreuve.id = EMPTY_INT_ID;
+    selectIdentifiants.journee.numero = EMPTY_INT_ID;
     configButtonModeDebug(btnDeveloppeur);
     LabelChampionnat->setText(QStringLiteral("   ") + igCurrentChampionnat.data.titre);
     updateButtonsCaption();
@@ -138,7 +136,7 @@ void TFormRaquettesBase::btnCompetitionsClick()
                                                                          true, false, selectIdentifiants, nullptr);
     if (r.competition.id == selectIdentifiants.competition.id)
         return;
-    selectIdentifiants.journee.numero = NONE;
+    selectIdentifiants.journee.numero = EMPTY_INT_ID;
     const recJourneeData j =
         getJourneeSiUniqueOrSameDate(getCurrentStructure(), r.competition.id, r.epreuve.id, dReference);
     if (j.numero <= 0) {
@@ -168,7 +166,7 @@ void TFormRaquettesBase::selectJournee(const rInscriptionIdentifiants &identifia
     const recJourneeData j =
         setupServices().selectJournee(getCurrentStructure(), identifiants.competition.id, identifiants.epreuve.id);
     if (j.numero <= 0) {
-        selectIdentifiants.journee.numero = NONE;
+        selectIdentifiants.journee.numero = EMPTY_INT_ID;
     } else {
         can_select_competition_error.clear();
         if (canSelectCompetition(identifiants, j.numero))
@@ -234,7 +232,7 @@ bool TFormRaquettesBase::canSelectCompetition(const rInscriptionIdentifiants &id
 
 void TFormRaquettesBase::btnCompetitionsChanged()
 {
-    can_edit_data = NONE;
+    can_edit_data = EMPTY_INT_ID;
     updateButtonsCaption();
 }
 
@@ -264,7 +262,7 @@ TInscriptionsExpertJournee *TFormRaquettesBase::currentJournee()
 
 bool TFormRaquettesBase::canEditData(bool bShowDialog)
 {
-    if (can_edit_data == NONE)
+    if (can_edit_data == EMPTY_INT_ID)
         can_edit_data = canEditDataFromResultats() ? 1 : 0;
     if (can_edit_data == 0 && bShowDialog)
         ShowMessage(QStringLiteral("Vous ne pouvez pas effectuer cette action !"));
@@ -281,7 +279,7 @@ void TFormRaquettesBase::initInscriptionsRaquettes()
 
 void TFormRaquettesBase::reloadScreen()
 {
-    can_edit_data = NONE;
+    can_edit_data = EMPTY_INT_ID;
     initInscriptionsRaquettes();
     fillParticipants();
 }
@@ -291,7 +289,7 @@ void TFormRaquettesBase::reloadScreen()
 bool TFormRaquettesBase::cleanResultats()
 {
     const recIntervalleResultats intervalle = cleanResultatsIntervalle();
-    if (intervalle.min == NONE || intervalle.max == NONE)
+    if (intervalle.min == EMPTY_INT_ID || intervalle.max == EMPTY_INT_ID)
         return true;
     return runWritesInTransaction(QStringLiteral("cleanResultats"), [&] {
         TResultats::removeResultatIntervalle(EMPTY_VALUE, getCurrentStructure(), selectIdentifiants.competition.id,
@@ -353,7 +351,7 @@ void TFormRaquettesBase::displayMemoDebug(const QStringList &lines)
 
 bool TFormRaquettesBase::perimetreCompetition(int &nCompetition) const
 {
-    nCompetition = NONE;
+    nCompetition = EMPTY_INT_ID;
     if (selectIdentifiants.competition.id <= 0)
         return true;
     const enumPerimetreAction p = TFormCurrentOrAll::display();
@@ -385,7 +383,7 @@ TDataModulePrintRaquettes &TFormRaquettesBase::nouveauModule()
 
 void TFormRaquettesBase::printPoules()
 {
-    int nCompetition = NONE;
+    int nCompetition = EMPTY_INT_ID;
     if (!perimetreCompetition(nCompetition))
         return;
     nouveauModule().printPoules(*iInscriptionsRaquettes, nCompetition, selectIdentifiants.epreuve.id,

@@ -26,12 +26,11 @@
 
 namespace {
 
-constexpr int NONE = -9999;
 constexpr int ETAT_ABANDON = 1;
 constexpr int ETAT_DISQUALIFIE = 2;
 constexpr int ETAT_FORFAIT = 7;
 
-recRaquettePerformance *rowOf(PVirtualNode node)
+recRaquettePerformance *rowOfPerformance(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<recRaquettePerformance>(node);
 }
@@ -49,13 +48,13 @@ const QString SAISIE_REFUSEE = QStringLiteral("Vous ne pouvez pas saisir de vale
 
 QString TRaquettePerformanceEditLink::getValue()
 {
-    const recRaquettePerformance *row = rowOf(node());
+    const recRaquettePerformance *row = rowOfPerformance(node());
     return row ? TFrameRaquettePerformances::editText(joueur == 1 ? row->joueur_1 : row->joueur_2) : QString();
 }
 
 void TRaquettePerformanceEditLink::setValue(const QString &s)
 {
-    if (recRaquettePerformance *row = rowOf(node()))
+    if (recRaquettePerformance *row = rowOfPerformance(node()))
         sideOf(*row, joueur) = TFrameRaquettePerformances::parseSaisie(s);
 }
 
@@ -100,12 +99,12 @@ TFrameRaquettePerformances::TFrameRaquettePerformances(QWidget *parent) : QFrame
     layout->addWidget(Panel1);
 
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        const recRaquettePerformance *row = rowOf(node);
+        const recRaquettePerformance *row = rowOfPerformance(node);
         return row ? cellText(*row, column) : QString();
     };
     vstListe->OnBeforeCellPaint = [](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column,
                                      const QRect &rect) {
-        const recRaquettePerformance *row = rowOf(node);
+        const recRaquettePerformance *row = rowOfPerformance(node);
         if (!row || column == COL_RAQUETTE_PERF_SET)
             return;
         const int moi = column == COL_RAQUETTE_PERF_P1 ? row->joueur_1.points : row->joueur_2.points;
@@ -115,7 +114,7 @@ TFrameRaquettePerformances::TFrameRaquettePerformances(QWidget *parent) : QFrame
                          autre < moi ? (odd ? greenOddColor() : greenColor()) : (odd ? redOddColor() : redColor()));
     };
     vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
-        const recRaquettePerformance *row = rowOf(node);
+        const recRaquettePerformance *row = rowOfPerformance(node);
         if (!row || column == COL_RAQUETTE_PERF_SET)
             return;
         const int etat = column == COL_RAQUETTE_PERF_P1 ? row->joueur_1.etat : row->joueur_2.etat;
@@ -179,7 +178,7 @@ void TFrameRaquettePerformances::fillPoule(TInscriptionsExpertRaquettes &tree, i
                                            int nJournee, int nPoule, int nMatch, int nAvancement, TInscription *p1,
                                            TInscription *p2)
 {
-    fillMatch(tree, nCompetition, nEpreuve, nPoule, NONE, nMatch, nAvancement,
+    fillMatch(tree, nCompetition, nEpreuve, nPoule, EMPTY_INT_ID, nMatch, nAvancement,
               TInscriptionsExpertRaquettes::canEditPoulesInput(nCompetition, nEpreuve, nJournee), p1, p2);
 }
 
@@ -187,7 +186,7 @@ void TFrameRaquettePerformances::fillPreTour(TInscriptionsExpertRaquettes &tree,
                                              int nJournee, int nMatch, int nAvancement, TInscription *p1,
                                              TInscription *p2)
 {
-    fillMatch(tree, nCompetition, nEpreuve, NONE, NONE, nMatch, nAvancement,
+    fillMatch(tree, nCompetition, nEpreuve, EMPTY_INT_ID, EMPTY_INT_ID, nMatch, nAvancement,
               TInscriptionsExpertRaquettes::canEditPoulesInput(nCompetition, nEpreuve, nJournee), p1, p2);
 }
 
@@ -195,7 +194,7 @@ void TFrameRaquettePerformances::fillTableau(TInscriptionsExpertRaquettes &tree,
                                              int nJournee, int nNiveau, int nMatch, int nAvancement, TInscription *p1,
                                              TInscription *p2)
 {
-    fillMatch(tree, nCompetition, nEpreuve, NONE, nNiveau, nMatch, nAvancement,
+    fillMatch(tree, nCompetition, nEpreuve, EMPTY_INT_ID, nNiveau, nMatch, nAvancement,
               TInscriptionsExpertRaquettes::canEditTableauInput(nCompetition, nEpreuve, nNiveau, nJournee), p1, p2);
 }
 
@@ -282,7 +281,7 @@ bool TFrameRaquettePerformances::isSaisieValide(const QString &sText)
 
 recInscriptionRaquetteMatchSetsData TFrameRaquettePerformances::parseSaisie(const QString &sText)
 {
-    recInscriptionRaquetteMatchSetsData d{NONE, NONE};
+    recInscriptionRaquetteMatchSetsData d{EMPTY_INT_ID, EMPTY_INT_ID};
     const QString s = sText.trimmed().toUpper();
     if (s == QLatin1String("A"))
         d.etat = ETAT_ABANDON;
@@ -299,7 +298,7 @@ recInscriptionRaquetteMatch TFrameRaquettePerformances::matchOf(const TInscripti
 {
     if (currentPouleNumero > 0)
         return TInscriptionsExpertRaquettes::getPouleMatch(inscription.data, currentMatchNumero);
-    if (currentTableauNiveau != NONE)
+    if (currentTableauNiveau != EMPTY_INT_ID)
         return TInscriptionsExpertRaquettes::getTableauMatch(inscription.data, currentMatchNumero);
     return TInscriptionsExpertRaquettes::getPreTourMatch(inscription.data, currentMatchNumero);
 }
@@ -335,10 +334,10 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
             (s == 0 ? RAQUETTE_POULE_MATCH_PARTICIPANT_1 : RAQUETTE_POULE_MATCH_PARTICIPANT_2) + currentMatchNumero;
         match[s].avancement = nAvancement;
         for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i)
-            match[s].sets.at(i) = {NONE, NONE};
+            match[s].sets.at(i) = {EMPTY_INT_ID, EMPTY_INT_ID};
     }
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
-        const recRaquettePerformance *row = rowOf(n);
+        const recRaquettePerformance *row = rowOfPerformance(n);
         match[0].sets.at(row->index) = row->joueur_1;
         match[1].sets.at(row->index) = row->joueur_2;
     }
@@ -364,7 +363,7 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
             const recInscriptionRaquetteMatch slot =
                 currentPouleNumero > 0
                     ? TInscriptionsExpertRaquettes::setPouleMatch(copie, currentMatchNumero, match[s])
-                : currentTableauNiveau != NONE
+                : currentTableauNiveau != EMPTY_INT_ID
                     ? TInscriptionsExpertRaquettes::setTableauMatch(copie, currentMatchNumero, match[s])
                     : TInscriptionsExpertRaquettes::setPreTourMatch(copie, currentMatchNumero, match[s]);
             // a slot never read from the store has no code to write under
@@ -389,10 +388,10 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
 
 TFormRaquettesBase *TFrameRaquettePerformances::fenetreMatchs() const
 {
-    if (currentTableauNiveau != NONE)
+    if (currentTableauNiveau != EMPTY_INT_ID)
         return igFormRaquettesTableauInput;
     // a match of no pool and no level is a pre-round match
-    if (currentPouleNumero == NONE)
+    if (currentPouleNumero == EMPTY_INT_ID)
         return igFormRaquettesPreTourInput;
     return igFormRaquettesPoulesMatchs;
 }
@@ -420,10 +419,10 @@ void TFrameRaquettePerformances::remplirAleatoire()
         return;
     QRandomGenerator *g = QRandomGenerator::global();
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
-        recRaquettePerformance *row = rowOf(n);
+        recRaquettePerformance *row = rowOfPerformance(n);
         const int v = g->bounded(50);
-        row->joueur_1 = {v > 20 ? 21 : v, NONE};
-        row->joueur_2 = {v > 20 ? g->bounded(20) : 21, NONE};
+        row->joueur_1 = {v > 20 ? 21 : v, EMPTY_INT_ID};
+        row->joueur_2 = {v > 20 ? g->bounded(20) : 21, EMPTY_INT_ID};
     }
     vstListe->Invalidate();
     TFormRaquettesBase *f = fenetreMatchs();
@@ -436,8 +435,8 @@ void TFrameRaquettePerformances::viderSets()
     if (vstListe->RootNodeCount() == 0)
         return;
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
-        recRaquettePerformance *row = rowOf(n);
-        row->joueur_1 = row->joueur_2 = {NONE, NONE};
+        recRaquettePerformance *row = rowOfPerformance(n);
+        row->joueur_1 = row->joueur_2 = {EMPTY_INT_ID, EMPTY_INT_ID};
     }
     vstListe->Invalidate();
     savePerformances(0);

@@ -91,7 +91,7 @@ QVector<TInscription *> TRaquettesJourneeManager::participantsJournee(TInscripti
 
 namespace {
 
-QString nomParticipant(const rInscription &d, bool bEquipe)
+QString nomParticipantPoule(const rInscription &d, bool bEquipe)
 {
     return bEquipe ? d.equipe.nom : d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom;
 }
@@ -121,7 +121,7 @@ void TRaquettesJourneeManager::fillRepartitionPoules(TInscriptionsExpertJournee 
             conflits << QStringLiteral("Poule %1, place %2 : %3 et %4")
                             .arg(poule->numero)
                             .arg(d.raquettes.poule.ordre)
-                            .arg(nomParticipant(present->data, equipe), nomParticipant(d, equipe));
+                            .arg(nomParticipantPoule(present->data, equipe), nomParticipantPoule(d, equipe));
             continue;
         }
         poule->participants.insert(key, i);
@@ -168,8 +168,8 @@ void TRaquettesJourneeManager::generateParticipantsListRepartition(const TInscri
         }
         // equal seeds and names stay two participants
         key += s + d.eleve.numec_eleve;
-        feedbacks << QStringLiteral("Participant/Equipe : ") + leadSuffixeSpaceChar(nomParticipant(d, equipe), 30) +
-                         QStringLiteral(" => ") + key;
+        feedbacks << QStringLiteral("Participant/Equipe : ") +
+                         leadSuffixeSpaceChar(nomParticipantPoule(d, equipe), 30) + QStringLiteral(" => ") + key;
         list[leadPrefixeIntChar(d.competition.id, 8)].emplace(key, i);
     }
 }
@@ -279,7 +279,7 @@ bool TRaquettesJourneeManager::calculatePoulesRepartition(TInscriptionsExpertRaq
         QHash<int, int> tailles;
         for (const auto &[key, i] : participants) {
             const auto &p = i->data.raquettes.poule;
-            const QString nom = nomParticipant(i->data, equipe);
+            const QString nom = nomParticipantPoule(i->data, equipe);
             if (bPartielle && p.numero != 0 && p.ordre != 0) {
                 feedbacks << affectation(p.numero, p.ordre) + QStringLiteral(" => Affectation déjà présente : ") + nom;
                 ++tailles[p.numero];
@@ -472,7 +472,7 @@ void TRaquettesJourneeManager::fillPoulesMatchs(TInscriptionsExpertJournee &jour
             match->avancement = m.avancement;
             cote.ordre = d.raquettes.poule.ordre;
             cote.identifiant = d.eleve.numec_eleve;
-            cote.description = nomParticipant(d, equipe);
+            cote.description = nomParticipantPoule(d, equipe);
             cote.victoire = EMPTY_INT_ID;
             cote.sets = m.sets;
         }
