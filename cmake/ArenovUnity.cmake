@@ -21,7 +21,6 @@ set(ARENOV_UNITY_ALONE
     # the one file with the checkout's path in its flags, so that its neighbours hit the cache elsewhere
     src/core/uTools.cpp
     # helpers of the same name as a neighbour's, in folders under heavy work elsewhere: renamed later
-    src/exchange/dmApiRestChampionnat.cpp
     src/printing/dmClassement.cpp
     src/printing/dmPrintProgrammePrevisionnel.cpp
     src/sports/racket/rules/rgRaquettesPoules.cpp)
@@ -30,7 +29,6 @@ set(ARENOV_UNITY_ALONE
 # under the same names (rowOf, NONE, D1…), to be renamed before they share units.
 set(ARENOV_UNITY_TARGETS_ALONE
     arenov_sport_racket
-    tests_exchange
     tests_printing)
 
 function(arenov_unity target)
