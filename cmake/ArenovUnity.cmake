@@ -19,21 +19,10 @@ set(ARENOV_UNITY_ALONE
     # stand-in link (and load at every start) the HTTP and TLS libraries
     tests/support/StandIn.cpp
     # the one file with the checkout's path in its flags, so that its neighbours hit the cache elsewhere
-    src/core/uTools.cpp
-    # helpers of the same name as a neighbour's, in folders under heavy work elsewhere: renamed later
-    src/exchange/dmApiRestChampionnat.cpp
-    src/printing/dmClassement.cpp
-    src/printing/dmPrintProgrammePrevisionnel.cpp
-    )
-
-# Targets still compiled one object per source: their files declare local helpers and constants
-# under the same names (rowOf, NONE, D1…), to be renamed before they share units.
-set(ARENOV_UNITY_TARGETS_ALONE
-    tests_exchange
-    tests_printing)
+    src/core/uTools.cpp)
 
 function(arenov_unity target)
-  if(NOT ARENOV_UNITY OR target IN_LIST ARENOV_UNITY_TARGETS_ALONE)
+  if(NOT ARENOV_UNITY)
     return()
   endif()
   cmake_parse_arguments(U "" "BATCH" "" ${ARGN})

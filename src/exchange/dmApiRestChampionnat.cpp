@@ -41,7 +41,7 @@ namespace {
 
 using Api = TdataModuleApiRest;
 
-QString textAt(const QJsonValue &json, const QString &key)
+QString jsonTextAt(const QJsonValue &json, const QString &key)
 {
     return Api::getJsonStrValue(json, key, QString());
 }
@@ -108,7 +108,7 @@ public:
         const int id = intAt(c, QStringLiteral("competition_id"));
         if (!isCorrectIdInt(id))
             return;
-        if (!insertOrUpdateCompetition(id, textAt(c, QStringLiteral("competition_nom")), FChampionnat))
+        if (!insertOrUpdateCompetition(id, jsonTextAt(c, QStringLiteral("competition_nom")), FChampionnat))
             return;
         insertOrUpdateStructureCompetition(FStructure, FChampionnat, id);
         for (const QJsonValue e : arrayAt(c, QStringLiteral("epreuves")))
@@ -120,7 +120,7 @@ public:
         const int id = intAt(s, QStringLiteral("id"));
         if (!isCorrectIdInt(id))
             return;
-        insertOrUpdateSousChampionnats(id, textAt(s, QStringLiteral("nom")));
+        insertOrUpdateSousChampionnats(id, jsonTextAt(s, QStringLiteral("nom")));
         insertOrUpdateStructureSousChampionnat(FStructure, FChampionnat, id);
         for (const QJsonValue c : arrayAt(s, QStringLiteral("competitions"))) {
             const int competition = intAt(c, QStringLiteral("id"));
@@ -133,7 +133,7 @@ private:
     void epreuve(int nCompetition, const QJsonValue &e)
     {
         const int id = intAt(e, QStringLiteral("id"));
-        if (!isCorrectIdInt(id) || !insertOrUpdateEpreuve(id, textAt(e, QStringLiteral("nom"))))
+        if (!isCorrectIdInt(id) || !insertOrUpdateEpreuve(id, jsonTextAt(e, QStringLiteral("nom"))))
             return;
         try {
             // the event's groups are replaced for the championship's sport
@@ -144,7 +144,7 @@ private:
         }
         const QJsonValue groupe = Api::getJsonValue(e, QStringLiteral("groupe"));
         const int groupeId = groupe.isObject() ? intAt(groupe, QStringLiteral("id")) : 0;
-        if (groupeId > 0 && insertOrUpdateGroupe(groupeId, textAt(groupe, QStringLiteral("nom"))))
+        if (groupeId > 0 && insertOrUpdateGroupe(groupeId, jsonTextAt(groupe, QStringLiteral("nom"))))
             insertOrUpdateSportEpreuveGroupe(FSport, id, groupeId);
         // days come only with the pairs: an event without them gets neither
         const QJsonValue pairs = Api::getJsonValue(e, QStringLiteral("genre_categories"));
@@ -166,11 +166,11 @@ private:
         const int categorie = intAt(p, QStringLiteral("categorie.id"));
         if (!isCorrectIdInt(id) || !isCorrectIdInt(genre) || !isCorrectIdInt(categorie))
             return;
-        insertOrUpdateGenre(genre, textAt(p, QStringLiteral("genre.libelle")),
-                            textAt(p, QStringLiteral("genre.libelle_court")));
-        insertOrUpdateCategorie(categorie, textAt(p, QStringLiteral("categorie.libelle")),
-                                textAt(p, QStringLiteral("categorie.libelle_long")));
-        if (insertOrUpdateGenreCategorie(id, textAt(p, QStringLiteral("libelle_court")), genre, categorie))
+        insertOrUpdateGenre(genre, jsonTextAt(p, QStringLiteral("genre.libelle")),
+                            jsonTextAt(p, QStringLiteral("genre.libelle_court")));
+        insertOrUpdateCategorie(categorie, jsonTextAt(p, QStringLiteral("categorie.libelle")),
+                                jsonTextAt(p, QStringLiteral("categorie.libelle_long")));
+        if (insertOrUpdateGenreCategorie(id, jsonTextAt(p, QStringLiteral("libelle_court")), genre, categorie))
             insertOrUpdateCompetitionEpreuveGenreCategorie(nCompetition, nEpreuve, id);
     }
 
@@ -180,9 +180,10 @@ private:
         if (!place.isObject())
             return;
         const int placeId = intAt(place, QStringLiteral("id"));
-        if (!isCorrectIdInt(placeId) || !insertOrUpdateLocalisation(placeId, textAt(place, QStringLiteral("adresse")),
-                                                                    textAt(place, QStringLiteral("code_postal")),
-                                                                    textAt(place, QStringLiteral("ville"))))
+        if (!isCorrectIdInt(placeId) ||
+            !insertOrUpdateLocalisation(placeId, jsonTextAt(place, QStringLiteral("adresse")),
+                                        jsonTextAt(place, QStringLiteral("code_postal")),
+                                        jsonTextAt(place, QStringLiteral("ville"))))
             return;
         insertOrUpdateJournee(
             intAt(j, QStringLiteral("numero")), Api::getJsonDateValue(j, QStringLiteral("date_debut")),
@@ -492,9 +493,9 @@ void TdataModuleApiRest::integrateInscritsPage(TInscritsRun &run, int nPage)
                     const QJsonValue &inscrit = inscrits[i];
                     const int tessorInscription = intAt(inscrit, QStringLiteral("inscription_id"));
                     const int tessorLicence = intAt(inscrit, QStringLiteral("licence_id"));
-                    const QString observation = textAt(inscrit, QStringLiteral("observation"));
-                    const QString niveau = textAt(inscrit, QStringLiteral("niveau"));
-                    const QString perf = textAt(inscrit, QStringLiteral("perf_epreuve"));
+                    const QString observation = jsonTextAt(inscrit, QStringLiteral("observation"));
+                    const QString niveau = jsonTextAt(inscrit, QStringLiteral("niveau"));
+                    const QString perf = jsonTextAt(inscrit, QStringLiteral("perf_epreuve"));
                     if (run.importEleves && hasObject(inscrit, QStringLiteral("eleve")))
                         integrate_JSON_Eleve(getJsonValue(inscrit, QStringLiteral("eleve")).toObject(), count,
                                              run.structure, cache, ticks);
@@ -520,7 +521,7 @@ void TdataModuleApiRest::integrateInscritsPage(TInscritsRun &run, int nPage)
                             equipe = tessorEquipe > 0 ? cache.haveEquipeId(tessorEquipe) : EMPTY_INT_ID;
                             if (equipe == EMPTY_INT_ID) {
                                 equipe = insertOrUpdateEquipe(batch, tessorEquipe,
-                                                              textAt(inscrit, QStringLiteral("equipe.nom")),
+                                                              jsonTextAt(inscrit, QStringLiteral("equipe.nom")),
                                                               run.structure, run.championnat, competition);
                                 if (tessorEquipe > 0)
                                     cache.addIdAndTessorId(il_Equipe, equipe, tessorEquipe);
@@ -534,7 +535,7 @@ void TdataModuleApiRest::integrateInscritsPage(TInscritsRun &run, int nPage)
                             const int tessorRelais = intAt(inscrit, QStringLiteral("relais.id"));
                             relais = tessorRelais > 0 ? cache.haveRelaisId(tessorRelais) : EMPTY_INT_ID;
                             if (relais == EMPTY_INT_ID) {
-                                relais = insertOrUpdateRelais(batch, textAt(inscrit, QStringLiteral("relais.nom")),
+                                relais = insertOrUpdateRelais(batch, jsonTextAt(inscrit, QStringLiteral("relais.nom")),
                                                               tessorRelais, run.structure, run.championnat, competition,
                                                               epreuve);
                                 if (tessorRelais > 0)

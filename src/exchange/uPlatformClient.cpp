@@ -4,16 +4,16 @@
 
 namespace {
 
-IPlatformClient *gClient = nullptr;
+IPlatformClient *gPlatformClient = nullptr;
 
 } // namespace
 
 IPlatformClient &platformClient()
 {
-    return gClient ? *gClient : dataModuleApiRest();
+    return gPlatformClient ? *gPlatformClient : dataModuleApiRest();
 }
 
 void setPlatformClient(IPlatformClient *client)
 {
-    gClient = client;
+    gPlatformClient = client;
 }

@@ -47,7 +47,7 @@ public:
 };
 
 // A wait box that keeps what it showed and can press "Annuler".
-class TRecordingWaitBox : public TNullWaitBox {
+class TCancellingWaitBox : public TNullWaitBox {
 public:
     QStringList shown;
     QString cancelOn; // the first text beginning so presses "Annuler"
@@ -180,7 +180,7 @@ protected:
     bool stamped() { return count(QStringLiteral("SELECT COUNT(DHDI_ELEVES) FROM STRUCTURES")) == 1; }
 
     TStepClock clock;
-    TRecordingWaitBox box;
+    TCancellingWaitBox box;
 };
 
 // Students 0 to n-1 of the generator without a gender (every 97th).
@@ -482,7 +482,7 @@ QJsonObject baseEleve(const QList<QPair<QString, QJsonValue>> &changes = {})
     return e;
 }
 
-const QJsonValue kAbsent(QJsonValue::Undefined);
+const QJsonValue kAbsentMember(QJsonValue::Undefined);
 
 TEST_F(ImportTest, BadStudentsGiveTheirOutcomeNeverACrash)
 {
@@ -524,7 +524,7 @@ TEST_F(ImportTest, BadStudentsGiveTheirOutcomeNeverACrash)
          {}},
         {"gender absent",
          {},
-         {baseEleve({{"genre", kAbsent}})},
+         {baseEleve({{"genre", kAbsentMember}})},
          {{eleve, {}}, {refs, {"111"}}},
          "Elève sans genre :B1 - Durand Léa",
          {}},
@@ -560,10 +560,10 @@ TEST_F(ImportTest, BadStudentsGiveTheirOutcomeNeverACrash)
          {}},
         {"missing sub-objects",
          {},
-         {baseEleve({{"etablissement", kAbsent},
+         {baseEleve({{"etablissement", kAbsentMember},
                      {"association", QJsonObject()},
                      {"territoire", "T1"},
-                     {"licence", kAbsent},
+                     {"licence", kAbsentMember},
                      {"categories", QJsonObject()}})},
          {{eleve, {"B1|Durand|Léa|2010-03-04|NULL|NULL|NULL|2|NULL"}}, {links, {"B1"}}, {categories, {}}},
          {},
@@ -598,7 +598,7 @@ TEST_F(ImportTest, BadStudentsGiveTheirOutcomeNeverACrash)
          {}},
         {"no numec: listed, nothing written",
          {},
-         {baseEleve({{"numec", kAbsent}})},
+         {baseEleve({{"numec", kAbsentMember}})},
          {{eleve, {}}, {links, {}}},
          {},
          "Elève sans numec : Durand Léa"},
@@ -712,7 +712,11 @@ TEST_F(ImportTest, PagesThatDoNotHoldTheAnnouncedStudentsFailTheRunAndRemoveNoth
          {{"total", 2}, {"items", QJsonArray()}, {"past_end", "code-2"}},
          "La mise à jour des élèves est interrompue : la page 1 sur 1 ne contient aucun élève",
          0},
-        {"no student member", {total2, page(kAbsent), page(kAbsent), page(kAbsent)}, {}, malformed, 0},
+        {"no student member",
+         {total2, page(kAbsentMember), page(kAbsentMember), page(kAbsentMember)},
+         {},
+         malformed,
+         0},
         {"a null student member",
          {total2, page(QJsonValue()), page(QJsonValue()), page(QJsonValue())},
          {},
@@ -814,8 +818,8 @@ TEST_F(ImportTest, FuzzedPagesAreWrittenOnlyWholeAndNeverRemoveNorStampOtherwise
 {
     QJsonObject page{{"status", QJsonObject{{"code", 0}, {"message", "OK"}}},
                      {"total", 3},
-                     {"eleves", QJsonArray{baseEleve(), baseEleve({{"numec", "B2"}, {"licence", kAbsent}}),
-                                           baseEleve({{"numec", "B3"}, {"licence", kAbsent}})}}};
+                     {"eleves", QJsonArray{baseEleve(), baseEleve({{"numec", "B2"}, {"licence", kAbsentMember}}),
+                                           baseEleve({{"numec", "B3"}, {"licence", kAbsentMember}})}}};
     const QByteArray valid = QJsonDocument(page).toJson(QJsonDocument::Compact);
     TFuzz fuzz(valid, {
                           {"\"total\":3", "\"total\":1e15"},
