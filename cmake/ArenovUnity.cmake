@@ -22,8 +22,6 @@ set(ARENOV_UNITY_ALONE
     src/core/uTools.cpp
     # helpers of the same name as a neighbour's, in folders under heavy work elsewhere: renamed later
     src/exchange/dmApiRestChampionnat.cpp
-    src/printing/dmClassement.cpp
-    src/printing/dmPrintProgrammePrevisionnel.cpp
     src/sports/racket/rules/rgRaquettesPoules.cpp)
 
 # Targets still compiled one object per source: their files declare local helpers and constants
@@ -31,7 +29,7 @@ set(ARENOV_UNITY_ALONE
 set(ARENOV_UNITY_TARGETS_ALONE
     arenov_sport_racket
     tests_exchange
-    tests_printing)
+)
 
 function(arenov_unity target)
   if(NOT ARENOV_UNITY OR target IN_LIST ARENOV_UNITY_TARGETS_ALONE)
