@@ -22,14 +22,14 @@
 
 namespace {
 
-const QString FIELDS =
+const QString CLASSEMENT_FIELDS =
     QStringLiteral("PP_X;COMPET_X;COMPET;EPREUVE_X;EPREUVE;JOURNEE_X;JOURNEE;TOUR_X;TOUR;PLACE_X;PLACE;RELAIS_X;RELAIS;"
                    "RELAIS_ELEVES;RELAIS_ETAT;RELAIS_POINT;RELAIS_PERF;RELAIS_POINT_2;RELAIS_PERF_2;RELAIS_ETAT_2;"
                    "RELAIS_PLACE;RELAIS_ASSOS;NUMEC;ELEVE;VILLE;ASSOS;ASSOS_SIGLE;PERF;POINT;ETAT;IS_RECORDS;"
                    "IS_RECORDS_RELAIS;VENT;VENT_LIB");
-const QString INDEX = QStringLiteral("PP_X;COMPET_X;EPREUVE_X;JOURNEE_X;TOUR_X;PLACE_X;RELAIS_X");
+const QString CLASSEMENT_INDEX = QStringLiteral("PP_X;COMPET_X;EPREUVE_X;JOURNEE_X;TOUR_X;PLACE_X;RELAIS_X");
 
-QString pad(int n, int width)
+QString padClassementKey(int n, int width)
 {
     return QStringLiteral("%1").arg(std::max(0, n), width, 10, QLatin1Char('0'));
 }
@@ -199,14 +199,14 @@ private:
             points = 1;
         }
         const bool time = FRules.isChrono(r);
-        QString placeX = pad(sortEtat, 2) + pad(v.place, 5) + pad(v.priorite, 5);
+        QString placeX = padClassementKey(sortEtat, 2) + padClassementKey(v.place, 5) + padClassementKey(v.priorite, 5);
         // a time of 10 minutes or more has 6 digits and more: 8 places keep it after the shorter ones
         if (time)
-            placeX += pad(v.perf, 8);
+            placeX += padClassementKey(v.perf, 8);
         else
-            placeX += pad(99999 - v.perf, 5);
+            placeX += padClassementKey(99999 - v.perf, 5);
         if (!FProfil.rangParPerformance)
-            placeX += pad(999 - points, 3) + pad(etat, 2);
+            placeX += padClassementKey(999 - points, 3) + padClassementKey(etat, 2);
         ds.setValue(QStringLiteral("PLACE_X"), placeX);
         ds.setValue(QStringLiteral("PLACE"), printPlace(v.place, etat));
         const int perfCorrigee = corrected(r, perf);
@@ -234,7 +234,8 @@ private:
         }
 
         if (membres) {
-            ds.setValue(QStringLiteral("RELAIS_X"), pad(r.equipe.id, 8) + pad(r.relais.id, 8));
+            ds.setValue(QStringLiteral("RELAIS_X"),
+                        padClassementKey(r.equipe.id, 8) + padClassementKey(r.relais.id, 8));
             QString nom = r.relais.nom;
             if (!r.equipe.nom.isEmpty())
                 nom += QStringLiteral("  (équipe : ") + r.equipe.nom + QLatin1Char(')');
@@ -299,7 +300,7 @@ bool TDataModuleClassement::prepareClassement(const TInscriptions &inscriptions,
     if (!loadPrintTemplate(COMMON_CLASSEMENT_PRINT_FILENAME, true, true))
         return false;
     createAndFillChampionnatHeader(ClientDataSetHeader);
-    initClientDatasetFieldDefs(ClientDataSetMain, FIELDS, INDEX);
+    initClientDatasetFieldDefs(ClientDataSetMain, CLASSEMENT_FIELDS, CLASSEMENT_INDEX);
     try {
         TClassementBuilder builder(ClientDataSetMain, inscriptions, parametres);
         builder.build(nCompetitionId, nEpreuveId, nTour);

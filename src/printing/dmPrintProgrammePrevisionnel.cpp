@@ -14,13 +14,13 @@
 
 namespace {
 
-const QString FIELDS = QStringLiteral(
+const QString PROGRAMME_FIELDS = QStringLiteral(
     "MOMENT_X;MOMENT_FLAG;MOMENT_DATE;MOMENT_DESCRIPTION;MOMENT_CMT;DATE_HEURE_X;DATE_HEURE;DATE_HEURE_FLAG;COMPET_X;"
     "COMPET;EPREUVE;RECORDS;JOURNEE;TOUR;COMMENT;SERIE;SERIE_FLAG;ELEVE;ELEVE_ASSOS;COULOIR_X;COULOIR;"
     "PERF_REFRENCE;RELAIS_NOM;RELAIS_ASSOS;RELAIS_MEMBRES");
-const QString INDEX = QStringLiteral("MOMENT_X;COMPET_X;DATE_HEURE_X;COULOIR_X");
+const QString PROGRAMME_INDEX = QStringLiteral("MOMENT_X;COMPET_X;DATE_HEURE_X;COULOIR_X");
 
-QString pad(int n, int width)
+QString padProgrammeKey(int n, int width)
 {
     return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
 }
@@ -55,7 +55,7 @@ bool TDataModulePrintProgrammePrevisionnel::prepare(TProgrammePrevisionnel &prog
     if (!loadPrintTemplate(PROGRAMME_PREVISIONNEL_PRINT_FILENAME, true, true))
         return false;
     createAndFillChampionnatHeader(ClientDataSetHeader);
-    initClientDatasetFieldDefs(ClientDataSetData, FIELDS, INDEX);
+    initClientDatasetFieldDefs(ClientDataSetData, PROGRAMME_FIELDS, PROGRAMME_INDEX);
 
     TProgrammePrevisionnel::initConfiguration(programme.configuration);
     const bool bMomentsAvant = programme.configuration.moments_avant_epreuve == 1;
@@ -63,8 +63,8 @@ bool TDataModulePrintProgrammePrevisionnel::prepare(TProgrammePrevisionnel &prog
     for (const auto &m : programme.moments) {
         const recProgramePrevisionnelMoment &d = m->data;
         ClientDataSetData.append();
-        ClientDataSetData.setValue(QStringLiteral("MOMENT_X"),
-                                   QStringLiteral("M") + pad(d.rang, 5) + sepMoment + pad(d.ordre, 5));
+        ClientDataSetData.setValue(QStringLiteral("MOMENT_X"), QStringLiteral("M") + padProgrammeKey(d.rang, 5) +
+                                                                   sepMoment + padProgrammeKey(d.ordre, 5));
         ClientDataSetData.setValue(QStringLiteral("MOMENT_FLAG"), QStringLiteral("1"));
         ClientDataSetData.setValue(
             QStringLiteral("MOMENT_DATE"),
@@ -162,14 +162,14 @@ void TDataModulePrintProgrammePrevisionnel::addTour(TProgrammePrevisionnel &prog
         const auto setCommon = [&] {
             TMemDataset &ds = ClientDataSetData;
             ds.setValue(QStringLiteral("MOMENT_X"),
-                        QStringLiteral("M") + pad(nRang, 5) + sepEvent + QStringLiteral("00000"));
+                        QStringLiteral("M") + padProgrammeKey(nRang, 5) + sepEvent + QStringLiteral("00000"));
             ds.setValue(QStringLiteral("MOMENT_FLAG"), QStringLiteral("0"));
             ds.setValue(QStringLiteral("COMPET_X"),
-                        pad(nRang, 5) + QLatin1Char('|') + QString::number(c.competition.identifiant) +
+                        padProgrammeKey(nRang, 5) + QLatin1Char('|') + QString::number(c.competition.identifiant) +
                             QString::number(c.epreuve.identifiant) + QString::number(c.journee.numero) +
                             QString::number(tour.tour.current) + QString::number(tour.tour.niveau));
             ds.setValue(QStringLiteral("DATE_HEURE_X"),
-                        (debut.isNull() ? QString() : dateTimeDisplayLong(debut)) + pad(nNumero, 3));
+                        (debut.isNull() ? QString() : dateTimeDisplayLong(debut)) + padProgrammeKey(nNumero, 3));
             ds.setValue(QStringLiteral("DATE_HEURE"),
                         debut.isNull() ? QStringLiteral("Aucun horaire pour l'instant") : sDebut);
             QString flag = debut.isNull() ? QStringLiteral("0") : QStringLiteral("1");
@@ -212,7 +212,7 @@ void TDataModulePrintProgrammePrevisionnel::addTour(TProgrammePrevisionnel &prog
             setCommon();
             TMemDataset &ds = ClientDataSetData;
             ds.setValue(QStringLiteral("COULOIR_X"),
-                        pad(p->couloir, 3) + pad(p->relais_position, 3) + p->nom + p->prenom);
+                        padProgrammeKey(p->couloir, 3) + padProgrammeKey(p->relais_position, 3) + p->nom + p->prenom);
             if (isKindNatation(kind) || p->couloir > 0)
                 ds.setValue(QStringLiteral("COULOIR"), QString::number(p->couloir) + QLatin1Char('.'));
             if (p->performance_reference > 0)

@@ -33,7 +33,7 @@ QStringList shippedTemplates()
     return QDir(reportsFolder()).entryList({QStringLiteral("*.fr3")}, QDir::Files, QDir::Name);
 }
 
-void closePreviews()
+void closeShippedReportPreviews()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QPrintPreviewDialog *>(w))
@@ -705,7 +705,7 @@ protected:
     }
     void TearDown() override
     {
-        closePreviews();
+        closeShippedReportPreviews();
         TInscriptionsTest::TearDown();
     }
 };
@@ -763,7 +763,7 @@ TEST_P(BibSheetsTest, EachSheetHoldsItsStickersAndEveryBarCodeReadsItsBib)
             codes.sort();
             EXPECT_EQ(decodedBarCodes(png + QStringLiteral("-%1.png").arg(page + 1)), codes) << "page " << page + 1;
         }
-        closePreviews();
+        closeShippedReportPreviews();
     }
 }
 

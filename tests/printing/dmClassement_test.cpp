@@ -19,7 +19,7 @@
 
 namespace {
 
-void closePreviews()
+void closeClassementPreviews()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QPrintPreviewDialog *>(w))
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        closePreviews();
+        closeClassementPreviews();
         sportHooks().clear();
         TInscriptionsTest::TearDown();
     }

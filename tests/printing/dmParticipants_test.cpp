@@ -17,7 +17,7 @@
 
 namespace {
 
-void closePreviews()
+void closeParticipantsPreviews()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QPrintPreviewDialog *>(w))
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        closePreviews();
+        closeParticipantsPreviews();
         TInscriptionsTest::TearDown();
     }
     rInscription &entry(const QString &numec, const QString &sigle, const QString &ville, int competition = 1,
@@ -89,7 +89,7 @@ TEST_F(ParticipantsPrintTest, GroupedByAssociationEachPartOnlyWithEntries)
                                          QStringLiteral("relais:ASA"), QStringLiteral("participants:ASB")}));
 
     // no entry matches the filters: nothing to preview, and the user is told
-    closePreviews();
+    closeParticipantsPreviews();
     dialogs.messages.clear();
     m.printParticipants(*l, 99, EMPTY_INT_ID, TDateTime(), false, true, true, true, true);
     EXPECT_EQ(m.report.preparedPages().pageCount(), 0);
@@ -191,7 +191,7 @@ TEST_F(ParticipantsPrintTest, AssociationStickersFromTheFirstFreeLabel)
         EXPECT_EQ(ds.rows().at(c.firstRow).at(ds.fieldIndex(QStringLiteral("SIGLE") + QLatin1String(c.side))),
                   QStringLiteral("ASA"))
             << c.vides;
-        closePreviews();
+        closeParticipantsPreviews();
     }
     EXPECT_EQ(m.report.preparedPages().pageCount(), 2); // 28 labels a sheet: the last one on the second
 }
@@ -229,7 +229,7 @@ TEST_F(ParticipantsPrintTest, StudentsByAssociationAndByEstablishment)
     EXPECT_EQ(column(ds, QStringLiteral("DOSSARD")).first(), QStringLiteral("12"));
     EXPECT_EQ(column(ds, QStringLiteral("SORT_X")).first(), QStringLiteral("00000012NOMA1|PA1"));
     EXPECT_EQ(column(ds, QStringLiteral("EPREUVES")).first(), QStringLiteral("C1 - E1;C1 - E2"));
-    closePreviews();
+    closeParticipantsPreviews();
     m.printParticipantParEtablissement(*l, false);
     EXPECT_EQ(column(ds, QStringLiteral("ETAB")).first(), QStringLiteral("Vitré - Collège Anne"));
     EXPECT_EQ(column(ds, QStringLiteral("SORT_X")).first(), QStringLiteral("NOMA1|PA1"));
@@ -260,7 +260,7 @@ TEST_F(ParticipantsPrintTest, EveryMissingTemplateSaysSo)
         dialogs.messages.clear();
         c.print();
         EXPECT_EQ(dialogs.messages, QStringList{c.message}) << c.file.toStdString();
-        closePreviews();
+        closeParticipantsPreviews();
     }
     // the composite report without its individual part: an empty preview, the wait box gone
     EXPECT_EQ(m.report.preparedPages().pageCount(), 0);

@@ -17,7 +17,7 @@
 
 namespace {
 
-void closePreviews()
+void closePressePreviews()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QPrintPreviewDialog *>(w))
@@ -25,7 +25,7 @@ void closePreviews()
     QApplication::processEvents();
 }
 
-int openPreviews()
+int openPressePreviews()
 {
     int n = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        closePreviews();
+        closePressePreviews();
         TChampionnatTest::TearDown();
     }
     TPresseItem &add(std::vector<std::unique_ptr<TPresseItem>> &list, const QString &competition,
@@ -90,7 +90,7 @@ TEST_F(dmPresseTest, IndividualsRelaysAndTeamsInThePdf)
         .performance_formatee = QStringLiteral("850pts");
     TDataModulePresse m;
     ASSERT_NE(m.print(presse), nullptr);
-    EXPECT_EQ(openPreviews(), 1);
+    EXPECT_EQ(openPressePreviews(), 1);
     const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("presse.pdf"));
     ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
     QProcess text;
@@ -176,7 +176,7 @@ TEST_F(dmPresseTest, AMissingTemplateIsToldAndNothingOpens)
     add(presse.list.individuel, QStringLiteral("C"), QStringLiteral("E"), 1, QStringLiteral("NOM"));
     TDataModulePresse m;
     EXPECT_EQ(m.print(presse), nullptr);
-    EXPECT_EQ(openPreviews(), 0);
+    EXPECT_EQ(openPressePreviews(), 0);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.front(),
               QStringLiteral("Impossible de charger le rapport d'impression.\r\nOpération annulée"));

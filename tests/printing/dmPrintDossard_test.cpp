@@ -21,7 +21,7 @@ void installTemplates()
     installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
 }
 
-void closePreviews()
+void closeDossardPreviews()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QPrintPreviewDialog *>(w))
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        closePreviews();
+        closeDossardPreviews();
         TInscriptionsTest::TearDown();
     }
     rInscription &bib(const QString &numec, int dossard, int epreuve = 1)
@@ -102,7 +102,7 @@ TEST_F(PrintDossardTest, StickersStartAtTheFirstFreeOneOnePerStudentAndBib)
         EXPECT_EQ(cell(0, QStringLiteral("DOSSARD_L")), QLatin1String(c.firstLeft)) << c.nIndex;
         EXPECT_EQ(cell(0, QStringLiteral("DOSSARD_R")), QLatin1String(c.firstRight)) << c.nIndex;
         EXPECT_EQ(cell(c.rows - 1, QStringLiteral("DOSSARD_L")), QLatin1String(c.lastLeft)) << c.nIndex;
-        closePreviews();
+        closeDossardPreviews();
     }
     EXPECT_EQ(m.listDossards.size(), 2);
 }
@@ -187,7 +187,7 @@ TEST_F(PrintDossardTest, CategoryAndLicenceByKind)
         EXPECT_EQ(cell(0, QStringLiteral("NUMERO_LICENCE_L")),
                   c.equipeCommeLicence ? QStringLiteral("Cordée 1") : QStringLiteral("LIC"))
             << int(c.kind);
-        closePreviews();
+        closeDossardPreviews();
     }
 }
 

@@ -30,7 +30,7 @@
 
 namespace {
 
-const QString S = QStringLiteral("S0001");
+const QString TOOLS_STRUCTURE = QStringLiteral("S0001");
 const QString SAMPLE = QStringLiteral("cc_essai.fr3");
 
 QString sampleTemplatePath()
@@ -46,7 +46,7 @@ void installSample(const QString &name = SAMPLE)
     ASSERT_TRUE(QFile::copy(sampleTemplatePath(), GetCommonAppDataDirectoryReport() + name));
 }
 
-void closePreviews()
+void closeFrameworkPreviews()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QPrintPreviewDialog *>(w))
@@ -54,7 +54,7 @@ void closePreviews()
     QApplication::processEvents();
 }
 
-int openPreviews()
+int openFrameworkPreviews()
 {
     int n = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -336,11 +336,11 @@ protected:
     }
     void TearDown() override
     {
-        closePreviews();
+        closeFrameworkPreviews();
         igSponsors.reset();
         TChampionnatTest::TearDown();
     }
-    void select(int id) { ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(id, S)); }
+    void select(int id) { ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(id, TOOLS_STRUCTURE)); }
     QString header(const QString &field, const TMemDataset &ds) const
     {
         auto &d = const_cast<TMemDataset &>(ds);
@@ -418,8 +418,10 @@ TEST_F(dmToolsTest, TheHeaderOfEachKind)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bottom);
-        setChampionnatParametre(S, c.championnat, QStringLiteral("METHODE_MESURE"), QString::fromUtf8(c.mesure));
-        setChampionnatParametre(S, c.championnat, QStringLiteral("COTATIONS_EPREUVE"), QString::fromUtf8(c.cotations));
+        setChampionnatParametre(TOOLS_STRUCTURE, c.championnat, QStringLiteral("METHODE_MESURE"),
+                                QString::fromUtf8(c.mesure));
+        setChampionnatParametre(TOOLS_STRUCTURE, c.championnat, QStringLiteral("COTATIONS_EPREUVE"),
+                                QString::fromUtf8(c.cotations));
         select(c.championnat);
         TMemDataset ds;
         createAndFillChampionnatHeader(ds);
@@ -488,7 +490,7 @@ TEST_F(dmToolsTest, MissingOrMalformedTemplatesShowAMessageAndNoPreview)
     EXPECT_TRUE(dialogs.messages[2].startsWith(QStringLiteral("Modèle d'impression illisible : ")));
     EXPECT_TRUE(dialogs.messages[2].contains(QStringLiteral("cc_mauvais.fr3")));
     EXPECT_TRUE(dialogs.messages[2].endsWith(QStringLiteral("Opération annulée")));
-    EXPECT_EQ(openPreviews(), 0);
+    EXPECT_EQ(openFrameworkPreviews(), 0);
     EXPECT_EQ(missingTemplateMessage(),
               QStringLiteral("Impossible de charger le rapport d'impression.\r\nOpération annulée"));
 }
@@ -558,7 +560,7 @@ TEST_F(dmToolsTest, TwoTemplatesInOnePreview)
     EXPECT_TRUE(p.pageTexts(0).contains(QStringLiteral("Page 1 / 2")));
     EXPECT_TRUE(p.pageTexts(1).contains(QStringLiteral("Partie 2")));
     EXPECT_TRUE(p.pageTexts(1).contains(QStringLiteral("Page 2 / 2")));
-    EXPECT_EQ(openPreviews(), 1);
+    EXPECT_EQ(openFrameworkPreviews(), 1);
 }
 
 TEST_F(dmToolsTest, UnknownReferencesGoToTheDebugLog)
@@ -630,12 +632,12 @@ TEST_F(dmToolsTest, ThePdfHoldsTheHeaderAndRowsAndALogoInItsFooterPlace)
 {
     select(104);
     // one report logo: it goes to the middle place, "logo4"
-    const QString folder = GetCommonAppDataDirectoryReportLogosFor(S, 104);
+    const QString folder = GetCommonAppDataDirectoryReportLogosFor(TOOLS_STRUCTURE, 104);
     QDir().mkpath(folder);
     QImage logo(600, 200, QImage::Format_RGB32);
     logo.fill(QColor(200, 0, 0));
     ASSERT_TRUE(logo.save(folder + QStringLiteral("/rouge.png")));
-    setChampionnatParametre(S, 104, QStringLiteral("LOGO_1"), QStringLiteral("rouge.png"));
+    setChampionnatParametre(TOOLS_STRUCTURE, 104, QStringLiteral("LOGO_1"), QStringLiteral("rouge.png"));
     TSampleModule m;
     m.fillRows = [&m] {
         addResult(m.ClientDataSetData, QStringLiteral("ASA Rennes"), 1, QStringLiteral("Zoé Noël"), 1234);
