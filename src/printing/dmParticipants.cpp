@@ -4,6 +4,7 @@
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "core/uWaitBox.h"
+#include "core/uZeroPadded.h"
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uEquipes.h"
@@ -20,11 +21,6 @@ namespace {
 const QString DATA = QStringLiteral("frxDBDatasetData");
 const QString DATA_EQUIPES = QStringLiteral("frxDBDatasetDataEquipes");
 constexpr int PART_FIELD_SIZE = 250;
-
-QString pad(int n, int width)
-{
-    return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
-}
 
 QString padText(const QString &s, int width)
 {
@@ -205,15 +201,16 @@ bool TDataModuleParticipants::printParticipantsIndividuel(const QString &sTempla
                         : QStringLiteral("TOUS"));
         ds.setValue(QStringLiteral("ASSOS"), bGroupDataByAssociation ? associationText(r) : QString());
         ds.setValue(QStringLiteral("DOSSARD"), dossard ? printDossard(r.common.dossard) : QString());
-        ds.setValue(QStringLiteral("COMPET_EPREUVE_X"),
-                    competitionKey(r) + QLatin1Char('|') + epreuveKey(r) + QLatin1Char('|') + pad(r.journee.numero, 3));
+        ds.setValue(QStringLiteral("COMPET_EPREUVE_X"), competitionKey(r) + QLatin1Char('|') + epreuveKey(r) +
+                                                            QLatin1Char('|') + zeroPadded(r.journee.numero, 3));
         ds.setValue(QStringLiteral("COMPET_EPREUVE"), r.competition.libelle + QStringLiteral(" - ") +
                                                           r.epreuve.libelle + QStringLiteral(" - Journée : ") +
                                                           QString::number(r.journee.numero) + QStringLiteral(" - ") +
                                                           dateDisplay(r.journee.debut));
         ds.setValue(QStringLiteral("LICENCE"), r.eleve.licence.numero);
         ds.setValue(QStringLiteral("ELEVE"), eleveText(r));
-        ds.setValue(QStringLiteral("ELEVE_X"), bSortByDossard ? pad(r.common.dossard, 6) + eleveText(r) : eleveText(r));
+        ds.setValue(QStringLiteral("ELEVE_X"),
+                    bSortByDossard ? zeroPadded(r.common.dossard, 6) + eleveText(r) : eleveText(r));
         ds.setValue(QStringLiteral("ASSOCIATION"), associationText(r));
         ds.setValue(QStringLiteral("VILLE"), r.eleve.association.ville);
         ds.post();
@@ -300,14 +297,15 @@ bool TDataModuleParticipants::printParticipantsEquipe(const std::vector<const TI
                     r.competition.libelle + QStringLiteral(" - ") + r.epreuve.libelle);
         ds.setValue(QStringLiteral("EPREUVE"),
                     igCurrentChampionnat.isVttEquipe() ? r.competition.libelle : r.epreuve.libelle);
-        ds.setValue(QStringLiteral("EQUIPE_X"), r.equipe.nom + pad(r.equipe.id, 8));
+        ds.setValue(QStringLiteral("EQUIPE_X"), r.equipe.nom + zeroPadded(r.equipe.id, 8));
         ds.setValue(QStringLiteral("EQUIPE"), r.equipe.nom);
         fillEquipeDetail(*item, equipes);
         ds.setValue(QStringLiteral("CAT"), r.competition.categorie);
         ds.setValue(QStringLiteral("DOSSARD"), printDossard(r.common.dossard));
         ds.setValue(QStringLiteral("LICENCE"), r.eleve.licence.numero);
         ds.setValue(QStringLiteral("ELEVE"), eleveText(r));
-        ds.setValue(QStringLiteral("ELEVE_X"), bSortByDossard ? pad(r.common.dossard, 8) + eleveText(r) : eleveText(r));
+        ds.setValue(QStringLiteral("ELEVE_X"),
+                    bSortByDossard ? zeroPadded(r.common.dossard, 8) + eleveText(r) : eleveText(r));
         ds.setValue(QStringLiteral("ASSOCIATION"), associationText(r));
         ds.setValue(QStringLiteral("VILLE"), r.eleve.association.ville);
         ds.post();
@@ -345,7 +343,8 @@ bool TDataModuleParticipants::printParticipantsRelais(const std::vector<const TI
         ds.setValue(QStringLiteral("DOSSARD"), printDossard(r.common.dossard));
         ds.setValue(QStringLiteral("LICENCE"), r.eleve.licence.numero);
         ds.setValue(QStringLiteral("ELEVE"), eleveText(r));
-        ds.setValue(QStringLiteral("ELEVE_X"), bSortByDossard ? pad(r.common.dossard, 8) + eleveText(r) : eleveText(r));
+        ds.setValue(QStringLiteral("ELEVE_X"),
+                    bSortByDossard ? zeroPadded(r.common.dossard, 8) + eleveText(r) : eleveText(r));
         ds.setValue(QStringLiteral("ASSOCIATION"), associationText(r));
         ds.setValue(QStringLiteral("VILLE"), r.eleve.association.ville);
         ds.post();

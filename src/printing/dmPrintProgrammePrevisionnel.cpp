@@ -3,6 +3,7 @@
 #include "core/uDateTools.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uSession.h"
+#include "core/uZeroPadded.h"
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "rules/rgCompetitionsParametres.h"
@@ -19,11 +20,6 @@ const QString PROGRAMME_FIELDS = QStringLiteral(
     "COMPET;EPREUVE;RECORDS;JOURNEE;TOUR;COMMENT;SERIE;SERIE_FLAG;ELEVE;ELEVE_ASSOS;COULOIR_X;COULOIR;"
     "PERF_REFRENCE;RELAIS_NOM;RELAIS_ASSOS;RELAIS_MEMBRES");
 const QString PROGRAMME_INDEX = QStringLiteral("MOMENT_X;COMPET_X;DATE_HEURE_X;COULOIR_X");
-
-QString padProgrammeKey(int n, int width)
-{
-    return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
-}
 
 QString association(const TProgrammePrevisionnelCompetitionSerieParticipant &p)
 {
@@ -63,8 +59,8 @@ bool TDataModulePrintProgrammePrevisionnel::prepare(TProgrammePrevisionnel &prog
     for (const auto &m : programme.moments) {
         const recProgramePrevisionnelMoment &d = m->data;
         ClientDataSetData.append();
-        ClientDataSetData.setValue(QStringLiteral("MOMENT_X"), QStringLiteral("M") + padProgrammeKey(d.rang, 5) +
-                                                                   sepMoment + padProgrammeKey(d.ordre, 5));
+        ClientDataSetData.setValue(QStringLiteral("MOMENT_X"),
+                                   QStringLiteral("M") + zeroPadded(d.rang, 5) + sepMoment + zeroPadded(d.ordre, 5));
         ClientDataSetData.setValue(QStringLiteral("MOMENT_FLAG"), QStringLiteral("1"));
         ClientDataSetData.setValue(
             QStringLiteral("MOMENT_DATE"),
@@ -162,14 +158,14 @@ void TDataModulePrintProgrammePrevisionnel::addTour(TProgrammePrevisionnel &prog
         const auto setCommon = [&] {
             TMemDataset &ds = ClientDataSetData;
             ds.setValue(QStringLiteral("MOMENT_X"),
-                        QStringLiteral("M") + padProgrammeKey(nRang, 5) + sepEvent + QStringLiteral("00000"));
+                        QStringLiteral("M") + zeroPadded(nRang, 5) + sepEvent + QStringLiteral("00000"));
             ds.setValue(QStringLiteral("MOMENT_FLAG"), QStringLiteral("0"));
             ds.setValue(QStringLiteral("COMPET_X"),
-                        padProgrammeKey(nRang, 5) + QLatin1Char('|') + QString::number(c.competition.identifiant) +
+                        zeroPadded(nRang, 5) + QLatin1Char('|') + QString::number(c.competition.identifiant) +
                             QString::number(c.epreuve.identifiant) + QString::number(c.journee.numero) +
                             QString::number(tour.tour.current) + QString::number(tour.tour.niveau));
             ds.setValue(QStringLiteral("DATE_HEURE_X"),
-                        (debut.isNull() ? QString() : dateTimeDisplayLong(debut)) + padProgrammeKey(nNumero, 3));
+                        (debut.isNull() ? QString() : dateTimeDisplayLong(debut)) + zeroPadded(nNumero, 3));
             ds.setValue(QStringLiteral("DATE_HEURE"),
                         debut.isNull() ? QStringLiteral("Aucun horaire pour l'instant") : sDebut);
             QString flag = debut.isNull() ? QStringLiteral("0") : QStringLiteral("1");
@@ -212,7 +208,7 @@ void TDataModulePrintProgrammePrevisionnel::addTour(TProgrammePrevisionnel &prog
             setCommon();
             TMemDataset &ds = ClientDataSetData;
             ds.setValue(QStringLiteral("COULOIR_X"),
-                        padProgrammeKey(p->couloir, 3) + padProgrammeKey(p->relais_position, 3) + p->nom + p->prenom);
+                        zeroPadded(p->couloir, 3) + zeroPadded(p->relais_position, 3) + p->nom + p->prenom);
             if (isKindNatation(kind) || p->couloir > 0)
                 ds.setValue(QStringLiteral("COULOIR"), QString::number(p->couloir) + QLatin1Char('.'));
             if (p->performance_reference > 0)

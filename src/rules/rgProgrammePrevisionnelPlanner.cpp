@@ -2,6 +2,7 @@
 
 #include "core/DataModSGBD.h"
 #include "core/uDateTools.h"
+#include "core/uZeroPadded.h"
 #include "model/uChampionnats.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
@@ -13,11 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-QString pad(int n, int width)
-{
-    return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
-}
 
 // Several rows written together: all of them or none.
 template <class F> void enUneTransaction(F &&f)
@@ -172,23 +168,23 @@ QString TProgrammePrevisionnelPlanner::cleTri(int nRow, int nColumn) const
     case 0:
         return getSortCompetitionStringWithSport(c.competition.libelle, kind) +
                getSortEpreuveStringWithSport(c.epreuve.libelle, kind) + QString::number(TourToTourX(r.tour)) +
-               pad(r.niveau, 3) + pad(std::max(r.serie, 0), 3);
+               zeroPadded(r.niveau, 3) + zeroPadded(std::max(r.serie, 0), 3);
     case 1:
         return dateTimeToSort(c.journee.date_debut);
     case 2:
-        return pad(r.rang == 0 ? 99999 : r.rang, 10);
+        return zeroPadded(r.rang == 0 ? 99999 : r.rang, 10);
     case 3:
         return dateTimeToSort(r.date_heure_debut);
     case 4:
         return r.commentaire;
     case 5: {
         const int position = r.tour == 1 ? 1 : r.tour == 3 ? 2 : r.tour == 2 ? 3 : 4;
-        return pad(position * 100 + r.niveau, 10);
+        return zeroPadded(position * 100 + r.niveau, 10);
     }
     case 6:
-        return pad(r.nb_series, 10);
+        return zeroPadded(r.nb_series, 10);
     case 7:
-        return pad(r.nb_participants, 10);
+        return zeroPadded(r.nb_participants, 10);
     default:
         return {};
     }

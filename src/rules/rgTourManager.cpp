@@ -3,6 +3,7 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/uConstantes.h"
 #include "core/uTools.h"
+#include "core/uZeroPadded.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "rules/rgAthleIndoor.h"
@@ -13,11 +14,6 @@
 #include <QHash>
 
 namespace {
-
-QString pad(int n, int nWidth)
-{
-    return QStringLiteral("%1").arg(n, nWidth, 10, QLatin1Char('0'));
-}
 
 // The values a round is decided on: the semi-final's for the final of a
 // three-round event, the series' otherwise.
@@ -136,7 +132,7 @@ void TTourManagerBase::manageForTour_SortIdentifiants(TInscriptions &inscription
 QString TTourManagerBase::manageIdentifiantSortInscription(const TInscription &, const recInscriptionTourValues &values,
                                                            enumTourManager)
 {
-    return pad(std::max(values.performance, 0), 8) + pad(std::max(values.exaequo_priorite, 0), 4);
+    return zeroPadded(std::max(values.performance, 0), 8) + zeroPadded(std::max(values.exaequo_priorite, 0), 4);
 }
 
 void TTourManagerBase::manageForTour_Dispatch(TSortList &sorted, enumTourManager tour)
@@ -215,7 +211,7 @@ QString TTourManagerBase::getIdentifiantRelais(int nEquipeId, int nRelaisId)
 {
     if (nRelaisId <= 0)
         return EMPTY_VALUE;
-    return pad(nEquipeId, 5) + pad(nRelaisId, 5);
+    return zeroPadded(nEquipeId, 5) + zeroPadded(nRelaisId, 5);
 }
 
 QString TTourManagerBase::getIdentifiantInscription(const TInscription &inscription)

@@ -50,17 +50,15 @@ int checkConcours(const std::array<int, 24> &epreuves, const TEpreuveConcours (&
         if (n > TAthlePleinAirCheckEquipes::getCotationsEpreuvesMax())
             trop += QString::fromUtf8(e.nom) + QLatin1Char(' ');
     }
-    // the explanations are built only when asked: the team search judges many sets without one
-    const auto nom = [famille] { return QString::fromUtf8(famille); };
+    const QString nom = QString::fromUtf8(famille);
     if (!trop.isEmpty()) {
-        if (description)
-            *description =
-                nom() + QStringLiteral(" (") + trop + QStringLiteral(") : trop de cotations dans les épreuves");
+        setDescription(description,
+                       nom + QStringLiteral(" (") + trop + QStringLiteral(") : trop de cotations dans les épreuves"));
         return tp_Incorrecte;
     }
     if (distinctes < 2) {
         if (description) {
-            QString s = nom() + QStringLiteral(" : le nombre d'épreuves différentes (") + QString::number(distinctes) +
+            QString s = nom + QStringLiteral(" : le nombre d'épreuves différentes (") + QString::number(distinctes) +
                         QStringLiteral(", minimum = 2) n'est pas suffisant avec les cotations du groupe");
             for (const TEpreuveConcours &e : liste)
                 if (epreuves[size_t(e.epreuve)] == 0)
@@ -70,9 +68,8 @@ int checkConcours(const std::array<int, 24> &epreuves, const TEpreuveConcours (&
         return tp_Incomplete;
     }
     if (total < nMin || total > nMax) {
-        if (description)
-            *description = nom() + QStringLiteral(" : le nombre de cotations (") + QString::number(total) +
-                           QStringLiteral(") dans le groupe n'est pas correct !");
+        setDescription(description, nom + QStringLiteral(" : le nombre de cotations (") + QString::number(total) +
+                                        QStringLiteral(") dans le groupe n'est pas correct !"));
         return tp_Incorrecte;
     }
     return tp_Correct;

@@ -2,6 +2,7 @@
 
 #include "core/uConstantes.h"
 #include "core/uDisplayValueTools.h"
+#include "core/uZeroPadded.h"
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uPresse.h"
@@ -65,11 +66,6 @@ int getEscaladeVitessePoints(int nRang)
 
 namespace {
 
-QString digits(int n, int nWidth)
-{
-    return QStringLiteral("%1").arg(n, nWidth, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 namespace {
@@ -94,17 +90,17 @@ qint64 cleTemps(int nTemps)
 
 QString escaladeKeyPoints(int nPoints)
 {
-    return digits(99999999 - nPoints, 8) + QStringLiteral("999");
+    return zeroPadded(99999999 - nPoints, 8) + QStringLiteral("999");
 }
 
 QString escaladeKeyPointsPriorite(int nPoints, int nPriorite)
 {
-    return digits(99999999 - nPoints, 8) + (nPriorite > 0 ? digits(nPriorite, 3) : QStringLiteral("999"));
+    return zeroPadded(99999999 - nPoints, 8) + (nPriorite > 0 ? zeroPadded(nPriorite, 3) : QStringLiteral("999"));
 }
 
 QString escaladeKeyTemps(int nTemps)
 {
-    return digits(nTemps, 8) + QStringLiteral("999");
+    return zeroPadded(nTemps, 8) + QStringLiteral("999");
 }
 
 TEscalageRangsIdentifiants::Liste &TEscalageRangsIdentifiants::blocN(int n)
