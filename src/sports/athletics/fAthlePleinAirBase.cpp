@@ -6,7 +6,9 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "setup/fRelaisMembres.h"
 #include "ui/cOBRIXEditors.h"
+#include "ui/fEleve.h"
 #include "ui/fInputInteger.h"
 #include "ui/uListHeaderInputTools.h"
 #include "ui/uSetupServices.h"
@@ -315,6 +317,17 @@ void TFormAthlePleinAirBase::vstListeNodeDblClick(PVirtualNode node, int column)
         }
         vstListe->EndUpdate();
         editNode(node, apc_Performance);
+        return;
+    case apc_Eleve:
+        if (FSaisie->selectHeaderIdentifiants.competition.is_relais) {
+            const TInscription *e = FSaisie->getInscription(*r);
+            TFormRelaisMembres::display(r->inscription.competition.id, r->inscription.epreuve.id,
+                                        r->inscription.equipe.id, r->inscription.relais.id,
+                                        e ? e->data.relais.tessor_id : EMPTY_INT_ID, r->inscription.relais.nom,
+                                        r->inscription.competition.libelle, r->inscription.epreuve.libelle);
+        } else {
+            TFormEleve::displayFormEleve(r->inscription.structure.numec, r->eleve.numec, false);
+        }
         return;
     case apc_Qualifie:
         FSaisie->toggleQualifie(*r);

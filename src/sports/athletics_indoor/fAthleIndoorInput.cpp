@@ -7,6 +7,7 @@
 #include "model/uInscriptions.h"
 #include "printing/dmClassement.h"
 #include "rules/uEpreuvesParametres.h"
+#include "setup/fAthlePleinAirConfigurationCompet.h"
 #include "sports/athletics/cAthlePleinAirExcel.h"
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/dmAthleIndoorCotations.h"
@@ -22,6 +23,7 @@
 #include "ui/uSetupServices.h"
 #include "ui/uThemes.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +67,22 @@ QIcon recordIcon()
     return QIcon(pixmap);
 }
 
+// A small blue disc with an "i", before each text of the information panel.
+QPixmap informationImage()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 100, 190));
+    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(6.8, 3, 2.4, 2.4));
+    p.drawRect(QRectF(6.9, 6.5, 2.2, 6.5));
+    return pixmap;
+}
+
 } // namespace
 
 TFormAthleIndoorInput::TFormAthleIndoorInput(QWidget *parent)
@@ -74,16 +92,26 @@ TFormAthleIndoorInput::TFormAthleIndoorInput(QWidget *parent)
     vstListe->SetDefaultNodeHeight(50); // a hand time shows three lines
     auto *v = qobject_cast<QVBoxLayout *>(layout());
 
-    // the panel: each label 30 pixels after the one before
+    // the panel: each image 30 pixels after the label before, each label 10 pixels after its image
     auto *panel = new QHBoxLayout;
-    panel->setSpacing(30);
+    panel->setSpacing(0);
+    const QPixmap information = informationImage();
     for (int i = 0; i < 8; ++i) {
+        auto *image = new QLabel(this);
+        image->setObjectName(QStringLiteral("imgPanel%1").arg(i));
+        image->setPixmap(information);
+        image->installEventFilter(this);
         auto *l = new QLabel(this);
         l->setObjectName(QStringLiteral("lblPanel%1").arg(i));
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
+        if (i > 0)
+            panel->addSpacing(30);
+        panel->addWidget(image);
+        panel->addSpacing(10);
         panel->addWidget(l);
+        imgPanel << image;
         lblPanel << l;
     }
     panel->addStretch(1);
@@ -229,7 +257,28 @@ void TFormAthleIndoorInput::adaptButtonCaption()
     for (int i = 0; i < lblPanel.size(); ++i) {
         lblPanel[i]->setText(texts.value(i));
         lblPanel[i]->setVisible(!texts.value(i).isEmpty());
+        imgPanel[i]->setVisible(!texts.value(i).isEmpty());
     }
+}
+
+void TFormAthleIndoorInput::imgPanelClick()
+{
+    const rInscriptionIdentifiants &sel = indoor().selectHeaderIdentifiants;
+    if (!mode_debug_enabled() || sel.competition.id <= 0 || sel.epreuve.id <= 0)
+        return;
+    TFormAthlePleinAirConfigurationCompet::onlyShow(sel.competition.id, sel.epreuve.id,
+                                                    sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom,
+                                                    sel.epreuve.nom, sel.competition.groupes, &igEpreuvesParametres);
+}
+
+bool TFormAthleIndoorInput::eventFilter(QObject *watched, QEvent *event)
+{
+    if (auto *image = qobject_cast<QLabel *>(watched);
+        image && event->type() == QEvent::MouseButtonRelease && imgPanel.contains(image)) {
+        imgPanelClick();
+        return true;
+    }
+    return TFormListHeaderInputBase::eventFilter(watched, event);
 }
 
 bool TFormAthleIndoorInput::vstListeEditNodePlace()

@@ -44,7 +44,8 @@ public:
     QAction *MnuSupprimerInscriptions;
     QAction *MnuNonClasse;
     QAction *MnuPriorite;
-    // The information panel, left to right.
+    // The information panel, left to right: each text after its image.
+    QList<QLabel *> imgPanel;
     QList<QLabel *> lblPanel;
 
     // The ranking print of a competition, event and round (-9999: all); tests record theirs.
@@ -78,6 +79,11 @@ public:
     void MnuExportExcelClick();
     // Debug mode: the trace of the upload texts' computations in the memo viewer.
     void btnJSONClick();
+    // Debug mode: the selected event's parameters, read-only.
+    void imgPanelClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QIcon FRecordIcon;

@@ -15,6 +15,8 @@
 #include "model/uResultats.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
+#include "setup/fInputSerieCouloir.h"
+#include "setup/fRelaisMembres.h"
 #include "sports/swimming/cNatationEditors.h"
 #include "sports/swimming/cNatationFFNex.h"
 #include "sports/swimming/fNatationMotifDisqualification.h"
@@ -23,6 +25,7 @@
 #include "sports/swimming/uExportResultatsNatation.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
+#include "ui/fEleve.h"
 #include "ui/uListHeaderInputTools.h"
 #include "ui/uSessionControls.h"
 #include "ui/uSetupServices.h"
@@ -202,15 +205,7 @@ TFormNatation::TFormNatation(QWidget *parent) : TFormListBaseTools(parent), FSai
     };
     vstListe->OnEditing = [this](TVirtualStringTree *, PVirtualNode node, int column, bool &allowed) {
         const rFeuilleNage *r = row(node);
-        allowed = false;
-        if (!r || !bInputValueAvailable)
-            return;
-        const QString refus = FSaisie->canEdit(*r, column);
-        if (refus.size() > 1) {
-            ShowMessage(refus);
-            return;
-        }
-        allowed = refus.isEmpty();
+        allowed = r && canEditCell(*r, column);
         if (allowed)
             FEditStart = *r;
     };
@@ -777,6 +772,40 @@ void TFormNatation::vstListeEdited(PVirtualNode node, int column)
     editNextNode(node, column);
 }
 
+bool TFormNatation::canEditCell(const rFeuilleNage &r, int column)
+{
+    if (!bInputValueAvailable)
+        return false;
+    const QString refus = FSaisie->canEdit(r, column);
+    if (refus.size() > 1)
+        ShowMessage(refus);
+    return refus.isEmpty();
+}
+
+void TFormNatation::inputSerieCouloir(PVirtualNode node, int column)
+{
+    rFeuilleNage *r = row(node);
+    if (!canEditCell(*r, column))
+        return;
+    const bool b2 = column == nc_SerieLigne2;
+    int &serie = b2 ? r->tour.second_essai.serie : r->tour.serie;
+    int &ligne = b2 ? r->tour.second_essai.ligne : r->tour.ligne;
+    const recInputSerieCouloir typed = TFormInputSerieCouloir::input(serie, ligne);
+    if (typed.modalResult != mrOk || (typed.serie == serie && typed.couloir == ligne))
+        return;
+    FEditStart = *r;
+    serie = typed.serie;
+    ligne = typed.couloir;
+    updateValues(node, column, serie * 1000 + ligne);
+}
+
+void TFormNatation::displayRelaisMembres(const rFeuilleNage &r)
+{
+    TFormRelaisMembres::display(r.inscription.competition.id, r.inscription.epreuve.id, r.inscription.equipe.id,
+                                r.inscription.relais.id, r.inscription.relais.tessor_id, r.inscription.relais.nom,
+                                r.inscription.competition.lib, r.inscription.epreuve.lib);
+}
+
 void TFormNatation::vstListeNodeDblClick(PVirtualNode node, int column)
 {
     rFeuilleNage *r = node ? row(node) : nullptr;
@@ -787,9 +816,11 @@ void TFormNatation::vstListeNodeDblClick(PVirtualNode node, int column)
         toogleQualifie();
         return;
     case nc_Eleve:
-        if (r->inscription.relais.id <= 0)
-            return;
-        break;
+        if (r->isRelais())
+            displayRelaisMembres(*r);
+        else
+            TFormEleve::displayFormEleve(FSaisie->select.structure_numec, r->eleve.numec, false);
+        return;
     case nc_Reference:
         if (displayColumnReference()) {
             editNode(node, column);
@@ -798,6 +829,11 @@ void TFormNatation::vstListeNodeDblClick(PVirtualNode node, int column)
         break;
     case nc_SerieLigne:
     case nc_SerieLigne2:
+        if (vstListeNodeDblClick_Serie() && (column == nc_SerieLigne || competitionWithSecondEssai())) {
+            inputSerieCouloir(node, column);
+            return;
+        }
+        break;
     case nc_Performance2:
         if (vstListeNodeDblClick_Serie()) {
             editNode(node, column);

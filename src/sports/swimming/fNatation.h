@@ -48,6 +48,8 @@ public:
     virtual bool competitionWithSecondEssai();
 
     static void display();
+    // The relay's members, read-only.
+    static void displayRelaisMembres(const rFeuilleNage &row);
 
     TRgNatationSaisie &saisie() const { return *FSaisie; }
     rNatationSelection &selectIdentifiants() const { return FSaisie->select; }
@@ -81,6 +83,10 @@ public:
     IVTEditLinkPtr vstListeCreateEditor(PVirtualNode node, int column);
     void vstListeEdited(PVirtualNode node, int column);
     void vstListeNodeDblClick(PVirtualNode node, int column);
+    // The editors' rule: false when the cell may not be edited (with its message when there is one).
+    bool canEditCell(const rFeuilleNage &row, int column);
+    // The heat and lane dialog for column 6 or 8; what it gives is written as that column's edit.
+    void inputSerieCouloir(PVirtualNode node, int column);
     void paintCell(QPainter &painter, PVirtualNode node, int column, const QRect &rect);
     void paintText(QPainter &painter, PVirtualNode node, int column);
 

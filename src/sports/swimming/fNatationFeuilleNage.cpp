@@ -9,10 +9,10 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "setup/fInputSerieCouloir.h"
-#include "setup/fRelaisMembres.h"
 #include "sports/swimming/cNatationEditors.h"
 #include "sports/swimming/dmNatationFeuilleNage.h"
 #include "sports/swimming/dmNatationFicheInscriptions.h"
+#include "sports/swimming/fNatation.h"
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationMotifDisqualification.h"
 #include "sports/swimming/rules/rgNatationAffectations.h"
@@ -255,10 +255,7 @@ void TFormNatationFeuilleNage::setupList()
         else if (column == COL_SERIE_LIGNE_2 && withSecondEssai())
             inputSerieCouloir(*r, true);
         else if (column == COL_ELEVE && r->isRelais())
-            TFormRelaisMembres::display(r->inscription.competition.id, r->inscription.epreuve.id,
-                                        r->inscription.equipe.id, r->inscription.relais.id,
-                                        r->inscription.relais.tessor_id, r->inscription.relais.nom,
-                                        r->inscription.competition.lib, r->inscription.epreuve.lib);
+            TFormNatation::displayRelaisMembres(*r);
         else
             editNode(node, COL_PERF_REFERENCE);
     };

@@ -3,14 +3,20 @@
 // marks, the state menu and a round the event does not run.
 
 #include "core/aCompetitionsParametres.h"
+#include "core/aRelais.h"
 #include "model/uResultats.h"
 #include "rules/uEpreuvesParametres.h"
+#include "setup/fRelaisMembres.h"
 #include "sports/athletics/fAthlePleinAirBase.h"
 #include "support/InscriptionsFixture.h"
+#include "support/ListClicks.h"
+#include "support/ModalScript.h"
 #include "support/TestSaisieAthlePleinAir.h"
 #include "ui/cEditors.h"
+#include "ui/fEleve.h"
 
 #include <QAbstractItemModelTester>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -41,15 +47,16 @@ protected:
         igEpreuvesParametres.clear();
         TInscriptionsTest::TearDown();
     }
-    void choose(int tour)
+    void choose(int tour, bool relais = false)
     {
         auto &sel = form->saisie().selectHeaderIdentifiants;
-        sel.competition.id = 1;
+        sel.competition.id = relais ? 2 : 1;
         sel.competition.nom = QStringLiteral("CJG");
-        sel.competition.groupes = QStringLiteral("VITESSE");
+        sel.competition.groupes = relais ? QStringLiteral("RELAIS") : QStringLiteral("VITESSE");
+        sel.competition.is_relais = relais;
         sel.competition.category = QStringLiteral("CJG");
-        sel.epreuve.id = 1;
-        sel.epreuve.nom = QStringLiteral("100M");
+        sel.epreuve.id = relais ? 2 : 1;
+        sel.epreuve.nom = relais ? QStringLiteral("4X100M") : QStringLiteral("100M");
         sel.journee.numero = 1;
         sel.journee.date_debut = TDateTime::fromDate(QDate(2025, 5, 14));
         sel.tour.current = tour;
@@ -128,6 +135,52 @@ TEST_F(AthlePleinAirBaseFormTest, ARoundTheEventDoesNotRunListsNothingAnUnknownO
     EXPECT_EQ(form->saisie().selectHeaderIdentifiants.tour.current, TOUR_SERIE);
     EXPECT_EQ(form->btnCategories->text(), form->MnuSerie->text());
     EXPECT_EQ(form->vstListe->TotalCount(), 3);
+}
+
+TEST_F(AthlePleinAirBaseFormTest, ADoubleClickOnTheNameShowsTheStudentOrTheRelaysMembersReadOnly)
+{
+    epreuve(2, QStringLiteral("CJG"), 2, QStringLiteral("4X100M"), QStringLiteral("RELAIS"));
+    setCompetitionParametre(S, 2, 2, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("0"));
+    const int relais = insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("Relais X"), 0, S, CHAMPIONNAT, 2, 2);
+    ASSERT_GT(relais, 0);
+    for (int i : {1, 3})
+        inscrire(QStringLiteral("E%1").arg(i), 2, 2, 1, EMPTY_INT_ID, relais);
+    form->resize(1400, 700);
+    form->show();
+
+    choose(TOUR_SERIE);
+    {
+        ModalScript script({[](QWidget *w) {
+            auto *card = modalWindow<TFormEleve>(w);
+            ASSERT_TRUE(card);
+            EXPECT_EQ(card->LabelNumec->text(), QStringLiteral("E2"));
+            EXPECT_FALSE(card->btnEditer->isVisible());
+            card->setModalResult(mrCancel);
+        }});
+        doubleClickCell(form->vstListe, node(2), apc_Eleve);
+        EXPECT_EQ(script.remaining(), 0);
+    }
+
+    choose(TOUR_SERIE, true);
+    ASSERT_EQ(form->vstListe->TotalCount(), 1) << "one row for the relay";
+    {
+        ModalScript script({[](QWidget *w) {
+            auto *membres = modalWindow<TFormRelaisMembres>(w);
+            ASSERT_TRUE(membres);
+            EXPECT_TRUE(membres->bLectureSeule);
+            EXPECT_EQ(membres->lblRelais->text(), QStringLiteral("Relais X"));
+            QStringList numecs;
+            for (PVirtualNode n = membres->vstListe->GetFirst(); n; n = membres->vstListe->GetNext(n))
+                numecs << TVirtualStringTree::GetNodeData<rMembreRelai>(n)->numec;
+            numecs.sort();
+            EXPECT_EQ(numecs, (QStringList{"E1", "E3"}));
+            membres->setModalResult(mrCancel);
+        }});
+        doubleClickCell(form->vstListe, form->vstListe->GetFirst(), apc_Eleve);
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_FALSE(form->vstListe->IsEditing());
+    form->hide();
 }
 
 } // namespace

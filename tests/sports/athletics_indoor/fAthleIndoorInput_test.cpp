@@ -13,6 +13,7 @@
 #include "model/uSportHooks.h"
 #include "printing/dmTools.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "setup/fAthlePleinAirConfigurationCompet.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "support/ChampionnatTest.h"
 #include "support/ModalScript.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +228,36 @@ TEST_F(AthleIndoorInputTest, TheResultsAndRankingPrintsReadBack)
     const rInscriptionInput &s = *TFormListHeaderInputBase::row(second);
     EXPECT_TRUE(classement.contains(line(QStringLiteral("^ *2\\. +") +
                                          QRegularExpression::escape(s.eleve.nom + QLatin1Char(' ') + s.eleve.prenom))));
+}
+
+TEST_F(AthleIndoorInputTest, InDebugModeAClickOnThePanelsImageShowsTheEventsParametersReadOnly)
+{
+    const auto restore = qScopeGuard([] { igSession.mode_debug = false; });
+    QString titre;
+    const auto parametres = [&titre](QWidget *w) {
+        auto *f = modalWindow<TFormAthlePleinAirConfigurationCompet>(w);
+        ASSERT_TRUE(f);
+        titre = f->lblCompetition->text();
+        EXPECT_FALSE(f->btnEnregistrer->isVisible()) << "read-only";
+        f->setModalResult(mrCancel);
+    };
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug" : "normal");
+        igSession.mode_debug = debug;
+        form = TFormBase::createForm<TFormAthleIndoorInput>();
+        form->resize(1200, 700);
+        form->show();
+        choose();
+        const rInscriptionIdentifiants &sel = form->saisie().selectHeaderIdentifiants;
+        ASSERT_TRUE(form->imgPanel.value(0) && form->imgPanel[0]->isVisible());
+        ModalScript script({parametres});
+        QTest::mouseClick(form->imgPanel[0], Qt::LeftButton);
+        EXPECT_EQ(script.remaining(), debug ? 0 : 1);
+        if (debug) {
+            EXPECT_EQ(titre, sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom);
+        }
+        form->hide();
+    }
 }
 
 TEST_F(AthleIndoorInputTest, TheJsonButtonShowsTheUploadTraceInDebugModeOnly)

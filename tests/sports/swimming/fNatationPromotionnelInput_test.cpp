@@ -5,11 +5,13 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/aResultats.h"
 #include "core/uSession.h"
+#include "setup/fInputSerieCouloir.h"
 #include "sports/swimming/NatationFormFixture.h"
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
 #include "support/InscriptionsFixture.h"
+#include "support/ListClicks.h"
 #include "support/ModalScript.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
@@ -136,6 +138,50 @@ TEST_F(NatationElitePromoForm, EmptyingHeatsAsksAndClearsTheRoundShown)
         iAccessDB->getQueryStrValue("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND TYPE_RESULTAT = ?",
                                     {SqlStr("A"), SqlInt(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE)});
     EXPECT_TRUE(v.isEmpty() || v == "0") << v.toStdString();
+}
+
+TEST_F(NatationElitePromoForm, ADoubleClickOnTheHeatAsksHeatAndLaneAndWritesThem)
+{
+    for (eChampionnatSports k : {cs_NatationPromotionnel, cs_NatationElite}) {
+        SCOPED_TRACE(k);
+        TearDown();
+        SetUp();
+        open(k);
+        choose();
+        form->resize(1400, 700);
+        form->show();
+        const auto dialogue = [](int serie, int couloir, bool valider) {
+            return [=](QWidget *w) {
+                auto *f = modalWindow<TFormInputSerieCouloir>(w);
+                ASSERT_TRUE(f);
+                f->edtSerie->setValue(serie);
+                f->edtCouloir->setValue(couloir);
+                (valider ? f->btnValider : f->btnFermer)->click();
+            };
+        };
+        {
+            ModalScript script({dialogue(2, 4, true)});
+            doubleClickCell(form->vstListe, node("A"), nc_SerieLigne);
+            EXPECT_EQ(script.remaining(), 0);
+        }
+        EXPECT_FALSE(form->vstListe->IsEditing()) << "the dialog, not the cell's editor";
+        EXPECT_EQ(text("A", nc_SerieLigne), "2 / 4");
+        const auto stored = [](int code) {
+            return iAccessDB->getQueryStrValue(
+                "SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND TYPE_RESULTAT = ?",
+                {SqlStr("A"), SqlInt(code)});
+        };
+        EXPECT_EQ(stored(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE), "2");
+        EXPECT_EQ(stored(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE), "4");
+        {
+            ModalScript script({dialogue(7, 1, false)});
+            doubleClickCell(form->vstListe, node("A"), nc_SerieLigne);
+            EXPECT_EQ(script.remaining(), 0);
+        }
+        EXPECT_EQ(text("A", nc_SerieLigne), "2 / 4") << "a closed dialog changes nothing";
+        EXPECT_EQ(stored(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE), "2");
+        form->hide();
+    }
 }
 
 TEST_F(NatationElitePromoForm, RemovingEntriesWithoutPerformance)

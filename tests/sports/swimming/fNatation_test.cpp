@@ -6,14 +6,17 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/aRelais.h"
 #include "core/aResultats.h"
+#include "setup/fRelaisMembres.h"
 #include "sports/swimming/NatationFormFixture.h"
 #include "sports/swimming/fNatationMotifDisqualification.h"
 #include "sports/swimming/fNatationResultats.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/InscriptionsFixture.h"
+#include "support/ListClicks.h"
 #include "support/ModalScript.h"
 #include "ui/cEditors.h"
+#include "ui/fEleve.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
@@ -173,6 +176,55 @@ TEST_F(NatationFormTest, OneRowPerRelayAndABadlyMadeOneIsUnplaced)
                                     "le relais est mal composé, il va apparaitre Non classé dans les résultats.")});
     EXPECT_EQ(form->row(bad)->tour.place, 0);
     EXPECT_EQ(stored("C", TYPE_RESULTAT_NATATION_INT_SERIE_PERFS), QStringLiteral("2000"));
+}
+
+TEST_F(NatationFormTest, ADoubleClickOnTheNameShowsTheStudentOrTheRelaysMembersReadOnly)
+{
+    epreuve(2, QStringLiteral("4x50 NL"), 20, QStringLiteral("Relais"), QStringLiteral("RELAIS"));
+    const int relais = insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("Relais X"), 0, S, CHAMPIONNAT, 2, 20);
+    ASSERT_GT(relais, 0);
+    for (const char *numec : {"A", "B"})
+        inscrire(QLatin1String(numec), 2, 20, 1, EMPTY_INT_ID, relais);
+    form->resize(1400, 700);
+    form->show();
+
+    choose(NATATION_TOUR_SERIE);
+    {
+        ModalScript script({[](QWidget *w) {
+            auto *card = modalWindow<TFormEleve>(w);
+            ASSERT_TRUE(card);
+            EXPECT_EQ(card->LabelNumec->text(), QStringLiteral("B"));
+            EXPECT_EQ(card->LabelNom->text(), QStringLiteral("NOMB"));
+            EXPECT_FALSE(card->btnEditer->isVisible());
+            card->setModalResult(mrCancel);
+        }});
+        doubleClickCell(form->vstListe, node("B"), nc_Eleve);
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_FALSE(form->vstListe->IsEditing()) << "the time's editor stays closed";
+
+    choose(NATATION_TOUR_SERIE, 1, 2, 20);
+    PVirtualNode row = form->vstListe->GetFirst();
+    ASSERT_TRUE(row && form->row(row)->isRelais());
+    {
+        ModalScript script({[](QWidget *w) {
+            auto *membres = modalWindow<TFormRelaisMembres>(w);
+            ASSERT_TRUE(membres);
+            EXPECT_TRUE(membres->bLectureSeule);
+            EXPECT_FALSE(membres->btnAjouterMembres->isVisible());
+            EXPECT_EQ(membres->lblRelais->text(), QStringLiteral("Relais X"));
+            QStringList numecs;
+            for (PVirtualNode n = membres->vstListe->GetFirst(); n; n = membres->vstListe->GetNext(n))
+                numecs << TVirtualStringTree::GetNodeData<rMembreRelai>(n)->numec;
+            numecs.sort();
+            EXPECT_EQ(numecs, (QStringList{"A", "B"}));
+            membres->setModalResult(mrCancel);
+        }});
+        doubleClickCell(form->vstListe, row, nc_Eleve);
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_FALSE(form->vstListe->IsEditing());
+    form->hide();
 }
 
 TEST_F(NatationFormTest, PerformancesPrintNeedsARound)
