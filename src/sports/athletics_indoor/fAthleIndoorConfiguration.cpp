@@ -29,6 +29,8 @@ TFormAthleIndoorConfiguration::TFormAthleIndoorConfiguration(QWidget *parent) : 
     if (auto *page = qobject_cast<QVBoxLayout *>(mesure->parentWidget()->layout()))
         if (auto *haut = qobject_cast<QHBoxLayout *>(page->itemAt(0)->layout()))
             haut->insertWidget(1, cotations);
+    MnuImporterRecords->setText(QStringLiteral("Importer les records et les minimas..."));
+    MnuExporterRecords->setText(QStringLiteral("Exporter les records et les minimas..."));
 
     PopupMenuTours = new QMenu(this);
     MnuSeries = PopupMenuTours->addAction(QStringLiteral("Séries"));
