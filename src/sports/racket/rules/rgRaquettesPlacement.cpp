@@ -297,6 +297,7 @@ bool TRaquettesJourneeManager::calculateMatchPreTour(TInscriptionsExpertRaquette
     for (int m = 1; m <= n / 2; ++m) {
         TInscription *premier = liste[m - 1];
         TInscription *second = liste[n - m];
+        // surname and first name: the surname alone may name two players of the day
         feedbacks << QStringLiteral("Match : ") + nomParticipant(premier->data, equipe) + QStringLiteral(" - ") +
                          nomParticipant(second->data, equipe);
         TRaquettesManagerPreTourMatch *match = pre_tour->getMatch(m);

@@ -117,9 +117,13 @@ TEST_F(RaquettesPlacementTest, PreRoundIndicesAndPairsFollowThePoolRankings)
         const auto numeros = storedInt(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH);
         const QStringList parIndice = parValeur(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE);
         QVector<QPair<int, int>> paires;
-        for (int match = 1; match <= int(c.paires.size()); ++match)
-            paires << qMakePair(parIndice.indexOf(numeros.key(1000 + match)) + 1,
-                                parIndice.indexOf(numeros.key(2000 + match)) + 1);
+        for (int match = 1; match <= int(c.paires.size()); ++match) {
+            const QString p1 = numeros.key(1000 + match), p2 = numeros.key(2000 + match);
+            paires << qMakePair(parIndice.indexOf(p1) + 1, parIndice.indexOf(p2) + 1);
+            // each side by surname and first name: a surname alone may name two players
+            EXPECT_TRUE(tree->feedbacks.contains(QStringLiteral("Match : NOM%1 Prénom - NOM%2 Prénom").arg(p1, p2)))
+                << tree->feedbacks.join(u'\n').toStdString();
+        }
         EXPECT_EQ(paires, c.paires);
         EXPECT_EQ(int(numeros.size()), c.preTour);
     }
