@@ -1,0 +1,242 @@
+// The entry windows of the assembled program on the demonstration database, used as an organiser
+// would: a mark typed in the grid's editor for one entry moves that entry to the place it earns,
+// and the round's ranking print lists the entries in the new order.
+
+#include "support/ModalScript.h"
+#include "support/ScopeStep.h"
+#include "support/TestDatabase.h"
+
+#include "app/uSports.h"
+#include "core/DataModSGBD.h"
+#include "core/uSession.h"
+#include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "printing/dmClassement.h"
+#include "printing/dmTools.h"
+#include "sports/athletics/fAthlePleinAirInput.h"
+#include "sports/athletics_indoor/fAthleIndoorInput.h"
+#include "sports/swimming/fNatationPromotionnelInput.h"
+#include "ui/cEditors.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Types a text in a cell's in-place editor and validates it, as the user does.
+void typeInCell(TVirtualStringTree *tree, PVirtualNode node, int column, const QString &text)
+{
+    ASSERT_TRUE(node);
+    tree->SetFocusedNode(node);
+    ASSERT_TRUE(tree->EditNode(node, column));
+    auto link = std::dynamic_pointer_cast<TPropertyEditLink>(tree->EditLink());
+    ASSERT_TRUE(link && link->edit());
+    link->edit()->setText(text);
+    ASSERT_TRUE(tree->EndEditNode());
+}
+
+// Where a name first comes in the ranking's printed texts; -1 when it is not printed.
+int printedAt(const QStringList &texts, const QString &name)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        if (texts[i].contains(name))
+            return i;
+    return -1;
+}
+
+void closePreviews()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w))
+            w->close();
+    QApplication::processEvents();
+}
+
+// One entry of a grid as the test follows it: its printed name, its place and its mark.
+struct TSuivi {
+    QString nom;
+    std::function<int()> place;
+    std::function<int()> performance;
+};
+
+// The demo is written once; each test works on a championship of its own.
+class ProgramMarksTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testDataFolder();
+        resetSession();
+        copyTemplateDatabase(TFormDataModSGBD::getDatabasePathAndFileName());
+        delete iAccessDB;
+        iAccessDB = new TDB(TFormDataModSGBD::getDatabasePathAndFileName());
+        resetUtilisateur();
+        igUtilisateur.loadSportIds();
+        buildDemoDatabase(programDemoOptions());
+    }
+    static void TearDownTestSuite()
+    {
+        delete iAccessDB;
+        iAccessDB = nullptr;
+    }
+    void SetUp() override
+    {
+        static bool registered = false;
+        if (!registered) {
+            registerProgram();
+            registered = true;
+        }
+        setDialogService(&dialogs);
+        installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+    }
+    void TearDown() override
+    {
+        closePreviews();
+        setDialogService(nullptr);
+        resetCurrentChampionnat();
+    }
+    void selectChampionnat(int rDemoDatabase::*championnat)
+    {
+        const rDemoDatabase &d = demoDatabase();
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.*championnat, d.structureNumec));
+    }
+    // The ranking print run from its window command, and its prepared pages' texts.
+    static QStringList classementImprime(const std::function<void()> &command, QList<ModalScript::Step> steps)
+    {
+        dataModuleClassement().report.preparedPages().clear();
+        {
+            ModalScript script(std::move(steps));
+            command();
+            EXPECT_EQ(script.remaining(), 0);
+        }
+        return dataModuleClassement().report.preparedPages().texts();
+    }
+    // A time better than every one of the round: typed for `dernier`, it puts it first, ahead of `premier`.
+    void tempsEnTete(const TSuivi &dernier, const TSuivi &premier, int meilleur, const std::function<void(int)> &taper,
+                     const std::function<QStringList()> &imprimer)
+    {
+        ASSERT_GT(meilleur, 1);
+        ASSERT_NE(dernier.nom, premier.nom);
+        EXPECT_NE(dernier.place(), 1) << "the entry is not first before its mark";
+        taper(meilleur - 1);
+        EXPECT_EQ(dernier.performance(), meilleur - 1) << dialogs.messages.join(u'|').toStdString();
+        EXPECT_EQ(dernier.place(), 1);
+        EXPECT_GT(premier.place(), 1);
+        const QStringList texts = imprimer();
+        const int a = printedAt(texts, dernier.nom), b = printedAt(texts, premier.nom);
+        ASSERT_GE(a, 0) << texts.join(u'|').toStdString();
+        ASSERT_GE(b, 0) << texts.join(u'|').toStdString();
+        EXPECT_LT(a, b) << "printed ahead of the entry it passed";
+    }
+    TScriptedDialogService dialogs;
+};
+
+// Two rows of an athletics grid with no state: the last one and another, which gets a time when it has none.
+template <class TForm> std::pair<PVirtualNode, PVirtualNode> deuxLignes(TForm &form, int colonnePerformance)
+{
+    PVirtualNode dernier = nullptr, autre = nullptr;
+    for (PVirtualNode n = form.vstListe->GetFirst(); n; n = form.vstListe->GetNext(n))
+        if (TForm::row(n)->tour.etat == 0) {
+            if (!autre)
+                autre = n;
+            dernier = n;
+        }
+    if (autre && dernier != autre && TForm::row(autre)->tour.performance <= 0)
+        typeInCell(form.vstListe, autre, colonnePerformance, QStringLiteral("1500"));
+    return {dernier, autre};
+}
+
+template <class TForm> int meilleurTemps(TForm &form)
+{
+    int best = 0;
+    for (PVirtualNode n = form.vstListe->GetFirst(); n; n = form.vstListe->GetNext(n))
+        if (const int p = TForm::row(n)->tour.performance; p > 0 && (best == 0 || p < best))
+            best = p;
+    return best;
+}
+
+template <class TForm> TSuivi suivi(PVirtualNode n)
+{
+    const auto *r = TForm::row(n);
+    return {r->eleve.nom + QLatin1Char(' ') + r->eleve.prenom, [r] { return r->tour.place; },
+            [r] { return r->tour.performance; }};
+}
+
+TEST_F(ProgramMarksTest, IndoorAthleticsRun)
+{
+    selectChampionnat(&rDemoDatabase::championnatAthleIndoor);
+    auto form = TFormBase::createForm<TFormAthleIndoorInput>();
+    TRgListHeaderInput &s = form->saisie();
+    s.initInscriptions();
+    const rInscription *course = nullptr;
+    for (int i = 0; i < s.iInscriptions->count() && !course; ++i) {
+        const rInscription &d = s.iInscriptions->item(i)->data;
+        if (d.groupes.startsWith(QLatin1String("GROUPE I")) && d.groupes != QLatin1String("GROUPE IV") &&
+            d.flag_actif == INSCRIPTION_ETAT_ACTIVE)
+            course = &d;
+    }
+    ASSERT_TRUE(course) << "a run in the demo";
+    rInscriptionIdentifiants choix;
+    choix.structure_numec = demoDatabase().structureNumec;
+    choix.competition.id = course->competition.id;
+    choix.competition.nom = course->competition.libelle;
+    choix.competition.groupes = course->groupes;
+    choix.epreuve.id = course->epreuve.id;
+    choix.epreuve.nom = course->epreuve.libelle;
+    ASSERT_TRUE(s.applyCompetitionChoice(choix));
+    s.selectHeaderIdentifiants.tour.current = TOUR_SERIE;
+    s.CompetitionHaveChanged();
+    form->adaptButtonCaption();
+    form->fillData(true);
+
+    using F = TFormAthleIndoorInput;
+    const auto [dernier, premier] = deuxLignes(*form, lhc_Performance);
+    ASSERT_TRUE(dernier && premier && dernier != premier);
+    tempsEnTete(
+        suivi<F>(dernier), suivi<F>(premier), meilleurTemps(*form),
+        [&, n = dernier](int t) { typeInCell(form->vstListe, n, lhc_Performance, QString::number(t)); },
+        [&] {
+            return classementImprime([&] { form->MnuPrintClassement->trigger(); },
+                                     {scope(pi_courante), scope(pi_courante)});
+        });
+}
+
+TEST_F(ProgramMarksTest, OutdoorAthleticsSprint)
+{
+    selectChampionnat(&rDemoDatabase::championnatCourant);
+    auto form = TFormBase::createForm<TFormAthlePleinAirInput>();
+    TRgAthlePleinAirListHeaderInput &s = form->saisie();
+    s.initInscriptions();
+    bool choisi = false;
+    for (int i = 0; i < s.iInscriptions->count() && !choisi; ++i) {
+        const rInscription &d = s.iInscriptions->item(i)->data;
+        if (d.groupes == QLatin1String("VITESSE") && !d.competition.is_relais) {
+            s.selectInscription(d, TOUR_SERIE);
+            form->onChangeCompetition();
+            choisi = true;
+        }
+    }
+    ASSERT_TRUE(choisi) << "a sprint in the demo";
+
+    using F = TFormAthlePleinAirInput;
+    const auto [dernier, premier] = deuxLignes(*form, apc_Performance);
+    ASSERT_TRUE(dernier && premier && dernier != premier);
+    tempsEnTete(
+        suivi<F>(dernier), suivi<F>(premier), meilleurTemps(*form),
+        [&, n = dernier](int t) {
+            dialogs.answers = {mrYes}; // the later rounds this time upsets are dropped
+            typeInCell(form->vstListe, n, apc_Performance, QString::number(t));
+        },
+        [&] {
+            return classementImprime([&] { form->MnuPrintClassement->trigger(); },
+                                     {scope(pi_courante), scope(pi_courante)});
+        });
+}
+
+} // namespace
