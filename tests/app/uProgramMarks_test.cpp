@@ -8,6 +8,7 @@
 
 #include "app/uSports.h"
 #include "core/DataModSGBD.h"
+#include "core/aJournees.h"
 #include "core/uSession.h"
 #include "core/uUtilisateurs.h"
 #include "demo/uDemoDatabase.h"
@@ -17,6 +18,7 @@
 #include "printing/dmTools.h"
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
+#include "sports/swimming/fNatationCriteriumInput.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "ui/cEditors.h"
 
@@ -26,7 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -137,19 +142,25 @@ protected:
     TScriptedDialogService dialogs;
 };
 
-// Two rows of an athletics grid with no state: the last one and another, which gets a time when it has none.
+// Two rows of a grid with no state: the first placed one (given a time when nobody has one) and the
+// last placed one, or one without a place.
 template <class TForm> std::pair<PVirtualNode, PVirtualNode> deuxLignes(TForm &form, int colonnePerformance)
 {
-    PVirtualNode dernier = nullptr, autre = nullptr;
+    std::vector<PVirtualNode> lignes;
     for (PVirtualNode n = form.vstListe->GetFirst(); n; n = form.vstListe->GetNext(n))
-        if (TForm::row(n)->tour.etat == 0) {
-            if (!autre)
-                autre = n;
-            dernier = n;
-        }
-    if (autre && dernier != autre && TForm::row(autre)->tour.performance <= 0)
-        typeInCell(form.vstListe, autre, colonnePerformance, QStringLiteral("1500"));
-    return {dernier, autre};
+        if (TForm::row(n)->tour.etat == 0)
+            lignes.push_back(n);
+    if (lignes.size() < 2)
+        return {};
+    const auto rang = [](PVirtualNode n) {
+        const int p = TForm::row(n)->tour.place;
+        return p > 0 ? p : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(lignes.begin(), lignes.end(), [&](PVirtualNode a, PVirtualNode b) { return rang(a) < rang(b); });
+    PVirtualNode premier = lignes.front(), dernier = lignes.back();
+    if (TForm::row(premier)->tour.performance <= 0)
+        typeInCell(form.vstListe, premier, colonnePerformance, QStringLiteral("1500"));
+    return {dernier, premier};
 }
 
 template <class TForm> int meilleurTemps(TForm &form)
@@ -161,11 +172,49 @@ template <class TForm> int meilleurTemps(TForm &form)
     return best;
 }
 
+QString nomImprime(const rInscriptionInput &r)
+{
+    return r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom;
+}
+
+QString nomImprime(const rFeuilleNage &r)
+{
+    return r.description;
+}
+
 template <class TForm> TSuivi suivi(PVirtualNode n)
 {
     const auto *r = TForm::row(n);
-    return {r->eleve.nom + QLatin1Char(' ') + r->eleve.prenom, [r] { return r->tour.place; },
-            [r] { return r->tour.performance; }};
+    return {nomImprime(*r), [r] { return r->tour.place; }, [r] { return r->tour.performance; }};
+}
+
+// The heats of the first swim with entries, individual or relay, chosen as the competition chooser would.
+void choisirNage(TFormNatation &form, bool bRelais)
+{
+    form.initInscriptions();
+    const TInscriptions &l = *form.inscriptions();
+    for (int i = 0; i < l.count(); ++i) {
+        const rInscription &d = l.item(i)->data;
+        if (d.competition.is_relais != bRelais || d.flag_actif != INSCRIPTION_ETAT_ACTIVE)
+            continue;
+        rNatationSelection &sel = form.selectIdentifiants();
+        sel.competition.id = d.competition.id;
+        sel.competition.nom = d.competition.libelle;
+        sel.competition.is_relais = bRelais;
+        sel.epreuve.id = d.epreuve.id;
+        sel.epreuve.nom = d.epreuve.libelle;
+        sel.tour.mode_tour = igCurrentChampionnat.getParamModeTour(sel.competition.id, sel.epreuve.id);
+        const recJourneeData j =
+            getJourneeSiUniqueOrSameDate(sel.structure_numec, sel.competition.id, sel.epreuve.id, TDateTime());
+        sel.journee.numero = j.numero;
+        sel.journee.date_debut = j.date_debut;
+        sel.tour.current = NATATION_TOUR_SERIE;
+        form.onChangeCompetition();
+        form.adaptButtonCaption();
+        form.fillData();
+        return;
+    }
+    FAIL() << "no such swim in the demo";
 }
 
 TEST_F(ProgramMarksTest, IndoorAthleticsRun)
@@ -237,6 +286,42 @@ TEST_F(ProgramMarksTest, OutdoorAthleticsSprint)
             return classementImprime([&] { form->MnuPrintClassement->trigger(); },
                                      {scope(pi_courante), scope(pi_courante)});
         });
+}
+
+TEST_F(ProgramMarksTest, PromotionnelSwimmingRelayHeats)
+{
+    selectChampionnat(&rDemoDatabase::championnatNatationPromotionnel);
+    auto form = TFormBase::createForm<TFormNatationPromotionnelInput>();
+    choisirNage(*form, true);
+    using F = TFormNatationPromotionnelInput;
+    dialogs.answers = {mrYes};
+    const auto [dernier, premier] = deuxLignes(*form, nc_Performance);
+    ASSERT_TRUE(dernier && premier && dernier != premier);
+    tempsEnTete(
+        suivi<F>(dernier), suivi<F>(premier), meilleurTemps(*form),
+        [&, n = dernier](int t) {
+            dialogs.answers = {mrYes}; // the finals this time upsets are computed again
+            typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
+        },
+        [&] { return classementImprime([&] { form->prints(3); }, {scope(pi_courante)}); });
+}
+
+TEST_F(ProgramMarksTest, CriteriumSwimmingHeats)
+{
+    selectChampionnat(&rDemoDatabase::championnatNatation);
+    auto form = TFormBase::createForm<TFormNatationCriteriumInput>();
+    choisirNage(*form, false);
+    using F = TFormNatationCriteriumInput;
+    dialogs.answers = {mrYes};
+    const auto [dernier, premier] = deuxLignes(*form, nc_Performance);
+    ASSERT_TRUE(dernier && premier && dernier != premier);
+    tempsEnTete(
+        suivi<F>(dernier), suivi<F>(premier), meilleurTemps(*form),
+        [&, n = dernier](int t) {
+            dialogs.answers = {mrYes};
+            typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
+        },
+        [&] { return classementImprime([&] { form->MnuPrintClassements->trigger(); }, {scope(pi_courante)}); });
 }
 
 } // namespace
