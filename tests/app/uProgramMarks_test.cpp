@@ -18,6 +18,7 @@
 #include "printing/dmTools.h"
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
+#include "sports/gymnastics/fGymnastiqueInput.h"
 #include "sports/swimming/fNatationCriteriumInput.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "ui/cEditors.h"
@@ -122,15 +123,15 @@ protected:
         }
         return dataModuleClassement().report.preparedPages().texts();
     }
-    // A time better than every one of the round: typed for `dernier`, it puts it first, ahead of `premier`.
-    void tempsEnTete(const TSuivi &dernier, const TSuivi &premier, int meilleur, const std::function<void(int)> &taper,
-                     const std::function<QStringList()> &imprimer)
+    // A mark better than every one of the round, typed for `dernier`, puts it first, ahead of `premier`.
+    void enTete(const TSuivi &dernier, const TSuivi &premier, int marque, const std::function<void(int)> &taper,
+                const std::function<QStringList()> &imprimer)
     {
-        ASSERT_GT(meilleur, 1);
+        ASSERT_GT(marque, 0);
         ASSERT_NE(dernier.nom, premier.nom);
         EXPECT_NE(dernier.place(), 1) << "the entry is not first before its mark";
-        taper(meilleur - 1);
-        EXPECT_EQ(dernier.performance(), meilleur - 1) << dialogs.messages.join(u'|').toStdString();
+        taper(marque);
+        EXPECT_EQ(dernier.performance(), marque) << dialogs.messages.join(u'|').toStdString();
         EXPECT_EQ(dernier.place(), 1);
         EXPECT_GT(premier.place(), 1);
         const QStringList texts = imprimer();
@@ -163,13 +164,23 @@ template <class TForm> std::pair<PVirtualNode, PVirtualNode> deuxLignes(TForm &f
     return {dernier, premier};
 }
 
-template <class TForm> int meilleurTemps(TForm &form)
+// A time one hundredth better than the round's best.
+template <class TForm> int tempsMeilleur(TForm &form)
 {
     int best = 0;
     for (PVirtualNode n = form.vstListe->GetFirst(); n; n = form.vstListe->GetNext(n))
         if (const int p = TForm::row(n)->tour.performance; p > 0 && (best == 0 || p < best))
             best = p;
-    return best;
+    return best - 1;
+}
+
+// A score one hundredth above the round's best.
+template <class TForm> int noteMeilleure(TForm &form)
+{
+    int best = 0;
+    for (PVirtualNode n = form.vstListe->GetFirst(); n; n = form.vstListe->GetNext(n))
+        best = std::max(best, TForm::row(n)->tour.performance);
+    return best + 1;
 }
 
 QString nomImprime(const rInscriptionInput &r)
@@ -247,8 +258,8 @@ TEST_F(ProgramMarksTest, IndoorAthleticsRun)
     using F = TFormAthleIndoorInput;
     const auto [dernier, premier] = deuxLignes(*form, lhc_Performance);
     ASSERT_TRUE(dernier && premier && dernier != premier);
-    tempsEnTete(
-        suivi<F>(dernier), suivi<F>(premier), meilleurTemps(*form),
+    enTete(
+        suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
         [&, n = dernier](int t) { typeInCell(form->vstListe, n, lhc_Performance, QString::number(t)); },
         [&] {
             return classementImprime([&] { form->MnuPrintClassement->trigger(); },
@@ -276,8 +287,8 @@ TEST_F(ProgramMarksTest, OutdoorAthleticsSprint)
     using F = TFormAthlePleinAirInput;
     const auto [dernier, premier] = deuxLignes(*form, apc_Performance);
     ASSERT_TRUE(dernier && premier && dernier != premier);
-    tempsEnTete(
-        suivi<F>(dernier), suivi<F>(premier), meilleurTemps(*form),
+    enTete(
+        suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
         [&, n = dernier](int t) {
             dialogs.answers = {mrYes}; // the later rounds this time upsets are dropped
             typeInCell(form->vstListe, n, apc_Performance, QString::number(t));
@@ -297,8 +308,8 @@ TEST_F(ProgramMarksTest, PromotionnelSwimmingRelayHeats)
     dialogs.answers = {mrYes};
     const auto [dernier, premier] = deuxLignes(*form, nc_Performance);
     ASSERT_TRUE(dernier && premier && dernier != premier);
-    tempsEnTete(
-        suivi<F>(dernier), suivi<F>(premier), meilleurTemps(*form),
+    enTete(
+        suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
         [&, n = dernier](int t) {
             dialogs.answers = {mrYes}; // the finals this time upsets are computed again
             typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
@@ -315,13 +326,43 @@ TEST_F(ProgramMarksTest, CriteriumSwimmingHeats)
     dialogs.answers = {mrYes};
     const auto [dernier, premier] = deuxLignes(*form, nc_Performance);
     ASSERT_TRUE(dernier && premier && dernier != premier);
-    tempsEnTete(
-        suivi<F>(dernier), suivi<F>(premier), meilleurTemps(*form),
+    enTete(
+        suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
         [&, n = dernier](int t) {
             dialogs.answers = {mrYes};
             typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
         },
         [&] { return classementImprime([&] { form->MnuPrintClassements->trigger(); }, {scope(pi_courante)}); });
+}
+
+TEST_F(ProgramMarksTest, EliteGymnasticsApparatus)
+{
+    selectChampionnat(&rDemoDatabase::championnatGymnastiqueEliteFemme);
+    auto form = TFormBase::createForm<TFormGymnastiqueInput>();
+    TRgListHeaderInput &s = form->saisie();
+    s.initInscriptions();
+    ASSERT_GT(s.iInscriptions->count(), 0);
+    const rInscription &d = s.iInscriptions->item(0)->data;
+    rInscriptionIdentifiants choix;
+    choix.structure_numec = demoDatabase().structureNumec;
+    choix.competition.id = d.competition.id;
+    choix.competition.nom = d.competition.libelle;
+    choix.epreuve.id = d.epreuve.id;
+    choix.epreuve.nom = d.epreuve.libelle;
+    ASSERT_TRUE(s.applyCompetitionChoice(choix));
+    form->adaptButtonCaption();
+    form->fillData(true);
+
+    using F = TFormGymnastiqueInput;
+    const auto [dernier, premier] = deuxLignes(*form, lhc_Performance);
+    ASSERT_TRUE(dernier && premier && dernier != premier);
+    enTete(
+        suivi<F>(dernier), suivi<F>(premier), noteMeilleure(*form),
+        [&, n = dernier](int note) { typeInCell(form->vstListe, n, lhc_Performance, QString::number(note)); },
+        [&] {
+            return classementImprime([&] { form->MnuPrintClassement->trigger(); },
+                                     {scope(pi_courante), scope(pi_courante)});
+        });
 }
 
 } // namespace
