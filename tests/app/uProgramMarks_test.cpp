@@ -18,6 +18,7 @@
 #include "printing/dmTools.h"
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
+#include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
 #include "sports/gymnastics/fGymnastiqueInput.h"
 #include "sports/swimming/fNatationCriteriumInput.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
@@ -363,6 +364,43 @@ TEST_F(ProgramMarksTest, EliteGymnasticsApparatus)
             return classementImprime([&] { form->MnuPrintClassement->trigger(); },
                                      {scope(pi_courante), scope(pi_courante)});
         });
+}
+
+TEST_F(ProgramMarksTest, IndoorTriathlonRun)
+{
+    selectChampionnat(&rDemoDatabase::championnatAthleIndoorTriathlon);
+    auto form = TFormBase::createForm<TFormAthleIndoorTriathlonInput>();
+    TRgListHeaderInput &s = form->saisie();
+    s.initInscriptions();
+    const rInscription *course = nullptr;
+    for (int i = 0; i < s.iInscriptions->count() && !course; ++i) {
+        const rInscription &d = s.iInscriptions->item(i)->data;
+        if (d.groupes == QLatin1String("COURSES") && d.flag_actif == INSCRIPTION_ETAT_ACTIVE)
+            course = &d;
+    }
+    ASSERT_TRUE(course) << "a run in the demo";
+    rInscriptionIdentifiants &sel = s.selectHeaderIdentifiants;
+    sel.competition.id = course->competition.id;
+    sel.competition.nom = course->competition.libelle;
+    sel.competition.groupes = course->groupes;
+    sel.epreuve.id = course->epreuve.id;
+    sel.epreuve.nom = course->epreuve.libelle;
+    sel.journee.numero = course->journee.numero;
+    sel.journee.date_debut = course->journee.debut;
+    s.CompetitionHaveChanged();
+    form->fillData();
+
+    // places go by points: a time twice as fast as the best earns more of them than the leader holds
+    using F = TFormAthleIndoorTriathlonInput;
+    const auto [dernier, premier] = deuxLignes(*form, lhc_Performance);
+    ASSERT_TRUE(dernier && premier && dernier != premier);
+    QList<ModalScript::Step> perimetres{scope(pi_courante)};
+    if (sel.tour.current > 0)
+        perimetres << scope(pi_courante);
+    enTete(
+        suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form) / 2,
+        [&, n = dernier](int t) { typeInCell(form->vstListe, n, lhc_Performance, QString::number(t)); },
+        [&] { return classementImprime([&] { form->MnuPrintClassement->trigger(); }, perimetres); });
 }
 
 } // namespace
