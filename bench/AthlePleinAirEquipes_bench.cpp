@@ -272,28 +272,35 @@ std::unique_ptr<TInscriptions> entreesChallenges(int n)
 }
 
 struct TMesureArbre {
-    double ms = 1e30, tri = 1e30;
+    double ms = 1e30, sansTrace = 1e30, tri = 1e30;
     size_t challenges = 0;
 };
 
-// The three kinds of automatic challenges with their trace, as the calculation
-// window asks them; raw: the entries' challenge keys made and sorted once.
+// The three kinds of automatic challenges, with their trace as the calculation
+// window asks them and without; raw: the entries' challenge keys made and
+// sorted once.
 TMesureArbre mesureArbre(int n, int runs)
 {
     auto l = entreesChallenges(n);
     TMesureArbre m;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer t;
-        t.start();
+    const auto calcul = [&](TRgAthlePleinAirResultatsFeedback *feedback) {
         TAthlePleinAirChallenges challenges;
-        TRgAthlePleinAirResultatsFeedback feedback;
         QSet<QString> used;
         int nAuto = 1;
         for (const auto kind : {apac_Sauts, apac_Lancers, apac_Courses})
             calculateAthlePleinAirResultatsChallenge(*l, used, challenges, kind, QStringLiteral("AUTO"), QString(),
-                                                     true, nAuto, 6, 4, &feedback);
+                                                     true, nAuto, 6, 4, feedback);
+        return challenges.size();
+    };
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        TRgAthlePleinAirResultatsFeedback feedback;
+        m.challenges = calcul(&feedback);
         m.ms = std::min(m.ms, msSince(t));
-        m.challenges = challenges.size();
+        t.restart();
+        calcul(nullptr);
+        m.sansTrace = std::min(m.sansTrace, msSince(t));
         t.restart();
         QStringList keys;
         keys.reserve(l->count());
@@ -347,13 +354,14 @@ int main(int argc, char **argv)
                 rangs.ms, complet.ms, complet.ms / rangs.ms, seuls.ms, seuls.challenges, seuls.associations);
 
     const int nArbre = 2000;
-    const TMesureArbre un = mesureArbre(nArbre, runs), quatre = mesureArbre(4 * nArbre, runs);
+    const TMesureArbre un = mesureArbre(nArbre, 7), quatre = mesureArbre(4 * nArbre, 7);
     const auto exposant = [](double a, double b) { return std::log(b / a) / std::log(4.0); };
-    std::printf("Challenges automatiques de 8 associations : %d inscriptions %.1f ms (%zu challenges), %d inscriptions "
-                "%.1f ms (%zu challenges) : exposant %.2f (objectif <= 1,1) ; clés triées brutes %.1f et %.1f ms, "
-                "exposant %.2f\n",
+    std::printf("Challenges automatiques de 8 associations avec leur trace : %d inscriptions %.1f ms (%zu challenges), "
+                "%d inscriptions %.1f ms (%zu challenges) : exposant %.2f (objectif <= 1,1) ; sans trace %.1f et %.1f "
+                "ms, exposant %.2f ; clés triées brutes %.1f et %.1f ms, exposant %.2f\n",
                 nArbre, un.ms, un.challenges, 4 * nArbre, quatre.ms, quatre.challenges, exposant(un.ms, quatre.ms),
-                un.tri, quatre.tri, exposant(un.tri, quatre.tri));
+                un.sansTrace, quatre.sansTrace, exposant(un.sansTrace, quatre.sansTrace), un.tri, quatre.tri,
+                exposant(un.tri, quatre.tri));
 
     iAccessDB = nullptr;
     return 0;
