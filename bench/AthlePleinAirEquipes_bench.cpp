@@ -272,44 +272,40 @@ std::unique_ptr<TInscriptions> entreesChallenges(int n)
 }
 
 struct TMesureArbre {
+    std::unique_ptr<TInscriptions> l;
     double ms = 1e30, sansTrace = 1e30, tri = 1e30;
     size_t challenges = 0;
 };
 
-// The three kinds of automatic challenges, with their trace as the calculation
-// window asks them and without; raw: the entries' challenge keys made and
-// sorted once.
-TMesureArbre mesureArbre(int n, int runs)
+// One run of the three kinds of automatic challenges, with their trace as the
+// calculation window asks them and without; raw: the entries' challenge keys
+// made and sorted once. Each keeps its best time.
+void mesureArbre(TMesureArbre &m)
 {
-    auto l = entreesChallenges(n);
-    TMesureArbre m;
     const auto calcul = [&](TRgAthlePleinAirResultatsFeedback *feedback) {
         TAthlePleinAirChallenges challenges;
         QSet<QString> used;
         int nAuto = 1;
         for (const auto kind : {apac_Sauts, apac_Lancers, apac_Courses})
-            calculateAthlePleinAirResultatsChallenge(*l, used, challenges, kind, QStringLiteral("AUTO"), QString(),
+            calculateAthlePleinAirResultatsChallenge(*m.l, used, challenges, kind, QStringLiteral("AUTO"), QString(),
                                                      true, nAuto, 6, 4, feedback);
         return challenges.size();
     };
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer t;
-        t.start();
-        TRgAthlePleinAirResultatsFeedback feedback;
-        m.challenges = calcul(&feedback);
-        m.ms = std::min(m.ms, msSince(t));
-        t.restart();
-        calcul(nullptr);
-        m.sansTrace = std::min(m.sansTrace, msSince(t));
-        t.restart();
-        QStringList keys;
-        keys.reserve(l->count());
-        for (int i = 0; i < l->count(); ++i)
-            keys << athlePleinAirChallengeIdentifiantParticipant(*l->item(i));
-        keys.sort();
-        m.tri = std::min(m.tri, msSince(t));
-    }
-    return m;
+    QElapsedTimer t;
+    t.start();
+    TRgAthlePleinAirResultatsFeedback feedback;
+    m.challenges = calcul(&feedback);
+    m.ms = std::min(m.ms, msSince(t));
+    t.restart();
+    calcul(nullptr);
+    m.sansTrace = std::min(m.sansTrace, msSince(t));
+    t.restart();
+    QStringList keys;
+    keys.reserve(m.l->count());
+    for (int i = 0; i < m.l->count(); ++i)
+        keys << athlePleinAirChallengeIdentifiantParticipant(*m.l->item(i));
+    keys.sort();
+    m.tri = std::min(m.tri, msSince(t));
 }
 
 } // namespace
@@ -354,7 +350,14 @@ int main(int argc, char **argv)
                 rangs.ms, complet.ms, complet.ms / rangs.ms, seuls.ms, seuls.challenges, seuls.associations);
 
     const int nArbre = 2000;
-    const TMesureArbre un = mesureArbre(nArbre, 7), quatre = mesureArbre(4 * nArbre, 7);
+    // the two sizes in turn, so that both meet the same load
+    TMesureArbre un, quatre;
+    un.l = entreesChallenges(nArbre);
+    quatre.l = entreesChallenges(4 * nArbre);
+    for (int run = 0; run < 9; ++run) {
+        mesureArbre(un);
+        mesureArbre(quatre);
+    }
     const auto exposant = [](double a, double b) { return std::log(b / a) / std::log(4.0); };
     std::printf("Challenges automatiques de 8 associations avec leur trace : %d inscriptions %.1f ms (%zu challenges), "
                 "%d inscriptions %.1f ms (%zu challenges) : exposant %.2f (objectif <= 1,1) ; sans trace %.1f et %.1f "

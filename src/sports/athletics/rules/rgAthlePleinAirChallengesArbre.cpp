@@ -119,6 +119,7 @@ public:
         TParticipant *p;
         QString cle;
         int groupe;
+        bool dispo;                       // its flag in the family, read here without reaching the participant
         int suivant = -1, precedent = -1; // neighbours in key order among the available ones
         QString ligne;                    // its "available" trace line, made once
     };
@@ -143,10 +144,11 @@ public:
             std::vector<int> ordre;
             for (const auto &p : *listes[g]) {
                 const int i = int(candidats.size());
-                candidats.push_back({p.get(), p->getIdentifiantChallenge(), int(g), -1, -1, QString()});
+                candidats.push_back(
+                    {p.get(), p->getIdentifiantChallenge(), int(g), disponible(*p, famille), -1, -1, QString()});
                 groupe.liste.push_back(i);
                 parEleve[p->participant.numec].push_back(i);
-                if (disponible(*p, famille))
+                if (candidats.back().dispo)
                     ordre.push_back(i);
             }
             std::stable_sort(ordre.begin(), ordre.end(),
@@ -165,10 +167,10 @@ public:
     void retire(int i)
     {
         TCandidat &c = candidats[size_t(i)];
-        bool &flag = disponible(*c.p, famille);
-        if (!flag)
+        if (!c.dispo)
             return;
-        flag = false;
+        c.dispo = false;
+        disponible(*c.p, famille) = false;
         if (c.precedent >= 0)
             candidats[size_t(c.precedent)].suivant = c.suivant;
         else
@@ -189,7 +191,7 @@ public:
                 *feedbacks << g.titre + QStringLiteral("Liste des participants disponibles : ");
                 for (int i : g.liste) {
                     TCandidat &c = candidats[size_t(i)];
-                    if (!disponible(*c.p, famille))
+                    if (!c.dispo)
                         continue;
                     if (c.ligne.isNull())
                         c.ligne = QStringLiteral("       + ") + c.p->getText();
