@@ -8,13 +8,17 @@
 // a CJ championship in mode "FORMEE_ET_AUTO", every third student in a formed
 // team of its association: the calculation with its challenges and trophy
 // beside the rankings alone, and the challenges and trophy alone on entries
-// that kept their sub-championships (target: under 1 s in all).
+// that kept their sub-championships (target: under 1 s in all). Last, the
+// automatic challenges alone on entries of 8 associations at two sizes, 1 and
+// 4 times, with the growth exponent (target: at most 1.1), beside the same
+// entries' challenge keys made and sorted.
 #include "core/aAssociations.h"
 #include "core/aChampionnatsParametres.h"
 #include "model/uAssociations.h"
 #include "model/uChampionnatsParametres.h"
 #include "model/uSportHooks.h"
 #include "sports/athletics/rules/rgAlthePleinAirTrophe.h"
+#include "sports/athletics/rules/rgAthlePleinAirChallenges.h"
 #include "sports/athletics/rules/rgAthlePleinAirEquipe.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
@@ -26,6 +30,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -232,6 +237,77 @@ void reshapeCJ(TInscriptions &l)
     }
 }
 
+// The automatic challenges of every kind on n entries of 8 associations: each
+// student in one to three events of running, jumps or throws, a few
+// disqualified. The same generator at every size: 4 n entries make pools four
+// times as large.
+std::unique_ptr<TInscriptions> entreesChallenges(int n)
+{
+    static const std::pair<const char *, const char *> epreuves[] = {
+        {"100M", "Vitesse"},   {"80M Haies", "Haies"},   {"1000M", "Distance"}, {"Hauteur", "Sauts"},
+        {"Longueur", "Sauts"}, {"Triple saut", "Sauts"}, {"Perche", "Sauts"},   {"Poids", "Lancers"},
+        {"Disque", "Lancers"}, {"Javelot", "Lancers"}};
+    int eleve = 0, reste = 0;
+    return benchInscriptions(n, [&](rInscription &r, QRandomGenerator &random) {
+        if (reste == 0) {
+            ++eleve;
+            reste = 1 + int(random.bounded(3));
+        }
+        --reste;
+        const int a = eleve % 8;
+        const int e = int(random.bounded(10));
+        r.eleve.numec_eleve = QStringLiteral("C%1").arg(eleve, 6, 10, QLatin1Char('0'));
+        r.eleve.association.numec = QStringLiteral("AS%1").arg(a);
+        r.eleve.association.sigle = QStringLiteral("S%1").arg(a);
+        r.competition.id = 100 + e;
+        r.competition.libelle = QStringLiteral("CJG");
+        r.epreuve.id = e + 1;
+        r.epreuve.libelle = QLatin1String(epreuves[e].first);
+        r.groupes = QLatin1String(epreuves[e].second);
+        r.sous_championnat = {1, QStringLiteral("Equipes"), {}};
+        r.tours.serie.points = 1 + int(random.bounded(40));
+        r.tours.serie.performance = 1000 + int(random.bounded(9000));
+        r.tours.serie.etat = random.bounded(50) == 0 ? 2 : 0;
+    });
+}
+
+struct TMesureArbre {
+    std::unique_ptr<TInscriptions> l;
+    double ms = 1e30, sansTrace = 1e30, tri = 1e30;
+    size_t challenges = 0;
+};
+
+// One run of the three kinds of automatic challenges, with their trace as the
+// calculation window asks them and without; raw: the entries' challenge keys
+// made and sorted once. Each keeps its best time.
+void mesureArbre(TMesureArbre &m)
+{
+    const auto calcul = [&](TRgAthlePleinAirResultatsFeedback *feedback) {
+        TAthlePleinAirChallenges challenges;
+        QSet<QString> used;
+        int nAuto = 1;
+        for (const auto kind : {apac_Sauts, apac_Lancers, apac_Courses})
+            calculateAthlePleinAirResultatsChallenge(*m.l, used, challenges, kind, QStringLiteral("AUTO"), QString(),
+                                                     true, nAuto, 6, 4, feedback);
+        return challenges.size();
+    };
+    QElapsedTimer t;
+    t.start();
+    TRgAthlePleinAirResultatsFeedback feedback;
+    m.challenges = calcul(&feedback);
+    m.ms = std::min(m.ms, msSince(t));
+    t.restart();
+    calcul(nullptr);
+    m.sansTrace = std::min(m.sansTrace, msSince(t));
+    t.restart();
+    QStringList keys;
+    keys.reserve(m.l->count());
+    for (int i = 0; i < m.l->count(); ++i)
+        keys << athlePleinAirChallengeIdentifiantParticipant(*m.l->item(i));
+    keys.sort();
+    m.tri = std::min(m.tri, msSince(t));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -272,6 +348,23 @@ int main(int argc, char **argv)
                 "(objectif < 1 s), rapport %.2f ; challenges et trophée seuls %.0f ms pour %zu challenges et %zu "
                 "associations au trophée\n",
                 rangs.ms, complet.ms, complet.ms / rangs.ms, seuls.ms, seuls.challenges, seuls.associations);
+
+    const int nArbre = 2000;
+    // the two sizes in turn, so that both meet the same load
+    TMesureArbre un, quatre;
+    un.l = entreesChallenges(nArbre);
+    quatre.l = entreesChallenges(4 * nArbre);
+    for (int run = 0; run < 9; ++run) {
+        mesureArbre(un);
+        mesureArbre(quatre);
+    }
+    const auto exposant = [](double a, double b) { return std::log(b / a) / std::log(4.0); };
+    std::printf("Challenges automatiques de 8 associations avec leur trace : %d inscriptions %.1f ms (%zu challenges), "
+                "%d inscriptions %.1f ms (%zu challenges) : exposant %.2f (objectif <= 1,1) ; sans trace %.1f et %.1f "
+                "ms, exposant %.2f ; clés triées brutes %.1f et %.1f ms, exposant %.2f\n",
+                nArbre, un.ms, un.challenges, 4 * nArbre, quatre.ms, quatre.challenges, exposant(un.ms, quatre.ms),
+                un.sansTrace, quatre.sansTrace, exposant(un.sansTrace, quatre.sansTrace), un.tri, quatre.tri,
+                exposant(un.tri, quatre.tri));
 
     iAccessDB = nullptr;
     return 0;

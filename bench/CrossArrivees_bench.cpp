@@ -6,7 +6,10 @@
 // scanned as key bursts, each to its row placed and the banner shown.
 // Last, the upload texts of every race, as an upload makes them (the
 // championship's entries and results read once for all races), against the
-// raw read of the championship's entries and results.
+// raw read of the championship's entries and results. The heap held by the
+// finish line (finishers and the lists' rows) and by the window, per 1,000
+// entries, is printed beside the heap of the entries themselves. A second
+// argument sets the championship's entries (8,000).
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/aResultats.h"
@@ -31,12 +34,29 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+namespace {
+
+// The bytes the allocator hands out now.
+double tasOctets()
+{
+    return double(mallinfo2().uordblks);
+}
+
+double moPourMille(double octets, int inscriptions)
+{
+    return octets / 1048576.0 * 1000.0 / std::max(1, inscriptions);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -47,14 +67,16 @@ int main(int argc, char **argv)
 
     TBenchDatabase bench;
     rDemoOptions options;
-    options.inscriptionsCross = 8000;
+    options.inscriptionsCross = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 8000;
     buildDemoDatabase(options);
     const rDemoDatabase &demo = demoDatabase();
     igUtilisateur.loadSportIds();
     igCurrentChampionnat.setSelectedChampionnat(demo.championnatCross, demo.structureNumec);
     registerInscriptionsRules(sportHooks());
 
+    const double tasAvantInscriptions = tasOctets();
     auto inscriptions = TInscriptions::createForCurrentChampionnat();
+    const double tasInscriptions = tasOctets() - tasAvantInscriptions;
     auto finishers =
         TFinishers::createWithParams(demo.structureNumec, inscriptions.get(), EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
     // one list per race, as the finish-line window's tabs
@@ -88,6 +110,7 @@ int main(int argc, char **argv)
         durees.push_back(msSince(t));
     }
     const double totalArrivees = msSince(total);
+    const double tasArrivee = tasOctets() - tasAvantInscriptions - tasInscriptions;
 
     // raw: the same rows (place, secondary place, arrival, state) in one prepared transaction
     const QString arrivee = QStringLiteral("20241120101500000");
@@ -118,12 +141,17 @@ int main(int argc, char **argv)
     std::printf("Écriture brute des mêmes lignes en une transaction : %.3f ms par arrivée ; rapports %.1f (médiane) "
                 "et %.1f (99e centile)\n",
                 brut, mediane / brut, p99 / brut);
+    std::printf("Mémoire de la ligne d'arrivée (arrivants et lignes des listes) : %.2f Mo pour 1 000 inscriptions ; "
+                "les inscriptions elles-mêmes : %.2f Mo pour 1 000 ; rapport %.2f\n",
+                moPourMille(tasArrivee, inscriptions->count()), moPourMille(tasInscriptions, inscriptions->count()),
+                tasArrivee / std::max(1.0, tasInscriptions));
 
     // the window on the same championship, its lists already holding those finishers
     std::vector<int> courses;
     for (const auto &[competition, frame] : frames)
         courses.push_back(competition);
     frames.clear();
+    const double tasAvantFenetre = tasOctets();
     auto form = TFormBase::createForm<TFormCross>();
     // runners of every race come in turn: no question about the active tab
     form->cbPrevenir->setChecked(false);
@@ -160,11 +188,15 @@ int main(int argc, char **argv)
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))];
     };
+    const double tasFenetre = tasOctets() - tasAvantFenetre;
     const double p99Saisie = centile(saisies), p99Scan = centile(scans);
     std::printf("Fenêtre (%d arrivants déjà, %d saisies au clavier, %zu scans) : 99e centile %.2f ms au clavier, "
                 "%.2f ms au scan (objectif <= 20 ms) ; rapports %.1f et %.1f à l'écriture brute\n",
                 form->getNombreTotalParticipants() - suivants, int(saisies.size()), scans.size(), p99Saisie, p99Scan,
                 p99Saisie / brut, p99Scan / brut);
+    std::printf("Mémoire de la fenêtre (ses inscriptions, arrivants et listes) : %.2f Mo pour 1 000 inscriptions, "
+                "rapport %.2f aux inscriptions seules\n",
+                moPourMille(tasFenetre, inscriptions->count()), tasFenetre / std::max(1.0, tasInscriptions));
     form.reset();
 
     // the upload texts of every race, against the raw read of the same entries and results

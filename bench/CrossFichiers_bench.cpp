@@ -71,7 +71,7 @@ void equipes(const QString &mode, double &ms, double &tri, int &nbEquipes)
         l.push_back(f.get());
     t.restart();
     std::sort(l.begin(), l.end(), [](const TFinisher *a, const TFinisher *b) {
-        const rInscription &x = a->data.inscription, &y = b->data.inscription;
+        const rInscription &x = *a->data.inscription, &y = *b->data.inscription;
         return std::tuple(x.competition.id, x.cross.etat, x.cross.rang, x.eleve.numec_eleve) <
                std::tuple(y.competition.id, y.cross.etat, y.cross.rang, y.eleve.numec_eleve);
     });

@@ -47,9 +47,7 @@ TRgListHeaderInput::TWriteGroup::~TWriteGroup()
 
 void TRgListHeaderInput::TWriteGroup::remember(TInscription &inscription)
 {
-    auto &before = FEntries[&inscription];
-    if (!before)
-        before = std::make_unique<rInscription>(inscription.data);
+    FEntries.try_emplace(&inscription, inscription.data.tours);
 }
 
 bool TRgListHeaderInput::TWriteGroup::commit()
@@ -92,7 +90,7 @@ void TRgListHeaderInput::TWriteGroup::putBack()
     for (int i = 0; i < FRows.size(); ++i)
         FRows[i]->tour = FTours[i];
     for (const auto &[inscription, before] : FEntries)
-        inscription->data = *before;
+        inscription->data.tours = before;
 }
 
 // ---------------------------------------------------------------- creation

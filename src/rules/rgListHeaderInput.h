@@ -203,7 +203,7 @@ public:
 
 protected:
     // Gathers the store writes of one action and sends them in one transaction.
-    // Until then the rows and the entries they touch are remembered, to be put
+    // Until then the rows and the round values of the entries they touch are remembered, to be put
     // back when the store refuses or the action is given up. Nested groups join
     // the outer one.
     class TWriteGroup {
@@ -230,8 +230,9 @@ protected:
         bool FWithEpreuve = true;
         TRows FRows;
         QVector<recInscriptionTourValues> FTours;
-        // the entries as they were before the group's first change (held by pointer: an entry is large)
-        std::unordered_map<TInscription *, std::unique_ptr<rInscription>> FEntries;
+        // the round values of the entries as they were before the group's first
+        // change: an action writes nothing else of an entry
+        std::unordered_map<TInscription *, decltype(rInscription::tours)> FEntries;
         QVector<recResultatValeur> FWrites;
         std::vector<std::function<void(TSqlBatch &)>> FSteps;
         void putBack();

@@ -106,7 +106,7 @@ bool TdatamodPrintCrossResultats::prepare(const QString &sStructureNumec, int nC
     equipes.initWith(*finishers, sParametreTypeEquipe, nParametreNbParEquipe, nParametreNbParEquipePourCalcul);
 
     for (const auto &f : finishers->list) {
-        const rInscription &r = f->data.inscription;
+        const rInscription &r = *f->data.inscription;
         if (nCompetitionId != EMPTY_INT_ID && r.competition.id != nCompetitionId)
             continue;
         if (r.competition.is_relais && r.relais.id <= 0)
@@ -138,7 +138,7 @@ bool TdatamodPrintCrossResultats::prepare(const QString &sStructureNumec, int nC
 void TdatamodPrintCrossResultats::insertFinisher(const TFinisher &finisher, const QString &sCompetitionLib,
                                                  const QString &sSuffixe, int nRang)
 {
-    const rInscription &r = finisher.data.inscription;
+    const rInscription &r = *finisher.data.inscription;
     const int etat = finisher.data.cross.etat;
     const bool relais = r.competition.is_relais;
     const rAssociation &a = r.eleve.association;

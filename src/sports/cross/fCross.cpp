@@ -443,16 +443,21 @@ void TFormCross::visualiserNonArrivees()
     if (!f)
         return;
     rFormCrossNonArriveesSelect pick;
+    const int competition = f->arrivees.competitionId();
     {
         TBusy busy(*this);
+        const int generation = FFinishers->generation();
         // cross-country keeps its values under every day
-        pick = TFormCrossNonArrivees::select(*FInscriptions, *FFinishers, f->arrivees.competitionId(),
-                                             f->arrivees.epreuveId(), EMPTY_INT_ID);
+        pick = TFormCrossNonArrivees::select(*FInscriptions, *FFinishers, competition, f->arrivees.epreuveId(),
+                                             EMPTY_INT_ID);
+        // entries deleted there reloaded the finishers: the rows are made again
+        if (FFinishers->generation() != generation)
+            FillData(false);
     }
     if (pick.dossard > 0)
         AddParticipantWithInputText(QString::number(pick.dossard), eit_Dossard, EMPTY_INT_ID);
     else if (pick.numec != EMPTY_VALUE && !pick.numec.isEmpty())
-        AddParticipantWithInputText(pick.numec, eit_Numec, f->arrivees.competitionId());
+        AddParticipantWithInputText(pick.numec, eit_Numec, competition);
 }
 
 void TFormCross::participants()

@@ -65,7 +65,7 @@ TFrameCross::TFrameCross(TFinishers &finishers, bool bAllowDragAndDrop, QWidget 
         const rFinisher *r = rowOf(node);
         if (!r)
             return QString();
-        rEleveCategories categories = r->inscription.eleve.categories;
+        rEleveCategories categories = r->inscription->eleve.categories;
         switch (column) {
         case COL_CLASSEMENT:
             return arrivees.placeText(*r);
@@ -76,13 +76,13 @@ TFrameCross::TFrameCross(TFinishers &finishers, bool bAllowDragAndDrop, QWidget 
         case COL_ELEVE:
             return arrivees.eleveText(*r);
         case COL_EQUIPE:
-            return r->inscription.equipe.nom;
+            return r->equipe.nom;
         case COL_ASSOCIATION:
-            return TFormListBaseTools::extern_getAssociationText(r->inscription.eleve.association);
+            return TFormListBaseTools::extern_getAssociationText(r->inscription->eleve.association);
         case COL_CATEGORIE:
-            return getEleveCategorieLibelle(r->inscription.eleve.numec_eleve, categories, true) +
+            return getEleveCategorieLibelle(r->inscription->eleve.numec_eleve, categories, true) +
                    QStringLiteral("\r\n") +
-                   getEleveCategorieLibelle(r->inscription.eleve.numec_eleve, categories, false);
+                   getEleveCategorieLibelle(r->inscription->eleve.numec_eleve, categories, false);
         case COL_QUALIFIES:
             return qualifiedToStr(r->cross.qualifie, igCurrentChampionnat.getChampionnatSport());
         default:
@@ -125,7 +125,7 @@ TFrameCross::TFrameCross(TFinishers &finishers, bool bAllowDragAndDrop, QWidget 
             TFormListBaseTools::fontCellWithColorAndStyle(painter, orangeDarkColor(), fsBold);
         else if (column == COL_CLASSEMENT && r->cross.etat == 0 && r->cross.rang < 1)
             painter.setPen(ligthGrayColor());
-        else if (column == COL_DOSSARD && r->inscription.common.dossard <= 0)
+        else if (column == COL_DOSSARD && r->inscription->common.dossard <= 0)
             painter.setPen(ligthGrayColor());
         else if (column == COL_QUALIFIES)
             TFormListBaseTools::fontCellWithColorAndStyle(painter, Qt::black, fsBold);
@@ -138,8 +138,8 @@ TFrameCross::TFrameCross(TFinishers &finishers, bool bAllowDragAndDrop, QWidget 
         const QString genres =
             arrivees.isRelais() && arrivees.isRelaisRow(*r)
                 ? r->relais.genres
-                : (r->inscription.eleve.genre.libelle_court == QLatin1String("G") ? QStringLiteral("G")
-                                                                                  : QStringLiteral("F"));
+                : (r->inscription->eleve.genre.libelle_court == QLatin1String("G") ? QStringLiteral("G")
+                                                                                   : QStringLiteral("F"));
         DrawCenterGenreIcon(ImageList_Icon_16x16(), genres, painter, rect);
     };
     vstListe->OnNodeDblClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {

@@ -80,7 +80,7 @@ public:
     explicit TCourses(TFinishers &finishers) : finishers(finishers)
     {
         for (const auto &p : finishers.list)
-            FParCompetition[p->data.inscription.competition.id].push_back(p.get());
+            FParCompetition[p->data.inscription->competition.id].push_back(p.get());
     }
 
     TFinishers &finishers;
@@ -157,7 +157,7 @@ private:
 
     bool duRelais(const TFinisher &f) const
     {
-        return f.data.inscription.competition.id == FCompetition && f.data.inscription.competition.is_relais;
+        return f.data.inscription->competition.id == FCompetition && f.data.inscription->competition.is_relais;
     }
     static bool compte(const TFinisher &f)
     {
@@ -262,7 +262,7 @@ private:
             if (!duRelais(f) || !compte(f))
                 continue;
             sEquipe.clear();
-            const int id = f.data.inscription.relais.id;
+            const int id = f.data.inscription->relais.id;
             if (id > 0 && !vus.contains(id)) {
                 vus.insert(id);
                 listes << &f;
@@ -275,12 +275,12 @@ private:
 
     QString blocRelais(const TFinisher &liste)
     {
-        const rInscription &r = liste.data.inscription;
+        const rInscription &r = *liste.data.inscription;
         const bool bCorrect = isCorrectRelaisCross(FFinishers.inscriptions(), liste);
         QStringList membres;
         QString rang, valeur;
         for (const TFinisher *p : FCourse) {
-            const rInscription &e = p->data.inscription;
+            const rInscription &e = *p->data.inscription;
             if (e.relais.id != r.relais.id)
                 continue;
             const int etat = bCorrect ? e.cross.etat : PARTICIPANT_ETAT_NON_CLASSE;
@@ -326,11 +326,11 @@ private:
         TJsonTableau out;
         for (const TFinisher *p : FCourse) {
             const TFinisher &f = *p;
-            const rInscription &e = f.data.inscription;
+            const rInscription &e = *f.data.inscription;
             if (e.competition.is_relais)
                 continue;
             // its result travels with its team
-            if (e.equipe.id >= 1 && FMembresEquipe.contains({e.equipe.id, e.identifiant}))
+            if (f.data.equipe.id >= 1 && FMembresEquipe.contains({f.data.equipe.id, e.identifiant}))
                 continue;
             if (!compte(f) || f.data.cross.etat == PARTICIPANT_ETAT_NON_PARTANT)
                 continue;
@@ -341,7 +341,7 @@ private:
 
     QString individuel(const TFinisher &f)
     {
-        const rInscription &e = f.data.inscription;
+        const rInscription &e = *f.data.inscription;
         const QString valeur = e.cross.etat != 0 ? etatCourt(e.cross.etat) : QString();
         const QString rang = e.cross.etat != 0 ? QString() : exportRang(f.data.cross.rang);
         const QString epreuve = objet({{QStringLiteral("id"), QString::number(e.epreuve.id)},
@@ -370,7 +370,7 @@ private:
 
 bool isCorrectRelaisCross(const TInscriptions &inscriptions, const TFinisher &finisher)
 {
-    const rInscription &e = finisher.data.inscription;
+    const rInscription &e = *finisher.data.inscription;
     return TRgRelais::isCorrectStatus(&inscriptions, e.competition.id, e.relais.id, EMPTY_INT_ID, EMPTY_INT_ID,
                                       e.epreuve.libelle, e.competition.libelle, e.epreuve.id);
 }

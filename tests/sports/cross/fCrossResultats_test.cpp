@@ -96,7 +96,7 @@ protected:
     {
         QStringList l;
         for (const auto &r : cadre(competition)->arrivees.rows())
-            l << r->inscription.eleve.numec_eleve + QLatin1Char('=') + QString::number(r->cross.rang);
+            l << r->inscription->eleve.numec_eleve + QLatin1Char('=') + QString::number(r->cross.rang);
         return l;
     }
     QAction *action(const QString &texte) const

@@ -121,7 +121,7 @@ protected:
     {
         QStringList l;
         for (const auto &r : cadre(competition)->arrivees.rows())
-            l << r->inscription.eleve.numec_eleve;
+            l << r->inscription->eleve.numec_eleve;
         return l;
     }
     // A scanner burst: Shift, the printed code 5 ms apart, Enter; sent to the window's focused control.
@@ -374,6 +374,44 @@ TEST_F(CrossWindowTest, TheRunnerPickedAmongTheNotArrivedIsRecorded)
     EXPECT_EQ(pickSansDossard.remaining(), 0);
     EXPECT_EQ(arrives(C1), (QStringList{QStringLiteral("B2"), QStringLiteral("SEUL")}));
     EXPECT_EQ(banniere(), QStringLiteral("Ajout de l'élève \"Élise Jo\" correctement éffectué"));
+}
+
+// An inclusive relay deleted from the not-arrived list takes its member
+// already arrived with it: the lists are made again from what is left.
+TEST_F(CrossWindowTest, DeletingAnArrivedRelayMemberAmongTheNotArrivedEmptiesItsRow)
+{
+    const int inclusif = 4;
+    course(inclusif, QStringLiteral("Relais inclusif minimes"));
+    for (int genre : {GENRE_G, GENRE_F})
+        paire(inclusif, EP, CAT_M, genre);
+    const int r = relais(inclusif, QStringLiteral("Relais I"));
+    for (int i = 1; i <= 4; ++i)
+        coureur(QStringLiteral("I%1").arg(i), inclusif, {CAT_M}, r, 40 + i);
+    ouvrirFenetre();
+    ASSERT_TRUE(cadre(inclusif));
+    form->PageControl->setCurrentWidget(cadre(inclusif));
+    saisir(QStringLiteral("41"));
+    ASSERT_EQ(arrives(inclusif), QStringList{QStringLiteral("I1")}) << banniere().toStdString();
+
+    dialogs.perimetres = {pi_courante};
+    ModalScript supprime({[](QWidget *w) {
+        auto *list = modalWindow<TFormCrossNonArrivees>(w);
+        ASSERT_TRUE(list);
+        list->vstListe->SetFocusedNode(list->vstListe->GetFirst());
+        for (QAction *a : list->PopupMenu->findChildren<QAction *>())
+            if (a->text() == QStringLiteral("Supprimer les inscriptions sans performance..."))
+                a->trigger();
+        EXPECT_EQ(list->vstListe->model()->rowCount(), 0);
+        list->btnFermer->click();
+    }});
+    form->btnNonArrivees->click();
+    EXPECT_EQ(supprime.remaining(), 0);
+    EXPECT_TRUE(arrives(inclusif).isEmpty());
+    EXPECT_EQ(cadre(inclusif)->getNbParticipants(), 0);
+    // the other races keep what they showed
+    form->PageControl->setCurrentWidget(cadre(C1));
+    saisir(QStringLiteral("11"));
+    EXPECT_EQ(arrives(C1), QStringList{QStringLiteral("B1")});
 }
 
 TEST_F(CrossWindowTest, APrintedBibStickerReadByAScannerRecordsItsRunner)

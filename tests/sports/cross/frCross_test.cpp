@@ -151,7 +151,7 @@ TEST_F(FrameCrossTest, PlaceStartAndDurationThroughTheirDialogs)
 
     // E2's arrival 70 s after the start: it becomes last by time
     focus(2);
-    ASSERT_EQ(frame->focusedRow()->inscription.eleve.numec_eleve, QStringLiteral("E2"));
+    ASSERT_EQ(frame->focusedRow()->inscription->eleve.numec_eleve, QStringLiteral("E2"));
     {
         ModalScript script({[](QWidget *w) {
             auto *f = modalWindow<TFormDuree>(w);

@@ -212,6 +212,16 @@ QString nomAuto(const TChallenge &pool, int n)
     return pool.data.association.sigle + QStringLiteral("_A") + QString::number(n);
 }
 
+struct TCleEntreeChallenge {
+    int competition, epreuve;
+    QString numec;
+    bool operator==(const TCleEntreeChallenge &) const = default;
+    friend size_t qHash(const TCleEntreeChallenge &k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.competition, k.epreuve, k.numec);
+    }
+};
+
 void scoreAuto(const TContexte &c, TChallenge &pool, int &nEquipeAutoIndex, TAthlePleinAirChallenges &out)
 {
     TRgAthlePleinAirResultatsChallengesModeArbre arbre;
@@ -226,6 +236,12 @@ void scoreAuto(const TContexte &c, TChallenge &pool, int &nEquipeAutoIndex, TAth
         arbre.calculate_ChallengeSaut(entrees, c.nMax, c.nPourCalcul, lignes);
     else
         arbre.calculate_ChallengeLancer(entrees, c.nMax, c.nPourCalcul, lignes);
+    // the pool's entries of each competition, event and student, in pool order
+    QHash<TCleEntreeChallenge, std::vector<size_t>> parCle;
+    for (size_t i = 0; i < pool.participants.size(); ++i) {
+        const rInscription &r = pool.participants[i].second->data;
+        parCle[{r.competition.id, r.epreuve.id, r.eleve.numec_eleve}].push_back(i);
+    }
     bool premiere = true;
     for (const auto &branche : arbre.branches.classees) {
         auto challenge = duplicateChallenge(pool);
@@ -233,14 +249,17 @@ void scoreAuto(const TContexte &c, TChallenge &pool, int &nEquipeAutoIndex, TAth
             challenge->data.equipe.auto_index = nEquipeAutoIndex++;
         premiere = false;
         challenge->data.equipe.nom = nomAuto(*challenge, challenge->data.equipe.auto_index);
-        for (const auto &p : pool.participants)
-            for (const auto *m : branche->membres_equipe)
-                if (m->competition.id == p.second->data.competition.id &&
-                    m->competition.epreuve.id == p.second->data.epreuve.id &&
-                    m->participant.numec == p.second->data.eleve.numec_eleve) {
-                    challenge->participants.push_back(p);
-                    break;
-                }
+        // the entries of its members, in pool order, each once
+        std::vector<size_t> entrees;
+        for (const auto *m : branche->membres_equipe) {
+            const auto it = parCle.constFind({m->competition.id, m->competition.epreuve.id, m->participant.numec});
+            if (it != parCle.cend())
+                entrees.insert(entrees.end(), it->begin(), it->end());
+        }
+        std::sort(entrees.begin(), entrees.end());
+        entrees.erase(std::unique(entrees.begin(), entrees.end()), entrees.end());
+        for (size_t i : entrees)
+            challenge->participants.push_back(pool.participants[i]);
         closeChallenge(c, std::move(challenge), out);
     }
 }

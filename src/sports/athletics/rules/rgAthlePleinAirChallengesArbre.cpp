@@ -109,69 +109,128 @@ void TRgAthlePleinAirResultatsChallengesModeArbre::copyInscriptionToGroupePartic
     }
 }
 
-std::vector<TRgAthlePleinAirResultatParticipant *>
-TRgAthlePleinAirResultatsChallengesModeArbre::candidats(eFamille famille, QStringList *feedbacks) const
-{
-    std::vector<std::pair<QString, TParticipant *>> retenus;
-    const auto prendre = [&](const std::vector<std::unique_ptr<TParticipant>> &groupe, const QString &titre) {
-        trace(feedbacks, titre + QStringLiteral("Liste des participants disponibles : "));
-        std::vector<std::pair<QString, TParticipant *>> disponibles;
-        for (const auto &p : groupe)
-            if (disponible(*p, famille)) {
-                trace(feedbacks, QStringLiteral("       + ") + p->getText());
-                disponibles.emplace_back(p->getIdentifiantChallenge(), p.get());
-            }
-        std::stable_sort(disponibles.begin(), disponibles.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        trace(feedbacks, titre + QStringLiteral("Liste des participants retenus : "));
-        const int n = std::min<int>(int(disponibles.size()), nb_participants_pour_effectuer_calcul_complexe);
-        for (int i = 0; i < n; ++i) {
-            trace(feedbacks, QStringLiteral("       - ") + disponibles[i].second->getText());
-            retenus.push_back(disponibles[i]);
-        }
+// The candidates of one family, built once: each group's participants in key
+// order (ties in list order), linked while available, and each student's
+// participants, so that a pass reads the few best of each group and taking a
+// student touches only that student's entries.
+class TRgAthlePleinAirResultatsChallengesModeArbre::TCandidats {
+public:
+    struct TCandidat {
+        TParticipant *p;
+        QString cle;
+        int groupe;
+        bool dispo;                       // its flag in the family, read here without reaching the participant
+        int suivant = -1, precedent = -1; // neighbours in key order among the available ones
+        QString ligne;                    // its "available" trace line, made once
     };
-    if (famille == f_Courses) {
-        prendre(groupe_I, titreGroupe(0) + QStringLiteral(" - "));
-        prendre(groupe_II, titreGroupe(1) + QStringLiteral(" - "));
-        prendre(groupe_III, titreGroupe(2) + QStringLiteral(" - "));
-    } else {
-        prendre(famille == f_Sauts ? groupe_IV : groupe_V, QString());
-    }
-    std::stable_sort(retenus.begin(), retenus.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    std::vector<TParticipant *> out;
-    out.reserve(retenus.size());
-    for (const auto &r : retenus)
-        out.push_back(r.second);
-    return out;
-}
+    struct TGroupe {
+        QString titre;
+        std::vector<int> liste; // in list order
+        int tete = -1;          // the best available
+    };
 
-void TRgAthlePleinAirResultatsChallengesModeArbre::retireEleve(eFamille famille, const QString &sNumec,
+    eFamille famille;
+    std::vector<TCandidat> candidats;
+    std::vector<TGroupe> groupes;
+    QHash<QString, std::vector<int>> parEleve; // in group then list order
+
+    TCandidats(eFamille f, const std::vector<const std::vector<std::unique_ptr<TParticipant>> *> &listes,
+               const QStringList &titres)
+        : famille(f)
+    {
+        for (size_t g = 0; g < listes.size(); ++g) {
+            TGroupe groupe;
+            groupe.titre = titres[qsizetype(g)];
+            std::vector<int> ordre;
+            for (const auto &p : *listes[g]) {
+                const int i = int(candidats.size());
+                candidats.push_back(
+                    {p.get(), p->getIdentifiantChallenge(), int(g), disponible(*p, famille), -1, -1, QString()});
+                groupe.liste.push_back(i);
+                parEleve[p->participant.numec].push_back(i);
+                if (candidats.back().dispo)
+                    ordre.push_back(i);
+            }
+            std::stable_sort(ordre.begin(), ordre.end(),
+                             [this](int a, int b) { return candidats[size_t(a)].cle < candidats[size_t(b)].cle; });
+            for (size_t k = 0; k < ordre.size(); ++k) {
+                TCandidat &c = candidats[size_t(ordre[k])];
+                c.precedent = k > 0 ? ordre[k - 1] : -1;
+                c.suivant = k + 1 < ordre.size() ? ordre[k + 1] : -1;
+            }
+            groupe.tete = ordre.empty() ? -1 : ordre.front();
+            groupes.push_back(std::move(groupe));
+        }
+    }
+
+    // No longer available in this family: out of its group's chain.
+    void retire(int i)
+    {
+        TCandidat &c = candidats[size_t(i)];
+        if (!c.dispo)
+            return;
+        c.dispo = false;
+        disponible(*c.p, famille) = false;
+        if (c.precedent >= 0)
+            candidats[size_t(c.precedent)].suivant = c.suivant;
+        else
+            groupes[size_t(c.groupe)].tete = c.suivant;
+        if (c.suivant >= 0)
+            candidats[size_t(c.suivant)].precedent = c.precedent;
+        c.suivant = c.precedent = -1;
+    }
+
+    // The retained candidates of a pass: at most ten of each group, the best
+    // first, then all of them by key; the trace lists each group's available
+    // participants in list order, then those retained.
+    std::vector<int> retenus(QStringList *feedbacks)
+    {
+        std::vector<int> out;
+        for (const TGroupe &g : groupes) {
+            if (feedbacks) {
+                *feedbacks << g.titre + QStringLiteral("Liste des participants disponibles : ");
+                for (int i : g.liste) {
+                    TCandidat &c = candidats[size_t(i)];
+                    if (!c.dispo)
+                        continue;
+                    if (c.ligne.isNull())
+                        c.ligne = QStringLiteral("       + ") + c.p->getText();
+                    *feedbacks << c.ligne;
+                }
+                *feedbacks << g.titre + QStringLiteral("Liste des participants retenus : ");
+            }
+            int n = 0;
+            for (int i = g.tete; i >= 0 && n < nb_participants_pour_effectuer_calcul_complexe;
+                 i = candidats[size_t(i)].suivant, ++n) {
+                trace(feedbacks, QStringLiteral("       - ") + candidats[size_t(i)].p->getText());
+                out.push_back(i);
+            }
+        }
+        std::stable_sort(out.begin(), out.end(),
+                         [this](int a, int b) { return candidats[size_t(a)].cle < candidats[size_t(b)].cle; });
+        return out;
+    }
+};
+
+void TRgAthlePleinAirResultatsChallengesModeArbre::retireEleve(TCandidats &etat, const QString &sNumec,
                                                                QStringList *feedbacks)
 {
-    const auto retire = [&](std::vector<std::unique_ptr<TParticipant>> &groupe) {
-        for (auto &p : groupe)
-            if (p->participant.numec == sNumec) {
-                disponible(*p, famille) = false;
-                if (famille == f_Lancers)
-                    trace(feedbacks, QStringLiteral("   -- Diseable -- ") + p->participant.nom + QStringLiteral(" : ") +
-                                         p->competition.epreuve.libelle);
-            }
-    };
-    if (famille == f_Courses) {
-        retire(groupe_I);
-        retire(groupe_II);
-        retire(groupe_III);
-    } else {
-        retire(famille == f_Sauts ? groupe_IV : groupe_V);
+    for (int i : etat.parEleve.value(sNumec)) {
+        etat.retire(i);
+        const TParticipant *p = etat.candidats[size_t(i)].p;
+        if (etat.famille == f_Lancers)
+            trace(feedbacks, QStringLiteral("   -- Diseable -- ") + p->participant.nom + QStringLiteral(" : ") +
+                                 p->competition.epreuve.libelle);
     }
 }
 
-bool TRgAthlePleinAirResultatsChallengesModeArbre::passe(eFamille famille, int nMax, QSet<QString> &used,
+bool TRgAthlePleinAirResultatsChallengesModeArbre::passe(TCandidats &etat, int nMax, QSet<QString> &used,
                                                          QStringList *feedbacks)
 {
+    const eFamille famille = etat.famille;
     trace(feedbacks, QString());
     trace(feedbacks, QStringLiteral("*** Vérification de challenge possible ***"));
-    const std::vector<TParticipant *> liste = candidats(famille, feedbacks);
+    const std::vector<int> liste = etat.retenus(feedbacks);
     if (int(liste.size()) < nb_participants_minimum)
         return false;
     trace(feedbacks, QString());
@@ -180,13 +239,14 @@ bool TRgAthlePleinAirResultatsChallengesModeArbre::passe(eFamille famille, int n
     QHash<QString, int> compteurs; // by run group or by event
     const int nTaille = std::min<int>(int(liste.size()), nMax);
     for (size_t i = 0; i < liste.size() && int(branche->membres_equipe.size()) < nTaille; ++i) {
-        TParticipant *p = liste[i];
+        TParticipant *p = etat.candidats[size_t(liste[i])].p;
         if (!canAddParticipant(used, p->participant.numec)) {
-            trace(feedbacks, QStringLiteral("     - Ajout dans le calcul : NON meilleure performance dans une autre "
-                                            "epreuve : ") +
-                                 p->getText());
+            if (feedbacks)
+                trace(feedbacks, QStringLiteral("     - Ajout dans le calcul : NON meilleure performance dans une "
+                                                "autre epreuve : ") +
+                                     p->getText());
             if (famille == f_Lancers)
-                p->challenge.lancer = false;
+                etat.retire(liste[i]);
             continue;
         }
         QString compteur;
@@ -194,23 +254,27 @@ bool TRgAthlePleinAirResultatsChallengesModeArbre::passe(eFamille famille, int n
             enumAthlePleinAirGroupe groupe = apag_Vitesse;
             athlePleinAirChallengeGroupe(p->competition.groupes, groupe);
             const QString titre = titreGroupe(groupe - apag_Vitesse);
-            trace(feedbacks,
-                  QStringLiteral("     + Ajout dans le calcul (") + titre + QStringLiteral(") : OK : ") + p->getText());
+            if (feedbacks)
+                trace(feedbacks, QStringLiteral("     + Ajout dans le calcul (") + titre + QStringLiteral(") : OK : ") +
+                                     p->getText());
             compteur = titre;
         } else {
-            trace(feedbacks, QStringLiteral("     + Ajout dans le calcul : OK : ") + p->getText());
+            if (feedbacks)
+                trace(feedbacks, QStringLiteral("     + Ajout dans le calcul : OK : ") + p->getText());
             compteur = cleanStringToToken(p->competition.epreuve.libelle).trimmed();
         }
         if (++compteurs[compteur] > nb_participants_max_par_groupe) {
-            trace(feedbacks,
-                  QStringLiteral(
-                      "          - Ajout dans le Groupe : NO : NON retenu car trop de monde dans ce groupe : ") +
-                      p->getText());
+            if (feedbacks)
+                trace(feedbacks,
+                      QStringLiteral(
+                          "          - Ajout dans le Groupe : NO : NON retenu car trop de monde dans ce groupe : ") +
+                          p->getText());
             continue;
         }
-        trace(feedbacks, QStringLiteral("          + Ajout dans le Groupe : OK : ") + p->getText());
+        if (feedbacks)
+            trace(feedbacks, QStringLiteral("          + Ajout dans le Groupe : OK : ") + p->getText());
         used.insert(p->participant.numec);
-        retireEleve(famille, p->participant.numec, feedbacks);
+        retireEleve(etat, p->participant.numec, feedbacks);
         if (int(branche->membres_calculs.size()) < nb_participants_minimum)
             branche->membres_calculs.push_back(p);
         branche->membres_equipe.push_back(p);
@@ -228,8 +292,13 @@ void TRgAthlePleinAirResultatsChallengesModeArbre::calculate(eFamille famille, c
                                                              int nMax, QStringList *feedbacks)
 {
     copyInscriptionToGroupeParticipants(pool);
+    const QString tiret = QStringLiteral(" - ");
+    TCandidats etat = famille == f_Courses
+                          ? TCandidats(famille, {&groupe_I, &groupe_II, &groupe_III},
+                                       {titreGroupe(0) + tiret, titreGroupe(1) + tiret, titreGroupe(2) + tiret})
+                          : TCandidats(famille, {famille == f_Sauts ? &groupe_IV : &groupe_V}, {QString()});
     QSet<QString> used;
-    while (passe(famille, nMax, used, feedbacks)) {
+    while (passe(etat, nMax, used, feedbacks)) {
     }
 }
 

@@ -54,9 +54,9 @@ public:
 
 private:
     enum eFamille { f_Courses, f_Sauts, f_Lancers };
+    class TCandidats;
     void calculate(eFamille famille, const std::vector<TInscription *> &pool, int nMax, QStringList *feedbacks);
-    std::vector<TRgAthlePleinAirResultatParticipant *> candidats(eFamille famille, QStringList *feedbacks) const;
     // Whether a team was tried: false once too few candidates remain or a pass admits nobody.
-    bool passe(eFamille famille, int nMax, QSet<QString> &used, QStringList *feedbacks);
-    void retireEleve(eFamille famille, const QString &sNumec, QStringList *feedbacks);
+    bool passe(TCandidats &etat, int nMax, QSet<QString> &used, QStringList *feedbacks);
+    void retireEleve(TCandidats &etat, const QString &sNumec, QStringList *feedbacks);
 };

@@ -41,7 +41,7 @@ std::unique_ptr<TPresseItem> coureurItem(const TFinisher &f)
 {
     if (f.data.cross.rang <= 0)
         return nullptr;
-    const rInscription &e = f.data.inscription;
+    const rInscription &e = *f.data.inscription;
     auto item = std::make_unique<TPresseItem>();
     item->nom = e.eleve.nom;
     item->prenom = e.eleve.prenom;
@@ -67,7 +67,7 @@ TRgCrossResultatsCompetition *TRgCrossResultats::find(int nCompetitionId, int nE
 
 TRgCrossResultatsCompetition &TRgCrossResultats::getCompetition(const TFinisher &finisher)
 {
-    const rInscription &e = finisher.data.inscription;
+    const rInscription &e = *finisher.data.inscription;
     if (TRgCrossResultatsCompetition *c = find(e.competition.id, e.epreuve.id))
         return *c;
     auto c = std::make_unique<TRgCrossResultatsCompetition>();
@@ -94,7 +94,7 @@ TRgCrossResultatsCompetition &TRgCrossResultats::getCompetitionWithEquipe(const 
 
 bool TRgCrossResultats::isCorrectRelais(const TInscriptions &inscriptions, const TFinisher &finisher)
 {
-    const rInscription &e = finisher.data.inscription;
+    const rInscription &e = *finisher.data.inscription;
     const int relais = finisher.data.relais.id;
     const QString key = QString::number(e.competition.id) + QLatin1Char('|') + QString::number(e.epreuve.id) +
                         QLatin1Char('|') + QString::number(relais);
@@ -127,7 +127,7 @@ void TRgCrossResultats::calculateResultats(TInscriptions &inscriptions)
         TRgCrossResultatsCompetition &c = getCompetition(f);
         if (c.participants.indexOf(key) >= 0)
             continue;
-        const rInscription &e = f.data.inscription;
+        const rInscription &e = *f.data.inscription;
         if (c.competition.is_relais) {
             const recRelaisInfos infos =
                 inscriptions.getRelaisInformations(e.relais.id, e.competition.id, e.epreuve.id);

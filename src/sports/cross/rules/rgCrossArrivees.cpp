@@ -126,7 +126,7 @@ rFinisher *TRgCrossArrivees::appendRow(const TFinisher &finisher, bool bTemporai
     row->temporaire = bTemporaire;
     row->nb_finishers = 1;
     if (bRelais) {
-        const rInscription &e = finisher.data.inscription;
+        const rInscription &e = *finisher.data.inscription;
         const recRelaisInfos infos =
             FFinishers->inscriptions().getRelaisInformations(e.relais.id, e.competition.id, e.epreuve.id);
         row->relais.id = e.relais.id;
@@ -157,17 +157,17 @@ void TRgCrossArrivees::noteCounters(const rFinisher &row)
 bool TRgCrossArrivees::fillFinisher(const TFinisher &finisher)
 {
     const rFinisher &f = finisher.data;
-    if (f.inscription.competition.id != FCompetitionId)
+    if (f.inscription->competition.id != FCompetitionId)
         return false;
     if (!FAllowDragAndDrop && (!arrive(f) || f.cross.etat != 0))
         return false;
-    const int relais = f.inscription.relais.id;
+    const int relais = f.inscription->relais.id;
     if (FRelais && relais > 0) {
         const bool attente =
-            FInclusif && FFinishers->countArrivesRelais(relais, f.inscription.structure.numec, FCompetitionId) < 4;
+            FInclusif && FFinishers->countArrivesRelais(relais, f.inscription->structure.numec, FCompetitionId) < 4;
         if (attente)
             appendRow(finisher, true, false);
-        else if (!FRelaisShown.contains(relaisShownKey(relais, f.inscription.relais.nom)))
+        else if (!FRelaisShown.contains(relaisShownKey(relais, f.inscription->relais.nom)))
             appendRow(finisher, false, true);
     } else {
         appendRow(finisher, false, false);
@@ -195,18 +195,18 @@ QString TRgCrossArrivees::labelText() const
 
 bool TRgCrossArrivees::isCadet(const rFinisher &row) const
 {
-    return isCompetitionCrossWithRangSecondaireEleveCadet(row.inscription.eleve.numec_eleve,
-                                                          row.inscription.eleve.categories);
+    return isCompetitionCrossWithRangSecondaireEleveCadet(row.inscription->eleve.numec_eleve,
+                                                          row.inscription->eleve.categories);
 }
 
 bool TRgCrossArrivees::isRelaisIncorrect(const rFinisher &row) const
 {
-    return FRelais && isRelaisRow(row) && row.inscription.relais.is_correct_relais != RELAIS_CORRECT;
+    return FRelais && isRelaisRow(row) && row.inscription->relais.is_correct_relais != RELAIS_CORRECT;
 }
 
 QVector<TFinisher *> TRgCrossArrivees::rowFinishers(const rFinisher &row) const
 {
-    const rInscription &e = row.inscription;
+    const rInscription &e = *row.inscription;
     if (isRelaisRow(row))
         return FFinishers->relaisMembres(row.relais.id, e.structure.numec, e.competition.id);
     QVector<TFinisher *> v;
@@ -259,7 +259,7 @@ eAddFinisherStatus TRgCrossArrivees::addFinisher(const rInscription &e)
             relaisRow = true;
             // an ordinary relay's members of the same event arrive together
             for (TFinisher *m : membres)
-                if (FInclusif || m->data.inscription.epreuve.id == e.epreuve.id)
+                if (FInclusif || m->data.inscription->epreuve.id == e.epreuve.id)
                     recorded.append(m);
         }
     } else {
@@ -272,7 +272,7 @@ eAddFinisherStatus TRgCrossArrivees::addFinisher(const rInscription &e)
     QVector<recResultatValeur> valeurs;
     valeurs.reserve(recorded.size() * 4);
     for (const TFinisher *m : std::as_const(recorded)) {
-        const QString &numec = m->data.inscription.eleve.numec_eleve;
+        const QString &numec = m->data.inscription->eleve.numec_eleve;
         const auto add = [&](int code, const QString &v) {
             valeurs.append({numec, FStructure, FCompetitionId, EMPTY_INT_ID, code, v});
         };
@@ -297,8 +297,8 @@ eAddFinisherStatus TRgCrossArrivees::addFinisher(const rInscription &e)
         if (FInclusif) {
             std::vector<const rFinisher *> waiting;
             for (const auto &r : FRows)
-                if (r->temporaire && r->inscription.relais.id == e.relais.id &&
-                    r->inscription.structure.numec == e.structure.numec)
+                if (r->temporaire && r->inscription->relais.id == e.relais.id &&
+                    r->inscription->structure.numec == e.structure.numec)
                     waiting.push_back(r.get());
             for (const rFinisher *r : waiting)
                 removeRow(r);
@@ -322,7 +322,7 @@ bool TRgCrossArrivees::annulerArrivee(const rFinisher *row)
     if (!r)
         return false;
     const QString nom =
-        isRelaisRow(*r) ? r->relais.nom : r->inscription.eleve.nom + QLatin1Char(' ') + r->inscription.eleve.prenom;
+        isRelaisRow(*r) ? r->relais.nom : r->inscription->eleve.nom + QLatin1Char(' ') + r->inscription->eleve.prenom;
     if (MessageDlg(QStringLiteral("Confirmez-vous l'annulation de ") + nom + QStringLiteral(" ?"), mtConfirmation,
                    {mbYes, mbNo}) != mrYes)
         return false;
@@ -352,7 +352,7 @@ bool TRgCrossArrivees::annulerArrivee(const rFinisher *row)
     const auto deletes = [&](TSqlBatch &batch) {
         for (const TFinisher *f : annules)
             for (int code : ARRIVEE_CODES)
-                deleteResultat(batch, f->data.inscription.eleve.numec_eleve, FStructure, FCompetitionId, EMPTY_INT_ID,
+                deleteResultat(batch, f->data.inscription->eleve.numec_eleve, FStructure, FCompetitionId, EMPTY_INT_ID,
                                code);
     };
     const auto forget = [&] {
@@ -384,8 +384,8 @@ bool TRgCrossArrivees::setDuree(const rFinisher *row, int nSecondes)
         return false;
     }
     const TDateTime arrivee = TDateTime::fromDateTime(FStart.toDateTime().addSecs(nSecondes));
-    TFinisher *own = FFinishers->getItem(r->inscription.eleve.numec_eleve, r->inscription.structure.numec,
-                                         r->inscription.competition.id);
+    TFinisher *own = FFinishers->getItem(r->inscription->eleve.numec_eleve, r->inscription->structure.numec,
+                                         r->inscription->competition.id);
     // the places follow the new time: computed on it, written with it
     const TDateTime ancienne = r->cross.date_heure_arrivee;
     r->cross.date_heure_arrivee = arrivee;
@@ -396,7 +396,7 @@ bool TRgCrossArrivees::setDuree(const rFinisher *row, int nSecondes)
     const std::vector<TPlace> places = renumber(order, false);
     r->cross.date_heure_arrivee = ancienne;
     const auto write = [&](TSqlBatch &batch) {
-        insertOrUpdateResultat(batch, r->inscription.eleve.numec_eleve, FStructure, FCompetitionId, EMPTY_INT_ID,
+        insertOrUpdateResultat(batch, r->inscription->eleve.numec_eleve, FStructure, FCompetitionId, EMPTY_INT_ID,
                                dateTimeToYYYYMMDDHHmmsszzz(arrivee), TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE);
     };
     const auto apply = [&] {
@@ -416,7 +416,7 @@ bool TRgCrossArrivees::toggleQualifies(const rFinisher *row)
     if (!r)
         return false;
     const int next = toggleQualified(r->cross.qualifie, igCurrentChampionnat.getChampionnatSport());
-    const rInscription &e = r->inscription;
+    const rInscription &e = *r->inscription;
     const int relais = FRelais && e.relais.id > 0 ? e.relais.id : EMPTY_INT_ID;
     if (!insertOrUpdateResultats(FFinishers->valeurs(e.eleve.numec_eleve, FStructure, relais, FCompetitionId,
                                                      TYPE_RESULTAT_COMMON_QUALIFIE, QString::number(next))))
@@ -476,7 +476,7 @@ bool TRgCrossArrivees::commitPlaces(const QString &sWhere, const std::vector<TPl
             if (!rang && !secondaire)
                 continue;
             for (const TFinisher *f : rowFinishers(*p.row)) {
-                const QString &numec = f->data.inscription.eleve.numec_eleve;
+                const QString &numec = f->data.inscription->eleve.numec_eleve;
                 if (rang)
                     insertOrUpdateResultat(batch, numec, FStructure, FCompetitionId, EMPTY_INT_ID,
                                            QString::number(p.rang), TYPE_RESULTAT_CROSS_INT_RANG);
@@ -591,7 +591,7 @@ bool TRgCrossArrivees::dropOn(const rFinisher *dragged, const rFinisher *target)
 {
     if (!canDrag(dragged) || !target || target->cross.etat > 0)
         return false;
-    if (dragged->inscription.eleve.numec_eleve == target->inscription.eleve.numec_eleve)
+    if (dragged->inscription->eleve.numec_eleve == target->inscription->eleve.numec_eleve)
         return false;
     return moveRank(dragged, target->cross.rang);
 }
@@ -652,10 +652,10 @@ QString TRgCrossArrivees::placeText(const rFinisher &row, bool bDebug) const
         return QStringLiteral("Aucun\r\nrang");
     QString s = QString::number(row.cross.rang);
     if (row.cross.rang_secondaire > 0) {
-        rEleveCategories categories = row.inscription.eleve.categories;
+        rEleveCategories categories = row.inscription->eleve.categories;
         s += QStringLiteral("\r\n(") +
-             getEleveCategoriePrincipaleLibelle(row.inscription.eleve.numec_eleve, categories) + QStringLiteral(" : ") +
-             QString::number(row.cross.rang_secondaire) + QLatin1Char(')');
+             getEleveCategoriePrincipaleLibelle(row.inscription->eleve.numec_eleve, categories) +
+             QStringLiteral(" : ") + QString::number(row.cross.rang_secondaire) + QLatin1Char(')');
     }
     return s;
 }
@@ -676,17 +676,17 @@ QString TRgCrossArrivees::tempsText(const rFinisher &row) const
 
 QString TRgCrossArrivees::dossardText(const rFinisher &row) const
 {
-    return row.inscription.common.dossard > 0 ? QString::number(row.inscription.common.dossard)
-                                              : QStringLiteral("Aucun dossard");
+    return row.inscription->common.dossard > 0 ? QString::number(row.inscription->common.dossard)
+                                               : QStringLiteral("Aucun dossard");
 }
 
 QString TRgCrossArrivees::eleveText(const rFinisher &row) const
 {
-    const rEleve &e = row.inscription.eleve;
+    const rEleve &e = row.inscription->eleve;
     const QString nom = e.nom + QLatin1Char(' ') + e.prenom;
     if (isRelaisRow(row))
         return QStringLiteral("RELAIS:") + row.relais.nom + QStringLiteral("\r\n") + row.relais.membres;
     if (row.temporaire)
-        return nom + QStringLiteral("\r\nRELAIS:") + row.inscription.relais.nom;
+        return nom + QStringLiteral("\r\nRELAIS:") + row.inscription->relais.nom;
     return nom + QStringLiteral("\r\n") + e.numec_eleve;
 }

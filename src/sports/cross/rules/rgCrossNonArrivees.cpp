@@ -124,11 +124,10 @@ bool TRgCrossNonArrivees::setEtat(size_t nRow, int nEtat)
     for (const recResultatValeur &v : std::as_const(valeurs))
         eleves.insert(v.eleve_numec);
     for (const auto &f : FFinishers.list) {
-        rInscription &e = f->data.inscription;
+        const rInscription &e = *f->data.inscription;
         if (e.competition.id != FCompetitionId || !eleves.contains(e.eleve.numec_eleve))
             continue;
         f->data.cross.etat = nEtat;
-        e.cross.etat = nEtat;
         if (f->inscription)
             f->inscription->data.cross.etat = nEtat;
     }

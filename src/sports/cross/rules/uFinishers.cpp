@@ -54,6 +54,7 @@ void TFinishers::reloadWithParams(const QString &sStructureNumec, int nJourneeNu
                                   int nCompetitionId)
 {
     request = {sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero};
+    ++FGeneration;
     list.clear();
     if (!FInscriptionsAlreadyLoaded)
         FInscriptionsLocal =
@@ -77,7 +78,8 @@ void TFinishers::load()
         TInscription *inscription = l.item(i);
         const rInscription &e = inscription->data;
         f->inscription = inscription;
-        f->data.inscription = e;
+        f->data.inscription = &e;
+        f->data.equipe = {e.equipe.id, e.equipe.nom};
         f->data.cross.qualifie = e.cross.qualifie;
         // the place counts only for an entry that arrived or has a state
         if (!e.cross.date_heure_arrivee.isNull() || e.cross.etat != 0) {
@@ -99,7 +101,7 @@ void TFinishers::index()
     FByDossard.clear();
     for (const auto &p : list) {
         TFinisher *f = p.get();
-        const rInscription &e = f->data.inscription;
+        const rInscription &e = *f->data.inscription;
         const QString key = eleveKey(e.eleve.numec_eleve, e.structure.numec, e.competition.id);
         if (!FByEleve.contains(key))
             FByEleve.insert(key, f);
@@ -137,7 +139,7 @@ bool TFinishers::existItemRelaisInclusif(int nRelaisId, const QString &sStructur
                                          int nCompetitionId) const
 {
     for (const TFinisher *f : FByRelais.value(relaisKey(nRelaisId, sStructureNumec, nCompetitionId)))
-        if (f->data.inscription.eleve.numec_eleve == sNumecEleve && arrive(f))
+        if (f->data.inscription->eleve.numec_eleve == sNumecEleve && arrive(f))
             return true;
     return false;
 }
@@ -160,13 +162,13 @@ int TFinishers::countArrivesRelais(int nRelaisId, const QString &sStructureNumec
 
 TDateTime TFinishers::getDateHeureArriveInclusif(const TFinisher &finisher) const
 {
-    const rInscription &e = finisher.data.inscription;
+    const rInscription &e = *finisher.data.inscription;
     if (e.relais.id == EMPTY_INT_ID || e.relais.id <= 0)
         return TDateTime();
     int n = 0;
     TDateTime latest;
     for (const TFinisher *f : FByRelais.value(relaisKey(e.relais.id, e.structure.numec, e.competition.id))) {
-        const TDateTime dt = f->data.inscription.cross.date_heure_arrivee;
+        const TDateTime dt = f->data.inscription->cross.date_heure_arrivee;
         if (dt.isNull())
             continue;
         ++n;
@@ -195,7 +197,7 @@ QVector<recResultatValeur> TFinishers::valeurs(const QString &sNumecEleve, const
         return v;
     }
     for (const TFinisher *f : relaisMembres(nRelais, sStructureNumec, nCompetitionId))
-        v.append({f->data.inscription.eleve.numec_eleve, sStructureNumec, nCompetitionId, EMPTY_INT_ID, nTypeResultat,
+        v.append({f->data.inscription->eleve.numec_eleve, sStructureNumec, nCompetitionId, EMPTY_INT_ID, nTypeResultat,
                   sValeur});
     return v;
 }
@@ -236,14 +238,14 @@ bool TFinishers::setQualifies(const QString &sNumecEleve, const QString &sStruct
 void TFinishers::setArrivee(TFinisher &f, const rFinisherCross &values)
 {
     f.data.cross = values;
-    auto &c = f.data.inscription.cross;
+    if (!f.inscription)
+        return;
+    auto &c = f.inscription->data.cross;
     c.etat = values.etat;
     c.date_heure_arrivee = values.date_heure_arrivee;
     c.rang = values.rang;
     c.rang_classement_secondaire = values.rang_secondaire;
     c.qualifie = values.qualifie;
-    if (f.inscription)
-        f.inscription->data.cross = c;
 }
 
 void TFinishers::clearArrivee(TFinisher &f)

@@ -1,7 +1,7 @@
 #pragma once
-// A finisher is one cross-country entry seen from the finish line: the entry
-// and the values the finish line records for it (arrival, place, secondary
-// place, state, qualified mark). Cross-country keeps its values per
+// A finisher is one cross-country entry seen from the finish line: its entry
+// (pointed to, in the list of entries) and the values the finish line records
+// for it (arrival, place, secondary place, state, qualified mark). Cross-country keeps its values per
 // competition, under event -9999.
 //
 // The list holds one finisher per entry of its scope, in entry order, with
@@ -36,8 +36,15 @@ struct rFinisherCross {
 
 // One row of the finish line: a runner, a whole relay, or a waiting member of an inclusive relay.
 struct rFinisher {
-    rInscription inscription;
+    // the entry, in the list of entries in use (not owned): a finisher and its
+    // rows read it there, never a copy
+    const rInscription *inscription = nullptr;
     rFinisherCross cross;
+    // the team it runs for: its entry's, or the one the team ranking gave it
+    struct {
+        int id = 0;
+        QString nom;
+    } equipe;
     struct {
         int id = 0;
         QString nom;
@@ -81,6 +88,9 @@ public:
     void reloadWithParams(const QString &sStructureNumec, int nJourneeNumero, int nEpreuveId, int nCompetitionId);
     // The entries in use.
     TInscriptions &inscriptions() const;
+
+    // Changes at each reload: rows made before may point to entries that are gone.
+    int generation() const { return FGeneration; }
 
     int count() const { return int(list.size()); }
     TFinisher *item(int i) const { return list.at(size_t(i)).get(); }
@@ -134,6 +144,7 @@ private:
     void index();
     bool writeValeurs(const QVector<recResultatValeur> &valeurs) const;
 
+    int FGeneration = 0;
     TInscriptions *FInscriptionsAlreadyLoaded = nullptr;
     std::unique_ptr<TInscriptions> FInscriptionsLocal;
     QHash<QString, TFinisher *> FByEleve;                 // student|structure|competition: the first

@@ -13,7 +13,7 @@ namespace {
 // The entry itself has a state or an arrival.
 bool entreeCorrecte(const TFinisher &f)
 {
-    const auto &c = f.data.inscription.cross;
+    const auto &c = f.data.inscription->cross;
     return c.etat != 0 || !c.date_heure_arrivee.isNull();
 }
 
@@ -46,7 +46,7 @@ public:
         std::vector<TFinisher *> coureurs;
         coureurs.reserve(size_t(finishers.count()));
         for (const auto &f : finishers.list)
-            if (!f->data.inscription.competition.is_relais)
+            if (!f->data.inscription->competition.is_relais)
                 coureurs.push_back(f.get());
         recordFormees(coureurs);
         trie(coureurs);
@@ -78,17 +78,17 @@ private:
     QSet<const TFinisher *> automatiques;                   // runners given an automatic team
     QHash<QString, std::vector<TFinisher *>> membresEquipe; // competition|team of the entry, in runner order
 
-    static int equipeId(const TFinisher &f) { return f.data.inscription.equipe.id; }
+    static int equipeId(const TFinisher &f) { return f.data.equipe.id; }
 
     void recordFormees(const std::vector<TFinisher *> &coureurs)
     {
         if (auto_)
             return;
         for (TFinisher *f : coureurs) {
-            const rInscription &e = f->data.inscription;
-            if (e.equipe.id <= 0)
+            const rInscription &e = *f->data.inscription;
+            if (f->data.equipe.id <= 0)
                 continue;
-            const QString key = equipeKey(e.competition.id, e.equipe.id);
+            const QString key = equipeKey(e.competition.id, f->data.equipe.id);
             if (!vuesKeys.contains(key)) {
                 vuesKeys.insert(key);
                 vues.emplace_back(key, f);
@@ -100,8 +100,8 @@ private:
     static void trie(std::vector<TFinisher *> &coureurs)
     {
         std::stable_sort(coureurs.begin(), coureurs.end(), [](const TFinisher *a, const TFinisher *b) {
-            const rInscription &x = a->data.inscription;
-            const rInscription &y = b->data.inscription;
+            const rInscription &x = *a->data.inscription;
+            const rInscription &y = *b->data.inscription;
             if (x.competition.id != y.competition.id)
                 return x.competition.id < y.competition.id;
             if (x.cross.etat != y.cross.etat)
@@ -125,19 +125,19 @@ private:
 
     void prendEquipe(TFinisher &f, const TFinisherEquipe &t)
     {
-        f.data.inscription.equipe.id = t.identifiant;
-        f.data.inscription.equipe.nom = t.nom;
+        f.data.equipe.id = t.identifiant;
+        f.data.equipe.nom = t.nom;
         if (t.automatique())
             automatiques.insert(&f);
     }
 
     static std::unique_ptr<TFinisherEquipe> nouvelle(const TFinisher &f, bool bFormee, int nNumero)
     {
-        const rInscription &e = f.data.inscription;
+        const rInscription &e = *f.data.inscription;
         auto t = std::make_unique<TFinisherEquipe>();
         if (bFormee) {
-            t->identifiant = e.equipe.id;
-            t->nom = e.equipe.nom;
+            t->identifiant = f.data.equipe.id;
+            t->nom = f.data.equipe.nom;
             t->tessor_identifiant = e.equipe.tessor_id;
         } else {
             t->identifiant = nNumero;
@@ -175,12 +175,12 @@ private:
     {
         const rFinisherCross &c = f.data.cross;
         const bool sansPerf = c.etat != 0 || c.date_heure_arrivee.isNull();
-        if (sansPerf && (auto_ || f.data.inscription.equipe.id <= 0))
+        if (sansPerf && (auto_ || f.data.equipe.id <= 0))
             return;
         f.data.is_membre_equipe_finale = true;
         auto m = std::make_unique<TFinisherEquipeParticipant>();
         m->finisher = &f;
-        m->etat = f.data.inscription.cross.etat;
+        m->etat = f.data.inscription->cross.etat;
         m->points = c.rang;
         m->rang = c.rang;
         if (sansPerf) {
@@ -201,8 +201,9 @@ private:
         for (TFinisher *f : coureurs) {
             if (!entreeCorrecte(*f))
                 continue;
-            const rInscription &e = f->data.inscription;
-            const bool avecEquipe = e.equipe.id > 0;
+            const rInscription &e = *f->data.inscription;
+            const int equipe = f->data.equipe.id;
+            const bool avecEquipe = equipe > 0;
             if (formee && !avecEquipe)
                 continue;
             const int competition = e.competition.id;
@@ -219,8 +220,8 @@ private:
                 continue;
             }
             TFinisherEquipe *t =
-                formee ? parEquipe.value(equipeKey(competition, e.equipe.id))
-                       : parAssociationEquipe.value(associationEquipeKey(competition, association, e.equipe.id));
+                formee ? parEquipe.value(equipeKey(competition, equipe))
+                       : parAssociationEquipe.value(associationEquipeKey(competition, association, equipe));
             if (t) {
                 if (t->membres() < taille)
                     joint(*f, *t);
@@ -234,9 +235,9 @@ private:
     void indexeParEquipe(const std::vector<TFinisher *> &coureurs)
     {
         for (TFinisher *f : coureurs) {
-            const rInscription &e = f->data.inscription;
-            if (e.equipe.id > 0 && !automatiques.contains(f))
-                membresEquipe[equipeKey(e.competition.id, e.equipe.id)].push_back(f);
+            const rInscription &e = *f->data.inscription;
+            if (f->data.equipe.id > 0 && !automatiques.contains(f))
+                membresEquipe[equipeKey(e.competition.id, f->data.equipe.id)].push_back(f);
         }
     }
 
@@ -313,7 +314,7 @@ private:
 
 const rInscription &TFinisherEquipeParticipant::inscription() const
 {
-    return finisher->data.inscription;
+    return *finisher->data.inscription;
 }
 
 void TFinishersEquipes::initWith(TFinishers &finishers, const QString &sTypeEquipe, int nNbParEquipe, int nNbPourCalcul)

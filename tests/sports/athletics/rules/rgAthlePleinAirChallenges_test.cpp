@@ -10,6 +10,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "support/InscriptionsFixture.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -284,6 +285,69 @@ TEST_F(AthlePleinAirChallengesTest, AutomaticPoolsAndSecondRun)
     run(apac_Courses, "AUTO", true, 6, 6);
     EXPECT_TRUE(challenges.empty());
     EXPECT_TRUE(used.isEmpty());
+}
+
+// A large random set of three associations, students in one to three
+// events, equal points and disqualified entries among them: the automatic
+// challenges of every kind, their keys, places, participants and the whole
+// trace are those the search gave when it re-sorted every candidate at each
+// pass (the digests below were taken from that search).
+TEST_F(AthlePleinAirChallengesTest, AutomaticChallengesOfALargeRandomSetAreUnchanged)
+{
+    static const TEpreuve epreuves[] = {M100, H80, M1000, HAUTEUR, LONGUEUR, TRIPLE, PERCHE, POIDS, DISQUE, JAVELOT};
+    quint32 seed = 12345;
+    const auto next = [&seed](quint32 n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int eleve = 0; eleve < 500; ++eleve) {
+        const QString association = QStringLiteral("AS%1").arg(eleve % 3);
+        const int n = 1 + int(next(3));
+        for (int k = 0; k < n; ++k) {
+            rInscription &r = entry(QStringLiteral("X%1").arg(eleve, 3, 10, QLatin1Char('0')), epreuves[next(10)],
+                                    1 + int(next(12)), 0, association, 1000 + int(next(500)));
+            r.eleve.nom = QStringLiteral("Nom%1").arg(next(40));
+            if (next(25) == 0)
+                r.tours.serie.etat = 2;
+        }
+    }
+    const auto calcul = [&](TRgAthlePleinAirResultatsFeedback *trace) {
+        QStringList lignes;
+        used.clear();
+        nAuto = 1;
+        for (const auto kind : {apac_Sauts, apac_Lancers, apac_Courses}) {
+            challenges.clear();
+            calculateAthlePleinAirResultatsChallenge(*l, used, challenges, kind, QStringLiteral("AUTO"), QString(),
+                                                     true, nAuto, 6, 4, trace);
+            athlePleinAirChallengesPlaces(challenges);
+            for (const auto &c : challenges) {
+                QStringList p;
+                for (const auto &e : c.second->participants)
+                    p << QString::number(e.second->data.identifiant);
+                lignes << c.first + QLatin1Char('@') + QString::number(c.second->place) + QLatin1Char(':') +
+                              p.join(QLatin1Char(','));
+            }
+        }
+        return lignes;
+    };
+    // without a trace the search decides the same
+    EXPECT_EQ(calcul(nullptr), calcul(&feedback));
+    const QStringList lignes = calcul(&feedback);
+    feedback.slCurrent.clear();
+    EXPECT_EQ(calcul(&feedback), lignes);
+    const auto digest = [](const QStringList &l) {
+        return QCryptographicHash::hash(l.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .toStdString();
+    };
+    EXPECT_EQ(lignes.size(), 60);
+    EXPECT_EQ(used.size(), 300);
+    EXPECT_EQ(digest(lignes), "c4443714ce7d637aa8fafd8d6231fe8707e61944");
+    EXPECT_EQ(feedback.slCurrent.size(), 9302);
+    EXPECT_EQ(digest(feedback.slCurrent), "72c43a044ec0a90f14d47bc931da9619b1418354");
+    // the set meets both refusals of the search
+    EXPECT_FALSE(feedback.slCurrent.filter(QStringLiteral("trop de monde dans ce groupe")).isEmpty());
+    EXPECT_FALSE(feedback.slCurrent.filter(QStringLiteral("NON meilleure performance")).isEmpty());
 }
 
 // The challenge step of the calculation (entries already in their challenge

@@ -97,13 +97,13 @@ protected:
     {
         QStringList l;
         for (const auto &r : ligne->rows())
-            l << r->inscription.eleve.numec_eleve;
+            l << r->inscription->eleve.numec_eleve;
         return l;
     }
     const rFinisher *ligneDe(const QString &numec) const
     {
         for (const auto &r : ligne->rows())
-            if (r->inscription.eleve.numec_eleve == numec)
+            if (r->inscription->eleve.numec_eleve == numec)
                 return r.get();
         return nullptr;
     }

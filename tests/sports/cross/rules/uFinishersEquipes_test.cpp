@@ -232,31 +232,32 @@ struct LEquipe {
 QStringList litteral(std::vector<TFinisher *> list, const QString &mode, int taille, int compte)
 {
     const auto correct = [](const TFinisher *f) {
-        return f->data.inscription.cross.etat != 0 || !f->data.inscription.cross.date_heure_arrivee.isNull();
+        return f->data.inscription->cross.etat != 0 || !f->data.inscription->cross.date_heure_arrivee.isNull();
     };
-    std::erase_if(list, [](const TFinisher *f) { return f->data.inscription.competition.is_relais; });
+    std::erase_if(list, [](const TFinisher *f) { return f->data.inscription->competition.is_relais; });
     const auto key1 = [](int c, int t) { return leadPrefixeIntChar(c, 10) + leadPrefixeIntChar(t, 10); };
     QStringList keys;
     std::vector<TFinisher *> recorded;
     if (mode != CROSS_EQUIPE_AUTO)
         for (TFinisher *f : list) {
-            const rInscription &e = f->data.inscription;
-            if (e.equipe.id > 0 && !keys.contains(key1(e.competition.id, e.equipe.id))) {
-                keys << key1(e.competition.id, e.equipe.id);
+            const rInscription &e = *f->data.inscription;
+            const int equipe = f->data.equipe.id;
+            if (equipe > 0 && !keys.contains(key1(e.competition.id, equipe))) {
+                keys << key1(e.competition.id, equipe);
                 recorded.push_back(f);
             }
         }
     const auto key2 = [](const TFinisher *f) {
-        const rInscription &e = f->data.inscription;
+        const rInscription &e = *f->data.inscription;
         return leadPrefixeIntChar(e.competition.id, 8) + leadPrefixeIntChar(e.cross.etat, 2) +
                leadPrefixeIntChar(e.cross.rang, 6) + e.eleve.numec_eleve;
     };
     std::stable_sort(list.begin(), list.end(), [&](TFinisher *a, TFinisher *b) { return key2(a) < key2(b); });
     const auto join = [&](TFinisher *f, LEquipe &t) {
         const bool sans = f->data.cross.etat != 0 || f->data.cross.date_heure_arrivee.isNull();
-        const QString n = f->data.inscription.eleve.numec_eleve;
+        const QString n = f->data.inscription->eleve.numec_eleve;
         if (sans) {
-            if (mode == CROSS_EQUIPE_AUTO || f->data.inscription.equipe.id <= 0)
+            if (mode == CROSS_EQUIPE_AUTO || f->data.equipe.id <= 0)
                 return;
             t.hors << n + QStringLiteral(":") + QString::number(f->data.cross.rang);
         } else if (t.calcul.size() < compte) {
@@ -269,8 +270,9 @@ QStringList litteral(std::vector<TFinisher *> list, const QString &mode, int tai
     std::vector<std::unique_ptr<LEquipe>> made;
     int counter = 1;
     for (TFinisher *f : list) {
-        rInscription &e = f->data.inscription;
-        if (!correct(f) || (mode == CROSS_EQUIPE_FORMEE && e.equipe.id <= 0))
+        const rInscription &e = *f->data.inscription;
+        auto &equipe = f->data.equipe; // the team the builder gives it, as the finisher's own
+        if (!correct(f) || (mode == CROSS_EQUIPE_FORMEE && equipe.id <= 0))
             continue;
         LEquipe *found = nullptr;
         bool room = true, take = false;
@@ -278,13 +280,13 @@ QStringList litteral(std::vector<TFinisher *> list, const QString &mode, int tai
             if (t->competition != e.competition.id)
                 continue;
             const bool asso = t->association == e.eleve.association.numec;
-            if (mode == CROSS_EQUIPE_AUTO || (mode == CROSS_EQUIPE_FORMEE_ET_AUTO && e.equipe.id <= 0)) {
+            if (mode == CROSS_EQUIPE_AUTO || (mode == CROSS_EQUIPE_FORMEE_ET_AUTO && equipe.id <= 0)) {
                 if (asso && t->membres() < taille) {
                     found = t.get();
                     take = true;
                     break;
                 }
-            } else if (t->id == e.equipe.id && (mode == CROSS_EQUIPE_FORMEE || asso)) {
+            } else if (t->id == equipe.id && (mode == CROSS_EQUIPE_FORMEE || asso)) {
                 found = t.get();
                 room = t->membres() < taille;
                 break;
@@ -294,23 +296,23 @@ QStringList litteral(std::vector<TFinisher *> list, const QString &mode, int tai
             if (room)
                 join(f, *found);
             if (take) {
-                e.equipe.id = found->id;
-                e.equipe.nom = found->nom;
+                equipe.id = found->id;
+                equipe.nom = found->nom;
             }
             continue;
         }
         auto t = std::make_unique<LEquipe>();
         t->competition = e.competition.id;
         t->association = e.eleve.association.numec;
-        if (mode != CROSS_EQUIPE_AUTO && e.equipe.id > 0) {
-            t->id = e.equipe.id;
-            t->nom = e.equipe.nom;
+        if (mode != CROSS_EQUIPE_AUTO && equipe.id > 0) {
+            t->id = equipe.id;
+            t->nom = equipe.nom;
         } else {
             t->id = counter;
             t->nom = e.eleve.association.sigle + QStringLiteral("_A") + QString::number(counter);
             t->automatique = true;
-            e.equipe.id = t->id;
-            e.equipe.nom = t->nom;
+            equipe.id = t->id;
+            equipe.nom = t->nom;
         }
         ++counter;
         join(f, *t);
@@ -337,8 +339,7 @@ QStringList litteral(std::vector<TFinisher *> list, const QString &mode, int tai
     QStringList out;
     for (LEquipe *t : equipes) {
         for (TFinisher *f : list)
-            if (f->data.inscription.competition.id == t->competition && f->data.inscription.equipe.id == t->id &&
-                !correct(f))
+            if (f->data.inscription->competition.id == t->competition && f->data.equipe.id == t->id && !correct(f))
                 join(f, *t);
         out << decrit(t->competition, t->id, t->nom, t->rang, t->points, t->dernier, t->calcul.join(QLatin1Char(' ')),
                       t->hors.join(QLatin1Char(' ')));
@@ -346,16 +347,40 @@ QStringList litteral(std::vector<TFinisher *> list, const QString &mode, int tai
     for (qsizetype k = 0; k < keys.size(); ++k) {
         if (keys.at(k).isEmpty())
             continue;
-        const rInscription &r = recorded[size_t(k)]->data.inscription;
+        const rInscription &r = *recorded[size_t(k)]->data.inscription;
+        const auto &equipe = recorded[size_t(k)]->data.equipe;
         LEquipe t;
         t.competition = r.competition.id;
         for (TFinisher *f : list)
-            if (f->data.inscription.competition.id == t.competition && f->data.inscription.equipe.id == r.equipe.id)
+            if (f->data.inscription->competition.id == t.competition && f->data.equipe.id == equipe.id)
                 join(f, t);
-        out << QStringLiteral("NP ") + decrit(t.competition, r.equipe.id, r.equipe.nom, 0, t.points, t.dernier,
+        out << QStringLiteral("NP ") + decrit(t.competition, equipe.id, equipe.nom, 0, t.points, t.dernier,
                                               t.calcul.join(QLatin1Char(' ')), t.hors.join(QLatin1Char(' ')));
     }
     return out;
+}
+
+// A finisher reads its entry where it is: the automatic team the ranking
+// gives a runner is the finisher's, the caller's entry keeps its own, and a
+// second ranking on the same finishers gives the same teams.
+TEST(FinishersEquipesTest, AnAutomaticTeamStaysTheFinishersAndLeavesTheEntry)
+{
+    EquipesRunner a({{"N1", 1, "AS1", 0, 1}, {"N2", 1, "AS1", 0, 2}, {"N3", 1, "AS1", 1001, 3}});
+    for (const auto &f : a.finishers->list)
+        EXPECT_EQ(f->data.inscription, &f->inscription->data);
+    TFinishersEquipes e;
+    e.initWith(*a.finishers, CROSS_EQUIPE_FORMEE_ET_AUTO, 2, 2);
+    const QStringList premier = decrit(e);
+    QStringList equipes, entrees;
+    for (const auto &f : a.finishers->list) {
+        equipes << f->data.equipe.nom;
+        entrees << f->inscription->data.equipe.nom;
+    }
+    EXPECT_EQ(equipes, (QStringList{"ASA_A1", "ASA_A1", "EQ1001"}));
+    EXPECT_EQ(entrees, (QStringList{"", "", "EQ1001"}));
+    TFinishersEquipes encore;
+    encore.initWith(*a.finishers, CROSS_EQUIPE_FORMEE_ET_AUTO, 2, 2);
+    EXPECT_EQ(decrit(encore), premier);
 }
 
 TEST(FinishersEquipesTest, AgreesWithTheStepsAsToldOnRandomRaces)
