@@ -45,6 +45,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSslConfiguration>
 #include <QSslError>
@@ -236,6 +237,13 @@ QString transportFailureText(const QNetworkReply &reply, bool bTimedOut, bool bC
         return QStringLiteral("Le serveur %1 n'a pas répondu dans le délai de %2 s : la requête a été abandonnée.")
             .arg(host, QLocale(QLocale::French).toString(timeoutMs / 1000.0));
     switch (reply.error()) {
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError:
+        if (reply.operation() != QNetworkAccessManager::PostOperation)
+            return {};
+        return QStringLiteral("La connexion au serveur %1 a été coupée avant sa réponse : l'envoi n'a pas été "
+                              "répété, il a peut-être été reçu.")
+            .arg(host);
     case QNetworkReply::HostNotFoundError:
         return QStringLiteral("Le serveur %1 est introuvable : vérifiez l'adresse du service web et votre "
                               "connexion internet.")
@@ -249,6 +257,36 @@ QString transportFailureText(const QNetworkReply &reply, bool bTimedOut, bool bC
         return {};
     }
 }
+
+// A request body that can be read once. The network layer sends a request again when the
+// connection closes before the answer, unless it cannot read the body a second time: a POST
+// whose server read it may have been handled, and must not reach the platform twice.
+class TBodyReadOnce final : public QIODevice {
+public:
+    explicit TBodyReadOnce(QByteArray data) : FData(std::move(data))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return FData.size() - FRead + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, FData.size() - FRead);
+        if (n <= 0)
+            return maxSize > 0 ? -1 : 0;
+        std::memcpy(data, FData.constData() + FRead, size_t(n));
+        FRead += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray FData;
+    qint64 FRead = 0;
+};
 
 } // namespace
 
@@ -465,7 +503,12 @@ QNetworkReply *TdataModuleApiRest::post()
         reply = FClient->get(req);
     } else {
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-        reply = FClient->post(req, fields);
+        req.setHeader(QNetworkRequest::ContentLengthHeader, fields.size());
+        // kept unbuffered, so that the network layer cannot send it a second time
+        req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto *body = new TBodyReadOnce(fields);
+        reply = FClient->post(req, body);
+        body->setParent(reply);
     }
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError> &errors) {
         QStringList faults;

@@ -417,6 +417,32 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
     EXPECT_EQ(FGlobalErrorText, connexion);
 }
 
+// A server that reads the request and cuts the connection before answering: a POST may have been
+// handled, so it is never sent again; a GET is.
+TEST_F(ApiRestTest, APostIsSentOnceWhenTheConnectionIsCutBeforeTheAnswer)
+{
+    const QJsonObject cut{{QStringLiteral("close"), true}};
+    const auto count = [this](const QString &path) {
+        int n = 0;
+        for (const QJsonValue r : standIn().requests())
+            n += r.toObject().value(QStringLiteral("path")).toString().endsWith(path) ? 1 : 0;
+        return n;
+    };
+    // first, on connections of its own, the reading: the stand-in's cut makes the network layer ask again
+    standIn().answers(QStringLiteral("get_test"), {cut});
+    EXPECT_TRUE(callTest(false, true)) << FGlobalErrorText.toStdString();
+    EXPECT_EQ(count(QStringLiteral("/get_test")), 2) << "a reading is asked again";
+
+    standIn().answers(QStringLiteral("post_texte"), {cut, cut, cut, cut});
+    dialogs.messages.clear();
+    EXPECT_EQ(client->sw_GetPostTest(QStringLiteral("x")), QStringLiteral("Error"));
+    EXPECT_EQ(count(QStringLiteral("/post_texte")), 1);
+    EXPECT_EQ(FGlobalErrorText,
+              QStringLiteral("La connexion au serveur 127.0.0.1 a été coupée avant sa réponse : l'envoi n'a pas été "
+                             "répété, il a peut-être été reçu."));
+    EXPECT_EQ(dialogs.messages, QStringList{FGlobalErrorText});
+}
+
 TEST_F(ApiRestTest, UntrustedOrWrongCertificateAndNoServerAreConnectionFailuresThatSayWhy)
 {
     const QString refused = QStringLiteral("Le certificat du serveur 127.0.0.1 n'est pas reconnu (%1) : la connexion "
