@@ -55,6 +55,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -128,6 +129,31 @@ bool isTransportError(QNetworkReply::NetworkError e)
     return (e > QNetworkReply::NoError && e < QNetworkReply::ContentAccessDenied) ||
            e == QNetworkReply::ProtocolUnknownError || e == QNetworkReply::ProtocolFailure ||
            e == QNetworkReply::ContentReSendError;
+}
+
+// What of an answer that is not the service's reaches a message: its first characters, read from
+// its first bytes only.
+constexpr qsizetype kExtraitMax = 300;
+constexpr qsizetype kExtraitLu = 64 * 1024;
+
+// The text a person reads of an answer: an HTML page's without its markup, blanks simplified.
+QString readableText(QString text)
+{
+    static const QRegularExpression html(QStringLiteral("^\\s*<|<html|<body"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (html.match(text).hasMatch()) {
+        static const QRegularExpression hidden(QStringLiteral("<(script|style)\\b.*?</\\1\\s*>"),
+                                               QRegularExpression::CaseInsensitiveOption |
+                                                   QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        text.remove(hidden);
+        text.replace(tag, QStringLiteral(" "));
+        for (const auto &[entity, character] :
+             {std::pair{"&nbsp;", " "}, std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""},
+              std::pair{"&#39;", "'"}, std::pair{"&amp;", "&"}})
+            text.replace(QLatin1String(entity), QLatin1String(character));
+    }
+    return text.simplified();
 }
 
 // The outcome of a call in LOGS; a failed write is told, not thrown.
@@ -414,7 +440,7 @@ bool TdataModuleApiRest::conclude(const QString &sService, bool bResult, bool bS
     if (isDebugLogActive())
         addDebugMemoLog(FGlobalErrorText);
     if (bResult && igSession.mode_debug)
-        writeDebugAnswer(sService);
+        writeDebugAnswer(sService, QStringLiteral("_recup_json.txt"));
     if (bShowWaitBox && !bResult && (bServerMessage || !bSilence) && !(bEmptyListSilent && lastAnswerIsEmptyList()))
         ShowMessage(FGlobalErrorText);
     return bResult;
@@ -611,33 +637,53 @@ bool TdataModuleApiRest::analyse(const QString &sService, const TReply &reply, b
     } else if (code == CODE_ERREUR_DEFAULT || code == 0) {
         FGlobalErrorText = defaultMessageErreur();
     } else {
+        const QString message = getJsonStrValue(FResponseJson, QStringLiteral("status.message"), QString());
         FGlobalErrorText = sService + QStringLiteral("\r\n") + QStringLiteral("Message du serveur : ") +
-                           getJsonStrValue(FResponseJson, QStringLiteral("status.message"), QString());
+                           readableAnswer(sService, message.left(kExtraitLu), message.size() > kExtraitLu);
         bServerMessage = true;
     }
     return false;
 }
 
-void TdataModuleApiRest::setFormatFailure(const QString &sService)
+QString TdataModuleApiRest::readableAnswer(const QString &sService, const QString &sText, bool bPartial) const
 {
-    FGlobalErrorText = sService + QStringLiteral("\r\n") +
-                       QStringLiteral("La reponse n'est pas dans le format attendu ! ") + QStringLiteral("\r\n") +
-                       QString::fromUtf8(FResponseText);
+    const QString text = readableText(sText);
+    if (text.size() <= kExtraitMax && !bPartial)
+        return text;
+    const qint64 nBytes = FResponseText.size();
+    qsizetype end = kExtraitMax;
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), kExtraitMax);
+    if (blank > kExtraitMax * 2 / 3)
+        end = blank;
+    const QString file = writeDebugAnswer(sService, QStringLiteral("_reponse_erreur.txt"));
+    addDebugMemoLog(sService + QStringLiteral(" : réponse de ") + QString::number(nBytes) +
+                    QStringLiteral(" octets, entière dans ") + file);
+    return text.left(end) + QStringLiteral(" […]\r\n(réponse de %1 octets, coupée ; elle est entière dans %2)")
+                                .arg(QLocale(QLocale::French).toString(nBytes), file);
 }
 
-void TdataModuleApiRest::writeDebugAnswer(const QString &sService) const
+void TdataModuleApiRest::setFormatFailure(const QString &sService)
+{
+    // only the start of a long answer is read: a page of megabytes is no message
+    const QString head = QString::fromUtf8(FResponseText.left(kExtraitLu));
+    FGlobalErrorText = sService + QStringLiteral("\r\n") +
+                       QStringLiteral("La reponse n'est pas dans le format attendu ! ") + QStringLiteral("\r\n") +
+                       readableAnswer(sService, head, FResponseText.size() > kExtraitLu);
+}
+
+QString TdataModuleApiRest::writeDebugAnswer(const QString &sService, const QString &sSuffix) const
 {
     const QString folder = debugFolder();
     QString name = sService;
     for (QChar &c : name)
         if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
             c = QLatin1Char('_');
-    QSaveFile f(folder + name + QStringLiteral("_recup_json.txt"));
+    QSaveFile f(folder + name + sSuffix);
     if (!f.open(QIODevice::WriteOnly))
-        return;
+        return {};
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     f.write(FResponseText);
-    f.commit();
+    return f.commit() ? f.fileName() : QString();
 }
 
 // ---------------------------------------------------------------- reading answers

@@ -347,7 +347,12 @@ private:
     bool readTotal(const QString &sService, int &nTotal);
     bool analyse(const QString &sService, const TReply &reply, bool &bServerMessage);
     void setFormatFailure(const QString &sService);
-    void writeDebugAnswer(const QString &sService) const;
+    // The readable text of a text of the last answer (sText, only its start with bPartial), cut to a
+    // few hundred characters; the whole answer, when cut, goes to a debug file that the text names.
+    QString readableAnswer(const QString &sService, const QString &sText, bool bPartial) const;
+    // The last answer in the debug folder, as the service's name followed by sSuffix; its path,
+    // empty when it could not be written.
+    QString writeDebugAnswer(const QString &sService, const QString &sSuffix) const;
     QByteArray encodedFields() const;
 
     std::unique_ptr<QNetworkAccessManager> FClient;

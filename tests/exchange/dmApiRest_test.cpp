@@ -378,8 +378,8 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
          wsJson(QJsonObject{{QStringLiteral("status"), QJsonObject{{QStringLiteral("code"), "abc"}}}}), true, false,
          false, connexion, true},
         {"an array", wsJson(QJsonArray{1, 2}), true, false, false, connexion, true},
-        {"HTML page", wsRaw(html), true, false, false, format + html, true},
-        {"HTML page, silent", wsRaw(html), true, true, false, format + html, false},
+        {"HTML page", wsRaw(html), true, false, false, format + QStringLiteral("Erreur"), true},
+        {"HTML page, silent", wsRaw(html), true, true, false, format + QStringLiteral("Erreur"), false},
         {"empty body", wsRaw(QString()), true, false, false, format, true},
         {"HTTP 401 with a status", wsStatus(3, QStringLiteral("Identifiants invalides"), {}, 401), true, true, false,
          service + QStringLiteral("Message du serveur : Identifiants invalides"), true},
@@ -441,6 +441,50 @@ TEST_F(ApiRestTest, APostIsSentOnceWhenTheConnectionIsCutBeforeTheAnswer)
               QStringLiteral("La connexion au serveur 127.0.0.1 a été coupée avant sa réponse : l'envoi n'a pas été "
                              "répété, il a peut-être été reçu."));
     EXPECT_EQ(dialogs.messages, QStringList{FGlobalErrorText});
+}
+
+// A page of megabytes, or a long message of the platform: the message holds a few hundred characters
+// of what a person reads, and names the debug file that keeps the whole answer.
+TEST_F(ApiRestTest, ALongAnswerIsShownCutAndKeptWholeInADebugFile)
+{
+    QString page = QStringLiteral("<!DOCTYPE html><html><head><title>Erreur 503</title><style>h1 { color: red; }"
+                                  "</style></head><body><h1>Service indisponible</h1><p>");
+    while (page.size() < 5 * 1024 * 1024)
+        page += QStringLiteral("Le serveur est en maintenance, merci de réessayer plus tard. ");
+    page += QStringLiteral("</p></body></html>");
+    QString message = QStringLiteral("Refusé :");
+    while (message.size() < 100000)
+        message += QStringLiteral(" élève inconnu ;");
+    const struct {
+        const char *name;
+        QJsonObject answer;
+        QString start;
+    } cases[] = {
+        {"5 MB HTML page", wsRaw(page),
+         QStringLiteral("post_texte\r\nLa reponse n'est pas dans le format attendu ! \r\nErreur 503 Service "
+                        "indisponible Le serveur est en maintenance, merci de réessayer plus tard. Le serveur")},
+        {"long server message", wsStatus(4, message),
+         QStringLiteral("post_texte\r\nMessage du serveur : Refusé : élève inconnu ; élève inconnu ;")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        standIn().answer(QStringLiteral("post_texte"), c.answer);
+        dialogs.messages.clear();
+        EXPECT_EQ(client->sw_GetPostTest(QStringLiteral("x")), QStringLiteral("Error"));
+        EXPECT_TRUE(FGlobalErrorText.startsWith(c.start)) << FGlobalErrorText.left(400).toStdString();
+        EXPECT_LT(FGlobalErrorText.size(), 700);
+        EXPECT_TRUE(FGlobalErrorText.contains(QStringLiteral(" […]\r\n(réponse de ")));
+        EXPECT_EQ(dialogs.messages, QStringList{FGlobalErrorText});
+        const QString marker = QStringLiteral("elle est entière dans ");
+        QFile whole(FGlobalErrorText.mid(FGlobalErrorText.indexOf(marker) + marker.size()).chopped(1));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly)) << whole.fileName().toStdString();
+        EXPECT_TRUE(whole.fileName().startsWith(GetCommonAppDataDirectoryLogs()));
+        const QByteArray kept = whole.readAll();
+        if (c.answer.contains(QStringLiteral("body")))
+            EXPECT_EQ(kept, page.toUtf8());
+        else
+            EXPECT_TRUE(kept.contains(message.toUtf8()));
+    }
 }
 
 TEST_F(ApiRestTest, UntrustedOrWrongCertificateAndNoServerAreConnectionFailuresThatSayWhy)
@@ -717,7 +761,7 @@ TEST_F(ApiRestTest, BadProfileAnswersStoreNothing)
         QString textStart;
     };
     const Case cases[] = {
-        {"HTML page", wsRaw(QStringLiteral("<html>Maintenance</html>")), format + QStringLiteral("<html>")},
+        {"HTML page", wsRaw(QStringLiteral("<html>Maintenance</html>")), format + QStringLiteral("Maintenance")},
         {"empty body", wsRaw(QString()), format},
         {"401 with a status", wsStatus(3, QStringLiteral("Mot de passe incorrect"), {}, 401),
          QStringLiteral("get_profil\r\nMessage du serveur : Mot de passe incorrect")},
