@@ -422,12 +422,15 @@ bool TdataModuleApiRest::readResponse(TSentRequest &sent, bool &bServerMessage)
     FResponseJson = QJsonValue(QJsonValue::Undefined);
     FResponseText.clear();
     bServerMessage = false;
+    FTransportFailure = true;
     if (!sent.unusable.isEmpty()) {
         FGlobalErrorText = sent.unusable;
         return false;
     }
     try {
-        return analyse(sent.service, wait(sent.reply.get()), bServerMessage);
+        const TReply reply = wait(sent.reply.get());
+        FTransportFailure = reply.transportFailure;
+        return analyse(sent.service, reply, bServerMessage);
     } catch (const std::exception &) {
         FGlobalErrorText = defaultMessageErreur();
         return false;
@@ -583,6 +586,9 @@ TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
     // a cancel is honoured while the request waits, not after its time-out
     QTimer cancelPoll;
     QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [&] {
+        // during an upload the wait box's cancel button is served, and only it
+        if (FEnvoi)
+            waitBox().processMessages();
         if (FCancel && *FCancel && !reply->isFinished()) {
             bCancelled = true;
             reply->abort();

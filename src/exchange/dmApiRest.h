@@ -320,7 +320,12 @@ private:
     enum eEnvoi { env_Rien, env_Succes, env_Erreur };
     eEnvoi envoiGenerique(const QString &sDescription, const QString &sIndividuel, const QString &sEquipe,
                           const QString &sSport, const QString &sCategorie);
-    bool sendResultats(const QString &sService, const QList<QPair<QString, QString>> &fields, const QString &sMessage);
+    // One request of an upload; sLibelle names what it sends in the upload's summary.
+    bool sendResultats(const QString &sService, const QList<QPair<QString, QString>> &fields, const QString &sMessage,
+                       const QString &sLibelle);
+    // The result upload in progress: its requests show one progress and one summary.
+    class TEnvoiEnCours;
+    TEnvoiEnCours *FEnvoi = nullptr;
     bool envoiGymnastique(eChampionnatSports kind, const QString &sWaitMessage, const QString &sLogSucces,
                           const QString &sLogErreur);
     bool envoiGeneriqueKind(eChampionnatSports kind, int nCompetitionId, const QString &sWaitMessage,
@@ -366,6 +371,7 @@ private:
     QByteArray FResponseText;
     int FTimeout = apiRestTimeout();
     const std::atomic<bool> *FCancel = nullptr;
+    bool FTransportFailure = false; // the last request got no answer: time-out, refused or cut
     std::unique_ptr<rUtilisateur> FUtilisateur;
     std::unique_ptr<QPair<QString, QString>> FServeur; // base address, platform environment
     qint64 FElevesCallMs = 0;                          // of the page read last, for the debug timings
