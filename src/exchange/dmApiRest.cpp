@@ -951,6 +951,31 @@ QString shownNumec(const QString &numec)
     return numec == EMPTY_VALUE ? QString() : numec;
 }
 
+QString shownJson(const QJsonValue &v)
+{
+    const QByteArray text = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(text.mid(1, text.size() - 2)).left(40);
+}
+
+// Why a member sent as something else than a text (a number, a list...) is refused; empty when it
+// is a text, null or absent. Read as a text it would be stored as an empty or a made-up name.
+QString wrongTypeRefusal(const QJsonValue &json, const QString &key)
+{
+    const QJsonValue v = valueAt(json, key);
+    if (v.isUndefined() || v.isNull() || v.isString())
+        return {};
+    return QStringLiteral("Le champ \"%1\" n'est pas un texte (%2)").arg(key, shownJson(v));
+}
+
+// Why a date that is present but unreadable is refused: read as none, it would be stored as 30/12/1899.
+QString unreadableDateRefusal(const QJsonValue &json, const QString &key, TDateTime read)
+{
+    const QJsonValue v = valueAt(json, key);
+    if (v.isUndefined() || v.isNull() || (v.isString() && v.toString().trimmed().isEmpty()) || read.value != DATE_NULLE)
+        return {};
+    return QStringLiteral("Le champ \"%1\" n'est pas une date AAAAMMJJ (%2)").arg(key, shownJson(v));
+}
+
 bool isUserSport(const rSportIds &ids, int nSportId)
 {
     const std::array<int, 10> user = sportIds(ids);
@@ -1388,7 +1413,9 @@ TEleveJson readEleveJson(const QJsonObject &eleve)
     for (const auto &[member, value] :
          {std::pair{QStringLiteral("nom"), e.nom}, std::pair{QStringLiteral("prenom_usuel"), e.prenom},
           std::pair{QStringLiteral("nom_patro"), e.nomPatro}}) {
-        e.refus = externalTextRefusal(member, value);
+        e.refus = wrongTypeRefusal(json, member);
+        if (e.refus.isEmpty())
+            e.refus = externalTextRefusal(member, value);
         if (!e.refus.isEmpty())
             break;
     }
@@ -1398,6 +1425,8 @@ TEleveJson readEleveJson(const QJsonObject &eleve)
         e.licenceNumero = sqlStoredText(textAt(l, QStringLiteral("numero")));
     }
     e.dateNaissance = TdataModuleApiRest::getJsonDateValue(json, QStringLiteral("date_naissance"));
+    if (e.refus.isEmpty())
+        e.refus = unreadableDateRefusal(json, QStringLiteral("date_naissance"), e.dateNaissance);
     for (const QJsonValue c : valueAt(json, QStringLiteral("categories")).toArray())
         e.categories.append({TdataModuleApiRest::getJsonIntValue(c, QStringLiteral("id")),
                              TdataModuleApiRest::getJsonIntValue(c, QStringLiteral("sport_id")),

@@ -79,8 +79,8 @@ struct TEleveJson {
     QString genreLibelle, genreLibelleCourt;
     QString numec;                 // the no-text marker when absent
     QString nom, prenom, nomPatro; // cleaned
-    QString refus;                 // why a name is refused; empty when none is
-    bool licence = false;          // a licence object came
+    QString refus; // why the student is refused (a name too long or not a text, a date unreadable); empty when not
+    bool licence = false; // a licence object came
     int licenceTessorId = 0;
     QString licenceNumero; // as stored
     TDateTime dateNaissance;

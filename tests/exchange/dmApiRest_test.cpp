@@ -573,6 +573,40 @@ TEST_F(ApiRestTest, AClientPerThread)
 
 // ---- Reading answers
 
+// A member of the wrong type refuses the student and says which, rather than store an empty or
+// made-up name, or a birth date of 30/12/1899.
+TEST(ApiRestJson, StudentMembersOfTheWrongTypeRefuseTheStudent)
+{
+    const struct {
+        const char *member;
+        QJsonValue value;
+        const char *refus;
+    } cases[] = {
+        {"nom", 123, R"(Le champ "nom" n'est pas un texte (123))"},
+        {"nom", true, R"(Le champ "nom" n'est pas un texte (true))"},
+        {"prenom_usuel", QJsonObject{{QStringLiteral("a"), 1}},
+         R"(Le champ "prenom_usuel" n'est pas un texte ({"a":1}))"},
+        {"nom_patro", QJsonArray{}, R"(Le champ "nom_patro" n'est pas un texte ([]))"},
+        {"date_naissance", QStringLiteral("2010-13-45"),
+         R"(Le champ "date_naissance" n'est pas une date AAAAMMJJ ("2010-13-45"))"},
+        {"date_naissance", QJsonObject{}, R"(Le champ "date_naissance" n'est pas une date AAAAMMJJ ({}))"},
+        // what stays readable
+        {"date_naissance", 20100304, ""},
+        {"date_naissance", QJsonValue(), ""},
+        {"date_naissance", QStringLiteral("  "), ""},
+        {"nom_patro", QJsonValue(), ""},
+    };
+    for (const auto &c : cases) {
+        QJsonObject eleve{{QStringLiteral("numec"), QStringLiteral("B1")},
+                          {QStringLiteral("nom"), QStringLiteral("Durand")},
+                          {QStringLiteral("prenom_usuel"), QStringLiteral("Léa")},
+                          {QStringLiteral("date_naissance"), QStringLiteral("20100304")}};
+        eleve.insert(QString::fromLatin1(c.member), c.value);
+        EXPECT_EQ(readEleveJson(eleve).refus, QString::fromUtf8(c.refus))
+            << c.member << " " << QJsonDocument(eleve).toJson(QJsonDocument::Compact).toStdString();
+    }
+}
+
 TEST(ApiRestJson, ReadersOfValuesAndDottedPaths)
 {
     const QJsonValue json = QJsonDocument::fromJson(R"({
