@@ -175,21 +175,6 @@ QString debugFolder()
     return folder;
 }
 
-// The platform's identifiers of the user's ten sports.
-std::array<int, 10> sportIds(const rSportIds &ids)
-{
-    return {ids.cross,
-            ids.natation,
-            ids.athletisme_salle,
-            ids.athletisme_salle_triathlon,
-            ids.athletisme_plein_air,
-            ids.gymnastique,
-            ids.escalade,
-            ids.vtt,
-            ids.badminton,
-            ids.tennis_table};
-}
-
 int sportIdOrDefault(int n, int def)
 {
     return n == 0 ? def : n;
@@ -338,7 +323,7 @@ void TdataModuleApiRest::addRequestParam(const QString &sName, const QString &sV
 void TdataModuleApiRest::addRequestParamSports()
 {
     QStringList list;
-    for (int n : sportIds(utilisateur().sport_identifiants))
+    for (int n : sportIdList(utilisateur().sport_identifiants))
         if (n > 0)
             list << QString::number(n);
     addRequestParam(QStringLiteral("sports"), list.join(QLatin1Char(',')));
@@ -976,12 +961,6 @@ QString unreadableDateRefusal(const QJsonValue &json, const QString &key, TDateT
     return QStringLiteral("Le champ \"%1\" n'est pas une date AAAAMMJJ (%2)").arg(key, shownJson(v));
 }
 
-bool isUserSport(const rSportIds &ids, int nSportId)
-{
-    const std::array<int, 10> user = sportIds(ids);
-    return isCorrectIdInt(nSportId) && std::find(user.cbegin(), user.cend(), nSportId) != user.cend();
-}
-
 // A gender that cannot be written ends the whole import.
 class EPasDeGenre : public std::runtime_error {
 public:
@@ -1216,7 +1195,7 @@ void writeChampionnat(const QString &sStructureNumec, const QJsonValue &c, const
     if (!niveauId)
         return;
     const int id = TdataModuleApiRest::getJsonIntValue(c, QStringLiteral("id"));
-    if (!isCorrectIdInt(id) || !isUserSport(sports, sportId))
+    if (!isCorrectIdInt(id) || !isSportIdOf(sports, sportId))
         return;
     if (insertOrUpdateChampionnat(id, textAt(c, QStringLiteral("titre")), sportId, modeId, niveauId, typeId))
         insertOrUpdateStructureChampionnat(sStructureNumec, id);
