@@ -1197,6 +1197,11 @@ void writeChampionnat(const QString &sStructureNumec, const QJsonValue &c, const
     const int id = TdataModuleApiRest::getJsonIntValue(c, QStringLiteral("id"));
     if (!isCorrectIdInt(id) || !isSportIdOf(sports, sportId))
         return;
+    if (const QString refus = wrongTypeRefusal(c, QStringLiteral("titre")); !refus.isEmpty()) {
+        logOutcome(QStringLiteral("sw_GetChampionnat_List"),
+                   QStringLiteral("Championnat %1 non enregistré : %2").arg(QString::number(id), refus));
+        return;
+    }
     if (insertOrUpdateChampionnat(id, textAt(c, QStringLiteral("titre")), sportId, modeId, niveauId, typeId))
         insertOrUpdateStructureChampionnat(sStructureNumec, id);
 }
