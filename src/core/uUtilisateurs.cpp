@@ -4,7 +4,29 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 
+#include <algorithm>
+
 TUtilisateur igUtilisateur;
+
+std::array<int, 10> sportIdList(const rSportIds &ids)
+{
+    return {ids.cross,
+            ids.natation,
+            ids.athletisme_salle,
+            ids.athletisme_salle_triathlon,
+            ids.athletisme_plein_air,
+            ids.gymnastique,
+            ids.escalade,
+            ids.vtt,
+            ids.badminton,
+            ids.tennis_table};
+}
+
+bool isSportIdOf(const rSportIds &ids, int nSportId)
+{
+    const std::array<int, 10> list = sportIdList(ids);
+    return nSportId > 0 && std::find(list.cbegin(), list.cend(), nSportId) != list.cend();
+}
 
 TUtilisateur::TUtilisateur()
 {

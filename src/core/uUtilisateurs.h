@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
+
 struct rUtilisateurRole {
     int identifiant = 0;
     QString libelle;
@@ -23,6 +25,11 @@ struct rSportIds {
     int badminton = 0;
     int tennis_table = 0;
 };
+
+// The ten identifiers, in the order of the structure.
+std::array<int, 10> sportIdList(const rSportIds &ids);
+// The identifier (above 0) is one of them.
+bool isSportIdOf(const rSportIds &ids, int nSportId);
 
 struct rUtilisateur {
     QString numec; // EMPTY_VALUE when nobody is connected

@@ -45,6 +45,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSslConfiguration>
 #include <QSslError>
@@ -54,6 +55,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -129,6 +131,31 @@ bool isTransportError(QNetworkReply::NetworkError e)
            e == QNetworkReply::ContentReSendError;
 }
 
+// What of an answer that is not the service's reaches a message: its first characters, read from
+// its first bytes only.
+constexpr qsizetype kExtraitMax = 300;
+constexpr qsizetype kExtraitLu = 64 * 1024;
+
+// The text a person reads of an answer: an HTML page's without its markup, blanks simplified.
+QString readableText(QString text)
+{
+    static const QRegularExpression html(QStringLiteral("^\\s*<|<html|<body"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (html.match(text).hasMatch()) {
+        static const QRegularExpression hidden(QStringLiteral("<(script|style)\\b.*?</\\1\\s*>"),
+                                               QRegularExpression::CaseInsensitiveOption |
+                                                   QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        text.remove(hidden);
+        text.replace(tag, QStringLiteral(" "));
+        for (const auto &[entity, character] :
+             {std::pair{"&nbsp;", " "}, std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""},
+              std::pair{"&#39;", "'"}, std::pair{"&amp;", "&"}})
+            text.replace(QLatin1String(entity), QLatin1String(character));
+    }
+    return text.simplified();
+}
+
 // The outcome of a call in LOGS; a failed write is told, not thrown.
 void logOutcome(const QString &sFunction, const QString &sLine)
 {
@@ -146,21 +173,6 @@ QString debugFolder()
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return folder;
-}
-
-// The platform's identifiers of the user's ten sports.
-std::array<int, 10> sportIds(const rSportIds &ids)
-{
-    return {ids.cross,
-            ids.natation,
-            ids.athletisme_salle,
-            ids.athletisme_salle_triathlon,
-            ids.athletisme_plein_air,
-            ids.gymnastique,
-            ids.escalade,
-            ids.vtt,
-            ids.badminton,
-            ids.tennis_table};
 }
 
 int sportIdOrDefault(int n, int def)
@@ -236,6 +248,13 @@ QString transportFailureText(const QNetworkReply &reply, bool bTimedOut, bool bC
         return QStringLiteral("Le serveur %1 n'a pas répondu dans le délai de %2 s : la requête a été abandonnée.")
             .arg(host, QLocale(QLocale::French).toString(timeoutMs / 1000.0));
     switch (reply.error()) {
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError:
+        if (reply.operation() != QNetworkAccessManager::PostOperation)
+            return {};
+        return QStringLiteral("La connexion au serveur %1 a été coupée avant sa réponse : l'envoi n'a pas été "
+                              "répété, il a peut-être été reçu.")
+            .arg(host);
     case QNetworkReply::HostNotFoundError:
         return QStringLiteral("Le serveur %1 est introuvable : vérifiez l'adresse du service web et votre "
                               "connexion internet.")
@@ -249,6 +268,36 @@ QString transportFailureText(const QNetworkReply &reply, bool bTimedOut, bool bC
         return {};
     }
 }
+
+// A request body that can be read once. The network layer sends a request again when the
+// connection closes before the answer, unless it cannot read the body a second time: a POST
+// whose server read it may have been handled, and must not reach the platform twice.
+class TBodyReadOnce final : public QIODevice {
+public:
+    explicit TBodyReadOnce(QByteArray data) : FData(std::move(data))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return FData.size() - FRead + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, FData.size() - FRead);
+        if (n <= 0)
+            return maxSize > 0 ? -1 : 0;
+        std::memcpy(data, FData.constData() + FRead, size_t(n));
+        FRead += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray FData;
+    qint64 FRead = 0;
+};
 
 } // namespace
 
@@ -274,7 +323,7 @@ void TdataModuleApiRest::addRequestParam(const QString &sName, const QString &sV
 void TdataModuleApiRest::addRequestParamSports()
 {
     QStringList list;
-    for (int n : sportIds(utilisateur().sport_identifiants))
+    for (int n : sportIdList(utilisateur().sport_identifiants))
         if (n > 0)
             list << QString::number(n);
     addRequestParam(QStringLiteral("sports"), list.join(QLatin1Char(',')));
@@ -358,12 +407,15 @@ bool TdataModuleApiRest::readResponse(TSentRequest &sent, bool &bServerMessage)
     FResponseJson = QJsonValue(QJsonValue::Undefined);
     FResponseText.clear();
     bServerMessage = false;
+    FTransportFailure = true;
     if (!sent.unusable.isEmpty()) {
         FGlobalErrorText = sent.unusable;
         return false;
     }
     try {
-        return analyse(sent.service, wait(sent.reply.get()), bServerMessage);
+        const TReply reply = wait(sent.reply.get());
+        FTransportFailure = reply.transportFailure;
+        return analyse(sent.service, reply, bServerMessage);
     } catch (const std::exception &) {
         FGlobalErrorText = defaultMessageErreur();
         return false;
@@ -376,7 +428,7 @@ bool TdataModuleApiRest::conclude(const QString &sService, bool bResult, bool bS
     if (isDebugLogActive())
         addDebugMemoLog(FGlobalErrorText);
     if (bResult && igSession.mode_debug)
-        writeDebugAnswer(sService);
+        writeDebugAnswer(sService, QStringLiteral("_recup_json.txt"));
     if (bShowWaitBox && !bResult && (bServerMessage || !bSilence) && !(bEmptyListSilent && lastAnswerIsEmptyList()))
         ShowMessage(FGlobalErrorText);
     return bResult;
@@ -465,7 +517,12 @@ QNetworkReply *TdataModuleApiRest::post()
         reply = FClient->get(req);
     } else {
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-        reply = FClient->post(req, fields);
+        req.setHeader(QNetworkRequest::ContentLengthHeader, fields.size());
+        // kept unbuffered, so that the network layer cannot send it a second time
+        req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto *body = new TBodyReadOnce(fields);
+        reply = FClient->post(req, body);
+        body->setParent(reply);
     }
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError> &errors) {
         QStringList faults;
@@ -514,6 +571,9 @@ TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
     // a cancel is honoured while the request waits, not after its time-out
     QTimer cancelPoll;
     QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [&] {
+        // during an upload the wait box's cancel button is served, and only it
+        if (FEnvoi)
+            waitBox().processMessages();
         if (FCancel && *FCancel && !reply->isFinished()) {
             bCancelled = true;
             reply->abort();
@@ -568,33 +628,53 @@ bool TdataModuleApiRest::analyse(const QString &sService, const TReply &reply, b
     } else if (code == CODE_ERREUR_DEFAULT || code == 0) {
         FGlobalErrorText = defaultMessageErreur();
     } else {
+        const QString message = getJsonStrValue(FResponseJson, QStringLiteral("status.message"), QString());
         FGlobalErrorText = sService + QStringLiteral("\r\n") + QStringLiteral("Message du serveur : ") +
-                           getJsonStrValue(FResponseJson, QStringLiteral("status.message"), QString());
+                           readableAnswer(sService, message.left(kExtraitLu), message.size() > kExtraitLu);
         bServerMessage = true;
     }
     return false;
 }
 
-void TdataModuleApiRest::setFormatFailure(const QString &sService)
+QString TdataModuleApiRest::readableAnswer(const QString &sService, const QString &sText, bool bPartial) const
 {
-    FGlobalErrorText = sService + QStringLiteral("\r\n") +
-                       QStringLiteral("La reponse n'est pas dans le format attendu ! ") + QStringLiteral("\r\n") +
-                       QString::fromUtf8(FResponseText);
+    const QString text = readableText(sText);
+    if (text.size() <= kExtraitMax && !bPartial)
+        return text;
+    const qint64 nBytes = FResponseText.size();
+    qsizetype end = kExtraitMax;
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), kExtraitMax);
+    if (blank > kExtraitMax * 2 / 3)
+        end = blank;
+    const QString file = writeDebugAnswer(sService, QStringLiteral("_reponse_erreur.txt"));
+    addDebugMemoLog(sService + QStringLiteral(" : réponse de ") + QString::number(nBytes) +
+                    QStringLiteral(" octets, entière dans ") + file);
+    return text.left(end) + QStringLiteral(" […]\r\n(réponse de %1 octets, coupée ; elle est entière dans %2)")
+                                .arg(QLocale(QLocale::French).toString(nBytes), file);
 }
 
-void TdataModuleApiRest::writeDebugAnswer(const QString &sService) const
+void TdataModuleApiRest::setFormatFailure(const QString &sService)
+{
+    // only the start of a long answer is read: a page of megabytes is no message
+    const QString head = QString::fromUtf8(FResponseText.left(kExtraitLu));
+    FGlobalErrorText = sService + QStringLiteral("\r\n") +
+                       QStringLiteral("La reponse n'est pas dans le format attendu ! ") + QStringLiteral("\r\n") +
+                       readableAnswer(sService, head, FResponseText.size() > kExtraitLu);
+}
+
+QString TdataModuleApiRest::writeDebugAnswer(const QString &sService, const QString &sSuffix) const
 {
     const QString folder = debugFolder();
     QString name = sService;
     for (QChar &c : name)
         if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
             c = QLatin1Char('_');
-    QSaveFile f(folder + name + QStringLiteral("_recup_json.txt"));
+    QSaveFile f(folder + name + sSuffix);
     if (!f.open(QIODevice::WriteOnly))
-        return;
+        return {};
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     f.write(FResponseText);
-    f.commit();
+    return f.commit() ? f.fileName() : QString();
 }
 
 // ---------------------------------------------------------------- reading answers
@@ -856,10 +936,29 @@ QString shownNumec(const QString &numec)
     return numec == EMPTY_VALUE ? QString() : numec;
 }
 
-bool isUserSport(const rSportIds &ids, int nSportId)
+QString shownJson(const QJsonValue &v)
 {
-    const std::array<int, 10> user = sportIds(ids);
-    return isCorrectIdInt(nSportId) && std::find(user.cbegin(), user.cend(), nSportId) != user.cend();
+    const QByteArray text = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(text.mid(1, text.size() - 2)).left(40);
+}
+
+// Why a member sent as something else than a text (a number, a list...) is refused; empty when it
+// is a text, null or absent. Read as a text it would be stored as an empty or a made-up name.
+QString wrongTypeRefusal(const QJsonValue &json, const QString &key)
+{
+    const QJsonValue v = valueAt(json, key);
+    if (v.isUndefined() || v.isNull() || v.isString())
+        return {};
+    return QStringLiteral("Le champ \"%1\" n'est pas un texte (%2)").arg(key, shownJson(v));
+}
+
+// Why a date that is present but unreadable is refused: read as none, it would be stored as 30/12/1899.
+QString unreadableDateRefusal(const QJsonValue &json, const QString &key, TDateTime read)
+{
+    const QJsonValue v = valueAt(json, key);
+    if (v.isUndefined() || v.isNull() || (v.isString() && v.toString().trimmed().isEmpty()) || read.value != DATE_NULLE)
+        return {};
+    return QStringLiteral("Le champ \"%1\" n'est pas une date AAAAMMJJ (%2)").arg(key, shownJson(v));
 }
 
 // A gender that cannot be written ends the whole import.
@@ -1096,8 +1195,13 @@ void writeChampionnat(const QString &sStructureNumec, const QJsonValue &c, const
     if (!niveauId)
         return;
     const int id = TdataModuleApiRest::getJsonIntValue(c, QStringLiteral("id"));
-    if (!isCorrectIdInt(id) || !isUserSport(sports, sportId))
+    if (!isCorrectIdInt(id) || !isSportIdOf(sports, sportId))
         return;
+    if (const QString refus = wrongTypeRefusal(c, QStringLiteral("titre")); !refus.isEmpty()) {
+        logOutcome(QStringLiteral("sw_GetChampionnat_List"),
+                   QStringLiteral("Championnat %1 non enregistré : %2").arg(QString::number(id), refus));
+        return;
+    }
     if (insertOrUpdateChampionnat(id, textAt(c, QStringLiteral("titre")), sportId, modeId, niveauId, typeId))
         insertOrUpdateStructureChampionnat(sStructureNumec, id);
 }
@@ -1293,7 +1397,9 @@ TEleveJson readEleveJson(const QJsonObject &eleve)
     for (const auto &[member, value] :
          {std::pair{QStringLiteral("nom"), e.nom}, std::pair{QStringLiteral("prenom_usuel"), e.prenom},
           std::pair{QStringLiteral("nom_patro"), e.nomPatro}}) {
-        e.refus = externalTextRefusal(member, value);
+        e.refus = wrongTypeRefusal(json, member);
+        if (e.refus.isEmpty())
+            e.refus = externalTextRefusal(member, value);
         if (!e.refus.isEmpty())
             break;
     }
@@ -1303,6 +1409,8 @@ TEleveJson readEleveJson(const QJsonObject &eleve)
         e.licenceNumero = sqlStoredText(textAt(l, QStringLiteral("numero")));
     }
     e.dateNaissance = TdataModuleApiRest::getJsonDateValue(json, QStringLiteral("date_naissance"));
+    if (e.refus.isEmpty())
+        e.refus = unreadableDateRefusal(json, QStringLiteral("date_naissance"), e.dateNaissance);
     for (const QJsonValue c : valueAt(json, QStringLiteral("categories")).toArray())
         e.categories.append({TdataModuleApiRest::getJsonIntValue(c, QStringLiteral("id")),
                              TdataModuleApiRest::getJsonIntValue(c, QStringLiteral("sport_id")),

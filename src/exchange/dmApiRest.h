@@ -79,8 +79,8 @@ struct TEleveJson {
     QString genreLibelle, genreLibelleCourt;
     QString numec;                 // the no-text marker when absent
     QString nom, prenom, nomPatro; // cleaned
-    QString refus;                 // why a name is refused; empty when none is
-    bool licence = false;          // a licence object came
+    QString refus; // why the student is refused (a name too long or not a text, a date unreadable); empty when not
+    bool licence = false; // a licence object came
     int licenceTessorId = 0;
     QString licenceNumero; // as stored
     TDateTime dateNaissance;
@@ -320,7 +320,12 @@ private:
     enum eEnvoi { env_Rien, env_Succes, env_Erreur };
     eEnvoi envoiGenerique(const QString &sDescription, const QString &sIndividuel, const QString &sEquipe,
                           const QString &sSport, const QString &sCategorie);
-    bool sendResultats(const QString &sService, const QList<QPair<QString, QString>> &fields, const QString &sMessage);
+    // One request of an upload; sLibelle names what it sends in the upload's summary.
+    bool sendResultats(const QString &sService, const QList<QPair<QString, QString>> &fields, const QString &sMessage,
+                       const QString &sLibelle);
+    // The result upload in progress: its requests show one progress and one summary.
+    class TEnvoiEnCours;
+    TEnvoiEnCours *FEnvoi = nullptr;
     bool envoiGymnastique(eChampionnatSports kind, const QString &sWaitMessage, const QString &sLogSucces,
                           const QString &sLogErreur);
     bool envoiGeneriqueKind(eChampionnatSports kind, int nCompetitionId, const QString &sWaitMessage,
@@ -347,7 +352,12 @@ private:
     bool readTotal(const QString &sService, int &nTotal);
     bool analyse(const QString &sService, const TReply &reply, bool &bServerMessage);
     void setFormatFailure(const QString &sService);
-    void writeDebugAnswer(const QString &sService) const;
+    // The readable text of a text of the last answer (sText, only its start with bPartial), cut to a
+    // few hundred characters; the whole answer, when cut, goes to a debug file that the text names.
+    QString readableAnswer(const QString &sService, const QString &sText, bool bPartial) const;
+    // The last answer in the debug folder, as the service's name followed by sSuffix; its path,
+    // empty when it could not be written.
+    QString writeDebugAnswer(const QString &sService, const QString &sSuffix) const;
     QByteArray encodedFields() const;
 
     std::unique_ptr<QNetworkAccessManager> FClient;
@@ -361,6 +371,7 @@ private:
     QByteArray FResponseText;
     int FTimeout = apiRestTimeout();
     const std::atomic<bool> *FCancel = nullptr;
+    bool FTransportFailure = false; // the last request got no answer: time-out, refused or cut
     std::unique_ptr<rUtilisateur> FUtilisateur;
     std::unique_ptr<QPair<QString, QString>> FServeur; // base address, platform environment
     qint64 FElevesCallMs = 0;                          // of the page read last, for the debug timings

@@ -16,6 +16,11 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <optional>
+
 namespace {
 
 const QString kDq = QStringLiteral("\"");
@@ -76,17 +81,136 @@ struct TBilan {
     }
 };
 
+// A request's failure as the summary lists it: without the service's name in front.
+QString raisonEchec(const QString &sService, const QString &sText)
+{
+    const QString prefix = sService + QStringLiteral("\r\n");
+    return (sText.startsWith(prefix) ? sText.mid(prefix.size()) : sText).simplified();
+}
+
+constexpr int kErreursListees = 10;
+
+bool sansResultat(const recEnvoiResultats &e)
+{
+    return isJsonResultatVide(e.individuel) && isJsonResultatVide(e.equipe);
+}
+
+// The texts that hold something to send.
+int aEnvoyer(const QVector<recEnvoiResultats> &textes)
+{
+    return int(std::count_if(textes.cbegin(), textes.cend(), std::not_fn(sansResultat)));
+}
+
 } // namespace
 
+// One result upload on its way: one wait box with its progress and a cancel button, the outcome of
+// each request, and one summary when not everything went through. A request that got no answer
+// (time-out, connection refused or cut) stops the upload: the next ones would wait as long for nothing.
+class TdataModuleApiRest::TEnvoiEnCours {
+public:
+    TEnvoiEnCours(TdataModuleApiRest &client, const QString &sTitre, const QString &sMessage)
+        : FClient(client), FCancelAvant(client.FCancel), FEnvoiAvant(client.FEnvoi)
+    {
+        FBox.emplace(sTitre, sMessage);
+        client.FEnvoi = this;
+        client.setCancelFlag(&FAnnule);
+        armer();
+    }
+    ~TEnvoiEnCours()
+    {
+        waitBox().setOnCancelCallback({});
+        FClient.FEnvoi = FEnvoiAvant;
+        FClient.setCancelFlag(FCancelAvant);
+    }
+    TEnvoiEnCours(const TEnvoiEnCours &) = delete;
+    TEnvoiEnCours &operator=(const TEnvoiEnCours &) = delete;
+
+    // The requests the upload expects, for the progress bar.
+    void prevoir(int nRequetes) { FPrevues = nRequetes; }
+    bool arrete() const { return FAnnule || FSansReponse; }
+
+    // Before a request: false, with FGlobalErrorText saying why, once the upload stopped.
+    bool avant(const QString &sMessage)
+    {
+        if (arrete()) {
+            FGlobalErrorText = FAnnule ? QStringLiteral("Envoi annulé par l'utilisateur.")
+                                       : QStringLiteral("Envoi arrêté : le serveur n'a pas répondu.");
+            return false;
+        }
+        waitBox().updateWaitingBox(sMessage);
+        // a box shown by a builder meanwhile hid the button
+        armer();
+        return !FAnnule;
+    }
+    void apres(const QString &sService, const QString &sLibelle, bool bOk)
+    {
+        ++FEnvoyees;
+        if (!bOk) {
+            FErreurs << sLibelle + QStringLiteral(" : ") + raisonEchec(sService, FGlobalErrorText);
+            FSansReponse = FSansReponse || FClient.FTransportFailure;
+        }
+        waitBox().setProgress(FEnvoyees, std::max(FPrevues, FEnvoyees));
+    }
+
+    // The upload's outcome: true when something was sent and every request went through; otherwise
+    // false and one message, the summary (or that there was nothing to send).
+    bool conclure(bool bEnvoye)
+    {
+        if (!arrete() && FErreurs.isEmpty())
+            return bEnvoye || nothingSent();
+        QStringList lines;
+        if (FAnnule)
+            lines << QStringLiteral("L'envoi des résultats a été annulé.");
+        else if (FSansReponse)
+            lines << QStringLiteral("L'envoi des résultats a été arrêté : le serveur n'a pas répondu.");
+        else
+            lines << QStringLiteral("L'envoi des résultats s'est terminé avec des erreurs.");
+        lines << QStringLiteral("Requêtes envoyées : %1, dont %2 en erreur.").arg(FEnvoyees).arg(FErreurs.size());
+        for (qsizetype i = 0; i < FErreurs.size() && i < kErreursListees; ++i)
+            lines << QStringLiteral("- ") + FErreurs.at(i);
+        if (FErreurs.size() > kErreursListees)
+            lines << QStringLiteral("- et %1 autres erreurs (voir le journal).").arg(FErreurs.size() - kErreursListees);
+        if (arrete())
+            lines << QStringLiteral("Les résultats suivants n'ont pas été envoyés.");
+        lines << QStringLiteral("Vérifiez sur TESSOR ce qui a été reçu avant d'envoyer de nouveau.");
+        FGlobalErrorText = lines.join(QStringLiteral("\r\n"));
+        waitBox().setOnCancelCallback({});
+        FBox.reset(); // the summary does not sit under the box
+        ShowMessage(FGlobalErrorText);
+        return false;
+    }
+
+private:
+    void armer()
+    {
+        waitBox().setOnCancelCallback([this](const QString &) { FAnnule = true; });
+        waitBox().activateCancelButton();
+    }
+    TdataModuleApiRest &FClient;
+    std::optional<TWaitBoxOpen> FBox;
+    std::atomic<bool> FAnnule{false};
+    const std::atomic<bool> *FCancelAvant;
+    TEnvoiEnCours *FEnvoiAvant;
+    bool FSansReponse = false;
+    int FPrevues = 0, FEnvoyees = 0;
+    QStringList FErreurs;
+};
+
 bool TdataModuleApiRest::sendResultats(const QString &sService, const QList<QPair<QString, QString>> &fields,
-                                       const QString &sMessage)
+                                       const QString &sMessage, const QString &sLibelle)
 {
+    if (FEnvoi && !FEnvoi->avant(sMessage))
+        return false;
     newRequest(sService);
     addRequestParamCredentials();
     for (const auto &[name, value] : fields)
         addRequestParam(name, value);
     addRequestParamTessorServeur();
-    return swExecuteAndAnalyseResponse(sService, sMessage, true, false);
+    // within an upload, its own box shows and its summary tells
+    const bool ok = swExecuteAndAnalyseResponse(sService, sMessage, !FEnvoi, false);
+    if (FEnvoi)
+        FEnvoi->apres(sService, sLibelle, ok);
+    return ok;
 }
 
 // ---- Generic transport
@@ -103,7 +227,7 @@ TdataModuleApiRest::eEnvoi TdataModuleApiRest::envoiGenerique(const QString &sDe
                       {{QStringLiteral("description"), sDescription},
                        {kIndividuel, orEmptyArray(sIndividuel)},
                        {kEquipe, orEmptyArray(sEquipe)}},
-                      QStringLiteral("Enregistrement des résultats de ") + what + QStringLiteral(" en cours..."));
+                      QStringLiteral("Enregistrement des résultats de ") + what + QStringLiteral(" en cours..."), what);
     logLine(
         QStringLiteral("Resultats de ") + what +
         (ok ? QStringLiteral(" - envoyés avec succès") : QStringLiteral(" - envoyés en erreur : ") + FGlobalErrorText));
@@ -129,23 +253,25 @@ bool TdataModuleApiRest::sw_Set_Resultats_Generique(const QString &sDescription,
 bool TdataModuleApiRest::envoiGeneriqueKind(eChampionnatSports kind, int nCompetitionId, const QString &sWaitMessage,
                                             const QString &sLogSucces, const QString &sLogErreur)
 {
-    TWaitBoxOpen box(kAppelServeur, sWaitMessage);
     if (!userIsConnected())
         return false;
     const TExportResultatsBuilder *build = builderOf(kind);
     if (!build)
         return false;
+    TEnvoiEnCours envoi(*this, kAppelServeur, sWaitMessage);
+    const QVector<recEnvoiResultats> textes = (*build)({nullptr, nCompetitionId, {}});
+    envoi.prevoir(aEnvoyer(textes));
     TBilan bilan;
-    for (const recEnvoiResultats &e : (*build)({nullptr, nCompetitionId, {}})) {
+    for (const recEnvoiResultats &e : textes) {
+        if (envoi.arrete())
+            break;
         const eEnvoi r = envoiGenerique(e.description, e.individuel, e.equipe, e.sport, e.categorie);
         if (r != env_Rien)
             bilan.add(r == env_Succes);
     }
-    if (!bilan.sent)
-        return nothingSent();
-    if (!sLogSucces.isEmpty())
-        logLine(bilan.ok ? sLogSucces : sLogErreur + FGlobalErrorText);
-    return bilan.ok;
+    if (bilan.sent && !sLogSucces.isEmpty())
+        logLine(bilan.ok && !envoi.arrete() ? sLogSucces : sLogErreur + FGlobalErrorText);
+    return envoi.conclure(bilan.sent);
 }
 
 bool TdataModuleApiRest::sw_Set_Resultats_AthletismePleinAir(const QString &, int)
@@ -209,11 +335,11 @@ bool TdataModuleApiRest::envoiParCompetition(eChampionnatSports kind, bool bParC
                                              const std::function<eEnvoi(const TCompetition &)> &envoiCompetition,
                                              const std::function<bool(const TCompetition &)> &aResultats)
 {
-    TWaitBoxOpen box(QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
     if (!userIsConnected())
         return false;
     if (!builderOf(kind))
         return false;
+    TEnvoiEnCours suivi(*this, QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
     logLine(QStringLiteral("Envoi des résultats..."));
     const auto competitions = TCompetitions::CreateForChampionnat();
     const TExportResultatsEnvoi envoi;
@@ -226,8 +352,12 @@ bool TdataModuleApiRest::envoiParCompetition(eChampionnatSports kind, bool bParC
     }
     // the list holds a competition once per event
     QSet<int> seen;
+    for (int i = 0; i < competitions->list.count(); ++i)
+        seen.insert(competitions->item(i)->data.identifiant);
+    suivi.prevoir(int(bParCompetitionSeule ? seen.size() : competitions->list.count()));
+    seen.clear();
     TBilan bilan;
-    for (int i = 0; i < competitions->list.count(); ++i) {
+    for (int i = 0; i < competitions->list.count() && !suivi.arrete(); ++i) {
         const TCompetition &c = *competitions->item(i);
         if (bParCompetitionSeule && seen.contains(c.data.identifiant))
             continue;
@@ -236,7 +366,7 @@ bool TdataModuleApiRest::envoiParCompetition(eChampionnatSports kind, bool bParC
         if (r != env_Rien)
             bilan.add(r == env_Succes);
     }
-    return bilan.sent ? bilan.ok : nothingSent();
+    return suivi.conclure(bilan.sent);
 }
 
 bool TdataModuleApiRest::sw_Set_Resultats_Cross(const QString &, int)
@@ -255,10 +385,13 @@ bool TdataModuleApiRest::sw_Set_Resultats_Cross(const QString &, int)
         for (const auto &[field, text] : {std::pair{kIndividuel, ind}, std::pair{kEquipe, eqp}}) {
             if (text.isEmpty())
                 continue;
-            const bool sent = sendResultats(QStringLiteral("set_resultats_cross"), {{field, text}},
-                                            QStringLiteral("Enregistrement des résultats (") + field +
-                                                QStringLiteral(") du CROSS pour la compétition ") + c.data.libelle +
-                                                QStringLiteral(" en cours..."));
+            if (FEnvoi && FEnvoi->arrete())
+                return env_Erreur;
+            const bool sent = sendResultats(
+                QStringLiteral("set_resultats_cross"), {{field, text}},
+                QStringLiteral("Enregistrement des résultats (") + field +
+                    QStringLiteral(") du CROSS pour la compétition ") + c.data.libelle + QStringLiteral(" en cours..."),
+                kDq + c.data.libelle + kDq + QStringLiteral(" (") + field + QStringLiteral(")"));
             logLine(QStringLiteral("Resultats (") + field + QStringLiteral(") CROSS envoyés pour la compétition : ") +
                     kDq + c.data.libelle + kDq + issue(sent));
             ok = ok && sent;
@@ -292,7 +425,8 @@ bool TdataModuleApiRest::sw_Set_Resultats_Natation(const QString &, int)
             const bool sent = sendResultats(
                 QStringLiteral("set_resultats_natation"), {{c.data.is_relais ? kEquipe : kIndividuel, json}},
                 QStringLiteral("Enregistrement des résultats de la NATATION pour la compétition ") + c.data.libelle +
-                    QStringLiteral(" en cours..."));
+                    QStringLiteral(" en cours..."),
+                kDq + c.data.libelle + kDq);
             logLine(QStringLiteral("Resultats NATATION envoyés pour la compétition : ") + kDq + c.data.libelle + kDq +
                     issue(sent));
             return sent ? env_Succes : env_Erreur;
@@ -315,7 +449,8 @@ bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoorTriathlon(const QString &, 
                           {{kIndividuel, orEmptyArray(textes.individuel)}, {kEquipe, orEmptyArray(textes.equipe)}},
                           QStringLiteral("Enregistrement des résultats d'Athlétisme Indoor Triathlon pour la "
                                          "compétition ") +
-                              c.data.libelle + QStringLiteral(" en cours..."));
+                              c.data.libelle + QStringLiteral(" en cours..."),
+                          kDq + c.data.libelle + kDq);
         logLine(QStringLiteral("Resultats d'Athlétisme Indoor Triathlon envoyés pour la compétition ") + kDq +
                 c.data.libelle + kDq + issue(sent));
         return sent ? env_Succes : env_Erreur;
@@ -324,24 +459,29 @@ bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoorTriathlon(const QString &, 
 
 bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoor(const QString &, int)
 {
-    TWaitBoxOpen box(kAppelServeur, QStringLiteral("Envoi des résultats de l'Athlé Indoor..."));
     if (!userIsConnected())
         return false;
     const TExportResultatsBuilder *build = builderOf(cs_AthleIndoor);
     if (!build)
         return false;
+    TEnvoiEnCours envoi(*this, kAppelServeur, QStringLiteral("Envoi des résultats de l'Athlé Indoor..."));
+    const QVector<recEnvoiResultats> challenges =
+        (*build)({nullptr, EMPTY_INT_ID, igCurrentChampionnat.getParamTypeMesure()});
+    envoi.prevoir(2 * aEnvoyer(challenges));
     TBilan bilan;
     // one request per challenge family, its label in categorie
-    for (const recEnvoiResultats &challenge :
-         (*build)({nullptr, EMPTY_INT_ID, igCurrentChampionnat.getParamTypeMesure()})) {
-        if (isJsonResultatVide(challenge.individuel) && isJsonResultatVide(challenge.equipe))
+    for (const recEnvoiResultats &challenge : challenges) {
+        if (envoi.arrete())
+            break;
+        if (sansResultat(challenge))
             continue;
         const auto send = [&](const QString &sub, const QString &individuel, const QString &equipe) {
             const bool sent =
                 sendResultats(QStringLiteral("set_resultats_athletisme_indoor"),
                               {{kIndividuel, orEmptyArray(individuel)}, {kEquipe, orEmptyArray(equipe)}},
                               QStringLiteral("Enregistrement des résultats d'Athlétisme Indoor pour le challenge ") +
-                                  challenge.categorie + QStringLiteral(" / ") + sub + QStringLiteral(" en cours..."));
+                                  challenge.categorie + QStringLiteral(" / ") + sub + QStringLiteral(" en cours..."),
+                              kDq + challenge.categorie + QStringLiteral(" / ") + sub + kDq);
             logLine(QStringLiteral("Resultats d'Athlétisme Indoor envoyés pour le challenge ") + kDq +
                     challenge.categorie + QStringLiteral(" / ") + sub + kDq + issue(sent));
             return sent;
@@ -352,7 +492,7 @@ bool TdataModuleApiRest::sw_Set_Resultats_AthleIndoor(const QString &, int)
         if (individuels)
             bilan.add(send(QStringLiteral("Equipe"), QStringLiteral("[]"), challenge.equipe));
     }
-    return bilan.sent ? bilan.ok : nothingSent();
+    return envoi.conclure(bilan.sent);
 }
 
 // ---- Gymnastics
@@ -367,7 +507,8 @@ bool TdataModuleApiRest::sw_Set_Resultats_Gymnastique_Categorie_Full(const QStri
     const bool sent = sendResultats(QStringLiteral("set_resultats_gymnastique_elite_femme"),
                                     {{kIndividuel, orEmptyArray(sIndividuel)}, {kEquipe, orEmptyArray(sEquipe)}},
                                     QStringLiteral("Enregistrement des résultats de Gymnastique pour la catégorie ") +
-                                        sCategorie + QStringLiteral(" en cours..."));
+                                        sCategorie + QStringLiteral(" en cours..."),
+                                    kDq + sCategorie + kDq);
     logLine(QStringLiteral("Resultats de Gymnastique envoyés pour la catégorie ") + kDq + sCategorie + kDq +
             issue(sent));
     return sent;
@@ -376,22 +517,25 @@ bool TdataModuleApiRest::sw_Set_Resultats_Gymnastique_Categorie_Full(const QStri
 bool TdataModuleApiRest::envoiGymnastique(eChampionnatSports kind, const QString &sWaitMessage,
                                           const QString &sLogSucces, const QString &sLogErreur)
 {
-    TWaitBoxOpen box(kAppelServeur, sWaitMessage);
     if (!userIsConnected())
         return false;
     const TExportResultatsBuilder *build = builderOf(kind);
     if (!build)
         return false;
+    TEnvoiEnCours envoi(*this, kAppelServeur, sWaitMessage);
+    const QVector<recEnvoiResultats> categories = (*build)({});
+    envoi.prevoir(aEnvoyer(categories));
     TBilan bilan;
-    for (const recEnvoiResultats &c : (*build)({})) {
-        if (isJsonResultatVide(c.individuel) && isJsonResultatVide(c.equipe))
+    for (const recEnvoiResultats &c : categories) {
+        if (envoi.arrete())
+            break;
+        if (sansResultat(c))
             continue;
         bilan.add(sw_Set_Resultats_Gymnastique_Categorie_Full(c.categorie, c.individuel, c.equipe));
     }
-    if (!bilan.sent)
-        return nothingSent();
-    logLine(bilan.ok ? sLogSucces : sLogErreur + FGlobalErrorText);
-    return bilan.ok;
+    if (bilan.sent)
+        logLine(bilan.ok && !envoi.arrete() ? sLogSucces : sLogErreur + FGlobalErrorText);
+    return envoi.conclure(bilan.sent);
 }
 
 bool TdataModuleApiRest::sw_Set_Resultats_GymnastiqueEliteFemme(const QString &, int)

@@ -750,6 +750,22 @@ void TFormMain::MnuEditionResultatsClick()
 
 void TFormMain::MnuEnvoyerLesResultatsClick()
 {
+    // said before the question: confirmed, it would do nothing
+    const eChampionnatSports kind = currentKind();
+    const rSport &sport = igCurrentChampionnat.data.sport;
+    if (kind == cs_None && !isSportIdOf(igUtilisateur.data.sport_identifiants, sport.identifiant)) {
+        MessageDlg(QStringLiteral("Votre profil de connexion n'a pas d'identifiant pour le sport de ce championnat "
+                                  "(%1) : ses résultats ne peuvent pas être envoyés.\r\nVérifiez votre profil sur "
+                                  "TESSOR, puis reconnectez-vous.")
+                       .arg(sport.nom),
+                   mtWarning, {mbOK});
+        return;
+    }
+    if (!sportDispatch().hasUpload(kind)) {
+        MessageDlg(QStringLiteral("L'envoi des résultats n'est pas disponible pour ce type de championnat."), mtWarning,
+                   {mbOK});
+        return;
+    }
     if (MessageDlg(QStringLiteral("Confirmez-vous l'envoi vers TESSOR des résultats de \"") +
                        igCurrentChampionnat.data.titre + QStringLiteral("\" ?"),
                    mtConfirmation, {mbYes, mbNo}) != mrYes)

@@ -179,6 +179,145 @@ TEST_F(UploadTest, OutcomesOfTheOtherTransports)
     EXPECT_EQ(box.nShowCount, 0);
 }
 
+// ---- One upload of many requests: one progress, one summary, stopped by a platform that does not
+// answer or by the user
+
+// The individual mountain-bike upload of 30 categories.
+void trenteCategories()
+{
+    exportResultatsBuilders().set(cs_Vtt_Individuel, [](const recEnvoiDemande &) {
+        QVector<recEnvoiResultats> textes;
+        for (int i = 1; i <= 30; ++i)
+            textes.append({QStringLiteral("d"), kInd, QString(), QStringLiteral("VTT"), QStringLiteral("C%1").arg(i)});
+        return textes;
+    });
+}
+
+int posts(TStandIn &standIn)
+{
+    int n = 0;
+    for (const QJsonValue r : standIn.requests())
+        n += r.toObject().value(QStringLiteral("method")).toString() == QLatin1String("POST") ? 1 : 0;
+    return n;
+}
+
+TEST_F(UploadTest, PlatformRefusalsAreSummedUpInOneMessage)
+{
+    championnat(cs_Vtt_Individuel);
+    trenteCategories();
+    // every third category refused: 10 of 30
+    QList<QJsonObject> answers;
+    for (int i = 1; i <= 30; ++i)
+        answers << (i % 3 == 0 ? echec(QStringLiteral("Catégorie C%1 inconnue").arg(i)) : wsStatus(0));
+    gStandIn->answers(QStringLiteral("set_resultats_generique"), answers);
+    dialogs.messages.clear();
+    EXPECT_FALSE(client->sw_Set_Resultats_VTT_Individuel());
+    EXPECT_EQ(sent().size(), 30) << "a refusal does not stop the others";
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QStringList lines = dialogs.messages.first().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 13) << dialogs.messages.first().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("L'envoi des résultats s'est terminé avec des erreurs."));
+    EXPECT_EQ(lines[1], QStringLiteral("Requêtes envoyées : 30, dont 10 en erreur."));
+    EXPECT_EQ(lines[2], QStringLiteral("- \"VTT\" pour \"C3\" : Message du serveur : Catégorie C3 inconnue"));
+    EXPECT_EQ(lines[11], QStringLiteral("- \"VTT\" pour \"C30\" : Message du serveur : Catégorie C30 inconnue"));
+    EXPECT_EQ(lines[12], QStringLiteral("Vérifiez sur TESSOR ce qui a été reçu avant d'envoyer de nouveau."));
+    EXPECT_EQ(box.position, 30);
+    EXPECT_EQ(box.maximum, 30);
+    EXPECT_EQ(box.nShowCount, 0);
+    EXPECT_TRUE(logged(QStringLiteral("Resultats du VTT envoyés - erreur : ")));
+
+    // more than ten: the rest counted
+    answers.clear();
+    for (int i = 1; i <= 30; ++i)
+        answers << (i % 2 == 0 ? echec(QStringLiteral("Non")) : wsStatus(0));
+    gStandIn->reset();
+    gStandIn->answers(QStringLiteral("set_resultats_generique"), answers);
+    dialogs.messages.clear();
+    EXPECT_FALSE(client->sw_Set_Resultats_VTT_Individuel());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral(
+        "Requêtes envoyées : 30, dont 15 en erreur.\r\n- \"VTT\" pour \"C2\" : Message du serveur : Non")));
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("\r\n- et 5 autres erreurs (voir le journal).\r\n")));
+}
+
+// A server that reads the request and cuts the connection before answering, as often as asked: the
+// upload's first request reaches it once, and the upload stops there.
+TEST_F(UploadTest, AnUploadReachesThePlatformOnceWhenTheConnectionIsCut)
+{
+    championnat(cs_Vtt_Individuel);
+    trenteCategories();
+    const QJsonObject cut{{QStringLiteral("close"), true}};
+    gStandIn->answers(QStringLiteral("set_resultats_generique"), {cut, cut, cut, cut});
+    dialogs.messages.clear();
+    EXPECT_FALSE(client->sw_Set_Resultats_VTT_Individuel());
+    EXPECT_EQ(posts(*gStandIn), 1);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral(
+                  "L'envoi des résultats a été arrêté : le serveur n'a pas répondu.\r\n"
+                  "Requêtes envoyées : 1, dont 1 en erreur.\r\n"
+                  "- \"VTT\" pour \"C1\" : La connexion au serveur 127.0.0.1 a été coupée avant sa réponse : "
+                  "l'envoi n'a pas été répété, il a peut-être été reçu.\r\n"
+                  "Les résultats suivants n'ont pas été envoyés.\r\n"
+                  "Vérifiez sur TESSOR ce qui a été reçu avant d'envoyer de nouveau.")});
+    EXPECT_EQ(box.nShowCount, 0);
+}
+
+// A platform slower than the time-out: one time-out, not thirty.
+TEST_F(UploadTest, ASlowPlatformCostsOneTimeOut)
+{
+    championnat(cs_Vtt_Individuel);
+    trenteCategories();
+    QJsonObject slow = wsStatus(0);
+    slow.insert(QStringLiteral("delay_ms"), 2500);
+    gStandIn->answers(QStringLiteral("set_resultats_generique"), QList<QJsonObject>(30, slow));
+    qputenv("ARENOV_WS_TIMEOUT", "1");
+    client = std::make_unique<TdataModuleApiRest>();
+    qunsetenv("ARENOV_WS_TIMEOUT");
+    dialogs.messages.clear();
+    EXPECT_FALSE(client->sw_Set_Resultats_VTT_Individuel());
+    EXPECT_EQ(posts(*gStandIn), 1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().startsWith(
+        QStringLiteral("L'envoi des résultats a été arrêté : le serveur n'a pas répondu.\r\n"
+                       "Requêtes envoyées : 1, dont 1 en erreur.\r\n"
+                       "- \"VTT\" pour \"C1\" : Le serveur 127.0.0.1 n'a pas répondu dans le délai de 1 s")))
+        << dialogs.messages.first().toStdString();
+}
+
+// The wait box's cancel button, pressed as the second request is answered.
+class TCancellingBox : public TNullWaitBox {
+public:
+    int cancelAt = 2;
+    bool cancelShown = false;
+    void setProgress(int pos, int max) override
+    {
+        TNullWaitBox::setProgress(pos, max);
+        cancelShown = cancelShown || cancelVisible;
+        if (pos == cancelAt && onCancel)
+            onCancel(QStringLiteral("Annulation par l'utilisateur"));
+    }
+};
+
+TEST_F(UploadTest, AnUploadCanBeCancelledBetweenRequests)
+{
+    championnat(cs_Vtt_Individuel);
+    trenteCategories();
+    TCancellingBox cancelling;
+    setWaitBox(&cancelling);
+    dialogs.messages.clear();
+    EXPECT_FALSE(client->sw_Set_Resultats_VTT_Individuel());
+    EXPECT_EQ(posts(*gStandIn), 2);
+    EXPECT_TRUE(cancelling.cancelShown);
+    EXPECT_FALSE(static_cast<bool>(cancelling.onCancel)) << "the callback goes with the upload";
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("L'envoi des résultats a été annulé.\r\n"
+                                                           "Requêtes envoyées : 2, dont 0 en erreur.\r\n"
+                                                           "Les résultats suivants n'ont pas été envoyés.\r\n"
+                                                           "Vérifiez sur TESSOR ce qui a été reçu avant d'envoyer "
+                                                           "de nouveau.")});
+    EXPECT_EQ(cancelling.nShowCount, 0);
+    setWaitBox(&box);
+}
+
 TEST_F(UploadTest, GenericTextsSavedInsteadOfSent)
 {
     championnat(cs_Escalade);

@@ -261,11 +261,17 @@ TEST_F(ListesTest, ChampionshipsOfTheUsersSportsAreStoredAndLinked)
                               championnat(105, {{"mode_sport", QJsonValue()}}),
                               championnat(106, {{"sport", QStringLiteral("natation")}}),
                               championnat(107, {{"niveau", QJsonObject()}}),
-                              championnat(108, {{"id", QStringLiteral("108")}})}}}));
+                              championnat(108, {{"id", QStringLiteral("108")}}), championnat(109, {{"titre", 42}}),
+                              championnat(110, {{"titre", QJsonArray{}}})}}}));
     ASSERT_TRUE(client.sw_GetChampionnat_List(QStringLiteral("S1")));
     EXPECT_EQ(queryRows(QStringLiteral("SELECT FK_CHAMPIONNATS_ID, FLAG_ACTIF FROM STRUCTURES_CHAMPIONNATS"
                                        " WHERE FK_STRUCTURES_NUMEC = 'S1' ORDER BY 1")),
               (QStringList{"101|1", "102|0", "104|1", "108|1"}));
+    // a title of the wrong type: the championship left out and said, never stored with an empty or made-up title
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT DESCRIPTION FROM LOGS WHERE DESCRIPTION STARTING WITH 'Championnat 1'"
+                                       " ORDER BY ID")),
+              (QStringList{R"(Championnat 109 non enregistré : Le champ "titre" n'est pas un texte (42))",
+                           R"(Championnat 110 non enregistré : Le champ "titre" n'est pas un texte ([]))"}));
     EXPECT_EQ(queryRows(QStringLiteral("SELECT LIBELLE, FK_TYPE_SPORTS_ID FROM CHAMPIONNATS WHERE ID = 101")),
               QStringList{"Titre 101|NULL"});
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" / ");

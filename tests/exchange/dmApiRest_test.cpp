@@ -378,8 +378,8 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
          wsJson(QJsonObject{{QStringLiteral("status"), QJsonObject{{QStringLiteral("code"), "abc"}}}}), true, false,
          false, connexion, true},
         {"an array", wsJson(QJsonArray{1, 2}), true, false, false, connexion, true},
-        {"HTML page", wsRaw(html), true, false, false, format + html, true},
-        {"HTML page, silent", wsRaw(html), true, true, false, format + html, false},
+        {"HTML page", wsRaw(html), true, false, false, format + QStringLiteral("Erreur"), true},
+        {"HTML page, silent", wsRaw(html), true, true, false, format + QStringLiteral("Erreur"), false},
         {"empty body", wsRaw(QString()), true, false, false, format, true},
         {"HTTP 401 with a status", wsStatus(3, QStringLiteral("Identifiants invalides"), {}, 401), true, true, false,
          service + QStringLiteral("Message du serveur : Identifiants invalides"), true},
@@ -415,6 +415,76 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
                      wsJson(QJsonObject{{QStringLiteral("status"), QJsonObject{{QStringLiteral("code"), 0.5}}}}));
     EXPECT_FALSE(callTest(false, true));
     EXPECT_EQ(FGlobalErrorText, connexion);
+}
+
+// A server that reads the request and cuts the connection before answering: a POST may have been
+// handled, so it is never sent again; a GET is.
+TEST_F(ApiRestTest, APostIsSentOnceWhenTheConnectionIsCutBeforeTheAnswer)
+{
+    const QJsonObject cut{{QStringLiteral("close"), true}};
+    const auto count = [this](const QString &path) {
+        int n = 0;
+        for (const QJsonValue r : standIn().requests())
+            n += r.toObject().value(QStringLiteral("path")).toString().endsWith(path) ? 1 : 0;
+        return n;
+    };
+    // first, on connections of its own, the reading: the stand-in's cut makes the network layer ask again
+    standIn().answers(QStringLiteral("get_test"), {cut});
+    EXPECT_TRUE(callTest(false, true)) << FGlobalErrorText.toStdString();
+    EXPECT_EQ(count(QStringLiteral("/get_test")), 2) << "a reading is asked again";
+
+    standIn().answers(QStringLiteral("post_texte"), {cut, cut, cut, cut});
+    dialogs.messages.clear();
+    EXPECT_EQ(client->sw_GetPostTest(QStringLiteral("x")), QStringLiteral("Error"));
+    EXPECT_EQ(count(QStringLiteral("/post_texte")), 1);
+    EXPECT_EQ(FGlobalErrorText,
+              QStringLiteral("La connexion au serveur 127.0.0.1 a été coupée avant sa réponse : l'envoi n'a pas été "
+                             "répété, il a peut-être été reçu."));
+    EXPECT_EQ(dialogs.messages, QStringList{FGlobalErrorText});
+}
+
+// A page of megabytes, or a long message of the platform: the message holds a few hundred characters
+// of what a person reads, and names the debug file that keeps the whole answer.
+TEST_F(ApiRestTest, ALongAnswerIsShownCutAndKeptWholeInADebugFile)
+{
+    QString page = QStringLiteral("<!DOCTYPE html><html><head><title>Erreur 503</title><style>h1 { color: red; }"
+                                  "</style></head><body><h1>Service indisponible</h1><p>");
+    while (page.size() < 5 * 1024 * 1024)
+        page += QStringLiteral("Le serveur est en maintenance, merci de réessayer plus tard. ");
+    page += QStringLiteral("</p></body></html>");
+    QString message = QStringLiteral("Refusé :");
+    while (message.size() < 100000)
+        message += QStringLiteral(" élève inconnu ;");
+    const struct {
+        const char *name;
+        QJsonObject answer;
+        QString start;
+    } cases[] = {
+        {"5 MB HTML page", wsRaw(page),
+         QStringLiteral("post_texte\r\nLa reponse n'est pas dans le format attendu ! \r\nErreur 503 Service "
+                        "indisponible Le serveur est en maintenance, merci de réessayer plus tard. Le serveur")},
+        {"long server message", wsStatus(4, message),
+         QStringLiteral("post_texte\r\nMessage du serveur : Refusé : élève inconnu ; élève inconnu ;")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        standIn().answer(QStringLiteral("post_texte"), c.answer);
+        dialogs.messages.clear();
+        EXPECT_EQ(client->sw_GetPostTest(QStringLiteral("x")), QStringLiteral("Error"));
+        EXPECT_TRUE(FGlobalErrorText.startsWith(c.start)) << FGlobalErrorText.left(400).toStdString();
+        EXPECT_LT(FGlobalErrorText.size(), 700);
+        EXPECT_TRUE(FGlobalErrorText.contains(QStringLiteral(" […]\r\n(réponse de ")));
+        EXPECT_EQ(dialogs.messages, QStringList{FGlobalErrorText});
+        const QString marker = QStringLiteral("elle est entière dans ");
+        QFile whole(FGlobalErrorText.mid(FGlobalErrorText.indexOf(marker) + marker.size()).chopped(1));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly)) << whole.fileName().toStdString();
+        EXPECT_TRUE(whole.fileName().startsWith(GetCommonAppDataDirectoryLogs()));
+        const QByteArray kept = whole.readAll();
+        if (c.answer.contains(QStringLiteral("body")))
+            EXPECT_EQ(kept, page.toUtf8());
+        else
+            EXPECT_TRUE(kept.contains(message.toUtf8()));
+    }
 }
 
 TEST_F(ApiRestTest, UntrustedOrWrongCertificateAndNoServerAreConnectionFailuresThatSayWhy)
@@ -502,6 +572,40 @@ TEST_F(ApiRestTest, AClientPerThread)
 }
 
 // ---- Reading answers
+
+// A member of the wrong type refuses the student and says which, rather than store an empty or
+// made-up name, or a birth date of 30/12/1899.
+TEST(ApiRestJson, StudentMembersOfTheWrongTypeRefuseTheStudent)
+{
+    const struct {
+        const char *member;
+        QJsonValue value;
+        const char *refus;
+    } cases[] = {
+        {"nom", 123, R"(Le champ "nom" n'est pas un texte (123))"},
+        {"nom", true, R"(Le champ "nom" n'est pas un texte (true))"},
+        {"prenom_usuel", QJsonObject{{QStringLiteral("a"), 1}},
+         R"(Le champ "prenom_usuel" n'est pas un texte ({"a":1}))"},
+        {"nom_patro", QJsonArray{}, R"(Le champ "nom_patro" n'est pas un texte ([]))"},
+        {"date_naissance", QStringLiteral("2010-13-45"),
+         R"(Le champ "date_naissance" n'est pas une date AAAAMMJJ ("2010-13-45"))"},
+        {"date_naissance", QJsonObject{}, R"(Le champ "date_naissance" n'est pas une date AAAAMMJJ ({}))"},
+        // what stays readable
+        {"date_naissance", 20100304, ""},
+        {"date_naissance", QJsonValue(), ""},
+        {"date_naissance", QStringLiteral("  "), ""},
+        {"nom_patro", QJsonValue(), ""},
+    };
+    for (const auto &c : cases) {
+        QJsonObject eleve{{QStringLiteral("numec"), QStringLiteral("B1")},
+                          {QStringLiteral("nom"), QStringLiteral("Durand")},
+                          {QStringLiteral("prenom_usuel"), QStringLiteral("Léa")},
+                          {QStringLiteral("date_naissance"), QStringLiteral("20100304")}};
+        eleve.insert(QString::fromLatin1(c.member), c.value);
+        EXPECT_EQ(readEleveJson(eleve).refus, QString::fromUtf8(c.refus))
+            << c.member << " " << QJsonDocument(eleve).toJson(QJsonDocument::Compact).toStdString();
+    }
+}
 
 TEST(ApiRestJson, ReadersOfValuesAndDottedPaths)
 {
@@ -691,7 +795,7 @@ TEST_F(ApiRestTest, BadProfileAnswersStoreNothing)
         QString textStart;
     };
     const Case cases[] = {
-        {"HTML page", wsRaw(QStringLiteral("<html>Maintenance</html>")), format + QStringLiteral("<html>")},
+        {"HTML page", wsRaw(QStringLiteral("<html>Maintenance</html>")), format + QStringLiteral("Maintenance")},
         {"empty body", wsRaw(QString()), format},
         {"401 with a status", wsStatus(3, QStringLiteral("Mot de passe incorrect"), {}, 401),
          QStringLiteral("get_profil\r\nMessage du serveur : Mot de passe incorrect")},

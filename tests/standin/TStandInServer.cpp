@@ -7,9 +7,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -54,6 +60,25 @@ QByteArray jsonText(const QJsonValue &value)
 
 const char *kHtmlPage = "<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head>"
                         "<body><h1>Bad Gateway</h1><p>Le serveur est momentanément indisponible.</p></body></html>";
+
+// Cuts the connection of a request without a byte of answer: the library gives a handler no
+// socket, so it is found among the process's descriptors by the two ports it joins.
+void cutConnection(const httplib::Request &req)
+{
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        sockaddr_in local{}, peer{};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        if (::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &localSize) != 0 || local.sin_family != AF_INET ||
+            ::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerSize) != 0)
+            continue;
+        if (ntohs(local.sin_port) == req.local_port && ntohs(peer.sin_port) == req.remote_port) {
+            ::shutdown(fd, SHUT_RDWR);
+            return;
+        }
+    }
+}
 
 } // namespace
 
@@ -232,13 +257,17 @@ void TStandInServer::service(const httplib::Request &req, httplib::Response &res
         setContent(res, kHtmlPage, "text/html; charset=utf-8");
         return;
     }
-    reply(nextAnswer(*s, fields), res);
+    reply(nextAnswer(*s, fields), req, res);
 }
 
-void TStandInServer::reply(const QJsonObject &answer, httplib::Response &res)
+void TStandInServer::reply(const QJsonObject &answer, const httplib::Request &req, httplib::Response &res)
 {
     if (const int delay = answer.value(QStringLiteral("delay_ms")).toInt(); delay > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    if (answer.value(QStringLiteral("close")).toBool()) {
+        cutConnection(req);
+        return;
+    }
     res.status = answer.value(QStringLiteral("http")).toInt(200);
     std::string body;
     std::string type = "text/plain; charset=utf-8";

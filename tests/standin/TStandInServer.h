@@ -15,7 +15,8 @@
 //   POST /_control/files     {"path", "base64", "truncate_at"?}: a file served at that path
 //   GET  /_control/requests  [{"method", "path", "query", "content_type", "body", "fields": [[name, value], ...]}]
 // An answer: {"json": value} or {"body": text}, "http" (200), "delay_ms" (0),
-// "drop" (the connection is cut after the headers), "html" (an HTML page).
+// "drop" (the connection is cut after the headers), "close" (the request read, the connection is cut
+// before a byte of answer), "html" (an HTML page).
 
 #include "standin/uStandInServices.h"
 
@@ -67,7 +68,7 @@ private:
     QJsonObject nextAnswer(const TStandInService &service, const TStandInFields &fields);
     void service(const httplib::Request &req, httplib::Response &res);
     void file(const httplib::Request &req, httplib::Response &res);
-    static void reply(const QJsonObject &answer, httplib::Response &res);
+    static void reply(const QJsonObject &answer, const httplib::Request &req, httplib::Response &res);
 
     std::mutex FMutex;
     std::map<QString, std::deque<QJsonObject>> FAnswers;

@@ -540,6 +540,28 @@ TEST_F(MainWindowTest, ResultUpload)
         EXPECT_EQ(uploads, c.uploads);
         EXPECT_EQ(dialogs.messages, c.messages);
     }
+
+    // told before the question what a confirmation could not do: a sport the login profile has no
+    // identifier for, a kind without upload
+    const struct {
+        int sportId;
+        QString message;
+    } refusals[] = {
+        {4242, QStringLiteral("Votre profil de connexion n'a pas d'identifiant pour le sport de ce championnat (Sport) "
+                              ": ses résultats ne peuvent pas être envoyés.\r\nVérifiez votre profil sur TESSOR, "
+                              "puis reconnectez-vous.")},
+        {igUtilisateur.data.sport_identifiants.natation,
+         QStringLiteral("L'envoi des résultats n'est pas disponible pour ce type de championnat.")},
+    };
+    for (const auto &r : refusals) {
+        setCurrent(r.sportId, {}, QStringLiteral("Individuel"));
+        dialogs.messages.clear();
+        dialogs.answers = {mrYes};
+        uploads = 0;
+        item("MnuEnvoyerLesResultats")->trigger();
+        EXPECT_EQ(uploads, 0);
+        EXPECT_EQ(dialogs.messages, QStringList{r.message});
+    }
 }
 
 TEST_F(MainWindowTest, TeamListByKindAndParameter)
