@@ -17,7 +17,7 @@ QString etatCourt(int nEtat)
 }
 
 // How a team writes its members: whether it is a team text, and whether the swim counts for the team.
-struct TMarque {
+struct TMarqueEquipe {
     bool equipe = false;
     bool compte = false;
     int nSousChampionnatId = 0;
@@ -27,7 +27,7 @@ class TEcrivain {
 public:
     explicit TEcrivain(TRgNatationElitePromoResultats &resultats) : FResultats(resultats), FHeader(resultatHeader()) {}
 
-    QString participant(const TInscription &inscription, const TMarque &marque)
+    QString participant(const TInscription &inscription, const TMarqueEquipe &marque)
     {
         const rInscription &d = inscription.data;
         const recNatationElitePromoBestValues best =

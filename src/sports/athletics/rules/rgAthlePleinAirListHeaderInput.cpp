@@ -19,7 +19,6 @@
 namespace {
 
 const QString CRLF2 = QStringLiteral("\r\n");
-const QString METHODE_MANUELLE = QStringLiteral("METHODE_MESURE_MANUELLE");
 const QString QUALIFIE_SUIVANT = QStringLiteral("Qualifié\r\ntour suivant");
 
 template <class T> int cmp(const T &a, const T &b)
@@ -243,13 +242,10 @@ QString TRgAthlePleinAirListHeaderInput::textePerformance(const rInscriptionInpu
                                                !row.inscription.relais.correct);
     const QString &competition = row.inscription.competition.libelle;
     const QString &epreuve = row.inscription.epreuve.libelle;
-    if (perf > 0 && sTypeMesure == METHODE_MANUELLE &&
-        TRgAthlePleinAir::isEpreuveWithPerformanceElectrique(competition, epreuve))
-        s += CRLF2 + QStringLiteral("(élec.: ") +
-             TRgAthlePleinAir::convertIntegerToDisplay(
-                 TRgAthlePleinAir::adjustToPerformanceElectrique(perf, competition, sTypeMesure, epreuve), competition,
-                 epreuve) +
-             QLatin1Char(')');
+    const TMarque marque = TRgAthlePleinAir::marque(competition, epreuve);
+    const int electrique = marque.electrique(perf, sTypeMesure);
+    if (perf > 0 && electrique != perf)
+        s += CRLF2 + QStringLiteral("(élec.: ") + marque.texte(electrique) + QLatin1Char(')');
     return s;
 }
 

@@ -332,7 +332,7 @@ int TAthleIndoorTriathlonTableCotations::getCotation(const QString &sCategorie, 
         // a time typed with 60 seconds or more reads as the minutes it holds
         perf = baseCotationConvertInputToCotationValue(perf);
         if (sTypeMesure != CHP_PARAM_METHODE_MESURE_ELECTRIQUE)
-            perf = athleCorrectionPerformanceManuelle(perf);
+            perf = marqueCorrectionManuelle(perf);
     }
     for (size_t t : tablesOf(sCategorie))
         if (const int points = pointsOf(FSeuils[t][info.epreuve], info.desc, perf))
