@@ -218,12 +218,10 @@ prepareResultatsNatationElitePromo_ParticipantGetBestValues(TRgNatationEliteProm
     QString etatTexte;
     if (best.etat != 0) {
         best.valeur = etatCourt(best.etat);
-        if (best.valeur == QLatin1String("FO")) {
+        if (best.valeur == QLatin1String("FO"))
             best.valeur = QStringLiteral("NP");
-            best.points = 0;
-        } else {
-            best.points = 1;
-        }
+        // what the team totals count: 1 for an abandon or a disqualification, 0 for a non-starter
+        best.points = resultats.getPoints(best.etat, best.points);
         etatTexte = QStringLiteral(" - ETAT : ") + best.valeur;
     } else {
         best.valeur = prepareResultatsNatationElitePromo_formatPerformance(nTemps);
