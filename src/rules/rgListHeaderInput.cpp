@@ -93,6 +93,15 @@ void TRgListHeaderInput::TWriteGroup::putBack()
         FRows[i]->tour = FTours[i];
     for (const auto &[inscription, before] : FEntries)
         inscription->data = *before;
+    if (FEntries.empty())
+        return;
+    // a typed value reached its row before the group began: the entry put back tells what is stored
+    for (rInscriptionInput *r : std::as_const(FRows))
+        if (TInscription *e = FOwner.getInscription(*r); e && FEntries.count(e)) {
+            const bool qualifie = r->tour.qualifieDansLeTourSuivant; // the fill's, not the entry's
+            FOwner.fillData_DonneesTour(*r, *e);
+            r->tour.qualifieDansLeTourSuivant = qualifie;
+        }
 }
 
 // ---------------------------------------------------------------- creation

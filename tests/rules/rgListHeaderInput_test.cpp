@@ -265,6 +265,7 @@ TEST_F(ListHeaderInputTest, PlacesAreWrittenAllOrNone)
         EXPECT_EQ(stored(QLatin1String(numec), QUALIF_PLACE), QLatin1String(place)) << numec;
     }
     EXPECT_EQ(s.getInscription(e3)->data.tours.serie.performance, 1000);
+    EXPECT_EQ(e3.tour.performance, 1000); // the row shows what is stored, not the refused value
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
