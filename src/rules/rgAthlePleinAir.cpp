@@ -43,6 +43,14 @@ void athleDeleteResultats(const QString &sEleveNumec, const QString &sStructureN
                                         QVector<int>(flags));
 }
 
+QString athleVentLu(const QString &sAnemometrie)
+{
+    const QString vent = sAnemometrie.trimmed();
+    if (isEmptyValue(vent) || vent == QString::number(EMPTY_INT_ID))
+        return {};
+    return vent;
+}
+
 QString athleSortInt(int n, int nWidth)
 {
     QString s;

@@ -62,6 +62,15 @@ enum enumAthlePleinAirEpreuve {
 // The 8-digit performance part of a sort key: the performance, or
 // 99999999 minus it when greater is better; no performance counts as 0.
 QString athleSortPerformance(int nPerformance, eSortCotations sortOrder);
+// A round's wind reading as shown: empty for none (blank, the no-value number
+// or the no-text marker), so that the heat's wind applies in its place.
+QString athleVentLu(const QString &sAnemometrie);
+// The wind of a round: its own reading, else the heat's (asked only then).
+template <class F> QString athleVentDuTour(const QString &sAnemometrie, F ventDeLaSerie)
+{
+    const QString vent = athleVentLu(sAnemometrie);
+    return vent.isEmpty() ? athleVentLu(ventDeLaSerie()) : vent;
+}
 // Zero-padded to the width; negative values (no value) count as 0.
 QString athleSortInt(int n, int nWidth);
 // The same appended to `key`, without a text of its own: for keys made by the thousand.

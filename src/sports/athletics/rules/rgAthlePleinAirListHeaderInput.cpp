@@ -312,11 +312,13 @@ QString TRgAthlePleinAirListHeaderInput::getText(const rInscriptionInput &row, i
             return QUALIFIE_SUIVANT + (t.performance_2 > 0 ? QStringLiteral("*") : QString());
         return textePerformance(row, true);
     case apc_Anemometrie: {
-        QString vent = t.anemometrie;
-        if (vent.isEmpty() && t.serie > 0)
-            vent = parametres_tours_series.getValue(row.inscription.competition.id, row.inscription.epreuve.id,
-                                                    row.inscription.journee.numero, sel.tour.current, t.serie,
-                                                    TSP_KEY_VENT);
+        const QString vent = athleVentDuTour(t.anemometrie, [&] {
+            return t.serie > 0
+                       ? parametres_tours_series.getValue(row.inscription.competition.id, row.inscription.epreuve.id,
+                                                          row.inscription.journee.numero, sel.tour.current, t.serie,
+                                                          TSP_KEY_VENT)
+                       : QString();
+        });
         return vent.isEmpty() ? QString() : QStringLiteral("vent\r\n") + vent;
     }
     default:
