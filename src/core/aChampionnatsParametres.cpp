@@ -25,11 +25,27 @@ QString getChampionnatParametre(const QString &sStructureNumec, int nChampionnat
     return v.isEmpty() ? sDefault : v;
 }
 
+namespace {
+
+quint64 &generationParametres()
+{
+    static quint64 generation = 0;
+    return generation;
+}
+
+} // namespace
+
+quint64 championnatParametresGeneration()
+{
+    return generationParametres();
+}
+
 void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId, const QString &sKey,
                              const QString &sValue)
 {
     if (!iAccessDB)
         return;
+    ++generationParametres(); // also when the write fails: a rebuild costs little
     iAccessDB->execSQL(
         QStringLiteral("UPDATE OR INSERT INTO CHAMPIONNATS_PARAMETRES (STRUCTURES_NUMEC, CHAMPIONNATS_ID, CLE, VALEUR)"
                        " VALUES (?, ?, ?, ?) MATCHING (STRUCTURES_NUMEC, CHAMPIONNATS_ID, CLE)"),
@@ -49,6 +65,7 @@ bool setChampionnatParametres(const QString &sStructureNumec, int nChampionnatId
         for (const auto &kv : keysAndValues)
             st.execute({SqlStr(sStructureNumec), SqlInt(nChampionnatId), SqlStr(kv.first), SqlStr(kv.second)});
         tr->commit();
+        ++generationParametres();
         return true;
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("setChampionnatParametres"), e);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QtGlobal>
 
 inline const QString CHP_PARAM_PREMIER_COULOIR = QStringLiteral("PREMIER_COULOIR");
 inline const QString CHP_PARAM_NOMBRE_COULOIRS = QStringLiteral("NOMBRE_COULOIRS");
@@ -102,6 +103,11 @@ void setChampionnatParametre(const QString &sStructureNumec, int nChampionnatId,
 // error shows "Erreur setChampionnatParametres :" and the message, and answers false.
 bool setChampionnatParametres(const QString &sStructureNumec, int nChampionnatId,
                               const QList<QPair<QString, QString>> &keysAndValues);
+
+// Counts the writes of championship parameters in this process: what is
+// built from a parameter (the points tables' sprint columns) is built again
+// once it changed, whichever window or exchange saved it.
+quint64 championnatParametresGeneration();
 
 // Display texts of stored choice values.
 // "EQUIPES AUTO", "EQUIPES FORMEES", "EQUIPES FORMEES ET AUTO", else "AUCUNE EQUIPE".

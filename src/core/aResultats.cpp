@@ -6,6 +6,7 @@
 #include "core/uTools.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -190,6 +191,41 @@ bool insertOrUpdateResultat(const QString &sEleveNumec, const QString &sStructur
                           SqlInt(nTypeResultat), SqlStr(sResultat)});
 }
 
+namespace {
+
+// The width of a student's NUMEC: a longer one is no student's.
+constexpr qsizetype NUMEC_ELEVE_LONGUEUR_MAX = 100;
+// Students looked up per query.
+constexpr qsizetype ELEVES_PAR_REQUETE = 100;
+
+// Whether every value names a student of ELEVES: one query per hundred
+// students, never one per value. Database errors reach the caller.
+bool resultatsElevesConnus(const QVector<recResultatValeur> &valeurs)
+{
+    QSet<QString> numecs;
+    for (const recResultatValeur &v : valeurs) {
+        if (isEmptyValue(v.eleve_numec) || v.eleve_numec.size() > NUMEC_ELEVE_LONGUEUR_MAX)
+            return false;
+        numecs.insert(v.eleve_numec);
+    }
+    const QStringList liste(numecs.cbegin(), numecs.cend());
+    for (qsizetype debut = 0; debut < liste.size(); debut += ELEVES_PAR_REQUETE) {
+        const QStringList partie = liste.mid(debut, ELEVES_PAR_REQUETE);
+        SqlParams params;
+        for (const QString &numec : partie)
+            params << SqlStr(numec);
+        const int connus =
+            iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM ELEVES WHERE NUMEC_ELEVE IN (%1)")
+                                            .arg(SqlInPlaceholders(int(partie.size()))),
+                                        0, params);
+        if (connus != partie.size())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool insertOrUpdateResultats(const QVector<recResultatValeur> &valeurs)
 {
     if (!iAccessDB)
@@ -200,6 +236,9 @@ bool insertOrUpdateResultats(const QVector<recResultatValeur> &valeurs)
     if (valeurs.isEmpty())
         return true;
     try {
+        // a result with no student behind it is refused whole, as an empty NUMEC is
+        if (!resultatsElevesConnus(valeurs))
+            return false;
         TSqlBatch batch(*iAccessDB);
         insertOrUpdateResultats(batch, valeurs);
         batch.commit();

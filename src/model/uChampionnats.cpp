@@ -569,7 +569,8 @@ int TChampionnat::getParamNbEleveParEquipeMax() const
 {
     if (isNatationPromotionnel() || isNatationElite())
         return paramInt(CHP_PARAM_NOMBRE_MAX_EQUIPE, 8);
-    return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE, isAthlePleinAir_BM() ? 9 : 5);
+    // the composition check and the team calculations read one maximum, from the same setting
+    return getParamNbEleveParEquipe();
 }
 
 int TChampionnat::getParamNbEleveParEquipeAuto() const

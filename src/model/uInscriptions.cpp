@@ -752,8 +752,8 @@ int TInscriptions::getRelaisBestPerf(int nCompetitionId, int nEpreuveId, bool bS
                                      int nRelaisId, TDateTime dtJournee) const
 {
     const bool natation = iChampionnat.isChampionnatNatation();
+    const ISportRules &rules = sportRules(kind());
     int best = EMPTY_INT_ID;
-    bool found = false;
     for (int i = 0; i < count(); ++i) {
         const rInscription &d = item(i)->data;
         if (d.relais.id != nRelaisId || !item(i)->isSameInscription(nCompetitionId, nEpreuveId, dtJournee))
@@ -771,12 +771,9 @@ int TInscriptions::getRelaisBestPerf(int nCompetitionId, int nEpreuveId, bool bS
         } else if (nTour == 3) {
             perf = d.tours.serie.performance;
         }
-        if (perf <= 0)
-            continue;
-        // lower is better in swimming, higher in the other kinds
-        if (!found || (natation ? perf < best : perf > best))
+        // the best by the mark's own kind: the fastest time, the longest distance
+        if (rules.marque(d).meilleure(perf, best))
             best = perf;
-        found = true;
     }
     return best;
 }
@@ -784,6 +781,7 @@ int TInscriptions::getRelaisBestPerf(int nCompetitionId, int nEpreuveId, bool bS
 int TInscriptions::getRelaisBestPerfPriorite(int nCompetitionId, int nEpreuveId, int nTour, int nNbTours, int nRelaisId,
                                              TDateTime dtJournee) const
 {
+    const ISportRules &rules = sportRules(kind());
     int best = 0;
     int priorite = 0;
     for (int i = 0; i < count(); ++i) {
@@ -801,7 +799,8 @@ int TInscriptions::getRelaisBestPerfPriorite(int nCompetitionId, int nEpreuveId,
             perf = d.tours.serie.performance;
             prio = d.tours.serie.exaequo_priorite;
         }
-        if (perf > 0 && (best == 0 || perf < best)) {
+        // the priority of the member whose mark seeds the relay
+        if (rules.marque(d).meilleure(perf, best)) {
             best = perf;
             priorite = prio;
         }

@@ -46,14 +46,9 @@ TTourValues ISportRules::tourValues(const rInscription &r, int nTour) const
     return v;
 }
 
-bool ISportRules::isChrono(const rInscription &) const
+TMarque ISportRules::marque(const rInscription &) const
 {
-    return false;
-}
-
-int ISportRules::performanceElectrique(const rInscription &, int nPerf, const QString &) const
-{
-    return nPerf;
+    return {};
 }
 
 QString ISportRules::performanceText(const rInscription &, int nPerf, const QString &) const

@@ -7,6 +7,7 @@
 
 #include "core/uChampionnatSports.h"
 #include "model/uInscriptionsPerfsFilled.h"
+#include "model/uMarque.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,13 +80,21 @@ public:
     virtual std::optional<bool> programmeIsCorrectInscription(const rInscription &, int nTour, int nNiveau) const;
     virtual std::optional<QString> programmeRecordToDisplay(int nRecord) const;
 
+    // What the entry's mark is (time, distance, height or points; which is
+    // better; whether a hand time is corrected): the one answer the views,
+    // prints, uploads and seedings of the kind read. Neutral: points.
+    virtual TMarque marque(const rInscription &) const;
+    bool isChrono(const rInscription &r) const { return marque(r).isTemps(); }
+    // The hand-timing correction of the entry's mark.
+    int performanceElectrique(const rInscription &r, int nPerf, const QString &sTypeMesure) const
+    {
+        return marque(r).electrique(nPerf, sTypeMesure);
+    }
+
     // The ranking print: how it treats the kind, one round's values of an
-    // entry, whether its performance is a time, the hand-timing correction of
-    // a performance, its text, and what a state adds to the state's text.
+    // entry, its performance's text, and what a state adds to the state's text.
     virtual TClassementProfil classementProfil() const;
     virtual TTourValues tourValues(const rInscription &, int nTour) const;
-    virtual bool isChrono(const rInscription &) const;
-    virtual int performanceElectrique(const rInscription &, int nPerf, const QString &sTypeMesure) const;
     virtual QString performanceText(const rInscription &, int nPerf, const QString &sTypeMesure) const;
     virtual QString etatMotif(int nEtat, int nMotif) const;
 

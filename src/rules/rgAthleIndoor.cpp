@@ -369,17 +369,23 @@ QString TRgAthleIndoorTriathlon::getIdentifiantSort(int nPerformance, int nPrior
     return athleIndoorIdentifiantSort(nPerformance, nPriorite, sortOrder);
 }
 
+TMarque athleIndoorTriathlonMarque(const QString &sEpreuve)
+{
+    if (TRgAthleIndoorTriathlon::is_Hauteur_ou_Perche(sEpreuve))
+        return {nm_Hauteur, false};
+    if (TRgAthleIndoorTriathlon::isSaut(sEpreuve) || TRgAthleIndoorTriathlon::isLancer(sEpreuve))
+        return {nm_Distance, false};
+    return {nm_Temps, true};
+}
+
 bool athleIndoorTriathlonIsPerformanceElectrique(const QString &sEpreuve)
 {
-    return !(TRgAthleIndoorTriathlon::isSaut(sEpreuve) || TRgAthleIndoorTriathlon::isLancer(sEpreuve));
+    return athleIndoorTriathlonMarque(sEpreuve).correctionManuelle;
 }
 
 int athleIndoorTriathlonPerformanceElectrique(int nPerfParticipant, const QString &sEpreuve, const QString &sTypeMesure)
 {
-    if (sTypeMesure == QLatin1String("METHODE_MESURE_ELECTRIQUE") ||
-        !athleIndoorTriathlonIsPerformanceElectrique(sEpreuve))
-        return nPerfParticipant;
-    return athleCorrectionPerformanceManuelle(nPerfParticipant);
+    return athleIndoorTriathlonMarque(sEpreuve).electrique(nPerfParticipant, sTypeMesure);
 }
 
 // ---------------------------------------------------------------- points tables

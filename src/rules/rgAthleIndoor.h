@@ -6,6 +6,7 @@
 #include "core/aSousChampionnats.h"
 #include "core/uConstantes.h"
 #include "model/uInscriptionTourValues.h"
+#include "model/uMarque.h"
 #include "rules/rgBaseCotations.h"
 
 #include <QString>
@@ -123,6 +124,9 @@ public:
 int athleIndoor_getPoints(int nEtat, int nPoints);
 int athleIndoorTriathlon_getPoints(int nEtat, int nPoints);
 
+// The mark of an indoor event: a height (high jump, pole vault), a distance
+// (other jumps, the shot), else a time that takes the hand-timing correction.
+TMarque athleIndoorTriathlonMarque(const QString &sEpreuve);
 // True unless the event is a jump or the shot: a race or an unknown label.
 bool athleIndoorTriathlonIsPerformanceElectrique(const QString &sEpreuve);
 // +0.20 s (carried) on a set time of a race when the method is not electric.

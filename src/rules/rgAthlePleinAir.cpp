@@ -43,15 +43,12 @@ void athleDeleteResultats(const QString &sEleveNumec, const QString &sStructureN
                                         QVector<int>(flags));
 }
 
-int addCentiemesToChrono(int nChrono, int nCentiemes)
+QString athleVentLu(const QString &sAnemometrie)
 {
-    return convertResultatMsToMsChrono(convertResultatMsChronoToMs(nChrono) + nCentiemes);
-}
-
-int athleCorrectionPerformanceManuelle(int nPerformance)
-{
-    // 0 and the no-value marker are not times
-    return nPerformance > 0 ? addCentiemesToChrono(nPerformance, 20) : nPerformance;
+    const QString vent = sAnemometrie.trimmed();
+    if (isEmptyValue(vent) || vent == QString::number(EMPTY_INT_ID))
+        return {};
+    return vent;
 }
 
 QString athleSortInt(int n, int nWidth)
@@ -232,9 +229,32 @@ bool TRgAthlePleinAir::isEpreuveWithPerformanceElectrique(const QString &sCompet
     return isEpreuveWithPerformanceElectriqueEnum(getEpreuve(sCompetition, sEpreuve));
 }
 
+TMarque TRgAthlePleinAir::marque(const QString &sCompetition, const QString &sEpreuve)
+{
+    return marqueEnum(getEpreuve(sCompetition, sEpreuve));
+}
+
+TMarque TRgAthlePleinAir::marqueEnum(int epreuve)
+{
+    switch (epreuve) {
+    case apae_hauteur:
+    case apae_perche:
+        return {nm_Hauteur, false};
+    case apae_200m:
+    case apae_400mh:
+        return {nm_Temps, false};
+    default:
+        if (epreuve >= apae_longueur && epreuve <= apae_marteau)
+            return {nm_Distance, false};
+        if ((epreuve >= apae_50m && epreuve <= apae_400mh) || epreuve == apae_relai || epreuve == apae_relai_mixte)
+            return {nm_Temps, true};
+        return {}; // not an outdoor event: a plain number
+    }
+}
+
 bool TRgAthlePleinAir::isEpreuveWithPerformanceElectriqueEnum(int epreuve)
 {
-    return (epreuve >= apae_50m && epreuve <= apae_400mh) || epreuve == apae_relai || epreuve == apae_relai_mixte;
+    return marqueEnum(epreuve).correctionManuelle;
 }
 
 // ---------------------------------------------------------------- performances
@@ -246,22 +266,7 @@ QString TRgAthlePleinAir::convertIntegerToDisplay(int nValue, const QString &sCo
 
 QString TRgAthlePleinAir::convertIntegerToDisplayWithEnum(int nValue, int epreuve)
 {
-    switch (epreuve) {
-    case apae_longueur:
-    case apae_triplesaut:
-    case apae_poids:
-    case apae_javelot:
-    case apae_disque:
-    case apae_marteau:
-        return convertIntegerToDisplayDistance(nValue, emc_Screen);
-    case apae_hauteur:
-    case apae_perche:
-        return convertIntegerToDisplayHauteur(nValue, emc_Screen);
-    default:
-        if (epreuve >= apae_50m && epreuve <= apae_relai_mixte)
-            return convertIntegerToDisplayChrono(nValue, emc_Screen);
-        return QString::number(nValue);
-    }
+    return marqueEnum(epreuve).texte(nValue);
 }
 
 int TRgAthlePleinAir::adjustToPerformanceElectrique(int nValue, const QString &sCompetition, const QString &sTypeMesure,
@@ -269,9 +274,7 @@ int TRgAthlePleinAir::adjustToPerformanceElectrique(int nValue, const QString &s
 {
     if (nValue <= 0 || sTypeMesure == QLatin1String("METHODE_MESURE_ELECTRIQUE"))
         return nValue;
-    if (!isEpreuveWithPerformanceElectrique(sCompetition, sEpreuve))
-        return nValue;
-    return athleCorrectionPerformanceManuelle(nValue);
+    return marque(sCompetition, sEpreuve).electrique(nValue, sTypeMesure);
 }
 
 int athlePleinAir_getPoints(int nEtat, int nPoints)
@@ -558,10 +561,9 @@ int TRgAthlePleinAirCotations::getCotation(const QString &sCategorie, const QStr
 bool TRgAthlePleinAirCotations::getSortCotation(const QString &sCompetition, const QString &sEpreuve)
 {
     const enumAthlePleinAirEpreuve e = TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve);
-    if (TRgAthlePleinAir::isEpreuveConcours(e))
-        return true;
-    if (TRgAthlePleinAir::isEpreuveWithPerformanceElectriqueEnum(e))
-        return false;
+    const TMarque m = TRgAthlePleinAir::marqueEnum(e);
+    if (m.nature != nm_Points)
+        return !m.plusPetiteMeilleure();
     raiseError(QStringLiteral("Note developpeur : TRgAthlePleinAirCotations.getSortCotation, epreuve ") +
                quoted(sEpreuve) + QStringLiteral(" inconnue !"));
 }

@@ -9,6 +9,7 @@
 #include "core/uChampionnatSports.h"
 #include "core/uConstantes.h"
 #include "model/uInscriptionTourValues.h"
+#include "model/uMarque.h"
 #include "rules/rgBaseCotations.h"
 
 #include <QString>
@@ -58,13 +59,18 @@ enum enumAthlePleinAirEpreuve {
 
 // ---- Shared by the athletics kinds
 
-// Adds hundredths to a HHMMSSCC time, carrying into the seconds, minutes and hours.
-int addCentiemesToChrono(int nChrono, int nCentiemes);
-// The hand-timing correction: +0.20 s (carried) on a set time; anything else unchanged.
-int athleCorrectionPerformanceManuelle(int nPerformance);
 // The 8-digit performance part of a sort key: the performance, or
 // 99999999 minus it when greater is better; no performance counts as 0.
 QString athleSortPerformance(int nPerformance, eSortCotations sortOrder);
+// A round's wind reading as shown: empty for none (blank, the no-value number
+// or the no-text marker), so that the heat's wind applies in its place.
+QString athleVentLu(const QString &sAnemometrie);
+// The wind of a round: its own reading, else the heat's (asked only then).
+template <class F> QString athleVentDuTour(const QString &sAnemometrie, F ventDeLaSerie)
+{
+    const QString vent = athleVentLu(sAnemometrie);
+    return vent.isEmpty() ? athleVentLu(ventDeLaSerie()) : vent;
+}
 // Zero-padded to the width; negative values (no value) count as 0.
 QString athleSortInt(int n, int nWidth);
 // The same appended to `key`, without a text of its own: for keys made by the thousand.
@@ -95,13 +101,18 @@ public:
     static bool isGroupeStrCourseOrRelais(const QString &sGroupe);
     static bool isEpreuveConcours(enumAthlePleinAirEpreuve epreuve); // field events 16 to 23
     static bool isRelaisWithSecondePerformance(const QString &sCompetition, const QString &sEpreuve);
+    // What the event's mark is: a time (runs and relays), a distance or a height;
+    // hand times take the correction but over the 200 m and the 400 m hurdles,
+    // whose tables are read as typed.
+    static TMarque marque(const QString &sCompetition, const QString &sEpreuve);
+    static TMarque marqueEnum(int epreuve);
     static bool isEpreuveWithPerformanceElectrique(const QString &sCompetition, const QString &sEpreuve);
     static bool isEpreuveWithPerformanceElectriqueEnum(int epreuve);
 
     // Display and correction of performances
     static QString convertIntegerToDisplay(int nValue, const QString &sCompetition, const QString &sEpreuve);
     static QString convertIntegerToDisplayWithEnum(int nValue, int epreuve);
-    // +0.20 s on a set time of a run or relay when the method is not electric.
+    // +0.20 s on a set time of an event that takes the correction (marque) when the method is not electric.
     static int adjustToPerformanceElectrique(int nValue, const QString &sCompetition, const QString &sTypeMesure,
                                              const QString &sEpreuve);
 

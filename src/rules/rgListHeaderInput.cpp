@@ -91,6 +91,15 @@ void TRgListHeaderInput::TWriteGroup::putBack()
         FRows[i]->tour = FTours[i];
     for (const auto &[inscription, before] : FEntries)
         inscription->data.tours = before;
+    if (FEntries.empty())
+        return;
+    // a typed value reached its row before the group began: the entry put back tells what is stored
+    for (rInscriptionInput *r : std::as_const(FRows))
+        if (TInscription *e = FOwner.getInscription(*r); e && FEntries.count(e)) {
+            const bool qualifie = r->tour.qualifieDansLeTourSuivant; // the fill's, not the entry's
+            FOwner.fillData_DonneesTour(*r, *e);
+            r->tour.qualifieDansLeTourSuivant = qualifie;
+        }
 }
 
 // ---------------------------------------------------------------- creation
@@ -690,9 +699,9 @@ void TRgListHeaderInput::recalculatePlaceByPointsAndPerformances(const TRows &ro
 {
     TWriteGroup group(*this, rows);
     const bool byPerf = recalculatePlaceByPerformancesOnly();
-    // Each row's key once: the key it looks its place up with (empty when it
-    // keeps its place), and the key it ranks among the others with (empty
-    // when it takes no place of its own).
+    // Each row's key once: the key it looks its place up with (empty when its
+    // state leaves it no place), and the key it ranks among the others with
+    // (empty when it takes no place of its own).
     struct TRowKeys {
         QString own, ranked;
     };
@@ -728,9 +737,8 @@ void TRgListHeaderInput::recalculatePlaceByPointsAndPerformances(const TRows &ro
     for (qsizetype i = 0; i < rows.size(); ++i) {
         rInscriptionInput *r = rows[i];
         const QString &k = rowKeys[size_t(i)].own;
-        if (k.isEmpty())
-            continue; // other states keep their place
-        const auto it = std::lower_bound(keys.begin(), keys.end(), k);
+        // a row in another state (disqualified, non-starter...) has no place
+        const auto it = k.isEmpty() ? keys.end() : std::lower_bound(keys.begin(), keys.end(), k);
         const int place = (it != keys.end() && *it == k) ? int(it - keys.begin()) + 1 : 0;
         // an unchanged place is already stored: one edit rewrites only the places it moved
         if (place == r->tour.place)
@@ -797,8 +805,11 @@ bool TRgListHeaderInput::MenuEtatAction(rInscriptionInput &row, int nEtat, const
                 vstListeEdited_UpdateValueResultat(iut_OrdrePassage, 0, *e);
             }
             row.tour.points = MenuEtatActionWithNode_getCotation(nEtat);
-            vstListeEdited_UpdateValueResultat(iut_Points, row.tour.points, *e);
+        } else {
+            // the state's point goes with it
+            row.tour.points = vstListeEdited_CalculatePerformancePoints(row, sTypeMesure);
         }
+        vstListeEdited_UpdateValueResultat(iut_Points, row.tour.points, *e);
         recalculatePlaceByPointsAndPerformances(rows);
         stored = group.commit();
     }

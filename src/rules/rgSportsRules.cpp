@@ -240,31 +240,26 @@ public:
         return p;
     }
 
-    bool isChrono(const rInscription &r) const override
+    // The group says whether the mark is a time; the event whether a hand time is corrected.
+    TMarque marque(const rInscription &r) const override
     {
+        TMarque m;
         try {
-            return typePerformance(r.groupes) == tp_Chrono;
+            const bool temps = typePerformance(r.groupes) == tp_Chrono;
+            m.nature = temps ? nm_Temps : marqueEpreuve(r).nature == nm_Hauteur ? nm_Hauteur : nm_Distance;
         } catch (const std::exception &e) {
             // an event the rules do not classify is not timed
             logIgnoredError(QStringLiteral("TDataModuleClassement isChrono"),
                             QStringLiteral("épreuve non classée, performance non chronométrée"), e);
-            return false;
         }
-    }
-
-    // The hand-timing correction.
-    int performanceElectrique(const rInscription &r, int nPerf, const QString &sTypeMesure) const override
-    {
-        if (FFamily != kf_AthlePleinAir)
-            return athleIndoorTriathlonPerformanceElectrique(nPerf, r.epreuve.libelle, sTypeMesure);
         try {
-            return TRgAthlePleinAir::adjustToPerformanceElectrique(nPerf, r.competition.libelle, sTypeMesure,
-                                                                   r.epreuve.libelle);
+            m.correctionManuelle = marqueEpreuve(r).correctionManuelle;
         } catch (const std::exception &e) {
             logIgnoredError(QStringLiteral("TDataModuleClassement corrected"),
                             QStringLiteral("épreuve inconnue des règles, performance sans correction"), e);
-            return nPerf; // an event the rules do not know prints as entered
+            m.correctionManuelle = false; // an event the rules do not know prints as entered
         }
+        return m;
     }
 
     QString performanceText(const rInscription &r, int nPerf, const QString &sTypeMesure) const override
@@ -299,6 +294,13 @@ public:
     }
 
 private:
+    TMarque marqueEpreuve(const rInscription &r) const
+    {
+        if (FFamily == kf_AthlePleinAir)
+            return TRgAthlePleinAir::marque(r.competition.libelle, r.epreuve.libelle);
+        return athleIndoorTriathlonMarque(r.epreuve.libelle);
+    }
+
     enumTypePerformance typePerformance(const QString &sGroupes) const
     {
         switch (FFamily) {

@@ -2,6 +2,7 @@
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
+#include "platform/FbClient.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 
@@ -82,6 +83,9 @@ TEST_F(ResultatsTest, UpsertRefusesAMissingStudentAndReportsDatabaseErrors)
 
 TEST_F(ResultatsTest, BulkUpsertIsAllOrNothing)
 {
+    for (const char *numec : {"E1", "E2"})
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO ELEVES (NUMEC_ELEVE, NOM) VALUES (?, 'Nom')"),
+                           {SqlStr(QLatin1String(numec))});
     const QVector<recResultatValeur> valeurs{
         {"E1", "S1", 1, -9999, 11, "2"}, {"E1", "S1", 1, -9999, 10, "4"}, {"E2", "S1", 1, -9999, 11, "refus"}};
     // a row without its student refuses the whole call
@@ -99,6 +103,43 @@ TEST_F(ResultatsTest, BulkUpsertIsAllOrNothing)
     EXPECT_TRUE(insertOrUpdateResultats(valeurs.mid(0, 2)));
     EXPECT_TRUE(insertOrUpdateResultats({{"E1", "S1", 1, -9999, 10, "5"}}));
     EXPECT_EQ(rows(), (QStringList{"E1:S1:1:-9999:10=5", "E1:S1:1:-9999:11=2"}));
+}
+
+// A value with no student behind it refuses the whole call, as an empty NUMEC does.
+TEST_F(ResultatsTest, BulkUpsertRefusesAStudentItDoesNotKnow)
+{
+    const QString longue(101, QLatin1Char('E'));
+    for (const QString &numec : {QStringLiteral("E1"), longue.left(100)})
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO ELEVES (NUMEC_ELEVE, NOM) VALUES (?, 'Nom')"), {SqlStr(numec)});
+    const struct {
+        const char *nom;
+        QString numec;
+        bool accepte;
+    } cases[] = {
+        {"known", QStringLiteral("E1"), true},
+        {"known at the column's width", longue.left(100), true},
+        {"unknown", QStringLiteral("E9"), false},
+        {"longer than any NUMEC", longue, false},
+        {"empty", EMPTY_VALUE, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nom);
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS"));
+        EXPECT_EQ(insertOrUpdateResultats({{"E1", "S1", 1, -9999, 11, "2"}, {c.numec, "S1", 1, -9999, 10, "4"}}),
+                  c.accepte);
+        EXPECT_EQ(rows().size(), c.accepte ? 2 : 0);
+    }
+    // many students are looked up a hundred at a time
+    QVector<recResultatValeur> valeurs;
+    for (int i = 0; i < 250; ++i) {
+        const QString numec = QStringLiteral("N%1").arg(i);
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO ELEVES (NUMEC_ELEVE, NOM) VALUES (?, 'Nom')"), {SqlStr(numec)});
+        valeurs.append({numec, "S1", 2, -9999, 10, "1"});
+    }
+    fb::TStatementCounter counter;
+    EXPECT_TRUE(insertOrUpdateResultats(valeurs));
+    EXPECT_EQ(counter.count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 3);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(ResultatsTest, ExistenceTests)

@@ -231,6 +231,10 @@ TEST_F(ChampionnatsTest, ParameterGettersAndTheirDefaultsByKind)
         {105, nullptr, nullptr, maxi, "8"},
         {101, nullptr, nullptr, maxi, "9"},
         {102, nullptr, nullptr, maxi, "5"},
+        // the maximum of a team is its size, whatever reads it
+        {PA_CJ, nullptr, nullptr, maxi, "6"},
+        {PA_CJ, "RESULTATS_NB_PAR_EQUIPE", "7", maxi, "7"},
+        {104, nullptr, nullptr, maxi, "6"},
         {101, nullptr, nullptr, i(&TChampionnat::getParamNbEleveParEquipeAuto), "4"},
         {101, nullptr, nullptr, i(&TChampionnat::getParamNbEleveParEquipeAutoPourCalcul), "4"},
         {101, nullptr, nullptr, appel1, "20"},

@@ -7,6 +7,8 @@
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
+#include "model/uSportHooks.h"
+#include "model/uSportRules.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>
@@ -182,22 +184,29 @@ TEST_F(InscriptionsMemoryTest, RelayInformation)
     l->getInscriptionsRelaisMembres(8, 5, 51);
     EXPECT_EQ(l->lMembresRelais.size(), 3);
 
-    // seeding: the lowest time in swimming; the reference in round 1
+    // seeding: the best mark as the kind's rules know it, the reference in round 1
+    const auto *avant = sportHooks().rules.find(cs_NatationPromotionnel);
+    const std::shared_ptr<const ISportRules> precedentes = avant ? *avant : nullptr;
+    struct TTemps : ISportRules {
+        TMarque marque(const rInscription &) const override { return {nm_Temps, false}; }
+    };
+    sportHooks().rules.set(cs_NatationPromotionnel, std::make_shared<const TTemps>());
     EXPECT_EQ(l->getRelaisBestPerf(5, 51, false, 2, 0, 8, TDateTime()), 5190);
     EXPECT_EQ(l->getRelaisBestPerf(5, 51, false, 1, 0, 8, TDateTime()), 5400);
     EXPECT_EQ(l->getRelaisBestPerf(5, 51, true, 1, 0, 8, TDateTime()), 5190);
     EXPECT_EQ(l->getRelaisBestPerf(5, 51, false, 4, 0, 8, TDateTime()), EMPTY_INT_ID);
     EXPECT_EQ(l->getRelaisBestPerf(5, 51, false, 2, 0, 8, TDateTime::fromDate(QDate(2025, 5, 20))), EMPTY_INT_ID);
+    sportHooks().rules.set(cs_NatationPromotionnel, precedentes);
     EXPECT_EQ(l->countRelais(5, 51), 1); // the disabled member's relay does not count
 
-    // the highest distance in athletics, and the priority of the lowest performance
+    // a kind without rules has marks of points: the highest seeds, with its priority
     kind(cs_AthlePleinAir_BM);
     l->item(0)->data.tours.serie.performance = 412;
     l->item(0)->data.tours.serie.exaequo_priorite = 2;
     l->item(1)->data.tours.serie.performance = 405;
     l->item(1)->data.tours.serie.exaequo_priorite = 1;
     EXPECT_EQ(l->getRelaisBestPerf(5, 51, false, 3, 1, 8, TDateTime()), 412);
-    EXPECT_EQ(l->getRelaisBestPerfPriorite(5, 51, 3, 1, 8, TDateTime()), 1);
+    EXPECT_EQ(l->getRelaisBestPerfPriorite(5, 51, 3, 1, 8, TDateTime()), 2);
     EXPECT_EQ(l->getRelaisBestPerfPriorite(5, 51, 1, 1, 8, TDateTime()), 0);
 }
 

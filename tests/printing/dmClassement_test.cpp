@@ -251,7 +251,7 @@ public:
         p.rangParPerformance = true;
         return p;
     }
-    bool isChrono(const rInscription &) const override { return true; }
+    TMarque marque(const rInscription &) const override { return {nm_Temps, false}; }
     QString performanceText(const rInscription &, int nPerf, const QString &) const override
     {
         return QStringLiteral("t=%1").arg(nPerf);

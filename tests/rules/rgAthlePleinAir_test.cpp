@@ -166,8 +166,6 @@ TEST_F(AthlePleinAirTest, DefaultRoundsByKindAndEvent)
             << e.label;
         // field events run in groups and are never hand-timed
         EXPECT_EQ(athlePleinAir_getLibelleSerieIsGroupe(QStringLiteral("BF"), ep), e.concours) << e.label;
-        EXPECT_EQ(TRgAthlePleinAir::isEpreuveWithPerformanceElectrique(QStringLiteral("BF"), ep), !e.concours)
-            << e.label;
         EXPECT_EQ(TRgAthlePleinAirCotations::getSortCotation(QStringLiteral("BF"), ep), e.concours) << e.label;
     }
     // the current championship decides
@@ -377,12 +375,49 @@ TEST_F(AthlePleinAirTest, HandTimesGainTwentyHundredthsCarried)
         {-9999, "METHODE_MESURE_MANUELLE", "100M", -9999},
         {512, "METHODE_MESURE_MANUELLE", "LONGUEUR", 512}, // never a jump
         {1234, "METHODE_MESURE_MANUELLE", "4X60M", 1254},
+        // the 200 m and the 400 m hurdles are read as typed, the 200 m hurdles corrected
+        {2512, "METHODE_MESURE_MANUELLE", "200M", 2512},
+        {6000, "METHODE_MESURE_MANUELLE", "400M HAIES", 6000},
+        {2512, "METHODE_MESURE_MANUELLE", "200M HAIES", 2532},
     };
     for (const auto &r : rows)
         EXPECT_EQ(TRgAthlePleinAir::adjustToPerformanceElectrique(
                       r.value, QStringLiteral("BF"), QString::fromUtf8(r.methode), QString::fromUtf8(r.epreuve)),
                   r.expected)
             << r.value << " " << r.epreuve;
+}
+
+TEST_F(AthlePleinAirTest, EachEventsMarkDecidesBetterAndTheCorrection)
+{
+    const struct {
+        const char *epreuve;
+        eNatureMarque nature;
+        bool correction;
+    } rows[] = {
+        {"50M", nm_Temps, true},         {"100M", nm_Temps, true},         {"200M", nm_Temps, false},
+        {"400M", nm_Temps, true},        {"3000M", nm_Temps, true},        {"50M HAIES", nm_Temps, true},
+        {"200M HAIES", nm_Temps, true},  {"400M HAIES", nm_Temps, false},  {"4X100M", nm_Temps, true},
+        {"4X400M", nm_Temps, true},      {"LONGUEUR", nm_Distance, false}, {"TRIPLE SAUT", nm_Distance, false},
+        {"MARTEAU", nm_Distance, false}, {"HAUTEUR", nm_Hauteur, false},   {"PERCHE", nm_Hauteur, false},
+    };
+    for (const auto &r : rows) {
+        const QString ep = QString::fromUtf8(r.epreuve);
+        const TMarque m = TRgAthlePleinAir::marque(QStringLiteral("BF"), ep);
+        EXPECT_EQ(m.nature, r.nature) << r.epreuve;
+        EXPECT_EQ(m.correctionManuelle, r.correction) << r.epreuve;
+        EXPECT_EQ(TRgAthlePleinAir::isEpreuveWithPerformanceElectrique(QStringLiteral("BF"), ep), r.correction)
+            << r.epreuve;
+        // the points tables sort times up, distances and heights down
+        EXPECT_EQ(TRgAthlePleinAirCotations::getSortCotation(QStringLiteral("BF"), ep), r.nature != nm_Temps)
+            << r.epreuve;
+        EXPECT_EQ(m.meilleure(1000, 1200), r.nature == nm_Temps) << r.epreuve;
+    }
+    // no mark is never better, and loses to any mark
+    const TMarque temps{nm_Temps, true};
+    EXPECT_FALSE(temps.meilleure(0, 1200));
+    EXPECT_TRUE(temps.meilleure(1200, EMPTY_INT_ID));
+    EXPECT_EQ(temps.laMeilleure(EMPTY_INT_ID, 1200), 1200);
+    EXPECT_EQ(TMarque{nm_Distance}.laMeilleure(405, 412), 412);
 }
 
 TEST_F(AthlePleinAirTest, DisplayFollowsTheEvent)

@@ -265,40 +265,59 @@ TEST_F(ListHeaderInputTest, PlacesAreWrittenAllOrNone)
         EXPECT_EQ(stored(QLatin1String(numec), QUALIF_PLACE), QLatin1String(place)) << numec;
     }
     EXPECT_EQ(s.getInscription(e3)->data.tours.serie.performance, 1000);
+    EXPECT_EQ(e3.tour.performance, 1000); // the row shows what is stored, not the refused value
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
-TEST_F(ListHeaderInputTest, ADisqualificationClearsThePlacementAndKeepsThePlace)
+// A disqualified or non-starting row leaves the ranking; cancelling its state
+// takes the state's point away with it.
+TEST_F(ListHeaderInputTest, AStateClearsThePlacementAndThePlaceAndItsCancelItsPoint)
 {
+    const struct {
+        const char *nom;
+        int etat, cotation;
+    } cases[] = {
+        {"disqualified", ETAT_DISQUALIFIE, 1},
+        {"non-starter", ETAT_NON_PARTANT, 0},
+    };
     entrants({1000, 1100, 1200});
     resultat(QStringLiteral("E1"), COMPET, EPREUVE, QUALIF_SERIE, 2);
     resultat(QStringLiteral("E1"), COMPET, EPREUVE, QUALIF_COULOIR, 4);
     select(TOUR_SERIE);
-    fill();
-    s.recalculatePlaceByPointsAndPerformances(rows);
-    s.cotationEtat = 1;
-    rInscriptionInput &r = row(QStringLiteral("E1"));
-    r.tour.ordre_de_passage = 7;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nom);
+        s.resetInscriptions();
+        fill();
+        s.recalculatePlaceByPointsAndPerformances(rows);
+        ASSERT_EQ(places(), (QList<int>{1, 2, 3}));
+        s.cotationEtat = c.cotation;
+        rInscriptionInput &r = row(QStringLiteral("E1"));
+        r.tour.ordre_de_passage = 7;
 
-    ASSERT_TRUE(s.MenuEtatAction(r, ETAT_DISQUALIFIE, rows));
-    EXPECT_EQ(r.tour.etat, ETAT_DISQUALIFIE);
-    EXPECT_EQ(r.tour.performance, 0);
-    EXPECT_EQ(r.tour.serie + r.tour.couloir + r.tour.ordre_de_passage, 0);
-    EXPECT_EQ(r.tour.points, 1);
-    EXPECT_EQ(places(), (QList<int>{1, 1, 2})); // kept its place; the others moved up
-    for (auto [code, value] : {std::pair{QUALIF_ETAT, "2"},
-                               {QUALIF_PERFS, "0"},
-                               {QUALIF_SERIE, "0"},
-                               {QUALIF_COULOIR, "0"},
-                               {QUALIF_PLACE, "1"}})
-        EXPECT_EQ(stored(QStringLiteral("E1"), code), QLatin1String(value)) << code;
-    EXPECT_EQ(stored(QStringLiteral("E2"), QUALIF_PLACE), QStringLiteral("1"));
+        ASSERT_TRUE(s.MenuEtatAction(r, c.etat, rows));
+        EXPECT_EQ(r.tour.etat, c.etat);
+        EXPECT_EQ(r.tour.performance, 0);
+        EXPECT_EQ(r.tour.serie + r.tour.couloir + r.tour.ordre_de_passage, 0);
+        EXPECT_EQ(r.tour.points, c.cotation);
+        EXPECT_EQ(places(), (QList<int>{0, 1, 2})); // no place; the others moved up
+        for (auto [code, value] : {std::pair{QUALIF_ETAT, QString::number(c.etat)},
+                                   {QUALIF_PERFS, QStringLiteral("0")},
+                                   {QUALIF_SERIE, QStringLiteral("0")},
+                                   {QUALIF_COULOIR, QStringLiteral("0")},
+                                   {QUALIF_PLACE, QStringLiteral("0")}})
+            EXPECT_EQ(stored(QStringLiteral("E1"), code), value) << code;
+        EXPECT_EQ(stored(QStringLiteral("E2"), QUALIF_PLACE), QStringLiteral("1"));
 
-    // cancelling the state keeps the values as they are
-    ASSERT_TRUE(s.MenuEtatAction(r, ETAT_AUCUN, rows));
-    EXPECT_EQ(r.tour.etat, ETAT_AUCUN);
-    EXPECT_EQ(r.tour.points, 1);
-    EXPECT_EQ(stored(QStringLiteral("E1"), QUALIF_ETAT), QStringLiteral("0"));
+        // cancelling the state: no point is left, the row has no performance to rank with
+        ASSERT_TRUE(s.MenuEtatAction(r, ETAT_AUCUN, rows));
+        EXPECT_EQ(r.tour.etat, ETAT_AUCUN);
+        EXPECT_EQ(r.tour.points, 0);
+        EXPECT_EQ(s.getInscription(r)->data.tours.serie.points, 0);
+        EXPECT_EQ(stored(QStringLiteral("E1"), QUALIF_ETAT), QStringLiteral("0"));
+
+        // the performance typed again ranks it
+        resultat(QStringLiteral("E1"), COMPET, EPREUVE, QUALIF_PERFS, 1000);
+    }
 }
 
 TEST_F(ListHeaderInputTest, AnAbandonWithOnePointRanksAfterTheRowsWithMorePoints)

@@ -211,6 +211,40 @@ TEST_F(RelaisRulesTest, MembersPerRound)
     EXPECT_EQ(index.relais.size(), 7u);
 }
 
+// A relay is seeded by its members' best mark as the event's mark reads it.
+TEST_F(RelaisRulesTest, SeedingTakesTheBestMarkOfTheEvent)
+{
+    const struct {
+        const char *epreuve, *groupe;
+        int best, priorite;
+    } cases[] = {
+        {"4X60M", "RELAIS", 4980, 1}, // a time: the fastest member
+        {"4X100M", "RELAIS", 4980, 1},
+        {"LONGUEUR", "SAUTS", 5210, 2}, // a distance: the longest
+    };
+    registerInscriptionsRules(sportHooks());
+    kind(cs_AthlePleinAir_BM);
+    int relaisId = 7; // one relay per case
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.epreuve);
+        const int perfs[] = {4980, 5210, 0};
+        for (int i = 0; i < 3; ++i) {
+            rInscription &r = add(QStringLiteral("M%1").arg(i), QStringLiteral("G"), 3, 31, relaisId);
+            r.competition.libelle = QStringLiteral("BG");
+            r.epreuve.libelle = QLatin1String(c.epreuve);
+            r.groupes = QLatin1String(c.groupe);
+            r.tours.serie.reference = perfs[i];
+            r.tours.serie.performance = perfs[i];
+            r.tours.serie.exaequo_priorite = i + 1;
+        }
+        EXPECT_EQ(l->getRelaisBestPerf(3, 31, false, COMMON_TOUR_SERIE, 0, relaisId, TDateTime()), c.best);
+        EXPECT_EQ(l->getRelaisBestPerf(3, 31, false, COMMON_TOUR_DEMI, 1, relaisId, TDateTime()), c.best);
+        EXPECT_EQ(l->getRelaisBestPerfPriorite(3, 31, COMMON_TOUR_DEMI, 1, relaisId, TDateTime()), c.priorite);
+        ++relaisId;
+    }
+    sportHooks().clear();
+}
+
 // ---------------------------------------------------------------- consistency check
 
 class RelaisCheckTest : public TInscriptionsTest {

@@ -72,12 +72,11 @@ QString observations(const rInscription &d, const TTourExport &t, TTourSeriePara
 {
     const recInscriptionTourValues &v = *t.valeurs;
     const QString etat = v.etat != 0 ? getParticipantEtat(v.etat, false) : QString();
-    // a reading never typed is loaded as the empty-value marker
-    QString vent = v.anemometrie.trimmed();
-    if (vent == QString::number(EMPTY_INT_ID))
-        vent.clear();
-    if (vent.isEmpty() && parametres)
-        vent = parametres->getValue(d.competition.id, d.epreuve.id, d.journee.numero, t.tour, v.serie, TSP_KEY_VENT);
+    const QString vent = athleVentDuTour(v.anemometrie, [&] {
+        return parametres ? parametres->getValue(d.competition.id, d.epreuve.id, d.journee.numero, t.tour, v.serie,
+                                                 TSP_KEY_VENT)
+                          : QString();
+    });
     if (!etat.isEmpty() && !vent.isEmpty())
         return QStringLiteral("Etat : ") + etat + QStringLiteral("  / Vent : ") + vent;
     if (!etat.isEmpty())

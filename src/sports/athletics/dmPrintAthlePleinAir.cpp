@@ -254,9 +254,9 @@ void TDataModulePrintAthlePleinAir::preparePart(const TMemDataset &ds)
 QString TDataModulePrintAthlePleinAir::texteVent(int nCompetitionId, int nEpreuveId, int nJournee, int nTour,
                                                  int nSerie, const QString &sAnemometrie) const
 {
-    if (!sAnemometrie.isEmpty())
-        return sAnemometrie;
-    return FContexte->serie.getValue(nCompetitionId, nEpreuveId, nJournee, nTour, nSerie, QStringLiteral("VENT"));
+    return athleVentDuTour(sAnemometrie, [&] {
+        return FContexte->serie.getValue(nCompetitionId, nEpreuveId, nJournee, nTour, nSerie, QStringLiteral("VENT"));
+    });
 }
 
 QString TDataModulePrintAthlePleinAir::textePerformance(int nPerformance, const QString &sCompetition,

@@ -56,11 +56,8 @@ public:
         if (TRgAthlePleinAir::getTypePerformance(o.groupe) != tp_Chrono)
             return exportDistanceTexte(o.performance);
         // hand timing is sent corrected; jumps and throws never are
-        const int perf =
-            FTypeMesure == QLatin1String("METHODE_MESURE_MANUELLE")
-                ? TRgAthlePleinAir::adjustToPerformanceElectrique(o.performance, o.competition, FTypeMesure, o.epreuve)
-                : o.performance;
-        return exportTempsTexte(perf);
+        return exportTempsTexte(
+            TRgAthlePleinAir::adjustToPerformanceElectrique(o.performance, o.competition, FTypeMesure, o.epreuve));
     }
 
     QString objet(const recObjet &o, bool bEquipe)

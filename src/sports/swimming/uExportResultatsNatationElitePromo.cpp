@@ -17,7 +17,7 @@ QString etatCourt(int nEtat)
 }
 
 // How a team writes its members: whether it is a team text, and whether the swim counts for the team.
-struct TMarque {
+struct TMarqueEquipe {
     bool equipe = false;
     bool compte = false;
     int nSousChampionnatId = 0;
@@ -27,7 +27,7 @@ class TEcrivain {
 public:
     explicit TEcrivain(TRgNatationElitePromoResultats &resultats) : FResultats(resultats), FHeader(resultatHeader()) {}
 
-    QString participant(const TInscription &inscription, const TMarque &marque)
+    QString participant(const TInscription &inscription, const TMarqueEquipe &marque)
     {
         const rInscription &d = inscription.data;
         const recNatationElitePromoBestValues best =
@@ -218,12 +218,10 @@ prepareResultatsNatationElitePromo_ParticipantGetBestValues(TRgNatationEliteProm
     QString etatTexte;
     if (best.etat != 0) {
         best.valeur = etatCourt(best.etat);
-        if (best.valeur == QLatin1String("FO")) {
+        if (best.valeur == QLatin1String("FO"))
             best.valeur = QStringLiteral("NP");
-            best.points = 0;
-        } else {
-            best.points = 1;
-        }
+        // what the team totals count: 1 for an abandon or a disqualification, 0 for a non-starter
+        best.points = resultats.getPoints(best.etat, best.points);
         etatTexte = QStringLiteral(" - ETAT : ") + best.valeur;
     } else {
         best.valeur = prepareResultatsNatationElitePromo_formatPerformance(nTemps);

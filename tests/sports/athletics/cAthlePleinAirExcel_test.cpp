@@ -159,6 +159,30 @@ TEST_F(AthleExcelTest, RoundsStatesAndWindsOfEachKind)
              vent(TOUR_SERIE, 1, QStringLiteral("+1,2"));
          },
          {"1|12\" 50|Vent : -0,4"}},
+        // a round without a reading of its own, however the store says so: the heat's wind
+        {"the no-text marker reads as no reading",
+         ea_PleinAir,
+         [&](rInscription &r) {
+             perf(r.tours.finale, 1240, 2);
+             r.tours.finale.anemometrie = EMPTY_VALUE;
+             vent(TOUR_FINALE, 2, QStringLiteral("+0,8"));
+         },
+         {"3|12\" 40|Vent : +0,8"}},
+        {"the no-value number reads as no reading",
+         ea_PleinAir,
+         [&](rInscription &r) {
+             perf(r.tours.finale, 1240, 2);
+             r.tours.finale.anemometrie = QStringLiteral("-9999");
+             vent(TOUR_FINALE, 2, QStringLiteral("+0,8"));
+         },
+         {"3|12\" 40|Vent : +0,8"}},
+        {"neither the round nor the heat: no wind",
+         ea_PleinAir,
+         [&](rInscription &r) {
+             perf(r.tours.finale, 1240, 2);
+             r.tours.finale.anemometrie = EMPTY_VALUE;
+         },
+         {"3|12\" 40|"}},
         {"indoor: never a heat's wind",
          ea_Indoor,
          [&](rInscription &r) {

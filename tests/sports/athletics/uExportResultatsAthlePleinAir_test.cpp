@@ -77,6 +77,10 @@ TEST_F(AthlePleinAirTextes, ValueOfEachKindOfEvent)
         {"METHODE_MESURE_MANUELLE", "1000m", "Distance", 31250, 0, "3'12\"70", "1", "T"},
         {"METHODE_MESURE_MANUELLE", "100m", "Vitesse", 1250, PARTICIPANT_ETAT_DISQUALIFIE, "DSQ", "", "T"},
         {"METHODE_MESURE_MANUELLE", "Longueur", "Sauts", 0, 0, "0", "1", "D"},
+        // the 200 m and the 400 m hurdles are sent as timed, the 200 m hurdles corrected
+        {"METHODE_MESURE_MANUELLE", "200m", "Vitesse", 2512, 0, "25\"12", "1", "T"},
+        {"METHODE_MESURE_MANUELLE", "400m haies", "Haies", 6000, 0, "1'00\"00", "1", "T"},
+        {"METHODE_MESURE_MANUELLE", "200m haies", "Haies", 2512, 0, "25\"32", "1", "T"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.epreuve) + " " + c.methode);

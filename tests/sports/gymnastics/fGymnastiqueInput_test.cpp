@@ -208,7 +208,7 @@ TEST_F(GymnastiqueInputTest, CellColours)
     EXPECT_EQ(fond("G1", lhc_Serie), redColor());
     EXPECT_EQ(fond("G2", lhc_Serie), redColor());
     EXPECT_FALSE(fond("G3", lhc_Serie).isValid());
-    EXPECT_EQ(row(QStringLiteral("G6")).tour.place, 6) << "a row with a state keeps its place";
+    EXPECT_EQ(row(QStringLiteral("G6")).tour.place, 0) << "a row with a state takes no place";
 
     // and on screen
     form->show();

@@ -413,11 +413,13 @@ bool TRgAthlePleinAirEquipe::calculateCompleteAndBestTeam_Pointage(
     const std::vector<const TAthlePleinAirParticipant *> tous(cotations.begin(), cotations.end());
     const TAthlePleinAirPointage pointage(tous, relais, bBM);
     {
+        // An incomplete whole set leaves no valid subset; an incorrect one (too
+        // many in a group) is what the search is for: it keeps the best valid subset.
         const resultPointage r = pointage.statusAll();
         if (r.status == tp_Incomplete)
             erreur(QStringLiteral(" Impossible de calculer : ") + r.description, feedback);
         else if (r.status == tp_Incorrecte)
-            erreur(QStringLiteral(" Equipe incorrecte : ") + r.description, feedback);
+            info(QStringLiteral(" Equipe incorrecte : ") + r.description, feedback);
     }
 
     trace(QStringLiteral("Liste des membres potentiels avec leurs cotations pour constituer l'équipe"));

@@ -19,7 +19,6 @@
 namespace {
 
 const QString CRLF2 = QStringLiteral("\r\n");
-const QString METHODE_MANUELLE = QStringLiteral("METHODE_MESURE_MANUELLE");
 const QString QUALIFIE_SUIVANT = QStringLiteral("Qualifié\r\ntour suivant");
 
 template <class T> int cmp(const T &a, const T &b)
@@ -243,13 +242,10 @@ QString TRgAthlePleinAirListHeaderInput::textePerformance(const rInscriptionInpu
                                                !row.inscription.relais.correct);
     const QString &competition = row.inscription.competition.libelle;
     const QString &epreuve = row.inscription.epreuve.libelle;
-    if (perf > 0 && sTypeMesure == METHODE_MANUELLE &&
-        TRgAthlePleinAir::isEpreuveWithPerformanceElectrique(competition, epreuve))
-        s += CRLF2 + QStringLiteral("(élec.: ") +
-             TRgAthlePleinAir::convertIntegerToDisplay(
-                 TRgAthlePleinAir::adjustToPerformanceElectrique(perf, competition, sTypeMesure, epreuve), competition,
-                 epreuve) +
-             QLatin1Char(')');
+    const TMarque marque = TRgAthlePleinAir::marque(competition, epreuve);
+    const int electrique = marque.electrique(perf, sTypeMesure);
+    if (perf > 0 && electrique != perf)
+        s += CRLF2 + QStringLiteral("(élec.: ") + marque.texte(electrique) + QLatin1Char(')');
     return s;
 }
 
@@ -316,11 +312,13 @@ QString TRgAthlePleinAirListHeaderInput::getText(const rInscriptionInput &row, i
             return QUALIFIE_SUIVANT + (t.performance_2 > 0 ? QStringLiteral("*") : QString());
         return textePerformance(row, true);
     case apc_Anemometrie: {
-        QString vent = t.anemometrie;
-        if (vent.isEmpty() && t.serie > 0)
-            vent = parametres_tours_series.getValue(row.inscription.competition.id, row.inscription.epreuve.id,
-                                                    row.inscription.journee.numero, sel.tour.current, t.serie,
-                                                    TSP_KEY_VENT);
+        const QString vent = athleVentDuTour(t.anemometrie, [&] {
+            return t.serie > 0
+                       ? parametres_tours_series.getValue(row.inscription.competition.id, row.inscription.epreuve.id,
+                                                          row.inscription.journee.numero, sel.tour.current, t.serie,
+                                                          TSP_KEY_VENT)
+                       : QString();
+        });
         return vent.isEmpty() ? QString() : QStringLiteral("vent\r\n") + vent;
     }
     default:

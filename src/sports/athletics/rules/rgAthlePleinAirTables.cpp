@@ -264,9 +264,11 @@ int TRgAthlePleinAirTables::getPoints(const QString &sCategorie, const QString &
                                       const QString &sTypeMesure, int nPerformance) const
 {
     const enumAthlePleinAirEpreuve epreuve = TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve);
-    const bool desc = TRgAthlePleinAir::isEpreuveConcours(epreuve);
-    int perf = TRgAthlePleinAir::adjustToPerformanceElectrique(nPerformance, sCompetition, sTypeMesure, sEpreuve);
-    if (TRgAthlePleinAir::isEpreuveWithPerformanceElectriqueEnum(epreuve))
+    const TMarque marque = TRgAthlePleinAir::marqueEnum(epreuve);
+    const bool desc = !marque.plusPetiteMeilleure();
+    int perf = marque.electrique(nPerformance, sTypeMesure);
+    // a time typed with 60 seconds or more reads as the minutes it holds
+    if (marque.isTemps())
         perf = baseCotationConvertInputToCotationValue(perf);
     for (const auto &table : list) {
         if (!table->containCategory(sCategorie))

@@ -332,7 +332,7 @@ int TAthleIndoorTriathlonTableCotations::getCotation(const QString &sCategorie, 
         // a time typed with 60 seconds or more reads as the minutes it holds
         perf = baseCotationConvertInputToCotationValue(perf);
         if (sTypeMesure != CHP_PARAM_METHODE_MESURE_ELECTRIQUE)
-            perf = athleCorrectionPerformanceManuelle(perf);
+            perf = marqueCorrectionManuelle(perf);
     }
     for (size_t t : tablesOf(sCategorie))
         if (const int points = pointsOf(FSeuils[t][info.epreuve], info.desc, perf))
@@ -394,9 +394,16 @@ const TAthleIndoorTriathlonTableCotations &TRgAthleIndoorCotationsTables::tables
         // the store holds no table in this version: the files' are in force
         const TCotationsManager store;
         FInstance->setTablesFromManager(store);
-        FInstance->setCotations50M(cotations50MCourant());
         FStructure = championnat.structure.numec;
         FChampionnatId = championnat.identifiant;
+        FGenerationParametres = championnatParametresGeneration() - 1;
+    }
+    // COTATIONS_EPREUVE saved meanwhile: the sprint columns follow it
+    if (FGenerationParametres != championnatParametresGeneration()) {
+        FGenerationParametres = championnatParametresGeneration();
+        const bool b50M = cotations50MCourant();
+        if (b50M != FInstance->cotations50M())
+            FInstance->setCotations50M(b50M);
     }
     return *FInstance;
 }

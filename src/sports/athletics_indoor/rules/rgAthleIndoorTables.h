@@ -199,6 +199,8 @@ private:
     // the championship it was built for
     mutable QString FStructure;
     mutable int FChampionnatId = 0;
+    // the championship parameters' writes it has seen (championnatParametresGeneration)
+    mutable quint64 FGenerationParametres = 0;
 };
 
 // The files of the built-in tables (resources of the program); tests and the

@@ -118,9 +118,9 @@ TTourValues TRgNatationRules::tourValues(const rInscription &r, int nTour) const
     return v;
 }
 
-bool TRgNatationRules::isChrono(const rInscription &) const
+TMarque TRgNatationRules::marque(const rInscription &) const
 {
-    return true;
+    return {nm_Temps, false}; // swims are timed electrically
 }
 
 QString TRgNatationRules::performanceText(const rInscription &, int nPerf, const QString &) const
@@ -135,8 +135,7 @@ QString TRgNatationRules::etatMotif(int nEtat, int nMotif) const
     return QLatin1Char('(') + getNatationEtatMotif(nMotif, true) + QLatin1Char(')');
 }
 
-std::optional<bool> TRgNatationRules::programmeIsCorrectInscription(const rInscription &r, int nTour,
-                                                                   int nNiveau) const
+std::optional<bool> TRgNatationRules::programmeIsCorrectInscription(const rInscription &r, int nTour, int nNiveau) const
 {
     return TRgNatationGet::isCorrectInscription(r, nTour, nNiveau);
 }

@@ -42,7 +42,7 @@ public:
     // The ranking print: the swims of each round, ranked by place and time.
     TClassementProfil classementProfil() const override;
     TTourValues tourValues(const rInscription &r, int nTour) const override;
-    bool isChrono(const rInscription &) const override;
+    TMarque marque(const rInscription &) const override;
     QString performanceText(const rInscription &, int nPerf, const QString &) const override;
     // A disqualification's reason, in short.
     QString etatMotif(int nEtat, int nMotif) const override;

@@ -167,6 +167,32 @@ TEST_F(AthlePleinAirEquipesTest, FormedCJTeamKeepsItsTenBestAndTheRelay)
     EXPECT_FALSE(hauteur->participants.object(0)->resultat_individuel);
 }
 
+// More cotations than a team holds: the search keeps the best valid ones,
+// whether the whole set is correct or has too many in a group.
+TEST_F(AthlePleinAirEquipesTest, FormedCJTeamWithTooManyInAGroupIsSearched)
+{
+    const struct {
+        const char *nom;
+        TE extra;
+    } cases[] = {
+        {"a fifth jump", {"C5", "SAUTS", "Longueur", 5}},
+        {"a fifth throw", {"C4", "LANCERS", "Javelot", 5}},
+        {"a fifth run", {"C1", "DISTANCE", "1000M", 5}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nom);
+        l = TBusinessClass::createEmpty<TInscriptions>();
+        feedback = {};
+        equipeCJ();
+        entree(QLatin1String(c.extra.numec), QLatin1String(c.extra.groupe), QStringLiteral("CJG"),
+               QString::fromUtf8(c.extra.epreuve), c.extra.points, 1);
+        auto r = calculate();
+        EXPECT_EQ(equipes(*r), QStringList({"1: 1 230 Equipe 1"})) << feedback.slError.join('\n').toStdString();
+        EXPECT_TRUE(feedback.slError.isEmpty()) << feedback.slError.join('\n').toStdString();
+        EXPECT_TRUE(feedback.slSuccess.contains(" SUCCES : Equipe correcte - Equipe 1"));
+    }
+}
+
 TEST_F(AthlePleinAirEquipesTest, BrokenFormedTeamsSayWhyAndStayUnranked)
 {
     const struct {

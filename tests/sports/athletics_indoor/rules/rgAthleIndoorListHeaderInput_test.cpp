@@ -74,13 +74,14 @@ TEST_F(IndoorSaisieTest, PlacesStatesAndTheirPoints)
     EXPECT_EQ(stored(3, 1, 52), QStringLiteral("3"));
     EXPECT_EQ(row(1).tour.points, 1) << "a time the table does not reach is worth 1 point";
 
-    // "Abandon" ranks after every performance; "Disqualifié" and "Non partant" keep their place
+    // "Abandon" ranks after every performance; "Disqualifié" and "Non partant" take no place
     ASSERT_TRUE(saisie.MenuEtatAction(row(5), ETAT_ABANDON, ptrs));
     EXPECT_EQ(row(5).tour.place, 5);
     EXPECT_EQ(row(5).tour.points, 1);
     EXPECT_EQ(saisie.getText(row(5), lhc_Performance), QStringLiteral("1 pts."));
     ASSERT_TRUE(saisie.MenuEtatAction(row(4), ETAT_DISQUALIFIE, ptrs));
-    EXPECT_EQ(row(4).tour.place, 4);
+    EXPECT_EQ(row(4).tour.place, 0);
+    EXPECT_EQ(row(5).tour.place, 4);
     EXPECT_EQ(row(4).tour.performance, 0);
     EXPECT_EQ(stored(4, 1, 50), QStringLiteral("0"));
     EXPECT_EQ(stored(4, 1, 53), QStringLiteral("2"));

@@ -375,14 +375,19 @@ TEST_F(AthleIndoorLoadTest, TheEntryLoadScoresAnIndoorRoundUnderItsChampionships
         EXPECT_EQ(statements.count(), 0);
     }
 
-    // the 60 m column once the tables are built again for the championship
-    setChampionnatParametre(S, CHAMPIONNAT, CHP_PARAM_COTATIONS_EPREUVE, CHP_PARAM_COTATIONS_EPREUVE_60M);
-    freeTables();
-    EXPECT_EQ(load(), 50);
-    // an unknown value is the default
-    setChampionnatParametre(S, CHAMPIONNAT, CHP_PARAM_COTATIONS_EPREUVE, QStringLiteral("COTATIONS_EPREUVE_100M"));
-    freeTables();
-    EXPECT_EQ(load(), 49);
+    // the 60 m column as soon as the parameter is saved, whoever saves it; an unknown value is the default
+    const struct {
+        const char *valeur;
+        int points;
+    } sauvegardes[] = {{"COTATIONS_EPREUVE_60M", 50}, {"COTATIONS_EPREUVE_100M", 49}, {"COTATIONS_EPREUVE_60M", 50}};
+    for (const auto &c : sauvegardes) {
+        setChampionnatParametre(S, CHAMPIONNAT, CHP_PARAM_COTATIONS_EPREUVE, QLatin1String(c.valeur));
+        EXPECT_EQ(load(), c.points) << c.valeur;
+        EXPECT_EQ(points(acf_Indoor, "CG", "50M - 60M", 589), c.points) << c.valeur;
+    }
+    ASSERT_TRUE(
+        setChampionnatParametres(S, CHAMPIONNAT, {{CHP_PARAM_COTATIONS_EPREUVE, CHP_PARAM_COTATIONS_EPREUVE_50M}}));
+    EXPECT_EQ(points(acf_Indoor, "CG", "50M - 60M", 589), 49);
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST(GymnastiqueNoteText, OnlyWholeHundredthsTheKeyCanHold)
         EXPECT_EQ(isGymnastiqueNoteText(QLatin1String(text)), ok) << text;
 }
 
-TEST_F(GymnastiqueSaisieTest, PlacesComeFromTheScoreAloneAndAStateKeepsItsPlace)
+TEST_F(GymnastiqueSaisieTest, PlacesComeFromTheScoreAloneAndAStateTakesNone)
 {
     setUpKind();
     gymnastes({1500, 1500, 1400, 0, 1600});
@@ -119,8 +119,8 @@ TEST_F(GymnastiqueSaisieTest, PlacesComeFromTheScoreAloneAndAStateKeepsItsPlace)
     select();
     s.recalculatePlaceByPointsAndPerformances(rows);
 
-    EXPECT_EQ(places(), (QList<int>{1, 1, 3, 0, 7}));
-    for (auto [numec, place] : {std::pair{"G1", "1"}, {"G3", "3"}})
+    EXPECT_EQ(places(), (QList<int>{1, 1, 3, 0, 0}));
+    for (auto [numec, place] : {std::pair{"G1", "1"}, {"G3", "3"}, {"G5", "0"}})
         EXPECT_EQ(stored(QLatin1String(numec), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE), QLatin1String(place));
     EXPECT_EQ(stored(QStringLiteral("G4"), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE), QStringLiteral("-"))
         << "an unchanged place is not written";

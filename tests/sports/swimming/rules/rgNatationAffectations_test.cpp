@@ -6,8 +6,10 @@
 #include "core/aRelais.h"
 #include "core/uDialogService.h"
 #include "model/uChampionnatsParametres.h"
+#include "model/uSportHooks.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationAffectations.h"
+#include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +27,13 @@ protected:
     void SetUp() override
     {
         setDialogService(&dialogs);
+        registerNatationRules(sportHooks()); // a swim's mark is a time: the relays seed by their fastest leg
         m.kind(cs_Natation);
         setNatationRandom([this](int) { return tirages.isEmpty() ? 0 : tirages.takeFirst(); });
     }
     void TearDown() override
     {
+        sportHooks().clear();
         setNatationRandom(nullptr);
         setDialogService(nullptr);
     }
