@@ -3,11 +3,10 @@
 // copies created exclusively with limited rights and flushed to the disk,
 // renames that never replace by surprise, and system errors in French.
 
+#include "platform/SaveFile.h"
+
 #include <QFile>
 #include <QString>
-
-// The French text of a system error number (errno).
-QString systemErrorText(int errnum);
 
 // The rights of a copy of a database file: the file's own, never wider than
 // read-write for the owner and read for the group (0640); 0600 when the file

@@ -4,18 +4,17 @@
 #include "core/aCommon.h"
 #include "core/aSatellite.h"
 #include "core/uDialogService.h"
+#include "core/uFileTools.h"
 #include "core/uTools.h"
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
-#include "platform/FileRights.h"
 #include "platform/TIniFile.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 
 #include <QFile>
 #include <QMap>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -222,11 +221,8 @@ bool TCompetitionImport::writeTemplate(const QString &fileName, QString *error, 
                     QString::number(v.minima.national);
         text += QStringLiteral("\r\n");
     }
-    QSaveFile f(name);
-    if (!openWithProgramRights(f) || f.write(toWindows1252(text)) < 0 || !f.commit()) {
-        *error = f.errorString();
+    if (!saveFile(name, toWindows1252(text), error))
         return false;
-    }
     if (written)
         *written = name;
     return true;
@@ -248,7 +244,7 @@ bool TCompetitionImport::exportEmptyFile()
     try {
         if (writeTemplate(fileName, &error))
             return true;
-        MessageDlg(QStringLiteral("Le fichier modèle ne peut pas être écrit : ") + error, mtError, {mbOK});
+        MessageDlg(error, mtError, {mbOK});
     } catch (const std::exception &e) {
         MessageDlg(QStringLiteral("Le fichier modèle ne peut pas être écrit : ") + sqlErrorText(e), mtError, {mbOK});
     }

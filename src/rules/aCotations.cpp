@@ -7,14 +7,13 @@
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
+#include "core/uFileTools.h"
 #include "core/uTools.h"
-#include "platform/FileRights.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -211,11 +210,9 @@ QString TCotationsManager::createAndExportJson()
     QString fileName = GetCommonAppDataDirectoryTempFiles() +
                        appClock().currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
                        QStringLiteral("_cotations.json");
-    QSaveFile f(fileName);
-    if (!openWithProgramRights(f) || f.write(json.toUtf8()) < 0 || !f.commit()) {
-        MessageDlg(QStringLiteral("Impossible d'enregistrer le fichier ") + fileName + QStringLiteral(" :\r\n") +
-                       f.errorString(),
-                   mtError, {mbOK});
+    QString error;
+    if (!saveFile(fileName, json.toUtf8(), &error)) {
+        MessageDlg(error, mtError, {mbOK});
         return {};
     }
     return fileName;

@@ -4,6 +4,7 @@
 #include "exchange/uFileChoice.h"
 #include "platform/TIniFile.h"
 #include "rules/uEpreuvesParametres.h"
+#include "support/DiskFull.h"
 #include "support/InscriptionsFixture.h"
 #include "support/TestHelpers.h"
 
@@ -204,6 +205,21 @@ TEST(CompetitionImportSplit, QuotedFieldsKeepTheirSeparators)
     EXPECT_EQ(TCompetitionImport::splitLine(QStringLiteral("a;\"b;c\";\"d\"\"e\";")),
               (QStringList{QStringLiteral("a"), QStringLiteral("b;c"), QStringLiteral("d\"e"), QString()}));
     EXPECT_EQ(TCompetitionImport::splitLine(QString()), QStringList{QString()});
+}
+
+TEST_F(CompetitionImportTest, TemplateOnAFullDiskKeepsTheOldFile)
+{
+    kind(cs_NatationElite);
+    QDir().mkpath(folder());
+    const QString file = QDir(folder()).filePath(QStringLiteral("modele.csv"));
+    ASSERT_TRUE(writeOldFile(file));
+    fileChoice().save = [&](const QString &, const QString &, const QString &) { return file; };
+    TDiskFillsAfter disk(20);
+    TCompetitionImport::generateEmptyFile();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.front().startsWith(diskFullMessage(file, 20)))
+        << dialogs.messages.front().toStdString();
+    EXPECT_EQ(fileBytes(file), kAncienFichier);
 }
 
 } // namespace
