@@ -65,7 +65,12 @@ bool dossardsPuces_Import(TInscriptions &inscriptions, const TCompetitions &comp
                       QStringLiteral(" : ") + file.errorString());
             return false;
         }
-        feedback = dossardsPucesImportData(file.readAll(), inscriptions, competitions);
+        const rCrossPucesImport r = dossardsPucesImport(file, fileName, inscriptions, competitions);
+        if (!r.refus.isEmpty()) {
+            ShowError(r.refus);
+            return false;
+        }
+        feedback = r.feedback;
         bLu = true;
     }
     if (!feedback.isEmpty())

@@ -180,6 +180,44 @@ TEST_F(CrossFichiersCommandes, ADiskThatFillsKeepsTheOldFileAndSaysSo)
     }
 }
 
+// A chip file without results, or far larger than a championship's, is
+// refused with its message: no feedback, no success.
+TEST_F(CrossFichiersCommandes, AnEmptyOrOutsizedChipFileIsRefusedWithItsMessage)
+{
+    auto inscriptions = TInscriptions::createWithParams(S, CHAMPIONNAT, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                        INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
+    auto competitions = TCompetitions::CreateForChampionnat();
+    const struct {
+        const char *name;
+        QByteArray data;
+        qint64 sparse; // the size of a sparse file instead
+        const char *message;
+    } cases[] = {
+        {"vide.csv", "", 0, "est vide"},
+        {"cr.csv", "\r\r\r", 0, "est vide"},
+        {"entete.csv", CROSS_PUCES_ENTETE.toUtf8() + "\r\n", 0, "ne contient que sa ligne d'en-tête"},
+        {"gros.csv", "", qint64(1) << 30,
+         "est trop volumineux pour un fichier de dossards pucés (1024 Mo, 16 Mo au plus)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reponse = dir.filePath(QLatin1String(c.name));
+        QFile f(reponse);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.data);
+        if (c.sparse > 0) {
+            ASSERT_TRUE(f.resize(c.sparse)); // sparse: no gigabyte reaches the disk
+        }
+        f.close();
+        dialogs.messages.clear();
+        feedback.clear();
+        EXPECT_FALSE(dossardsPuces_Import(*inscriptions, *competitions));
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Le fichier %1 %2 : aucun résultat n'a été importé.")
+                                                    .arg(reponse, QString::fromUtf8(c.message))});
+        EXPECT_TRUE(feedback.isEmpty());
+    }
+}
+
 TEST_F(CrossFichiersCommandes, TheWorkbookIsSavedWholeOrNotAtAll)
 {
     auto inscriptions = TInscriptions::createWithParams(S, CHAMPIONNAT, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
