@@ -107,6 +107,8 @@ bool saveFile(const QString &fileName, const QByteArray &data, QFile::Permission
         const QFileInfo folder(QFileInfo(fileName).absolutePath());
         if (!folder.isDir())
             return fail(QStringLiteral("le dossier %1 n'existe pas").arg(QDir::toNativeSeparators(folder.filePath())));
+        if (QFileInfo(fileName).isDir())
+            return fail(QStringLiteral("un dossier porte ce nom"));
         return fail(err != 0 ? systemErrorText(err) : QStringLiteral("création impossible"));
     }
     if (!file->setPermissions(permissions)) {
