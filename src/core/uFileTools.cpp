@@ -127,3 +127,26 @@ bool renameReplace(const QString &from, const QString &to, QString *error)
     syncFolder(QFileInfo(to).absolutePath());
     return true;
 }
+
+bool readOutsideFile(const QString &fileName, qint64 maxBytes, QByteArray *data, QString *error)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Le fichier %1 ne peut pas être lu : %2")
+                     .arg(QDir::toNativeSeparators(fileName), systemErrorText(errno));
+        return false;
+    }
+    if (f.size() > maxBytes) {
+        const auto megaOctets = [](qint64 n) { return QString::number(double(n) / (1024 * 1024), 'f', 1); };
+        *error = QStringLiteral("Le fichier %1 est trop volumineux (%2 Mo, %3 Mo au plus) : il n'a pas été lu.")
+                     .arg(QDir::toNativeSeparators(fileName), megaOctets(f.size()), megaOctets(maxBytes));
+        return false;
+    }
+    *data = f.read(maxBytes + 1);
+    if (f.error() != QFileDevice::NoError || data->size() > maxBytes) {
+        *error =
+            QStringLiteral("Le fichier %1 ne peut pas être lu jusqu'au bout.").arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    return true;
+}

@@ -18,6 +18,11 @@ QFile::Permissions databaseCopyPermissions(const QString &databaseFile);
 // the disk. A failed copy leaves nothing behind. False with a French *error.
 bool copyToNewFile(const QString &source, const QString &target, QFile::Permissions permissions, QString *error);
 
+// Reads whole a file that came from outside when it is at most maxBytes, the
+// most its kind can need; a larger one is not read. False with a French
+// *error naming the file ("trop volumineux", "illisible").
+bool readOutsideFile(const QString &fileName, qint64 maxBytes, QByteArray *data, QString *error);
+
 // Writes the content of a file, and the entries of a folder, to the disk.
 bool syncFile(const QString &path);
 bool syncFolder(const QString &folder);

@@ -96,13 +96,14 @@ bool TCompetitionImport::import(const QString &fileName, QStringList &feedback)
                     QStringLiteral(" compétitions/épreuves")
              << QStringLiteral(" ") << QStringLiteral("Fichier d'import : ") + fileName << QStringLiteral(" ");
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        feedback << QStringLiteral("ERREUR : Le fichier ne peut pas être lu : ") + file.errorString()
-                 << QStringLiteral(" ");
+    // a line per competition and event: a megabyte is far more than any championship holds
+    QByteArray data;
+    QString readError;
+    if (!readOutsideFile(fileName, 1024 * 1024, &data, &readError)) {
+        feedback << QStringLiteral("ERREUR : ") + readError << QStringLiteral(" ");
         return false;
     }
-    QStringList lines = fromWindows1252(file.readAll()).split(QLatin1Char('\n'));
+    QStringList lines = fromWindows1252(data).split(QLatin1Char('\n'));
     for (QString &l : lines)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);

@@ -6,6 +6,7 @@
 #include "core/aParametres.h"
 #include "core/uClock.h"
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uFileTools.h"
 #include "core/uTools.h"
@@ -220,10 +221,16 @@ QString TCotationsManager::createAndExportJson()
 
 void TCotationsManager::updateFromJsonFile(const QString &fileName)
 {
-    QFile f(fileName);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!QFile::exists(fileName))
         return;
-    updateFromJson(QString::fromUtf8(f.readAll()));
+    // the points tables of every sport fill a few hundred kilobytes
+    QByteArray json;
+    QString error;
+    if (!readOutsideFile(fileName, 8 * 1024 * 1024, &json, &error)) {
+        logIgnoredError(QStringLiteral("updateFromJsonFile"), error);
+        return;
+    }
+    updateFromJson(QString::fromUtf8(json));
 }
 
 void TCotationsManager::updateFromJson(const QString &text)

@@ -222,4 +222,22 @@ TEST_F(CompetitionImportTest, TemplateOnAFullDiskKeepsTheOldFile)
     EXPECT_EQ(fileBytes(file), kAncienFichier);
 }
 
+TEST_F(CompetitionImportTest, AFileFarLargerThanAChampionshipsIsNotRead)
+{
+    kind(cs_NatationElite);
+    const QString file = write(kHeader6 + "\r\n");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(1) << 30)); // sparse
+    }
+    QStringList feedback;
+    EXPECT_FALSE(TCompetitionImport::import(file, feedback));
+    EXPECT_TRUE(feedback.contains(
+        QStringLiteral("ERREUR : Le fichier %1 est trop volumineux (1024.0 Mo, 1.0 Mo au plus) : il n'a pas été lu.")
+            .arg(QDir::toNativeSeparators(file))))
+        << feedback.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(stored().isEmpty());
+}
+
 } // namespace
