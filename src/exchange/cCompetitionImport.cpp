@@ -245,7 +245,7 @@ bool TCompetitionImport::exportEmptyFile()
     try {
         if (writeTemplate(fileName, &error))
             return true;
-        MessageDlg(error, mtError, {mbOK});
+        MessageDlg(QStringLiteral("Le fichier modèle ne peut pas être écrit : ") + error, mtError, {mbOK});
     } catch (const std::exception &e) {
         MessageDlg(QStringLiteral("Le fichier modèle ne peut pas être écrit : ") + sqlErrorText(e), mtError, {mbOK});
     }

@@ -217,7 +217,8 @@ TEST_F(CompetitionImportTest, TemplateOnAFullDiskKeepsTheOldFile)
     TDiskFillsAfter disk(20);
     TCompetitionImport::generateEmptyFile();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.front().startsWith(diskFullMessage(file, 20)))
+    EXPECT_TRUE(dialogs.messages.front().startsWith(QStringLiteral("Le fichier modèle ne peut pas être écrit : ") +
+                                                    diskFullMessage(file, 20)))
         << dialogs.messages.front().toStdString();
     EXPECT_EQ(fileBytes(file), kAncienFichier);
 }
