@@ -5,6 +5,7 @@
 #include "platform/TIniFile.h"
 #include "rules/uEpreuvesParametres.h"
 #include "support/DiskFull.h"
+#include "support/Fuzz.h"
 #include "support/InscriptionsFixture.h"
 #include "support/TestHelpers.h"
 
@@ -239,6 +240,30 @@ TEST_F(CompetitionImportTest, AFileFarLargerThanAChampionshipsIsNotRead)
             .arg(QDir::toNativeSeparators(file))))
         << feedback.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(stored().isEmpty());
+}
+
+// Hostile variants of a valid file: each gets its report, and no value lands
+// anywhere but on the championship's two competition-event pairs.
+TEST_F(CompetitionImportTest, FuzzedFilesOnlyWriteKnownPairs)
+{
+    kind(cs_NatationElite);
+    const QByteArray valid =
+        kHeader6 + "\r\n100 NL;Nage libre;5012;6000;5500;5100\r\n\"Relais; mixte\";4x50;20000;21000;20500;20100\r\n";
+    TFuzz fuzz(valid, {{"5012", TFuzz::huge(40)},
+                       {"6000", "-6000"},
+                       {"Nage libre", TFuzz::huge(100000, 'x')},
+                       {"\r\n", "\r"},
+                       {";4x50;", ";4x50;;;;;;;;"}});
+    for (int i = 0; i < 150; ++i) {
+        const TFuzz::TVariant v = fuzz.next();
+        SCOPED_TRACE(QStringLiteral("variante %1 : ").arg(i).toStdString() + v.describe().toStdString());
+        QStringList feedback;
+        TCompetitionImport::import(write(v.data), feedback);
+        EXPECT_FALSE(feedback.isEmpty());
+        for (const QString &row : stored())
+            EXPECT_TRUE(row.startsWith(QStringLiteral("1|11|")) || row.startsWith(QStringLiteral("2|12|")))
+                << row.toStdString();
+    }
 }
 
 } // namespace
