@@ -2,6 +2,8 @@
 
 #include "core/uTools.h"
 
+#include <algorithm>
+
 QString EncodeDossardBarCode(const QString &eleveNumec, int dossard)
 {
     Q_UNUSED(eleveNumec)
@@ -22,9 +24,16 @@ void TDataMatrix::CheckDataMatrix(const QString &scanned)
     work.removeIf([](QChar c) { return c.isSpace(); });
     if (!FHeader)
         FHeader = std::make_unique<TDataMatrixHeader>(dmNone);
-    FStatus.Error = false;
-    FStatus.isDossard = true;
-    FStatus.dossardData.dossard = work.left(CODE_BARRE_LENGTH);
+    // The code is its first ten characters, all digits; what follows is
+    // ignored unless it is one more digit: a longer number is another code,
+    // whose first ten digits would be some other bib.
+    const QString code = work.left(CODE_BARRE_LENGTH);
+    const auto chiffre = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const bool bDossard = !code.isEmpty() && std::all_of(code.begin(), code.end(), chiffre) &&
+                          !(work.size() > CODE_BARRE_LENGTH && chiffre(work.at(CODE_BARRE_LENGTH)));
+    FStatus.Error = !bDossard;
+    FStatus.isDossard = bDossard;
+    FStatus.dossardData.dossard = bDossard ? code : QString();
     FDataMatrix = scanned;
 }
 

@@ -38,7 +38,8 @@ class TDataMatrix {
 public:
     explicit TDataMatrix(TDMType type);
 
-    // Decodes a scan: blanks are dropped and the first ten characters are the bib.
+    // Decodes a scan: blanks are dropped and the first ten characters are the
+    // bib when they are digits and no further digit follows; otherwise Error.
     void CheckDataMatrix(const QString &scanned);
 
     const recDataMatrix &DMInfo() const { return FStatus; }

@@ -4,14 +4,21 @@
 
 namespace {
 
-int defaultAnswer(const QList<TButtonInfo> &buttons)
+const TButtonInfo *safeButtonOf(const QList<TButtonInfo> &buttons)
 {
     for (TMsgDlgBtn pref : {mbCancel, mbNo, mbOK}) {
         for (const TButtonInfo &b : buttons)
             if (b.MsgDlgBtn == pref)
-                return modalResultOf(pref);
+                return &b;
     }
-    return buttons.isEmpty() ? mrOk : modalResultOf(buttons.first().MsgDlgBtn);
+    return buttons.isEmpty() ? nullptr : &buttons.first();
+}
+
+// Without a window the safe answer, whatever the button marked.
+int defaultAnswer(const QList<TButtonInfo> &buttons)
+{
+    const TButtonInfo *safe = safeButtonOf(buttons);
+    return safe ? modalResultOf(safe->MsgDlgBtn) : mrOk;
 }
 
 class TConsoleDialogService : public IDialogService {
@@ -33,6 +40,15 @@ enumPerimetreAction igPerimetreAction = pi_courante;
 TButtonInfo ButtonInfo(TMsgDlgBtn kind, const QString &caption)
 {
     return TButtonInfo{kind, caption};
+}
+
+TMsgDlgBtn defaultButtonOf(const QList<TButtonInfo> &buttons)
+{
+    for (const TButtonInfo &b : buttons)
+        if (b.isDefault)
+            return b.MsgDlgBtn;
+    const TButtonInfo *safe = safeButtonOf(buttons);
+    return safe ? safe->MsgDlgBtn : mbOK;
 }
 
 int modalResultOf(TMsgDlgBtn kind)
@@ -139,11 +155,7 @@ void ShowError(const QString &message)
 int TScriptedDialogService::messageDlg(const QString &message, TMsgDlgType, const QList<TButtonInfo> &buttons)
 {
     messages.append(message);
-    int marked = -1;
-    for (const TButtonInfo &b : buttons)
-        if (b.isDefault)
-            marked = b.MsgDlgBtn;
-    defaultButtons.append(marked);
+    defaultButtons.append(defaultButtonOf(buttons));
     if (!answers.isEmpty())
         return answers.takeFirst();
     return defaultAnswer(buttons);

@@ -40,10 +40,14 @@ enum TModalResult {
 struct TButtonInfo {
     TMsgDlgBtn MsgDlgBtn = mbOK;
     QString Caption;
-    bool isDefault = false; // the button Enter presses; otherwise OK, Yes or Retry
+    bool isDefault = false; // the button Enter presses; otherwise the safe one (defaultButtonOf)
 };
 
 TButtonInfo ButtonInfo(TMsgDlgBtn kind, const QString &caption);
+// The button Enter presses: the one marked default, else the safe answer of
+// a question that marks none (Annuler, then Non, then OK), else the first.
+// A question that deletes or cancels thus never takes "Oui" by Enter.
+TMsgDlgBtn defaultButtonOf(const QList<TButtonInfo> &buttons);
 // The modal result a button kind answers.
 int modalResultOf(TMsgDlgBtn kind);
 // The standard French caption of a button kind.
@@ -90,7 +94,7 @@ class TScriptedDialogService : public IDialogService {
 public:
     QList<int> answers; // taken in order; when empty, the default answer
     QStringList messages;
-    QList<int> defaultButtons;             // per message, the kind marked default, -1 when none
+    QList<int> defaultButtons;             // per message, the kind Enter presses (defaultButtonOf)
     QList<enumPerimetreAction> perimetres; // scope answers, taken in order; when empty, the default
     QStringList perimetreQuestions;        // each scope question's two choices joined by " / "
     int messageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons) override;

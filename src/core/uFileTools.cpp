@@ -20,49 +20,6 @@ constexpr unsigned RENAME_NO_REPLACE = 1u << 0;
 #endif
 } // namespace
 
-QString systemErrorText(int errnum)
-{
-    switch (errnum) {
-    case 0:
-        return QStringLiteral("aucune erreur");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("accès refusé (droits insuffisants)");
-    case ENOENT:
-        return QStringLiteral("fichier ou dossier introuvable");
-    case ENOTDIR:
-        return QStringLiteral("un élément du chemin n'est pas un dossier");
-    case EISDIR:
-        return QStringLiteral("c'est un dossier");
-    case EEXIST:
-        return QStringLiteral("le fichier existe déjà");
-    case EROFS:
-        return QStringLiteral("le support est en lecture seule");
-    case ENOSPC:
-        return QStringLiteral("plus de place sur le disque");
-    case EDQUOT:
-        return QStringLiteral("quota de disque dépassé");
-    case EIO:
-        return QStringLiteral("erreur d'entrée-sortie du disque");
-    case EBUSY:
-    case EAGAIN:
-        return QStringLiteral("ressource occupée");
-    case ENAMETOOLONG:
-        return QStringLiteral("chemin trop long");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("trop de fichiers ouverts");
-    case ENOLCK:
-        return QStringLiteral("verrouillage impossible");
-    case EXDEV:
-        return QStringLiteral("les deux fichiers ne sont pas sur le même disque");
-    case ELOOP:
-        return QStringLiteral("trop de liens symboliques dans le chemin");
-    default:
-        return QStringLiteral("erreur système n° %1").arg(errnum);
-    }
-}
-
 QFile::Permissions databaseCopyPermissions(const QString &databaseFile)
 {
     const QFile::Permissions limit = kProgramFileRights;
@@ -168,5 +125,28 @@ bool renameReplace(const QString &from, const QString &to, QString *error)
         return false;
     }
     syncFolder(QFileInfo(to).absolutePath());
+    return true;
+}
+
+bool readOutsideFile(const QString &fileName, qint64 maxBytes, QByteArray *data, QString *error)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Le fichier %1 ne peut pas être lu : %2")
+                     .arg(QDir::toNativeSeparators(fileName), systemErrorText(errno));
+        return false;
+    }
+    if (f.size() > maxBytes) {
+        const auto megaOctets = [](qint64 n) { return QString::number(double(n) / (1024 * 1024), 'f', 1); };
+        *error = QStringLiteral("Le fichier %1 est trop volumineux (%2 Mo, %3 Mo au plus) : il n'a pas été lu.")
+                     .arg(QDir::toNativeSeparators(fileName), megaOctets(f.size()), megaOctets(maxBytes));
+        return false;
+    }
+    *data = f.read(maxBytes + 1);
+    if (f.error() != QFileDevice::NoError || data->size() > maxBytes) {
+        *error =
+            QStringLiteral("Le fichier %1 ne peut pas être lu jusqu'au bout.").arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
     return true;
 }

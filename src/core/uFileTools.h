@@ -3,11 +3,10 @@
 // copies created exclusively with limited rights and flushed to the disk,
 // renames that never replace by surprise, and system errors in French.
 
+#include "platform/SaveFile.h"
+
 #include <QFile>
 #include <QString>
-
-// The French text of a system error number (errno).
-QString systemErrorText(int errnum);
 
 // The rights of a copy of a database file: the file's own, never wider than
 // read-write for the owner and read for the group (0640); 0600 when the file
@@ -18,6 +17,11 @@ QFile::Permissions databaseCopyPermissions(const QString &databaseFile);
 // two copies never share a name), created with `permissions` and flushed to
 // the disk. A failed copy leaves nothing behind. False with a French *error.
 bool copyToNewFile(const QString &source, const QString &target, QFile::Permissions permissions, QString *error);
+
+// Reads whole a file that came from outside when it is at most maxBytes, the
+// most its kind can need; a larger one is not read. False with a French
+// *error naming the file ("trop volumineux", "illisible").
+bool readOutsideFile(const QString &fileName, qint64 maxBytes, QByteArray *data, QString *error);
 
 // Writes the content of a file, and the entries of a folder, to the disk.
 bool syncFile(const QString &path);

@@ -1,6 +1,7 @@
 #include "core/uNetworkTools.h"
 
 #include "core/uTools.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -8,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QSslConfiguration>
 
 #include <quazip/quazip.h>
@@ -89,9 +89,9 @@ bool DownloadFile(const QString &url, const QString &fileName, bool bZip, const 
                  .arg(url, failed ? error : QStringLiteral("HTTP %1").arg(status)));
 
     const QString target = folder + name;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit())
-        fail(QStringLiteral("Impossible d'écrire le fichier %1.").arg(target));
+    QString writeError;
+    if (!saveFile(target, body, &writeError))
+        fail(writeError);
     if (bZip)
         extractZipArchive(target, folder);
     if (progress)
@@ -122,9 +122,9 @@ QStringList extractZipArchive(const QString &zipFile, const QString &folder)
             fail(QStringLiteral("Entrée illisible dans l'archive : %1").arg(entry));
         const QByteArray data = in.readAll();
         in.close();
-        QSaveFile out(dest);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-            fail(QStringLiteral("Impossible d'écrire le fichier %1.").arg(dest));
+        QString error;
+        if (!saveFile(dest, data, &error))
+            fail(error);
         written << dest;
     }
     zip.close();

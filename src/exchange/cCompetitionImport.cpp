@@ -4,18 +4,17 @@
 #include "core/aCommon.h"
 #include "core/aSatellite.h"
 #include "core/uDialogService.h"
+#include "core/uFileTools.h"
 #include "core/uTools.h"
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
-#include "platform/FileRights.h"
 #include "platform/TIniFile.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 
 #include <QFile>
 #include <QMap>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -97,13 +96,14 @@ bool TCompetitionImport::import(const QString &fileName, QStringList &feedback)
                     QStringLiteral(" compétitions/épreuves")
              << QStringLiteral(" ") << QStringLiteral("Fichier d'import : ") + fileName << QStringLiteral(" ");
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        feedback << QStringLiteral("ERREUR : Le fichier ne peut pas être lu : ") + file.errorString()
-                 << QStringLiteral(" ");
+    // a line per competition and event: a megabyte is far more than any championship holds
+    QByteArray data;
+    QString readError;
+    if (!readOutsideFile(fileName, 1024 * 1024, &data, &readError)) {
+        feedback << QStringLiteral("ERREUR : ") + readError << QStringLiteral(" ");
         return false;
     }
-    QStringList lines = fromWindows1252(file.readAll()).split(QLatin1Char('\n'));
+    QStringList lines = fromWindows1252(data).split(QLatin1Char('\n'));
     for (QString &l : lines)
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
@@ -222,11 +222,8 @@ bool TCompetitionImport::writeTemplate(const QString &fileName, QString *error, 
                     QString::number(v.minima.national);
         text += QStringLiteral("\r\n");
     }
-    QSaveFile f(name);
-    if (!openWithProgramRights(f) || f.write(toWindows1252(text)) < 0 || !f.commit()) {
-        *error = f.errorString();
+    if (!saveFile(name, toWindows1252(text), error))
         return false;
-    }
     if (written)
         *written = name;
     return true;

@@ -10,12 +10,11 @@
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDialogService.h"
+#include "core/uFileTools.h"
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
 #include "model/uEleves.h"
-#include "platform/FileRights.h"
 
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -36,7 +35,7 @@ QString xmlText(const QString &s)
 
 class TWriter {
 public:
-    explicit TWriter(QIODevice *device) : w(device) { w.setAutoFormatting(true); }
+    explicit TWriter(QByteArray *document) : w(document) { w.setAutoFormatting(true); }
     void child(const QString &name, const QString &value) { w.writeTextElement(name, xmlText(value)); }
     void child(const QString &name, int value) { w.writeTextElement(name, QString::number(value)); }
     QXmlStreamWriter w;
@@ -85,13 +84,9 @@ bool TSatelliteResultatsExportXML::writeFile(const QString &fileName, QString *e
 {
     const QString structure = igCurrentChampionnat.data.structure.numec;
     const int championnat = igCurrentChampionnat.data.identifiant;
-    QSaveFile file(fileName);
-    if (!openWithProgramRights(file)) {
-        *error = file.errorString();
-        return false;
-    }
+    QByteArray document;
     try {
-        TWriter x(&file);
+        TWriter x(&document);
         QXmlStreamWriter &w = x.w;
         w.writeStartDocument();
         w.writeStartElement(QStringLiteral("SATELLITE"));
@@ -239,16 +234,9 @@ bool TSatelliteResultatsExportXML::writeFile(const QString &fileName, QString *e
 
         w.writeEndElement();
         w.writeEndDocument();
-        if (w.hasError())
-            throw std::runtime_error(file.errorString().toStdString());
     } catch (const std::exception &e) {
-        file.cancelWriting();
         *error = sqlErrorText(e);
         return false;
     }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return saveFile(fileName, document, error);
 }

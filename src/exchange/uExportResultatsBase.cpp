@@ -4,7 +4,9 @@
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
+#include "core/uDebugLog.h"
 #include "core/uDisplayValueTools.h"
+#include "core/uFileTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
@@ -16,7 +18,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -306,15 +307,13 @@ QString exportResultatsSaveToFile(const QString &sLabel, const QString &sJson)
     const QString fileName = folder + DatetimeToYYYYMMDDHHmmss(TDateTime::fromDateTime(appClock().currentDateTime())) +
                              QLatin1Char('_') + exportResultatsLabelFichier(sLabel) +
                              QStringLiteral("_getJSonExportResultats.txt");
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     QString line = sJson;
     line.remove(QLatin1Char('\r'));
     line.remove(QLatin1Char('\n'));
-    f.write(toWindows1252(line) + "\r\n");
-    if (!f.commit())
+    QString error;
+    if (!saveFile(fileName, toWindows1252(line) + "\r\n", QFile::ReadOwner | QFile::WriteOwner, &error)) {
+        logIgnoredError(QStringLiteral("exportResultatsSaveToFile"), error);
         return {};
+    }
     return fileName;
 }

@@ -524,7 +524,10 @@ bool ImportEleves(const TParamThread &param, bool bShowEndMessage, const TImport
     } else {
         if (window.refill)
             window.refill();
-        if (bShowEndMessage)
+        if (bShowEndMessage && cancelled)
+            ShowMessage(QStringLiteral("Import annulé après ") + executionTime +
+                        QStringLiteral(" : les élèves déjà reçus sont conservés."));
+        else if (bShowEndMessage)
             ShowMessage(QStringLiteral("Import terminé en : ") + executionTime);
     }
     return !cancelled;

@@ -113,5 +113,6 @@ struct TImportElevesWindow {
 // most every 100 ms), the window disabled, the worker; then the students
 // without a gender and the refused rows in the memo viewer, and either
 // FGlobalErrorText after a failure or, when asked, "Import terminé en : "
-// and the time used. True unless the user cancelled.
+// and the time used ("Import annulé après " when the user cancelled). True
+// unless the user cancelled.
 bool ImportEleves(const TParamThread &param, bool bShowEndMessage, const TImportElevesWindow &window = {});

@@ -1,11 +1,10 @@
 #include "exchange/uSpreadsheetXml.h"
 
 #include "core/uDialogService.h"
+#include "core/uFileTools.h"
 #include "core/uTools.h"
-#include "platform/FileRights.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 QString spreadsheetXmlEscaped(const QString &text)
@@ -103,10 +102,9 @@ bool exportSpreadsheetXml(const QByteArray &data, const QString &sProposedName,
     const QString fileName = askFile ? askFile(proposed) : QString();
     if (fileName.isEmpty())
         return false;
-    QSaveFile file(fileName);
-    if (!openWithProgramRights(file) || file.write(data) < 0 || !file.commit()) {
-        ShowError(QStringLiteral("Impossible d'écrire le fichier ") + QDir::toNativeSeparators(fileName) +
-                  QStringLiteral(" : ") + file.errorString());
+    QString error;
+    if (!saveFile(fileName, data, &error)) {
+        ShowError(error);
         return false;
     }
     ShowMessage(QStringLiteral("Export terminé"));

@@ -2,6 +2,7 @@
 
 #include "platform/FbEngineWait.h"
 #include "platform/FbIcuLookup.h"
+#include "platform/SaveFile.h"
 #include "platform/TSignalQuit.h"
 
 #include <QDate>
@@ -150,9 +151,10 @@ void writeIfDifferent(const QString &file, const QByteArray &content)
     if (f.open(QIODevice::ReadOnly) && f.readAll() == content)
         return;
     f.close();
-    QFile out(file);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        out.write(content);
+    // replaced whole: another process starting at the same time never reads half a file
+    QString error;
+    if (!saveFile(file, content, &error))
+        qWarning().noquote() << error;
 }
 
 std::once_flag gEnvOnce;

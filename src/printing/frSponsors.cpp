@@ -4,6 +4,7 @@
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
+#include "platform/SaveFile.h"
 #include "printing/uSponsors.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,13 +31,10 @@ bool copyLogo(const QString &source, const QString &destination)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError || out.write(bytes) != bytes.size())
+    if (in.error() != QFileDevice::NoError)
         return false;
-    return out.commit();
+    return saveFile(destination, bytes, nullptr);
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "printing/uImageTools.h"
 
+#include "platform/SaveFile.h"
+
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -57,12 +59,11 @@ bool resizeImageAs(const QString &source, const QString &destination, int larges
     const double scale = double(largest) / longer;
     const QImage scaled = img.scaled(roundHalfEven(img.width() * scale), roundHalfEven(img.height() * scale),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
+    QBuffer image;
+    image.open(QIODevice::WriteOnly);
+    if (!scaled.save(&image, format))
         return false;
-    if (!scaled.save(&out, format))
-        return false;
-    return out.commit();
+    return saveFile(destination, image.data(), nullptr);
 }
 
 } // namespace

@@ -6,15 +6,15 @@
 #include "core/aParametres.h"
 #include "core/uClock.h"
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
+#include "core/uFileTools.h"
 #include "core/uTools.h"
-#include "platform/FileRights.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -211,11 +211,9 @@ QString TCotationsManager::createAndExportJson()
     QString fileName = GetCommonAppDataDirectoryTempFiles() +
                        appClock().currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
                        QStringLiteral("_cotations.json");
-    QSaveFile f(fileName);
-    if (!openWithProgramRights(f) || f.write(json.toUtf8()) < 0 || !f.commit()) {
-        MessageDlg(QStringLiteral("Impossible d'enregistrer le fichier ") + fileName + QStringLiteral(" :\r\n") +
-                       f.errorString(),
-                   mtError, {mbOK});
+    QString error;
+    if (!saveFile(fileName, json.toUtf8(), &error)) {
+        MessageDlg(error, mtError, {mbOK});
         return {};
     }
     return fileName;
@@ -223,10 +221,16 @@ QString TCotationsManager::createAndExportJson()
 
 void TCotationsManager::updateFromJsonFile(const QString &fileName)
 {
-    QFile f(fileName);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!QFile::exists(fileName))
         return;
-    updateFromJson(QString::fromUtf8(f.readAll()));
+    // the points tables of every sport fill a few hundred kilobytes
+    QByteArray json;
+    QString error;
+    if (!readOutsideFile(fileName, 8 * 1024 * 1024, &json, &error)) {
+        logIgnoredError(QStringLiteral("updateFromJsonFile"), error);
+        return;
+    }
+    updateFromJson(QString::fromUtf8(json));
 }
 
 void TCotationsManager::updateFromJson(const QString &text)

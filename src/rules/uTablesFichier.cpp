@@ -1,6 +1,7 @@
 #include "rules/uTablesFichier.h"
 
 #include "core/uDebugLog.h"
+#include "core/uFileTools.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -18,11 +19,15 @@ TTablesTexte refusTablesFichier(const QString &sFichier, const QString &sTitre, 
 
 TTablesTexte lireTablesFichier(const QString &sFichier, const QStringList &champsConnus, const QString &sTitre)
 {
-    QFile file(sFichier);
-    if (!file.open(QIODevice::ReadOnly))
+    // a sport's tables fill a few tens of kilobytes
+    QByteArray data;
+    QString readError;
+    if (!QFile::exists(sFichier))
         return refusTablesFichier(sFichier, sTitre, QStringLiteral("fichier absent ou illisible"));
+    if (!readOutsideFile(sFichier, 4 * 1024 * 1024, &data, &readError))
+        return refusTablesFichier(sFichier, sTitre, readError);
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(file.readAll());
+    const QString text = decoder(data);
     if (decoder.hasError())
         return refusTablesFichier(sFichier, sTitre, QStringLiteral("texte qui n'est pas en UTF-8"));
 

@@ -2,16 +2,15 @@
 
 #include "core/uDateTools.h"
 #include "core/uDialogService.h"
+#include "core/uFileTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
-#include "platform/FileRights.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -31,15 +30,12 @@ QPlainTextEdit *addMemoTab(QTabWidget *pages, QWidget *&tab, const QString &name
     return memo;
 }
 
-bool writeLines(const QString &fileName, const QStringList &lines)
+bool writeLines(const QString &fileName, const QStringList &lines, QString *error)
 {
-    QSaveFile file(fileName);
-    if (!openWithProgramRights(file, QIODevice::WriteOnly | QIODevice::Text))
-        return false;
     QByteArray data;
     for (const QString &l : lines)
         data += l.toUtf8() + '\n';
-    return file.write(data) == data.size() && file.commit();
+    return saveFile(fileName, data, error);
 }
 
 } // namespace
@@ -101,9 +97,10 @@ QString TFormDisplayMemo::proposedSaveFileName() const
 
 bool TFormDisplayMemo::saveCurrentLinesTo(const QString &fileName)
 {
-    if (writeLines(fileName, currentLines()))
+    QString error;
+    if (writeLines(fileName, currentLines(), &error))
         return true;
-    ShowError(QStringLiteral("Impossible d'écrire le fichier ") + fileName + QStringLiteral(" !"));
+    ShowError(error);
     return false;
 }
 

@@ -99,16 +99,7 @@ QMessageBox *createMessageDlg(const QString &message, TMsgDlgType type, const QL
         button->setProperty(KIND_PROPERTY, int(b.MsgDlgBtn));
     }
 
-    QPushButton *chosen = nullptr;
-    for (const TButtonInfo &b : shown)
-        if (b.isDefault && !chosen)
-            chosen = qobject_cast<QPushButton *>(FindDialogButton(dlg, b.MsgDlgBtn));
-    for (TMsgDlgBtn kind : {mbOK, mbYes, mbRetry}) {
-        if (chosen)
-            break;
-        chosen = qobject_cast<QPushButton *>(FindDialogButton(dlg, kind));
-    }
-    if (chosen)
+    if (auto *chosen = qobject_cast<QPushButton *>(FindDialogButton(dlg, defaultButtonOf(shown))))
         dlg->setDefaultButton(chosen);
     for (TMsgDlgBtn kind : {mbCancel, mbNo, mbOK}) {
         if (QAbstractButton *b = FindDialogButton(dlg, kind)) {

@@ -1,6 +1,8 @@
-// Every question whose "Oui" deletes or overwrites data defaults to "Non":
-// two presses of Enter must never delete anything. The questions are read
-// from the sources, so that a new one is held to the rule too.
+// Every question whose "Oui" deletes, empties, cancels or overwrites data
+// defaults to "Non": two presses of Enter must never delete anything. The
+// questions are read from the sources, so that a new one is held to the rule
+// too; a question that marks no default gets the dialog service's, the safe one.
+#include "core/uDialogService.h"
 #include "core/uTools.h"
 
 #include <QDirIterator>
@@ -26,9 +28,37 @@ QString callAfter(const QString &text, qsizetype from)
     return text.mid(call, text.indexOf(QLatin1Char(';'), call) - call);
 }
 
+// The button Enter presses in the call, as the dialog service chooses it.
+TMsgDlgBtn enterOf(const QString &call)
+{
+    static const QRegularExpression buttons(
+        QStringLiteral("\\{(mb\\w+(?:\\s*,\\s*mb\\w+)*)\\}\\s*(?:,\\s*(mb\\w+))?\\s*\\)"));
+    static const QList<QPair<QString, TMsgDlgBtn>> kinds{{QStringLiteral("mbYes"), mbYes},
+                                                         {QStringLiteral("mbNo"), mbNo},
+                                                         {QStringLiteral("mbOK"), mbOK},
+                                                         {QStringLiteral("mbCancel"), mbCancel}};
+    const auto kindOf = [](const QString &name) {
+        for (const auto &[n, k] : kinds)
+            if (n == name)
+                return k;
+        return mbHelp;
+    };
+    const QRegularExpressionMatch m = buttons.match(call.simplified());
+    if (!m.hasMatch())
+        return mbHelp;
+    QList<TButtonInfo> infos;
+    for (const QString &name : m.captured(1).split(QLatin1Char(','))) {
+        TButtonInfo b = ButtonInfo(kindOf(name.trimmed()), QString());
+        b.isDefault = b.MsgDlgBtn == kindOf(m.captured(2));
+        infos << b;
+    }
+    return defaultButtonOf(infos);
+}
+
 bool defaultsToNo(const QString &call)
 {
-    return call.simplified().contains(QStringLiteral("{mbYes, mbNo}, mbNo)"));
+    const TMsgDlgBtn enter = enterOf(call);
+    return enter == mbNo || enter == mbCancel;
 }
 
 TEST(DestructiveQuestions, DefaultToNo)
@@ -52,6 +82,9 @@ TEST(DestructiveQuestions, DefaultToNo)
         {"src/ui/fImport.cpp", "L'import remplacera toutes les données en local."},
         {"src/ui/fMain.cpp", "Cette action supprimera toutes les données de la base de données"},
         {"src/core/aPurgeDatabase.cpp", "Confirmez-vous la sauvegarde puis la suppression des données ?"},
+        {"src/sports/swimming/fNatationPromotionnelInput.cpp", "Vider les séries/lignes du tour affiché ?"},
+        {"src/sports/mountainbike/fVttEquipeInput.cpp", "Souhaitez-vous annuler TOUS les ordres de passage ?"},
+        {"src/sports/mountainbike/fVttIndividuelInput.cpp", "Souhaitez-vous annuler TOUS les ordres de passage ?"},
     };
     for (const auto &q : questions) {
         SCOPED_TRACE(q.words);
@@ -66,7 +99,8 @@ TEST(DestructiveQuestions, DefaultToNo)
     }
 
     // and any other yes/no question that speaks of deleting, emptying or replacing
-    static const QRegularExpression destructive(QStringLiteral("suppr|VIDE|remplacer|écraser|effacer"));
+    static const QRegularExpression destructive(
+        QStringLiteral("suppr|VIDE|[Vv]ider|remplacer|écraser|effacer|annuler"));
     QDirIterator files(GetSourceTreeDirectory() + QStringLiteral("src"), {QStringLiteral("*.cpp")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {

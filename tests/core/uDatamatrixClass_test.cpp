@@ -26,7 +26,6 @@ TEST(BibCode, ScannedCodesReadAsBibs)
         {"0000000042\r\n", "0000000042"},
         {"\t00000 00042", "0000000042"},
         {"42", "42"},
-        {"", ""},
     };
     for (const auto &c : cases) {
         TDataMatrix dm(dmNone);
@@ -42,6 +41,20 @@ TEST(BibCode, ScannedCodesReadAsBibs)
     TDataMatrix dm(dmDossard);
     dm.CheckDataMatrix(EncodeDossardBarCode(QString(), 1234));
     EXPECT_EQ(dm.DataMatrix().toInt(), 1234);
+}
+
+// A scan that is not a bib is refused, never read as some other bib: a number
+// longer than the code ("00000003001extra" would be bib 300), letters inside
+// the code, nothing at all.
+TEST(BibCode, ScansThatAreNoBibAreRefused)
+{
+    for (const char *scan : {"00000003001extra", "000000000420", "0000 000 0421", "4X2", "ABCD", "", " \t"}) {
+        TDataMatrix dm(dmNone);
+        dm.CheckDataMatrix(QString::fromLatin1(scan));
+        EXPECT_TRUE(dm.DMInfo().Error) << scan;
+        EXPECT_FALSE(dm.DMInfo().isDossard) << scan;
+        EXPECT_EQ(dm.DataMatrix(), QString::fromLatin1(scan)) << "the text as received";
+    }
 }
 
 TEST(BibCode, Header)

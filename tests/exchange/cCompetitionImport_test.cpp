@@ -4,6 +4,8 @@
 #include "exchange/uFileChoice.h"
 #include "platform/TIniFile.h"
 #include "rules/uEpreuvesParametres.h"
+#include "support/DiskFull.h"
+#include "support/Fuzz.h"
 #include "support/InscriptionsFixture.h"
 #include "support/TestHelpers.h"
 
@@ -204,6 +206,64 @@ TEST(CompetitionImportSplit, QuotedFieldsKeepTheirSeparators)
     EXPECT_EQ(TCompetitionImport::splitLine(QStringLiteral("a;\"b;c\";\"d\"\"e\";")),
               (QStringList{QStringLiteral("a"), QStringLiteral("b;c"), QStringLiteral("d\"e"), QString()}));
     EXPECT_EQ(TCompetitionImport::splitLine(QString()), QStringList{QString()});
+}
+
+TEST_F(CompetitionImportTest, TemplateOnAFullDiskKeepsTheOldFile)
+{
+    kind(cs_NatationElite);
+    QDir().mkpath(folder());
+    const QString file = QDir(folder()).filePath(QStringLiteral("modele.csv"));
+    ASSERT_TRUE(writeOldFile(file));
+    fileChoice().save = [&](const QString &, const QString &, const QString &) { return file; };
+    TDiskFillsAfter disk(20);
+    TCompetitionImport::generateEmptyFile();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.front().startsWith(QStringLiteral("Le fichier modèle ne peut pas être écrit : ") +
+                                                    diskFullMessage(file, 20)))
+        << dialogs.messages.front().toStdString();
+    EXPECT_EQ(fileBytes(file), kAncienFichier);
+}
+
+TEST_F(CompetitionImportTest, AFileFarLargerThanAChampionshipsIsNotRead)
+{
+    kind(cs_NatationElite);
+    const QString file = write(kHeader6 + "\r\n");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(1) << 30)); // sparse
+    }
+    QStringList feedback;
+    EXPECT_FALSE(TCompetitionImport::import(file, feedback));
+    EXPECT_TRUE(feedback.contains(
+        QStringLiteral("ERREUR : Le fichier %1 est trop volumineux (1024.0 Mo, 1.0 Mo au plus) : il n'a pas été lu.")
+            .arg(QDir::toNativeSeparators(file))))
+        << feedback.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+// Hostile variants of a valid file: each gets its report, and no value lands
+// anywhere but on the championship's two competition-event pairs.
+TEST_F(CompetitionImportTest, FuzzedFilesOnlyWriteKnownPairs)
+{
+    kind(cs_NatationElite);
+    const QByteArray valid =
+        kHeader6 + "\r\n100 NL;Nage libre;5012;6000;5500;5100\r\n\"Relais; mixte\";4x50;20000;21000;20500;20100\r\n";
+    TFuzz fuzz(valid, {{"5012", TFuzz::huge(40)},
+                       {"6000", "-6000"},
+                       {"Nage libre", TFuzz::huge(100000, 'x')},
+                       {"\r\n", "\r"},
+                       {";4x50;", ";4x50;;;;;;;;"}});
+    for (int i = 0; i < 150; ++i) {
+        const TFuzz::TVariant v = fuzz.next();
+        SCOPED_TRACE(QStringLiteral("variante %1 : ").arg(i).toStdString() + v.describe().toStdString());
+        QStringList feedback;
+        TCompetitionImport::import(write(v.data), feedback);
+        EXPECT_FALSE(feedback.isEmpty());
+        for (const QString &row : stored())
+            EXPECT_TRUE(row.startsWith(QStringLiteral("1|11|")) || row.startsWith(QStringLiteral("2|12|")))
+                << row.toStdString();
+    }
 }
 
 } // namespace

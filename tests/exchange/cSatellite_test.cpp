@@ -11,6 +11,7 @@
 #include "exchange/cSatelliteImport.h"
 #include "exchange/uFileChoice.h"
 #include "platform/FileRights.h"
+#include "support/DiskFull.h"
 #include "support/Fuzz.h"
 #include "support/InscriptionsFixture.h"
 #include "support/TestHelpers.h"
@@ -478,6 +479,24 @@ TEST_F(SatelliteTest, BackupEvenWhenTheChoiceIsCancelledAndNoPartialFile)
     EXPECT_FALSE(isXmlElementName(QStringLiteral("A B")));
     EXPECT_FALSE(isXmlElementName(QStringLiteral("xmlA")));
     EXPECT_TRUE(isXmlElementName(QStringLiteral("NOMBRE_COULOIRS")));
+}
+
+// The export to a disk that fills: the old file stays, the message says why
+// in French (never "Unknown error").
+TEST_F(SatelliteTest, ExportToAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    const QString file = QDir(echange()).filePath(QStringLiteral("resultats.xml"));
+    ASSERT_TRUE(writeOldFile(file));
+    fileChoice().save = [&](const QString &, const QString &, const QString &) { return file; };
+    TDiskFillsAfter disk(100);
+    EXPECT_FALSE(TSatelliteResultatsExportXML::generate());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.front().startsWith(
+        QStringLiteral("Erreur pendant l'export des résultats pour le poste CENTRAL !\r\n") +
+        diskFullMessage(file, 100)))
+        << dialogs.messages.front().toStdString();
+    EXPECT_FALSE(dialogs.messages.front().contains(QStringLiteral("Unknown")));
+    EXPECT_EQ(fileBytes(file), kAncienFichier);
 }
 
 } // namespace

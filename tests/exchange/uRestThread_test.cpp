@@ -311,9 +311,11 @@ TEST_F(ImportTest, CancelDuringThePageKeepsThePagesWritten)
     EXPECT_EQ(memo,
               QStringList{
                   QStringLiteral("eleve_sans_genre:%1:Elève sans genre :S1E000001 - Lefèvre Zoé").arg(sansGenre(600))});
+    // said cancelled, never "terminé"
     ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" / ");
-    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Import terminé en : 00:00:")))
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Import annulé après 00:00:")))
         << dialogs.messages.last();
+    EXPECT_TRUE(dialogs.messages.last().endsWith(QStringLiteral(" : les élèves déjà reçus sont conservés.")));
 }
 
 TEST_F(ImportTest, APageIsTriedThreeTimes)

@@ -225,8 +225,8 @@ TEST_F(CotationsTest, ExportThatCannotBeWrittenLeavesNoFile)
     TCotationsManager m;
     EXPECT_TRUE(m.createAndExportJson().isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Impossible d'enregistrer le fichier ") + target))
-        << dialogs.messages.first();
+    EXPECT_EQ(dialogs.messages.first(),
+              QStringLiteral("Impossible d'écrire le fichier %1 : un dossier porte ce nom").arg(target));
     EXPECT_TRUE(QFileInfo(target).isDir());
     EXPECT_FALSE(QDir(GetCommonAppDataDirectoryTempFiles()).entryList(QDir::Files).join(' ').contains("143100"));
     QDir(target).removeRecursively();

@@ -71,7 +71,7 @@ TEST(MessageDlg, EscapeAndDefaultFollowTheKinds)
     EXPECT_EQ(dlg->text(), question);
     EXPECT_EQ(dlg->icon(), QMessageBox::Question);
     EXPECT_EQ(dlg->escapeButton(), FindDialogButton(dlg.get(), mbCancel));
-    EXPECT_EQ(static_cast<QAbstractButton *>(dlg->defaultButton()), FindDialogButton(dlg.get(), mbYes));
+    EXPECT_EQ(static_cast<QAbstractButton *>(dlg->defaultButton()), FindDialogButton(dlg.get(), mbCancel));
     EXPECT_EQ(FindDialogButton(dlg.get(), mbOK), nullptr);
     EXPECT_EQ(FindDialogButton(nullptr, mbOK), nullptr);
     EXPECT_EQ(modalResultOfDialog(dlg.get()), mrCancel); // not answered
@@ -92,6 +92,33 @@ TEST(MessageDlg, QuestionThatEmptiesDataDefaultsToNo)
     for (const auto &[defaultButton, expected] : {std::pair{mbNo, mrNo}, std::pair{mbYes, mrYes}}) {
         whenDialogShown([](QMessageBox *box) { box->defaultButton()->click(); });
         EXPECT_EQ(MessageDlg(QStringLiteral("Vider la base ?"), mtWarning, {mbYes, mbNo}, defaultButton), expected);
+    }
+    setDialogService(nullptr);
+}
+
+// Enter on a question that marks no default gives the safe answer, never "Oui".
+TEST(MessageDlg, AQuestionWithoutDefaultTakesTheSafeAnswer)
+{
+    const struct {
+        QList<TMsgDlgBtn> buttons;
+        TMsgDlgBtn marked; // mbHelp: none marked
+        TMsgDlgBtn enter;
+    } cases[] = {
+        {{mbYes, mbNo}, mbHelp, mbNo},
+        {{mbYes, mbNo, mbCancel}, mbHelp, mbCancel},
+        {{mbOK, mbCancel}, mbHelp, mbCancel},
+        {{mbRetry, mbCancel}, mbHelp, mbCancel},
+        {{mbOK}, mbHelp, mbOK},
+        {{mbYes, mbNo}, mbYes, mbYes}, // a default the caller chose stands
+    };
+    TMessageDlgService service;
+    setDialogService(&service);
+    for (const auto &c : cases) {
+        whenDialogShown([](QMessageBox *box) { box->defaultButton()->click(); });
+        const int answer = c.marked == mbHelp
+                               ? MessageDlg(QStringLiteral("Vider ?"), mtConfirmation, c.buttons)
+                               : MessageDlg(QStringLiteral("Vider ?"), mtConfirmation, c.buttons, c.marked);
+        EXPECT_EQ(answer, modalResultOf(c.enter)) << int(c.enter);
     }
     setDialogService(nullptr);
 }

@@ -1,14 +1,14 @@
 #include "printing/engine/ReportPrepared.h"
 
-#include "platform/FileRights.h"
+#include "platform/SaveFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -140,14 +140,10 @@ void paintPreparedReport(QPagedPaintDevice &device, const TPreparedReport &repor
 
 bool exportPreparedReportToPdf(const TPreparedReport &report, const QString &fileName, QString *error)
 {
-    QSaveFile file(fileName);
-    if (!openWithProgramRights(file)) {
-        if (error)
-            *error = QStringLiteral("Impossible d'écrire le fichier %1 :\r\n%2").arg(fileName, file.errorString());
-        return false;
-    }
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&document);
         writer.setResolution(600);
         writer.setCreator(QStringLiteral("Arenov"));
         writer.setTitle(QFileInfo(fileName).completeBaseName());
@@ -158,12 +154,7 @@ bool exportPreparedReportToPdf(const TPreparedReport &report, const QString &fil
             paintPreparedReport(writer, report);
         }
     }
-    if (!file.commit()) {
-        if (error)
-            *error = QStringLiteral("Impossible d'écrire le fichier %1 :\r\n%2").arg(fileName, file.errorString());
-        return false;
-    }
-    return true;
+    return saveFile(fileName, document.data(), error);
 }
 
 QImage renderPreparedPage(const TPreparedReport &report, int pageIndex, double dpi)

@@ -98,6 +98,7 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
     auto *header = new QHBoxLayout;
     lblAffectation = new QLabel(this);
     LblType = new QLabel(this);
+    lblAffectation->setTextFormat(Qt::PlainText);
     for (QLabel *l : {lblAffectation, LblType}) {
         QFont f = l->font();
         f.setBold(true);

@@ -70,6 +70,9 @@ TFrameEscaladePerformances::TFrameEscaladePerformances(QWidget *parent) : QFrame
     auto *PanelTop = new QHBoxLayout;
     lblG1 = new QLabel(this);
     lblG2 = new QLabel(this);
+    // students' names shown as typed, never as markup
+    for (QLabel *l : {lblG1, lblG2})
+        l->setTextFormat(Qt::PlainText);
     for (QLabel *l : {lblG1, lblG2}) {
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);

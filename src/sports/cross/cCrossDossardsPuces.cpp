@@ -4,15 +4,14 @@
 #include "core/uClock.h"
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
+#include "core/uFileTools.h"
 #include "core/uTools.h"
 #include "exchange/uFileChoice.h"
-#include "platform/FileRights.h"
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -41,11 +40,9 @@ bool dossardsPuces_Export(const TInscriptions &inscriptions, const TCompetitions
     if (fileName.isEmpty())
         return false;
     retientDossier(fileName);
-    QSaveFile file(fileName);
-    if (!openWithProgramRights(file) || file.write(dossardsPucesExportData(inscriptions, competitions)) < 0 ||
-        !file.commit()) {
-        ShowError(QStringLiteral("Impossible d'écrire le fichier ") + QDir::toNativeSeparators(fileName) +
-                  QStringLiteral(" : ") + file.errorString());
+    QString error;
+    if (!saveFile(fileName, dossardsPucesExportData(inscriptions, competitions), &error)) {
+        ShowError(error);
         return false;
     }
     return true;
@@ -68,7 +65,12 @@ bool dossardsPuces_Import(TInscriptions &inscriptions, const TCompetitions &comp
                       QStringLiteral(" : ") + file.errorString());
             return false;
         }
-        feedback = dossardsPucesImportData(file.readAll(), inscriptions, competitions);
+        const rCrossPucesImport r = dossardsPucesImport(file, fileName, inscriptions, competitions);
+        if (!r.refus.isEmpty()) {
+            ShowError(r.refus);
+            return false;
+        }
+        feedback = r.feedback;
         bLu = true;
     }
     if (!feedback.isEmpty())

@@ -29,6 +29,7 @@ TFormRaquetteActions::TFormRaquetteActions(QWidget *parent) : TFormBaseNoResize(
     setWindowTitle(QStringLiteral("<APP_NAME> - Raquettes"));
     auto *layout = new QVBoxLayout(this);
     LabelChampionnat = new QLabel(this);
+    LabelChampionnat->setTextFormat(Qt::PlainText);
     LabelChampionnat->setObjectName(QStringLiteral("LabelChampionnat"));
     layout->addWidget(LabelChampionnat);
     const auto groupe = [&](const QString &titre, QList<std::pair<QPushButton **, const char *>> boutons) {

@@ -72,6 +72,7 @@ TFormRaquettesBase::TFormRaquettesBase(QWidget *parent) : TFormListBaseTools(par
     auto *bandeau = new QHBoxLayout(Panel2);
     bandeau->setContentsMargins(0, 0, 0, 0);
     LabelChampionnat = new QLabel(Panel2);
+    LabelChampionnat->setTextFormat(Qt::PlainText);
     QFont f = LabelChampionnat->font();
     f.setBold(true);
     LabelChampionnat->setFont(f);

@@ -77,6 +77,9 @@ TFrameRaquettePerformances::TFrameRaquettePerformances(QWidget *parent) : QFrame
     auto *top = new QHBoxLayout(PanelTop);
     lblG1 = new QLabel(PanelTop);
     lblG2 = new QLabel(PanelTop);
+    // students' names shown as typed, never as markup
+    for (QLabel *l : {lblG1, lblG2})
+        l->setTextFormat(Qt::PlainText);
     for (QLabel *l : {lblG1, lblG2}) {
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);

@@ -3,9 +3,9 @@
 #include "core/uTools.h"
 #include "model/uAssociations.h"
 #include "model/uInscriptions.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamWriter>
 
@@ -107,10 +107,9 @@ rFFNexExport save(const QByteArray &document, const QDateTime &when, const QStri
 {
     rFFNexExport result;
     result.fileName = getFFNEXPath() + when.toString(QStringLiteral("yyyyMMdd_HHmm")) + suffix;
-    QSaveFile file(result.fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
-        result.error = QStringLiteral("Export FFNEX impossible : le fichier %1 n'a pas pu être écrit (%2) !")
-                           .arg(QDir::toNativeSeparators(result.fileName), file.errorString());
+    QString error;
+    if (!saveFile(result.fileName, document, &error)) {
+        result.error = QStringLiteral("Export FFNEX impossible : %1").arg(error);
         return result;
     }
     result.ok = true;

@@ -8,6 +8,8 @@
 #include "printing/engine/ReportEngine.h"
 #include "printing/engine/ReportPreview.h"
 
+#include "support/DiskFull.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
@@ -526,6 +528,14 @@ TEST_F(ReportEngineTest, APdfThatCannotBeWrittenIsAFrenchError)
             << error.toStdString();
     }
     EXPECT_FALSE(QFile::exists(FDir.filePath(QStringLiteral("absent/liste.pdf"))));
+    // a disk that fills while the document is written: the old file stays
+    const QString pdf = FDir.filePath(QStringLiteral("liste.pdf"));
+    ASSERT_TRUE(writeOldFile(pdf));
+    TDiskFillsAfter disk(256);
+    QString error;
+    EXPECT_FALSE(exportPreparedReportToPdf(report.preparedPages(), pdf, &error));
+    EXPECT_TRUE(error.startsWith(diskFullMessage(pdf, 256))) << error.toStdString();
+    EXPECT_EQ(fileBytes(pdf), kAncienFichier);
 }
 
 TEST_F(ReportEngineTest, ThePreviewIsANonModalSizeableFrenchWindowOverThePages)

@@ -107,6 +107,9 @@ TEST_F(EscaladeFramePerformancesTest, ABoulderTypedIsStoredForBothClimbersAndThe
     EXPECT_EQ(cell(0, COL_G1), QStringLiteral("Aucune"));
     EXPECT_TRUE(frame->lblG1->text().endsWith(QStringLiteral("\r\nDossard n°12")));
     EXPECT_TRUE(frame->lblG2->text().endsWith(QStringLiteral("\r\nAucun dossard")));
+    // a name is shown as typed: "<b>" is no markup
+    for (QLabel *label : {frame->lblG1, frame->lblG2})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
 
     ASSERT_TRUE(type(0, COL_G1, QStringLiteral("213")));
     EXPECT_EQ(cell(0, COL_G1), QStringLiteral("2 / 1 / 3"));

@@ -10,12 +10,15 @@
 #include "sports/cross/cCrossDossardsPuces.h"
 #include "sports/cross/cCrossExcel.h"
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
+#include "support/DiskFull.h"
 #include "support/InscriptionsFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -149,6 +152,70 @@ TEST_F(CrossFichiersCommandes, TheChipFileIsWrittenWhereChosenThenReadBackWithIt
     reponse.clear();
     EXPECT_FALSE(dossardsPuces_Import(*inscriptions, *competitions));
     EXPECT_EQ(feedback, (QStringList{CROSS_PUCES_FEEDBACK_PREFIX, "Aucun fichier d'import sélectionné ! "}));
+}
+
+// The disk fills part way (the trials' 8,192 of 84,973 bytes, here 100 of a
+// small championship's): neither export says it is done, the message names the
+// file and the cause, and the file already there is kept whole.
+TEST_F(CrossFichiersCommandes, ADiskThatFillsKeepsTheOldFileAndSaysSo)
+{
+    auto inscriptions = TInscriptions::createWithParams(S, CHAMPIONNAT, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                        INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
+    auto competitions = TCompetitions::CreateForChampionnat();
+    const std::pair<const char *, std::function<bool()>> exports[] = {
+        {"cross.xls", [&] { return exportCrossExcel(*inscriptions); }},
+        {"puces.csv", [&] { return dossardsPuces_Export(*inscriptions, *competitions); }},
+    };
+    for (const auto &[name, exporte] : exports) {
+        SCOPED_TRACE(name);
+        reponse = dir.filePath(QLatin1String(name));
+        ASSERT_TRUE(writeOldFile(reponse));
+        dialogs.messages.clear();
+        TDiskFillsAfter disk(100);
+        EXPECT_FALSE(exporte());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages.front().startsWith(diskFullMessage(reponse, 100)))
+            << dialogs.messages.front().toStdString();
+        EXPECT_EQ(fileBytes(reponse), kAncienFichier);
+    }
+}
+
+// A chip file without results, or far larger than a championship's, is
+// refused with its message: no feedback, no success.
+TEST_F(CrossFichiersCommandes, AnEmptyOrOutsizedChipFileIsRefusedWithItsMessage)
+{
+    auto inscriptions = TInscriptions::createWithParams(S, CHAMPIONNAT, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                        INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
+    auto competitions = TCompetitions::CreateForChampionnat();
+    const struct {
+        const char *name;
+        QByteArray data;
+        qint64 sparse; // the size of a sparse file instead
+        const char *message;
+    } cases[] = {
+        {"vide.csv", "", 0, "est vide"},
+        {"cr.csv", "\r\r\r", 0, "est vide"},
+        {"entete.csv", CROSS_PUCES_ENTETE.toUtf8() + "\r\n", 0, "ne contient que sa ligne d'en-tête"},
+        {"gros.csv", "", qint64(1) << 30,
+         "est trop volumineux pour un fichier de dossards pucés (1024 Mo, 16 Mo au plus)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reponse = dir.filePath(QLatin1String(c.name));
+        QFile f(reponse);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.data);
+        if (c.sparse > 0) {
+            ASSERT_TRUE(f.resize(c.sparse)); // sparse: no gigabyte reaches the disk
+        }
+        f.close();
+        dialogs.messages.clear();
+        feedback.clear();
+        EXPECT_FALSE(dossardsPuces_Import(*inscriptions, *competitions));
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Le fichier %1 %2 : aucun résultat n'a été importé.")
+                                                    .arg(reponse, QString::fromUtf8(c.message))});
+        EXPECT_TRUE(feedback.isEmpty());
+    }
 }
 
 TEST_F(CrossFichiersCommandes, TheWorkbookIsSavedWholeOrNotAtAll)

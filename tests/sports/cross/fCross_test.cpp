@@ -259,8 +259,11 @@ TEST_F(CrossWindowTest, ScansAreRecordedOnceInOrderAtFiveAndTwentyPerSecond)
 
     scan(EncodeDossardBarCode(numecs.first(), 100), 200);
     EXPECT_EQ(banniere(), QStringLiteral("Le dossard 100 a déjà été enregistré, vérifier votre saisie !"));
-    scan(QStringLiteral("ABCD"), 200);
-    EXPECT_EQ(banniere(), QStringLiteral("Scan du dossard incorrect !"));
+    // neither letters nor a longer number are a bib: "00000003001extra" is not bib 300
+    for (const QString &code : {QStringLiteral("ABCD"), QStringLiteral("00000003001extra")}) {
+        scan(code, 200);
+        EXPECT_EQ(banniere(), QStringLiteral("Scan du dossard incorrect !"));
+    }
     EXPECT_EQ(arrives(C1).size(), 300);
 }
 

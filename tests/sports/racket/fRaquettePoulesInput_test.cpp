@@ -9,6 +9,7 @@
 #include "ui/uThemes.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -218,6 +219,9 @@ TEST_F(RaquettePouleInputTest, InDebugModeTheNamesFillOrEmptyTheMatch)
     ouvrir();
     const int row = montrer(1);
     const QStringList avant = matchsStockes();
+    // the players' names are shown as typed, never as markup
+    for (QLabel *label : {frame().lblG1, frame().lblG2})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
     QTest::mouseClick(frame().lblG1, Qt::LeftButton);
     EXPECT_EQ(matchsStockes(), avant); // outside debug mode, nothing
     igSession.mode_debug = true;

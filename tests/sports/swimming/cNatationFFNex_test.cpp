@@ -3,6 +3,7 @@
 
 #include "core/uTools.h"
 #include "sports/swimming/cNatationFFNex.h"
+#include "support/DiskFull.h"
 #include "support/InscriptionsFixture.h"
 #include "support/TestDatabase.h"
 
@@ -219,6 +220,19 @@ TEST_F(NatationFFNex, SavedWholeUnderTheMinute)
     EXPECT_TRUE(refused.error.startsWith(QStringLiteral("Export FFNEX impossible"))) << refused.error.toStdString();
     f.seek(0);
     EXPECT_EQ(f.readAll(), written);
+
+    // a disk that fills: refused with its cause, the old file kept; written 0640 like every export
+    {
+        TDiskFillsAfter disk(50);
+        const rFFNexExport full = exportCurrentChampionnatNatationFFNex_Competitions(*l, when);
+        EXPECT_FALSE(full.ok);
+        EXPECT_TRUE(
+            full.error.startsWith(QStringLiteral("Export FFNEX impossible : ") + diskFullMessage(first.fileName, 50)))
+            << full.error.toStdString();
+    }
+    f.seek(0);
+    EXPECT_EQ(f.readAll(), written);
+    EXPECT_EQ(QFile::permissions(first.fileName) & 0x0fff, 0x0640);
 }
 
 } // namespace

@@ -62,6 +62,11 @@ int getEscaladeVitessePoints(int nRang)
     return std::max(0, 140 - nRang);
 }
 
+int escaladePointsBornes(qint64 nPoints)
+{
+    return int(std::clamp<qint64>(nPoints, 0, ESCALADE_POINTS_MAX));
+}
+
 // ---- Keys
 
 namespace {
@@ -178,14 +183,16 @@ void computeGrimpeur(const rInscription &r, bool bCoefficient, TValeursGrimpeur 
 {
     recEscaladePerformances perf = r.escalade;
     recEscaladeIdentifiantRangs &g = *v.rangs;
-    g.blocs.points = g.difficultes.points = 0;
+    qint64 blocs = 0, voies = 0;
     for (int i = 1; i <= 5; ++i) {
         const recEscaladeBloc &b = *TRgEscaladePerformances::bloc(perf, i);
-        g.blocs.p(i).points = getEscaladeBlocPoints(b.section1, b.section2, b.top).best;
-        g.blocs.points += g.blocs.p(i).points;
-        g.difficultes.p(i).points = std::max(0, TRgEscaladePerformances::voie(perf, i)->valeur);
-        g.difficultes.points += g.difficultes.p(i).points;
+        g.blocs.p(i).points = escaladePointsBornes(getEscaladeBlocPoints(b.section1, b.section2, b.top).best);
+        blocs += g.blocs.p(i).points;
+        g.difficultes.p(i).points = escaladePointsBornes(TRgEscaladePerformances::voie(perf, i)->valeur);
+        voies += g.difficultes.p(i).points;
     }
+    g.blocs.points = escaladePointsBornes(blocs);
+    g.difficultes.points = escaladePointsBornes(voies);
     v.temps[0] = tempsCentiemes(perf.vitesse_1.performance, bCoefficient);
     v.temps[1] = tempsCentiemes(perf.vitesse_2.performance, bCoefficient);
     v.best = std::min(v.temps[0], v.temps[1]);
@@ -296,12 +303,12 @@ void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cor
         recEscaladeIdentifiantRangs &g2 = c->rangs.g2;
         for (int i = 1; i <= 5; ++i) {
             recEscaladeIdentifiantRang &b = *c->rangLigne(mcp_Bloc, i);
-            b.points = g1.blocs.p(i).points + g2.blocs.p(i).points;
+            b.points = escaladePointsBornes(qint64(g1.blocs.p(i).points) + g2.blocs.p(i).points);
             b.identifiant = escaladeKeyPoints(b.points);
             cle.bloc[i - 1] = clePoints(b.points);
             ids.blocN(i).add(cle.bloc[i - 1]);
             recEscaladeIdentifiantRang &d = *c->rangLigne(mcp_Voie, i);
-            d.points = g1.difficultes.p(i).points + g2.difficultes.p(i).points;
+            d.points = escaladePointsBornes(qint64(g1.difficultes.p(i).points) + g2.difficultes.p(i).points);
             d.identifiant = escaladeKeyPoints(d.points);
             cle.voie[i - 1] = clePoints(d.points);
             ids.difficulteN(i).add(cle.voie[i - 1]);
@@ -315,15 +322,17 @@ void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cor
             ids.vitesseN(t).add(cle.vitesse[t - 1]);
         }
         auto &cc = c->rangs.cordee;
-        cc.blocs.identifiant = escaladeKeyPoints(g1.blocs.points + g2.blocs.points);
-        cle.blocs = clePoints(g1.blocs.points + g2.blocs.points);
+        const int blocs = escaladePointsBornes(qint64(g1.blocs.points) + g2.blocs.points);
+        const int voies = escaladePointsBornes(qint64(g1.difficultes.points) + g2.difficultes.points);
+        cc.blocs.identifiant = escaladeKeyPoints(blocs);
+        cle.blocs = clePoints(blocs);
         ids.cordee.bloc.add(cle.blocs);
         cc.vitesse.identifiant = escaladeKeyTemps(v[0].best + v[1].best);
         cle.temps = cleTemps(v[0].best + v[1].best);
         ids.cordee.vitesse.add(cle.temps);
         const int nPriorite = c->rangs.exaequo_priorite.difficulte;
-        cc.voies.identifiant = escaladeKeyPointsPriorite(g1.difficultes.points + g2.difficultes.points, nPriorite);
-        cle.voies = clePointsPriorite(g1.difficultes.points + g2.difficultes.points, nPriorite);
+        cc.voies.identifiant = escaladeKeyPointsPriorite(voies, nPriorite);
+        cle.voies = clePointsPriorite(voies, nPriorite);
         ids.cordee.difficulte.add(cle.voies);
     }
 
@@ -348,18 +357,18 @@ void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cor
         const recEscaladeIdentifiantRangs &g2 = c->rangs.g2;
         auto &cc = c->rangs.cordee;
         cc.blocs.rang = ids.cordee.bloc.rang(cle.blocs);
-        cc.blocs.points = g1.blocs.points + g2.blocs.points;
+        cc.blocs.points = escaladePointsBornes(qint64(g1.blocs.points) + g2.blocs.points);
         cc.vitesse.rang = ids.cordee.vitesse.rang(cle.temps);
-        cc.vitesse.points = g1.vitesse.points + g2.vitesse.points;
+        cc.vitesse.points = escaladePointsBornes(qint64(g1.vitesse.points) + g2.vitesse.points);
         cc.voies.rang = ids.cordee.difficulte.rang(cle.voies);
-        cc.voies.points = g1.difficultes.points + g2.difficultes.points;
+        cc.voies.points = escaladePointsBornes(qint64(g1.difficultes.points) + g2.difficultes.points);
         for (int i = 1; i <= 5; ++i) {
             c->rangLigne(mcp_Bloc, i)->rang = ids.blocN(i).rang(cle.bloc[i - 1]);
             c->rangLigne(mcp_Voie, i)->rang = ids.difficulteN(i).rang(cle.voie[i - 1]);
         }
         for (int t = 1; t <= 2; ++t)
             c->rangLigne(mcp_Vitesse, t)->rang = ids.vitesseN(t).rang(cle.vitesse[t - 1]);
-        c->rangs.points = cc.blocs.points + cc.vitesse.points + cc.voies.points;
+        c->rangs.points = escaladePointsBornes(qint64(cc.blocs.points) + cc.vitesse.points + cc.voies.points);
         c->rangs.identifiant = escaladeKeyPoints(c->rangs.points);
         global[k] = clePoints(c->rangs.points);
         ids.global.add(global[k]);

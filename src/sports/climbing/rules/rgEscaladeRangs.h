@@ -37,6 +37,11 @@ int getEscaladeVitesseCoefficiente(int nPerformance);
 // Two runs' times added in hundredths, back as a time; a time not above 0 adds nothing.
 int getEscaladeVitesseSomme(int nPerformance1, int nPerformance2);
 
+// The most points the keys hold (8 digits); points are summed in 64 bits and
+// a sum beyond is kept at it, never wrapped to a negative number.
+constexpr int ESCALADE_POINTS_MAX = 99999999;
+int escaladePointsBornes(qint64 nPoints);
+
 // Keys of 11 digits compared as texts: more points first, a set lead
 // priority before none, a smaller time first.
 QString escaladeKeyPoints(int nPoints);

@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <climits>
+
 namespace {
 
 constexpr int NONE = ESCALADE_AUCUNE_VALEUR;
@@ -28,6 +30,26 @@ bool isDigits(const QString &s)
 const QString kErreur = QStringLiteral("La saisie \"%1\" n'est pas une performance : seuls des chiffres sont "
                                        "acceptés (séparés par \"/\" pour les essais d'un bloc).");
 
+// Digits read as a number of at most nMax; nothing beyond, so that a value too
+// large for the field is refused rather than read as 0.
+std::optional<int> escaladeNombre(const QString &digits, int nMax)
+{
+    bool ok = false;
+    const qulonglong v = digits.toULongLong(&ok);
+    if (!ok || v > qulonglong(nMax))
+        return std::nullopt;
+    return int(v);
+}
+
+// A speed time in the time coding whose hundredths stay below the no-time mark.
+std::optional<int> escaladeTempsVitesse(const QString &digits)
+{
+    const std::optional<int> v = escaladeNombre(digits, INT_MAX);
+    if (!v || convertResultatMsChronoToMs(*v) > convertResultatMsChronoToMs(ESCALADE_VITESSE_MAX))
+        return std::nullopt;
+    return v;
+}
+
 } // namespace
 
 std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const QString &sTexte, QString *sError)
@@ -39,6 +61,12 @@ std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const
             *sError = kErreur.arg(texte);
         return std::nullopt;
     };
+    const auto tropGrand = [&](const QString &sMax) -> std::optional<std::array<int, 3>> {
+        if (sError)
+            *sError =
+                QStringLiteral("La saisie \"%1\" dépasse la valeur la plus grande du champ (%2).").arg(texte, sMax);
+        return std::nullopt;
+    };
     // a minus sign before digits is a negative number, not a separator
     static const QRegularExpression negatif(QStringLiteral("^-[0-9]+$"));
     if (negatif.match(texte).hasMatch())
@@ -48,7 +76,10 @@ std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const
             return v;
         if (!isDigits(texte))
             return refuse();
-        v[0] = texte.toInt();
+        const std::optional<int> score = escaladeNombre(texte, ESCALADE_VOIE_MAX);
+        if (!score)
+            return tropGrand(QStringLiteral("%1 pour le score d'une voie").arg(ESCALADE_VOIE_MAX));
+        v[0] = *score;
         return v;
     }
     const QString s = withSlashes(texte);
@@ -58,7 +89,11 @@ std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const
             return v;
         if (!isDigits(s))
             return refuse();
-        v[0] = s.toInt();
+        const std::optional<int> temps = escaladeTempsVitesse(s);
+        if (!temps)
+            return tropGrand(
+                QStringLiteral("%1 pour un temps de vitesse").arg(convertIntegerToDisplayChrono(ESCALADE_VITESSE_MAX)));
+        v[0] = *temps;
         return v;
     }
     if (isDigits(s) && s.size() <= 3) {
@@ -73,8 +108,12 @@ std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const
             continue;
         if (!isDigits(parts.at(i)))
             return refuse();
-        if (i < 3)
-            v[size_t(i)] = parts.at(i).toInt();
+        if (i >= 3)
+            continue;
+        const std::optional<int> essais = escaladeNombre(parts.at(i), ESCALADE_ESSAIS_MAX);
+        if (!essais)
+            return tropGrand(QStringLiteral("%1 essais pour un bloc").arg(ESCALADE_ESSAIS_MAX));
+        v[size_t(i)] = *essais;
     }
     return v;
 }

@@ -14,6 +14,12 @@ class TInscription;
 struct recEscaladePerformances;
 
 constexpr int ESCALADE_AUCUNE_VALEUR = -9999;
+// The largest values typed: a route's score and a boulder's count of attempts.
+constexpr int ESCALADE_VOIE_MAX = 99999;
+constexpr int ESCALADE_ESSAIS_MAX = 999;
+// The longest speed time typed, in the time coding: 16' 39" 98, one hundredth
+// below the ranks' no-time mark.
+constexpr int ESCALADE_VITESSE_MAX = 163998;
 
 // One row of the grid: a boulder or route (1 to 5) or a speed run (1, 2),
 // the values of each climber (section 1, section 2, top; a route or run in
@@ -28,7 +34,8 @@ struct recEscaladeSaisieLigne {
 // The typed text read as the row's values: " ; , . : -" separate the counts of
 // a boulder; three digits alone are its three counts, two the sections, one
 // the first section. A part left empty is -9999. Nothing (the cell kept, with
-// sError in French) for letters or a negative number.
+// sError in French) for letters, a negative number or a value beyond the
+// field's largest.
 std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const QString &sTexte,
                                                       QString *sError = nullptr);
 // The text put in the editor: the three counts joined by "/", a missing one empty.

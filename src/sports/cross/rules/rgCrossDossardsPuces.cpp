@@ -12,6 +12,8 @@
 #include "platform/TIniFile.h"
 #include "rules/rgSortCompetitions.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QHash>
 
 #include <algorithm>
@@ -140,6 +142,50 @@ struct TLigneLue {
     QStringList champs;
     qint64 course = 0; // column 2
     int dossard = 0;
+    bool tropLongue = false;
+};
+
+// The lines of a device, ended by CR LF, LF or CR alone, read a block at a
+// time; what a line holds past the limit is dropped and the line marked.
+class TLignesPuces {
+public:
+    explicit TLignesPuces(QIODevice &in) : FIn(in) {}
+    // false once the device is read
+    bool next(QByteArray &ligne, bool &bTropLongue)
+    {
+        ligne.clear();
+        bTropLongue = false;
+        bool bLue = false;
+        for (;;) {
+            if (FPos >= FBloc.size()) {
+                FBloc = FIn.read(1 << 16);
+                FPos = 0;
+                if (FBloc.isEmpty())
+                    return bLue; // a last line without its end
+            }
+            const char c = FBloc.at(FPos++);
+            if (FApresCR) {
+                FApresCR = false;
+                if (c == '\n')
+                    continue;
+            }
+            if (c == '\r' || c == '\n') {
+                FApresCR = c == '\r';
+                return true;
+            }
+            bLue = true;
+            if (ligne.size() < CROSS_PUCES_LIGNE_MAX)
+                ligne.append(c);
+            else
+                bTropLongue = true;
+        }
+    }
+
+private:
+    QIODevice &FIn;
+    QByteArray FBloc;
+    qsizetype FPos = 0;
+    bool FApresCR = false;
 };
 
 struct TEcriture {
@@ -180,35 +226,74 @@ public:
         }
     }
 
-    QStringList run(const QByteArray &data)
+    rCrossPucesImport run(QIODevice &in, const QString &sFileName)
     {
-        QStringList lignes = decodeWindowsText(data).split(QLatin1Char('\n'));
-        for (QString &l : lignes)
-            if (l.endsWith(QLatin1Char('\r')))
-                l.chop(1);
-        if (!lignes.isEmpty() && lignes.last().isEmpty())
-            lignes.removeLast(); // the end of the last line
+        const QString fichier = sFileName.isEmpty()
+                                    ? QStringLiteral("Le fichier")
+                                    : QStringLiteral("Le fichier ") + QDir::toNativeSeparators(sFileName);
+        const QString rien = QStringLiteral(" : aucun résultat n'a été importé.");
+        rCrossPucesImport r;
+        if (!in.isSequential() && in.size() > CROSS_PUCES_TAILLE_MAX) {
+            r.refus = fichier +
+                      QStringLiteral(" est trop volumineux pour un fichier de dossards pucés (%1 Mo, %2 Mo "
+                                     "au plus)")
+                          .arg(in.size() / (1024 * 1024))
+                          .arg(CROSS_PUCES_TAILLE_MAX / (1024 * 1024)) +
+                      rien;
+            return r;
+        }
+        TLignesPuces lecteur(in);
         std::vector<TLigneLue> lues;
-        for (qsizetype i = 1; i < lignes.size(); ++i) {
-            TLigneLue l;
-            l.numero = int(i) + 1;
-            l.champs = lignes.at(i).split(QLatin1Char(';'));
+        QByteArray brut;
+        bool bTropLongue = false, bDonnees = false, bEntete = false;
+        for (int numero = 1; lecteur.next(brut, bTropLongue); ++numero) {
+            if (numero == 1) {
+                bEntete = !brut.trimmed().isEmpty();
+                continue;
+            }
+            if (numero > CROSS_PUCES_LIGNES_MAX + 1) {
+                r.refus = fichier +
+                          QStringLiteral(" compte plus de %1 lignes, plus qu'aucun championnat n'en "
+                                         "demande")
+                              .arg(CROSS_PUCES_LIGNES_MAX) +
+                          rien;
+                return r;
+            }
+            bDonnees = bDonnees || !brut.trimmed().isEmpty();
+            lues.push_back(lue(numero, brut, bTropLongue));
+        }
+        if (!bDonnees) {
+            r.refus = fichier +
+                      (bEntete ? QStringLiteral(" ne contient que sa ligne d'en-tête") : QStringLiteral(" est vide")) +
+                      rien;
+            return r;
+        }
+        std::vector<TIssue> issues;
+        issues.reserve(lues.size());
+        for (const TLigneLue &l : lues)
+            issues.push_back(traite(l));
+        r.feedback = ecrit(issues);
+        return r;
+    }
+
+private:
+    TLigneLue lue(int numero, const QByteArray &brut, bool bTropLongue)
+    {
+        TLigneLue l;
+        l.numero = numero;
+        l.tropLongue = bTropLongue;
+        if (!bTropLongue) {
+            l.champs = decodeWindowsText(brut).split(QLatin1Char(';'));
             if (l.champs.size() == NB_CHAMPS) {
                 l.course = chiffres(l.champs.at(2), LLONG_MAX / 10);
                 l.dossard = int(chiffres(l.champs.at(4), INT_MAX));
                 if (l.dossard > 0)
                     ++FLignesParDossard[courseKey(l.course, l.dossard)];
             }
-            lues.push_back(std::move(l));
         }
-        std::vector<TIssue> issues;
-        issues.reserve(lues.size());
-        for (const TLigneLue &l : lues)
-            issues.push_back(traite(l));
-        return ecrit(issues);
+        return l;
     }
 
-private:
     TInscriptions &FInscriptions;
     const TCompetitions &FCompetitions;
     QHash<int, rInscription *> FParDossard;
@@ -227,6 +312,11 @@ private:
         TIssue r;
         r.numero = l.numero;
         const int n = l.numero;
+        if (l.tropLongue) {
+            r.feedback << erreur(
+                n, QStringLiteral("ligne trop longue (plus de %1 caractères) !").arg(CROSS_PUCES_LIGNE_MAX));
+            return r;
+        }
         if (l.champs.size() != NB_CHAMPS) {
             r.feedback << erreur(
                 n, QStringLiteral("%1 champ(s) trouvé(s) au lieu de %2 !").arg(l.champs.size()).arg(NB_CHAMPS));
@@ -332,12 +422,31 @@ private:
             }
         const bool ok = valeurs.isEmpty() || insertOrUpdateResultats(valeurs);
         QStringList feedback;
+        int nErreurs = 0, nEcrites = 0;
+        bool bCoupe = false;
         for (const TIssue &i : issues) {
+            if (ok && !i.ecritures.empty())
+                ++nEcrites;
+            else
+                ++nErreurs;
+            if (feedback.size() >= CROSS_PUCES_FEEDBACK_MAX) {
+                bCoupe = true;
+                continue;
+            }
             if (ok || i.ecritures.empty()) {
                 feedback << i.feedback;
                 continue;
             }
             feedback << erreur(i.numero, QStringLiteral("l'enregistrement a été refusé, rien n'a été écrit !"));
+        }
+        if (bCoupe || feedback.size() > CROSS_PUCES_FEEDBACK_MAX) {
+            feedback = feedback.mid(0, CROSS_PUCES_FEEDBACK_MAX);
+            feedback << QStringLiteral("... compte rendu arrêté à %1 lignes : sur %2 lignes lues, %3 importée(s), %4 "
+                                       "en erreur.")
+                            .arg(CROSS_PUCES_FEEDBACK_MAX)
+                            .arg(issues.size())
+                            .arg(nEcrites)
+                            .arg(nErreurs);
         }
         if (ok)
             for (const TIssue &i : issues)
@@ -430,8 +539,18 @@ QByteArray dossardsPucesExportData(const TInscriptions &inscriptions, const TCom
     return toWindows1252(text);
 }
 
+rCrossPucesImport dossardsPucesImport(QIODevice &in, const QString &sFileName, TInscriptions &inscriptions,
+                                      const TCompetitions &competitions)
+{
+    return TImport(inscriptions, competitions).run(in, sFileName);
+}
+
 QStringList dossardsPucesImportData(const QByteArray &data, TInscriptions &inscriptions,
                                     const TCompetitions &competitions)
 {
-    return TImport(inscriptions, competitions).run(data);
+    QByteArray copie = data;
+    QBuffer buffer(&copie);
+    buffer.open(QIODevice::ReadOnly);
+    const rCrossPucesImport r = dossardsPucesImport(buffer, QString(), inscriptions, competitions);
+    return r.refus.isEmpty() ? r.feedback : QStringList{r.refus};
 }

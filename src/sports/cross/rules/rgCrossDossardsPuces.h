@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -30,9 +31,26 @@ qint64 crossPucesTempsSecondes(const QString &text);
 // The whole file: header and one line per active entry, by race and bib;
 // Windows-1252, CR LF. The race numbers follow the start times of `competitions`.
 QByteArray dossardsPucesExportData(const TInscriptions &inscriptions, const TCompetitions &competitions);
-// Reads the file's bytes (UTF-8, else Windows-1252), writes every valid line
-// in one transaction and sets the written values on the entries; answers
-// one feedback line per outcome. A refused write leaves nothing written and
-// says so on every line that would have written.
+// What a championship's file can hold: a file larger, or with more lines, is
+// refused whole before anything is written; a longer line is refused alone;
+// the feedback shows its first lines and then one summary line.
+inline constexpr qint64 CROSS_PUCES_TAILLE_MAX = 16 * 1024 * 1024;
+inline constexpr int CROSS_PUCES_LIGNES_MAX = 100000;
+inline constexpr int CROSS_PUCES_LIGNE_MAX = 4096;
+inline constexpr int CROSS_PUCES_FEEDBACK_MAX = 500;
+
+struct rCrossPucesImport {
+    QString refus; // the whole file refused (too large, empty, header only...): nothing written
+    QStringList feedback;
+};
+
+// Reads the file line by line (lines ended by CR LF, LF or CR; each UTF-8,
+// else Windows-1252), writes every valid line in one transaction and sets the
+// written values on the entries; one feedback line per outcome. A refused write
+// leaves nothing written and says so on every line that would have written.
+// sFileName names the file in the messages.
+rCrossPucesImport dossardsPucesImport(QIODevice &in, const QString &sFileName, TInscriptions &inscriptions,
+                                      const TCompetitions &competitions);
+// The same on bytes; a refused file answers its message as the one line.
 QStringList dossardsPucesImportData(const QByteArray &data, TInscriptions &inscriptions,
                                     const TCompetitions &competitions);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 TEST(EscaladePointsTest, BoulderAndSpeedTables)
@@ -70,6 +72,28 @@ TEST_F(EscaladeRangsTest, EqualOverallPointsShareTheRankAndAnAbsentRopeTeamIsLef
     EXPECT_EQ(cordee(4).rangs.rang, 0);
     EXPECT_EQ(cordee(4).rangs.points, 0);
     EXPECT_EQ(cordee(1).getRang(mcp_Voie, 1).points, 40);
+}
+
+// A score stored beyond what can be typed (an older file, a hand-made import)
+// is summed in 64 bits and kept at the keys' largest: the points never wrap
+// to a negative number that would still rank first.
+TEST_F(EscaladeRangsTest, HugeStoredRouteScoresNeverWrap)
+{
+    classe({{"A1", "G", 1, "V1|2147483647;V2|2147483647;"},
+            {"A2", "G", 1, "V1|2147483647;"},
+            {"B1", "G", 2, "V1|40;"},
+            {"B2", "G", 2, "V1|40;"}});
+    const auto &huge = cordee(1).rangs;
+    EXPECT_EQ(huge.g1.difficultes.points, ESCALADE_POINTS_MAX);
+    EXPECT_EQ(huge.cordee.voies.points, ESCALADE_POINTS_MAX);
+    EXPECT_EQ(cordee(1).getRang(mcp_Voie, 1).points, ESCALADE_POINTS_MAX);
+    EXPECT_EQ(huge.points, ESCALADE_POINTS_MAX);
+    EXPECT_EQ(huge.identifiant, escaladeKeyPoints(ESCALADE_POINTS_MAX));
+    EXPECT_GT(cordee(2).rangs.points, 0);
+    EXPECT_EQ(huge.cordee.voies.rang, 1);
+    EXPECT_EQ(cordee(2).rangs.cordee.voies.rang, 2);
+    EXPECT_EQ(escaladePointsBornes(-5), 0);
+    EXPECT_EQ(escaladePointsBornes(qint64(4) * INT_MAX), ESCALADE_POINTS_MAX);
 }
 
 TEST_F(EscaladeRangsTest, LeadPriorityOrdersEqualLeadPoints)

@@ -51,6 +51,35 @@ TEST(EscaladeSaisieTest, LettersAndNegativeNumbersAreRefusedWithAMessage)
     }
 }
 
+// A value the field cannot hold is refused with the field's message, never
+// read as 0 (a speed time of 0 would rank first).
+TEST(EscaladeSaisieTest, ValuesBeyondTheFieldAreRefused)
+{
+    const struct {
+        enumModeCordee mode;
+        const char *texte;
+        const char *champ; // in the message
+    } refuses[] = {
+        {mcp_Vitesse, "2147483648", "16' 39\" 98 pour un temps de vitesse"},
+        {mcp_Vitesse, "99999999999999999999999", "16' 39\" 98 pour un temps de vitesse"},
+        {mcp_Vitesse, "163999", "16' 39\" 98 pour un temps de vitesse"},
+        {mcp_Voie, "2147483647", "99999 pour le score d'une voie"},
+        {mcp_Voie, "100000", "99999 pour le score d'une voie"},
+        {mcp_Bloc, "1000/1/1", "999 essais pour un bloc"},
+        {mcp_Bloc, "1/2/4294967297", "999 essais pour un bloc"},
+    };
+    for (const auto &r : refuses) {
+        QString error;
+        EXPECT_FALSE(parseEscaladeSaisie(r.mode, QLatin1String(r.texte), &error).has_value()) << r.texte;
+        EXPECT_EQ(error, QStringLiteral("La saisie \"%1\" dépasse la valeur la plus grande du champ (%2).")
+                             .arg(QLatin1String(r.texte), QString::fromUtf8(r.champ)));
+    }
+    // the largest values themselves are kept
+    EXPECT_EQ(parseEscaladeSaisie(mcp_Vitesse, QStringLiteral("163998")), (V{163998, N, N}));
+    EXPECT_EQ(parseEscaladeSaisie(mcp_Voie, QStringLiteral("99999")), (V{99999, N, N}));
+    EXPECT_EQ(parseEscaladeSaisie(mcp_Bloc, QStringLiteral("999/999/999")), (V{999, 999, 999}));
+}
+
 TEST(EscaladeSaisieTest, CellAndEditorTexts)
 {
     EXPECT_EQ(escaladeSaisieCellText(mcp_Bloc, {N, N, N}), QStringLiteral("Aucune"));

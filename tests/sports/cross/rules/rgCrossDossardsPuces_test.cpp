@@ -2,8 +2,11 @@
 
 #include "model/uCompetitions.h"
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
+#include "support/Fuzz.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -319,6 +322,117 @@ TEST_F(CrossPucesTest, BadInputLosesNothingAndARefusedWriteWritesNothing)
                                   "Ligne 4[ERROR] : aucune inscription avec ce numéro de dossard \"5\" !"}));
     EXPECT_EQ(valeurs(QStringLiteral("A"), R1), QStringLiteral("||"));
     EXPECT_EQ(inscriptions->getInscriptionDataByNumec(QStringLiteral("A"), R1)->cross.rang, 0);
+}
+
+// A file that holds no result says so, never a silent success; lines may end
+// in CR alone as in old Mac files.
+TEST_F(CrossPucesTest, AFileWithoutResultsSaysSo)
+{
+    coureur(QStringLiteral("A"), R1, 1);
+    charge();
+    const QByteArray entete = CROSS_PUCES_ENTETE.toUtf8();
+    const QString vide = QStringLiteral("Le fichier est vide : aucun résultat n'a été importé.");
+    const QString enteteSeule =
+        QStringLiteral("Le fichier ne contient que sa ligne d'en-tête : aucun résultat n'a été importé.");
+    const struct {
+        const char *what;
+        QByteArray data;
+        QString refus;
+    } cases[] = {
+        {"empty", "", vide},
+        {"CR only", "\r\r\r\r", vide},
+        {"blank lines", "\n \r\n\t\n", vide},
+        {"header only", entete + "\r\n", enteteSeule},
+        {"header without its end", entete, enteteSeule},
+        {"header and blank lines", entete + "\r\r\n\n", enteteSeule},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(dossardsPucesImportData(c.data, *inscriptions, *competitions), QStringList{c.refus}) << c.what;
+    EXPECT_EQ(valeurs(QStringLiteral("A"), R1), QStringLiteral("||"));
+
+    // lines ended by CR alone are lines
+    const QStringList f = dossardsPucesImportData(
+        (CROSS_PUCES_ENTETE + QStringLiteral("\r") + l("3", QStringLiteral("0001200034"), "1", "NOMA") + "\r").toUtf8(),
+        *inscriptions, *competitions);
+    ASSERT_FALSE(f.isEmpty());
+    EXPECT_TRUE(f.front().startsWith(QStringLiteral("Ligne 2[SUCCES]"))) << f.front().toStdString();
+    EXPECT_TRUE(valeurs(QStringLiteral("A"), R1).startsWith(QStringLiteral("3|0|")));
+}
+
+// What no championship's file holds is refused before anything is written:
+// a file too large (a sparse 1 GB file, never read), too many lines, a line
+// too long; a file of thousands of bad lines gets a bounded feedback.
+TEST_F(CrossPucesTest, OutsizedFilesAreRefusedAndTheFeedbackIsBounded)
+{
+    coureur(QStringLiteral("A"), R1, 1);
+    charge();
+    QTemporaryDir dir;
+    QFile gros(dir.filePath(QStringLiteral("gros.csv")));
+    ASSERT_TRUE(gros.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(gros.resize(qint64(1) << 30)); // sparse: no gigabyte reaches the disk
+    gros.close();
+    ASSERT_TRUE(gros.open(QIODevice::ReadOnly));
+    const rCrossPucesImport r = dossardsPucesImport(gros, gros.fileName(), *inscriptions, *competitions);
+    EXPECT_EQ(r.refus, QStringLiteral("Le fichier %1 est trop volumineux pour un fichier de dossards pucés (1024 Mo, "
+                                      "16 Mo au plus) : aucun résultat n'a été importé.")
+                           .arg(gros.fileName()));
+    EXPECT_EQ(gros.pos(), 0) << "not read";
+    EXPECT_TRUE(r.feedback.isEmpty());
+
+    const QByteArray entete = CROSS_PUCES_ENTETE.toUtf8() + "\r\n";
+    const QByteArray valide = l("3", QStringLiteral("0001200034"), "1", "NOMA").toUtf8() + "\r\n";
+    QByteArray lignes = entete + valide;
+    for (int i = 0; i < CROSS_PUCES_LIGNES_MAX; ++i)
+        lignes += "x\n";
+    EXPECT_EQ(dossardsPucesImportData(lignes, *inscriptions, *competitions),
+              QStringList{QStringLiteral("Le fichier compte plus de 100000 lignes, plus qu'aucun championnat n'en "
+                                         "demande : aucun résultat n'a été importé.")});
+    EXPECT_EQ(valeurs(QStringLiteral("A"), R1), QStringLiteral("||")) << "the valid line is not written either";
+
+    const QStringList longue =
+        dossardsPucesImportData(entete + QByteArray(5000, ';') + "\r\n" + valide, *inscriptions, *competitions);
+    ASSERT_GE(longue.size(), 2);
+    EXPECT_EQ(longue.at(0), QStringLiteral("Ligne 2[ERROR] : ligne trop longue (plus de 4096 caractères) !"));
+    EXPECT_TRUE(longue.at(1).startsWith(QStringLiteral("Ligne 3[SUCCES]"))) << longue.at(1).toStdString();
+
+    QByteArray erreurs = entete;
+    for (int i = 0; i < 2000; ++i)
+        erreurs += "1;2;3\r\n";
+    const QStringList f = dossardsPucesImportData(erreurs, *inscriptions, *competitions);
+    ASSERT_EQ(f.size(), CROSS_PUCES_FEEDBACK_MAX + 1);
+    EXPECT_EQ(f.at(0), QStringLiteral("Ligne 2[ERROR] : 3 champ(s) trouvé(s) au lieu de 16 !"));
+    EXPECT_EQ(f.back(), QStringLiteral("... compte rendu arrêté à 500 lignes : sur 2000 lignes lues, 0 importée(s), "
+                                       "2000 en erreur."));
+}
+
+// Hostile variants of a valid file: every one gets a bounded answer and the
+// import never takes a line the valid file does not hold.
+TEST_F(CrossPucesTest, FuzzedFilesGetABoundedAnswer)
+{
+    coureur(QStringLiteral("A"), R1, 1);
+    coureur(QStringLiteral("B"), R1, 2);
+    charge();
+    const QByteArray valid =
+        (CROSS_PUCES_ENTETE + QStringLiteral("\r\n") + l("1", QStringLiteral("0001200034"), "1", "NOMA") +
+         QStringLiteral("\r\n") + l("2", QStringLiteral("0001200034"), "2", "NOMB", "Prénom", "12'34") +
+         QStringLiteral("\r\n"))
+            .toUtf8();
+    TFuzz fuzz(valid, {{"12'34", "99999999999999999999'99"},
+                       {"NOMA", TFuzz::huge(5000, 'x')},
+                       {";1;NOMA", ";99999999999999999999;NOMA"},
+                       {"\r\n", "\r"},
+                       {"\r\n", "\n\n\n"},
+                       {"0001200034", "-0001200034"}});
+    for (int i = 0; i < 300; ++i) {
+        const TFuzz::TVariant v = fuzz.next();
+        SCOPED_TRACE(QStringLiteral("variante %1 : ").arg(i).toStdString() + v.describe().toStdString());
+        const QStringList f = dossardsPucesImportData(v.data, *inscriptions, *competitions);
+        EXPECT_FALSE(f.isEmpty()) << "never silent";
+        EXPECT_LE(f.size(), CROSS_PUCES_FEEDBACK_MAX + 1);
+        for (const QString &line : f.filter(QStringLiteral("[SUCCES]")))
+            EXPECT_TRUE(line.contains(QStringLiteral("\"1\"")) || line.contains(QStringLiteral("\"2\"")))
+                << line.toStdString();
+    }
 }
 
 TEST(CrossPucesTemps, RunTimesReadAsTheExportWritesThem)

@@ -1,0 +1,39 @@
+#include "core/uFileTools.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A file from outside is read whole only within the size its kind can need; a
+// larger one (here sparse: nothing reaches the disk) is not read at all.
+TEST(ReadOutsideFile, WithinItsLimitOnly)
+{
+    QTemporaryDir dir;
+    const QString petit = dir.filePath(QStringLiteral("petit.csv"));
+    const QString gros = dir.filePath(QStringLiteral("gros.csv"));
+    {
+        QFile f(petit);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1234");
+        QFile g(gros);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(g.resize(qint64(1) << 30));
+    }
+    QByteArray data;
+    QString error;
+    ASSERT_TRUE(readOutsideFile(petit, 4, &data, &error)) << error.toStdString();
+    EXPECT_EQ(data, QByteArray("1234"));
+    EXPECT_FALSE(readOutsideFile(petit, 3, &data, &error));
+    EXPECT_FALSE(readOutsideFile(gros, 1024 * 1024, &data, &error));
+    EXPECT_EQ(error,
+              QStringLiteral("Le fichier %1 est trop volumineux (1024.0 Mo, 1.0 Mo au plus) : il n'a pas été lu.")
+                  .arg(QDir::toNativeSeparators(gros)));
+    EXPECT_FALSE(readOutsideFile(dir.filePath(QStringLiteral("absent.csv")), 10, &data, &error));
+    EXPECT_TRUE(error.endsWith(QStringLiteral(" ne peut pas être lu : fichier ou dossier introuvable")))
+        << error.toStdString();
+}
+
+} // namespace
