@@ -58,6 +58,10 @@ TFrameCross::TFrameCross(TFinishers &finishers, bool bAllowDragAndDrop, QWidget 
          {"Classement", "Temps", "Dossard", "Gnr", "Elève", "Equipe", "Association sportive", "Catégorie", "Qualifiés"})
         vstListe->AddColumn(QString::fromUtf8(caption), 90);
     vstListe->SetColumnWidth(COL_ELEVE, 260);
+    // the columns share the list's width, none narrower than its caption
+    vstListe->OnResize = [](TVirtualStringTree *tree) {
+        TFormListBaseTools::resizeColumnsFromRatios(tree, {7, 9, 6, 4, 20, 13, 20, 14, 7});
+    };
     vstListe->SetDefaultNodeHeight(50);
     vstListe->SetSortColumn(COL_CLASSEMENT);
     vstListe->SetAutoSort(true);
