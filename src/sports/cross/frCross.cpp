@@ -179,7 +179,10 @@ TFrameCross::TFrameCross(TFinishers &finishers, bool bAllowDragAndDrop, QWidget 
     connect(btnStart, &QPushButton::clicked, this, [this] { definirDebut(); });
 
     arrivees.onRowAdded = [this](rFinisher *row, size_t index) {
-        FNodes.insert(row, vstListe->AddChild(nullptr, row));
+        PVirtualNode node = vstListe->AddChild(nullptr, row);
+        // the runner's NUMEC, the relay's members, the day under the time: second lines
+        vstListe->SetMultiLine(node, true);
+        FNodes.insert(row, node);
         // an arrival takes the next place: it is already the last row
         if (index + 1 != arrivees.rows().size())
             vstListe->SortTree(COL_CLASSEMENT, sdAscending);
