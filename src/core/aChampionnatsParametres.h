@@ -13,6 +13,10 @@ inline const QString CHP_PARAM_NOMBRE_COULOIRS_UTILISABLES = QStringLiteral("NOM
 inline const QString CHP_PARAM_NOMBRE_QUALIFIES = QStringLiteral("NOMBRE_QUALIFIES");
 inline const QString CHP_PARAM_METHODE_MESURE = QStringLiteral("METHODE_MESURE");
 inline const QString CHP_PARAM_COTATIONS_EPREUVE = QStringLiteral("COTATIONS_EPREUVE");
+// "DEMONSTRATION": the demonstration database's indoor triathlon scores with the
+// demonstration tables (Ressources/AthleIndoor/*_demo.txt), never a real championship
+inline const QString CHP_PARAM_COTATIONS_TABLES = QStringLiteral("COTATIONS_TABLES");
+inline const QString CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION = QStringLiteral("DEMONSTRATION");
 inline const QString CHP_PARAM_TRI_COULOIRS = QStringLiteral("TRI_COULOIRS");
 inline const QString CHP_PARAM_TRI_COULOIRS_ORDRE = QStringLiteral("TRI_COULOIRS_ORDRE");
 inline const QString CHP_PARAM_NOTE_MINIMALE_POUR_FINALE = QStringLiteral("NOTE_MINIMALE_POUR_FINALE");

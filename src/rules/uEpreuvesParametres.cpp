@@ -637,8 +637,9 @@ QString getAffectationModeToStr(int nMode)
 
 QString getAffectationSortToStr(bool bDecroissant)
 {
+    // the other kinds draw their groups without an order: there is none to name
     if (!isCurrentChampionnatPerformance())
-        return QStringLiteral("todo");
+        return {};
     return bDecroissant ? QStringLiteral("du dernier au 1er") : QStringLiteral("du 1er au dernier");
 }
 
@@ -697,8 +698,9 @@ QString getAffectationSortCompetitionToChampionnatParam(bool bDecroissant)
 QString getChampionnatTriCouloirWithOrdreTriStr(const QString &sTri, const QString &sOrdre, bool bShort)
 {
     Q_UNUSED(bShort);
-    return getAffectationModeToStr(getAffectationModeChampionnatToCompetitionParam(sTri)) + QLatin1Char(' ') +
-           getAffectationSortToStr(sOrdre == CHP_PARAM_TRI_ORDRE_DECROISSANT);
+    const QString sens = getAffectationSortToStr(sOrdre == CHP_PARAM_TRI_ORDRE_DECROISSANT);
+    const QString mode = getAffectationModeToStr(getAffectationModeChampionnatToCompetitionParam(sTri));
+    return sens.isEmpty() ? mode : mode + QLatin1Char(' ') + sens;
 }
 
 QString getChampionnatTriCouloirStr(const QString &sTri, bool bShort)

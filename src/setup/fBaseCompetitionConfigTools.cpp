@@ -203,8 +203,9 @@ void TFormBaseCompetitionConfigTools::addAffectationsReport(const rCompetition &
                   QString::number(p.qualifies.demi) + QStringLiteral(", ") +
                   (natation ? QStringLiteral("finale A") : QStringLiteral("finale")) + QStringLiteral(" : ") +
                   QString::number(p.qualifies.finale);
-    QString affectations = QStringLiteral("affectations : ") + getAffectationModeToStr(p.affectations.mode).toUpper() +
-                           QStringLiteral(", ") + getAffectationSortToStr(p.affectations.decroissant);
+    QString affectations = QStringLiteral("affectations : ") + getAffectationModeToStr(p.affectations.mode).toUpper();
+    if (const QString sens = getAffectationSortToStr(p.affectations.decroissant); !sens.isEmpty())
+        affectations += QStringLiteral(", ") + sens;
     if (!natation)
         affectations += QStringLiteral(", répartition : ") + getAffectationRepartitionToStr(p.affectations.repartition);
     report << affectations;

@@ -727,9 +727,12 @@ void TFormParticipants::verifierCotationsClick()
     int equipe = EMPTY_INT_ID;
     if (!selectEquipe(equipe))
         return;
-    TWaitBoxOpen wait(QStringLiteral("Athlétisme Plein Air"), QStringLiteral("Chargement des données"));
+    // the box names the sport checked: swimming has its points tables too
+    const QString sport = igCurrentChampionnat.data.sport.nom.isEmpty() ? QStringLiteral("Vérification des cotations")
+                                                                        : igCurrentChampionnat.data.sport.nom;
+    TWaitBoxOpen wait(sport, QStringLiteral("Chargement des données"));
     hub->initInscriptions();
-    TWaitBoxOpen waitInner(QStringLiteral("Athlétisme Plein Air"), QStringLiteral("Calcul des performances"));
+    TWaitBoxOpen waitInner(sport, QStringLiteral("Calcul des performances"));
     if (const auto *hook =
             sportHooks().participants.printVerificationCotations.find(igCurrentChampionnat.getChampionnatSport()))
         (*hook)(*hub->inscriptions(), equipe);

@@ -253,7 +253,7 @@ void TRelaisMembres::updateBannerStatus()
 QString TRelaisMembres::bannerText() const
 {
     if (currentRecRelaisCorrect.status)
-        return QStringLiteral("RELAIS CORRECTEMENT COMPOSE");
+        return QStringLiteral("RELAIS CORRECTEMENT COMPOSÉ");
     return QStringLiteral("PROBLEME POSSIBLE DANS LE RELAIS : \r\n") + currentRecRelaisCorrect.message;
 }
 

@@ -5,6 +5,20 @@
 
 // ---------------------------------------------------------------- TEditLinkLineEdit
 
+bool TEditLinkLineEdit::event(QEvent *event)
+{
+    // left to the widget, Tab would move the focus away and the edit would end
+    // without telling the window: what is typed next would go elsewhere
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && onKeyDown && onKeyDown(key)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void TEditLinkLineEdit::keyPressEvent(QKeyEvent *event)
 {
     if (onKeyDown && onKeyDown(event)) {
@@ -157,6 +171,18 @@ bool TPropertyEditLink::EditKeyDown(QKeyEvent *event)
     case Qt::Key_Enter:
         if (onValidateEditLink)
             onValidateEditLink(this);
+        if (FTree)
+            FTree->EndEditNode();
+        return true;
+    case Qt::Key_Tab:
+        if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        if (!(event->modifiers() & Qt::ShiftModifier) && onValidateEditLink)
+            onValidateEditLink(this);
+        if (FTree)
+            FTree->EndEditNode();
+        return true;
+    case Qt::Key_Backtab:
         if (FTree)
             FTree->EndEditNode();
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 // In-place cell editors of the lists: a single-line edit box over the cell.
-// Enter validates (and tells the window), Esc cancels, Up and Down leave
+// Enter and Tab validate (and tell the window, which may open the next cell's
+// editor), Shift+Tab ends the edit where it is, Esc cancels, Up and Down leave
 // the cell and move the row; a click elsewhere ends the edit.
 //
 // Links are shared: the tree holds the link for the time of the edit, and
@@ -26,6 +27,7 @@ public:
     std::function<void(Qt::FocusReason)> onFocusOut;
 
 protected:
+    bool event(QEvent *event) override; // Tab reaches the link before the focus chain
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -36,7 +38,7 @@ public:
     TPropertyEditLink() = default;
     ~TPropertyEditLink() override;
 
-    // Called when Enter closes the edit (set by the window's initEditLink).
+    // Called when Enter or Tab closes the edit (set by the window's initEditLink).
     std::function<void(TPropertyEditLink *)> onValidateEditLink;
 
     bool BeginEdit() override;

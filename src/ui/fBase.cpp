@@ -1,4 +1,5 @@
 #include "ui/fBase.h"
+#include "platform/widgets/MenuPopup.h"
 
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
@@ -283,9 +284,7 @@ void TFormBase::showPopupMenuActionOnButton(QObject *sender)
             menu = push->menu();
     if (!menu)
         return;
-    // right under the button's lower left corner
-    const QPoint inForm = button->mapTo(this, QPoint(0, button->height()));
-    menu->popup(mapToGlobal(inForm));
+    popupMenuAtButton(menu, button);
 }
 
 // ---- List helpers

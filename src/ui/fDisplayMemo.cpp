@@ -51,7 +51,7 @@ TFormDisplayMemo::TFormDisplayMemo(QWidget *parent) : TFormBaseNoResize(parent)
     Memo3 = addMemoTab(PageControl1, tsThird, QStringLiteral("tsThird"));
     layout->addWidget(PageControl1, 1);
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
-    btnAddNumec = new QPushButton(QStringLiteral("Ouvrir dans notepad..."), this);
+    btnAddNumec = new QPushButton(QStringLiteral("Ouvrir dans l'éditeur de texte..."), this);
     btnSave = new QPushButton(QStringLiteral("Sauvegarder..."), this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnAddNumec);

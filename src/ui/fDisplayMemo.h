@@ -38,7 +38,7 @@ public:
     // message when the file cannot be written.
     bool saveCurrentLinesTo(const QString &fileName);
 
-    void btnAddNumecClick(); // "Ouvrir dans notepad..."
+    void btnAddNumecClick(); // "Ouvrir dans l'éditeur de texte..."
     void btnSaveClick();     // "Sauvegarder..."
 
     QString prefixe;

@@ -160,10 +160,59 @@ void TFormListBaseTools::FormResize()
 {
     if (!AutoResizeVstListeColumns() || !currentVstListe)
         return;
-    const TIntegerArray widths = columnWidthsFromRatios(AutoResizeVstListeColumnsRatios(),
-                                                        currentVstListe->ColumnCount(), currentVstListe->ClientWidth());
+    resizeColumnsFromRatios(currentVstListe, AutoResizeVstListeColumnsRatios());
+}
+
+TIntegerArray TFormListBaseTools::columnWidthsWithMinima(const TIntegerArray &widths, const TIntegerArray &minima)
+{
+    TIntegerArray out = widths;
+    int manque = 0;
+    int reserve = 0;
+    for (int i = 0; i < out.size() && i < minima.size(); ++i) {
+        if (out[i] == 0)
+            continue; // a hidden column stays hidden
+        if (out[i] < minima[i]) {
+            manque += minima[i] - out[i];
+            out[i] = minima[i];
+        } else {
+            reserve += out[i] - minima[i];
+        }
+    }
+    if (manque == 0 || reserve == 0)
+        return out;
+    // what the narrow columns gained, taken back from the others' spare
+    const int pris = std::min(manque, reserve);
+    int reste = pris;
+    int dernier = -1;
+    for (int i = 0; i < out.size() && i < minima.size(); ++i) {
+        const int spare = out[i] - minima[i];
+        if (out[i] == 0 || spare <= 0)
+            continue;
+        const int part = int(qint64(pris) * spare / reserve);
+        out[i] -= part;
+        reste -= part;
+        dernier = i;
+    }
+    for (int i = dernier; reste > 0 && i >= 0; --i) {
+        const int spare = out[i] > 0 && i < minima.size() ? out[i] - minima[i] : 0;
+        const int part = std::min(spare, reste);
+        out[i] -= part;
+        reste -= part;
+    }
+    return out;
+}
+
+void TFormListBaseTools::resizeColumnsFromRatios(TVirtualStringTree *tree, const TIntegerArray &ratios)
+{
+    if (!tree)
+        return;
+    TIntegerArray widths = columnWidthsFromRatios(ratios, tree->ColumnCount(), tree->ClientWidth());
+    TIntegerArray minima;
     for (int i = 0; i < widths.size(); ++i)
-        currentVstListe->SetColumnWidth(i, widths[i]);
+        minima.append(tree->ColumnVisible(i) ? tree->HeaderTextWidth(i) : 0);
+    widths = columnWidthsWithMinima(widths, minima);
+    for (int i = 0; i < widths.size(); ++i)
+        tree->SetColumnWidth(i, widths[i]);
 }
 
 void TFormListBaseTools::resizeEvent(QResizeEvent *event)

@@ -63,6 +63,11 @@ public:
     // to the widest column (column 0 when none got a width). Empty when the
     // ratios do not match the column count.
     static TIntegerArray columnWidthsFromRatios(const TIntegerArray &ratios, int columnCount, int listWidth);
+    // Each shown column raised to its minimum (its caption's width), what it gains
+    // taken from the columns wider than their own minimum, in proportion to their spare.
+    static TIntegerArray columnWidthsWithMinima(const TIntegerArray &widths, const TIntegerArray &minima);
+    // The tree's columns from the ratios, none narrower than its caption.
+    static void resizeColumnsFromRatios(TVirtualStringTree *tree, const TIntegerArray &ratios);
 
     // The filter of the reference lists: a row stays visible when the search
     // text, trimmed and without accents, is empty or found (any case) in one

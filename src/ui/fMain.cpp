@@ -599,13 +599,13 @@ void TFormMain::adaptStatusBarPanelsAndMenus()
 
 void TFormMain::refreshChampionnatMenus()
 {
-    const char *const raquette[] = {"MnuPoulesDispatches", "MnuPoulesRencontres", "MnuTableauxDispatches",
-                                    "MnuTableauxRencontres"};
+    // no command is bound to them: the pools' and draws' matches and the draws are
+    // reached from "Saisie des performances..." of a racket championship
+    for (const char *name : {"MnuPoulesRencontres", "MnuTableauxDispatches", "MnuTableauxRencontres"})
+        item(name)->setVisible(false);
     if (isEmptyIntValue(igCurrentChampionnat.data.identifiant)) {
-        for (const char *name :
-             {"MnuFeuillesIndividuels", "MnuListedesEquipes", "MnuEditionResultats", "MnuJeuneOfficiel"})
-            item(name)->setVisible(false);
-        for (const char *name : raquette)
+        for (const char *name : {"MnuFeuillesIndividuels", "MnuListedesEquipes", "MnuEditionResultats",
+                                 "MnuJeuneOfficiel", "MnuPoulesDispatches"})
             item(name)->setVisible(false);
         return;
     }
@@ -621,8 +621,7 @@ void TFormMain::refreshChampionnatMenus()
     item("MnuListedesEquipes")->setVisible(k.equipesVisible);
     item("MnuEditionResultats")->setVisible(k.resultatsVisible);
     item("MnuSaisieDesResultats")->setText(k.saisieArrivees ? kSaisieArrivees : kSaisiePerformances);
-    for (const char *name : raquette)
-        item(name)->setVisible(k.poulesEtTableaux);
+    item("MnuPoulesDispatches")->setVisible(k.poulesEtTableaux);
 }
 
 QString TFormMain::statusBarHint() const

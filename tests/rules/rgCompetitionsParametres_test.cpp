@@ -96,8 +96,9 @@ TEST_F(ParametresTextsTest, AssignmentTexts)
         {cs_AthleIndoorTriathlon_CJ, "Performance", "du dernier au 1er", "du 1er au dernier"},
         {cs_NatationElite, "Performance", "du dernier au 1er", "du 1er au dernier"},
         {cs_NatationPromotionnel, "Performance", "du dernier au 1er", "du 1er au dernier"},
-        {cs_NatationCriterium, "Equilibré", "todo", "todo"},
-        {cs_Escalade, "Equilibré", "todo", "todo"},
+        // no order in these kinds: nothing is said of one (never a placeholder)
+        {cs_NatationCriterium, "Equilibré", "", ""},
+        {cs_Escalade, "Equilibré", "", ""},
     };
     for (const auto &k : kinds) {
         setCurrentKind(k.kind);
@@ -108,6 +109,9 @@ TEST_F(ParametresTextsTest, AssignmentTexts)
         EXPECT_EQ(TEpreuvesParametres::getAffectationSortStr(true), QString::fromUtf8(k.descending)) << k.kind;
         EXPECT_EQ(getAffectationSortToStr(false), QString::fromUtf8(k.ascending)) << k.kind;
     }
+    setCurrentKind(cs_Natation);
+    EXPECT_EQ(getChampionnatTriCouloirStr(QStringLiteral("TRI_COULOIRS_ALEATOIRE"), false),
+              QStringLiteral("Aléatoire"));
     setCurrentKind(cs_AthlePleinAir_CJ);
     EXPECT_EQ(getChampionnatTriCouloirWithOrdreTriStr(QStringLiteral("TRI_COULOIRS_EQUILIBRE"),
                                                       QStringLiteral("TRI_ORDRE_DECROISSANT"), true),

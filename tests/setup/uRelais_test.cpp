@@ -191,7 +191,7 @@ TEST_F(RelaisTest, MembersLegOrderAndBanner)
 
     setCompetitionParametre(S, 1, 11, QStringLiteral("RELAIS_MIN"), QStringLiteral("3"));
     auto ok = membres(r1, QStringLiteral("R - ASA 1"));
-    EXPECT_EQ(ok->bannerText(), QStringLiteral("RELAIS CORRECTEMENT COMPOSE"));
+    EXPECT_EQ(ok->bannerText(), QStringLiteral("RELAIS CORRECTEMENT COMPOSÉ"));
     EXPECT_TRUE(ok->closingWarning().isEmpty());
 }
 

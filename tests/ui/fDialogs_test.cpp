@@ -271,6 +271,8 @@ TEST(TFormDisplayMemo, TwoEmptyTabsStillShow)
         EXPECT_TRUE(f->PageControl1->isTabVisible(1));
         EXPECT_FALSE(f->PageControl1->isTabVisible(2));
         EXPECT_EQ(f->PageControl1->tabText(1), QStringLiteral("Deux"));
+        // says what opens the text here, not a program of another system
+        EXPECT_EQ(f->btnAddNumec->text(), QStringLiteral("Ouvrir dans l'éditeur de texte..."));
         f->btnClose->click();
     }});
     TFormDisplayMemo::displayDouble(QStringLiteral("x"), {}, {}, QStringLiteral("Un"), QStringLiteral("Deux"));

@@ -235,13 +235,16 @@ TEST_F(MainWindowTest, MenuAsDesigned)
         }
 }
 
-// Items without a command do nothing and say nothing.
-TEST_F(MainWindowTest, UnboundItemsDoNothing)
+// A racket championship shows the pools' management; the three items no command is
+// bound to are never shown, and "Tester un écran..." does nothing and says nothing.
+TEST_F(MainWindowTest, UnboundItemsAreHidden)
 {
     setCurrent(igUtilisateur.data.sport_identifiants.badminton, {}, QStringLiteral("Individuel"));
     create();
-    for (const char *name : {"MnuPoulesRencontres", "MnuTableauxDispatches", "MnuTableauxRencontres", "esterunecran1"})
-        item(name)->trigger();
+    EXPECT_TRUE(item("MnuPoulesDispatches")->isVisible());
+    for (const char *name : {"MnuPoulesRencontres", "MnuTableauxDispatches", "MnuTableauxRencontres"})
+        EXPECT_FALSE(item(name)->isVisible()) << name;
+    item("esterunecran1")->trigger();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QStringLiteral(" | ")).toStdString();
 }
 
@@ -384,9 +387,9 @@ TEST_F(MainWindowTest, ChampionshipItemsByKind)
         EXPECT_EQ(item("MnuListedesEquipes")->isVisible(), c.equipes);
         EXPECT_EQ(item("MnuEditionResultats")->isVisible(), c.resultats);
         EXPECT_EQ(item("MnuJeuneOfficiel")->isVisible(), c.jeunes);
-        for (QAction *a : {item("MnuPoulesDispatches"), item("MnuPoulesRencontres"), item("MnuTableauxDispatches"),
-                           item("MnuTableauxRencontres")})
-            EXPECT_EQ(a->isVisible(), c.raquette);
+        EXPECT_EQ(item("MnuPoulesDispatches")->isVisible(), c.raquette);
+        for (QAction *a : {item("MnuPoulesRencontres"), item("MnuTableauxDispatches"), item("MnuTableauxRencontres")})
+            EXPECT_FALSE(a->isVisible());
         EXPECT_EQ(item("MnuProgrammePrevisionnel")->isVisible(), c.pp);
     }
 }

@@ -56,6 +56,10 @@ void TVirtualTreeDelegate::paintCell(QPainter &painter, PVirtualNode node, int c
         shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         if (tree->MultiLine(node)) {
             painter.drawText(textRect, int(h | Qt::AlignVCenter | Qt::TextWordWrap), shown);
+            // a row shorter than its text would cut it top and bottom: every row grows
+            const int needed = tree->CellTextHeight(shown, textRect.width());
+            if (needed > cellRect.height())
+                tree->FitDefaultNodeHeight(needed);
         } else {
             shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
             shown = painter.fontMetrics().elidedText(shown, Qt::ElideRight, textRect.width());

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <utility>
@@ -345,6 +346,37 @@ void TVirtualStringTree::SetDefaultNodeHeight(int height)
 {
     FNodeHeight = std::max(1, height);
     scheduleDelayedItemsLayout();
+}
+
+int TVirtualStringTree::CellTextHeight(const QString &text, int width) const
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, std::max(1, width), 1 << 20),
+                                                    int(Qt::AlignLeft | Qt::TextWordWrap), shown);
+    return bounds.height() + 2 * TextMargin;
+}
+
+void TVirtualStringTree::FitDefaultNodeHeight(int height)
+{
+    const int most = 10 * fontMetrics().lineSpacing() + 2 * TextMargin;
+    const int wanted = std::min(height, most);
+    if (wanted <= FNodeHeight)
+        return;
+    FNodeHeight = wanted;
+    // asked while painting: the rows are laid out again afterwards
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+int TVirtualStringTree::HeaderTextWidth(int column) const
+{
+    const QFontMetrics fm(header()->font());
+    int widest = 0;
+    for (const QString &line : ColumnText(column).split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    const int margin = header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    return widest + 2 * margin + 2 * TextMargin;
 }
 
 // ---- Walking

@@ -134,9 +134,17 @@ public:
     void SetExpanded(PVirtualNode node, bool expanded);
     void FullExpand();
 
-    // Fixed height of every row.
+    // Height of every row: the window's, raised to what its multi-line cells' text needs.
     int DefaultNodeHeight() const { return FNodeHeight; }
     void SetDefaultNodeHeight(int height);
+    // The height the text of a multi-line cell needs, wrapped at its line breaks and
+    // at `width` pixels, margins included.
+    int CellTextHeight(const QString &text, int width) const;
+    // Raises every row to `height` (never lowers it, never past ten lines): a cell
+    // painted with more text than its row holds asks for it.
+    void FitDefaultNodeHeight(int height);
+    // The width the column's caption needs to show whole in the header.
+    int HeaderTextWidth(int column) const;
 
     // ---- Focus and selection
     PVirtualNode FocusedNode() const;

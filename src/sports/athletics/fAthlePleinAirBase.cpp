@@ -1,4 +1,5 @@
 #include "sports/athletics/fAthlePleinAirBase.h"
+#include "platform/widgets/MenuPopup.h"
 
 #include "core/uDateTools.h"
 #include "core/uDialogService.h"
@@ -63,8 +64,7 @@ TFormAthlePleinAirBase::TFormAthlePleinAirBase(std::unique_ptr<TRgAthlePleinAirL
     connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
     connect(btnCompetitions, &QPushButton::clicked, this, [this] { btnCompetitionsClick(); });
     connect(btnJournees, &QPushButton::clicked, this, [this] { btnJourneesClick(); });
-    connect(btnCategories, &QPushButton::clicked, this,
-            [this] { popupMenuTour->popup(btnCategories->mapToGlobal(QPoint(0, btnCategories->height()))); });
+    connect(btnCategories, &QPushButton::clicked, this, [this] { popupMenuAtButton(popupMenuTour, btnCategories); });
     connect(popupMenuTour, &QMenu::triggered, this, [this](QAction *a) { MnuTourClick(a); });
     connect(editFilter, &QLineEdit::textChanged, this, [this] {
         if (TRgListHeaderInput::isFilterText(editFilter->text()))

@@ -162,9 +162,7 @@ void TFormCross::FormCreate()
     FFinishers = TFinishers::createWithParams(structure, FInscriptions.get(), EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
     FOnScanData = nullptr;
     FOnScanDossard = [this](const TDataMatrix &dm) { onScanDossard(dm.DMInfo().dossardData.dossard); };
-    FOnScanError = [this](const QString &) {
-        setBannerHintError(QStringLiteral("Scan du dossard incorrect !"), pnlMessage, TimerMessage);
-    };
+    FOnScanError = [this](const QString &) { bandeauErreur(QStringLiteral("Scan du dossard incorrect !")); };
     CreateCompetitionTabs();
     FillData(false);
 }
@@ -269,6 +267,19 @@ const rInscription *TFormCross::inscriptionByDossard(int nDossard) const
     return first;
 }
 
+void TFormCross::bandeauAvertissement(const QString &sTexte)
+{
+    // what asks the user to look again stays until the next entry's banner
+    TimerMessage->stop();
+    setBannerHintWarning(sTexte, pnlMessage, nullptr);
+}
+
+void TFormCross::bandeauErreur(const QString &sTexte)
+{
+    TimerMessage->stop();
+    setBannerHintError(sTexte, pnlMessage, nullptr);
+}
+
 void TFormCross::ajouterSaisie()
 {
     AddParticipantWithInputText(EditDossard->text(), eit_Input, EMPTY_INT_ID);
@@ -280,8 +291,7 @@ void TFormCross::AddParticipantWithInputText(const QString &sText, eInputType in
     TBusy busy(*this);
     const QString text = sText.trimmed();
     if (text.isEmpty()) {
-        setBannerHintWarning(QStringLiteral("Saisissez un numéro de dossard ou le début d'un nom !"), pnlMessage,
-                             TimerMessage);
+        bandeauAvertissement(QStringLiteral("Saisissez un numéro de dossard ou le début d'un nom !"));
         return;
     }
     const int n = integerOf(text);
@@ -289,13 +299,12 @@ void TFormCross::AddParticipantWithInputText(const QString &sText, eInputType in
         const rInscription *r = inputType == eit_Numec ? FInscriptions->getInscriptionDataByNumec(text, nCompetitionId)
                                                        : inscriptionByDossard(n);
         if (!r) {
-            setBannerHintWarning(inputType == eit_Numec ? QStringLiteral("L'élève (NUMEC :  ") + text +
+            bandeauAvertissement(inputType == eit_Numec ? QStringLiteral("L'élève (NUMEC :  ") + text +
                                                               QStringLiteral(" n'a pas été reconnu, vérifier votre "
                                                                              "saisie !")
                                                         : QStringLiteral("Le dossard ") + QString::number(n) +
                                                               QStringLiteral(" n'a pas été reconnu, vérifier votre "
-                                                                             "saisie !"),
-                                 pnlMessage, TimerMessage);
+                                                                             "saisie !"));
             updateTotal();
             return;
         }
@@ -311,7 +320,7 @@ void TFormCross::AddParticipantWithInputText(const QString &sText, eInputType in
             matches << FInscriptions->item(i);
     const rInscription *found = nullptr;
     if (matches.isEmpty()) {
-        setBannerHintError(QStringLiteral("Aucun élève ne correspond à votre critère !"), pnlMessage, TimerMessage);
+        bandeauErreur(QStringLiteral("Aucun élève ne correspond à votre critère !"));
     } else if (matches.size() == 1) {
         found = &matches.first()->data;
     } else {
@@ -332,7 +341,7 @@ void TFormCross::addParticipantInTabSheetCompetition(const rInscription *inscrip
 {
     TBusy busy(*this);
     if (!inscription) {
-        setBannerHintError(QStringLiteral("La saisie n'a pas été reconnu !"), pnlMessage, TimerMessage);
+        bandeauErreur(QStringLiteral("La saisie n'a pas été reconnu !"));
         return;
     }
     const rInscription &r = *inscription;
@@ -376,17 +385,14 @@ void TFormCross::addParticipantInTabSheetCompetition(const rInscription *inscrip
                                  QStringLiteral(" correctement éffectué"),
                              pnlMessage, TimerMessage);
     } else if (status == afs_EleveExist) {
-        setBannerHintWarning(coureur(QStringLiteral("Le dossard "), QStringLiteral("L'élève ")) +
-                                 QStringLiteral(" a déjà été enregistré, vérifier votre saisie !"),
-                             pnlMessage, TimerMessage);
+        bandeauAvertissement(coureur(QStringLiteral("Le dossard "), QStringLiteral("L'élève ")) +
+                             QStringLiteral(" a déjà été enregistré, vérifier votre saisie !"));
     } else if (refused) {
-        setBannerHintError(coureur(QStringLiteral("L'arrivée du dossard "), QStringLiteral("L'arrivée de l'élève ")) +
-                               QStringLiteral(" n'a pas pu être enregistrée, rien n'a été modifié !"),
-                           pnlMessage, TimerMessage);
+        bandeauErreur(coureur(QStringLiteral("L'arrivée du dossard "), QStringLiteral("L'arrivée de l'élève ")) +
+                      QStringLiteral(" n'a pas pu être enregistrée, rien n'a été modifié !"));
     } else if (status == afs_RelaisExist && r.relais.id > 0) {
-        setBannerHintWarning(QStringLiteral("Le relais ") + r.relais.nom +
-                                 QStringLiteral(" a déjà été enregistré, vérifier votre saisie !"),
-                             pnlMessage, TimerMessage);
+        bandeauAvertissement(QStringLiteral("Le relais ") + r.relais.nom +
+                             QStringLiteral(" a déjà été enregistré, vérifier votre saisie !"));
     }
 }
 
@@ -412,14 +418,13 @@ void TFormCross::recordScan(const QString &sDossard)
     const int n = integerOf(sDossard);
     // a code that does not read as a bib is a bad scan, not bib 0
     if (n <= 0) {
-        setBannerHintError(QStringLiteral("Scan du dossard incorrect !"), pnlMessage, TimerMessage);
+        bandeauErreur(QStringLiteral("Scan du dossard incorrect !"));
         return;
     }
     const rInscription *r = inscriptionByDossard(n);
     if (!r) {
-        setBannerHintWarning(QStringLiteral("Le dossard ") + QString::number(n) +
-                                 QStringLiteral(" n'a pas été reconnu, vérifier votre saisie !"),
-                             pnlMessage, TimerMessage);
+        bandeauAvertissement(QStringLiteral("Le dossard ") + QString::number(n) +
+                             QStringLiteral(" n'a pas été reconnu, vérifier votre saisie !"));
         return;
     }
     addParticipantInTabSheetCompetition(r);

@@ -51,6 +51,9 @@ public:
 
     // The commands.
     void ajouterSaisie();
+    // Warnings and errors stay until the next banner; a success goes after its time.
+    void bandeauAvertissement(const QString &sTexte);
+    void bandeauErreur(const QString &sTexte);
     void visualiserNonArrivees();
     void participants();
     void imprimerResultats();

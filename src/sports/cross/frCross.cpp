@@ -58,6 +58,10 @@ TFrameCross::TFrameCross(TFinishers &finishers, bool bAllowDragAndDrop, QWidget 
          {"Classement", "Temps", "Dossard", "Gnr", "Elève", "Equipe", "Association sportive", "Catégorie", "Qualifiés"})
         vstListe->AddColumn(QString::fromUtf8(caption), 90);
     vstListe->SetColumnWidth(COL_ELEVE, 260);
+    // the columns share the list's width, none narrower than its caption
+    vstListe->OnResize = [](TVirtualStringTree *tree) {
+        TFormListBaseTools::resizeColumnsFromRatios(tree, {7, 9, 6, 4, 20, 13, 20, 14, 7});
+    };
     vstListe->SetDefaultNodeHeight(50);
     vstListe->SetSortColumn(COL_CLASSEMENT);
     vstListe->SetAutoSort(true);
@@ -175,7 +179,10 @@ TFrameCross::TFrameCross(TFinishers &finishers, bool bAllowDragAndDrop, QWidget 
     connect(btnStart, &QPushButton::clicked, this, [this] { definirDebut(); });
 
     arrivees.onRowAdded = [this](rFinisher *row, size_t index) {
-        FNodes.insert(row, vstListe->AddChild(nullptr, row));
+        PVirtualNode node = vstListe->AddChild(nullptr, row);
+        // the runner's NUMEC, the relay's members, the day under the time: second lines
+        vstListe->SetMultiLine(node, true);
+        FNodes.insert(row, node);
         // an arrival takes the next place: it is already the last row
         if (index + 1 != arrivees.rows().size())
             vstListe->SortTree(COL_CLASSEMENT, sdAscending);

@@ -291,8 +291,9 @@ void TFormRaquettePouleInput::recalculateCurrentNiveauMatchsPoints(TInscription 
     recRaquettePouleMatch *row = rowOfPouleMatch(node);
     if (!row || !p1 || !p2)
         return;
-    const recGetPouleMatchPoints r =
-        getPouleMatchPoints(matchInscription(p1->data, row->match).sets, matchInscription(p2->data, row->match).sets);
+    const recInscriptionRaquetteMatch m1 = matchInscription(p1->data, row->match);
+    const recGetPouleMatchPoints r = getPouleMatchPoints(m1.sets, matchInscription(p2->data, row->match).sets);
+    row->avancement = m1.avancement;
     row->participants.p1.victoire = recPouleMatchClassement_isVictoire(r.p1);
     row->participants.p2.victoire = recPouleMatchClassement_isVictoire(r.p2);
     row->participants.p1.etat = r.p1.etat;

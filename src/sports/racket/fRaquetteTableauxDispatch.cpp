@@ -206,8 +206,11 @@ void TFormRaquetteTableauxDispatch::fillParticipants()
 
 void TFormRaquetteTableauxDispatch::btnDispatcheClick()
 {
-    if (!isCorrectSelectIdentifiants())
+    if (!isCorrectSelectIdentifiants()) {
+        ShowMessage(
+            QStringLiteral("Sélectionnez une compétition et sa journée pour calculer les entrées du tableau !"));
         return;
+    }
     initInscriptionsRaquettes();
     if (!canEditData(true))
         return;
@@ -232,9 +235,22 @@ void TFormRaquetteTableauxDispatch::btnDispatcheClick()
         return;
     TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
     tree.feedbacks.clear();
-    runCalcul([&] { return manager->calculateTableauIndices(tree, *journee); });
+    const bool poules = tree.isJourneeWithPoules(*journee);
+    const bool calcule = runCalcul([&] { return manager->calculateTableauIndices(tree, *journee); });
     displayMemoDebug(tree.feedbacks);
     fillParticipants();
+    if (!calcule)
+        return;
+    // a computation that places nobody says why, rather than leaving the list as it was
+    bool place = false;
+    for (PVirtualNode n = vstListe->GetFirst(); n && !place; n = vstListe->GetNext(n))
+        place = rowOfTableauDispatch(n)->indice > 0;
+    if (!place)
+        ShowMessage(poules ? QStringLiteral("Aucune entrée du tableau n'a pu être calculée : les participants ne sont "
+                                            "pas encore répartis dans les poules.\r\nRépartissez-les et générez "
+                                            "leurs rencontres (Poules : Répartitions, Rencontres) !")
+                           : QStringLiteral("Aucune entrée du tableau n'a pu être calculée : la journée n'a aucun "
+                                            "participant !"));
 }
 
 void TFormRaquetteTableauxDispatch::btnParticipantsClick()

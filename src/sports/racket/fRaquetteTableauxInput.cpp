@@ -233,9 +233,10 @@ void TFormRaquettesTableauInput::setNodePoints(PVirtualNode node, TInscription *
     if (!p1 || !p2)
         return;
     try {
+        const recInscriptionRaquetteMatch m1 = TInscriptionsExpertRaquettes::getTableauMatch(p1->data, row->match);
         const recGetPouleMatchPoints r =
-            getPouleMatchPoints(TInscriptionsExpertRaquettes::getTableauMatch(p1->data, row->match).sets,
-                                TInscriptionsExpertRaquettes::getTableauMatch(p2->data, row->match).sets);
+            getPouleMatchPoints(m1.sets, TInscriptionsExpertRaquettes::getTableauMatch(p2->data, row->match).sets);
+        row->avancement = m1.avancement;
         row->participants.p1.victoire = r.p1.sets.gagnes > r.p1.sets.perdus ? 1 : 0;
         row->participants.p2.victoire = r.p2.sets.gagnes > r.p2.sets.perdus ? 1 : 0;
         row->participants.p1.etat = r.p1.etat;

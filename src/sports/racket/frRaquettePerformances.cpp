@@ -308,7 +308,12 @@ recInscriptionRaquetteMatch TFrameRaquettePerformances::matchOf(const TInscripti
 
 void TFrameRaquettePerformances::afterEdit(PVirtualNode node, int column)
 {
-    if (!savePerformances(currentMatchAvancement)) {
+    recInscriptionRaquetteMatch saisi[2];
+    matchsSaisis(saisi, currentMatchAvancement);
+    // a typed score plays the match: the match list must not say "Non joué"
+    const int avancement =
+        raquetteAvancementApresSaisie(currentMatchAvancement, saisi[0], saisi[1], int(vstListe->RootNodeCount()));
+    if (!savePerformances(avancement)) {
         // the grid shows again what the entries hold
         editNodeValidated = false;
         fillSets(matchOf(*joueur1), matchOf(*joueur2), joueur1->data.competition.id, joueur1->data.epreuve.id);
@@ -332,18 +337,7 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
     const bool equipe = TFormRaquettesBase::isChampionnatEquipe();
     const int nbSets = vstListe->RootNodeCount();
     recInscriptionRaquetteMatch match[2];
-    for (int s = 0; s < 2; ++s) {
-        match[s].numero =
-            (s == 0 ? RAQUETTE_POULE_MATCH_PARTICIPANT_1 : RAQUETTE_POULE_MATCH_PARTICIPANT_2) + currentMatchNumero;
-        match[s].avancement = nAvancement;
-        for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i)
-            match[s].sets.at(i) = {EMPTY_INT_ID, EMPTY_INT_ID};
-    }
-    for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
-        const recRaquettePerformance *row = rowOfPerformance(n);
-        match[0].sets.at(row->index) = row->joueur_1;
-        match[1].sets.at(row->index) = row->joueur_2;
-    }
+    matchsSaisis(match, nAvancement);
     const QString texte[2] = {raquette_MatchToStr(match[0], nbSets), raquette_MatchToStr(match[1], nbSets)};
 
     // every entry of each side: the team's members on the side's day, else the entry
@@ -387,6 +381,23 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
     currentMatchAvancement = nAvancement;
     recalculatePouleMatchPoints();
     return true;
+}
+
+void TFrameRaquettePerformances::matchsSaisis(recInscriptionRaquetteMatch (&match)[2], int nAvancement) const
+{
+    for (int s = 0; s < 2; ++s) {
+        match[s] = {};
+        match[s].numero =
+            (s == 0 ? RAQUETTE_POULE_MATCH_PARTICIPANT_1 : RAQUETTE_POULE_MATCH_PARTICIPANT_2) + currentMatchNumero;
+        match[s].avancement = nAvancement;
+        for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i)
+            match[s].sets.at(i) = {EMPTY_INT_ID, EMPTY_INT_ID};
+    }
+    for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
+        const recRaquettePerformance *row = rowOfPerformance(n);
+        match[0].sets.at(row->index) = row->joueur_1;
+        match[1].sets.at(row->index) = row->joueur_2;
+    }
 }
 
 TFormRaquettesBase *TFrameRaquettePerformances::fenetreMatchs() const

@@ -94,4 +94,6 @@ private:
     void fillSets(const recInscriptionRaquetteMatch &m1, const recInscriptionRaquetteMatch &m2, int nCompetition,
                   int nEpreuve);
     void afterEdit(PVirtualNode node, int column);
+    // The match of each side as the grid shows it, with the progress given.
+    void matchsSaisis(recInscriptionRaquetteMatch (&match)[2], int nAvancement) const;
 };

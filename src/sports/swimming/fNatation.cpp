@@ -1,4 +1,5 @@
 #include "sports/swimming/fNatation.h"
+#include "platform/widgets/MenuPopup.h"
 
 #include "core/aJournees.h"
 #include "core/uClock.h"
@@ -152,8 +153,7 @@ TFormNatation::TFormNatation(QWidget *parent) : TFormListBaseTools(parent), FSai
     connect(btnParticipants, &QPushButton::clicked, this, [this] { btnParticipantsClick(); });
     connect(btnCompetitions, &QPushButton::clicked, this, [this] { btnCompetitionsClick(); });
     connect(btnJournees, &QPushButton::clicked, this, [this] { btnJourneesClick(); });
-    connect(btnCategories, &QPushButton::clicked, this,
-            [this] { popupMenuTour->popup(btnCategories->mapToGlobal(QPoint(0, btnCategories->height()))); });
+    connect(btnCategories, &QPushButton::clicked, this, [this] { popupMenuAtButton(popupMenuTour, btnCategories); });
     connect(popupMenuTour, &QMenu::triggered, this, [this](QAction *a) { MnuTourClick(a); });
     connect(editFilter, &QLineEdit::textChanged, this, [this] {
         const QString t = editFilter->text().trimmed();

@@ -119,7 +119,9 @@ QString TFormNatationConfiguration::cellText(const rLigne &ligne, int column) co
                (withTours() ? competitionNombreTourToStr(c.nombre_tour, 0, 0, c.libelle, c.epreuve.value)
                             : c.epreuve.value);
     const int record = parametres ? parametres->getParametres(c.identifiant, c.epreuve.id).records.value : 0;
-    return record > 0 ? QStringLiteral("Record : ") + convertIntegerToDisplayChrono(record) : QString();
+    // an empty cell would not say that a double click sets the record
+    return record > 0 ? QStringLiteral("Record : ") + convertIntegerToDisplayChrono(record)
+                      : QStringLiteral("Aucun record");
 }
 
 bool TFormNatationConfiguration::btnSaveClick()

@@ -1,4 +1,5 @@
 #include "sports/swimming/fNatationResultats.h"
+#include "platform/widgets/MenuPopup.h"
 
 #include "core/uClock.h"
 #include "core/uDialogService.h"
@@ -34,8 +35,7 @@ TFormNatationResultats::TFormNatationResultats(QWidget *parent) : TFormNatation(
     MnuPresseImprimer = PopupMenuPrint->addAction(QStringLiteral("Impression pour la Presse..."));
     MnuPresseExporter = PopupMenuPrint->addAction(QStringLiteral("Exporter pour la Presse..."));
     layoutButtons->insertWidget(0, btnPrint);
-    connect(btnPrint, &QPushButton::clicked, this,
-            [this] { PopupMenuPrint->popup(btnPrint->mapToGlobal(QPoint(0, btnPrint->height()))); });
+    connect(btnPrint, &QPushButton::clicked, this, [this] { popupMenuAtButton(PopupMenuPrint, btnPrint); });
     connect(MnuPrintResultats, &QAction::triggered, this, [this] { printResultatsClick(); });
     connect(MnuPrintClassements, &QAction::triggered, this, [this] { printClassementsClick(); });
     connect(MnuPrintPerformances, &QAction::triggered, this, [this] { printPerformancesClick(); });

@@ -6,6 +6,7 @@
 // mode, the platform's texts as files.
 
 #include "sports/athletics/fAthlePleinAirInput.h"
+#include "support/GridCheck.h"
 
 #include "core/uSession.h"
 #include "core/uTools.h"
@@ -394,6 +395,18 @@ TEST_F(AthlePleinAirDemoTest, ConfigureEnterPrintAndExportFromTheMainWindow)
         item("MnuFeuillesIndividuels")->trigger();
         EXPECT_TRUE(titre.contains(QStringLiteral("Feuilles individuelles de performances"))) << titre.toStdString();
     }
+}
+
+// The demo's sprint heats as a user reads them on a 1366-pixel screen: every header
+// whole, every row as tall as its three-line cells.
+TEST_F(AthlePleinAirDemoTest, TheEntryGridReadsWhole)
+{
+    auto f = TFormBase::createForm<TFormAthlePleinAirInput>();
+    choisir(*f);
+    ASSERT_GT(f->vstListe->TotalCount(), 0);
+    f->resize(1366, 740);
+    f->show();
+    EXPECT_EQ(gridReadingFaults(f->vstListe), QStringList());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // assignment refused without a round, and the prints' questions.
 
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
+#include "support/GridCheck.h"
 
 #include "core/aJournees.h"
 #include "core/aResultats.h"
@@ -297,6 +298,15 @@ TEST_F(AthleIndoorInputTest, TheJsonButtonShowsTheUploadTraceInDebugModeOnly)
     form->btnJSON->click();
     EXPECT_EQ(prefixes.size(), 1);
     EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST_F(AthleIndoorInputTest, TheEntryGridReadsWhole)
+{
+    choose();
+    ASSERT_GT(form->vstListe->TotalCount(), 0);
+    form->resize(1366, 740);
+    form->show();
+    EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // marks, heats and lanes, the texts and colours of the rows, the sort by
 // place, the filter, and a write the store refuses.
 
+#include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
 #include "core/aResultats.h"
 #include "demo/uDemoDatabase.h"
@@ -14,6 +15,7 @@
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "support/GridCheck.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/ScopeStep.h"
@@ -172,6 +174,40 @@ TEST_F(AthleIndoorTriathlonInputTest, PerformancesGivePointsAndSharedPlacesState
     for (const TSortDirection d : {sdAscending, sdDescending}) {
         form->vstListe->SortTree(lhc_Place, d);
         EXPECT_EQ(form->row(form->vstListe->GetLast())->tour.place, 0) << int(d);
+    }
+}
+
+// Places follow the points, equal points being a true tie. The shipped tables know
+// only their 50, 49 and 2-point rows: 4,80 m and 3,23 m both earn 2 points and share
+// place 1. The demonstration championship's own tables tell them apart.
+TEST_F(AthleIndoorTriathlonInputTest, LongJumpMarksTieOnTheShippedTablesAndRankOnTheDemonstrationOnes)
+{
+    for (int i : {1, 2, 3})
+        inscrire(QStringLiteral("E%1").arg(i), 1, 2, 2);
+    struct Case {
+        bool demonstration;
+        QStringList marques;
+        QList<int> points, places;
+    };
+    for (const Case &c : {Case{false, {"480", "323", "480"}, {2, 2, 2}, {1, 1, 1}},
+                          Case{true, {"481", "324", "481"}, {40, 21, 40}, {1, 3, 1}}}) {
+        SCOPED_TRACE(c.demonstration);
+        setChampionnatParametre(S, CHAMPIONNAT, CHP_PARAM_COTATIONS_TABLES,
+                                c.demonstration ? CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION : QString());
+        form.reset();
+        getAthleCotationsTables(acf_IndoorTriathlon)->freeCache();
+        form = TFormBase::createForm<TFormAthleIndoorTriathlonInput>();
+        choose(2);
+        for (int i : {1, 2, 3})
+            type(i, lhc_Performance, c.marques[i - 1]);
+        QList<int> points, places;
+        for (int i : {1, 2, 3}) {
+            points << tour(i).points;
+            places << tour(i).place;
+        }
+        EXPECT_EQ(points, c.points);
+        EXPECT_EQ(places, c.places);
+        EXPECT_EQ(text(2, lhc_Place), QString::number(c.places[1]));
     }
 }
 
@@ -449,6 +485,16 @@ TEST_F(AthleIndoorTriathlonDemoInputTest, TheFirstFiftyMetresListedTypedAndRanke
             EXPECT_GE(o.tour.place, 1) << o.eleve.numec.toStdString();
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(AthleIndoorTriathlonInputTest, TheEntryGridReadsWhole)
+{
+    choose();
+    type(1, lhc_Performance, QStringLiteral("628"));
+    ASSERT_GT(form->vstListe->TotalCount(), 0);
+    form->resize(1366, 740);
+    form->show();
+    EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
 }
 
 } // namespace

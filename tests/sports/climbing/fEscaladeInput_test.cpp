@@ -16,6 +16,7 @@
 #include "sports/climbing/fEscaladeInput.h"
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+#include "support/GridCheck.h"
 #include "support/ModalScript.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
@@ -475,6 +476,15 @@ TEST_F(EscaladeInputPrintsTest, ThePlannedScheduleIsPrintedForTheChosenDisciplin
         << modeles.join(u' ').toStdString();
     // the button is given back once printed
     EXPECT_TRUE(form->btnPrint->isEnabled());
+}
+
+TEST_F(EscaladeInputTest, TheEntryGridReadsWhole)
+{
+    form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
+    ASSERT_GT(form->vstListe->TotalCount(), 0);
+    form->resize(1366, 740);
+    form->show();
+    EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
 }
 
 } // namespace

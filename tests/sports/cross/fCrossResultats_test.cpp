@@ -125,6 +125,11 @@ TEST_F(CrossResultatsWindowTest, EveryEntryIsListedAndTheCheckRunsOnOpening)
     EXPECT_EQ(colonne(C1, TFrameCross::COL_CLASSEMENT).size(), 4);
     EXPECT_EQ(colonne(C2, TFrameCross::COL_CLASSEMENT),
               (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Aucun\r\nrang")}));
+    // seven entries listed, five arrived: the total counts arrivals, as the entry window's
+    EXPECT_EQ(form->lblTotal->text(), QStringLiteral(" Total d'arrivées : 5"));
+    // no start to count from: the time of day of the arrival, not a date cut by the column
+    EXPECT_EQ(colonne(C2, TFrameCross::COL_TEMPS), (QStringList{QStringLiteral("14:31:11\r\n05/11/2026"),
+                                                                QStringLiteral("14:31:13\r\n05/11/2026"), QString()}));
 
     // every race renumbered, the one not shown too; the runner not arrived keeps no place
     action(QStringLiteral("Recalculer les rangs de TOUTES les compétitions"))->trigger();

@@ -17,6 +17,7 @@
 #include "sports/cross/rules/CrossFixture.h"
 #include "sports/cross/rules/rgCross.h"
 #include "sports/cross/uSportCross.h"
+#include "support/GridCheck.h"
 #include "support/ModalScript.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fModeImpression.h"
@@ -175,14 +176,24 @@ TEST_F(CrossWindowTest, TypedBibsAndTheirBanners)
     EXPECT_TRUE(arrives(C2).isEmpty());
     EXPECT_EQ(stocke(QStringLiteral("B2"), C1, TYPE_RESULTAT_CROSS_INT_RANG), QStringLiteral("1"));
 
-    // an empty input is told, and the banner goes after its time
-    saisir(QString());
-    EXPECT_FALSE(banniere().isEmpty());
+    // a success goes after its time; a warning (an empty input, an unknown bib) stays
+    // to be read until the next entry's banner, even with a success's time running
+    const auto attendre = [] {
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
     form->TimerMessage->setInterval(1);
-    saisir(QString());
-    for (int i = 0; i < 50 && form->pnlMessage->isVisible(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    saisir(QStringLiteral("11"));
+    EXPECT_EQ(banniere(), QStringLiteral("Ajout du dossard 11 correctement éffectué"));
+    attendre();
     EXPECT_FALSE(form->pnlMessage->isVisible());
+    saisir(QStringLiteral("21"));
+    saisir(QStringLiteral("999"));
+    attendre();
+    EXPECT_EQ(banniere(), QStringLiteral("Le dossard 999 n'a pas été reconnu, vérifier votre saisie !"));
+    saisir(QString());
+    attendre();
+    EXPECT_EQ(banniere(), QStringLiteral("Saisissez un numéro de dossard ou le début d'un nom !"));
 }
 
 TEST_F(CrossWindowTest, SurnamesIgnoreCaseAndAccentsAndThePickerCanBeClosed)
@@ -658,6 +669,24 @@ TEST_F(CrossWindowTest, ARefusedWriteLeavesTheWindowTheFrameAndTheDatabaseAsThey
     EXPECT_EQ(banniere(), QStringLiteral("Ajout du dossard 11 correctement éffectué"));
     EXPECT_EQ(arrives(C1), QStringList{QStringLiteral("B1")});
     EXPECT_EQ(stocke(QStringLiteral("B1"), C1, TYPE_RESULTAT_CROSS_INT_RANG), QStringLiteral("1"));
+}
+
+// The arrivals as read at the finish line: the columns share the list's width (no
+// empty third), every caption and every two-line cell whole.
+TEST_F(CrossWindowTest, TheArrivalsGridReadsWhole)
+{
+    ouvrirFenetre();
+    form->cbPrevenir->setChecked(false);
+    for (const char *dossard : {"11", "12"})
+        saisir(QString::fromLatin1(dossard));
+    TVirtualStringTree *grid = cadre(C1)->vstListe;
+    form->resize(1366, 740);
+    form->show();
+    EXPECT_EQ(gridReadingFaults(grid), QStringList());
+    int total = 0;
+    for (int c = 0; c < grid->ColumnCount(); ++c)
+        total += grid->ColumnWidth(c);
+    EXPECT_GE(total, grid->ClientWidth() - grid->ColumnCount());
 }
 
 } // namespace

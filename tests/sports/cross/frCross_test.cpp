@@ -80,7 +80,7 @@ TEST_F(FrameCrossTest, ArrivalsBecomeRowsWithoutReset)
               (QStringList{QStringLiteral("101"), QStringLiteral("Aucun dossard"), QStringLiteral("103")}));
     EXPECT_EQ(texte(0, TFrameCross::COL_ELEVE), QStringLiteral("NOME1 Prénom\r\nE1"));
     // not started: the time of day
-    EXPECT_EQ(texte(0, TFrameCross::COL_TEMPS), QStringLiteral("05/11/2026\r\n14:30:01"));
+    EXPECT_EQ(texte(0, TFrameCross::COL_TEMPS), QStringLiteral("14:30:01\r\n05/11/2026"));
     EXPECT_EQ(frame->lblNbArrivee->text(), QStringLiteral("Prochain classement : 4"));
 
     // cancelling the second: the third moves up

@@ -4,6 +4,7 @@
 // kind opens.
 
 #include "sports/gymnastics/fGymnastiqueInput.h"
+#include "support/GridCheck.h"
 
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
@@ -502,6 +503,16 @@ TEST(SportGymnastiqueCommandsTest, EachKindOpensItsWindows)
         EXPECT_EQ(dispatch.hasAction(kind, cc_Feuilles), kind == cs_GymnastiqueElite) << k;
         EXPECT_EQ(dispatch.hasAction(kind, cc_Resultats), kind == cs_GymnastiqueElite) << k;
     }
+}
+
+TEST_F(GymnastiqueInputTest, TheEntryGridReadsWhole)
+{
+    open({1500, 1500, 1400, 0});
+    choose();
+    ASSERT_GT(form->vstListe->TotalCount(), 0);
+    form->resize(1366, 740);
+    form->show();
+    EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "sports/mountainbike/VttDatabase.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
+#include "support/GridCheck.h"
 #include "support/ModalScript.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
@@ -418,6 +419,15 @@ TEST_F(VttInputTest, ARefusedWriteKeepsEntryAndRow)
     EXPECT_EQ(data(QStringLiteral("B")).vtt.speciale.performance_en_ct, 30000);
     EXPECT_EQ(data(QStringLiteral("B")).inscription->data.vtt_individuel.speciale.performance_en_ct, 30000);
     EXPECT_EQ(place(QStringLiteral("B")), 2);
+}
+
+TEST_F(VttInputTest, TheEntryGridReadsWhole)
+{
+    selectionParScan();
+    ASSERT_GT(form->vstListe->TotalCount(), 0);
+    form->resize(1366, 740);
+    form->show();
+    EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
 }
 
 } // namespace

@@ -5,12 +5,16 @@
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/fRaquettePoulesInput.h"
 #include "sports/racket/frRaquettePerformances.h"
+#include "support/GridCheck.h"
 #include "support/ModalScript.h"
 #include "ui/uThemes.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -72,16 +76,20 @@ TEST_F(RaquettePouleInputTest, AScoreTypedSetBySetIsStoredForBothSidesWithItsPro
     const int row = montrer(3);
     ASSERT_EQ(frame().vstListe->RootNodeCount(), 3);
     EXPECT_EQ(perf(1, COL_RAQUETTE_PERF_SET), QStringLiteral("P1-S2"));
-    for (auto [r, p1, p2] : {std::tuple{0, "21", "15"}, {1, "21", "18"}}) {
+    // the match list follows the typed score: in progress after a set, finished once
+    // one side has won two of the three
+    EXPECT_EQ(cell(f->vstListe, row, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Non joué"));
+    for (auto [r, p1, p2, avancement] : {std::tuple{0, "21", "15", "En cours"}, {1, "21", "18", "Terminé"}}) {
         ASSERT_TRUE(saisir(r, COL_RAQUETTE_PERF_P1, QLatin1String(p1)));
         ASSERT_TRUE(saisir(r, COL_RAQUETTE_PERF_P2, QLatin1String(p2)));
+        EXPECT_EQ(cell(f->vstListe, row, COL_POULE_MATCH_AVANCEMENT), QString::fromUtf8(avancement));
     }
     EXPECT_EQ(cell(f->vstListe, row, COL_POULE_MATCH_VICTOIRE_P1), QStringLiteral("1"));
     EXPECT_EQ(cell(f->vstListe, row, COL_POULE_MATCH_VICTOIRE_P2), QStringLiteral("0"));
 
-    // a double-click steps the progress: not played, in progress, finished, not played
+    // a double-click steps the progress: finished, not played, in progress, finished
     PVirtualNode n = ligne(f->vstListe, row);
-    for (const char *attendu : {"En cours", "Terminé"}) {
+    for (const char *attendu : {"Non joué", "En cours", "Terminé"}) {
         f->vstListe->OnNodeDblClick(f->vstListe, n, COL_POULE_MATCH_AVANCEMENT);
         EXPECT_EQ(cell(f->vstListe, row, COL_POULE_MATCH_AVANCEMENT), QString::fromUtf8(attendu));
     }
@@ -99,6 +107,40 @@ TEST_F(RaquettePouleInputTest, AScoreTypedSetBySetIsStoredForBothSidesWithItsPro
     EXPECT_EQ(perf(2, COL_RAQUETTE_PERF_P1), QStringLiteral("5"));
     f->vstListe->OnNodeDblClick(f->vstListe, ligne(f->vstListe, relu), COL_POULE_MATCH_AVANCEMENT);
     EXPECT_EQ(cell(f->vstListe, relu, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Non joué"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Typed as a scorer does, 21 Tab 15 Return: Tab stores the 21 and opens the other
+// side's cell, where the 15 goes; Return then opens the next set.
+TEST_F(RaquettePouleInputTest, TabStoresTheSideAndOpensTheOtherSidesCell)
+{
+    pouleDeJoueurs(cs_Raquette_Badminton);
+    parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2);
+    ouvrir();
+    const int row = montrer(3);
+    TVirtualStringTree *sets = frame().vstListe;
+    sets->OnNodeClick(sets, ligne(sets, 0), COL_RAQUETTE_PERF_P1);
+    const auto boite = [sets]() -> QLineEdit * {
+        for (QLineEdit *e : sets->viewport()->findChildren<QLineEdit *>())
+            if (!e->isHidden())
+                return e;
+        return nullptr;
+    };
+    for (const auto &[texte, touche] : {std::pair{"21", Qt::Key_Tab}, {"15", Qt::Key_Return}}) {
+        QLineEdit *box = boite();
+        ASSERT_TRUE(box && sets->IsEditing()) << texte;
+        QTest::keyClicks(box, QLatin1String(texte));
+        QTest::keyClick(box, touche);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("21"));
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P2), QStringLiteral("15"));
+    EXPECT_TRUE(sets->IsEditing()) << "Return opens the next set";
+    EXPECT_EQ(sets->EditingColumn(), int(COL_RAQUETTE_PERF_P1));
+    sets->CancelEditNode();
+    EXPECT_EQ(textesMatch(3), (QStringList{QStringLiteral("1003:21!-9999;-9999!-9999;-9999!-9999;:1"),
+                                           QStringLiteral("2003:15!-9999;-9999!-9999;-9999!-9999;:1")}));
+    EXPECT_EQ(cell(f->vstListe, row, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("En cours"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
@@ -149,7 +191,8 @@ TEST_F(RaquettePouleInputTest, ALetterStoresAStateAndAnythingElseIsRefused)
     ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("21")));
     ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P2, QStringLiteral("a")));
     EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P2), QStringLiteral("ABD"));
-    EXPECT_EQ(textesMatch(1).at(1), QStringLiteral("2001:-9999!1;-9999!-9999;-9999!-9999;:0"));
+    // an abandon ends the match
+    EXPECT_EQ(textesMatch(1).at(1), QStringLiteral("2001:-9999!1;-9999!-9999;-9999!-9999;:2"));
     // the state is written dark red and bold
     QImage image(10, 10, QImage::Format_ARGB32);
     QPainter painter(&image);
@@ -185,8 +228,9 @@ TEST_F(RaquettePouleInputTest, ATeamScoreLandsOnEveryMemberOfBothTeams)
     ASSERT_EQ(textes.size(), 4);
     int cote1 = 0, cote2 = 0;
     for (const QString &t : textes) {
-        cote1 += t == QLatin1String("1001:3!-9999;:0");
-        cote2 += t == QLatin1String("2001:-9999!-9999;:0");
+        // one side's points alone: the match is in progress
+        cote1 += t == QLatin1String("1001:3!-9999;:1");
+        cote2 += t == QLatin1String("2001:-9999!-9999;:1");
     }
     EXPECT_EQ(cote1, 2);
     EXPECT_EQ(cote2, 2);
@@ -346,6 +390,18 @@ TEST_F(RaquettePouleInputTest, ThePrintsReachTheirReports)
         f->MnuPrintPoulesClick();
     }
     EXPECT_FALSE(f->dmPrint);
+}
+
+TEST_F(RaquettePouleInputTest, TheMatchAndSetGridsReadWhole)
+{
+    pouleDeJoueurs(cs_Raquette_Badminton);
+    ouvrir();
+    montrer(3);
+    ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("21")));
+    f->resize(1366, 740);
+    f->show();
+    EXPECT_EQ(gridReadingFaults(f->vstListe), QStringList());
+    EXPECT_EQ(gridReadingFaults(frame().vstListe), QStringList());
 }
 
 } // namespace

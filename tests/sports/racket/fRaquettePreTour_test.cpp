@@ -144,8 +144,9 @@ TEST_F(RaquettePreTourTest, MatchesAreOfferedTypedSteppedAndPrinted)
             ->data.eleve.numec_eleve;
     EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).value(cote1).startsWith(QStringLiteral("1001:11")));
 
-    // progress cycles on a double-click
-    for (const char *attendu : {"En cours", "Terminé", "Non joué"}) {
+    // the typed score finished the match; progress cycles on a double-click
+    EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Terminé"));
+    for (const char *attendu : {"Non joué", "En cours", "Terminé"}) {
         input->vstListe->OnNodeDblClick(input->vstListe, n, COL_POULE_MATCH_AVANCEMENT);
         EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QString::fromUtf8(attendu));
     }

@@ -118,6 +118,33 @@ TEST_F(RaquetteTableauxDispatchTest, PlacesFromThePoolsOfTheDayAlone)
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE).value(premier), QStringLiteral("12"));
 }
 
+// "Calculer les entrées du tableau..." never does nothing silently: without a day
+// chosen, or before the pools are made, it says what to do first.
+TEST_F(RaquetteTableauxDispatchTest, ComputingWithNothingToPlaceSaysWhy)
+{
+    raquette(cs_Raquette_Badminton, 4);
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
+    parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS);
+    for (int s = 1; s <= 4; ++s)
+        joueur(QStringLiteral("J%1").arg(s), QString::number(2000 - 10 * s), 0);
+    f = TFormBase::createForm<TFormRaquetteTableauxDispatch>();
+    f->btnDispatcheClick();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{
+                  QStringLiteral("Sélectionnez une compétition et sa journée pour calculer les entrées du tableau !")});
+
+    dialogs.messages.clear();
+    ouvrir();
+    ASSERT_EQ(f->vstListe->RootNodeCount(), 4);
+    f->btnDispatcheClick();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("Aucune entrée du tableau n'a pu être calculée : les participants ne sont pas encore répartis "
+                       "dans les poules.")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE).isEmpty());
+}
+
 TEST_F(RaquetteTableauxDispatchTest, ATeamDayWithoutPoolsShowsItsSeedingAndTakesAPlaceForEveryMember)
 {
     raquette(cs_Raquette_Badminton_Equipe);

@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QPrintPreviewDialog>
 
+#include "core/uWaitBox.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +104,12 @@ TEST_F(NatationVerificationCotations, FromTheHub)
     TDataModuleNatationInscription &module = DataModuleNatationInscription();
     module.ClientDataSetData.clear();
     form->verifierCotationsClick();
+    // the wait box names the sport checked, not outdoor athletics
+    const auto *box = dynamic_cast<const TNullWaitBox *>(&waitBox());
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->title.contains(QStringLiteral("Athlétisme"))) << box->title.toStdString();
+    EXPECT_EQ(box->title, igCurrentChampionnat.data.sport.nom.isEmpty() ? QStringLiteral("Vérification des cotations")
+                                                                        : igCurrentChampionnat.data.sport.nom);
     TMemDataset &ds = module.ClientDataSetData;
     ASSERT_EQ(ds.recordCount(), 1) << dialogs.messages.join('\n').toStdString();
     ds.first();

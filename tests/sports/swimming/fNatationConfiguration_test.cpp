@@ -122,7 +122,8 @@ TEST_F(NatationConfigurationTest, CriteriumHasNoRoundsAndTheRecordDialogStoresTh
     EXPECT_EQ(f->windowTitle().contains(QStringLiteral("Criterium Natation - Configuration")), true);
     EXPECT_TRUE(f->UpDownNbQualifies->isHidden());
     EXPECT_EQ(f->cellText(ligne(*f), 0), QStringLiteral("Benjamines\r\n50 NL"));
-    EXPECT_EQ(f->cellText(ligne(*f), 1), QString()) << "no record, no text";
+    // never an empty cell: it says there is no record yet
+    EXPECT_EQ(f->cellText(ligne(*f), 1), QStringLiteral("Aucun record"));
     f->vstListe->SetFocusedNode(f->vstListe->GetFirst());
     f->vstListe->OnNodeDblClick(f->vstListe, f->vstListe->GetFirst(), 0);
     EXPECT_EQ(tours(), QStringLiteral("<absent>"));
@@ -133,7 +134,7 @@ TEST_F(NatationConfigurationTest, CriteriumHasNoRoundsAndTheRecordDialogStoresTh
         d->btnClose->click();
     }});
     f->vstListe->OnNodeDblClick(f->vstListe, f->vstListe->GetFirst(), 1);
-    EXPECT_EQ(f->cellText(ligne(*f), 1), QString());
+    EXPECT_EQ(f->cellText(ligne(*f), 1), QStringLiteral("Aucun record"));
     ModalScript enregistrer({[](QWidget *w) {
         auto *d = modalWindow<TFormNatationConfigurationCompet>(w);
         EXPECT_EQ(d->LabelRecord->text(), QStringLiteral("Aucun record  "));

@@ -92,6 +92,8 @@ TEST_F(NatationFeuilleNageWindowTest, ReferenceTimesHeatsAndLanesAndSlotsHeldTwi
     ASSERT_EQ(f->vstListe->TotalCount(), 3) << "every event of the competition";
     EXPECT_EQ(f->lblNbNageurs->text(), QStringLiteral("Nb nageurs : 3"));
     EXPECT_EQ(f->btnJournees->text(), QStringLiteral("J1 : 14/05/2025"));
+    // the championship's draw, named as configured, without a placeholder for an order
+    EXPECT_EQ(f->lblAffectation->text(), QStringLiteral("MODE D'AFFECTATION : Aléatoire"));
 
     ASSERT_TRUE(f->setReference(*row(*f, QStringLiteral("NOMA")), 3500));
     ASSERT_TRUE(f->setReference(*row(*f, QStringLiteral("NOMB")), 3400));

@@ -12,6 +12,7 @@
 #include "sports/swimming/fNatationResultats.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/uSportNatation.h"
+#include "support/GridCheck.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ListClicks.h"
 #include "support/ModalScript.h"
@@ -74,6 +75,7 @@ TEST_F(NatationFormTest, TypedTimesAndHeatsReachTheRowsAndTheStore)
     choose(NATATION_TOUR_SERIE);
     QAbstractItemModelTester tester(form->vstListe->treeModel(),
                                     QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(form->lblAffectation->text(), QStringLiteral("ALÉATOIRE"));
     EXPECT_EQ(text("A", nc_Eleve), QStringLiteral("NOMA Léa\r\nA"));
     EXPECT_EQ(text("A", nc_Place), QStringLiteral("Aucune\r\nPlace"));
     EXPECT_EQ(text("A", nc_SerieLigne), QStringLiteral("Aucune\r\naffectation"));
@@ -248,6 +250,16 @@ TEST(NatationRegistration, PlainSwimmingOpensItsEntryWindow)
     EXPECT_TRUE(d.hasAction(cs_Natation, cc_Saisie));
     EXPECT_TRUE(d.hasAction(cs_NatationCriterium, cc_Saisie));
     EXPECT_FALSE(d.hasAction(cs_Cross, cc_Saisie));
+}
+
+TEST_F(NatationFormTest, TheEntryGridReadsWhole)
+{
+    choose(NATATION_TOUR_SERIE);
+    type("A", nc_Performance, QStringLiteral("3050"));
+    ASSERT_GT(form->vstListe->TotalCount(), 0);
+    form->resize(1366, 740);
+    form->show();
+    EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
 }
 
 } // namespace

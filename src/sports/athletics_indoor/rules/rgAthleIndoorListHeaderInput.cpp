@@ -9,6 +9,7 @@
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgTourManager.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 
 #include <stdexcept>
 
@@ -431,7 +432,13 @@ QStringList TRgAthleIndoorListHeaderInput::informationPanel()
     texts << (sel.records.value < 1
                   ? QStringLiteral("AUCUN RECORD")
                   : QStringLiteral("RECORD : ") + vstListeGetText_formated(lhc_Performance, sel.records.value));
-    texts << (igCurrentChampionnat.getParamCotationsEpreuve() == CHP_PARAM_COTATIONS_EPREUVE_50M
+    // which sprint tables score the sprints: said of a sprint (or before any event is
+    // chosen), not of a jump or a throw, where it read as the screen's title
+    const eAthleIndoorTriathlonEpreuve epreuve = athleIndoorTriathlonEpreuveToEnum(sel.epreuve.nom, true);
+    const bool sprint = sel.epreuve.id <= 0 || epreuve == aite_50m || epreuve == aite_50mh || epreuve == aite_60m ||
+                        epreuve == aite_60mh;
+    texts << (!sprint ? QString()
+              : igCurrentChampionnat.getParamCotationsEpreuve() == CHP_PARAM_COTATIONS_EPREUVE_50M
                   ? QStringLiteral("50M / 50M HAIES")
                   : QStringLiteral("60M / 60M HAIES"));
     const auto &m = sel.minima;

@@ -16,6 +16,7 @@ const QString TITRE_INDOOR = QStringLiteral("Tables de cotation d'athlétisme en
 const QString TITRE_TRIATHLON = QStringLiteral("Tables de cotation du triathlon en salle");
 const QString FICHIER_INDOOR = QStringLiteral(":/AthleIndoor/cotations_athle_indoor.txt");
 const QString FICHIER_TRIATHLON = QStringLiteral(":/AthleIndoor/cotations_athle_indoor_triathlon.txt");
+const QString FICHIER_TRIATHLON_DEMO = QStringLiteral(":/AthleIndoor/cotations_athle_indoor_triathlon_demo.txt");
 
 struct TTypeDef {
     std::vector<eAthleIndoorTriathlonEpreuve> colonnes; // in file order
@@ -90,6 +91,19 @@ bool cotations50MCourant()
     } catch (const std::exception &e) {
         logSwallowedError(QStringLiteral("COTATIONS_EPREUVE"), e);
         return true;
+    }
+}
+
+// The demonstration championship's own tables, complete enough to rank its marks.
+bool tablesDemonstrationCourantes()
+{
+    try {
+        const rChampionnat &c = igCurrentChampionnat.data;
+        return getChampionnatParametre(c.structure.numec, c.identifiant, CHP_PARAM_COTATIONS_TABLES, QString()) ==
+               CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION;
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("COTATIONS_TABLES"), e);
+        return false;
     }
 }
 
@@ -380,7 +394,9 @@ void TAthleIndoorTableCotations::initTables(const QString &sFichier)
 
 std::unique_ptr<TAthleIndoorTriathlonTableCotations> TRgAthleIndoorCotationsTables::createSourceOnly() const
 {
-    const QString &fichier = athleIndoorTablesFichier(FFamille);
+    QString fichier = athleIndoorTablesFichier(FFamille);
+    if (FFamille == acf_IndoorTriathlon && fichier == FICHIER_TRIATHLON && tablesDemonstrationCourantes())
+        fichier = FICHIER_TRIATHLON_DEMO;
     if (FFamille == acf_Indoor)
         return TAthleIndoorTriathlonTableCotations::createSourceOnly<TAthleIndoorTableCotations>(fichier);
     return TAthleIndoorTriathlonTableCotations::createSourceOnly<TAthleIndoorTriathlonTableCotations>(fichier);

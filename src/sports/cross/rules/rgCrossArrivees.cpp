@@ -178,9 +178,11 @@ bool TRgCrossArrivees::fillFinisher(const TFinisher &finisher)
 
 int TRgCrossArrivees::getNbParticipants() const
 {
+    // the results window lists every entry: only those who arrived count
     int n = 0;
     for (const auto &r : FRows)
-        n += r->nb_finishers;
+        if (arrive(*r))
+            n += r->nb_finishers;
     return n;
 }
 
@@ -671,7 +673,8 @@ QString TRgCrossArrivees::tempsText(const rFinisher &row) const
     }
     if (dt.isNull())
         return QString();
-    return dateDisplay(dt) + QStringLiteral("\r\n") + dt.toDateTime().toString(QStringLiteral("hh:mm:ss"));
+    // no start to count from: the time of day of the arrival, the day under it
+    return dt.toDateTime().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("\r\n") + dateDisplay(dt);
 }
 
 QString TRgCrossArrivees::dossardText(const rFinisher &row) const

@@ -83,6 +83,29 @@ bool isMatchSaisi(const recInscriptionRaquetteMatch &match)
     return false;
 }
 
+int raquetteAvancementApresSaisie(int nAvancement, const recInscriptionRaquetteMatch &p1,
+                                  const recInscriptionRaquetteMatch &p2, int nSets)
+{
+    if (!isMatchSaisi(p1) && !isMatchSaisi(p2))
+        return nAvancement;
+    // a set counts once both sides have their points; a state ends the match
+    int gagnes1 = 0;
+    int gagnes2 = 0;
+    bool etat = false;
+    for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i) {
+        const recInscriptionRaquetteMatchSetsData &a = p1.sets.at(i);
+        const recInscriptionRaquetteMatchSetsData &b = p2.sets.at(i);
+        etat = etat || a.etat > 0 || b.etat > 0;
+        if (a.points >= 0 && b.points >= 0 && a.points != b.points)
+            ++(a.points > b.points ? gagnes1 : gagnes2);
+    }
+    if (etat || 2 * std::max(gagnes1, gagnes2) > nSets)
+        return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE;
+    return nAvancement == TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE
+               ? TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS
+               : nAvancement;
+}
+
 recIntervalleResultats cleanIntervalleResultats_PouleDispatch()
 {
     return {TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, RAQUETTES_INTERVALLE_FIN};

@@ -45,6 +45,11 @@ recGetPouleMatchPoints getPouleMatchPoints(const recInscriptionRaquetteMatchSets
 int recPouleMatchClassement_isVictoire(const recPouleMatchClassement &r);
 // Whether some set of the match holds points or a state.
 bool isMatchSaisi(const recInscriptionRaquetteMatch &match);
+// The progress of a match once its score is typed: "Terminé" when a state or a
+// majority of its nSets sets (both sides' points typed) decides it, "En cours" when a score is typed in a match
+// not played yet, otherwise the progress as it was.
+int raquetteAvancementApresSaisie(int nAvancement, const recInscriptionRaquetteMatch &p1,
+                                  const recInscriptionRaquetteMatch &p2, int nSets);
 
 // The last racket code: the draw matches 11 to 15 end at 244.
 constexpr int RAQUETTES_INTERVALLE_FIN = 244;

@@ -321,6 +321,11 @@ TEST_F(IndoorSaisieTest, TextsColumnsAndPanel)
     EXPECT_EQ(panel.value(2), QStringLiteral("AUCUNE EQUIPE"));
     EXPECT_EQ(panel.value(3), QStringLiteral("COTATIONS"));
     EXPECT_EQ(panel.value(6), QStringLiteral("50M / 50M HAIES"));
+    // the sprint tables are not a jump's: its screen does not read "50M / 50M HAIES"
+    const QString sprint = saisie.selectHeaderIdentifiants.epreuve.nom;
+    saisie.selectHeaderIdentifiants.epreuve.nom = QStringLiteral("HAUTEUR");
+    EXPECT_EQ(saisie.informationPanel().value(6), QString());
+    saisie.selectHeaderIdentifiants.epreuve.nom = sprint;
 
     // the editable columns of each mode
     struct Case {

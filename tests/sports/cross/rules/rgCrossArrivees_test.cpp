@@ -324,7 +324,7 @@ TEST_F(CrossPlacesTest, ConsolidationByTimePutsAnArrivalBeforeTheStartLast)
     EXPECT_EQ(places(), (QList<int>{1, 2, 3}));
     EXPECT_EQ(stocke(n(1), C1, TYPE_RESULTAT_CROSS_INT_RANG), QStringLiteral("3"));
     // before the start, the time of day
-    EXPECT_EQ(ligne->tempsText(*ligneDe(n(1))), QStringLiteral("05/11/2026\r\n14:31:10"));
+    EXPECT_EQ(ligne->tempsText(*ligneDe(n(1))), QStringLiteral("14:31:10\r\n05/11/2026"));
 }
 
 TEST_F(CrossPlacesTest, ADurationMovesTheArrivalAndThePlacesFollow)
