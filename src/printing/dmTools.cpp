@@ -274,6 +274,11 @@ QPrintPreviewDialog *displayReport(TfrxReport &report, const std::function<void(
 
 QPrintPreviewDialog *displayPreparedReport(TfrxReport &report)
 {
+    // pages of titles alone would print blank sheets without a word
+    if (report.preparedPages().dataRows == 0) {
+        MessageDlg(REPORT_NOTHING_TO_PRINT_MESSAGE, mtInformation, {mbOK});
+        return nullptr;
+    }
     FastReportPreviewInFrench(report);
     return showReportPreview(report.preparedPages(), previewCaption(report));
 }
