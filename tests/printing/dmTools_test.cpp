@@ -191,7 +191,7 @@ TEST(dmToolsDataSets, FieldListsDefineTrimmedNamedFields)
     QStringList order;
     for (ds.first(); !ds.eof(); ds.next())
         order << ds.asString(QStringLiteral("K_X")) + ds.asString(QStringLiteral("V"));
-    EXPECT_EQ(order, QStringList({"B5", "a2", "abc4", "b1", "b3"})); // ordinal: capitals first
+    EXPECT_EQ(order, QStringList({"a2", "abc4", "B5", "b1", "b3"})); // reading order: case aside first
 }
 
 // ---------------------------------------------------------------- standard fields of an entry
