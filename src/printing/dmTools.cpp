@@ -274,9 +274,11 @@ QPrintPreviewDialog *displayReport(TfrxReport &report, const std::function<void(
 
 QPrintPreviewDialog *displayPreparedReport(TfrxReport &report)
 {
-    // pages of titles alone would print blank sheets without a word
+    // pages of titles alone would print blank sheets without a word; a template that could not be
+    // read has said so already
     if (report.preparedPages().dataRows == 0) {
-        MessageDlg(REPORT_NOTHING_TO_PRINT_MESSAGE, mtInformation, {mbOK});
+        if (report.hasTemplate())
+            MessageDlg(REPORT_NOTHING_TO_PRINT_MESSAGE, mtInformation, {mbOK});
         return nullptr;
     }
     FastReportPreviewInFrench(report);
@@ -642,6 +644,8 @@ void TReportDataModule::reportBeforePrint(TReportComponent &component)
 
 bool TReportDataModule::loadPrintTemplate(const QString &sFileName, bool bNamedMessage, bool bRefreshSponsors)
 {
+    // the template of an earlier print is not this one
+    report.clear();
     QString path;
     if (bNamedMessage) {
         if (!isCorrectPrintFilename(sFileName, path))

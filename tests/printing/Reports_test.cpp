@@ -716,7 +716,7 @@ TEST(ShippedReportsFit, EveryTextFitsItsBoxWithTheLongestValues)
         ASSERT_TRUE(report.prepareReport());
         EXPECT_GE(report.preparedPages().pageCount(), 1);
         QStringList overflows = report.preparedPages().overflows;
-        // the press print sizes its members line itself, 0.2 cm a line, whatever the template says
+        // the press print sizes its members line itself, 0.25 cm a line, whatever the template says
         overflows.removeIf([](const QString &o) {
             return o.startsWith(QStringLiteral("cc_presse.fr3 : le texte ne tient pas dans \"MemoMembres\""));
         });
