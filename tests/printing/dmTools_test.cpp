@@ -563,6 +563,29 @@ TEST_F(dmToolsTest, TwoTemplatesInOnePreview)
     EXPECT_EQ(openFrameworkPreviews(), 1);
 }
 
+TEST_F(dmToolsTest, APrintWithoutRowsSaysThereIsNothingToPrint)
+{
+    select(104);
+    TSampleModule m;
+    // its titles alone: no preview, a French message
+    m.report.clear();
+    m.report.prepareReport(true);
+    ASSERT_TRUE(m.loadPart(SAMPLE));
+    m.report.prepareReport(false);
+    EXPECT_GE(m.report.preparedPages().pageCount(), 1);
+    EXPECT_EQ(displayPreparedReport(m.report), nullptr);
+    EXPECT_EQ(dialogs.messages, QStringList{REPORT_NOTHING_TO_PRINT_MESSAGE});
+    EXPECT_EQ(openFrameworkPreviews(), 0);
+    // no page at all after a template that could not be read: its own message only
+    dialogs.messages.clear();
+    m.report.clear();
+    m.report.prepareReport(true);
+    ASSERT_FALSE(m.loadPart(QStringLiteral("cc_absent.fr3")));
+    EXPECT_EQ(displayPreparedReport(m.report), nullptr);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_NE(dialogs.messages.value(0), REPORT_NOTHING_TO_PRINT_MESSAGE);
+}
+
 TEST_F(dmToolsTest, UnknownReferencesGoToTheDebugLog)
 {
     igSession.mode_debug = true;
