@@ -1,15 +1,10 @@
 #include "core/uSortedStringList.h"
 
+#include "platform/TextOrder.h"
+
 QString sortedTextFold(const QString &s)
 {
-    // Decompose, drop the accents, fold the case.
-    const QString d = s.normalized(QString::NormalizationForm_D);
-    QString r;
-    r.reserve(d.size());
-    for (QChar c : d)
-        if (c.category() != QChar::Mark_NonSpacing)
-            r.append(c);
-    return r.toCaseFolded();
+    return textFoldedForOrder(s);
 }
 
 int compareSortedText(const QString &a, const QString &b)

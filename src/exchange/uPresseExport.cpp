@@ -67,6 +67,7 @@ QByteArray presseWorkbook(const TPresse &presse, const QDateTime &now)
     TSpreadsheetXml sheet;
     sheet.author = QStringLiteral("OBRIX - ARENOV - PRESSE");
     sheet.worksheet = QStringLiteral("OBRIX - Athlétisme Plein Air");
+    sheet.columnWidths = {60, 380, 110}; // place, who, performance
     sheet.rows = std::move(r.rows);
     return spreadsheetXmlWorkbook(sheet, now);
 }

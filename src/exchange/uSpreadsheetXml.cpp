@@ -73,6 +73,12 @@ QStringList spreadsheetXmlDebut(const QString &sAuthor, const QDateTime &now)
             QStringLiteral("</DocumentProperties>")};
 }
 
+void spreadsheetXmlColumns(QStringList &lines, const QList<int> &widths)
+{
+    for (int width : widths)
+        lines << QStringLiteral("   <Column ss:Width=\"%1\"/>").arg(width);
+}
+
 QByteArray spreadsheetXmlWorkbook(const TSpreadsheetXml &sheet, const QDateTime &now)
 {
     QStringList lines = spreadsheetXmlDebut(sheet.author, now);
@@ -85,8 +91,7 @@ QByteArray spreadsheetXmlWorkbook(const TSpreadsheetXml &sheet, const QDateTime 
     // no column count is declared: a reader takes the cells the rows hold
     lines << QStringLiteral(" <Worksheet ss:Name=\"") + spreadsheetXmlEscaped(sheet.worksheet) + QStringLiteral("\">")
           << QStringLiteral("  <Table>");
-    for (int width : sheet.columnWidths)
-        lines << QStringLiteral("   <Column ss:Width=\"%1\"/>").arg(width);
+    spreadsheetXmlColumns(lines, sheet.columnWidths);
     if (!sheet.header.isEmpty())
         spreadsheetXmlRow(lines, sheet.header, QStringLiteral("sHeader"));
     for (const QStringList &row : sheet.rows)

@@ -18,13 +18,15 @@ void spreadsheetXmlRow(QStringList &lines, const QStringList &cells, const QStri
 // The opening lines: the declarations, the root with its four namespaces and
 // the document's properties (author, creation stamp, program version).
 QStringList spreadsheetXmlDebut(const QString &sAuthor, const QDateTime &now);
+// One "   <Column ss:Width=…/>" line per width, in points: the attribute spreadsheet programs read.
+void spreadsheetXmlColumns(QStringList &lines, const QList<int> &widths);
 // The lines ended with CR LF, in UTF-8 with a byte-order mark.
 QByteArray spreadsheetXmlBytes(const QStringList &lines);
 
 struct TSpreadsheetXml {
     QString author; // "OBRIX - ARENOV - ..."
     QString worksheet;
-    QList<int> columnWidths; // the first columns' widths; the others keep the default
+    QList<int> columnWidths; // one per column, in points
     QStringList header;      // a bold grey first row when not empty
     QList<QStringList> rows; // every cell a text
 };

@@ -1,5 +1,7 @@
 #include "platform/MemDataset.h"
 
+#include "platform/TextOrder.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -143,7 +145,7 @@ struct TMemDataset::Data {
     }
     bool lessByIndex(int a, int b) const
     {
-        // ordinal comparison of the texts, key after key
+        // the texts in reading order (accents and case aside first), key after key
         for (int f : index) {
             const size_t ca = cell(a, f), cb = cell(b, f);
             int cmp;
@@ -153,10 +155,10 @@ struct TMemDataset::Data {
                 // the rows of a group share their key's text
                 if (ka.constData() == kb.constData() && ka.size() == kb.size())
                     continue;
-                cmp = QString::compare(ka, kb, Qt::CaseSensitive);
+                cmp = compareTextOrder(ka, kb);
             } else {
                 QString ta, tb;
-                cmp = QString::compare(key(a, f, ta), key(b, f, tb), Qt::CaseSensitive);
+                cmp = compareTextOrder(key(a, f, ta), key(b, f, tb));
             }
             if (cmp != 0)
                 return cmp < 0;

@@ -5,7 +5,8 @@
 // Columns may carry a definition (text of a given width, or picture); a text
 // written into a column of a given width is cut to it. With index fields the
 // rows stay sorted on them: append() opens a row, the caller sets its fields,
-// post() moves it to its place (after the rows with the same keys).
+// post() moves it to its place (after the rows with the same keys); texts sort in
+// reading order, accents and case aside first (platform/TextOrder).
 //
 // The text columns of a definition hold their values as texts, written in
 // place: a report fills thousands of them. Other columns hold any value.

@@ -112,14 +112,15 @@ void TDataModulePresse::reportBeforePrint(TReportComponent &component)
     TReportDataModule::reportBeforePrint(component);
     const QString membres = ClientDataSetMain.asString(QStringLiteral("MEMBRES"));
     const int lignes = lignesMembres(membres);
-    // lengths in millimetres: 0.3 cm, plus 0.2 cm per line of members
+    // lengths in millimetres: 0.3 cm, plus the members' lines (2.5 mm each at 5 points) and the memo's margins
+    const double membresHauteur = lignes > 0 ? 2.5 * lignes + 0.5 : 0;
     if (component.name == QLatin1String("GroupHeaderEpreuve")) {
         component.visible = !ClientDataSetMain.asString(QStringLiteral("EPREUVE")).isEmpty();
     } else if (component.name == QLatin1String("MasterData")) {
         if (TReportBand *band = component.asBand())
-            band->height = 3.0 + 2.0 * lignes;
+            band->height = 3.0 + membresHauteur;
     } else if (component.name == QLatin1String("MemoMembres") && lignes > 0) {
         if (TReportMemo *memo = component.asMemo())
-            memo->rect.setHeight(2.0 * lignes);
+            memo->rect.setHeight(membresHauteur);
     }
 }

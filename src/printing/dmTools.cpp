@@ -274,6 +274,13 @@ QPrintPreviewDialog *displayReport(TfrxReport &report, const std::function<void(
 
 QPrintPreviewDialog *displayPreparedReport(TfrxReport &report)
 {
+    // pages of titles alone would print blank sheets without a word; a template that could not be
+    // read has said so already
+    if (report.preparedPages().dataRows == 0) {
+        if (report.hasTemplate())
+            MessageDlg(REPORT_NOTHING_TO_PRINT_MESSAGE, mtInformation, {mbOK});
+        return nullptr;
+    }
     FastReportPreviewInFrench(report);
     return showReportPreview(report.preparedPages(), previewCaption(report));
 }
@@ -637,6 +644,8 @@ void TReportDataModule::reportBeforePrint(TReportComponent &component)
 
 bool TReportDataModule::loadPrintTemplate(const QString &sFileName, bool bNamedMessage, bool bRefreshSponsors)
 {
+    // the template of an earlier print is not this one
+    report.clear();
     QString path;
     if (bNamedMessage) {
         if (!isCorrectPrintFilename(sFileName, path))

@@ -80,7 +80,10 @@ void FastReportPreviewInFrench(TfrxReport &report);
 // afresh and shows them; returns the preview window.
 QPrintPreviewDialog *displayReport(TfrxReport &report,
                                    const std::function<void(TReportComponent &)> &pConfig = nullptr);
-// Shows the pages already prepared (the parts of a composite report).
+inline const QString REPORT_NOTHING_TO_PRINT_MESSAGE =
+    QStringLiteral("Aucune donnée à imprimer : la sélection ne contient aucune ligne.");
+// Shows the pages already prepared (the parts of a composite report); when no data
+// row was printed, says there is nothing to print and shows nothing (null).
 QPrintPreviewDialog *displayPreparedReport(TfrxReport &report);
 // "Prévisualisation", with the template's path in debug mode.
 QString previewCaption(const TfrxReport &report);

@@ -32,6 +32,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -258,7 +260,8 @@ private:
         QApplication::processEvents();
     }
 
-    // The preview's pages written as its export button writes them.
+    // The preview's pages written as its export button writes them, and read as a user reads them: at
+    // least one page, no text over another nor out of its box, and the PDF's text holds every text laid out.
     void exportPdf(const QString &path, QPrintPreviewDialog *preview)
     {
         auto *pages = preview->findChild<TReportPreviewPages *>();
@@ -266,14 +269,44 @@ private:
             failures << path + QStringLiteral(" : aperçu sans export PDF");
             return;
         }
+        const TPreparedReport &report = pages->pages();
         const QString file = QDir(FPdfFolder).filePath(QStringLiteral("impression_%1.pdf").arg(++FPdfNumber));
         QString error;
-        if (pages->pages().pageCount() == 0 || !exportPreparedReportToPdf(pages->pages(), file, &error) ||
-            QFileInfo(file).size() == 0)
+        if (report.pageCount() == 0 || !exportPreparedReportToPdf(report, file, &error) ||
+            QFileInfo(file).size() == 0) {
             failures << path + QStringLiteral(" : aucun PDF écrit ") + error;
-        else
-            ++pdfs;
+            return;
+        }
+        ++pdfs;
+        for (const QString &o : report.overflows)
+            failures << path + QStringLiteral(" : texte hors de son cadre, ") + o;
+        for (const QString &o : report.overlaps)
+            failures << path + QStringLiteral(" : textes superposés, ") + o;
+        const QString text = pdfText(file);
+        if (text.isEmpty()) {
+            failures << path + QStringLiteral(" : PDF sans texte");
+            return;
+        }
+        QStringList missing;
+        for (const QString &t : report.texts())
+            if (!text.contains(withoutSpaces(t)))
+                missing << t;
+        if (!missing.isEmpty())
+            failures << path + QStringLiteral(" : absent du texte du PDF : ") +
+                            missing.mid(0, 5).join(QStringLiteral(" | "));
     }
+
+    // The PDF's text in drawing order (each text's lines together), without blanks.
+    static QString pdfText(const QString &file)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+        if (!p.waitForFinished(60000))
+            return {};
+        return withoutSpaces(QString::fromUtf8(p.readAllStandardOutput()));
+    }
+    static QString withoutSpaces(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s+"))); }
 
     TRecordingDialogs &FDialogs;
     QString FPdfFolder;

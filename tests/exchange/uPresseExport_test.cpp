@@ -84,20 +84,21 @@ TEST(PresseWorkbook, LinesAndRows)
     EXPECT_TRUE(text.endsWith(QStringLiteral("</Workbook>\r\n")));
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
     const QStringList lines = text.split(QStringLiteral("\r\n"));
-    const QStringList head{QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
-                           QStringLiteral("<?mso-application progid=\"Excel.Sheet\"?>"),
-                           QStringLiteral("<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
-                                          "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-                                          "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\" "
-                                          "xmlns:html=\"http://www.w3.org/TR/REC-html40\">"),
-                           QStringLiteral("<DocumentProperties xmlns=\"urn:schemas-microsoft-com:office:office\">"),
-                           QStringLiteral("<Author>OBRIX - ARENOV - PRESSE</Author>"),
-                           QStringLiteral("<Created>20260603090507</Created>"),
-                           QStringLiteral("<Version>") + GetAppVersionStr() + QStringLiteral("</Version>"),
-                           QStringLiteral("</DocumentProperties>"),
-                           QStringLiteral(" <Worksheet ss:Name=\"OBRIX - Athlétisme Plein Air\">"),
-                           QStringLiteral("  <Table>"),
-                           QStringLiteral("   <Row>")};
+    const QStringList head{
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+        QStringLiteral("<?mso-application progid=\"Excel.Sheet\"?>"),
+        QStringLiteral("<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                       "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+                       "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                       "xmlns:html=\"http://www.w3.org/TR/REC-html40\">"),
+        QStringLiteral("<DocumentProperties xmlns=\"urn:schemas-microsoft-com:office:office\">"),
+        QStringLiteral("<Author>OBRIX - ARENOV - PRESSE</Author>"), QStringLiteral("<Created>20260603090507</Created>"),
+        QStringLiteral("<Version>") + GetAppVersionStr() + QStringLiteral("</Version>"),
+        QStringLiteral("</DocumentProperties>"),
+        QStringLiteral(" <Worksheet ss:Name=\"OBRIX - Athlétisme Plein Air\">"), QStringLiteral("  <Table>"),
+        // one width per column, under the attribute spreadsheet programs read
+        QStringLiteral("   <Column ss:Width=\"60\"/>"), QStringLiteral("   <Column ss:Width=\"380\"/>"),
+        QStringLiteral("   <Column ss:Width=\"110\"/>"), QStringLiteral("   <Row>")};
     EXPECT_EQ(lines.mid(0, head.size()), head);
     EXPECT_TRUE(lines.contains(QStringLiteral("    <Cell><Data ss:Type=\"String\">N.C</Data></Cell>")));
 
@@ -119,7 +120,7 @@ TEST(PresseWorkbook, NoLineGivesAnEmptyTable)
     TPresse presse;
     const QByteArray bytes = presseWorkbook(presse, NOW);
     EXPECT_TRUE(readRows(bytes).isEmpty());
-    EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("  <Table>\r\n  </Table>\r\n </Worksheet>\r\n")));
+    EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("\"/>\r\n  </Table>\r\n </Worksheet>\r\n")));
 }
 
 class PresseWorkbookSave : public ::testing::Test {

@@ -44,6 +44,20 @@ TEST(TMemDataset, PostedRowsFollowTheirKeysAsTextsAndEqualKeysStayInOrder)
     EXPECT_EQ(column(ds, "NOM").first(), QStringLiteral("a10"));
 }
 
+TEST(TMemDataset, TextsSortInReadingOrderAccentsAndCaseAsideFirst)
+{
+    TMemDataset ds(QStringList{QStringLiteral("NOM")});
+    ds.setIndexFieldNames(QStringLiteral("NOM"));
+    for (const char *nom : {"ZOLA", "BOËDEC", "ÇELIK", "de la Tour", "BÉNARD", "CARON", "DUPONT", "Benard", "BENARD"}) {
+        ds.append();
+        ds.setValue(0, QString::fromUtf8(nom));
+        ds.post();
+    }
+    // a text differing in accents or case only sits beside its kin, in a fixed order
+    EXPECT_EQ(column(ds, "NOM"),
+              (QStringList{"BENARD", "Benard", "BÉNARD", "BOËDEC", "CARON", "ÇELIK", "de la Tour", "DUPONT", "ZOLA"}));
+}
+
 TEST(TMemDataset, SizedTextColumnsCutEveryValue)
 {
     TMemDataset ds;

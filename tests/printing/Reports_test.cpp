@@ -170,7 +170,7 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("MATCH"), QStringLiteral("Poule 32 - Match 21")},
             {QStringLiteral("MATCH_LIB"), QStringLiteral("ÉLITE, Poule 32, Match 21")},
             {QStringLiteral("TOTAL"), QStringLiteral("TOTAL 75")},
-            // cross-country results: the dotted fields are 100 characters, cut at their box
+            // cross-country results
             {QStringLiteral("frxDBDatasetCrossCompetition.ASS_LIB"), kSigle + QStringLiteral(" - ") + kAssociation},
             {QStringLiteral("frxDBDatasetCrossCompetition.COMPETITION_LIB"),
              kCompetition + QStringLiteral(" - NON PARTANTS")},
@@ -183,11 +183,12 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("frxDBDatasetCrossCompetition.RELAIS_RANG"), QStringLiteral("999.")},
             {QStringLiteral("frxDBDatasetCrossCompetition.RELAIS_NOM"), kRelais},
             {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_RANG"), QStringLiteral("9999.")},
-            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_DOSSARD"), QString(100, QLatin1Char('9'))},
-            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_NOM_PRENOM"), kEleve + QString(63, QLatin1Char('.'))},
-            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_CAT_NEE"), QString(100, QLatin1Char('.'))},
-            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_ASS_NOM"), QString(100, QLatin1Char('.'))},
-            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_ASS_VILLE"), QString(100, QLatin1Char('.'))},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_DOSSARD"), QStringLiteral("99999")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_NOM_PRENOM"), kEleve},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_CAT_NEE"), QStringLiteral("Benjamines / 2013")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_ASS_NOM"),
+             kSigle + QStringLiteral(" - ") + kAssociation},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_ASS_VILLE"), kVille},
             {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_ETAT"), QStringLiteral("SQ - Abd")},
             {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_RANG"), QStringLiteral("9999")},
             {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_DOSSARD"), QStringLiteral("99999")},
@@ -226,9 +227,11 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("frxDBDatasetChallenges.CHALLENGE"), QStringLiteral("CHALLENGES - LANCERS")},
             {QStringLiteral("frxDBDatasetChallenges.EQUIPE_PLACE"), QStringLiteral("N.C")},
             {QStringLiteral("frxDBDatasetChallenges.EQUIPE_POINTS"), QStringLiteral("9999 Pts.")},
+            // cut at 70 and 35 characters; their memos wrap, at blanks
             {QStringLiteral("frxDBDatasetChallenges.ASSOCIATION"),
-             QString(70, QLatin1Char('M')) + QStringLiteral("...")},
-            {QStringLiteral("frxDBDatasetChallenges.EPREUVE"), QString(35, QLatin1Char('M')) + QStringLiteral("...")},
+             (kAssociation + QStringLiteral(", ") + kVille).left(70) + QStringLiteral("...")},
+            {QStringLiteral("frxDBDatasetChallenges.EPREUVE"),
+             (kCompetition + QStringLiteral(" - ") + kEpreuve).left(35) + QStringLiteral("...")},
             {QStringLiteral("frxDBDatasetChallenges.GROUPE"), QStringLiteral("GROUPE III")},
             {QStringLiteral("frxDBDatasetChallenges.POINT"), QStringLiteral("999 pts.")},
             {QStringLiteral("frxDBDatasetTrophes.PLACE"), QStringLiteral("999.")},
@@ -598,21 +601,67 @@ QVector<TReference> referencesOf(const TfrxReport &report)
     return out;
 }
 
-// A row of the timetable is a student's or a relay's, never both: odd rows are relays.
-bool otherKindOfRow(const QString &field, int row)
+// Memos of a band whose boxes overlap are alternatives: the program prints one of them on a row (a
+// student's or a relay's, a runner's or a team member's). Their fields, by "SET.FIELD" in upper case, get
+// the number of the alternative and how many there are, and each row fills one alternative only.
+struct TAlternative {
+    int index = 0, count = 1;
+};
+
+std::map<QString, TAlternative> alternativesOf(const TfrxReport &report)
 {
-    static const QStringList eleve = {QStringLiteral("ELEVE"), QStringLiteral("ELEVE_ASSOS")};
-    static const QStringList relais = {QStringLiteral("RELAIS_NOM"), QStringLiteral("RELAIS_ASSOS")};
-    return (row % 2 == 1 && eleve.contains(field)) || (row % 2 == 0 && relais.contains(field));
+    static const QRegularExpression ref(
+        QStringLiteral("\\[\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\.\\s*\"?([^\"\\]]+?)\"?\\s*\\]"));
+    std::map<QString, TAlternative> out;
+    if (!report.reportTemplate())
+        return out;
+    for (const auto &page : report.reportTemplate()->pages)
+        for (const auto &band : page->bands) {
+            std::vector<const TReportMemo *> memos;
+            for (const auto &o : band->objects)
+                if (const auto *m = dynamic_cast<const TReportMemo *>(o.get()); m && m->text.contains(QLatin1Char('[')))
+                    memos.push_back(m);
+            // clusters of overlapping boxes, joined as they are met
+            std::vector<int> cluster(memos.size());
+            for (size_t i = 0; i < memos.size(); ++i)
+                cluster[i] = int(i);
+            for (size_t i = 0; i < memos.size(); ++i)
+                for (size_t j = i + 1; j < memos.size(); ++j) {
+                    const QRectF common = memos[i]->rect.intersected(memos[j]->rect);
+                    if (common.width() > 0.2 && common.height() > 0.2 && cluster[j] != cluster[i]) {
+                        const int from = cluster[j];
+                        for (int &c : cluster)
+                            if (c == from)
+                                c = cluster[i];
+                    }
+                }
+            for (size_t i = 0; i < memos.size(); ++i) {
+                int index = 0, count = 0;
+                for (size_t j = 0; j < memos.size(); ++j)
+                    if (cluster[j] == cluster[i]) {
+                        if (j < i)
+                            ++index;
+                        ++count;
+                    }
+                if (count < 2)
+                    continue;
+                for (auto it = ref.globalMatch(memos[i]->text); it.hasNext();) {
+                    const auto m = it.next();
+                    out[(m.captured(1) + QLatin1Char('.') + m.captured(2)).toUpper()] = {index, count};
+                }
+            }
+        }
+    return out;
 }
 
 // The value of a field: group and sort keys differ from row to row, so that every group prints.
-QString valueOf(const TReference &r, int row, QStringList &unknown)
+QString valueOf(const TReference &r, int row, const std::map<QString, TAlternative> &alternatives, QStringList &unknown)
 {
     const QString field = r.field.toUpper();
     if (field.endsWith(QLatin1String("_X")) || field == QLatin1String("TYPE"))
         return QStringLiteral("%1").arg(row, 4, 10, QLatin1Char('0'));
-    if (r.set == QLatin1String("frxDBDatasetData") && otherKindOfRow(field, row))
+    if (const auto a = alternatives.find((r.set + QLatin1Char('.') + r.field).toUpper());
+        a != alternatives.end() && row % a->second.count != a->second.index)
         return {};
     QString bare = field;
     if (bare.endsWith(QLatin1String("_L")) || bare.endsWith(QLatin1String("_R")))
@@ -645,6 +694,7 @@ TEST(ShippedReportsFit, EveryTextFitsItsBoxWithTheLongestValues)
                 list.append(r);
         }
         QStringList unknown;
+        const std::map<QString, TAlternative> alternatives = alternativesOf(report);
         for (const auto &[set, refs] : fields) {
             auto ds = std::make_unique<TMemDataset>();
             QVector<TFieldDef> defs;
@@ -656,7 +706,7 @@ TEST(ShippedReportsFit, EveryTextFitsItsBoxWithTheLongestValues)
                 ds->append();
                 for (const TReference &r : refs)
                     if (!r.field.startsWith(QLatin1String("QRCODE_")))
-                        ds->setValue(r.field, valueOf(r, row, unknown));
+                        ds->setValue(r.field, valueOf(r, row, alternatives, unknown));
                 ds->post();
             }
             report.registerDataSet(set, ds.get());
@@ -666,17 +716,17 @@ TEST(ShippedReportsFit, EveryTextFitsItsBoxWithTheLongestValues)
         ASSERT_TRUE(report.prepareReport());
         EXPECT_GE(report.preparedPages().pageCount(), 1);
         QStringList overflows = report.preparedPages().overflows;
-        // the press print sizes its members line itself, 0.2 cm a line, whatever the template says
+        // the press print sizes its members line itself, 0.25 cm a line, whatever the template says
         overflows.removeIf([](const QString &o) {
             return o.startsWith(QStringLiteral("cc_presse.fr3 : le texte ne tient pas dans \"MemoMembres\""));
         });
-        // the cross-country results' dotted leaders fill their line and are cut at the box by design
-        overflows.removeIf([](const QString &o) {
-            static const QRegularExpression dotted(QStringLiteral(
-                "^cross_resultats_v2\\.fr3 : le texte ne tient pas dans \"MemoEleve(Dossard|Cat|Ass|Ville)?\""));
-            return dotted.match(o).hasMatch();
-        });
         EXPECT_TRUE(overflows.isEmpty()) << overflows.join(QLatin1Char('\n')).toStdString();
+        QStringList overlaps = report.preparedPages().overlaps;
+        // ... and lets it run over the line below
+        overlaps.removeIf([](const QString &o) {
+            return o.startsWith(QStringLiteral("cc_presse.fr3, ")) && o.contains(QStringLiteral("MemoMembres «"));
+        });
+        EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -114,7 +114,7 @@ TEST_F(dmPresseTest, ARowGrowsWithItsMembersAndTiedLinesAllPrint)
         int place;
         int membres;
         double hauteur; // mm from this row to the next
-    } rows[] = {{1, 200, 3 + 3 * 2}, {2, 0, 3}, {3, 95, 3 + 2}, {4, 96, 3 + 2 * 2}, {5, 0, 0}};
+    } rows[] = {{1, 200, 3 + 3 * 2.5 + 0.5}, {2, 0, 3}, {3, 95, 3 + 2.5 + 0.5}, {4, 96, 3 + 2 * 2.5 + 0.5}, {5, 0, 0}};
     for (const auto &r : rows)
         add(presse.list.relais, QStringLiteral("Minimes"), QStringLiteral("4x50 m NL"), r.place,
             QStringLiteral("Relais %1").arg(r.place))

@@ -191,7 +191,7 @@ TEST(dmToolsDataSets, FieldListsDefineTrimmedNamedFields)
     QStringList order;
     for (ds.first(); !ds.eof(); ds.next())
         order << ds.asString(QStringLiteral("K_X")) + ds.asString(QStringLiteral("V"));
-    EXPECT_EQ(order, QStringList({"B5", "a2", "abc4", "b1", "b3"})); // ordinal: capitals first
+    EXPECT_EQ(order, QStringList({"a2", "abc4", "B5", "b1", "b3"})); // reading order: case aside first
 }
 
 // ---------------------------------------------------------------- standard fields of an entry
@@ -561,6 +561,29 @@ TEST_F(dmToolsTest, TwoTemplatesInOnePreview)
     EXPECT_TRUE(p.pageTexts(1).contains(QStringLiteral("Partie 2")));
     EXPECT_TRUE(p.pageTexts(1).contains(QStringLiteral("Page 2 / 2")));
     EXPECT_EQ(openFrameworkPreviews(), 1);
+}
+
+TEST_F(dmToolsTest, APrintWithoutRowsSaysThereIsNothingToPrint)
+{
+    select(104);
+    TSampleModule m;
+    // its titles alone: no preview, a French message
+    m.report.clear();
+    m.report.prepareReport(true);
+    ASSERT_TRUE(m.loadPart(SAMPLE));
+    m.report.prepareReport(false);
+    EXPECT_GE(m.report.preparedPages().pageCount(), 1);
+    EXPECT_EQ(displayPreparedReport(m.report), nullptr);
+    EXPECT_EQ(dialogs.messages, QStringList{REPORT_NOTHING_TO_PRINT_MESSAGE});
+    EXPECT_EQ(openFrameworkPreviews(), 0);
+    // no page at all after a template that could not be read: its own message only
+    dialogs.messages.clear();
+    m.report.clear();
+    m.report.prepareReport(true);
+    ASSERT_FALSE(m.loadPart(QStringLiteral("cc_absent.fr3")));
+    EXPECT_EQ(displayPreparedReport(m.report), nullptr);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_NE(dialogs.messages.value(0), REPORT_NOTHING_TO_PRINT_MESSAGE);
 }
 
 TEST_F(dmToolsTest, UnknownReferencesGoToTheDebugLog)

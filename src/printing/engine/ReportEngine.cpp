@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -226,6 +227,12 @@ private:
             if (renderBand(*FPageFooter, o))
                 place(o, FPage->size.height() - FPage->margins.bottom() - o.height);
         }
+        const QString page =
+            QFileInfo(FTemplate.fileName).fileName() + QStringLiteral(", page %1 : ").arg(FOut.pageCount());
+        for (const QString &pair : overlappingTexts(FOut.pages.back())) {
+            FOut.overlaps.append(page + pair);
+            log(QStringLiteral("textes superposés : ") + pair);
+        }
     }
 
     // Title and page header: where the page stands, never breaking it.
@@ -251,6 +258,8 @@ private:
         FY += o.height;
         FBodyUsed = true;
         FRowsOnPage = FRowsOnPage || band.bandKind != TReportBandKind::GroupHeader;
+        if (band.bandKind == TReportBandKind::MasterData)
+            ++FOut.dataRows;
         // children of children, but never round in circles
         if (!band.child.isEmpty() && depth < MAX_CHILDREN)
             if (const TReportBand *child = FPage->findBand(band.child);
@@ -332,37 +341,76 @@ private:
             return false;
         out.height = band->height;
         out.startNewPage = band->bandKind == TReportBandKind::GroupHeader && band->startNewPage;
-        for (const auto &obj : tpl.objects) {
-            std::unique_ptr<TReportObject> copy;
-            const TReportObject *o = obj.get();
+        // A memo that grows pushes down what stands below it, across the band so that its rows stay
+        // together, by as much as it grew: the objects are laid out from the top, their items kept in the
+        // template's order.
+        struct TGrowth {
+            double bottom, shift;
+        };
+        std::vector<TGrowth> growths;
+        // the hook sees the objects in the template's order
+        std::vector<std::unique_ptr<TReportObject>> copies(tpl.objects.size());
+        std::vector<const TReportObject *> objects(tpl.objects.size());
+        for (size_t i = 0; i < objects.size(); ++i) {
+            objects[i] = tpl.objects[i].get();
             if (FReport.onBeforePrint) {
-                copy = obj->clone();
-                FReport.onBeforePrint(*copy);
-                o = copy.get();
+                copies[i] = tpl.objects[i]->clone();
+                FReport.onBeforePrint(*copies[i]);
+                objects[i] = copies[i].get();
             }
+        }
+        std::vector<size_t> order(objects.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return objects[a]->rect.top() < objects[b]->rect.top(); });
+        std::vector<std::vector<TPreparedItem>> items(objects.size());
+        for (size_t i : order) {
+            const TReportObject *o = objects[i];
             if (!o->visible)
                 continue;
+            double shift = 0;
+            for (const TGrowth &g : growths)
+                if (o->rect.top() >= g.bottom - LAYOUT_TOLERANCE)
+                    shift = qMax(shift, g.shift);
+            TBandOutput one;
+            double grown = 0;
             switch (o->kind()) {
             case TReportComponent::ckMemo:
-                renderMemo(*static_cast<const TReportMemo *>(o), out);
+                grown = renderMemo(*static_cast<const TReportMemo *>(o), one);
                 break;
             case TReportComponent::ckPicture:
-                renderPicture(*static_cast<const TReportPicture *>(o), out);
+                renderPicture(*static_cast<const TReportPicture *>(o), one);
                 break;
             case TReportComponent::ckBarcode:
-                renderBarcode(*static_cast<const TReportBarcode *>(o), out);
+                renderBarcode(*static_cast<const TReportBarcode *>(o), one);
                 break;
             case TReportComponent::ckLine:
-                renderLine(*static_cast<const TReportLine *>(o), out);
+                renderLine(*static_cast<const TReportLine *>(o), one);
                 break;
             case TReportComponent::ckBand:
                 break;
             }
+            for (TPreparedItem &item : one.items) {
+                item.rect.translate(0, shift);
+                item.inked.translate(0, shift);
+            }
+            items[i] = std::move(one.items);
+            if (grown > 0) {
+                growths.push_back({o->rect.bottom(), shift + grown});
+                out.height = qMax(out.height, o->rect.bottom() + shift + grown);
+            } else if (shift > 0) {
+                out.height = qMax(out.height, o->rect.bottom() + shift);
+            }
         }
+        for (auto &list : items)
+            for (TPreparedItem &item : list)
+                out.items.push_back(std::move(item));
         return true;
     }
 
-    void renderMemo(const TReportMemo &m, TBandOutput &out)
+    // Lays the memo out; returns how much it grew (a memo that stretches to hold its text).
+    double renderMemo(const TReportMemo &m, TBandOutput &out)
     {
         bool pages = false;
         QString text = evaluate(m.text, pages);
@@ -375,10 +423,12 @@ private:
         const int flags = int(m.alignment) | (m.wordWrap ? int(Qt::TextWordWrap) : 0);
         QRectF r = m.rect;
         if (m.stretch && !text.isEmpty()) {
-            const double h = textSize(font, flags, text, r.width() - 2 * GAP_X).height() + 2 * GAP_Y;
-            if (h > r.height())
-                r.setHeight(h);
-            out.height = qMax(out.height, r.bottom());
+            const QSizeF size = textSize(font, flags, text, r.width() - 2 * GAP_X);
+            if (size.height() + 2 * GAP_Y > r.height())
+                r.setHeight(size.height() + 2 * GAP_Y);
+            // a word longer than the line stays whole, past the box
+            if (size.width() > r.width() - 2 * GAP_X + FIT_TOLERANCE)
+                overflow(m, text);
         } else if (!text.isEmpty() && !fitText(m, text, flags, font))
             overflow(m, text);
         if (m.fill.isValid() && m.fill.alpha() > 0) {
@@ -397,6 +447,8 @@ private:
             t.flags = flags;
             t.color = m.font.color;
             t.withPageNumbers = pages;
+            t.inked = inkedRect(t);
+            t.source = m.name;
             out.items.push_back(std::move(t));
         }
         const auto side = [&](bool on, QPointF a, QPointF b) {
@@ -413,6 +465,7 @@ private:
         side(m.frame.bottom, r.bottomLeft(), r.bottomRight());
         side(m.frame.left, r.topLeft(), r.bottomLeft());
         side(m.frame.right, r.topRight(), r.bottomRight());
+        return r.height() - m.rect.height();
     }
 
     // The size in mm a text takes at that width, lines wrapped as the flags say.
@@ -422,6 +475,21 @@ private:
         const QFontMetricsF fm(font, &FMeasure);
         const QRectF b = fm.boundingRect(QRectF(0, 0, qMax(0.0, widthMm) * k, 1e7), flags, text);
         return {b.width() / k, b.height() / k};
+    }
+
+    // Where the text's lines stand, in mm, as the painter lays them out in its box (a page
+    // number counted as three digits).
+    QRectF inkedRect(const TPreparedItem &t) const
+    {
+        const double k = MEASURE_DPI / 25.4;
+        QString text = t.text;
+        if (t.withPageNumbers)
+            text.replace(REPORT_PAGE_TOKEN, QStringLiteral("999"))
+                .replace(REPORT_TOTAL_PAGES_TOKEN, QStringLiteral("999"));
+        const QFontMetricsF fm(t.font, &FMeasure);
+        const QRectF box(t.rect.x() * k, t.rect.y() * k, t.rect.width() * k, t.rect.height() * k);
+        const QRectF b = fm.boundingRect(box, t.flags, text);
+        return {b.x() / k, b.y() / k, b.width() / k, b.height() / k};
     }
 
     // Whether the text fits the memo; a memo kept on one line (a bib number,
@@ -509,6 +577,8 @@ private:
             t.font = font;
             t.flags = int(Qt::AlignHCenter | Qt::AlignTop);
             t.color = b.color;
+            t.inked = inkedRect(t);
+            t.source = b.name;
             out.items.push_back(std::move(t));
         }
     }
@@ -529,6 +599,7 @@ private:
         auto &items = FOut.pages.back().items;
         for (TPreparedItem &i : o.items) {
             i.rect.translate(at);
+            i.inked.translate(at);
             items.push_back(std::move(i));
         }
     }
@@ -548,6 +619,8 @@ private:
             font.setItalic(f.italic);
             font.setUnderline(f.underline);
             font.setHintingPreference(QFont::PreferNoHinting);
+            // no ligature: "fi" stays two letters a search or a text extraction finds
+            font.setStyleStrategy(QFont::PreferNoShaping);
             it = FFonts.insert(key, font);
         }
         return it.value();

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 namespace {
 
 QString itemText(const TPreparedItem &item, int pageNumber, int totalPages)
@@ -38,7 +40,36 @@ void fitSheet(QPagedPaintDevice &device, const TPreparedPage &page)
         device.setPageLayout(layoutOf(page));
 }
 
+constexpr double OVERLAP_TOLERANCE = 0.2; // mm two texts' lines may share (rounding of the metrics)
+
 } // namespace
+
+QStringList overlappingTexts(const TPreparedPage &page)
+{
+    std::vector<const TPreparedItem *> texts;
+    for (const TPreparedItem &i : page.items)
+        if (i.type == TPreparedItem::piText && !i.inked.isEmpty())
+            texts.push_back(&i);
+    // by their top, each compared with those that start above its bottom
+    std::sort(texts.begin(), texts.end(),
+              [](const TPreparedItem *a, const TPreparedItem *b) { return a->inked.top() < b->inked.top(); });
+    QStringList out;
+    const auto label = [](const TPreparedItem &i) {
+        return i.source + QStringLiteral(" « ") + QString(i.text).replace(QLatin1Char('\n'), QLatin1Char(' ')) +
+               QStringLiteral(" »");
+    };
+    for (size_t a = 0; a < texts.size(); ++a)
+        for (size_t b = a + 1; b < texts.size(); ++b) {
+            const QRectF &ra = texts[a]->inked;
+            const QRectF &rb = texts[b]->inked;
+            if (rb.top() >= ra.bottom() - OVERLAP_TOLERANCE)
+                break;
+            const QRectF common = ra.intersected(rb);
+            if (common.width() > OVERLAP_TOLERANCE && common.height() > OVERLAP_TOLERANCE)
+                out << label(*texts[a]) + QStringLiteral(" / ") + label(*texts[b]);
+        }
+    return out;
+}
 
 QStringList TPreparedReport::pageTexts(int pageIndex) const
 {

@@ -31,6 +31,8 @@ struct TPreparedItem {
     QFont font;                   // its size in points
     int flags = 0;                // Qt alignment and word-wrap flags
     bool withPageNumbers = false; // holds one of the two tokens
+    QRectF inked;                 // mm: where its lines stand within (or beyond) rect
+    QString source;               // the template's object that printed it
     // pen of lines and text, fill of rectangles and bars
     QColor color = Qt::black;
     double penWidth = 0.2; // mm
@@ -52,17 +54,26 @@ public:
     std::vector<TPreparedPage> pages;
     // The texts that did not fit their box, one line each (template, memo, text).
     QStringList overflows;
+    // The texts printed over one another, one line per pair (template, page, memos, texts).
+    QStringList overlaps;
+    // The rows the data bands printed: none, and the pages hold only their titles.
+    int dataRows = 0;
 
     int pageCount() const { return int(pages.size()); }
     void clear()
     {
         pages.clear();
         overflows.clear();
+        overlaps.clear();
+        dataRows = 0;
     }
     // Every text of the report, page after page (page numbers filled in).
     QStringList texts() const;
     QStringList pageTexts(int pageIndex) const;
 };
+
+// The pairs of texts of the page whose lines cover one another, as "memo « text » / memo « text »".
+QStringList overlappingTexts(const TPreparedPage &page);
 
 // Paints one page; the painter's device gives the resolution, (0, 0) is the paper's corner.
 void paintPreparedPage(QPainter &painter, const TPreparedPage &page, int pageNumber, int totalPages);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -102,6 +103,11 @@ QPrintPreviewDialog *showReportPreview(const TPreparedReport &prepared, const QS
     dlg->setSizeGripEnabled(true);
     dlg->setWindowTitle(caption);
     new TReportPreviewPages(pages, dlg);
+    // the page total beside the page number: in the window's text colour, whatever the tool bar's style gives
+    if (auto *bar = dlg->findChild<QToolBar *>())
+        for (QLabel *label : bar->findChildren<QLabel *>())
+            label->setStyleSheet(
+                QStringLiteral("QLabel { color: %1; }").arg(dlg->palette().color(QPalette::WindowText).name()));
     // The printer lives as long as the connection, that is as long as the window.
     QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg,
                      [pages, printer](QPrinter *p) { paintPreparedReport(*p, *pages, p->fromPage(), p->toPage()); });

@@ -125,8 +125,7 @@ QByteArray exportAthleExcelWorkbook(const TInscriptions &inscriptions, TTourSeri
     QStringList lines = spreadsheetXmlDebut(QStringLiteral("OBRIX - ARENOV"), now);
     lines << QStringLiteral(" <Worksheet ss:Name=\"OBRIX - ") + kindExport(kind).feuille + QStringLiteral("\">")
           << QStringLiteral("  <Table>");
-    for (int i = 0; i < COLONNES.size(); ++i)
-        lines << QStringLiteral("<Column ss:width=\"100\"/>");
+    spreadsheetXmlColumns(lines, QList<int>(COLONNES.size(), 100));
     spreadsheetXmlRow(lines, COLONNES);
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &d = inscriptions.item(i)->data;

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -328,16 +329,28 @@ void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResul
     FClear = true;
 
     if (igCurrentChampionnat.isAthlePleinAir_BM()) {
-        for (const auto &[c1, c2] : {std::pair{QStringLiteral("BF"), QStringLiteral("BG")},
-                                     std::pair{QStringLiteral("MF"), QStringLiteral("MG")}}) {
+        const std::pair<QString, QString> passes[] = {{QStringLiteral("BF"), QStringLiteral("BG")},
+                                                      {QStringLiteral("MF"), QStringLiteral("MG")}};
+        for (const auto &[c1, c2] : passes) {
             if (parties.individuel)
-                printResultats_Individuel(c1, c2);
+                printResultats_Individuel(
+                    [&](const QString &sLibelle) { return athlePleinAirLibelleHasCategorie(sLibelle, c1, c2); });
             if (parties.equipe)
                 printResultats_Equipe(c1, c2);
         }
+        // a competition whose label names none of the four categories is printed after them, never left out
+        const auto autre = [&](const QString &sLibelle) {
+            return std::none_of(std::begin(passes), std::end(passes), [&](const auto &c) {
+                return athlePleinAirLibelleHasCategorie(sLibelle, c.first, c.second);
+            });
+        };
+        const auto &competitions = calcul.individuels.competitions;
+        if (parties.individuel && std::any_of(competitions.begin(), competitions.end(),
+                                              [&](const auto &c) { return autre(c->request.competition.nom); }))
+            printResultats_Individuel(autre);
     } else {
         if (parties.individuel)
-            printResultats_Individuel(QString(), QString());
+            printResultats_Individuel([](const QString &) { return true; });
         if (parties.equipe)
             printResultats_Equipe(QString(), QString());
     }
@@ -370,7 +383,7 @@ void TDataModulePrintAthlePleinAir::displayFeedback(TRgAthlePleinAirResultatsFee
 
 // ---------------------------------------------------------------- individual results
 
-void TDataModulePrintAthlePleinAir::printResultats_Individuel(const QString &sCategorie1, const QString &sCategorie2)
+void TDataModulePrintAthlePleinAir::printResultats_Individuel(const TFiltreCompetition &filtre)
 {
     if (!loadPart(ATHLE_PLEIN_AIR_RESULTATS_PRINT_FILENAME, false))
         return;
@@ -382,7 +395,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Individuel(const QString &sCa
     for (const auto &pc : x.calcul.individuels.competitions) {
         const TRgAthlePleinAirResultatIndividuelCompetition &c = *pc;
         const auto &rq = c.request;
-        if (!athlePleinAirLibelleHasCategorie(rq.competition.nom, sCategorie1, sCategorie2))
+        if (!filtre(rq.competition.nom))
             continue;
         const bool isTime = TRgAthlePleinAir::getTypePerformance(rq.groupe) == tp_Chrono;
         const auto *pe = x.epreuves.getCompetition(rq.competition.id, rq.epreuve.id);
@@ -475,11 +488,11 @@ void TDataModulePrintAthlePleinAir::printResultats_Individuel(const QString &sCa
             }
         }
     }
-    addResultatsSecondEssai(sCategorie1, sCategorie2);
+    addResultatsSecondEssai(filtre);
     preparePart(ds);
 }
 
-void TDataModulePrintAthlePleinAir::addResultatsSecondEssai(const QString &sCategorie1, const QString &sCategorie2)
+void TDataModulePrintAthlePleinAir::addResultatsSecondEssai(const TFiltreCompetition &filtre)
 {
     TContexte &x = *FContexte;
     TMemDataset &ds = ClientDataSetData;
@@ -490,7 +503,7 @@ void TDataModulePrintAthlePleinAir::addResultatsSecondEssai(const QString &sCate
         if (!d.competition.is_relais || d.relais.id < 1 || vus.contains(d.relais.id))
             continue;
         vus.insert(d.relais.id);
-        if (!athlePleinAirLibelleHasCategorie(d.competition.libelle, sCategorie1, sCategorie2))
+        if (!filtre(d.competition.libelle))
             continue;
         const recInscriptionTourValues &serie = d.tours.serie;
         if (serie.etat_2 == PARTICIPANT_ETAT_NON_PARTANT || (serie.performance_2 <= 0 && serie.etat_2 == 0) ||

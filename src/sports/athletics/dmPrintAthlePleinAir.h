@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -126,8 +127,10 @@ private:
     bool loadPart(const QString &sFileName, bool bRefreshSponsors);
     void preparePart(const TMemDataset &ds);
 
-    void printResultats_Individuel(const QString &sCategorie1, const QString &sCategorie2);
-    void addResultatsSecondEssai(const QString &sCategorie1, const QString &sCategorie2);
+    // The competitions a part prints, by their label.
+    using TFiltreCompetition = std::function<bool(const QString &sLibelle)>;
+    void printResultats_Individuel(const TFiltreCompetition &filtre);
+    void addResultatsSecondEssai(const TFiltreCompetition &filtre);
     void printResultats_Equipe(const QString &sCategorie1, const QString &sCategorie2);
     void printResultats_Challenge();
     bool printTrophes();

@@ -25,7 +25,7 @@ QByteArray escaladeJeunesOfficielsWorkbook(const std::vector<rEscaladeJeuneOffic
     TSpreadsheetXml sheet;
     sheet.author = QStringLiteral("OBRIX - ARENOV - ESCALADE - JEUNES OFFICIELS");
     sheet.worksheet = QStringLiteral("Escalade - Jeune Officiel");
-    sheet.columnWidths = {60, 60, 180, 100, 100, 100};
+    sheet.columnWidths = {110, 100, 180, 110, 110, 110, 80};
     sheet.header = {QStringLiteral("Nom"),
                     QStringLiteral("Prénom"),
                     QStringLiteral("Association"),

@@ -17,7 +17,8 @@ QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const QDateTime
     TSpreadsheetXml sheet;
     sheet.author = QStringLiteral("OBRIX - ARENOV - CROSS");
     sheet.worksheet = QStringLiteral("Cross");
-    sheet.columnWidths = {60, 60, 180, 100, 100, 100};
+    // licence, surname, first name, birth, school id, school, town, category, gender, race, place, time, notes
+    sheet.columnWidths = {80, 110, 100, 70, 70, 180, 110, 60, 45, 120, 45, 60, 120};
     sheet.header = {QStringLiteral("Licence"), QStringLiteral("Nom"),
                     QStringLiteral("Prénom"),  QStringLiteral("Né(e)"),
                     QStringLiteral("Etab"),    QStringLiteral("Nom Etab"),

@@ -48,18 +48,6 @@ const char *const FIELDS[] = {"ASS_X",
                               "ELEVE_ASS_NOM",
                               "ELEVE_ASS_VILLE"};
 
-// Dots on both sides, the odd one before.
-QString dotsCentered(const QString &text)
-{
-    const int n = std::max(0, TAILLE_CHAMP - int(text.size()));
-    return QString((n + 1) / 2, QLatin1Char('.')) + text + QString(n / 2, QLatin1Char('.'));
-}
-
-QString dotsAfter(const QString &text)
-{
-    return leadChar(text, TAILLE_CHAMP, QLatin1Char('.'), LEAD_CHAR_SUFFIX);
-}
-
 QString categorieNee(const rInscription &r)
 {
     rEleveCategories categories = r.eleve.categories;
@@ -157,13 +145,14 @@ void TdatamodPrintCrossResultats::insertFinisher(const TFinisher &finisher, cons
     QString rang = nRang > 0 ? QString::number(nRang) + QLatin1Char('.') : QStringLiteral("NC");
     ds.setValue(QStringLiteral("ELEVE_RANG_X"),
                 nRang > 0 ? prefixe + leadPrefixeIntChar(nRang, 5) : QStringLiteral("0100"));
-    ds.setValue(QStringLiteral("ELEVE_NUMERO_LICENCE"), dotsCentered(r.eleve.numec_eleve));
-    ds.setValue(QStringLiteral("ELEVE_NOM_PRENOM"), dotsAfter(r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom));
-    ds.setValue(QStringLiteral("ELEVE_DOSSARD"),
-                dotsCentered(r.common.dossard > 0 ? QString::number(r.common.dossard) : QStringLiteral(".")));
-    ds.setValue(QStringLiteral("ELEVE_CAT_NEE"), dotsCentered(categorieNee(r)));
-    ds.setValue(QStringLiteral("ELEVE_ASS_NOM"), dotsAfter(a.sigle + QStringLiteral(" - ") + a.nom));
-    ds.setValue(QStringLiteral("ELEVE_ASS_VILLE"), dotsCentered(a.ville));
+    // each value whole: the template's columns hold them, wrapping long names
+    ds.setValue(QStringLiteral("ELEVE_NUMERO_LICENCE"), r.eleve.numec_eleve);
+    ds.setValue(QStringLiteral("ELEVE_NOM_PRENOM"), r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom);
+    if (r.common.dossard > 0)
+        ds.setValue(QStringLiteral("ELEVE_DOSSARD"), QString::number(r.common.dossard));
+    ds.setValue(QStringLiteral("ELEVE_CAT_NEE"), categorieNee(r));
+    ds.setValue(QStringLiteral("ELEVE_ASS_NOM"), a.sigle + QStringLiteral(" - ") + a.nom);
+    ds.setValue(QStringLiteral("ELEVE_ASS_VILLE"), a.ville);
     ds.setValue(QStringLiteral("ELEVE_ETAT_X"), leadChar(QString::number(etat), 2, QLatin1Char('0'), LEAD_CHAR_SUFFIX));
     QString etatText = qualifiedToStr(finisher.data.cross.qualifie, cs_Cross);
     if (etat != 0) {

@@ -309,8 +309,14 @@ int TDataModuleNatationCriterium::fillResultats(const TRgNatationCriteriumResult
     };
     int rows = 0;
     for (int n = 0; n < 4; ++n) {
-        for (const auto &equipe : niveaux[n].first->equipes) {
+        // the ranked teams, then those that miss a swim, unranked, most points first
+        std::vector<const TRgNatationCriteriumResultatEquipe *> equipes;
+        for (const auto *liste : {&niveaux[n].first->equipes, &niveaux[n].first->incompletes})
+            for (const auto &equipe : *liste)
+                equipes.push_back(equipe.get());
+        for (const TRgNatationCriteriumResultatEquipe *equipe : equipes) {
             const TRgNatationCriteriumResultatEquipe &e = *equipe;
+            const bool classee = e.place > 0;
             ds.append();
             if (bGroupByAssociation) {
                 ds.setValue(QStringLiteral("ASSOS_X"), e.association.sigle);
@@ -318,11 +324,13 @@ int TDataModuleNatationCriterium::fillResultats(const TRgNatationCriteriumResult
             }
             ds.setValue(QStringLiteral("NIVEAU_X"), QString::number(n));
             ds.setValue(QStringLiteral("NIVEAU"), QLatin1String(niveaux[n].second));
-            ds.setValue(QStringLiteral("EQUIPE_PLACE"), QString::number(e.place) + QLatin1Char('.'));
-            ds.setValue(QStringLiteral("EQUIPE"), e.nom);
+            ds.setValue(QStringLiteral("EQUIPE_PLACE"),
+                        classee ? QString::number(e.place) + QLatin1Char('.') : QStringLiteral("N.C"));
+            ds.setValue(QStringLiteral("EQUIPE"), classee ? e.nom : e.nom + QStringLiteral(" (incomplète)"));
             ds.setValue(QStringLiteral("EQUIPE_VILLE"), e.association.ville);
             ds.setValue(QStringLiteral("EQUIPE_PTS"), pts(e.points));
-            ds.setValue(QStringLiteral("EQUIPE_X"), pad(e.place, 3));
+            ds.setValue(QStringLiteral("EQUIPE_X"),
+                        classee ? pad(e.place, 3) : QStringLiteral("999") + pad(99999 - e.points, 5) + e.nom);
             const std::pair<const char *, const TRgNatationCriteriumResultat *> individuels[] = {
                 {"G1_25M_PAP", e.groupe_1.g25m_pap},
                 {"G1_50M_DOS", e.groupe_1.g50m_dos},

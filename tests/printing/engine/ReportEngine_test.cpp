@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <ostream>
 
 void PrintTo(const QString &s, std::ostream *os)
@@ -393,6 +394,62 @@ TEST_F(ReportEngineTest, AStretchingMemoGrowsItsBand)
     EXPECT_GT(tops[2] - tops[1], 12.0); // the long text took several lines
 }
 
+TEST_F(ReportEngineTest, AStretchingMemoPushesTheRowsBelowItAndTextsOverOneAnotherAreReported)
+{
+    // a form: label and value on a line, the lines one under the other; the values stretch
+    const QString bands = QStringLiteral(R"(
+<band kind="masterData" name="Data" height="1.4" dataset="frxDBDatasetData">
+  <memo name="MemoLibNom" width="2" height="0.6">Nom :</memo>
+  <memo name="MemoNom" left="2" width="3" height="0.6" stretch="true">[frxDBDatasetData."NOM"]</memo>
+  <memo name="MemoLibGroupe" top="0.7" width="2" height="0.6">Groupe :</memo>
+  <memo name="MemoGroupe" left="2" top="0.7" width="3" height="0.6">[frxDBDatasetData."GROUPE"]</memo>
+  <line name="LineFin" top="1.35" width="5"/>
+</band>
+<band kind="pageFooter" name="Pied" height="1">
+  <memo name="MemoA" width="6" height="0.6">premier texte assez long</memo>
+  <memo name="MemoB" left="3" width="4" height="0.6">second texte</memo>
+</band>)");
+    ASSERT_TRUE(load(reportXml(bands))) << report.lastError().toStdString();
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"),
+           QStringLiteral("un nom bien plus long qui ne tient pas sur une seule ligne"));
+    ASSERT_TRUE(report.prepareReport());
+    const TPreparedReport &p = report.preparedPages();
+    std::map<QString, QRectF> at;
+    double line = 0;
+    for (const auto &item : p.pages[0].items) {
+        if (item.type == TPreparedItem::piText)
+            at[item.source] = item.inked;
+        else if (item.type == TPreparedItem::piLine)
+            line = item.rect.top();
+    }
+    // the second line moved down, its label with it, and the band's last line under them
+    EXPECT_GE(at[QStringLiteral("MemoGroupe")].top(), at[QStringLiteral("MemoNom")].bottom());
+    EXPECT_NEAR(at[QStringLiteral("MemoLibGroupe")].top(), at[QStringLiteral("MemoGroupe")].top(), 0.01);
+    EXPECT_GT(line, at[QStringLiteral("MemoGroupe")].bottom());
+    // the footer's two texts run over one another: reported, with the template, page and memos
+    ASSERT_EQ(p.overlaps.size(), 1) << p.overlaps.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(p.overlaps.first(),
+              QStringLiteral("essai.fr3, page 1 : MemoA « premier texte assez long » / MemoB « second texte »"));
+    // a word wider than a stretching memo stays whole past its box: reported as not fitting
+    data.clear();
+    addRow(QStringLiteral("A"), {}, QStringLiteral("Anticonstitutionnellement"));
+    ASSERT_TRUE(report.prepareReport());
+    EXPECT_EQ(report.preparedPages().overflows.size(), 1);
+}
+
+TEST_F(ReportEngineTest, RowsPrintedAreCounted)
+{
+    ASSERT_TRUE(load(reportXml(GROUPS))) << report.lastError().toStdString();
+    ASSERT_TRUE(report.prepareReport());
+    // the page header and footer alone: a page without a row
+    EXPECT_EQ(report.preparedPages().pageCount(), 1);
+    EXPECT_EQ(report.preparedPages().dataRows, 0);
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a1"));
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a2"));
+    ASSERT_TRUE(report.prepareReport(false));
+    EXPECT_EQ(report.preparedPages().dataRows, 2);
+}
+
 TEST_F(ReportEngineTest, AppendedPartsShareThePagesAndTheirNumbering)
 {
     report.clear();
@@ -495,6 +552,7 @@ TEST_F(ReportEngineTest, ThePdfHoldsTheTextsAndTheBarcodeDecodes)
     ASSERT_TRUE(load(reportXml(bands))) << report.lastError().toStdString();
     addRow(QStringLiteral("1"), QStringLiteral("0000000042"), QStringLiteral("Élodie Martin"));
     addRow(QStringLiteral("2"), QStringLiteral("Ab-12"), QStringLiteral("Jean Durand"));
+    addRow(QStringLiteral("3"), QString(), QStringLiteral("Disqualifié, suffisant"));
     ASSERT_TRUE(report.prepareReport());
     const QString pdf = FDir.filePath(QStringLiteral("liste.pdf"));
     QString error;
@@ -504,6 +562,8 @@ TEST_F(ReportEngineTest, ThePdfHoldsTheTextsAndTheBarcodeDecodes)
     EXPECT_TRUE(text.contains(QStringLiteral("Élodie Martin")));
     EXPECT_TRUE(text.contains(QStringLiteral("Jean Durand")));
     EXPECT_TRUE(text.contains(QStringLiteral("0000000042")));
+    // "fi" and "ff" drawn as two letters, so a search finds the word
+    EXPECT_TRUE(text.contains(QStringLiteral("Disqualifié, suffisant"))) << text.toStdString();
 
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
                                      QStringLiteral("-singlefile"), pdf, FDir.filePath(QStringLiteral("page"))});

@@ -102,7 +102,7 @@ TEST_F(AthleExcelTest, OrdinaryValuesGiveTheGoldenText)
                                       "  <Table>\r\n")
                            .arg(GetAppVersionStr());
     for (int i = 0; i < 16; ++i)
-        expected += QStringLiteral("<Column ss:width=\"100\"/>\r\n");
+        expected += QStringLiteral("   <Column ss:Width=\"100\"/>\r\n");
     const auto row = [&expected](const QStringList &cells) {
         expected += QStringLiteral("   <Row>\r\n");
         for (const QString &c : cells)

@@ -377,6 +377,19 @@ TEST_F(AthlePleinAirPrintTest, BMPrintsEachCategoryPairIndividualsThenTeams)
     EXPECT_EQ(eq[0]["TOTAL"], QStringLiteral("100 pts."));
 }
 
+TEST_F(AthlePleinAirPrintTest, BMCompetitionsNamingNoCategoryPrintAfterThePairs)
+{
+    championnat(cs_AthlePleinAir_BM);
+    event(1, "Benjamins", "50M", "VITESSE");
+    event(2, "BF", "50M", "VITESSE");
+    entry(1, 800, 20);
+    entry(2, 810, 19);
+    calculate();
+    print();
+    EXPECT_EQ(field(m.lignesDe(INDIVIDUELS), "COMPETITION"), QStringList({"BF", "Benjamins"}));
+    EXPECT_GE(m.report.preparedPages().dataRows, 2);
+}
+
 TEST_F(AthlePleinAirPrintTest, RelayRowsAndSecondAttempts)
 {
     championnat(cs_AthlePleinAir_BM);

@@ -270,6 +270,8 @@ TEST_F(EscaladeJeunesOfficielsTest, TheWorkbookFollowsTheDisplayedOrder)
             {"BERNARD", "Paul", "Association ASB", "Rennes", "NON", "0 / 20", "OUI"},
             {"ARNAUD", "Zoé", "Association ASA", "Rennes", "OUI", "12 / 20", "NON"},
         }));
+    // a width for each of the 7 columns, under the attribute spreadsheet programs read
+    EXPECT_EQ(bytes.count("<Column ss:Width=\""), 7);
 
     // a folder that cannot be written: told, and no file
     fileChoice().save = [&](const QString &, const QString &, const QString &) {

@@ -64,6 +64,9 @@ TEST(CrossExcel, EntriesWithTheirRankAndStateAsTextCells)
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows.at(0), (QStringList{"Licence", "Nom", "Prénom", "Né(e)", "Etab", "Nom Etab", "Ville", "Cat", "Genre",
                                        "Compet/Epreuve", "Rang", "Perf", "Obs"}));
+    // a width for each of the 13 columns, under the attribute spreadsheet programs read
+    EXPECT_EQ(bytes.count("<Column ss:Width=\""), rows.at(0).size());
+    EXPECT_FALSE(bytes.contains("ss:width"));
     EXPECT_EQ(rows.at(1), (QStringList{"L-1", "D'ARC & <FILS>", "Jeanne \"la\"", "04/03/2012", "0350001A", "Collège",
                                        "Rennes", "B", "G", "C1/E10", "AUCUN", "", "etat : ABD"}));
     EXPECT_EQ(rows.at(2).at(7), QStringLiteral("B,M"));

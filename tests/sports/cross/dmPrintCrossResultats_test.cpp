@@ -99,6 +99,13 @@ TEST_F(CrossResultatsPrintTest, RowsOfEachRaceInTheirOrder)
                         "Relais minimes||Relais court|NC|",
                     }))
         << rows.join(QLatin1Char('\n')).toStdString();
+    // each value whole, without leaders: the template's columns hold them
+    EXPECT_EQ(lignes({QStringLiteral("ELEVE_DOSSARD"), QStringLiteral("ELEVE_NOM_PRENOM")}).first(),
+              QStringLiteral("22|NOMJU Prénom"));
+    for (const QString &row :
+         lignes({QStringLiteral("ELEVE_DOSSARD"), QStringLiteral("ELEVE_NOM_PRENOM"), QStringLiteral("ELEVE_CAT_NEE"),
+                 QStringLiteral("ELEVE_ASS_NOM"), QStringLiteral("ELEVE_ASS_VILLE")}))
+        EXPECT_FALSE(row.contains(QStringLiteral(".."))) << row.toStdString();
     // the non-starter sorts after the ranked runners; no team row in mode "NONE"
     EXPECT_TRUE(lignes({QStringLiteral("ELEVE_RANG_X")}).contains(QStringLiteral("0100")));
     EXPECT_EQ(lignes({QStringLiteral("EQUIPE_X")}).join(QString()), QString());
@@ -130,6 +137,10 @@ TEST_F(CrossResultatsPrintTest, AutomaticTeamsAddTheirPlacesAndThePdfShowsThemWi
 
     m.report.forEachComponent([this](TReportComponent &c) { m.configureReport(c); });
     ASSERT_TRUE(m.report.prepareReport(true));
+    // runners and team members in their columns: nothing over another, nothing cut
+    const TPreparedReport &pages = m.report.preparedPages();
+    EXPECT_TRUE(pages.overflows.isEmpty()) << pages.overflows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(pages.overlaps.isEmpty()) << pages.overlaps.join(QLatin1Char('\n')).toStdString();
     const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("cross_resultats.pdf"));
     ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
     QProcess text;

@@ -170,11 +170,12 @@ TEST_F(GymnastiquePrintsTest, EntrySheetsOnePerGroupInOrderOfPassage)
     dm.printFeuilleDeSaisie(*m.l, 1, 2, TOUR_SERIE, EMPTY_INT_ID, 0);
     EXPECT_EQ(dm.lignes.size(), 4u);
 
-    // the final of a competition without one lists nobody
+    // the final of a competition without one lists nobody: said, no blank sheet shown
     dm.lignes.clear();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
     dm.printFeuilleDeSaisie(*m.l, 1, 2, TOUR_FINALE, 5, 0);
     EXPECT_TRUE(dm.lignes.empty());
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{REPORT_NOTHING_TO_PRINT_MESSAGE});
 }
 
 TEST_F(GymnastiquePrintsTest, ThePerformanceListGivesAQualificationAndAFinalRow)

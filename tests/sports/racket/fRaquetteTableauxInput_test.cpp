@@ -182,7 +182,9 @@ TEST_F(RaquetteTableauxInputTest, ThePrintsReachTheirReportsAndAnUnprintableDraw
         else
             EXPECT_TRUE(pdfText(*f->dmPrint, QStringLiteral("tableau")).contains(p.texte));
     }
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    // the final ranking of a draw not played yet has no row: said, not shown
+    EXPECT_EQ(dialogs.messages, QStringList{REPORT_NOTHING_TO_PRINT_MESSAGE});
+    dialogs.messages.clear();
 
     // a 64-place double-elimination draw has no print
     parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_DOUBLE_ELIMINATION);

@@ -219,17 +219,21 @@ TEST_F(NatationCriteriumPrintTest, ResultsByLevelThenNonStarters)
     team(2, 20, "Collège Elite", 5, 4); // a relay of five swimmers
     team(3, 5, "Collège Elite");
     team(4, 7, "Collège promotionnel");
-    swim(5, "25m pap", 99, "Lycée Elite"); // an incomplete team: no row
+    swim(5, "25m pap", 99, "Lycée Elite"); // an incomplete team: unranked, after the ranked ones of its level
     TRgNatationCriteriumResultats resultats;
     resultats.calculateResultats(*m.l);
 
-    EXPECT_EQ(module.fillResultats(resultats), 4);
+    EXPECT_EQ(module.fillResultats(resultats), 5);
     TMemDataset &ds = module.ClientDataSetData;
-    EXPECT_EQ(column(ds, "NIVEAU"),
-              (QStringList{"COLLEGE ELITE", "COLLEGE ELITE", "COLLEGE PROMOTIONNEL", "LYCEE PROMOTIONNEL"}));
-    EXPECT_EQ(column(ds, "NIVEAU_X"), (QStringList{"0", "0", "1", "3"}));
-    EXPECT_EQ(column(ds, "EQUIPE"), (QStringList{"Equipe 2", "Equipe 3", "Equipe 4", "Equipe 1"}));
-    EXPECT_EQ(column(ds, "EQUIPE_X"), (QStringList{"001", "002", "001", "001"}));
+    EXPECT_EQ(column(ds, "NIVEAU"), (QStringList{"COLLEGE ELITE", "COLLEGE ELITE", "COLLEGE PROMOTIONNEL",
+                                                 "LYCEE ELITE", "LYCEE PROMOTIONNEL"}));
+    EXPECT_EQ(column(ds, "NIVEAU_X"), (QStringList{"0", "0", "1", "2", "3"}));
+    EXPECT_EQ(column(ds, "EQUIPE"),
+              (QStringList{"Equipe 2", "Equipe 3", "Equipe 4", "Equipe 5 (incomplète)", "Equipe 1"}));
+    EXPECT_EQ(column(ds, "EQUIPE_X"), (QStringList{"001", "002", "001", "99999900Equipe 5", "001"}));
+    EXPECT_EQ(column(ds, "EQUIPE_PLACE").at(3), QStringLiteral("N.C"));
+    EXPECT_EQ(column(ds, "EQUIPE_PTS").at(3), QStringLiteral("99 pts"));
+    EXPECT_EQ(column(ds, "G1_25M_PAP").at(3), QStringLiteral("NOMN66 PN66"));
     EXPECT_EQ(column(ds, "EQUIPE_PLACE").first(), QStringLiteral("1."));
     EXPECT_EQ(column(ds, "EQUIPE_PTS").first(), QStringLiteral("200 pts"));
     EXPECT_EQ(column(ds, "EQUIPE_VILLE").first(), QStringLiteral("Rennes"));
@@ -252,7 +256,8 @@ TEST_F(NatationCriteriumPrintTest, ResultsByLevelThenNonStarters)
     ASSERT_TRUE(module.prepareResultats(*m.l, resultats, false));
     const int pagesResultats = module.report.preparedPages().pageCount();
     QString text = pdfText(module.report.preparedPages());
-    for (const char *expected : {"COLLEGE ELITE", "LYCEE PROMOTIONNEL", "Equipe 2", "200 pts", "Relais 21"})
+    for (const char *expected :
+         {"COLLEGE ELITE", "LYCEE PROMOTIONNEL", "Equipe 2", "200 pts", "Relais 21", "Equipe 5 (incomplète)"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("NON PARTANTS")));
 

@@ -255,7 +255,15 @@ TEST_F(NatationCriteriumFormTest, PrintsFilesAndPlatformTexts)
     EXPECT_EQ(previews(), 0);
     EXPECT_TRUE(form->btnPrint->isEnabled());
 
+    // a swimmer of no team: no team to list, said rather than shown blank
     ModalScript print({[](QWidget *w) { qobject_cast<TFormModeImpression *>(w)->btnAll->click(); }});
+    form->printResultatsClick();
+    EXPECT_EQ(previews(), 0);
+    EXPECT_EQ(dialogs.messages.last(), REPORT_NOTHING_TO_PRINT_MESSAGE);
+    // of a team, even incomplete: its results print
+    for (int i = 0; i < form->inscriptions()->count(); ++i)
+        form->inscriptions()->item(i)->data.equipe.id = 5;
+    ModalScript printAgain({[](QWidget *w) { qobject_cast<TFormModeImpression *>(w)->btnAll->click(); }});
     form->printResultatsClick();
     EXPECT_EQ(previews(), 1);
     form->printCotationsClick();
@@ -287,7 +295,9 @@ TEST_F(NatationCriteriumFormTest, PrintsFilesAndPlatformTexts)
     }});
     form->MnuPrintClassements->trigger();
     EXPECT_EQ(ranking.remaining(), 0);
-    EXPECT_EQ(previews(), 5);
+    // no place computed yet: nothing to rank, said
+    EXPECT_EQ(previews(), 4);
+    EXPECT_EQ(dialogs.messages.last(), REPORT_NOTHING_TO_PRINT_MESSAGE);
 
     // FFNex files, not opened
     dialogs.answers = {mrNo, mrNo};

@@ -194,26 +194,30 @@ void TRgNatationCriteriumResultats::calculateEquipe(TRgNatationCriteriumResultat
         const bool complete = std::all_of(individuels.begin(), individuels.end(), [](auto *r) { return r; }) &&
                               !g3.gBest_relais_4x25m_4_nages.list.empty() &&
                               !g3.gBest_relais_4x25m_nage_libre.list.empty();
-        if (!complete) {
-            niveau.FIncompletes.push_back(std::move(equipe));
-            continue;
-        }
-        const TRgNatationCriteriumResultat &tete = *g1.g25m_pap;
-        equipe->nom = tete.equipe.nom;
-        g3.gBest_relais_4x25m_4_nages.points = g3.gBest_relais_4x25m_4_nages.list.front()->performance.cotation_points;
-        g3.gBest_relais_4x25m_nage_libre.points =
-            g3.gBest_relais_4x25m_nage_libre.list.front()->performance.cotation_points;
+        for (TRgNatationCriteriumResultatEquipe::TRelais *r :
+             {&g3.gBest_relais_4x25m_4_nages, &g3.gBest_relais_4x25m_nage_libre})
+            r->points = r->list.empty() ? 0 : r->list.front()->performance.cotation_points;
         equipe->points = g3.gBest_relais_4x25m_4_nages.points + g3.gBest_relais_4x25m_nage_libre.points;
         for (const TRgNatationCriteriumResultat *r : individuels)
-            equipe->points += r->performance.cotation_points;
-        const auto &a = tete.eleve.association;
-        equipe->association = {
-            a.numec, a.sigle, a.nom, a.ville, {a.etablissement.numec, a.etablissement.nom, a.etablissement.ville}};
-        equipe->structure_numec = igCurrentChampionnat.data.structure.numec;
-        equipe->competition.id = tete.inscription.competition.id;
-        equipe->competition.journee.numero = tete.inscription.journee.numero;
-        equipe->tessor_id = tete.equipe.tessor_id;
-        niveau.equipes.push_back(std::move(equipe));
+            if (r)
+                equipe->points += r->performance.cotation_points;
+        // the team's identity from its first swim: the medley's, or any other an incomplete team has
+        const TRgNatationCriteriumResultat *tete = g1.g25m_pap;
+        for (const TRgNatationCriteriumResultat *r : individuels)
+            tete = tete ? tete : r;
+        for (const auto *list : {&g3.gBest_relais_4x25m_4_nages.list, &g3.gBest_relais_4x25m_nage_libre.list})
+            tete = tete || list->empty() ? tete : list->front();
+        if (tete) {
+            equipe->nom = tete->equipe.nom;
+            const auto &a = tete->eleve.association;
+            equipe->association = {
+                a.numec, a.sigle, a.nom, a.ville, {a.etablissement.numec, a.etablissement.nom, a.etablissement.ville}};
+            equipe->structure_numec = igCurrentChampionnat.data.structure.numec;
+            equipe->competition.id = tete->inscription.competition.id;
+            equipe->competition.journee.numero = tete->inscription.journee.numero;
+            equipe->tessor_id = tete->equipe.tessor_id;
+        }
+        (complete ? niveau.equipes : niveau.incompletes).push_back(std::move(equipe));
     }
 
     TSortedStringList<> keys(TDuplicates::Ignore);
@@ -235,17 +239,22 @@ void TRgNatationCriteriumResultats::preparePrintPresse(TPresse &presse)
                                  {&niveaux.lycee_elite, "03", "LYCEE ELITE"},
                                  {&niveaux.lycee_promotionnel, "04", "LYCEE PROMOTIONNEL"}};
     for (const TSection &s : sections) {
-        // most points first; equal points keep the teams' order
+        // most points first, equal points keeping the teams' order; the incomplete teams after, unranked
         std::vector<const TRgNatationCriteriumResultatEquipe *> ordre;
-        for (const auto &equipe : s.niveau->equipes)
-            ordre.push_back(equipe.get());
-        std::stable_sort(ordre.begin(), ordre.end(), [](auto *a, auto *b) { return a->points > b->points; });
+        for (const auto *liste : {&s.niveau->equipes, &s.niveau->incompletes}) {
+            const auto debut = ordre.size();
+            for (const auto &equipe : *liste)
+                ordre.push_back(equipe.get());
+            std::stable_sort(ordre.begin() + std::ptrdiff_t(debut), ordre.end(),
+                             [](auto *a, auto *b) { return a->points > b->points; });
+        }
         const int n = std::min(int(ordre.size()), std::max(presse.config.max_equipe, 0));
         for (int i = 0; i < n; ++i) {
             const TRgNatationCriteriumResultatEquipe &equipe = *ordre[size_t(i)];
             auto item = std::make_unique<TPresseItem>();
             item->nom = equipe.nom;
             item->place = equipe.place;
+            item->non_classee = equipe.place <= 0;
             item->nom_as = equipe.association.nom;
             item->ville = equipe.association.ville;
             item->performance_formatee = QString::number(equipe.points) + QStringLiteral(" pts");
@@ -258,7 +267,7 @@ void TRgNatationCriteriumResultats::preparePrintPresse(TPresse &presse)
                                      &equipe.groupe_3.gBest_relais_4x25m_nage_libre.list})
                 nageurs.insert(nageurs.end(), list->begin(), list->end());
             for (const TRgNatationCriteriumResultat *r : nageurs)
-                if (!noms.contains(nomPrenom(*r)))
+                if (r && !noms.contains(nomPrenom(*r)))
                     noms << nomPrenom(*r);
             item->membres = noms.join(QStringLiteral(" - "));
             presse.list.equipe.push_back(std::move(item));

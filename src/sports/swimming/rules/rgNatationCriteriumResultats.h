@@ -126,13 +126,15 @@ public:
     TRgNatationCriteriumResultatNiveauEpreuves epreuves;
     TSortedStringList<> equipe_identifiants;                                  // each once, in text order
     std::vector<std::unique_ptr<TRgNatationCriteriumResultatEquipe>> equipes; // the complete teams
+    // The teams that miss a swim or a relay: not ranked (place 0), with their name, association and the
+    // points of what they swam, so that the results still show them.
+    std::vector<std::unique_ptr<TRgNatationCriteriumResultatEquipe>> incompletes;
 
     void addParticipant(const rInscription &inscription, recNatationCriteriumMode mode);
 
 private:
     friend class TRgNatationCriteriumResultats;
-    std::vector<std::unique_ptr<TRgNatationCriteriumResultat>> FResultats;         // every swim of the level
-    std::vector<std::unique_ptr<TRgNatationCriteriumResultatEquipe>> FIncompletes; // teams left out
+    std::vector<std::unique_ptr<TRgNatationCriteriumResultat>> FResultats; // every swim of the level
 };
 
 class TRgNatationCriteriumResultats {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 class CriteriumResultats : public ::testing::Test {
@@ -145,6 +147,12 @@ TEST_F(CriteriumResultats, LevelsIncompleteTeamsAndTies)
     EXPECT_EQ(places, (std::vector<std::pair<QString, int>>{
                           {"Equipe 1", 3}, {"Equipe 2", 2}, {"Equipe 3", 4}, {"Equipe 4", 1}}));
     EXPECT_EQ(niveau.equipe_identifiants.count(), 6);
+    // the incomplete ones kept aside, unranked, with the points of what they swam
+    std::vector<std::tuple<QString, int, int>> incompletes;
+    for (const auto &e : niveau.incompletes)
+        incompletes.emplace_back(e->nom, e->place, e->points);
+    EXPECT_EQ(incompletes, (std::vector<std::tuple<QString, int, int>>{{"Equipe 5", 0, 8 * 90 + 90},
+                                                                       {"Equipe 6", 0, 7 * 90 + 2 * 90}}));
     ASSERT_EQ(r->niveaux.lycee_promotionnel.equipes.size(), 1u);
     EXPECT_EQ(r->niveaux.lycee_promotionnel.equipes[0]->place, 1);
     EXPECT_TRUE(r->niveaux.college_promotionnel.equipes.empty());
@@ -196,6 +204,25 @@ TEST_F(CriteriumResultats, PressLines)
     EXPECT_TRUE(first.membres.startsWith("NOMDOUBLE PDOUBLE - "));
     EXPECT_EQ(first.membres.split(" - ").size(), 7 + 8); // 8 slots with one student twice, 8 relay swimmers
     EXPECT_TRUE(presse.list.individuel.empty());
+}
+
+TEST_F(CriteriumResultats, AnIncompleteTeamComesToThePressUnrankedAfterTheRankedOnes)
+{
+    swim(2, "25m pap", 50); // a team of one swim
+    team(1, 10);
+    const auto r = calculate();
+    TPresse presse;
+    presse.config.max_equipe = 5;
+    r->preparePrintPresse(presse);
+    ASSERT_EQ(presse.list.equipe.size(), 2u);
+    const TPresseItem &classee = *presse.list.equipe[0];
+    const TPresseItem &incomplete = *presse.list.equipe[1];
+    EXPECT_EQ(classee.nom, "Equipe 1");
+    EXPECT_FALSE(classee.non_classee);
+    EXPECT_EQ(incomplete.nom, "Equipe 2");
+    EXPECT_TRUE(incomplete.non_classee);
+    EXPECT_EQ(incomplete.performance_formatee, "50 pts");
+    EXPECT_EQ(incomplete.membres, "NOMN1 PN1");
 }
 
 } // namespace
