@@ -289,8 +289,8 @@ enum {
     COMP_BADMINTON_EQUIPE = 1074,
     COMP_TENNIS_DE_TABLE = 1075,
 };
-// The sub-championship of the team racket championships.
-enum { SOUS_CHAMPIONNAT_RAQUETTES = 4 };
+// The sub-championship of the team racket and climbing championships.
+enum { SOUS_CHAMPIONNAT_BENJAMINS_MINIMES = 4 };
 
 QVector<DemoChampionnat> autresChampionnats()
 {
@@ -669,13 +669,16 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
         for (int competition : {COMP_PLEIN_AIR_BG, COMP_PLEIN_AIR_MG, COMP_PLEIN_AIR_BF, COMP_PLEIN_AIR_MF})
             insertOrUpdateSousChampionnatCompetition(structure, d.championnatCourant, s.id, competition);
     }
-    // the team racket championships rank their teams in a sub-championship
-    insertOrUpdateSousChampionnats(SOUS_CHAMPIONNAT_RAQUETTES, QStringLiteral("Benjamins-Minimes"));
+    // the team racket and climbing championships rank their teams in a sub-championship
+    insertOrUpdateSousChampionnats(SOUS_CHAMPIONNAT_BENJAMINS_MINIMES, QStringLiteral("Benjamins-Minimes"));
     const auto raquettes = [&](int championnat, int competition) {
-        insertOrUpdateStructureSousChampionnat(structure, championnat, SOUS_CHAMPIONNAT_RAQUETTES);
-        insertOrUpdateSousChampionnatCompetition(structure, championnat, SOUS_CHAMPIONNAT_RAQUETTES, competition);
+        insertOrUpdateStructureSousChampionnat(structure, championnat, SOUS_CHAMPIONNAT_BENJAMINS_MINIMES);
+        insertOrUpdateSousChampionnatCompetition(structure, championnat, SOUS_CHAMPIONNAT_BENJAMINS_MINIMES,
+                                                 competition);
     };
     raquettes(d.championnatTennisDeTableEquipe, 1071);
+    if (bEscalade)
+        raquettes(d.championnatEscalade, 1081);
     if (bTousLesTypes)
         raquettes(d.championnatBadmintonEquipe, COMP_BADMINTON_EQUIPE);
 }
@@ -1478,6 +1481,7 @@ void writeEscalade(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbGrimp
 {
     const int championnat = demoDatabase().championnatEscalade;
     const int competition = 1081, epreuve = 42;
+    const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
     // a rope team is of one association and category (the rules refuse others): each climber with the
     // next of his kind, the odd ones left together at the end
     QVector<int> ordre;
@@ -1506,7 +1510,10 @@ void writeEscalade(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbGrimp
         if (k % 2 == 0)
             equipe =
                 w.cordee(championnat, competition, QStringLiteral("Cordée %1").arg(k / 2 + 1, 4, 10, QLatin1Char('0')));
-        w.journee(w.inscription(i, e), competition, epreuve, equipe, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        w.journee(w.inscription(i, e), competition, epreuve, equipe, EMPTY_INT_ID, EMPTY_INT_ID,
+                  SOUS_CHAMPIONNAT_BENJAMINS_MINIMES);
+        w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
+                   QString::number(6001 + i));
         QString texte;
         for (int b = 1; b <= 5; ++b) {
             const int essais = 1 + spread(i + b, 8);
@@ -1573,7 +1580,7 @@ void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo
             const int numero = 1 + parAssociation[e.association]++ / 4;
             w.journee(w.inscription(i, e), competition, 41,
                       w.equipe(championnat, competition, nom, e.association, numero), EMPTY_INT_ID, EMPTY_INT_ID,
-                      SOUS_CHAMPIONNAT_RAQUETTES);
+                      SOUS_CHAMPIONNAT_BENJAMINS_MINIMES);
             w.resultat(e.numec, w.structure(), competition, 41, TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE,
                        QString::number(500 + spread(i, 1200)));
             w.resultat(e.numec, competition, 41, TYPE_RESULTAT_RAQUETTES_PERF_REF, 1 + spread(i + 5, 12));

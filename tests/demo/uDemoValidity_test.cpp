@@ -136,21 +136,22 @@ TEST_F(DemoValidityTest, NoRowBreaksItsSportsRules)
         " IJ.FK_STRUCTURES_NUMEC AND R.COMPETITION_ID = IJ.FK_COMPETITIONS_ID) OR R.STRUCTURE_NUMEC ="
         " IJ.FK_STRUCTURES_NUMEC || '|' || H.ID))");
     for (int sport : {SPORTS_CROSS_ID_DEFAULT, SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, SPORTS_ATHLE_INDOOR_ID_DEFAULT,
-                      SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT})
+                      SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT, SPORTS_ESCALADE_ID_DEFAULT})
         EXPECT_EQ(count(sansDossard, {sport, TYPE_RESULTAT_CROSS_STR_DOSSARD}), 0)
             << "entries without a bib, sport " << sport;
 
     // the gymnastics score and state, the climbing competition
     static_assert(TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS == 80 && TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT == 83 &&
                   PARTICIPANT_ETAT_DISQUALIFIE == 2);
-    static_assert(SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT == 8 && SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT == 2);
+    static_assert(SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT == 8 && SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT == 2 &&
+                  SPORTS_ESCALADE_ID_DEFAULT == 25);
     const struct {
         const char *what;
         const char *sql;
     } faults[] = {
-        {"team racket entries outside a sub-championship",
+        {"team racket and climbing entries outside a sub-championship",
          "SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES IJ JOIN COMPETITIONS C ON C.ID = IJ.FK_COMPETITIONS_ID"
-         " JOIN CHAMPIONNATS H ON H.ID = C.FK_CHAMPIONNATS_ID WHERE H.FK_SPORTS_ID IN (8, 2) AND IJ.FK_EQUIPES_ID"
+         " JOIN CHAMPIONNATS H ON H.ID = C.FK_CHAMPIONNATS_ID WHERE H.FK_SPORTS_ID IN (8, 2, 25) AND IJ.FK_EQUIPES_ID"
          " IS NOT NULL AND IJ.FK_SOUS_CHAMPIONNATS_ID IS NULL"},
         {"disqualified gymnasts with a score",
          "SELECT COUNT(*) FROM RESULTATS D JOIN RESULTATS N ON N.NUMEC_ELEVE = D.NUMEC_ELEVE AND N.COMPETITION_ID ="
