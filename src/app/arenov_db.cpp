@@ -25,7 +25,7 @@ static int usage()
 // The demo data in FILE (created when missing), with N students (50 by
 // default) and their entries; --entries N makes N entries in the outdoor
 // championship, every round filled (the large variant of the benchmarks).
-// The gymnastics championships and the second indoor one come with it.
+// A championship of every kind the program runs comes with it.
 static int demo(const QString &file, const QStringList &options)
 {
     rDemoOptions demoOptions = programDemoOptions();

@@ -270,11 +270,122 @@ DemoChampionnat athleIndoorTriathlon()
 
 // The competition of the badminton singles played to the end, on the usual singles event.
 enum { COMP_BADMINTON_TABLEAU = 1173, EPREUVE_SIMPLE = 40 };
+// The outdoor BM competitions, one per category.
+enum { COMP_PLEIN_AIR_BG = 1011, COMP_PLEIN_AIR_MG = 1012, COMP_PLEIN_AIR_BF = 1013, COMP_PLEIN_AIR_MF = 1014 };
 constexpr int kBadmintonTableauJoueurs = 24;
 
-void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool bGymnastique,
-                       bool bAthleIndoorChallenges, bool bAthleIndoorTriathlon, bool bRaquettesTableau)
+// The competitions of the kinds the usual demo lacks.
+enum {
+    COMP_PLEIN_AIR_CJF = 1151,
+    COMP_PLEIN_AIR_CJG = 1152,
+    COMP_NATATION_ELITE_MF = 1161,
+    COMP_NATATION_ELITE_MG = 1162,
+    COMP_NATATION_SIMPLE = 1163,
+    COMP_TRIA_CJF = 1145,
+    COMP_TRIA_CJG = 1146,
+    COMP_GYM_PROMO_BG = 1098,
+    COMP_GYM_PROMO_MG = 1099,
+    COMP_GYM_LYCEE = 1100,
+    COMP_BADMINTON_EQUIPE = 1074,
+    COMP_TENNIS_DE_TABLE = 1075,
+};
+// The sub-championship of the team racket and climbing championships.
+enum { SOUS_CHAMPIONNAT_BENJAMINS_MINIMES = 4 };
+
+QVector<DemoChampionnat> autresChampionnats()
 {
+    const rDemoDatabase &d = demoDatabase();
+    need(insertOrUpdateTypeSport(d.championnatGymnastiquePromotionnelHomme, QStringLiteral("Promotionnel G")),
+         QStringLiteral("types"));
+    need(insertOrUpdateTypeSport(d.championnatGymnastiqueLycee, QStringLiteral("Promotionnel mixte")),
+         QStringLiteral("types"));
+    const int bf = pairId(CAT_B, GENRE_F), bg = pairId(CAT_B, GENRE_G);
+    const int mf = pairId(CAT_M, GENRE_F), mg = pairId(CAT_M, GENRE_G);
+    const int cf = pairId(CAT_C, GENRE_F), cg = pairId(CAT_C, GENRE_G);
+    const int jf = pairId(CAT_J, GENRE_F), jg = pairId(CAT_J, GENRE_G);
+    const QVector<int> triathlon = {kTria50M, kTria50MHaies, kTria1000M, kTriaLongueur, kTriaHauteur, kTriaPoids};
+    return {
+        {d.championnatAthlePleinAirCJ,
+         "Championnat départemental d'athlétisme Cadets-Juniors",
+         SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
+         TYPE_CJ,
+         {{COMP_PLEIN_AIR_CJF, "CJF", {5, 2, 3}, {cf, jf}, 1}, {COMP_PLEIN_AIR_CJG, "CJG", {5, 2, 3}, {cg, jg}, 1}},
+         QDate(2025, 5, 21)},
+        {d.championnatNatationElite,
+         "Natation Elite",
+         SPORTS_NATATION_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
+         TYPE_ELITE,
+         {{COMP_NATATION_ELITE_MF, "MF Elite", {20, 21}, {mf}, 2},
+          {COMP_NATATION_ELITE_MG, "MG Elite", {20, 21}, {mg}, 2}},
+         QDate(2025, 3, 26)},
+        {d.championnatNatationSimple,
+         "Natation - Rencontre de district",
+         SPORTS_NATATION_ID_DEFAULT,
+         MODE_INDIVIDUEL,
+         1,
+         0,
+         {{COMP_NATATION_SIMPLE, "Benjamins-Minimes", {20, 21}, {bf, bg, mf, mg}, 2}},
+         QDate(2025, 4, 2)},
+        {d.championnatAthleIndoorTriathlonCJ,
+         "Triathlon en salle - Cadets Juniors",
+         SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT,
+         MODE_EQUIPE,
+         2,
+         TYPE_CJ,
+         {{COMP_TRIA_CJF, "Triathlon CJF", triathlon, {cf, jf}, 4},
+          {COMP_TRIA_CJG, "Triathlon CJG", triathlon, {cg, jg}, 4}},
+         QDate(2025, 3, 19)},
+        {d.championnatGymnastiquePromotionnelHomme,
+         "Gymnastique promotionnelle garçons",
+         SPORTS_GYMNASTIQUE_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
+         d.championnatGymnastiquePromotionnelHomme,
+         {{COMP_GYM_PROMO_BG, "Promotionnel benjamins", kAgresGarcons, {bg}, 4},
+          {COMP_GYM_PROMO_MG, "Promotionnel minimes garçons", kAgresGarcons, {mg}, 4}},
+         QDate(2025, 3, 26)},
+        // the high-school programme is known by its title, and reads as the mixed one where the title is not asked
+        {d.championnatGymnastiqueLycee,
+         "CJ Gym Promo - Lycées",
+         SPORTS_GYMNASTIQUE_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
+         d.championnatGymnastiqueLycee,
+         {{COMP_GYM_LYCEE, "Lycées mixte", {43, 44, 49}, {cf, cg, jf, jg}, 4}},
+         QDate(2025, 4, 2)},
+        {d.championnatBadmintonEquipe,
+         "Badminton par équipes",
+         SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT,
+         MODE_EQUIPE,
+         1,
+         0,
+         {{COMP_BADMINTON_EQUIPE, "Minimes F et G", {41}, {mf, mg}, 4}},
+         QDate(2025, 4, 16)},
+        {d.championnatTennisDeTable,
+         "Tennis de table - Individuel",
+         SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT,
+         MODE_INDIVIDUEL,
+         1,
+         0,
+         {{COMP_TENNIS_DE_TABLE, "Benjamins", {40}, {bf, bg}, 4}},
+         QDate(2025, 4, 23)},
+    };
+}
+
+void writeChampionnats(const QString &structure, const rDemoOptions &options)
+{
+    const bool bEscalade = options.inscriptions && options.inscriptionsEscalade > 0;
+    const bool bVtt = options.inscriptions && options.inscriptionsVtt > 0;
+    const bool bGymnastique = options.inscriptions && options.gymnastique;
+    const bool bAthleIndoorChallenges = options.inscriptions && options.athleIndoorChallenges;
+    const bool bAthleIndoorTriathlon = options.inscriptions && options.athleIndoorTriathlon;
+    const bool bRaquettesTableau = options.inscriptions && options.raquettesTableau;
+    const bool bTousLesTypes = options.inscriptions && options.tousLesTypes;
+
     // The groups as the rules of each sport know them: outdoor athletics by family of events,
     // indoor athletics "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
     enum { GRP_VITESSE = 1, GRP_SAUTS = 2, GRP_LANCERS = 3, GRP_RELAIS = 4, GRP_SALLE_II = 5, GRP_SALLE_IV = 6 };
@@ -291,7 +402,7 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
                                           {int(GRP_SALLE_III), "GROUPE III"},
                                           {int(GRP_SALLE_V), "GROUPE V"}})
             need(insertOrUpdateGroupe(id, QString::fromUtf8(libelle)), QStringLiteral("groupes"));
-    if (bAthleIndoorTriathlon)
+    if (bAthleIndoorTriathlon || bTousLesTypes)
         need(insertOrUpdateGroupe(GRP_TRIATHLON_COURSES, QStringLiteral("COURSES")), QStringLiteral("groupes"));
 
     // Labels as the rules read them: swimming events by distance and stroke, the indoor jump
@@ -344,8 +455,11 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
          MODE_EQUIPE,
          1,
          TYPE_BM,
-         {{1011, "Benjamins", {1, 2, 3, 4}, {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F)}, 1},
-          {1012, "Minimes", {1, 2, 3, 5, 6}, {pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)}, 1}},
+         // named by category, as the prints and rules read them
+         {{COMP_PLEIN_AIR_BG, "BG", {1, 2, 3, 4}, {pairId(CAT_B, GENRE_G)}, 1},
+          {COMP_PLEIN_AIR_MG, "MG", {1, 2, 3, 5, 6}, {pairId(CAT_M, GENRE_G)}, 1},
+          {COMP_PLEIN_AIR_BF, "BF", {1, 2, 3, 4}, {pairId(CAT_B, GENRE_F)}, 1},
+          {COMP_PLEIN_AIR_MF, "MF", {1, 2, 3, 5, 6}, {pairId(CAT_M, GENRE_F)}, 1}},
          QDate(2025, 5, 14)},
         {d.championnatCross,
          "Cross départemental",
@@ -357,7 +471,8 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
           {1022, "Benjamins", {10}, {pairId(CAT_B, GENRE_G)}, 3},
           {1023, "Minimes filles et garçons", {10}, {pairId(CAT_M, GENRE_F), pairId(CAT_M, GENRE_G)}, 3},
           // cadets and juniors together: each keeps a place among his own
-          {1024, "CJG", {10}, {pairId(CAT_C, GENRE_G), pairId(CAT_J, GENRE_G), pairId(CAT_M, GENRE_G)}, 3},
+          {1024, "CJG", {10}, {pairId(CAT_C, GENRE_G), pairId(CAT_J, GENRE_G)}, 3},
+          {1027, "CJF", {10}, {pairId(CAT_C, GENRE_F), pairId(CAT_J, GENRE_F)}, 3},
           {1025, "Relais benjamins", {10}, {pairId(CAT_B, GENRE_F), pairId(CAT_B, GENRE_G)}, 3},
           // placed at the fourth member's arrival
           {1026, "Relais INCLUSIF", {10}, {pairId(CAT_M, GENRE_F), pairId(CAT_M, GENRE_G)}, 3}},
@@ -466,6 +581,8 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
         championnats.append(athleIndoorChallenges());
     if (bAthleIndoorTriathlon)
         championnats.append(athleIndoorTriathlon());
+    if (bTousLesTypes)
+        championnats += autresChampionnats();
     if (bRaquettesTableau)
         championnats.append(
             {d.championnatBadmintonTableau,
@@ -514,6 +631,15 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
         for (int id : {d.championnatGymnastiqueEliteFemme, d.championnatGymnastiqueEliteHomme,
                        d.championnatGymnastiquePromotionnelFemme, d.championnatGymnastiquePromotionnelMixte})
             setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("AUTO"));
+    if (bTousLesTypes) {
+        for (int id : {d.championnatGymnastiquePromotionnelHomme, d.championnatGymnastiqueLycee})
+            setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("AUTO"));
+        setChampionnatParametre(structure, d.championnatAthleIndoorTriathlonCJ, CHP_PARAM_ATINTR_RESULTATS_EQUIPE,
+                                QStringLiteral("FORMEE"));
+    }
+    // the entries of outdoor athletics and cross-country carry formed teams: their results rank them
+    setChampionnatParametre(structure, d.championnatCourant, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE"));
+    setChampionnatParametre(structure, d.championnatCross, CHP_PARAM_CROSS_RESULTATS_EQUIPE, QStringLiteral("FORMEE"));
     if (bAthleIndoorChallenges) {
         const int id = d.championnatAthleIndoorChallenges;
         setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE_ET_AUTO"));
@@ -540,9 +666,21 @@ void writeChampionnats(const QString &structure, bool bEscalade, bool bVtt, bool
     for (const auto &s : sousChampionnats) {
         insertOrUpdateSousChampionnats(s.id, QString::fromUtf8(s.nom));
         insertOrUpdateStructureSousChampionnat(structure, d.championnatCourant, s.id);
-        insertOrUpdateSousChampionnatCompetition(structure, d.championnatCourant, s.id, 1011);
-        insertOrUpdateSousChampionnatCompetition(structure, d.championnatCourant, s.id, 1012);
+        for (int competition : {COMP_PLEIN_AIR_BG, COMP_PLEIN_AIR_MG, COMP_PLEIN_AIR_BF, COMP_PLEIN_AIR_MF})
+            insertOrUpdateSousChampionnatCompetition(structure, d.championnatCourant, s.id, competition);
     }
+    // the team racket and climbing championships rank their teams in a sub-championship
+    insertOrUpdateSousChampionnats(SOUS_CHAMPIONNAT_BENJAMINS_MINIMES, QStringLiteral("Benjamins-Minimes"));
+    const auto raquettes = [&](int championnat, int competition) {
+        insertOrUpdateStructureSousChampionnat(structure, championnat, SOUS_CHAMPIONNAT_BENJAMINS_MINIMES);
+        insertOrUpdateSousChampionnatCompetition(structure, championnat, SOUS_CHAMPIONNAT_BENJAMINS_MINIMES,
+                                                 competition);
+    };
+    raquettes(d.championnatTennisDeTableEquipe, 1071);
+    if (bEscalade)
+        raquettes(d.championnatEscalade, 1081);
+    if (bTousLesTypes)
+        raquettes(d.championnatBadmintonEquipe, COMP_BADMINTON_EQUIPE);
 }
 
 // A student as the entries need him.
@@ -552,14 +690,18 @@ struct DemoEleve {
     bool fille;
     bool minime;
     int association; // 0 to 2
+    int categorie;   // CAT_B to CAT_J
+    int index;       // in the students written, for the entry rows
 };
 
 // The students, their licences, their structure and their default category,
 // in one transaction with one prepared statement per table.
-QVector<DemoEleve> writeEleves(const QString &structure, int nbEleves,
+// The cadets and juniors (nbCadetsJuniors) come after the benjamins and minimes (nbEleves).
+QVector<DemoEleve> writeEleves(const QString &structure, int nbBenjaminsMinimes, int nbCadetsJuniors,
                                const std::function<void(const QString &)> &progress)
 {
     QVector<DemoEleve> written;
+    const int nbEleves = nbBenjaminsMinimes + nbCadetsJuniors;
     if (nbEleves <= 0)
         return written;
     static const char *const noms[] = {"Bénard",       "Lefèvre",  "Müller", "Çelik",  "Dupré",    "Le Gall", "Prévost",
@@ -599,16 +741,20 @@ QVector<DemoEleve> writeEleves(const QString &structure, int nbEleves,
         const QString nom =
             QString::fromUtf8(noms[k % nbNoms]) + (k >= nbNoms ? QStringLiteral("-%1").arg(k / nbNoms + 1) : QString());
         const QString prenom = QString::fromUtf8(fille ? prenomsF[(k * 3) % 10] : prenomsG[(k * 7) % 10]);
-        const bool minime = (i / 4) % 2 == 1;
-        const QDate naissance(minime ? 2011 : 2013, 1 + i % 12, 1 + (i * 7) % 28);
+        const bool cj = i >= nbBenjaminsMinimes;
+        const bool minime = !cj && (i / 4) % 2 == 1;
+        // cadets and juniors in turn, two by two so that both sexes have both
+        const int categorie = cj ? ((i - nbBenjaminsMinimes) / 2) % 2 ? CAT_J : CAT_C : minime ? CAT_M : CAT_B;
+        const int annees[] = {0, 2013, 2011, 2009, 2007};
+        const QDate naissance(annees[categorie], 1 + i % 12, 1 + (i * 7) % 28);
         const int licence = firstLicence + i;
         insLicence.execute({licence, 900000 + i + 1, QStringLiteral("L2025%1").arg(i + 1, 6, 10, QLatin1Char('0'))});
         insEleve.execute({numec, nom.toUpper(), nom.toUpper(), prenom, naissance,
                           QStringLiteral("ETB00%1").arg(1 + i % 3), QStringLiteral("AS00%1").arg(1 + i % 3),
                           fille ? int(GENRE_F) : int(GENRE_G), licence, numec, 0, QStringLiteral("T35")});
         insLien.execute({structure, numec});
-        insCategorie.execute({numec, minime ? int(CAT_M) : int(CAT_B)});
-        written.append({numec, licence, fille, minime, i % 3});
+        insCategorie.execute({numec, categorie});
+        written.append({numec, licence, fille, minime, i % 3, categorie, i});
         if (progress && (i + 1) % 10000 == 0)
             progress(QStringLiteral("%1 élèves écrits").arg(i + 1));
     }
@@ -671,9 +817,9 @@ public:
                                        " CHAMPIONNAT_ID, COMPETITION_ID, EPREUVE_ID) VALUES (?, ?, ?, ?, ?, ?, ?)"))
     {
         FFirstInscription = reserveIds("GEN_INSCRIPTIONS", std::max(nbEleves, 1));
-        FNextEquipe = reserveIds("GEN_EQUIPES", 64);
-        FLastEquipe = FNextEquipe + 63;
-        // at most one relay per member
+        FNextEquipe = reserveIds("GEN_EQUIPES", 256);
+        FLastEquipe = FNextEquipe + 255;
+        // relays of four: a student runs in a few
         FNextRelais = reserveIds("GEN_RELAIS", std::max(nbEleves, 1));
         FLastRelais = FNextRelais + std::max(nbEleves, 1) - 1;
         // at most one rope team per two climbers
@@ -768,6 +914,22 @@ private:
     QHash<QString, int> FEquipes;
 };
 
+// Heats filled lane after lane: the n-th entrant of an event goes to heat n / lanes + 1, lane n % lanes + 1,
+// so that no lane is taken twice and none is above the count the championship configures.
+class TDemoCouloirs {
+public:
+    explicit TDemoCouloirs(int nbCouloirs) : FNbCouloirs(nbCouloirs) {}
+    std::pair<int, int> next(int competition, int epreuve)
+    {
+        const int n = FEntrants[{competition, epreuve}]++;
+        return {1 + n / FNbCouloirs, 1 + n % FNbCouloirs};
+    }
+
+private:
+    int FNbCouloirs;
+    QHash<QPair<int, int>, int> FEntrants;
+};
+
 // Relays of four students of one sex and association, in the order given.
 QVector<QVector<int>> groupesDeQuatre(const QVector<DemoEleve> &eleves, const QVector<int> &indexes)
 {
@@ -788,6 +950,73 @@ QVector<QVector<int>> groupesDeQuatre(const QVector<DemoEleve> &eleves, const QV
     return relais;
 }
 
+// The outdoor BM competition of the student's category, and its label.
+int pleinAirCompetition(const DemoEleve &e)
+{
+    return e.minime ? (e.fille ? COMP_PLEIN_AIR_MF : COMP_PLEIN_AIR_MG)
+                    : (e.fille ? COMP_PLEIN_AIR_BF : COMP_PLEIN_AIR_BG);
+}
+QString pleinAirCategorie(const DemoEleve &e)
+{
+    return QString(QLatin1Char(e.minime ? 'M' : 'B')) + QLatin1Char(e.fille ? 'F' : 'G');
+}
+
+// 50m, 100m and the relay are runs, timed; the jumps and the shot are measured.
+bool isPleinAirTemps(int ep)
+{
+    return ep == 1 || ep == 5 || ep == 4;
+}
+
+// The three rounds of outdoor entries, every one filled (the rows of a championship at its end, which
+// every window shows), each round with its heats, lanes and places.
+class TPleinAirTours {
+public:
+    void entree(TDemoWriter &w, const DemoEleve &e, int competition, int ep, int perf)
+    {
+        const bool temps = isPleinAirTemps(ep);
+        const auto [serie, couloir] = FSeries.next(competition, ep);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, perf);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF,
+                   temps ? perf - 5 : perf + 5);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_ETAT, 0);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE, serie);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR, couloir);
+        FSerie[{competition, ep}].append({{e.numec}, perf});
+        for (int code : {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PASSAGE, TYPE_RESULTAT_COMMON_EXAEQUO_SERIE,
+                         TYPE_RESULTAT_COMMON_QUALIFIE_SERIE})
+            w.resultat(e.numec, competition, ep, code, code == TYPE_RESULTAT_COMMON_QUALIFIE_SERIE ? 1 : 0);
+        const int finale = temps ? perf - 10 : perf + 10;
+        const int demi = temps ? perf - 5 : perf + 5;
+        FDemi[{competition, ep}].append({{e.numec}, demi});
+        FFinale[{competition, ep}].append({{e.numec}, finale});
+        const auto [serieFinale, couloirFinale] = FFinales.next(competition, ep);
+        for (auto [code, value] : {std::pair{TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, finale},
+                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERF_REF, perf},
+                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_ETAT, 0},
+                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_SERIE, serieFinale},
+                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_COULOIR, couloirFinale},
+                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PASSAGE, couloirFinale},
+                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, demi},
+                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERF_REF, perf},
+                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_ETAT, 0}})
+            w.resultat(e.numec, competition, ep, code, value);
+    }
+    // Every round placed by its own marks.
+    void places(TDemoWriter &w) const
+    {
+        for (const auto &[perfs, code] : {std::pair{&FSerie, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE},
+                                          {&FDemi, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PLACE},
+                                          {&FFinale, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PLACE}})
+            for (auto it = perfs->cbegin(); it != perfs->cend(); ++it)
+                w.places(it.value(), isPleinAirTemps(it.key().second), w.structure(), it.key().first, it.key().second,
+                         code);
+    }
+
+private:
+    TDemoCouloirs FSeries{8}, FFinales{8};
+    QHash<QPair<int, int>, QVector<DemoPerf>> FSerie, FDemi, FFinale;
+};
+
 void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, int nbCourant)
 {
     const int championnat = demoDatabase().championnatCourant;
@@ -795,7 +1024,6 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
     const bool large = nbCourant > 0;
     // 50m, 100m and the relay are runs (Courses), long and high jumps (Sauts), shot (Lancers)
     const auto sousChampionnat = [](int ep) { return ep == 2 || ep == 6 ? 2 : ep == 3 ? 3 : 1; };
-    const auto isTemps = [](int ep) { return ep == 1 || ep == 5 || ep == 4; };
     const auto performance = [](int ep, int i) {
         switch (ep) {
         case 1:
@@ -810,133 +1038,165 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
             return 500 + spread(i, 500);
         }
     };
-    QHash<QPair<int, int>, QVector<DemoPerf>> parEpreuve;
+    TPleinAirTours tours;
     int nbEntrees = 0;
     const int nbEleves = large ? int(eleves.size()) : std::min<int>(nbDemo, int(eleves.size()));
     for (int i = 0; i < nbEleves && (!large || nbEntrees < nbCourant); ++i) {
         const DemoEleve &e = eleves[i];
-        const int competition = e.minime ? 1012 : 1011;
+        if (e.categorie >= CAT_C)
+            continue;
+        const int competition = pleinAirCompetition(e);
         const QVector<int> epreuves = e.minime ? QVector<int>{1, 2, 3, 5, 6} : QVector<int>{1, 2, 3};
         const int inscription = w.inscription(i, e);
-        const int equipe = w.equipe(championnat, competition,
-                                    e.minime ? QStringLiteral("Minimes") : QStringLiteral("Benjamins"), e.association);
+        // one student in four competes alone: the rankings list him, the teams the others
+        const int equipe =
+            i % 4 == 3 ? EMPTY_INT_ID : w.equipe(championnat, competition, pleinAirCategorie(e), e.association);
         w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
                    QString::number(1000 + i + 1));
         for (int k = 0; k < 2 && (!large || nbEntrees < nbCourant); ++k, ++nbEntrees) {
             const int ep = epreuves[(i / 2 + k) % epreuves.size()];
             w.journee(inscription, competition, ep, equipe, EMPTY_INT_ID, EMPTY_INT_ID, sousChampionnat(ep));
-            const int perf = performance(ep, i * 2 + k);
-            const int serie = 1 + (i / 8) % 4;
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, perf);
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF,
-                       isTemps(ep) ? perf - 5 : perf + 5);
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_ETAT, 0);
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE, serie);
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR, 1 + i % 8);
-            parEpreuve[{competition, ep}].append({{e.numec}, perf});
-            // every round filled: the rows of a championship at its end, which every window shows
-            for (int code : {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PASSAGE, TYPE_RESULTAT_COMMON_EXAEQUO_SERIE,
-                             TYPE_RESULTAT_COMMON_QUALIFIE_SERIE})
-                w.resultat(e.numec, competition, ep, code, code == TYPE_RESULTAT_COMMON_QUALIFIE_SERIE ? 1 : 0);
-            const int finale = isTemps(ep) ? perf - 10 : perf + 10;
-            const int demi = isTemps(ep) ? perf - 5 : perf + 5;
-            for (auto [code, value] : {std::pair{TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PLACE, 1 + i % 8},
-                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, finale},
-                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERF_REF, perf},
-                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_ETAT, 0},
-                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_SERIE, 1},
-                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_COULOIR, 1 + i % 8},
-                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PASSAGE, 1 + i % 8},
-                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PLACE, 1 + i % 8},
-                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, demi},
-                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERF_REF, perf},
-                                       {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_ETAT, 0}})
-                w.resultat(e.numec, competition, ep, code, value);
+            tours.entree(w, e, competition, ep, performance(ep, i * 2 + k));
         }
     }
-    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
-        w.places(it.value(), isTemps(it.key().second), w.structure(), it.key().first, it.key().second,
-                 TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE);
+    tours.places(w);
 
-    // the benjamins' 4x60m relays
+    // the benjamins' 4x60m relays, one sex each in the competition of its category
     QVector<int> benjamins;
     for (int i = 0; i < std::min<int>(nbDemo, int(eleves.size())); ++i)
         if (!eleves[i].minime)
             benjamins << i;
-    QVector<DemoPerf> relaisPerfs;
+    QHash<int, QVector<DemoPerf>> relaisPerfs;
     int n = 0;
     for (const QVector<int> &membres : groupesDeQuatre(eleves, benjamins)) {
         const DemoEleve &first = eleves[membres.first()];
+        const int competition = pleinAirCompetition(first);
         const QString nom = QStringLiteral("%1 %2 %3")
-                                .arg(QString::fromUtf8(kSigles[first.association]),
-                                     first.fille ? QStringLiteral("BF") : QStringLiteral("BG"))
+                                .arg(QString::fromUtf8(kSigles[first.association]), pleinAirCategorie(first))
                                 .arg(++n);
-        const int relais = w.relais(championnat, 1011, 4, nom);
-        const int equipe = w.equipe(championnat, 1011, QStringLiteral("Benjamins"), first.association);
+        const int relais = w.relais(championnat, competition, 4, nom);
+        const int equipe = w.equipe(championnat, competition, pleinAirCategorie(first), first.association);
         const int temps = chrono(3400 + spread(n, 600));
         DemoPerf perf{{}, temps};
         for (int position = 0; position < membres.size(); ++position) {
             const DemoEleve &e = eleves[membres[position]];
-            w.journee(w.inscription(membres[position], e), 1011, 4, equipe, relais, position + 1, 1);
-            w.resultat(e.numec, 1011, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, temps);
-            w.resultat(e.numec, 1011, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF, temps - 20);
+            w.journee(w.inscription(membres[position], e), competition, 4, equipe, relais, position + 1, 1);
+            w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, temps);
+            w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF, temps - 20);
             perf.numecs << e.numec;
         }
-        relaisPerfs << perf;
+        relaisPerfs[competition] << perf;
     }
-    w.places(relaisPerfs, true, w.structure(), 1011, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE);
+    for (auto it = relaisPerfs.cbegin(); it != relaisPerfs.cend(); ++it)
+        w.places(it.value(), true, w.structure(), it.key(), 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE);
 }
 
-void writeCross(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+// Cross-country: every runner with his bib (one per race, so the finish line never takes one race's
+// runner for another's), an arrival and a place, or a state; relays of four of one association and sex
+// placed at their arrival (the inclusive one at its fourth member's); the cadets and juniors in the
+// combined races, each also placed among his own category.
+// The cadets and juniors of the CJ championship, two events each, on their own bibs; no team.
+void writeAthlePleinAirCJ(TDemoWriter &w, const QVector<DemoEleve> &eleves, const QVector<int> &cadetsJuniors)
+{
+    const QString bibKey = resultatStructureChampionnat(w.structure(), demoDatabase().championnatAthlePleinAirCJ);
+    const int epreuves[] = {5, 2, 3};
+    TPleinAirTours tours;
+    for (int i : cadetsJuniors) {
+        const DemoEleve &e = eleves[i];
+        const int competition = e.fille ? COMP_PLEIN_AIR_CJF : COMP_PLEIN_AIR_CJG;
+        w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
+                   QString::number(1100 + i + 1));
+        for (int k = 0; k < 2; ++k) {
+            const int ep = epreuves[(i / 2 + k) % 3];
+            w.journee(w.inscription(i, e), competition, ep, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+            const int perf = ep == 5   ? chrono(1150 + spread(i + k, 300))
+                             : ep == 2 ? 420 + spread(i + k, 200)
+                                       : 900 + spread(i + k, 500);
+            tours.entree(w, e, competition, ep, perf);
+        }
+    }
+    tours.places(w);
+}
+
+void writeCross(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, const QVector<int> &cadetsJuniors)
 {
     const int championnat = demoDatabase().championnatCross;
     QHash<int, QVector<DemoPerf>> arrivees;
+    QHash<QPair<int, int>, QVector<DemoPerf>> parCategorie;
+    const auto arrivee = [&](const DemoEleve &e, int competition, int secondes) {
+        const QTime heure = QTime(10, 0).addSecs(secondes);
+        w.resultat(e.numec, w.structure(), competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE,
+                   QStringLiteral("20241120") + heure.toString(QStringLiteral("HHmmss")) + QStringLiteral("000"));
+        w.resultat(e.numec, competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_ETAT, 0);
+    };
+    const auto courir = [&](int i, const DemoEleve &e, int competition, int equipe, int dossard) {
+        w.journee(w.inscription(i, e), competition, 10, equipe, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        // cross-country keeps its values without event
+        w.resultat(e.numec, competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD, dossard);
+        if (i % 17 == 16) {
+            w.resultat(e.numec, competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_ETAT, PARTICIPANT_ETAT_ABANDON);
+            return;
+        }
+        const int secondes = 600 + spread(i, 240);
+        arrivee(e, competition, secondes);
+        arrivees[competition].append({{e.numec}, secondes});
+        parCategorie[{competition, e.categorie}].append({{e.numec}, secondes});
+    };
     for (int i = 0; i < nbDemo; ++i) {
         const DemoEleve &e = eleves[i];
         const int competition = e.minime ? 1023 : e.fille ? 1021 : 1022;
         const QString nom = e.minime  ? QStringLiteral("Minimes")
                             : e.fille ? QStringLiteral("Benjamines")
                                       : QStringLiteral("Benjamins");
-        w.journee(w.inscription(i, e), competition, 10, w.equipe(championnat, competition, nom, e.association),
-                  EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
-        // cross-country keeps its values without event
-        w.resultat(e.numec, competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD, 2000 + i + 1);
-        if (i % 17 == 16) {
-            w.resultat(e.numec, competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_ETAT, PARTICIPANT_ETAT_ABANDON);
-            continue;
-        }
-        const int secondes = 600 + spread(i, 240);
-        const QTime arrivee = QTime(10, 0).addSecs(secondes);
-        w.resultat(e.numec, w.structure(), competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE,
-                   QStringLiteral("20241120") + arrivee.toString(QStringLiteral("HHmmss")) + QStringLiteral("000"));
-        w.resultat(e.numec, competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_ETAT, 0);
-        arrivees[competition].append({{e.numec}, secondes});
+        courir(i, e, competition, w.equipe(championnat, competition, nom, e.association), 2000 + i + 1);
+    }
+    for (int i : cadetsJuniors) {
+        const DemoEleve &e = eleves[i];
+        const int competition = e.fille ? 1027 : 1024;
+        courir(
+            i, e, competition,
+            w.equipe(championnat, competition, e.fille ? QStringLiteral("CJF") : QStringLiteral("CJG"), e.association),
+            2300 + i + 1);
     }
     for (auto it = arrivees.cbegin(); it != arrivees.cend(); ++it)
         w.places(it.value(), true, w.structure(), it.key(), EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_RANG);
+    for (auto it = parCategorie.cbegin(); it != parCategorie.cend(); ++it)
+        if (it.key().first == 1024 || it.key().first == 1027)
+            w.places(it.value(), true, w.structure(), it.key().first, EMPTY_INT_ID,
+                     TYPE_RESULTAT_CROSS_INT_RANG_SECONDAIRE);
 
-    // races still to run: the minime boys in the combined race, relays of four of one association
+    // the relays: benjamins in one race, minimes in the inclusive one
     QVector<int> benjamins, minimes;
-    for (int i = 0; i < nbDemo; ++i) {
-        const DemoEleve &e = eleves[i];
-        if (e.minime && !e.fille)
-            w.journee(w.inscription(i, e), 1024, 10, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
-        (e.minime ? minimes : benjamins) << i;
-    }
-    const auto relais = [&](int competition, const QVector<int> &indexes) {
+    for (int i = 0; i < nbDemo; ++i)
+        (eleves[i].minime ? minimes : benjamins) << i;
+    const auto relais = [&](int competition, const QVector<int> &indexes, int premierDossard, bool bInclusif) {
         int n = 0;
+        QVector<DemoPerf> perfs;
         for (const QVector<int> &membres : groupesDeQuatre(eleves, indexes)) {
             const DemoEleve &first = eleves[membres.first()];
             const int id =
                 w.relais(championnat, competition, 10,
                          QStringLiteral("%1 relais %2").arg(QString::fromUtf8(kSigles[first.association])).arg(++n));
-            for (int position = 0; position < membres.size(); ++position)
-                w.journee(w.inscription(membres[position], eleves[membres[position]]), competition, 10, EMPTY_INT_ID,
-                          id, position + 1, EMPTY_INT_ID);
+            const int depart = 1500 + spread(n + competition, 300);
+            DemoPerf perf{{}, depart};
+            for (int position = 0; position < membres.size(); ++position) {
+                const DemoEleve &e = eleves[membres[position]];
+                w.journee(w.inscription(membres[position], e), competition, 10, EMPTY_INT_ID, id, position + 1,
+                          EMPTY_INT_ID);
+                w.resultat(e.numec, competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
+                           premierDossard + membres[position]);
+                // an ordinary relay arrives at once; an inclusive one member after member
+                const int secondes = bInclusif ? depart + 20 * position : depart;
+                arrivee(e, competition, secondes);
+                perf.numecs << e.numec;
+                perf.perf = secondes;
+            }
+            perfs << perf;
         }
+        w.places(perfs, true, w.structure(), competition, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_RANG);
     };
-    relais(1025, benjamins);
-    relais(1026, minimes);
+    relais(1025, benjamins, 2101, false);
+    relais(1026, minimes, 2201, true);
 }
 
 // The races of the cross-country variant, each with cross-country's event on the championship's day.
@@ -985,32 +1245,72 @@ void writeCrossBench(TDemoWriter &w, const QVector<DemoEleve> &eleves, const rDe
     }
 }
 
-void writeNatation(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+// The lanes of the swimming championships: the count they configure by default.
+constexpr int kNatationCouloirs = 5;
+
+// One swim of each student given (50 m freestyle or breaststroke), in the competition and team the
+// functions answer (a team of 0 or less: none), heats filled lane after lane, places by time.
+void writeNatationNages(TDemoWriter &w, const QVector<DemoEleve> &eleves, const QVector<int> &indexes,
+                        const std::function<int(const DemoEleve &)> &competitionOf,
+                        const std::function<int(const DemoEleve &, int)> &equipeOf)
 {
-    const rDemoDatabase &d = demoDatabase();
     QHash<QPair<int, int>, QVector<DemoPerf>> parEpreuve;
-    QVector<int> indexes;
-    for (int i = 0; i < nbDemo; ++i) {
+    TDemoCouloirs couloirs(kNatationCouloirs);
+    for (int i : indexes) {
         const DemoEleve &e = eleves[i];
-        const int competition = e.minime ? 1032 : 1031;
+        const int competition = competitionOf(e);
         const int ep = i % 2 ? 21 : 20;
-        w.journee(w.inscription(i, e), competition, ep,
-                  w.equipe(d.championnatNatation, competition,
-                           e.minime ? QStringLiteral("Minimes") : QStringLiteral("Benjamins"), e.association),
-                  EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        const int equipe = equipeOf(e, competition);
+        w.journee(w.inscription(i, e), competition, ep, equipe > 0 ? equipe : EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                  EMPTY_INT_ID);
         const int perf = chrono(3000 + spread(i, 2000) + (ep == 21 ? 800 : 0));
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, perf);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, perf + 50);
-        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, 1 + (i / 12) % 3);
-        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, 1 + i % 6);
+        const auto [serie, ligne] = couloirs.next(competition, ep);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, serie);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, ligne);
         // swum: the team results count it
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, 0);
         parEpreuve[{competition, ep}].append({{e.numec}, perf});
-        indexes << i;
     }
     for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
         w.places(it.value(), true, w.structure(), it.key().first, it.key().second,
                  TYPE_RESULTAT_NATATION_INT_SERIE_PLACE);
+}
+
+// Elite swimming: the minimes in teams of their association; plain swimming: every student, no team.
+void writeNatationAutres(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+{
+    const rDemoDatabase &d = demoDatabase();
+    QVector<int> tous, minimes;
+    for (int i = 0; i < nbDemo; ++i) {
+        tous << i;
+        if (eleves[i].minime)
+            minimes << i;
+    }
+    writeNatationNages(
+        w, eleves, minimes,
+        [](const DemoEleve &e) { return e.fille ? int(COMP_NATATION_ELITE_MF) : int(COMP_NATATION_ELITE_MG); },
+        [&](const DemoEleve &e, int competition) {
+            return w.equipe(d.championnatNatationElite, competition, QStringLiteral("Elite"), e.association);
+        });
+    writeNatationNages(
+        w, eleves, tous, [](const DemoEleve &) { return int(COMP_NATATION_SIMPLE); },
+        [](const DemoEleve &, int) { return 0; });
+}
+
+void writeNatation(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+{
+    const rDemoDatabase &d = demoDatabase();
+    QVector<int> indexes;
+    for (int i = 0; i < nbDemo; ++i)
+        indexes << i;
+    writeNatationNages(
+        w, eleves, indexes, [](const DemoEleve &e) { return e.minime ? 1032 : 1031; },
+        [&](const DemoEleve &e, int competition) {
+            return w.equipe(d.championnatNatation, competition,
+                            e.minime ? QStringLiteral("Minimes") : QStringLiteral("Benjamins"), e.association);
+        });
 
     // the 4 x 50 m freestyle relays of the Critérium, by competition
     for (int competition : {1031, 1032}) {
@@ -1066,6 +1366,7 @@ void writeAthleIndoor(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
     const int championnat = demoDatabase().championnatAthleIndoor;
     const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
     QHash<int, QVector<DemoPerf>> parEpreuve;
+    TDemoCouloirs couloirs(6);
     for (int i = 0; i < nbDemo; ++i) {
         const DemoEleve &e = eleves[i];
         const int ep = i % 2 ? 31 : 30; // 50 m hurdles or high jump
@@ -1076,8 +1377,9 @@ void writeAthleIndoor(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
         const int perf = ep == 30 ? chrono(850 + spread(i, 300)) : 100 + spread(i, 50);
         w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, perf);
         w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF, perf);
-        w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE, 1 + (i / 12) % 2);
-        w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR, 1 + i % 6);
+        const auto [serie, couloir] = couloirs.next(1041, ep);
+        w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE, serie);
+        w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR, couloir);
         parEpreuve[ep].append({{e.numec}, perf});
     }
     for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
@@ -1153,10 +1455,13 @@ QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve>
         if (f.place > 0)
             w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE, f.place);
     };
+    const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
     for (int i = 0; i < nbDemo; ++i) {
         const DemoEleve &e = eleves[i];
         const int competition = e.fille ? COMP_SALLE_FILLES : COMP_SALLE_GARCONS;
         const int ep = primaires[(i / 2) % 5];
+        w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
+                   QString::number(5001 + i));
         entrer(i, e, ep, competition);
         if (i % 4 == 0 && ep != kSalleLongueur)
             entrer(i, e, kSalleHauteur, competition);
@@ -1176,13 +1481,39 @@ void writeEscalade(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbGrimp
 {
     const int championnat = demoDatabase().championnatEscalade;
     const int competition = 1081, epreuve = 42;
+    const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
+    // a rope team is of one association and category (the rules refuse others): each climber with the
+    // next of his kind, the odd ones left together at the end
+    QVector<int> ordre;
+    QVector<bool> pris(nbGrimpeurs, false);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < nbGrimpeurs; ++i) {
+            if (pris[i])
+                continue;
+            for (int j = i + 1; j < nbGrimpeurs; ++j) {
+                const bool memeSorte =
+                    eleves[j].association == eleves[i].association && eleves[j].categorie == eleves[i].categorie;
+                if (!pris[j] && (memeSorte || pass == 1)) {
+                    ordre << i << j;
+                    pris[i] = pris[j] = true;
+                    break;
+                }
+            }
+        }
+    for (int i = 0; i < nbGrimpeurs; ++i)
+        if (!pris[i])
+            ordre << i;
     int equipe = 0;
-    for (int i = 0; i < nbGrimpeurs; ++i) {
+    for (int k = 0; k < ordre.size(); ++k) {
+        const int i = ordre[k];
         const DemoEleve &e = eleves[i];
-        if (i % 2 == 0)
+        if (k % 2 == 0)
             equipe =
-                w.cordee(championnat, competition, QStringLiteral("Cordée %1").arg(i / 2 + 1, 4, 10, QLatin1Char('0')));
-        w.journee(w.inscription(i, e), competition, epreuve, equipe, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+                w.cordee(championnat, competition, QStringLiteral("Cordée %1").arg(k / 2 + 1, 4, 10, QLatin1Char('0')));
+        w.journee(w.inscription(i, e), competition, epreuve, equipe, EMPTY_INT_ID, EMPTY_INT_ID,
+                  SOUS_CHAMPIONNAT_BENJAMINS_MINIMES);
+        w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
+                   QString::number(6001 + i));
         QString texte;
         for (int b = 1; b <= 5; ++b) {
             const int essais = 1 + spread(i + b, 8);
@@ -1235,11 +1566,26 @@ void writeVtt(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbRiders)
 }
 
 // Badminton: every student in the singles, seeded by a reference performance.
-// Table tennis: teams of four students of one association, seeded by points.
-// Both keep the default pool parameters (pools of 4 before a direct draw).
-void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, bool bTableau)
+// Table tennis: teams of four students of one association, seeded by points, in the sub-championship
+// that ranks them. With every kind, the minimes in badminton teams and the benjamins in table-tennis
+// singles. All keep the default pool parameters (pools of 4 before a direct draw).
+void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, bool bTableau, bool bTousLesTypes)
 {
     const rDemoDatabase &d = demoDatabase();
+    // teams of four of one association, each member with his level and seeding
+    const auto equipes = [&](int championnat, int competition, const QString &nom, const QVector<int> &indexes) {
+        QHash<int, int> parAssociation;
+        for (int i : indexes) {
+            const DemoEleve &e = eleves[i];
+            const int numero = 1 + parAssociation[e.association]++ / 4;
+            w.journee(w.inscription(i, e), competition, 41,
+                      w.equipe(championnat, competition, nom, e.association, numero), EMPTY_INT_ID, EMPTY_INT_ID,
+                      SOUS_CHAMPIONNAT_BENJAMINS_MINIMES);
+            w.resultat(e.numec, w.structure(), competition, 41, TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE,
+                       QString::number(500 + spread(i, 1200)));
+            w.resultat(e.numec, competition, 41, TYPE_RESULTAT_RAQUETTES_PERF_REF, 1 + spread(i + 5, 12));
+        }
+    };
     // the singles played to the end: the first players, each with a distinct seeding
     for (int i = 0; bTableau && i < std::min(nbDemo, kBadmintonTableauJoueurs); ++i) {
         const DemoEleve &e = eleves[i];
@@ -1252,24 +1598,33 @@ void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo
         w.journee(w.inscription(i, e), 1061, 40, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
         w.resultat(e.numec, 1061, 40, TYPE_RESULTAT_RAQUETTES_PERF_REF, 1 + spread(i, 12));
     }
-    QHash<int, int> parAssociation;
-    for (int i = 0; i < std::min(nbDemo, 24); ++i) {
+    QVector<int> premiers, minimes;
+    for (int i = 0; i < nbDemo; ++i) {
+        if (i < 24)
+            premiers << i;
+        if (eleves[i].minime)
+            minimes << i;
+    }
+    equipes(d.championnatTennisDeTableEquipe, 1071, QStringLiteral("Tennis de table"), premiers);
+    if (!bTousLesTypes)
+        return;
+    equipes(d.championnatBadmintonEquipe, COMP_BADMINTON_EQUIPE, QStringLiteral("Badminton"), minimes);
+    for (int i = 0; i < nbDemo; ++i) {
         const DemoEleve &e = eleves[i];
-        const int numero = 1 + parAssociation[e.association]++ / 4;
-        w.journee(
-            w.inscription(i, e), 1071, 41,
-            w.equipe(d.championnatTennisDeTableEquipe, 1071, QStringLiteral("Tennis de table"), e.association, numero),
-            EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
-        w.resultat(e.numec, w.structure(), 1071, 41, TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE,
-                   QString::number(500 + spread(i, 1200)));
-        w.resultat(e.numec, 1071, 41, TYPE_RESULTAT_RAQUETTES_PERF_REF, 1 + spread(i + 5, 12));
+        if (e.minime)
+            continue;
+        w.journee(w.inscription(i, e), COMP_TENNIS_DE_TABLE, EPREUVE_SIMPLE, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                  EMPTY_INT_ID);
+        w.resultat(e.numec, COMP_TENNIS_DE_TABLE, EPREUVE_SIMPLE, TYPE_RESULTAT_RAQUETTES_PERF_REF,
+                   1 + spread(i + 2, 12));
     }
 }
 
 // Every student in the competitions of his sex and category, scored on each
 // apparatus; some scores carry a state; the best four of the elite
 // benjamines' vault have a final.
-void writeGymnastique(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+void writeGymnastique(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, bool bGymnastique,
+                      bool bTousLesTypes, const QVector<int> &lyceens)
 {
     const struct {
         int competition;
@@ -1281,27 +1636,39 @@ void writeGymnastique(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
     QHash<QPair<int, int>, QVector<DemoPerf>> parEpreuve;
     const auto noter = [&](int i, const DemoEleve &e, int competition, int ep) {
         w.journee(w.inscription(i, e), competition, ep, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
-        const int note = 900 + spread(i * 7 + ep, 1000);
-        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS, note);
-        if ((i + ep) % 13 == 0)
+        // a disqualified gymnast keeps no score
+        if ((i + ep) % 13 == 0) {
             w.resultat(e.numec, competition, ep, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT,
                        PARTICIPANT_ETAT_DISQUALIFIE);
-        else
-            parEpreuve[{competition, ep}].append({{e.numec}, note});
+            return;
+        }
+        const int note = 900 + spread(i * 7 + ep, 1000);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS, note);
+        parEpreuve[{competition, ep}].append({{e.numec}, note});
     };
     for (int i = 0; i < nbDemo; ++i) {
         const DemoEleve &e = eleves[i];
         for (const auto &c : competitions)
-            if (c.fille == e.fille && c.minime == e.minime)
+            if (bGymnastique && c.fille == e.fille && c.minime == e.minime)
                 for (int ep : c.agres)
                     noter(i, e, c.competition, ep);
-        for (int ep : {43, 44, 49})
-            noter(i, e, 1097, ep);
+        if (bGymnastique)
+            for (int ep : {43, 44, 49})
+                noter(i, e, 1097, ep);
+        // the promotional boys' programme
+        if (bTousLesTypes && !e.fille)
+            for (int ep : kAgresGarcons)
+                noter(i, e, e.minime ? COMP_GYM_PROMO_MG : COMP_GYM_PROMO_BG, ep);
     }
+    for (int i : lyceens)
+        for (int ep : {43, 44, 49})
+            noter(i, eleves[i], COMP_GYM_LYCEE, ep);
     for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
         w.places(it.value(), false, w.structure(), it.key().first, it.key().second,
                  TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE);
     // the vault final: the qualification's best four, placed in reverse
+    if (!bGymnastique)
+        return;
     QVector<DemoPerf> saut = parEpreuve.value({1091, 43});
     std::stable_sort(saut.begin(), saut.end(), [](const DemoPerf &a, const DemoPerf &b) { return a.perf > b.perf; });
     saut.resize(std::min<qsizetype>(saut.size(), 4));
@@ -1318,9 +1685,12 @@ void writeGymnastique(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
 // a jump and a throw, which stays classic; a jumps speciality configured on
 // two jumps); an abandon, a non-starter; formed teams for two
 // students in three, the others left to the automatic teams.
-void writeAthleIndoorTriathlon(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+// Each student with his bib; heats filled lane after lane (runs) or in passing order (jumps and throws).
+void writeAthleIndoorTriathlon(TDemoWriter &w, const QVector<DemoEleve> &eleves, const QVector<int> &indexes,
+                               int championnat, int premierDossard)
 {
-    const int championnat = demoDatabase().championnatAthleIndoorTriathlon;
+    const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
+    TDemoCouloirs couloirs(6);
     const struct {
         int epreuves[4];
         const char *conf;
@@ -1347,10 +1717,13 @@ void writeAthleIndoorTriathlon(TDemoWriter &w, const QVector<DemoEleve> &eleves,
         }
     };
     QHash<QPair<int, int>, QVector<DemoPerf>> perfs;
-    for (int i = 0; i < nbDemo; ++i) {
+    for (int i : indexes) {
         const DemoEleve &e = eleves[i];
-        const int competition =
-            e.minime ? (e.fille ? COMP_TRIA_MF : COMP_TRIA_MG) : (e.fille ? COMP_TRIA_BF : COMP_TRIA_BG);
+        const int competition = e.categorie >= CAT_C ? int(e.fille ? COMP_TRIA_CJF : COMP_TRIA_CJG)
+                                : e.minime           ? int(e.fille ? COMP_TRIA_MF : COMP_TRIA_MG)
+                                                     : int(e.fille ? COMP_TRIA_BF : COMP_TRIA_BG);
+        w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
+                   QString::number(premierDossard + i));
         const int equipe =
             i % 3 == 2 ? EMPTY_INT_ID : w.equipe(championnat, competition, QStringLiteral("Triathlon"), e.association);
         const auto &profil = profils[i % 5];
@@ -1360,10 +1733,9 @@ void writeAthleIndoorTriathlon(TDemoWriter &w, const QVector<DemoEleve> &eleves,
             if (profil.conf[0] != 0)
                 w.resultat(e.numec, w.structure(), competition, ep, TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE,
                            QString::fromLatin1(profil.conf));
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_SERIE,
-                       isCourse(ep) ? 1 + (i / 8) % 2 : 1);
-            if (isCourse(ep))
-                w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_COULOIR, 1 + i % 6);
+            const auto [serie, couloir] = couloirs.next(competition, ep);
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_SERIE, serie);
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_COULOIR, couloir);
             const int p = perf(ep, i + k);
             w.resultat(e.numec, competition, ep, TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE, p);
             if ((i == 7 || i == 18) && k == 0) {
@@ -1385,29 +1757,45 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
 {
     if (eleves.isEmpty())
         return;
-    // the other championships show the first students only, whatever the size of the large variant
-    const int nbDemo = std::min<int>(50, int(eleves.size()));
+    // the other championships show the first students only, whatever the size of the large variant;
+    // the cadets and juniors come last
+    QVector<int> cadetsJuniors;
+    for (const DemoEleve &e : eleves)
+        if (e.categorie >= CAT_C)
+            cadetsJuniors << e.index;
+    const int nbDemo = std::min<int>(50, int(eleves.size() - cadetsJuniors.size()));
     TDemoWriter w(structure, int(eleves.size()));
     writeAthlePleinAir(w, eleves, nbDemo, options.inscriptionsCourant);
+    if (options.tousLesTypes)
+        writeAthlePleinAirCJ(w, eleves, cadetsJuniors);
     if (progress)
         progress(QStringLiteral("%1 inscriptions en athlétisme").arg(w.nbJournees()));
-    writeCross(w, eleves, nbDemo);
+    writeCross(w, eleves, nbDemo, cadetsJuniors);
     if (options.inscriptionsCross > 0)
         writeCrossBench(w, eleves, options);
     writeNatation(w, eleves, nbDemo);
+    if (options.tousLesTypes)
+        writeNatationAutres(w, eleves, nbDemo);
     writeAthleIndoor(w, eleves, nbDemo);
     QVector<int> bonus;
     if (options.athleIndoorChallenges)
         bonus = writeAthleIndoorChallenges(w, eleves, nbDemo);
-    if (options.athleIndoorTriathlon)
-        writeAthleIndoorTriathlon(w, eleves, nbDemo);
+    if (options.athleIndoorTriathlon) {
+        QVector<int> premiers;
+        for (int i = 0; i < nbDemo; ++i)
+            premiers << i;
+        writeAthleIndoorTriathlon(w, eleves, premiers, demoDatabase().championnatAthleIndoorTriathlon, 4001);
+    }
+    if (options.tousLesTypes)
+        writeAthleIndoorTriathlon(w, eleves, cadetsJuniors, demoDatabase().championnatAthleIndoorTriathlonCJ, 4001);
     if (options.inscriptionsEscalade > 0)
         writeEscalade(w, eleves, std::min<int>(options.inscriptionsEscalade, int(eleves.size())));
     if (options.inscriptionsVtt > 0)
         writeVtt(w, eleves, std::min<int>(options.inscriptionsVtt, int(eleves.size())));
-    writeRaquettes(w, eleves, nbDemo, options.raquettesTableau);
-    if (options.gymnastique)
-        writeGymnastique(w, eleves, nbDemo);
+    writeRaquettes(w, eleves, nbDemo, options.raquettesTableau, options.tousLesTypes);
+    if (options.gymnastique || options.tousLesTypes)
+        writeGymnastique(w, eleves, nbDemo, options.gymnastique, options.tousLesTypes,
+                         options.tousLesTypes ? cadetsJuniors : QVector<int>());
     w.commit();
     for (int equipe : bonus) {
         const int championnat = demoDatabase().championnatAthleIndoorChallenges;
@@ -1448,11 +1836,7 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
          QStringLiteral("structure"));
     if (progress)
         progress(QStringLiteral("Championnats, compétitions et journées"));
-    writeChampionnats(d.structureNumec, options.inscriptions && options.inscriptionsEscalade > 0,
-                      options.inscriptions && options.inscriptionsVtt > 0, options.inscriptions && options.gymnastique,
-                      options.inscriptions && options.athleIndoorChallenges,
-                      options.inscriptions && options.athleIndoorTriathlon,
-                      options.inscriptions && options.raquettesTableau);
+    writeChampionnats(d.structureNumec, options);
     if (options.inscriptions && options.inscriptionsCross > 0)
         writeCrossCourses(d.structureNumec, options);
     if (progress)
@@ -1463,7 +1847,7 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
             ? std::max({options.eleves, (options.inscriptionsCourant + 1) / 2, options.inscriptionsCross,
                         options.inscriptionsEscalade, options.inscriptionsVtt})
             : options.eleves;
-    const QVector<DemoEleve> eleves = writeEleves(d.structureNumec, nbEleves, progress);
+    const QVector<DemoEleve> eleves = writeEleves(d.structureNumec, nbEleves, options.cadetsJuniors, progress);
     if (options.inscriptions) {
         if (progress)
             progress(QStringLiteral("Inscriptions, équipes, relais et résultats"));
@@ -1487,5 +1871,9 @@ rDemoOptions programDemoOptions()
     options.athleIndoorChallenges = true;
     options.athleIndoorTriathlon = true;
     options.raquettesTableau = true;
+    options.inscriptionsEscalade = 24;
+    options.inscriptionsVtt = 50;
+    options.cadetsJuniors = 24;
+    options.tousLesTypes = true;
     return options;
 }

@@ -14,6 +14,15 @@ struct rDemoDatabase {
     int championnatCourant = 101; // outdoor athletics BM
     int championnatCross = 102;
     int championnatNatation = 103; // swimming, Critérium
+    // with rDemoOptions::tousLesTypes: the kinds the usual demo lacks
+    int championnatAthlePleinAirCJ = 107;
+    int championnatNatationElite = 108;
+    int championnatNatationSimple = 109; // swimming without a type
+    int championnatBadmintonEquipe = 113;
+    int championnatTennisDeTable = 114; // individual
+    int championnatGymnastiquePromotionnelHomme = 125;
+    int championnatGymnastiqueLycee = 126;
+    int championnatAthleIndoorTriathlonCJ = 162;
     int championnatAthleIndoor = 104;
     int championnatAthleIndoorChallenges = 145; // with rDemoOptions::athleIndoorChallenges
     int championnatAthleIndoorTriathlon = 161;  // with rDemoOptions::athleIndoorTriathlon
@@ -75,11 +84,18 @@ struct rDemoOptions {
     // whose three first go on, so that four of them play a pre-round before a
     // 16-place direct draw.
     bool raquettesTableau = false;
+    // That many cadets and juniors, written after the other students: the
+    // cross-country's combined race runs them.
+    int cadetsJuniors = 0;
+    // One championship of each kind the usual demo lacks (outdoor CJ, Elite and
+    // plain swimming, CJ indoor triathlon, promotional boys' and high-school
+    // gymnastics, team badminton, individual table tennis), with marks; the
+    // CJ ones run the cadets and juniors.
+    bool tousLesTypes = false;
 };
 
-// The demo the program writes (arenov-db demo): the usual one with the
-// gymnastics championships, the second indoor one, the indoor triathlon and
-// the badminton singles with a pre-round and a draw.
+// The demo the program writes (arenov-db demo): a championship of every kind
+// and variant the program runs, each with its marks.
 rDemoOptions programDemoOptions();
 
 // The first race of the cross-country variant; the others follow.

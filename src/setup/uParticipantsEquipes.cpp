@@ -429,7 +429,7 @@ eParticipantsRefresh TParticipantsEquipes::gestionEquipes()
 eParticipantsRefresh TParticipantsEquipes::choixEquipe(const rInscription *focused)
 {
     if (!getTypeGestionEquipe().available) {
-        ShowMessage(QStringLiteral("Le championnat n'est pas configurer pour une gestion par équipe !"));
+        ShowMessage(QStringLiteral("Le championnat n'est pas configuré pour une gestion par équipe !"));
         return pr_Rien;
     }
     if (!focused)

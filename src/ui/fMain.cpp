@@ -732,7 +732,7 @@ void TFormMain::MnuListedesEquipesClick()
         break;
     }
     if (!available) {
-        MessageDlg(QStringLiteral("Le championnat n'est pas configurer pour une gestion par équipe !"), mtWarning,
+        MessageDlg(QStringLiteral("Le championnat n'est pas configuré pour une gestion par équipe !"), mtWarning,
                    {mbOK});
         return;
     }

@@ -96,11 +96,12 @@ TEST_F(DemoDatabaseTest, LargeVariant)
     buildDemoDatabase(options);
     // students are added as needed, two events each, every round filled
     EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), 150);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES WHERE FK_COMPETITIONS_ID IN (1011, 1012)"
+    EXPECT_EQ(count("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES WHERE FK_COMPETITIONS_ID IN (1011, 1012, 1013, 1014)"
                     " AND FK_RELAIS_ID IS NULL"),
               300);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM RESULTATS WHERE COMPETITION_ID IN (1011, 1012) AND EPREUVE_ID <> 4"),
-              300 * 20);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM RESULTATS WHERE COMPETITION_ID IN (1011, 1012, 1013, 1014) AND EPREUVE_ID <> 4"),
+        300 * 20);
 }
 
 } // namespace

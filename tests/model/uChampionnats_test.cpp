@@ -71,7 +71,7 @@ TEST_F(ChampionnatsTest, SelectingCopiesTheRecordRemembersAndLogs)
     EXPECT_EQ(d.structure.numec, S);
     EXPECT_EQ(d.structure.nom, QStringLiteral("Service départemental d'Ille-et-Vilaine"));
     EXPECT_EQ(d.niveau.value, QStringLiteral("Départemental"));
-    EXPECT_EQ(d.nb_competitions, 6); // three races, the combined one and two relay races
+    EXPECT_EQ(d.nb_competitions, 7); // three races, the two combined ones and two relay races
     EXPECT_FALSE(d.date_heure_dernier_import.isNull());
     EXPECT_EQ(convertCurrentChampionnatSportToEnum(), cs_Cross);
     EXPECT_EQ(getLastChampionnatSelected(), 102);

@@ -68,18 +68,17 @@ protected:
 TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
 {
     auto l = TCompetitions::CreateForChampionnat();
-    EXPECT_EQ(pairs(*l), (QStringList{QStringLiteral("Benjamins/4x60m"), QStringLiteral("Benjamins/50m"),
-                                      QStringLiteral("Benjamins/Longueur"), QStringLiteral("Benjamins/Poids"),
-                                      QStringLiteral("Minimes/100m"), QStringLiteral("Minimes/50m"),
-                                      QStringLiteral("Minimes/Hauteur"), QStringLiteral("Minimes/Longueur"),
-                                      QStringLiteral("Minimes/Poids")}));
+    // one competition per category, as the outdoor prints and rules read them
+    EXPECT_EQ(pairs(*l), (QStringList{"BF/4x60m", "BF/50m", "BF/Longueur", "BF/Poids", "BG/4x60m", "BG/50m",
+                                      "BG/Longueur", "BG/Poids", "MF/100m", "MF/50m", "MF/Hauteur", "MF/Longueur",
+                                      "MF/Poids", "MG/100m", "MG/50m", "MG/Hauteur", "MG/Longueur", "MG/Poids"}));
     const rCompetition &d = l->getItem(1011, 2)->data;
     EXPECT_EQ(d.championnatIdentifiant, demoDatabase().championnatCourant);
     EXPECT_EQ(d.structure_numec, STRUCTURE);
-    // two pairs, although the competition belongs to three sub-championships
-    EXPECT_EQ(d.categories.nombre, 2);
-    EXPECT_EQ(d.genre_categorie_ids.split(QLatin1Char(',')).size(), 2);
-    EXPECT_EQ(sorted(d.genres_lib), QStringLiteral("FG"));
+    // one pair, although the competition belongs to three sub-championships
+    EXPECT_EQ(d.categories.nombre, 1);
+    EXPECT_EQ(d.genre_categorie_ids.split(QLatin1Char(',')).size(), 1);
+    EXPECT_EQ(sorted(d.genres_lib), QStringLiteral("G"));
     EXPECT_EQ(d.sous_championnat.id, 1);
     EXPECT_EQ(d.sous_championnat.libelle, QStringLiteral("Courses"));
     EXPECT_EQ(d.groupes, QStringLiteral("SAUTS"));
@@ -91,12 +90,13 @@ TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
     EXPECT_EQ(TCompetitions::CreateWithParams(STRUCTURE, demoDatabase().championnatCourant, 1012)->list.count(), 5);
     iAccessDB->execSQL(
         QStringLiteral("UPDATE STRUCTURES_COMPETITIONS SET FLAG_ACTIF = 0 WHERE FK_COMPETITIONS_ID = 1012"));
-    EXPECT_EQ(TCompetitions::CreateForChampionnat()->list.count(), 4);
+    EXPECT_EQ(TCompetitions::CreateForChampionnat()->list.count(), 13);
 }
 
 TEST_F(CompetitionsTest, PairsOfOneEventMerge)
 {
-    // F, then G, then F again: three pairs, each sex once
+    // G, then F twice: three pairs, each sex once
+    ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(1011, 3, 12)); // BF
     ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(1011, 3, 22)); // MF
     auto l = TCompetitions::CreateWithParams(STRUCTURE, demoDatabase().championnatCourant, 1011);
     const rCompetition &d = l->getItem(1011, 3)->data;
@@ -147,7 +147,7 @@ TEST_F(CompetitionsTest, StartAndRoundsFromTheParameters)
     EXPECT_EQ(l->getDateDebut(99, 1), TDateTime());
     EXPECT_EQ(l->getItem(1011, 1)->data.nombre_tour, 2);
     EXPECT_EQ(l->getItem(1011, 3)->data.nombre_tour, 1); // the default, asked with the names
-    EXPECT_TRUE(asked.contains(QStringLiteral("1011/3/Benjamins/Poids")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("1011/3/BG/Poids")));
     EXPECT_EQ(igCurrentChampionnat.getParamModeTour(1011, 1), 2);
 
     const TDateTime later = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(14, 0, 0)));
@@ -161,7 +161,7 @@ TEST_F(CompetitionsTest, StartAndRoundsFromTheParameters)
 TEST_F(CompetitionsTest, LookupsAndCopies)
 {
     auto l = TCompetitions::CreateForChampionnat();
-    EXPECT_EQ(l->getDescription(1012, 5), QStringLiteral("Minimes"));
+    EXPECT_EQ(l->getDescription(1012, 5), QStringLiteral("MG"));
     EXPECT_EQ(l->getDescription(12, 40), QStringLiteral("12/40"));
     EXPECT_EQ(l->getItem(12, 40), nullptr);
 

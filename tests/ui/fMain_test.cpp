@@ -572,7 +572,7 @@ TEST_F(MainWindowTest, TeamListByKindAndParameter)
     int equipes = 0;
     shellWindows().equipes = [&] { ++equipes; };
     const rSportIds &ids = igUtilisateur.data.sport_identifiants;
-    const QString refusal = QStringLiteral("Le championnat n'est pas configurer pour une gestion par équipe !");
+    const QString refusal = QStringLiteral("Le championnat n'est pas configuré pour une gestion par équipe !");
     create();
 
     setCurrent(ids.cross, {}, QStringLiteral("Individuel"));

@@ -308,7 +308,7 @@ TEST_F(ReferenceWindowsTest, CompetitionChoice)
     ModalScript script(
         {[](QWidget *w) {
              auto *f = modalWindow<TFormSelectCompetition>(w);
-             EXPECT_EQ(column<rSelectCompetition>(f->vstListe, 0), QStringList({"Benjamins", "Minimes"}));
+             EXPECT_EQ(column<rSelectCompetition>(f->vstListe, 0), QStringList({"BF", "BG", "MF", "MG"}));
              f->btnFermer->click();
          },
          [](QWidget *w) { modalWindow<TFormSelectCompetition>(w)->btnToutes->click(); },

@@ -8,6 +8,7 @@
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "support/GridCheck.h"
 
+#include "core/aChampionnatsParametres.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
@@ -240,6 +241,9 @@ protected:
         TSportRegistration r{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};
         registerInscriptionsRules(sportHooks());
         registerSportAthletisme(r);
+        // individual results only: the team scoring's report has tests of its own
+        setChampionnatParametre(demoDatabase().structureNumec, demoDatabase().championnatCourant,
+                                CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("NONE"));
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant,
                                                                 demoDatabase().structureNumec));
         igEpreuvesParametres.initialiseCurrentChampionnat();

@@ -59,9 +59,11 @@ protected:
 };
 
 // Without teams every entry goes with its ranking; with the formed teams of
-// the demo, every entry goes with its team and the rankings have nothing left.
+// the demo, their members go with their team and the students who compete
+// alone with their ranking.
 TEST_F(AthlePleinAirEnvoiDemo, EachRankingTeamAndChallengeTextIsSentOnce)
 {
+    int individuelsSansEquipes = 0;
     for (const char *mode : {"NONE", "FORMEE"}) {
         SCOPED_TRACE(mode);
         modeEquipes(QLatin1String(mode));
@@ -102,8 +104,12 @@ TEST_F(AthlePleinAirEnvoiDemo, EachRankingTeamAndChallengeTextIsSentOnce)
             EXPECT_TRUE(logs().contains(QStringLiteral("Resultats de \"Athletisme Plein Air\" pour \"") +
                                         e.description + QStringLiteral("\" - envoyés avec succès")));
         }
-        EXPECT_EQ(individuels > 0, QLatin1String(mode) == QLatin1String("NONE"));
+        EXPECT_GT(individuels, 0);
         EXPECT_EQ(equipes > 0, QLatin1String(mode) == QLatin1String("FORMEE"));
+        if (QLatin1String(mode) == QLatin1String("NONE"))
+            individuelsSansEquipes = individuels;
+        else
+            EXPECT_LT(individuels, individuelsSansEquipes);
     }
 }
 

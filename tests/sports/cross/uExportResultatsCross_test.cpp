@@ -350,17 +350,26 @@ TEST_F(CrossEnvoiDemoTest, EveryDemoRaceSendsItsRunnersThenItsTeams)
     ASSERT_TRUE(client->sw_Set_Resultats_Cross(demoDatabase().structureNumec, demoDatabase().championnatCross))
         << FGlobalErrorText.toStdString();
     const auto requests = sent();
-    ASSERT_EQ(requests.size(), 6);
-    for (qsizetype i = 0; i < requests.size(); ++i) {
-        EXPECT_EQ(requests[i].first, QStringLiteral("set_resultats_cross"));
-        ASSERT_EQ(requests[i].second.size(), 1);
-        const auto &[champ, texte] = requests[i].second.first();
-        EXPECT_EQ(champ, i % 2 == 0 ? QStringLiteral("resultats_individuel") : QStringLiteral("resultats_equipe"));
+    // the three races with their runners and their formed teams (a runner of a team goes with it), the two
+    // relay races with their relays
+    ASSERT_EQ(requests.size(), 8);
+    int equipes = 0;
+    int individuels = 0;
+    for (const auto &[service, fields] : requests) {
+        EXPECT_EQ(service, QStringLiteral("set_resultats_cross"));
+        ASSERT_EQ(fields.size(), 1);
+        const auto &[champ, texte] = fields.first();
         const QJsonArray a = parsed(texte);
-        if (i % 2 == 0) {
+        if (champ == QStringLiteral("resultats_equipe")) {
             EXPECT_FALSE(a.isEmpty());
+            ++equipes;
+        } else {
+            EXPECT_EQ(champ, QStringLiteral("resultats_individuel"));
+            individuels += int(a.size());
         }
     }
+    EXPECT_EQ(equipes, 3);
+    EXPECT_GT(individuels, 0);
     // the upload reads the championship once for every race: each text is
     // still the one its race gives read alone
     QStringList attendus;

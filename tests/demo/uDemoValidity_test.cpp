@@ -1,0 +1,238 @@
+// The program's demo keeps the rules of its own sports: every kind has its championship with marks,
+// no lane is taken twice, every runner has his bib, places are complete where the finish line checks
+// them, relays are composed as their rules want, and the rest of what each sport's windows show in red.
+
+#include "core/DataModSGBD.h"
+#include "core/aResultats.h"
+#include "core/uConstantes.h"
+#include "core/uSession.h"
+#include "core/uUtilisateurs.h"
+#include "demo/uDemoDatabase.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "model/uSportHooks.h"
+#include "rules/rgInscriptionsHooks.h"
+#include "rules/rgRelaisCheck.h"
+#include "sports/cross/rules/rgCrossArrivees.h"
+#include "sports/cross/rules/uFinishers.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class DemoValidityTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testDataFolder();
+        resetSession();
+        copyTemplateDatabase(TFormDataModSGBD::getDatabasePathAndFileName());
+        delete iAccessDB;
+        iAccessDB = new TDB(TFormDataModSGBD::getDatabasePathAndFileName());
+        resetUtilisateur();
+        igUtilisateur.loadSportIds();
+        buildDemoDatabase(programDemoOptions());
+    }
+    static void TearDownTestSuite()
+    {
+        delete iAccessDB;
+        iAccessDB = nullptr;
+    }
+    void SetUp() override { registerInscriptionsRules(sportHooks()); }
+    void TearDown() override
+    {
+        sportHooks().clear();
+        resetCurrentChampionnat();
+    }
+
+    static QString structure() { return demoDatabase().structureNumec; }
+    static QList<int> championnats()
+    {
+        QList<int> ids;
+        for (const QString &id : iAccessDB->getQueryList(
+                 QStringLiteral("SELECT FK_CHAMPIONNATS_ID FROM STRUCTURES_CHAMPIONNATS WHERE FLAG_ACTIF = 1"
+                                " AND FK_STRUCTURES_NUMEC = ? ORDER BY 1"),
+                 {structure()}))
+            ids << id.toInt();
+        return ids;
+    }
+    static std::unique_ptr<TInscriptions> select(int championnat)
+    {
+        EXPECT_TRUE(igCurrentChampionnat.setSelectedChampionnat(championnat, structure()));
+        return TInscriptions::createWithParams(structure(), championnat, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                               INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
+    }
+    static int count(const QString &sql, const SqlParams &params = {})
+    {
+        return iAccessDB->getQueryIntValue(sql, -1, params);
+    }
+};
+
+// One championship of every kind the program runs, each with entries and marks.
+TEST_F(DemoValidityTest, EveryKindHasAChampionshipWithMarks)
+{
+    std::set<eChampionnatSports> kinds;
+    const QList<int> ids = championnats();
+    EXPECT_GE(ids.size(), 20);
+    for (int id : ids) {
+        SCOPED_TRACE(id);
+        const auto inscriptions = select(id);
+        kinds.insert(convertCurrentChampionnatSportToEnum());
+        EXPECT_GT(inscriptions->count(), 0);
+        EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM RESULTATS R JOIN COMPETITIONS C ON C.ID = R.COMPETITION_ID"
+                                       " WHERE C.FK_CHAMPIONNATS_ID = ?"),
+                        {id}),
+                  0);
+    }
+    for (int k = 1; k < CHAMPIONNAT_KIND_COUNT; ++k)
+        EXPECT_TRUE(kinds.count(eChampionnatSports(k))) << "kind " << k;
+}
+
+// What each sport's window shows in red or refuses, counted in the store: each query counts the faults.
+TEST_F(DemoValidityTest, NoRowBreaksItsSportsRules)
+{
+    // the result codes of a heat and a lane, per sport, with the lanes its championships configure
+    const QString lanes = QStringLiteral(
+        "SELECT COUNT(*) FROM (SELECT S.COMPETITION_ID, S.EPREUVE_ID, S.VALEUR_RESULTAT AS SERIE, L.VALEUR_RESULTAT AS "
+        "COULOIR"
+        " FROM RESULTATS S JOIN RESULTATS L ON L.NUMEC_ELEVE = S.NUMEC_ELEVE AND L.COMPETITION_ID ="
+        " S.COMPETITION_ID AND L.EPREUVE_ID = S.EPREUVE_ID AND L.TYPE_RESULTAT = ?"
+        " WHERE S.TYPE_RESULTAT = ? AND S.COMPETITION_ID IN (SELECT C.ID FROM COMPETITIONS C JOIN CHAMPIONNATS H"
+        " ON H.ID = C.FK_CHAMPIONNATS_ID WHERE H.FK_SPORTS_ID = ?)"
+        " GROUP BY 1, 2, 3, 4 HAVING COUNT(*) > 1 OR MAX(CAST(L.VALEUR_RESULTAT AS INTEGER)) > ?)");
+    const struct {
+        const char *what;
+        int sport, serie, couloir, couloirs;
+    } heats[] = {
+        {"outdoor heats", SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE,
+         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR, 8},
+        {"outdoor finals", SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_SERIE,
+         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_COULOIR, 8},
+        {"swimming heats", SPORTS_NATATION_ID_DEFAULT, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE,
+         TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, 5},
+        {"indoor heats", SPORTS_ATHLE_INDOOR_ID_DEFAULT, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE,
+         TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR, 6},
+        {"triathlon heats", SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_SERIE,
+         TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_COULOIR, 6},
+    };
+    for (const auto &h : heats)
+        EXPECT_EQ(count(lanes, {h.couloir, h.serie, h.sport, h.couloirs}), 0) << h.what;
+    // swimming configures its lanes by championship
+    for (int id : {demoDatabase().championnatNatation, demoDatabase().championnatNatationElite,
+                   demoDatabase().championnatNatationSimple}) {
+        select(id);
+        EXPECT_EQ(igCurrentChampionnat.getParamNbCouloirs(), 5) << id;
+    }
+
+    // athletics keeps a bib per championship, cross-country one per race
+    const QString sansDossard = QStringLiteral(
+        "SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES IJ JOIN COMPETITIONS C ON C.ID = IJ.FK_COMPETITIONS_ID"
+        " JOIN CHAMPIONNATS H ON H.ID = C.FK_CHAMPIONNATS_ID JOIN INSCRIPTIONS I ON I.ID = IJ.FK_INSCRIPTIONS_ID"
+        " JOIN ELEVES E ON E.FK_LICENCES_ID = I.FK_LICENCES_ID WHERE H.FK_SPORTS_ID = ? AND NOT EXISTS (SELECT 1"
+        " FROM RESULTATS R WHERE R.NUMEC_ELEVE = E.NUMEC_ELEVE AND R.TYPE_RESULTAT = ? AND ((R.STRUCTURE_NUMEC ="
+        " IJ.FK_STRUCTURES_NUMEC AND R.COMPETITION_ID = IJ.FK_COMPETITIONS_ID) OR R.STRUCTURE_NUMEC ="
+        " IJ.FK_STRUCTURES_NUMEC || '|' || H.ID))");
+    for (int sport : {SPORTS_CROSS_ID_DEFAULT, SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, SPORTS_ATHLE_INDOOR_ID_DEFAULT,
+                      SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT, SPORTS_ESCALADE_ID_DEFAULT})
+        EXPECT_EQ(count(sansDossard, {sport, TYPE_RESULTAT_CROSS_STR_DOSSARD}), 0)
+            << "entries without a bib, sport " << sport;
+
+    // the gymnastics score and state, the climbing competition
+    static_assert(TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS == 80 && TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT == 83 &&
+                  PARTICIPANT_ETAT_DISQUALIFIE == 2);
+    static_assert(SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT == 8 && SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT == 2 &&
+                  SPORTS_ESCALADE_ID_DEFAULT == 25);
+    const struct {
+        const char *what;
+        const char *sql;
+    } faults[] = {
+        {"team racket and climbing entries outside a sub-championship",
+         "SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES IJ JOIN COMPETITIONS C ON C.ID = IJ.FK_COMPETITIONS_ID"
+         " JOIN CHAMPIONNATS H ON H.ID = C.FK_CHAMPIONNATS_ID WHERE H.FK_SPORTS_ID IN (8, 2, 25) AND IJ.FK_EQUIPES_ID"
+         " IS NOT NULL AND IJ.FK_SOUS_CHAMPIONNATS_ID IS NULL"},
+        {"disqualified gymnasts with a score",
+         "SELECT COUNT(*) FROM RESULTATS D JOIN RESULTATS N ON N.NUMEC_ELEVE = D.NUMEC_ELEVE AND N.COMPETITION_ID ="
+         " D.COMPETITION_ID AND N.EPREUVE_ID = D.EPREUVE_ID AND N.TYPE_RESULTAT = 80"
+         " WHERE D.TYPE_RESULTAT = 83 AND D.VALEUR_RESULTAT = '2'"},
+        {"teams of several associations",
+         "SELECT COUNT(*) FROM (SELECT IJ.FK_EQUIPES_ID FROM INSCRIPTIONS_JOURNEES IJ JOIN INSCRIPTIONS I ON I.ID ="
+         " IJ.FK_INSCRIPTIONS_ID JOIN ELEVES E ON E.FK_LICENCES_ID = I.FK_LICENCES_ID WHERE IJ.FK_EQUIPES_ID IS NOT"
+         " NULL GROUP BY 1 HAVING COUNT(DISTINCT E.FK_ASSOCIATIONS_NUMEC) > 1)"},
+        {"rope teams of several categories",
+         "SELECT COUNT(*) FROM (SELECT IJ.FK_EQUIPES_ID FROM INSCRIPTIONS_JOURNEES IJ JOIN INSCRIPTIONS I ON I.ID ="
+         " IJ.FK_INSCRIPTIONS_ID JOIN ELEVES E ON E.FK_LICENCES_ID = I.FK_LICENCES_ID JOIN ELEVES_CATEGORIES_SPORTS"
+         " K ON K.FK_ELEVES_NUMEC = E.NUMEC_ELEVE WHERE IJ.FK_COMPETITIONS_ID = 1081 GROUP BY 1"
+         " HAVING COUNT(DISTINCT K.FK_CATEGORIES_ID) > 1 OR COUNT(*) <> 2)"},
+    };
+    for (const auto &f : faults)
+        EXPECT_EQ(count(QString::fromUtf8(f.sql)), 0) << f.what;
+}
+
+// "Edition des résultats" of each race finds every place filled and in sequence.
+TEST_F(DemoValidityTest, EveryCrossRaceIsPlaced)
+{
+    const auto inscriptions = select(demoDatabase().championnatCross);
+    const auto finishers =
+        TFinishers::createWithParams(structure(), inscriptions.get(), EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+    const QStringList races = iAccessDB->getQueryList(
+        QStringLiteral("SELECT ID FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?"), {demoDatabase().championnatCross});
+    ASSERT_GE(races.size(), 7);
+    for (const QString &race : races) {
+        const QString nom =
+            iAccessDB->getQueryStrValue(QStringLiteral("SELECT NOM FROM COMPETITIONS WHERE ID = ?"), {race.toInt()});
+        SCOPED_TRACE(nom.toStdString());
+        TRgCrossArrivees ligne(*finishers, true);
+        ligne.initWith(structure(), demoDatabase().championnatCross, TDateTime(), EMPTY_INT_ID, nom, race.toInt());
+        for (const auto &f : finishers->list)
+            ligne.fillFinisher(*f);
+        EXPECT_GT(ligne.rows().size(), 0U);
+        const QStringList incoherences = ligne.incoherences();
+        EXPECT_TRUE(incoherences.isEmpty()) << incoherences.join(QLatin1Char('\n')).toStdString();
+    }
+    // and the championship ranks its teams
+    EXPECT_NE(igCurrentChampionnat.getParamTypeEquipe(), QStringLiteral("NONE"));
+}
+
+// Every relay of every championship is composed as its rules want, and its members agree.
+TEST_F(DemoValidityTest, EveryRelayIsCorrect)
+{
+    int relais = 0;
+    for (int id : championnats()) {
+        SCOPED_TRACE(id);
+        const auto inscriptions = select(id);
+        for (int i = 0; i < inscriptions->count(); ++i) {
+            const rInscription &r = inscriptions->item(i)->data;
+            if (!r.competition.is_relais)
+                continue;
+            ++relais;
+            EXPECT_EQ(r.relais.is_correct_relais, RELAIS_CORRECT)
+                << r.competition.libelle.toStdString() << " " << r.relais.nom.toStdString();
+        }
+        const QStringList conflits = relaisConflits(*inscriptions);
+        EXPECT_TRUE(conflits.isEmpty()) << conflits.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_GT(relais, 0);
+}
+
+// Outdoor athletics ranks its formed teams, and keeps some students alone for its rankings.
+TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
+{
+    const auto inscriptions = select(demoDatabase().championnatCourant);
+    EXPECT_NE(igCurrentChampionnat.getParamTypeEquipe(), QStringLiteral("NONE"));
+    int enEquipe = 0, seuls = 0;
+    QSet<QString> categories;
+    for (int i = 0; i < inscriptions->count(); ++i) {
+        const rInscription &r = inscriptions->item(i)->data;
+        (r.equipe.id > 0 ? enEquipe : seuls) += 1;
+        categories.insert(r.competition.libelle);
+    }
+    EXPECT_GT(enEquipe, 0);
+    EXPECT_GT(seuls, 0);
+    // the prints and the points tables read the category from the competition's label
+    EXPECT_EQ(categories, QSet<QString>({"BF", "BG", "MF", "MG"}));
+}
+
+} // namespace
