@@ -648,6 +648,13 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
     if (bAthleIndoorTriathlon)
         setChampionnatParametre(structure, d.championnatAthleIndoorTriathlon, CHP_PARAM_ATINTR_RESULTATS_EQUIPE,
                                 QStringLiteral("FORMEE_ET_AUTO"));
+    // the shipped triathlon tables give most marks the same points: the demo ranks on its own tables
+    if (bAthleIndoorTriathlon)
+        setChampionnatParametre(structure, d.championnatAthleIndoorTriathlon, CHP_PARAM_COTATIONS_TABLES,
+                                CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION);
+    if (bTousLesTypes)
+        setChampionnatParametre(structure, d.championnatAthleIndoorTriathlonCJ, CHP_PARAM_COTATIONS_TABLES,
+                                CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION);
     // pools of 4, the three first of each go on (18 for 16 places: a pre-round of four), a direct draw
     // of 16 (tableau 1, mode 0), matches in two winning sets (1)
     if (bRaquettesTableau)
