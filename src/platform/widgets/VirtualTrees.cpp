@@ -376,7 +376,8 @@ int TVirtualStringTree::HeaderTextWidth(int column) const
     for (const QString &line : ColumnText(column).split(QLatin1Char('\n')))
         widest = std::max(widest, fm.horizontalAdvance(line));
     const int margin = header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
-    return widest + 2 * margin + 2 * TextMargin;
+    // the header's own measure counts what a style sheet adds (padding, border, bold)
+    return std::max(widest + 2 * margin + 2 * TextMargin, header()->sectionSizeHint(column));
 }
 
 // ---- Walking
