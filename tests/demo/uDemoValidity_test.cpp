@@ -13,6 +13,7 @@
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/rgRelaisCheck.h"
+#include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/cross/rules/rgCrossArrivees.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "support/TestDatabase.h"
@@ -217,7 +218,8 @@ TEST_F(DemoValidityTest, EveryRelayIsCorrect)
     EXPECT_GT(relais, 0);
 }
 
-// Outdoor athletics ranks its formed teams, and keeps some students alone for its rankings.
+// Outdoor athletics ranks its formed teams, each composed as the team scoring wants (members, one
+// relay, the spread of events), and keeps some students alone for its rankings.
 TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
 {
     const auto inscriptions = select(demoDatabase().championnatCourant);
@@ -233,6 +235,12 @@ TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
     EXPECT_GT(seuls, 0);
     // the prints and the points tables read the category from the competition's label
     EXPECT_EQ(categories, QSet<QString>({"BF", "BG", "MF", "MG"}));
+
+    TAthlePleinAirCheckEquipes check;
+    TCheckEquipeFeedback feedback;
+    check.checkWith(*inscriptions, EMPTY_INT_ID, feedback);
+    EXPECT_TRUE(feedback.error.isEmpty()) << feedback.error.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(feedback.succes.filter(QStringLiteral("Equipe : ")).size(), 2);
 }
 
 } // namespace

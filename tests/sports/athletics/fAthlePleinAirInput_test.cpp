@@ -241,9 +241,6 @@ protected:
         TSportRegistration r{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};
         registerInscriptionsRules(sportHooks());
         registerSportAthletisme(r);
-        // individual results only: the team scoring's report has tests of its own
-        setChampionnatParametre(demoDatabase().structureNumec, demoDatabase().championnatCourant,
-                                CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("NONE"));
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant,
                                                                 demoDatabase().structureNumec));
         igEpreuvesParametres.initialiseCurrentChampionnat();
