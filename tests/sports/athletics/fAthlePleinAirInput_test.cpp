@@ -234,7 +234,7 @@ protected:
         resetUtilisateur();
         shell = std::make_unique<TMainWindowShell>(); // it forgets the current championship
         rDemoOptions options;
-        options.eleves = 40;
+        options.eleves = 50; // enough of one association and category for the formed teams
         buildDemoDatabase(options);
         igUtilisateur.loadSportIds();
         installShippedReports();
