@@ -291,6 +291,8 @@ enum {
 };
 // The sub-championship of the team racket and climbing championships.
 enum { SOUS_CHAMPIONNAT_BENJAMINS_MINIMES = 4 };
+// The outdoor formed teams: every entry of a team in one sub-championship, as their check wants.
+enum { SOUS_CHAMPIONNAT_EQUIPES_BM = 5 };
 
 QVector<DemoChampionnat> autresChampionnats()
 {
@@ -388,12 +390,21 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
 
     // The groups as the rules of each sport know them: outdoor athletics by family of events,
     // indoor athletics "GROUPE I" to "GROUPE V" (I to III runs, IV jumps, V throws).
-    enum { GRP_VITESSE = 1, GRP_SAUTS = 2, GRP_LANCERS = 3, GRP_RELAIS = 4, GRP_SALLE_II = 5, GRP_SALLE_IV = 6 };
+    enum {
+        GRP_VITESSE = 1,
+        GRP_SAUTS = 2,
+        GRP_LANCERS = 3,
+        GRP_RELAIS = 4,
+        GRP_SALLE_II = 5,
+        GRP_SALLE_IV = 6,
+        GRP_HAIES = 10
+    };
     const struct {
         int id;
         const char *libelle;
     } groupes[] = {{GRP_VITESSE, "VITESSE"}, {GRP_SAUTS, "SAUTS"},        {GRP_LANCERS, "LANCERS"},
-                   {GRP_RELAIS, "RELAIS"},   {GRP_SALLE_II, "GROUPE II"}, {GRP_SALLE_IV, "GROUPE IV"}};
+                   {GRP_RELAIS, "RELAIS"},   {GRP_SALLE_II, "GROUPE II"}, {GRP_SALLE_IV, "GROUPE IV"},
+                   {GRP_HAIES, "HAIES"}};
     for (const auto &g : groupes)
         need(insertOrUpdateGroupe(g.id, QString::fromUtf8(g.libelle)), QStringLiteral("groupes"));
     // the other indoor groups only with the championship that runs them
@@ -414,6 +425,7 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
         {4, "4x60m", GRP_RELAIS},
         {5, "100m", GRP_VITESSE},
         {6, "Hauteur", GRP_SAUTS},
+        {7, "Javelot", GRP_LANCERS},
         {10, "Cross", 0},
         {20, "50m NL", 0},
         {21, "50m brasse", 0},
@@ -455,12 +467,14 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
          MODE_EQUIPE,
          1,
          TYPE_BM,
-         // named by category, as the prints and rules read them
-         {{COMP_PLEIN_AIR_BG, "BG", {1, 2, 3, 4}, {pairId(CAT_B, GENRE_G)}, 1},
-          {COMP_PLEIN_AIR_MG, "MG", {1, 2, 3, 5, 6}, {pairId(CAT_M, GENRE_G)}, 1},
-          {COMP_PLEIN_AIR_BF, "BF", {1, 2, 3, 4}, {pairId(CAT_B, GENRE_F)}, 1},
-          {COMP_PLEIN_AIR_MF, "MF", {1, 2, 3, 5, 6}, {pairId(CAT_M, GENRE_F)}, 1}},
-         QDate(2025, 5, 14)},
+         // named by category, as the prints and rules read them; the hurdles, high jump and javelin
+         // give the formed teams the spread of events their scoring wants
+         {{COMP_PLEIN_AIR_BG, "BG", {1, 2, 3, 4, 6, 7, 30}, {pairId(CAT_B, GENRE_G)}, 1},
+          {COMP_PLEIN_AIR_MG, "MG", {1, 2, 3, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_G)}, 1},
+          {COMP_PLEIN_AIR_BF, "BF", {1, 2, 3, 4, 6, 7, 30}, {pairId(CAT_B, GENRE_F)}, 1},
+          {COMP_PLEIN_AIR_MF, "MF", {1, 2, 3, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_F)}, 1}},
+         QDate(2025, 5, 14),
+         {{30, GRP_HAIES}}},
         {d.championnatCross,
          "Cross départemental",
          SPORTS_CROSS_ID_DEFAULT,
@@ -669,7 +683,7 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
     const struct {
         int id;
         const char *nom;
-    } sousChampionnats[] = {{1, "Courses"}, {2, "Sauts"}, {3, "Lancers"}};
+    } sousChampionnats[] = {{1, "Courses"}, {2, "Sauts"}, {3, "Lancers"}, {SOUS_CHAMPIONNAT_EQUIPES_BM, "Équipes"}};
     for (const auto &s : sousChampionnats) {
         insertOrUpdateSousChampionnats(s.id, QString::fromUtf8(s.nom));
         insertOrUpdateStructureSousChampionnat(structure, d.championnatCourant, s.id);
@@ -968,10 +982,10 @@ QString pleinAirCategorie(const DemoEleve &e)
     return QString(QLatin1Char(e.minime ? 'M' : 'B')) + QLatin1Char(e.fille ? 'F' : 'G');
 }
 
-// 50m, 100m and the relay are runs, timed; the jumps and the shot are measured.
+// 50m, 100m, the hurdles and the relay are runs, timed; the jumps and the throws are measured.
 bool isPleinAirTemps(int ep)
 {
-    return ep == 1 || ep == 5 || ep == 4;
+    return ep == 1 || ep == 5 || ep == 4 || ep == 30;
 }
 
 // The three rounds of outdoor entries, every one filled (the rows of a championship at its end, which
@@ -1024,27 +1038,50 @@ private:
     QHash<QPair<int, int>, QVector<DemoPerf>> FSerie, FDemi, FFinale;
 };
 
+// The formed outdoor teams: five students of one association and category, each with one run, one
+// jump and one throw (three on the first event of each group, two on its second), four of them in the
+// relay. Only the benjamins run a relay, so only they form teams; students of a category and association
+// too few for a team compete alone.
+QHash<int, int> pleinAirEquipes(const QVector<DemoEleve> &eleves, int nbDemo)
+{
+    QHash<QPair<int, int>, QVector<int>> byGroup;
+    for (int i = 0; i < std::min<int>(nbDemo, int(eleves.size())); ++i)
+        if (eleves[i].categorie == CAT_B)
+            byGroup[{pleinAirCompetition(eleves[i]), eleves[i].association}].append(i);
+    QHash<int, int> equipes; // student -> position in his team
+    for (const QVector<int> &membres : std::as_const(byGroup))
+        for (int position = 0; membres.size() >= 5 && position < 5; ++position)
+            equipes.insert(membres[position], position);
+    return equipes;
+}
+
 void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, int nbCourant)
 {
     const int championnat = demoDatabase().championnatCourant;
     const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
     const bool large = nbCourant > 0;
-    // 50m, 100m and the relay are runs (Courses), long and high jumps (Sauts), shot (Lancers)
-    const auto sousChampionnat = [](int ep) { return ep == 2 || ep == 6 ? 2 : ep == 3 ? 3 : 1; };
+    // 50m, 100m, hurdles and the relay are runs (Courses), long and high jumps (Sauts), shot and javelin
+    // (Lancers)
+    const auto sousChampionnat = [](int ep) { return ep == 2 || ep == 6 ? 2 : ep == 3 || ep == 7 ? 3 : 1; };
     const auto performance = [](int ep, int i) {
         switch (ep) {
         case 1:
             return chrono(700 + spread(i, 300));
         case 5:
             return chrono(1250 + spread(i, 450));
+        case 30:
+            return chrono(850 + spread(i, 350));
         case 2:
             return 250 + spread(i, 230);
         case 6:
             return 100 + spread(i, 55);
+        case 7:
+            return 1200 + spread(i, 1500);
         default:
             return 500 + spread(i, 500);
         }
     };
+    const QHash<int, int> equipes = pleinAirEquipes(eleves, nbDemo);
     TPleinAirTours tours;
     int nbEntrees = 0;
     const int nbEleves = large ? int(eleves.size()) : std::min<int>(nbDemo, int(eleves.size()));
@@ -1053,16 +1090,25 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
         if (e.categorie >= CAT_C)
             continue;
         const int competition = pleinAirCompetition(e);
-        const QVector<int> epreuves = e.minime ? QVector<int>{1, 2, 3, 5, 6} : QVector<int>{1, 2, 3};
         const int inscription = w.inscription(i, e);
-        // one student in four competes alone: the rankings list him, the teams the others
-        const int equipe =
-            i % 4 == 3 ? EMPTY_INT_ID : w.equipe(championnat, competition, pleinAirCategorie(e), e.association);
         w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
                    QString::number(1000 + i + 1));
+        if (equipes.contains(i)) {
+            const int equipe = w.equipe(championnat, competition, pleinAirCategorie(e), e.association);
+            const bool premier = equipes[i] < 3;
+            int k = 0;
+            for (int ep : {premier ? 1 : 30, premier ? 2 : 6, premier ? 3 : 7}) {
+                w.journee(inscription, competition, ep, equipe, EMPTY_INT_ID, EMPTY_INT_ID,
+                          SOUS_CHAMPIONNAT_EQUIPES_BM);
+                tours.entree(w, e, competition, ep, performance(ep, i * 3 + k++));
+                ++nbEntrees;
+            }
+            continue;
+        }
+        const QVector<int> epreuves = e.minime ? QVector<int>{1, 2, 3, 5, 6} : QVector<int>{1, 2, 3};
         for (int k = 0; k < 2 && (!large || nbEntrees < nbCourant); ++k, ++nbEntrees) {
             const int ep = epreuves[(i / 2 + k) % epreuves.size()];
-            w.journee(inscription, competition, ep, equipe, EMPTY_INT_ID, EMPTY_INT_ID, sousChampionnat(ep));
+            w.journee(inscription, competition, ep, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, sousChampionnat(ep));
             tours.entree(w, e, competition, ep, performance(ep, i * 2 + k));
         }
     }
@@ -1082,12 +1128,17 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
                                 .arg(QString::fromUtf8(kSigles[first.association]), pleinAirCategorie(first))
                                 .arg(++n);
         const int relais = w.relais(championnat, competition, 4, nom);
-        const int equipe = w.equipe(championnat, competition, pleinAirCategorie(first), first.association);
+        // the first four of a team are its relay; the others run for no team
+        const bool enEquipe =
+            std::all_of(membres.cbegin(), membres.cend(), [&equipes](int m) { return equipes.contains(m); });
+        const int equipe =
+            enEquipe ? w.equipe(championnat, competition, pleinAirCategorie(first), first.association) : EMPTY_INT_ID;
         const int temps = chrono(3400 + spread(n, 600));
         DemoPerf perf{{}, temps};
         for (int position = 0; position < membres.size(); ++position) {
             const DemoEleve &e = eleves[membres[position]];
-            w.journee(w.inscription(membres[position], e), competition, 4, equipe, relais, position + 1, 1);
+            w.journee(w.inscription(membres[position], e), competition, 4, equipe, relais, position + 1,
+                      enEquipe ? int(SOUS_CHAMPIONNAT_EQUIPES_BM) : 1);
             w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, temps);
             w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF, temps - 20);
             perf.numecs << e.numec;

@@ -13,6 +13,9 @@
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/rgRelaisCheck.h"
+#include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
+#include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "sports/cross/rules/rgCrossArrivees.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "support/TestDatabase.h"
@@ -217,9 +220,14 @@ TEST_F(DemoValidityTest, EveryRelayIsCorrect)
     EXPECT_GT(relais, 0);
 }
 
-// Outdoor athletics ranks its formed teams, and keeps some students alone for its rankings.
+// Outdoor athletics ranks its formed teams, each composed as the team scoring wants (members, one
+// relay, the spread of events), and keeps some students alone for its rankings.
 TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
 {
+    // the entries read their points from the shipped tables
+    registerAthlePleinAirCotationsTables();
+    athlePleinAirTablesFichier() =
+        testSourceDir() + QStringLiteral("/../Ressources/AthlePleinAir/cotations_athle_plein_air.txt");
     const auto inscriptions = select(demoDatabase().championnatCourant);
     EXPECT_NE(igCurrentChampionnat.getParamTypeEquipe(), QStringLiteral("NONE"));
     int enEquipe = 0, seuls = 0;
@@ -233,6 +241,26 @@ TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
     EXPECT_GT(seuls, 0);
     // the prints and the points tables read the category from the competition's label
     EXPECT_EQ(categories, QSet<QString>({"BF", "BG", "MF", "MG"}));
+
+    TAthlePleinAirCheckEquipes check;
+    TCheckEquipeFeedback feedback;
+    check.checkWith(*inscriptions, EMPTY_INT_ID, feedback);
+    EXPECT_TRUE(feedback.error.isEmpty()) << feedback.error.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(feedback.succes.filter(QStringLiteral("Equipe : ")).size(), 2);
+
+    // and the team scoring of the results print ranks them without an error to report
+    TRgAthlePleinAirResultatsFeedback scoring;
+    TRgAthlePleinAirResultats calcul;
+    calcul.trace_equipes = false;
+    calcul.calculateResultatsForAssociation(*inscriptions, QString(), &scoring, true);
+    EXPECT_TRUE(scoring.slError.isEmpty()) << scoring.slError.join(QLatin1Char('\n')).toStdString();
+    int classees = 0;
+    for (const auto &ss : calcul.equipes.sous_championnats)
+        for (int i = 0; i < ss->equipes.list.count(); ++i)
+            classees += ss->equipes.list.object(i)->isNonClassee() ? 0 : 1;
+    EXPECT_GE(classees, 2);
+    resetAthlePleinAirTablesFichier();
+    setAthleCotationsTables(acf_PleinAir, nullptr);
 }
 
 } // namespace

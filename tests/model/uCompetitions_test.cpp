@@ -69,13 +69,16 @@ TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
 {
     auto l = TCompetitions::CreateForChampionnat();
     // one competition per category, as the outdoor prints and rules read them
-    EXPECT_EQ(pairs(*l), (QStringList{"BF/4x60m", "BF/50m", "BF/Longueur", "BF/Poids", "BG/4x60m", "BG/50m",
-                                      "BG/Longueur", "BG/Poids", "MF/100m", "MF/50m", "MF/Hauteur", "MF/Longueur",
-                                      "MF/Poids", "MG/100m", "MG/50m", "MG/Hauteur", "MG/Longueur", "MG/Poids"}));
+    EXPECT_EQ(
+        pairs(*l),
+        (QStringList{"BF/4x60m", "BF/50m", "BF/50m haies", "BF/Hauteur", "BF/Javelot", "BF/Longueur", "BF/Poids",
+                     "BG/4x60m", "BG/50m", "BG/50m haies", "BG/Hauteur", "BG/Javelot", "BG/Longueur", "BG/Poids",
+                     "MF/100m",  "MF/50m", "MF/50m haies", "MF/Hauteur", "MF/Javelot", "MF/Longueur", "MF/Poids",
+                     "MG/100m",  "MG/50m", "MG/50m haies", "MG/Hauteur", "MG/Javelot", "MG/Longueur", "MG/Poids"}));
     const rCompetition &d = l->getItem(1011, 2)->data;
     EXPECT_EQ(d.championnatIdentifiant, demoDatabase().championnatCourant);
     EXPECT_EQ(d.structure_numec, STRUCTURE);
-    // one pair, although the competition belongs to three sub-championships
+    // one pair, although the competition belongs to four sub-championships
     EXPECT_EQ(d.categories.nombre, 1);
     EXPECT_EQ(d.genre_categorie_ids.split(QLatin1Char(',')).size(), 1);
     EXPECT_EQ(sorted(d.genres_lib), QStringLiteral("G"));
@@ -87,10 +90,10 @@ TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
     EXPECT_FALSE(d.is_relais);
 
     // one competition; an inactive competition is left out of the championship's list
-    EXPECT_EQ(TCompetitions::CreateWithParams(STRUCTURE, demoDatabase().championnatCourant, 1012)->list.count(), 5);
+    EXPECT_EQ(TCompetitions::CreateWithParams(STRUCTURE, demoDatabase().championnatCourant, 1012)->list.count(), 7);
     iAccessDB->execSQL(
         QStringLiteral("UPDATE STRUCTURES_COMPETITIONS SET FLAG_ACTIF = 0 WHERE FK_COMPETITIONS_ID = 1012"));
-    EXPECT_EQ(TCompetitions::CreateForChampionnat()->list.count(), 13);
+    EXPECT_EQ(TCompetitions::CreateForChampionnat()->list.count(), 21);
 }
 
 TEST_F(CompetitionsTest, PairsOfOneEventMerge)

@@ -234,16 +234,13 @@ protected:
         resetUtilisateur();
         shell = std::make_unique<TMainWindowShell>(); // it forgets the current championship
         rDemoOptions options;
-        options.eleves = 40;
+        options.eleves = 50; // enough of one association and category for the formed teams
         buildDemoDatabase(options);
         igUtilisateur.loadSportIds();
         installShippedReports();
         TSportRegistration r{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};
         registerInscriptionsRules(sportHooks());
         registerSportAthletisme(r);
-        // individual results only: the team scoring's report has tests of its own
-        setChampionnatParametre(demoDatabase().structureNumec, demoDatabase().championnatCourant,
-                                CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("NONE"));
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant,
                                                                 demoDatabase().structureNumec));
         igEpreuvesParametres.initialiseCurrentChampionnat();

@@ -29,7 +29,7 @@ protected:
     {
         UploadTest::SetUp();
         rDemoOptions options;
-        options.eleves = 40;
+        options.eleves = 50; // enough of one association and category for the formed teams
         buildDemoDatabase(options);
         gStandIn->useAsWebService(); // the demo writes the program's server settings
         igUtilisateur.loadSportIds();
