@@ -6,6 +6,7 @@
 // program. A sport adds its demo championship to the table at the end.
 
 #include "support/OfflineClient.h"
+#include "support/ProgramDemo.h"
 #include "support/TestDatabase.h"
 
 #include "app/uSports.h"
@@ -332,22 +333,8 @@ void PrintTo(const TWalkedChampionnat &c, std::ostream *os)
 // after the other, as one user would: the walks spread over the test's shards.
 class ProgramWalkTest : public ::testing::TestWithParam<TWalkedChampionnat> {
 protected:
-    static void SetUpTestSuite()
-    {
-        testDataFolder();
-        resetSession();
-        copyTemplateDatabase(TFormDataModSGBD::getDatabasePathAndFileName());
-        delete iAccessDB;
-        iAccessDB = new TDB(TFormDataModSGBD::getDatabasePathAndFileName());
-        resetUtilisateur();
-        igUtilisateur.loadSportIds();
-        buildDemoDatabase(programDemoOptions());
-    }
-    static void TearDownTestSuite()
-    {
-        delete iAccessDB;
-        iAccessDB = nullptr;
-    }
+    static void SetUpTestSuite() { openProgramDemoDatabase(); }
+    static void TearDownTestSuite() { closeProgramDemoDatabase(); }
     void SetUp() override
     {
         ASSERT_NE(dynamic_cast<TGuardedApplication *>(QCoreApplication::instance()), nullptr);

@@ -18,6 +18,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "sports/cross/rules/rgCrossArrivees.h"
 #include "sports/cross/rules/uFinishers.h"
+#include "support/ProgramDemo.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -28,22 +29,8 @@ namespace {
 
 class DemoValidityTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        testDataFolder();
-        resetSession();
-        copyTemplateDatabase(TFormDataModSGBD::getDatabasePathAndFileName());
-        delete iAccessDB;
-        iAccessDB = new TDB(TFormDataModSGBD::getDatabasePathAndFileName());
-        resetUtilisateur();
-        igUtilisateur.loadSportIds();
-        buildDemoDatabase(programDemoOptions());
-    }
-    static void TearDownTestSuite()
-    {
-        delete iAccessDB;
-        iAccessDB = nullptr;
-    }
+    static void SetUpTestSuite() { openProgramDemoDatabase(); }
+    static void TearDownTestSuite() { closeProgramDemoDatabase(); }
     void SetUp() override { registerInscriptionsRules(sportHooks()); }
     void TearDown() override
     {
