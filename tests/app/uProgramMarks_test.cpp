@@ -22,6 +22,7 @@
 #include "sports/gymnastics/fGymnastiqueInput.h"
 #include "sports/swimming/fNatationCriteriumInput.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
+#include "sports/swimming/fNatationResultats.h"
 #include "ui/cEditors.h"
 
 #include <QApplication>
@@ -144,13 +145,14 @@ protected:
     TScriptedDialogService dialogs;
 };
 
-// Two rows of a grid with no state: the first placed one (given a time when nobody has one) and the
-// last placed one, or one without a place.
-template <class TForm> std::pair<PVirtualNode, PVirtualNode> deuxLignes(TForm &form, int colonnePerformance)
+// Two rows of a grid with no state (among those `garder` keeps): the first placed one (given a time
+// when nobody has one) and the last placed one, or one without a place.
+template <class TForm> std::pair<PVirtualNode, PVirtualNode>
+deuxLignes(TForm &form, int colonnePerformance, const std::function<bool(PVirtualNode)> &garder = {})
 {
     std::vector<PVirtualNode> lignes;
     for (PVirtualNode n = form.vstListe->GetFirst(); n; n = form.vstListe->GetNext(n))
-        if (TForm::row(n)->tour.etat == 0)
+        if (TForm::row(n)->tour.etat == 0 && (!garder || garder(n)))
             lignes.push_back(n);
     if (lignes.size() < 2)
         return {};
@@ -401,6 +403,50 @@ TEST_F(ProgramMarksTest, IndoorTriathlonRun)
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form) / 2,
         [&, n = dernier](int t) { typeInCell(form->vstListe, n, lhc_Performance, QString::number(t)); },
         [&] { return classementImprime([&] { form->MnuPrintClassement->trigger(); }, perimetres); });
+}
+
+// Elite swimming ranks individual heats by time as Promotionnel does, with its own points tables.
+TEST_F(ProgramMarksTest, EliteSwimmingHeats)
+{
+    selectChampionnat(&rDemoDatabase::championnatNatationElite);
+    auto form = TFormBase::createForm<TFormNatationEliteInput>();
+    choisirNage(*form, false);
+    using F = TFormNatationEliteInput;
+    dialogs.answers = {mrYes};
+    const auto [dernier, premier] = deuxLignes(*form, nc_Performance);
+    ASSERT_TRUE(dernier && premier && dernier != premier);
+    enTete(
+        suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
+        [&, n = dernier](int t) {
+            dialogs.answers = {mrYes};
+            typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
+        },
+        [&] { return classementImprime([&] { form->prints(3); }, {scope(pi_courante)}); });
+}
+
+// Plain swimming: the grid lists every swim of the competition, each ranked on its own; the ranking
+// print asks for the round, then for the swim.
+TEST_F(ProgramMarksTest, PlainSwimmingHeats)
+{
+    selectChampionnat(&rDemoDatabase::championnatNatationSimple);
+    auto form = TFormBase::createForm<TFormNatationResultats>();
+    choisirNage(*form, false);
+    using F = TFormNatationResultats;
+    dialogs.answers = {mrYes};
+    const int nage = form->selectIdentifiants().epreuve.id;
+    const auto [dernier, premier] =
+        deuxLignes(*form, nc_Performance, [&](PVirtualNode n) { return F::row(n)->inscription.epreuve.id == nage; });
+    ASSERT_TRUE(dernier && premier && dernier != premier);
+    enTete(
+        suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
+        [&, n = dernier](int t) {
+            dialogs.answers = {mrYes};
+            typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
+        },
+        [&] {
+            return classementImprime([&] { form->MnuPrintClassements->trigger(); },
+                                     {scope(pi_courante), scope(pi_courante)});
+        });
 }
 
 } // namespace
