@@ -142,6 +142,11 @@ protected:
         ASSERT_GE(b, 0) << texts.join(u'|').toStdString();
         EXPECT_LT(a, b) << "printed ahead of the entry it passed";
     }
+    // A swimming kind's heats of the first swim with entries (individual or relay): a time typed for
+    // the last swimmer of that swim, then its ranking print.
+    template <class F> void nageEnTete(int rDemoDatabase::*championnat, bool bRelais,
+                                       const std::function<void(F &)> &imprimer,
+                                       const QList<ModalScript::Step> &perimetres);
     TScriptedDialogService dialogs;
 };
 
@@ -302,14 +307,20 @@ TEST_F(ProgramMarksTest, OutdoorAthleticsSprint)
         });
 }
 
-TEST_F(ProgramMarksTest, PromotionnelSwimmingRelayHeats)
+// A plain swimming grid lists every swim of the competition, each ranked on its own: only the chosen
+// swim's rows are compared.
+template <class F> void ProgramMarksTest::nageEnTete(int rDemoDatabase::*championnat, bool bRelais,
+                                                     const std::function<void(F &)> &imprimer,
+                                                     const QList<ModalScript::Step> &perimetres)
 {
-    selectChampionnat(&rDemoDatabase::championnatNatationPromotionnel);
-    auto form = TFormBase::createForm<TFormNatationPromotionnelInput>();
-    choisirNage(*form, true);
-    using F = TFormNatationPromotionnelInput;
+    closePreviews();
+    selectChampionnat(championnat);
+    auto form = TFormBase::createForm<F>();
+    choisirNage(*form, bRelais);
     dialogs.answers = {mrYes};
-    const auto [dernier, premier] = deuxLignes(*form, nc_Performance);
+    const int nage = form->selectIdentifiants().epreuve.id;
+    const auto [dernier, premier] =
+        deuxLignes(*form, nc_Performance, [&](PVirtualNode n) { return F::row(n)->inscription.epreuve.id == nage; });
     ASSERT_TRUE(dernier && premier && dernier != premier);
     enTete(
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
@@ -317,25 +328,35 @@ TEST_F(ProgramMarksTest, PromotionnelSwimmingRelayHeats)
             dialogs.answers = {mrYes}; // the finals this time upsets are computed again
             typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
         },
-        [&] { return classementImprime([&] { form->prints(3); }, {scope(pi_courante)}); });
+        [&] { return classementImprime([&] { imprimer(*form); }, perimetres); });
 }
 
-TEST_F(ProgramMarksTest, CriteriumSwimmingHeats)
+TEST_F(ProgramMarksTest, SwimmingHeats)
 {
-    selectChampionnat(&rDemoDatabase::championnatNatation);
-    auto form = TFormBase::createForm<TFormNatationCriteriumInput>();
-    choisirNage(*form, false);
-    using F = TFormNatationCriteriumInput;
-    dialogs.answers = {mrYes};
-    const auto [dernier, premier] = deuxLignes(*form, nc_Performance);
-    ASSERT_TRUE(dernier && premier && dernier != premier);
-    enTete(
-        suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
-        [&, n = dernier](int t) {
-            dialogs.answers = {mrYes};
-            typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
-        },
-        [&] { return classementImprime([&] { form->MnuPrintClassements->trigger(); }, {scope(pi_courante)}); });
+    {
+        SCOPED_TRACE("Promotionnel relays");
+        nageEnTete<TFormNatationPromotionnelInput>(&rDemoDatabase::championnatNatationPromotionnel, true,
+                                                   [](TFormNatationPromotionnelInput &f) { f.prints(3); },
+                                                   {scope(pi_courante)});
+    }
+    {
+        SCOPED_TRACE("Critérium");
+        nageEnTete<TFormNatationCriteriumInput>(
+            &rDemoDatabase::championnatNatation, false,
+            [](TFormNatationCriteriumInput &f) { f.MnuPrintClassements->trigger(); }, {scope(pi_courante)});
+    }
+    {
+        SCOPED_TRACE("Elite");
+        nageEnTete<TFormNatationEliteInput>(&rDemoDatabase::championnatNatationElite, false,
+                                            [](TFormNatationEliteInput &f) { f.prints(3); }, {scope(pi_courante)});
+    }
+    {
+        // its ranking print asks for the round, then for the swim
+        SCOPED_TRACE("plain swimming");
+        nageEnTete<TFormNatationResultats>(&rDemoDatabase::championnatNatationSimple, false,
+                                           [](TFormNatationResultats &f) { f.MnuPrintClassements->trigger(); },
+                                           {scope(pi_courante), scope(pi_courante)});
+    }
 }
 
 TEST_F(ProgramMarksTest, EliteGymnasticsApparatus)
@@ -403,50 +424,6 @@ TEST_F(ProgramMarksTest, IndoorTriathlonRun)
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form) / 2,
         [&, n = dernier](int t) { typeInCell(form->vstListe, n, lhc_Performance, QString::number(t)); },
         [&] { return classementImprime([&] { form->MnuPrintClassement->trigger(); }, perimetres); });
-}
-
-// Elite swimming ranks individual heats by time as Promotionnel does, with its own points tables.
-TEST_F(ProgramMarksTest, EliteSwimmingHeats)
-{
-    selectChampionnat(&rDemoDatabase::championnatNatationElite);
-    auto form = TFormBase::createForm<TFormNatationEliteInput>();
-    choisirNage(*form, false);
-    using F = TFormNatationEliteInput;
-    dialogs.answers = {mrYes};
-    const auto [dernier, premier] = deuxLignes(*form, nc_Performance);
-    ASSERT_TRUE(dernier && premier && dernier != premier);
-    enTete(
-        suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
-        [&, n = dernier](int t) {
-            dialogs.answers = {mrYes};
-            typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
-        },
-        [&] { return classementImprime([&] { form->prints(3); }, {scope(pi_courante)}); });
-}
-
-// Plain swimming: the grid lists every swim of the competition, each ranked on its own; the ranking
-// print asks for the round, then for the swim.
-TEST_F(ProgramMarksTest, PlainSwimmingHeats)
-{
-    selectChampionnat(&rDemoDatabase::championnatNatationSimple);
-    auto form = TFormBase::createForm<TFormNatationResultats>();
-    choisirNage(*form, false);
-    using F = TFormNatationResultats;
-    dialogs.answers = {mrYes};
-    const int nage = form->selectIdentifiants().epreuve.id;
-    const auto [dernier, premier] =
-        deuxLignes(*form, nc_Performance, [&](PVirtualNode n) { return F::row(n)->inscription.epreuve.id == nage; });
-    ASSERT_TRUE(dernier && premier && dernier != premier);
-    enTete(
-        suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
-        [&, n = dernier](int t) {
-            dialogs.answers = {mrYes};
-            typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
-        },
-        [&] {
-            return classementImprime([&] { form->MnuPrintClassements->trigger(); },
-                                     {scope(pi_courante), scope(pi_courante)});
-        });
 }
 
 } // namespace
