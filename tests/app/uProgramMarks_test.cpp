@@ -20,10 +20,14 @@
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
 #include "sports/gymnastics/fGymnastiqueInput.h"
+#include "sports/mountainbike/dmVttIndividuel.h"
+#include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/swimming/fNatationCriteriumInput.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/fNatationResultats.h"
 #include "ui/cEditors.h"
+#include "ui/fModeImpression.h"
+#include "ui/uSetupServices.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -424,6 +428,72 @@ TEST_F(ProgramMarksTest, IndoorTriathlonRun)
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form) / 2,
         [&, n = dernier](int t) { typeInCell(form->vstListe, n, lhc_Performance, QString::number(t)); },
         [&] { return classementImprime([&] { form->MnuPrintClassement->trigger(); }, perimetres); });
+}
+
+// The competition chooser answered with the entry's competition and event.
+class TChoixCompetition : public ISetupServices {
+public:
+    rInscriptionIdentifiants choix;
+    rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
+                                               TInscriptions *) override
+    {
+        return choix;
+    }
+};
+
+// Individual mountain bike: the overall place goes by the cross time (the intermediate gap is capped):
+// a cross ridden in one minute puts the rider first, in the grid and in the ranking print.
+TEST_F(ProgramMarksTest, IndividualMountainBikeCross)
+{
+    selectChampionnat(&rDemoDatabase::championnatVttIndividuel);
+    auto form = TFormBase::createForm<TFormVttIndividuelInput>();
+    TChoixCompetition choix;
+    setSetupServices(&choix);
+    form->btnCompetitionsClick(); // loads the entries
+    setSetupServices(nullptr);
+    ASSERT_TRUE(form->iInscriptions && form->iInscriptions->count() > 0);
+    const rInscription &d = form->iInscriptions->item(0)->data;
+    choix.choix.structure_numec = demoDatabase().structureNumec;
+    choix.choix.competition.id = d.competition.id;
+    choix.choix.competition.nom = d.competition.libelle;
+    choix.choix.epreuve.id = d.epreuve.id;
+    choix.choix.epreuve.nom = d.epreuve.libelle;
+    setSetupServices(&choix);
+    form->btnCompetitionsClick();
+    setSetupServices(nullptr);
+    ASSERT_TRUE(form->setTypeEpreuve(te_cross)) << dialogs.messages.join(u'|').toStdString();
+
+    const auto noeud = [](PVirtualNode n) { return TVirtualStringTree::GetNodeData<rNodeVttIndividuel>(n); };
+    std::vector<PVirtualNode> lignes;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+        if (noeud(n)->vtt.places.global.etat == 0 && noeud(n)->vtt.places.global.place > 0)
+            lignes.push_back(n);
+    ASSERT_GE(lignes.size(), 2u);
+    std::stable_sort(lignes.begin(), lignes.end(), [&](PVirtualNode a, PVirtualNode b) {
+        return noeud(a)->vtt.places.global.place < noeud(b)->vtt.places.global.place;
+    });
+    const auto suivre = [&](PVirtualNode n) {
+        const rNodeVttIndividuel *r = noeud(n);
+        return TSuivi{r->eleve.nom + QLatin1Char(' ') + r->eleve.prenom, [r] { return r->vtt.places.global.place; },
+                      [r] { return r->vtt.cross.performance; }};
+    };
+    const auto mode = [](QWidget *w) {
+        auto *f = modalWindow<TFormModeImpression>(w);
+        ASSERT_TRUE(f);
+        f->rbtnGeneral->setChecked(true);
+        f->setModalResult(mrOk);
+    };
+    enTete(
+        suivre(lignes.back()), suivre(lignes.front()), 100,
+        [&, n = lignes.back()](int t) { typeInCell(form->vstListe, n, COL_PERF_CROSS, QString::number(t)); },
+        [&] {
+            {
+                ModalScript script({scope(pi_courante), mode});
+                form->mnuImprimerResultats->trigger();
+                EXPECT_EQ(script.remaining(), 0);
+            }
+            return form->dataModule ? form->dataModule->report.preparedPages().texts() : QStringList();
+        });
 }
 
 } // namespace
