@@ -20,7 +20,9 @@
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
 #include "sports/gymnastics/fGymnastiqueInput.h"
+#include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
+#include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/swimming/fNatationCriteriumInput.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
@@ -441,26 +443,41 @@ public:
     }
 };
 
+// The competition and event of the first entry, chosen through the window's competition button.
+void choisirCompetitionVtt(TFormVttInputBase &form)
+{
+    TChoixCompetition choix;
+    setSetupServices(&choix);
+    form.btnCompetitionsClick(); // loads the entries
+    if (form.iInscriptions && form.iInscriptions->count() > 0) {
+        const rInscription &d = form.iInscriptions->item(0)->data;
+        choix.choix.structure_numec = demoDatabase().structureNumec;
+        choix.choix.competition.id = d.competition.id;
+        choix.choix.competition.nom = d.competition.libelle;
+        choix.choix.epreuve.id = d.epreuve.id;
+        choix.choix.epreuve.nom = d.epreuve.libelle;
+        form.btnCompetitionsClick();
+    }
+    setSetupServices(nullptr);
+    ASSERT_GT(form.selectIdentifiants.competition.id, 0) << "a mountain-bike entry in the demo";
+}
+
+// The results print's layout dialog, answered "general".
+void modeGeneral(QWidget *w)
+{
+    auto *f = modalWindow<TFormModeImpression>(w);
+    ASSERT_TRUE(f);
+    f->rbtnGeneral->setChecked(true);
+    f->setModalResult(mrOk);
+}
+
 // Individual mountain bike: the overall place goes by the cross time (the intermediate gap is capped):
 // a cross ridden in one minute puts the rider first, in the grid and in the ranking print.
 TEST_F(ProgramMarksTest, IndividualMountainBikeCross)
 {
     selectChampionnat(&rDemoDatabase::championnatVttIndividuel);
     auto form = TFormBase::createForm<TFormVttIndividuelInput>();
-    TChoixCompetition choix;
-    setSetupServices(&choix);
-    form->btnCompetitionsClick(); // loads the entries
-    setSetupServices(nullptr);
-    ASSERT_TRUE(form->iInscriptions && form->iInscriptions->count() > 0);
-    const rInscription &d = form->iInscriptions->item(0)->data;
-    choix.choix.structure_numec = demoDatabase().structureNumec;
-    choix.choix.competition.id = d.competition.id;
-    choix.choix.competition.nom = d.competition.libelle;
-    choix.choix.epreuve.id = d.epreuve.id;
-    choix.choix.epreuve.nom = d.epreuve.libelle;
-    setSetupServices(&choix);
-    form->btnCompetitionsClick();
-    setSetupServices(nullptr);
+    choisirCompetitionVtt(*form);
     ASSERT_TRUE(form->setTypeEpreuve(te_cross)) << dialogs.messages.join(u'|').toStdString();
 
     const auto noeud = [](PVirtualNode n) { return TVirtualStringTree::GetNodeData<rNodeVttIndividuel>(n); };
@@ -477,18 +494,46 @@ TEST_F(ProgramMarksTest, IndividualMountainBikeCross)
         return TSuivi{r->eleve.nom + QLatin1Char(' ') + r->eleve.prenom, [r] { return r->vtt.places.global.place; },
                       [r] { return r->vtt.cross.performance; }};
     };
-    const auto mode = [](QWidget *w) {
-        auto *f = modalWindow<TFormModeImpression>(w);
-        ASSERT_TRUE(f);
-        f->rbtnGeneral->setChecked(true);
-        f->setModalResult(mrOk);
-    };
     enTete(
         suivre(lignes.back()), suivre(lignes.front()), 100,
         [&, n = lignes.back()](int t) { typeInCell(form->vstListe, n, COL_PERF_CROSS, QString::number(t)); },
         [&] {
             {
-                ModalScript script({scope(pi_courante), mode});
+                ModalScript script({scope(pi_courante), modeGeneral});
+                form->mnuImprimerResultats->trigger();
+                EXPECT_EQ(script.remaining(), 0);
+            }
+            return form->dataModule ? form->dataModule->report.preparedPages().texts() : QStringList();
+        });
+}
+
+// Team mountain bike: a one-minute team time, better than every one, puts the team first, in the grid and in the
+// results print.
+TEST_F(ProgramMarksTest, TeamMountainBike)
+{
+    selectChampionnat(&rDemoDatabase::championnatVttEquipe);
+    auto form = TFormBase::createForm<TFormVttEquipeInput>();
+    choisirCompetitionVtt(*form);
+    const auto noeud = [](PVirtualNode n) { return TVirtualStringTree::GetNodeData<recNodeVttEquipe>(n); };
+    std::vector<PVirtualNode> lignes;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+        if (noeud(n)->etat == 0 && noeud(n)->place > 0)
+            lignes.push_back(n);
+    ASSERT_GE(lignes.size(), 2u);
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [&](PVirtualNode a, PVirtualNode b) { return noeud(a)->place < noeud(b)->place; });
+    const auto suivre = [&](PVirtualNode n) {
+        const recNodeVttEquipe *r = noeud(n);
+        return TSuivi{r->equipe_nom, [r] { return r->place; }, [r] { return r->saisie; }};
+    };
+    enTete(
+        suivre(lignes.back()), suivre(lignes.front()), 100,
+        [&, n = lignes.back()](int t) {
+            typeInCell(form->vstListe, n, TFormVttEquipeInput::COL_VTT_PERFORMANCE, QString::number(t));
+        },
+        [&] {
+            {
+                ModalScript script({scope(pi_courante), modeGeneral});
                 form->mnuImprimerResultats->trigger();
                 EXPECT_EQ(script.remaining(), 0);
             }
