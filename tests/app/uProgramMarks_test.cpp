@@ -20,9 +20,16 @@
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
 #include "sports/gymnastics/fGymnastiqueInput.h"
+#include "sports/mountainbike/dmVttEquipe.h"
+#include "sports/mountainbike/dmVttIndividuel.h"
+#include "sports/mountainbike/fVttEquipeInput.h"
+#include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/swimming/fNatationCriteriumInput.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
+#include "sports/swimming/fNatationResultats.h"
 #include "ui/cEditors.h"
+#include "ui/fModeImpression.h"
+#include "ui/uSetupServices.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -141,16 +148,22 @@ protected:
         ASSERT_GE(b, 0) << texts.join(u'|').toStdString();
         EXPECT_LT(a, b) << "printed ahead of the entry it passed";
     }
+    // A swimming kind's heats of the first swim with entries (individual or relay): a time typed for
+    // the last swimmer of that swim, then its ranking print.
+    template <class F> void nageEnTete(int rDemoDatabase::*championnat, bool bRelais,
+                                       const std::function<void(F &)> &imprimer,
+                                       const QList<ModalScript::Step> &perimetres);
     TScriptedDialogService dialogs;
 };
 
-// Two rows of a grid with no state: the first placed one (given a time when nobody has one) and the
-// last placed one, or one without a place.
-template <class TForm> std::pair<PVirtualNode, PVirtualNode> deuxLignes(TForm &form, int colonnePerformance)
+// Two rows of a grid with no state (among those `garder` keeps): the first placed one (given a time
+// when nobody has one) and the last placed one, or one without a place.
+template <class TForm> std::pair<PVirtualNode, PVirtualNode>
+deuxLignes(TForm &form, int colonnePerformance, const std::function<bool(PVirtualNode)> &garder = {})
 {
     std::vector<PVirtualNode> lignes;
     for (PVirtualNode n = form.vstListe->GetFirst(); n; n = form.vstListe->GetNext(n))
-        if (TForm::row(n)->tour.etat == 0)
+        if (TForm::row(n)->tour.etat == 0 && (!garder || garder(n)))
             lignes.push_back(n);
     if (lignes.size() < 2)
         return {};
@@ -300,14 +313,20 @@ TEST_F(ProgramMarksTest, OutdoorAthleticsSprint)
         });
 }
 
-TEST_F(ProgramMarksTest, PromotionnelSwimmingRelayHeats)
+// A plain swimming grid lists every swim of the competition, each ranked on its own: only the chosen
+// swim's rows are compared.
+template <class F> void ProgramMarksTest::nageEnTete(int rDemoDatabase::*championnat, bool bRelais,
+                                                     const std::function<void(F &)> &imprimer,
+                                                     const QList<ModalScript::Step> &perimetres)
 {
-    selectChampionnat(&rDemoDatabase::championnatNatationPromotionnel);
-    auto form = TFormBase::createForm<TFormNatationPromotionnelInput>();
-    choisirNage(*form, true);
-    using F = TFormNatationPromotionnelInput;
+    closePreviews();
+    selectChampionnat(championnat);
+    auto form = TFormBase::createForm<F>();
+    choisirNage(*form, bRelais);
     dialogs.answers = {mrYes};
-    const auto [dernier, premier] = deuxLignes(*form, nc_Performance);
+    const int nage = form->selectIdentifiants().epreuve.id;
+    const auto [dernier, premier] =
+        deuxLignes(*form, nc_Performance, [&](PVirtualNode n) { return F::row(n)->inscription.epreuve.id == nage; });
     ASSERT_TRUE(dernier && premier && dernier != premier);
     enTete(
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
@@ -315,25 +334,35 @@ TEST_F(ProgramMarksTest, PromotionnelSwimmingRelayHeats)
             dialogs.answers = {mrYes}; // the finals this time upsets are computed again
             typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
         },
-        [&] { return classementImprime([&] { form->prints(3); }, {scope(pi_courante)}); });
+        [&] { return classementImprime([&] { imprimer(*form); }, perimetres); });
 }
 
-TEST_F(ProgramMarksTest, CriteriumSwimmingHeats)
+TEST_F(ProgramMarksTest, SwimmingHeats)
 {
-    selectChampionnat(&rDemoDatabase::championnatNatation);
-    auto form = TFormBase::createForm<TFormNatationCriteriumInput>();
-    choisirNage(*form, false);
-    using F = TFormNatationCriteriumInput;
-    dialogs.answers = {mrYes};
-    const auto [dernier, premier] = deuxLignes(*form, nc_Performance);
-    ASSERT_TRUE(dernier && premier && dernier != premier);
-    enTete(
-        suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
-        [&, n = dernier](int t) {
-            dialogs.answers = {mrYes};
-            typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
-        },
-        [&] { return classementImprime([&] { form->MnuPrintClassements->trigger(); }, {scope(pi_courante)}); });
+    {
+        SCOPED_TRACE("Promotionnel relays");
+        nageEnTete<TFormNatationPromotionnelInput>(&rDemoDatabase::championnatNatationPromotionnel, true,
+                                                   [](TFormNatationPromotionnelInput &f) { f.prints(3); },
+                                                   {scope(pi_courante)});
+    }
+    {
+        SCOPED_TRACE("Critérium");
+        nageEnTete<TFormNatationCriteriumInput>(
+            &rDemoDatabase::championnatNatation, false,
+            [](TFormNatationCriteriumInput &f) { f.MnuPrintClassements->trigger(); }, {scope(pi_courante)});
+    }
+    {
+        SCOPED_TRACE("Elite");
+        nageEnTete<TFormNatationEliteInput>(&rDemoDatabase::championnatNatationElite, false,
+                                            [](TFormNatationEliteInput &f) { f.prints(3); }, {scope(pi_courante)});
+    }
+    {
+        // its ranking print asks for the round, then for the swim
+        SCOPED_TRACE("plain swimming");
+        nageEnTete<TFormNatationResultats>(&rDemoDatabase::championnatNatationSimple, false,
+                                           [](TFormNatationResultats &f) { f.MnuPrintClassements->trigger(); },
+                                           {scope(pi_courante), scope(pi_courante)});
+    }
 }
 
 TEST_F(ProgramMarksTest, EliteGymnasticsApparatus)
@@ -401,6 +430,115 @@ TEST_F(ProgramMarksTest, IndoorTriathlonRun)
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form) / 2,
         [&, n = dernier](int t) { typeInCell(form->vstListe, n, lhc_Performance, QString::number(t)); },
         [&] { return classementImprime([&] { form->MnuPrintClassement->trigger(); }, perimetres); });
+}
+
+// The competition chooser answered with the entry's competition and event.
+class TChoixCompetition : public ISetupServices {
+public:
+    rInscriptionIdentifiants choix;
+    rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
+                                               TInscriptions *) override
+    {
+        return choix;
+    }
+};
+
+// The competition and event of the first entry, chosen through the window's competition button.
+void choisirCompetitionVtt(TFormVttInputBase &form)
+{
+    TChoixCompetition choix;
+    setSetupServices(&choix);
+    form.btnCompetitionsClick(); // loads the entries
+    if (form.iInscriptions && form.iInscriptions->count() > 0) {
+        const rInscription &d = form.iInscriptions->item(0)->data;
+        choix.choix.structure_numec = demoDatabase().structureNumec;
+        choix.choix.competition.id = d.competition.id;
+        choix.choix.competition.nom = d.competition.libelle;
+        choix.choix.epreuve.id = d.epreuve.id;
+        choix.choix.epreuve.nom = d.epreuve.libelle;
+        form.btnCompetitionsClick();
+    }
+    setSetupServices(nullptr);
+    ASSERT_GT(form.selectIdentifiants.competition.id, 0) << "a mountain-bike entry in the demo";
+}
+
+// The results print's layout dialog, answered "general".
+void modeGeneral(QWidget *w)
+{
+    auto *f = modalWindow<TFormModeImpression>(w);
+    ASSERT_TRUE(f);
+    f->rbtnGeneral->setChecked(true);
+    f->setModalResult(mrOk);
+}
+
+// Individual mountain bike: the overall place goes by the cross time (the intermediate gap is capped):
+// a cross ridden in one minute puts the rider first, in the grid and in the ranking print.
+TEST_F(ProgramMarksTest, IndividualMountainBikeCross)
+{
+    selectChampionnat(&rDemoDatabase::championnatVttIndividuel);
+    auto form = TFormBase::createForm<TFormVttIndividuelInput>();
+    choisirCompetitionVtt(*form);
+    ASSERT_TRUE(form->setTypeEpreuve(te_cross)) << dialogs.messages.join(u'|').toStdString();
+
+    const auto noeud = [](PVirtualNode n) { return TVirtualStringTree::GetNodeData<rNodeVttIndividuel>(n); };
+    std::vector<PVirtualNode> lignes;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+        if (noeud(n)->vtt.places.global.etat == 0 && noeud(n)->vtt.places.global.place > 0)
+            lignes.push_back(n);
+    ASSERT_GE(lignes.size(), 2u);
+    std::stable_sort(lignes.begin(), lignes.end(), [&](PVirtualNode a, PVirtualNode b) {
+        return noeud(a)->vtt.places.global.place < noeud(b)->vtt.places.global.place;
+    });
+    const auto suivre = [&](PVirtualNode n) {
+        const rNodeVttIndividuel *r = noeud(n);
+        return TSuivi{r->eleve.nom + QLatin1Char(' ') + r->eleve.prenom, [r] { return r->vtt.places.global.place; },
+                      [r] { return r->vtt.cross.performance; }};
+    };
+    enTete(
+        suivre(lignes.back()), suivre(lignes.front()), 100,
+        [&, n = lignes.back()](int t) { typeInCell(form->vstListe, n, COL_PERF_CROSS, QString::number(t)); },
+        [&] {
+            {
+                ModalScript script({scope(pi_courante), modeGeneral});
+                form->mnuImprimerResultats->trigger();
+                EXPECT_EQ(script.remaining(), 0);
+            }
+            return form->dataModule ? form->dataModule->report.preparedPages().texts() : QStringList();
+        });
+}
+
+// Team mountain bike: a one-minute team time, better than every one, puts the team first, in the grid and in the
+// results print.
+TEST_F(ProgramMarksTest, TeamMountainBike)
+{
+    selectChampionnat(&rDemoDatabase::championnatVttEquipe);
+    auto form = TFormBase::createForm<TFormVttEquipeInput>();
+    choisirCompetitionVtt(*form);
+    const auto noeud = [](PVirtualNode n) { return TVirtualStringTree::GetNodeData<recNodeVttEquipe>(n); };
+    std::vector<PVirtualNode> lignes;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+        if (noeud(n)->etat == 0 && noeud(n)->place > 0)
+            lignes.push_back(n);
+    ASSERT_GE(lignes.size(), 2u);
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [&](PVirtualNode a, PVirtualNode b) { return noeud(a)->place < noeud(b)->place; });
+    const auto suivre = [&](PVirtualNode n) {
+        const recNodeVttEquipe *r = noeud(n);
+        return TSuivi{r->equipe_nom, [r] { return r->place; }, [r] { return r->saisie; }};
+    };
+    enTete(
+        suivre(lignes.back()), suivre(lignes.front()), 100,
+        [&, n = lignes.back()](int t) {
+            typeInCell(form->vstListe, n, TFormVttEquipeInput::COL_VTT_PERFORMANCE, QString::number(t));
+        },
+        [&] {
+            {
+                ModalScript script({scope(pi_courante), modeGeneral});
+                form->mnuImprimerResultats->trigger();
+                EXPECT_EQ(script.remaining(), 0);
+            }
+            return form->dataModule ? form->dataModule->report.preparedPages().texts() : QStringList();
+        });
 }
 
 } // namespace

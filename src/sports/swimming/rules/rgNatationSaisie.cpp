@@ -35,6 +35,12 @@ QString placeKey(const rFeuilleNage &row, bool bByTime)
            QLatin1Char(';') + sTime;
 }
 
+// A plain swimming grid lists every event of the competition: a time ranks only among its event's.
+QString eventKey(const rFeuilleNage &row)
+{
+    return QString::number(row.inscription.epreuve.id) + QLatin1Char('|');
+}
+
 } // namespace
 
 const rNatationCodesTour &natationCodesTour(int nTour)
@@ -280,7 +286,7 @@ void TRgNatationSaisie::computePlaces(const TRows &rows, bool bByTime)
         const rFeuilleNage &r = *rows[i];
         const bool bCorrect = r.inscription.relais.id <= 0 || r.inscription.relais.is_correct;
         if (r.est_qualifie_dans_la_categorie && r.tour.etat == 0 && bCorrect && r.tour.performance > 0) {
-            rowKeys[i] = placeKey(r, bByTime);
+            rowKeys[i] = eventKey(r) + placeKey(r, bByTime);
             keys << rowKeys[i];
         }
     }
@@ -293,8 +299,9 @@ void TRgNatationSaisie::computePlaces(const TRows &rows, bool bByTime)
             r.tour.place = 0;
             continue;
         }
-        // equal keys share the place of the first
-        r.tour.place = int(std::lower_bound(keys.begin(), keys.end(), rowKeys[i]) - keys.begin()) + 1;
+        // equal keys share the place of the first; places count within the row's event
+        const auto first = std::lower_bound(keys.begin(), keys.end(), eventKey(r));
+        r.tour.place = int(std::lower_bound(keys.begin(), keys.end(), rowKeys[i]) - first) + 1;
     }
 }
 

@@ -317,4 +317,24 @@ TEST(NatationSaisieRows, OneRowPerRelayIdAndIncorrectRelaysUnplaced)
     EXPECT_EQ(s.inscriptionsOf(rows[1]).size(), 2);
 }
 
+// A plain swimming grid lists every event of its competition: a 50 m breaststroke time does not
+// take a freestyle place.
+TEST(NatationPlaces, EachEventRanksItsOwnTimes)
+{
+    const struct {
+        int epreuve, temps, place;
+    } cases[] = {{20, 3000, 1}, {21, 2500, 1}, {20, 3100, 3}, {21, 2600, 2}, {2, 2900, 1}, {20, 3000, 1}};
+    std::vector<rFeuilleNage> rows(std::size(cases));
+    TRgNatationSaisie::TRows p;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].inscription.epreuve.id = cases[i].epreuve;
+        rows[i].tour.performance = cases[i].temps;
+        rows[i].est_qualifie_dans_la_categorie = true;
+        p.push_back(&rows[i]);
+    }
+    TRgNatationSaisie::computePlaces(p, true);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].tour.place, cases[i].place) << "row " << i;
+}
+
 } // namespace
