@@ -3,6 +3,7 @@
 // and the round's ranking print lists the entries in the new order.
 
 #include "support/ModalScript.h"
+#include "support/ProgramDemo.h"
 #include "support/ScopeStep.h"
 #include "support/TestDatabase.h"
 
@@ -83,22 +84,8 @@ struct TSuivi {
 // The demo is written once; each test works on a championship of its own.
 class ProgramMarksTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        testDataFolder();
-        resetSession();
-        copyTemplateDatabase(TFormDataModSGBD::getDatabasePathAndFileName());
-        delete iAccessDB;
-        iAccessDB = new TDB(TFormDataModSGBD::getDatabasePathAndFileName());
-        resetUtilisateur();
-        igUtilisateur.loadSportIds();
-        buildDemoDatabase(programDemoOptions());
-    }
-    static void TearDownTestSuite()
-    {
-        delete iAccessDB;
-        iAccessDB = nullptr;
-    }
+    static void SetUpTestSuite() { openProgramDemoDatabase(); }
+    static void TearDownTestSuite() { closeProgramDemoDatabase(); }
     void SetUp() override
     {
         static bool registered = false;
