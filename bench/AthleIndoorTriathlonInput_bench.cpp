@@ -26,8 +26,8 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // the demo spreads its entries over six rounds: 6,000 make a grid of about 1,000
-    const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 6000;
+    // the demo spreads its entries over its triathlon competitions and events: 12,000 make a grid of about 1,000
+    const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 12000;
     const int edits = 20;
 
     TBenchDatabase bench;
