@@ -1,6 +1,7 @@
 // The entry windows of the assembled program on the demonstration database, used as an organiser
 // would: a mark typed in the grid's editor for one entry moves that entry to the place it earns,
-// and the round's ranking print lists the entries in the new order.
+// and the round's ranking print lists the entries in the new order (read back from its PDF for
+// climbing and cross-country, whose bib typed at the finish gives the next place).
 
 #include "support/ModalScript.h"
 #include "support/ProgramDemo.h"
@@ -17,9 +18,16 @@
 #include "model/uInscriptions.h"
 #include "printing/dmClassement.h"
 #include "printing/dmTools.h"
+#include "printing/engine/ReportPreview.h"
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
+#include "sports/climbing/dmEscalade.h"
+#include "sports/climbing/fEscaladeDisciplines.h"
+#include "sports/climbing/fEscaladeInput.h"
+#include "sports/climbing/rules/rgEscaladePerformances.h"
+#include "sports/cross/fCross.h"
+#include "sports/cross/frCross.h"
 #include "sports/gymnastics/fGymnastiqueInput.h"
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
@@ -33,8 +41,14 @@
 #include "ui/uSetupServices.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +86,31 @@ void closePreviews()
         if (qobject_cast<QPrintPreviewDialog *>(w))
             w->close();
     QApplication::processEvents();
+}
+
+// The lines of a print as pdftotext reads them from its PDF, pages in order.
+QStringList lignesPdf(const TPreparedReport &report)
+{
+    const QString pdf = testDataFolder() + QStringLiteral("/marques.pdf");
+    QString error;
+    if (!exportPreparedReportToPdf(report, pdf, &error)) {
+        ADD_FAILURE() << "no PDF: " << error.toStdString();
+        return {};
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+}
+
+// The pages of the print preview a command opened; none without one.
+const TPreparedReport *apercuOuvert()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<QPrintPreviewDialog *>(w); d && d->isVisible())
+            if (const auto *pages = d->findChild<TReportPreviewPages *>())
+                return &pages->pages();
+    return nullptr;
 }
 
 // One entry of a grid as the test follows it: its printed name, its place and its mark.
@@ -430,6 +469,18 @@ public:
     }
 };
 
+// An entry's competition and event, as the competition chooser answers them.
+rInscriptionIdentifiants choixDe(const rInscription &d)
+{
+    rInscriptionIdentifiants choix;
+    choix.structure_numec = demoDatabase().structureNumec;
+    choix.competition.id = d.competition.id;
+    choix.competition.nom = d.competition.libelle;
+    choix.epreuve.id = d.epreuve.id;
+    choix.epreuve.nom = d.epreuve.libelle;
+    return choix;
+}
+
 // The competition and event of the first entry, chosen through the window's competition button.
 void choisirCompetitionVtt(TFormVttInputBase &form)
 {
@@ -437,12 +488,7 @@ void choisirCompetitionVtt(TFormVttInputBase &form)
     setSetupServices(&choix);
     form.btnCompetitionsClick(); // loads the entries
     if (form.iInscriptions && form.iInscriptions->count() > 0) {
-        const rInscription &d = form.iInscriptions->item(0)->data;
-        choix.choix.structure_numec = demoDatabase().structureNumec;
-        choix.choix.competition.id = d.competition.id;
-        choix.choix.competition.nom = d.competition.libelle;
-        choix.choix.epreuve.id = d.epreuve.id;
-        choix.choix.epreuve.nom = d.epreuve.libelle;
+        choix.choix = choixDe(form.iInscriptions->item(0)->data);
         form.btnCompetitionsClick();
     }
     setSetupServices(nullptr);
@@ -526,6 +572,146 @@ TEST_F(ProgramMarksTest, TeamMountainBike)
             }
             return form->dataModule ? form->dataModule->report.preparedPages().texts() : QStringList();
         });
+}
+
+// Climbing: a route score typed in the performance grid for the last placed rope team, above the
+// leader's points, puts it first in the list and ahead of the leader in the results print.
+TEST_F(ProgramMarksTest, ClimbingRouteScore)
+{
+    selectChampionnat(&rDemoDatabase::championnatEscalade);
+    auto form = TFormBase::createForm<TFormEscaladeInput>();
+    {
+        const std::unique_ptr<TInscriptions> entrees = TInscriptions::createForCurrentChampionnat();
+        ASSERT_GT(entrees->count(), 0) << "a climbing entry in the demo";
+        TChoixCompetition choix;
+        choix.choix = choixDe(entrees->item(0)->data);
+        setSetupServices(&choix);
+        form->choisirCompetition();
+        setSetupServices(nullptr);
+    }
+    ASSERT_GT(form->journeeNumero, 0) << "the event's day";
+
+    const auto ligne = [](PVirtualNode n) { return TVirtualStringTree::GetNodeData<recCordeeInput>(n); };
+    std::vector<PVirtualNode> lignes;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+        if (ligne(n)->etat == 0 && ligne(n)->grimpeurs.g1.inscription.identifiant > 0)
+            lignes.push_back(n);
+    ASSERT_GE(lignes.size(), 2u);
+    const auto rang = [&](PVirtualNode n) {
+        const int r = ligne(n)->rang.valeur;
+        return r > 0 ? r : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(lignes.begin(), lignes.end(), [&](PVirtualNode a, PVirtualNode b) { return rang(a) < rang(b); });
+    const PVirtualNode premier = lignes.front(), dernier = lignes.back();
+    const TEscaladeCordee *tete = form->cordeeOf(*ligne(premier));
+    ASSERT_TRUE(tete);
+
+    // the rope team's grid, as a click on its row shows it: its first route's row
+    form->vstListe->SetFocusedNode(dernier);
+    TFrameEscaladePerformances *grille = form->framePerformances;
+    PVirtualNode voie1 = nullptr;
+    for (PVirtualNode n = grille->vstListe->GetFirst(); n && !voie1; n = grille->vstListe->GetNext(n)) {
+        const auto *r = TVirtualStringTree::GetNodeData<recCordeePerformance>(n);
+        if (r->ligne.mode == mcp_Voie && r->ligne.index == 1)
+            voie1 = n;
+    }
+    ASSERT_TRUE(voie1) << "a lead route in the demo's climbing event";
+    const recCordeeInput *r = ligne(dernier);
+    const auto score = [form = form.get(), r] {
+        const TInscription *i = form->inscriptionOf(r->grimpeurs.g1);
+        if (!i)
+            return -1;
+        recEscaladePerformances p = i->data.escalade;
+        return TRgEscaladePerformances::voie(p, 1)->valeur;
+    };
+    const TSuivi suivi{r->cordee.nom, [r] { return r->rang.valeur; }, score};
+    const recCordeeInput *p = ligne(premier);
+    enTete(
+        suivi, TSuivi{p->cordee.nom, [p] { return p->rang.valeur; }, [] { return 0; }}, tete->rangs.points + 1,
+        [&](int valeur) {
+            typeInCell(grille->vstListe, voie1, COL_G1, QString::number(valeur));
+            grille->vstListe->CancelEditNode(); // the next cell opened
+        },
+        [&] {
+            const ModalScript::Step difficulte = [](QWidget *w) {
+                auto *f = modalWindow<TFormEscaladeBoxCheck>(w);
+                ASSERT_TRUE(f);
+                f->chbxBlocs->setChecked(false);
+                f->chbxDifficultes->setChecked(true);
+                f->chbxVitesses->setChecked(false);
+                f->btnSelectionner->click();
+            };
+            {
+                ModalScript script({scope(pi_courante), difficulte, modeGeneral});
+                form->imprimerResultats();
+                EXPECT_EQ(script.remaining(), 0);
+            }
+            return form->dataModule ? lignesPdf(form->dataModule->report.preparedPages()) : QStringList();
+        });
+}
+
+// Cross-country: a bib typed in the arrivals entry records its runner as the race's next finisher, and the
+// race's results print lists the runner after the one who arrived before.
+TEST_F(ProgramMarksTest, CrossTypedBib)
+{
+    selectChampionnat(&rDemoDatabase::championnatCross);
+    auto form = TFormBase::createForm<TFormCross>();
+    form->cbPrevenir->setChecked(false);
+    const rInscription *coureur = nullptr;
+    TFrameCross *course = nullptr;
+    for (int t = 0; t < form->PageControl->count() && !coureur; ++t) {
+        form->PageControl->setCurrentIndex(t);
+        TFrameCross *f = form->activeFrame();
+        if (!f || f->arrivees.isRelais())
+            continue;
+        for (int i = 0; i < form->inscriptions()->count() && !coureur; ++i) {
+            const rInscription &e = form->inscriptions()->item(i)->data;
+            if (e.competition.id == f->arrivees.competitionId() && e.common.dossard > 0 &&
+                e.flag_actif == INSCRIPTION_ETAT_ACTIVE && f->canAddFinisher(e) == afs_Added) {
+                coureur = &e;
+                course = f;
+            }
+        }
+    }
+    ASSERT_TRUE(coureur) << "a runner of the demo not arrived yet";
+    // the last finisher so far
+    const rFinisher *precedent = nullptr;
+    for (PVirtualNode n = course->vstListe->GetFirst(); n; n = course->vstListe->GetNext(n)) {
+        const rFinisher *f = *TVirtualStringTree::GetNodeData<rFinisher *>(n);
+        if (f->cross.rang > 0 && (!precedent || f->cross.rang > precedent->cross.rang))
+            precedent = f;
+    }
+    ASSERT_TRUE(precedent) << "arrivals in the demo's race";
+    const int rangPrecedent = precedent->cross.rang;
+    const QString nomPrecedent =
+        precedent->inscription->eleve.nom + QLatin1Char(' ') + precedent->inscription->eleve.prenom;
+
+    const int dossard = coureur->common.dossard;
+    form->EditDossard->setText(QString::number(dossard));
+    QTest::keyClick(form->EditDossard, Qt::Key_Return);
+    EXPECT_EQ(form->lblMessage->text(), QStringLiteral("Ajout du dossard %1 correctement éffectué").arg(dossard));
+    const rFinisher *arrive = nullptr;
+    for (PVirtualNode n = course->vstListe->GetFirst(); n; n = course->vstListe->GetNext(n)) {
+        const rFinisher *f = *TVirtualStringTree::GetNodeData<rFinisher *>(n);
+        if (f->inscription && f->inscription->eleve.numec_eleve == coureur->eleve.numec_eleve)
+            arrive = f;
+    }
+    ASSERT_TRUE(arrive) << "the runner's row";
+    EXPECT_EQ(arrive->cross.rang, rangPrecedent + 1);
+
+    {
+        ModalScript script({scope(pi_courante), modeGeneral});
+        form->imprimerResultats();
+        EXPECT_EQ(script.remaining(), 0) << dialogs.messages.join(u'|').toStdString();
+    }
+    const TPreparedReport *pages = apercuOuvert();
+    ASSERT_TRUE(pages) << "the results preview";
+    const QStringList lignes = lignesPdf(*pages);
+    const int a = printedAt(lignes, nomPrecedent);
+    const int b = printedAt(lignes, coureur->eleve.nom + QLatin1Char(' ') + coureur->eleve.prenom);
+    ASSERT_GE(a, 0) << lignes.join(u'\n').toStdString();
+    ASSERT_GE(b, 0) << lignes.join(u'\n').toStdString();
+    EXPECT_LT(a, b) << "printed after the runner who arrived before";
 }
 
 } // namespace
