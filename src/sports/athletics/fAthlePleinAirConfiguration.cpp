@@ -124,6 +124,12 @@ TFormAthlePleinAirConfiguration::TFormAthlePleinAirConfiguration(QWidget *parent
     btnOutils->setText(QStringLiteral("Configuration globale..."));
     if (QAction *recap = findChild<QAction *>(QStringLiteral("MnuCalculsAffectations")))
         recap->setText(QStringLiteral("Récapitulatif configuration..."));
+    // the summary of the focused event alone, from the list's menu
+    connect(MnuConfigurationAffectations, &QAction::triggered, this,
+            [this] { AffectionsCompetition(vstListe, &parametre_epreuves); });
+    vstListe->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(vstListe, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { menuListe()->popup(vstListe->viewport()->mapToGlobal(at)); });
     QMenu *records = PopupMenuOutils->addMenu(QStringLiteral("Records et Minimas"));
     MnuImporterRecords = records->addAction(QStringLiteral("Importer les records et minimas..."));
     MnuImporterRecords->setObjectName(QStringLiteral("MnuImporterRecords"));

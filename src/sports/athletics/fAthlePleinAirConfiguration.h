@@ -72,6 +72,8 @@ public:
     // The rounds of the row's event set (0, 1 or 2) and stored at once; sRefus when a later round holds results.
     bool setNombreTours(PVirtualNode node, int nMode, const QString &sRefus);
     virtual void vstListeNodeDblClick(PVirtualNode node, int column);
+    // The menu of the list's right click.
+    virtual QMenu *menuListe() { return PopupMenuListe; }
     void importerRecordsClick();
     void exporterRecordsClick();
 

@@ -41,9 +41,8 @@ TFormAthleIndoorConfiguration::TFormAthleIndoorConfiguration(QWidget *parent) : 
         connect(a, &QAction::triggered, this, [this, mode] { MnuToursClick(mode); });
         ++mode;
     }
-    vstListe->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(vstListe, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenuTours->popup(vstListe->mapToGlobal(at)); });
+    PopupMenuTours->addSeparator();
+    PopupMenuTours->addAction(MnuConfigurationAffectations);
 }
 
 TFormAthleIndoorConfiguration::~TFormAthleIndoorConfiguration() = default;

@@ -23,6 +23,8 @@ public:
     QAction *MnuSeriesDemiFinale;
 
     void FormCreate() override;
+    // The rounds, then the summary of the focused event.
+    QMenu *menuListe() override { return PopupMenuTours; }
     QString parametresText(const rCompetition &row) override;
     // The rounds of the focused row from the list's menu (0, 1 or 2).
     bool MnuToursClick(int nMode);
