@@ -53,6 +53,7 @@ TFormRelais::TFormRelais(QWidget *parent) : TFormListBaseTools(parent)
     PopupMenu = new QMenu(this);
     MnuMembres = PopupMenu->addAction(QStringLiteral("Voir les membres du relais..."));
     MnuCopier = PopupMenu->addAction(QStringLiteral("Copier le nom du relais dans le presse papier"));
+    MnuCopier->setVisible(false); // no command behind it
     MnuSupprimer = PopupMenu->addAction(QStringLiteral("Supprimer le relais..."));
     connect(MnuMembres, &QAction::triggered, this, [this] { membresClick(); });
     connect(MnuSupprimer, &QAction::triggered, this, [this] { supprimerClick(); });

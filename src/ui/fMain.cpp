@@ -391,7 +391,7 @@ std::span<const TFormMain::TMenuEntry> TFormMain::menuTable()
         {me_Item, "Basculersatelitteencentral1", QStringLiteral("Basculer satelitte en central"), nullptr,
          [](F &) { setPosteCentralAtNextStart(); }},
         {me_Separator},
-        {me_Item, "esterunecran1", QStringLiteral("Tester un écran...")},
+        {me_Item, "esterunecran1", QStringLiteral("Tester un écran..."), nullptr, nullptr, {}, false, true},
         {me_Menu, "BasculerlabaseenTEST1", QStringLiteral("Basculer la base en....")},
         {me_Item, "EST1", QStringLiteral("TEST"), nullptr,
          [](F &) { setApplicationParametre(APP_SERVEUR_TESSOR, QStringLiteral("ts_test")); }},

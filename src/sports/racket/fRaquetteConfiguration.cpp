@@ -49,11 +49,9 @@ TFormRaquetteConfiguration::TFormRaquetteConfiguration(QWidget *parent) : TFormL
         if (column == COL_PARAMETRES)
             editParametres(node);
     };
+    // the list's menu and the global configuration hold no command: neither is offered
     auto *popup = new QMenu(vstListe);
-    popup->addAction(QStringLiteral("Affichage de la configuration des affectations..."));
-    vstListe->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(vstListe, &QWidget::customContextMenuRequested, this,
-            [this, popup](const QPoint &pos) { popup->popup(vstListe->viewport()->mapToGlobal(pos)); });
+    popup->addAction(QStringLiteral("Affichage de la configuration des affectations..."))->setVisible(false);
     config->addWidget(vstListe, 1);
     PageControl->addTab(pageConfiguration, QStringLiteral("Configuration"));
 
@@ -63,9 +61,11 @@ TFormRaquetteConfiguration::TFormRaquetteConfiguration(QWidget *parent) : TFormL
 
     btnComposerEquipe = new QPushButton(QStringLiteral("Configuration globale..."), this);
     auto *menu = new QMenu(btnComposerEquipe);
-    menu->addAction(QStringLiteral("Définir le nombre de sets et de points..."))
-        ->setObjectName(QStringLiteral("MnuNbSetsEtPoins"));
+    QAction *sets = menu->addAction(QStringLiteral("Définir le nombre de sets et de points..."));
+    sets->setObjectName(QStringLiteral("MnuNbSetsEtPoins"));
+    sets->setVisible(false);
     btnComposerEquipe->setMenu(menu);
+    btnComposerEquipe->setVisible(false);
     btnFermer = new QPushButton(QStringLiteral("Fermer"), this);
     btnEnregistrer = new QPushButton(QStringLiteral("Enregistrer la configuration"), this);
     addButtonBar(layout, {btnComposerEquipe}, {btnFermer, btnEnregistrer});

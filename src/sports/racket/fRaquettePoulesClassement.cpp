@@ -66,8 +66,9 @@ TFormRaquettesPoulesClassement::TFormRaquettesPoulesClassement(QWidget *parent) 
     itmMnuPriorite = PopupMenuListe->addAction(QStringLiteral("Ex-aequo - définir priorité..."));
     MnuConsolante = PopupMenuListe->addAction(QStringLiteral("Définir la valeur de la consolante..."));
     PopupMenuListe->addSeparator();
-    // the final rank is typed in its cell
+    // the final rank is typed in its cell: the item has no command and is not offered
     mnuModifierRangFinal = PopupMenuListe->addAction(QStringLiteral("Modifier le rang final..."));
+    mnuModifierRangFinal->setVisible(false);
     connect(vstListe, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupMenuListe->popup(vstListe->mapToGlobal(p)); });
     connect(itmMnuPriorite, &QAction::triggered, this, [this] { editerLigneCourante(COL_POULE_CLASSEMENT_PRIORITE); });
@@ -168,7 +169,6 @@ void TFormRaquettesPoulesClassement::btnCompetitionsChanged()
     TFormRaquettesBase::btnCompetitionsChanged();
     const bool bPoulesUniquement = isCorrectSelectIdentifiants() && isPoulesUniquement();
     btnPrintClassementFinal->setVisible(bPoulesUniquement);
-    mnuModifierRangFinal->setVisible(bPoulesUniquement);
     vstListe->SetColumnVisible(COL_POULE_CLASSEMENT_FINAL, bPoulesUniquement);
     fillParticipants();
 }

@@ -132,6 +132,8 @@ TFormNatation::TFormNatation(QWidget *parent) : TFormListBaseTools(parent), FSai
     MnuForfaitSansRepechage = etats->addAction(QStringLiteral("Forfait sans repéchage"));
     MnuAnnulerEtat = PopupMenuListe->addAction(QStringLiteral("Annuler l'état"));
     MnuAffectationAuto = PopupMenuListe->addAction(QStringLiteral("Affectation auto..."));
+    // no command behind it: the heats and lanes are given from the assignment button
+    MnuAffectationAuto->setVisible(false);
     MnuVerifierRelais = PopupMenuListe->addAction(QStringLiteral("Vérifier le relais..."));
     QMenu *qualifications = PopupMenuListe->addMenu(QStringLiteral("Qualifications"));
     MnuAjouterQualifications =

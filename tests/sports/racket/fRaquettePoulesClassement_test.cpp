@@ -52,7 +52,8 @@ TEST_F(RaquettePoulesClassementTest, APoolsOnlyEventRanksSetsByHandAndWritesEach
     ASSERT_EQ(f->vstListe->RootNodeCount(), 4);
     EXPECT_TRUE(f->vstListe->ColumnVisible(COL_POULE_CLASSEMENT_FINAL));
     EXPECT_FALSE(f->btnPrintClassementFinal->isHidden());
-    EXPECT_TRUE(f->mnuModifierRangFinal->isVisible());
+    // the final rank is typed in its cell: the menu item that did nothing is not offered
+    EXPECT_FALSE(f->mnuModifierRangFinal->isVisible());
 
     const int p1 = rang(QStringLiteral("P1"));
     EXPECT_TRUE(cell(f->vstListe, p1, COL_POULE_CLASSEMENT_PRIORITE).startsWith(QStringLiteral("1")));
