@@ -729,7 +729,9 @@ void TDataModulePrintAthlePleinAir::printResultats_Equipe(const QString &sCatego
         }
         for (int i = 0; i < s.non_classees.count(); ++i) {
             const TRgAthlePleinAirResultatEquipe &e = *s.non_classees.object(i);
-            if (!aDesMembres(e))
+            // listed with every entry, as the results sent online list it, whether or not its
+            // search kept any of them
+            if (e.membres.inscriptions.empty())
                 continue;
             addEquipeBonus(e, true);
             for (const auto *m : e.membres.inscriptions) {

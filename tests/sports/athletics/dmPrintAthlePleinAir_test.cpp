@@ -2,7 +2,7 @@
 // part in print order (individuals, relays and their second attempts, teams,
 // challenges, trophy), the parts a BM and a CJ championship print, the styles
 // the before-print handler gives, the PDF and its page image, the feedback
-// viewer, and a missing template.
+// viewer, invalid formed teams, and a missing template.
 
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QTabWidget>
@@ -544,6 +545,114 @@ TEST_F(AthlePleinAirPrintTest, AFormedCJTeamFromTheCalculationPrintsItsMembersRe
         points << eq[i]["EQUIPE_CALCUL"] + QLatin1Char(':') + eq[i]["POINT"];
     EXPECT_EQ(points.count(QStringLiteral("0:8 pts.")) + points.count(QStringLiteral("0:10 pts.")), 2)
         << points.join(u' ').toStdString();
+}
+
+// Formed teams that break the composition rules: the team step ends (its search of the best
+// valid cotations stops at its limit), the print shows each of them unranked, and the errors
+// viewer that follows the preview says why.
+TEST_F(AthlePleinAirPrintTest, InvalidFormedTeamsEndThePrintUnrankedAndSayWhy)
+{
+    championnat(cs_AthlePleinAir_CJ);
+    setCurrentChampionnatParametre(CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE"));
+    QHash<QString, int> ids;
+    const auto cotation = [&](int equipe, const QString &numec, const char *groupe, const char *epreuve,
+                              int points) -> rInscription & {
+        const QString nom = QString::fromUtf8(epreuve);
+        if (!ids.contains(nom)) {
+            ids.insert(nom, int(ids.size()) + 1);
+            event(ids.value(nom), "CJG", epreuve, groupe);
+        }
+        rInscription &r = entry(ids.value(nom), 1000 + points, points);
+        r.eleve.numec_eleve = QStringLiteral("E%1").arg(equipe) + numec;
+        r.eleve.nom = QStringLiteral("NOM") + r.eleve.numec_eleve;
+        r.equipe = {equipe, 0, QStringLiteral("Equipe %1").arg(equipe), 0, {}};
+        r.sous_championnat = {1, QStringLiteral("Critérium CJ"), {}};
+        return r;
+    };
+    const auto relais = [&](int equipe, std::initializer_list<const char *> membres) {
+        for (const char *m : membres)
+            cotation(equipe, QLatin1String(m), "RELAIS", "4x100M", 20).relais = {
+                equipe, 0, QStringLiteral("Relais %1").arg(equipe), 0, QString(), RELAIS_CORRECT};
+    };
+    struct TC {
+        const char *numec, *groupe, *epreuve;
+    };
+    // 8 students for 6 at most
+    for (const TC &c : {TC{"1", "SAUTS", "Hauteur"},
+                        {"2", "SAUTS", "Hauteur"},
+                        {"3", "SAUTS", "Longueur"},
+                        {"4", "SAUTS", "Longueur"},
+                        {"5", "LANCERS", "Poids"},
+                        {"6", "LANCERS", "Poids"},
+                        {"7", "LANCERS", "Disque"},
+                        {"8", "LANCERS", "Disque"},
+                        {"1", "VITESSE", "100M"},
+                        {"2", "VITESSE", "100M"},
+                        {"3", "HAIES", "80M Haies"},
+                        {"4", "DISTANCE", "1000M"}})
+        cotation(2, QLatin1String(c.numec), c.groupe, c.epreuve, 20);
+    relais(2, {"1", "2", "3", "4"});
+    // 3 students for 4 at least
+    for (const TC &c : {TC{"1", "SAUTS", "Hauteur"},
+                        {"2", "SAUTS", "Hauteur"},
+                        {"3", "SAUTS", "Longueur"},
+                        {"1", "SAUTS", "Longueur"},
+                        {"2", "LANCERS", "Poids"},
+                        {"3", "LANCERS", "Poids"},
+                        {"1", "LANCERS", "Disque"},
+                        {"2", "LANCERS", "Disque"},
+                        {"3", "VITESSE", "100M"},
+                        {"1", "VITESSE", "100M"},
+                        {"2", "HAIES", "80M Haies"},
+                        {"3", "DISTANCE", "1000M"}})
+        cotation(3, QLatin1String(c.numec), c.groupe, c.epreuve, 20);
+    relais(3, {"1", "2", "3", "4"});
+    // 25 cotations of 5 students, every run in one event: too many there, and no other group of runs
+    for (const char *n : {"1", "2", "3", "4", "5"})
+        for (const TC &c : {TC{n, "SAUTS", "Hauteur"},
+                            {n, "SAUTS", "Longueur"},
+                            {n, "LANCERS", "Poids"},
+                            {n, "LANCERS", "Disque"},
+                            {n, "VITESSE", "100M"}})
+            cotation(4, QLatin1String(c.numec), c.groupe, c.epreuve, 10 + QByteArray(n).toInt());
+    relais(4, {"1", "2", "3", "4"});
+
+    QStringList erreurs;
+    ModalScript feedbackViewer({[&](QWidget *w) {
+        auto *f = modalWindow<TFormDisplayMemo>(w);
+        ASSERT_TRUE(f);
+        erreurs = f->Memo2->toPlainText().split(u'\n');
+        f->close();
+    }});
+    m.printResultatsEx(*l, serie, parametres, false, true, true, false, false);
+    EXPECT_EQ(feedbackViewer.remaining(), 0) << "the errors viewer";
+
+    // each team unranked in the print
+    QSet<QString> nonClassees;
+    for (const TLigne &r : m.lignesDe(EQUIPES))
+        if (r["EQUIPE_PLACE"] == QLatin1String("N.C"))
+            nonClassees << r["EQUIPE"];
+    EXPECT_EQ(nonClassees, (QSet<QString>{"Equipe 2", "Equipe 3", "Equipe 4"}));
+    // and why, after its name
+    const struct {
+        const char *equipe, *raison;
+    } raisons[] = {
+        {"Equipe 2", " Impossible de calculer car il y a trop d'élèves 8 au lieu de 6 élèves maximum !"},
+        {"Equipe 3", " Impossible de calculer car il n'y a pas assez d'élèves 3 au lieu de 4 élèves minimum !"},
+        {"Equipe 4", " ERREUR : Equipe incorrecte"},
+        {"Equipe 4", " ATTENTION : recherche interrompue par la limite d'itérations, l'équipe retenue n'est "
+                     "peut-être pas la meilleure"},
+    };
+    for (const auto &r : raisons) {
+        const qsizetype debut = erreurs.indexOf(QStringLiteral("EQUIPE : ") + QLatin1String(r.equipe));
+        ASSERT_GE(debut, 0) << r.equipe << "\n" << erreurs.join(u'\n').toStdString();
+        qsizetype fin = debut + 1;
+        while (fin < erreurs.size() && !erreurs[fin].startsWith(QStringLiteral("EQUIPE : ")))
+            ++fin;
+        EXPECT_TRUE(erreurs.mid(debut, fin - debut).contains(QString::fromUtf8(r.raison)))
+            << r.equipe << "\n"
+            << erreurs.mid(debut, fin - debut).join(u'\n').toStdString();
+    }
 }
 
 // ---------------------------------------------------------------- challenges and trophy
