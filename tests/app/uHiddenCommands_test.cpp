@@ -2,14 +2,11 @@
 // them are hidden in their windows, and the athletics configuration's list menu shows the
 // assignment summary of the focused event.
 
+#include "app/ProgramDemoTest.h"
 #include "support/ModalScript.h"
 #include "support/OfflineClient.h"
-#include "support/ProgramDemo.h"
-#include "support/TestDatabase.h"
 
-#include "app/uSports.h"
 #include "exchange/uPlatformClient.h"
-#include "model/uChampionnats.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "setup/fRelais.h"
 #include "sports/athletics/fAthlePleinAirConfiguration.h"
@@ -32,32 +29,18 @@
 
 namespace {
 
-class HiddenCommandsTest : public ::testing::Test {
+class HiddenCommandsTest : public TProgramDemoTest {
 protected:
-    static void SetUpTestSuite() { openProgramDemoDatabase(); }
-    static void TearDownTestSuite() { closeProgramDemoDatabase(); }
     void SetUp() override
     {
-        static bool registered = false;
-        if (!registered) {
-            registerProgram();
-            registered = true;
-        }
-        setDialogService(&dialogs);
+        TProgramDemoTest::SetUp();
         setPlatformClient(&client); // the main window's update check stays off line
     }
     void TearDown() override
     {
         setPlatformClient(nullptr);
-        setDialogService(nullptr);
-        resetCurrentChampionnat();
+        TProgramDemoTest::TearDown();
     }
-    static void selectChampionnat(int rDemoDatabase::*championnat)
-    {
-        const rDemoDatabase &d = demoDatabase();
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.*championnat, d.structureNumec));
-    }
-    TScriptedDialogService dialogs;
     TOfflineClient client;
 };
 

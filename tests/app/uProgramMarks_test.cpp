@@ -3,8 +3,8 @@
 // and the round's ranking print lists the entries in the new order (read back from its PDF for
 // climbing and cross-country, whose bib typed at the finish gives the next place).
 
+#include "app/ProgramDemoTest.h"
 #include "support/ModalScript.h"
-#include "support/ProgramDemo.h"
 #include "support/ScopeStep.h"
 #include "support/TestDatabase.h"
 
@@ -113,6 +113,18 @@ const TPreparedReport *apercuOuvert()
     return nullptr;
 }
 
+// An entry's competition and event, as the competition chooser answers them.
+rInscriptionIdentifiants choixDe(const rInscription &d)
+{
+    rInscriptionIdentifiants choix;
+    choix.structure_numec = demoDatabase().structureNumec;
+    choix.competition.id = d.competition.id;
+    choix.competition.nom = d.competition.libelle;
+    choix.epreuve.id = d.epreuve.id;
+    choix.epreuve.nom = d.epreuve.libelle;
+    return choix;
+}
+
 // One entry of a grid as the test follows it: its printed name, its place and its mark.
 struct TSuivi {
     QString nom;
@@ -121,30 +133,17 @@ struct TSuivi {
 };
 
 // The demo is written once; each test works on a championship of its own.
-class ProgramMarksTest : public ::testing::Test {
+class ProgramMarksTest : public TProgramDemoTest {
 protected:
-    static void SetUpTestSuite() { openProgramDemoDatabase(); }
-    static void TearDownTestSuite() { closeProgramDemoDatabase(); }
     void SetUp() override
     {
-        static bool registered = false;
-        if (!registered) {
-            registerProgram();
-            registered = true;
-        }
-        setDialogService(&dialogs);
+        TProgramDemoTest::SetUp();
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
     }
     void TearDown() override
     {
         closePreviews();
-        setDialogService(nullptr);
-        resetCurrentChampionnat();
-    }
-    void selectChampionnat(int rDemoDatabase::*championnat)
-    {
-        const rDemoDatabase &d = demoDatabase();
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.*championnat, d.structureNumec));
+        TProgramDemoTest::TearDown();
     }
     // The ranking print run from its window command, and its prepared pages' texts.
     static QStringList classementImprime(const std::function<void()> &command, QList<ModalScript::Step> steps)
@@ -179,7 +178,6 @@ protected:
     template <class F> void nageEnTete(int rDemoDatabase::*championnat, bool bRelais,
                                        const std::function<void(F &)> &imprimer,
                                        const QList<ModalScript::Step> &perimetres);
-    TScriptedDialogService dialogs;
 };
 
 // Two rows of a grid with no state (among those `garder` keeps): the first placed one (given a time
@@ -398,14 +396,7 @@ TEST_F(ProgramMarksTest, EliteGymnasticsApparatus)
     TRgListHeaderInput &s = form->saisie();
     s.initInscriptions();
     ASSERT_GT(s.iInscriptions->count(), 0);
-    const rInscription &d = s.iInscriptions->item(0)->data;
-    rInscriptionIdentifiants choix;
-    choix.structure_numec = demoDatabase().structureNumec;
-    choix.competition.id = d.competition.id;
-    choix.competition.nom = d.competition.libelle;
-    choix.epreuve.id = d.epreuve.id;
-    choix.epreuve.nom = d.epreuve.libelle;
-    ASSERT_TRUE(s.applyCompetitionChoice(choix));
+    ASSERT_TRUE(s.applyCompetitionChoice(choixDe(s.iInscriptions->item(0)->data)));
     form->adaptButtonCaption();
     form->fillData(true);
 
@@ -468,18 +459,6 @@ public:
         return choix;
     }
 };
-
-// An entry's competition and event, as the competition chooser answers them.
-rInscriptionIdentifiants choixDe(const rInscription &d)
-{
-    rInscriptionIdentifiants choix;
-    choix.structure_numec = demoDatabase().structureNumec;
-    choix.competition.id = d.competition.id;
-    choix.competition.nom = d.competition.libelle;
-    choix.epreuve.id = d.epreuve.id;
-    choix.epreuve.nom = d.epreuve.libelle;
-    return choix;
-}
 
 // The competition and event of the first entry, chosen through the window's competition button.
 void choisirCompetitionVtt(TFormVttInputBase &form)
