@@ -18,6 +18,7 @@
 #include "exchange/uPlatformClient.h"
 
 #include "core/uChampionnatSports.h"
+#include "core/uConstantes.h"
 #include "core/uDateTime.h"
 #include "core/uUtilisateurs.h"
 
@@ -39,6 +40,9 @@ class QNetworkReply;
 class QSslConfiguration;
 class TCompetition;
 class TIdentifiants;
+struct TEnvoiForme;
+struct recEnvoiDemande;
+struct recEnvoiResultats;
 
 // The base address of the web service for the stored profile, ending with
 // "/"; empty when the host of that profile is not set.
@@ -268,38 +272,15 @@ public:
     std::unique_ptr<QStringList> liste_eleve_sans_genre;
     std::unique_ptr<QStringList> liste_eleve_erreurs;
 
-    // ---- Result uploads, one per kind of championship. The texts come from
-    // the kinds' builders (exchange/uExportResultats). An upload is true only
-    // when every request it sent succeeded; a competition, challenge or
-    // category with nothing to send counts neither way, but an upload that
-    // has nothing at all to send says so and is false; nobody connected or
-    // a kind without builder: false, nothing sent. Each request's outcome is
-    // logged (LOGS).
-    bool sw_Set_Resultats_Cross(const QString &sStructureNumec, int nChampionnatId);
-    bool sw_Set_Resultats_Natation(const QString &sStructureNumec, int nChampionnatId);
-    bool sw_Set_Resultats_AthleIndoorTriathlon(const QString &sStructureNumec, int nChampionnatId);
-    bool sw_Set_Resultats_AthleIndoor(const QString &sStructureNumec, int nChampionnatId);
-    bool sw_Set_Resultats_GymnastiqueEliteFemme(const QString &sStructureNumec, int nChampionnatId);
-    bool sw_Set_Resultats_GymnastiqueEliteHomme(const QString &sStructureNumec, int nChampionnatId);
-    bool sw_Set_Resultats_GymnastiquePromotionnelHommeEtFemme(const QString &sStructureNumec, int nChampionnatId);
-    bool sw_Set_Resultats_GymnastiquePromoMixte(const QString &sStructureNumec, int nChampionnatId);
-    bool sw_Set_Resultats_AthletismePleinAir(const QString &sStructureNumec, int nChampionnatId);
-    bool sw_Set_Resultats_Natation_Promotionnel(const QString &sStructureNumec, int nChampionnatId);
-    bool sw_Set_Resultats_Natation_Elite(const QString &sStructureNumec, int nChampionnatId);
-    bool sw_Set_Resultats_Natation_Criterium(const QString &sStructureNumec, int nChampionnatId);
-    // One competition, or every one for -9999.
-    bool sw_Set_Resultats_Raquettes(int nCompetitionId);
-    bool sw_Set_Resultats_Escalade();
-    bool sw_Set_Resultats_VTT_Individuel();
-    bool sw_Set_Resultats_VTT_Equipes();
-    // One request to "set_resultats_generique"; false when nobody is
-    // connected (with bSend) or both texts are empty or "[]". Without bSend
-    // the texts are written to files (exportResultatsSaveToFile) instead.
-    bool sw_Set_Resultats_Generique(const QString &sDescription, const QString &sIndividuel, const QString &sEquipe,
-                                    const QString &sSport, const QString &sCategorie, bool bSend);
-    // One gymnastics category; false when nothing was sent.
-    bool sw_Set_Resultats_Gymnastique_Categorie_Full(const QString &sCategorie, const QString &sIndividuel,
-                                                     const QString &sEquipe);
+    // ---- The result upload of any kind: the texts of the kind's builder, in
+    // the shape its sport registered with it (exchange/uExportResultats),
+    // narrowed to one competition unless nCompetitionId is EMPTY_INT_ID. True
+    // only when every request it sent succeeded; a text with nothing to send
+    // counts neither way, but an upload that has nothing at all to send says
+    // so and is false; nobody connected or a kind without builder: false,
+    // nothing sent. One wait box shows the progress and a cancel button, one
+    // summary the failures; each request's outcome is logged (LOGS).
+    bool envoyerResultats(eChampionnatSports kind, int nCompetitionId = EMPTY_INT_ID);
 
     // Diagnostics, called by no command.
     QString sw_GetTest();
@@ -317,26 +298,15 @@ private:
                                                          TSentRequestPtr &next);
     TSentRequestPtr sendInscritsPage(const TInscritsRun &run, int nPage);
     void integrateInscritsPage(TInscritsRun &run, int nPage);
-    enum eEnvoi { env_Rien, env_Succes, env_Erreur };
-    eEnvoi envoiGenerique(const QString &sDescription, const QString &sIndividuel, const QString &sEquipe,
-                          const QString &sSport, const QString &sCategorie);
     // One request of an upload; sLibelle names what it sends in the upload's summary.
     bool sendResultats(const QString &sService, const QList<QPair<QString, QString>> &fields, const QString &sMessage,
                        const QString &sLibelle);
     // The result upload in progress: its requests show one progress and one summary.
     class TEnvoiEnCours;
     TEnvoiEnCours *FEnvoi = nullptr;
-    bool envoiGymnastique(eChampionnatSports kind, const QString &sWaitMessage, const QString &sLogSucces,
-                          const QString &sLogErreur);
-    bool envoiGeneriqueKind(eChampionnatSports kind, int nCompetitionId, const QString &sWaitMessage,
-                            const QString &sLogSucces, const QString &sLogErreur);
-    // Sends per competition and event of the current championship (per
-    // competition only with bParCompetitionSeule): true when something was
-    // sent and every request sent succeeded. With aResultats, nothing is sent
-    // unless one competition has results.
-    bool envoiParCompetition(eChampionnatSports kind, bool bParCompetitionSeule,
-                             const std::function<eEnvoi(const TCompetition &)> &envoiCompetition,
-                             const std::function<bool(const TCompetition &)> &aResultats = {});
+    // The competitions of the current championship, one by one.
+    bool envoiParCompetition(const std::function<QVector<recEnvoiResultats>(const recEnvoiDemande &)> &build,
+                             const TEnvoiForme &forme, const QString &sTypeMesure);
     struct TReply;
     void checkTessorServeur(const QString &sService);
     TSentRequestPtr sendPrepared(const QString &sService);

@@ -9,6 +9,11 @@ bool validCommande(eChampionnatCommande commande)
     return int(commande) >= 0 && int(commande) < CHAMPIONNAT_COMMANDE_COUNT;
 }
 
+bool dispatchIsKind(eChampionnatSports kind)
+{
+    return int(kind) > int(cs_None) && int(kind) < CHAMPIONNAT_KIND_COUNT;
+}
+
 } // namespace
 
 void TSportDispatch::registerAction(eChampionnatSports kind, eChampionnatCommande commande, TChampionnatAction action)
@@ -30,10 +35,8 @@ void TSportDispatch::registerAction(std::initializer_list<eChampionnatSports> ki
 
 void TSportDispatch::registerUpload(eChampionnatSports kind, TChampionnatUpload upload)
 {
-    if (upload)
-        FUploads.set(kind, std::move(upload));
-    else
-        FUploads.erase(kind);
+    // an empty one stays: the kind has no upload, the common one neither
+    FUploads.set(kind, std::move(upload));
 }
 
 void TSportDispatch::registerUpload(std::initializer_list<eChampionnatSports> kinds, const TChampionnatUpload &upload)
@@ -67,21 +70,26 @@ bool TSportDispatch::run(eChampionnatSports kind, eChampionnatCommande commande)
 
 bool TSportDispatch::hasUpload(eChampionnatSports kind) const
 {
-    return FUploads.contains(kind);
+    if (const TChampionnatUpload *found = FUploads.find(kind))
+        return bool(*found);
+    return FDefaultUpload && dispatchIsKind(kind);
 }
 
 bool TSportDispatch::upload(eChampionnatSports kind) const
 {
-    const TChampionnatUpload *found = FUploads.find(kind);
-    if (!found)
+    if (const TChampionnatUpload *found = FUploads.find(kind)) {
+        const TChampionnatUpload up = *found;
+        return up && up();
+    }
+    if (!FDefaultUpload || !dispatchIsKind(kind))
         return false;
-    const TChampionnatUpload up = *found;
-    return up();
+    const TChampionnatUploadCommun up = FDefaultUpload;
+    return up(kind);
 }
 
 bool TSportDispatch::planned(eChampionnatSports kind, eChampionnatCommande commande)
 {
-    if (int(kind) <= int(cs_None) || int(kind) >= CHAMPIONNAT_KIND_COUNT)
+    if (!dispatchIsKind(kind))
         return false;
     const TChampionnatKindMenus m = menus(kind);
     switch (commande) {
@@ -109,6 +117,7 @@ void TSportDispatch::clear()
     for (TKindTable<TChampionnatAction> &table : FActions)
         table.clear();
     FUploads.clear();
+    FDefaultUpload = {};
 }
 
 TChampionnatKindMenus TSportDispatch::menus(eChampionnatSports kind)

@@ -1,6 +1,11 @@
 // The result uploads against the stand-in platform, with builders of the test's own.
 
 #include "core/uSession.h"
+#include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
+#include "sports/cross/uExportResultatsCross.h"
+#include "sports/gymnastics/cGymnastiqueExportResultats.h"
+#include "sports/mountainbike/uExportVtt.h"
+#include "sports/swimming/uNatationEnvois.h"
 #include "support/UploadFixture.h"
 
 #include <QDir>
@@ -18,11 +23,14 @@ TEST_F(UploadTest, CrossSendsBothTextsOfACompetitionWithResults)
     paire(1, 9, CAT_B, GENRE_F);
     epreuve(2, QStringLiteral("Cross B"), 9, QStringLiteral("Course"));
     paire(2, 9, CAT_B, GENRE_F);
-    exportResultatsBuilders().set(cs_Cross, [](const recEnvoiDemande &d) {
-        return QVector<recEnvoiResultats>{{QString(), d.nCompetitionId == 2 ? kInd : QStringLiteral("[]"),
-                                           QStringLiteral("[]"), QString(), QString()}};
-    });
-    EXPECT_TRUE(client->sw_Set_Resultats_Cross(S, CHAMPIONNAT));
+    exportResultatsBuilders().set(
+        cs_Cross,
+        [](const recEnvoiDemande &d) {
+            return QVector<recEnvoiResultats>{{QString(), d.nCompetitionId == 2 ? kInd : QStringLiteral("[]"),
+                                               QStringLiteral("[]"), QString(), QString()}};
+        },
+        envoiResultatsCross());
+    EXPECT_TRUE(client->envoyerResultats(cs_Cross));
     const auto s = sent();
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_cross"));
@@ -45,11 +53,14 @@ TEST_F(UploadTest, PlainSwimmingRelayGoesInTheTeamField)
     paire(1, 9, CAT_B, GENRE_F);
     epreuve(2, QStringLiteral("4x50 NL"), 8, QStringLiteral("Relais"), QStringLiteral("Relais"));
     paire(2, 8, CAT_B, GENRE_F);
-    exportResultatsBuilders().set(cs_Natation, [](const recEnvoiDemande &d) {
-        return QVector<recEnvoiResultats>{
-            {QString(), d.competition->data.is_relais ? kInd : QStringLiteral("[]"), QString(), QString(), QString()}};
-    });
-    EXPECT_TRUE(client->sw_Set_Resultats_Natation(S, CHAMPIONNAT));
+    exportResultatsBuilders().set(
+        cs_Natation,
+        [](const recEnvoiDemande &d) {
+            return QVector<recEnvoiResultats>{{QString(), d.competition->data.is_relais ? kInd : QStringLiteral("[]"),
+                                               QString(), QString(), QString()}};
+        },
+        envoiResultatsNatation());
+    EXPECT_TRUE(client->envoyerResultats(cs_Natation));
     const auto s = sent();
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_natation"));
@@ -62,7 +73,7 @@ TEST_F(UploadTest, PlainSwimmingRelayGoesInTheTeamField)
     gStandIn->reset();
     gStandIn->answers(QStringLiteral("set_resultats_natation"), {echec(QStringLiteral("Refusé"))});
     dialogs.messages.clear();
-    EXPECT_FALSE(client->sw_Set_Resultats_Natation(S, CHAMPIONNAT));
+    EXPECT_FALSE(client->envoyerResultats(cs_Natation));
     EXPECT_EQ(sent().size(), 2);
     EXPECT_TRUE(logged(QStringLiteral("Resultats NATATION envoyés pour la compétition : \"100 NL\" - erreur : ")));
 }
@@ -76,11 +87,14 @@ TEST_F(UploadTest, PlainSwimmingWithoutAnyResultSendsNothing)
     epreuve(2, QStringLiteral("50 NL"), 8, QStringLiteral("Nage"), QStringLiteral("Nage libre"));
     paire(2, 8, CAT_B, GENRE_F);
     int built = 0;
-    exportResultatsBuilders().set(cs_Natation, [&built](const recEnvoiDemande &) {
-        ++built;
-        return QVector<recEnvoiResultats>{{QString(), QStringLiteral("[]"), QString(), QString(), QString()}};
-    });
-    EXPECT_FALSE(client->sw_Set_Resultats_Natation(S, CHAMPIONNAT));
+    exportResultatsBuilders().set(
+        cs_Natation,
+        [&built](const recEnvoiDemande &) {
+            ++built;
+            return QVector<recEnvoiResultats>{{QString(), QStringLiteral("[]"), QString(), QString(), QString()}};
+        },
+        envoiResultatsNatation());
+    EXPECT_FALSE(client->envoyerResultats(cs_Natation));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Aucun résultat à envoyer pour ce championnat.")});
     EXPECT_EQ(built, 2);
@@ -89,16 +103,19 @@ TEST_F(UploadTest, PlainSwimmingWithoutAnyResultSendsNothing)
 TEST_F(UploadTest, IndoorChallengeWhoseIndividualRequestFailsSendsNoTeams)
 {
     championnat(cs_AthleIndoor);
-    exportResultatsBuilders().set(cs_AthleIndoor, [](const recEnvoiDemande &) {
-        const QString eqp = QStringLiteral("[{\"equipe\": \"1\"}]");
-        return QVector<recEnvoiResultats>{
-            {QString(), kInd, eqp, QString(), QStringLiteral("CHALLENGES SAUTS")},
-            {QString(), kInd, eqp, QString(), QStringLiteral("CHALLENGES LANCERS")},
-            {QString(), QStringLiteral("[]"), QStringLiteral("[]"), QString(), QStringLiteral("CHALLENGES COURSES")}};
-    });
+    exportResultatsBuilders().set(
+        cs_AthleIndoor,
+        [](const recEnvoiDemande &) {
+            const QString eqp = QStringLiteral("[{\"equipe\": \"1\"}]");
+            return QVector<recEnvoiResultats>{{QString(), kInd, eqp, QString(), QStringLiteral("CHALLENGES SAUTS")},
+                                              {QString(), kInd, eqp, QString(), QStringLiteral("CHALLENGES LANCERS")},
+                                              {QString(), QStringLiteral("[]"), QStringLiteral("[]"), QString(),
+                                               QStringLiteral("CHALLENGES COURSES")}};
+        },
+        envoiResultatsAthleIndoor());
     // jumps: the individual request fails; throws: both go
     gStandIn->answers(QStringLiteral("set_resultats_athletisme_indoor"), {echec(QStringLiteral("Refusé"))});
-    EXPECT_FALSE(client->sw_Set_Resultats_AthleIndoor(S, CHAMPIONNAT));
+    EXPECT_FALSE(client->envoyerResultats(cs_AthleIndoor));
     const auto s = sent();
     ASSERT_EQ(s.size(), 3);
     EXPECT_EQ(s[0].second, (TFields{{QStringLiteral("resultats_individuel"), kInd},
@@ -118,21 +135,32 @@ TEST_F(UploadTest, IndoorChallengeWhoseIndividualRequestFailsSendsNoTeams)
 TEST_F(UploadTest, OutcomesOfTheOtherTransports)
 {
     championnat(cs_GymnastiqueElite);
-    exportResultatsBuilders().set(cs_GymnastiqueElite, [](const recEnvoiDemande &) {
-        return QVector<recEnvoiResultats>{
-            {QString(), kInd, QStringLiteral("[]"), QString(), QStringLiteral("BENJAMINES")},
-            {QString(), QStringLiteral("[]"), QString(), QString(), QStringLiteral("MINIMES")},
-            {QString(), QString(), kInd, QString(), QStringLiteral("CADETTES ET MINIMES")}};
-    });
-    exportResultatsBuilders().set(cs_NatationCriterium, [](const recEnvoiDemande &) {
-        return QVector<recEnvoiResultats>{{QStringLiteral("Natation criterium"), kInd, QString(),
-                                           QStringLiteral("NATATION CRITERIUM"), QStringLiteral("COLLEGE ELITE")},
-                                          {QStringLiteral("Natation criterium"), QStringLiteral("[]"),
-                                           QStringLiteral("[]"), QStringLiteral("NATATION CRITERIUM"),
-                                           QStringLiteral("LYCEE ELITE")}};
-    });
+    // the sports' shapes, with builders of the test's own
+    registerGymnastiqueExportResultats(exportResultatsBuilders());
+    registerNatationEnvois(exportResultatsBuilders());
+    const TEnvoiForme gymnastique = *exportResultatsBuilders().forme(cs_GymnastiqueElite);
+    const TEnvoiForme criterium = *exportResultatsBuilders().forme(cs_NatationCriterium);
+    exportResultatsBuilders().set(
+        cs_GymnastiqueElite,
+        [](const recEnvoiDemande &) {
+            return QVector<recEnvoiResultats>{
+                {QString(), kInd, QStringLiteral("[]"), QString(), QStringLiteral("BENJAMINES")},
+                {QString(), QStringLiteral("[]"), QString(), QString(), QStringLiteral("MINIMES")},
+                {QString(), QString(), kInd, QString(), QStringLiteral("CADETTES ET MINIMES")}};
+        },
+        gymnastique);
+    exportResultatsBuilders().set(
+        cs_NatationCriterium,
+        [](const recEnvoiDemande &) {
+            return QVector<recEnvoiResultats>{{QStringLiteral("Natation criterium"), kInd, QString(),
+                                               QStringLiteral("NATATION CRITERIUM"), QStringLiteral("COLLEGE ELITE")},
+                                              {QStringLiteral("Natation criterium"), QStringLiteral("[]"),
+                                               QStringLiteral("[]"), QStringLiteral("NATATION CRITERIUM"),
+                                               QStringLiteral("LYCEE ELITE")}};
+        },
+        criterium);
     // gymnastics: a category with nothing to send counts neither way
-    EXPECT_TRUE(client->sw_Set_Resultats_GymnastiqueEliteFemme(S, CHAMPIONNAT));
+    EXPECT_TRUE(client->envoyerResultats(cs_GymnastiqueElite));
     auto s = sent();
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_gymnastique_elite_femme"));
@@ -144,7 +172,7 @@ TEST_F(UploadTest, OutcomesOfTheOtherTransports)
 
     // the generic transport: the empty level is not sent, "[]" stands for an empty text
     gStandIn->reset();
-    EXPECT_TRUE(client->sw_Set_Resultats_Natation_Criterium(S, CHAMPIONNAT));
+    EXPECT_TRUE(client->envoyerResultats(cs_NatationCriterium));
     s = sent();
     ASSERT_EQ(s.size(), 1);
     EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_generique"));
@@ -156,11 +184,14 @@ TEST_F(UploadTest, OutcomesOfTheOtherTransports)
     EXPECT_TRUE(logs().contains(QStringLiteral("Resultats de Natation Criterium envoyés - succès")));
 
     // a text the platform cannot read is refused, and the upload says so
-    exportResultatsBuilders().set(cs_Vtt_Individuel, [](const recEnvoiDemande &) {
-        return QVector<recEnvoiResultats>{{QStringLiteral("d"), QStringLiteral("[{\"nom\": \"A\"B\"}]"), QString(),
-                                           QStringLiteral("VTT"), QStringLiteral("C")}};
-    });
-    EXPECT_FALSE(client->sw_Set_Resultats_VTT_Individuel());
+    exportResultatsBuilders().set(
+        cs_Vtt_Individuel,
+        [](const recEnvoiDemande &) {
+            return QVector<recEnvoiResultats>{{QStringLiteral("d"), QStringLiteral("[{\"nom\": \"A\"B\"}]"), QString(),
+                                               QStringLiteral("VTT"), QStringLiteral("C")}};
+        },
+        envoiResultatsVtt());
+    EXPECT_FALSE(client->envoyerResultats(cs_Vtt_Individuel));
     EXPECT_TRUE(logged(QStringLiteral("Resultats du VTT envoyés - erreur : ")));
     EXPECT_TRUE(FGlobalErrorText.contains(QStringLiteral("JSON invalide dans resultats_individuel")))
         << FGlobalErrorText.toStdString();
@@ -169,14 +200,76 @@ TEST_F(UploadTest, OutcomesOfTheOtherTransports)
     // nobody connected, or a kind without builder: false, nothing sent
     gStandIn->reset();
     exportResultatsBuilders().erase(cs_Cross);
-    EXPECT_FALSE(client->sw_Set_Resultats_Cross(S, CHAMPIONNAT));
+    EXPECT_FALSE(client->envoyerResultats(cs_Cross));
     igUtilisateur.data.numec = EMPTY_VALUE;
-    EXPECT_FALSE(client->sw_Set_Resultats_GymnastiqueEliteFemme(S, CHAMPIONNAT));
-    EXPECT_FALSE(client->sw_Set_Resultats_Escalade());
-    EXPECT_FALSE(client->sw_Set_Resultats_Generique(QStringLiteral("d"), kInd, QString(), QStringLiteral("s"),
-                                                    QStringLiteral("c"), true));
+    EXPECT_FALSE(client->envoyerResultats(cs_GymnastiqueElite));
+    EXPECT_FALSE(client->envoyerResultats(cs_Escalade));
+    EXPECT_FALSE(client->envoyerResultats(cs_NatationCriterium));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(box.nShowCount, 0);
+}
+
+// A shape of the test's own, on the generic service: competition by competition (a competition of
+// two events once), the measurement type given to the builder, a second request only once the first
+// of its competition went through, and the closing log line.
+TEST_F(UploadTest, AShapeOfItsOwnIsSentAsItSays)
+{
+    championnat(cs_Escalade);
+    epreuve(1, QStringLiteral("Bloc"), 9, QStringLiteral("Essai"));
+    paire(1, 9, CAT_B, GENRE_F);
+    epreuve(1, QStringLiteral("Bloc"), 8, QStringLiteral("Voie"));
+    paire(1, 8, CAT_B, GENRE_F);
+    epreuve(2, QStringLiteral("Vitesse"), 7, QStringLiteral("Essai"));
+    paire(2, 7, CAT_B, GENRE_F);
+    TEnvoiForme forme;
+    forme.parcours = ep_Competition;
+    forme.typeMesure = true;
+    forme.journalSucces = QStringLiteral("Test envoyé - succès");
+    forme.journalErreur = QStringLiteral("Test envoyé - erreur : ");
+    forme.requetes = [](const recEnvoiResultats &t, const TCompetition *c) {
+        const QString nom = c->data.libelle;
+        recRequeteResultats premiere;
+        premiere.service = QStringLiteral("set_resultats_generique");
+        premiere.champs = {{QStringLiteral("description"), nom},
+                           {QStringLiteral("resultats_individuel"), t.individuel}};
+        premiere.libelle = nom;
+        premiere.journal = QStringLiteral("Test ") + nom;
+        recRequeteResultats seconde = premiere;
+        seconde.champs = {{QStringLiteral("description"), nom + QStringLiteral(" bis")},
+                          {QStringLiteral("resultats_equipe"), t.equipe}};
+        seconde.journal = QStringLiteral("Test bis ") + nom;
+        seconde.apresSucces = true;
+        return QVector<recRequeteResultats>{premiere, seconde};
+    };
+    QStringList asked;
+    exportResultatsBuilders().set(
+        cs_Escalade,
+        [&asked](const recEnvoiDemande &d) {
+            asked << QString::number(d.nCompetitionId) + QLatin1Char(' ') + d.sTypeMesure;
+            return QVector<recEnvoiResultats>{{QString(), kInd, QStringLiteral("[]"), QString(), QString()}};
+        },
+        forme);
+    // the first competition's first request refused: its second is not sent, the next competition is
+    gStandIn->answers(QStringLiteral("set_resultats_generique"), {echec(QStringLiteral("Refusé"))});
+    dialogs.messages.clear();
+    EXPECT_FALSE(client->envoyerResultats(cs_Escalade));
+    const QString typeMesure = igCurrentChampionnat.getParamTypeMesure();
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("1 ") + typeMesure, QStringLiteral("2 ") + typeMesure}));
+    const auto s = sent();
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_EQ(s[0].second, (TFields{{QStringLiteral("description"), QStringLiteral("Bloc")},
+                                    {QStringLiteral("resultats_individuel"), kInd}}));
+    EXPECT_EQ(s[1].second, (TFields{{QStringLiteral("description"), QStringLiteral("Vitesse")},
+                                    {QStringLiteral("resultats_individuel"), kInd}}));
+    EXPECT_EQ(s[2].second, (TFields{{QStringLiteral("description"), QStringLiteral("Vitesse bis")},
+                                    {QStringLiteral("resultats_equipe"), QStringLiteral("[]")}}));
+    EXPECT_TRUE(logged(QStringLiteral("Test Bloc - erreur : ")));
+    EXPECT_TRUE(logs().contains(QStringLiteral("Test bis Vitesse - succès")));
+    EXPECT_FALSE(logged(QStringLiteral("Test bis Bloc")));
+    EXPECT_TRUE(logged(QStringLiteral("Test envoyé - erreur : ")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("Requêtes envoyées : 3, dont 1 en erreur.")))
+        << dialogs.messages.first().toStdString();
 }
 
 // ---- One upload of many requests: one progress, one summary, stopped by a platform that does not
@@ -185,12 +278,16 @@ TEST_F(UploadTest, OutcomesOfTheOtherTransports)
 // The individual mountain-bike upload of 30 categories.
 void trenteCategories()
 {
-    exportResultatsBuilders().set(cs_Vtt_Individuel, [](const recEnvoiDemande &) {
-        QVector<recEnvoiResultats> textes;
-        for (int i = 1; i <= 30; ++i)
-            textes.append({QStringLiteral("d"), kInd, QString(), QStringLiteral("VTT"), QStringLiteral("C%1").arg(i)});
-        return textes;
-    });
+    exportResultatsBuilders().set(
+        cs_Vtt_Individuel,
+        [](const recEnvoiDemande &) {
+            QVector<recEnvoiResultats> textes;
+            for (int i = 1; i <= 30; ++i)
+                textes.append(
+                    {QStringLiteral("d"), kInd, QString(), QStringLiteral("VTT"), QStringLiteral("C%1").arg(i)});
+            return textes;
+        },
+        envoiResultatsVtt());
 }
 
 int posts(TStandIn &standIn)
@@ -211,7 +308,7 @@ TEST_F(UploadTest, PlatformRefusalsAreSummedUpInOneMessage)
         answers << (i % 3 == 0 ? echec(QStringLiteral("Catégorie C%1 inconnue").arg(i)) : wsStatus(0));
     gStandIn->answers(QStringLiteral("set_resultats_generique"), answers);
     dialogs.messages.clear();
-    EXPECT_FALSE(client->sw_Set_Resultats_VTT_Individuel());
+    EXPECT_FALSE(client->envoyerResultats(cs_Vtt_Individuel));
     EXPECT_EQ(sent().size(), 30) << "a refusal does not stop the others";
     ASSERT_EQ(dialogs.messages.size(), 1);
     const QStringList lines = dialogs.messages.first().split(QStringLiteral("\r\n"));
@@ -233,7 +330,7 @@ TEST_F(UploadTest, PlatformRefusalsAreSummedUpInOneMessage)
     gStandIn->reset();
     gStandIn->answers(QStringLiteral("set_resultats_generique"), answers);
     dialogs.messages.clear();
-    EXPECT_FALSE(client->sw_Set_Resultats_VTT_Individuel());
+    EXPECT_FALSE(client->envoyerResultats(cs_Vtt_Individuel));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral(
         "Requêtes envoyées : 30, dont 15 en erreur.\r\n- \"VTT\" pour \"C2\" : Message du serveur : Non")));
@@ -249,7 +346,7 @@ TEST_F(UploadTest, AnUploadReachesThePlatformOnceWhenTheConnectionIsCut)
     const QJsonObject cut{{QStringLiteral("close"), true}};
     gStandIn->answers(QStringLiteral("set_resultats_generique"), {cut, cut, cut, cut});
     dialogs.messages.clear();
-    EXPECT_FALSE(client->sw_Set_Resultats_VTT_Individuel());
+    EXPECT_FALSE(client->envoyerResultats(cs_Vtt_Individuel));
     EXPECT_EQ(posts(*gStandIn), 1);
     EXPECT_EQ(dialogs.messages,
               QStringList{QStringLiteral(
@@ -274,7 +371,7 @@ TEST_F(UploadTest, ASlowPlatformCostsOneTimeOut)
     client = std::make_unique<TdataModuleApiRest>();
     qunsetenv("ARENOV_WS_TIMEOUT");
     dialogs.messages.clear();
-    EXPECT_FALSE(client->sw_Set_Resultats_VTT_Individuel());
+    EXPECT_FALSE(client->envoyerResultats(cs_Vtt_Individuel));
     EXPECT_EQ(posts(*gStandIn), 1);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.first().startsWith(
@@ -305,7 +402,7 @@ TEST_F(UploadTest, AnUploadCanBeCancelledBetweenRequests)
     TCancellingBox cancelling;
     setWaitBox(&cancelling);
     dialogs.messages.clear();
-    EXPECT_FALSE(client->sw_Set_Resultats_VTT_Individuel());
+    EXPECT_FALSE(client->envoyerResultats(cs_Vtt_Individuel));
     EXPECT_EQ(posts(*gStandIn), 2);
     EXPECT_TRUE(cancelling.cancelShown);
     EXPECT_FALSE(static_cast<bool>(cancelling.onCancel)) << "the callback goes with the upload";
@@ -325,8 +422,8 @@ TEST_F(UploadTest, GenericTextsSavedInsteadOfSent)
     const auto files = [&] { return debug.entryList({QStringLiteral("*_COLLEGE ELITE_resultats_*")}, QDir::Files); };
     for (const QString &f : files())
         QFile::remove(debug.filePath(f));
-    EXPECT_TRUE(client->sw_Set_Resultats_Generique(QStringLiteral("d"), kInd, QString(), QStringLiteral("s"),
-                                                   QStringLiteral("COLLEGE ELITE"), false));
+    EXPECT_TRUE(exportResultatsSauver(
+        {QStringLiteral("d"), kInd, QString(), QStringLiteral("s"), QStringLiteral("COLLEGE ELITE")}));
     EXPECT_TRUE(sent().isEmpty());
     const QStringList saved = files();
     ASSERT_EQ(saved.size(), 2);
@@ -336,8 +433,8 @@ TEST_F(UploadTest, GenericTextsSavedInsteadOfSent)
     for (const QString &f : saved)
         QFile::remove(debug.filePath(f));
     // nothing to send: no file, no request
-    EXPECT_FALSE(client->sw_Set_Resultats_Generique(QStringLiteral("d"), QStringLiteral("[]"), QString(),
-                                                    QStringLiteral("s"), QStringLiteral("COLLEGE ELITE"), false));
+    EXPECT_FALSE(exportResultatsSauver(
+        {QStringLiteral("d"), QStringLiteral("[]"), QString(), QStringLiteral("s"), QStringLiteral("COLLEGE ELITE")}));
     EXPECT_TRUE(files().isEmpty());
 }
 

@@ -88,6 +88,39 @@ TEST_F(SportRegistrationTest, AnEmptyEntryRemovesAndClearEmptiesEverything)
     EXPECT_FALSE(dispatch.hasAction(cs_Cross, cc_Saisie));
 }
 
+// A kind without an upload of its own uploads through the common one, unless
+// its sport registered an empty upload; no kind at all has none.
+TEST_F(SportRegistrationTest, TheCommonUploadServesEveryKindWithoutOneOfItsOwn)
+{
+    QList<eChampionnatSports> common;
+    dispatch.registerDefaultUpload([&](eChampionnatSports kind) {
+        common << kind;
+        return true;
+    });
+    registerSports(tables, {registerFirstSport});
+    dispatch.registerUpload(cs_Cross, {});
+    const struct {
+        eChampionnatSports kind;
+        bool uploads;
+    } cases[] = {
+        {cs_AthlePleinAir_BM, true}, // its own
+        {cs_AthlePleinAir_CJ, true},
+        {cs_Escalade, true},
+        {cs_Cross, false},
+        {cs_None, false},
+        {eChampionnatSports(-1), false},
+        {eChampionnatSports(CHAMPIONNAT_KIND_COUNT), false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(dispatch.hasUpload(c.kind), c.uploads) << int(c.kind);
+        EXPECT_EQ(dispatch.upload(c.kind), c.uploads) << int(c.kind);
+    }
+    EXPECT_EQ(counts.uploads, 1);
+    EXPECT_EQ(common, (QList<eChampionnatSports>{cs_AthlePleinAir_CJ, cs_Escalade}));
+    dispatch.clear();
+    EXPECT_FALSE(dispatch.hasUpload(cs_Escalade));
+}
+
 // A window opened by a command may register the kinds again while it runs.
 TEST_F(SportRegistrationTest, ACommandMayRegisterAgainWhileItRuns)
 {

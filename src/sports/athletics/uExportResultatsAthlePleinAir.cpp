@@ -401,3 +401,8 @@ QVector<recEnvoiResultats> buildResultatsAthlePleinAir(const recEnvoiDemande &)
         return athlePleinAirEnvois(resultats);
     });
 }
+
+TEnvoiForme envoiResultatsAthlePleinAir()
+{
+    return formeGenerique(QStringLiteral("Envoi des résultats de l'Athlétisme Plein Air..."));
+}

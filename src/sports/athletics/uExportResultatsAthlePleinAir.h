@@ -38,3 +38,5 @@ QVector<TAthlePleinAirTexte> athlePleinAirTextes(const TRgAthlePleinAirResultats
 QVector<recEnvoiResultats> athlePleinAirEnvois(const TRgAthlePleinAirResultats &resultats);
 // The kind's builder: computes the current championship's results, then its requests.
 QVector<recEnvoiResultats> buildResultatsAthlePleinAir(const recEnvoiDemande &demande);
+// Its shape: the whole championship on the generic service.
+TEnvoiForme envoiResultatsAthlePleinAir();

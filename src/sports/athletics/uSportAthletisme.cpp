@@ -21,7 +21,7 @@ void registerSportAthletisme(TSportRegistration &r)
     registerAthlePleinAirResultatsRules(r.hooks);
     registerAthlePleinAirPresse(r.hooks);
     const auto kinds = {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM};
-    r.exportResultats.set(kinds, buildResultatsAthlePleinAir);
+    r.exportResultats.set(kinds, buildResultatsAthlePleinAir, envoiResultatsAthlePleinAir());
     r.hooks.participants.printVerificationCotations.set(kinds, [](TInscriptions &inscriptions, int nEquipeId) {
         DataModulePrintAthlePleinAir().printVerificationCotations(inscriptions, nEquipeId);
     });

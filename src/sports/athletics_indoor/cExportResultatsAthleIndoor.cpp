@@ -249,3 +249,30 @@ QStringList traceResultatsAthleIndoor(const TInscriptions &inscriptions, const Q
         prepareResultatsAthleIndoor(&inscriptions, sTypeMesure, nullptr, famille, individuel, equipe, &lines);
     return lines;
 }
+
+TEnvoiForme envoiResultatsAthleIndoor()
+{
+    TEnvoiForme forme;
+    forme.attente = QStringLiteral("Envoi des résultats de l'Athlé Indoor...");
+    forme.typeMesure = true;
+    forme.requetes = [](const recEnvoiResultats &challenge, const TCompetition *) {
+        if (isJsonResultatVide(challenge.individuel) && isJsonResultatVide(challenge.equipe))
+            return QVector<recRequeteResultats>{};
+        const auto requete = [&challenge](const QString &sub, const QString &individuel, const QString &equipe) {
+            const QString what = challenge.categorie + QStringLiteral(" / ") + sub;
+            recRequeteResultats r;
+            r.service = QStringLiteral("set_resultats_athletisme_indoor");
+            r.champs = champsResultats(individuel, equipe);
+            r.message = QStringLiteral("Enregistrement des résultats d'Athlétisme Indoor pour le challenge ") + what +
+                        QStringLiteral(" en cours...");
+            r.libelle = QLatin1Char('"') + what + QLatin1Char('"');
+            r.journal = QStringLiteral("Resultats d'Athlétisme Indoor envoyés pour le challenge ") + r.libelle;
+            return r;
+        };
+        recRequeteResultats equipes = requete(QStringLiteral("Equipe"), QStringLiteral("[]"), challenge.equipe);
+        equipes.apresSucces = true;
+        return QVector<recRequeteResultats>{
+            requete(QStringLiteral("Individuel"), challenge.individuel, QStringLiteral("[]")), equipes};
+    };
+    return forme;
+}

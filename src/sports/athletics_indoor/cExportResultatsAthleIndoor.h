@@ -34,6 +34,9 @@ inline constexpr eAthleIndoorChallenge ATHLE_INDOOR_FAMILLES_ENVOI[] = {aic_Saut
 
 // The builder of indoor athletics: jumps, throws, then runs.
 QVector<recEnvoiResultats> buildResultatsAthleIndoor(const recEnvoiDemande &demande);
+// Its shape: per challenge family (its label in categorie), the individual
+// results, then the teams once their members' results went through.
+TEnvoiForme envoiResultatsAthleIndoor();
 
 // The families' texts built in their order, each from a computation of its
 // own, for the lines those computations trace (the texts are dropped).

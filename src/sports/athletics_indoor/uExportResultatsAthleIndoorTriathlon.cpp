@@ -162,3 +162,23 @@ QVector<recEnvoiResultats> buildResultatsAthleIndoorTriathlon(const recEnvoiDema
     e.categorie = demande.competition->data.libelle;
     return {e};
 }
+
+TEnvoiForme envoiResultatsAthleIndoorTriathlon()
+{
+    TEnvoiForme forme;
+    forme.parcours = ep_Competition;
+    forme.typeMesure = true;
+    forme.requetes = [](const recEnvoiResultats &textes, const TCompetition *c) {
+        if (!c || (isJsonResultatVide(textes.individuel) && isJsonResultatVide(textes.equipe)))
+            return QVector<recRequeteResultats>{};
+        recRequeteResultats r;
+        r.service = QStringLiteral("set_resultats_athletisme_indoor_triathlon");
+        r.champs = champsResultats(textes.individuel, textes.equipe);
+        r.message = QStringLiteral("Enregistrement des résultats d'Athlétisme Indoor Triathlon pour la compétition ") +
+                    c->data.libelle + QStringLiteral(" en cours...");
+        r.libelle = QLatin1Char('"') + c->data.libelle + QLatin1Char('"');
+        r.journal = QStringLiteral("Resultats d'Athlétisme Indoor Triathlon envoyés pour la compétition ") + r.libelle;
+        return QVector<recRequeteResultats>{r};
+    };
+    return forme;
+}

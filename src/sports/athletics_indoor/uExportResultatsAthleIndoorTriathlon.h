@@ -24,3 +24,5 @@ QString formatPerformanceTriathlon(int nPerformance, const QString &sEpreuve, co
 
 // The builder of the two triathlon kinds.
 QVector<recEnvoiResultats> buildResultatsAthleIndoorTriathlon(const recEnvoiDemande &demande);
+// Its shape: competition by competition, both texts in one request.
+TEnvoiForme envoiResultatsAthleIndoorTriathlon();

@@ -17,9 +17,9 @@ void registerSportAthleIndoor(TSportRegistration &r)
     registerAthleIndoorRules(r.hooks);
     registerAthleIndoorTriathlonRules(r.hooks);
     registerAthleIndoorTriathlonWindows(r);
-    for (const eChampionnatSports kind : {cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ})
-        r.exportResultats.set(kind, buildResultatsAthleIndoorTriathlon);
-    r.exportResultats.set(cs_AthleIndoor, buildResultatsAthleIndoor);
+    r.exportResultats.set({cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ}, buildResultatsAthleIndoorTriathlon,
+                          envoiResultatsAthleIndoorTriathlon());
+    r.exportResultats.set(cs_AthleIndoor, buildResultatsAthleIndoor, envoiResultatsAthleIndoor());
     // the entry load's common hook already asks these tables for the indoor kinds
     registerAthleIndoorCotationsTables();
     r.dispatch.registerAction(cs_AthleIndoor, cc_Saisie, [] { TFormAthleIndoorInput::display(dai_Input); });

@@ -1,6 +1,5 @@
 #include "sports/climbing/uExportResultatsEscalade.h"
 
-#include "exchange/dmApiRest.h"
 #include "exchange/uExportResultatsBase.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
@@ -154,7 +153,13 @@ int saveResultatsEscalade()
 {
     int n = 0;
     for (const recEnvoiResultats &e : buildResultatsEscalade({}))
-        n += dataModuleApiRest().sw_Set_Resultats_Generique(e.description, e.individuel, e.equipe, e.sport, e.categorie,
-                                                            false);
+        n += exportResultatsSauver(e) ? 1 : 0;
     return n;
+}
+
+TEnvoiForme envoiResultatsEscalade()
+{
+    return formeGenerique(QStringLiteral("Envoi des résultats de la ESCALADE..."),
+                          QStringLiteral("Resultats d'Escalade envoyés - succès"),
+                          QStringLiteral("Resultats d'Escalade envoyés - erreur : "));
 }

@@ -21,6 +21,8 @@ QString prepareResultatsEscalade_Equipe(const TEscaladeCordee &cordee, const TIn
 // The current championship's entries loaded, rope teams built and ranked once,
 // one request per distinct competition-event label.
 QVector<recEnvoiResultats> buildResultatsEscalade(const recEnvoiDemande &demande);
+// Its shape: the whole championship on the generic service.
+TEnvoiForme envoiResultatsEscalade();
 // The same texts saved to files rather than sent (the entry window's
 // "Export JSON..."); answers how many competition-events were saved.
 int saveResultatsEscalade();

@@ -13,7 +13,7 @@ void registerSportEscalade(TSportRegistration &r)
 {
     registerEscaladeLecture(r.hooks);
     registerEscaladeRules(r.hooks);
-    r.exportResultats.set(cs_Escalade, buildResultatsEscalade);
+    r.exportResultats.set(cs_Escalade, buildResultatsEscalade, envoiResultatsEscalade());
     r.dispatch.registerAction(cs_Escalade, cc_Saisie, [] { TFormEscaladeInput::display(); });
     r.dispatch.registerAction(cs_Escalade, cc_ProgrammePrevisionnel,
                               [] { TFormEscaladeProgrammePrevisionel::display(); });

@@ -1,5 +1,6 @@
 #include "sports/cross/uExportResultatsCross.h"
 
+#include "core/uSession.h"
 #include "exchange/uExportResultatsBase.h"
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
@@ -409,4 +410,41 @@ QVector<recEnvoiResultats> buildResultatsCross(const recEnvoiDemande &demande)
     if (demande.competition)
         e.description = e.categorie = demande.competition->data.libelle;
     return {e};
+}
+
+TEnvoiForme envoiResultatsCross()
+{
+    TEnvoiForme forme;
+    forme.parcours = ep_CompetitionEpreuve;
+    forme.requetes = [](const recEnvoiResultats &textes, const TCompetition *c) {
+        QVector<recRequeteResultats> requetes;
+        if (!c)
+            return requetes;
+        if (igSession.mode_debug) {
+            exportResultatsSaveToFile(QString::number(c->data.identifiant) + QStringLiteral("_IND"), textes.individuel);
+            exportResultatsSaveToFile(QString::number(c->data.identifiant) + QStringLiteral("_EQP"), textes.equipe);
+        }
+        const QString ind = textes.individuel.trimmed();
+        const QString eqp = textes.equipe.trimmed();
+        if (isJsonResultatVide(ind) && isJsonResultatVide(eqp))
+            return requetes;
+        const QString libelle = QLatin1Char('"') + c->data.libelle + QLatin1Char('"');
+        for (const auto &[field, text] : {std::pair{QStringLiteral("resultats_individuel"), ind},
+                                          std::pair{QStringLiteral("resultats_equipe"), eqp}}) {
+            if (text.isEmpty())
+                continue;
+            recRequeteResultats r;
+            r.service = QStringLiteral("set_resultats_cross");
+            r.champs = {{field, text}};
+            r.message = QStringLiteral("Enregistrement des résultats (") + field +
+                        QStringLiteral(") du CROSS pour la compétition ") + c->data.libelle +
+                        QStringLiteral(" en cours...");
+            r.libelle = libelle + QStringLiteral(" (") + field + QStringLiteral(")");
+            r.journal = QStringLiteral("Resultats (") + field +
+                        QStringLiteral(") CROSS envoyés pour la compétition : ") + libelle;
+            requetes << r;
+        }
+        return requetes;
+    };
+    return forme;
 }

@@ -22,5 +22,9 @@ void prepareResultatsCross(TFinishers &finishers, int nCompetitionId, QString &s
 // The composition verdict of the finisher's relay, within the relay rules' own bounds.
 bool isCorrectRelaisCross(const TInscriptions &inscriptions, const TFinisher &finisher);
 
-// The transport's builder: the race asked, as one request.
+// The upload's builder: the race asked, as one text.
 QVector<recEnvoiResultats> buildResultatsCross(const recEnvoiDemande &demande);
+// Its shape: race by race, the individual and team texts each in a request of
+// its own, a race with nothing to send left out (in debug mode both texts are
+// also written to the debug folder).
+TEnvoiForme envoiResultatsCross();

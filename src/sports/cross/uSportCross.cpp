@@ -19,7 +19,7 @@ void registerSportCross(TSportRegistration &r)
     r.dispatch.registerAction(cs_Cross, cc_Saisie, [] { TFormCross::display(); });
     r.dispatch.registerAction(cs_Cross, cc_Configuration, [] { TFormCrossConfiguration::display(); });
     r.dispatch.registerAction(cs_Cross, cc_Resultats, [] { TFormCrossResultats::display(); });
-    r.exportResultats.set(cs_Cross, buildResultatsCross);
+    r.exportResultats.set(cs_Cross, buildResultatsCross, envoiResultatsCross());
     // the participants list opens it in every sport
     setDossardDialog([](const rInscription &i, const TInscriptions &participants) {
         return TFormCrossDossard::displayForm(i.eleve.numec_eleve, i.competition.id, i.epreuve.id, i.common.dossard,

@@ -275,29 +275,68 @@ void prepareResultatsGymnastique(const TRgGymnastiqueBaseResultats &iResultats, 
     }
 }
 
+namespace {
+
+// One request per category with something to send, on the platform's gymnastics service.
+TEnvoiForme formeGymnastique(const QString &sAttente, const QString &sJournalSucces, const QString &sJournalErreur)
+{
+    TEnvoiForme forme = formeGenerique(sAttente, sJournalSucces, sJournalErreur);
+    forme.requetes = [](const recEnvoiResultats &c, const TCompetition *) {
+        if (isJsonResultatVide(c.individuel) && isJsonResultatVide(c.equipe))
+            return QVector<recRequeteResultats>{};
+        recRequeteResultats r;
+        r.service = QStringLiteral("set_resultats_gymnastique_elite_femme");
+        r.champs = champsResultats(c.individuel, c.equipe);
+        r.message = QStringLiteral("Enregistrement des résultats de Gymnastique pour la catégorie ") + c.categorie +
+                    QStringLiteral(" en cours...");
+        r.libelle = QLatin1Char('"') + c.categorie + QLatin1Char('"');
+        r.journal = QStringLiteral("Resultats de Gymnastique envoyés pour la catégorie ") + r.libelle;
+        return QVector<recRequeteResultats>{r};
+    };
+    return forme;
+}
+
+} // namespace
+
 void registerGymnastiqueExportResultats(TExportResultatsBuilders &builders)
 {
     builders.set(cs_GymnastiqueElite,
                  builderCategories(cs_GymnastiqueElite,
-                                   {gefc_Filles_Benjamines, gefc_Filles_Minimes, gefc_Filles_CadettesJuniors}));
+                                   {gefc_Filles_Benjamines, gefc_Filles_Minimes, gefc_Filles_CadettesJuniors}),
+                 formeGymnastique(QStringLiteral("Envoi des résultats de la gymnastique élite femme..."),
+                                  QStringLiteral("Resultats de Gymnastique Elite Femme envoyés - succès"),
+                                  QStringLiteral("Resultats de Gymnastique Elite Femme envoyés - erreur : ")));
     builders.set(cs_GymnastiqueEliteHomme,
                  builderCategories(cs_GymnastiqueEliteHomme,
-                                   {gefc_Garcons_Benjamins, gefc_Garcons_Minimes, gefc_Garcons_CadetsJuniors}));
+                                   {gefc_Garcons_Benjamins, gefc_Garcons_Minimes, gefc_Garcons_CadetsJuniors}),
+                 formeGymnastique(QStringLiteral("Envoi des résultats de la gymnastique élite homme..."),
+                                  QStringLiteral("Resultats de Gymnastique Elite Homme envoyés - succès"),
+                                  QStringLiteral("Resultats de Gymnastique Elite Homme envoyés - erreur : ")));
+    const QString promotionnelle =
+        QStringLiteral("Envoi des résultats de la gymnastique Promotionnelle Homme et Femme...");
     for (eChampionnatSports kind :
          {cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme, cs_GymnastiquePromotionelLycee})
         builders.set(
-            kind, builderCategories(kind, {gefc_Filles_Benjamines, gefc_Filles_Minimes, gefc_Filles_CadettesJuniors,
-                                           gefc_Garcons_Benjamins, gefc_Garcons_Minimes, gefc_Garcons_CadetsJuniors}));
+            kind,
+            builderCategories(kind, {gefc_Filles_Benjamines, gefc_Filles_Minimes, gefc_Filles_CadettesJuniors,
+                                     gefc_Garcons_Benjamins, gefc_Garcons_Minimes, gefc_Garcons_CadetsJuniors}),
+            formeGymnastique(
+                promotionnelle, QStringLiteral("Resultats de Gymnastique Promotionnel Homme et Femme envoyés - succès"),
+                QStringLiteral("Resultats de Gymnastique Promotionnel Homme et Femme envoyés - erreur : ")));
     // the mixed teams only: their gymnasts' own results go with no category
-    builders.set(cs_GymnastiquePromotionelMixte, [](const recEnvoiDemande &) {
-        QVector<recEnvoiResultats> requests;
-        const auto resultats = calculer(cs_GymnastiquePromotionelMixte);
-        if (!resultats)
+    builders.set(
+        cs_GymnastiquePromotionelMixte,
+        [](const recEnvoiDemande &) {
+            QVector<recEnvoiResultats> requests;
+            const auto resultats = calculer(cs_GymnastiquePromotionelMixte);
+            if (!resultats)
+                return requests;
+            const auto *mixte = resultats->preparePrintPresse_OthersEquipes();
+            QString individuel, equipe;
+            prepareResultatsGymnastiqueCategorie(nullptr, mixte ? *mixte : TRgGymnastiqueEquipes{}, individuel, equipe);
+            requests << envoi(QStringLiteral("EQUIPES_MIXTES"), individuel, equipe);
             return requests;
-        const auto *mixte = resultats->preparePrintPresse_OthersEquipes();
-        QString individuel, equipe;
-        prepareResultatsGymnastiqueCategorie(nullptr, mixte ? *mixte : TRgGymnastiqueEquipes{}, individuel, equipe);
-        requests << envoi(QStringLiteral("EQUIPES_MIXTES"), individuel, equipe);
-        return requests;
-    });
+        },
+        formeGymnastique(promotionnelle, QStringLiteral("Resultats de Gymnastique Promotionnel Mixte envoyés - succès"),
+                         QStringLiteral("Resultats de Gymnastique PromotionnelMixte envoyés - erreur : ")));
 }

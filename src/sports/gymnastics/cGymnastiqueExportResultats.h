@@ -18,5 +18,6 @@ void prepareResultatsGymnastiqueCategorie(const TRgGymnastiqueParticipants *iCon
 QString generateResultatParticipant(const TRgGymnastiqueResultatParticipant &iParticipant, bool bIndividuel,
                                     bool bEquipe);
 
-// The builders of the gymnastics kinds.
+// The builders of the gymnastics kinds and their shape: one request per
+// category on the platform's gymnastics service.
 void registerGymnastiqueExportResultats(TExportResultatsBuilders &builders);

@@ -29,4 +29,6 @@ void registerSportGymnastique(TSportRegistration &r)
                      [] { TFormGymnastiquePromoMixteConfiguration::display(); });
     d.registerAction(cs_GymnastiqueEliteHomme, cc_Configuration,
                      [] { TFormGymnastiqueEliteHommeConfiguration::display(); });
+    // the high-school championships' results are not sent
+    d.registerUpload(cs_GymnastiquePromotionelLycee, {});
 }

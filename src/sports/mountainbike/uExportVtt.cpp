@@ -248,3 +248,10 @@ QVector<recEnvoiResultats> buildResultatsVttEquipes(const recEnvoiDemande &)
 {
     return buildParEpreuve(false);
 }
+
+TEnvoiForme envoiResultatsVtt()
+{
+    return formeGenerique(QStringLiteral("Envoi des résultats du VTT..."),
+                          QStringLiteral("Resultats du VTT envoyés - succès"),
+                          QStringLiteral("Resultats du VTT envoyés - erreur : "));
+}

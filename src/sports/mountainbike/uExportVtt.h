@@ -19,3 +19,5 @@ QString prepareResultatsVttEquipes(const TInscriptions &inscriptions, int nCompe
 // competition-event of the entries, in their order.
 QVector<recEnvoiResultats> buildResultatsVttIndividuel(const recEnvoiDemande &demande);
 QVector<recEnvoiResultats> buildResultatsVttEquipes(const recEnvoiDemande &demande);
+// The shape of both: the whole championship on the generic service.
+TEnvoiForme envoiResultatsVtt();

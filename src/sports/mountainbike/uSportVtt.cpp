@@ -13,8 +13,8 @@ void registerSportVtt(TSportRegistration &r)
 {
     registerVttLecture(r.hooks);
     registerVttRules(r.hooks);
-    r.exportResultats.set(cs_Vtt_Individuel, buildResultatsVttIndividuel);
-    r.exportResultats.set(cs_Vtt_Equipe, buildResultatsVttEquipes);
+    r.exportResultats.set(cs_Vtt_Individuel, buildResultatsVttIndividuel, envoiResultatsVtt());
+    r.exportResultats.set(cs_Vtt_Equipe, buildResultatsVttEquipes, envoiResultatsVtt());
     r.dispatch.registerAction(cs_Vtt_Individuel, cc_Saisie, [] { TFormVttIndividuelInput::display(); });
     r.dispatch.registerAction(cs_Vtt_Equipe, cc_Saisie, [] { TFormVttEquipeInput::display(); });
     r.dispatch.registerAction(cs_Vtt_Individuel, cc_ProgrammePrevisionnel,

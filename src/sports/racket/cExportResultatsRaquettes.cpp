@@ -212,3 +212,10 @@ QVector<recEnvoiResultats> exportResultatsRaquettes(const recEnvoiDemande &deman
     }
     return envois;
 }
+
+TEnvoiForme envoiResultatsRaquettes()
+{
+    return formeGenerique(QStringLiteral("Envoi des résultats des RAQUETTES..."),
+                          QStringLiteral("Resultats du Raquettes envoyés - succès"),
+                          QStringLiteral("Resultats du Raquettes envoyés - erreur : "));
+}

@@ -19,3 +19,5 @@ void prepareResultatsRaquettes(TInscriptionsExpertRaquettes &tree, int nCompet, 
                                QString &jsonIndividuel);
 // The upload requests of the current championship, one per competition and event holding results.
 QVector<recEnvoiResultats> exportResultatsRaquettes(const recEnvoiDemande &demande);
+// Its shape: the competition asked, or every one, on the generic service.
+TEnvoiForme envoiResultatsRaquettes();

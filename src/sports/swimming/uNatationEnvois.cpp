@@ -1,5 +1,8 @@
 #include "sports/swimming/uNatationEnvois.h"
 
+#include "core/uSession.h"
+#include "exchange/uExportResultatsBase.h"
+#include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
@@ -67,18 +70,52 @@ QVector<recEnvoiResultats> natationCriteriumEnvois(const TRgNatationCriteriumRes
     return envois;
 }
 
+TEnvoiForme envoiResultatsNatation()
+{
+    TEnvoiForme forme;
+    forme.parcours = ep_CompetitionEpreuve;
+    forme.toutSiUnResultat = true;
+    forme.requetes = [](const recEnvoiResultats &textes, const TCompetition *c) {
+        if (!c)
+            return QVector<recRequeteResultats>{};
+        const QString &texte = textes.individuel;
+        if (igSession.mode_debug)
+            exportResultatsSaveToFile(c->data.libelle, texte);
+        const QString libelle = QLatin1Char('"') + c->data.libelle + QLatin1Char('"');
+        recRequeteResultats r;
+        r.service = QStringLiteral("set_resultats_natation");
+        // a relay's results go in the team field
+        r.champs = {{c->data.is_relais ? QStringLiteral("resultats_equipe") : QStringLiteral("resultats_individuel"),
+                     texte.trimmed().isEmpty() ? QStringLiteral("[]") : texte}};
+        r.message = QStringLiteral("Enregistrement des résultats de la NATATION pour la compétition ") +
+                    c->data.libelle + QStringLiteral(" en cours...");
+        r.libelle = libelle;
+        r.journal = QStringLiteral("Resultats NATATION envoyés pour la compétition : ") + libelle;
+        return QVector<recRequeteResultats>{r};
+    };
+    return forme;
+}
+
 void registerNatationEnvois(TExportResultatsBuilders &builders)
 {
-    builders.set(cs_Natation, buildResultatsNatation);
-    builders.set(cs_NatationElite, [](const recEnvoiDemande &) { return elitePromo<TRgNatationEliteResultats>(); });
-    builders.set(cs_NatationPromotionnel,
-                 [](const recEnvoiDemande &) { return elitePromo<TRgNatationPromotionnelResultats>(); });
-    builders.set(cs_NatationCriterium, [](const recEnvoiDemande &) {
-        return exportResultatsCalcules([] {
-            const auto inscriptions = TInscriptions::createForCurrentChampionnat();
-            TRgNatationCriteriumResultats resultats;
-            resultats.calculateResultats(*inscriptions);
-            return natationCriteriumEnvois(resultats);
-        });
-    });
+    builders.set(cs_Natation, buildResultatsNatation, envoiResultatsNatation());
+    builders.set(
+        cs_NatationElite, [](const recEnvoiDemande &) { return elitePromo<TRgNatationEliteResultats>(); },
+        formeGenerique(QStringLiteral("Envoi des résultats de la NATATION ELITE...")));
+    builders.set(
+        cs_NatationPromotionnel, [](const recEnvoiDemande &) { return elitePromo<TRgNatationPromotionnelResultats>(); },
+        formeGenerique(QStringLiteral("Envoi des résultats de la NATATION PROMOTIONNEL...")));
+    builders.set(
+        cs_NatationCriterium,
+        [](const recEnvoiDemande &) {
+            return exportResultatsCalcules([] {
+                const auto inscriptions = TInscriptions::createForCurrentChampionnat();
+                TRgNatationCriteriumResultats resultats;
+                resultats.calculateResultats(*inscriptions);
+                return natationCriteriumEnvois(resultats);
+            });
+        },
+        formeGenerique(QStringLiteral("Envoi des résultats de la NATATION CRITERIUM..."),
+                       QStringLiteral("Resultats de Natation Criterium envoyés - succès"),
+                       QStringLiteral("Resultats de Natation Criterium envoyés - erreur : ")));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The swimming kinds' requests to the platform, as the upload transports ask for them.
+// The swimming kinds' texts for the platform and the shapes they are sent in.
 
 #include "exchange/uExportResultats.h"
 
@@ -12,5 +12,10 @@ QVector<recEnvoiResultats> buildResultatsNatation(const recEnvoiDemande &demande
 QVector<recEnvoiResultats> natationElitePromoEnvois(TRgNatationElitePromoResultats &resultats);
 // Criterium: one request per level, its individual and team texts together.
 QVector<recEnvoiResultats> natationCriteriumEnvois(const TRgNatationCriteriumResultats &resultats);
+
+// Plain swimming's shape: competition by competition, each text in the
+// individual field (a relay's in the team field), "[]" for one without
+// results, nothing unless one has results.
+TEnvoiForme envoiResultatsNatation();
 
 void registerNatationEnvois(TExportResultatsBuilders &builders);

@@ -258,13 +258,13 @@ protected:
         ASSERT_TRUE(insertOrUpdateResultat(QStringLiteral("E2"), S, 1, 2, QStringLiteral("180"),
                                            TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS));
         registerAthleIndoorCotationsTables();
-        exportResultatsBuilders().set(cs_AthleIndoor, buildResultatsAthleIndoor);
+        exportResultatsBuilders().set(cs_AthleIndoor, buildResultatsAthleIndoor, envoiResultatsAthleIndoor());
     }
 };
 
 TEST_F(AthleIndoorEnvoiTest, JumpsThenRunsReachThePlatform)
 {
-    ASSERT_TRUE(client->sw_Set_Resultats_AthleIndoor(S, CHAMPIONNAT)) << FGlobalErrorText.toStdString();
+    ASSERT_TRUE(client->envoyerResultats(cs_AthleIndoor)) << FGlobalErrorText.toStdString();
     const auto requests = sent();
     QStringList valeurs;
     for (const auto &r : requests) {

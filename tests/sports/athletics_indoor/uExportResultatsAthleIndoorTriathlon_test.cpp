@@ -159,13 +159,14 @@ protected:
         // a non-starter is sent with 0 points
         ASSERT_TRUE(insertOrUpdateResultat(QStringLiteral("E1"), S, 1, 1, QStringLiteral("3"),
                                            TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_ETAT));
-        exportResultatsBuilders().set(cs_AthleIndoorTriathlon_BM, buildResultatsAthleIndoorTriathlon);
+        exportResultatsBuilders().set(cs_AthleIndoorTriathlon_BM, buildResultatsAthleIndoorTriathlon,
+                                      envoiResultatsAthleIndoorTriathlon());
     }
 };
 
 TEST_F(TriathlonEnvoiTest, OneCompetitionReachesThePlatform)
 {
-    ASSERT_TRUE(client->sw_Set_Resultats_AthleIndoorTriathlon(S, CHAMPIONNAT)) << FGlobalErrorText.toStdString();
+    ASSERT_TRUE(client->envoyerResultats(convertCurrentChampionnatSportToEnum())) << FGlobalErrorText.toStdString();
     const auto requests = sent();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].first, QStringLiteral("set_resultats_athletisme_indoor_triathlon"));

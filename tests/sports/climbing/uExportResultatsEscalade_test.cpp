@@ -35,7 +35,7 @@ protected:
     {
         UploadTest::SetUp();
         registerEscaladeRules(sportHooks());
-        exportResultatsBuilders().set(cs_Escalade, buildResultatsEscalade);
+        exportResultatsBuilders().set(cs_Escalade, buildResultatsEscalade, envoiResultatsEscalade());
         championnat(cs_Escalade);
         epreuve(1, QStringLiteral("Benjamins"), 1, QStringLiteral("Difficulté"));
         epreuve(2, QStringLiteral("Minimes"), 2, QStringLiteral("Difficulté"));
@@ -66,7 +66,7 @@ TEST_F(EscaladeEnvoiTest, EachCompetitionEventIsOnePostOfItsRankedRopeTeams)
     cordee(1, QStringLiteral("Cordée A"), QStringLiteral("A1"), 10, QStringLiteral("A2"), 12);
     cordee(1, guillemets, QStringLiteral("B1"), 30, QStringLiteral("B2"), 20);
     cordee(2, QStringLiteral("Cordée M"), QStringLiteral("M1"), 5, QStringLiteral("M2"), 5);
-    ASSERT_TRUE(client->sw_Set_Resultats_Escalade());
+    ASSERT_TRUE(client->envoyerResultats(cs_Escalade));
     const auto requests = sent();
     ASSERT_EQ(requests.size(), 2);
     const TFields &benjamins = requests[0].second;
@@ -125,7 +125,7 @@ protected:
         gStandIn->useAsWebService(); // the demo writes the program's server settings
         igUtilisateur.loadSportIds();
         registerEscaladeRules(sportHooks());
-        exportResultatsBuilders().set(cs_Escalade, buildResultatsEscalade);
+        exportResultatsBuilders().set(cs_Escalade, buildResultatsEscalade, envoiResultatsEscalade());
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatEscalade,
                                                                 demoDatabase().structureNumec));
     }
@@ -138,7 +138,7 @@ protected:
 
 TEST_F(EscaladeEnvoiDemoTest, TheDemoClimbingSendsEveryRopeTeamWithItsTwoClimbers)
 {
-    ASSERT_TRUE(client->sw_Set_Resultats_Escalade()) << FGlobalErrorText.toStdString();
+    ASSERT_TRUE(client->envoyerResultats(cs_Escalade)) << FGlobalErrorText.toStdString();
     const auto requests = sent();
     ASSERT_EQ(requests.size(), 1);
     QString equipe;

@@ -64,7 +64,7 @@ protected:
         UploadTest::SetUp();
         // the relays' composition check
         registerInscriptionsRules(sportHooks());
-        exportResultatsBuilders().set(cs_Cross, buildResultatsCross);
+        exportResultatsBuilders().set(cs_Cross, buildResultatsCross, envoiResultatsCross());
         championnat(cs_Cross);
         ASSERT_TRUE(insertOrUpdateEtablissement(QStringLiteral("ET1"), QStringLiteral("Collège Un"),
                                                 QStringLiteral("Rennes"), QString()));
@@ -298,7 +298,7 @@ TEST_F(CrossEnvoiTest, EveryRaceWithResultsIsSentIndividualFirst)
     individuelsEtEquipes();
     relais(QStringLiteral("Relais A"), {"R1", "R2", "R3", "R4"}, 1);
     coureur(QStringLiteral("M1"), QStringLiteral("NOMM1"), C3, 0);
-    ASSERT_TRUE(client->sw_Set_Resultats_Cross(S, CHAMPIONNAT));
+    ASSERT_TRUE(client->envoyerResultats(cs_Cross));
     const auto s = sent();
     // the race where nobody arrived sends nothing; the relay race no team text
     ASSERT_EQ(s.size(), 3);
@@ -316,7 +316,7 @@ TEST_F(CrossEnvoiTest, EveryRaceWithResultsIsSentIndividualFirst)
     gStandIn->answers(QStringLiteral("set_resultats_cross"),
                       {echec(QStringLiteral("Refusé")), wsStatus(0, {}, {{QStringLiteral("delay_ms"), 3000}})});
     client->setTimeout(1000);
-    EXPECT_FALSE(client->sw_Set_Resultats_Cross(S, CHAMPIONNAT));
+    EXPECT_FALSE(client->envoyerResultats(cs_Cross));
     EXPECT_EQ(sent().size(), 3);
     EXPECT_TRUE(logged(
         QStringLiteral("Resultats (resultats_individuel) CROSS envoyés pour la compétition : \"Benjamins\" - erreur")));
@@ -334,7 +334,7 @@ protected:
         gStandIn->useAsWebService(); // the demo writes the program's server settings
         igUtilisateur.loadSportIds();
         registerInscriptionsRules(sportHooks());
-        exportResultatsBuilders().set(cs_Cross, buildResultatsCross);
+        exportResultatsBuilders().set(cs_Cross, buildResultatsCross, envoiResultatsCross());
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCross,
                                                                 demoDatabase().structureNumec));
     }
@@ -347,8 +347,7 @@ protected:
 
 TEST_F(CrossEnvoiDemoTest, EveryDemoRaceSendsItsRunnersThenItsTeams)
 {
-    ASSERT_TRUE(client->sw_Set_Resultats_Cross(demoDatabase().structureNumec, demoDatabase().championnatCross))
-        << FGlobalErrorText.toStdString();
+    ASSERT_TRUE(client->envoyerResultats(cs_Cross)) << FGlobalErrorText.toStdString();
     const auto requests = sent();
     // the three races with their runners and their formed teams (a runner of a team goes with it), the two
     // relay races with their relays

@@ -183,18 +183,14 @@ TEST_F(GymnastiqueEnvoi, EachProgrammeSendsItsTextsToThePlatform)
 {
     const struct {
         eChampionnatSports kind;
-        bool (TdataModuleApiRest::*envoi)(const QString &, int);
         int genre;
         const char *categorie;
         const char *sent; // the category of the first request
     } cases[] = {
-        {cs_GymnastiqueElite, &TdataModuleApiRest::sw_Set_Resultats_GymnastiqueEliteFemme, GENRE_F, "BF", "BENJAMINES"},
-        {cs_GymnastiqueEliteHomme, &TdataModuleApiRest::sw_Set_Resultats_GymnastiqueEliteHomme, GENRE_G, "MG",
-         "MINIMES_GARCONS"},
-        {cs_GymnastiquePromotionelFemme, &TdataModuleApiRest::sw_Set_Resultats_GymnastiquePromotionnelHommeEtFemme,
-         GENRE_F, "CF", "CADETTES_JUNIORS"},
-        {cs_GymnastiquePromotionelMixte, &TdataModuleApiRest::sw_Set_Resultats_GymnastiquePromoMixte, GENRE_F, "BF",
-         "EQUIPES_MIXTES"},
+        {cs_GymnastiqueElite, GENRE_F, "BF", "BENJAMINES"},
+        {cs_GymnastiqueEliteHomme, GENRE_G, "MG", "MINIMES_GARCONS"},
+        {cs_GymnastiquePromotionelFemme, GENRE_F, "CF", "CADETTES_JUNIORS"},
+        {cs_GymnastiquePromotionelMixte, GENRE_F, "BF", "EQUIPES_MIXTES"},
     };
     int championnatId = 20;
     for (const auto &c : cases) {
@@ -215,7 +211,7 @@ TEST_F(GymnastiqueEnvoi, EachProgrammeSendsItsTextsToThePlatform)
         score(f, comp, comp + 2, 1300, 1);
         score(g, comp, comp + 1, 1400, 2);
         gStandIn->reset();
-        ASSERT_TRUE((client.get()->*c.envoi)(S, championnatId)) << c.kind << FGlobalErrorText.toStdString();
+        ASSERT_TRUE(client->envoyerResultats(c.kind)) << c.kind << FGlobalErrorText.toStdString();
         const auto s = sent();
         ASSERT_EQ(s.size(), 1) << c.kind;
         EXPECT_EQ(s[0].first, u"set_resultats_gymnastique_elite_femme"_s);
@@ -244,7 +240,7 @@ TEST_F(GymnastiqueEnvoi, AnUnknownApparatusIsShownAndNothingIsSent)
     competition(1, u"BF"_s, 11, u"Anneaux"_s, GENRE_F, CAT_B);
     eleve(u"F1"_s, u"Durand"_s, u"Léa"_s, GENRE_F);
     score(u"F1"_s, 1, 11, 1450, 1);
-    EXPECT_FALSE(client->sw_Set_Resultats_GymnastiqueEliteFemme(S, CHAMPIONNAT));
+    EXPECT_FALSE(client->envoyerResultats(cs_GymnastiqueElite));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(dialogs.messages.join(u'\n').contains(u"épreuve inconnue \"ANNEAUX\""_s))
         << dialogs.messages.join(u'\n').toStdString();

@@ -1,8 +1,9 @@
 // Gymnastics' registration: press rows and result texts for its six kinds
-// and for no other.
+// and for no other, and the upload of all but one.
 
 #include "model/uSportHooks.h"
 #include "sports/gymnastics/uSportGymnastique.h"
+#include "ui/uEnvoiResultats.h"
 #include "ui/uSportRegistration.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,26 @@ TEST(SportGymnastiqueTest, ItsSixKindsGetPressRowsAndResultTexts)
         EXPECT_EQ(hooks.presse.contains(kind), gym) << k;
         EXPECT_EQ(builders.contains(kind), gym) << k;
     }
+}
+
+// Every gymnastics kind uploads through the common upload but the high-school
+// championships, whose results are not sent: the main window says so before
+// asking anything.
+TEST(SportGymnastiqueTest, TheHighSchoolKindAloneHasNoUpload)
+{
+    TSportDispatch dispatch;
+    TShellWindows shell;
+    TSportHooks hooks;
+    TExportResultatsBuilders builders;
+    TSportRegistration r{dispatch, shell, hooks, builders};
+    // as the program does: the common upload, then the sport
+    registerResultatsUploads(dispatch);
+    registerSportGymnastique(r);
+    for (int k = int(cs_None) + 1; k < CHAMPIONNAT_KIND_COUNT; ++k) {
+        const auto kind = eChampionnatSports(k);
+        EXPECT_EQ(dispatch.hasUpload(kind), kind != cs_GymnastiquePromotionelLycee) << k;
+    }
+    EXPECT_FALSE(dispatch.upload(cs_GymnastiquePromotionelLycee));
 }
 
 } // namespace

@@ -198,7 +198,7 @@ protected:
     {
         UploadTest::SetUp();
         registerVttRules(sportHooks());
-        exportResultatsBuilders().set(cs_Vtt_Individuel, buildResultatsVttIndividuel);
+        exportResultatsBuilders().set(cs_Vtt_Individuel, buildResultatsVttIndividuel, envoiResultatsVtt());
         championnat(cs_Vtt_Individuel);
         epreuve(1, QStringLiteral("Benjamins"), 1, QStringLiteral("VTT"));
         epreuve(1, QStringLiteral("Benjamins"), 2, QStringLiteral("VTT descente"));
@@ -218,7 +218,7 @@ protected:
 
 TEST_F(VttEnvoiTest, EachCompetitionEventIsOnePostOfItsCompetitionsRiders)
 {
-    ASSERT_TRUE(client->sw_Set_Resultats_VTT_Individuel());
+    ASSERT_TRUE(client->envoyerResultats(cs_Vtt_Individuel));
     const auto requests = sent();
     ASSERT_EQ(requests.size(), 2);
     for (const auto &[service, fields] : requests) {

@@ -193,7 +193,7 @@ TEST_F(RaquettesEnvoiTest, TheRegisteredBuilderUploadsBesideAnotherKindsBuilder)
     raquette(cs_Raquette_Badminton, 2);
     parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT);
     pools(2);
-    EXPECT_TRUE(client->sw_Set_Resultats_Raquettes(COMPETITION));
+    EXPECT_TRUE(client->envoyerResultats(convertCurrentChampionnatSportToEnum(), COMPETITION));
     const auto s = sent();
     ASSERT_EQ(s.size(), 1);
     EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_generique"));
@@ -219,8 +219,8 @@ TEST_F(RaquettesEnvoiTest, ADrawMatchWithoutFreeSlotIsToldAndNothingIsSent)
     for (int slot = 0; slot < 5; ++slot)
         resultat(numec(1), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 + slot,
                  QString::number(70 + slot));
-    exportResultatsBuilders().set(cs_Raquette_TennisTable, &exportResultatsRaquettes);
-    EXPECT_FALSE(client->sw_Set_Resultats_Raquettes(COMPETITION));
+    exportResultatsBuilders().set(cs_Raquette_TennisTable, &exportResultatsRaquettes, envoiResultatsRaquettes());
+    EXPECT_FALSE(client->envoyerResultats(convertCurrentChampionnatSportToEnum(), COMPETITION));
     EXPECT_TRUE(sent().isEmpty());
     ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_TRUE(std::any_of(dialogs.messages.cbegin(), dialogs.messages.cend(), [](const QString &m) {
