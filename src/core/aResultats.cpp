@@ -10,6 +10,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -342,9 +345,28 @@ const QString RESULTATS_JOURNEE_INTERVALLE =
 SqlParams resultatsJourneeParams(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
                                  int nTypeResultatMin, int nTypeResultatMax)
 {
+    // racket day codes: that day's block
+    if (isRaquettesCodeJournee(nTypeResultatMin) && isRaquettesCodeJournee(nTypeResultatMax)) {
+        nTypeResultatMin = raquettesCodeJournee(nTypeResultatMin, nJourneeNumero);
+        nTypeResultatMax = raquettesCodeJournee(nTypeResultatMax, nJourneeNumero);
+    }
     return {SqlStr(sStructureNumec),  SqlInt(nCompetitionId),   SqlInt(nEpreuveId),
             SqlInt(nTypeResultatMin), SqlInt(nTypeResultatMax), SqlStr(sStructureNumec),
             SqlInt(nCompetitionId),   SqlInt(nEpreuveId),       SqlInt(nJourneeNumero)};
+}
+
+// The condition on the codes between two bounds given in either order, its
+// values added to params; an interval of racket day codes matches every day's block.
+QString codesEntre(int nTypeResultatMin, int nTypeResultatMax, SqlParams &params)
+{
+    const int min = std::min(nTypeResultatMin, nTypeResultatMax);
+    const int max = std::max(nTypeResultatMin, nTypeResultatMax);
+    if (isRaquettesCodeJournee(min) && isRaquettesCodeJournee(max)) {
+        params << SqlInt(TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE) << SqlInt(min) << SqlInt(max);
+        return QStringLiteral("MOD(TYPE_RESULTAT, CAST(? AS INTEGER)) BETWEEN ? AND ?");
+    }
+    params << SqlInt(min) << SqlInt(max);
+    return QStringLiteral("TYPE_RESULTAT BETWEEN ? AND ?");
 }
 
 } // namespace
@@ -422,11 +444,10 @@ void deleteResultatTousEleves(const QString &sStructureNumec, int nCompetitionId
 void deleteResultatIntervalle(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                               int nEpreuveId, int nTypeResultatMin, int nTypeResultatMax)
 {
+    SqlParams params{SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId)};
     QString sql = QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"
-                                 " AND EPREUVE_ID = ? AND TYPE_RESULTAT >= ? AND TYPE_RESULTAT <= ?");
-    SqlParams params{SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
-                     SqlInt(std::min(nTypeResultatMin, nTypeResultatMax)),
-                     SqlInt(std::max(nTypeResultatMin, nTypeResultatMax))};
+                                 " AND EPREUVE_ID = ? AND ") +
+                  codesEntre(nTypeResultatMin, nTypeResultatMax, params);
     if (sEleveNumec != EMPTY_VALUE) {
         sql += QStringLiteral(" AND NUMEC_ELEVE = ?");
         params << SqlStr(sEleveNumec);
@@ -494,10 +515,8 @@ void deleteResultatsChampionnatIntervalles(const QString &sStructureNumec, int n
         return;
     QStringList codes;
     SqlParams params{SqlStr(sStructureNumec), SqlStr(sStructureNumec), SqlInt(nChampionnatId)};
-    for (const auto &[min, max] : intervalles) {
-        codes << QStringLiteral("TYPE_RESULTAT BETWEEN ? AND ?");
-        params << SqlInt(std::min(min, max)) << SqlInt(std::max(min, max));
-    }
+    for (const auto &[min, max] : intervalles)
+        codes << codesEntre(min, max, params);
     execDelete(QStringLiteral("DELETE FROM RESULTATS WHERE STRUCTURE_NUMEC = ?"
                               " AND COMPETITION_ID IN (SELECT FK_COMPETITIONS_ID FROM STRUCTURES_COMPETITIONS"
                               "     WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?)"
@@ -518,7 +537,45 @@ void deleteResultatLikeStartValue(const QString &sStructureNumec, int nCompetiti
 
 QString convertTypeResultatToStr(int nTyperesultat)
 {
+    const int code = raquettesCodeSansJournee(nTyperesultat);
+    if (code != nTyperesultat && codeNames().contains(code))
+        return codeNames().value(code) + QStringLiteral("_JOURNEE_") +
+               QString::number(nTyperesultat / TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE + 1);
     return codeNames().value(nTyperesultat, QStringLiteral("NOTE DEVELOPPEUR : convertTypeResultatToStr"));
+}
+
+int raquettesCodeSansJournee(int nCode)
+{
+    const int code = nCode % TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE;
+    return nCode >= TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE && isRaquettesCodeJournee(code) ? code : nCode;
+}
+
+int raquettesCodeJournee(int nCode, int nJournee)
+{
+    if (!isRaquettesCodeJournee(nCode) || nJournee <= 1)
+        return nCode;
+    const qint64 code = nCode + qint64(TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE) * (nJournee - 1);
+    if (code > std::numeric_limits<int>::max())
+        throw std::out_of_range("raquettesCodeJournee: journée " + std::to_string(nJournee));
+    return int(code);
+}
+
+void moveRaquettesResultatsVersJournee()
+{
+    // the student's lowest day of the row's structure, competition and event
+    const QString premiereJournee = QStringLiteral("(SELECT MIN(IJ.FK_JOURNEES_NUMERO) FROM INSCRIPTIONS_JOURNEES IJ"
+                                                   "   JOIN INSCRIPTIONS I ON I.ID = IJ.FK_INSCRIPTIONS_ID"
+                                                   "   JOIN ELEVES E ON E.FK_LICENCES_ID = I.FK_LICENCES_ID"
+                                                   "  WHERE E.NUMEC_ELEVE = RESULTATS.NUMEC_ELEVE"
+                                                   "    AND IJ.FK_STRUCTURES_NUMEC = RESULTATS.STRUCTURE_NUMEC"
+                                                   "    AND IJ.FK_COMPETITIONS_ID = RESULTATS.COMPETITION_ID"
+                                                   "    AND IJ.FK_EPREUVES_ID = RESULTATS.EPREUVE_ID)");
+    iAccessDB->execSQL(
+        QStringLiteral("UPDATE RESULTATS SET TYPE_RESULTAT = TYPE_RESULTAT + CAST(? AS INTEGER) * (%1 - 1)"
+                       " WHERE (TYPE_RESULTAT = ? OR TYPE_RESULTAT BETWEEN ? AND ?) AND %1 > 1")
+            .arg(premiereJournee),
+        {SqlInt(TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE), SqlInt(TYPE_RESULTAT_RAQUETTES_CONSOLANTE),
+         SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO), SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15)});
 }
 
 bool isChampionnatResultatWithEpreuve(eChampionnatSports eChSp)

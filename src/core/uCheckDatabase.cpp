@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aApplication.h"
 #include "core/aLogs.h"
+#include "core/aResultats.h"
 #include "core/uCreateDatabase.h"
 #include "core/uDebugLog.h"
 #include "core/uFileTools.h"
@@ -323,14 +324,25 @@ bool storeDatabaseVersion(int version, QString *error)
     return true;
 }
 
+// The data fixes made in code once a version's scripts have run.
+const struct {
+    int version;
+    void (*step)();
+} kUpgradeSteps[] = {
+    {8, setEpreuveIdDansCompetitionParametres},
+    {38, moveRaquettesResultatsVersJournee},
+};
+
 bool runUpgradeScripts(int from, int to)
 {
     bool ok = true;
     for (int w = from + 1; w <= to && ok; ++w) {
         ok = execScripts(w);
-        if (ok && w == 8) {
+        for (const auto &s : kUpgradeSteps) {
+            if (!ok || s.version != w)
+                continue;
             try {
-                setEpreuveIdDansCompetitionParametres();
+                s.step();
             } catch (const std::exception &e) {
                 sLastErrorCheckDatabase = sqlErrorText(e);
                 ok = false;

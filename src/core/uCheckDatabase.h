@@ -9,7 +9,7 @@
 // The database message of the statement that stopped the last upgrade.
 extern QString sLastErrorCheckDatabase;
 
-int getVersionDatabaseNecessaireAuLogiciel(); // 37
+int getVersionDatabaseNecessaireAuLogiciel(); // 38
 
 // Sets each generator to the largest identifier of its table (never lowers
 // it, so that an identifier of a deleted row is not given again). Errors propagate.

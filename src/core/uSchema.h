@@ -1,12 +1,12 @@
 #pragma once
-// The local database schema at version 37: tables with their columns in
+// The local database schema at version 38: tables with their columns in
 // table order (positional inserts rely on it), keys, indexes, generators.
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-constexpr int BDD_VERSION_COURANTE = 37;
+constexpr int BDD_VERSION_COURANTE = 38;
 
 struct TSchemaColumn {
     QString name;

@@ -107,7 +107,7 @@ TEST_P(InterruptedCreationTest, IsBuiltAgainAtTheNextStart)
     EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     const TDatabaseInfo info = readDatabaseInfo(dbPath());
-    EXPECT_EQ(info.version, QStringLiteral("37"));
+    EXPECT_EQ(info.version, QStringLiteral("38"));
     EXPECT_EQ(info.userTables, int(schemaTables().size()));
     EXPECT_FALSE(QFileInfo::exists(creationTemporaryFile(dbPath())));
 }
@@ -129,7 +129,7 @@ TEST_F(RecoveryTest, DemoWithoutAFileIsWrittenWhereTheProgramLooks)
     EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_TRUE(first.out.contains(QStringLiteral("Base de démonstration écrite : ") + expected))
         << first.out.toStdString();
-    EXPECT_EQ(version(expected), QStringLiteral("37"));
+    EXPECT_EQ(version(expected), QStringLiteral("38"));
     const TProgramRun again = runProgram(tool, {QStringLiteral("demo")}, data.path(), 120000);
     ASSERT_TRUE(again.ended);
     EXPECT_EQ(again.exitCode, 1);
@@ -170,14 +170,14 @@ TEST_P(KilledDatabaseToolTest, NeverLeavesAHalfBuiltFile)
             ++completeFiles;
             // read here once no tool runs: never two engines on the file at once
             const TDatabaseInfo info = readDatabaseInfo(file);
-            EXPECT_EQ(info.version, QStringLiteral("37"));
+            EXPECT_EQ(info.version, QStringLiteral("38"));
             EXPECT_EQ(info.userTables, int(schemaTables().size()));
         }
         QFile::remove(file);
         const TProgramRun again = runProgram(tool, {QStringLiteral("create"), file}, data.path(), 120000);
         EXPECT_TRUE(again.ended) << "the next creation is not kept waiting";
         EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
-        EXPECT_EQ(version(file), QStringLiteral("37"));
+        EXPECT_EQ(version(file), QStringLiteral("38"));
         EXPECT_FALSE(QFileInfo::exists(creationTemporaryFile(file)));
     }
     EXPECT_EQ(completeFiles + absent, 3);
@@ -232,7 +232,7 @@ TEST_P(InterruptedUpgradeTest, StartsAgainFromItsOwnBackup)
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(version(), QStringLiteral("37"));
+    EXPECT_EQ(version(), QStringLiteral("38"));
     EXPECT_TRUE(hasColumn(QStringLiteral("SPORTS"), QStringLiteral("NOUVELLE")));
     EXPECT_EQ(setting(QStringLiteral("V36")), QStringLiteral("deux"));
     EXPECT_EQ(setting(QStringLiteral("AVANT")), QStringLiteral("1"));
@@ -344,9 +344,9 @@ TEST_P(BadHandedOverTest, DatabaseIsSetAsideAndTheCurrentOneStays)
         {"newer version",
          [&] {
              copyTemplateDatabase(sdb);
-             setStoredVersion(QStringLiteral("38"), sdb);
+             setStoredVersion(QStringLiteral("39"), sdb);
          },
-         QStringLiteral("version 38")},
+         QStringLiteral("version 39")},
         {"schema without a table",
          [&] {
              copyTemplateDatabase(sdb);
@@ -532,7 +532,7 @@ TEST_F(RecoveryTest, DatabaseOfAnotherVersionIsRefusedUntouched)
         const char *stored; // nullptr: no BDD_VERSION at all
         QString words;
     } cases[] = {
-        {"38", QStringLiteral("La base de données est en version 38, plus récente que la version 37")},
+        {"39", QStringLiteral("La base de données est en version 39, plus récente que la version 38")},
         {nullptr, QStringLiteral("est absente")},
         {"abc", QStringLiteral("vaut \"abc\"")},
     };

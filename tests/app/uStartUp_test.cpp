@@ -261,7 +261,7 @@ TEST_F(StartUpTest, FirstStartCreatesTheDatabaseWhenAsked)
     };
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
-    EXPECT_EQ(readDatabaseInfo(dbPath()).version, QStringLiteral("37"));
+    EXPECT_EQ(readDatabaseInfo(dbPath()).version, QStringLiteral("38"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -282,7 +282,7 @@ TEST_F(StartUpTest, UpgradeAtStartUp)
     EXPECT_EQ(box.original, QStringLiteral("Mise à jour de la base données..."));
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(setting(QStringLiteral("V36")), QStringLiteral("oui"));
-    onDatabase(dbPath(), [] { EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("37")); });
+    onDatabase(dbPath(), [] { EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("38")); });
 }
 
 TEST_F(StartUpTest, FailedUpgradeIsRestoredAndEndsTheStart)
@@ -438,7 +438,7 @@ TEST(Program, StartsOffscreenAndSeventhInstanceLeavesAtOnce)
     EXPECT_FALSE(TSlotLock::isBusy(mutexSlotPath(0, data.path())));
     p.kill();
     p.waitForFinished();
-    EXPECT_EQ(readDatabaseInfo(db).version, QStringLiteral("37"));
+    EXPECT_EQ(readDatabaseInfo(db).version, QStringLiteral("38"));
 
     std::array<TSlotLock, MUTEX_SLOT_COUNT> held;
     for (int i = 0; i < MUTEX_SLOT_COUNT; ++i)

@@ -25,7 +25,7 @@ using SettingsTest = TDatabaseTest;
 
 TEST_F(SettingsTest, ApplicationDefaultsAndWrites)
 {
-    EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("37"));
+    EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("38"));
     EXPECT_EQ(getApplicationServeurTessorParametre(), QStringLiteral("ts_prod"));
     EXPECT_EQ(getApplicationServeurZenthaParametre(), QStringLiteral("zt_prod"));
     setApplicationParametre(APP_SERVEUR_TESSOR, QStringLiteral("ts_test"));

@@ -6,6 +6,8 @@
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -235,20 +237,55 @@ TEST_F(ResultatsTest, DayIntervalAsksOnlyTheStudentsEnteredThatDay)
                        " FK_COMPETITIONS_ID, FK_EPREUVES_ID) VALUES (100, 1, 'S1', 10, 20)");
     iAccessDB->execSQL("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO, FK_STRUCTURES_NUMEC,"
                        " FK_COMPETITIONS_ID, FK_EPREUVES_ID) VALUES (200, 2, 'S1', 10, 20)");
-    put("E2", "S1", 10, 20, 215);
+    // E1 is entered on day 2 as well
+    iAccessDB->execSQL("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO, FK_STRUCTURES_NUMEC,"
+                       " FK_COMPETITIONS_ID, FK_EPREUVES_ID) VALUES (100, 2, 'S1', 10, 20)");
+    // racket day values under their day's code; the reference performance is the event's
+    put("E2", "S1", 10, 20, raquettesCodeJournee(215, 2));
     put("E1", "S1", 10, 20, 200);
+    put("E1", "S1", 10, 20, 225);
 
     struct {
         int journee, min, max;
         bool expected;
     } cases[] = {
-        {2, 211, 236, true}, {1, 211, 236, false}, {1, 200, 200, true}, {2, 216, 236, false}, {2, 215, 215, true},
+        {2, 211, 236, true}, {1, 211, 214, false}, {1, 200, 200, true},  {2, 200, 200, true},  {2, 216, 224, false},
+        {2, 215, 215, true}, {1, 225, 244, true},  {2, 225, 244, false}, {1, 215, 215, false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(existResultatsJourneeDansIntervalle("S1", 10, 20, c.journee, c.min, c.max), c.expected)
             << c.journee << " " << c.min << "-" << c.max;
     EXPECT_FALSE(existResultatsJourneeDansIntervalle("S10", 10, 20, 2, 211, 236));
     EXPECT_FALSE(existResultatsJourneeDansIntervalle("S1", 10, 21, 2, 211, 236));
+
+    // clearing day 2 leaves day 1's values of the same student
+    deleteResultatsJourneeDansIntervalle("S1", 10, 20, 2, 205, 244);
+    EXPECT_EQ(rows(), (QStringList{"E1:S1:10:20:200=1", "E1:S1:10:20:225=1"}));
+    deleteResultatsJourneeDansIntervalle("S1", 10, 20, 1, 205, 244);
+    EXPECT_EQ(rows(), QStringList{"E1:S1:10:20:200=1"});
+}
+
+TEST_F(ResultatsTest, RacketDayCodes)
+{
+    struct {
+        int code, journee, stored;
+    } cases[] = {
+        {205, 1, 205}, {205, 2, 10205}, {244, 3, 20244}, {201, 2, 10201}, {225, 0, 225}, {225, -9999, 225},
+        {200, 2, 200}, {202, 2, 202},   {245, 2, 245},   {9999, 2, 9999}, {15, 4, 15},   {236, 1000, 9990236},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(raquettesCodeJournee(c.code, c.journee), c.stored) << c.code << " " << c.journee;
+    EXPECT_THROW(raquettesCodeJournee(205, 300000), std::out_of_range);
+
+    // a deletion without a day takes the racket day codes of every day, and nothing else
+    for (int code : {200, 205, 244, 245, 9999, 10205, 10244, 20230, 10200})
+        put("E1", "S1", 1, 2, code);
+    put("E1", "S1", 1, 3, 10205);
+    deleteResultatIntervalle(EMPTY_VALUE, "S1", 1, 2, 244, 205);
+    EXPECT_EQ(codes(), (QList<int>{200, 245, 9999, 10200, 10205}));
+    // any other interval is taken as it is
+    deleteResultatIntervalle(EMPTY_VALUE, "S1", 1, 2, 200, 9999);
+    EXPECT_EQ(codes(), (QList<int>{10200, 10205}));
 }
 
 TEST(ResultatsCodes, NamesOfTheCodes)
@@ -273,6 +310,10 @@ TEST(ResultatsCodes, NamesOfTheCodes)
         {225, "RAQUETTES_TABLEAU_MATCH_1"},
         {234, "RAQUETTES_TABLEAU_MATCH_10"},
         {9999, "INSCRIPTION"},
+        // a racket day code of another day than the first
+        {10205, "RAQUETTES_POULES_NUMERO_JOURNEE_2"},
+        {20225, "RAQUETTES_TABLEAU_MATCH_1_JOURNEE_3"},
+        {10201, "RAQUETTES_CONSOLANTE_JOURNEE_2"},
         // codes without a name
         {5, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
         {100, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
@@ -283,6 +324,9 @@ TEST(ResultatsCodes, NamesOfTheCodes)
         {9801, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
         {9998, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
         {0, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
+        {10200, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
+        {10240, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
+        {19999, "NOTE DEVELOPPEUR : convertTypeResultatToStr"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(convertTypeResultatToStr(c.code), QString::fromUtf8(c.name)) << c.code;

@@ -1,5 +1,6 @@
 #include "core/DataModSGBD.h"
 #include "core/aApplication.h"
+#include "core/aResultats.h"
 #include "core/uCheckDatabase.h"
 #include "core/uCreateDatabase.h"
 #include "core/uMutexTools.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -94,7 +96,7 @@ TEST_F(UpgradeTest, FromVersion30InOrderWithCommentsBlankLinesAndWindows1252)
     EXPECT_EQ(param(QStringLiteral("ORDRE")), QStringLiteral("31A-b-32-37"));
     EXPECT_EQ(param(QStringLiteral("TEXTE")), QStringLiteral("Général €"));
     EXPECT_TRUE(tableExists(QStringLiteral("T35")));
-    EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("37"));
+    EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("38"));
     EXPECT_TRUE(checkDatabase());
 
     const QStringList l = logs();
@@ -106,12 +108,12 @@ TEST_F(UpgradeTest, FromVersion30InOrderWithCommentsBlankLinesAndWindows1252)
     };
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(l.value(i), expected.at(i).left(250));
-    EXPECT_EQ(l.last(), QStringLiteral("BDD VERSION : 37"));
+    EXPECT_EQ(l.last(), QStringLiteral("BDD VERSION : 38"));
 
     // the copy taken before the upgrade stays, and is a database at the old version
     const QStringList b = backups();
     ASSERT_EQ(b.size(), 1);
-    EXPECT_TRUE(b.first().startsWith(QStringLiteral("OBRIX.FDB-avant_update_structure_database_37-")));
+    EXPECT_TRUE(b.first().startsWith(QStringLiteral("OBRIX.FDB-avant_update_structure_database_38-")));
     const TDatabaseInfo info = readDatabaseInfo(GetCommonAppDataDirectoryBdd() + b.first());
     EXPECT_EQ(info.version, QStringLiteral("30"));
 }
@@ -167,8 +169,63 @@ TEST_F(UpgradeTest, MissingFoldersCountAsApplied)
 {
     setVersion(QStringLiteral("34"));
     EXPECT_TRUE(updateDatabase());
-    EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("37"));
+    EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("38"));
     EXPECT_FALSE(existApplicationParametre(upgradeInProgressKey())) << "the mark goes with the new version";
+}
+
+TEST_F(UpgradeTest, Version38MovesEachRacketDayValueToItsStudentsFirstDay)
+{
+    // entries (structure, day) of competition 10, event 20; D has none
+    const struct {
+        const char *eleve;
+        QVector<std::pair<const char *, int>> jours;
+    } eleves[] = {
+        {"A", {{"S1", 1}, {"S1", 2}}}, {"B", {{"S1", 3}, {"S1", 2}}}, {"C", {{"S1", 3}}}, {"D", {}}, {"E", {{"S2", 2}}},
+    };
+    int id = 0;
+    for (const auto &e : eleves) {
+        ++id;
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO LICENCES (ID, NUMERO) VALUES (?, ?)"),
+                           {id, QString::fromLatin1(e.eleve)});
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO ELEVES (NUMEC_ELEVE, NOM, FK_LICENCES_ID) VALUES (?, ?, ?)"),
+                           {QString::fromLatin1(e.eleve), QString::fromLatin1(e.eleve), id});
+        for (const auto &[structure, jour] : e.jours) {
+            const int inscription = 100 * id + jour;
+            iAccessDB->execSQL(QStringLiteral("INSERT INTO INSCRIPTIONS (ID, FK_LICENCES_ID) VALUES (?, ?)"),
+                               {inscription, id});
+            iAccessDB->execSQL(
+                QStringLiteral("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO,"
+                               " FK_STRUCTURES_NUMEC, FK_COMPETITIONS_ID, FK_EPREUVES_ID) VALUES (?, ?, ?, 10, 20)"),
+                {inscription, jour, QString::fromLatin1(structure)});
+        }
+    }
+    const struct {
+        const char *eleve;
+        int epreuve, code, apres;
+    } valeurs[] = {
+        {"A", 20, 205, 205},   {"A", 20, 244, 244},   // first day 1: where they are
+        {"B", 20, 201, 10201}, {"B", 20, 205, 10205}, // first day 2
+        {"B", 20, 244, 10244}, {"C", 20, 230, 20230}, // first day 3
+        {"B", 20, 200, 200},   {"B", 20, 9899, 9899}, // the event's values
+        {"B", 21, 205, 205},   {"D", 20, 205, 205},   // no entry in that event
+        {"E", 20, 205, 205},                          // entered in another structure only
+    };
+    for (const auto &v : valeurs)
+        ASSERT_TRUE(insertOrUpdateResultat(QString::fromLatin1(v.eleve), QStringLiteral("S1"), 10, v.epreuve,
+                                           QString::number(v.code), v.code));
+    setVersion(QStringLiteral("37"));
+
+    ASSERT_TRUE(updateDatabase()) << sLastErrorCheckDatabase.toStdString();
+
+    for (const auto &v : valeurs)
+        EXPECT_EQ(iAccessDB->getQueryIntValue(
+                      QStringLiteral("SELECT TYPE_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND EPREUVE_ID = ?"
+                                     " AND VALEUR_RESULTAT = ?"),
+                      -1, {QString::fromLatin1(v.eleve), v.epreuve, QString::number(v.code)}),
+                  v.apres)
+            << v.eleve << " " << v.code;
+    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM RESULTATS"), -1),
+              int(std::size(valeurs)));
 }
 
 TEST_F(UpgradeTest, OnlyAVersionThisProgramKnowsIsUsed)
@@ -178,9 +235,9 @@ TEST_F(UpgradeTest, OnlyAVersionThisProgramKnowsIsUsed)
         int version; // -1: refused
         QString words;
     } cases[] = {
-        {QStringLiteral("37"), 37, {}},
+        {QStringLiteral("38"), 38, {}},
         {QStringLiteral(" 12 "), 12, {}},
-        {QStringLiteral("38"), -1, QStringLiteral("version 38, plus récente que la version 37")},
+        {QStringLiteral("39"), -1, QStringLiteral("version 39, plus récente que la version 38")},
         {QString(), -1, QStringLiteral("absente")},
         {QStringLiteral("abc"), -1, QStringLiteral("\"abc\"")},
         {QStringLiteral("0"), -1, QStringLiteral("\"0\"")},
@@ -193,11 +250,11 @@ TEST_F(UpgradeTest, OnlyAVersionThisProgramKnowsIsUsed)
         EXPECT_EQ(refusal.isEmpty(), c.version > 0);
     }
     // in the database: refused before anything is written, and never lowered
-    setVersion(QStringLiteral("38"));
+    setVersion(QStringLiteral("39"));
     EXPECT_THROW(checkDatabase(), std::exception);
     EXPECT_FALSE(updateDatabase());
-    EXPECT_TRUE(sLastErrorCheckDatabase.contains(QStringLiteral("version 38")));
-    EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("38"));
+    EXPECT_TRUE(sLastErrorCheckDatabase.contains(QStringLiteral("version 39")));
+    EXPECT_EQ(getApplicationParametre(APP_BDD_VERSION), QStringLiteral("39"));
     iAccessDB->execSQL(QStringLiteral("DELETE FROM APPLICATION WHERE CLE = 'BDD_VERSION'"));
     EXPECT_THROW(checkDatabase(), std::exception);
     EXPECT_FALSE(existApplicationParametre(APP_BDD_VERSION)) << "no version 1 invented";
@@ -236,8 +293,8 @@ TEST_F(UpgradeTest, DatabaseFileCheck)
         {"current", database(QStringLiteral("ok.fdb"), [](TDB &) {}), {}},
         {"missing", dir + QStringLiteral("absent.fdb"), QStringLiteral("n'existe pas")},
         {"not a database", text, QStringLiteral("ce n'est pas une base de données Arenov")},
-        {"newer", database(QStringLiteral("v38.fdb"), [&](TDB &db) { setStored(db, QStringLiteral("38")); }),
-         QStringLiteral("version 38")},
+        {"newer", database(QStringLiteral("v39.fdb"), [&](TDB &db) { setStored(db, QStringLiteral("39")); }),
+         QStringLiteral("version 39")},
         {"no version",
          database(QStringLiteral("sans.fdb"), [](TDB &db) { db.execSQL(QStringLiteral("DELETE FROM APPLICATION")); }),
          QStringLiteral("absente")},

@@ -331,7 +331,7 @@ TEST_F(ToolsTest, PasteRefusals)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("ceci n'est pas une base de données\n");
     }
-    const QString newer = makeDatabase(outside.path(), QStringLiteral("38"), QStringLiteral("future"));
+    const QString newer = makeDatabase(outside.path(), QStringLiteral("39"), QStringLiteral("future"));
     auto form = TFormBase::createForm<TFormCopieCollerBdd>();
     const QString refused = QStringLiteral("Le fichier choisi ne peut pas remplacer la base de données : ");
     struct Case {
@@ -341,7 +341,7 @@ TEST_F(ToolsTest, PasteRefusals)
     };
     const Case cases[] = {
         {"not a database", notADatabase, refused + QStringLiteral("ce n'est pas une base de données Arenov")},
-        {"a newer version", newer, refused + QStringLiteral("La base de données est en version 38")},
+        {"a newer version", newer, refused + QStringLiteral("La base de données est en version 39")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -375,7 +375,7 @@ TEST_F(ToolsTest, PasteReplacesTheDatabaseAndRestarts)
 {
     QTemporaryDir outside;
     setParametre(QStringLiteral("MARQUE"), QStringLiteral("originale"));
-    QString chosen = makeDatabase(outside.path(), QStringLiteral("37"), QStringLiteral("collée"));
+    QString chosen = makeDatabase(outside.path(), QStringLiteral("38"), QStringLiteral("collée"));
     shellActions().getOpenFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
         return chosen;
     };

@@ -259,7 +259,8 @@ void TFormRaquettePouleInput::AdaptFrameData(PVirtualNode node)
     const auto entree = [this](const QString &id) -> TInscription * {
         return id.isEmpty() ? nullptr
                             : iInscriptionsRaquettes->getInscription(id, selectIdentifiants.competition.id,
-                                                                     selectIdentifiants.epreuve.id);
+                                                                     selectIdentifiants.epreuve.id,
+                                                                     selectIdentifiants.journee.numero);
     };
     fillFrame(*row, entree(row->participants.p1.identifiant), entree(row->participants.p2.identifiant));
 }

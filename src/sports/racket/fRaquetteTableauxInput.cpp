@@ -270,7 +270,7 @@ void TFormRaquettesTableauInput::AdaptFrameData(PVirtualNode node)
     PanelPerformances->show();
     const auto entree = [this](const QString &id) {
         return iInscriptionsRaquettes->getInscription(id, selectIdentifiants.competition.id,
-                                                      selectIdentifiants.epreuve.id);
+                                                      selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero);
     };
     framePerformancesSets->fillTableau(*iInscriptionsRaquettes, selectIdentifiants.competition.id,
                                        selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero, niveau,

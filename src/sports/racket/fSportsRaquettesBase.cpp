@@ -626,7 +626,8 @@ bool TFormRaquettesBase::ecrireResultatLigne(int nEquipeId, const QString &sNume
     if (isChampionnatEquipe()) {
         currentJournee()->getMembresInscriptionsEquipe(nEquipeId, cibles);
     } else if (TInscription *i = iInscriptionsRaquettes->getInscription(sNumec, selectIdentifiants.competition.id,
-                                                                        selectIdentifiants.epreuve.id)) {
+                                                                        selectIdentifiants.epreuve.id,
+                                                                        selectIdentifiants.journee.numero)) {
         cibles << i;
     }
     if (cibles.isEmpty())

@@ -375,9 +375,11 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
     if (!insertOrUpdateResultats(valeurs))
         return false;
     // the memory follows the store once it has committed
-    for (qsizetype k = 0; k < valeurs.size(); ++k)
-        if (recInscriptionRaquetteMatch *slot = raquetteMatchSlot(cibles[k].first->data, valeurs[k].type_resultat))
-            raquette_initRaquettesNumeroEtPointsParSets(*slot, valeurs[k].type_resultat, valeurs[k].valeur, equipe);
+    for (qsizetype k = 0; k < valeurs.size(); ++k) {
+        const int code = raquettesCodeSansJournee(valeurs[k].type_resultat);
+        if (recInscriptionRaquetteMatch *slot = raquetteMatchSlot(cibles[k].first->data, code))
+            raquette_initRaquettesNumeroEtPointsParSets(*slot, code, valeurs[k].valeur, equipe);
+    }
     currentMatchAvancement = nAvancement;
     recalculatePouleMatchPoints();
     return true;

@@ -68,6 +68,28 @@ TEST_F(RaquettePoulesDispatchTest, EachEditWritesItsCodeAndBadNumbersAreRefused)
     EXPECT_EQ(journee(*tree).inscriptions.first()->data.raquettes.performance, 12);
 }
 
+TEST_F(RaquettePoulesDispatchTest, AnEditOnTheSecondDayIsThatDaysValue)
+{
+    raquette(cs_Raquette_Badminton);
+    joueur(QStringLiteral("P1"), QStringLiteral("D9"), 5);
+    const TDateTime jour2 = TDateTime::fromDate(QDate(2025, 5, 15));
+    ASSERT_TRUE(insertOrUpdateJournee(2, jour2, jour2, S, EPREUVE, COMPETITION, 1));
+    inscrire(QStringLiteral("P1"), COMPETITION, EPREUVE, 2);
+    f = TFormBase::createForm<TFormRaquettePoulesDispatch>();
+    services.competitions << paire();
+    services.journees << recJourneeData{2, jour2, TDateTime()};
+    f->btnCompetitionsClick();
+    ASSERT_EQ(f->vstListe->RootNodeCount(), 1);
+    ASSERT_TRUE(taper(f->vstListe, 0, COL_POULE_NUMERO, QStringLiteral("3")));
+    EXPECT_EQ(stored(raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 2)).value(QStringLiteral("P1")),
+              QStringLiteral("3"));
+    EXPECT_FALSE(stored(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO).contains(QStringLiteral("P1"))) << "day 1 untouched";
+    auto tree = arbre();
+    EXPECT_EQ(
+        tree->getJournee(COMPETITION, EPREUVE, 2)->getInscription(QStringLiteral("P1"))->data.raquettes.poule.numero,
+        3);
+}
+
 TEST_F(RaquettePoulesDispatchTest, ATeamsPoolIsWrittenForEachMemberOnTheDay)
 {
     pouleDEquipes(cs_Raquette_Badminton_Equipe);

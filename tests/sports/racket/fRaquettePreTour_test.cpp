@@ -140,7 +140,7 @@ TEST_F(RaquettePreTourTest, MatchesAreOfferedTypedSteppedAndPrinted)
     const QString cote1 =
         input->iInscriptionsRaquettes
             ->getInscription(TVirtualStringTree::GetNodeData<recRaquettePouleMatch>(n)->participants.p1.identifiant,
-                             COMPETITION, EPREUVE)
+                             COMPETITION, EPREUVE, 1)
             ->data.eleve.numec_eleve;
     EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).value(cote1).startsWith(QStringLiteral("1001:11")));
 

@@ -131,8 +131,12 @@ TEST_F(RaquettesBaseTest, ClearingTakesTheWindowsCodesOfEveryDay)
     eleve(QStringLiteral("J2"), QStringLiteral("NOMJ2"), QStringLiteral("Prénom"), GENRE_G, {CAT_B},
           QStringLiteral("AS1"));
     inscrire(QStringLiteral("J2"), COMPETITION, EPREUVE, 2);
-    resultat(QStringLiteral("J2"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 1);
-    resultat(QStringLiteral("P1"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15, QStringLiteral("1"));
+    inscrire(QStringLiteral("P1"), COMPETITION, EPREUVE, 2);
+    // day 2's values under their day's codes
+    resultat(QStringLiteral("J2"), COMPETITION, EPREUVE, raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 2),
+             1);
+    resultat(QStringLiteral("P1"), COMPETITION, EPREUVE,
+             raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15, 2), QStringLiteral("1"));
     auto f = fenetre();
 
     f->btnCleanResultatsClick();
@@ -146,7 +150,8 @@ TEST_F(RaquettesBaseTest, ClearingTakesTheWindowsCodesOfEveryDay)
 
     dialogs.answers << mrNo;
     f->btnCleanResultatsClick();
-    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO).size(), 5);
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO).size(), 4);
+    EXPECT_EQ(stored(raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 2)).size(), 1);
 
     dialogs.answers << mrYes;
     f->btnCleanResultatsClick();
@@ -154,7 +159,7 @@ TEST_F(RaquettesBaseTest, ClearingTakesTheWindowsCodesOfEveryDay)
               QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition/épreuve ? "));
     // both days lose 205 to 244, the draw match 15 included; the reference performances stay
     const int restants = iAccessDB->getQueryIntValue(
-        QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE TYPE_RESULTAT BETWEEN ? AND ?"), -1,
+        QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE MOD(TYPE_RESULTAT, 10000) BETWEEN ? AND ?"), -1,
         {SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO), SqlInt(RAQUETTES_INTERVALLE_FIN)});
     EXPECT_EQ(restants, 0);
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PERF_REF).size(), 4);

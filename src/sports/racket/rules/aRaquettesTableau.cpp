@@ -4,13 +4,14 @@
 #include "core/aResultats.h"
 #include "model/uChampionnats.h"
 
-QStringList getTableauMatchsStockes(int nCompetition, int nEpreuve)
+QStringList getTableauMatchsStockes(int nCompetition, int nEpreuve, int nJournee)
 {
+    const auto code = [nJournee](int nCode) { return SqlInt(raquettesCodeJournee(nCode, nJournee)); };
     return iAccessDB->getQueryList(
         QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS"
                        " WHERE STRUCTURE_NUMEC = ? AND COMPETITION_ID = ? AND EPREUVE_ID = ?"
                        "   AND (TYPE_RESULTAT BETWEEN ? AND ? OR TYPE_RESULTAT BETWEEN ? AND ?)"),
         {SqlStr(igCurrentChampionnat.data.structure.numec), SqlInt(nCompetition), SqlInt(nEpreuve),
-         SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN), SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MAX),
-         SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11), SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15)});
+         code(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN), code(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MAX),
+         code(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11), code(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15)});
 }

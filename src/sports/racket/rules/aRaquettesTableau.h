@@ -3,6 +3,6 @@
 
 #include <QStringList>
 
-// The stored draw-match texts (codes 225 to 234 and 240 to 244) of the current
-// championship's structure for the competition and event, one per row.
-QStringList getTableauMatchsStockes(int nCompetition, int nEpreuve);
+// The stored draw-match texts (codes 225 to 234 and 240 to 244 of that day) of
+// the current championship's structure for the competition and event, one per row.
+QStringList getTableauMatchsStockes(int nCompetition, int nEpreuve, int nJournee);

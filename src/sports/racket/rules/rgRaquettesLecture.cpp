@@ -14,34 +14,44 @@ public:
 
     void readKindValues(const TInscriptionLecture &, const TLecteurResultats &v, rInscription &r) const override
     {
-        constexpr eLectureScope E = ls_Epreuve;
+        const TJourneeLue j{v, r.journee.numero, FEquipe};
         auto &q = r.raquettes;
-        q.performance = v.integer(TYPE_RESULTAT_RAQUETTES_PERF_REF, E);
-        q.consolante = v.integer(TYPE_RESULTAT_RAQUETTES_CONSOLANTE, E);
-        r.common.niveau = v.text(TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE, E);
-        q.poule.numero = v.integer(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, E);
-        q.poule.ordre = v.integer(TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, E);
+        q.performance = v.integer(TYPE_RESULTAT_RAQUETTES_PERF_REF, ls_Epreuve);
+        q.consolante = j.integer(TYPE_RESULTAT_RAQUETTES_CONSOLANTE);
+        r.common.niveau = v.text(TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE, ls_Epreuve);
+        q.poule.numero = j.integer(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO);
+        q.poule.ordre = j.integer(TYPE_RESULTAT_RAQUETTES_POULES_ORDRE);
         for (int i = 1; i <= recInscriptionRaquettePouleMatchs::COUNT; ++i)
-            readMatch(v, q.poule.matchs.at(i), TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + i - 1);
-        q.poule.classement.priorite = v.integer(TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, E);
-        q.tableau.indice.calcule = v.integer(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, E);
-        q.tableau.indice.manuel = v.integer(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL, E);
+            j.match(q.poule.matchs.at(i), TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + i - 1);
+        q.poule.classement.priorite = j.integer(TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT);
+        q.tableau.indice.calcule = j.integer(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE);
+        q.tableau.indice.manuel = j.integer(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL);
         for (int i = 1; i <= 10; ++i)
-            readMatch(v, q.tableau.matchs.at(i), TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1 + i - 1);
+            j.match(q.tableau.matchs.at(i), TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1 + i - 1);
         for (int i = 11; i <= recInscriptionRaquetteTableauMatchs::COUNT; ++i)
-            readMatch(v, q.tableau.matchs.at(i), TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 + i - 11);
-        q.pre_tour.indice = v.integer(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, E);
-        readMatch(v, q.pre_tour.match, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH);
-        q.rang_classement_final.manuel = v.integer(TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL, E);
-        q.rang_classement_final.priorite = v.integer(TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE, E);
+            j.match(q.tableau.matchs.at(i), TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 + i - 11);
+        q.pre_tour.indice = j.integer(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE);
+        j.match(q.pre_tour.match, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH);
+        q.rang_classement_final.manuel = j.integer(TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL);
+        q.rang_classement_final.priorite = j.integer(TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE);
     }
 
 private:
-    // a match is its competition's, whatever the event
-    void readMatch(const TLecteurResultats &v, recInscriptionRaquetteMatch &m, int code) const
-    {
-        raquette_initRaquettesNumeroEtPointsParSets(m, code, v.text(code, ls_Competition), FEquipe);
-    }
+    // The values of the entry's day, each under its day's code.
+    struct TJourneeLue {
+        const TLecteurResultats &v;
+        int journee;
+        bool equipe;
+
+        int integer(int code) const { return v.integer(raquettesCodeJournee(code, journee), ls_Epreuve); }
+        // a match is its competition's, whatever the event; it keeps the code
+        // of its slot, which the writers move to the day again
+        void match(recInscriptionRaquetteMatch &m, int code) const
+        {
+            raquette_initRaquettesNumeroEtPointsParSets(
+                m, code, v.text(raquettesCodeJournee(code, journee), ls_Competition), equipe);
+        }
+    };
 
     const bool FEquipe;
 };

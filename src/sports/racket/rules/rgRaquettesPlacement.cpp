@@ -89,12 +89,13 @@ private:
 
 void appliquerValeur(rInscription &d, const recResultatValeur &v, bool bEquipe)
 {
-    switch (v.type_resultat) {
+    const int code = raquettesCodeSansJournee(v.type_resultat);
+    switch (code) {
     case TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE:
         d.raquettes.pre_tour.indice = v.valeur.toInt();
         break;
     case TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH:
-        raquette_initRaquettesNumeroEtPointsParSets(d.raquettes.pre_tour.match, v.type_resultat, v.valeur, bEquipe);
+        raquette_initRaquettesNumeroEtPointsParSets(d.raquettes.pre_tour.match, code, v.valeur, bEquipe);
         break;
     case TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE:
         d.raquettes.tableau.indice.calcule = v.valeur.toInt();

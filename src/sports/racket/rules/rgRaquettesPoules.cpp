@@ -445,7 +445,8 @@ bool TRaquettesJourneeManager::calculatePoulesRencontres(TInscriptionsExpertRaqu
     for (TInscription *i : std::as_const(journee.inscriptions))
         for (int slot = 1; slot <= recInscriptionRaquettePouleMatchs::COUNT; ++slot, ++v)
             raquette_initRaquettesNumeroEtPointsParSets(i->data.raquettes.poule.matchs.at(slot),
-                                                        valeurs[v].type_resultat, valeurs[v].valeur, equipe);
+                                                        TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + slot - 1,
+                                                        valeurs[v].valeur, equipe);
     return true;
 }
 

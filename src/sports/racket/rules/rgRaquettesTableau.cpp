@@ -612,22 +612,23 @@ recPreTourMatchTableau getPreTourMatchTableau(int nMode, int nTypeTableau, int n
     return t ? t->getPreTourMatchTableau(std::min(nClassementJoueur1, nClassementJoueur2)) : recPreTourMatchTableau{};
 }
 
-bool isCompletelyFilled(int nMode, int nTypeTableau, int nCompetition, int nEpreuve)
+bool isCompletelyFilled(int nMode, int nTypeTableau, int nCompetition, int nEpreuve, int nJournee)
 {
     const std::unique_ptr<TRgRaquetteTableau_Base> t =
         createTableau(isModeTableauDirect(nMode) ? EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT
                                                  : EPREUVE_PARAM_RAQUETTE_MODE_DOUBLE_ELIMINATION,
                       nTypeTableau);
-    return TRgRaquetteTableau_Base::isCompletelyFill(nCompetition, nEpreuve, t ? t->getNbMatchsTotal() : EMPTY_INT_ID);
+    return TRgRaquetteTableau_Base::isCompletelyFill(nCompetition, nEpreuve, nJournee,
+                                                     t ? t->getNbMatchsTotal() : EMPTY_INT_ID);
 }
 
-bool TRgRaquetteTableau_Base::isCompletelyFill(int nCompetition, int nEpreuve, int nbMatchs)
+bool TRgRaquetteTableau_Base::isCompletelyFill(int nCompetition, int nEpreuve, int nJournee, int nbMatchs)
 {
     if (nbMatchs <= 0)
         return false;
     const bool equipe = igCurrentChampionnat.isChampionnatRaquetteEquipe();
     int saisis = 0;
-    for (const QString &texte : getTableauMatchsStockes(nCompetition, nEpreuve)) {
+    for (const QString &texte : getTableauMatchsStockes(nCompetition, nEpreuve, nJournee)) {
         recInscriptionRaquetteMatch m;
         raquette_initRaquettesNumeroEtPointsParSets(m, 0, texte, equipe);
         const auto entre = [](const recInscriptionRaquetteMatchSetsData &s) {

@@ -162,7 +162,7 @@ public:
 
     static QString generateRepartitionTableauList(int nbPoules, int nbSorties);
     static QString NiveauToStr(int nNiveau);
-    static bool isCompletelyFill(int nCompetition, int nEpreuve, int nbMatchs);
+    static bool isCompletelyFill(int nCompetition, int nEpreuve, int nJournee, int nbMatchs);
     // The ranking key: "O" origin "C" consolation "R" rank "P" priority "I" identifier.
     static QString classementKey(int nOrigine, int nConsolante, int nRang, int nPriorite, const QString &sIdentifiant);
 
@@ -241,5 +241,5 @@ bool isModeTableauDirect(int nMode);
 // The first-round slot the better of two pre-round ranks enters; none for the 64-place draw.
 recPreTourMatchTableau getPreTourMatchTableau(int nMode, int nTypeTableau, int nClassementJoueur1,
                                               int nClassementJoueur2);
-// Every match of the draw of that mode and size is entered for the competition and event.
-bool isCompletelyFilled(int nMode, int nTypeTableau, int nCompetition, int nEpreuve);
+// Every match of the draw of that mode and size is entered for the competition, event and day.
+bool isCompletelyFilled(int nMode, int nTypeTableau, int nCompetition, int nEpreuve, int nJournee);

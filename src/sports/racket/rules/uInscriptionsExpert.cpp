@@ -195,12 +195,13 @@ recEpreuvesParametresCompetitionValues TInscriptionsExpert::getParametres(int nC
     return parametres->getParametres(nCompetition, nEpreuve);
 }
 
-TInscription *TInscriptionsExpert::getInscription(const QString &sNumec, int nCompetition, int nEpreuve) const
+TInscription *TInscriptionsExpert::getInscription(const QString &sNumec, int nCompetition, int nEpreuve,
+                                                  int nJournee) const
 {
     for (int n = 0; n < inscriptions->count(); ++n) {
         TInscription *i = inscriptions->item(n);
         if (i->data.eleve.numec_eleve == sNumec && i->data.competition.id == nCompetition &&
-            i->data.epreuve.id == nEpreuve)
+            i->data.epreuve.id == nEpreuve && i->data.journee.numero == nJournee)
             return i;
     }
     return nullptr;

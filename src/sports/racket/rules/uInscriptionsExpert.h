@@ -97,8 +97,8 @@ public:
     TInscriptionsExpertJournee *getJournee(int nCompetition, int nEpreuve, int nJournee);
     void setCurrentJournee(int nCompetition, int nEpreuve, int nJournee);
     recEpreuvesParametresCompetitionValues getParametres(int nCompetition, int nEpreuve);
-    // The first entry of the whole championship of that student, competition and event.
-    TInscription *getInscription(const QString &sNumec, int nCompetition, int nEpreuve) const;
+    // The entry of that student, competition, event and day: each day keeps its own values.
+    TInscription *getInscription(const QString &sNumec, int nCompetition, int nEpreuve, int nJournee) const;
     QString getCompetitionEpreuveJourneeStr(int nCompetition, int nEpreuve, int nJournee);
 
     // Every day of the tree, in tree order.

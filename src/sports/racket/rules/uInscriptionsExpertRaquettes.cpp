@@ -152,7 +152,7 @@ recResultatValeur TInscriptionsExpertRaquettes::valeurResultat(const rInscriptio
             inscription.structure.numec,
             inscription.competition.id,
             inscription.epreuve.id,
-            nType,
+            raquettesCodeJournee(nType, inscription.journee.numero),
             sValue};
 }
 
@@ -163,6 +163,6 @@ void TInscriptionsExpertRaquettes::setIntResultat(const rInscription &inscriptio
 
 void TInscriptionsExpertRaquettes::setStrResultat(const rInscription &inscription, int nType, const QString &sValue)
 {
-    insertOrUpdateResultat(inscription.eleve.numec_eleve, inscription.structure.numec, inscription.competition.id,
-                           inscription.epreuve.id, sValue, nType);
+    const recResultatValeur v = valeurResultat(inscription, nType, sValue);
+    insertOrUpdateResultat(v.eleve_numec, v.structure_numec, v.competition_id, v.epreuve_id, v.valeur, v.type_resultat);
 }

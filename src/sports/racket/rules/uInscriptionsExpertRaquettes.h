@@ -39,7 +39,7 @@ public:
     bool completePoules(int nCompetition, int nEpreuve, int nJournee);
     TRaquettesJourneeManager *journeeManager(const TInscriptionsExpertJournee &journee) const;
 
-    // ---- Results store
+    // ---- Results store: a value of the entry's day, under the day's code
     void setIntResultat(const rInscription &inscription, int nType, int nValue);
     void setStrResultat(const rInscription &inscription, int nType, const QString &sValue);
     static recResultatValeur valeurResultat(const rInscription &inscription, int nType, const QString &sValue);

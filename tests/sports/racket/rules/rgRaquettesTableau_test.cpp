@@ -498,7 +498,7 @@ TEST_F(RaquettesTableauTest, AStoredResultDecidesThroughTheRealStore)
     EXPECT_TRUE(feedbacks.contains(QStringLiteral("1 : ") + numec(1)));
     EXPECT_TRUE(feedbacks.contains(QStringLiteral("2 : ") + numec(2)));
     EXPECT_TRUE(isCompletelyFilled(EPREUVE_PARAM_RAQUETTE_MODE_DOUBLE_ELIMINATION,
-                                   EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS, COMPETITION, EPREUVE));
+                                   EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS, COMPETITION, EPREUVE, 1));
 }
 
 TEST_F(RaquettesTableauTest, CompletenessCountsEveryEnteredDrawRowEleventhToFifteenthIncluded)
@@ -506,7 +506,7 @@ TEST_F(RaquettesTableauTest, CompletenessCountsEveryEnteredDrawRowEleventhToFift
     tableau(EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT, EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS, 3);
     const auto complet = [] {
         return isCompletelyFilled(EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT,
-                                  EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS, COMPETITION, EPREUVE);
+                                  EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS, COMPETITION, EPREUVE, 1);
     };
     // 23 entered rows: 10 + 10 in the first slots, 3 in slots 11 to 13
     for (int s = 0; s < 10; ++s) {
@@ -526,7 +526,7 @@ TEST_F(RaquettesTableauTest, CompletenessCountsEveryEnteredDrawRowEleventhToFift
                              QStringLiteral("12:-9999!2:2"));
     EXPECT_TRUE(complet());
     EXPECT_FALSE(isCompletelyFilled(EPREUVE_PARAM_RAQUETTE_MODE_DOUBLE_ELIMINATION,
-                                    EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS, COMPETITION, EPREUVE));
+                                    EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS, COMPETITION, EPREUVE, 1));
 }
 
 TEST_F(RaquettesTableauTest, ADrawMatchWithoutAFreeSlotRaisesItsError)
