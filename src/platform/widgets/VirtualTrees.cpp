@@ -80,7 +80,8 @@ int TVirtualStringTree::AddColumn(const QString &text, int width, Qt::Alignment 
     c.Width = width;
     c.Alignment = alignment;
     const int n = FModel->addColumn(c);
-    header()->resizeSection(n, width);
+    // a caption is never cut: the column is at least as wide as its header's text
+    header()->resizeSection(n, std::max(width, HeaderTextWidth(n)));
     return n;
 }
 
