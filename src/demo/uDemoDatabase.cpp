@@ -28,6 +28,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QTime>
 #include <QVector>
@@ -169,6 +170,9 @@ struct DemoChampionnat {
     QDate date;
     QHash<int, int> groupes = {}; // event -> group of this championship's sport, when not the event's own
 };
+
+// The Critérium's strokes and relays (see NAT_50M_NL below).
+const QVector<int> kCriteriumEpreuves = {20, 21, 22, 23, 24, 25, 26, 27};
 
 // The girls' apparatus, the boys' ones; the category pairs of one competition.
 const QVector<int> kAgresFilles = {43, 44, 45, 46, 49};
@@ -430,6 +434,11 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
         {20, "50m NL", 0},
         {21, "50m brasse", 0},
         {22, "4x25m NL", GRP_RELAIS},
+        {23, "25m pap", 0},
+        {24, "50m dos", 0},
+        {25, "200m NL", 0},
+        {26, "100m 4 nages", 0},
+        {27, "4x25m 4 nages", GRP_RELAIS},
         {30, "50m haies", GRP_SALLE_II},
         {31, "Hauteur", GRP_SALLE_IV},
         {kSalle60M, "60M", GRP_SALLE_I},
@@ -498,8 +507,8 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
          1,
          TYPE_CRITERIUM,
          // the Criterium names its competitions by level
-         {{1031, "Collège Promotionnel", {20, 21, 22}, {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F)}, 2},
-          {1032, "Collège Elite", {20, 21, 22}, {pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)}, 2}},
+         {{1031, "Collège Promotionnel", kCriteriumEpreuves, {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F)}, 2},
+          {1032, "Collège Elite", kCriteriumEpreuves, {pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)}, 2}},
          QDate(2025, 1, 22)},
         {d.championnatAthleIndoor,
          "Athlétisme en salle - Académique",
@@ -574,10 +583,11 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
                              MODE_INDIVIDUEL,
                              1,
                              0,
-                             {{1101, "VTT Benjamines", parcours, pairs, 3},
-                              {1102, "VTT Benjamins", parcours, pairs, 3},
-                              {1103, "VTT Minimes filles", parcours, pairs, 3},
-                              {1104, "VTT Minimes garçons", parcours, pairs, 3},
+                             // each race runs its own category and sex, the open one all of them
+                             {{1101, "VTT Benjamines", parcours, {pairId(CAT_B, GENRE_F)}, 3},
+                              {1102, "VTT Benjamins", parcours, {pairId(CAT_B, GENRE_G)}, 3},
+                              {1103, "VTT Minimes filles", parcours, {pairId(CAT_M, GENRE_F)}, 3},
+                              {1104, "VTT Minimes garçons", parcours, {pairId(CAT_M, GENRE_G)}, 3},
                               {1105, "VTT Open", parcours, pairs, 3}},
                              QDate(2025, 6, 4)});
         championnats.append({d.championnatVttEquipe,
@@ -1306,34 +1316,62 @@ void writeCrossBench(TDemoWriter &w, const QVector<DemoEleve> &eleves, const rDe
 // The lanes of the swimming championships: the count they configure by default.
 constexpr int kNatationCouloirs = 5;
 
-// One swim of each student given (50 m freestyle or breaststroke), in the competition and team the
-// functions answer (a team of 0 or less: none), heats filled lane after lane, places by time.
-void writeNatationNages(TDemoWriter &w, const QVector<DemoEleve> &eleves, const QVector<int> &indexes,
-                        const std::function<int(const DemoEleve &)> &competitionOf,
-                        const std::function<int(const DemoEleve &, int)> &equipeOf)
-{
-    QHash<QPair<int, int>, QVector<DemoPerf>> parEpreuve;
-    TDemoCouloirs couloirs(kNatationCouloirs);
-    for (int i : indexes) {
-        const DemoEleve &e = eleves[i];
-        const int competition = competitionOf(e);
-        const int ep = i % 2 ? 21 : 20;
-        const int equipe = equipeOf(e, competition);
+// The swimming events: the strokes and relays of the Critérium (a complete team needs them all), of
+// which the other kinds swim the 50 m freestyle and breaststroke and the freestyle relay.
+enum {
+    NAT_50M_NL = 20,
+    NAT_50M_BRASSE = 21,
+    NAT_RELAIS_NL = 22,
+    NAT_25M_PAP = 23,
+    NAT_50M_DOS = 24,
+    NAT_200M_NL = 25,
+    NAT_100M_4_NAGES = 26,
+    NAT_RELAIS_4_NAGES = 27
+};
+
+// Individual swims, each with its heat filled lane after lane, its time, state and place by time.
+class TDemoNages {
+public:
+    void nage(TDemoWriter &w, int i, const DemoEleve &e, int competition, int ep, int equipe, int perf)
+    {
         w.journee(w.inscription(i, e), competition, ep, equipe > 0 ? equipe : EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                   EMPTY_INT_ID);
-        const int perf = chrono(3000 + spread(i, 2000) + (ep == 21 ? 800 : 0));
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, perf);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, perf + 50);
-        const auto [serie, ligne] = couloirs.next(competition, ep);
+        const auto [serie, ligne] = FCouloirs.next(competition, ep);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, serie);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, ligne);
         // swum: the team results count it
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, 0);
-        parEpreuve[{competition, ep}].append({{e.numec}, perf});
+        FParEpreuve[{competition, ep}].append({{e.numec}, perf});
     }
-    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
-        w.places(it.value(), true, w.structure(), it.key().first, it.key().second,
-                 TYPE_RESULTAT_NATATION_INT_SERIE_PLACE);
+    void places(TDemoWriter &w) const
+    {
+        for (auto it = FParEpreuve.cbegin(); it != FParEpreuve.cend(); ++it)
+            w.places(it.value(), true, w.structure(), it.key().first, it.key().second,
+                     TYPE_RESULTAT_NATATION_INT_SERIE_PLACE);
+    }
+
+private:
+    TDemoCouloirs FCouloirs{kNatationCouloirs};
+    QHash<QPair<int, int>, QVector<DemoPerf>> FParEpreuve;
+};
+
+// One swim of each student given (50 m freestyle or breaststroke), in the competition and team the
+// functions answer (a team of 0 or less: none).
+void writeNatationNages(TDemoWriter &w, const QVector<DemoEleve> &eleves, const QVector<int> &indexes,
+                        const std::function<int(const DemoEleve &)> &competitionOf,
+                        const std::function<int(const DemoEleve &, int)> &equipeOf)
+{
+    TDemoNages nages;
+    for (int i : indexes) {
+        const DemoEleve &e = eleves[i];
+        const int competition = competitionOf(e);
+        const int ep = i % 2 ? NAT_50M_BRASSE : NAT_50M_NL;
+        nages.nage(w, i, e, competition, ep, equipeOf(e, competition),
+                   chrono(3000 + spread(i, 2000) + (ep == NAT_50M_BRASSE ? 800 : 0)));
+    }
+    nages.places(w);
 }
 
 // Elite swimming: the minimes in teams of their association; plain swimming: every student, no team.
@@ -1357,40 +1395,77 @@ void writeNatationAutres(TDemoWriter &w, const QVector<DemoEleve> &eleves, int n
         [](const DemoEleve &, int) { return 0; });
 }
 
+// The Critérium: the benjamins (college promotional level) and the minimes (college elite level) of
+// each association form a team; each member swims two strokes of six in turn, so that the team has the
+// butterfly, backstroke, breaststroke and freestyle its score needs and four swims more; its first four
+// swim the medley relay, its last four the freestyle one. Times straddle the tables' marks, so that the
+// teams score apart.
+void writeNatationCriterium(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+{
+    const int championnat = demoDatabase().championnatNatation;
+    const int nages[] = {NAT_25M_PAP, NAT_50M_DOS, NAT_50M_BRASSE, NAT_50M_NL, NAT_100M_4_NAGES, NAT_200M_NL};
+    const auto temps = [](int ep, int i) {
+        switch (ep) {
+        case NAT_25M_PAP:
+            return chrono(1400 + spread(i, 1200));
+        case NAT_50M_DOS:
+            return chrono(3300 + spread(i, 3000));
+        case NAT_50M_BRASSE:
+            return chrono(3600 + spread(i, 2600));
+        case NAT_50M_NL:
+            return chrono(2800 + spread(i, 2000));
+        case NAT_100M_4_NAGES:
+            return chrono(7000 + spread(i, 5000));
+        default:
+            return chrono(15000 + spread(i, 16000));
+        }
+    };
+    QMap<QPair<int, int>, QVector<int>> parEquipe; // (competition, association) -> members
+    for (int i = 0; i < nbDemo; ++i)
+        parEquipe[{eleves[i].minime ? 1032 : 1031, eleves[i].association}].append(i);
+    TDemoNages individuels;
+    QHash<QPair<int, int>, QVector<DemoPerf>> relaisPerfs;
+    int n = 0;
+    for (auto it = parEquipe.cbegin(); it != parEquipe.cend(); ++it) {
+        const int competition = it.key().first;
+        const QVector<int> &membres = it.value();
+        const QString categorie = competition == 1032 ? QStringLiteral("Minimes") : QStringLiteral("Benjamins");
+        const int equipe = membres.size() >= 4 ? w.equipe(championnat, competition, categorie, it.key().second) : 0;
+        for (int k = 0; k < membres.size(); ++k) {
+            const int i = membres[k];
+            for (int ep : {nages[k % 6], nages[(k + 3) % 6]})
+                individuels.nage(w, i, eleves[i], competition, ep, equipe, temps(ep, i * 7 + ep));
+        }
+        if (equipe <= 0)
+            continue;
+        for (const auto &[ep, relais] : {std::pair{int(NAT_RELAIS_4_NAGES), membres.mid(0, 4)},
+                                         {int(NAT_RELAIS_NL), membres.mid(membres.size() - 4)}}) {
+            const DemoEleve &first = eleves[relais.first()];
+            const int id =
+                w.relais(championnat, competition, ep,
+                         QStringLiteral("%1 relais %2").arg(QString::fromUtf8(kSigles[first.association])).arg(++n));
+            const int t = chrono((ep == NAT_RELAIS_NL ? 5000 : 5800) + spread(n * 5 + competition, 4000));
+            DemoPerf perf{{}, t};
+            for (int position = 0; position < relais.size(); ++position) {
+                const DemoEleve &e = eleves[relais[position]];
+                w.journee(w.inscription(relais[position], e), competition, ep, equipe, id, position + 1, EMPTY_INT_ID);
+                w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, t);
+                w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, 0);
+                perf.numecs << e.numec;
+            }
+            relaisPerfs[{competition, ep}] << perf;
+        }
+    }
+    individuels.places(w);
+    for (auto it = relaisPerfs.cbegin(); it != relaisPerfs.cend(); ++it)
+        w.places(it.value(), true, w.structure(), it.key().first, it.key().second,
+                 TYPE_RESULTAT_NATATION_INT_SERIE_PLACE);
+}
+
 void writeNatation(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
 {
     const rDemoDatabase &d = demoDatabase();
-    QVector<int> indexes;
-    for (int i = 0; i < nbDemo; ++i)
-        indexes << i;
-    writeNatationNages(
-        w, eleves, indexes, [](const DemoEleve &e) { return e.minime ? 1032 : 1031; },
-        [&](const DemoEleve &e, int competition) {
-            return w.equipe(d.championnatNatation, competition,
-                            e.minime ? QStringLiteral("Minimes") : QStringLiteral("Benjamins"), e.association);
-        });
-
-    // the 4 x 50 m freestyle relays of the Critérium, by competition
-    for (int competition : {1031, 1032}) {
-        QVector<int> membres;
-        for (int i : std::as_const(indexes))
-            if ((eleves[i].minime ? 1032 : 1031) == competition)
-                membres << i;
-        int n = 0;
-        for (const QVector<int> &relais : groupesDeQuatre(eleves, membres)) {
-            const DemoEleve &first = eleves[relais.first()];
-            const int id =
-                w.relais(d.championnatNatation, competition, 22,
-                         QStringLiteral("%1 relais %2").arg(QString::fromUtf8(kSigles[first.association])).arg(++n));
-            const int temps = chrono(12000 + spread(n + competition, 3000));
-            for (int position = 0; position < relais.size(); ++position) {
-                const DemoEleve &e = eleves[relais[position]];
-                w.journee(w.inscription(relais[position], e), competition, 22, EMPTY_INT_ID, id, position + 1,
-                          EMPTY_INT_ID);
-                w.resultat(e.numec, competition, 22, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, temps);
-            }
-        }
-    }
+    writeNatationCriterium(w, eleves, nbDemo);
 
     // the promotional championship: girls' relays
     QVector<int> filles;
@@ -1590,16 +1665,21 @@ void writeEscalade(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbGrimp
     }
 }
 
-// Riders spread over the 5 competitions of 6 events of the individual
-// championship, each with a speciality time, five trial gates, a cross time
-// and reference points, a few having given up; teams of three of one
-// association in the team championship, each member with the team's time.
+// Riders in the race of their category and sex (one in four of each in the open race), spread over its
+// 6 events, each with a speciality time, five trial gates, a cross time and reference points, a few
+// having given up; teams of three of one association in the team championship, each member with the
+// team's time.
 void writeVtt(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbRiders)
 {
     const rDemoDatabase &d = demoDatabase();
+    QHash<int, int> parCategorie, parCourse;
     for (int i = 0; i < nbRiders; ++i) {
         const DemoEleve &e = eleves[i];
-        const int competition = 1101 + (i % 30) / 6, epreuve = 50 + i % 6;
+        if (e.categorie >= CAT_C)
+            continue;
+        const int course = e.minime ? (e.fille ? 1103 : 1104) : (e.fille ? 1101 : 1102);
+        const int competition = parCategorie[course]++ % 4 == 3 ? 1105 : course;
+        const int epreuve = 50 + parCourse[competition]++ % 6;
         w.journee(w.inscription(i, e), competition, epreuve, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
         w.resultat(e.numec, competition, epreuve, TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PERF,
                    chrono(9000 + spread(i, 6000)));

@@ -3,6 +3,7 @@
 // them, relays are composed as their rules want, and the rest of what each sport's windows show in red.
 
 #include "core/DataModSGBD.h"
+#include "core/aCompetitions.h"
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "core/uSession.h"
@@ -18,6 +19,8 @@
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "sports/cross/rules/rgCrossArrivees.h"
 #include "sports/cross/rules/uFinishers.h"
+#include "sports/swimming/rules/rgNatationCriteriumResultats.h"
+#include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "support/ProgramDemo.h"
 #include "support/TestDatabase.h"
 
@@ -159,6 +162,55 @@ TEST_F(DemoValidityTest, NoRowBreaksItsSportsRules)
     };
     for (const auto &f : faults)
         EXPECT_EQ(count(QString::fromUtf8(f.sql)), 0) << f.what;
+}
+
+// Every entry is in a competition that runs the student's sex and category, as the entry window offers them.
+TEST_F(DemoValidityTest, EntriesFollowTheirCompetitionsCategories)
+{
+    QHash<QPair<int, int>, QVector<QPair<QString, QString>>> paires;
+    for (int id : championnats()) {
+        SCOPED_TRACE(id);
+        const auto inscriptions = select(id);
+        for (int i = 0; i < inscriptions->count(); ++i) {
+            const rInscription &r = inscriptions->item(i)->data;
+            const QPair<int, int> cle{r.competition.id, r.epreuve.id};
+            if (!paires.contains(cle))
+                paires.insert(cle, getGenresCategoriesCompetition(cle.first, cle.second));
+            const QString categorie = iAccessDB->getQueryStrValue(
+                QStringLiteral("SELECT C.LIBELLE_LONG FROM ELEVES_CATEGORIES_SPORTS K JOIN CATEGORIES C ON C.ID ="
+                               " K.FK_CATEGORIES_ID WHERE K.FK_ELEVES_NUMEC = ?"),
+                {r.eleve.numec_eleve});
+            EXPECT_TRUE(paires.value(cle).contains({r.eleve.genre.libelle_court, categorie.trimmed()}))
+                << r.competition.libelle.toStdString() << " / " << r.epreuve.libelle.toStdString() << " : "
+                << r.eleve.nom.toStdString() << " " << r.eleve.genre.libelle_court.toStdString() << " "
+                << categorie.toStdString();
+        }
+    }
+}
+
+// The Critérium's results rank complete teams at both of its levels: each with the four strokes, four
+// swims more and both relays, as its results print and press workbook list them.
+TEST_F(DemoValidityTest, CriteriumRanksCompleteTeams)
+{
+    // the entries read their points from the swimming tables, as the program's start installs them
+    registerNatationCotationsRules(sportHooks());
+    const auto inscriptions = select(demoDatabase().championnatNatation);
+    TRgNatationCriteriumResultats resultats;
+    resultats.calculateResultats(*inscriptions);
+    for (const auto *niveau : {&resultats.niveaux.college_promotionnel, &resultats.niveaux.college_elite}) {
+        EXPECT_TRUE(niveau->incompletes.empty());
+        ASSERT_GE(niveau->equipes.size(), 2U);
+        QSet<int> points;
+        for (const auto &equipe : niveau->equipes) {
+            SCOPED_TRACE(equipe->nom.toStdString());
+            EXPECT_GE(equipe->place, 1);
+            EXPECT_EQ(equipe->groupe_3.gBest_relais_4x25m_4_nages.list.size(), 4U);
+            EXPECT_EQ(equipe->groupe_3.gBest_relais_4x25m_nage_libre.list.size(), 4U);
+            points.insert(equipe->points);
+        }
+        // the times earn different points: the ranking is not a tie of every team
+        EXPECT_GT(points.size(), 1);
+    }
 }
 
 // "Edition des résultats" of each race finds every place filled and in sequence.
