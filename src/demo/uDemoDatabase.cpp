@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 const rDemoDatabase &demoDatabase()
 {
@@ -688,6 +689,19 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
                                   {QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), QStringLiteral("3")},
                                   {QStringLiteral("RAQUETTE_TABLEAU"), QStringLiteral("1")},
                                   {QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), QStringLiteral("1")}});
+
+    // the racket days played to the end rank their pools alone (the finals play their draw); the badminton
+    // singles in two winning sets, as they are scored
+    if (options.inscriptions && options.raquettesJouees) {
+        QVector<std::pair<int, int>> poulesSeules = {{1061, 40}, {1071, 41}};
+        if (bTousLesTypes)
+            poulesSeules += {{COMP_BADMINTON_EQUIPE, 41}, {COMP_TENNIS_DE_TABLE, EPREUVE_SIMPLE}};
+        for (const auto &[competition, epreuve] : poulesSeules)
+            setCompetitionParametres(structure, competition, epreuve,
+                                     {{QStringLiteral("RAQUETTE_MODE"), QStringLiteral("4")}});
+        setCompetitionParametres(structure, 1061, 40,
+                                 {{QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), QStringLiteral("1")}});
+    }
 
     // Sub-championships of outdoor athletics, by group of events.
     const struct {
@@ -1703,39 +1717,214 @@ void writeVtt(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbRiders)
     }
 }
 
+// A side of a racket match: a player, or every member of a team (each holds the team's match).
+using DemoCote = QVector<QString>;
+
+// How a racket day scores: badminton singles in two sets of 21, table-tennis singles in three of 11,
+// team encounters in 75 points.
+enum eDemoScore { ds_Badminton, ds_TennisDeTable, ds_Equipe };
+
+// The 16-place draw the badminton finals play (a place for everyone, from the first round to the
+// final), as the draw rules wire it: each match's two sources, a position J, the winner G or the
+// loser P of an earlier match.
+const char *const kTableau16 = "J1/J16 J8/J9 J5/J12 J4/J13 J3/J14 J6/J11 J7/J10 J2/J15 "
+                               "G1/G2 G3/G4 G5/G6 G7/G8 P1/P2 P3/P4 P5/P6 P7/P8 "
+                               "G9/G10 G11/G12 P9/P10 P11/P12 G13/G14 G15/G16 P13/P14 P15/P16 "
+                               "G17/G18 P17/P18 G19/G20 P19/P20 G21/G22 P21/P22 G23/G24 P23/P24";
+
+// Racket matches played to the end ("Terminé"), each side's text in the slot of its code: pools,
+// pre-round and draw.
+class TDemoRaquettes {
+public:
+    TDemoRaquettes(TDemoWriter &w, int competition, int epreuve, eDemoScore score)
+        : FW(w), FCompetition(competition), FEpreuve(epreuve), FScore(score)
+    {
+    }
+
+    // Pools of `taille` (the first ones one larger for the rest) filled in serpentine from the sides in
+    // seeding order, every pair playing once; the better seed wins, so each pool ranks in its seeding
+    // order. Answers the pools, each best first.
+    QVector<QVector<int>> poules(const QVector<DemoCote> &cotes, int taille)
+    {
+        const int nbPoules = std::max(1, int(cotes.size()) / taille);
+        QVector<QVector<int>> poules(nbPoules);
+        for (int k = 0; k < cotes.size(); ++k) {
+            const int rang = k / nbPoules, colonne = k % nbPoules;
+            poules[rang % 2 ? nbPoules - 1 - colonne : colonne] << k;
+        }
+        for (int p = 0; p < nbPoules; ++p) {
+            const QVector<int> &poule = poules[p];
+            for (int ordre = 0; ordre < poule.size(); ++ordre)
+                for (const QString &numec : cotes[poule[ordre]]) {
+                    ecrire(numec, TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, QString::number(p + 1));
+                    ecrire(numec, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, QString::number(ordre + 1));
+                }
+            int numero = 0;
+            for (int a = 0; a < poule.size(); ++a)
+                for (int b = a + 1; b < poule.size(); ++b) {
+                    ++numero;
+                    jouer(cotes[poule[a]], cotes[poule[b]], numero + RAQUETTE_MATCH_COTE_1,
+                          numero + RAQUETTE_MATCH_COTE_2, numero + p, [this](const QString &numec) {
+                              return TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + FPoule[numec]++;
+                          });
+                }
+        }
+        return poules;
+    }
+
+    // After pools of 4 whose three first go on (18 for the 16-place draw): the 14 best qualifiers placed,
+    // the 4 last in two pre-round matches (strongest against weakest), the winners placed 15 and 16; then
+    // the draw played from its first round to its final, the better position winning but in one match a
+    // level.
+    void preTourEtTableau(const QVector<DemoCote> &cotes, const QVector<QVector<int>> &poules)
+    {
+        QVector<int> qualifies; // by pre-round index: rank in the pool, then pool
+        for (int rang = 0; rang < 3; ++rang)
+            for (const QVector<int> &poule : poules)
+                if (rang < poule.size())
+                    qualifies << poule[rang];
+        QVector<int> positions = qualifies.mid(0, 14), perdants;
+        for (int k = 0; k < qualifies.size(); ++k)
+            for (const QString &numec : cotes[qualifies[k]])
+                ecrire(numec, TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, QString::number(k + 1));
+        for (int m = 1; m <= (qualifies.size() - 14) / 2; ++m) {
+            const int premier = qualifies[13 + m], second = qualifies[qualifies.size() - m];
+            jouer(cotes[premier], cotes[second], m + RAQUETTE_MATCH_COTE_1, m + RAQUETTE_MATCH_COTE_2, m,
+                  [](const QString &) { return TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH; });
+            positions << premier;
+            perdants << second;
+        }
+        positions << perdants;
+        for (const QVector<int> &poule : poules)
+            for (int k = 3; k < poule.size(); ++k)
+                positions << poule[k];
+        for (int k = 0; k < positions.size(); ++k)
+            for (const QString &numec : cotes[positions[k]])
+                ecrire(numec, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, QString::number(k + 1));
+
+        // the draw: each match's sides from its sources, the winner and loser of each kept
+        const QStringList matchs = QString::fromLatin1(kTableau16).split(QLatin1Char(' '));
+        QVector<int> gagnants(matchs.size() + 1), battus(matchs.size() + 1);
+        const auto source = [&](const QString &s) {
+            const int n = s.mid(1).toInt();
+            return s.at(0) == QLatin1Char('J') ? n : s.at(0) == QLatin1Char('G') ? gagnants[n] : battus[n];
+        };
+        for (int numero = 1; numero <= matchs.size(); ++numero) {
+            const QStringList sources = matchs[numero - 1].split(QLatin1Char('/'));
+            int a = source(sources[0]), b = source(sources[1]);
+            // an upset a level: the weaker position wins
+            if ((a < b) == (numero % 8 != 3))
+                std::swap(a, b);
+            gagnants[numero] = b;
+            battus[numero] = a;
+            jouer(cotes[positions[b - 1]], cotes[positions[a - 1]], numero, numero, numero,
+                  [this](const QString &numec) {
+                      const int slot = FTableau[numec]++;
+                      return slot < 10 ? TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1 + slot
+                                       : TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 + slot - 10;
+                  });
+        }
+    }
+
+private:
+    // A pool or pre-round match number holds its side: first 1000 + n, second 2000 + n.
+    static constexpr int RAQUETTE_MATCH_COTE_1 = 1000, RAQUETTE_MATCH_COTE_2 = 2000;
+
+    void ecrire(const QString &numec, int code, const QString &valeur)
+    {
+        FW.resultat(numec, FW.structure(), FCompetition, FEpreuve, code, valeur);
+    }
+    // The winner's and the loser's texts: number, sets ("points!state;"), progress.
+    void jouer(const DemoCote &gagnant, const DemoCote &perdant, int numeroGagnant, int numeroPerdant, int graine,
+               const std::function<int(const QString &)> &slot)
+    {
+        QVector<int> g, p;
+        switch (FScore) {
+        case ds_Badminton:
+            g = {21, 21};
+            p = {8 + spread(graine, 12), 10 + spread(graine + 1, 10)};
+            break;
+        case ds_TennisDeTable:
+            g = {11, 11, 11};
+            p = {4 + spread(graine, 6), 3 + spread(graine + 1, 7), 5 + spread(graine + 2, 5)};
+            break;
+        case ds_Equipe:
+            g = {75};
+            p = {40 + spread(graine, 30)};
+            break;
+        }
+        const auto texte = [](int numero, const QVector<int> &points) {
+            QString sets;
+            for (int n : points)
+                sets += QStringLiteral("%1!0;").arg(n);
+            return QStringLiteral("%1:%2:%3")
+                .arg(numero)
+                .arg(sets)
+                .arg(TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE);
+        };
+        for (const auto &[cote, numero, points] :
+             {std::tuple{&gagnant, numeroGagnant, &g}, std::tuple{&perdant, numeroPerdant, &p}})
+            for (const QString &numec : *cote)
+                ecrire(numec, slot(numec), texte(numero, *points));
+    }
+
+    TDemoWriter &FW;
+    int FCompetition, FEpreuve;
+    eDemoScore FScore;
+    QHash<QString, int> FPoule, FTableau; // the next match slot of each student
+};
+
 // Badminton: every student in the singles, seeded by a reference performance.
 // Table tennis: teams of four students of one association, seeded by points, in the sub-championship
 // that ranks them. With every kind, the minimes in badminton teams and the benjamins in table-tennis
-// singles. All keep the default pool parameters (pools of 4 before a direct draw).
-void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, bool bTableau, bool bTousLesTypes)
+// singles. All keep the default pool parameters (pools of 4 before a direct draw). Played: each day's
+// pools, and the finals' pre-round and draw.
+void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, bool bTableau, bool bTousLesTypes,
+                    bool bJouees)
 {
     const rDemoDatabase &d = demoDatabase();
-    // teams of four of one association, each member with his level and seeding
+    // teams of four of one association, each member with his level and seeding; answers the teams
     const auto equipes = [&](int championnat, int competition, const QString &nom, const QVector<int> &indexes) {
         QHash<int, int> parAssociation;
+        QMap<int, DemoCote> membres;
         for (int i : indexes) {
             const DemoEleve &e = eleves[i];
             const int numero = 1 + parAssociation[e.association]++ / 4;
-            w.journee(w.inscription(i, e), competition, 41,
-                      w.equipe(championnat, competition, nom, e.association, numero), EMPTY_INT_ID, EMPTY_INT_ID,
+            const int equipe = w.equipe(championnat, competition, nom, e.association, numero);
+            w.journee(w.inscription(i, e), competition, 41, equipe, EMPTY_INT_ID, EMPTY_INT_ID,
                       SOUS_CHAMPIONNAT_BENJAMINS_MINIMES);
             w.resultat(e.numec, w.structure(), competition, 41, TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE,
                        QString::number(500 + spread(i, 1200)));
             w.resultat(e.numec, competition, 41, TYPE_RESULTAT_RAQUETTES_PERF_REF, 1 + spread(i + 5, 12));
+            membres[equipe] << e.numec;
         }
+        return membres.values().toVector();
+    };
+    const auto jouer = [&](int competition, int epreuve, eDemoScore score, const QVector<DemoCote> &cotes, int taille) {
+        if (bJouees)
+            TDemoRaquettes(w, competition, epreuve, score).poules(cotes, taille);
     };
     // the singles played to the end: the first players, each with a distinct seeding
+    QVector<DemoCote> joueurs;
     for (int i = 0; bTableau && i < std::min(nbDemo, kBadmintonTableauJoueurs); ++i) {
         const DemoEleve &e = eleves[i];
         w.journee(w.inscription(i, e), COMP_BADMINTON_TABLEAU, EPREUVE_SIMPLE, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                   EMPTY_INT_ID);
         w.resultat(e.numec, COMP_BADMINTON_TABLEAU, EPREUVE_SIMPLE, TYPE_RESULTAT_RAQUETTES_PERF_REF, 100 - i);
+        joueurs << DemoCote{e.numec};
     }
+    if (bJouees && joueurs.size() == kBadmintonTableauJoueurs) {
+        TDemoRaquettes finales(w, COMP_BADMINTON_TABLEAU, EPREUVE_SIMPLE, ds_Badminton);
+        finales.preTourEtTableau(joueurs, finales.poules(joueurs, 4));
+    }
+    joueurs.clear();
     for (int i = 0; i < nbDemo; ++i) {
         const DemoEleve &e = eleves[i];
         w.journee(w.inscription(i, e), 1061, 40, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
         w.resultat(e.numec, 1061, 40, TYPE_RESULTAT_RAQUETTES_PERF_REF, 1 + spread(i, 12));
+        joueurs << DemoCote{e.numec};
     }
+    jouer(1061, 40, ds_Badminton, joueurs, 4);
     QVector<int> premiers, minimes;
     for (int i = 0; i < nbDemo; ++i) {
         if (i < 24)
@@ -1743,10 +1932,13 @@ void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo
         if (eleves[i].minime)
             minimes << i;
     }
-    equipes(d.championnatTennisDeTableEquipe, 1071, QStringLiteral("Tennis de table"), premiers);
+    jouer(1071, 41, ds_Equipe,
+          equipes(d.championnatTennisDeTableEquipe, 1071, QStringLiteral("Tennis de table"), premiers), 3);
     if (!bTousLesTypes)
         return;
-    equipes(d.championnatBadmintonEquipe, COMP_BADMINTON_EQUIPE, QStringLiteral("Badminton"), minimes);
+    jouer(COMP_BADMINTON_EQUIPE, 41, ds_Equipe,
+          equipes(d.championnatBadmintonEquipe, COMP_BADMINTON_EQUIPE, QStringLiteral("Badminton"), minimes), 3);
+    joueurs.clear();
     for (int i = 0; i < nbDemo; ++i) {
         const DemoEleve &e = eleves[i];
         if (e.minime)
@@ -1755,7 +1947,9 @@ void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo
                   EMPTY_INT_ID);
         w.resultat(e.numec, COMP_TENNIS_DE_TABLE, EPREUVE_SIMPLE, TYPE_RESULTAT_RAQUETTES_PERF_REF,
                    1 + spread(i + 2, 12));
+        joueurs << DemoCote{e.numec};
     }
+    jouer(COMP_TENNIS_DE_TABLE, EPREUVE_SIMPLE, ds_TennisDeTable, joueurs, 4);
 }
 
 // Every student in the competitions of his sex and category, scored on each
@@ -1930,7 +2124,7 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
         writeEscalade(w, eleves, std::min<int>(options.inscriptionsEscalade, int(eleves.size())));
     if (options.inscriptionsVtt > 0)
         writeVtt(w, eleves, std::min<int>(options.inscriptionsVtt, int(eleves.size())));
-    writeRaquettes(w, eleves, nbDemo, options.raquettesTableau, options.tousLesTypes);
+    writeRaquettes(w, eleves, nbDemo, options.raquettesTableau, options.tousLesTypes, options.raquettesJouees);
     if (options.gymnastique || options.tousLesTypes)
         writeGymnastique(w, eleves, nbDemo, options.gymnastique, options.tousLesTypes,
                          options.tousLesTypes ? cadetsJuniors : QVector<int>());
@@ -2009,6 +2203,7 @@ rDemoOptions programDemoOptions()
     options.athleIndoorChallenges = true;
     options.athleIndoorTriathlon = true;
     options.raquettesTableau = true;
+    options.raquettesJouees = true;
     options.inscriptionsEscalade = 24;
     options.inscriptionsVtt = 50;
     options.cadetsJuniors = 24;

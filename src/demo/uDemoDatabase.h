@@ -84,6 +84,9 @@ struct rDemoOptions {
     // whose three first go on, so that four of them play a pre-round before a
     // 16-place direct draw.
     bool raquettesTableau = false;
+    // The racket days played: every pool's matches with their scores, and the finals' pre-round and
+    // draw to the end (otherwise the pools are left to distribute).
+    bool raquettesJouees = false;
     // That many cadets and juniors, written after the other students: the
     // cross-country's combined race runs them.
     int cadetsJuniors = 0;

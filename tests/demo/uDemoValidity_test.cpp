@@ -19,6 +19,8 @@
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "sports/cross/rules/rgCrossArrivees.h"
 #include "sports/cross/rules/uFinishers.h"
+#include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "support/ProgramDemo.h"
@@ -210,6 +212,54 @@ TEST_F(DemoValidityTest, CriteriumRanksCompleteTeams)
         }
         // the times earn different points: the ranking is not a tie of every team
         EXPECT_GT(points.size(), 1);
+    }
+}
+
+// Every racket day is played: each pool's matches finished with a winner and the pool ranked, and the
+// finals' draw decided from its first round to its final, the ranking led by the final's winner.
+TEST_F(DemoValidityTest, RacketDaysArePlayed)
+{
+    const rDemoDatabase &d = demoDatabase();
+    for (int id : {d.championnatBadminton, d.championnatTennisDeTableEquipe, d.championnatBadmintonEquipe,
+                   d.championnatTennisDeTable, d.championnatBadmintonTableau}) {
+        SCOPED_TRACE(id);
+        select(id);
+        auto tree = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
+        ASSERT_EQ(tree->journees().size(), 1);
+        TInscriptionsExpertJournee &j = *tree->journees().first();
+        EXPECT_TRUE(tree->completePoules(j.data.competition, j.data.epreuve, j.data.numero));
+        TRaquettesJourneeManager *manager = tree->journeeManager(j);
+        ASSERT_TRUE(manager);
+        manager->lirePoules(*tree, j);
+        manager->calculatePoulesMatchsPoints();
+        int poules = 0;
+        for (const auto &p : manager->poules) {
+            if (p->numero <= 0)
+                continue;
+            SCOPED_TRACE(p->numero);
+            ++poules;
+            const int n = int(p->participants.size());
+            EXPECT_EQ(int(p->matchs.size()), n * (n - 1) / 2);
+            for (const auto &m : p->matchs) {
+                EXPECT_EQ(m->avancement, TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE) << m->numero;
+                EXPECT_EQ(m->p1.victoire + m->p2.victoire, 1) << m->numero;
+            }
+            EXPECT_EQ(int(p->classement.size()), n);
+        }
+        EXPECT_GE(poules, 2);
+        if (!tree->hasTableau(j))
+            continue;
+        manager->fillTableaux(*tree, j, false);
+        ASSERT_TRUE(manager->tableaux);
+        TRgRaquetteTableau_Base &tableau = *manager->tableaux;
+        tableau.calculateClassement(*tree, j, tree->feedbacks);
+        const QString champion = tableau.getVainqueur(tableau.match(tableau.definition().finale), &j);
+        EXPECT_TRUE(isCorrectIdentifiant(champion));
+        ASSERT_EQ(tableau.classement_final.classement.size(), j.inscriptions.size());
+        const TRgRaquetteTableauClassement &premier = *tableau.classement_final.classement.begin()->second;
+        EXPECT_EQ(premier.valeurs.origine, RAQUETTE_CLASSEMENT_ORIGINE_TABLEAU);
+        ASSERT_TRUE(premier.inscription);
+        EXPECT_EQ(premier.inscription->data.eleve.numec_eleve, champion);
     }
 }
 
