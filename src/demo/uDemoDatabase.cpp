@@ -175,6 +175,10 @@ struct DemoChampionnat {
 // The Critérium's strokes and relays (see NAT_50M_NL below).
 const QVector<int> kCriteriumEpreuves = {20, 21, 22, 23, 24, 25, 26, 27};
 
+// The vault, which every gymnastics programme runs with a final; its finalists, as many as a
+// championship qualifies by default.
+constexpr int kGymSaut = 43, kGymFinalistes = 5;
+
 // The girls' apparatus, the boys' ones; the category pairs of one competition.
 const QVector<int> kAgresFilles = {43, 44, 45, 46, 49};
 const QVector<int> kAgresGarcons = {43, 44, 47, 48, 49};
@@ -480,9 +484,9 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
          // named by category, as the prints and rules read them; the hurdles, high jump and javelin
          // give the formed teams the spread of events their scoring wants
          {{COMP_PLEIN_AIR_BG, "BG", {1, 2, 3, 4, 6, 7, 30}, {pairId(CAT_B, GENRE_G)}, 1},
-          {COMP_PLEIN_AIR_MG, "MG", {1, 2, 3, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_G)}, 1},
+          {COMP_PLEIN_AIR_MG, "MG", {1, 2, 3, 4, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_G)}, 1},
           {COMP_PLEIN_AIR_BF, "BF", {1, 2, 3, 4, 6, 7, 30}, {pairId(CAT_B, GENRE_F)}, 1},
-          {COMP_PLEIN_AIR_MF, "MF", {1, 2, 3, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_F)}, 1}},
+          {COMP_PLEIN_AIR_MF, "MF", {1, 2, 3, 4, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_F)}, 1}},
          QDate(2025, 5, 14),
          {{30, GRP_HAIES}}},
         {d.championnatCross,
@@ -652,6 +656,12 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
         }
     }
 
+    // each gymnastics competition's vault runs a final
+    for (const DemoChampionnat &c : championnats)
+        for (const DemoCompetition &comp : c.competitions)
+            if (c.sport == SPORTS_GYMNASTIQUE_ID_DEFAULT && comp.epreuves.contains(kGymSaut))
+                setCompetitionParametre(structure, comp.id, kGymSaut, COMP_PARAM_NOMBRE_TOURS,
+                                        QString::number(COMP_PARAM_NOMBRE_TOURS_FINALE));
     if (bGymnastique)
         for (int id : {d.championnatGymnastiqueEliteFemme, d.championnatGymnastiqueEliteHomme,
                        d.championnatGymnastiquePromotionnelFemme, d.championnatGymnastiquePromotionnelMixte})
@@ -1064,13 +1074,12 @@ private:
 
 // The formed outdoor teams: five students of one association and category, each with one run, one
 // jump and one throw (three on the first event of each group, two on its second), four of them in the
-// relay. Only the benjamins run a relay, so only they form teams; students of a category and association
-// too few for a team compete alone.
-QHash<int, int> pleinAirEquipes(const QVector<DemoEleve> &eleves, int nbDemo)
+// relay; students of a category and association too few for a team compete alone.
+QHash<int, int> pleinAirEquipes(const QVector<DemoEleve> &eleves)
 {
     QHash<QPair<int, int>, QVector<int>> byGroup;
-    for (int i = 0; i < std::min<int>(nbDemo, int(eleves.size())); ++i)
-        if (eleves[i].categorie == CAT_B)
+    for (int i = 0; i < eleves.size(); ++i)
+        if (eleves[i].categorie <= CAT_M)
             byGroup[{pleinAirCompetition(eleves[i]), eleves[i].association}].append(i);
     QHash<int, int> equipes; // student -> position in his team
     for (const QVector<int> &membres : std::as_const(byGroup))
@@ -1105,10 +1114,10 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
             return 500 + spread(i, 500);
         }
     };
-    const QHash<int, int> equipes = pleinAirEquipes(eleves, nbDemo);
+    const QHash<int, int> equipes = pleinAirEquipes(eleves);
     TPleinAirTours tours;
     int nbEntrees = 0;
-    const int nbEleves = large ? int(eleves.size()) : std::min<int>(nbDemo, int(eleves.size()));
+    const int nbEleves = int(eleves.size());
     for (int i = 0; i < nbEleves && (!large || nbEntrees < nbCourant); ++i) {
         const DemoEleve &e = eleves[i];
         if (e.categorie >= CAT_C)
@@ -1138,14 +1147,14 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
     }
     tours.places(w);
 
-    // the benjamins' 4x60m relays, one sex each in the competition of its category
-    QVector<int> benjamins;
-    for (int i = 0; i < std::min<int>(nbDemo, int(eleves.size())); ++i)
-        if (!eleves[i].minime)
-            benjamins << i;
+    // the 4x60m relays, one sex and category each in the competition of its category
+    QVector<int> benjamins, minimes;
+    for (int i = 0; i < (large ? std::min<int>(nbDemo, int(eleves.size())) : nbEleves); ++i)
+        if (eleves[i].categorie <= CAT_M)
+            (eleves[i].minime ? minimes : benjamins) << i;
     QHash<int, QVector<DemoPerf>> relaisPerfs;
     int n = 0;
-    for (const QVector<int> &membres : groupesDeQuatre(eleves, benjamins)) {
+    for (const QVector<int> &membres : groupesDeQuatre(eleves, benjamins) + groupesDeQuatre(eleves, minimes)) {
         const DemoEleve &first = eleves[membres.first()];
         const int competition = pleinAirCompetition(first);
         const QString nom = QStringLiteral("%1 %2 %3")
@@ -1165,12 +1174,17 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
                       enEquipe ? int(SOUS_CHAMPIONNAT_EQUIPES_BM) : 1);
             w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, temps);
             w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF, temps - 20);
+            // the relays run their three rounds too, each a little faster
+            w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, temps - 15);
+            w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, temps - 30);
             perf.numecs << e.numec;
         }
         relaisPerfs[competition] << perf;
     }
     for (auto it = relaisPerfs.cbegin(); it != relaisPerfs.cend(); ++it)
-        w.places(it.value(), true, w.structure(), it.key(), 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE);
+        for (int code : {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PLACE,
+                         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PLACE})
+            w.places(it.value(), true, w.structure(), it.key(), 4, code);
 }
 
 // Cross-country: every runner with his bib (one per race, so the finish line never takes one race's
@@ -1953,8 +1967,8 @@ void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo
 }
 
 // Every student in the competitions of his sex and category, scored on each
-// apparatus; some scores carry a state; the best four of the elite
-// benjamines' vault have a final.
+// apparatus; some scores carry a state; the best five of each competition's
+// vault have a final.
 void writeGymnastique(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, bool bGymnastique,
                       bool bTousLesTypes, const QVector<int> &lyceens)
 {
@@ -1998,17 +2012,23 @@ void writeGymnastique(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
     for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
         w.places(it.value(), false, w.structure(), it.key().first, it.key().second,
                  TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE);
-    // the vault final: the qualification's best four, placed in reverse
-    if (!bGymnastique)
-        return;
-    QVector<DemoPerf> saut = parEpreuve.value({1091, 43});
-    std::stable_sort(saut.begin(), saut.end(), [](const DemoPerf &a, const DemoPerf &b) { return a.perf > b.perf; });
-    saut.resize(std::min<qsizetype>(saut.size(), 4));
-    for (int k = 0; k < saut.size(); ++k) {
-        const QString &numec = saut[k].numecs.front();
-        w.resultat(numec, 1091, 43, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, 1);
-        w.resultat(numec, 1091, 43, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS, 1200 + 10 * k);
-        w.resultat(numec, 1091, 43, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE, int(saut.size()) - k);
+    // the vault finals: the qualification's best (as many as the championship qualifies), scored again
+    // and placed by their final scores
+    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it) {
+        if (it.key().second != kGymSaut)
+            continue;
+        QVector<DemoPerf> finalistes = it.value();
+        std::stable_sort(finalistes.begin(), finalistes.end(),
+                         [](const DemoPerf &a, const DemoPerf &b) { return a.perf > b.perf; });
+        finalistes.resize(std::min<qsizetype>(finalistes.size(), kGymFinalistes));
+        for (int k = 0; k < finalistes.size(); ++k) {
+            finalistes[k].perf = 1000 + spread(k + it.key().first, 900);
+            const QString &numec = finalistes[k].numecs.front();
+            w.resultat(numec, it.key().first, kGymSaut, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, 1);
+            w.resultat(numec, it.key().first, kGymSaut, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS, finalistes[k].perf);
+        }
+        w.places(finalistes, false, w.structure(), it.key().first, kGymSaut,
+                 TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE);
     }
 }
 
@@ -2199,6 +2219,9 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
 rDemoOptions programDemoOptions()
 {
     rDemoOptions options;
+    // ten students more: the outdoor championship (which alone enters them all) has five minimes of one
+    // association and sex for its minimes' teams
+    options.eleves = 60;
     options.gymnastique = true;
     options.athleIndoorChallenges = true;
     options.athleIndoorTriathlon = true;

@@ -13,12 +13,14 @@
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "rules/rgInscriptionsPerfsFilled.h"
 #include "rules/rgRelaisCheck.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "sports/cross/rules/rgCrossArrivees.h"
 #include "sports/cross/rules/uFinishers.h"
+#include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
@@ -27,6 +29,8 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <set>
 
@@ -263,6 +267,45 @@ TEST_F(DemoValidityTest, RacketDaysArePlayed)
     }
 }
 
+// Every round a competition runs is complete, as the entry windows check it before their results: no
+// "pas tous renseignés"; each gymnastics programme runs finals, and its finalists have their marks.
+TEST_F(DemoValidityTest, EveryRoundIsFilled)
+{
+    // the riders' trial points are computed by their sport's rules, as the program's start installs them
+    registerVttRules(sportHooks());
+    const rDemoDatabase &d = demoDatabase();
+    const QSet<int> gymnastique = {d.championnatGymnastiqueEliteFemme,        d.championnatGymnastiqueEliteHomme,
+                                   d.championnatGymnastiquePromotionnelFemme, d.championnatGymnastiquePromotionnelMixte,
+                                   d.championnatGymnastiquePromotionnelHomme, d.championnatGymnastiqueLycee};
+    for (int id : championnats()) {
+        SCOPED_TRACE(id);
+        const auto inscriptions = select(id);
+        // racket matches are checked by their days; indoor athletics does not mark all its semi-finals and
+        // finals yet
+        if (igCurrentChampionnat.isChampionnatRaquette() || igCurrentChampionnat.isAthleIndoor())
+            continue;
+        TPerfsFilledSession session;
+        QSet<QPair<int, int>> paires;
+        int finales = 0;
+        for (int i = 0; i < inscriptions->count(); ++i) {
+            const rInscription &r = inscriptions->item(i)->data;
+            paires.insert({r.competition.id, r.epreuve.id});
+        }
+        for (const auto &[competition, epreuve] : std::as_const(paires)) {
+            QStringList feedback;
+            const recCompletelyPerformanceFilled f =
+                inscriptions->isCompletelyPerformanceFilled(competition, epreuve, false, &feedback);
+            for (const recPerformancesFilledTour *tour : {&f.serie, &f.demi, &f.finale})
+                EXPECT_TRUE(!tour->enable || tour->complete) << competition << "/" << epreuve << "\n"
+                                                             << feedback.join(QLatin1Char('\n')).toStdString();
+            finales += f.finale.enable ? 1 : 0;
+        }
+        if (gymnastique.contains(id)) {
+            EXPECT_GT(finales, 0);
+        }
+    }
+}
+
 // "Edition des résultats" of each race finds every place filled and in sequence.
 TEST_F(DemoValidityTest, EveryCrossRaceIsPlaced)
 {
@@ -309,8 +352,8 @@ TEST_F(DemoValidityTest, EveryRelayIsCorrect)
     EXPECT_GT(relais, 0);
 }
 
-// Outdoor athletics ranks its formed teams, each composed as the team scoring wants (members, one
-// relay, the spread of events), and keeps some students alone for its rankings.
+// Outdoor athletics ranks its formed teams of every category, each composed as the team scoring wants
+// (members, one relay, the spread of events), and keeps some students alone for its rankings.
 TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
 {
     // the entries read their points from the shipped tables
@@ -335,7 +378,12 @@ TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
     TCheckEquipeFeedback feedback;
     check.checkWith(*inscriptions, EMPTY_INT_ID, feedback);
     EXPECT_TRUE(feedback.error.isEmpty()) << feedback.error.join(QLatin1Char('\n')).toStdString();
-    EXPECT_GE(feedback.succes.filter(QStringLiteral("Equipe : ")).size(), 2);
+    // every category forms teams, the minimes with their own relay
+    for (const char *categorie : {"BF", "BG", "MF", "MG"})
+        EXPECT_FALSE(feedback.succes
+                         .filter(QRegularExpression(QStringLiteral("^Equipe : .* - %1$").arg(QLatin1String(categorie))))
+                         .isEmpty())
+            << categorie;
 
     // and the team scoring of the results print ranks them without an error to report
     TRgAthlePleinAirResultatsFeedback scoring;
@@ -347,7 +395,7 @@ TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
     for (const auto &ss : calcul.equipes.sous_championnats)
         for (int i = 0; i < ss->equipes.list.count(); ++i)
             classees += ss->equipes.list.object(i)->isNonClassee() ? 0 : 1;
-    EXPECT_GE(classees, 2);
+    EXPECT_GE(classees, 4);
     resetAthlePleinAirTablesFichier();
     setAthleCotationsTables(acf_PleinAir, nullptr);
 }
