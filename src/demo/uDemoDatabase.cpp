@@ -1431,23 +1431,11 @@ void writeNatationAutres(TDemoWriter &w, const QVector<DemoEleve> &eleves, int n
 void writeNatationCriterium(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
 {
     const int championnat = demoDatabase().championnatNatation;
-    const int nages[] = {NAT_25M_PAP, NAT_50M_DOS, NAT_50M_BRASSE, NAT_50M_NL, NAT_100M_4_NAGES, NAT_200M_NL};
-    const auto temps = [](int ep, int i) {
-        switch (ep) {
-        case NAT_25M_PAP:
-            return chrono(1400 + spread(i, 1200));
-        case NAT_50M_DOS:
-            return chrono(3300 + spread(i, 3000));
-        case NAT_50M_BRASSE:
-            return chrono(3600 + spread(i, 2600));
-        case NAT_50M_NL:
-            return chrono(2800 + spread(i, 2000));
-        case NAT_100M_4_NAGES:
-            return chrono(7000 + spread(i, 5000));
-        default:
-            return chrono(15000 + spread(i, 16000));
-        }
-    };
+    // each stroke in turn, its times in hundredths from `base`, spread over `ecart`
+    const struct {
+        int epreuve, base, ecart;
+    } nages[] = {{NAT_25M_PAP, 1400, 1200}, {NAT_50M_DOS, 3300, 3000},      {NAT_50M_BRASSE, 3600, 2600},
+                 {NAT_50M_NL, 2800, 2000},  {NAT_100M_4_NAGES, 7000, 5000}, {NAT_200M_NL, 15000, 16000}};
     QMap<QPair<int, int>, QVector<int>> parEquipe; // (competition, association) -> members
     for (int i = 0; i < nbDemo; ++i)
         parEquipe[{eleves[i].minime ? 1032 : 1031, eleves[i].association}].append(i);
@@ -1461,8 +1449,9 @@ void writeNatationCriterium(TDemoWriter &w, const QVector<DemoEleve> &eleves, in
         const int equipe = membres.size() >= 4 ? w.equipe(championnat, competition, categorie, it.key().second) : 0;
         for (int k = 0; k < membres.size(); ++k) {
             const int i = membres[k];
-            for (int ep : {nages[k % 6], nages[(k + 3) % 6]})
-                individuels.nage(w, i, eleves[i], competition, ep, equipe, temps(ep, i * 7 + ep));
+            for (const auto &n : {nages[k % 6], nages[(k + 3) % 6]})
+                individuels.nage(w, i, eleves[i], competition, n.epreuve, equipe,
+                                 chrono(n.base + spread(i * 7 + n.epreuve, n.ecart)));
         }
         if (equipe <= 0)
             continue;
