@@ -17,6 +17,7 @@
 #include "model/uInscriptions.h"
 #include "printing/dmClassement.h"
 #include "printing/dmTools.h"
+#include "rules/rgGymnastique.h"
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
@@ -358,8 +359,15 @@ TEST_F(ProgramMarksTest, EliteGymnasticsApparatus)
     auto form = TFormBase::createForm<TFormGymnastiqueInput>();
     TRgListHeaderInput &s = form->saisie();
     s.initInscriptions();
-    ASSERT_GT(s.iInscriptions->count(), 0);
-    const rInscription &d = s.iInscriptions->item(0)->data;
+    // an apparatus without a final: the final's results lock its qualification scores
+    const rInscription *entree = nullptr;
+    for (int i = 0; i < s.iInscriptions->count() && !entree; ++i) {
+        const rInscription &r = s.iInscriptions->item(i)->data;
+        if (!TRgGymnastique::existResultatsForFinale(demoDatabase().structureNumec, r.competition.id, r.epreuve.id))
+            entree = &r;
+    }
+    ASSERT_TRUE(entree);
+    const rInscription &d = *entree;
     rInscriptionIdentifiants choix;
     choix.structure_numec = demoDatabase().structureNumec;
     choix.competition.id = d.competition.id;

@@ -268,15 +268,16 @@ TEST_F(DemoValidityTest, RacketDaysArePlayed)
 }
 
 // Every round a competition runs is complete, as the entry windows check it before their results: no
-// "pas tous renseignés"; each gymnastics programme runs finals, and its finalists have their marks.
+// "pas tous renseignés"; each gymnastics programme runs finals (but the high school's, whose events take no
+// parameter), and its finalists have their marks.
 TEST_F(DemoValidityTest, EveryRoundIsFilled)
 {
     // the riders' trial points are computed by their sport's rules, as the program's start installs them
     registerVttRules(sportHooks());
     const rDemoDatabase &d = demoDatabase();
-    const QSet<int> gymnastique = {d.championnatGymnastiqueEliteFemme,        d.championnatGymnastiqueEliteHomme,
+    const QSet<int> gymnastique = {d.championnatGymnastiqueEliteFemme, d.championnatGymnastiqueEliteHomme,
                                    d.championnatGymnastiquePromotionnelFemme, d.championnatGymnastiquePromotionnelMixte,
-                                   d.championnatGymnastiquePromotionnelHomme, d.championnatGymnastiqueLycee};
+                                   d.championnatGymnastiquePromotionnelHomme};
     for (int id : championnats()) {
         SCOPED_TRACE(id);
         const auto inscriptions = select(id);
