@@ -1777,6 +1777,22 @@ public:
         return poules;
     }
 
+    // The final places of a day of pools alone, as its ranking orders them: most sets won, fewest lost, then
+    // by pool.
+    void placesFinales(const QVector<DemoCote> &cotes, const QVector<QVector<int>> &poules)
+    {
+        QVector<std::tuple<int, int, int, QString, int>> ordre; // -won, lost, pool, numec, side
+        for (int p = 0; p < poules.size(); ++p)
+            for (int k : poules[p]) {
+                const QPair<int, int> sets = FSets.value(cotes[k].first());
+                ordre.append({-sets.first, sets.second, p, cotes[k].first(), k});
+            }
+        std::sort(ordre.begin(), ordre.end());
+        for (int place = 0; place < ordre.size(); ++place)
+            for (const QString &numec : cotes[std::get<4>(ordre[place])])
+                ecrire(numec, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, QString::number(place + 1));
+    }
+
     // After pools of 4 whose three first go on (18 for the 16-place draw): the 14 best qualifiers placed,
     // the 4 last in two pre-round matches (strongest against weakest), the winners placed 15 and 16; then
     // the draw played from its first round to its final, the better position winning but in one match a
@@ -1871,12 +1887,15 @@ private:
              {std::tuple{&gagnant, numeroGagnant, &g}, std::tuple{&perdant, numeroPerdant, &p}})
             for (const QString &numec : *cote)
                 ecrire(numec, slot(numec), texte(numero, *points));
+        FSets[gagnant.first()].first += int(g.size());
+        FSets[perdant.first()].second += int(g.size());
     }
 
     TDemoWriter &FW;
     int FCompetition, FEpreuve;
     eDemoScore FScore;
-    QHash<QString, int> FPoule, FTableau; // the next match slot of each student
+    QHash<QString, int> FPoule, FTableau;  // the next match slot of each student
+    QHash<QString, QPair<int, int>> FSets; // the sets won and lost of each side, by its first student
 };
 
 // Badminton: every student in the singles, seeded by a reference performance.
@@ -1906,8 +1925,10 @@ void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo
         return membres.values().toVector();
     };
     const auto jouer = [&](int competition, int epreuve, eDemoScore score, const QVector<DemoCote> &cotes, int taille) {
-        if (bJouees)
-            TDemoRaquettes(w, competition, epreuve, score).poules(cotes, taille);
+        if (!bJouees)
+            return;
+        TDemoRaquettes jour(w, competition, epreuve, score);
+        jour.placesFinales(cotes, jour.poules(cotes, taille));
     };
     // the singles played to the end: the first players, each with a distinct seeding
     QVector<DemoCote> joueurs;

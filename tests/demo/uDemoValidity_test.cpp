@@ -219,8 +219,9 @@ TEST_F(DemoValidityTest, CriteriumRanksCompleteTeams)
     }
 }
 
-// Every racket day is played: each pool's matches finished with a winner and the pool ranked, and the
-// finals' draw decided from its first round to its final, the ranking led by the final's winner.
+// Every racket day is played: each pool's matches finished with a winner and the pool ranked, a day of pools
+// alone with its final places, and the finals' draw decided from its first round to its final, the ranking
+// led by the final's winner.
 TEST_F(DemoValidityTest, RacketDaysArePlayed)
 {
     const rDemoDatabase &d = demoDatabase();
@@ -251,8 +252,18 @@ TEST_F(DemoValidityTest, RacketDaysArePlayed)
             EXPECT_EQ(int(p->classement.size()), n);
         }
         EXPECT_GE(poules, 2);
-        if (!tree->hasTableau(j))
+        if (!tree->hasTableau(j)) {
+            // a day of pools alone: every player or team with its final place, as its final ranking prints them
+            QMap<QString, int> places;
+            for (const TInscription *i : j.inscriptions)
+                places.insert(i->data.equipe.id > 0 ? QString::number(i->data.equipe.id) : i->data.eleve.numec_eleve,
+                              i->data.raquettes.tableau.indice.calcule);
+            QList<int> rangs = places.values();
+            std::sort(rangs.begin(), rangs.end());
+            for (int k = 0; k < rangs.size(); ++k)
+                EXPECT_EQ(rangs[k], k + 1);
             continue;
+        }
         manager->fillTableaux(*tree, j, false);
         ASSERT_TRUE(manager->tableaux);
         TRgRaquetteTableau_Base &tableau = *manager->tableaux;
