@@ -28,12 +28,14 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QTime>
 #include <QVector>
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 const rDemoDatabase &demoDatabase()
 {
@@ -169,6 +171,13 @@ struct DemoChampionnat {
     QDate date;
     QHash<int, int> groupes = {}; // event -> group of this championship's sport, when not the event's own
 };
+
+// The Critérium's strokes and relays (see NAT_50M_NL below).
+const QVector<int> kCriteriumEpreuves = {20, 21, 22, 23, 24, 25, 26, 27};
+
+// The vault, which every gymnastics programme runs with a final; its finalists, as many as a
+// championship qualifies by default.
+constexpr int kGymSaut = 43, kGymFinalistes = 5;
 
 // The girls' apparatus, the boys' ones; the category pairs of one competition.
 const QVector<int> kAgresFilles = {43, 44, 45, 46, 49};
@@ -430,6 +439,11 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
         {20, "50m NL", 0},
         {21, "50m brasse", 0},
         {22, "4x25m NL", GRP_RELAIS},
+        {23, "25m pap", 0},
+        {24, "50m dos", 0},
+        {25, "200m NL", 0},
+        {26, "100m 4 nages", 0},
+        {27, "4x25m 4 nages", GRP_RELAIS},
         {30, "50m haies", GRP_SALLE_II},
         {31, "Hauteur", GRP_SALLE_IV},
         {kSalle60M, "60M", GRP_SALLE_I},
@@ -470,9 +484,9 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
          // named by category, as the prints and rules read them; the hurdles, high jump and javelin
          // give the formed teams the spread of events their scoring wants
          {{COMP_PLEIN_AIR_BG, "BG", {1, 2, 3, 4, 6, 7, 30}, {pairId(CAT_B, GENRE_G)}, 1},
-          {COMP_PLEIN_AIR_MG, "MG", {1, 2, 3, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_G)}, 1},
+          {COMP_PLEIN_AIR_MG, "MG", {1, 2, 3, 4, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_G)}, 1},
           {COMP_PLEIN_AIR_BF, "BF", {1, 2, 3, 4, 6, 7, 30}, {pairId(CAT_B, GENRE_F)}, 1},
-          {COMP_PLEIN_AIR_MF, "MF", {1, 2, 3, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_F)}, 1}},
+          {COMP_PLEIN_AIR_MF, "MF", {1, 2, 3, 4, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_F)}, 1}},
          QDate(2025, 5, 14),
          {{30, GRP_HAIES}}},
         {d.championnatCross,
@@ -498,8 +512,8 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
          1,
          TYPE_CRITERIUM,
          // the Criterium names its competitions by level
-         {{1031, "Collège Promotionnel", {20, 21, 22}, {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F)}, 2},
-          {1032, "Collège Elite", {20, 21, 22}, {pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)}, 2}},
+         {{1031, "Collège Promotionnel", kCriteriumEpreuves, {pairId(CAT_B, GENRE_G), pairId(CAT_B, GENRE_F)}, 2},
+          {1032, "Collège Elite", kCriteriumEpreuves, {pairId(CAT_M, GENRE_G), pairId(CAT_M, GENRE_F)}, 2}},
          QDate(2025, 1, 22)},
         {d.championnatAthleIndoor,
          "Athlétisme en salle - Académique",
@@ -574,10 +588,11 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
                              MODE_INDIVIDUEL,
                              1,
                              0,
-                             {{1101, "VTT Benjamines", parcours, pairs, 3},
-                              {1102, "VTT Benjamins", parcours, pairs, 3},
-                              {1103, "VTT Minimes filles", parcours, pairs, 3},
-                              {1104, "VTT Minimes garçons", parcours, pairs, 3},
+                             // each race runs its own category and sex, the open one all of them
+                             {{1101, "VTT Benjamines", parcours, {pairId(CAT_B, GENRE_F)}, 3},
+                              {1102, "VTT Benjamins", parcours, {pairId(CAT_B, GENRE_G)}, 3},
+                              {1103, "VTT Minimes filles", parcours, {pairId(CAT_M, GENRE_F)}, 3},
+                              {1104, "VTT Minimes garçons", parcours, {pairId(CAT_M, GENRE_G)}, 3},
                               {1105, "VTT Open", parcours, pairs, 3}},
                              QDate(2025, 6, 4)});
         championnats.append({d.championnatVttEquipe,
@@ -641,6 +656,14 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
         }
     }
 
+    // each gymnastics competition's vault runs a final, but the high-school programme's: its events have no
+    // default parameters, so that a stored one stops its participants list
+    for (const DemoChampionnat &c : championnats)
+        for (const DemoCompetition &comp : c.competitions)
+            if (c.sport == SPORTS_GYMNASTIQUE_ID_DEFAULT && c.id != d.championnatGymnastiqueLycee &&
+                comp.epreuves.contains(kGymSaut))
+                setCompetitionParametre(structure, comp.id, kGymSaut, COMP_PARAM_NOMBRE_TOURS,
+                                        QString::number(COMP_PARAM_NOMBRE_TOURS_FINALE));
     if (bGymnastique)
         for (int id : {d.championnatGymnastiqueEliteFemme, d.championnatGymnastiqueEliteHomme,
                        d.championnatGymnastiquePromotionnelFemme, d.championnatGymnastiquePromotionnelMixte})
@@ -678,6 +701,19 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
                                   {QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), QStringLiteral("3")},
                                   {QStringLiteral("RAQUETTE_TABLEAU"), QStringLiteral("1")},
                                   {QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), QStringLiteral("1")}});
+
+    // the racket days played to the end rank their pools alone (the finals play their draw); the badminton
+    // singles in two winning sets, as they are scored
+    if (options.inscriptions && options.raquettesJouees) {
+        QVector<std::pair<int, int>> poulesSeules = {{1061, 40}, {1071, 41}};
+        if (bTousLesTypes)
+            poulesSeules += {{COMP_BADMINTON_EQUIPE, 41}, {COMP_TENNIS_DE_TABLE, EPREUVE_SIMPLE}};
+        for (const auto &[competition, epreuve] : poulesSeules)
+            setCompetitionParametres(structure, competition, epreuve,
+                                     {{QStringLiteral("RAQUETTE_MODE"), QStringLiteral("4")}});
+        setCompetitionParametres(structure, 1061, 40,
+                                 {{QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), QStringLiteral("1")}});
+    }
 
     // Sub-championships of outdoor athletics, by group of events.
     const struct {
@@ -1040,13 +1076,12 @@ private:
 
 // The formed outdoor teams: five students of one association and category, each with one run, one
 // jump and one throw (three on the first event of each group, two on its second), four of them in the
-// relay. Only the benjamins run a relay, so only they form teams; students of a category and association
-// too few for a team compete alone.
-QHash<int, int> pleinAirEquipes(const QVector<DemoEleve> &eleves, int nbDemo)
+// relay; students of a category and association too few for a team compete alone.
+QHash<int, int> pleinAirEquipes(const QVector<DemoEleve> &eleves)
 {
     QHash<QPair<int, int>, QVector<int>> byGroup;
-    for (int i = 0; i < std::min<int>(nbDemo, int(eleves.size())); ++i)
-        if (eleves[i].categorie == CAT_B)
+    for (int i = 0; i < eleves.size(); ++i)
+        if (eleves[i].categorie <= CAT_M)
             byGroup[{pleinAirCompetition(eleves[i]), eleves[i].association}].append(i);
     QHash<int, int> equipes; // student -> position in his team
     for (const QVector<int> &membres : std::as_const(byGroup))
@@ -1081,10 +1116,10 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
             return 500 + spread(i, 500);
         }
     };
-    const QHash<int, int> equipes = pleinAirEquipes(eleves, nbDemo);
+    const QHash<int, int> equipes = pleinAirEquipes(eleves);
     TPleinAirTours tours;
     int nbEntrees = 0;
-    const int nbEleves = large ? int(eleves.size()) : std::min<int>(nbDemo, int(eleves.size()));
+    const int nbEleves = int(eleves.size());
     for (int i = 0; i < nbEleves && (!large || nbEntrees < nbCourant); ++i) {
         const DemoEleve &e = eleves[i];
         if (e.categorie >= CAT_C)
@@ -1114,14 +1149,14 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
     }
     tours.places(w);
 
-    // the benjamins' 4x60m relays, one sex each in the competition of its category
-    QVector<int> benjamins;
-    for (int i = 0; i < std::min<int>(nbDemo, int(eleves.size())); ++i)
-        if (!eleves[i].minime)
-            benjamins << i;
+    // the 4x60m relays, one sex and category each in the competition of its category
+    QVector<int> benjamins, minimes;
+    for (int i = 0; i < (large ? std::min<int>(nbDemo, int(eleves.size())) : nbEleves); ++i)
+        if (eleves[i].categorie <= CAT_M)
+            (eleves[i].minime ? minimes : benjamins) << i;
     QHash<int, QVector<DemoPerf>> relaisPerfs;
     int n = 0;
-    for (const QVector<int> &membres : groupesDeQuatre(eleves, benjamins)) {
+    for (const QVector<int> &membres : groupesDeQuatre(eleves, benjamins) + groupesDeQuatre(eleves, minimes)) {
         const DemoEleve &first = eleves[membres.first()];
         const int competition = pleinAirCompetition(first);
         const QString nom = QStringLiteral("%1 %2 %3")
@@ -1141,12 +1176,17 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
                       enEquipe ? int(SOUS_CHAMPIONNAT_EQUIPES_BM) : 1);
             w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, temps);
             w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF, temps - 20);
+            // the relays run their three rounds too, each a little faster
+            w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, temps - 15);
+            w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, temps - 30);
             perf.numecs << e.numec;
         }
         relaisPerfs[competition] << perf;
     }
     for (auto it = relaisPerfs.cbegin(); it != relaisPerfs.cend(); ++it)
-        w.places(it.value(), true, w.structure(), it.key(), 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE);
+        for (int code : {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PLACE,
+                         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PLACE})
+            w.places(it.value(), true, w.structure(), it.key(), 4, code);
 }
 
 // Cross-country: every runner with his bib (one per race, so the finish line never takes one race's
@@ -1306,34 +1346,62 @@ void writeCrossBench(TDemoWriter &w, const QVector<DemoEleve> &eleves, const rDe
 // The lanes of the swimming championships: the count they configure by default.
 constexpr int kNatationCouloirs = 5;
 
-// One swim of each student given (50 m freestyle or breaststroke), in the competition and team the
-// functions answer (a team of 0 or less: none), heats filled lane after lane, places by time.
-void writeNatationNages(TDemoWriter &w, const QVector<DemoEleve> &eleves, const QVector<int> &indexes,
-                        const std::function<int(const DemoEleve &)> &competitionOf,
-                        const std::function<int(const DemoEleve &, int)> &equipeOf)
-{
-    QHash<QPair<int, int>, QVector<DemoPerf>> parEpreuve;
-    TDemoCouloirs couloirs(kNatationCouloirs);
-    for (int i : indexes) {
-        const DemoEleve &e = eleves[i];
-        const int competition = competitionOf(e);
-        const int ep = i % 2 ? 21 : 20;
-        const int equipe = equipeOf(e, competition);
+// The swimming events: the strokes and relays of the Critérium (a complete team needs them all), of
+// which the other kinds swim the 50 m freestyle and breaststroke and the freestyle relay.
+enum {
+    NAT_50M_NL = 20,
+    NAT_50M_BRASSE = 21,
+    NAT_RELAIS_NL = 22,
+    NAT_25M_PAP = 23,
+    NAT_50M_DOS = 24,
+    NAT_200M_NL = 25,
+    NAT_100M_4_NAGES = 26,
+    NAT_RELAIS_4_NAGES = 27
+};
+
+// Individual swims, each with its heat filled lane after lane, its time, state and place by time.
+class TDemoNages {
+public:
+    void nage(TDemoWriter &w, int i, const DemoEleve &e, int competition, int ep, int equipe, int perf)
+    {
         w.journee(w.inscription(i, e), competition, ep, equipe > 0 ? equipe : EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                   EMPTY_INT_ID);
-        const int perf = chrono(3000 + spread(i, 2000) + (ep == 21 ? 800 : 0));
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, perf);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, perf + 50);
-        const auto [serie, ligne] = couloirs.next(competition, ep);
+        const auto [serie, ligne] = FCouloirs.next(competition, ep);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, serie);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, ligne);
         // swum: the team results count it
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, 0);
-        parEpreuve[{competition, ep}].append({{e.numec}, perf});
+        FParEpreuve[{competition, ep}].append({{e.numec}, perf});
     }
-    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
-        w.places(it.value(), true, w.structure(), it.key().first, it.key().second,
-                 TYPE_RESULTAT_NATATION_INT_SERIE_PLACE);
+    void places(TDemoWriter &w) const
+    {
+        for (auto it = FParEpreuve.cbegin(); it != FParEpreuve.cend(); ++it)
+            w.places(it.value(), true, w.structure(), it.key().first, it.key().second,
+                     TYPE_RESULTAT_NATATION_INT_SERIE_PLACE);
+    }
+
+private:
+    TDemoCouloirs FCouloirs{kNatationCouloirs};
+    QHash<QPair<int, int>, QVector<DemoPerf>> FParEpreuve;
+};
+
+// One swim of each student given (50 m freestyle or breaststroke), in the competition and team the
+// functions answer (a team of 0 or less: none).
+void writeNatationNages(TDemoWriter &w, const QVector<DemoEleve> &eleves, const QVector<int> &indexes,
+                        const std::function<int(const DemoEleve &)> &competitionOf,
+                        const std::function<int(const DemoEleve &, int)> &equipeOf)
+{
+    TDemoNages nages;
+    for (int i : indexes) {
+        const DemoEleve &e = eleves[i];
+        const int competition = competitionOf(e);
+        const int ep = i % 2 ? NAT_50M_BRASSE : NAT_50M_NL;
+        nages.nage(w, i, e, competition, ep, equipeOf(e, competition),
+                   chrono(3000 + spread(i, 2000) + (ep == NAT_50M_BRASSE ? 800 : 0)));
+    }
+    nages.places(w);
 }
 
 // Elite swimming: the minimes in teams of their association; plain swimming: every student, no team.
@@ -1357,40 +1425,66 @@ void writeNatationAutres(TDemoWriter &w, const QVector<DemoEleve> &eleves, int n
         [](const DemoEleve &, int) { return 0; });
 }
 
+// The Critérium: the benjamins (college promotional level) and the minimes (college elite level) of
+// each association form a team; each member swims two strokes of six in turn, so that the team has the
+// butterfly, backstroke, breaststroke and freestyle its score needs and four swims more; its first four
+// swim the medley relay, its last four the freestyle one. Times straddle the tables' marks, so that the
+// teams score apart.
+void writeNatationCriterium(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
+{
+    const int championnat = demoDatabase().championnatNatation;
+    // each stroke in turn, its times in hundredths from `base`, spread over `ecart`
+    const struct {
+        int epreuve, base, ecart;
+    } nages[] = {{NAT_25M_PAP, 1400, 1200}, {NAT_50M_DOS, 3300, 3000},      {NAT_50M_BRASSE, 3600, 2600},
+                 {NAT_50M_NL, 2800, 2000},  {NAT_100M_4_NAGES, 7000, 5000}, {NAT_200M_NL, 15000, 16000}};
+    QMap<QPair<int, int>, QVector<int>> parEquipe; // (competition, association) -> members
+    for (int i = 0; i < nbDemo; ++i)
+        parEquipe[{eleves[i].minime ? 1032 : 1031, eleves[i].association}].append(i);
+    TDemoNages individuels;
+    QHash<QPair<int, int>, QVector<DemoPerf>> relaisPerfs;
+    int n = 0;
+    for (auto it = parEquipe.cbegin(); it != parEquipe.cend(); ++it) {
+        const int competition = it.key().first;
+        const QVector<int> &membres = it.value();
+        const QString categorie = competition == 1032 ? QStringLiteral("Minimes") : QStringLiteral("Benjamins");
+        const int equipe = membres.size() >= 4 ? w.equipe(championnat, competition, categorie, it.key().second) : 0;
+        for (int k = 0; k < membres.size(); ++k) {
+            const int i = membres[k];
+            for (const auto &n : {nages[k % 6], nages[(k + 3) % 6]})
+                individuels.nage(w, i, eleves[i], competition, n.epreuve, equipe,
+                                 chrono(n.base + spread(i * 7 + n.epreuve, n.ecart)));
+        }
+        if (equipe <= 0)
+            continue;
+        for (const auto &[ep, relais] : {std::pair{int(NAT_RELAIS_4_NAGES), membres.mid(0, 4)},
+                                         {int(NAT_RELAIS_NL), membres.mid(membres.size() - 4)}}) {
+            const DemoEleve &first = eleves[relais.first()];
+            const int id =
+                w.relais(championnat, competition, ep,
+                         QStringLiteral("%1 relais %2").arg(QString::fromUtf8(kSigles[first.association])).arg(++n));
+            const int t = chrono((ep == NAT_RELAIS_NL ? 5000 : 5800) + spread(n * 5 + competition, 4000));
+            DemoPerf perf{{}, t};
+            for (int position = 0; position < relais.size(); ++position) {
+                const DemoEleve &e = eleves[relais[position]];
+                w.journee(w.inscription(relais[position], e), competition, ep, equipe, id, position + 1, EMPTY_INT_ID);
+                w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, t);
+                w.resultat(e.numec, competition, ep, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, 0);
+                perf.numecs << e.numec;
+            }
+            relaisPerfs[{competition, ep}] << perf;
+        }
+    }
+    individuels.places(w);
+    for (auto it = relaisPerfs.cbegin(); it != relaisPerfs.cend(); ++it)
+        w.places(it.value(), true, w.structure(), it.key().first, it.key().second,
+                 TYPE_RESULTAT_NATATION_INT_SERIE_PLACE);
+}
+
 void writeNatation(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
 {
     const rDemoDatabase &d = demoDatabase();
-    QVector<int> indexes;
-    for (int i = 0; i < nbDemo; ++i)
-        indexes << i;
-    writeNatationNages(
-        w, eleves, indexes, [](const DemoEleve &e) { return e.minime ? 1032 : 1031; },
-        [&](const DemoEleve &e, int competition) {
-            return w.equipe(d.championnatNatation, competition,
-                            e.minime ? QStringLiteral("Minimes") : QStringLiteral("Benjamins"), e.association);
-        });
-
-    // the 4 x 50 m freestyle relays of the Critérium, by competition
-    for (int competition : {1031, 1032}) {
-        QVector<int> membres;
-        for (int i : std::as_const(indexes))
-            if ((eleves[i].minime ? 1032 : 1031) == competition)
-                membres << i;
-        int n = 0;
-        for (const QVector<int> &relais : groupesDeQuatre(eleves, membres)) {
-            const DemoEleve &first = eleves[relais.first()];
-            const int id =
-                w.relais(d.championnatNatation, competition, 22,
-                         QStringLiteral("%1 relais %2").arg(QString::fromUtf8(kSigles[first.association])).arg(++n));
-            const int temps = chrono(12000 + spread(n + competition, 3000));
-            for (int position = 0; position < relais.size(); ++position) {
-                const DemoEleve &e = eleves[relais[position]];
-                w.journee(w.inscription(relais[position], e), competition, 22, EMPTY_INT_ID, id, position + 1,
-                          EMPTY_INT_ID);
-                w.resultat(e.numec, competition, 22, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, temps);
-            }
-        }
-    }
+    writeNatationCriterium(w, eleves, nbDemo);
 
     // the promotional championship: girls' relays
     QVector<int> filles;
@@ -1590,16 +1684,21 @@ void writeEscalade(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbGrimp
     }
 }
 
-// Riders spread over the 5 competitions of 6 events of the individual
-// championship, each with a speciality time, five trial gates, a cross time
-// and reference points, a few having given up; teams of three of one
-// association in the team championship, each member with the team's time.
+// Riders in the race of their category and sex (one in four of each in the open race), spread over its
+// 6 events, each with a speciality time, five trial gates, a cross time and reference points, a few
+// having given up; teams of three of one association in the team championship, each member with the
+// team's time.
 void writeVtt(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbRiders)
 {
     const rDemoDatabase &d = demoDatabase();
+    QHash<int, int> parCategorie, parCourse;
     for (int i = 0; i < nbRiders; ++i) {
         const DemoEleve &e = eleves[i];
-        const int competition = 1101 + (i % 30) / 6, epreuve = 50 + i % 6;
+        if (e.categorie >= CAT_C)
+            continue;
+        const int course = e.minime ? (e.fille ? 1103 : 1104) : (e.fille ? 1101 : 1102);
+        const int competition = parCategorie[course]++ % 4 == 3 ? 1105 : course;
+        const int epreuve = 50 + parCourse[competition]++ % 6;
         w.journee(w.inscription(i, e), competition, epreuve, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
         w.resultat(e.numec, competition, epreuve, TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PERF,
                    chrono(9000 + spread(i, 6000)));
@@ -1623,39 +1722,235 @@ void writeVtt(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbRiders)
     }
 }
 
+// A side of a racket match: a player, or every member of a team (each holds the team's match).
+using DemoCote = QVector<QString>;
+
+// How a racket day scores: badminton singles in two sets of 21, table-tennis singles in three of 11,
+// team encounters in 75 points.
+enum eDemoScore { ds_Badminton, ds_TennisDeTable, ds_Equipe };
+
+// The 16-place draw the badminton finals play (a place for everyone, from the first round to the
+// final), as the draw rules wire it: each match's two sources, a position J, the winner G or the
+// loser P of an earlier match.
+const char *const kTableau16 = "J1/J16 J8/J9 J5/J12 J4/J13 J3/J14 J6/J11 J7/J10 J2/J15 "
+                               "G1/G2 G3/G4 G5/G6 G7/G8 P1/P2 P3/P4 P5/P6 P7/P8 "
+                               "G9/G10 G11/G12 P9/P10 P11/P12 G13/G14 G15/G16 P13/P14 P15/P16 "
+                               "G17/G18 P17/P18 G19/G20 P19/P20 G21/G22 P21/P22 G23/G24 P23/P24";
+
+// Racket matches played to the end ("Terminé"), each side's text in the slot of its code: pools,
+// pre-round and draw.
+class TDemoRaquettes {
+public:
+    TDemoRaquettes(TDemoWriter &w, int competition, int epreuve, eDemoScore score)
+        : FW(w), FCompetition(competition), FEpreuve(epreuve), FScore(score)
+    {
+    }
+
+    // Pools of `taille` (the first ones one larger for the rest) filled in serpentine from the sides in
+    // seeding order, every pair playing once; the better seed wins, so each pool ranks in its seeding
+    // order. Answers the pools, each best first.
+    QVector<QVector<int>> poules(const QVector<DemoCote> &cotes, int taille)
+    {
+        const int nbPoules = std::max(1, int(cotes.size()) / taille);
+        QVector<QVector<int>> poules(nbPoules);
+        for (int k = 0; k < cotes.size(); ++k) {
+            const int rang = k / nbPoules, colonne = k % nbPoules;
+            poules[rang % 2 ? nbPoules - 1 - colonne : colonne] << k;
+        }
+        for (int p = 0; p < nbPoules; ++p) {
+            const QVector<int> &poule = poules[p];
+            for (int ordre = 0; ordre < poule.size(); ++ordre)
+                for (const QString &numec : cotes[poule[ordre]]) {
+                    ecrire(numec, TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, QString::number(p + 1));
+                    ecrire(numec, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, QString::number(ordre + 1));
+                }
+            int numero = 0;
+            for (int a = 0; a < poule.size(); ++a)
+                for (int b = a + 1; b < poule.size(); ++b) {
+                    ++numero;
+                    jouer(cotes[poule[a]], cotes[poule[b]], numero + RAQUETTE_MATCH_COTE_1,
+                          numero + RAQUETTE_MATCH_COTE_2, numero + p, [this](const QString &numec) {
+                              return TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + FPoule[numec]++;
+                          });
+                }
+        }
+        return poules;
+    }
+
+    // The final places of a day of pools alone, as its ranking orders them: most sets won, fewest lost, then
+    // by pool.
+    void placesFinales(const QVector<DemoCote> &cotes, const QVector<QVector<int>> &poules)
+    {
+        QVector<std::tuple<int, int, int, QString, int>> ordre; // -won, lost, pool, numec, side
+        for (int p = 0; p < poules.size(); ++p)
+            for (int k : poules[p]) {
+                const QPair<int, int> sets = FSets.value(cotes[k].first());
+                ordre.append({-sets.first, sets.second, p, cotes[k].first(), k});
+            }
+        std::sort(ordre.begin(), ordre.end());
+        for (int place = 0; place < ordre.size(); ++place)
+            for (const QString &numec : cotes[std::get<4>(ordre[place])])
+                ecrire(numec, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, QString::number(place + 1));
+    }
+
+    // After pools of 4 whose three first go on (18 for the 16-place draw): the 14 best qualifiers placed,
+    // the 4 last in two pre-round matches (strongest against weakest), the winners placed 15 and 16; then
+    // the draw played from its first round to its final, the better position winning but in one match a
+    // level.
+    void preTourEtTableau(const QVector<DemoCote> &cotes, const QVector<QVector<int>> &poules)
+    {
+        QVector<int> qualifies; // by pre-round index: rank in the pool, then pool
+        for (int rang = 0; rang < 3; ++rang)
+            for (const QVector<int> &poule : poules)
+                if (rang < poule.size())
+                    qualifies << poule[rang];
+        QVector<int> positions = qualifies.mid(0, 14), perdants;
+        for (int k = 0; k < qualifies.size(); ++k)
+            for (const QString &numec : cotes[qualifies[k]])
+                ecrire(numec, TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, QString::number(k + 1));
+        for (int m = 1; m <= (qualifies.size() - 14) / 2; ++m) {
+            const int premier = qualifies[13 + m], second = qualifies[qualifies.size() - m];
+            jouer(cotes[premier], cotes[second], m + RAQUETTE_MATCH_COTE_1, m + RAQUETTE_MATCH_COTE_2, m,
+                  [](const QString &) { return TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH; });
+            positions << premier;
+            perdants << second;
+        }
+        positions << perdants;
+        for (const QVector<int> &poule : poules)
+            for (int k = 3; k < poule.size(); ++k)
+                positions << poule[k];
+        for (int k = 0; k < positions.size(); ++k)
+            for (const QString &numec : cotes[positions[k]])
+                ecrire(numec, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, QString::number(k + 1));
+
+        // the draw: each match's sides from its sources, the winner and loser of each kept
+        const QStringList matchs = QString::fromLatin1(kTableau16).split(QLatin1Char(' '));
+        QVector<int> gagnants(matchs.size() + 1), battus(matchs.size() + 1);
+        const auto source = [&](const QString &s) {
+            const int n = s.mid(1).toInt();
+            return s.at(0) == QLatin1Char('J') ? n : s.at(0) == QLatin1Char('G') ? gagnants[n] : battus[n];
+        };
+        for (int numero = 1; numero <= matchs.size(); ++numero) {
+            const QStringList sources = matchs[numero - 1].split(QLatin1Char('/'));
+            int a = source(sources[0]), b = source(sources[1]);
+            // an upset a level: the weaker position wins
+            if ((a < b) == (numero % 8 != 3))
+                std::swap(a, b);
+            gagnants[numero] = b;
+            battus[numero] = a;
+            jouer(cotes[positions[b - 1]], cotes[positions[a - 1]], numero, numero, numero,
+                  [this](const QString &numec) {
+                      const int slot = FTableau[numec]++;
+                      return slot < 10 ? TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1 + slot
+                                       : TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 + slot - 10;
+                  });
+        }
+    }
+
+private:
+    // A pool or pre-round match number holds its side: first 1000 + n, second 2000 + n.
+    static constexpr int RAQUETTE_MATCH_COTE_1 = 1000, RAQUETTE_MATCH_COTE_2 = 2000;
+
+    void ecrire(const QString &numec, int code, const QString &valeur)
+    {
+        FW.resultat(numec, FW.structure(), FCompetition, FEpreuve, code, valeur);
+    }
+    // The winner's and the loser's texts: number, sets ("points!state;"), progress.
+    void jouer(const DemoCote &gagnant, const DemoCote &perdant, int numeroGagnant, int numeroPerdant, int graine,
+               const std::function<int(const QString &)> &slot)
+    {
+        QVector<int> g, p;
+        switch (FScore) {
+        case ds_Badminton:
+            g = {21, 21};
+            p = {8 + spread(graine, 12), 10 + spread(graine + 1, 10)};
+            break;
+        case ds_TennisDeTable:
+            g = {11, 11, 11};
+            p = {4 + spread(graine, 6), 3 + spread(graine + 1, 7), 5 + spread(graine + 2, 5)};
+            break;
+        case ds_Equipe:
+            g = {75};
+            p = {40 + spread(graine, 30)};
+            break;
+        }
+        const auto texte = [](int numero, const QVector<int> &points) {
+            QString sets;
+            for (int n : points)
+                sets += QStringLiteral("%1!0;").arg(n);
+            return QStringLiteral("%1:%2:%3")
+                .arg(numero)
+                .arg(sets)
+                .arg(TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE);
+        };
+        for (const auto &[cote, numero, points] :
+             {std::tuple{&gagnant, numeroGagnant, &g}, std::tuple{&perdant, numeroPerdant, &p}})
+            for (const QString &numec : *cote)
+                ecrire(numec, slot(numec), texte(numero, *points));
+        FSets[gagnant.first()].first += int(g.size());
+        FSets[perdant.first()].second += int(g.size());
+    }
+
+    TDemoWriter &FW;
+    int FCompetition, FEpreuve;
+    eDemoScore FScore;
+    QHash<QString, int> FPoule, FTableau;  // the next match slot of each student
+    QHash<QString, QPair<int, int>> FSets; // the sets won and lost of each side, by its first student
+};
+
 // Badminton: every student in the singles, seeded by a reference performance.
 // Table tennis: teams of four students of one association, seeded by points, in the sub-championship
 // that ranks them. With every kind, the minimes in badminton teams and the benjamins in table-tennis
-// singles. All keep the default pool parameters (pools of 4 before a direct draw).
-void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, bool bTableau, bool bTousLesTypes)
+// singles. All keep the default pool parameters (pools of 4 before a direct draw). Played: each day's
+// pools, and the finals' pre-round and draw.
+void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, bool bTableau, bool bTousLesTypes,
+                    bool bJouees)
 {
     const rDemoDatabase &d = demoDatabase();
-    // teams of four of one association, each member with his level and seeding
+    // teams of four of one association, each member with his level and seeding; answers the teams
     const auto equipes = [&](int championnat, int competition, const QString &nom, const QVector<int> &indexes) {
         QHash<int, int> parAssociation;
+        QMap<int, DemoCote> membres;
         for (int i : indexes) {
             const DemoEleve &e = eleves[i];
             const int numero = 1 + parAssociation[e.association]++ / 4;
-            w.journee(w.inscription(i, e), competition, 41,
-                      w.equipe(championnat, competition, nom, e.association, numero), EMPTY_INT_ID, EMPTY_INT_ID,
+            const int equipe = w.equipe(championnat, competition, nom, e.association, numero);
+            w.journee(w.inscription(i, e), competition, 41, equipe, EMPTY_INT_ID, EMPTY_INT_ID,
                       SOUS_CHAMPIONNAT_BENJAMINS_MINIMES);
             w.resultat(e.numec, w.structure(), competition, 41, TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE,
                        QString::number(500 + spread(i, 1200)));
             w.resultat(e.numec, competition, 41, TYPE_RESULTAT_RAQUETTES_PERF_REF, 1 + spread(i + 5, 12));
+            membres[equipe] << e.numec;
         }
+        return membres.values().toVector();
+    };
+    const auto jouer = [&](int competition, int epreuve, eDemoScore score, const QVector<DemoCote> &cotes, int taille) {
+        if (!bJouees)
+            return;
+        TDemoRaquettes jour(w, competition, epreuve, score);
+        jour.placesFinales(cotes, jour.poules(cotes, taille));
     };
     // the singles played to the end: the first players, each with a distinct seeding
+    QVector<DemoCote> joueurs;
     for (int i = 0; bTableau && i < std::min(nbDemo, kBadmintonTableauJoueurs); ++i) {
         const DemoEleve &e = eleves[i];
         w.journee(w.inscription(i, e), COMP_BADMINTON_TABLEAU, EPREUVE_SIMPLE, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                   EMPTY_INT_ID);
         w.resultat(e.numec, COMP_BADMINTON_TABLEAU, EPREUVE_SIMPLE, TYPE_RESULTAT_RAQUETTES_PERF_REF, 100 - i);
+        joueurs << DemoCote{e.numec};
     }
+    if (bJouees && joueurs.size() == kBadmintonTableauJoueurs) {
+        TDemoRaquettes finales(w, COMP_BADMINTON_TABLEAU, EPREUVE_SIMPLE, ds_Badminton);
+        finales.preTourEtTableau(joueurs, finales.poules(joueurs, 4));
+    }
+    joueurs.clear();
     for (int i = 0; i < nbDemo; ++i) {
         const DemoEleve &e = eleves[i];
         w.journee(w.inscription(i, e), 1061, 40, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
         w.resultat(e.numec, 1061, 40, TYPE_RESULTAT_RAQUETTES_PERF_REF, 1 + spread(i, 12));
+        joueurs << DemoCote{e.numec};
     }
+    jouer(1061, 40, ds_Badminton, joueurs, 4);
     QVector<int> premiers, minimes;
     for (int i = 0; i < nbDemo; ++i) {
         if (i < 24)
@@ -1663,10 +1958,13 @@ void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo
         if (eleves[i].minime)
             minimes << i;
     }
-    equipes(d.championnatTennisDeTableEquipe, 1071, QStringLiteral("Tennis de table"), premiers);
+    jouer(1071, 41, ds_Equipe,
+          equipes(d.championnatTennisDeTableEquipe, 1071, QStringLiteral("Tennis de table"), premiers), 3);
     if (!bTousLesTypes)
         return;
-    equipes(d.championnatBadmintonEquipe, COMP_BADMINTON_EQUIPE, QStringLiteral("Badminton"), minimes);
+    jouer(COMP_BADMINTON_EQUIPE, 41, ds_Equipe,
+          equipes(d.championnatBadmintonEquipe, COMP_BADMINTON_EQUIPE, QStringLiteral("Badminton"), minimes), 3);
+    joueurs.clear();
     for (int i = 0; i < nbDemo; ++i) {
         const DemoEleve &e = eleves[i];
         if (e.minime)
@@ -1675,12 +1973,14 @@ void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo
                   EMPTY_INT_ID);
         w.resultat(e.numec, COMP_TENNIS_DE_TABLE, EPREUVE_SIMPLE, TYPE_RESULTAT_RAQUETTES_PERF_REF,
                    1 + spread(i + 2, 12));
+        joueurs << DemoCote{e.numec};
     }
+    jouer(COMP_TENNIS_DE_TABLE, EPREUVE_SIMPLE, ds_TennisDeTable, joueurs, 4);
 }
 
 // Every student in the competitions of his sex and category, scored on each
-// apparatus; some scores carry a state; the best four of the elite
-// benjamines' vault have a final.
+// apparatus; some scores carry a state; the best five of each competition's
+// vault have a final (but the high school's, see writeChampionnats).
 void writeGymnastique(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, bool bGymnastique,
                       bool bTousLesTypes, const QVector<int> &lyceens)
 {
@@ -1724,17 +2024,23 @@ void writeGymnastique(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
     for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
         w.places(it.value(), false, w.structure(), it.key().first, it.key().second,
                  TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE);
-    // the vault final: the qualification's best four, placed in reverse
-    if (!bGymnastique)
-        return;
-    QVector<DemoPerf> saut = parEpreuve.value({1091, 43});
-    std::stable_sort(saut.begin(), saut.end(), [](const DemoPerf &a, const DemoPerf &b) { return a.perf > b.perf; });
-    saut.resize(std::min<qsizetype>(saut.size(), 4));
-    for (int k = 0; k < saut.size(); ++k) {
-        const QString &numec = saut[k].numecs.front();
-        w.resultat(numec, 1091, 43, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, 1);
-        w.resultat(numec, 1091, 43, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS, 1200 + 10 * k);
-        w.resultat(numec, 1091, 43, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE, int(saut.size()) - k);
+    // the vault finals: the qualification's best (as many as the championship qualifies), scored again
+    // and placed by their final scores
+    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it) {
+        if (it.key().second != kGymSaut || it.key().first == COMP_GYM_LYCEE)
+            continue;
+        QVector<DemoPerf> finalistes = it.value();
+        std::stable_sort(finalistes.begin(), finalistes.end(),
+                         [](const DemoPerf &a, const DemoPerf &b) { return a.perf > b.perf; });
+        finalistes.resize(std::min<qsizetype>(finalistes.size(), kGymFinalistes));
+        for (int k = 0; k < finalistes.size(); ++k) {
+            finalistes[k].perf = 1000 + spread(k + it.key().first, 900);
+            const QString &numec = finalistes[k].numecs.front();
+            w.resultat(numec, it.key().first, kGymSaut, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, 1);
+            w.resultat(numec, it.key().first, kGymSaut, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS, finalistes[k].perf);
+        }
+        w.places(finalistes, false, w.structure(), it.key().first, kGymSaut,
+                 TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE);
     }
 }
 
@@ -1850,7 +2156,7 @@ void writeInscriptions(const QString &structure, const QVector<DemoEleve> &eleve
         writeEscalade(w, eleves, std::min<int>(options.inscriptionsEscalade, int(eleves.size())));
     if (options.inscriptionsVtt > 0)
         writeVtt(w, eleves, std::min<int>(options.inscriptionsVtt, int(eleves.size())));
-    writeRaquettes(w, eleves, nbDemo, options.raquettesTableau, options.tousLesTypes);
+    writeRaquettes(w, eleves, nbDemo, options.raquettesTableau, options.tousLesTypes, options.raquettesJouees);
     if (options.gymnastique || options.tousLesTypes)
         writeGymnastique(w, eleves, nbDemo, options.gymnastique, options.tousLesTypes,
                          options.tousLesTypes ? cadetsJuniors : QVector<int>());
@@ -1925,10 +2231,14 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
 rDemoOptions programDemoOptions()
 {
     rDemoOptions options;
+    // ten students more: the outdoor championship (which alone enters them all) has five minimes of one
+    // association and sex for its minimes' teams
+    options.eleves = 60;
     options.gymnastique = true;
     options.athleIndoorChallenges = true;
     options.athleIndoorTriathlon = true;
     options.raquettesTableau = true;
+    options.raquettesJouees = true;
     options.inscriptionsEscalade = 24;
     options.inscriptionsVtt = 50;
     options.cadetsJuniors = 24;

@@ -19,6 +19,7 @@
 #include "printing/dmClassement.h"
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPreview.h"
+#include "rules/rgGymnastique.h"
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
@@ -395,8 +396,15 @@ TEST_F(ProgramMarksTest, EliteGymnasticsApparatus)
     auto form = TFormBase::createForm<TFormGymnastiqueInput>();
     TRgListHeaderInput &s = form->saisie();
     s.initInscriptions();
-    ASSERT_GT(s.iInscriptions->count(), 0);
-    ASSERT_TRUE(s.applyCompetitionChoice(choixDe(s.iInscriptions->item(0)->data)));
+    // an apparatus without a final: the final's results lock its qualification scores
+    const rInscription *entree = nullptr;
+    for (int i = 0; i < s.iInscriptions->count() && !entree; ++i) {
+        const rInscription &r = s.iInscriptions->item(i)->data;
+        if (!TRgGymnastique::existResultatsForFinale(demoDatabase().structureNumec, r.competition.id, r.epreuve.id))
+            entree = &r;
+    }
+    ASSERT_TRUE(entree);
+    ASSERT_TRUE(s.applyCompetitionChoice(choixDe(*entree)));
     form->adaptButtonCaption();
     form->fillData(true);
 

@@ -3,6 +3,7 @@
 // them, relays are composed as their rules want, and the rest of what each sport's windows show in red.
 
 #include "core/DataModSGBD.h"
+#include "core/aCompetitions.h"
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "core/uSession.h"
@@ -12,16 +13,24 @@
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "rules/rgInscriptionsPerfsFilled.h"
 #include "rules/rgRelaisCheck.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "sports/cross/rules/rgCrossArrivees.h"
 #include "sports/cross/rules/uFinishers.h"
+#include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/swimming/rules/rgNatationCriteriumResultats.h"
+#include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "support/ProgramDemo.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <set>
 
@@ -161,6 +170,154 @@ TEST_F(DemoValidityTest, NoRowBreaksItsSportsRules)
         EXPECT_EQ(count(QString::fromUtf8(f.sql)), 0) << f.what;
 }
 
+// Every entry is in a competition that runs the student's sex and category, as the entry window offers them.
+TEST_F(DemoValidityTest, EntriesFollowTheirCompetitionsCategories)
+{
+    QHash<QPair<int, int>, QVector<QPair<QString, QString>>> paires;
+    for (int id : championnats()) {
+        SCOPED_TRACE(id);
+        const auto inscriptions = select(id);
+        for (int i = 0; i < inscriptions->count(); ++i) {
+            const rInscription &r = inscriptions->item(i)->data;
+            const QPair<int, int> cle{r.competition.id, r.epreuve.id};
+            if (!paires.contains(cle))
+                paires.insert(cle, getGenresCategoriesCompetition(cle.first, cle.second));
+            const QString categorie = iAccessDB->getQueryStrValue(
+                QStringLiteral("SELECT C.LIBELLE_LONG FROM ELEVES_CATEGORIES_SPORTS K JOIN CATEGORIES C ON C.ID ="
+                               " K.FK_CATEGORIES_ID WHERE K.FK_ELEVES_NUMEC = ?"),
+                {r.eleve.numec_eleve});
+            EXPECT_TRUE(paires.value(cle).contains({r.eleve.genre.libelle_court, categorie.trimmed()}))
+                << r.competition.libelle.toStdString() << " / " << r.epreuve.libelle.toStdString() << " : "
+                << r.eleve.nom.toStdString() << " " << r.eleve.genre.libelle_court.toStdString() << " "
+                << categorie.toStdString();
+        }
+    }
+}
+
+// The Critérium's results rank complete teams at both of its levels: each with the four strokes, four
+// swims more and both relays, as its results print and press workbook list them.
+TEST_F(DemoValidityTest, CriteriumRanksCompleteTeams)
+{
+    // the entries read their points from the swimming tables, as the program's start installs them
+    registerNatationCotationsRules(sportHooks());
+    const auto inscriptions = select(demoDatabase().championnatNatation);
+    TRgNatationCriteriumResultats resultats;
+    resultats.calculateResultats(*inscriptions);
+    for (const auto *niveau : {&resultats.niveaux.college_promotionnel, &resultats.niveaux.college_elite}) {
+        EXPECT_TRUE(niveau->incompletes.empty());
+        ASSERT_GE(niveau->equipes.size(), 2U);
+        QSet<int> points;
+        for (const auto &equipe : niveau->equipes) {
+            SCOPED_TRACE(equipe->nom.toStdString());
+            EXPECT_GE(equipe->place, 1);
+            EXPECT_EQ(equipe->groupe_3.gBest_relais_4x25m_4_nages.list.size(), 4U);
+            EXPECT_EQ(equipe->groupe_3.gBest_relais_4x25m_nage_libre.list.size(), 4U);
+            points.insert(equipe->points);
+        }
+        // the times earn different points: the ranking is not a tie of every team
+        EXPECT_GT(points.size(), 1);
+    }
+}
+
+// Every racket day is played: each pool's matches finished with a winner and the pool ranked, a day of pools
+// alone with its final places, and the finals' draw decided from its first round to its final, the ranking
+// led by the final's winner.
+TEST_F(DemoValidityTest, RacketDaysArePlayed)
+{
+    const rDemoDatabase &d = demoDatabase();
+    for (int id : {d.championnatBadminton, d.championnatTennisDeTableEquipe, d.championnatBadmintonEquipe,
+                   d.championnatTennisDeTable, d.championnatBadmintonTableau}) {
+        SCOPED_TRACE(id);
+        select(id);
+        auto tree = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
+        ASSERT_EQ(tree->journees().size(), 1);
+        TInscriptionsExpertJournee &j = *tree->journees().first();
+        EXPECT_TRUE(tree->completePoules(j.data.competition, j.data.epreuve, j.data.numero));
+        TRaquettesJourneeManager *manager = tree->journeeManager(j);
+        ASSERT_TRUE(manager);
+        manager->lirePoules(*tree, j);
+        manager->calculatePoulesMatchsPoints();
+        int poules = 0;
+        for (const auto &p : manager->poules) {
+            if (p->numero <= 0)
+                continue;
+            SCOPED_TRACE(p->numero);
+            ++poules;
+            const int n = int(p->participants.size());
+            EXPECT_EQ(int(p->matchs.size()), n * (n - 1) / 2);
+            for (const auto &m : p->matchs) {
+                EXPECT_EQ(m->avancement, TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE) << m->numero;
+                EXPECT_EQ(m->p1.victoire + m->p2.victoire, 1) << m->numero;
+            }
+            EXPECT_EQ(int(p->classement.size()), n);
+        }
+        EXPECT_GE(poules, 2);
+        if (!tree->hasTableau(j)) {
+            // a day of pools alone: every player or team with its final place, as its final ranking prints them
+            QMap<QString, int> places;
+            for (const TInscription *i : j.inscriptions)
+                places.insert(i->data.equipe.id > 0 ? QString::number(i->data.equipe.id) : i->data.eleve.numec_eleve,
+                              i->data.raquettes.tableau.indice.calcule);
+            QList<int> rangs = places.values();
+            std::sort(rangs.begin(), rangs.end());
+            for (int k = 0; k < rangs.size(); ++k)
+                EXPECT_EQ(rangs[k], k + 1);
+            continue;
+        }
+        manager->fillTableaux(*tree, j, false);
+        ASSERT_TRUE(manager->tableaux);
+        TRgRaquetteTableau_Base &tableau = *manager->tableaux;
+        tableau.calculateClassement(*tree, j, tree->feedbacks);
+        const QString champion = tableau.getVainqueur(tableau.match(tableau.definition().finale), &j);
+        EXPECT_TRUE(isCorrectIdentifiant(champion));
+        ASSERT_EQ(tableau.classement_final.classement.size(), j.inscriptions.size());
+        const TRgRaquetteTableauClassement &premier = *tableau.classement_final.classement.begin()->second;
+        EXPECT_EQ(premier.valeurs.origine, RAQUETTE_CLASSEMENT_ORIGINE_TABLEAU);
+        ASSERT_TRUE(premier.inscription);
+        EXPECT_EQ(premier.inscription->data.eleve.numec_eleve, champion);
+    }
+}
+
+// Every round a competition runs is complete, as the entry windows check it before their results: no
+// "pas tous renseignés"; each gymnastics programme runs finals (but the high school's, whose events take no
+// parameter), and its finalists have their marks.
+TEST_F(DemoValidityTest, EveryRoundIsFilled)
+{
+    // the riders' trial points are computed by their sport's rules, as the program's start installs them
+    registerVttRules(sportHooks());
+    const rDemoDatabase &d = demoDatabase();
+    const QSet<int> gymnastique = {d.championnatGymnastiqueEliteFemme, d.championnatGymnastiqueEliteHomme,
+                                   d.championnatGymnastiquePromotionnelFemme, d.championnatGymnastiquePromotionnelMixte,
+                                   d.championnatGymnastiquePromotionnelHomme};
+    for (int id : championnats()) {
+        SCOPED_TRACE(id);
+        const auto inscriptions = select(id);
+        // racket matches are checked by their days; indoor athletics does not mark all its semi-finals and
+        // finals yet
+        if (igCurrentChampionnat.isChampionnatRaquette() || igCurrentChampionnat.isAthleIndoor())
+            continue;
+        TPerfsFilledSession session;
+        QSet<QPair<int, int>> paires;
+        int finales = 0;
+        for (int i = 0; i < inscriptions->count(); ++i) {
+            const rInscription &r = inscriptions->item(i)->data;
+            paires.insert({r.competition.id, r.epreuve.id});
+        }
+        for (const auto &[competition, epreuve] : std::as_const(paires)) {
+            QStringList feedback;
+            const recCompletelyPerformanceFilled f =
+                inscriptions->isCompletelyPerformanceFilled(competition, epreuve, false, &feedback);
+            for (const recPerformancesFilledTour *tour : {&f.serie, &f.demi, &f.finale})
+                EXPECT_TRUE(!tour->enable || tour->complete) << competition << "/" << epreuve << "\n"
+                                                             << feedback.join(QLatin1Char('\n')).toStdString();
+            finales += f.finale.enable ? 1 : 0;
+        }
+        if (gymnastique.contains(id)) {
+            EXPECT_GT(finales, 0);
+        }
+    }
+}
+
 // "Edition des résultats" of each race finds every place filled and in sequence.
 TEST_F(DemoValidityTest, EveryCrossRaceIsPlaced)
 {
@@ -207,8 +364,8 @@ TEST_F(DemoValidityTest, EveryRelayIsCorrect)
     EXPECT_GT(relais, 0);
 }
 
-// Outdoor athletics ranks its formed teams, each composed as the team scoring wants (members, one
-// relay, the spread of events), and keeps some students alone for its rankings.
+// Outdoor athletics ranks its formed teams of every category, each composed as the team scoring wants
+// (members, one relay, the spread of events), and keeps some students alone for its rankings.
 TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
 {
     // the entries read their points from the shipped tables
@@ -233,7 +390,12 @@ TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
     TCheckEquipeFeedback feedback;
     check.checkWith(*inscriptions, EMPTY_INT_ID, feedback);
     EXPECT_TRUE(feedback.error.isEmpty()) << feedback.error.join(QLatin1Char('\n')).toStdString();
-    EXPECT_GE(feedback.succes.filter(QStringLiteral("Equipe : ")).size(), 2);
+    // every category forms teams, the minimes with their own relay
+    for (const char *categorie : {"BF", "BG", "MF", "MG"})
+        EXPECT_FALSE(feedback.succes
+                         .filter(QRegularExpression(QStringLiteral("^Equipe : .* - %1$").arg(QLatin1String(categorie))))
+                         .isEmpty())
+            << categorie;
 
     // and the team scoring of the results print ranks them without an error to report
     TRgAthlePleinAirResultatsFeedback scoring;
@@ -245,7 +407,7 @@ TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
     for (const auto &ss : calcul.equipes.sous_championnats)
         for (int i = 0; i < ss->equipes.list.count(); ++i)
             classees += ss->equipes.list.object(i)->isNonClassee() ? 0 : 1;
-    EXPECT_GE(classees, 2);
+    EXPECT_GE(classees, 4);
     resetAthlePleinAirTablesFichier();
     setAthleCotationsTables(acf_PleinAir, nullptr);
 }

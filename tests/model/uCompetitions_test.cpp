@@ -69,12 +69,12 @@ TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
 {
     auto l = TCompetitions::CreateForChampionnat();
     // one competition per category, as the outdoor prints and rules read them
-    EXPECT_EQ(
-        pairs(*l),
-        (QStringList{"BF/4x60m", "BF/50m", "BF/50m haies", "BF/Hauteur", "BF/Javelot", "BF/Longueur", "BF/Poids",
-                     "BG/4x60m", "BG/50m", "BG/50m haies", "BG/Hauteur", "BG/Javelot", "BG/Longueur", "BG/Poids",
-                     "MF/100m",  "MF/50m", "MF/50m haies", "MF/Hauteur", "MF/Javelot", "MF/Longueur", "MF/Poids",
-                     "MG/100m",  "MG/50m", "MG/50m haies", "MG/Hauteur", "MG/Javelot", "MG/Longueur", "MG/Poids"}));
+    EXPECT_EQ(pairs(*l),
+              (QStringList{"BF/4x60m",    "BF/50m",       "BF/50m haies", "BF/Hauteur",   "BF/Javelot",  "BF/Longueur",
+                           "BF/Poids",    "BG/4x60m",     "BG/50m",       "BG/50m haies", "BG/Hauteur",  "BG/Javelot",
+                           "BG/Longueur", "BG/Poids",     "MF/100m",      "MF/4x60m",     "MF/50m",      "MF/50m haies",
+                           "MF/Hauteur",  "MF/Javelot",   "MF/Longueur",  "MF/Poids",     "MG/100m",     "MG/4x60m",
+                           "MG/50m",      "MG/50m haies", "MG/Hauteur",   "MG/Javelot",   "MG/Longueur", "MG/Poids"}));
     const rCompetition &d = l->getItem(1011, 2)->data;
     EXPECT_EQ(d.championnatIdentifiant, demoDatabase().championnatCourant);
     EXPECT_EQ(d.structure_numec, STRUCTURE);
@@ -90,10 +90,10 @@ TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
     EXPECT_FALSE(d.is_relais);
 
     // one competition; an inactive competition is left out of the championship's list
-    EXPECT_EQ(TCompetitions::CreateWithParams(STRUCTURE, demoDatabase().championnatCourant, 1012)->list.count(), 7);
+    EXPECT_EQ(TCompetitions::CreateWithParams(STRUCTURE, demoDatabase().championnatCourant, 1012)->list.count(), 8);
     iAccessDB->execSQL(
         QStringLiteral("UPDATE STRUCTURES_COMPETITIONS SET FLAG_ACTIF = 0 WHERE FK_COMPETITIONS_ID = 1012"));
-    EXPECT_EQ(TCompetitions::CreateForChampionnat()->list.count(), 21);
+    EXPECT_EQ(TCompetitions::CreateForChampionnat()->list.count(), 22);
 }
 
 TEST_F(CompetitionsTest, PairsOfOneEventMerge)

@@ -62,7 +62,7 @@ TEST_F(DemoParametresTest, EveryAthleticsEventIsKnownToItsRules)
              TRgAthlePleinAir::getGroupe(c.groupes);
              TRgAthlePleinAir::getEpreuve(c.libelle, c.epreuve.value);
          },
-         28},
+         30},
         {d.championnatAthleIndoor,
          [](const rCompetition &c) {
              const enumAthleIndoorGroupe g = athleIndoorGroupeStrToEnum(c.groupes);

@@ -75,15 +75,16 @@ TEST_F(GymnastiqueDemo, EachProgrammeComputesItsResultsFromTheStoredScores)
                                             [](const auto &i) { return i->inscription.epreuve.id == 43; });
             ASSERT_NE(final, presse.list.individuel.end());
             EXPECT_EQ((*final)->place, 1);
-            EXPECT_EQ((*final)->performance_formatee, u"12.30"_s);
+            EXPECT_EQ((*final)->performance_formatee, u"18.99"_s);
         }
     }
     EXPECT_TRUE(TRgGymnastique::existResultatsForFinale(d.structureNumec, 1091, 43));
     EXPECT_FALSE(TRgGymnastique::existResultatsForFinale(d.structureNumec, 1091, 44));
     EXPECT_TRUE(
         TRgGymnastique::existChampionnatResultatsForFinale(d.structureNumec, d.championnatGymnastiqueEliteFemme));
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         TRgGymnastique::existChampionnatResultatsForFinale(d.structureNumec, d.championnatGymnastiqueEliteHomme));
+    EXPECT_FALSE(TRgGymnastique::existChampionnatResultatsForFinale(d.structureNumec, d.championnatNatation));
 }
 
 } // namespace

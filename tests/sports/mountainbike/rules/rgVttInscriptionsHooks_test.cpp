@@ -155,7 +155,7 @@ TEST_F(VttDemoTest, BothChampionshipsLoadRanked)
     ASSERT_TRUE(igCurrentChampionnat.isVttIndividuel());
     auto l = TInscriptions::createForCurrentChampionnat();
     ASSERT_EQ(l->count(), 90);
-    // three riders in each of the 30 competition-events, each placed from 1
+    // riders in each of the 30 competition-events, each placed from 1 to their number
     QHash<QString, QList<int>> places;
     for (int i = 0; i < l->count(); ++i) {
         const rInscription &r = l->item(i)->data;
@@ -165,7 +165,7 @@ TEST_F(VttDemoTest, BothChampionshipsLoadRanked)
     for (QList<int> p : std::as_const(places)) {
         std::sort(p.begin(), p.end());
         EXPECT_EQ(p.first(), 1);
-        EXPECT_LE(p.last(), 3);
+        EXPECT_LE(p.last(), p.size());
     }
 
     ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatVttEquipe, d.structureNumec));
