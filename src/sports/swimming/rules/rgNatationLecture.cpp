@@ -6,6 +6,7 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <memory>
 
