@@ -16,6 +16,7 @@
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
 #include "BenchSupport.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 // the competition and event of benchInscriptions
 constexpr int kRaquettesCompetition = 1;

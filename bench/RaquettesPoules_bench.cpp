@@ -16,6 +16,7 @@
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
 #include "BenchRaquettes.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

@@ -13,6 +13,7 @@
 #include "ui/uSetupServices.h"
 
 #include "BenchRaquettes.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QAction>
 #include <QApplication>

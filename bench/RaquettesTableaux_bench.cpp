@@ -13,6 +13,7 @@
 #include "platform/FbClient.h"
 
 #include "BenchRaquettes.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

@@ -1,10 +1,12 @@
 #pragma once
 // The entry record: one student in one event of one competition on one day
-// of a championship, with everything every sport knows about it. Texts are
-// cut to the capacities given in the comments when read from the database.
+// of a championship, with what the common layers know about it and, in its
+// extension, what only its sport knows. Texts are cut to the capacities given
+// in the comments when read from the database.
 
 #include "core/uDateTime.h"
 #include "model/uEleves.h"
+#include "model/uInscriptionExtension.h"
 #include "model/uInscriptionTourValues.h"
 
 #include <QString>
@@ -272,6 +274,9 @@ struct rInscription {
     int flag_local = 0; // INSCRIPTION_LOCALE or INSCRIPTION_TESSOR
     int flag_actif = 0; // INSCRIPTION_ETAT_ACTIVE or INSCRIPTION_ETAT_DESACTIVE
     recInscriptionRaquetteData raquettes;
+    // The values only its sport knows, in the sport's own record (see uInscriptionExtension):
+    // a new sport adds no field here.
+    TInscriptionExtension extension;
 };
 
 struct recInscriptionBestValues {

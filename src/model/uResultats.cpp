@@ -4,8 +4,8 @@
 #include "core/uDateTools.h"
 #include "core/uDebugLog.h"
 #include "core/uTools.h"
-#include "core/uUtilisateurs.h"
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -55,126 +55,33 @@ eChampionnatSports kindOf(int nSportId, const QString &sTypeSport, const QString
     return convertChampionnatSportToEnum(nSportId, sTypeSport, sModeSport, QString());
 }
 
-// The values of one entry: one code, or every code of a range.
-struct TEntryDeleter {
-    QString eleve;
-    QString structure;
-    int competition;
-    int epreuve;
-
-    void code(int nType) const { deleteResultat(eleve, structure, competition, epreuve, nType); }
-    void codes(std::initializer_list<int> types) const
-    {
-        for (int t : types)
-            code(t);
-    }
-    void eachCode(int nFirst, int nLast) const
-    {
-        for (int t = nFirst; t <= nLast; ++t)
-            code(t);
-    }
-    void range(int nMin, int nMax) const
-    {
-        deleteResultatIntervalle(eleve, structure, competition, epreuve, nMin, nMax);
-    }
-};
-
-void removeNatationFinales(const TEntryDeleter &d)
+void removeNatationFinales(const TResultatsEntree &d)
 {
     d.range(TYPE_RESULTAT_NATATION_INT_FINALE_A_LIGNE, TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT);
     d.code(TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT_MOTIF);
 }
 
-void removeAthlePleinAirDemiEtFinale(const TEntryDeleter &d)
+void removeAthlePleinAirDemiEtFinale(const TResultatsEntree &d)
 {
     d.range(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PASSAGE);
     d.range(TYPE_RESULTAT_COMMON_EXAEQUO_FINALE, TYPE_RESULTAT_COMMON_EXAEQUO_DEMI);
 }
 
-bool isGymnastiqueSport(int nSportId)
+// The sports' answers by kind, filled at registration.
+std::map<eChampionnatSports, TResultatsSport> &resultatsSports()
 {
-    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.gymnastique;
+    static std::map<eChampionnatSports, TResultatsSport> sports;
+    return sports;
 }
 
-// The results of one entry that belong to its championship kind.
-void removeResultatsOfKind(const TEntryDeleter &d, eChampionnatSports kind, int nSportId)
-{
-    switch (kind) {
-    case cs_Cross:
-        d.codes({TYPE_RESULTAT_CROSS_INT_RANG, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, TYPE_RESULTAT_CROSS_INT_ETAT,
-                 TYPE_RESULTAT_CROSS_STR_DOSSARD});
-        return;
-    case cs_Natation:
-    case cs_NatationPromotionnel:
-    case cs_NatationElite:
-        d.eachCode(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2);
-        d.codes({TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF_2});
-        removeNatationFinales(d);
-        d.codes({TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE});
-        return;
-    case cs_NatationCriterium:
-        d.eachCode(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF);
-        d.codes({TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE});
-        return;
-    case cs_AthleIndoorTriathlon_CJ:
-    case cs_AthleIndoorTriathlon_BM:
-        d.range(TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_COULOIR);
-        return;
-    case cs_AthleIndoor:
-        d.range(TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_COULOIR);
-        d.range(TYPE_RESULTAT_COMMON_EXAEQUO_FINALE, TYPE_RESULTAT_COMMON_EXAEQUO);
-        return;
-    case cs_AthlePleinAir_CJ:
-    case cs_AthlePleinAir_BM:
-        d.range(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR_2);
-        removeAthlePleinAirDemiEtFinale(d);
-        d.code(TYPE_RESULTAT_COMMON_EXAEQUO);
-        return;
-    case cs_Vtt_Individuel:
-        d.range(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S1, TYPE_RESULTAT_VTT_INDIVIDUEL_POINTS_REFERENCE);
-        return;
-    case cs_Vtt_Equipe:
-        d.range(TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE, TYPE_RESULTAT_VTT_EQUIPE_PASSAGE);
-        // the team bib is a championship-level value
-        deleteResultat(d.eleve, resultatStructureChampionnat(d.structure, igCurrentChampionnat.data.identifiant),
-                       EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD);
-        d.codes({TYPE_RESULTAT_COMMON_ETAT, TYPE_RESULTAT_COMMON_EXAEQUO});
-        return;
-    default:
-        if (isGymnastiqueSport(nSportId))
-            d.range(TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_ORDRE_PASSAGE);
-        return;
-    }
-}
-
-// The code of the reference performance of a sport (default platform
-// identifiers); 0 for the sports that keep none.
+// The code of the entry's reference performance for that kind; 0 when its sport keeps none.
 int referenceCodeOf(int nSportId, eChampionnatSports kind)
 {
-    switch (nSportId) {
-    case SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT:
-    case SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT:
-        return TYPE_RESULTAT_RAQUETTES_PERF_REF;
-    case SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT:
-        return TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_REFERENCE;
-    case SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT:
-        return TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF;
-    case SPORTS_CROSS_ID_DEFAULT:
-    case SPORTS_ESCALADE_ID_DEFAULT:
-        return 0;
-    case SPORTS_GYMNASTIQUE_ID_DEFAULT:
-        return TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF;
-    case SPORTS_NATATION_ID_DEFAULT:
-        return TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS;
-    case SPORTS_ATHLE_INDOOR_ID_DEFAULT:
-        return TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF;
-    case SPORTS_VTT_ID_DEFAULT:
-        return kind == cs_Vtt_Equipe ? TYPE_RESULTAT_VTT_EQUIPE_PERF_REFRERENCE
-                                     : TYPE_RESULTAT_VTT_INDIVIDUEL_POINTS_REFERENCE;
-    default:
+    const TResultatsSport *sport = resultatsSportOf(kind, nSportId);
+    if (!sport && kind == cs_None)
         throw std::runtime_error(
             QStringLiteral("Message d'erreur : insertPerformanceReference SPORT inconnu !").toStdString());
-    }
+    return sport && sport->referenceCode ? sport->referenceCode(kind) : 0;
 }
 
 bool isNumericValue(const QString &s)
@@ -183,6 +90,47 @@ bool isNumericValue(const QString &s)
 }
 
 } // namespace
+
+void TResultatsEntree::code(int nType) const
+{
+    deleteResultat(eleve, structure, competition, epreuve, nType);
+}
+
+void TResultatsEntree::codes(std::initializer_list<int> types) const
+{
+    for (int t : types)
+        code(t);
+}
+
+void TResultatsEntree::eachCode(int nFirst, int nLast) const
+{
+    for (int t = nFirst; t <= nLast; ++t)
+        code(t);
+}
+
+void TResultatsEntree::range(int nMin, int nMax) const
+{
+    deleteResultatIntervalle(eleve, structure, competition, epreuve, nMin, nMax);
+}
+
+void registerResultatsSport(std::initializer_list<eChampionnatSports> kinds, const TResultatsSport &sport)
+{
+    for (eChampionnatSports kind : kinds)
+        resultatsSports()[kind] = sport;
+}
+
+const TResultatsSport *resultatsSportOf(eChampionnatSports kind, int nSportId)
+{
+    const auto &sports = resultatsSports();
+    if (kind != cs_None) {
+        const auto it = sports.find(kind);
+        return it == sports.end() ? nullptr : &it->second;
+    }
+    for (const auto &[k, sport] : sports)
+        if (sport.isSportId && sport.isSportId(nSportId))
+            return &sport;
+    return nullptr;
+}
 
 QString dateTimeToYYYYMMDDHHmmsszzz(TDateTime dt)
 {
@@ -375,8 +323,9 @@ bool TResultats::removeResultats(const QString &sEleveNumec, const QString &sStr
     if (isEmptyValue(sEleveNumec))
         return false;
     const eChampionnatSports kind = kindOf(nSportId, sTypeSport, sModeSport);
-    const TEntryDeleter d{sEleveNumec, sStructureNumec, nCompetitionId, epreuveFieldFor(kind, nEpreuveId)};
-    removeResultatsOfKind(d, kind, nSportId);
+    const TResultatsEntree d{sEleveNumec, sStructureNumec, nCompetitionId, epreuveFieldFor(kind, nEpreuveId)};
+    if (const TResultatsSport *sport = resultatsSportOf(kind, nSportId); sport && sport->removeEntree)
+        sport->removeEntree(d, kind);
     d.range(TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, TYPE_RESULTAT_COMMON_QUALIFIE);
     return true;
 }

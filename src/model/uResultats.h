@@ -10,6 +10,7 @@
 #include "model/uBusinessClass.h"
 #include "model/uChampionnats.h"
 
+#include <initializer_list>
 #include <memory>
 
 struct rResultat {
@@ -20,6 +21,39 @@ struct rResultat {
     QString valeur_resultat; // 250
     int type_resultat = 0;   // the result code
 };
+
+// The values one entry keeps in the store, by its key: what a sport deletes when the entry goes.
+// Database errors reach the caller.
+struct TResultatsEntree {
+    QString eleve;
+    QString structure;
+    int competition = 0;
+    int epreuve = 0; // -9999 in the kinds without events
+
+    void code(int nType) const;
+    void codes(std::initializer_list<int> types) const;
+    // Each code from nFirst to nLast, one statement each.
+    void eachCode(int nFirst, int nLast) const;
+    // The codes between the bounds, in one statement.
+    void range(int nMin, int nMax) const;
+};
+
+// What the results store asks of a sport, given by the sport when it registers its kinds.
+struct TResultatsSport {
+    // Deletes the entry's own values; kind is cs_None for a championship of the sport whose
+    // type or mode no kind matches.
+    void (*removeEntree)(const TResultatsEntree &entree, eChampionnatSports kind) = nullptr;
+    // The code under which the platform import keeps the entry's reference performance; 0: none kept.
+    int (*referenceCode)(eChampionnatSports kind) = nullptr;
+    // The platform identifier of the sport, for a championship whose kind is unknown.
+    bool (*isSportId)(int nSportId) = nullptr;
+};
+
+// The sport's answers for its kinds; a later registration of a kind replaces the earlier one.
+void registerResultatsSport(std::initializer_list<eChampionnatSports> kinds, const TResultatsSport &sport);
+// The answers registered for that kind; for cs_None, those of the sport whose identifier
+// nSportId is. Null when none.
+const TResultatsSport *resultatsSportOf(eChampionnatSports kind, int nSportId);
 
 class TResultat : public TBusinessItem {
 public:
@@ -109,7 +143,8 @@ public:
     // Outdoor athletics semi-final and final: codes 110 to 126, then 9996 and 9997.
     static bool removeResultatsAthlePleinAirDemiEtFinale(const QString &sEleveNumec, const QString &sStructureNumec,
                                                          int nCompetitionId, int nEpreuveId);
-    // Every result of one entry, by the kind of its championship, then the qualified flags.
+    // Every result of one entry that its sport keeps for the kind of its championship, then
+    // the qualified flags; a kind that no sport registered keeps only the flags.
     static bool removeResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                                 int nEpreuveId, int nSportId, const QString &sTypeSport, const QString &sModeSport);
 
@@ -121,8 +156,9 @@ public:
     static bool insertPerformanceEpreuve(const QString &sEleveNumec, const QString &sStructureNumec, int nChampionnatId,
                                          int nCompetitionId, int nEpreuveId, const QString &sValue, int nSportId,
                                          const QString &sTypeSport, const QString &sModeSport);
-    // Under the sport's reference code; raises "Message d'erreur :
-    // insertPerformanceReference SPORT inconnu !" for a sport it does not know.
+    // Under the sport's reference code (none stored for a kind whose sport keeps none); raises
+    // "Message d'erreur : insertPerformanceReference SPORT inconnu !" for a platform
+    // identifier that neither gives a kind nor is a registered sport's.
     static bool insertPerformanceReference(const QString &sEleveNumec, const QString &sStructureNumec,
                                            int nChampionnatId, int nCompetitionId, int nEpreuveId,
                                            const QString &sValue, int nSportId, const QString &sTypeSport,

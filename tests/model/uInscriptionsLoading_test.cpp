@@ -12,6 +12,7 @@
 #include "demo/uDemoDatabase.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 
 #include <QDateTime>

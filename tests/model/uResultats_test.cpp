@@ -344,6 +344,33 @@ TEST_F(ResultatsViewTest, ValuesOfThePlatformImport)
     EXPECT_EQ(stored(), (QStringList{"E1:S1:10:-9999:9899=", "E1:S1:10:20:9990=0123", "E2:S1:10:20:9899=National"}));
 }
 
+// What an entry's results are is its sport's registration, not a list in the store.
+TEST_F(ResultatsViewTest, EntryValuesFollowTheSportsRegistration)
+{
+    const TResultatsSport *escalade = resultatsSportOf(cs_Escalade, 0);
+    ASSERT_NE(escalade, nullptr);
+    const TResultatsSport saved = *escalade;
+    registerResultatsSport({cs_Escalade}, {[](const TResultatsEntree &d, eChampionnatSports) { d.code(131); },
+                                           [](eChampionnatSports) { return 132; }, nullptr});
+    for (int code : {130, 131, 132, 9995})
+        put("E1", "S1", 10, 20, code);
+    EXPECT_TRUE(TResultats::removeResultats("E1", "S1", 10, 20, SPORTS_ESCALADE_ID_DEFAULT, "", ""));
+    EXPECT_TRUE(
+        TResultats::insertPerformanceReference("E1", "S1", 101, 10, 20, "7", SPORTS_ESCALADE_ID_DEFAULT, "", ""));
+    registerResultatsSport({cs_Escalade}, saved);
+    EXPECT_EQ(stored(), (QStringList{"E1:S1:10:20:130=1", "E1:S1:10:20:132=7"}));
+
+    // a kind that no sport registered keeps no value of its own: only the qualified flags go
+    EXPECT_EQ(resultatsSportOf(eChampionnatSports(CHAMPIONNAT_KIND_COUNT), SPORTS_GYMNASTIQUE_ID_DEFAULT), nullptr);
+
+    // the connected user's identifiers name the sports, not the platform's defaults
+    iAccessDB->execSQL("DELETE FROM RESULTATS");
+    igUtilisateur.data.sport_identifiants.natation = 158;
+    EXPECT_TRUE(TResultats::insertPerformanceReference("E1", "S1", 101, 10, 20, "61", 158, "", ""));
+    EXPECT_TRUE(TResultats::insertPerformanceReference("E1", "S1", 101, 11, 20, "62", 158, "INCONNU", ""));
+    EXPECT_EQ(stored(), (QStringList{"E1:S1:10:-9999:35=61", "E1:S1:11:20:35=62"}));
+}
+
 // The fields of an entry record that the entry writers read.
 struct FakeInscription {
     struct {

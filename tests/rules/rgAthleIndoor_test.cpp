@@ -5,9 +5,10 @@
 #include "core/DataModSGBD.h"
 #include "core/aResultats.h"
 #include "core/aSousChampionnats.h"
-#include "demo/uDemoDatabase.h"
 #include "core/uDisplayValueTools.h"
+#include "demo/uDemoDatabase.h"
 #include "rules/rgAthleIndoor.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
 #include "support/CurrentKind.h"
 #include "support/TestDatabase.h"
 

@@ -7,6 +7,7 @@
 #include "core/uDisplayValueTools.h"
 #include "core/uSortedStringList.h"
 #include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/CurrentKind.h"
 #include "support/TestDatabase.h"
 

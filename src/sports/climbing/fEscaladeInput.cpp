@@ -17,6 +17,7 @@
 #include "sports/climbing/fEscaladeCompteRebour.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"

@@ -6,6 +6,7 @@
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/cEditors.h"
 #include "ui/uThemes.h"
 

@@ -6,6 +6,7 @@
 #include "core/uSession.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/racket/rules/rgRaquettesPoulesDetail.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"

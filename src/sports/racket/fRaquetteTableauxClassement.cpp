@@ -3,6 +3,7 @@
 #include "core/aResultats.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/cEditors.h"
 
 #include <QMenu>

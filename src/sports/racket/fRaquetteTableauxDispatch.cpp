@@ -7,6 +7,7 @@
 #include "core/uSession.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/cEditors.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/uSetupServices.h"

@@ -16,6 +16,7 @@
 #include "sports/climbing/fEscaladeInput.h"
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/GridCheck.h"
 #include "support/ModalScript.h"
 #include "ui/fBoxCurrentOrAll.h"

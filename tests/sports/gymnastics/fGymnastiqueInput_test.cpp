@@ -13,6 +13,7 @@
 #include "sports/gymnastics/GymnastiquePrints.h"
 #include "sports/gymnastics/fGymnastiqueConfiguration.h"
 #include "sports/gymnastics/fInputAllEpreuves.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 #include "sports/gymnastics/uSportGymnastique.h"
 #include "support/ModalScript.h"
 #include "support/ScopeStep.h"

@@ -12,6 +12,7 @@
 #include "sports/mountainbike/VttDatabase.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/GridCheck.h"
 #include "support/ModalScript.h"
 #include "ui/cEditors.h"

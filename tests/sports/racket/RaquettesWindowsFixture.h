@@ -7,6 +7,7 @@
 #include "printing/engine/ReportPrepared.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/uSetupServices.h"
 

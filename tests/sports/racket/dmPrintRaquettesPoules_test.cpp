@@ -8,6 +8,7 @@
 #include "printing/engine/ReportPrepared.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QDir>
 #include <QFile>

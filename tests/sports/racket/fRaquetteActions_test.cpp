@@ -7,6 +7,7 @@
 #include "sports/racket/fRaquettePreTourDispatch.h"
 #include "sports/racket/fRaquettePreTourInput.h"
 #include "sports/racket/fRaquetteTableauxInput.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/ModalScript.h"
 
 #include <QPushButton>

@@ -4,6 +4,7 @@
 
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/fRaquettePoulesClassement.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -4,6 +4,7 @@
 
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/fRaquettePoulesDispatch.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/ModalScript.h"
 
 #include <gtest/gtest.h>

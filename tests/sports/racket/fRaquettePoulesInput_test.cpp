@@ -5,6 +5,7 @@
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/fRaquettePoulesInput.h"
 #include "sports/racket/frRaquettePerformances.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/GridCheck.h"
 #include "support/ModalScript.h"
 #include "ui/uThemes.h"

@@ -20,6 +20,7 @@
 #include "sports/racket/fRaquetteTableauxInput.h"
 #include "sports/racket/frRaquettePerformances.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "sports/racket/uSportRaquettes.h"
 #include "support/ChampionnatTest.h"
 #include "support/MainWindowShell.h"

@@ -6,6 +6,7 @@
 #include "exchange/uExportResultatsBase.h"
 #include "sports/racket/fRaquettePoulesDispatch.h"
 #include "sports/racket/fRaquettePoulesInput.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QDir>
 #include <QPushButton>

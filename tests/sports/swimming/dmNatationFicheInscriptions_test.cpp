@@ -9,6 +9,7 @@
 #include "printing/engine/ReportPrepared.h"
 #include "sports/swimming/dmNatationFicheInscriptions.h"
 #include "sports/swimming/dmNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>

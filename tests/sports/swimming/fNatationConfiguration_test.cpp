@@ -10,6 +10,7 @@
 #include "sports/swimming/fNatationConfiguration.h"
 #include "sports/swimming/fNatationConfigurationCompet.h"
 #include "sports/swimming/fNatationJury.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"

@@ -12,6 +12,7 @@
 #include "model/uChampionnatsParametres.h"
 #include "setup/fInputSerieCouloir.h"
 #include "sports/swimming/fNatationFeuilleNage.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 

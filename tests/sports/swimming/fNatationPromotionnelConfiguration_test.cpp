@@ -9,6 +9,7 @@
 #include "model/uChampionnatsParametres.h"
 #include "sports/swimming/fNatationPromotionnelConfiguration.h"
 #include "sports/swimming/fNatationPromotionnelConfigurationEpreuve.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 

@@ -11,6 +11,7 @@
 #include "sports/swimming/fNatationMotifDisqualification.h"
 #include "sports/swimming/fNatationResultats.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/GridCheck.h"
 #include "support/InscriptionsFixture.h"

@@ -3,9 +3,12 @@
 #include "core/aResultats.h"
 #include "core/uDebugLog.h"
 #include "core/uTools.h"
+#include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
 #include "model/uInscriptions.h"
+#include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 
 #include <QHash>
 
@@ -148,8 +151,33 @@ public:
 
 } // namespace
 
+namespace {
+
+void athlePleinAirRemoveEntree(const TResultatsEntree &d, eChampionnatSports kind)
+{
+    if (kindFamily(kind) != kf_AthlePleinAir)
+        return;
+    d.range(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR_2);
+    TResultats::removeResultatsAthlePleinAirDemiEtFinale(d.eleve, d.structure, d.competition, d.epreuve);
+    d.code(TYPE_RESULTAT_COMMON_EXAEQUO);
+}
+
+int athlePleinAirReferenceCode(eChampionnatSports)
+{
+    return TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF;
+}
+
+bool isAthlePleinAirSportId(int nSportId)
+{
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.athletisme_plein_air;
+}
+
+} // namespace
+
 void registerAthlePleinAirLecture(TSportHooks &hooks)
 {
+    registerResultatsSport({cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM},
+                           {athlePleinAirRemoveEntree, athlePleinAirReferenceCode, isAthlePleinAirSportId});
     const auto lecture = std::make_shared<const TAthlePleinAirLecture>();
     for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
         if (kindFamily(eChampionnatSports(kind)) == kf_AthlePleinAir)

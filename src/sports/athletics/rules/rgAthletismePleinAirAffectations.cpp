@@ -6,6 +6,7 @@
 #include "model/uResultats.h"
 #include "rules/rgAthlePleinAir.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 
 #include <QRandomGenerator>
 

@@ -1,6 +1,8 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
 
 #include "core/aResultats.h"
+#include "core/uUtilisateurs.h"
+#include "model/uResultats.h"
 #include "model/uSportHooks.h"
 
 #include <memory>
@@ -88,8 +90,50 @@ public:
 
 } // namespace
 
+namespace {
+
+void athleIndoorRemoveEntree(const TResultatsEntree &d, eChampionnatSports kind)
+{
+    if (kind != cs_AthleIndoor)
+        return;
+    d.range(TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_COULOIR);
+    d.range(TYPE_RESULTAT_COMMON_EXAEQUO_FINALE, TYPE_RESULTAT_COMMON_EXAEQUO);
+}
+
+int athleIndoorReferenceCode(eChampionnatSports)
+{
+    return TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF;
+}
+
+bool isAthleIndoorSportId(int nSportId)
+{
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.athletisme_salle;
+}
+
+void athleIndoorTriathlonRemoveEntree(const TResultatsEntree &d, eChampionnatSports kind)
+{
+    if (kindFamily(kind) == kf_AthleIndoorTriathlon)
+        d.range(TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_COULOIR);
+}
+
+int athleIndoorTriathlonReferenceCode(eChampionnatSports)
+{
+    return TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_REFERENCE;
+}
+
+bool isAthleIndoorTriathlonSportId(int nSportId)
+{
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.athletisme_salle_triathlon;
+}
+
+} // namespace
+
 void registerAthleIndoorLecture(TSportHooks &hooks)
 {
+    registerResultatsSport({cs_AthleIndoor}, {athleIndoorRemoveEntree, athleIndoorReferenceCode, isAthleIndoorSportId});
+    registerResultatsSport(
+        {cs_AthleIndoorTriathlon_CJ, cs_AthleIndoorTriathlon_BM},
+        {athleIndoorTriathlonRemoveEntree, athleIndoorTriathlonReferenceCode, isAthleIndoorTriathlonSportId});
     hooks.lectures.set(cs_AthleIndoor, std::make_shared<const TAthleIndoorLecture>());
     const auto triathlon = std::make_shared<const TAthleIndoorTriathlonLecture>();
     for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)

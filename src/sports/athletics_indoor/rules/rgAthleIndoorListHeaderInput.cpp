@@ -10,6 +10,7 @@
 #include "rules/rgTourManager.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
 
 #include <stdexcept>
 

@@ -4,6 +4,7 @@
 #include "model/uInscriptions.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
 
 int athleIndoorAffectationsCodeSerie(int nTour)
 {

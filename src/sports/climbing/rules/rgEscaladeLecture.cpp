@@ -1,7 +1,10 @@
 #include "sports/climbing/rules/rgEscaladeLecture.h"
 
 #include "core/aResultats.h"
+#include "core/uUtilisateurs.h"
+#include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 
 #include <memory>
 
@@ -26,7 +29,18 @@ public:
 
 } // namespace
 
+namespace {
+
+bool isEscaladeSportId(int nSportId)
+{
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.escalade;
+}
+
+} // namespace
+
 void registerEscaladeLecture(TSportHooks &hooks)
 {
+    // its values stay when an entry goes, and it keeps no reference performance
+    registerResultatsSport({cs_Escalade}, {nullptr, nullptr, isEscaladeSportId});
     hooks.lectures.set(cs_Escalade, std::make_shared<const TEscaladeLecture>());
 }

@@ -1,6 +1,8 @@
 #include "sports/cross/rules/rgCrossLecture.h"
 
 #include "core/aResultats.h"
+#include "core/uUtilisateurs.h"
+#include "model/uResultats.h"
 #include "model/uSportHooks.h"
 
 #include <memory>
@@ -26,7 +28,25 @@ public:
 
 } // namespace
 
+namespace {
+
+// The values a finisher keeps: rank, finish time, state and bib.
+void crossRemoveEntree(const TResultatsEntree &d, eChampionnatSports kind)
+{
+    if (kind == cs_Cross)
+        d.codes({TYPE_RESULTAT_CROSS_INT_RANG, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, TYPE_RESULTAT_CROSS_INT_ETAT,
+                 TYPE_RESULTAT_CROSS_STR_DOSSARD});
+}
+
+bool isCrossSportId(int nSportId)
+{
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.cross;
+}
+
+} // namespace
+
 void registerCrossLecture(TSportHooks &hooks)
 {
+    registerResultatsSport({cs_Cross}, {crossRemoveEntree, nullptr, isCrossSportId});
     hooks.lectures.set(cs_Cross, std::make_shared<const TCrossLecture>());
 }

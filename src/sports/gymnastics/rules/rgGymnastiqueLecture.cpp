@@ -1,7 +1,10 @@
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 
 #include "core/aResultats.h"
+#include "core/uUtilisateurs.h"
+#include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 
 #include <memory>
 
@@ -44,8 +47,31 @@ public:
 
 } // namespace
 
+namespace {
+
+// Every gymnastics championship, of a known type or not, clears its rounds.
+void gymnastiqueRemoveEntree(const TResultatsEntree &d, eChampionnatSports)
+{
+    d.range(TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_ORDRE_PASSAGE);
+}
+
+int gymnastiqueReferenceCode(eChampionnatSports)
+{
+    return TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF;
+}
+
+bool isGymnastiqueSportId(int nSportId)
+{
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.gymnastique;
+}
+
+} // namespace
+
 void registerGymnastiqueLecture(TSportHooks &hooks)
 {
+    registerResultatsSport({cs_GymnastiqueElite, cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme,
+                            cs_GymnastiquePromotionelMixte, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelLycee},
+                           {gymnastiqueRemoveEntree, gymnastiqueReferenceCode, isGymnastiqueSportId});
     const auto lecture = std::make_shared<const TGymnastiqueLecture>();
     for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
         if (kindFamily(eChampionnatSports(kind)) == kf_Gymnastique)

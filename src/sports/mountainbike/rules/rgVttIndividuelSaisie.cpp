@@ -7,6 +7,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttSelection.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 int TRgVttIndividuelSaisie::typeResultatPorte(int nPorte)
 {

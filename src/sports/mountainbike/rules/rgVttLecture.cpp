@@ -1,8 +1,11 @@
 #include "sports/mountainbike/rules/rgVttLecture.h"
 
 #include "core/aResultats.h"
+#include "core/uUtilisateurs.h"
 #include "model/uInscriptions.h"
+#include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 #include <memory>
 
@@ -93,8 +96,37 @@ public:
 
 } // namespace
 
+namespace {
+
+void vttRemoveEntree(const TResultatsEntree &d, eChampionnatSports kind)
+{
+    if (kind == cs_Vtt_Individuel) {
+        d.range(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S1, TYPE_RESULTAT_VTT_INDIVIDUEL_POINTS_REFERENCE);
+    } else if (kind == cs_Vtt_Equipe) {
+        d.range(TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE, TYPE_RESULTAT_VTT_EQUIPE_PASSAGE);
+        // the team bib is a championship-level value
+        deleteResultat(d.eleve, resultatStructureChampionnat(d.structure, igCurrentChampionnat.data.identifiant),
+                       EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD);
+        d.codes({TYPE_RESULTAT_COMMON_ETAT, TYPE_RESULTAT_COMMON_EXAEQUO});
+    }
+}
+
+int vttReferenceCode(eChampionnatSports kind)
+{
+    return kind == cs_Vtt_Equipe ? TYPE_RESULTAT_VTT_EQUIPE_PERF_REFRERENCE
+                                 : TYPE_RESULTAT_VTT_INDIVIDUEL_POINTS_REFERENCE;
+}
+
+bool isVttSportId(int nSportId)
+{
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.vtt;
+}
+
+} // namespace
+
 void registerVttLecture(TSportHooks &hooks)
 {
+    registerResultatsSport({cs_Vtt_Individuel, cs_Vtt_Equipe}, {vttRemoveEntree, vttReferenceCode, isVttSportId});
     hooks.lectures.set(cs_Vtt_Individuel, std::make_shared<const TVttIndividuelLecture>());
     hooks.lectures.set(cs_Vtt_Equipe, std::make_shared<const TVttEquipeLecture>());
 }

@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttClassement.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 #include <QRandomGenerator>
 #include <QSet>

@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aResultats.h"
 #include "model/uChampionnats.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 QStringList getTableauMatchsStockes(int nCompetition, int nEpreuve, int nJournee)
 {

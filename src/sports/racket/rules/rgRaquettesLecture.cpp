@@ -1,8 +1,11 @@
 #include "sports/racket/rules/rgRaquettesLecture.h"
 
 #include "core/aResultats.h"
+#include "core/uUtilisateurs.h"
 #include "model/uInscriptions.h"
+#include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <memory>
 
@@ -58,8 +61,27 @@ private:
 
 } // namespace
 
+namespace {
+
+int raquettesReferenceCode(eChampionnatSports)
+{
+    return TYPE_RESULTAT_RAQUETTES_PERF_REF;
+}
+
+bool isRaquettesSportId(int nSportId)
+{
+    const rSportIds &ids = igUtilisateur.data.sport_identifiants;
+    return nSportId > 0 && (nSportId == ids.badminton || nSportId == ids.tennis_table);
+}
+
+} // namespace
+
 void registerRaquettesLecture(TSportHooks &hooks)
 {
+    // the matches stay when an entry goes: the draw and the pools are the sport's own
+    registerResultatsSport(
+        {cs_Raquette_Badminton, cs_Raquette_TennisTable, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable_Equipe},
+        {nullptr, raquettesReferenceCode, isRaquettesSportId});
     hooks.lectures.set({cs_Raquette_Badminton, cs_Raquette_TennisTable},
                        std::make_shared<const TRaquettesLecture>(false));
     hooks.lectures.set({cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable_Equipe},

@@ -3,6 +3,7 @@
 #include "core/aResultats.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <stdexcept>
 

@@ -6,6 +6,7 @@
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <stdexcept>
 

@@ -4,6 +4,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QHash>
 #include <QSet>

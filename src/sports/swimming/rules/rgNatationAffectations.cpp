@@ -11,6 +11,7 @@
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationGet.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QRandomGenerator>
 

@@ -4,6 +4,7 @@
 #include "core/uConstantes.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "core/uConstantes.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 #include "sports/swimming/rules/rgNatationLecture.h"
 
 #include "core/aResultats.h"
+#include "core/uUtilisateurs.h"
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
+#include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <memory>
 
@@ -156,8 +159,38 @@ private:
 
 } // namespace
 
+namespace {
+
+void natationRemoveEntree(const TResultatsEntree &d, eChampionnatSports kind)
+{
+    if (kind == cs_NatationCriterium) {
+        d.eachCode(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF);
+    } else if (isKindNatation(kind)) {
+        d.eachCode(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2);
+        d.codes({TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF_2});
+        TResultats::removeResultatsNatationFinaleAetB(d.eleve, d.structure, d.competition, d.epreuve);
+    } else {
+        return;
+    }
+    d.codes({TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE});
+}
+
+int natationReferenceCode(eChampionnatSports)
+{
+    return TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS;
+}
+
+bool isNatationSportId(int nSportId)
+{
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.natation;
+}
+
+} // namespace
+
 void registerNatationLecture(TSportHooks &hooks)
 {
+    registerResultatsSport({cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite},
+                           {natationRemoveEntree, natationReferenceCode, isNatationSportId});
     hooks.lectures.set(cs_Natation, std::make_shared<const TNatationLecture>());
     hooks.lectures.set(cs_NatationCriterium, std::make_shared<const TNatationCriteriumLecture>());
     hooks.lectures.set(cs_NatationPromotionnel, std::make_shared<const TNatationPromotionnelOuEliteLecture>(true));

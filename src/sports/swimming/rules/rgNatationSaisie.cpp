@@ -7,6 +7,7 @@
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QSet>
 

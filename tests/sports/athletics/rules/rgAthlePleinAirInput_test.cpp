@@ -6,6 +6,7 @@
 #include "core/aRelais.h"
 #include "core/aResultats.h"
 #include "sports/athletics/rules/rgAthlePleinAirInput.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/AthlePleinAirSaisieFixture.h"
 
 #include <gtest/gtest.h>

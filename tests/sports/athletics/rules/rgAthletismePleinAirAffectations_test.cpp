@@ -8,6 +8,7 @@
 #include "model/uResultats.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthletismePleinAirAffectations.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorAffectations.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorTriathlonAffectations.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "core/uTools.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/climbing/rules/rgEscaladeAffectations.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 
 #include <gtest/gtest.h>
 

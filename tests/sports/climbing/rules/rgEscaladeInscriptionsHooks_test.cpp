@@ -6,6 +6,7 @@
 #include "model/uSportHooks.h"
 #include "rules/uPresse.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>

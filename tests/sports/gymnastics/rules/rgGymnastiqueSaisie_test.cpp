@@ -8,6 +8,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
 #include "sports/gymnastics/rules/rgGymnastiqueConfiguration.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/rgVttPassages.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // split them, a state that decides a match, and a pool without schedule.
 
 #include "RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <gtest/gtest.h>
 

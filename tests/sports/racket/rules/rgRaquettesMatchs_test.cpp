@@ -3,6 +3,7 @@
 // the clearing of a championship's racket results.
 
 #include "RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // and the refusals that leave the day as it was.
 
 #include "RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QSet>
 

@@ -3,6 +3,7 @@
 
 #include "core/aCompetitionsParametres.h"
 #include "sports/swimming/rules/rgNatationGet.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>

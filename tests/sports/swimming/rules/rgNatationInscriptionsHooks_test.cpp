@@ -8,6 +8,7 @@
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,21 @@
+#pragma once
+// Swimming: its own codes of the results store (RESULTATS.TYPE_RESULTAT). The values are
+// stored data: never renumber one. The codes that shared code also reads stay in core/aResultats.h.
+
+// Heats (SERIE), final A, final B; LIGNE lane, PERFS time, ETAT_MOTIF the reason of a state.
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF = 15;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE_2 = 16;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_SERIE_2 = 17;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2 = 18;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_SERIE = 21;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS = 22;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_PLACE = 23;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT = 24;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT_MOTIF = 25;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2 = 26;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF_2 = 27;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_LIGNE = 30;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_SERIE = 31;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_PERFS = 32;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_PLACE = 33;
+constexpr int TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE = 36;
