@@ -4,6 +4,7 @@
 #include "sports/racket/fRaquetteActions.h"
 #include "sports/racket/fRaquetteConfiguration.h"
 #include "sports/racket/fRaquettePoulesDispatch.h"
+#include "sports/racket/rules/rgRaquettesKinds.h"
 #include "sports/racket/rules/rgRaquettesLecture.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
@@ -11,6 +12,7 @@
 void registerSportRaquettes(TSportRegistration &r)
 {
     registerRaquettesLecture(r.hooks);
+    registerRaquettesKinds();
     // the texts of the four racket kinds; the upload itself is the common one
     const auto raquettes = {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable,
                             cs_Raquette_TennisTable_Equipe};

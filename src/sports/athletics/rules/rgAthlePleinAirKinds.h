@@ -1,0 +1,10 @@
+#pragma once
+// What the shared layers read of the outdoor athletics kinds before any window
+// opens: the main menu of each kind and the sort order of its labels.
+
+#include "model/uSportRules.h"
+
+void registerAthlePleinAirKinds();
+
+// The menu every athletics kind starts from: its entry sheets.
+TChampionnatKindMenus athleKindMenus();

@@ -1,0 +1,27 @@
+#include "sports/gymnastics/rules/rgGymnastiqueKinds.h"
+
+#include "model/uKindMenus.h"
+#include "rules/rgSortCompetitions.h"
+
+void registerGymnastiqueKinds()
+{
+    const TKindSortWords triees = {
+        {{"BF"}, {"BG"}, {"MF"}, {"MG"}, {"CF"}, {"CG"}, {"JF"}, {"JG"}, {"CJF"}, {"CJG"}, {"CJ"}},
+        {{"asy"}, {"fixe"}, {"parallèles"}, {"poutre"}, {"saut"}, {"sol"}, {"trampo"}},
+        false};
+    for (const eChampionnatSports kind : {cs_GymnastiqueElite, cs_GymnastiquePromotionelHomme,
+                                          cs_GymnastiquePromotionelFemme, cs_GymnastiqueEliteHomme})
+        registerKindSortWords(kind, triees);
+    // the mixed promotional and high-school kinds keep their labels' order
+    for (const eChampionnatSports kind : {cs_GymnastiquePromotionelMixte, cs_GymnastiquePromotionelLycee})
+        registerKindSortWords(kind, {});
+
+    TChampionnatKindMenus menus;
+    for (const eChampionnatSports kind :
+         {cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme, cs_GymnastiquePromotionelMixte,
+          cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelLycee})
+        registerKindMenus(kind, menus);
+    // only the female elite has its sheets and results yet
+    menus.feuillesPrevues = menus.resultatsPrevus = true;
+    registerKindMenus(cs_GymnastiqueElite, menus);
+}
