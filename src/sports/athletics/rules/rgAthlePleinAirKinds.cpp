@@ -1,7 +1,85 @@
 #include "sports/athletics/rules/rgAthlePleinAirKinds.h"
 
+#include "core/aCompetitions.h"
+#include "core/aEpreuves.h"
 #include "model/uKindMenus.h"
+#include "rules/rgAthlePleinAir.h"
 #include "rules/rgSortCompetitions.h"
+#include "rules/uEpreuvesParametres.h"
+
+namespace {
+
+TParametresDefaut parametresAthlePleinAirBM(enumAthlePleinAirEpreuve e, int heat)
+{
+    switch (e) {
+    case apae_50m:
+    case apae_80m:
+    case apae_50mh:
+        return {"AthlePleinAir_Param1", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 8, 2, 0, false};
+    case apae_120m:
+        return {"AthlePleinAir_Param11", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 8, 2, 0, false};
+    case apae_80mh:
+    case apae_100mh:
+    case apae_200mh:
+        return {"AthlePleinAir_Param2", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 8, 2, 0, false};
+    case apae_1000m:
+    case apae_2000m:
+        return {"AthlePleinAir_Param3", 4, 6, 999, 1, 10, 16, 8, 0, heat, 0, 8, 2, 1, true};
+    case apae_perche:
+        return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 0, heat, 50, 10, 2, 1, true};
+    case apae_hauteur:
+        return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_relai:
+    case apae_relai_mixte:
+        return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 8, 2, 0, false};
+    default:
+        return {"AthlePleinAir_Param5", 4, 6, 8, 1, 8, 8, 8, 0, heat, 0, 10, 2, 1, true};
+    }
+}
+
+TParametresDefaut parametresAthlePleinAirCJ(enumAthlePleinAirEpreuve e, int heat)
+{
+    switch (e) {
+    case apae_100m:
+        return {"AthlePleinAir_100M", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 10, 2, 0, false};
+    case apae_relai:
+        return {"AthlePleinAir_RELAIS", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 10, 2, 0, false};
+    case apae_relai_mixte:
+        return {"AthlePleinAir_RELAIS_MIXTE", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_400m:
+    case apae_100mh:
+    case apae_200mh:
+        return {"AthlePleinAir_COURSE", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 10, 2, 0, false};
+    case apae_800m:
+        return {"AthlePleinAir_800m", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 10, 2, 0, false};
+    case apae_3000m:
+        return {"AthlePleinAir_3000M", 4, 6, 999, 1, 10, 16, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_perche:
+        return {"AthlePleinAir_HAUTEUR", 4, 6, 8, 1, 8, 16, 8, 0, heat, 50, 10, 2, 1, true};
+    case apae_hauteur:
+        return {"AthlePleinAir_HAUTEUR", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
+    case apae_longueur:
+    case apae_triplesaut:
+    case apae_poids:
+    case apae_javelot:
+    case apae_disque:
+    case apae_marteau:
+        return {"AthlePleinAir_AUTRES", 4, 6, 8, 1, 8, 8, 8, 1, heat, 0, 10, 2, 1, true};
+    default:
+        return {"AthlePleinAir", 4, 6, 8, 1, 8, 8, 8, 0, heat, 0, 10, 2, 0, false};
+    }
+}
+
+void parametresAthlePleinAir(eChampionnatSports kind, const QString &sCompetition, const QString &sEpreuve,
+                             recEpreuvesParametresCompetitionValues &r)
+{
+    const enumAthlePleinAirEpreuve e = TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve);
+    const int heat = TRgAthlePleinAir::getPPTempsSerie(kind, sCompetition, e);
+    applyParametresDefaut(r, kind == cs_AthlePleinAir_BM ? parametresAthlePleinAirBM(e, heat)
+                                                         : parametresAthlePleinAirCJ(e, heat));
+}
+
+} // namespace
 
 TChampionnatKindMenus athleKindMenus()
 {
@@ -33,8 +111,19 @@ void registerAthlePleinAirKinds()
                       {"triple", 18},      {"poids", 19},
                       {"disque", 20},      {"javelot", 21},
                       {"marteau", 22},     {"medley", 23}};
+    TKindParametres parametres;
+    parametres.defaut = parametresAthlePleinAir;
+    parametres.performance = true;
+    parametres.nombreToursDefaut = [](eChampionnatSports kind, int nCompetitionId, int nEpreuveId,
+                                      const QString &sCompetitionLib, const QString &sEpreuveLib) {
+        return TRgAthlePleinAir::getNombreTourDefaultWithKind(
+            kind, sCompetitionLib.isEmpty() ? getCompetitionLibelle(nCompetitionId) : sCompetitionLib,
+            sEpreuveLib.isEmpty() ? getEpreuveLibelle(nEpreuveId) : sEpreuveLib);
+    };
+    parametres.serieEnGroupes = athlePleinAir_getLibelleSerieIsGroupe;
     for (const eChampionnatSports kind : {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM}) {
         registerKindMenus(kind, menus);
         registerKindSortWords(kind, words);
+        registerKindParametres(kind, parametres);
     }
 }

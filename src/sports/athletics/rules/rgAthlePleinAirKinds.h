@@ -1,6 +1,7 @@
 #pragma once
 // What the shared layers read of the outdoor athletics kinds before any window
-// opens: the main menu of each kind and the sort order of its labels.
+// opens: the main menu of each kind, the sort order of its labels and its
+// events' parameter defaults.
 
 #include "model/uSportRules.h"
 

@@ -2,6 +2,7 @@
 
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
+#include "rules/uEpreuvesParametres.h"
 
 void registerCrossKinds()
 {
@@ -12,6 +13,12 @@ void registerCrossKinds()
     menus.equipes = eg_SelonParametre;
     menus.resultatsPrevus = true;
     registerKindMenus(cs_Cross, menus);
+    TKindParametres parametres;
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresDefautVides("Cross", 4, 6));
+    };
+    registerKindParametres(cs_Cross, parametres);
     registerKindSortWords(
         cs_Cross, {{{"BF1"}, {"BF2"}, {"BG1"}, {"BG2"}, {"MF1"}, {"MF2"}, {"MG1"}, {"MG2"}, {"CJF"}, {"CJG"}, {"CJ "}},
                    {},

@@ -2,6 +2,26 @@
 
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
+#include "rules/uEpreuvesParametres.h"
+
+namespace {
+
+// The set name of a kind; the high-school kind has no defaults.
+const char *gymnastiqueParametresNom(eChampionnatSports kind)
+{
+    switch (kind) {
+    case cs_GymnastiqueElite:
+        return "Gymnastique Elite Femme";
+    case cs_GymnastiqueEliteHomme:
+        return "Gymnastique Elite Homme";
+    case cs_GymnastiquePromotionelMixte:
+        return "Gymnastique Promotionnelle Mixte";
+    default:
+        return "Gymnastique Promotionnelle";
+    }
+}
+
+} // namespace
 
 void registerGymnastiqueKinds()
 {
@@ -24,4 +44,13 @@ void registerGymnastiqueKinds()
     // only the female elite has its sheets and results yet
     menus.feuillesPrevues = menus.resultatsPrevus = true;
     registerKindMenus(cs_GymnastiqueElite, menus);
+
+    TKindParametres parametres;
+    parametres.defaut = [](eChampionnatSports kind, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresDefautVides(gymnastiqueParametresNom(kind), 0, 0));
+    };
+    for (const eChampionnatSports kind : {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelHomme,
+                                          cs_GymnastiquePromotionelFemme, cs_GymnastiquePromotionelMixte})
+        registerKindParametres(kind, parametres);
 }

@@ -1,6 +1,7 @@
 #include "sports/mountainbike/rules/rgVttKinds.h"
 
 #include "model/uKindMenus.h"
+#include "rules/uEpreuvesParametres.h"
 
 void registerVttKinds()
 {
@@ -10,4 +11,16 @@ void registerVttKinds()
     menus.equipesVisible = true;
     menus.equipes = eg_Toujours;
     registerKindMenus(cs_Vtt_Equipe, menus);
+
+    TKindParametres parametres;
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresDefautVides("VTT Individuel", 0, 0));
+    };
+    registerKindParametres(cs_Vtt_Individuel, parametres);
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresDefautVides("VTT Equipe", 0, 0));
+    };
+    registerKindParametres(cs_Vtt_Equipe, parametres);
 }

@@ -2,6 +2,16 @@
 
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
+#include "rules/uEpreuvesParametres.h"
+
+namespace {
+
+TParametresDefaut parametresNatation(const char *identifiant, int relaisMax, int mode)
+{
+    return {identifiant, 4, relaisMax, 8, 1, 8, 8, 8, 0, 0, 0, 10, mode, 0, true};
+}
+
+} // namespace
 
 void registerNatationKinds()
 {
@@ -21,6 +31,28 @@ void registerNatationKinds()
 
     for (const eChampionnatSports kind : {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite})
         registerKindMenus(kind, menus);
+
+    TKindParametres parametres;
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresNatation("Natation", 6, EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE));
+    };
+    registerKindParametres(cs_NatationCriterium, parametres);
+    parametres.finalesAetB = true;
+    registerKindParametres(cs_Natation, parametres);
+    // the teams the user forms: their relay maximum is fixed, their lanes go by performance
+    parametres.relaisMaxFixe = parametres.performance = true;
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(
+            r, parametresNatation("NatationPromotionnel", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
+    };
+    registerKindParametres(cs_NatationPromotionnel, parametres);
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresNatation("NatationElite", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
+    };
+    registerKindParametres(cs_NatationElite, parametres);
     // the plain and Criterium competitions keep their labels' order
     registerKindSortWords(cs_Natation, {{}, nages, false});
     registerKindSortWords(cs_NatationCriterium, {{}, nages, false});
