@@ -192,7 +192,9 @@ struct TKindParametres {
                              const QString &sCompetitionLib, const QString &sEpreuveLib) = nullptr;
     // Whether round 1 of the event is run in groups ("Groupes").
     bool (*serieEnGroupes)(const QString &sCompetition, const QString &sEpreuve) = nullptr;
-    bool finalesAetB = false; // the rounds after the heats are "Finale B" and "Finale A"
+    bool finalesAetB = false;            // the rounds after the heats are "Finale B" and "Finale A"
+    bool modeTourParCompetition = false; // the rounds mode is the competition's, whatever the event
+    bool competitionSeule = false;       // a competition is one race: its name alone names the choice
 };
 void registerKindParametres(eChampionnatSports kind, const TKindParametres &parametres);
 // What the kind's sport registered; nothing for a kind no sport registered.

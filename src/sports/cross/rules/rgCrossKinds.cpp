@@ -14,6 +14,7 @@ void registerCrossKinds()
     menus.resultatsPrevus = true;
     registerKindMenus(cs_Cross, menus);
     TKindParametres parametres;
+    parametres.competitionSeule = true;
     parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
                            recEpreuvesParametresCompetitionValues &r) {
         applyParametresDefaut(r, parametresDefautVides("Cross", 4, 6));

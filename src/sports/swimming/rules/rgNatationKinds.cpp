@@ -33,6 +33,7 @@ void registerNatationKinds()
         registerKindMenus(kind, menus);
 
     TKindParametres parametres;
+    parametres.modeTourParCompetition = true;
     parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
                            recEpreuvesParametresCompetitionValues &r) {
         applyParametresDefaut(r, parametresNatation("Natation", 6, EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE));
