@@ -7,8 +7,8 @@
 #include "core/uDialogService.h"
 
 #include "model/uChampionnats.h"
-#include "rules/rgAthleIndoor.h"
-#include "rules/rgAthlePleinAir.h"
+#include "rules/uEpreuvesParametres.h"
+
 #include <exception>
 
 void installCompetitionParametreDefaults()
@@ -22,35 +22,17 @@ QString competitionParametreDefault(int nCompetitionId, int nEpreuveId, const QS
     if (sKey != COMP_PARAM_NOMBRE_TOURS)
         return {};
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    const eKindFamily family = kindFamily(kind);
-    if (family != kf_AthleIndoor && family != kf_AthlePleinAir)
+    const auto defaut = kindParametres(kind).nombreToursDefaut;
+    if (!defaut)
         return {};
-    const QString sEpreuve = sEpreuveLib.isEmpty() ? getEpreuveLibelle(nEpreuveId) : sEpreuveLib;
-    if (family == kf_AthleIndoor)
-        return QString::number(TRgAthleIndoor::getNombreTourDefault(sEpreuve));
-    const QString sCompetition = sCompetitionLib.isEmpty() ? getCompetitionLibelle(nCompetitionId) : sCompetitionLib;
-    return QString::number(TRgAthlePleinAir::getNombreTourDefaultWithKind(kind, sCompetition, sEpreuve));
+    return QString::number(defaut(kind, nCompetitionId, nEpreuveId, sCompetitionLib, sEpreuveLib));
 }
 
 QString getCurrentChampionnatTourWithEpreuve(int nTour, const QString &sCompetition, const QString &sEpreuve)
 {
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    bool bGroupes = false;
-    if (!sEpreuve.isEmpty()) {
-        switch (kindFamily(kind)) {
-        case kf_AthleIndoorTriathlon:
-            bGroupes = TRgAthleIndoorTriathlon::is_Hauteur_ou_Perche(sEpreuve);
-            break;
-        case kf_AthlePleinAir:
-            bGroupes = athlePleinAir_getLibelleSerieIsGroupe(sCompetition, sEpreuve);
-            break;
-        case kf_AthleIndoor:
-            bGroupes = !TRgAthleIndoor::isEpreuveSerieEtCouloir(sEpreuve);
-            break;
-        default:
-            break;
-        }
-    }
+    const auto enGroupes = kindParametres(kind).serieEnGroupes;
+    const bool bGroupes = !sEpreuve.isEmpty() && enGroupes && enGroupes(sCompetition, sEpreuve);
     return getChampionnatTourWithEpreuve(nTour, kind, bGroupes);
 }
 
@@ -61,13 +43,13 @@ QString competitionNombreTourToStr(int nModeTour, int nNbQualifiesDemi, int nNbQ
         return n != 0 ? sLabel + QStringLiteral(" [") + QString::number(n) + QLatin1Char(']') : sLabel;
     };
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    const bool bNatation = isKindNatation(kind) && kind != cs_NatationCriterium;
-    QString s = bNatation ? getCurrentChampionnatTour(COMMON_TOUR_SERIE)
-                          : getCurrentChampionnatTourWithEpreuve(COMMON_TOUR_SERIE, sCompetition, sEpreuve);
+    const bool bFinalesAetB = kindParametres(kind).finalesAetB;
+    QString s = bFinalesAetB ? getCurrentChampionnatTour(COMMON_TOUR_SERIE)
+                             : getCurrentChampionnatTourWithEpreuve(COMMON_TOUR_SERIE, sCompetition, sEpreuve);
     if (nModeTour == 2)
-        s += part(bNatation ? QStringLiteral(" + Finale B ") : QStringLiteral(" + Demi-F "), nNbQualifiesDemi);
+        s += part(bFinalesAetB ? QStringLiteral(" + Finale B ") : QStringLiteral(" + Demi-F "), nNbQualifiesDemi);
     if (nModeTour > 0)
-        s += part(bNatation ? QStringLiteral(" + Finale A ") : QStringLiteral(" + Finale "), nNbQualifiesFinale);
+        s += part(bFinalesAetB ? QStringLiteral(" + Finale A ") : QStringLiteral(" + Finale "), nNbQualifiesFinale);
     return s;
 }
 

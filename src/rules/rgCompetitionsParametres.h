@@ -1,22 +1,23 @@
 #pragma once
 // What the competition and event parameters need of the rules: the default
-// rounds mode of athletics events, and the rounds of an event as text.
+// rounds mode of an event, and the rounds of an event as text, as the kind's
+// sport registered them (TKindParametres, rules/uEpreuvesParametres).
 
 #include "model/uCurrentChampionnatTools.h" // getCurrentChampionnatTour
 
 #include <QString>
 
-// Makes getCompetitionParametre give the athletics default of "NOMBRE_TOURS"
-// (indoor and outdoor, decided by the current championship). Installed at
+// Makes getCompetitionParametre give the current kind's default of "NOMBRE_TOURS"
+// (none for a kind without). Installed at
 // start-up with the parameter model; calling it again changes nothing.
 void installCompetitionParametreDefaults();
-// The default itself; the names are read when empty. Raises for an outdoor
-// event that does not classify.
+// The default itself; the names are read when empty. Raises when the kind's
+// sport does for an event it does not know.
 QString competitionParametreDefault(int nCompetitionId, int nEpreuveId, const QString &sCompetitionLib,
                                     const QString &sEpreuveLib, const QString &sKey);
 
-// The name of a round for the current championship and event: in athletics,
-// round 1 is "Groupes" for the events run in groups; an empty event label
+// The name of a round for the current championship and event: round 1 is
+// "Groupes" for the events the kind runs in groups; an empty event label
 // counts as no event.
 QString getCurrentChampionnatTourWithEpreuve(int nTour, const QString &sCompetition, const QString &sEpreuve);
 

@@ -312,9 +312,10 @@ bool TRgListHeaderInput::applyCompetitionChoice(const rInscriptionIdentifiants &
         return false; // cancelled, or the same choice: nothing changes
     rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
     sel = answer;
-    sel.tour.mode_tour = isKindNatation(igCurrentChampionnat.getChampionnatSport())
-                             ? igCurrentChampionnat.getParamModeTour(sel.competition.id, EMPTY_INT_ID)
-                             : igCurrentChampionnat.getParamModeTour(sel.competition.id, sel.epreuve.id);
+    sel.tour.mode_tour = igCurrentChampionnat.getParamModeTour(
+        sel.competition.id, kindParametres(igCurrentChampionnat.getChampionnatSport()).modeTourParCompetition
+                                ? EMPTY_INT_ID
+                                : sel.epreuve.id);
     sel.journee = {};
     sel.journee.numero = EMPTY_INT_ID;
     sel.tour.current = copy.tour.current;
@@ -344,7 +345,7 @@ QString TRgListHeaderInput::competitionCaption() const
     const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
     if (sel.competition.id <= 0)
         return QStringLiteral("Sélectionner une compétition");
-    if (kindFamily(igCurrentChampionnat.getChampionnatSport()) == kf_Cross)
+    if (kindParametres(igCurrentChampionnat.getChampionnatSport()).competitionSeule)
         return sel.competition.nom;
     return sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom;
 }

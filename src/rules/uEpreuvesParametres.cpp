@@ -7,10 +7,9 @@
 #include "core/aEpreuves.h"
 #include "core/aGroupes.h"
 #include "model/uChampionnats.h"
-#include "rules/rgAthleIndoor.h"
-#include "rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
 
+#include <map>
 #include <stdexcept>
 
 TEpreuvesParametres igEpreuvesParametres;
@@ -130,38 +129,6 @@ const QHash<QString, TParamField> &fieldsByKey()
     return byKey;
 }
 
-// The columns of the kind tables.
-struct TKindValues {
-    const char *identifiant;
-    int relaisMin, relaisMax;
-    int couloirs, premier, utilisables;
-    int qualifiesDemi, qualifiesFinale;
-    int tours;
-    int tempsSerie, chambreAppel;
-    int parSerie;
-    int mode, repartition;
-    bool decroissant;
-};
-
-void apply(R &r, const TKindValues &v)
-{
-    r.identifiant = QString::fromUtf8(v.identifiant);
-    r.relais.min = v.relaisMin;
-    r.relais.max = v.relaisMax;
-    r.couloir.nombre = v.couloirs;
-    r.couloir.numero_premier = v.premier;
-    r.couloir.utilisables = v.utilisables;
-    r.qualifies.demi = v.qualifiesDemi;
-    r.qualifies.finale = v.qualifiesFinale;
-    r.tour.mode = v.tours;
-    r.temps_pp.entre_serie = v.tempsSerie;
-    r.temps_pp.chambre_appel = v.chambreAppel;
-    r.affectations.par_serie = v.parSerie;
-    r.affectations.mode = v.mode;
-    r.affectations.repartition = v.repartition;
-    r.affectations.decroissant = v.decroissant;
-}
-
 void applyCommon(R &r)
 {
     r.records.value = 0;
@@ -188,151 +155,15 @@ void applyCommon(R &r)
     r.temps_pp.chambre_appel = 0;
 }
 
-void applyRaquettes(R &r)
+std::map<eChampionnatSports, TKindParametres> &registeredKindParametres()
 {
-    r.raquettes.mode = EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT;
-    r.raquettes.nb_participants_par_poule = 4;
-    r.raquettes.nb_sortants_par_poule = 2;
-    r.raquettes.poule_accepte_participants = EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_MOINS;
-    r.raquettes.nb_sets_gagnants = EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3;
-    r.raquettes.nb_rencontres = EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_1;
-    r.raquettes.nb_points_par_set = 21;
-    r.raquettes.nb_points_par_rencontre = 75;
-    r.raquettes.tableau = EPREUVE_PARAM_RAQUETTE_TABLEAU_32_PARTICIPANTS;
-    r.raquettes.repechage = EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI;
+    static std::map<eChampionnatSports, TKindParametres> parametres;
+    return parametres;
 }
 
-TKindValues athlePleinAirBM(enumAthlePleinAirEpreuve e, int heat)
+const std::vector<TParamField> &fieldsOfKind(eChampionnatSports kind)
 {
-    switch (e) {
-    case apae_50m:
-    case apae_80m:
-    case apae_50mh:
-        return {"AthlePleinAir_Param1", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 8, 2, 0, false};
-    case apae_120m:
-        return {"AthlePleinAir_Param11", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 8, 2, 0, false};
-    case apae_80mh:
-    case apae_100mh:
-    case apae_200mh:
-        return {"AthlePleinAir_Param2", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 8, 2, 0, false};
-    case apae_1000m:
-    case apae_2000m:
-        return {"AthlePleinAir_Param3", 4, 6, 999, 1, 10, 16, 8, 0, heat, 0, 8, 2, 1, true};
-    case apae_perche:
-        return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 0, heat, 50, 10, 2, 1, true};
-    case apae_hauteur:
-        return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
-    case apae_relai:
-    case apae_relai_mixte:
-        return {"AthlePleinAir_Param4", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 8, 2, 0, false};
-    default:
-        return {"AthlePleinAir_Param5", 4, 6, 8, 1, 8, 8, 8, 0, heat, 0, 10, 2, 1, true};
-    }
-}
-
-TKindValues athlePleinAirCJ(enumAthlePleinAirEpreuve e, int heat)
-{
-    switch (e) {
-    case apae_100m:
-        return {"AthlePleinAir_100M", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 10, 2, 0, false};
-    case apae_relai:
-        return {"AthlePleinAir_RELAIS", 4, 6, 8, 1, 8, 16, 8, 2, heat, 0, 10, 2, 0, false};
-    case apae_relai_mixte:
-        return {"AthlePleinAir_RELAIS_MIXTE", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
-    case apae_400m:
-    case apae_100mh:
-    case apae_200mh:
-        return {"AthlePleinAir_COURSE", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 10, 2, 0, false};
-    case apae_800m:
-        return {"AthlePleinAir_800m", 4, 6, 8, 1, 8, 16, 8, 1, heat, 0, 10, 2, 0, false};
-    case apae_3000m:
-        return {"AthlePleinAir_3000M", 4, 6, 999, 1, 10, 16, 8, 0, heat, 0, 10, 2, 1, true};
-    case apae_perche:
-        return {"AthlePleinAir_HAUTEUR", 4, 6, 8, 1, 8, 16, 8, 0, heat, 50, 10, 2, 1, true};
-    case apae_hauteur:
-        return {"AthlePleinAir_HAUTEUR", 4, 6, 8, 1, 8, 16, 8, 0, heat, 0, 10, 2, 1, true};
-    case apae_longueur:
-    case apae_triplesaut:
-    case apae_poids:
-    case apae_javelot:
-    case apae_disque:
-    case apae_marteau:
-        return {"AthlePleinAir_AUTRES", 4, 6, 8, 1, 8, 8, 8, 1, heat, 0, 10, 2, 1, true};
-    default:
-        return {"AthlePleinAir", 4, 6, 8, 1, 8, 8, 8, 0, heat, 0, 10, 2, 0, false};
-    }
-}
-
-TKindValues athleIndoor(const QString &sCompetition, const QString &sEpreuve)
-{
-    using T = TRgAthleIndoor;
-    if (T::is_50M_or_60M_Haies(sEpreuve))
-        return {"AthleIndoor_50M_Haies", 4, 6, 6, 1, 6, 12, 6, 2, 4, 0, 10, 2, 0, false};
-    if (T::is_50M_or_60M(sEpreuve))
-        return {"AthleIndoor_50M", 4, 6, 6, 1, 6, 12, 6, 2, 3, 0, 10, 2, 0, false};
-    if (T::is_200M(sEpreuve))
-        return {"AthleIndoor_200M", 4, 6, 6, 2, 5, 6, 6, 1, 3, 0, 10, 2, 0, false};
-    if (T::is_1000M(sEpreuve))
-        return {"AthleIndoor_1000M", 4, 6, 999, 1, 10, 8, 8, 0, 7, 0, 10, 2, 1, true};
-    int tours = 0;
-    int heat = 0;
-    if (T::is_Poids(sEpreuve)) {
-        tours = 1;
-        heat = T::isCJG(sCompetition) ? 45 : 50;
-    } else if (T::is_TripleSaut(sEpreuve)) {
-        tours = 1;
-        heat = 45;
-    } else if (T::is_Longueur(sEpreuve)) {
-        tours = 1;
-        heat = 60;
-    }
-    return {"AthleIndoor", 4, 6, 8, 1, 8, 8, 8, tours, heat, 0, 10, 2, 1, true};
-}
-
-TKindValues athleIndoorTriathlon(const QString &sEpreuve)
-{
-    using T = TRgAthleIndoorTriathlon;
-    const auto row = [](const char *set, int lanes, int heat, int perHeat) {
-        return TKindValues{set, 0, 0, lanes, 1, lanes, 0, 0, 0, heat, 0, perHeat, 2, 1, true};
-    };
-    if (T::is_1000M(sEpreuve))
-        return row("AthleIndoorTriathlon_1000M", 10, 8, 12);
-    if (T::is_50M_Haies(sEpreuve))
-        return row("AthleIndoorTriathlon_50M_Haies", 6, 4, 10);
-    if (T::is_50M(sEpreuve))
-        return row("AthleIndoorTriathlon_50M", 6, 3, 10);
-    if (T::is_Hauteur_ou_Perche(sEpreuve))
-        return row("AthleIndoorTriathlon_Hauteur", 6, 0, 10);
-    if (T::is_Longueur(sEpreuve))
-        return row("AthleIndoorTriathlon_Longueur", 6, 45, 10);
-    if (T::is_TripleSaut(sEpreuve))
-        return row("AthleIndoorTriathlon_50M", 6, 60, 10);
-    if (T::isLancer(sEpreuve))
-        return row("AthleIndoorTriathlon_Lancer", 6, 45, 10);
-    return row("AthleIndoorTriathlon", 10, 3, 10);
-}
-
-TKindValues natation(const char *set, int relaisMax, int mode)
-{
-    return {set, 4, relaisMax, 8, 1, 8, 8, 8, 0, 0, 0, 10, mode, 0, true};
-}
-
-// Kinds whose columns are all 0 but their set name and relay bounds.
-TKindValues zeros(const char *set, int relaisMin, int relaisMax)
-{
-    return {set, relaisMin, relaisMax, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false};
-}
-
-// The set name of a gymnastics kind (the high-school one has no defaults).
-const char *gymnastiqueDefaultsName(eChampionnatSports kind)
-{
-    if (kind == cs_GymnastiqueElite)
-        return "Gymnastique Elite Femme";
-    if (kind == cs_GymnastiqueEliteHomme)
-        return "Gymnastique Elite Homme";
-    if (kind == cs_GymnastiquePromotionelMixte)
-        return "Gymnastique Promotionnelle Mixte";
-    return "Gymnastique Promotionnelle";
+    return kindParametres(kind).raquettes ? fieldsRaquettes() : fieldsCommon();
 }
 
 [[noreturn]] void raiseKindWithoutDefaults()
@@ -343,6 +174,45 @@ const char *gymnastiqueDefaultsName(eChampionnatSports kind)
 
 } // namespace
 
+// ---------------------------------------------------------------- defaults by kind
+
+void applyParametresDefaut(recEpreuvesParametresCompetitionValues &r, const TParametresDefaut &v)
+{
+    r.identifiant = QString::fromUtf8(v.identifiant);
+    r.relais.min = v.relaisMin;
+    r.relais.max = v.relaisMax;
+    r.couloir.nombre = v.couloirs;
+    r.couloir.numero_premier = v.premier;
+    r.couloir.utilisables = v.utilisables;
+    r.qualifies.demi = v.qualifiesDemi;
+    r.qualifies.finale = v.qualifiesFinale;
+    r.tour.mode = v.tours;
+    r.temps_pp.entre_serie = v.tempsSerie;
+    r.temps_pp.chambre_appel = v.chambreAppel;
+    r.affectations.par_serie = v.parSerie;
+    r.affectations.mode = v.mode;
+    r.affectations.repartition = v.repartition;
+    r.affectations.decroissant = v.decroissant;
+}
+
+TParametresDefaut parametresDefautVides(const char *identifiant, int relaisMin, int relaisMax)
+{
+    return {identifiant, relaisMin, relaisMax, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false};
+}
+
+void registerKindParametres(eChampionnatSports kind, const TKindParametres &parametres)
+{
+    registeredKindParametres()[kind] = parametres;
+}
+
+const TKindParametres &kindParametres(eChampionnatSports kind)
+{
+    static const TKindParametres none;
+    const auto &parametres = registeredKindParametres();
+    const auto it = parametres.find(kind);
+    return it == parametres.end() ? none : it->second;
+}
+
 // ---------------------------------------------------------------- TEpreuvesParametresCompetition
 
 void TEpreuvesParametresCompetition::initialise(const QString &sKey, const QString &sValue)
@@ -350,8 +220,7 @@ void TEpreuvesParametresCompetition::initialise(const QString &sKey, const QStri
     const auto it = fieldsByKey().constFind(sKey);
     if (it == fieldsByKey().constEnd() || sValue.isEmpty())
         return;
-    // the relay maximum of promotional and elite swimming is fixed
-    if (sKey == QLatin1String("RELAIS_MAX") && isKindNatationPromotionnelOuElite(type_championnat))
+    if (sKey == QLatin1String("RELAIS_MAX") && kindParametres(type_championnat).relaisMaxFixe)
         return;
     bool ok = false;
     const int n = sValue.trimmed().toInt(&ok);
@@ -486,64 +355,21 @@ recEpreuvesParametresCompetitionValues TEpreuvesParametres::getParametres(int nC
 
 void TEpreuvesParametres::initialiseParametresDefaut(TEpreuvesParametresCompetition *item) const
 {
-    R r;
     const eChampionnatSports kind = request.sport.type_championnat;
-    const QString &sCompetition = item->competition_lib;
-    const QString &sEpreuve = item->epreuve_lib;
-    if (isKindRaquette(kind)) {
-        applyRaquettes(r);
-        item->param_defaut = r;
-        return;
-    }
-    if (kind == cs_None || kind == cs_GymnastiquePromotionelLycee)
+    const TKindParametres &k = kindParametres(kind);
+    if (!k.defaut)
         raiseKindWithoutDefaults();
-    applyCommon(r);
-    switch (kindFamily(kind)) {
-    case kf_AthlePleinAir: {
-        const enumAthlePleinAirEpreuve e = TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve);
-        const int heat = TRgAthlePleinAir::getPPTempsSerie(kind, sCompetition, e);
-        apply(r, kind == cs_AthlePleinAir_BM ? athlePleinAirBM(e, heat) : athlePleinAirCJ(e, heat));
-        break;
-    }
-    case kf_AthleIndoor:
-        apply(r, athleIndoor(sCompetition, sEpreuve));
-        break;
-    case kf_AthleIndoorTriathlon:
-        apply(r, athleIndoorTriathlon(sEpreuve));
-        break;
-    case kf_Natation:
-        if (kind == cs_NatationPromotionnel)
-            apply(r, natation("NatationPromotionnel", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
-        else if (kind == cs_NatationElite)
-            apply(r, natation("NatationElite", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
-        else
-            apply(r, natation("Natation", 6, EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE));
-        break;
-    case kf_Escalade: {
-        TKindValues v = zeros("Escalade", 2, 2);
-        v.parSerie = 10;
-        apply(r, v);
-        break;
-    }
-    case kf_Vtt:
-        apply(r, zeros(kind == cs_Vtt_Equipe ? "VTT Equipe" : "VTT Individuel", 0, 0));
-        break;
-    case kf_Gymnastique:
-        apply(r, zeros(gymnastiqueDefaultsName(kind), 0, 0));
-        break;
-    case kf_Cross:
-        apply(r, zeros("Cross", 4, 6));
-        break;
-    default:
-        raiseKindWithoutDefaults();
-    }
+    R r;
+    if (!k.raquettes)
+        applyCommon(r);
+    k.defaut(kind, item->competition_lib, item->epreuve_lib, r);
     item->param_defaut = r;
 }
 
 QStringList TEpreuvesParametres::keysForKind(eChampionnatSports kind)
 {
     QStringList keys;
-    for (const TParamField &f : isKindRaquette(kind) ? fieldsRaquettes() : fieldsCommon())
+    for (const TParamField &f : fieldsOfKind(kind))
         keys << QLatin1String(f.key);
     return keys;
 }
@@ -553,7 +379,7 @@ void TEpreuvesParametres::insertOrUpdate(int nCompetitionId, int nEpreuveId)
     TEpreuvesParametresCompetition *item = getCompetition(nCompetitionId, nEpreuveId);
     R values = item->parametres; // the field accessors take a modifiable record
     QVector<QPair<QString, QString>> rows;
-    for (const TParamField &f : isKindRaquette(request.sport.type_championnat) ? fieldsRaquettes() : fieldsCommon()) {
+    for (const TParamField &f : fieldsOfKind(request.sport.type_championnat)) {
         const int n = f.boolField ? (*f.boolField(values) ? 1 : 0) : *f.intField(values);
         rows.append({QLatin1String(f.key), QString::number(n)});
     }
@@ -603,11 +429,9 @@ int getParamEpreuveValueChambreAppel(int nCompetitionId, int nEpreuveId)
 
 namespace {
 
-// Promotional or elite swimming and the athletics kinds speak of performance.
 bool isCurrentChampionnatPerformance()
 {
-    const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    return isKindNatationPromotionnelOuElite(kind) || isKindAthle(kind);
+    return kindParametres(igCurrentChampionnat.getChampionnatSport()).performance;
 }
 
 // The index of the text among the texts, tested in the order given; 0 when none.

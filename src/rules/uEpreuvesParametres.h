@@ -158,6 +158,48 @@ struct recEpreuvesParametresCompetitionValues {
     } vtt;
 };
 
+// ---- The defaults each kind's sport registers at start-up
+
+// One default set: its name and the columns the kinds differ in.
+struct TParametresDefaut {
+    const char *identifiant;
+    int relaisMin, relaisMax;
+    int couloirs, premier, utilisables;
+    int qualifiesDemi, qualifiesFinale;
+    int tours;
+    int tempsSerie, chambreAppel;
+    int parSerie;
+    int mode, repartition;
+    bool decroissant;
+};
+void applyParametresDefaut(recEpreuvesParametresCompetitionValues &r, const TParametresDefaut &v);
+// A set whose columns are all 0 but its name and relay bounds.
+TParametresDefaut parametresDefautVides(const char *identifiant, int relaisMin, int relaisMax);
+
+struct TKindParametres {
+    // The defaults of a pair from its competition's and event's labels, over
+    // the values every kind shares. None: the kind has no defaults, asking
+    // for a pair raises "Message d'erreur : type de sport non géré dans
+    // initialiseParametresDefaut !".
+    void (*defaut)(eChampionnatSports kind, const QString &sCompetition, const QString &sEpreuve,
+                   recEpreuvesParametresCompetitionValues &r) = nullptr;
+    bool raquettes = false;     // the racket keys only, without the shared values
+    bool relaisMaxFixe = false; // a stored relay maximum is not read
+    bool performance = false;   // assignments by level read "Performance" and have an order
+    // The default rounds mode ("NOMBRE_TOURS") of an event, the labels read
+    // when not given. None: no default.
+    int (*nombreToursDefaut)(eChampionnatSports kind, int nCompetitionId, int nEpreuveId,
+                             const QString &sCompetitionLib, const QString &sEpreuveLib) = nullptr;
+    // Whether round 1 of the event is run in groups ("Groupes").
+    bool (*serieEnGroupes)(const QString &sCompetition, const QString &sEpreuve) = nullptr;
+    bool finalesAetB = false;            // the rounds after the heats are "Finale B" and "Finale A"
+    bool modeTourParCompetition = false; // the rounds mode is the competition's, whatever the event
+    bool competitionSeule = false;       // a competition is one race: its name alone names the choice
+};
+void registerKindParametres(eChampionnatSports kind, const TKindParametres &parametres);
+// What the kind's sport registered; nothing for a kind no sport registered.
+const TKindParametres &kindParametres(eChampionnatSports kind);
+
 // ---- One pair
 
 class TEpreuvesParametresCompetition {

@@ -1,6 +1,7 @@
 // The texts of the parameters: rounds of an event, round names by kind and
 // event, assignment modes and directions, racket settings, climbing types.
 
+#include "core/aCompetitionsParametres.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
 #include "support/CurrentKind.h"
@@ -84,6 +85,30 @@ TEST_F(ParametresTextsTest, RoundNamesByKindAndEvent)
     EXPECT_FALSE(raisedText([] {
                      getCurrentChampionnatTourWithEpreuve(1, QStringLiteral("BF"), QStringLiteral("X"));
                  }).isEmpty());
+}
+
+// What each sport registers for its kinds; a kind none registered gets the
+// neutral answers, never an error.
+TEST_F(ParametresTextsTest, AKindNoSportRegisteredGetsTheNeutralAnswers)
+{
+    resetCurrentChampionnat();
+    ASSERT_EQ(igCurrentChampionnat.getChampionnatSport(), cs_None);
+    EXPECT_EQ(
+        competitionParametreDefault(1, 2, QStringLiteral("BF"), QStringLiteral("JAVELOT"), COMP_PARAM_NOMBRE_TOURS),
+        QString());
+    EXPECT_EQ(getCurrentChampionnatTourWithEpreuve(1, QStringLiteral("BF"), QStringLiteral("JAVELOT")),
+              getCurrentChampionnatTour(1));
+    EXPECT_EQ(getAffectationModeToStr(EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE), QStringLiteral("Equilibré"));
+    EXPECT_EQ(getAffectationSortToStr(true), QString());
+    EXPECT_EQ(TEpreuvesParametres::keysForKind(cs_None), TEpreuvesParametres::keysForKind(cs_Escalade));
+
+    // the same questions of a registered kind answer its sport's values
+    setCurrentKind(cs_AthlePleinAir_CJ);
+    EXPECT_EQ(
+        competitionParametreDefault(1, 2, QStringLiteral("CJF"), QStringLiteral("JAVELOT"), COMP_PARAM_NOMBRE_TOURS),
+        QStringLiteral("1"));
+    EXPECT_EQ(getCurrentChampionnatTourWithEpreuve(1, QStringLiteral("CJF"), QStringLiteral("JAVELOT")),
+              QStringLiteral("Groupes"));
 }
 
 TEST_F(ParametresTextsTest, AssignmentTexts)

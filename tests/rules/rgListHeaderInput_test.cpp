@@ -483,6 +483,18 @@ TEST_F(ListHeaderInputTest, EmptyingHeatsAndLanesKeepsTheOrder)
 
 // ---- Rules without the database
 
+TEST_F(ListHeaderInputTest, TheChoiceCaptionNamesTheEventUnlessTheKindRunsOneRacePerCompetition)
+{
+    EXPECT_EQ(s.competitionCaption(), QStringLiteral("Sélectionner une compétition"));
+    s.selectHeaderIdentifiants.competition.id = COMPET;
+    s.selectHeaderIdentifiants.competition.nom = QStringLiteral("Benjamins");
+    s.selectHeaderIdentifiants.epreuve.nom = QStringLiteral("50m");
+    EXPECT_EQ(s.competitionCaption(), QStringLiteral("Benjamins - 50m"));
+    championnat(cs_Cross, CHAMPIONNAT + 1);
+    ASSERT_EQ(igCurrentChampionnat.getChampionnatSport(), cs_Cross);
+    EXPECT_EQ(s.competitionCaption(), QStringLiteral("Benjamins"));
+}
+
 TEST(ListHeaderInputRules, ColumnRatiosWithAndWithoutBibsAndTeam)
 {
     EXPECT_EQ(TRgListHeaderInput::columnRatios(true, true), (QList<int>{7, 8, 19, 8, 7, 19, 7, 7, 7, 9}));

@@ -50,6 +50,8 @@ TEST_F(SortCompetitionsTest, CompetitionKeys)
         {cs_GymnastiquePromotionelMixte, "BF", "---*****BF"},
         {cs_GymnastiquePromotionelLycee, "BF", "---*****BF"},
         {cs_Vtt_Individuel, "BF", "---*****BF"},
+        // no sport registered it
+        {cs_None, "BF", "---*****BF"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(getSortCompetitionStringWithSport(QString::fromUtf8(row.label), row.kind),

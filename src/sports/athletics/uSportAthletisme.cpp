@@ -7,6 +7,7 @@
 #include "sports/athletics/fAthlePleinAirJury.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
+#include "sports/athletics/rules/rgAthlePleinAirKinds.h"
 #include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/rgAthlePleinAirPresse.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
@@ -16,6 +17,7 @@
 void registerSportAthletisme(TSportRegistration &r)
 {
     registerAthlePleinAirLecture(r.hooks);
+    registerAthlePleinAirKinds();
     registerAthlePleinAirCotationsRules(r.hooks);
     registerAthlePleinAirParticipantsRules(r.hooks);
     registerAthlePleinAirResultatsRules(r.hooks);

@@ -3,6 +3,7 @@
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/fAthleIndoorConfiguration.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorKinds.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
@@ -14,6 +15,7 @@
 void registerSportAthleIndoor(TSportRegistration &r)
 {
     registerAthleIndoorLecture(r.hooks);
+    registerAthleIndoorKinds();
     registerAthleIndoorRules(r.hooks);
     registerAthleIndoorTriathlonRules(r.hooks);
     registerAthleIndoorTriathlonWindows(r);

@@ -5,6 +5,7 @@
 #include "sports/climbing/fEscaladeJeunesOfficiels.h"
 #include "sports/climbing/fEscaladeProgrammePrevisionel.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+#include "sports/climbing/rules/rgEscaladeKinds.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/uSportRegistration.h"
@@ -12,6 +13,7 @@
 void registerSportEscalade(TSportRegistration &r)
 {
     registerEscaladeLecture(r.hooks);
+    registerEscaladeKinds();
     registerEscaladeRules(r.hooks);
     r.exportResultats.set(cs_Escalade, buildResultatsEscalade, envoiResultatsEscalade());
     r.dispatch.registerAction(cs_Escalade, cc_Saisie, [] { TFormEscaladeInput::display(); });

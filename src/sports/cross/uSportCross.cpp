@@ -8,6 +8,7 @@
 #include "sports/cross/fCrossDossard.h"
 #include "sports/cross/fCrossResultats.h"
 #include "sports/cross/rules/rgCross.h"
+#include "sports/cross/rules/rgCrossKinds.h"
 #include "sports/cross/rules/rgCrossLecture.h"
 #include "sports/cross/uExportResultatsCross.h"
 #include "ui/uSportRegistration.h"
@@ -15,6 +16,7 @@
 void registerSportCross(TSportRegistration &r)
 {
     registerCrossLecture(r.hooks);
+    registerCrossKinds();
     registerCrossPresse(r.hooks);
     r.dispatch.registerAction(cs_Cross, cc_Saisie, [] { TFormCross::display(); });
     r.dispatch.registerAction(cs_Cross, cc_Configuration, [] { TFormCrossConfiguration::display(); });

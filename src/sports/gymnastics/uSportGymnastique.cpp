@@ -3,6 +3,7 @@
 #include "sports/gymnastics/cGymnastiqueExportResultats.h"
 #include "sports/gymnastics/fGymnastiqueConfiguration.h"
 #include "sports/gymnastics/fGymnastiqueInput.h"
+#include "sports/gymnastics/rules/rgGymnastiqueKinds.h"
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
 #include "ui/uSportRegistration.h"
@@ -10,6 +11,7 @@
 void registerSportGymnastique(TSportRegistration &r)
 {
     registerGymnastiqueLecture(r.hooks);
+    registerGymnastiqueKinds();
     registerGymnastiqueRules(r.hooks);
     registerGymnastiqueExportResultats(r.exportResultats);
 

@@ -5,6 +5,7 @@
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/fVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/mountainbike/rules/rgVttKinds.h"
 #include "sports/mountainbike/rules/rgVttLecture.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/uSportRegistration.h"
@@ -12,6 +13,7 @@
 void registerSportVtt(TSportRegistration &r)
 {
     registerVttLecture(r.hooks);
+    registerVttKinds();
     registerVttRules(r.hooks);
     r.exportResultats.set(cs_Vtt_Individuel, buildResultatsVttIndividuel, envoiResultatsVtt());
     r.exportResultats.set(cs_Vtt_Equipe, buildResultatsVttEquipes, envoiResultatsVtt());

@@ -232,17 +232,16 @@ void TFormRaquettesTableauInput::setNodePoints(PVirtualNode node, TInscription *
         p2 = journee->getInscription(row->participants.p2.identifiant);
     if (!p1 || !p2)
         return;
-    try {
-        const recInscriptionRaquetteMatch m1 = TInscriptionsExpertRaquettes::getTableauMatch(p1->data, row->match);
-        const recGetPouleMatchPoints r =
-            getPouleMatchPoints(m1.sets, TInscriptionsExpertRaquettes::getTableauMatch(p2->data, row->match).sets);
-        row->avancement = m1.avancement;
+    const recInscriptionRaquetteMatch *m1 = TInscriptionsExpertRaquettes::findTableauMatch(p1->data, row->match);
+    const recInscriptionRaquetteMatch *m2 = TInscriptionsExpertRaquettes::findTableauMatch(p2->data, row->match);
+    // no slot left for this match on a side: nothing counted
+    if (m1 && m2) {
+        const recGetPouleMatchPoints r = getPouleMatchPoints(m1->sets, m2->sets);
+        row->avancement = m1->avancement;
         row->participants.p1.victoire = r.p1.sets.gagnes > r.p1.sets.perdus ? 1 : 0;
         row->participants.p2.victoire = r.p2.sets.gagnes > r.p2.sets.perdus ? 1 : 0;
         row->participants.p1.etat = r.p1.etat;
         row->participants.p2.etat = r.p2.etat;
-    } catch (const std::runtime_error &) {
-        // no slot left for this match on a side: nothing counted
     }
     vstListe->InvalidateNode(node);
 }

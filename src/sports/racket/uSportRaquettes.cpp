@@ -6,6 +6,7 @@
 #include "sports/racket/fRaquetteActions.h"
 #include "sports/racket/fRaquetteConfiguration.h"
 #include "sports/racket/fRaquettePoulesDispatch.h"
+#include "sports/racket/rules/rgRaquettesKinds.h"
 #include "sports/racket/rules/rgRaquettesLecture.h"
 #include "ui/fSelectCompetition.h"
 #include "ui/uSportDispatch.h"
@@ -14,6 +15,7 @@
 void registerSportRaquettes(TSportRegistration &r)
 {
     registerRaquettesLecture(r.hooks);
+    registerRaquettesKinds();
     // the texts of the four racket kinds, on the generic service
     const auto raquettes = {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable,
                             cs_Raquette_TennisTable_Equipe};

@@ -10,6 +10,7 @@
 #include "sports/swimming/fNatationResultats.h"
 #include "sports/swimming/rules/rgNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
+#include "sports/swimming/rules/rgNatationKinds.h"
 #include "sports/swimming/rules/rgNatationLecture.h"
 #include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
@@ -21,6 +22,7 @@
 void registerSportNatation(TSportRegistration &r)
 {
     registerNatationLecture(r.hooks);
+    registerNatationKinds();
     registerNatationRules(r.hooks);
     registerNatationCotationsRules(r.hooks);
     registerNatationParticipantsRules(r.hooks);

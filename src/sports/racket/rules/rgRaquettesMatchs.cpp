@@ -212,10 +212,16 @@ recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::setPreTourMatch(rInscr
 recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::getTableauMatch(const rInscription &inscription,
                                                                           int nMatchNumero)
 {
-    const recInscriptionRaquetteMatch *m = tableauSlot(inscription, nMatchNumero);
+    const recInscriptionRaquetteMatch *m = findTableauMatch(inscription, nMatchNumero);
     if (!m)
         raiseMatch("getTableauMatch", QString::number(nMatchNumero));
     return *m;
+}
+
+const recInscriptionRaquetteMatch *TInscriptionsExpertRaquettes::findTableauMatch(const rInscription &inscription,
+                                                                                  int nMatchNumero)
+{
+    return tableauSlot(inscription, nMatchNumero);
 }
 
 recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::setTableauMatch(rInscription &inscription, int nMatchNumero,

@@ -55,6 +55,8 @@ public:
                                                        const recInscriptionRaquetteMatch &recValues);
     // A draw match takes the first free slot the first time it is saved.
     static recInscriptionRaquetteMatch getTableauMatch(const rInscription &inscription, int nMatchNumero);
+    // The draw match's slot, or the first free one; none when every slot holds another match.
+    static const recInscriptionRaquetteMatch *findTableauMatch(const rInscription &inscription, int nMatchNumero);
     static recInscriptionRaquetteMatch setTableauMatch(rInscription &inscription, int nMatchNumero,
                                                        const recInscriptionRaquetteMatch &recValues);
     // The set rows of a match: one per meeting in team championships, else 1, 3, 5 or 7.

@@ -125,6 +125,9 @@ TEST(RaquettesMatchSlots, LookUpsCompareNumbersModulo1000AndDrawMatchesTakeAFree
         r.raquettes.tableau.matchs.at(i).numero = 1000 + 20 + i;
     EXPECT_EQ(raisedText([&] { TInscriptionsExpertRaquettes::getTableauMatch(r, 7); }),
               QStringLiteral("TInscriptionsExpertRaquettes.getTableauMatch7"));
+    EXPECT_EQ(TInscriptionsExpertRaquettes::findTableauMatch(r, 7), nullptr);
+    ASSERT_NE(TInscriptionsExpertRaquettes::findTableauMatch(r, 1022), nullptr);
+    EXPECT_EQ(TInscriptionsExpertRaquettes::findTableauMatch(r, 1022), &r.raquettes.tableau.matchs.m2);
     EXPECT_EQ(raisedText([&] { TInscriptionsExpertRaquettes::setTableauMatch(r, 7, saisi); }),
               QStringLiteral("TInscriptionsExpertRaquettes.setTableauMatch"));
 }

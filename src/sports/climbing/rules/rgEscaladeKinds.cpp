@@ -1,0 +1,26 @@
+#include "sports/climbing/rules/rgEscaladeKinds.h"
+
+#include "model/uKindMenus.h"
+#include "rules/rgSortCompetitions.h"
+#include "rules/uEpreuvesParametres.h"
+
+void registerEscaladeKinds()
+{
+    TChampionnatKindMenus menus;
+    menus.jeunesOfficielsVisible = true;
+    menus.programmePrevisionnelPropre = true;
+    registerKindMenus(cs_Escalade, menus);
+    TKindParametres parametres;
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        TParametresDefaut v = parametresDefautVides("Escalade", 2, 2);
+        v.parSerie = 10;
+        applyParametresDefaut(r, v);
+    };
+    registerKindParametres(cs_Escalade, parametres);
+    registerKindSortWords(
+        cs_Escalade,
+        {{{"BFG"}, {"BF"}, {"BG"}, {"MF"}, {"MG"}, {"MFG"}, {"CF"}, {"CG"}, {"CFG"}, {"JFG"}, {"JF"}, {"JG"}},
+         {},
+         false});
+}

@@ -1,0 +1,27 @@
+#include "sports/cross/rules/rgCrossKinds.h"
+
+#include "model/uKindMenus.h"
+#include "rules/rgSortCompetitions.h"
+#include "rules/uEpreuvesParametres.h"
+
+void registerCrossKinds()
+{
+    TChampionnatKindMenus menus;
+    menus.equipesVisible = true;
+    menus.resultatsVisible = true;
+    menus.saisieArrivees = true;
+    menus.equipes = eg_SelonParametre;
+    menus.resultatsPrevus = true;
+    registerKindMenus(cs_Cross, menus);
+    TKindParametres parametres;
+    parametres.competitionSeule = true;
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresDefautVides("Cross", 4, 6));
+    };
+    registerKindParametres(cs_Cross, parametres);
+    registerKindSortWords(
+        cs_Cross, {{{"BF1"}, {"BF2"}, {"BG1"}, {"BG2"}, {"MF1"}, {"MF2"}, {"MG1"}, {"MG2"}, {"CJF"}, {"CJG"}, {"CJ "}},
+                   {},
+                   false});
+}

@@ -1,0 +1,56 @@
+#include "sports/gymnastics/rules/rgGymnastiqueKinds.h"
+
+#include "model/uKindMenus.h"
+#include "rules/rgSortCompetitions.h"
+#include "rules/uEpreuvesParametres.h"
+
+namespace {
+
+// The set name of a kind; the high-school kind has no defaults.
+const char *gymnastiqueParametresNom(eChampionnatSports kind)
+{
+    switch (kind) {
+    case cs_GymnastiqueElite:
+        return "Gymnastique Elite Femme";
+    case cs_GymnastiqueEliteHomme:
+        return "Gymnastique Elite Homme";
+    case cs_GymnastiquePromotionelMixte:
+        return "Gymnastique Promotionnelle Mixte";
+    default:
+        return "Gymnastique Promotionnelle";
+    }
+}
+
+} // namespace
+
+void registerGymnastiqueKinds()
+{
+    const TKindSortWords triees = {
+        {{"BF"}, {"BG"}, {"MF"}, {"MG"}, {"CF"}, {"CG"}, {"JF"}, {"JG"}, {"CJF"}, {"CJG"}, {"CJ"}},
+        {{"asy"}, {"fixe"}, {"parallèles"}, {"poutre"}, {"saut"}, {"sol"}, {"trampo"}},
+        false};
+    for (const eChampionnatSports kind : {cs_GymnastiqueElite, cs_GymnastiquePromotionelHomme,
+                                          cs_GymnastiquePromotionelFemme, cs_GymnastiqueEliteHomme})
+        registerKindSortWords(kind, triees);
+    // the mixed promotional and high-school kinds keep their labels' order
+    for (const eChampionnatSports kind : {cs_GymnastiquePromotionelMixte, cs_GymnastiquePromotionelLycee})
+        registerKindSortWords(kind, {});
+
+    TChampionnatKindMenus menus;
+    for (const eChampionnatSports kind :
+         {cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme, cs_GymnastiquePromotionelMixte,
+          cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelLycee})
+        registerKindMenus(kind, menus);
+    // only the female elite has its sheets and results yet
+    menus.feuillesPrevues = menus.resultatsPrevus = true;
+    registerKindMenus(cs_GymnastiqueElite, menus);
+
+    TKindParametres parametres;
+    parametres.defaut = [](eChampionnatSports kind, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresDefautVides(gymnastiqueParametresNom(kind), 0, 0));
+    };
+    for (const eChampionnatSports kind : {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelHomme,
+                                          cs_GymnastiquePromotionelFemme, cs_GymnastiquePromotionelMixte})
+        registerKindParametres(kind, parametres);
+}

@@ -1,0 +1,26 @@
+#include "sports/mountainbike/rules/rgVttKinds.h"
+
+#include "model/uKindMenus.h"
+#include "rules/uEpreuvesParametres.h"
+
+void registerVttKinds()
+{
+    TChampionnatKindMenus menus;
+    menus.programmePrevisionnelPropre = true;
+    registerKindMenus(cs_Vtt_Individuel, menus);
+    menus.equipesVisible = true;
+    menus.equipes = eg_Toujours;
+    registerKindMenus(cs_Vtt_Equipe, menus);
+
+    TKindParametres parametres;
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresDefautVides("VTT Individuel", 0, 0));
+    };
+    registerKindParametres(cs_Vtt_Individuel, parametres);
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresDefautVides("VTT Equipe", 0, 0));
+    };
+    registerKindParametres(cs_Vtt_Equipe, parametres);
+}

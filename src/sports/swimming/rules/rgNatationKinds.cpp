@@ -1,0 +1,71 @@
+#include "sports/swimming/rules/rgNatationKinds.h"
+
+#include "model/uKindMenus.h"
+#include "rules/rgSortCompetitions.h"
+#include "rules/uEpreuvesParametres.h"
+
+namespace {
+
+TParametresDefaut parametresNatation(const char *identifiant, int relaisMax, int mode)
+{
+    return {identifiant, 4, relaisMax, 8, 1, 8, 8, 8, 0, 0, 0, 10, mode, 0, true};
+}
+
+} // namespace
+
+void registerNatationKinds()
+{
+    TChampionnatKindMenus menus;
+    menus.feuillesVisible = true;
+    menus.feuillesPrevues = true;
+    menus.feuillesCaption = QStringLiteral("Feuilles de nage...");
+    menus.calculAffectations = true;
+
+    const TSortWords promotionnel = {{"BF "},  {"BG "},  {"B Mixte "}, {"BFBG Mixte "},   {"BGBF Mixte "},
+                                     {"MF "},  {"MG "},  {"M Mixte "}, {"MFMG Mixte "},   {"MGMF Mixte "},
+                                     {"CJF "}, {"CJG "}, {"CJ Mixte"}, {"Criterium BM "}, {"Criterium CJ "}};
+    TSortWords elite = {{"200m Open Filles"}, {"200m Open Garçons"}};
+    elite.insert(elite.end(), promotionnel.begin(), promotionnel.end());
+    const TSortWords nages = {{"25m Pap"},      {"50m Dos"},  {"50m Brasse"},   {"50m NL"},
+                              {"100m 4 nages"}, {"4x25m NL"}, {"4x25m 4 Nages"}};
+
+    for (const eChampionnatSports kind : {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite})
+        registerKindMenus(kind, menus);
+
+    TKindParametres parametres;
+    parametres.modeTourParCompetition = true;
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresNatation("Natation", 6, EPREUVE_PARAM_AFFECTATION_MODE_ALPHABETIQUE));
+    };
+    registerKindParametres(cs_NatationCriterium, parametres);
+    parametres.finalesAetB = true;
+    registerKindParametres(cs_Natation, parametres);
+    // the teams the user forms: their relay maximum is fixed, their lanes go by performance
+    parametres.relaisMaxFixe = parametres.performance = true;
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(
+            r, parametresNatation("NatationPromotionnel", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
+    };
+    registerKindParametres(cs_NatationPromotionnel, parametres);
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresNatation("NatationElite", 5, EPREUVE_PARAM_AFFECTATION_MODE_PERFORMANCE));
+    };
+    registerKindParametres(cs_NatationElite, parametres);
+    // the plain and Criterium competitions keep their labels' order
+    registerKindSortWords(cs_Natation, {{}, nages, false});
+    registerKindSortWords(cs_NatationCriterium, {{}, nages, false});
+    registerKindSortWords(cs_NatationPromotionnel, {promotionnel, nages, false});
+    registerKindSortWords(cs_NatationElite, {elite,
+                                             {{"200m Open"},
+                                              {"100m Pap"},
+                                              {"100m Dos"},
+                                              {"100m Brasse"},
+                                              {"100m NL"},
+                                              {"200m 4 nages"},
+                                              {"4x50m NL"},
+                                              {"4x50m 4 Nages"}},
+                                             false});
+}
