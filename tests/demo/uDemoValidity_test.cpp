@@ -13,12 +13,14 @@
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/rgRelaisCheck.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "sports/cross/rules/rgCrossArrivees.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "support/ProgramDemo.h"
+#include "support/SportsLectures.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +214,7 @@ TEST_F(DemoValidityTest, EveryRelayIsCorrect)
 TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
 {
     // the entries read their points from the shipped tables
-    registerAthlePleinAirCotationsTables();
+    registerAthlePleinAirCotationsTables(sportHooks());
     athlePleinAirTablesFichier() =
         testSourceDir() + QStringLiteral("/../Ressources/AthlePleinAir/cotations_athle_plein_air.txt");
     const auto inscriptions = select(demoDatabase().championnatCourant);
@@ -247,7 +249,7 @@ TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
             classees += ss->equipes.list.object(i)->isNonClassee() ? 0 : 1;
     EXPECT_GE(classees, 2);
     resetAthlePleinAirTablesFichier();
-    setAthleCotationsTables(acf_PleinAir, nullptr);
+    registerAthleCotationsTables(sportHooks(), acf_PleinAir, nullptr);
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "core/DataModSGBD.h"
 #include "core/aResultats.h"
 #include "core/aSousChampionnats.h"
-#include "demo/uDemoDatabase.h"
 #include "core/uDisplayValueTools.h"
+#include "demo/uDemoDatabase.h"
+#include "model/uSportHooks.h"
 #include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "support/CurrentKind.h"
 #include "support/TestDatabase.h"
 
@@ -193,8 +195,8 @@ TEST(AthleIndoor, PointsAndOrdersFromInstalledTables)
     EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 900),
               0);
     FakeTables tables;
-    setAthleCotationsTables(acf_Indoor, &tables);
-    setAthleCotationsTables(acf_IndoorTriathlon, &tables);
+    registerAthleCotationsTables(sportHooks(), acf_Indoor, &tables);
+    registerAthleCotationsTables(sportHooks(), acf_IndoorTriathlon, &tables);
     EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 900),
               9);
     EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"),
@@ -207,8 +209,8 @@ TEST(AthleIndoor, PointsAndOrdersFromInstalledTables)
         0);
     EXPECT_EQ(TRgAthleIndoorTableCotations::getSortCotationEpreuve(QStringLiteral("Poids")), esc_Asc);
     EXPECT_EQ(TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(QStringLiteral("Longueur")), esc_Desc);
-    setAthleCotationsTables(acf_Indoor, nullptr);
-    setAthleCotationsTables(acf_IndoorTriathlon, nullptr);
+    registerAthleCotationsTables(sportHooks(), acf_Indoor, nullptr);
+    registerAthleCotationsTables(sportHooks(), acf_IndoorTriathlon, nullptr);
     EXPECT_EQ(TRgAthleIndoorTableCotations::getSortCotationEpreuve(QStringLiteral("Poids")), esc_Desc);
 }
 

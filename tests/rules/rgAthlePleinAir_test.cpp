@@ -6,7 +6,9 @@
 #include "core/aResultats.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uSortedStringList.h"
+#include "model/uSportHooks.h"
 #include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "support/CurrentKind.h"
 #include "support/TestDatabase.h"
 
@@ -495,7 +497,7 @@ TEST_F(AthlePleinAirTest, PointsFromTheInstalledTables)
                                                      QStringLiteral("POIDS"), 1000, QString(), 0),
               0); // no tables yet
     FakePleinAirTables tables;
-    setAthleCotationsTables(acf_PleinAir, &tables);
+    registerAthleCotationsTables(sportHooks(), acf_PleinAir, &tables);
     const struct {
         const char *categorie;
         const char *epreuve;
@@ -512,7 +514,7 @@ TEST_F(AthlePleinAirTest, PointsFromTheInstalledTables)
                                                          r.etat),
                   r.points)
             << r.categorie << " " << r.performance << " " << r.etat;
-    setAthleCotationsTables(acf_PleinAir, nullptr);
+    registerAthleCotationsTables(sportHooks(), acf_PleinAir, nullptr);
 
     const int states[][3] = {{0, 12, 12}, {1, 12, 1}, {2, 12, 1}, {99, 0, 1}, {3, 12, 0}, {5, 12, 0}, {8, 12, 0}};
     for (const auto &s : states)

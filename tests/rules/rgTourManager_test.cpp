@@ -7,6 +7,7 @@
 #include "core/aResultats.h"
 #include "core/uTools.h"
 #include "rules/rgTourManager.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,19 @@
 // do at start-up). Tests that clear the hooks keep it: see TSportHooks.
 #include "model/uSportHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirLecture.h"
+#include "sports/athletics/rules/rgAthleRules.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorRules.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
+#include "sports/climbing/rules/rgEscaladeRules.h"
 #include "sports/cross/rules/rgCrossLecture.h"
+#include "sports/cross/rules/rgCrossRules.h"
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
+#include "sports/gymnastics/rules/rgGymnastiqueRules.h"
 #include "sports/mountainbike/rules/rgVttLecture.h"
+#include "sports/mountainbike/rules/rgVttRules.h"
 #include "sports/racket/rules/rgRaquettesLecture.h"
+#include "sports/racket/rules/rgRaquettesRules.h"
 #include "sports/swimming/rules/rgNatationLecture.h"
 
 #include "support/SportsLectures.h"
@@ -23,6 +30,17 @@ void registerSportsLectures(TSportHooks &hooks)
     registerRaquettesLecture(hooks);
     registerVttLecture(hooks);
     registerGymnastiqueLecture(hooks);
+}
+
+void registerSportsRules(TSportHooks &hooks)
+{
+    registerAthlePleinAirSportRules(hooks);
+    registerCrossSportRules(hooks);
+    registerEscaladeSportRules(hooks);
+    registerAthleIndoorSportRules(hooks);
+    registerRaquettesSportRules(hooks);
+    registerVttSportRules(hooks);
+    registerGymnastiqueSportRules(hooks);
 }
 
 namespace {

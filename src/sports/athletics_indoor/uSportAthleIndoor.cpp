@@ -5,6 +5,7 @@
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorRules.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
@@ -20,8 +21,9 @@ void registerSportAthleIndoor(TSportRegistration &r)
     for (const eChampionnatSports kind : {cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ})
         r.exportResultats.set(kind, buildResultatsAthleIndoorTriathlon);
     r.exportResultats.set(cs_AthleIndoor, buildResultatsAthleIndoor);
-    // the entry load's common hook already asks these tables for the indoor kinds
-    registerAthleIndoorCotationsTables();
+    // the entry load's common hook asks these tables for the indoor kinds
+    registerAthleIndoorCotationsTables(r.hooks);
+    registerAthleIndoorSportRules(r.hooks);
     r.dispatch.registerAction(cs_AthleIndoor, cc_Saisie, [] { TFormAthleIndoorInput::display(dai_Input); });
     r.dispatch.registerAction(cs_AthleIndoor, cc_Feuilles,
                               [] { TFormAthleIndoorInput::display(dai_FeuillesIndividuels); });

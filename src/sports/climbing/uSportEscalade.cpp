@@ -6,6 +6,7 @@
 #include "sports/climbing/fEscaladeProgrammePrevisionel.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
+#include "sports/climbing/rules/rgEscaladeRules.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/uSportRegistration.h"
 
@@ -13,6 +14,7 @@ void registerSportEscalade(TSportRegistration &r)
 {
     registerEscaladeLecture(r.hooks);
     registerEscaladeRules(r.hooks);
+    registerEscaladeSportRules(r.hooks);
     r.exportResultats.set(cs_Escalade, buildResultatsEscalade);
     r.dispatch.registerAction(cs_Escalade, cc_Saisie, [] { TFormEscaladeInput::display(); });
     r.dispatch.registerAction(cs_Escalade, cc_ProgrammePrevisionnel,

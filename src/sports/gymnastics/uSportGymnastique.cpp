@@ -11,6 +11,7 @@ void registerSportGymnastique(TSportRegistration &r)
 {
     registerGymnastiqueLecture(r.hooks);
     registerGymnastiqueRules(r.hooks);
+    registerGymnastiqueSportRules(r.hooks);
     registerGymnastiqueExportResultats(r.exportResultats);
 
     TSportDispatch &d = r.dispatch;

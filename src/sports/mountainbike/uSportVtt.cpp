@@ -6,6 +6,7 @@
 #include "sports/mountainbike/fVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/rgVttLecture.h"
+#include "sports/mountainbike/rules/rgVttRules.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/uSportRegistration.h"
 
@@ -13,6 +14,7 @@ void registerSportVtt(TSportRegistration &r)
 {
     registerVttLecture(r.hooks);
     registerVttRules(r.hooks);
+    registerVttSportRules(r.hooks);
     r.exportResultats.set(cs_Vtt_Individuel, buildResultatsVttIndividuel);
     r.exportResultats.set(cs_Vtt_Equipe, buildResultatsVttEquipes);
     r.dispatch.registerAction(cs_Vtt_Individuel, cc_Saisie, [] { TFormVttIndividuelInput::display(); });

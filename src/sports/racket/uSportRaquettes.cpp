@@ -5,12 +5,14 @@
 #include "sports/racket/fRaquetteConfiguration.h"
 #include "sports/racket/fRaquettePoulesDispatch.h"
 #include "sports/racket/rules/rgRaquettesLecture.h"
+#include "sports/racket/rules/rgRaquettesRules.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportRaquettes(TSportRegistration &r)
 {
     registerRaquettesLecture(r.hooks);
+    registerRaquettesSportRules(r.hooks);
     // the texts of the four racket kinds; the upload itself is the common one
     const auto raquettes = {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable,
                             cs_Raquette_TennisTable_Equipe};

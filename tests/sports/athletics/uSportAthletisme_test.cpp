@@ -4,8 +4,7 @@
 
 #include "model/uInscriptionsHooks.h"
 #include "model/uSportHooks.h"
-#include "rules/rgBaseCotations.h"
-#include "setup/fAthleCompetitionConfigTools.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/uSportAthletisme.h"
 #include "ui/uShellWindows.h"
@@ -44,10 +43,8 @@ TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
         EXPECT_FALSE(dispatch.hasAction(kind, cc_Saisie)) << int(kind);
     }
     EXPECT_TRUE(shell.impressionCotations);
-    EXPECT_TRUE(getAthleCotationsTables(acf_PleinAir));
-    EXPECT_FALSE(getAthleCotationsTables(acf_Indoor));
-    setAthleCotationsTables(acf_PleinAir, nullptr);
-    setAthlePleinAirJuryDisplay(nullptr);
+    EXPECT_TRUE(getAthleCotationsTables(hooks, acf_PleinAir));
+    EXPECT_FALSE(getAthleCotationsTables(hooks, acf_Indoor));
 }
 
 } // namespace

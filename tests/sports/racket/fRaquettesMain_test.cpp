@@ -25,6 +25,7 @@
 #include "support/MainWindowShell.h"
 #include "support/ModalScript.h"
 #include "support/OfflineClient.h"
+#include "support/SportsLectures.h"
 #include "support/StandIn.h"
 #include "ui/fMain.h"
 #include "ui/fSelectCompetition.h"
@@ -96,6 +97,7 @@ protected:
         igUtilisateur.loadSportIds();
         TSportRegistration r{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};
         registerInscriptionsRules(sportHooks());
+        registerSportsRules(sportHooks());
         registerResultatsUploads(sportDispatch());
         registerSportRaquettes(r);
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatBadmintonTableau,

@@ -1,4 +1,5 @@
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/uDebugLog.h"
 #include "model/uChampionnats.h"
@@ -408,8 +409,8 @@ void resetAthlePleinAirTablesFichier()
     gTables.reset();
 }
 
-void registerAthlePleinAirCotationsTables()
+void registerAthlePleinAirCotationsTables(TSportHooks &hooks)
 {
     static const TRgAthlePleinAirCotationsTables tables;
-    setAthleCotationsTables(acf_PleinAir, &tables);
+    registerAthleCotationsTables(hooks, acf_PleinAir, &tables);
 }

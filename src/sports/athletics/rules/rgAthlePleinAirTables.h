@@ -9,6 +9,7 @@
 #include "rules/aCotations.h"
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgBaseCotations.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include <QString>
 
@@ -142,4 +143,4 @@ public:
 QString &athlePleinAirTablesFichier();
 void resetAthlePleinAirTablesFichier();
 // The tables as the common rules' acf_PleinAir (at registration).
-void registerAthlePleinAirCotationsTables();
+void registerAthlePleinAirCotationsTables(TSportHooks &hooks);

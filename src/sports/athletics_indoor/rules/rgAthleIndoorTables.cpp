@@ -1,4 +1,5 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/DataModSGBD.h"
 #include "core/aChampionnatsParametres.h"
@@ -493,8 +494,8 @@ void resetAthleIndoorTablesFichiers()
     sharedTables(acf_IndoorTriathlon).freeCache();
 }
 
-void registerAthleIndoorCotationsTables()
+void registerAthleIndoorCotationsTables(TSportHooks &hooks)
 {
     for (eAthleCotationsFamille famille : {acf_Indoor, acf_IndoorTriathlon})
-        setAthleCotationsTables(famille, &sharedTables(famille));
+        registerAthleCotationsTables(hooks, famille, &sharedTables(famille));
 }

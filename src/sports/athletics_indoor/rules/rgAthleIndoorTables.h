@@ -9,6 +9,7 @@
 
 #include "rules/aCotations.h"
 #include "rules/rgBaseCotations.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include <QHash>
 #include <QString>
@@ -208,4 +209,4 @@ private:
 QString &athleIndoorTablesFichier(eAthleCotationsFamille famille);
 void resetAthleIndoorTablesFichiers();
 // The two families as the common rules' acf_Indoor and acf_IndoorTriathlon.
-void registerAthleIndoorCotationsTables();
+void registerAthleIndoorCotationsTables(TSportHooks &hooks);

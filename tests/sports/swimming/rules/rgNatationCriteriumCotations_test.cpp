@@ -5,6 +5,7 @@
 #include "NatationTablesFixture.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uCompetitions.h"
+#include "model/uSportHooks.h"
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
 #include "support/ChampionnatTest.h"
@@ -189,7 +190,7 @@ TEST(NatationCriteriumCotations, BadFilesScoreOnePoint)
 TEST(NatationCriteriumCotations, SharedTablesAndTheStore)
 {
     resetNatationTablesFichiers();
-    registerNatationCriteriumCotationsSource();
+    registerNatationCriteriumCotationsSource(sportHooks());
     natationTablesFichiers().criterium = writeTablesFile("shared.txt", SMALL);
     igNatationCriteriumCotations.reset();
     EXPECT_EQ(getNatationCriteriumCotations(mode(nce_25m_pap), "F", "B1", 1486).points, 99);
@@ -211,7 +212,7 @@ TEST(NatationCriteriumCotations, SharedTablesAndTheStore)
     EXPECT_EQ(igNatationCriteriumCotations, nullptr);
 
     resetNatationTablesFichiers();
-    setNatationCriteriumCotationsTables(nullptr);
+    sportHooks().cotations.erase(COTATIONS_SPORT_NATATION_CRIT);
 }
 
 // The demo's Criterium names its competitions by level and its events by stroke, as the points
