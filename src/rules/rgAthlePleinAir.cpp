@@ -426,6 +426,22 @@ QString TRgAthlePleinAir::getIdentifiantSort(int nPerformance, int nPriorite, bo
            athleSortInt(nEtat, 2);
 }
 
+QString TRgAthlePleinAir::getIdentifiantSortEpreuve(int nPerformance, int nPriorite, const QString &sEpreuve,
+                                                    const QString &sCompetition, int nPoints, int nEtat)
+{
+    const bool bDesc = isSortDescendant(sCompetition, sEpreuve);
+    return getIdentifiantSort(nPerformance, nPriorite, false, bDesc ? esc_Desc : esc_Asc, nPoints, nEtat);
+}
+
+bool TRgAthlePleinAir::isSortDescendant(const QString &sCompetition, const QString &sEpreuve)
+{
+    const TMarque m = marqueEnum(getEpreuve(sCompetition, sEpreuve));
+    if (m.nature != nm_Points)
+        return !m.plusPetiteMeilleure();
+    raiseError(QStringLiteral("Note developpeur : TRgAthlePleinAirCotations.getSortCotation, epreuve ") +
+               quoted(sEpreuve) + QStringLiteral(" inconnue !"));
+}
+
 int TRgAthlePleinAir::getPPTempsSerie(eChampionnatSports kind, const QString &sCompetition,
                                       enumAthlePleinAirEpreuve epreuve)
 {

@@ -148,6 +148,10 @@ public:
     // 4 of priority, 2 of points, 2 of state.
     static QString getIdentifiantSort(int nPerformance, int nPriorite, bool bPrefixe, eSortCotations sortOrder,
                                       int nPoints, int nEtat);
+    static QString getIdentifiantSortEpreuve(int nPerformance, int nPriorite, const QString &sEpreuve,
+                                             const QString &sCompetition, int nPoints, int nEtat);
+    // The order of the event's marks: true (descending, greater is better) for the field events.
+    static bool isSortDescendant(const QString &sCompetition, const QString &sEpreuve);
     // Planned minutes per heat; the competition label is searched as it is (case counts).
     static int getPPTempsSerie(eChampionnatSports kind, const QString &sCompetition, enumAthlePleinAirEpreuve epreuve);
     // The name is searched as it is (case counts).

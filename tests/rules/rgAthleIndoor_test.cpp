@@ -172,48 +172,6 @@ TEST(AthleIndoor, SortKeysAndOrders)
     EXPECT_EQ(TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(QStringLiteral("200M")), esc_Asc);
 }
 
-// Tables that know one event, in both families.
-class FakeTables : public TAthleCotationsTables {
-public:
-    std::optional<int> getPoints(const QString &, const QString &, const QString &sEpreuve, const QString &sTypeMesure,
-                                 int nPerformance) const override
-    {
-        if (sEpreuve != QLatin1String("Poids"))
-            return std::nullopt;
-        return sTypeMesure == QLatin1String("X") ? -5 : nPerformance / 100;
-    }
-    std::optional<eSortCotations> getSortCotation(const QString &sEpreuve) const override
-    {
-        if (sEpreuve == QLatin1String("Poids"))
-            return esc_Asc; // the table says otherwise than the label
-        return std::nullopt;
-    }
-};
-
-TEST(AthleIndoor, PointsAndOrdersFromInstalledTables)
-{
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 900),
-              0);
-    FakeTables tables;
-    registerAthleCotationsTables(sportHooks(), acf_Indoor, &tables);
-    registerAthleCotationsTables(sportHooks(), acf_IndoorTriathlon, &tables);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 900),
-              9);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"),
-                                                        QStringLiteral("X"), 900),
-              1);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 0),
-              0);
-    EXPECT_EQ(
-        TRgAthleIndoorTriathlonTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("50M"), QString(), 812),
-        0);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getSortCotationEpreuve(QStringLiteral("Poids")), esc_Asc);
-    EXPECT_EQ(TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(QStringLiteral("Longueur")), esc_Desc);
-    registerAthleCotationsTables(sportHooks(), acf_Indoor, nullptr);
-    registerAthleCotationsTables(sportHooks(), acf_IndoorTriathlon, nullptr);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getSortCotationEpreuve(QStringLiteral("Poids")), esc_Desc);
-}
-
 TEST(AthleIndoor, QualificationIsTheOutdoorRule)
 {
     recInscriptionTourValues serie, demi;

@@ -4,6 +4,7 @@
 
 #include "core/aCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
+#include "setup/fBaseCompetitionConfigTools.h"
 #include "setup/fDefinirCouloirs.h"
 #include "setup/fDefinirFinalistes.h"
 #include "support/InscriptionsFixture.h"

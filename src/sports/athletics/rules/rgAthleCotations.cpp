@@ -5,8 +5,6 @@
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
 
-#include <stdexcept>
-
 using namespace Qt::StringLiterals;
 
 const QString &athleCotationsSport(eAthleCotationsFamille famille)
@@ -79,14 +77,7 @@ int TRgAthlePleinAirCotations::getCotation(const QString &sCategorie, const QStr
 
 bool TRgAthlePleinAirCotations::getSortCotation(const QString &sCompetition, const QString &sEpreuve)
 {
-    const enumAthlePleinAirEpreuve e = TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve);
-    const TMarque m = TRgAthlePleinAir::marqueEnum(e);
-    if (m.nature != nm_Points)
-        return !m.plusPetiteMeilleure();
-    throw std::runtime_error(
-        (QStringLiteral("Note developpeur : TRgAthlePleinAirCotations.getSortCotation, epreuve \"") + sEpreuve +
-         QStringLiteral("\" inconnue !"))
-            .toStdString());
+    return TRgAthlePleinAir::isSortDescendant(sCompetition, sEpreuve);
 }
 
 // ---------------------------------------------------------------- indoor and indoor triathlon

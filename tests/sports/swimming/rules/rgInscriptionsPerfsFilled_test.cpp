@@ -6,6 +6,7 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportsLectures.h"

@@ -199,7 +199,7 @@ TEST(NatationCriteriumCotations, SharedTablesAndTheStore)
     EXPECT_EQ(igNatationCriteriumCotations.get(), built); // built once
 
     // the store reads the rows of an event by table, and its change makes the tables be built again
-    const TCotationsTablesSource *source = getNatationCriteriumCotationsTables();
+    const TCotationsTablesSource *source = sportHooks().cotations.at(COTATIONS_SPORT_NATATION_CRIT).tables;
     ASSERT_NE(source, nullptr);
     const QVector<TCotationLigne> lignes = source->getLignes(QStringLiteral("50M_NL"));
     ASSERT_EQ(lignes.size(), 4);
