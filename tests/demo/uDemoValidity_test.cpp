@@ -33,7 +33,11 @@ class DemoValidityTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { openProgramDemoDatabase(); }
     static void TearDownTestSuite() { closeProgramDemoDatabase(); }
-    void SetUp() override { registerInscriptionsRules(sportHooks()); }
+    void SetUp() override
+    {
+        registerInscriptionsRules(sportHooks());
+        registerSportsRules(sportHooks());
+    }
     void TearDown() override
     {
         sportHooks().clear();

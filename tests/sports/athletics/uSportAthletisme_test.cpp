@@ -28,6 +28,8 @@ TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
         EXPECT_TRUE(hooks.participants.printVerificationCotations.find(kind)) << int(kind);
         EXPECT_TRUE(hooks.participants.resultatsAssociation.find(kind)) << int(kind);
         EXPECT_TRUE(hooks.presse.find(kind)) << int(kind);
+        EXPECT_TRUE(hooks.rules.find(kind)) << int(kind);
+        EXPECT_TRUE(hooks.tourCotations.find(kind)) << int(kind);
         const auto *inscriptions = hooks.inscriptions.find(kind);
         ASSERT_TRUE(inscriptions) << int(kind);
         EXPECT_TRUE(dynamic_cast<const TRgAthlePleinAirInscriptionsHooks *>(inscriptions->get())) << int(kind);
@@ -39,6 +41,8 @@ TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
         EXPECT_FALSE(hooks.participants.printVerificationCotations.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.participants.resultatsAssociation.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.presse.find(kind)) << int(kind);
+        EXPECT_FALSE(hooks.rules.find(kind)) << int(kind);
+        EXPECT_FALSE(hooks.tourCotations.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.inscriptions.find(kind)) << int(kind);
         EXPECT_FALSE(dispatch.hasAction(kind, cc_Saisie)) << int(kind);
     }

@@ -75,7 +75,8 @@ protected:
     void TearDown() override
     {
         form.reset();
-        getAthleCotationsTables(acf_IndoorTriathlon)->freeCache();
+        // a test may have cleared the hooks: the sport's own tables forget what they built
+        resetAthleIndoorTablesFichiers();
         TInscriptionsTest::TearDown();
     }
     void choose(int epreuveId = 1)

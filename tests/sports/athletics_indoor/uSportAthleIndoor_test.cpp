@@ -35,6 +35,15 @@ TEST(SportAthleIndoorTest, InstallsTheIndoorAndTriathlonTables)
         EXPECT_TRUE(dispatch.hasAction(cs_AthleIndoor, c)) << int(c);
         EXPECT_FALSE(dispatch.hasAction(cs_AthlePleinAir_CJ, c)) << int(c);
     }
+    // its kinds' rules and the points of their rounds, and no other kind's
+    for (eChampionnatSports kind : {cs_AthleIndoor, cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ}) {
+        EXPECT_TRUE(hooks.rules.find(kind)) << int(kind);
+        EXPECT_TRUE(hooks.tourCotations.find(kind)) << int(kind);
+    }
+    for (eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_Natation}) {
+        EXPECT_FALSE(hooks.rules.find(kind)) << int(kind);
+        EXPECT_FALSE(hooks.tourCotations.find(kind)) << int(kind);
+    }
 }
 
 } // namespace

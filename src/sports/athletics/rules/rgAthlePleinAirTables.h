@@ -142,5 +142,5 @@ public:
 // federation's own file may point elsewhere.
 QString &athlePleinAirTablesFichier();
 void resetAthlePleinAirTablesFichier();
-// The tables as the common rules' acf_PleinAir (at registration).
+// The tables as acf_PleinAir, and the points of a round of the outdoor kinds from them.
 void registerAthlePleinAirCotationsTables(TSportHooks &hooks);

@@ -205,9 +205,4 @@ void registerAthlePleinAirSportRules(TSportHooks &hooks)
 {
     const auto kinds = {cs_AthlePleinAir_BM, cs_AthlePleinAir_CJ};
     hooks.rules.set(kinds, makeAthleRules(kf_AthlePleinAir));
-    hooks.tourCotations.set(kinds, [](const QString &sCategorie, const QString &sCompetition, const QString &sEpreuve,
-                                      const QString &sTypeMesure, int nPerformance, int nEtat) {
-        return TRgAthlePleinAirCotations::getCotation(sCategorie, sCompetition, sEpreuve, nPerformance, sTypeMesure,
-                                                      nEtat);
-    });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the athletics kinds (outdoor, and through the indoor sport,
 // indoor and indoor triathlon): their completeness checks of performances,
-// the ranking print's answers and the points of a round from their tables.
+// and the ranking print's answers.
 
 #include "core/uChampionnatSports.h"
 #include "model/uInscriptionsPerfsFilled.h"
@@ -21,5 +21,5 @@ void athleIndoorTriathlon_isCompletelyFilled(TInscriptions &l, int nCompetitionI
 // The rules of one athletics family (kf_AthlePleinAir, kf_AthleIndoor or kf_AthleIndoorTriathlon).
 std::shared_ptr<const ISportRules> makeAthleRules(eKindFamily family);
 
-// The outdoor kinds' rules and points of a round.
+// The outdoor kinds' rules.
 void registerAthlePleinAirSportRules(TSportHooks &hooks);

@@ -1,6 +1,6 @@
 #pragma once
 // The rules of the indoor and indoor triathlon kinds (those athletics shares
-// with the outdoor kinds) and the points of a round from their tables.
+// with the outdoor kinds).
 
 struct TSportHooks;
 

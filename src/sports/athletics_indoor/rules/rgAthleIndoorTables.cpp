@@ -5,6 +5,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/uDisplayValueTools.h"
 #include "model/uChampionnats.h"
+#include "model/uSportHooks.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
 #include "rules/uTablesFichier.h"
@@ -498,4 +499,15 @@ void registerAthleIndoorCotationsTables(TSportHooks &hooks)
 {
     for (eAthleCotationsFamille famille : {acf_Indoor, acf_IndoorTriathlon})
         registerAthleCotationsTables(hooks, famille, &sharedTables(famille));
+    // the points of a round the entry load asks of the common rules
+    hooks.tourCotations.set(cs_AthleIndoor, [](const QString &sCategorie, const QString &, const QString &sEpreuve,
+                                               const QString &sTypeMesure, int nPerformance, int) {
+        return TRgAthleIndoorTableCotations::getCotation(sCategorie, sEpreuve, sTypeMesure, nPerformance);
+    });
+    hooks.tourCotations.set({cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ},
+                            [](const QString &sCategorie, const QString &, const QString &sEpreuve,
+                               const QString &sTypeMesure, int nPerformance, int) {
+                                return TRgAthleIndoorTriathlonTableCotations::getCotation(sCategorie, sEpreuve,
+                                                                                          sTypeMesure, nPerformance);
+                            });
 }
