@@ -57,6 +57,30 @@ const TAthleCotationsTables *getAthleCotationsTables(eAthleCotationsFamille fami
     return getAthleCotationsTables(sportHooks(), famille);
 }
 
+void registerAthlePleinAirTourCotations(TSportHooks &hooks)
+{
+    hooks.tourCotations.set({cs_AthlePleinAir_BM, cs_AthlePleinAir_CJ},
+                            [](const QString &sCategorie, const QString &sCompetition, const QString &sEpreuve,
+                               const QString &sTypeMesure, int nPerformance, int nEtat) {
+                                return TRgAthlePleinAirCotations::getCotation(sCategorie, sCompetition, sEpreuve,
+                                                                              nPerformance, sTypeMesure, nEtat);
+                            });
+}
+
+void registerAthleIndoorTourCotations(TSportHooks &hooks)
+{
+    hooks.tourCotations.set(cs_AthleIndoor, [](const QString &sCategorie, const QString &, const QString &sEpreuve,
+                                               const QString &sTypeMesure, int nPerformance, int) {
+        return TRgAthleIndoorTableCotations::getCotation(sCategorie, sEpreuve, sTypeMesure, nPerformance);
+    });
+    hooks.tourCotations.set({cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ},
+                            [](const QString &sCategorie, const QString &, const QString &sEpreuve,
+                               const QString &sTypeMesure, int nPerformance, int) {
+                                return TRgAthleIndoorTriathlonTableCotations::getCotation(sCategorie, sEpreuve,
+                                                                                          sTypeMesure, nPerformance);
+                            });
+}
+
 // ---------------------------------------------------------------- outdoor
 
 int TRgAthlePleinAirCotations::getCotation(const QString &sCategorie, const QString &sCompetition,

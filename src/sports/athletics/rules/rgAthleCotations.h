@@ -61,6 +61,11 @@ void registerAthleCotationsTables(TSportHooks &hooks, eAthleCotationsFamille fam
 const TAthleCotationsTables *getAthleCotationsTables(const TSportHooks &hooks, eAthleCotationsFamille famille);
 const TAthleCotationsTables *getAthleCotationsTables(eAthleCotationsFamille famille);
 
+// The points of a round of the outdoor kinds, and of the indoor and indoor triathlon
+// kinds, from their tables, as the common entry-load rules ask them (hooks.tourCotations).
+void registerAthlePleinAirTourCotations(TSportHooks &hooks);
+void registerAthleIndoorTourCotations(TSportHooks &hooks);
+
 // The outdoor points tables as the rules ask them (acf_PleinAir).
 class TRgAthlePleinAirCotations {
 public:

@@ -414,11 +414,5 @@ void registerAthlePleinAirCotationsTables(TSportHooks &hooks)
 {
     static const TRgAthlePleinAirCotationsTables tables;
     registerAthleCotationsTables(hooks, acf_PleinAir, &tables);
-    // the points of a round the entry load asks of the common rules
-    hooks.tourCotations.set({cs_AthlePleinAir_BM, cs_AthlePleinAir_CJ},
-                            [](const QString &sCategorie, const QString &sCompetition, const QString &sEpreuve,
-                               const QString &sTypeMesure, int nPerformance, int nEtat) {
-                                return TRgAthlePleinAirCotations::getCotation(sCategorie, sCompetition, sEpreuve,
-                                                                              nPerformance, sTypeMesure, nEtat);
-                            });
+    registerAthlePleinAirTourCotations(hooks);
 }

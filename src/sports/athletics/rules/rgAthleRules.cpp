@@ -205,4 +205,6 @@ void registerAthlePleinAirSportRules(TSportHooks &hooks)
 {
     const auto kinds = {cs_AthlePleinAir_BM, cs_AthlePleinAir_CJ};
     hooks.rules.set(kinds, makeAthleRules(kf_AthlePleinAir));
+    // the states give points even without tables
+    registerAthlePleinAirTourCotations(hooks);
 }

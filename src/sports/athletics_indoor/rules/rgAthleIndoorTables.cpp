@@ -499,15 +499,5 @@ void registerAthleIndoorCotationsTables(TSportHooks &hooks)
 {
     for (eAthleCotationsFamille famille : {acf_Indoor, acf_IndoorTriathlon})
         registerAthleCotationsTables(hooks, famille, &sharedTables(famille));
-    // the points of a round the entry load asks of the common rules
-    hooks.tourCotations.set(cs_AthleIndoor, [](const QString &sCategorie, const QString &, const QString &sEpreuve,
-                                               const QString &sTypeMesure, int nPerformance, int) {
-        return TRgAthleIndoorTableCotations::getCotation(sCategorie, sEpreuve, sTypeMesure, nPerformance);
-    });
-    hooks.tourCotations.set({cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ},
-                            [](const QString &sCategorie, const QString &, const QString &sEpreuve,
-                               const QString &sTypeMesure, int nPerformance, int) {
-                                return TRgAthleIndoorTriathlonTableCotations::getCotation(sCategorie, sEpreuve,
-                                                                                          sTypeMesure, nPerformance);
-                            });
+    registerAthleIndoorTourCotations(hooks);
 }
