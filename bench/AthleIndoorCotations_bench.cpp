@@ -6,6 +6,8 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 
 #include "BenchSupport.h"
+#include "model/uSportHooks.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -57,7 +59,7 @@ int main(int argc, char **argv)
     athleIndoorTablesFichier(acf_IndoorTriathlon) =
         tableFile(dir.filePath(QStringLiteral("triathlon.txt")),
                   {QStringLiteral("BF"), QStringLiteral("BG"), QStringLiteral("MF"), QStringLiteral("MG")}, 8, 2);
-    registerAthleIndoorCotationsTables();
+    registerAthleIndoorCotationsTables(sportHooks());
     const QString mesure = QStringLiteral("METHODE_MESURE_ELECTRIQUE");
 
     // the entries' own texts: competition categories and event labels
@@ -127,7 +129,7 @@ int main(int argc, char **argv)
     std::printf("Cotations salle et triathlon : %d recherches en %.3f ms (somme %lld)\n", nbLookups, bestLookups,
                 sumPoints);
     std::printf("Rapport cotations / parcours brut : %.2f (objectif : 3 au plus)\n", bestLookups / bestScan);
-    setAthleCotationsTables(acf_Indoor, nullptr);
-    setAthleCotationsTables(acf_IndoorTriathlon, nullptr);
+    registerAthleCotationsTables(sportHooks(), acf_Indoor, nullptr);
+    registerAthleCotationsTables(sportHooks(), acf_IndoorTriathlon, nullptr);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "BenchDemo.h"
 #include "BenchRoundEdit.h"
 #include "BenchSupport.h"
+#include "model/uSportHooks.h"
 
 #include <QCoreApplication>
 
@@ -34,7 +35,7 @@ int main(int argc, char **argv)
         std::printf("Championnat indoor absent de la démonstration\n");
         return 1;
     }
-    registerAthleIndoorCotationsTables();
+    registerAthleIndoorCotationsTables(sportHooks());
     igEpreuvesParametres.initialiseCurrentChampionnat();
 
     TRgAthleIndoorListHeaderInput saisie;

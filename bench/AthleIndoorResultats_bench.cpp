@@ -37,6 +37,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 
 #include "BenchSupport.h"
+#include "model/uSportHooks.h"
 
 #include <QApplication>
 #include <QDate>
@@ -211,7 +212,7 @@ int run(int argc, char **argv)
     QElapsedTimer t;
     t.start();
     igUtilisateur.loadSportIds();
-    registerAthleIndoorCotationsTables();
+    registerAthleIndoorCotationsTables(sportHooks());
     installShippedReports();
     referentiel();
     const int n1 = championnat(10, nbAssociations);

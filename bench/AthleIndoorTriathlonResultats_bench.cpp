@@ -31,6 +31,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 
 #include "BenchInscriptions.h"
+#include "model/uSportHooks.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -152,7 +153,7 @@ int run(int argc, char **argv)
         },
         CHAMPIONNAT, S);
     // the points come from the triathlon tables as the entries load
-    registerAthleIndoorCotationsTables();
+    registerAthleIndoorCotationsTables(sportHooks());
 
     int equipes = 0, classes = 0;
     const TBenchChargeEtCalcul best = benchChargerEtCalculer(5, [&](const TInscriptions &l) {

@@ -7,6 +7,7 @@
 #include "model/uChampionnats.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "sports/athletics/rules/rgAthleRules.h"
 
 #include <functional>
 
@@ -27,5 +28,7 @@ inline const rDemoDatabase &buildBenchChampionnat(int nbInscriptions,
     igUtilisateur.loadSportIds();
     igCurrentChampionnat.setSelectedChampionnat(demo.championnatCourant, demo.structureNumec);
     registerInscriptionsRules(sportHooks());
+    // the demo's current championship is outdoor athletics
+    registerAthlePleinAirSportRules(sportHooks());
     return demo;
 }

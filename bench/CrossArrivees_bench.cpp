@@ -22,6 +22,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/cross/fCross.h"
 #include "sports/cross/frCross.h"
+#include "sports/cross/rules/rgCrossRules.h"
 #include "sports/cross/uExportResultatsCross.h"
 
 #include "BenchInscriptionsRaw.h"
@@ -73,6 +74,7 @@ int main(int argc, char **argv)
     igUtilisateur.loadSportIds();
     igCurrentChampionnat.setSelectedChampionnat(demo.championnatCross, demo.structureNumec);
     registerInscriptionsRules(sportHooks());
+    registerCrossSportRules(sportHooks());
 
     const double tasAvantInscriptions = tasOctets();
     auto inscriptions = TInscriptions::createForCurrentChampionnat();

@@ -14,11 +14,31 @@
 #include "model/uParticipantsHooks.h"
 #include "model/uSportRules.h"
 
+#include <QStringList>
+
 #include <functional>
+#include <map>
 #include <memory>
 
+class TCotationsTablesSource;
 class TInscriptions;
 class TPresse;
+struct rInscription;
+
+// A sport's built-in points tables as the points-table store reads them.
+struct TCotationsTablesEntry {
+    const TCotationsTablesSource *tables = nullptr; // not owned; lives as long as the program
+    QStringList epreuves;                           // the events the store keeps a table of
+};
+
+// The points of one round from the kind's points tables (the competition label and
+// the state count only where the kind's tables say so).
+using TTourCotation = std::function<int(const QString &sCategorie, const QString &sCompetition, const QString &sEpreuve,
+                                        const QString &sTypeMesure, int nPerformance, int nEtat)>;
+
+// The bib dialog of one entry, given the list's entries (whose bibs it checks):
+// stores the bib, answers whether it was confirmed.
+using TDossardDialog = std::function<bool(const rInscription &inscription, const TInscriptions &participants)>;
 
 struct TSportHooks {
     // The rules of each kind (see uSportRules).
@@ -34,6 +54,12 @@ struct TSportHooks {
     // The press rows of each kind: calculates the results of the entries and
     // appends the first places to the collector (rules/uPresse).
     TKindTable<std::function<void(TPresse &, TInscriptions &)>> presse;
+    // The points of a round that the common entry-load rules ask for each kind with tables.
+    TKindTable<TTourCotation> tourCotations;
+    // Each sport's built-in points tables, by the store's sport identifier ("NATATION_CRIT"...).
+    std::map<QString, TCotationsTablesEntry> cotations;
+    // The participants list's bib dialog of one entry, whatever the kind; none: not available.
+    TDossardDialog dossardDialog;
 
     // Back to no hook for any kind (tests).
     void clear()
@@ -42,6 +68,9 @@ struct TSportHooks {
         inscriptions.clear();
         participants.clear();
         presse.clear();
+        tourCotations.clear();
+        cotations.clear();
+        dossardDialog = nullptr;
     }
 };
 

@@ -10,13 +10,12 @@
 #include "core/uDialogService.h"
 #include "core/uFileTools.h"
 #include "core/uTools.h"
+#include "model/uSportHooks.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -53,41 +52,12 @@ QString jsonString(const QString &s)
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
-struct TSource {
-    const TCotationsTablesSource *tables;
-    const QString &sport;
-    QStringList epreuves;
-};
-
-std::vector<TSource> sources()
-{
-    return {
-        {getAthleCotationsTables(acf_Indoor),
-         COTATIONS_SPORT_ATHLE_INDOOR,
-         {u"50M"_s, u"50M_H"_s, u"60M"_s, u"60M_H"_s, u"200M"_s, u"1000M"_s, u"HAUTEUR"_s, u"PERCHE"_s, u"LONGUEUR"_s,
-          u"TRIPLE_SAUT"_s, u"POIDS"_s}},
-        {getAthleCotationsTables(acf_IndoorTriathlon),
-         COTATIONS_SPORT_ATHLE_TRIATHLON,
-         {u"50M"_s, u"1000M"_s, u"50M_H"_s, u"HAUTEUR"_s, u"PERCHE"_s, u"LONGUEUR"_s, u"TRIPLE_SAUT"_s, u"POIDS"_s}},
-        {getAthleCotationsTables(acf_PleinAir),
-         COTATIONS_SPORT_ATHLE_PLEIN_AIR,
-         {u"50M"_s,      u"100M"_s,        u"200M"_s,  u"400M"_s,         u"800M"_s,    u"1000M"_s,
-          u"2000M"_s,    u"3000M"_s,       u"50M_H"_s, u"80M_H"_s,        u"100M_H"_s,  u"110M_H"_s,
-          u"200M_H"_s,   u"400M_H"_s,      u"RELAI"_s, u"RELAI_4x400M"_s, u"HAUTEUR"_s, u"PERCHE"_s,
-          u"LONGUEUR"_s, u"TRIPLE_SAUT"_s, u"POIDS"_s, u"DISQUE"_s,       u"JAVELOT"_s, u"MARTEAU"_s}},
-        {getNatationCriteriumCotationsTables(),
-         COTATIONS_SPORT_NATATION_CRIT,
-         {u"25M_PAP"_s, u"50M_DOS"_s, u"50M_BRASSE"_s, u"50M_NL"_s, u"100M_NL"_s, u"200M_NL"_s, u"RELAI_4x25M_PAP"_s,
-          u"RELAI_4x25M_NL"_s}},
-    };
-}
-
 // The sports rebuild their tables, from their sources and the store, at their next use.
 void freeCachedTables()
 {
-    for (const TSource &s : sources())
-        if (s.tables)
-            s.tables->freeCache();
+    for (const auto &[sport, entry] : sportHooks().cotations)
+        if (entry.tables)
+            entry.tables->freeCache();
 }
 
 void showContenuIncorrect(const QString &reason)
@@ -175,13 +145,12 @@ void TCotationsManager::loadAndAssignedValues()
 
 void TCotationsManager::assignedValuesFromSource()
 {
-    for (const TSource &s : sources()) {
-        if (!s.tables)
+    for (const auto &[sport, entry] : sportHooks().cotations) {
+        if (!entry.tables)
             continue;
-        for (const QString &epreuve : s.epreuves) {
-            for (const TCotationLigne &ligne : s.tables->getLignes(epreuve)) {
-                TCotationsEpreuve *t =
-                    getItem(s.sport + QLatin1Char('_') + ligne.categorie + QLatin1Char('_') + epreuve);
+        for (const QString &epreuve : entry.epreuves) {
+            for (const TCotationLigne &ligne : entry.tables->getLignes(epreuve)) {
+                TCotationsEpreuve *t = getItem(sport + QLatin1Char('_') + ligne.categorie + QLatin1Char('_') + epreuve);
                 if (!t)
                     continue;
                 if (!t->valeurs.isEmpty())

@@ -50,11 +50,6 @@ public:
     std::vector<std::unique_ptr<TCotationsCategory>> categories;
 };
 
-// The sport identifiers of the tables.
-inline const QString COTATIONS_SPORT_ATHLE_PLEIN_AIR = QStringLiteral("ATHLE_PLEIN_AIR");
-inline const QString COTATIONS_SPORT_ATHLE_INDOOR = QStringLiteral("ATHLE_INDOOR");
-inline const QString COTATIONS_SPORT_ATHLE_TRIATHLON = QStringLiteral("ATHLE_TRIATHLON");
-inline const QString COTATIONS_SPORT_NATATION_CRIT = QStringLiteral("NATATION_CRIT");
 // The stamp asked for when none is stored.
 inline const QString COTATIONS_DATE_DEFAUT = QStringLiteral("19991231000000");
 
@@ -81,8 +76,8 @@ public:
     // the store from the built-in tables and writes it all when there is no
     // row or a row leaves its table without values.
     void loadAndAssignedValues();
-    // Appends the lines of the built-in tables (indoor, indoor triathlon,
-    // outdoor, Criterium swimming) to the tables of the store.
+    // Appends the lines of the built-in tables each sport registered
+    // (TSportHooks::cotations) to the tables of the store.
     void assignedValuesFromSource();
 
     // The JSON text of every table of the store, on one line.

@@ -9,6 +9,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
+#include "model/uSportHooks.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -18,12 +19,6 @@
 #include <optional>
 
 namespace {
-
-TDossardDialog &dossardDialog()
-{
-    static TDossardDialog dialog;
-    return dialog;
-}
 
 // The store's key of a bib: per championship the championship-level row, else the competition's.
 struct TDossardRow {
@@ -50,11 +45,6 @@ QString dossardKey(const QString &sEleveNumec, int nDossard)
 }
 
 } // namespace
-
-void setDossardDialog(TDossardDialog dialog)
-{
-    dossardDialog() = std::move(dialog);
-}
 
 // ---------------------------------------------------------------- exceptions
 
@@ -379,11 +369,13 @@ bool TRgAffectationDossards::affectationDossard(const rInscription *focused)
         ShowMessage(QStringLiteral("Affectation impossible car le participant n'est pas dans une équipe !"));
         return false;
     }
-    if (!dossardDialog()) {
+    // the bib dialog is a sport's window, registered with its hooks
+    const TDossardDialog &dialog = sportHooks().dossardDialog;
+    if (!dialog) {
         ShowMessage(QStringLiteral("L'affectation d'un dossard n'est pas disponible dans cette version."));
         return false;
     }
-    return dossardDialog()(*focused, FInscriptions);
+    return dialog(*focused, FInscriptions);
 }
 
 // ---------------------------------------------------------------- prints

@@ -50,12 +50,6 @@ public:
     virtual bool premierDossard(int &nValue) = 0;
 };
 
-// The bib dialog of one entry (cross-country's), given the list's entries
-// (whose bibs it checks): stores the bib, answers whether it was confirmed.
-// Without one installed, the command says it is not available.
-using TDossardDialog = std::function<bool(const rInscription &inscription, const TInscriptions &participants)>;
-void setDossardDialog(TDossardDialog dialog);
-
 constexpr int DOSSARD_MAXIMUM = 99999;
 
 class TRgAffectationDossards {

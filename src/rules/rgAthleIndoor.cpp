@@ -7,7 +7,6 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "rules/rgAthlePleinAir.h"
-#include "rules/rgTourManager.h"
 
 #include <stdexcept>
 
@@ -251,23 +250,6 @@ bool TRgAthleIndoor::estQualifiePourTour(const recInscriptionTourValues &serie, 
     return athleEstQualifiePourTour(serie, demi, nNbQualifiesDemi, nModeTour, nTour, nNbQualifiesFinale);
 }
 
-bool TRgAthleIndoor::isQualifieWith(TInscriptions &inscriptions, const TInscription &inscription, int nModeTour,
-                                    int nNbQualifiesFinale, int nNbQualifiesDemi, TTourManagerBase *manager, int nTour)
-{
-    if (nTour == COMMON_TOUR_SERIE)
-        return true;
-    if (manager)
-        return tourManagerEstQualifie(*manager, inscription, nTour);
-    const rInscription &d = inscription.data;
-    // the sprints go on by heat winners and times, which places alone do not tell
-    if (is_50M_or_60M(d.epreuve.libelle)) {
-        TTourManager_AthleIndoor temporaire;
-        temporaire.manageForEpreuve(inscriptions, d.competition.id, d.journee.numero, d.epreuve.id);
-        return tourManagerEstQualifie(temporaire, inscription, nTour);
-    }
-    return estQualifiePourTour(d.tours.serie, d.tours.demi, nNbQualifiesDemi, nModeTour, nTour, nNbQualifiesFinale);
-}
-
 // ---------------------------------------------------------------- indoor triathlon
 
 bool TRgAthleIndoorTriathlon::is_1000M(const QString &sEpreuve)
@@ -386,83 +368,6 @@ bool athleIndoorTriathlonIsPerformanceElectrique(const QString &sEpreuve)
 int athleIndoorTriathlonPerformanceElectrique(int nPerfParticipant, const QString &sEpreuve, const QString &sTypeMesure)
 {
     return athleIndoorTriathlonMarque(sEpreuve).electrique(nPerfParticipant, sTypeMesure);
-}
-
-// ---------------------------------------------------------------- points tables
-
-namespace {
-
-int pointsOf(eAthleCotationsFamille famille, const QString &sCategorie, const QString &sEpreuve,
-             const QString &sTypeMesure, int nPerformance)
-{
-    if (nPerformance <= 0)
-        return 0;
-    const TAthleCotationsTables *tables = getAthleCotationsTables(famille);
-    if (!tables)
-        return 0;
-    const std::optional<int> points = tables->getPoints(sCategorie, QString(), sEpreuve, sTypeMesure, nPerformance);
-    return points ? std::max(*points, 1) : 0;
-}
-
-std::optional<eSortCotations> sortOf(eAthleCotationsFamille famille, const QString &sEpreuve)
-{
-    const TAthleCotationsTables *tables = getAthleCotationsTables(famille);
-    return tables ? tables->getSortCotation(sEpreuve) : std::nullopt;
-}
-
-bool existOf(eAthleCotationsFamille famille, const QString &sCategories)
-{
-    const TAthleCotationsTables *tables = getAthleCotationsTables(famille);
-    return tables && tables->existCotationCategories(sCategories);
-}
-
-} // namespace
-
-int TRgAthleIndoorTableCotations::getCotation(const QString &sCategorie, const QString &sEpreuve,
-                                              const QString &sTypeMesure, int nPerformance)
-{
-    return pointsOf(acf_Indoor, sCategorie, sEpreuve, sTypeMesure, nPerformance);
-}
-
-eSortCotations TRgAthleIndoorTableCotations::getSortCotationEpreuve(const QString &sEpreuve)
-{
-    return sortOf(acf_Indoor, sEpreuve).value_or(TRgAthleIndoor::isEpreuveCourses(sEpreuve) ? esc_Asc : esc_Desc);
-}
-
-int TRgAthleIndoorTriathlonTableCotations::getCotation(const QString &sCategorie, const QString &sEpreuve,
-                                                       const QString &sTypeMesure, int nPerformance)
-{
-    return pointsOf(acf_IndoorTriathlon, sCategorie, sEpreuve, sTypeMesure, nPerformance);
-}
-
-eSortCotations TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(const QString &sEpreuve)
-{
-    return sortOf(acf_IndoorTriathlon, sEpreuve)
-        .value_or(athleIndoorTriathlonIsPerformanceElectrique(sEpreuve) ? esc_Asc : esc_Desc);
-}
-
-bool TRgAthleIndoorTableCotations::existCotation(const QString &sCategories)
-{
-    return existOf(acf_Indoor, sCategories);
-}
-
-int TRgAthleIndoorTableCotations::getCotationEtat(int nEtat)
-{
-    return athleIndoor_getPoints(nEtat, 0);
-}
-
-int TRgAthleIndoorTriathlonTableCotations::getPerformanceCotationByPoints(const QString &sCategorie,
-                                                                          const QString &sEpreuve, int nPoints)
-{
-    if (nPoints <= 0)
-        return 0;
-    const TAthleCotationsTables *tables = getAthleCotationsTables(acf_IndoorTriathlon);
-    return std::max(tables ? tables->getPerformanceCotation(sCategorie, sEpreuve, nPoints) : 0, 1);
-}
-
-bool TRgAthleIndoorTriathlonTableCotations::existCotation(const QString &sCategories)
-{
-    return existOf(acf_IndoorTriathlon, sCategories);
 }
 
 int athleIndoor_getPoints(int nEtat, int nPoints)

@@ -11,10 +11,7 @@
 
 #include <QString>
 
-class TInscription;
-class TInscriptions;
 class TSqlBatch;
-class TTourManagerBase;
 
 enum enumAthleIndoorEpreuve { aie_Perche = 0, aie_Hauteur = 1, aie_Autre = 2 };
 enum enumAthleIndoorGroupe { aig_Groupe_1 = 0, aig_Groupe_2 = 1, aig_Groupe_3 = 2, aig_Groupe_4 = 3, aig_Groupe_5 = 4 };
@@ -86,11 +83,6 @@ public:
                                           int nCompetitionId, TSqlBatch *batch = nullptr);
     static bool estQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,
                                     int nNbQualifiesDemi, int nModeTour, int nTour, int nNbQualifiesFinale);
-    // Whether the entry takes part in the round (1 series, 2 final, 3 semi-final):
-    // the series always; with a manager its level; without one, the 50 m and 60 m
-    // by a manager computed now for the entry's event and day, the others by places.
-    static bool isQualifieWith(TInscriptions &inscriptions, const TInscription &inscription, int nModeTour,
-                               int nNbQualifiesFinale, int nNbQualifiesDemi, TTourManagerBase *manager, int nTour);
 };
 
 class TRgAthleIndoorTriathlon {
@@ -132,29 +124,3 @@ bool athleIndoorTriathlonIsPerformanceElectrique(const QString &sEpreuve);
 // +0.20 s (carried) on a set time of a race when the method is not electric.
 int athleIndoorTriathlonPerformanceElectrique(int nPerfParticipant, const QString &sEpreuve,
                                               const QString &sTypeMesure);
-
-// The indoor points tables as the rules ask them (tables of the sport, acf_Indoor).
-class TRgAthleIndoorTableCotations {
-public:
-    TRgAthleIndoorTableCotations() = delete;
-    // 0 for no performance; else the table's points, at least 1 (0 without a table).
-    static int getCotation(const QString &sCategorie, const QString &sEpreuve, const QString &sTypeMesure,
-                           int nPerformance);
-    // The table's order; without one, ascending for runs, descending otherwise.
-    static eSortCotations getSortCotationEpreuve(const QString &sEpreuve);
-    static bool existCotation(const QString &sCategories);
-    // The points of a state without performance: 1 for an abandon, a disqualification or not ranked.
-    static int getCotationEtat(int nEtat);
-};
-
-// The same for the indoor triathlon (acf_IndoorTriathlon).
-class TRgAthleIndoorTriathlonTableCotations {
-public:
-    TRgAthleIndoorTriathlonTableCotations() = delete;
-    static int getCotation(const QString &sCategorie, const QString &sEpreuve, const QString &sTypeMesure,
-                           int nPerformance);
-    static eSortCotations getSortCotationEpreuve(const QString &sEpreuve);
-    // 0 for no points; else the performance of the line worth them, at least 1.
-    static int getPerformanceCotationByPoints(const QString &sCategorie, const QString &sEpreuve, int nPoints);
-    static bool existCotation(const QString &sCategories);
-};

@@ -429,8 +429,17 @@ QString TRgAthlePleinAir::getIdentifiantSort(int nPerformance, int nPriorite, bo
 QString TRgAthlePleinAir::getIdentifiantSortEpreuve(int nPerformance, int nPriorite, const QString &sEpreuve,
                                                     const QString &sCompetition, int nPoints, int nEtat)
 {
-    const bool bDesc = TRgAthlePleinAirCotations::getSortCotation(sCompetition, sEpreuve);
+    const bool bDesc = isSortDescendant(sCompetition, sEpreuve);
     return getIdentifiantSort(nPerformance, nPriorite, false, bDesc ? esc_Desc : esc_Asc, nPoints, nEtat);
+}
+
+bool TRgAthlePleinAir::isSortDescendant(const QString &sCompetition, const QString &sEpreuve)
+{
+    const TMarque m = marqueEnum(getEpreuve(sCompetition, sEpreuve));
+    if (m.nature != nm_Points)
+        return !m.plusPetiteMeilleure();
+    raiseError(QStringLiteral("Note developpeur : TRgAthlePleinAirCotations.getSortCotation, epreuve ") +
+               quoted(sEpreuve) + QStringLiteral(" inconnue !"));
 }
 
 int TRgAthlePleinAir::getPPTempsSerie(eChampionnatSports kind, const QString &sCompetition,
@@ -538,32 +547,4 @@ bool TRgAthlePleinAir::isChallengePourEquipe(eChampionnatSports kind, int nSousC
 bool TRgAthlePleinAir::isRelaisMedley(const QString &sCompetition)
 {
     return containsToken(sCompetition, QStringLiteral("MEDLEY"));
-}
-
-// ---------------------------------------------------------------- points tables
-
-int TRgAthlePleinAirCotations::getCotation(const QString &sCategorie, const QString &sCompetition,
-                                           const QString &sEpreuve, int nPerformance, const QString &sTypeMesure,
-                                           int nEtat)
-{
-    if (nEtat == PARTICIPANT_ETAT_ABANDON || nEtat == PARTICIPANT_ETAT_DISQUALIFIE ||
-        nEtat == PARTICIPANT_ETAT_NON_CLASSE)
-        return 1;
-    if (nEtat != PARTICIPANT_ETAT_NONE || nPerformance <= 0)
-        return 0;
-    const TAthleCotationsTables *tables = getAthleCotationsTables(acf_PleinAir);
-    if (!tables)
-        return 0;
-    const std::optional<int> points = tables->getPoints(sCategorie, sCompetition, sEpreuve, sTypeMesure, nPerformance);
-    return points ? std::max(*points, 1) : 0;
-}
-
-bool TRgAthlePleinAirCotations::getSortCotation(const QString &sCompetition, const QString &sEpreuve)
-{
-    const enumAthlePleinAirEpreuve e = TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve);
-    const TMarque m = TRgAthlePleinAir::marqueEnum(e);
-    if (m.nature != nm_Points)
-        return !m.plusPetiteMeilleure();
-    raiseError(QStringLiteral("Note developpeur : TRgAthlePleinAirCotations.getSortCotation, epreuve ") +
-               quoted(sEpreuve) + QStringLiteral(" inconnue !"));
 }

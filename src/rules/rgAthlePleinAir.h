@@ -150,6 +150,8 @@ public:
                                       int nPoints, int nEtat);
     static QString getIdentifiantSortEpreuve(int nPerformance, int nPriorite, const QString &sEpreuve,
                                              const QString &sCompetition, int nPoints, int nEtat);
+    // The order of the event's marks: true (descending, greater is better) for the field events.
+    static bool isSortDescendant(const QString &sCompetition, const QString &sEpreuve);
     // Planned minutes per heat; the competition label is searched as it is (case counts).
     static int getPPTempsSerie(eChampionnatSports kind, const QString &sCompetition, enumAthlePleinAirEpreuve epreuve);
     // The name is searched as it is (case counts).
@@ -166,15 +168,3 @@ public:
 bool athlePleinAir_getLibelleSerieIsGroupe(const QString &sCompetition, const QString &sEpreuve);
 // The points of state 0; 1 for an abandon, a disqualification or not ranked (1, 2, 99); 0 otherwise.
 int athlePleinAir_getPoints(int nEtat, int nPoints);
-
-// The outdoor points tables as the rules ask them (tables of the sport, acf_PleinAir).
-class TRgAthlePleinAirCotations {
-public:
-    TRgAthlePleinAirCotations() = delete;
-    // 1 for the states 1, 2 and 99; 0 for another state or no performance;
-    // else the table's points, at least 1 (0 without a table).
-    static int getCotation(const QString &sCategorie, const QString &sCompetition, const QString &sEpreuve,
-                           int nPerformance, const QString &sTypeMesure, int nEtat);
-    // True (descending: greater is better) for the field events.
-    static bool getSortCotation(const QString &sCompetition, const QString &sEpreuve);
-};

@@ -1,10 +1,6 @@
 #include "rules/rgInscriptionsHooks.h"
 
-#include "rules/rgSportsRules.h"
-
 #include "core/uDebugLog.h"
-#include "rules/rgAthleIndoor.h"
-#include "rules/rgAthlePleinAir.h"
 #include "rules/rgRelais.h"
 #include "rules/rgRelaisCheck.h"
 #include "rules/uEpreuvesParametres.h"
@@ -15,19 +11,10 @@ int TRgInscriptionsHooks::tourCotation(eChampionnatSports kind, const QString &s
                                        const QString &sEpreuve, const QString &sTypeMesure, int nPerformance,
                                        int nEtat) const
 {
-    switch (kind) {
-    case cs_AthlePleinAir_BM:
-    case cs_AthlePleinAir_CJ:
-        return TRgAthlePleinAirCotations::getCotation(sCategorie, sCompetition, sEpreuve, nPerformance, sTypeMesure,
-                                                      nEtat);
-    case cs_AthleIndoor:
-        return TRgAthleIndoorTableCotations::getCotation(sCategorie, sEpreuve, sTypeMesure, nPerformance);
-    case cs_AthleIndoorTriathlon_BM:
-    case cs_AthleIndoorTriathlon_CJ:
-        return TRgAthleIndoorTriathlonTableCotations::getCotation(sCategorie, sEpreuve, sTypeMesure, nPerformance);
-    default:
-        return 0;
-    }
+    // the kind's points tables, as its sport registered them
+    if (const TTourCotation *cotation = sportHooks().tourCotations.find(kind))
+        return (*cotation)(sCategorie, sCompetition, sEpreuve, sTypeMesure, nPerformance, nEtat);
+    return 0;
 }
 
 TRelaisChecker TRgInscriptionsHooks::relaisChecker(const TInscriptions &inscriptions) const
@@ -68,5 +55,4 @@ void registerInscriptionsRules(TSportHooks &hooks)
     const auto common = std::make_shared<const TRgInscriptionsHooks>();
     for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
         hooks.inscriptions.set(eChampionnatSports(kind), common);
-    registerPerfsFilledRules(hooks);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// What the common rules answer to the entry load: the athletics points
-// tables, the relay composition check with the relay sizes of the event
-// parameters, and the relay consistency report. A sport derives from
-// TRgInscriptionsHooks to add its own answers and puts it in
-// hooks.inscriptions for its kinds, after registerInscriptionsRules.
+// What the common rules answer to the entry load: the points of a round from
+// the kind's tables (TSportHooks::tourCotations), the relay composition check
+// with the relay sizes of the event parameters, and the relay consistency
+// report. A sport derives from TRgInscriptionsHooks to add its own answers
+// and puts it in hooks.inscriptions for its kinds, after registerInscriptionsRules;
+// its other rules (hooks.rules...) it registers from its own folder.
 
 #include "model/uInscriptionsHooks.h"
 #include "model/uSportHooks.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The athletics round manager: from the results already entered, who goes on
+// The round manager: from the results already entered, who goes on
 // to the semi-final and to the final of each (competition, event, day). A
 // manager is created per computation on a loaded entry list, queried and
 // freed; it reads the event parameters of the current championship (rounds
@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -106,72 +107,18 @@ protected:
 
     // The first nParHeat entries met of each heat of the round's values, for
     // the entries accepted, go to the list of the round: beyond any limit.
-    template <class Accept, class Heat>
-    void dispatchHeatLeaders(TSortList &sorted, enumTourManager tour, int nParHeat, Accept accept, Heat heatOf);
+    void dispatchHeatLeaders(TSortList &sorted, enumTourManager tour, int nParHeat,
+                             const std::function<bool(const TInscription &)> &accept,
+                             const std::function<int(const TInscription &)> &heatOf);
+    // A heat of one round of one event on one day. The day is part of the key
+    // so that heat 1 of two days are two heats.
+    static QString heatKey(const TInscription &inscription, int nHeat);
 
 private:
     std::unique_ptr<TEpreuvesParametres> FParametres;
-};
-
-// Athletics: the winner of each series heat of a race goes to the semi-final.
-class TTourManager_Athle : public TTourManagerBase {
-public:
-    using TTourManagerBase::TTourManagerBase;
-
-protected:
-    void manageForTour_Dispatch(TSortList &sorted, enumTourManager tour) override;
-    // The entry's event is a race run in heats.
-    virtual bool isSportCourse(const TInscription &inscription);
-};
-
-class TTourManager_AthlePleinAir : public TTourManager_Athle {
-public:
-    using TTourManager_Athle::TTourManager_Athle;
-
-protected:
-    QString manageIdentifiantSortInscription(const TInscription &inscription, const recInscriptionTourValues &values,
-                                             enumTourManager tour) override;
-    void manageForTour_Initialization(TInscriptions &inscriptions, int nCompetitionId, enumTourManager tour,
-                                      int nJourneeNumero, int nEpreuveId) override;
-    void manageForTour_Dispatch(TSortList &sorted, enumTourManager tour) override;
-    void clearResultats_Demi(TInscription &inscription) override;
-    void clearResultats_Finale(TInscription &inscription) override;
-    bool isSportCourse(const TInscription &inscription) override;
-
-    // The best 800 m runner of each series heat, sorted first in the final.
-    TSortList sl800M{TDuplicates::Ignore};
-    bool isBest800M(const TInscription &inscription) const;
-};
-
-class TTourManager_AthleIndoor : public TTourManager_Athle {
-public:
-    using TTourManager_Athle::TTourManager_Athle;
-
-protected:
-    QString manageIdentifiantSortInscription(const TInscription &inscription, const recInscriptionTourValues &values,
-                                             enumTourManager tour) override;
-    void manageForTour_Dispatch(TSortList &sorted, enumTourManager tour) override;
-    void clearResultats_Demi(TInscription &inscription) override;
-    void clearResultats_Finale(TInscription &inscription) override;
-    bool isSportCourse(const TInscription &inscription) override;
-};
-
-class TTourManager_AthleIndoorTriathlon : public TTourManager_Athle {
-public:
-    using TTourManager_Athle::TTourManager_Athle;
-
-protected:
-    QString manageIdentifiantSortInscription(const TInscription &inscription, const recInscriptionTourValues &values,
-                                             enumTourManager tour) override;
-    void clearResultats_Demi(TInscription &inscription) override;
-    void clearResultats_Finale(TInscription &inscription) override;
-    bool isSportCourse(const TInscription &inscription) override;
 };
 
 // Whether the entry takes part in the round (1 series, 3 semi-final, 2
 // final) by the manager's level: tm_finale for the final, tm_demi or
 // tm_finale for the semi-final; the series always.
 bool tourManagerEstQualifie(TTourManagerBase &manager, const TInscription &inscription, int nTour);
-// The same; without a manager, the outdoor places-based rule with the numbers given.
-bool athlePleinAirIsQualifieWith(const TInscription &inscription, int nTour, TTourManagerBase *manager,
-                                 int nNbQualifiesDemi, int nNbQualifiesFinale, int nModeTour);

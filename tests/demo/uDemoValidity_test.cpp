@@ -15,6 +15,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "rules/rgRelaisCheck.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
@@ -26,6 +27,7 @@
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "support/ProgramDemo.h"
+#include "support/SportsLectures.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +42,11 @@ class DemoValidityTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { openProgramDemoDatabase(); }
     static void TearDownTestSuite() { closeProgramDemoDatabase(); }
-    void SetUp() override { registerInscriptionsRules(sportHooks()); }
+    void SetUp() override
+    {
+        registerInscriptionsRules(sportHooks());
+        registerSportsRules(sportHooks());
+    }
     void TearDown() override
     {
         sportHooks().clear();
@@ -369,7 +375,7 @@ TEST_F(DemoValidityTest, EveryRelayIsCorrect)
 TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
 {
     // the entries read their points from the shipped tables
-    registerAthlePleinAirCotationsTables();
+    registerAthlePleinAirCotationsTables(sportHooks());
     athlePleinAirTablesFichier() =
         testSourceDir() + QStringLiteral("/../Ressources/AthlePleinAir/cotations_athle_plein_air.txt");
     const auto inscriptions = select(demoDatabase().championnatCourant);
@@ -409,7 +415,7 @@ TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
             classees += ss->equipes.list.object(i)->isNonClassee() ? 0 : 1;
     EXPECT_GE(classees, 4);
     resetAthlePleinAirTablesFichier();
-    setAthleCotationsTables(acf_PleinAir, nullptr);
+    registerAthleCotationsTables(sportHooks(), acf_PleinAir, nullptr);
 }
 
 } // namespace

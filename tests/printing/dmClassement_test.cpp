@@ -6,10 +6,10 @@
 #include "core/uSession.h"
 #include "model/uSportHooks.h"
 #include "printing/engine/ReportPrepared.h"
-#include "rules/rgSportsRules.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportsLectures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +36,7 @@ protected:
         TInscriptionsTest::SetUp();
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
         // the print asks each kind's rules, as the program registers them
-        registerPerfsFilledRules(sportHooks());
+        registerSportsRules(sportHooks());
         registerNatationRules(sportHooks());
     }
     void TearDown() override

@@ -6,7 +6,9 @@
 #include "core/aParametres.h"
 #include "core/uClock.h"
 #include "core/uTools.h"
+#include "model/uSportHooks.h"
 #include "rules/aCotations.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 
@@ -88,13 +90,13 @@ protected:
     {
         TDialogDatabaseTest::SetUp();
         setCotationsWebService(&service);
-        setAthleCotationsTables(acf_PleinAir, &source);
+        registerAthleCotationsTables(sportHooks(), acf_PleinAir, &source);
         setClock(&clock);
     }
     void TearDown() override
     {
         setClock(nullptr);
-        setAthleCotationsTables(acf_PleinAir, nullptr);
+        registerAthleCotationsTables(sportHooks(), acf_PleinAir, nullptr);
         setCotationsWebService(nullptr);
         TDialogDatabaseTest::TearDown();
     }

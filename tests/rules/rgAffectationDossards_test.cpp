@@ -1,6 +1,7 @@
 #include "rules/rgAffectationDossards.h"
 
 #include "core/uWaitBox.h"
+#include "model/uSportHooks.h"
 #include "support/InscriptionsFixture.h"
 
 #include <QMap>
@@ -380,13 +381,13 @@ TEST_F(AffectationDossardsTest, OneEntrysBibDialogIsReachedThroughItsHook)
     EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("pas disponible")));
     int called = 0;
     const TInscriptions *given = nullptr;
-    setDossardDialog([&](const rInscription &, const TInscriptions &participants) {
+    sportHooks().dossardDialog = [&](const rInscription &, const TInscriptions &participants) {
         given = &participants;
         return ++called == 1;
-    });
+    };
     EXPECT_TRUE(a.affectationDossard(nodes[0]));
     EXPECT_EQ(given, list.get()); // the hub's own entries, whose bibs the dialog checks
-    setDossardDialog(nullptr);
+    sportHooks().dossardDialog = nullptr;
     EXPECT_EQ(called, 1);
 }
 

@@ -7,7 +7,9 @@
 #include "core/aSousChampionnats.h"
 #include "core/uDisplayValueTools.h"
 #include "demo/uDemoDatabase.h"
+#include "model/uSportHooks.h"
 #include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
 #include "support/CurrentKind.h"
 #include "support/TestDatabase.h"
@@ -169,48 +171,6 @@ TEST(AthleIndoor, SortKeysAndOrders)
     EXPECT_EQ(TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(QStringLiteral("Lancer de poids")),
               esc_Desc);
     EXPECT_EQ(TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(QStringLiteral("200M")), esc_Asc);
-}
-
-// Tables that know one event, in both families.
-class FakeTables : public TAthleCotationsTables {
-public:
-    std::optional<int> getPoints(const QString &, const QString &, const QString &sEpreuve, const QString &sTypeMesure,
-                                 int nPerformance) const override
-    {
-        if (sEpreuve != QLatin1String("Poids"))
-            return std::nullopt;
-        return sTypeMesure == QLatin1String("X") ? -5 : nPerformance / 100;
-    }
-    std::optional<eSortCotations> getSortCotation(const QString &sEpreuve) const override
-    {
-        if (sEpreuve == QLatin1String("Poids"))
-            return esc_Asc; // the table says otherwise than the label
-        return std::nullopt;
-    }
-};
-
-TEST(AthleIndoor, PointsAndOrdersFromInstalledTables)
-{
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 900),
-              0);
-    FakeTables tables;
-    setAthleCotationsTables(acf_Indoor, &tables);
-    setAthleCotationsTables(acf_IndoorTriathlon, &tables);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 900),
-              9);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"),
-                                                        QStringLiteral("X"), 900),
-              1);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("Poids"), QString(), 0),
-              0);
-    EXPECT_EQ(
-        TRgAthleIndoorTriathlonTableCotations::getCotation(QStringLiteral("BG"), QStringLiteral("50M"), QString(), 812),
-        0);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getSortCotationEpreuve(QStringLiteral("Poids")), esc_Asc);
-    EXPECT_EQ(TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(QStringLiteral("Longueur")), esc_Desc);
-    setAthleCotationsTables(acf_Indoor, nullptr);
-    setAthleCotationsTables(acf_IndoorTriathlon, nullptr);
-    EXPECT_EQ(TRgAthleIndoorTableCotations::getSortCotationEpreuve(QStringLiteral("Poids")), esc_Desc);
 }
 
 TEST(AthleIndoor, QualificationIsTheOutdoorRule)

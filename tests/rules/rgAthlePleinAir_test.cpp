@@ -6,7 +6,9 @@
 #include "core/aResultats.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uSortedStringList.h"
+#include "model/uSportHooks.h"
 #include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/CurrentKind.h"
 #include "support/TestDatabase.h"
@@ -476,45 +478,8 @@ TEST_F(AthlePleinAirTest, TeamChallengeAndMedleyRelay)
     EXPECT_FALSE(TRgAthlePleinAir::isRelaisMedley(QStringLiteral("Relais 4x60 BG")));
 }
 
-// Tables of our own: 10 points per metre, a run always 7, nothing for "XX".
-class FakePleinAirTables : public TAthleCotationsTables {
-public:
-    std::optional<int> getPoints(const QString &sCategorie, const QString &, const QString &sEpreuve, const QString &,
-                                 int nPerformance) const override
-    {
-        if (sCategorie == QLatin1String("XX"))
-            return std::nullopt;
-        if (sEpreuve == QLatin1String("100M"))
-            return 7;
-        return nPerformance / 10;
-    }
-};
-
-TEST_F(AthlePleinAirTest, PointsFromTheInstalledTables)
+TEST_F(AthlePleinAirTest, PointsLeftByAState)
 {
-    EXPECT_EQ(TRgAthlePleinAirCotations::getCotation(QStringLiteral("MG"), QStringLiteral("MG"),
-                                                     QStringLiteral("POIDS"), 1000, QString(), 0),
-              0); // no tables yet
-    FakePleinAirTables tables;
-    setAthleCotationsTables(acf_PleinAir, &tables);
-    const struct {
-        const char *categorie;
-        const char *epreuve;
-        int performance, etat, points;
-    } rows[] = {
-        {"MG", "POIDS", 1000, 0, 100}, {"MG", "POIDS", 5, 0, 1}, // at least 1
-        {"MG", "POIDS", 0, 0, 0},      {"MG", "POIDS", 1000, 1, 1}, {"MG", "POIDS", 0, 2, 1},
-        {"MG", "POIDS", 1000, 99, 1},  {"MG", "POIDS", 1000, 3, 0}, {"MG", "POIDS", 1000, 7, 0},
-        {"XX", "POIDS", 1000, 0, 0},   {"MG", "100M", 1200, 0, 7},
-    };
-    for (const auto &r : rows)
-        EXPECT_EQ(TRgAthlePleinAirCotations::getCotation(QString::fromUtf8(r.categorie), QStringLiteral("MG"),
-                                                         QString::fromUtf8(r.epreuve), r.performance, QString(),
-                                                         r.etat),
-                  r.points)
-            << r.categorie << " " << r.performance << " " << r.etat;
-    setAthleCotationsTables(acf_PleinAir, nullptr);
-
     const int states[][3] = {{0, 12, 12}, {1, 12, 1}, {2, 12, 1}, {99, 0, 1}, {3, 12, 0}, {5, 12, 0}, {8, 12, 0}};
     for (const auto &s : states)
         EXPECT_EQ(athlePleinAir_getPoints(s[0], s[1]), s[2]) << s[0];

@@ -11,6 +11,7 @@
 #include "rules/rgRelais.h"
 #include "rules/rgRelaisCheck.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportsLectures.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,7 @@ TEST_F(RelaisRulesTest, SeedingTakesTheBestMarkOfTheEvent)
         {"LONGUEUR", "SAUTS", 5210, 2}, // a distance: the longest
     };
     registerInscriptionsRules(sportHooks());
+    registerSportsRules(sportHooks());
     kind(cs_AthlePleinAir_BM);
     int relaisId = 7; // one relay per case
     for (const auto &c : cases) {
@@ -253,6 +255,7 @@ protected:
     {
         TInscriptionsTest::SetUp();
         registerInscriptionsRules(sportHooks());
+        registerSportsRules(sportHooks());
     }
     void TearDown() override
     {

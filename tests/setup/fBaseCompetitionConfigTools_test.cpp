@@ -1,12 +1,10 @@
 // The configuration tools windows, through a small subclass: bulk commands
-// (cancelled, refused for every row, accepted for some), the report of a
-// swimming pair, the athletics tool menu in an indoor triathlon, and the
-// athletics event window (caption, lock, line races, value display).
+// (cancelled, refused for every row, accepted for some) and the report of a
+// swimming pair.
 
 #include "core/aCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
-#include "setup/fAthleCompetitionConfigTools.h"
-#include "setup/fAthlePleinAirConfigurationCompet.h"
+#include "setup/fBaseCompetitionConfigTools.h"
 #include "setup/fDefinirCouloirs.h"
 #include "setup/fDefinirFinalistes.h"
 #include "support/InscriptionsFixture.h"
@@ -142,80 +140,6 @@ TEST_F(ConfigToolsTest, ReportOfASwimmingPair)
     }});
     w->Affections(w->vstListe, &parametres);
     EXPECT_EQ(script.remaining(), 0);
-}
-
-TEST_F(ConfigToolsTest, AthleticsToolMenu)
-{
-    const struct {
-        eChampionnatSports kind;
-        bool qualifies;
-    } cases[] = {{cs_AthleIndoorTriathlon_BM, false}, {cs_AthleIndoor, true}};
-    for (const auto &c : cases) {
-        setCurrentKind(c.kind, CHAMPIONNAT, S);
-        auto w = TFormBase::createForm<TFormAthleCompetitionConfigTools>();
-        for (const char *name : {"G1Finalistes", "G2Finalistes", "G3Finalistes"}) {
-            auto *a = w->findChild<QAction *>(QLatin1String(name));
-            ASSERT_TRUE(a) << name;
-            EXPECT_EQ(a->isVisible(), c.qualifies) << name;
-        }
-        EXPECT_EQ(w->findChild<QAction *>(QStringLiteral("MnuJury"))->text(), QStringLiteral("Définir le jury..."));
-        EXPECT_FALSE(w->iInscriptions);
-    }
-    bool jury = false;
-    setAthlePleinAirJuryDisplay([&jury] { jury = true; });
-    auto w = TFormBase::createForm<TFormAthleCompetitionConfigTools>();
-    w->findChild<QAction *>(QStringLiteral("MnuJury"))->trigger();
-    setAthlePleinAirJuryDisplay(nullptr);
-    EXPECT_TRUE(jury);
-}
-
-TEST_F(ConfigToolsTest, AthleticsEventWindow)
-{
-    meet(cs_AthleIndoor);
-    auto salle = TFormBase::createForm<TFormAthlePleinAirConfigurationCompet>();
-    EXPECT_TRUE(salle->Caption().endsWith(QStringLiteral("d'athlétisme en salle")));
-
-    meet(cs_AthlePleinAir_BM);
-    {
-        ModalScript script({[](QWidget *d) {
-            auto *f = modalWindow<TFormAthlePleinAirConfigurationCompet>(d);
-            EXPECT_TRUE(f->Caption().endsWith(QStringLiteral("plein air")));
-            EXPECT_FALSE(f->gbxQualifies->isEnabled());
-            EXPECT_FALSE(f->gbxRelais->isEnabled());
-            f->edtRecord->setValue(0);
-            EXPECT_EQ(f->lblRecord->text(), QStringLiteral("Aucun valeur  "));
-            f->cbxNbCouloirs->setCurrentIndex(3); // "Nb de participants par série"
-            EXPECT_EQ(f->cbxNbCouloirs->currentText(), QStringLiteral("Nb de participants par série"));
-            f->edtPremierCouloir->setValue(1);
-            f->edtUtilisables->setValue(8);
-            f->btnEnregistrer->click();
-        }});
-        EXPECT_EQ(TFormAthlePleinAirConfigurationCompet::display(1, 11, QStringLiteral("BF / 50M"),
-                                                                 QStringLiteral("50M"), QString(), &parametres, true),
-                  mrOk);
-    }
-    EXPECT_EQ(getIntCompetitionParametre(S, 1, 11, QStringLiteral("COULOIR_NOMBRE")), 999);
-    EXPECT_EQ(getIntCompetitionParametre(S, 1, 11, QStringLiteral("COULOIR_PREMIER")), 1);
-    EXPECT_EQ(getIntCompetitionParametre(S, 1, 11, QStringLiteral("UTILISABLE_COULOIR")), 8);
-    // the locked qualifiers are written as they were loaded
-    EXPECT_EQ(getIntCompetitionParametre(S, 1, 11, QStringLiteral("QUALIFIES_FINALE")),
-              parametres.getCompetition(1, 11)->param_defaut.qualifies.finale);
-
-    // a refused lane configuration keeps the window open and writes nothing more
-    ModalScript script({[&](QWidget *d) {
-        auto *f = modalWindow<TFormAthlePleinAirConfigurationCompet>(d);
-        EXPECT_TRUE(f->gbxQualifies->isEnabled());
-        f->cbxNbCouloirs->setCurrentIndex(2);
-        f->edtPremierCouloir->setValue(5);
-        f->btnEnregistrer->click();
-        EXPECT_TRUE(f->isVisible());
-        f->btnFermer->click();
-    }});
-    EXPECT_EQ(TFormAthlePleinAirConfigurationCompet::display(1, 11, QString(), QStringLiteral("50M"), QString(),
-                                                             &parametres, false),
-              mrCancel);
-    EXPECT_EQ(getIntCompetitionParametre(S, 1, 11, QStringLiteral("COULOIR_NOMBRE")), 999);
-    EXPECT_EQ(dialogs.messages, QStringList{"Erreur : La configuration des couloirs n'est pas possible !"});
 }
 
 } // namespace

@@ -5,18 +5,25 @@
 #include "model/uSportHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirKinds.h"
 #include "sports/athletics/rules/rgAthlePleinAirLecture.h"
+#include "sports/athletics/rules/rgAthleRules.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorKinds.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorRules.h"
 #include "sports/climbing/rules/rgEscaladeKinds.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
+#include "sports/climbing/rules/rgEscaladeRules.h"
 #include "sports/cross/rules/rgCrossKinds.h"
 #include "sports/cross/rules/rgCrossLecture.h"
+#include "sports/cross/rules/rgCrossRules.h"
 #include "sports/gymnastics/rules/rgGymnastiqueKinds.h"
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
+#include "sports/gymnastics/rules/rgGymnastiqueRules.h"
 #include "sports/mountainbike/rules/rgVttKinds.h"
 #include "sports/mountainbike/rules/rgVttLecture.h"
+#include "sports/mountainbike/rules/rgVttRules.h"
 #include "sports/racket/rules/rgRaquettesKinds.h"
 #include "sports/racket/rules/rgRaquettesLecture.h"
+#include "sports/racket/rules/rgRaquettesRules.h"
 #include "sports/swimming/rules/rgNatationKinds.h"
 #include "sports/swimming/rules/rgNatationLecture.h"
 
@@ -40,6 +47,17 @@ void registerSportsLectures(TSportHooks &hooks)
     registerVttKinds();
     registerGymnastiqueLecture(hooks);
     registerGymnastiqueKinds();
+}
+
+void registerSportsRules(TSportHooks &hooks)
+{
+    registerAthlePleinAirSportRules(hooks);
+    registerCrossSportRules(hooks);
+    registerEscaladeSportRules(hooks);
+    registerAthleIndoorSportRules(hooks);
+    registerRaquettesSportRules(hooks);
+    registerVttSportRules(hooks);
+    registerGymnastiqueSportRules(hooks);
 }
 
 namespace {

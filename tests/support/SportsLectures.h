@@ -5,3 +5,7 @@
 struct TSportHooks;
 
 void registerSportsLectures(TSportHooks &hooks);
+// Every sport's rules as its registrar gives them (completeness checks, ranking
+// answers, points of a round), without its windows: for the tests that ask them
+// beside the common rules (registerInscriptionsRules).
+void registerSportsRules(TSportHooks &hooks);

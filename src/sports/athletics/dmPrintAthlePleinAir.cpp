@@ -14,12 +14,12 @@
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgRelais.h"
 #include "rules/rgSortCompetitions.h"
-#include "rules/rgTourManager.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uTourSerieParametres.h"
 #include "sports/athletics/rules/rgAlthePleinAirTrophe.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics/uAthlePleinAirImpression.h"
 #include "ui/fDisplayMemo.h"
 

@@ -15,13 +15,13 @@
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgRelais.h"
 #include "rules/rgSortCompetitions.h"
-#include "rules/rgTourManager.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
 #include "rules/uTourSerieParametres.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirChallenges.h"
 #include "sports/athletics/rules/rgAthlePleinAirFeuilles.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics/uAthlePleinAirImpression.h"
 
 #include <QHash>

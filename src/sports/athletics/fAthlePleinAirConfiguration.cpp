@@ -14,7 +14,7 @@
 #include "rules/rgCompetitionsListe.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgSortCompetitions.h"
-#include "setup/fAthlePleinAirConfigurationCompet.h"
+#include "sports/athletics/fAthlePleinAirConfigurationCompet.h"
 #include "sports/athletics/rules/rgAthletismePleinAirAffectations.h"
 #include "ui/uShellWindows.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/uConstantes.h"
 #include "rules/uEpreuvesParametres.h"
-#include "setup/fAthleCompetitionConfigTools.h"
+#include "sports/athletics/fAthleCompetitionConfigTools.h"
 
 #include <memory>
 

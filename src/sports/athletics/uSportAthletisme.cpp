@@ -1,16 +1,15 @@
 #include "sports/athletics/uSportAthletisme.h"
 
-#include "setup/fAthleCompetitionConfigTools.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/fAthlePleinAirConfiguration.h"
 #include "sports/athletics/fAthlePleinAirInput.h"
-#include "sports/athletics/fAthlePleinAirJury.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirKinds.h"
 #include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/rgAthlePleinAirPresse.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
+#include "sports/athletics/rules/rgAthleRules.h"
 #include "sports/athletics/uExportResultatsAthlePleinAir.h"
 #include "ui/uSportRegistration.h"
 
@@ -22,13 +21,13 @@ void registerSportAthletisme(TSportRegistration &r)
     registerAthlePleinAirParticipantsRules(r.hooks);
     registerAthlePleinAirResultatsRules(r.hooks);
     registerAthlePleinAirPresse(r.hooks);
+    registerAthlePleinAirSportRules(r.hooks);
     const auto kinds = {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM};
     r.exportResultats.set(kinds, buildResultatsAthlePleinAir, envoiResultatsAthlePleinAir());
     r.hooks.participants.printVerificationCotations.set(kinds, [](TInscriptions &inscriptions, int nEquipeId) {
         DataModulePrintAthlePleinAir().printVerificationCotations(inscriptions, nEquipeId);
     });
     r.shell.impressionCotations = [] { DataModulePrintAthlePleinAir().printCotations(); };
-    setAthlePleinAirJuryDisplay(&TFormAthlePleinAirJury::display);
     r.dispatch.registerAction(kinds, cc_Saisie, [] { TFormAthlePleinAirInput::display(dm_Input); });
     r.dispatch.registerAction(kinds, cc_Feuilles, [] { TFormAthlePleinAirInput::display(dm_FeuillesIndividuels); });
     r.dispatch.registerAction(kinds, cc_Configuration, [] { TFormAthlePleinAirConfiguration::display(); });

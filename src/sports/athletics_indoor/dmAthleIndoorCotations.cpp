@@ -1,4 +1,5 @@
 #include "sports/athletics_indoor/dmAthleIndoorCotations.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/uDisplayValueTools.h"
 #include "core/uTools.h"

@@ -5,7 +5,7 @@
 // fifth line coloured.
 
 #include "printing/dmTools.h"
-#include "rules/rgBaseCotations.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include <QColor>
 #include <QString>

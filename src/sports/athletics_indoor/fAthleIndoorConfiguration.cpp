@@ -4,7 +4,7 @@
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
 #include "rules/rgAthleIndoor.h"
-#include "rules/rgBaseCotations.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics_indoor/dmAthleIndoorCotations.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorAffectations.h"
 

@@ -4,8 +4,8 @@
 // teams), no rounds, the triathlon's groups of events for the bulk settings,
 // its points tables, and its own event window.
 
-#include "setup/fAthlePleinAirConfigurationCompet.h"
 #include "sports/athletics/fAthlePleinAirConfiguration.h"
+#include "sports/athletics/fAthlePleinAirConfigurationCompet.h"
 
 class QSpinBox;
 

@@ -6,6 +6,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorKinds.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorRules.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
@@ -23,7 +24,8 @@ void registerSportAthleIndoor(TSportRegistration &r)
                           envoiResultatsAthleIndoorTriathlon());
     r.exportResultats.set(cs_AthleIndoor, buildResultatsAthleIndoor, envoiResultatsAthleIndoor());
     // the entry load's common hook already asks these tables for the indoor kinds
-    registerAthleIndoorCotationsTables();
+    registerAthleIndoorCotationsTables(r.hooks);
+    registerAthleIndoorSportRules(r.hooks);
     r.dispatch.registerAction(cs_AthleIndoor, cc_Saisie, [] { TFormAthleIndoorInput::display(dai_Input); });
     r.dispatch.registerAction(cs_AthleIndoor, cc_Feuilles,
                               [] { TFormAthleIndoorInput::display(dai_FeuillesIndividuels); });

@@ -7,6 +7,7 @@
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeKinds.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
+#include "sports/climbing/rules/rgEscaladeRules.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/uSportRegistration.h"
 
@@ -15,6 +16,7 @@ void registerSportEscalade(TSportRegistration &r)
     registerEscaladeLecture(r.hooks);
     registerEscaladeKinds();
     registerEscaladeRules(r.hooks);
+    registerEscaladeSportRules(r.hooks);
     r.exportResultats.set(cs_Escalade, buildResultatsEscalade, envoiResultatsEscalade());
     r.dispatch.registerAction(cs_Escalade, cc_Saisie, [] { TFormEscaladeInput::display(); });
     r.dispatch.registerAction(cs_Escalade, cc_ProgrammePrevisionnel,

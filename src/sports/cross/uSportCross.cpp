@@ -2,7 +2,6 @@
 
 #include "exchange/uExportResultats.h"
 #include "model/uInscriptionRecord.h"
-#include "rules/rgAffectationDossards.h"
 #include "sports/cross/fCross.h"
 #include "sports/cross/fCrossConfiguration.h"
 #include "sports/cross/fCrossDossard.h"
@@ -10,6 +9,7 @@
 #include "sports/cross/rules/rgCross.h"
 #include "sports/cross/rules/rgCrossKinds.h"
 #include "sports/cross/rules/rgCrossLecture.h"
+#include "sports/cross/rules/rgCrossRules.h"
 #include "sports/cross/uExportResultatsCross.h"
 #include "ui/uSportRegistration.h"
 
@@ -18,13 +18,14 @@ void registerSportCross(TSportRegistration &r)
     registerCrossLecture(r.hooks);
     registerCrossKinds();
     registerCrossPresse(r.hooks);
+    registerCrossSportRules(r.hooks);
     r.dispatch.registerAction(cs_Cross, cc_Saisie, [] { TFormCross::display(); });
     r.dispatch.registerAction(cs_Cross, cc_Configuration, [] { TFormCrossConfiguration::display(); });
     r.dispatch.registerAction(cs_Cross, cc_Resultats, [] { TFormCrossResultats::display(); });
     r.exportResultats.set(cs_Cross, buildResultatsCross, envoiResultatsCross());
     // the participants list opens it in every sport
-    setDossardDialog([](const rInscription &i, const TInscriptions &participants) {
+    r.hooks.dossardDialog = [](const rInscription &i, const TInscriptions &participants) {
         return TFormCrossDossard::displayForm(i.eleve.numec_eleve, i.competition.id, i.epreuve.id, i.common.dossard,
                                               i.equipe.id, participants);
-    });
+    };
 }

@@ -5,7 +5,7 @@
 #include "exchange/uExportResultatsBase.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
-#include "rules/rgGymnastique.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
 
 #include <QHash>

@@ -7,9 +7,9 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "printing/uSponsors.h"
-#include "rules/rgGymnastique.h"
 #include "rules/rgListHeaderInput.h"
 #include "rules/rgSortCompetitions.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiquePromo.h"
 
 #include <QFileInfo>

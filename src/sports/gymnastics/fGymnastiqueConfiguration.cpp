@@ -3,8 +3,8 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/uDialogService.h"
 #include "printing/frSponsors.h"
-#include "rules/rgGymnastique.h"
 #include "rules/rgSortCompetitions.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 #include "ui/uShellPictures.h"
 
 #include <QFormLayout>

@@ -13,6 +13,7 @@ void registerSportGymnastique(TSportRegistration &r)
     registerGymnastiqueLecture(r.hooks);
     registerGymnastiqueKinds();
     registerGymnastiqueRules(r.hooks);
+    registerGymnastiqueSportRules(r.hooks);
     registerGymnastiqueExportResultats(r.exportResultats);
 
     TSportDispatch &d = r.dispatch;

@@ -7,6 +7,7 @@
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/rgVttKinds.h"
 #include "sports/mountainbike/rules/rgVttLecture.h"
+#include "sports/mountainbike/rules/rgVttRules.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/uSportRegistration.h"
 
@@ -15,6 +16,7 @@ void registerSportVtt(TSportRegistration &r)
     registerVttLecture(r.hooks);
     registerVttKinds();
     registerVttRules(r.hooks);
+    registerVttSportRules(r.hooks);
     r.exportResultats.set(cs_Vtt_Individuel, buildResultatsVttIndividuel, envoiResultatsVtt());
     r.exportResultats.set(cs_Vtt_Equipe, buildResultatsVttEquipes, envoiResultatsVtt());
     r.dispatch.registerAction(cs_Vtt_Individuel, cc_Saisie, [] { TFormVttIndividuelInput::display(); });

@@ -8,6 +8,7 @@
 #include "sports/racket/fRaquettePoulesDispatch.h"
 #include "sports/racket/rules/rgRaquettesKinds.h"
 #include "sports/racket/rules/rgRaquettesLecture.h"
+#include "sports/racket/rules/rgRaquettesRules.h"
 #include "ui/fSelectCompetition.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
@@ -16,6 +17,7 @@ void registerSportRaquettes(TSportRegistration &r)
 {
     registerRaquettesLecture(r.hooks);
     registerRaquettesKinds();
+    registerRaquettesSportRules(r.hooks);
     // the texts of the four racket kinds, on the generic service
     const auto raquettes = {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable,
                             cs_Raquette_TennisTable_Equipe};

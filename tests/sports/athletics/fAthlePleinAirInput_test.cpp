@@ -32,6 +32,7 @@
 #include "support/ModalScript.h"
 #include "support/OfflineClient.h"
 #include "support/ScopeStep.h"
+#include "support/SportsLectures.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fMain.h"
@@ -187,6 +188,7 @@ TEST_F(AthlePleinAirInputFormTest, ResultsAndRankingsReachTheirPreviews)
 {
     installShippedReports();
     registerInscriptionsRules(sportHooks()); // the ranking asks the kind's rules
+    registerSportsRules(sportHooks());
     resultat(QStringLiteral("E1"), 1, getCurrentChampionnatResultatEpreuveField(1),
              TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, 1250);
     resultat(QStringLiteral("E1"), 1, getCurrentChampionnatResultatEpreuveField(1),
@@ -240,6 +242,7 @@ protected:
         installShippedReports();
         TSportRegistration r{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};
         registerInscriptionsRules(sportHooks());
+        registerSportsRules(sportHooks());
         registerSportAthletisme(r);
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCourant,
                                                                 demoDatabase().structureNumec));

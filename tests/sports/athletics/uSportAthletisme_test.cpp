@@ -4,8 +4,7 @@
 
 #include "model/uInscriptionsHooks.h"
 #include "model/uSportHooks.h"
-#include "rules/rgBaseCotations.h"
-#include "setup/fAthleCompetitionConfigTools.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/uSportAthletisme.h"
 #include "ui/uShellWindows.h"
@@ -29,6 +28,8 @@ TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
         EXPECT_TRUE(hooks.participants.printVerificationCotations.find(kind)) << int(kind);
         EXPECT_TRUE(hooks.participants.resultatsAssociation.find(kind)) << int(kind);
         EXPECT_TRUE(hooks.presse.find(kind)) << int(kind);
+        EXPECT_TRUE(hooks.rules.find(kind)) << int(kind);
+        EXPECT_TRUE(hooks.tourCotations.find(kind)) << int(kind);
         const auto *inscriptions = hooks.inscriptions.find(kind);
         ASSERT_TRUE(inscriptions) << int(kind);
         EXPECT_TRUE(dynamic_cast<const TRgAthlePleinAirInscriptionsHooks *>(inscriptions->get())) << int(kind);
@@ -40,14 +41,14 @@ TEST(SportAthletismeTest, RegistersTheOutdoorKinds)
         EXPECT_FALSE(hooks.participants.printVerificationCotations.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.participants.resultatsAssociation.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.presse.find(kind)) << int(kind);
+        EXPECT_FALSE(hooks.rules.find(kind)) << int(kind);
+        EXPECT_FALSE(hooks.tourCotations.find(kind)) << int(kind);
         EXPECT_FALSE(hooks.inscriptions.find(kind)) << int(kind);
         EXPECT_FALSE(dispatch.hasAction(kind, cc_Saisie)) << int(kind);
     }
     EXPECT_TRUE(shell.impressionCotations);
-    EXPECT_TRUE(getAthleCotationsTables(acf_PleinAir));
-    EXPECT_FALSE(getAthleCotationsTables(acf_Indoor));
-    setAthleCotationsTables(acf_PleinAir, nullptr);
-    setAthlePleinAirJuryDisplay(nullptr);
+    EXPECT_TRUE(getAthleCotationsTables(hooks, acf_PleinAir));
+    EXPECT_FALSE(getAthleCotationsTables(hooks, acf_Indoor));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/aResultats.h"
 #include "core/uSession.h"
 #include "core/uUtilisateurs.h"
+#include "model/uSportHooks.h"
 #include "sports/athletics_indoor/ExportJsonHelpers.h"
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/rules/IndoorResultatsFixture.h"
@@ -257,7 +258,7 @@ protected:
                                            TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS));
         ASSERT_TRUE(insertOrUpdateResultat(QStringLiteral("E2"), S, 1, 2, QStringLiteral("180"),
                                            TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS));
-        registerAthleIndoorCotationsTables();
+        registerAthleIndoorCotationsTables(sportHooks());
         exportResultatsBuilders().set(cs_AthleIndoor, buildResultatsAthleIndoor, envoiResultatsAthleIndoor());
     }
 };

@@ -11,6 +11,8 @@
 #include "support/InscriptionsFixture.h"
 
 #include "IndoorPrintsSupport.h"
+#include "model/uSportHooks.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include <QFile>
 
@@ -22,7 +24,7 @@ protected:
     {
         TInscriptionsTest::SetUp();
         installShippedReports();
-        registerAthleIndoorCotationsTables();
+        registerAthleIndoorCotationsTables(sportHooks());
         resetAthleIndoorTablesFichiers();
     }
     void TearDown() override

@@ -21,6 +21,7 @@
 #include "ui/uThemes.h"
 
 #include "IndoorPrintsSupport.h"
+#include "model/uSportHooks.h"
 
 #include <QFile>
 
@@ -52,7 +53,7 @@ protected:
     {
         TInscriptionsTest::SetUp();
         installShippedReports();
-        registerAthleIndoorCotationsTables();
+        registerAthleIndoorCotationsTables(sportHooks());
         championnat(cs_AthleIndoor);
         setCurrentChampionnatParametre(CHP_PARAM_METHODE_MESURE, QStringLiteral("METHODE_MESURE_ELECTRIQUE"));
     }
@@ -424,7 +425,7 @@ protected:
     {
         TChampionnatTest::SetUp();
         installShippedReports();
-        registerAthleIndoorCotationsTables();
+        registerAthleIndoorCotationsTables(sportHooks());
         rDemoOptions options;
         options.athleIndoorChallenges = true;
         buildDemoDatabase(options);

@@ -14,7 +14,7 @@
 #include "model/uSportHooks.h"
 #include "printing/dmTools.h"
 #include "rules/rgInscriptionsHooks.h"
-#include "setup/fAthlePleinAirConfigurationCompet.h"
+#include "sports/athletics/fAthlePleinAirConfigurationCompet.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "support/ChampionnatTest.h"
 #include "support/ModalScript.h"
@@ -23,6 +23,7 @@
 #include "ui/fModeImpression.h"
 
 #include "IndoorPrintsSupport.h"
+#include "support/SportsLectures.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -47,7 +48,8 @@ protected:
         TChampionnatTest::SetUp();
         installShippedReports();
         registerInscriptionsRules(sportHooks());
-        registerAthleIndoorCotationsTables();
+        registerSportsRules(sportHooks());
+        registerAthleIndoorCotationsTables(sportHooks());
         buildDemoDatabase(rDemoOptions());
         const rDemoDatabase &d = demoDatabase();
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatAthleIndoor, d.structureNumec));

@@ -12,6 +12,7 @@
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPreview.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
@@ -19,6 +20,7 @@
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/ScopeStep.h"
+#include "support/SportsLectures.h"
 #include "ui/cEditors.h"
 #include "ui/uSetupServices.h"
 
@@ -53,7 +55,7 @@ protected:
     void SetUp() override
     {
         TInscriptionsTest::SetUp();
-        registerAthleIndoorCotationsTables();
+        registerAthleIndoorCotationsTables(sportHooks());
         championnat(cs_AthleIndoorTriathlon_BM);
         epreuve(1, QStringLiteral("Triathlon BF"), 1, QStringLiteral("50M"), QStringLiteral("COURSES"));
         epreuve(1, QStringLiteral("Triathlon BF"), 2, QStringLiteral("LONGUEUR"), QStringLiteral("SAUTS"), 2);
@@ -73,7 +75,8 @@ protected:
     void TearDown() override
     {
         form.reset();
-        getAthleCotationsTables(acf_IndoorTriathlon)->freeCache();
+        // a test may have cleared the hooks: the sport's own tables forget what they built
+        resetAthleIndoorTablesFichiers();
         TInscriptionsTest::TearDown();
     }
     void choose(int epreuveId = 1)
@@ -397,6 +400,7 @@ TEST_F(AthleIndoorTriathlonInputTest, TheRankingPrintReachesItsPreview)
 {
     installShippedReports();
     registerInscriptionsRules(sportHooks()); // the ranking asks the kind's rules
+    registerSportsRules(sportHooks());
     registerAthleIndoorTriathlonRules(sportHooks());
     choose();
     type(1, lhc_Performance, QStringLiteral("628"));
@@ -426,7 +430,7 @@ protected:
     void SetUp() override
     {
         TChampionnatTest::SetUp();
-        registerAthleIndoorCotationsTables();
+        registerAthleIndoorCotationsTables(sportHooks());
         rDemoOptions options;
         options.athleIndoorTriathlon = true;
         buildDemoDatabase(options);

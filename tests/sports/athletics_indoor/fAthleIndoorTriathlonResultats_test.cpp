@@ -6,7 +6,9 @@
 
 #include "core/aResultats.h"
 #include "core/uSession.h"
+#include "model/uSportHooks.h"
 #include "rules/uPresse.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/uSportAthleIndoorTriathlon.h"
@@ -44,7 +46,7 @@ protected:
     void SetUp() override
     {
         TInscriptionsTest::SetUp();
-        registerAthleIndoorCotationsTables();
+        registerAthleIndoorCotationsTables(sportHooks());
         championnat(cs_AthleIndoorTriathlon_BM);
         ASSERT_TRUE(insertOrUpdateGenreCategorie(1, QStringLiteral("BF"), GENRE_F, CAT_B));
     }

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(AthleIndoorPresse, TheDemonstrationChampionshipIsPrinted)
 {
-    registerAthleIndoorCotationsTables();
+    registerAthleIndoorCotationsTables(sportHooks());
     registerAthleIndoorRules(sportHooks());
     const rDemoDatabase &d = demoDatabase();
     ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatAthleIndoorChallenges, d.structureNumec));

@@ -2,7 +2,7 @@
 // press rows of its kind, and nothing of another kind.
 
 #include "model/uSportHooks.h"
-#include "rules/rgBaseCotations.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics_indoor/uSportAthleIndoor.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
@@ -20,9 +20,9 @@ TEST(SportAthleIndoorTest, InstallsTheIndoorAndTriathlonTables)
     TExportResultatsBuilders builders;
     TSportRegistration r{dispatch, shell, hooks, builders};
     registerSportAthleIndoor(r);
-    EXPECT_TRUE(getAthleCotationsTables(acf_Indoor));
-    EXPECT_TRUE(getAthleCotationsTables(acf_IndoorTriathlon));
-    EXPECT_FALSE(getAthleCotationsTables(acf_PleinAir));
+    EXPECT_TRUE(getAthleCotationsTables(hooks, acf_Indoor));
+    EXPECT_TRUE(getAthleCotationsTables(hooks, acf_IndoorTriathlon));
+    EXPECT_FALSE(getAthleCotationsTables(hooks, acf_PleinAir));
     for (eChampionnatSports kind : {cs_AthleIndoor, cs_AthleIndoorTriathlon_BM, cs_AthlePleinAir_BM})
         EXPECT_FALSE(hooks.inscriptions.find(kind)) << int(kind);
     for (eChampionnatSports kind : {cs_AthleIndoor, cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ})
@@ -35,8 +35,15 @@ TEST(SportAthleIndoorTest, InstallsTheIndoorAndTriathlonTables)
         EXPECT_TRUE(dispatch.hasAction(cs_AthleIndoor, c)) << int(c);
         EXPECT_FALSE(dispatch.hasAction(cs_AthlePleinAir_CJ, c)) << int(c);
     }
-    setAthleCotationsTables(acf_Indoor, nullptr);
-    setAthleCotationsTables(acf_IndoorTriathlon, nullptr);
+    // its kinds' rules and the points of their rounds, and no other kind's
+    for (eChampionnatSports kind : {cs_AthleIndoor, cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ}) {
+        EXPECT_TRUE(hooks.rules.find(kind)) << int(kind);
+        EXPECT_TRUE(hooks.tourCotations.find(kind)) << int(kind);
+    }
+    for (eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_Natation}) {
+        EXPECT_FALSE(hooks.rules.find(kind)) << int(kind);
+        EXPECT_FALSE(hooks.tourCotations.find(kind)) << int(kind);
+    }
 }
 
 } // namespace

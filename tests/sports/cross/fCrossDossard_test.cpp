@@ -30,10 +30,12 @@ protected:
         TExportResultatsBuilders builders;
         TSportRegistration r{dispatch, shell, hooks, builders};
         registerSportCross(r);
+        // the participants list reads the program's hooks
+        sportHooks().dossardDialog = hooks.dossardDialog;
     }
     void TearDown() override
     {
-        setDossardDialog(nullptr);
+        sportHooks().dossardDialog = nullptr;
         list.reset();
         TInscriptionsTest::TearDown();
     }

@@ -350,7 +350,8 @@ TEST_F(CrossWindowTest, ArrivalsEntryOpensTheWindowForCrossCountryOnly)
     // the result texts too, for cross-country alone
     EXPECT_TRUE(builders.find(cs_Cross));
     EXPECT_FALSE(builders.find(cs_Natation));
-    setDossardDialog(nullptr);
+    // and the bib dialog the participants list opens
+    EXPECT_TRUE(hooks.dossardDialog);
 }
 
 TEST_F(CrossWindowTest, TheRunnerPickedAmongTheNotArrivedIsRecorded)

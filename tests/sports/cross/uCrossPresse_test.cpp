@@ -9,6 +9,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/cross/rules/rgCross.h"
 #include "support/ChampionnatTest.h"
+#include "support/SportsLectures.h"
 #include "ui/uPresseTools.h"
 #include "ui/uShellWindows.h"
 
@@ -28,6 +29,7 @@ protected:
         options.eleves = 40;
         buildDemoDatabase(options);
         registerInscriptionsRules(sportHooks());
+        registerSportsRules(sportHooks());
         registerCrossPresse(sportHooks());
     }
     void TearDown() override

@@ -13,6 +13,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 #include "sports/cross/uExportResultatsCross.h"
+#include "support/SportsLectures.h"
 #include "support/UploadFixture.h"
 
 #include <QJsonArray>
@@ -64,6 +65,7 @@ protected:
         UploadTest::SetUp();
         // the relays' composition check
         registerInscriptionsRules(sportHooks());
+        registerSportsRules(sportHooks());
         exportResultatsBuilders().set(cs_Cross, buildResultatsCross, envoiResultatsCross());
         championnat(cs_Cross);
         ASSERT_TRUE(insertOrUpdateEtablissement(QStringLiteral("ET1"), QStringLiteral("Collège Un"),
@@ -334,6 +336,7 @@ protected:
         gStandIn->useAsWebService(); // the demo writes the program's server settings
         igUtilisateur.loadSportIds();
         registerInscriptionsRules(sportHooks());
+        registerSportsRules(sportHooks());
         exportResultatsBuilders().set(cs_Cross, buildResultatsCross, envoiResultatsCross());
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCross,
                                                                 demoDatabase().structureNumec));

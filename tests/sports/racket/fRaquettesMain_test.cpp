@@ -26,6 +26,7 @@
 #include "support/MainWindowShell.h"
 #include "support/ModalScript.h"
 #include "support/OfflineClient.h"
+#include "support/SportsLectures.h"
 #include "support/StandIn.h"
 #include "ui/fMain.h"
 #include "ui/fSelectCompetition.h"
@@ -97,6 +98,7 @@ protected:
         igUtilisateur.loadSportIds();
         TSportRegistration r{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};
         registerInscriptionsRules(sportHooks());
+        registerSportsRules(sportHooks());
         registerResultatsUploads(sportDispatch());
         registerSportRaquettes(r);
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatBadmintonTableau,

@@ -1,4 +1,5 @@
 #include "sports/athletics/rules/rgAthleIndoorResultatParticipant.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/aEquipes.h"
 #include "core/uConstantes.h"

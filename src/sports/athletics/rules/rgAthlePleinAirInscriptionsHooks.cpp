@@ -14,5 +14,5 @@ void registerAthlePleinAirCotationsRules(TSportHooks &hooks)
 {
     hooks.inscriptions.set({cs_AthlePleinAir_BM, cs_AthlePleinAir_CJ},
                            std::make_shared<const TRgAthlePleinAirInscriptionsHooks>());
-    registerAthlePleinAirCotationsTables();
+    registerAthlePleinAirCotationsTables(hooks);
 }

@@ -1,4 +1,5 @@
 #include "sports/athletics/rules/rgAthlePleinAirListHeaderInput.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/uDialogService.h"
 #include "core/uGetTextTools.h"
@@ -6,10 +7,10 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "rules/rgAthlePleinAir.h"
-#include "rules/rgTourManager.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 
 #include <QHash>
 

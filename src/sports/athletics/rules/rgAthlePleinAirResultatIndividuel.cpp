@@ -1,4 +1,5 @@
 #include "sports/athletics/rules/rgAthlePleinAirResultatIndividuel.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/uConstantes.h"
 #include "core/uTools.h"

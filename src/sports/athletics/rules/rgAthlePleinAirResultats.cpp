@@ -1,4 +1,5 @@
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/uConstantes.h"
 #include "core/uDebugLog.h"

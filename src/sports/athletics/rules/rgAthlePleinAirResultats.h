@@ -5,10 +5,10 @@
 // callers read the rankings and the feedback lines.
 
 #include "model/uInscriptionRecord.h"
-#include "rules/rgTourManager.h"
 #include "sports/athletics/rules/rgAthlePleinAirChallenges.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatIndividuel.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 
 #include <QStringList>
 

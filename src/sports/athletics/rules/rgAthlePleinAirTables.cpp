@@ -1,8 +1,10 @@
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/uDebugLog.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "model/uSportHooks.h"
 #include "rules/uTablesFichier.h"
 
 #include <QtDebug>
@@ -408,8 +410,9 @@ void resetAthlePleinAirTablesFichier()
     gTables.reset();
 }
 
-void registerAthlePleinAirCotationsTables()
+void registerAthlePleinAirCotationsTables(TSportHooks &hooks)
 {
     static const TRgAthlePleinAirCotationsTables tables;
-    setAthleCotationsTables(acf_PleinAir, &tables);
+    registerAthleCotationsTables(hooks, acf_PleinAir, &tables);
+    registerAthlePleinAirTourCotations(hooks);
 }

@@ -9,6 +9,7 @@
 #include "rules/aCotations.h"
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgBaseCotations.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include <QString>
 
@@ -141,5 +142,5 @@ public:
 // federation's own file may point elsewhere.
 QString &athlePleinAirTablesFichier();
 void resetAthlePleinAirTablesFichier();
-// The tables as the common rules' acf_PleinAir (at registration).
-void registerAthlePleinAirCotationsTables();
+// The tables as acf_PleinAir, and the points of a round of the outdoor kinds from them.
+void registerAthlePleinAirCotationsTables(TSportHooks &hooks);

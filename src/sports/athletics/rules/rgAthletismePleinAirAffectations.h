@@ -11,7 +11,7 @@
 
 #include "core/uConstantes.h"
 #include "core/uSortedStringList.h"
-#include "rules/rgTourManager.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 
 #include <QHash>
 #include <QString>

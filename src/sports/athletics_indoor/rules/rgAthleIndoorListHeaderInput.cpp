@@ -1,4 +1,5 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorListHeaderInput.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/aChampionnatsParametres.h"
 #include "core/aResultats.h"
@@ -7,8 +8,8 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "rules/rgAthleIndoor.h"
-#include "rules/rgTourManager.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
 
@@ -47,8 +48,8 @@ void TRgAthleIndoorListHeaderInput::fillData_DonneesTour(rInscriptionInput &row,
 bool TRgAthleIndoorListHeaderInput::isQualifie(const TInscription &inscription, int nTour, TTourManagerBase *manager)
 {
     const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
-    return TRgAthleIndoor::isQualifieWith(*iInscriptions, inscription, sel.tour.mode_tour, sel.nbQualifieParTour.finale,
-                                          sel.nbQualifieParTour.demi, manager, nTour);
+    return athleIndoorIsQualifieWith(*iInscriptions, inscription, sel.tour.mode_tour, sel.nbQualifieParTour.finale,
+                                     sel.nbQualifieParTour.demi, manager, nTour);
 }
 
 void TRgAthleIndoorListHeaderInput::CompetitionHaveChanged()

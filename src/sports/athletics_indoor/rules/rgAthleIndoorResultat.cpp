@@ -1,4 +1,5 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/uConstantes.h"
 #include "core/uSession.h"

@@ -1,9 +1,11 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/DataModSGBD.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/uDisplayValueTools.h"
 #include "model/uChampionnats.h"
+#include "model/uSportHooks.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
 #include "rules/uTablesFichier.h"
@@ -493,8 +495,9 @@ void resetAthleIndoorTablesFichiers()
     sharedTables(acf_IndoorTriathlon).freeCache();
 }
 
-void registerAthleIndoorCotationsTables()
+void registerAthleIndoorCotationsTables(TSportHooks &hooks)
 {
     for (eAthleCotationsFamille famille : {acf_Indoor, acf_IndoorTriathlon})
-        setAthleCotationsTables(famille, &sharedTables(famille));
+        registerAthleCotationsTables(hooks, famille, &sharedTables(famille));
+    registerAthleIndoorTourCotations(hooks);
 }

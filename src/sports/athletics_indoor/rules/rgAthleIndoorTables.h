@@ -9,6 +9,7 @@
 
 #include "rules/aCotations.h"
 #include "rules/rgBaseCotations.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include <QHash>
 #include <QString>
@@ -207,5 +208,5 @@ private:
 // federation's own files may point elsewhere.
 QString &athleIndoorTablesFichier(eAthleCotationsFamille famille);
 void resetAthleIndoorTablesFichiers();
-// The two families as the common rules' acf_Indoor and acf_IndoorTriathlon.
-void registerAthleIndoorCotationsTables();
+// The two families as acf_Indoor and acf_IndoorTriathlon, and the points of a round of their kinds from them.
+void registerAthleIndoorCotationsTables(TSportHooks &hooks);

@@ -1,4 +1,5 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonSaisie.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/aCompetitions.h"
 #include "core/aResultats.h"

@@ -5,7 +5,7 @@
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
 #include "rules/rgCompetitionsParametres.h"
-#include "rules/rgGymnastique.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "sports/gymnastics/rules/rgGymnastiquePresse.h"
 
 #include "core/uSortedStringList.h"
-#include "rules/rgGymnastique.h"
 #include "rules/uPresse.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 
 #include <algorithm>
 

@@ -1,7 +1,12 @@
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
 
+#include "core/aChampionnatsParametres.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
+#include "rules/rgInscriptionsPerfsFilled.h"
 #include "rules/uPresse.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiquePromo.h"
 
 std::unique_ptr<TRgGymnastiqueBaseResultats> createGymnastiqueResultats(eChampionnatSports kind)
@@ -32,4 +37,45 @@ void registerGymnastiqueRules(TSportHooks &hooks)
             resultats->calculateResultats(inscriptions);
             resultats->preparePrintPresse(presse);
         });
+}
+
+void gymnastiqueXXX_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
+                                       recCompletelyPerformanceFilled &r, QStringList &feedback)
+{
+    perfsFilledInitialise(r);
+    const int nMode = igCurrentChampionnat.getParamModeTour(nCompetitionId, nEpreuveId);
+    perfsFilledEnableTours(r, nMode, false);
+    const int nQualifies = igCurrentChampionnat.getParamNbQualifiesEx(CHP_PARAM_NOMBRE_QUALIFIES, 5);
+    feedback << perfsFilledNombreTours(nMode, 0, nQualifies, QString(), QString());
+    feedback << QStringLiteral("Nombre de qualifiés : ") + QString::number(nQualifies);
+    perfsFilledForEachJournee(nCompetitionId, nEpreuveId, feedback, [&](int nJournee) {
+        perfsFilledForEachInscription(l, nCompetitionId, nEpreuveId, nJournee, [&](TInscription &inscription) {
+            const rInscription &e = inscription.data;
+            if (e.tours.serie.etat == 0 && e.tours.serie.performance <= 0)
+                perfsFilledMissing(r.serie, feedback, inscription, PERFS_FILLED_QUALIF);
+            if (nMode == 1 && TRgGymnastique::estQualifiePourTour(inscription, nQualifies, COMMON_TOUR_FINALE, 1) &&
+                e.tours.finale.etat == 0 && e.tours.finale.performance <= 0)
+                perfsFilledMissing(r.finale, feedback, inscription, QStringLiteral("FINALE"));
+        });
+    });
+}
+
+namespace {
+
+class TRgGymnastiqueRules : public TRgPerfsFilledRules {
+public:
+    TRgGymnastiqueRules() : TRgPerfsFilledRules(gymnastiqueXXX_isCompletelyFilled) {}
+    QString performanceText(const rInscription &, int nPerf, const QString &) const override
+    {
+        return gymnastiqueFormatPerformance(nPerf, QString());
+    }
+};
+
+} // namespace
+
+void registerGymnastiqueSportRules(TSportHooks &hooks)
+{
+    hooks.rules.set({cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelMixte,
+                     cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme, cs_GymnastiquePromotionelLycee},
+                    std::make_shared<const TRgGymnastiqueRules>());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The gymnastics kinds' calculators and what the model asks of them.
 
+#include "model/uInscriptionsPerfsFilled.h"
 #include "sports/gymnastics/rules/rgGymnastiqueResultats.h"
 
 struct TSportHooks;
@@ -10,3 +11,9 @@ std::unique_ptr<TRgGymnastiqueBaseResultats> createGymnastiqueResultats(eChampio
 
 // The press rows of the six gymnastics kinds.
 void registerGymnastiqueRules(TSportHooks &hooks);
+
+// Every gymnastics kind's completeness check of scores.
+void gymnastiqueXXX_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
+                                       recCompletelyPerformanceFilled &r, QStringList &feedback);
+// Their rules: the completeness check and the scores' text in the ranking print.
+void registerGymnastiqueSportRules(TSportHooks &hooks);

@@ -6,7 +6,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
-#include "rules/rgGymnastique.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,7 @@
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 
 #include "core/uTools.h"
+#include "model/uSportHooks.h"
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
 
 std::unique_ptr<TNatationCriteriumCotations> igNatationCriteriumCotations;
@@ -231,8 +232,12 @@ void TNatationCriteriumCotationsSource::freeCache() const
     igNatationCriteriumCotations.reset();
 }
 
-void registerNatationCriteriumCotationsSource()
+void registerNatationCriteriumCotationsSource(TSportHooks &hooks)
 {
     static const TNatationCriteriumCotationsSource source;
-    setNatationCriteriumCotationsTables(&source);
+    hooks.cotations[COTATIONS_SPORT_NATATION_CRIT] = {
+        &source,
+        {QStringLiteral("25M_PAP"), QStringLiteral("50M_DOS"), QStringLiteral("50M_BRASSE"), QStringLiteral("50M_NL"),
+         QStringLiteral("100M_NL"), QStringLiteral("200M_NL"), QStringLiteral("RELAI_4x25M_PAP"),
+         QStringLiteral("RELAI_4x25M_NL")}};
 }

@@ -45,6 +45,8 @@ struct recNatationCriteriumPoint {
 };
 
 // A label that does not decode; the message is French.
+struct TSportHooks;
+
 class ENatationCotation : public std::runtime_error {
 public:
     explicit ENatationCotation(const QString &message) : std::runtime_error(message.toStdString()), FMessage(message) {}
@@ -130,5 +132,7 @@ public:
     QVector<TCotationLigne> getLignes(const QString &sEpreuve) const override;
     void freeCache() const override;
 };
-// Installs the source in the points-table store (at start-up).
-void registerNatationCriteriumCotationsSource();
+// The store's sport identifier of the Criterium tables.
+inline const QString COTATIONS_SPORT_NATATION_CRIT = QStringLiteral("NATATION_CRIT");
+// Registers the source with the hooks, where the points-table store finds it.
+void registerNatationCriteriumCotationsSource(TSportHooks &hooks);

@@ -37,5 +37,5 @@ void registerNatationCotationsRules(TSportHooks &hooks)
 {
     hooks.inscriptions.set({cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite},
                            std::make_shared<const TRgNatationInscriptionsHooks>());
-    registerNatationCriteriumCotationsSource();
+    registerNatationCriteriumCotationsSource(hooks);
 }

@@ -6,9 +6,11 @@
 #include "core/aEquipes.h"
 #include "core/aRelais.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportsLectures.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +23,13 @@ protected:
         TInscriptionsTest::SetUp();
         resetAthlePleinAirTablesFichier();
         registerInscriptionsRules(sportHooks());
+        registerSportsRules(sportHooks());
         registerAthlePleinAirCotationsRules(sportHooks());
     }
     void TearDown() override
     {
         sportHooks().clear();
-        setAthleCotationsTables(acf_PleinAir, nullptr);
+        registerAthleCotationsTables(sportHooks(), acf_PleinAir, nullptr);
         resetAthlePleinAirTablesFichier();
         TInscriptionsTest::TearDown();
     }

@@ -2,6 +2,8 @@
 // common rules' facade, the ranges the entry window shows, relay categories,
 // the store's tables over the file's columns and files that are refused.
 
+#include "model/uSportHooks.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "support/CurrentKind.h"
@@ -36,14 +38,14 @@ class AthlePleinAirTablesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        registerAthlePleinAirCotationsTables();
+        registerAthlePleinAirCotationsTables(sportHooks());
         athlePleinAirTablesFichier() = fixture();
         getAthleCotationsTables(acf_PleinAir)->freeCache();
     }
     void TearDown() override
     {
         resetAthlePleinAirTablesFichier();
-        setAthleCotationsTables(acf_PleinAir, nullptr);
+        registerAthleCotationsTables(sportHooks(), acf_PleinAir, nullptr);
         resetCurrentChampionnat();
     }
 };

@@ -4,6 +4,7 @@
 
 #include "core/aChampionnatsParametres.h"
 #include "model/uChampionnatsParametres.h"
+#include "model/uSportHooks.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "support/InscriptionsFixture.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         TInscriptionsTest::SetUp();
-        registerAthleIndoorCotationsTables();
+        registerAthleIndoorCotationsTables(sportHooks());
         championnat(cs_AthleIndoor);
     }
     void mode(const char *sTypeEquipe, int nMax = 6, int nPourCalcul = 5)

@@ -9,9 +9,11 @@
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorListHeaderInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportsLectures.h"
 
 #include <stdexcept>
 #include <vector>
@@ -27,7 +29,8 @@ protected:
         TInscriptionsTest::SetUp();
         igEpreuvesParametres.clear();
         registerInscriptionsRules(sportHooks()); // the completeness check
-        registerAthleIndoorCotationsTables();
+        registerSportsRules(sportHooks());
+        registerAthleIndoorCotationsTables(sportHooks());
         championnat(cs_AthleIndoor);
         for (int i = 1; i <= 6; ++i)
             eleve(numec(i), QStringLiteral("NOM%1").arg(i), QStringLiteral("Prénom"), GENRE_G);

@@ -8,6 +8,7 @@
 #include "model/uChampionnatsParametres.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgTourManager.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics_indoor/rules/IndoorSaisieFixture.h"
 #include "support/TestHelpers.h"
 
@@ -273,7 +274,7 @@ TEST_F(IndoorSaisieTest, WithoutManagerSprintsAskOneAndOthersTheirPlaces)
         for (int i = 0; i < l.count(); ++i) {
             const TInscription &e = *l.item(i);
             if (e.data.competition.id == competition && e.data.eleve.numec_eleve == numec(student))
-                return TRgAthleIndoor::isQualifieWith(l, e, 1, 1, 2, nullptr, TOUR_FINALE);
+                return athleIndoorIsQualifieWith(l, e, 1, 1, 2, nullptr, TOUR_FINALE);
         }
         throw std::runtime_error("no entry");
     };

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         TChampionnatTest::SetUp();
-        registerAthleIndoorCotationsTables();
+        registerAthleIndoorCotationsTables(sportHooks());
         rDemoOptions options;
         options.athleIndoorChallenges = true;
         buildDemoDatabase(options);

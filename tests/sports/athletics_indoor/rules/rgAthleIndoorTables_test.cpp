@@ -10,10 +10,12 @@
 #include "platform/FbClient.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics_indoor/rules/IndoorTablesFixture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "support/CurrentKind.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportsLectures.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -53,15 +55,15 @@ class AthleIndoorTablesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        registerAthleIndoorCotationsTables();
+        registerAthleIndoorCotationsTables(sportHooks());
         resetAthleIndoorTablesFichiers();
         setCurrentKind(cs_AthleIndoor);
     }
     void TearDown() override
     {
         resetAthleIndoorTablesFichiers();
-        setAthleCotationsTables(acf_Indoor, nullptr);
-        setAthleCotationsTables(acf_IndoorTriathlon, nullptr);
+        registerAthleCotationsTables(sportHooks(), acf_Indoor, nullptr);
+        registerAthleCotationsTables(sportHooks(), acf_IndoorTriathlon, nullptr);
         resetCurrentChampionnat();
     }
 };
@@ -335,15 +337,16 @@ protected:
     {
         TInscriptionsTest::SetUp();
         registerInscriptionsRules(sportHooks());
-        registerAthleIndoorCotationsTables();
+        registerSportsRules(sportHooks());
+        registerAthleIndoorCotationsTables(sportHooks());
         resetAthleIndoorTablesFichiers();
     }
     void TearDown() override
     {
         sportHooks().clear();
         resetAthleIndoorTablesFichiers();
-        setAthleCotationsTables(acf_Indoor, nullptr);
-        setAthleCotationsTables(acf_IndoorTriathlon, nullptr);
+        registerAthleCotationsTables(sportHooks(), acf_Indoor, nullptr);
+        registerAthleCotationsTables(sportHooks(), acf_IndoorTriathlon, nullptr);
         TInscriptionsTest::TearDown();
     }
 };

@@ -6,6 +6,7 @@
 #include "demo/uDemoDatabase.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "model/uSportHooks.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "support/ChampionnatTest.h"
@@ -20,7 +21,7 @@ class AthleIndoorTriathlonDemoTest : public TChampionnatTest {};
 
 TEST_F(AthleIndoorTriathlonDemoTest, TypesAndTeamsOfTheDemonstration)
 {
-    registerAthleIndoorCotationsTables();
+    registerAthleIndoorCotationsTables(sportHooks());
     rDemoOptions options;
     options.athleIndoorTriathlon = true;
     buildDemoDatabase(options);

@@ -9,6 +9,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/cross/rules/rgCrossArrivees.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportsLectures.h"
 
 #include <memory>
 
@@ -26,6 +27,7 @@ protected:
         TInscriptionsTest::SetUp();
         // the relays' composition check
         registerInscriptionsRules(sportHooks());
+        registerSportsRules(sportHooks());
         setClock(&clock);
         championnat(cs_Cross);
     }

@@ -6,8 +6,8 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
-#include "rules/rgGymnastique.h"
 #include "rules/uPresse.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
 #include "support/ChampionnatTest.h"
 

@@ -2,8 +2,8 @@
 // participants, all-around totals and places, and the elite and promotional
 // boys' and girls' teams.
 
-#include "rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/GymnastiqueFixture.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
 
 #include <gtest/gtest.h>

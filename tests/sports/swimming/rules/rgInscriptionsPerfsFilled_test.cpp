@@ -6,9 +6,10 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
-#include "rules/rgSportsRules.h"
+#include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportsLectures.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     {
         TInscriptionsTest::SetUp();
         sportHooks().clear();
-        registerPerfsFilledRules(sportHooks());
+        registerSportsRules(sportHooks());
         registerNatationRules(sportHooks());
     }
     void TearDown() override

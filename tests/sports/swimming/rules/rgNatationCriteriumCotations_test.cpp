@@ -5,6 +5,7 @@
 #include "NatationTablesFixture.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uCompetitions.h"
+#include "model/uSportHooks.h"
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
 #include "support/ChampionnatTest.h"
@@ -189,7 +190,7 @@ TEST(NatationCriteriumCotations, BadFilesScoreOnePoint)
 TEST(NatationCriteriumCotations, SharedTablesAndTheStore)
 {
     resetNatationTablesFichiers();
-    registerNatationCriteriumCotationsSource();
+    registerNatationCriteriumCotationsSource(sportHooks());
     natationTablesFichiers().criterium = writeTablesFile("shared.txt", SMALL);
     igNatationCriteriumCotations.reset();
     EXPECT_EQ(getNatationCriteriumCotations(mode(nce_25m_pap), "F", "B1", 1486).points, 99);
@@ -198,7 +199,7 @@ TEST(NatationCriteriumCotations, SharedTablesAndTheStore)
     EXPECT_EQ(igNatationCriteriumCotations.get(), built); // built once
 
     // the store reads the rows of an event by table, and its change makes the tables be built again
-    const TCotationsTablesSource *source = getNatationCriteriumCotationsTables();
+    const TCotationsTablesSource *source = sportHooks().cotations.at(COTATIONS_SPORT_NATATION_CRIT).tables;
     ASSERT_NE(source, nullptr);
     const QVector<TCotationLigne> lignes = source->getLignes(QStringLiteral("50M_NL"));
     ASSERT_EQ(lignes.size(), 4);
@@ -211,7 +212,7 @@ TEST(NatationCriteriumCotations, SharedTablesAndTheStore)
     EXPECT_EQ(igNatationCriteriumCotations, nullptr);
 
     resetNatationTablesFichiers();
-    setNatationCriteriumCotationsTables(nullptr);
+    sportHooks().cotations.erase(COTATIONS_SPORT_NATATION_CRIT);
 }
 
 // The demo's Criterium names its competitions by level and its events by stroke, as the points

@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         sportHooks().clear();
-        setNatationCriteriumCotationsTables(nullptr);
+        sportHooks().cotations.erase(COTATIONS_SPORT_NATATION_CRIT);
         TInscriptionsTest::TearDown();
     }
     std::unique_ptr<TInscriptions> load(int championnat = CHAMPIONNAT)

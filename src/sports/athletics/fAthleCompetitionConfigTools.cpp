@@ -1,26 +1,14 @@
-#include "setup/fAthleCompetitionConfigTools.h"
+#include "sports/athletics/fAthleCompetitionConfigTools.h"
 
 #include "model/uChampionnats.h"
+#include "sports/athletics/fAthlePleinAirJury.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-
-TAthlePleinAirJuryDisplay &juryDisplay()
-{
-    static TAthlePleinAirJuryDisplay display;
-    return display;
-}
-
-} // namespace
-
-void setAthlePleinAirJuryDisplay(TAthlePleinAirJuryDisplay display)
-{
-    juryDisplay() = std::move(display);
-}
+#include <functional>
 
 TFormAthleCompetitionConfigTools::TFormAthleCompetitionConfigTools(QWidget *parent)
     : TFormBaseCompetitionConfigTools(parent)
@@ -89,6 +77,5 @@ void TFormAthleCompetitionConfigTools::FormCreate()
 
 void TFormAthleCompetitionConfigTools::RenseignerJuryClick()
 {
-    if (juryDisplay())
-        juryDisplay()();
+    TFormAthlePleinAirJury::display();
 }

@@ -1,4 +1,4 @@
-#include "rules/rgGymnastique.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 
 #include "core/DataModSGBD.h"
 #include "core/aChampionnats.h"

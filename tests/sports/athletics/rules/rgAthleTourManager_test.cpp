@@ -7,13 +7,14 @@
 #include "core/aResultats.h"
 #include "core/uTools.h"
 #include "rules/rgTourManager.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TEvent {
+struct TTourEvent {
     QString competition;
     QString epreuve;
     QString groupe;
@@ -22,7 +23,7 @@ struct TEvent {
 class TourManagerTest : public TInscriptionsTest {
 protected:
     std::unique_ptr<TInscriptions> l = TBusinessClass::createEmpty<TInscriptions>();
-    QHash<QPair<int, int>, TEvent> events;
+    QHash<QPair<int, int>, TTourEvent> events;
 
     void SetUp() override
     {
@@ -34,7 +35,7 @@ protected:
     void event(int competition, const char *competitionLib, int epreuveId, const char *epreuveLib, const char *groupe,
                int mode, int demi, int finale)
     {
-        const TEvent e{QString::fromUtf8(competitionLib), QString::fromUtf8(epreuveLib), QString::fromUtf8(groupe)};
+        const TTourEvent e{QString::fromUtf8(competitionLib), QString::fromUtf8(epreuveLib), QString::fromUtf8(groupe)};
         epreuve(competition, e.competition, epreuveId, e.epreuve, e.groupe);
         events.insert({competition, epreuveId}, e);
         setCompetitionParametre(S, competition, epreuveId, COMP_PARAM_NOMBRE_TOURS, QString::number(mode));
@@ -50,7 +51,7 @@ protected:
         r.identifiant = l->count() + 1;
         r.structure.numec = S;
         r.eleve.numec_eleve = QStringLiteral("N%1").arg(r.identifiant, 3, 10, QLatin1Char('0'));
-        const TEvent e = events.value({competition, epreuveId});
+        const TTourEvent e = events.value({competition, epreuveId});
         r.competition.id = competition;
         r.competition.libelle = e.competition;
         r.epreuve.id = epreuveId;

@@ -5,16 +5,9 @@
 
 #include "setup/fBaseCompetitionConfigTools.h"
 
-#include <functional>
-
 class QAction;
 class QMenu;
 class QPushButton;
-
-// Opens the outdoor athletics jury window; the outdoor athletics windows
-// install it (nothing happens until then).
-using TAthlePleinAirJuryDisplay = std::function<void()>;
-void setAthlePleinAirJuryDisplay(TAthlePleinAirJuryDisplay display);
 
 class TFormAthleCompetitionConfigTools : public TFormBaseCompetitionConfigTools {
     Q_OBJECT
@@ -29,6 +22,7 @@ public:
     virtual void DefinirMembresRelais(int) {}
     virtual void DefinirMembresParGroupe(int) {}
     virtual void PrintCotationClick() {}
+    // The outdoor athletics jury.
     virtual void RenseignerJuryClick();
     virtual void AfficherAffectationsClick() {}
 

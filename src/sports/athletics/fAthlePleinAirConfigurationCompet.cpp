@@ -1,4 +1,4 @@
-#include "setup/fAthlePleinAirConfigurationCompet.h"
+#include "sports/athletics/fAthlePleinAirConfigurationCompet.h"
 
 #include "core/aCompetitions.h"
 #include "core/uDebugLog.h"
