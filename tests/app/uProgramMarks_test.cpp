@@ -19,7 +19,7 @@
 #include "printing/dmClassement.h"
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPreview.h"
-#include "rules/rgGymnastique.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
