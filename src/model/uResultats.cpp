@@ -93,7 +93,7 @@ void removeAthlePleinAirDemiEtFinale(const TEntryDeleter &d)
 
 bool isGymnastiqueSport(int nSportId)
 {
-    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.gymnastique;
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.of(kf_Gymnastique);
 }
 
 // The results of one entry that belong to its championship kind.

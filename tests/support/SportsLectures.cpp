@@ -1,17 +1,39 @@
-// How every sport's entries read from the results store, registered before
-// any test of the programs that load entries runs (as the program's sports
-// do at start-up). Tests that clear the hooks keep it: see TSportHooks.
+// Every sport's kinds of championship, and how its entries read from the
+// results store, registered before any test runs (as the program's sports do
+// at start-up), so that every test program classifies championships and loads
+// entries as the program does. Tests that clear the hooks keep the reading:
+// see TSportHooks.
 #include "model/uSportHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirLecture.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/cross/rules/rgCrossLecture.h"
+#include "sports/cross/rules/uCrossKinds.h"
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 #include "sports/mountainbike/rules/rgVttLecture.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/racket/rules/rgRaquettesLecture.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/swimming/rules/rgNatationLecture.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 #include "support/SportsLectures.h"
+
+void registerSportsKinds()
+{
+    registerNatationKinds();
+    registerAthlePleinAirKinds();
+    registerCrossKinds();
+    registerEscaladeKinds();
+    registerAthleIndoorKinds();
+    registerRaquettesKinds();
+    registerVttKinds();
+    registerGymnastiqueKinds();
+}
 
 void registerSportsLectures(TSportHooks &hooks)
 {
@@ -27,6 +49,6 @@ void registerSportsLectures(TSportHooks &hooks)
 
 namespace {
 
-[[maybe_unused]] const bool registered = (registerSportsLectures(sportHooks()), true);
+[[maybe_unused]] const bool registered = (registerSportsKinds(), registerSportsLectures(sportHooks()), true);
 
 } // namespace

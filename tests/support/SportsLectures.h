@@ -4,4 +4,6 @@
 
 struct TSportHooks;
 
+// The kinds of every sport, in the program's order.
+void registerSportsKinds();
 void registerSportsLectures(TSportHooks &hooks);

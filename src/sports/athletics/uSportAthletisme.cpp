@@ -10,11 +10,13 @@
 #include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/rgAthlePleinAirPresse.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/uExportResultatsAthlePleinAir.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportAthletisme(TSportRegistration &r)
 {
+    registerAthlePleinAirKinds();
     registerAthlePleinAirLecture(r.hooks);
     registerAthlePleinAirCotationsRules(r.hooks);
     registerAthlePleinAirParticipantsRules(r.hooks);

@@ -7,12 +7,14 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 #include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
 #include "sports/athletics_indoor/uSportAthleIndoorTriathlon.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportAthleIndoor(TSportRegistration &r)
 {
+    registerAthleIndoorKinds();
     registerAthleIndoorLecture(r.hooks);
     registerAthleIndoorRules(r.hooks);
     registerAthleIndoorTriathlonRules(r.hooks);

@@ -6,11 +6,13 @@
 #include "sports/climbing/fEscaladeProgrammePrevisionel.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportEscalade(TSportRegistration &r)
 {
+    registerEscaladeKinds();
     registerEscaladeLecture(r.hooks);
     registerEscaladeRules(r.hooks);
     r.exportResultats.set(cs_Escalade, buildResultatsEscalade);

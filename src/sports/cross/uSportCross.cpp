@@ -9,11 +9,13 @@
 #include "sports/cross/fCrossResultats.h"
 #include "sports/cross/rules/rgCross.h"
 #include "sports/cross/rules/rgCrossLecture.h"
+#include "sports/cross/rules/uCrossKinds.h"
 #include "sports/cross/uExportResultatsCross.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportCross(TSportRegistration &r)
 {
+    registerCrossKinds();
     registerCrossLecture(r.hooks);
     registerCrossPresse(r.hooks);
     r.dispatch.registerAction(cs_Cross, cc_Saisie, [] { TFormCross::display(); });

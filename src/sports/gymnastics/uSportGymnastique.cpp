@@ -5,10 +5,12 @@
 #include "sports/gymnastics/fGymnastiqueInput.h"
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportGymnastique(TSportRegistration &r)
 {
+    registerGymnastiqueKinds();
     registerGymnastiqueLecture(r.hooks);
     registerGymnastiqueRules(r.hooks);
     registerGymnastiqueExportResultats(r.exportResultats);

@@ -6,11 +6,13 @@
 #include "sports/mountainbike/fVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/rgVttLecture.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportVtt(TSportRegistration &r)
 {
+    registerVttKinds();
     registerVttLecture(r.hooks);
     registerVttRules(r.hooks);
     r.exportResultats.set(cs_Vtt_Individuel, buildResultatsVttIndividuel);

@@ -5,11 +5,13 @@
 #include "sports/racket/fRaquetteConfiguration.h"
 #include "sports/racket/fRaquettePoulesDispatch.h"
 #include "sports/racket/rules/rgRaquettesLecture.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportRaquettes(TSportRegistration &r)
 {
+    registerRaquettesKinds();
     registerRaquettesLecture(r.hooks);
     // the texts of the four racket kinds; the upload itself is the common one
     const auto raquettes = {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable,

@@ -14,12 +14,14 @@
 #include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
 #include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/uNatationEnvois.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportNatation(TSportRegistration &r)
 {
+    registerNatationKinds();
     registerNatationLecture(r.hooks);
     registerNatationRules(r.hooks);
     registerNatationCotationsRules(r.hooks);

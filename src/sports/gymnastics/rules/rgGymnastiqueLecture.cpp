@@ -1,6 +1,7 @@
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 
 #include "core/aResultats.h"
+#include "core/uKindRegistry.h"
 #include "model/uSportHooks.h"
 
 #include <memory>
@@ -47,7 +48,6 @@ public:
 void registerGymnastiqueLecture(TSportHooks &hooks)
 {
     const auto lecture = std::make_shared<const TGymnastiqueLecture>();
-    for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
-        if (kindFamily(eChampionnatSports(kind)) == kf_Gymnastique)
-            hooks.lectures.set(eChampionnatSports(kind), lecture);
+    for (eChampionnatSports kind : kindsOfFamily(kf_Gymnastique))
+        hooks.lectures.set(kind, lecture);
 }
