@@ -193,7 +193,7 @@ int main(int argc, char **argv)
     igUtilisateur.data.numec = QStringLiteral("U1");
     igUtilisateur.data.email = QStringLiteral("bench@exemple.fr");
     igUtilisateur.data.password = QStringLiteral("secret");
-    igUtilisateur.data.sport_identifiants.natation = 58;
+    igUtilisateur.data.sport_identifiants.set(kf_Natation, 58);
 
     // the machine is shared: the best of three runs, each on a fresh database
     const QString path = TFormDataModSGBD::getDatabasePathAndFileName();

@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/uConstantes.h"
+#include "core/uKindRegistry.h"
 #include "core/uTools.h"
 
 #include <QDir>
@@ -76,19 +77,8 @@ int getLastYearDatabaseCleaned()
 
 int sportIdDefault(const QString &key)
 {
-    static const QHash<QString, int> defaults = {
-        {PARAM_SPORT_CROSS_ID, SPORTS_CROSS_ID_DEFAULT},
-        {PARAM_SPORT_NATATION_ID, SPORTS_NATATION_ID_DEFAULT},
-        {PARAM_SPORT_ATHLE_SALLE_ID, SPORTS_ATHLE_INDOOR_ID_DEFAULT},
-        {PARAM_SPORT_ATHLE_SALLE_TRIATHLON_ID, SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT},
-        {PARAM_SPORT_GYMNASTIQUE_ID, SPORTS_GYMNASTIQUE_ID_DEFAULT},
-        {PARAM_SPORT_ATHLE_PLEIN_AIR_ID, SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT},
-        {PARAM_SPORT_ESCALADE_ID, SPORTS_ESCALADE_ID_DEFAULT},
-        {PARAM_SPORT_VTT_ID, SPORTS_VTT_ID_DEFAULT},
-        {PARAM_SPORT_BADMINTON_ID, SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT},
-        {PARAM_SPORT_TENNISTABLE_ID, SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT},
-    };
-    return defaults.value(key, EMPTY_INT_ID);
+    const TSportPlateforme *sport = sportPlateformeByParametre(key);
+    return sport ? sport->defaut : EMPTY_INT_ID;
 }
 
 int getSportIdParametre(const QString &key)

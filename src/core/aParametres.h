@@ -21,16 +21,6 @@ inline const QString PARAM_CONNECT_PC_USERNAME = QStringLiteral("CONNECT_PC_USER
 inline const QString PARAM_LAST_USER_CONNECTED_NUMEC = QStringLiteral("LAST_USER_CONNECTED_NUMEC");
 inline const QString PARAM_LAST_USER_CONNECTED_LOGIN = QStringLiteral("LAST_USER_CONNECTED_LOGIN");
 inline const QString PARAM_LOCAL_DATA_USER_TEXT = QStringLiteral("LOCAL_DATA_USER_TEXT");
-inline const QString PARAM_SPORT_CROSS_ID = QStringLiteral("SPORT_CROSS_ID");
-inline const QString PARAM_SPORT_NATATION_ID = QStringLiteral("SPORT_NATATION_ID");
-inline const QString PARAM_SPORT_ATHLE_SALLE_ID = QStringLiteral("SPORT_ATHLE_SALLE_ID");
-inline const QString PARAM_SPORT_ATHLE_SALLE_TRIATHLON_ID = QStringLiteral("SPORT_ATHLE_SALLE_TRIATHLON_ID");
-inline const QString PARAM_SPORT_GYMNASTIQUE_ID = QStringLiteral("SPORT_GYMNASTIQUE_ID");
-inline const QString PARAM_SPORT_ATHLE_PLEIN_AIR_ID = QStringLiteral("SPORT_ATHLE_PLEIN_AIR_ID");
-inline const QString PARAM_SPORT_ESCALADE_ID = QStringLiteral("SPORT_ESCALADE_ID");
-inline const QString PARAM_SPORT_VTT_ID = QStringLiteral("SPORT_VTT_ID");
-inline const QString PARAM_SPORT_BADMINTON_ID = QStringLiteral("SPORT_BADMINTON_ID");
-inline const QString PARAM_SPORT_TENNISTABLE_ID = QStringLiteral("SPORT_TENNISTABLE_ID");
 inline const QString PARAM_PRESSE_INDIVIDUEL = QStringLiteral("PRESSE_INDIVIDUEL");
 inline const QString PARAM_PRESSE_RELAIS = QStringLiteral("PRESSE_RELAIS");
 inline const QString PARAM_PRESSE_EQUIPE = QStringLiteral("PRESSE_EQUIPE");
@@ -56,9 +46,10 @@ int getLastChampionnatSelected();        // -9999 when none
 QString getLastStructureNumecSelected(); // empty when none
 bool getPosteSatellite();
 int getLastYearDatabaseCleaned(); // 0
-// The platform identifier of a sport: its default also when the stored value is 0 or not a number.
+// The platform identifier of a sport by its key (the one its sport registered): its default also when the
+// stored value is 0 or not a number.
 int getSportIdParametre(const QString &key);
-int sportIdDefault(const QString &key); // -9999 for a key that is not a sport
+int sportIdDefault(const QString &key); // -9999 for a key no sport registered
 int getPresseIndividuel();              // 5
 int getPresseRelais();                  // 5
 int getPresseEquipe();                  // 5

@@ -1,5 +1,7 @@
 #include "core/uConstantes.h"
 
+#include "core/uKindRegistry.h"
+
 #include <QStringList>
 
 QString FGlobalErrorText;
@@ -57,18 +59,12 @@ QString getParticipantEtat(int code, bool bShort, eChampionnatSports kind)
 
 QString getParticipantEtats(eChampionnatSports kind)
 {
-    const bool vtt = kind == cs_Vtt_Individuel || kind == cs_Vtt_Equipe;
-    const bool vttEquipe = kind == cs_Vtt_Equipe;
-    QList<int> codes{PARTICIPANT_ETAT_ABANDON};
-    if (!vttEquipe)
-        codes << PARTICIPANT_ETAT_ABSENT;
-    codes << PARTICIPANT_ETAT_DISQUALIFIE;
-    if (!vtt)
-        codes << PARTICIPANT_ETAT_HORS_CONCOURS;
-    if (!vttEquipe)
-        codes << PARTICIPANT_ETAT_NON_PARTANT;
+    static const std::vector<int> etatsCommuns{PARTICIPANT_ETAT_ABANDON, PARTICIPANT_ETAT_ABSENT,
+                                               PARTICIPANT_ETAT_DISQUALIFIE, PARTICIPANT_ETAT_HORS_CONCOURS,
+                                               PARTICIPANT_ETAT_NON_PARTANT};
+    const std::vector<int> &propres = sportOf(kind).etatsLegende;
     QStringList parts;
-    for (int code : codes)
+    for (int code : propres.empty() ? etatsCommuns : propres)
         parts << getParticipantEtat(code, true, kind) + QStringLiteral(" : ") + getParticipantEtat(code, false, kind);
     return parts.join(QStringLiteral(" - "));
 }

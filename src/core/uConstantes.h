@@ -79,28 +79,20 @@ constexpr int BONUS_ATHLE_PLEIN_AIR_JEUNE_OFFICIEL_NON_VALIDE = 0;
 // Points tables
 constexpr int COTATIONS_MAX_DEFAUT = 45;
 
-// Sports: default platform identifier and picture index
+// The platform's default identifier of each sport, which its sport registers
+// (core/uKindRegistry); here still for the demonstration database, which
+// writes them and sees no sport.
 constexpr int SPORTS_CROSS_ID_DEFAULT = 19;
-constexpr int SPORTS_CROSS_IMAGE_INDEX = 0;
 constexpr int SPORTS_NATATION_ID_DEFAULT = 58;
-constexpr int SPORTS_NATATION_IMAGE_INDEX = 1;
 constexpr int SPORTS_ATHLE_INDOOR_ID_DEFAULT = 59;
-constexpr int SPORTS_ATHLE_INDOOR_IMAGE_INDEX = 2;
 constexpr int SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT = 5;
-constexpr int SPORTS_ATHLE_INDOOR_TRIATHLON_IMAGE_INDEX = 2;
 constexpr int SPORTS_GYMNASTIQUE_ID_DEFAULT = 31;
-constexpr int SPORTS_GYMNASTIQUE_IMAGE_INDEX = 3;
 constexpr int SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT = 6;
-constexpr int SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX = 4;
 constexpr int SPORTS_ESCALADE_ID_DEFAULT = 25;
-constexpr int SPORTS_ESCALADE_IMAGE_INDEX = 5;
 constexpr int SPORTS_VTT_ID_DEFAULT = 60;
-constexpr int SPORTS_VTT_INDIVIDUEL_IMAGE_INDEX = 6;
-constexpr int SPORTS_VTT_EQUIPE_IMAGE_INDEX = 7;
 constexpr int SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT = 8;
-constexpr int SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX = 8;
 constexpr int SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT = 2;
-constexpr int SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX = 9;
+// The badge of a championship whose kind no sport registered.
 constexpr int SPORTS_ERREUR_IMAGE_INDEX = 10;
 
 enum enumModePlacement {

@@ -1,6 +1,7 @@
 #pragma once
 // One value per kind of championship: the pattern of every table the sports
-// fill at start-up (main-window commands, uploads, model hooks). A kind
+// fill at start-up (main-window commands, uploads, model hooks). Any kind a
+// sport registers has its place, the program's kinds or its own. A kind
 // without a value answers nullptr, and the caller falls back on its neutral
 // behaviour.
 
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -16,31 +18,24 @@ public:
     void set(eChampionnatSports kind, T value)
     {
         if (valid(kind))
-            FValues[size_t(kind)] = std::move(value);
+            FValues.insert_or_assign(kind, std::move(value));
     }
     void set(std::initializer_list<eChampionnatSports> kinds, const T &value)
     {
         for (eChampionnatSports kind : kinds)
             set(kind, value);
     }
-    void erase(eChampionnatSports kind)
-    {
-        if (valid(kind))
-            FValues[size_t(kind)].reset();
-    }
+    void erase(eChampionnatSports kind) { FValues.erase(kind); }
     // nullptr when the kind has no value (or is no kind at all)
     const T *find(eChampionnatSports kind) const
     {
-        return valid(kind) && FValues[size_t(kind)] ? &*FValues[size_t(kind)] : nullptr;
+        const auto it = FValues.find(kind);
+        return it != FValues.end() ? &it->second : nullptr;
     }
     bool contains(eChampionnatSports kind) const { return find(kind) != nullptr; }
-    void clear()
-    {
-        for (std::optional<T> &v : FValues)
-            v.reset();
-    }
+    void clear() { FValues.clear(); }
 
 private:
-    static bool valid(eChampionnatSports kind) { return int(kind) >= 0 && int(kind) < CHAMPIONNAT_KIND_COUNT; }
-    std::array<std::optional<T>, CHAMPIONNAT_KIND_COUNT> FValues;
+    static bool valid(eChampionnatSports kind) { return int(kind) >= 0; }
+    std::map<eChampionnatSports, T> FValues;
 };

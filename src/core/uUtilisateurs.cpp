@@ -3,29 +3,43 @@
 #include "core/aParametres.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
-
-#include <algorithm>
+#include "core/uKindRegistry.h"
 
 TUtilisateur igUtilisateur;
 
-std::array<int, 10> sportIdList(const rSportIds &ids)
+int rSportIds::of(eKindFamily family) const
 {
-    return {ids.cross,
-            ids.natation,
-            ids.athletisme_salle,
-            ids.athletisme_salle_triathlon,
-            ids.athletisme_plein_air,
-            ids.gymnastique,
-            ids.escalade,
-            ids.vtt,
-            ids.badminton,
-            ids.tennis_table};
+    const auto it = byFamily.find(family);
+    return it != byFamily.end() ? it->second : 0;
+}
+
+void rSportIds::set(eKindFamily family, int nSportId)
+{
+    byFamily[family] = nSportId;
+}
+
+eKindFamily rSportIds::familyOf(int nSportId) const
+{
+    if (nSportId <= 0)
+        return kf_None;
+    for (const auto &[family, id] : byFamily)
+        if (id == nSportId)
+            return family;
+    return kf_None;
+}
+
+std::vector<int> sportIdList(const rSportIds &ids)
+{
+    std::vector<int> list;
+    list.reserve(ids.byFamily.size());
+    for (const auto &[family, id] : ids.byFamily)
+        list.push_back(id);
+    return list;
 }
 
 bool isSportIdOf(const rSportIds &ids, int nSportId)
 {
-    const std::array<int, 10> list = sportIdList(ids);
-    return nSportId > 0 && std::find(list.cbegin(), list.cend(), nSportId) != list.cend();
+    return ids.familyOf(nSportId) != kf_None;
 }
 
 TUtilisateur::TUtilisateur()
@@ -55,17 +69,10 @@ QString TUtilisateur::getDisplayName() const
 
 void TUtilisateur::loadSportIds()
 {
-    rSportIds &ids = data.sport_identifiants;
-    ids.cross = getSportIdParametre(PARAM_SPORT_CROSS_ID);
-    ids.natation = getSportIdParametre(PARAM_SPORT_NATATION_ID);
-    ids.athletisme_salle = getSportIdParametre(PARAM_SPORT_ATHLE_SALLE_ID);
-    ids.athletisme_salle_triathlon = getSportIdParametre(PARAM_SPORT_ATHLE_SALLE_TRIATHLON_ID);
-    ids.gymnastique = getSportIdParametre(PARAM_SPORT_GYMNASTIQUE_ID);
-    ids.athletisme_plein_air = getSportIdParametre(PARAM_SPORT_ATHLE_PLEIN_AIR_ID);
-    ids.escalade = getSportIdParametre(PARAM_SPORT_ESCALADE_ID);
-    ids.vtt = getSportIdParametre(PARAM_SPORT_VTT_ID);
-    ids.badminton = getSportIdParametre(PARAM_SPORT_BADMINTON_ID);
-    ids.tennis_table = getSportIdParametre(PARAM_SPORT_TENNISTABLE_ID);
+    rSportIds ids;
+    for (const TSportPlateforme &sport : registeredSportsPlateforme())
+        ids.set(sport.family, getSportIdParametre(sport.parametre));
+    data.sport_identifiants = ids;
 }
 
 void resetUtilisateur()

@@ -1,10 +1,13 @@
 #pragma once
 // The user of the online platform connected on this workstation (at most one).
 
+#include "core/uChampionnatSports.h"
+
 #include <QString>
 #include <QVector>
 
-#include <array>
+#include <map>
+#include <vector>
 
 struct rUtilisateurRole {
     int identifiant = 0;
@@ -12,22 +15,20 @@ struct rUtilisateurRole {
 };
 using rUtilisateurRoles = QVector<rUtilisateurRole>;
 
-// The platform's identifier of each sport.
+// The platform's identifier of each sport, by its family (the sport as the
+// kind registry knows it); 0 for a sport without one.
 struct rSportIds {
-    int cross = 0;
-    int natation = 0;
-    int athletisme_salle = 0;
-    int athletisme_salle_triathlon = 0;
-    int gymnastique = 0;
-    int athletisme_plein_air = 0;
-    int escalade = 0;
-    int vtt = 0;
-    int badminton = 0;
-    int tennis_table = 0;
+    int of(eKindFamily family) const;
+    void set(eKindFamily family, int nSportId);
+    // the family whose identifier it is (above 0); kf_None when none
+    eKindFamily familyOf(int nSportId) const;
+    bool operator==(const rSportIds &) const = default;
+
+    std::map<eKindFamily, int> byFamily;
 };
 
-// The ten identifiers, in the order of the structure.
-std::array<int, 10> sportIdList(const rSportIds &ids);
+// The identifiers, in the order of the families.
+std::vector<int> sportIdList(const rSportIds &ids);
 // The identifier (above 0) is one of them.
 bool isSportIdOf(const rSportIds &ids, int nSportId);
 
@@ -51,7 +52,8 @@ public:
     bool userIsConnected(bool bDisplayMessage) const;
     void disconnect();
     QString getDisplayName() const;
-    // Reads the platform's sport identifiers from the workstation settings (defaults for 0 or missing).
+    // Reads the registered sports' platform identifiers from the workstation settings (defaults for 0 or
+    // missing).
     void loadSportIds();
 };
 

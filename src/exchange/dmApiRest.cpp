@@ -23,6 +23,7 @@
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uExternalText.h"
+#include "core/uKindRegistry.h"
 #include "core/uNetworkTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
@@ -725,33 +726,6 @@ TDateTime TdataModuleApiRest::getJsonDateValue(const QJsonValue &json, const QSt
 
 namespace {
 
-struct TSportMember {
-    const char *member;
-    QString key;
-    int rSportIds::*field;
-    int def; // for 0; 0 when none
-};
-
-const QList<TSportMember> &sportMembers()
-{
-    static const QList<TSportMember> members = {
-        {"sport_cross_id", PARAM_SPORT_CROSS_ID, &rSportIds::cross, 0},
-        {"sport_natation_id", PARAM_SPORT_NATATION_ID, &rSportIds::natation, 0},
-        {"sport_athle_indoor_id", PARAM_SPORT_ATHLE_SALLE_ID, &rSportIds::athletisme_salle, 0},
-        {"sport_athle_indoor_triathlon_id", PARAM_SPORT_ATHLE_SALLE_TRIATHLON_ID,
-         &rSportIds::athletisme_salle_triathlon, 0},
-        {"sport_gymnastique_id", PARAM_SPORT_GYMNASTIQUE_ID, &rSportIds::gymnastique, 0},
-        {"sport_athle_plein_air_id", PARAM_SPORT_ATHLE_PLEIN_AIR_ID, &rSportIds::athletisme_plein_air,
-         SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT},
-        {"sport_escalade_id", PARAM_SPORT_ESCALADE_ID, &rSportIds::escalade, SPORTS_ESCALADE_ID_DEFAULT},
-        {"sport_vtt_id", PARAM_SPORT_VTT_ID, &rSportIds::vtt, SPORTS_VTT_ID_DEFAULT},
-        {"sport_badminton_id", PARAM_SPORT_BADMINTON_ID, &rSportIds::badminton, SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT},
-        {"sport_teniistable_id", PARAM_SPORT_TENNISTABLE_ID, &rSportIds::tennis_table,
-         SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT},
-    };
-    return members;
-}
-
 // The profile of the answer; false when it cannot be a profile (no numec,
 // roles that are not a list).
 bool readProfil(const QJsonValue &json, rUtilisateur &u)
@@ -766,9 +740,10 @@ bool readProfil(const QJsonValue &json, rUtilisateur &u)
     for (const QJsonValue r : roles.toArray())
         u.roles.append({TdataModuleApiRest::getJsonIntValue(r, QStringLiteral("id")),
                         TdataModuleApiRest::getJsonStrValue(r, QStringLiteral("libelle"), QString())});
-    for (const TSportMember &m : sportMembers())
-        u.sport_identifiants.*m.field =
-            sportIdOrDefault(TdataModuleApiRest::getJsonIntValue(json, QString::fromLatin1(m.member)), m.def);
+    // each registered sport's member, its profile default for none
+    for (const TSportPlateforme &sport : registeredSportsPlateforme())
+        u.sport_identifiants.set(sport.family, sportIdOrDefault(TdataModuleApiRest::getJsonIntValue(json, sport.profil),
+                                                                sport.defautProfil));
     return true;
 }
 
@@ -804,8 +779,8 @@ bool TdataModuleApiRest::sw_GetProfil(const QString &sLogin, const QString &sPas
                 QStringLiteral(")"));
         QList<QPair<QString, QString>> settings = {{PARAM_LAST_USER_CONNECTED_NUMEC, profil.numec},
                                                    {PARAM_LAST_USER_CONNECTED_LOGIN, sLogin}};
-        for (const TSportMember &m : sportMembers())
-            settings.append({m.key, QString::number(profil.sport_identifiants.*m.field)});
+        for (const TSportPlateforme &sport : registeredSportsPlateforme())
+            settings.append({sport.parametre, QString::number(profil.sport_identifiants.of(sport.family))});
         setParametres(settings);
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("sw_GetProfil"), e);

@@ -7,13 +7,12 @@
 #include "core/aLogs.h"
 #include "core/aParametres.h"
 #include "core/uConstantes.h"
+#include "core/uKindRegistry.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 
 TChampionnat igCurrentChampionnat = [] {
@@ -28,93 +27,28 @@ void resetCurrentChampionnat()
     igCurrentChampionnat.data.identifiant = EMPTY_INT_ID;
 }
 
-// ---------------------------------------------------------------- the kinds
+// ---------------------------------------------------------------- classification
+// The kinds and how a championship selects them are what the sports registered
+// (core/uKindRegistry), in their order.
 
 namespace {
 
-// What each kind has besides its classification.
-struct TKindFacts {
-    int image;
-    bool epreuves;          // events of its own (not the competition alone)
-    bool dossard;           // bibs
-    bool relais;            // relays
-    bool relaisSecondEssai; // a relay's second attempt
-    bool points;            // points tables
-    bool sousChampionnat;   // sub-championships
-    bool programme;         // the provisional programme
-};
-
-constexpr unsigned typeBit(eTypeSport t)
+bool kindSelectedByTitre(const TKindDescription &d)
 {
-    return 1u << unsigned(t);
+    return !d.selection.titre.isEmpty();
 }
 
-// One row per kind, in the order a championship is classified: the first row
-// its sport, type, mode (and title) match gives its kind.
-struct TKindRow {
-    eChampionnatSports kind;
-    int rSportIds::*sport;
-    unsigned types;  // typeBit() of the types that select it; 0: any type
-    eModeSport mode; // the mode that selects it; ms_None: any mode
-    bool titreLycee; // selected by its title, whatever its type
-    TKindFacts facts;
-};
-
-constexpr unsigned anyType = 0;
-constexpr int imgGym = SPORTS_GYMNASTIQUE_IMAGE_INDEX;
-
-// clang-format off
-//                                                                                                         epr    dos    rel    2nd    pts    sous   prog
-constexpr TKindRow kKinds[] = {
-    {cs_Cross, &rSportIds::cross, anyType, ms_None, false,                                    {SPORTS_CROSS_IMAGE_INDEX, false, true, true, false, false, false, false}},
-    {cs_Natation, &rSportIds::natation, typeBit(ts_None), ms_None, false,                     {SPORTS_NATATION_IMAGE_INDEX, false, false, true, false, false, false, true}},
-    {cs_NatationCriterium, &rSportIds::natation, typeBit(ts_Criterium), ms_None, false,       {SPORTS_NATATION_IMAGE_INDEX, true, false, true, false, true, false, true}},
-    {cs_NatationPromotionnel, &rSportIds::natation, typeBit(ts_Promotionnel), ms_None, false, {SPORTS_NATATION_IMAGE_INDEX, true, false, true, true, true, true, true}},
-    {cs_NatationElite, &rSportIds::natation, typeBit(ts_Elite), ms_None, false,               {SPORTS_NATATION_IMAGE_INDEX, true, false, true, false, true, true, true}},
-    {cs_AthleIndoor, &rSportIds::athletisme_salle, anyType, ms_None, false,                   {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, true, true, false, false, true, true, true}},
-    {cs_AthleIndoorTriathlon_CJ, &rSportIds::athletisme_salle_triathlon, typeBit(ts_CJ), ms_None, false, {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, true, true, false, false, true, false, true}},
-    {cs_AthleIndoorTriathlon_BM, &rSportIds::athletisme_salle_triathlon, typeBit(ts_BM), ms_None, false, {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, true, true, false, false, true, false, true}},
-    {cs_AthlePleinAir_CJ, &rSportIds::athletisme_plein_air, typeBit(ts_CJ), ms_None, false,   {SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX, true, true, true, true, true, true, true}},
-    {cs_AthlePleinAir_BM, &rSportIds::athletisme_plein_air, typeBit(ts_BM), ms_None, false,   {SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX, true, true, true, true, true, true, true}},
-    {cs_GymnastiquePromotionelLycee, &rSportIds::gymnastique, anyType, ms_None, true,         {imgGym, true, false, false, false, false, false, false}},
-    {cs_GymnastiqueElite, &rSportIds::gymnastique, typeBit(ts_EliteFemme), ms_None, false,    {imgGym, true, false, false, false, false, false, false}},
-    {cs_GymnastiqueEliteHomme, &rSportIds::gymnastique, typeBit(ts_EliteHomme), ms_None, false, {imgGym, true, false, false, false, false, false, false}},
-    {cs_GymnastiquePromotionelHomme, &rSportIds::gymnastique, typeBit(ts_PromotionnelHomme), ms_None, false, {imgGym, true, false, false, false, false, false, false}},
-    {cs_GymnastiquePromotionelFemme, &rSportIds::gymnastique, typeBit(ts_PromotionnelFemme), ms_None, false, {imgGym, true, false, false, false, false, false, false}},
-    {cs_GymnastiquePromotionelMixte, &rSportIds::gymnastique, typeBit(ts_PromotionnelMixte) | typeBit(ts_Promotionnel), ms_None, false, {imgGym, true, false, false, false, false, false, false}},
-    {cs_Escalade, &rSportIds::escalade, anyType, ms_None, false,                              {SPORTS_ESCALADE_IMAGE_INDEX, true, true, false, false, false, true, true}},
-    {cs_Vtt_Equipe, &rSportIds::vtt, anyType, ms_Equipe, false,                               {SPORTS_VTT_EQUIPE_IMAGE_INDEX, true, true, false, false, false, true, true}},
-    {cs_Vtt_Individuel, &rSportIds::vtt, anyType, ms_Individuel, false,                       {SPORTS_VTT_INDIVIDUEL_IMAGE_INDEX, true, true, false, false, false, false, true}},
-    {cs_Raquette_Badminton_Equipe, &rSportIds::badminton, anyType, ms_Equipe, false,          {SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX, true, false, false, false, false, true, false}},
-    {cs_Raquette_Badminton, &rSportIds::badminton, anyType, ms_None, false,                   {SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX, true, false, false, false, false, false, false}},
-    {cs_Raquette_TennisTable_Equipe, &rSportIds::tennis_table, anyType, ms_Equipe, false,     {SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX, true, false, false, false, false, true, false}},
-    {cs_Raquette_TennisTable, &rSportIds::tennis_table, anyType, ms_None, false,              {SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX, true, false, false, false, false, false, false}},
-};
-// clang-format on
-static_assert(std::size(kKinds) == CHAMPIONNAT_KIND_COUNT - 1, "every kind has its row");
-
-constexpr TKindFacts kNoKindFacts{SPORTS_ERREUR_IMAGE_INDEX, true, false, false, false, false, false, false};
-
-bool isTitreLycee(const QString &sTitre)
+bool titreSelects(const TKindDescription &d, const QString &sTitre)
 {
-    return sTitre.toUpper().contains(QLatin1String("CJ GYM PROMO"));
+    return sTitre.toUpper().contains(d.selection.titre);
 }
 
 const TKindFacts &kindFacts(eChampionnatSports kind)
 {
-    static const std::array<const TKindFacts *, CHAMPIONNAT_KIND_COUNT> byKind = [] {
-        std::array<const TKindFacts *, CHAMPIONNAT_KIND_COUNT> t{};
-        t.fill(&kNoKindFacts);
-        for (const TKindRow &row : kKinds)
-            t[size_t(row.kind)] = &row.facts;
-        return t;
-    }();
-    return *byKind[int(kind) > 0 && int(kind) < CHAMPIONNAT_KIND_COUNT ? size_t(kind) : size_t(cs_None)];
+    return sportOf(kind).facts;
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- classification
 
 eChampionnatSports convertChampionnatSportToEnumWith(const rSportIds &ids, int S, const QString &sTypeSport,
                                                      const QString &sModeSport, const QString &sTitre)
@@ -124,16 +58,24 @@ eChampionnatSports convertChampionnatSportToEnumWith(const rSportIds &ids, int S
         return cs_None;
     const eTypeSport T = geTypeSportStrToEnum(sTypeSport);
     const eModeSport M = geModeSportStrToEnum(sModeSport);
-    for (const TKindRow &row : kKinds) {
-        if (ids.*row.sport != S)
+    // a sport's kinds come one after the other: its identifier is looked up once
+    eKindFamily family = kf_None;
+    int familyId = 0;
+    for (const TKindDescription &d : registeredKinds()) {
+        const TKindSelection &row = d.selection;
+        if (d.family != family) {
+            family = d.family;
+            familyId = ids.of(family);
+        }
+        if (familyId != S)
             continue;
-        if (row.titreLycee && !isTitreLycee(sTitre))
+        if (kindSelectedByTitre(d) && !titreSelects(d, sTitre))
             continue;
-        if (row.types != anyType && (row.types & typeBit(T)) == 0)
+        if (row.types != 0 && (row.types & kindTypeBit(T)) == 0)
             continue;
         if (row.mode != ms_None && row.mode != M)
             continue;
-        return row.kind;
+        return d.kind;
     }
     return cs_None;
 }
@@ -215,7 +157,7 @@ eChampionnatSports TChampionnat::getChampionnatSport() const
 
 int TChampionnat::getSportImageIndex(int nSportId, const QString &sTypeSport, const QString &sModeSport)
 {
-    return kindFacts(convertChampionnatSportToEnum(nSportId, sTypeSport, sModeSport, QString())).image;
+    return sportOf(convertChampionnatSportToEnum(nSportId, sTypeSport, sModeSport, QString())).badge.index;
 }
 
 eTypeSport TChampionnat::typeSport() const
@@ -234,23 +176,21 @@ eModeSport TChampionnat::modeSport() const
 
 namespace {
 
-// The gymnastics predicates read the current championship, title included: its
-// high-school promotional kind is told by its title, whatever its type.
+// The gymnastics predicates read the current championship, title included: the
+// kind its title selects is told by its title, whatever its type.
 bool isCurrentGymnastique(std::initializer_list<eTypeSport> types)
 {
-    if (kindFamily(convertCurrentChampionnatSportToEnum()) != kf_Gymnastique)
+    const eChampionnatSports kind = convertCurrentChampionnatSportToEnum();
+    if (kindFamily(kind) != kf_Gymnastique || kindSelectedByTitre(sportOf(kind)))
         return false;
-    const rChampionnat &d = igCurrentChampionnat.data;
-    if (isTitreLycee(d.titre))
-        return false;
-    const eTypeSport t = geTypeSportStrToEnum(d.type_sport.value);
+    const eTypeSport t = geTypeSportStrToEnum(igCurrentChampionnat.data.type_sport.value);
     return std::find(types.begin(), types.end(), t) != types.end();
 }
 
 bool isCurrentGymnastiqueLycee()
 {
-    return kindFamily(convertCurrentChampionnatSportToEnum()) == kf_Gymnastique &&
-           isTitreLycee(igCurrentChampionnat.data.titre);
+    const eChampionnatSports kind = convertCurrentChampionnatSportToEnum();
+    return kindFamily(kind) == kf_Gymnastique && kindSelectedByTitre(sportOf(kind));
 }
 
 } // namespace
@@ -317,7 +257,8 @@ bool TChampionnat::isNatationElite() const
 }
 bool TChampionnat::isChampionnatNatation() const
 {
-    return data.sport.identifiant > 0 && data.sport.identifiant == igUtilisateur.data.sport_identifiants.natation;
+    return data.sport.identifiant > 0 &&
+           data.sport.identifiant == igUtilisateur.data.sport_identifiants.of(kf_Natation);
 }
 bool TChampionnat::isEscalade() const
 {

@@ -33,9 +33,16 @@ struct recBonusInTeam {
 
 // ---- Classification
 
+// The bit of a type in a kind's selection (TKindSelection::types).
+constexpr unsigned kindTypeBit(eTypeSport t)
+{
+    return 1u << unsigned(t);
+}
+
 // The kind of a championship from its platform sport identifier, its type
-// and mode labels and (for one gymnastics kind) its title, against the
-// connected user's sport identifiers.
+// and mode labels and (for a kind its title selects) its title, against the
+// connected user's sport identifiers: the first kind registered for that sport
+// that they select.
 eChampionnatSports convertChampionnatSportToEnum(int nSportId, const QString &sTypeSport, const QString &sModeSport,
                                                  const QString &sTitre);
 // The same against the given sport identifiers.

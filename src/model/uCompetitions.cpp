@@ -171,7 +171,7 @@ void TCompetitions::loading(const TBusinessDataset &row)
     d.genre_categorie_ids = sGenreCategorie;
     d.structure_numec = requestStructureNumec.left(50);
     const int nSport = fieldInt(row, QStringLiteral("FK_SPORTS_ID"));
-    d.groupes = nSport == igUtilisateur.data.sport_identifiants.cross ? QString() : groupesOf(nSport, nEpreuve);
+    d.groupes = nSport == igUtilisateur.data.sport_identifiants.of(kf_Cross) ? QString() : groupesOf(nSport, nEpreuve);
     d.genres_lib = sGenre;
     d.is_relais = isCompetitionRelais(d.identifiant, d.libelle, d.groupes);
     list.add(std::move(c));

@@ -1,6 +1,6 @@
 #include "ui/uShellPictures.h"
 
-#include "core/uConstantes.h"
+#include "core/uKindRegistry.h"
 
 #include <QFont>
 #include <QPainter>
@@ -10,12 +10,6 @@
 #include <iterator>
 
 namespace {
-
-struct SportBadge {
-    int index;
-    const char *text;
-    QColor colour;
-};
 
 QPixmap badge(const QString &text, const QColor &colour, int size)
 {
@@ -35,35 +29,30 @@ QPixmap badge(const QString &text, const QColor &colour, int size)
     return p;
 }
 
-TImageList buildSports()
-{
-    const SportBadge badges[] = {
-        {SPORTS_CROSS_IMAGE_INDEX, "CROSS", QColor(121, 85, 72)},
-        {SPORTS_NATATION_IMAGE_INDEX, "NAT", QColor(0, 150, 214)},
-        {SPORTS_ATHLE_INDOOR_IMAGE_INDEX, "ATH\nSALLE", QColor(230, 81, 0)},
-        {SPORTS_GYMNASTIQUE_IMAGE_INDEX, "GYM", QColor(142, 36, 170)},
-        {SPORTS_ATHLE_PLAIN_AIR_IMAGE_INDEX, "ATH", QColor(216, 67, 21)},
-        {SPORTS_ESCALADE_IMAGE_INDEX, "ESC", QColor(85, 139, 47)},
-        {SPORTS_VTT_INDIVIDUEL_IMAGE_INDEX, "VTT", QColor(46, 125, 50)},
-        {SPORTS_VTT_EQUIPE_IMAGE_INDEX, "VTT\nEQ", QColor(27, 94, 32)},
-        {SPORTS_RAQUETTE_BADMINTON_IMAGE_INDEX, "BAD", QColor(0, 131, 143)},
-        {SPORTS_RAQUETTE_TENNISTABLE_IMAGE_INDEX, "TT", QColor(21, 101, 192)},
-        {SPORTS_ERREUR_IMAGE_INDEX, "?", QColor(158, 158, 158)},
-    };
-    TImageList list(48, 48);
-    for (const SportBadge &b : badges) {
-        // indices are added in order; a shared index (athletics indoor and triathlon) is added once
-        if (b.index == list.Count())
-            list.Add(badge(QString::fromUtf8(b.text), b.colour, 48));
-    }
-    return list;
-}
-
 QPixmap blank(int size)
 {
     QPixmap p(size, size);
     p.fill(Qt::transparent);
     return p;
+}
+
+// One picture per badge index the registered kinds use, the error badge at
+// its own; an index no kind uses stays blank.
+TImageList buildSports()
+{
+    const TKindBadge erreur = sportOf(cs_None).badge;
+    int count = erreur.index + 1;
+    for (const TKindDescription &d : registeredKinds())
+        count = std::max(count, d.badge.index + 1);
+    TImageList list(48, 48);
+    for (int i = 0; i < count; ++i) {
+        const auto &kinds = registeredKinds();
+        const auto found =
+            std::find_if(kinds.begin(), kinds.end(), [i](const TKindDescription &d) { return d.badge.index == i; });
+        const TKindBadge *b = found != kinds.end() ? &found->badge : (i == erreur.index ? &erreur : nullptr);
+        list.Add(b ? badge(b->text, QColor::fromRgb(QRgb(b->rgb)), 48) : blank(48));
+    }
+    return list;
 }
 
 // A sex sign: a ring with a cross below (girl) or an arrow up-right (boy).
@@ -224,7 +213,13 @@ const TImageList &ImageList_Icon_32x32()
 
 const TImageList &ImageListSportsFond()
 {
-    static const TImageList list = buildSports();
+    // built again when a sport registers a kind after the first use
+    static TImageList list(48, 48);
+    static int generation = -1;
+    if (generation != kindRegistryGeneration()) {
+        list = buildSports();
+        generation = kindRegistryGeneration();
+    }
     return list;
 }
 

@@ -7,7 +7,8 @@
 
 #include <QPixmap>
 
-// One picture per SPORTS_..._IMAGE_INDEX, 48 x 48.
+// The badges of the registered kinds, 48 x 48, at their index
+// (TKindBadge::index; SPORTS_ERREUR_IMAGE_INDEX for a kind none registered).
 const TImageList &ImageListSportsFond();
 QPixmap imageProgrammePrevisionnel();
 // The cell icons of the lists, 16 x 16: 9 a girl, 10 a boy, 38 both; the

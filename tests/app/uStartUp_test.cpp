@@ -14,6 +14,8 @@
 #include "core/uWaitBox.h"
 #include "model/uChampionnats.h"
 #include "platform/TSlotLock.h"
+#include "sports/cross/rules/uCrossKinds.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "support/TestDatabase.h"
 #include "ui/fMain.h"
 #include "ui/fWaitBox.h"
@@ -74,8 +76,8 @@ TEST_F(StartUpTest, NormalStart)
     EXPECT_EQ(shell.mainWindows, 1);
     EXPECT_EQ(shell.loops, 1);
     EXPECT_TRUE(selection.calls.isEmpty()) << "no championship stored, none in bdd.ini";
-    EXPECT_EQ(igUtilisateur.data.sport_identifiants.vtt, 60);
-    EXPECT_EQ(igUtilisateur.data.sport_identifiants.cross, 91);
+    EXPECT_EQ(igUtilisateur.data.sport_identifiants.of(kf_Vtt), 60);
+    EXPECT_EQ(igUtilisateur.data.sport_identifiants.of(kf_Cross), 91);
     EXPECT_FALSE(igSession.poste_satellite);
     EXPECT_EQ(launcher.calls, 0);
     EXPECT_FALSE(mutexIsHeld()) << "the slot is given back";

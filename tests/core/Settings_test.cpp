@@ -6,6 +6,14 @@
 #include "core/uCreateDatabase.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/cross/rules/uCrossKinds.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>

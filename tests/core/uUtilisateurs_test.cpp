@@ -4,6 +4,9 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uUtilisateurs.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/cross/rules/uCrossKinds.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -54,16 +57,16 @@ TEST_F(UtilisateurDatabaseTest, SportIdentifiersWithDefaults)
     TUtilisateur u;
     u.loadSportIds();
     const rSportIds &s = u.data.sport_identifiants;
-    EXPECT_EQ(s.vtt, 60);
-    EXPECT_EQ(s.cross, 77);
-    EXPECT_EQ(s.escalade, 25);
-    EXPECT_EQ(s.natation, 58);
-    EXPECT_EQ(s.athletisme_salle, 59);
-    EXPECT_EQ(s.athletisme_salle_triathlon, 5);
-    EXPECT_EQ(s.gymnastique, 31);
-    EXPECT_EQ(s.athletisme_plein_air, 6);
-    EXPECT_EQ(s.badminton, 8);
-    EXPECT_EQ(s.tennis_table, 2);
+    EXPECT_EQ(s.of(kf_Vtt), 60);
+    EXPECT_EQ(s.of(kf_Cross), 77);
+    EXPECT_EQ(s.of(kf_Escalade), 25);
+    EXPECT_EQ(s.of(kf_Natation), 58);
+    EXPECT_EQ(s.of(kf_AthleIndoor), 59);
+    EXPECT_EQ(s.of(kf_AthleIndoorTriathlon), 5);
+    EXPECT_EQ(s.of(kf_Gymnastique), 31);
+    EXPECT_EQ(s.of(kf_AthlePleinAir), 6);
+    EXPECT_EQ(s.of(kf_Badminton), 8);
+    EXPECT_EQ(s.of(kf_TennisTable), 2);
 }
 
 TEST_F(UtilisateurDatabaseTest, TermsOfUseRecords)

@@ -50,8 +50,8 @@ protected:
         igUtilisateur.data.numec = QStringLiteral("U1");
         igUtilisateur.data.email = QStringLiteral("zoé@exemple.fr");
         igUtilisateur.data.password = QStringLiteral("secret");
-        igUtilisateur.data.sport_identifiants.natation = 58;
-        igUtilisateur.data.sport_identifiants.cross = 19;
+        igUtilisateur.data.sport_identifiants.set(kf_Natation, 58);
+        igUtilisateur.data.sport_identifiants.set(kf_Cross, 19);
         client.setTimeout(20000);
         // championship 101: swimming (58), type Criterium
         ASSERT_TRUE(insertOrUpdateStructure(QStringLiteral("S1"), QStringLiteral("Service régional"),

@@ -30,9 +30,9 @@ protected:
         igUtilisateur.data.password = QStringLiteral("secret");
         igUtilisateur.data.nom = QStringLiteral("Martin");
         igUtilisateur.data.prenom = QStringLiteral("Zoé");
-        igUtilisateur.data.sport_identifiants.natation = 58;
-        igUtilisateur.data.sport_identifiants.cross = 19;
-        igUtilisateur.data.sport_identifiants.athletisme_plein_air = 6;
+        igUtilisateur.data.sport_identifiants.set(kf_Natation, 58);
+        igUtilisateur.data.sport_identifiants.set(kf_Cross, 19);
+        igUtilisateur.data.sport_identifiants.set(kf_AthlePleinAir, 6);
         client.setTimeout(10000);
     }
     void TearDown() override

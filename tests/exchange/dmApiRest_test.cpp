@@ -12,6 +12,14 @@
 #include "core/uWaitBox.h"
 #include "demo/uDemoDatabase.h"
 #include "exchange/dmApiRest.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/cross/rules/uCrossKinds.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -146,10 +154,10 @@ TEST_F(ApiRestTest, CatalogueMethodsPathsFieldsAndEncoding)
     connectUser();
     rSportIds &ids = igUtilisateur.data.sport_identifiants;
     ids = rSportIds();
-    ids.natation = 58;
-    ids.athletisme_plein_air = 6;
-    ids.vtt = 60;
-    ids.tennis_table = 2;
+    ids.set(kf_Natation, 58);
+    ids.set(kf_AthlePleinAir, 6);
+    ids.set(kf_Vtt, 60);
+    ids.set(kf_TennisTable, 2);
     setParametre(PARAM_LAST_USER_CONNECTED_LOGIN, kLogin);
     setApplicationParametre(APP_SERVEUR_TESSOR, QStringLiteral("ts_dev"));
     const QString json = QStringLiteral(R"([{"nom":"Zoé & Léa","temps":"1+2=3"}])");
@@ -291,13 +299,25 @@ TEST_F(ApiRestTest, CatalogueMethodsPathsFieldsAndEncoding)
 
 TEST_F(ApiRestTest, SportsLeaveOutIdentifiersOfZeroOrLess)
 {
+    // the identifiers of cross-country, swimming, indoor athletics, the indoor triathlon, gymnastics, outdoor
+    // athletics, climbing, mountain bike, badminton and table tennis
+    const auto of = [](std::initializer_list<int> values) {
+        const eKindFamily families[] = {kf_Cross,       kf_Natation,      kf_AthleIndoor, kf_AthleIndoorTriathlon,
+                                        kf_Gymnastique, kf_AthlePleinAir, kf_Escalade,    kf_Vtt,
+                                        kf_Badminton,   kf_TennisTable};
+        rSportIds ids;
+        size_t i = 0;
+        for (int v : values)
+            ids.set(families[i++], v);
+        return ids;
+    };
     struct Case {
         rSportIds ids;
         const char *expected;
     };
     const Case cases[] = {
-        {{19, 58, 59, 5, 31, 6, 25, 60, 8, 2}, "19,58,59,5,6,31,25,60,8,2"},
-        {{0, 58, -9999, 0, 31, 6, 0, -1, 0, 2}, "58,6,31,2"},
+        {of({19, 58, 59, 5, 31, 6, 25, 60, 8, 2}), "19,58,59,5,6,31,25,60,8,2"},
+        {of({0, 58, -9999, 0, 31, 6, 0, -1, 0, 2}), "58,6,31,2"},
         {{}, ""},
     };
     for (const Case &c : cases) {
@@ -698,7 +718,7 @@ TEST_F(ApiRestTest, FirstLoginFillsTheUserAndTheSettings)
     EXPECT_EQ(getParametre(PARAM_LAST_USER_CONNECTED_NUMEC), QStringLiteral("U100"));
     EXPECT_EQ(getParametre(PARAM_LAST_USER_CONNECTED_LOGIN), kLogin);
     EXPECT_EQ(getParametre(PARAM_SPORT_VTT_ID), QStringLiteral("70"));
-    EXPECT_EQ(u.sport_identifiants.tennis_table, 12);
+    EXPECT_EQ(u.sport_identifiants.of(kf_TennisTable), 12);
     EXPECT_TRUE(
         logsText().contains(QStringLiteral("Connection en cours pour : ") + kLogin + QStringLiteral(" (U100)")));
     EXPECT_FALSE(logsText().contains(kPassword));
@@ -717,21 +737,20 @@ TEST_F(ApiRestTest, SportIdentifiersAbsentOrZeroTakeTheirDefaults)
         const char *member;
         QJsonValue value;
         QString key;
-        int rSportIds::*field;
+        eKindFamily family;
         int expected;
     };
     const Case cases[] = {
-        {"sport_cross_id", kAbsent, PARAM_SPORT_CROSS_ID, &rSportIds::cross, 0},
-        {"sport_natation_id", 0, PARAM_SPORT_NATATION_ID, &rSportIds::natation, 0},
-        {"sport_athle_indoor_id", "59", PARAM_SPORT_ATHLE_SALLE_ID, &rSportIds::athletisme_salle, 59},
-        {"sport_athle_indoor_triathlon_id", "cinq", PARAM_SPORT_ATHLE_SALLE_TRIATHLON_ID,
-         &rSportIds::athletisme_salle_triathlon, 0},
-        {"sport_gymnastique_id", QJsonValue(), PARAM_SPORT_GYMNASTIQUE_ID, &rSportIds::gymnastique, 0},
-        {"sport_athle_plein_air_id", 0, PARAM_SPORT_ATHLE_PLEIN_AIR_ID, &rSportIds::athletisme_plein_air, 6},
-        {"sport_escalade_id", kAbsent, PARAM_SPORT_ESCALADE_ID, &rSportIds::escalade, 25},
-        {"sport_vtt_id", "0", PARAM_SPORT_VTT_ID, &rSportIds::vtt, 60},
-        {"sport_badminton_id", "huit", PARAM_SPORT_BADMINTON_ID, &rSportIds::badminton, 8},
-        {"sport_teniistable_id", kAbsent, PARAM_SPORT_TENNISTABLE_ID, &rSportIds::tennis_table, 2},
+        {"sport_cross_id", kAbsent, PARAM_SPORT_CROSS_ID, kf_Cross, 0},
+        {"sport_natation_id", 0, PARAM_SPORT_NATATION_ID, kf_Natation, 0},
+        {"sport_athle_indoor_id", "59", PARAM_SPORT_ATHLE_SALLE_ID, kf_AthleIndoor, 59},
+        {"sport_athle_indoor_triathlon_id", "cinq", PARAM_SPORT_ATHLE_SALLE_TRIATHLON_ID, kf_AthleIndoorTriathlon, 0},
+        {"sport_gymnastique_id", QJsonValue(), PARAM_SPORT_GYMNASTIQUE_ID, kf_Gymnastique, 0},
+        {"sport_athle_plein_air_id", 0, PARAM_SPORT_ATHLE_PLEIN_AIR_ID, kf_AthlePleinAir, 6},
+        {"sport_escalade_id", kAbsent, PARAM_SPORT_ESCALADE_ID, kf_Escalade, 25},
+        {"sport_vtt_id", "0", PARAM_SPORT_VTT_ID, kf_Vtt, 60},
+        {"sport_badminton_id", "huit", PARAM_SPORT_BADMINTON_ID, kf_Badminton, 8},
+        {"sport_teniistable_id", kAbsent, PARAM_SPORT_TENNISTABLE_ID, kf_TennisTable, 2},
     };
     QList<QPair<QString, QJsonValue>> changes;
     for (const Case &c : cases)
@@ -739,7 +758,7 @@ TEST_F(ApiRestTest, SportIdentifiersAbsentOrZeroTakeTheirDefaults)
     standIn().answer(QStringLiteral("get_profil"), wsStatus(0, {}, profil(QStringLiteral("U100"), changes)));
     ASSERT_TRUE(client->sw_GetProfil(kLogin, kPassword));
     for (const Case &c : cases) {
-        EXPECT_EQ(igUtilisateur.data.sport_identifiants.*c.field, c.expected) << c.member;
+        EXPECT_EQ(igUtilisateur.data.sport_identifiants.of(c.family), c.expected) << c.member;
         EXPECT_EQ(getParametre(c.key), QString::number(c.expected)) << c.member;
     }
 }

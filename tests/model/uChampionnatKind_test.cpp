@@ -167,7 +167,7 @@ TEST_F(ChampionnatKindTest, TheUsersSportIdentifiersDecide)
 {
     const TChampionnat c = championnat(NATATION, "Critérium", "");
     EXPECT_EQ(c.getChampionnatSport(), cs_NatationCriterium);
-    igUtilisateur.data.sport_identifiants.natation = 77;
+    igUtilisateur.data.sport_identifiants.set(kf_Natation, 77);
     EXPECT_EQ(c.getChampionnatSport(), cs_None);
     EXPECT_FALSE(c.isChampionnatNatation());
     EXPECT_EQ(championnat(77, "Critérium", "").getChampionnatSport(), cs_NatationCriterium);

@@ -40,8 +40,8 @@ protected:
         igUtilisateur.data.password = QStringLiteral("secret");
         igUtilisateur.data.nom = QStringLiteral("Martin");
         igUtilisateur.data.prenom = QStringLiteral("Zoé");
-        igUtilisateur.data.sport_identifiants.natation = 58;
-        igUtilisateur.data.sport_identifiants.cross = 19;
+        igUtilisateur.data.sport_identifiants.set(kf_Natation, 58);
+        igUtilisateur.data.sport_identifiants.set(kf_Cross, 19);
         ASSERT_TRUE(insertOrUpdateStructure(QStringLiteral("S1"), QStringLiteral("Service régional"),
                                             QStringLiteral("DEPARTEMENTAL"), QString(), QStringLiteral("94000"),
                                             QStringLiteral("Créteil")));

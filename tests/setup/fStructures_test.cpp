@@ -65,7 +65,7 @@ protected:
         igUtilisateur.data.numec = QStringLiteral("U1");
         igUtilisateur.data.email = QStringLiteral("zoé@exemple.fr");
         igUtilisateur.data.password = QStringLiteral("secret");
-        igUtilisateur.data.sport_identifiants.natation = 58;
+        igUtilisateur.data.sport_identifiants.set(kf_Natation, 58);
         addStructure(QStringLiteral("S1"), QStringLiteral("DEPARTEMENTAL"));
         addStructure(QStringLiteral("S2"), QStringLiteral("national"));
         form = TFormBase::createForm<TFormStructures>();

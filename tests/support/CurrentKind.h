@@ -3,6 +3,7 @@
 // the sport identifiers are the platform's defaults.
 
 #include "core/uConstantes.h"
+#include "core/uKindRegistry.h"
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
 #include "support/TestHelpers.h"
@@ -65,8 +66,12 @@ inline TKindLabels kindLabels(eChampionnatSports kind)
         return {SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT, "", "Individuel", ""};
     case cs_Raquette_TennisTable_Equipe:
         return {SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT, "", "Ind. et équipe", ""};
-    default:
-        return {0, "", "", ""};
+    default: {
+        // a kind of its own (a test's sport): its platform sport's default identifier; its
+        // selection takes any type and mode
+        const TSportPlateforme *sport = sportPlateforme(kindFamily(kind));
+        return {sport ? sport->defaut : 0, "", "", ""};
+    }
     }
 }
 

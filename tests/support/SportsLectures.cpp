@@ -1,52 +1,57 @@
-// How every sport's entries read from the results store, and what the shared
-// layers read of its kinds (menus, sort order), registered before any test of
-// the programs that load entries runs (as the program's sports do at
-// start-up). Tests that clear the hooks keep it: see TSportHooks.
+// Every sport's kinds of championship, and how its entries read from the
+// results store, registered before any test runs (as the program's sports do
+// at start-up), so that every test program classifies championships and loads
+// entries as the program does. Tests that clear the hooks keep the reading:
+// see TSportHooks.
 #include "model/uSportHooks.h"
-#include "sports/athletics/rules/rgAthlePleinAirKinds.h"
 #include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/rgAthleRules.h"
-#include "sports/athletics_indoor/rules/rgAthleIndoorKinds.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorRules.h"
-#include "sports/climbing/rules/rgEscaladeKinds.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
 #include "sports/climbing/rules/rgEscaladeRules.h"
-#include "sports/cross/rules/rgCrossKinds.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/cross/rules/rgCrossLecture.h"
 #include "sports/cross/rules/rgCrossRules.h"
-#include "sports/gymnastics/rules/rgGymnastiqueKinds.h"
+#include "sports/cross/rules/uCrossKinds.h"
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
-#include "sports/mountainbike/rules/rgVttKinds.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 #include "sports/mountainbike/rules/rgVttLecture.h"
 #include "sports/mountainbike/rules/rgVttRules.h"
-#include "sports/racket/rules/rgRaquettesKinds.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/racket/rules/rgRaquettesLecture.h"
 #include "sports/racket/rules/rgRaquettesRules.h"
-#include "sports/swimming/rules/rgNatationKinds.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/swimming/rules/rgNatationLecture.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 #include "support/SportsLectures.h"
+
+void registerSportsKinds()
+{
+    registerNatationKinds();
+    registerAthlePleinAirKinds();
+    registerCrossKinds();
+    registerEscaladeKinds();
+    registerAthleIndoorKinds();
+    registerRaquettesKinds();
+    registerVttKinds();
+    registerGymnastiqueKinds();
+}
 
 void registerSportsLectures(TSportHooks &hooks)
 {
     registerNatationLecture(hooks);
-    registerNatationKinds();
     registerAthlePleinAirLecture(hooks);
-    registerAthlePleinAirKinds();
     registerCrossLecture(hooks);
-    registerCrossKinds();
     registerEscaladeLecture(hooks);
-    registerEscaladeKinds();
     registerAthleIndoorLecture(hooks);
-    registerAthleIndoorKinds();
     registerRaquettesLecture(hooks);
-    registerRaquettesKinds();
     registerVttLecture(hooks);
-    registerVttKinds();
     registerGymnastiqueLecture(hooks);
-    registerGymnastiqueKinds();
 }
 
 void registerSportsRules(TSportHooks &hooks)
@@ -62,6 +67,6 @@ void registerSportsRules(TSportHooks &hooks)
 
 namespace {
 
-[[maybe_unused]] const bool registered = (registerSportsLectures(sportHooks()), true);
+[[maybe_unused]] const bool registered = (registerSportsKinds(), registerSportsLectures(sportHooks()), true);
 
 } // namespace

@@ -4,6 +4,8 @@
 
 struct TSportHooks;
 
+// The kinds of every sport, in the program's order.
+void registerSportsKinds();
 void registerSportsLectures(TSportHooks &hooks);
 // Every sport's rules as its registrar gives them (completeness checks, ranking
 // answers, points of a round), without its windows: for the tests that ask them

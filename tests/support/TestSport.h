@@ -1,12 +1,18 @@
 #pragma once
-// A whole small sport, joined to the program the way every sport is: one
-// registrar filling its entry window (r.dispatch), its results upload over the
-// generic transport (r.exportResultats) and its rules, here the completeness
-// check of performances (r.hooks). Nothing else of the program knows it: the
-// test that registers it proves a sport needs its own files and one line.
+// A whole small sport, joined to the program the way every sport is: its kind
+// of championship and platform sport in the kind registry, and one registrar
+// filling its entry window (r.dispatch), its results text and upload over the
+// generic transport (r.exportResultats, r.dispatch), how its entries read and
+// its rules, here the completeness check of performances (r.hooks). Nothing else of the program
+// knows it: the tests that register it prove a sport needs its own files and
+// one line.
 
+#include "core/uKindRegistry.h"
+#include "exchange/dmApiRest.h"
 #include "model/uInscriptions.h"
+#include "model/uInscriptionsLecture.h"
 #include "model/uInscriptionsPerfsFilled.h"
+#include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 #include <QWidget>
@@ -15,8 +21,30 @@
 
 namespace test_sport {
 
-// The kind the sport takes; no sport of the program claims it in these tests.
-constexpr eChampionnatSports kKind = cs_Escalade;
+// Values no sport of the program gives: its kind, its family (its platform
+// sport), the platform's identifier of that sport and the place of its badge.
+constexpr eChampionnatSports kKind = eChampionnatSports(900);
+constexpr eKindFamily kFamily = eKindFamily(900);
+constexpr int kSportId = 9000;
+constexpr int kBadge = 11;
+inline const QString kParametre = QStringLiteral("SPORT_ESSAI_ID");
+
+// Its kind and platform sport; taken out again by unregisterKinds().
+inline void registerKinds()
+{
+    registerSportPlateforme(
+        {kFamily, QStringLiteral("Sport d'essai"), QStringLiteral("sport_essai_id"), kParametre, kSportId, kSportId});
+    TKindFacts facts;
+    facts.dossard = true;
+    registerKind(
+        {kKind, kFamily, QStringLiteral("Sport d'essai"), {}, facts, {kBadge, QStringLiteral("ESSAI"), 0x6a1b9a}, {}});
+}
+
+inline void unregisterKinds()
+{
+    unregisterKind(kKind);
+    unregisterSportPlateforme(kFamily);
+}
 
 // Every active entry of the pair needs a series performance.
 class TRules : public ISportRules {
@@ -36,6 +64,13 @@ public:
         }
         return true;
     }
+};
+
+// Its entries read no value of their own from the results store (the tests
+// give them in memory).
+class TLecture : public ISportLecture {
+public:
+    void readKindValues(const TInscriptionLecture &, const TLecteurResultats &, rInscription &) const override {}
 };
 
 // The entry window: a plain window the test finds by its name.
@@ -60,11 +95,27 @@ inline QVector<recEnvoiResultats> resultats(const recEnvoiDemande &)
              QString(), QStringLiteral("ESSAI"), igCurrentChampionnat.data.titre}};
 }
 
+// Its texts, each sent through the generic transport; false when there was
+// nothing to send or a request failed.
+inline bool upload()
+{
+    const QVector<recEnvoiResultats> texts = resultats({});
+    bool ok = !texts.isEmpty();
+    for (const recEnvoiResultats &t : texts)
+        ok = dataModuleApiRest().sw_Set_Resultats_Generique(t.description, t.individuel, t.equipe, t.sport, t.categorie,
+                                                            true) &&
+             ok;
+    return ok;
+}
+
 inline void registerSport(TSportRegistration &r)
 {
+    registerKinds();
     r.dispatch.registerAction(kKind, cc_Saisie, openSaisie);
+    r.dispatch.registerUpload(kKind, upload);
     r.exportResultats.set(kKind, resultats);
     r.hooks.rules.set(kKind, std::make_shared<const TRules>());
+    r.hooks.lectures.set(kKind, std::make_shared<const TLecture>());
 }
 
 } // namespace test_sport

@@ -12,6 +12,7 @@
 #include "core/uUtilisateurs.h"
 #include "exchange/uPlatformClient.h"
 #include "platform/widgets/StatusBar.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "ui/fCGU.h"
 #include "ui/fConnexion.h"
 #include "ui/fMain.h"

@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, MenuAsDesigned)
 // bound to are never shown, and "Tester un écran..." does nothing and says nothing.
 TEST_F(MainWindowTest, UnboundItemsAreHidden)
 {
-    setCurrent(igUtilisateur.data.sport_identifiants.badminton, {}, QStringLiteral("Individuel"));
+    setCurrent(igUtilisateur.data.sport_identifiants.of(kf_Badminton), {}, QStringLiteral("Individuel"));
     create();
     EXPECT_TRUE(item("MnuPoulesDispatches")->isVisible());
     for (const char *name : {"MnuPoulesRencontres", "MnuTableauxDispatches", "MnuTableauxRencontres"})
@@ -351,19 +351,29 @@ TEST_F(MainWindowTest, ChampionshipItemsByKind)
     const QString nage = QStringLiteral("Feuilles de nage...");
     const QString saisies = QStringLiteral("Feuilles de saisies...");
     const Case cases[] = {
-        {"cross", ids.cross, {}, indiv, QStringLiteral("Saisie des arrivées..."), {}, true, true, false, false, false},
-        {"swimming", ids.natation, {}, indiv, perfs, nage, false, false, false, false, true},
-        {"swimming Critérium", ids.natation, QStringLiteral("Critérium"), indiv, perfs, nage, false, false, false,
-         false, true},
-        {"indoor athletics", ids.athletisme_salle, {}, indiv, perfs, saisies, false, false, false, false, true},
-        {"outdoor athletics", ids.athletisme_plein_air, QStringLiteral("CJ"), indiv, perfs, saisies, false, false,
+        {"cross",
+         ids.of(kf_Cross),
+         {},
+         indiv,
+         QStringLiteral("Saisie des arrivées..."),
+         {},
+         true,
+         true,
+         false,
+         false,
+         false},
+        {"swimming", ids.of(kf_Natation), {}, indiv, perfs, nage, false, false, false, false, true},
+        {"swimming Critérium", ids.of(kf_Natation), QStringLiteral("Critérium"), indiv, perfs, nage, false, false,
          false, false, true},
-        {"climbing", ids.escalade, {}, indiv, perfs, {}, false, false, true, false, true},
-        {"team mountain bike", ids.vtt, {}, equipe, perfs, {}, true, false, false, false, true},
-        {"badminton", ids.badminton, {}, indiv, perfs, {}, false, false, false, true, false},
-        {"team table tennis", ids.tennis_table, {}, equipe, perfs, {}, true, false, false, true, false},
+        {"indoor athletics", ids.of(kf_AthleIndoor), {}, indiv, perfs, saisies, false, false, false, false, true},
+        {"outdoor athletics", ids.of(kf_AthlePleinAir), QStringLiteral("CJ"), indiv, perfs, saisies, false, false,
+         false, false, true},
+        {"climbing", ids.of(kf_Escalade), {}, indiv, perfs, {}, false, false, true, false, true},
+        {"team mountain bike", ids.of(kf_Vtt), {}, equipe, perfs, {}, true, false, false, false, true},
+        {"badminton", ids.of(kf_Badminton), {}, indiv, perfs, {}, false, false, false, true, false},
+        {"team table tennis", ids.of(kf_TennisTable), {}, equipe, perfs, {}, true, false, false, true, false},
         {"gymnastics Elite girls",
-         ids.gymnastique,
+         ids.of(kf_Gymnastique),
          QStringLiteral("Elite Femme"),
          indiv,
          perfs,
@@ -445,7 +455,7 @@ TEST_F(MainWindowTest, DispatchByKindAndEmptyEntry)
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages.takeFirst(), QStringLiteral("Vous devez sélectionner un championnat !"));
 
-    setCurrent(igUtilisateur.data.sport_identifiants.athletisme_plein_air, QStringLiteral("BM"),
+    setCurrent(igUtilisateur.data.sport_identifiants.of(kf_AthlePleinAir), QStringLiteral("BM"),
                QStringLiteral("Individuel"));
     item("MnuChanmpionnatConfig")->trigger();
     EXPECT_EQ(config, 1);
@@ -460,15 +470,17 @@ TEST_F(MainWindowTest, DispatchByKindAndEmptyEntry)
         const char *item;
         bool told;
     } cases[] = {
-        {igUtilisateur.data.sport_identifiants.cross, {}, "MnuChanmpionnatConfig", true},
-        {igUtilisateur.data.sport_identifiants.cross, {}, "MnuSaisieDesResultats", true},
-        {igUtilisateur.data.sport_identifiants.cross, {}, "MnuFeuillesIndividuels", false},
-        {igUtilisateur.data.sport_identifiants.cross, {}, "MnuJeuneOfficiel", false},
-        {igUtilisateur.data.sport_identifiants.cross, {}, "MnuPoulesDispatches", false},
-        {igUtilisateur.data.sport_identifiants.cross, {}, "Calculdesaffectations1", false},
-        {igUtilisateur.data.sport_identifiants.natation, QStringLiteral("Critérium"), "MnuFeuillesIndividuels", true},
-        {igUtilisateur.data.sport_identifiants.natation, QStringLiteral("Critérium"), "Calculdesaffectations1", true},
-        {igUtilisateur.data.sport_identifiants.athletisme_plein_air, QStringLiteral("BM"), "MnuSaisieDesResultats",
+        {igUtilisateur.data.sport_identifiants.of(kf_Cross), {}, "MnuChanmpionnatConfig", true},
+        {igUtilisateur.data.sport_identifiants.of(kf_Cross), {}, "MnuSaisieDesResultats", true},
+        {igUtilisateur.data.sport_identifiants.of(kf_Cross), {}, "MnuFeuillesIndividuels", false},
+        {igUtilisateur.data.sport_identifiants.of(kf_Cross), {}, "MnuJeuneOfficiel", false},
+        {igUtilisateur.data.sport_identifiants.of(kf_Cross), {}, "MnuPoulesDispatches", false},
+        {igUtilisateur.data.sport_identifiants.of(kf_Cross), {}, "Calculdesaffectations1", false},
+        {igUtilisateur.data.sport_identifiants.of(kf_Natation), QStringLiteral("Critérium"), "MnuFeuillesIndividuels",
+         true},
+        {igUtilisateur.data.sport_identifiants.of(kf_Natation), QStringLiteral("Critérium"), "Calculdesaffectations1",
+         true},
+        {igUtilisateur.data.sport_identifiants.of(kf_AthlePleinAir), QStringLiteral("BM"), "MnuSaisieDesResultats",
          true},
         {99999, {}, "MnuChanmpionnatConfig", false},
         {99999, {}, "MnuSaisieDesResultats", false},
@@ -487,7 +499,7 @@ TEST_F(MainWindowTest, ResultsAskFirst)
 {
     int resultats = 0;
     sportDispatch().registerAction(cs_Cross, cc_Resultats, [&] { ++resultats; });
-    setCurrent(igUtilisateur.data.sport_identifiants.cross, {}, QStringLiteral("Individuel"));
+    setCurrent(igUtilisateur.data.sport_identifiants.of(kf_Cross), {}, QStringLiteral("Individuel"));
     create();
     dialogs.answers = {mrNo, mrYes};
     item("MnuEditionResultats")->trigger();
@@ -519,7 +531,7 @@ TEST_F(MainWindowTest, ResultUpload)
     item("MnuEnvoyerLesResultats")->trigger();
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Vous devez sélectionner un championnat !")});
 
-    setCurrent(igUtilisateur.data.sport_identifiants.cross, {}, QStringLiteral("Individuel"),
+    setCurrent(igUtilisateur.data.sport_identifiants.of(kf_Cross), {}, QStringLiteral("Individuel"),
                QStringLiteral("Cross départemental"));
     const QString confirm =
         QStringLiteral("Confirmez-vous l'envoi vers TESSOR des résultats de \"Cross départemental\" ?");
@@ -553,7 +565,7 @@ TEST_F(MainWindowTest, ResultUpload)
         {4242, QStringLiteral("Votre profil de connexion n'a pas d'identifiant pour le sport de ce championnat (Sport) "
                               ": ses résultats ne peuvent pas être envoyés.\r\nVérifiez votre profil sur TESSOR, "
                               "puis reconnectez-vous.")},
-        {igUtilisateur.data.sport_identifiants.natation,
+        {igUtilisateur.data.sport_identifiants.of(kf_Natation),
          QStringLiteral("L'envoi des résultats n'est pas disponible pour ce type de championnat.")},
     };
     for (const auto &r : refusals) {
@@ -575,7 +587,7 @@ TEST_F(MainWindowTest, TeamListByKindAndParameter)
     const QString refusal = QStringLiteral("Le championnat n'est pas configuré pour une gestion par équipe !");
     create();
 
-    setCurrent(ids.cross, {}, QStringLiteral("Individuel"));
+    setCurrent(ids.of(kf_Cross), {}, QStringLiteral("Individuel"));
     item("MnuListedesEquipes")->trigger();
     EXPECT_EQ(equipes, 0) << "cross-country without a team type";
     EXPECT_EQ(dialogs.messages, QStringList{refusal});
@@ -584,14 +596,14 @@ TEST_F(MainWindowTest, TeamListByKindAndParameter)
     item("MnuListedesEquipes")->trigger();
     EXPECT_EQ(equipes, 1);
 
-    setCurrent(ids.tennis_table, {}, QStringLiteral("Ind. et équipe"));
+    setCurrent(ids.of(kf_TennisTable), {}, QStringLiteral("Ind. et équipe"));
     item("MnuListedesEquipes")->trigger();
     EXPECT_EQ(equipes, 2);
     // the clock of a team racket championship opens the team list too
     QTest::mouseDClick(widget<QLabel>("LabelQuickParticipantsEquipes"), Qt::LeftButton);
     EXPECT_EQ(equipes, 3);
 
-    setCurrent(ids.badminton, {}, QStringLiteral("Individuel"));
+    setCurrent(ids.of(kf_Badminton), {}, QStringLiteral("Individuel"));
     dialogs.messages.clear();
     item("MnuListedesEquipes")->trigger();
     EXPECT_EQ(equipes, 3);
@@ -607,17 +619,17 @@ TEST_F(MainWindowTest, ProvisionalProgrammeOfTheKindOrTheGeneralOne)
     create();
     item("MnuProgrammePrevisionnel")->trigger();
     EXPECT_EQ(general, 1) << "no championship";
-    setCurrent(igUtilisateur.data.sport_identifiants.escalade, {}, QStringLiteral("Individuel"));
+    setCurrent(igUtilisateur.data.sport_identifiants.of(kf_Escalade), {}, QStringLiteral("Individuel"));
     item("MnuProgrammePrevisionnel")->trigger();
     EXPECT_EQ(escalade, 1);
     // mountain bike has its own window, not registered yet: the general one does not open in its place
-    setCurrent(igUtilisateur.data.sport_identifiants.vtt, {}, QStringLiteral("Individuel"));
+    setCurrent(igUtilisateur.data.sport_identifiants.of(kf_Vtt), {}, QStringLiteral("Individuel"));
     item("MnuProgrammePrevisionnel")->trigger();
     EXPECT_EQ(general, 1);
     EXPECT_EQ(dialogs.messages,
               QStringList{QStringLiteral("Cette fonctionnalité n'est pas disponible dans cette version d'Arenov.")});
     dialogs.messages.clear();
-    setCurrent(igUtilisateur.data.sport_identifiants.athletisme_plein_air, QStringLiteral("BM"),
+    setCurrent(igUtilisateur.data.sport_identifiants.of(kf_AthlePleinAir), QStringLiteral("BM"),
                QStringLiteral("Individuel"));
     item("MnuProgrammePrevisionnel")->trigger();
     EXPECT_EQ(general, 2);
@@ -632,7 +644,7 @@ TEST_F(MainWindowTest, NoKindBehindAnEmptyIdentifier)
     sportDispatch().registerAction(cs_Escalade, cc_JeunesOfficiels, [&] { ++jeunes; });
     sportDispatch().registerAction(cs_Escalade, cc_ProgrammePrevisionnel, [&] { ++general; });
     shellWindows().programmePrevisionnel = [&] { general += 10; };
-    setCurrent(igUtilisateur.data.sport_identifiants.escalade, {}, QStringLiteral("Individuel"));
+    setCurrent(igUtilisateur.data.sport_identifiants.of(kf_Escalade), {}, QStringLiteral("Individuel"));
     igCurrentChampionnat.data.identifiant = EMPTY_INT_ID;
     create();
     item("MnuJeuneOfficiel")->trigger();
@@ -644,7 +656,7 @@ TEST_F(MainWindowTest, NoKindBehindAnEmptyIdentifier)
 
 TEST_F(MainWindowTest, WindowsNotAvailableYetSaySo)
 {
-    setCurrent(igUtilisateur.data.sport_identifiants.cross, {}, QStringLiteral("Individuel"));
+    setCurrent(igUtilisateur.data.sport_identifiants.of(kf_Cross), {}, QStringLiteral("Individuel"));
     create();
     item("Listedescomptitions1")->trigger();
     item("Associations1")->trigger();

@@ -5,18 +5,18 @@
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
-#include "sports/athletics/rules/rgAthlePleinAirKinds.h"
 #include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/rgAthlePleinAirPresse.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
 #include "sports/athletics/rules/rgAthleRules.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/uExportResultatsAthlePleinAir.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportAthletisme(TSportRegistration &r)
 {
-    registerAthlePleinAirLecture(r.hooks);
     registerAthlePleinAirKinds();
+    registerAthlePleinAirLecture(r.hooks);
     registerAthlePleinAirCotationsRules(r.hooks);
     registerAthlePleinAirParticipantsRules(r.hooks);
     registerAthlePleinAirResultatsRules(r.hooks);

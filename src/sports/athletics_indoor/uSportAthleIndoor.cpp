@@ -3,20 +3,20 @@
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/fAthleIndoorConfiguration.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
-#include "sports/athletics_indoor/rules/rgAthleIndoorKinds.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorRules.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 #include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
 #include "sports/athletics_indoor/uSportAthleIndoorTriathlon.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportAthleIndoor(TSportRegistration &r)
 {
-    registerAthleIndoorLecture(r.hooks);
     registerAthleIndoorKinds();
+    registerAthleIndoorLecture(r.hooks);
     registerAthleIndoorRules(r.hooks);
     registerAthleIndoorTriathlonRules(r.hooks);
     registerAthleIndoorTriathlonWindows(r);

@@ -5,16 +5,16 @@
 #include "sports/climbing/fEscaladeJeunesOfficiels.h"
 #include "sports/climbing/fEscaladeProgrammePrevisionel.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
-#include "sports/climbing/rules/rgEscaladeKinds.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
 #include "sports/climbing/rules/rgEscaladeRules.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportEscalade(TSportRegistration &r)
 {
-    registerEscaladeLecture(r.hooks);
     registerEscaladeKinds();
+    registerEscaladeLecture(r.hooks);
     registerEscaladeRules(r.hooks);
     registerEscaladeSportRules(r.hooks);
     r.exportResultats.set(cs_Escalade, buildResultatsEscalade, envoiResultatsEscalade());

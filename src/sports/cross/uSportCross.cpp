@@ -7,16 +7,16 @@
 #include "sports/cross/fCrossDossard.h"
 #include "sports/cross/fCrossResultats.h"
 #include "sports/cross/rules/rgCross.h"
-#include "sports/cross/rules/rgCrossKinds.h"
 #include "sports/cross/rules/rgCrossLecture.h"
 #include "sports/cross/rules/rgCrossRules.h"
+#include "sports/cross/rules/uCrossKinds.h"
 #include "sports/cross/uExportResultatsCross.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportCross(TSportRegistration &r)
 {
-    registerCrossLecture(r.hooks);
     registerCrossKinds();
+    registerCrossLecture(r.hooks);
     registerCrossPresse(r.hooks);
     registerCrossSportRules(r.hooks);
     r.dispatch.registerAction(cs_Cross, cc_Saisie, [] { TFormCross::display(); });

@@ -3,15 +3,15 @@
 #include "sports/gymnastics/cGymnastiqueExportResultats.h"
 #include "sports/gymnastics/fGymnastiqueConfiguration.h"
 #include "sports/gymnastics/fGymnastiqueInput.h"
-#include "sports/gymnastics/rules/rgGymnastiqueKinds.h"
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportGymnastique(TSportRegistration &r)
 {
-    registerGymnastiqueLecture(r.hooks);
     registerGymnastiqueKinds();
+    registerGymnastiqueLecture(r.hooks);
     registerGymnastiqueRules(r.hooks);
     registerGymnastiqueSportRules(r.hooks);
     registerGymnastiqueExportResultats(r.exportResultats);

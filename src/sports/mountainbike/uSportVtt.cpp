@@ -5,16 +5,16 @@
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/fVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
-#include "sports/mountainbike/rules/rgVttKinds.h"
 #include "sports/mountainbike/rules/rgVttLecture.h"
 #include "sports/mountainbike/rules/rgVttRules.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportVtt(TSportRegistration &r)
 {
-    registerVttLecture(r.hooks);
     registerVttKinds();
+    registerVttLecture(r.hooks);
     registerVttRules(r.hooks);
     registerVttSportRules(r.hooks);
     r.exportResultats.set(cs_Vtt_Individuel, buildResultatsVttIndividuel, envoiResultatsVtt());

@@ -6,17 +6,17 @@
 #include "sports/racket/fRaquetteActions.h"
 #include "sports/racket/fRaquetteConfiguration.h"
 #include "sports/racket/fRaquettePoulesDispatch.h"
-#include "sports/racket/rules/rgRaquettesKinds.h"
 #include "sports/racket/rules/rgRaquettesLecture.h"
 #include "sports/racket/rules/rgRaquettesRules.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "ui/fSelectCompetition.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportRaquettes(TSportRegistration &r)
 {
-    registerRaquettesLecture(r.hooks);
     registerRaquettesKinds();
+    registerRaquettesLecture(r.hooks);
     registerRaquettesSportRules(r.hooks);
     // the texts of the four racket kinds, on the generic service
     const auto raquettes = {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable,

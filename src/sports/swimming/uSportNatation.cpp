@@ -10,19 +10,19 @@
 #include "sports/swimming/fNatationResultats.h"
 #include "sports/swimming/rules/rgNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
-#include "sports/swimming/rules/rgNatationKinds.h"
 #include "sports/swimming/rules/rgNatationLecture.h"
 #include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
 #include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/uNatationEnvois.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportNatation(TSportRegistration &r)
 {
-    registerNatationLecture(r.hooks);
     registerNatationKinds();
+    registerNatationLecture(r.hooks);
     registerNatationRules(r.hooks);
     registerNatationCotationsRules(r.hooks);
     registerNatationParticipantsRules(r.hooks);

@@ -2,6 +2,7 @@
 
 #include "core/aResultats.h"
 #include "core/uDebugLog.h"
+#include "core/uKindRegistry.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
@@ -179,7 +180,6 @@ void registerAthlePleinAirLecture(TSportHooks &hooks)
     registerResultatsSport({cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM},
                            {athlePleinAirRemoveEntree, athlePleinAirReferenceCode, isAthlePleinAirSportId});
     const auto lecture = std::make_shared<const TAthlePleinAirLecture>();
-    for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
-        if (kindFamily(eChampionnatSports(kind)) == kf_AthlePleinAir)
-            hooks.lectures.set(eChampionnatSports(kind), lecture);
+    for (eChampionnatSports kind : kindsOfFamily(kf_AthlePleinAir))
+        hooks.lectures.set(kind, lecture);
 }

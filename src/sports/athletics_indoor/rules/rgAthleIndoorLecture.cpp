@@ -1,6 +1,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
 
 #include "core/aResultats.h"
+#include "core/uKindRegistry.h"
 #include "core/uUtilisateurs.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
@@ -136,7 +137,6 @@ void registerAthleIndoorLecture(TSportHooks &hooks)
         {athleIndoorTriathlonRemoveEntree, athleIndoorTriathlonReferenceCode, isAthleIndoorTriathlonSportId});
     hooks.lectures.set(cs_AthleIndoor, std::make_shared<const TAthleIndoorLecture>());
     const auto triathlon = std::make_shared<const TAthleIndoorTriathlonLecture>();
-    for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
-        if (kindFamily(eChampionnatSports(kind)) == kf_AthleIndoorTriathlon)
-            hooks.lectures.set(eChampionnatSports(kind), triathlon);
+    for (eChampionnatSports kind : kindsOfFamily(kf_AthleIndoorTriathlon))
+        hooks.lectures.set(kind, triathlon);
 }

@@ -1,6 +1,7 @@
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 
 #include "core/aResultats.h"
+#include "core/uKindRegistry.h"
 #include "core/uUtilisateurs.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
@@ -73,7 +74,6 @@ void registerGymnastiqueLecture(TSportHooks &hooks)
                             cs_GymnastiquePromotionelMixte, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelLycee},
                            {gymnastiqueRemoveEntree, gymnastiqueReferenceCode, isGymnastiqueSportId});
     const auto lecture = std::make_shared<const TGymnastiqueLecture>();
-    for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
-        if (kindFamily(eChampionnatSports(kind)) == kf_Gymnastique)
-            hooks.lectures.set(eChampionnatSports(kind), lecture);
+    for (eChampionnatSports kind : kindsOfFamily(kf_Gymnastique))
+        hooks.lectures.set(kind, lecture);
 }

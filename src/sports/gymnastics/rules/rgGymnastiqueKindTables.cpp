@@ -1,4 +1,4 @@
-#include "sports/gymnastics/rules/rgGymnastiqueKinds.h"
+#include "sports/gymnastics/rules/rgGymnastiqueKindTables.h"
 
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
@@ -23,7 +23,7 @@ const char *gymnastiqueParametresNom(eChampionnatSports kind)
 
 } // namespace
 
-void registerGymnastiqueKinds()
+void registerGymnastiqueKindTables()
 {
     const TKindSortWords triees = {
         {{"BF"}, {"BG"}, {"MF"}, {"MG"}, {"CF"}, {"CG"}, {"JF"}, {"JG"}, {"CJF"}, {"CJG"}, {"CJ"}},

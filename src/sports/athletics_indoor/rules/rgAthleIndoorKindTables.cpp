@@ -1,11 +1,11 @@
-#include "sports/athletics_indoor/rules/rgAthleIndoorKinds.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorKindTables.h"
 
 #include "core/aEpreuves.h"
 #include "model/uKindMenus.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
-#include "sports/athletics/rules/rgAthlePleinAirKinds.h"
+#include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void parametresAthleIndoorTriathlonPaire(eChampionnatSports, const QString &, co
 
 } // namespace
 
-void registerAthleIndoorKinds()
+void registerAthleIndoorKindTables()
 {
     // indoor and triathlon events share their words
     const TSortWords epreuves = {{"50m Haies", 2},

@@ -1,9 +1,9 @@
-#include "sports/mountainbike/rules/rgVttKinds.h"
+#include "sports/mountainbike/rules/rgVttKindTables.h"
 
 #include "model/uKindMenus.h"
 #include "rules/uEpreuvesParametres.h"
 
-void registerVttKinds()
+void registerVttKindTables()
 {
     TChampionnatKindMenus menus;
     menus.programmePrevisionnelPropre = true;

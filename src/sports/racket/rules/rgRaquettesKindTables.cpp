@@ -1,4 +1,4 @@
-#include "sports/racket/rules/rgRaquettesKinds.h"
+#include "sports/racket/rules/rgRaquettesKindTables.h"
 
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
@@ -23,7 +23,7 @@ void parametresRaquettes(eChampionnatSports, const QString &, const QString &,
 
 } // namespace
 
-void registerRaquettesKinds()
+void registerRaquettesKindTables()
 {
     const TKindSortWords words = {{{"Benjamines"},
                                    {"Benjamin"},

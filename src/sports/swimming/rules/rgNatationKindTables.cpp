@@ -1,4 +1,4 @@
-#include "sports/swimming/rules/rgNatationKinds.h"
+#include "sports/swimming/rules/rgNatationKindTables.h"
 
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
@@ -13,7 +13,7 @@ TParametresDefaut parametresNatation(const char *identifiant, int relaisMax, int
 
 } // namespace
 
-void registerNatationKinds()
+void registerNatationKindTables()
 {
     TChampionnatKindMenus menus;
     menus.feuillesVisible = true;

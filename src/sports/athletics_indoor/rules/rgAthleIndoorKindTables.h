@@ -3,4 +3,4 @@
 // opens: the main menu of each kind, the sort order of its labels and its
 // events' parameter defaults.
 
-void registerAthleIndoorKinds();
+void registerAthleIndoorKindTables();

@@ -1,4 +1,4 @@
-#include "sports/athletics/rules/rgAthlePleinAirKinds.h"
+#include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
 
 #include "core/aCompetitions.h"
 #include "core/aEpreuves.h"
@@ -90,7 +90,7 @@ TChampionnatKindMenus athleKindMenus()
     return m;
 }
 
-void registerAthlePleinAirKinds()
+void registerAthlePleinAirKindTables()
 {
     TChampionnatKindMenus menus = athleKindMenus();
     menus.associationsSportives = true;

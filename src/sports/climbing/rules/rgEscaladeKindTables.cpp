@@ -1,10 +1,10 @@
-#include "sports/climbing/rules/rgEscaladeKinds.h"
+#include "sports/climbing/rules/rgEscaladeKindTables.h"
 
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 
-void registerEscaladeKinds()
+void registerEscaladeKindTables()
 {
     TChampionnatKindMenus menus;
     menus.jeunesOfficielsVisible = true;

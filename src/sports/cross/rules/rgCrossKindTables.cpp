@@ -1,10 +1,10 @@
-#include "sports/cross/rules/rgCrossKinds.h"
+#include "sports/cross/rules/rgCrossKindTables.h"
 
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 
-void registerCrossKinds()
+void registerCrossKindTables()
 {
     TChampionnatKindMenus menus;
     menus.equipesVisible = true;

@@ -5,7 +5,7 @@
 
 #include "model/uSportRules.h"
 
-void registerAthlePleinAirKinds();
+void registerAthlePleinAirKindTables();
 
 // The menu every athletics kind starts from: its entry sheets.
 TChampionnatKindMenus athleKindMenus();

@@ -1,0 +1,91 @@
+#pragma once
+// The kinds of championship and the platform's sports, as the sports register
+// them at start-up (each sport's rules library, from its registrar): shared
+// code asks here what a kind is instead of naming it. A kind or sport nobody
+// registered gets the neutral answers (no family, no facts, the error badge).
+
+#include "core/uChampionnatSports.h"
+
+#include <QString>
+
+#include <vector>
+
+// How the main window shows a kind: one badge of the sports' picture list.
+struct TKindBadge {
+    int index = -1; // its place in the list (kinds of one look share one)
+    QString text;   // drawn on the badge, "\n" between lines
+    unsigned rgb = 0x9e9e9e;
+};
+
+// What a kind has besides its classification.
+struct TKindFacts {
+    bool epreuves = true;           // events of its own (not the competition alone)
+    bool dossard = false;           // bibs
+    bool relais = false;            // relays
+    bool relaisSecondEssai = false; // a relay's second attempt
+    bool points = false;            // points tables
+    bool sousChampionnat = false;   // sub-championships
+    bool programme = false;         // the provisional programme
+};
+
+// How a championship of the kind's sport selects it: the first registered kind
+// of the sport whose type, mode and title match is the championship's kind.
+struct TKindSelection {
+    unsigned types = 0; // bits (1 << type) of the types (model's eTypeSport) that select it; 0: any
+    int mode = 0;       // the mode (model's eModeSport) that selects it; 0: any
+    QString titre;      // selected by a title holding this text (upper case), whatever the type; empty: no
+};
+
+struct TKindDescription {
+    eChampionnatSports kind = cs_None;
+    eKindFamily family = kf_None;
+    QString nom; // for messages: "Natation Critérium"
+    TKindSelection selection;
+    TKindFacts facts;
+    TKindBadge badge;
+    // The participant states the legend of its prints lists, in order; empty: abandon, absent,
+    // disqualified, out of competition, non-starter.
+    std::vector<int> etatsLegende;
+};
+
+// A sport of the platform: its identifier comes with the user's profile and is
+// kept in the workstation settings (PARAMETRES).
+struct TSportPlateforme {
+    eKindFamily family = kf_None;
+    QString nom;
+    QString profil;       // the member of the login profile: "sport_natation_id"
+    QString parametre;    // its key in PARAMETRES: "SPORT_NATATION_ID"
+    int defaut = 0;       // the identifier when the setting is missing, 0 or not a number
+    int defautProfil = 0; // the identifier when the profile gives none (0: none)
+};
+
+// A second registration of a value replaces the first, keeping its place:
+// kinds are classified in the order they were first registered.
+void registerKind(const TKindDescription &description);
+void registerSportPlateforme(const TSportPlateforme &sport);
+// Tests: take out what they registered.
+void unregisterKind(eChampionnatSports kind);
+void unregisterSportPlateforme(eKindFamily family);
+
+const std::vector<TKindDescription> &registeredKinds();
+// The registered kinds of that family, in their order.
+std::vector<eChampionnatSports> kindsOfFamily(eKindFamily family);
+// Ordered by family value.
+const std::vector<TSportPlateforme> &registeredSportsPlateforme();
+
+// nullptr when no sport registered it.
+const TKindDescription *kindDescription(eChampionnatSports kind);
+const TSportPlateforme *sportPlateforme(eKindFamily family);
+const TSportPlateforme *sportPlateformeByParametre(const QString &parametre);
+
+// What the kind is: its description, or the neutral one (no family, the error
+// badge, events only) for a kind no sport registered. Never throws.
+const TKindDescription &sportOf(eChampionnatSports kind);
+bool isKindRegistered(eChampionnatSports kind);
+// The kind's name for messages ("Type de championnat inconnu" for one not registered).
+QString kindNom(eChampionnatSports kind);
+// What the user reads when an action needs a kind no sport registered.
+QString kindInconnuMessage();
+
+// Grows at each change of the registry (what is built from it is rebuilt).
+int kindRegistryGeneration();

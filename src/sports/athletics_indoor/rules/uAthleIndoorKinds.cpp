@@ -1,0 +1,49 @@
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
+
+#include "core/uConstantes.h"
+#include "core/uKindRegistry.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorKindTables.h"
+#include "model/uChampionnats.h"
+
+void registerAthleIndoorKinds()
+{
+    registerSportPlateforme({kf_AthleIndoor, QStringLiteral("Athlétisme en salle"),
+                             QStringLiteral("sport_athle_indoor_id"), PARAM_SPORT_ATHLE_SALLE_ID,
+                             SPORTS_ATHLE_INDOOR_ID_DEFAULT, 0});
+    registerSportPlateforme({kf_AthleIndoorTriathlon, QStringLiteral("Triathlon athlétique en salle"),
+                             QStringLiteral("sport_athle_indoor_triathlon_id"), PARAM_SPORT_ATHLE_SALLE_TRIATHLON_ID,
+                             SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT, 0});
+    const TKindBadge badge{2, QStringLiteral("ATH\nSALLE"), 0xe65100};
+    // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
+    registerKind({cs_AthleIndoor,
+                  kf_AthleIndoor,
+                  QStringLiteral("Athlétisme en salle"),
+                  {0, ms_None, {}},
+                  {true, true, false, false, true, true, true},
+                  badge,
+                  {}});
+    registerKind({cs_AthleIndoorTriathlon_CJ,
+                  kf_AthleIndoorTriathlon,
+                  QStringLiteral("Triathlon athlétique en salle CJ"),
+                  {kindTypeBit(ts_CJ), ms_None, {}},
+                  {true, true, false, false, true, false, true},
+                  badge,
+                  {}});
+    registerKind({cs_AthleIndoorTriathlon_BM,
+                  kf_AthleIndoorTriathlon,
+                  QStringLiteral("Triathlon athlétique en salle BM"),
+                  {kindTypeBit(ts_BM), ms_None, {}},
+                  {true, true, false, false, true, false, true},
+                  badge,
+                  {}});
+    // what the shared layers read of them: menus, sort words, parameter defaults
+    registerAthleIndoorKindTables();
+}
+
+namespace {
+
+// At start-up: the common rules and uploads, registered before any sport's
+// registrar runs, find the kinds by their family.
+[[maybe_unused]] const bool athleIndoorKindsRegistered = (registerAthleIndoorKinds(), true);
+
+} // namespace

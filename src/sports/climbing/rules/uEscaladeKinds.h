@@ -1,0 +1,11 @@
+#pragma once
+// The kinds of championship of climbing, the platform's sport they belong to
+// and how the main window shows them (core/uKindRegistry).
+
+#include <QString>
+
+// The workstation setting of the platform's identifier of "Escalade".
+inline const QString PARAM_SPORT_ESCALADE_ID = QStringLiteral("SPORT_ESCALADE_ID");
+
+// Registers them, in the order a championship is classified.
+void registerEscaladeKinds();

@@ -1,0 +1,31 @@
+#include "sports/cross/rules/uCrossKinds.h"
+
+#include "core/uConstantes.h"
+#include "core/uKindRegistry.h"
+#include "sports/cross/rules/rgCrossKindTables.h"
+#include "model/uChampionnats.h"
+
+void registerCrossKinds()
+{
+    registerSportPlateforme({kf_Cross, QStringLiteral("Cross-country"), QStringLiteral("sport_cross_id"),
+                             PARAM_SPORT_CROSS_ID, SPORTS_CROSS_ID_DEFAULT, 0});
+    const TKindBadge badge{0, QStringLiteral("CROSS"), 0x795548};
+    // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
+    registerKind({cs_Cross,
+                  kf_Cross,
+                  QStringLiteral("Cross-country"),
+                  {0, ms_None, {}},
+                  {false, true, true, false, false, false, false},
+                  badge,
+                  {}});
+    // what the shared layers read of them: menus, sort words, parameter defaults
+    registerCrossKindTables();
+}
+
+namespace {
+
+// At start-up: the common rules and uploads, registered before any sport's
+// registrar runs, find the kinds by their family.
+[[maybe_unused]] const bool crossKindsRegistered = (registerCrossKinds(), true);
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
+
+#include "core/uConstantes.h"
+#include "core/uKindRegistry.h"
+#include "sports/gymnastics/rules/rgGymnastiqueKindTables.h"
+#include "model/uChampionnats.h"
+
+void registerGymnastiqueKinds()
+{
+    registerSportPlateforme({kf_Gymnastique, QStringLiteral("Gymnastique"), QStringLiteral("sport_gymnastique_id"),
+                             PARAM_SPORT_GYMNASTIQUE_ID, SPORTS_GYMNASTIQUE_ID_DEFAULT, 0});
+    const TKindBadge badge{3, QStringLiteral("GYM"), 0x8e24aa};
+    // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
+    registerKind({cs_GymnastiquePromotionelLycee,
+                  kf_Gymnastique,
+                  QStringLiteral("Gymnastique Promotionnel lycée"),
+                  {0, ms_None, QStringLiteral("CJ GYM PROMO")},
+                  {true, false, false, false, false, false, false},
+                  badge,
+                  {}});
+    registerKind({cs_GymnastiqueElite,
+                  kf_Gymnastique,
+                  QStringLiteral("Gymnastique Elite femme"),
+                  {kindTypeBit(ts_EliteFemme), ms_None, {}},
+                  {true, false, false, false, false, false, false},
+                  badge,
+                  {}});
+    registerKind({cs_GymnastiqueEliteHomme,
+                  kf_Gymnastique,
+                  QStringLiteral("Gymnastique Elite homme"),
+                  {kindTypeBit(ts_EliteHomme), ms_None, {}},
+                  {true, false, false, false, false, false, false},
+                  badge,
+                  {}});
+    registerKind({cs_GymnastiquePromotionelHomme,
+                  kf_Gymnastique,
+                  QStringLiteral("Gymnastique Promotionnel homme"),
+                  {kindTypeBit(ts_PromotionnelHomme), ms_None, {}},
+                  {true, false, false, false, false, false, false},
+                  badge,
+                  {}});
+    registerKind({cs_GymnastiquePromotionelFemme,
+                  kf_Gymnastique,
+                  QStringLiteral("Gymnastique Promotionnel femme"),
+                  {kindTypeBit(ts_PromotionnelFemme), ms_None, {}},
+                  {true, false, false, false, false, false, false},
+                  badge,
+                  {}});
+    registerKind({cs_GymnastiquePromotionelMixte,
+                  kf_Gymnastique,
+                  QStringLiteral("Gymnastique Promotionnel mixte"),
+                  {kindTypeBit(ts_PromotionnelMixte) | kindTypeBit(ts_Promotionnel), ms_None, {}},
+                  {true, false, false, false, false, false, false},
+                  badge,
+                  {}});
+    // what the shared layers read of them: menus, sort words, parameter defaults
+    registerGymnastiqueKindTables();
+}
+
+namespace {
+
+// At start-up: the common rules and uploads, registered before any sport's
+// registrar runs, find the kinds by their family.
+[[maybe_unused]] const bool gymnastiqueKindsRegistered = (registerGymnastiqueKinds(), true);
+
+} // namespace

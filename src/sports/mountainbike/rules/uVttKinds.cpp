@@ -1,0 +1,41 @@
+#include "sports/mountainbike/rules/uVttKinds.h"
+
+#include "core/uConstantes.h"
+#include "core/uKindRegistry.h"
+#include "sports/mountainbike/rules/rgVttKindTables.h"
+#include "model/uChampionnats.h"
+
+void registerVttKinds()
+{
+    registerSportPlateforme({kf_Vtt, QStringLiteral("VTT"), QStringLiteral("sport_vtt_id"), PARAM_SPORT_VTT_ID,
+                             SPORTS_VTT_ID_DEFAULT, SPORTS_VTT_ID_DEFAULT});
+    const TKindBadge equipe{7, QStringLiteral("VTT\nEQ"), 0x1b5e20};
+    const TKindBadge individuel{6, QStringLiteral("VTT"), 0x2e7d32};
+    // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme; the states
+    // their legends list: no one out of competition, and a team neither absent nor a non-starter
+    registerKind({cs_Vtt_Equipe,
+                  kf_Vtt,
+                  QStringLiteral("VTT par équipe"),
+                  {0, ms_Equipe, {}},
+                  {true, true, false, false, false, true, true},
+                  equipe,
+                  {PARTICIPANT_ETAT_ABANDON, PARTICIPANT_ETAT_DISQUALIFIE}});
+    registerKind({cs_Vtt_Individuel,
+                  kf_Vtt,
+                  QStringLiteral("VTT individuel"),
+                  {0, ms_Individuel, {}},
+                  {true, true, false, false, false, false, true},
+                  individuel,
+                  {PARTICIPANT_ETAT_ABANDON, PARTICIPANT_ETAT_ABSENT, PARTICIPANT_ETAT_DISQUALIFIE,
+                   PARTICIPANT_ETAT_NON_PARTANT}});
+    // what the shared layers read of them: menus, sort words, parameter defaults
+    registerVttKindTables();
+}
+
+namespace {
+
+// At start-up: the common rules and uploads, registered before any sport's
+// registrar runs, find the kinds by their family.
+[[maybe_unused]] const bool vttKindsRegistered = (registerVttKinds(), true);
+
+} // namespace

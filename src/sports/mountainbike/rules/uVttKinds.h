@@ -1,0 +1,11 @@
+#pragma once
+// The kinds of championship of mountain bike, the platform's sport they belong to
+// and how the main window shows them (core/uKindRegistry).
+
+#include <QString>
+
+// The workstation setting of the platform's identifier of "VTT".
+inline const QString PARAM_SPORT_VTT_ID = QStringLiteral("SPORT_VTT_ID");
+
+// Registers them, in the order a championship is classified.
+void registerVttKinds();

@@ -1,0 +1,57 @@
+#include "sports/racket/rules/uRaquettesKinds.h"
+
+#include "core/uConstantes.h"
+#include "core/uKindRegistry.h"
+#include "sports/racket/rules/rgRaquettesKindTables.h"
+#include "model/uChampionnats.h"
+
+void registerRaquettesKinds()
+{
+    registerSportPlateforme({kf_Badminton, QStringLiteral("Badminton"), QStringLiteral("sport_badminton_id"),
+                             PARAM_SPORT_BADMINTON_ID, SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT,
+                             SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT});
+    registerSportPlateforme({kf_TennisTable, QStringLiteral("Tennis de table"), QStringLiteral("sport_teniistable_id"),
+                             PARAM_SPORT_TENNISTABLE_ID, SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT,
+                             SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT});
+    const TKindBadge badminton{8, QStringLiteral("BAD"), 0x00838f};
+    const TKindBadge tennisTable{9, QStringLiteral("TT"), 0x1565c0};
+    // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
+    registerKind({cs_Raquette_Badminton_Equipe,
+                  kf_Badminton,
+                  QStringLiteral("Badminton par équipe"),
+                  {0, ms_Equipe, {}},
+                  {true, false, false, false, false, true, false},
+                  badminton,
+                  {}});
+    registerKind({cs_Raquette_Badminton,
+                  kf_Badminton,
+                  QStringLiteral("Badminton"),
+                  {0, ms_None, {}},
+                  {true, false, false, false, false, false, false},
+                  badminton,
+                  {}});
+    registerKind({cs_Raquette_TennisTable_Equipe,
+                  kf_TennisTable,
+                  QStringLiteral("Tennis de table par équipe"),
+                  {0, ms_Equipe, {}},
+                  {true, false, false, false, false, true, false},
+                  tennisTable,
+                  {}});
+    registerKind({cs_Raquette_TennisTable,
+                  kf_TennisTable,
+                  QStringLiteral("Tennis de table"),
+                  {0, ms_None, {}},
+                  {true, false, false, false, false, false, false},
+                  tennisTable,
+                  {}});
+    // what the shared layers read of them: menus, sort words, parameter defaults
+    registerRaquettesKindTables();
+}
+
+namespace {
+
+// At start-up: the common rules and uploads, registered before any sport's
+// registrar runs, find the kinds by their family.
+[[maybe_unused]] const bool raquettesKindsRegistered = (registerRaquettesKinds(), true);
+
+} // namespace

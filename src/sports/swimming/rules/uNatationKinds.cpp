@@ -1,0 +1,52 @@
+#include "sports/swimming/rules/uNatationKinds.h"
+
+#include "core/uConstantes.h"
+#include "core/uKindRegistry.h"
+#include "sports/swimming/rules/rgNatationKindTables.h"
+#include "model/uChampionnats.h"
+
+void registerNatationKinds()
+{
+    registerSportPlateforme({kf_Natation, QStringLiteral("Natation"), QStringLiteral("sport_natation_id"),
+                             PARAM_SPORT_NATATION_ID, SPORTS_NATATION_ID_DEFAULT, 0});
+    const TKindBadge badge{1, QStringLiteral("NAT"), 0x0096d6};
+    // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
+    registerKind({cs_Natation,
+                  kf_Natation,
+                  QStringLiteral("Natation"),
+                  {kindTypeBit(ts_None), ms_None, {}},
+                  {false, false, true, false, false, false, true},
+                  badge,
+                  {}});
+    registerKind({cs_NatationCriterium,
+                  kf_Natation,
+                  QStringLiteral("Natation Critérium"),
+                  {kindTypeBit(ts_Criterium), ms_None, {}},
+                  {true, false, true, false, true, false, true},
+                  badge,
+                  {}});
+    registerKind({cs_NatationPromotionnel,
+                  kf_Natation,
+                  QStringLiteral("Natation Promotionnel"),
+                  {kindTypeBit(ts_Promotionnel), ms_None, {}},
+                  {true, false, true, true, true, true, true},
+                  badge,
+                  {}});
+    registerKind({cs_NatationElite,
+                  kf_Natation,
+                  QStringLiteral("Natation Elite"),
+                  {kindTypeBit(ts_Elite), ms_None, {}},
+                  {true, false, true, false, true, true, true},
+                  badge,
+                  {}});
+    // what the shared layers read of them: menus, sort words, parameter defaults
+    registerNatationKindTables();
+}
+
+namespace {
+
+// At start-up: the common rules and uploads, registered before any sport's
+// registrar runs, find the kinds by their family.
+[[maybe_unused]] const bool natationKindsRegistered = (registerNatationKinds(), true);
+
+} // namespace
