@@ -1,5 +1,7 @@
 #include "ui/uSportDispatch.h"
 
+#include "core/uKindRegistry.h"
+
 #include <array>
 
 namespace {
@@ -11,7 +13,7 @@ bool validCommande(eChampionnatCommande commande)
 
 bool dispatchIsKind(eChampionnatSports kind)
 {
-    return int(kind) > int(cs_None) && int(kind) < CHAMPIONNAT_KIND_COUNT;
+    return isKindRegistered(kind);
 }
 
 } // namespace

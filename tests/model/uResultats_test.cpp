@@ -365,7 +365,7 @@ TEST_F(ResultatsViewTest, EntryValuesFollowTheSportsRegistration)
 
     // the connected user's identifiers name the sports, not the platform's defaults
     iAccessDB->execSQL("DELETE FROM RESULTATS");
-    igUtilisateur.data.sport_identifiants.natation = 158;
+    igUtilisateur.data.sport_identifiants.set(kf_Natation, 158);
     EXPECT_TRUE(TResultats::insertPerformanceReference("E1", "S1", 101, 10, 20, "61", 158, "", ""));
     EXPECT_TRUE(TResultats::insertPerformanceReference("E1", "S1", 101, 11, 20, "62", 158, "INCONNU", ""));
     EXPECT_EQ(stored(), (QStringList{"E1:S1:10:-9999:35=61", "E1:S1:11:20:35=62"}));

@@ -8,7 +8,6 @@
 // one line.
 
 #include "core/uKindRegistry.h"
-#include "exchange/dmApiRest.h"
 #include "model/uInscriptions.h"
 #include "model/uInscriptionsLecture.h"
 #include "model/uInscriptionsPerfsFilled.h"
@@ -95,24 +94,11 @@ inline QVector<recEnvoiResultats> resultats(const recEnvoiDemande &)
              QString(), QStringLiteral("ESSAI"), igCurrentChampionnat.data.titre}};
 }
 
-// Its texts, each sent through the generic transport; false when there was
-// nothing to send or a request failed.
-inline bool upload()
-{
-    const QVector<recEnvoiResultats> texts = resultats({});
-    bool ok = !texts.isEmpty();
-    for (const recEnvoiResultats &t : texts)
-        ok = dataModuleApiRest().sw_Set_Resultats_Generique(t.description, t.individuel, t.equipe, t.sport, t.categorie,
-                                                            true) &&
-             ok;
-    return ok;
-}
-
 inline void registerSport(TSportRegistration &r)
 {
     registerKinds();
     r.dispatch.registerAction(kKind, cc_Saisie, openSaisie);
-    r.dispatch.registerUpload(kKind, upload);
+    // sent by the common upload, on the generic service
     r.exportResultats.set(kKind, resultats);
     r.hooks.rules.set(kKind, std::make_shared<const TRules>());
     r.hooks.lectures.set(kKind, std::make_shared<const TLecture>());

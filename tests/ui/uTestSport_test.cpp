@@ -131,6 +131,8 @@ TEST_F(TestSportTest, TheMainWindowsCommandsReachTheNewSport)
     {
         TMainWindowShell mainShell; // the program's tables, emptied for the window and restored after
         TSportRegistration r{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};
+        // the common upload, as the program registers it before the sports
+        registerResultatsUploads(r.dispatch);
         registerSports(r, {test_sport::registerSport});
         championnatAvecUnInscrit();
         auto form = TFormBase::createForm<TFormMain>();
@@ -147,7 +149,7 @@ TEST_F(TestSportTest, TheMainWindowsCommandsReachTheNewSport)
         dialogs.answers = {mrYes};
         item("MnuEnvoyerLesResultats")->trigger();
         const auto s = sent();
-        ASSERT_EQ(s.size(), 1);
+        ASSERT_EQ(s.size(), 1) << dialogs.messages.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_generique"));
         ASSERT_EQ(dialogs.messages.size(), 2) << dialogs.messages.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(dialogs.messages[1].startsWith(QStringLiteral("Les résultats ont été envoyés.")));

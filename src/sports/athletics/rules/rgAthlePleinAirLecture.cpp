@@ -170,7 +170,7 @@ int athlePleinAirReferenceCode(eChampionnatSports)
 
 bool isAthlePleinAirSportId(int nSportId)
 {
-    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.athletisme_plein_air;
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.of(kf_AthlePleinAir);
 }
 
 } // namespace

@@ -108,7 +108,7 @@ int athleIndoorReferenceCode(eChampionnatSports)
 
 bool isAthleIndoorSportId(int nSportId)
 {
-    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.athletisme_salle;
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.of(kf_AthleIndoor);
 }
 
 void athleIndoorTriathlonRemoveEntree(const TResultatsEntree &d, eChampionnatSports kind)
@@ -124,7 +124,7 @@ int athleIndoorTriathlonReferenceCode(eChampionnatSports)
 
 bool isAthleIndoorTriathlonSportId(int nSportId)
 {
-    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.athletisme_salle_triathlon;
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.of(kf_AthleIndoorTriathlon);
 }
 
 } // namespace

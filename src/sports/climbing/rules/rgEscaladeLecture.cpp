@@ -33,7 +33,7 @@ namespace {
 
 bool isEscaladeSportId(int nSportId)
 {
-    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.escalade;
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.of(kf_Escalade);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ void crossRemoveEntree(const TResultatsEntree &d, eChampionnatSports kind)
 
 bool isCrossSportId(int nSportId)
 {
-    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.cross;
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.of(kf_Cross);
 }
 
 } // namespace

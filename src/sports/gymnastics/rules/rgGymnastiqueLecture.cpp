@@ -63,7 +63,7 @@ int gymnastiqueReferenceCode(eChampionnatSports)
 
 bool isGymnastiqueSportId(int nSportId)
 {
-    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.gymnastique;
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.of(kf_Gymnastique);
 }
 
 } // namespace

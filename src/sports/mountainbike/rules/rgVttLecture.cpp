@@ -119,7 +119,7 @@ int vttReferenceCode(eChampionnatSports kind)
 
 bool isVttSportId(int nSportId)
 {
-    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.vtt;
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.of(kf_Vtt);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ int raquettesReferenceCode(eChampionnatSports)
 bool isRaquettesSportId(int nSportId)
 {
     const rSportIds &ids = igUtilisateur.data.sport_identifiants;
-    return nSportId > 0 && (nSportId == ids.badminton || nSportId == ids.tennis_table);
+    return nSportId > 0 && (nSportId == ids.of(kf_Badminton) || nSportId == ids.of(kf_TennisTable));
 }
 
 } // namespace

@@ -182,7 +182,7 @@ int natationReferenceCode(eChampionnatSports)
 
 bool isNatationSportId(int nSportId)
 {
-    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.natation;
+    return nSportId > 0 && nSportId == igUtilisateur.data.sport_identifiants.of(kf_Natation);
 }
 
 } // namespace
