@@ -34,6 +34,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -1513,11 +1514,125 @@ void writeNatation(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
     w.places(relaisPerfs, true, w.structure(), 1051, 22, TYPE_RESULTAT_NATATION_INT_SERIE_PLACE);
 }
 
+// The rounds the indoor rules run after the qualification, by event: the sprints and the hurdles a
+// semi-final of 12 and a final of 6, the long jump and the shot put a final of 8, the others none.
+struct DemoSalleTours {
+    int demi, finale;
+};
+DemoSalleTours salleTours(int ep)
+{
+    if (ep == kSalle60M || ep == kSalleHaies)
+        return {12, 6};
+    if (ep == kSalleLongueur || ep == kSallePoids)
+        return {0, 8};
+    return {0, 0};
+}
+bool isSalleTemps(int ep)
+{
+    return ep == kSalle60M || ep == kSalleHaies || ep == kSalle1000M;
+}
+
+// The indoor rounds of every event: the qualification's marks as the writers give them, the semi-final
+// and final of those the rules qualify (the first of each heat, then the best marks, a mark equal to the
+// last one let in going in too), each round placed. An entry whose later rounds were written by hand
+// keeps them; a final with such entries is ranked by the results rules, not by stored places.
+class TDemoSalleTours {
+public:
+    void serie(int competition, int ep, const QString &numec, int perf, int serie = 0)
+    {
+        FSeries[{competition, ep}].append({numec, perf, serie});
+    }
+    void demiEcrite(int competition, int ep, const QString &numec, int perf)
+    {
+        FDemis[{competition, ep}][numec] = perf;
+    }
+    void finaleEcrite(int competition, int ep, const QString &numec) { FFinales[{competition, ep}].insert(numec); }
+
+    void write(TDemoWriter &w) const
+    {
+        for (auto it = FSeries.cbegin(); it != FSeries.cend(); ++it) {
+            const auto [competition, ep] = it.key();
+            const bool temps = isSalleTemps(ep);
+            w.places(demoPerfs(it.value()), temps, w.structure(), competition, ep,
+                     TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE);
+            const DemoSalleTours tours = salleTours(ep);
+            if (tours.finale <= 0)
+                continue;
+            QVector<Perf> avant = it.value();
+            if (tours.demi > 0) {
+                const QHash<QString, int> ecrites = FDemis.value(it.key());
+                QVector<Perf> demis;
+                const QSet<QString> qualifies = qualifiesPour(avant, temps, tours.demi, 1);
+                for (const Perf &p : std::as_const(avant)) {
+                    if (!qualifies.contains(p.numec))
+                        continue;
+                    const int perf = ecrites.value(p.numec, p.perf - 5 + spread(p.perf, 11));
+                    if (!ecrites.contains(p.numec))
+                        w.resultat(p.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, perf);
+                    demis.append({p.numec, perf, 0});
+                }
+                w.places(demoPerfs(demis), temps, w.structure(), competition, ep,
+                         TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PLACE);
+                avant = demis;
+            }
+            // the races of a semi-final send its first two to the final
+            const QSet<QString> finalistes = qualifiesPour(avant, temps, tours.finale, tours.demi > 0 ? 2 : 0);
+            const QSet<QString> ecrites = FFinales.value(it.key());
+            QVector<Perf> finales;
+            for (const Perf &p : std::as_const(avant)) {
+                if (!finalistes.contains(p.numec) || ecrites.contains(p.numec))
+                    continue;
+                const int perf = p.perf - 6 + spread(p.perf + 1, 13);
+                w.resultat(p.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, perf);
+                finales.append({p.numec, perf, 0});
+            }
+            if (ecrites.isEmpty())
+                w.places(demoPerfs(finales), temps, w.structure(), competition, ep,
+                         TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE);
+        }
+    }
+
+private:
+    struct Perf {
+        QString numec;
+        int perf, serie;
+    };
+    static QVector<DemoPerf> demoPerfs(const QVector<Perf> &perfs)
+    {
+        QVector<DemoPerf> out;
+        for (const Perf &p : perfs)
+            out.append({{p.numec}, p.perf});
+        return out;
+    }
+    static QSet<QString> qualifiesPour(QVector<Perf> perfs, bool temps, int nombre, int parSerie)
+    {
+        std::stable_sort(perfs.begin(), perfs.end(), [temps](const Perf &a, const Perf &b) {
+            return a.perf != b.perf ? (temps ? a.perf < b.perf : a.perf > b.perf) : a.numec < b.numec;
+        });
+        QSet<QString> qualifies;
+        QHash<int, int> parSeries;
+        for (const Perf &p : std::as_const(perfs))
+            if (parSeries[p.serie]++ < parSerie)
+                qualifies.insert(p.numec);
+        std::optional<int> derniere;
+        for (const Perf &p : std::as_const(perfs))
+            if (int(qualifies.size()) < nombre || derniere == p.perf) {
+                qualifies.insert(p.numec);
+                derniere = p.perf;
+            }
+        return qualifies;
+    }
+
+    QMap<QPair<int, int>, QVector<Perf>> FSeries;
+    QHash<QPair<int, int>, QHash<QString, int>> FDemis;
+    QHash<QPair<int, int>, QSet<QString>> FFinales;
+};
+
 void writeAthleIndoor(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
 {
     const int championnat = demoDatabase().championnatAthleIndoor;
     const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
-    QHash<int, QVector<DemoPerf>> parEpreuve;
+    TDemoSalleTours tours;
     TDemoCouloirs couloirs(6);
     for (int i = 0; i < nbDemo; ++i) {
         const DemoEleve &e = eleves[i];
@@ -1532,11 +1647,9 @@ void writeAthleIndoor(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
         const auto [serie, couloir] = couloirs.next(1041, ep);
         w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE, serie);
         w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR, couloir);
-        parEpreuve[ep].append({{e.numec}, perf});
+        tours.serie(1041, ep, e.numec, perf, serie);
     }
-    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
-        w.places(it.value(), it.key() == 30, w.structure(), 1041, it.key(),
-                 TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE);
+    tours.write(w);
 }
 
 // The second indoor championship: each student in one event of five (the
@@ -1549,7 +1662,6 @@ QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve>
 {
     const int championnat = demoDatabase().championnatAthleIndoorChallenges;
     const int primaires[] = {kSalle60M, kSalleHaies, kSalle1000M, kSalleLongueur, kSallePoids};
-    const auto isCourse = [](int ep) { return ep == kSalle60M || ep == kSalleHaies || ep == kSalle1000M; };
     const auto perf = [](int ep, int i) {
         switch (ep) {
         case kSalle60M:
@@ -1578,7 +1690,7 @@ QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve>
         {26, {460, 480, 0, 1, 0}}, {36, {450, 0, PARTICIPANT_ETAT_ABANDON, 0, 4}},
         {7, {430, 430, 0, 0, 0}},  {17, {410, 420, 0, 0, 0}},
         {27, {415, 420, 0, 0, 0}}};
-    QHash<QPair<int, int>, QVector<DemoPerf>> qualifs;
+    TDemoSalleTours tours;
     const auto entrer = [&](int i, const DemoEleve &e, int ep, int competition) {
         const int equipe =
             i % 4 == 3 ? EMPTY_INT_ID : w.equipe(championnat, competition, QStringLiteral("Salle"), e.association);
@@ -1592,12 +1704,15 @@ QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve>
         }
         const int p = special ? finales.value(i).serie : perf(ep, i);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, p);
-        qualifs[{competition, ep}].append({{e.numec}, p});
+        tours.serie(competition, ep, e.numec, p);
         if (!special)
             return;
         const Finale &f = finales.value(i);
-        if (ep == kSalle60M)
+        if (ep == kSalle60M) {
             w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, f.serie - 2);
+            tours.demiEcrite(competition, ep, e.numec, f.serie - 2);
+        }
+        tours.finaleEcrite(competition, ep, e.numec);
         if (f.finale > 0)
             w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, f.finale);
         if (f.etat > 0)
@@ -1621,9 +1736,7 @@ QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve>
         if (i % 7 == 2 && (ep == kSalleHaies || ep == kSalle1000M))
             entrer(i, e, kSalle60M, competition);
     }
-    for (auto it = qualifs.cbegin(); it != qualifs.cend(); ++it)
-        w.places(it.value(), isCourse(it.key().second), w.structure(), it.key().first, it.key().second,
-                 TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE);
+    tours.write(w);
     return {w.equipe(championnat, COMP_SALLE_GARCONS, QStringLiteral("Salle"), 0)};
 }
 

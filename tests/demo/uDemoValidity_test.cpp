@@ -292,9 +292,8 @@ TEST_F(DemoValidityTest, EveryRoundIsFilled)
     for (int id : championnats()) {
         SCOPED_TRACE(id);
         const auto inscriptions = select(id);
-        // racket matches are checked by their days; indoor athletics does not mark all its semi-finals and
-        // finals yet
-        if (igCurrentChampionnat.isChampionnatRaquette() || igCurrentChampionnat.isAthleIndoor())
+        // racket matches are checked by their days
+        if (igCurrentChampionnat.isChampionnatRaquette())
             continue;
         TPerfsFilledSession session;
         QSet<QPair<int, int>> paires;
