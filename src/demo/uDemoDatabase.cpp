@@ -282,6 +282,10 @@ DemoChampionnat athleIndoorTriathlon()
 enum { COMP_BADMINTON_TABLEAU = 1173, EPREUVE_SIMPLE = 40 };
 // The outdoor BM competitions, one per category.
 enum { COMP_PLEIN_AIR_BG = 1011, COMP_PLEIN_AIR_MG = 1012, COMP_PLEIN_AIR_BF = 1013, COMP_PLEIN_AIR_MF = 1014 };
+// The minimes' runs, which their points tables score where the benjamins' 50m, 100m and 50m hurdles have
+// no column.
+enum { EP_PLEIN_AIR_80M = 8, EP_PLEIN_AIR_120M = 9, EP_PLEIN_AIR_80M_HAIES = 11 };
+const QVector<int> kPleinAirMinimes = {EP_PLEIN_AIR_80M, 2, 3, 4, EP_PLEIN_AIR_120M, 6, 7, EP_PLEIN_AIR_80M_HAIES};
 constexpr int kBadmintonTableauJoueurs = 24;
 
 // The competitions of the kinds the usual demo lacks.
@@ -436,6 +440,9 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
         {5, "100m", GRP_VITESSE},
         {6, "Hauteur", GRP_SAUTS},
         {7, "Javelot", GRP_LANCERS},
+        {EP_PLEIN_AIR_80M, "80m", GRP_VITESSE},
+        {EP_PLEIN_AIR_120M, "120m", GRP_VITESSE},
+        {EP_PLEIN_AIR_80M_HAIES, "80m haies", GRP_HAIES},
         {10, "Cross", 0},
         {20, "50m NL", 0},
         {21, "50m brasse", 0},
@@ -485,9 +492,9 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
          // named by category, as the prints and rules read them; the hurdles, high jump and javelin
          // give the formed teams the spread of events their scoring wants
          {{COMP_PLEIN_AIR_BG, "BG", {1, 2, 3, 4, 6, 7, 30}, {pairId(CAT_B, GENRE_G)}, 1},
-          {COMP_PLEIN_AIR_MG, "MG", {1, 2, 3, 4, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_G)}, 1},
+          {COMP_PLEIN_AIR_MG, "MG", kPleinAirMinimes, {pairId(CAT_M, GENRE_G)}, 1},
           {COMP_PLEIN_AIR_BF, "BF", {1, 2, 3, 4, 6, 7, 30}, {pairId(CAT_B, GENRE_F)}, 1},
-          {COMP_PLEIN_AIR_MF, "MF", {1, 2, 3, 4, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_F)}, 1}},
+          {COMP_PLEIN_AIR_MF, "MF", kPleinAirMinimes, {pairId(CAT_M, GENRE_F)}, 1}},
          QDate(2025, 5, 14),
          {{30, GRP_HAIES}}},
         {d.championnatCross,
@@ -1019,10 +1026,19 @@ QString pleinAirCategorie(const DemoEleve &e)
     return QString(QLatin1Char(e.minime ? 'M' : 'B')) + QLatin1Char(e.fille ? 'F' : 'G');
 }
 
-// 50m, 100m, the hurdles and the relay are runs, timed; the jumps and the throws are measured.
+// The runs and the relay are timed; the jumps and the throws are measured.
 bool isPleinAirTemps(int ep)
 {
-    return ep == 1 || ep == 5 || ep == 4 || ep == 30;
+    return ep == 1 || ep == 5 || ep == 4 || ep == 30 || ep == EP_PLEIN_AIR_80M || ep == EP_PLEIN_AIR_120M ||
+           ep == EP_PLEIN_AIR_80M_HAIES;
+}
+
+// The event a minime runs where a benjamin runs the one given.
+int pleinAirEpreuve(const DemoEleve &e, int ep)
+{
+    if (!e.minime)
+        return ep;
+    return ep == 1 ? EP_PLEIN_AIR_80M : ep == 5 ? EP_PLEIN_AIR_120M : ep == 30 ? EP_PLEIN_AIR_80M_HAIES : ep;
 }
 
 // The three rounds of outdoor entries, every one filled (the rows of a championship at its end, which
@@ -1107,6 +1123,12 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
             return chrono(1250 + spread(i, 450));
         case 30:
             return chrono(850 + spread(i, 350));
+        case EP_PLEIN_AIR_80M:
+            return chrono(1000 + spread(i, 450));
+        case EP_PLEIN_AIR_120M:
+            return chrono(1500 + spread(i, 500));
+        case EP_PLEIN_AIR_80M_HAIES:
+            return chrono(1250 + spread(i, 500));
         case 2:
             return 250 + spread(i, 230);
         case 6:
@@ -1133,7 +1155,7 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
             const int equipe = w.equipe(championnat, competition, pleinAirCategorie(e), e.association);
             const bool premier = equipes[i] < 3;
             int k = 0;
-            for (int ep : {premier ? 1 : 30, premier ? 2 : 6, premier ? 3 : 7}) {
+            for (int ep : {pleinAirEpreuve(e, premier ? 1 : 30), premier ? 2 : 6, premier ? 3 : 7}) {
                 w.journee(inscription, competition, ep, equipe, EMPTY_INT_ID, EMPTY_INT_ID,
                           SOUS_CHAMPIONNAT_EQUIPES_BM);
                 tours.entree(w, e, competition, ep, performance(ep, i * 3 + k++));
@@ -1143,7 +1165,7 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
         }
         const QVector<int> epreuves = e.minime ? QVector<int>{1, 2, 3, 5, 6} : QVector<int>{1, 2, 3};
         for (int k = 0; k < 2 && (!large || nbEntrees < nbCourant); ++k, ++nbEntrees) {
-            const int ep = epreuves[(i / 2 + k) % epreuves.size()];
+            const int ep = pleinAirEpreuve(e, epreuves[(i / 2 + k) % epreuves.size()]);
             w.journee(inscription, competition, ep, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, sousChampionnat(ep));
             tours.entree(w, e, competition, ep, performance(ep, i * 2 + k));
         }

@@ -72,9 +72,9 @@ TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
     EXPECT_EQ(pairs(*l),
               (QStringList{"BF/4x60m",    "BF/50m",       "BF/50m haies", "BF/Hauteur",   "BF/Javelot",  "BF/Longueur",
                            "BF/Poids",    "BG/4x60m",     "BG/50m",       "BG/50m haies", "BG/Hauteur",  "BG/Javelot",
-                           "BG/Longueur", "BG/Poids",     "MF/100m",      "MF/4x60m",     "MF/50m",      "MF/50m haies",
-                           "MF/Hauteur",  "MF/Javelot",   "MF/Longueur",  "MF/Poids",     "MG/100m",     "MG/4x60m",
-                           "MG/50m",      "MG/50m haies", "MG/Hauteur",   "MG/Javelot",   "MG/Longueur", "MG/Poids"}));
+                           "BG/Longueur", "BG/Poids",     "MF/120m",      "MF/4x60m",     "MF/80m",      "MF/80m haies",
+                           "MF/Hauteur",  "MF/Javelot",   "MF/Longueur",  "MF/Poids",     "MG/120m",     "MG/4x60m",
+                           "MG/80m",      "MG/80m haies", "MG/Hauteur",   "MG/Javelot",   "MG/Longueur", "MG/Poids"}));
     const rCompetition &d = l->getItem(1011, 2)->data;
     EXPECT_EQ(d.championnatIdentifiant, demoDatabase().championnatCourant);
     EXPECT_EQ(d.structure_numec, STRUCTURE);
