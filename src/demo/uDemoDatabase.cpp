@@ -1568,7 +1568,11 @@ public:
     {
         FDemis[{competition, ep}][numec] = perf;
     }
-    void finaleEcrite(int competition, int ep, const QString &numec) { FFinales[{competition, ep}].insert(numec); }
+    // a mark of 0 for a state without a mark
+    void finaleEcrite(int competition, int ep, const QString &numec, int perf)
+    {
+        FFinales[{competition, ep}].insert(numec, perf);
+    }
 
     void write(TDemoWriter &w) const
     {
@@ -1599,12 +1603,20 @@ public:
             }
             // the races of a semi-final send its first two to the final
             const QSet<QString> finalistes = qualifiesPour(avant, temps, tours.finale, tours.demi > 0 ? 2 : 0);
-            const QSet<QString> ecrites = FFinales.value(it.key());
+            const QHash<QString, int> ecrites = FFinales.value(it.key());
+            // the finals written by hand show cases of the ranking: the others finish behind them
+            std::optional<int> derniere;
+            for (int perf : ecrites)
+                if (perf > 0)
+                    derniere = derniere ? (temps ? std::max(*derniere, perf) : std::min(*derniere, perf)) : perf;
             QVector<Perf> finales;
             for (const Perf &p : std::as_const(avant)) {
                 if (!finalistes.contains(p.numec) || ecrites.contains(p.numec))
                     continue;
-                const int perf = p.perf - 6 + spread(p.perf + 1, 13);
+                int perf = p.perf - 6 + spread(p.perf + 1, 13);
+                if (derniere)
+                    perf = temps ? std::max(perf, *derniere + 1 + int(finales.size()))
+                                 : std::min(perf, *derniere - 1 - int(finales.size()));
                 w.resultat(p.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, perf);
                 finales.append({p.numec, perf, 0});
             }
@@ -1647,7 +1659,7 @@ private:
 
     QMap<QPair<int, int>, QVector<Perf>> FSeries;
     QHash<QPair<int, int>, QHash<QString, int>> FDemis;
-    QHash<QPair<int, int>, QSet<QString>> FFinales;
+    QHash<QPair<int, int>, QHash<QString, int>> FFinales;
 };
 
 void writeAthleIndoor(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
@@ -1693,7 +1705,8 @@ QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve>
         case kSalle1000M:
             return chrono(19000 + spread(i, 6000));
         case kSalleLongueur:
-            return 300 + spread(i, 150);
+            // short of the finals written by hand, whose ranking the better mark of the two rounds decides
+            return 300 + spread(i, 110);
         case kSalleHauteur:
             return 110 + spread(i, 50);
         default:
@@ -1734,7 +1747,7 @@ QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve>
             w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, f.serie - 2);
             tours.demiEcrite(competition, ep, e.numec, f.serie - 2);
         }
-        tours.finaleEcrite(competition, ep, e.numec);
+        tours.finaleEcrite(competition, ep, e.numec, f.finale);
         if (f.finale > 0)
             w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, f.finale);
         if (f.etat > 0)
