@@ -127,7 +127,7 @@ TEST_F(CompetitionsTest, CountsOfTheStructure)
     EXPECT_EQ(l->getItem(1011, 1)->data.nb_journees, 2);
     EXPECT_EQ(l->getItem(1011, 2)->data.nb_inscrits, 1);
     EXPECT_EQ(l->getItem(1011, 4)->data.nb_relais, 1);
-    EXPECT_EQ(l->getItem(1012, 1)->data.nb_inscrits, 0);
+    EXPECT_EQ(l->getItem(1012, 8)->data.nb_inscrits, 0); // the minimes' 80m
     // the counts of another structure are not ours
     auto other = TCompetitions::CreateWithParams(QStringLiteral("S0002"), demoDatabase().championnatCourant, 1011);
     EXPECT_EQ(other->getItem(1011, 1)->data.nb_inscrits, 0);
@@ -164,15 +164,15 @@ TEST_F(CompetitionsTest, StartAndRoundsFromTheParameters)
 TEST_F(CompetitionsTest, LookupsAndCopies)
 {
     auto l = TCompetitions::CreateForChampionnat();
-    EXPECT_EQ(l->getDescription(1012, 5), QStringLiteral("MG"));
+    EXPECT_EQ(l->getDescription(1012, 9), QStringLiteral("MG"));
     EXPECT_EQ(l->getDescription(12, 40), QStringLiteral("12/40"));
     EXPECT_EQ(l->getItem(12, 40), nullptr);
 
     rCompetition node;
     node.is_completelyPerformancesFilled.calculated = true;
     node.is_completelyPerformancesFilled.finale.complete = true;
-    l->getItem(1012, 5)->assignedToNode(node);
-    EXPECT_EQ(node.epreuve.value, QStringLiteral("100m"));
+    l->getItem(1012, 9)->assignedToNode(node);
+    EXPECT_EQ(node.epreuve.value, QStringLiteral("120m"));
     EXPECT_TRUE(node.is_completelyPerformancesFilled.calculated);
     EXPECT_TRUE(node.is_completelyPerformancesFilled.finale.complete);
 }
