@@ -112,6 +112,17 @@ constexpr int TYPE_RESULTAT_VTT_EQUIPE_PASSAGE = 182;
 
 // Racket sports
 constexpr int TYPE_RESULTAT_RAQUETTES_PERF_REF = 200;
+// the codes of a day that the day blocks below and the demonstration database read
+constexpr int TYPE_RESULTAT_RAQUETTES_CONSOLANTE = 201;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_NUMERO = 205;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_ORDRE = 206;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 = 211;
+constexpr int TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE = 218;
+constexpr int TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH = 219;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE = 220;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1 = 225;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 = 240;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15 = 244;
 
 // What a racket day decides (the consolation, pools, pre-round, draw and places) is kept per
 // day: day n under the code + 10000 x (n - 1). Day 1 keeps the codes themselves, so what a

@@ -34,6 +34,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -281,6 +282,10 @@ DemoChampionnat athleIndoorTriathlon()
 enum { COMP_BADMINTON_TABLEAU = 1173, EPREUVE_SIMPLE = 40 };
 // The outdoor BM competitions, one per category.
 enum { COMP_PLEIN_AIR_BG = 1011, COMP_PLEIN_AIR_MG = 1012, COMP_PLEIN_AIR_BF = 1013, COMP_PLEIN_AIR_MF = 1014 };
+// The minimes' runs, which their points tables score where the benjamins' 50m, 100m and 50m hurdles have
+// no column.
+enum { EP_PLEIN_AIR_80M = 8, EP_PLEIN_AIR_120M = 9, EP_PLEIN_AIR_80M_HAIES = 11 };
+const QVector<int> kPleinAirMinimes = {EP_PLEIN_AIR_80M, 2, 3, 4, EP_PLEIN_AIR_120M, 6, 7, EP_PLEIN_AIR_80M_HAIES};
 constexpr int kBadmintonTableauJoueurs = 24;
 
 // The competitions of the kinds the usual demo lacks.
@@ -435,6 +440,9 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
         {5, "100m", GRP_VITESSE},
         {6, "Hauteur", GRP_SAUTS},
         {7, "Javelot", GRP_LANCERS},
+        {EP_PLEIN_AIR_80M, "80m", GRP_VITESSE},
+        {EP_PLEIN_AIR_120M, "120m", GRP_VITESSE},
+        {EP_PLEIN_AIR_80M_HAIES, "80m haies", GRP_HAIES},
         {10, "Cross", 0},
         {20, "50m NL", 0},
         {21, "50m brasse", 0},
@@ -484,9 +492,9 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
          // named by category, as the prints and rules read them; the hurdles, high jump and javelin
          // give the formed teams the spread of events their scoring wants
          {{COMP_PLEIN_AIR_BG, "BG", {1, 2, 3, 4, 6, 7, 30}, {pairId(CAT_B, GENRE_G)}, 1},
-          {COMP_PLEIN_AIR_MG, "MG", {1, 2, 3, 4, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_G)}, 1},
+          {COMP_PLEIN_AIR_MG, "MG", kPleinAirMinimes, {pairId(CAT_M, GENRE_G)}, 1},
           {COMP_PLEIN_AIR_BF, "BF", {1, 2, 3, 4, 6, 7, 30}, {pairId(CAT_B, GENRE_F)}, 1},
-          {COMP_PLEIN_AIR_MF, "MF", {1, 2, 3, 4, 5, 6, 7, 30}, {pairId(CAT_M, GENRE_F)}, 1}},
+          {COMP_PLEIN_AIR_MF, "MF", kPleinAirMinimes, {pairId(CAT_M, GENRE_F)}, 1}},
          QDate(2025, 5, 14),
          {{30, GRP_HAIES}}},
         {d.championnatCross,
@@ -1018,10 +1026,19 @@ QString pleinAirCategorie(const DemoEleve &e)
     return QString(QLatin1Char(e.minime ? 'M' : 'B')) + QLatin1Char(e.fille ? 'F' : 'G');
 }
 
-// 50m, 100m, the hurdles and the relay are runs, timed; the jumps and the throws are measured.
+// The runs and the relay are timed; the jumps and the throws are measured.
 bool isPleinAirTemps(int ep)
 {
-    return ep == 1 || ep == 5 || ep == 4 || ep == 30;
+    return ep == 1 || ep == 5 || ep == 4 || ep == 30 || ep == EP_PLEIN_AIR_80M || ep == EP_PLEIN_AIR_120M ||
+           ep == EP_PLEIN_AIR_80M_HAIES;
+}
+
+// The event a minime runs where a benjamin runs the one given.
+int pleinAirEpreuve(const DemoEleve &e, int ep)
+{
+    if (!e.minime)
+        return ep;
+    return ep == 1 ? EP_PLEIN_AIR_80M : ep == 5 ? EP_PLEIN_AIR_120M : ep == 30 ? EP_PLEIN_AIR_80M_HAIES : ep;
 }
 
 // The three rounds of outdoor entries, every one filled (the rows of a championship at its end, which
@@ -1106,6 +1123,12 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
             return chrono(1250 + spread(i, 450));
         case 30:
             return chrono(850 + spread(i, 350));
+        case EP_PLEIN_AIR_80M:
+            return chrono(1000 + spread(i, 450));
+        case EP_PLEIN_AIR_120M:
+            return chrono(1500 + spread(i, 500));
+        case EP_PLEIN_AIR_80M_HAIES:
+            return chrono(1250 + spread(i, 500));
         case 2:
             return 250 + spread(i, 230);
         case 6:
@@ -1132,7 +1155,7 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
             const int equipe = w.equipe(championnat, competition, pleinAirCategorie(e), e.association);
             const bool premier = equipes[i] < 3;
             int k = 0;
-            for (int ep : {premier ? 1 : 30, premier ? 2 : 6, premier ? 3 : 7}) {
+            for (int ep : {pleinAirEpreuve(e, premier ? 1 : 30), premier ? 2 : 6, premier ? 3 : 7}) {
                 w.journee(inscription, competition, ep, equipe, EMPTY_INT_ID, EMPTY_INT_ID,
                           SOUS_CHAMPIONNAT_EQUIPES_BM);
                 tours.entree(w, e, competition, ep, performance(ep, i * 3 + k++));
@@ -1142,7 +1165,7 @@ void writeAthlePleinAir(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nb
         }
         const QVector<int> epreuves = e.minime ? QVector<int>{1, 2, 3, 5, 6} : QVector<int>{1, 2, 3};
         for (int k = 0; k < 2 && (!large || nbEntrees < nbCourant); ++k, ++nbEntrees) {
-            const int ep = epreuves[(i / 2 + k) % epreuves.size()];
+            const int ep = pleinAirEpreuve(e, epreuves[(i / 2 + k) % epreuves.size()]);
             w.journee(inscription, competition, ep, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, sousChampionnat(ep));
             tours.entree(w, e, competition, ep, performance(ep, i * 2 + k));
         }
@@ -1513,11 +1536,137 @@ void writeNatation(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
     w.places(relaisPerfs, true, w.structure(), 1051, 22, TYPE_RESULTAT_NATATION_INT_SERIE_PLACE);
 }
 
+// The rounds the indoor rules run after the qualification, by event: the sprints and the hurdles a
+// semi-final of 12 and a final of 6, the long jump and the shot put a final of 8, the others none.
+struct DemoSalleTours {
+    int demi, finale;
+};
+DemoSalleTours salleTours(int ep)
+{
+    if (ep == kSalle60M || ep == kSalleHaies)
+        return {12, 6};
+    if (ep == kSalleLongueur || ep == kSallePoids)
+        return {0, 8};
+    return {0, 0};
+}
+bool isSalleTemps(int ep)
+{
+    return ep == kSalle60M || ep == kSalleHaies || ep == kSalle1000M;
+}
+
+// The indoor rounds of every event: the qualification's marks as the writers give them, the semi-final
+// and final of those the rules qualify (the first of each heat, then the best marks, a mark equal to the
+// last one let in going in too), each round placed. An entry whose later rounds were written by hand
+// keeps them; a final with such entries is ranked by the results rules, not by stored places.
+class TDemoSalleTours {
+public:
+    void serie(int competition, int ep, const QString &numec, int perf, int serie = 0)
+    {
+        FSeries[{competition, ep}].append({numec, perf, serie});
+    }
+    void demiEcrite(int competition, int ep, const QString &numec, int perf)
+    {
+        FDemis[{competition, ep}][numec] = perf;
+    }
+    // a mark of 0 for a state without a mark
+    void finaleEcrite(int competition, int ep, const QString &numec, int perf)
+    {
+        FFinales[{competition, ep}].insert(numec, perf);
+    }
+
+    void write(TDemoWriter &w) const
+    {
+        for (auto it = FSeries.cbegin(); it != FSeries.cend(); ++it) {
+            const auto [competition, ep] = it.key();
+            const bool temps = isSalleTemps(ep);
+            w.places(demoPerfs(it.value()), temps, w.structure(), competition, ep,
+                     TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE);
+            const DemoSalleTours tours = salleTours(ep);
+            if (tours.finale <= 0)
+                continue;
+            QVector<Perf> avant = it.value();
+            if (tours.demi > 0) {
+                const QHash<QString, int> ecrites = FDemis.value(it.key());
+                QVector<Perf> demis;
+                const QSet<QString> qualifies = qualifiesPour(avant, temps, tours.demi, 1);
+                for (const Perf &p : std::as_const(avant)) {
+                    if (!qualifies.contains(p.numec))
+                        continue;
+                    const int perf = ecrites.value(p.numec, p.perf - 5 + spread(p.perf, 11));
+                    if (!ecrites.contains(p.numec))
+                        w.resultat(p.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, perf);
+                    demis.append({p.numec, perf, 0});
+                }
+                w.places(demoPerfs(demis), temps, w.structure(), competition, ep,
+                         TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PLACE);
+                avant = demis;
+            }
+            // the races of a semi-final send its first two to the final
+            const QSet<QString> finalistes = qualifiesPour(avant, temps, tours.finale, tours.demi > 0 ? 2 : 0);
+            const QHash<QString, int> ecrites = FFinales.value(it.key());
+            // the finals written by hand show cases of the ranking: the others finish behind them
+            std::optional<int> derniere;
+            for (int perf : ecrites)
+                if (perf > 0)
+                    derniere = derniere ? (temps ? std::max(*derniere, perf) : std::min(*derniere, perf)) : perf;
+            QVector<Perf> finales;
+            for (const Perf &p : std::as_const(avant)) {
+                if (!finalistes.contains(p.numec) || ecrites.contains(p.numec))
+                    continue;
+                int perf = p.perf - 6 + spread(p.perf + 1, 13);
+                if (derniere)
+                    perf = temps ? std::max(perf, *derniere + 1 + int(finales.size()))
+                                 : std::min(perf, *derniere - 1 - int(finales.size()));
+                w.resultat(p.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, perf);
+                finales.append({p.numec, perf, 0});
+            }
+            if (ecrites.isEmpty())
+                w.places(demoPerfs(finales), temps, w.structure(), competition, ep,
+                         TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE);
+        }
+    }
+
+private:
+    struct Perf {
+        QString numec;
+        int perf, serie;
+    };
+    static QVector<DemoPerf> demoPerfs(const QVector<Perf> &perfs)
+    {
+        QVector<DemoPerf> out;
+        for (const Perf &p : perfs)
+            out.append({{p.numec}, p.perf});
+        return out;
+    }
+    static QSet<QString> qualifiesPour(QVector<Perf> perfs, bool temps, int nombre, int parSerie)
+    {
+        std::stable_sort(perfs.begin(), perfs.end(), [temps](const Perf &a, const Perf &b) {
+            return a.perf != b.perf ? (temps ? a.perf < b.perf : a.perf > b.perf) : a.numec < b.numec;
+        });
+        QSet<QString> qualifies;
+        QHash<int, int> parSeries;
+        for (const Perf &p : std::as_const(perfs))
+            if (parSeries[p.serie]++ < parSerie)
+                qualifies.insert(p.numec);
+        std::optional<int> derniere;
+        for (const Perf &p : std::as_const(perfs))
+            if (int(qualifies.size()) < nombre || derniere == p.perf) {
+                qualifies.insert(p.numec);
+                derniere = p.perf;
+            }
+        return qualifies;
+    }
+
+    QMap<QPair<int, int>, QVector<Perf>> FSeries;
+    QHash<QPair<int, int>, QHash<QString, int>> FDemis;
+    QHash<QPair<int, int>, QHash<QString, int>> FFinales;
+};
+
 void writeAthleIndoor(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo)
 {
     const int championnat = demoDatabase().championnatAthleIndoor;
     const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
-    QHash<int, QVector<DemoPerf>> parEpreuve;
+    TDemoSalleTours tours;
     TDemoCouloirs couloirs(6);
     for (int i = 0; i < nbDemo; ++i) {
         const DemoEleve &e = eleves[i];
@@ -1532,11 +1681,9 @@ void writeAthleIndoor(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
         const auto [serie, couloir] = couloirs.next(1041, ep);
         w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE, serie);
         w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR, couloir);
-        parEpreuve[ep].append({{e.numec}, perf});
+        tours.serie(1041, ep, e.numec, perf, serie);
     }
-    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
-        w.places(it.value(), it.key() == 30, w.structure(), 1041, it.key(),
-                 TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE);
+    tours.write(w);
 }
 
 // The second indoor championship: each student in one event of five (the
@@ -1549,7 +1696,6 @@ QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve>
 {
     const int championnat = demoDatabase().championnatAthleIndoorChallenges;
     const int primaires[] = {kSalle60M, kSalleHaies, kSalle1000M, kSalleLongueur, kSallePoids};
-    const auto isCourse = [](int ep) { return ep == kSalle60M || ep == kSalleHaies || ep == kSalle1000M; };
     const auto perf = [](int ep, int i) {
         switch (ep) {
         case kSalle60M:
@@ -1559,7 +1705,8 @@ QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve>
         case kSalle1000M:
             return chrono(19000 + spread(i, 6000));
         case kSalleLongueur:
-            return 300 + spread(i, 150);
+            // short of the finals written by hand, whose ranking the better mark of the two rounds decides
+            return 300 + spread(i, 110);
         case kSalleHauteur:
             return 110 + spread(i, 50);
         default:
@@ -1578,7 +1725,7 @@ QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve>
         {26, {460, 480, 0, 1, 0}}, {36, {450, 0, PARTICIPANT_ETAT_ABANDON, 0, 4}},
         {7, {430, 430, 0, 0, 0}},  {17, {410, 420, 0, 0, 0}},
         {27, {415, 420, 0, 0, 0}}};
-    QHash<QPair<int, int>, QVector<DemoPerf>> qualifs;
+    TDemoSalleTours tours;
     const auto entrer = [&](int i, const DemoEleve &e, int ep, int competition) {
         const int equipe =
             i % 4 == 3 ? EMPTY_INT_ID : w.equipe(championnat, competition, QStringLiteral("Salle"), e.association);
@@ -1592,12 +1739,15 @@ QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve>
         }
         const int p = special ? finales.value(i).serie : perf(ep, i);
         w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, p);
-        qualifs[{competition, ep}].append({{e.numec}, p});
+        tours.serie(competition, ep, e.numec, p);
         if (!special)
             return;
         const Finale &f = finales.value(i);
-        if (ep == kSalle60M)
+        if (ep == kSalle60M) {
             w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, f.serie - 2);
+            tours.demiEcrite(competition, ep, e.numec, f.serie - 2);
+        }
+        tours.finaleEcrite(competition, ep, e.numec, f.finale);
         if (f.finale > 0)
             w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, f.finale);
         if (f.etat > 0)
@@ -1621,9 +1771,7 @@ QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<DemoEleve>
         if (i % 7 == 2 && (ep == kSalleHaies || ep == kSalle1000M))
             entrer(i, e, kSalle60M, competition);
     }
-    for (auto it = qualifs.cbegin(); it != qualifs.cend(); ++it)
-        w.places(it.value(), isCourse(it.key().second), w.structure(), it.key().first, it.key().second,
-                 TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE);
+    tours.write(w);
     return {w.equipe(championnat, COMP_SALLE_GARCONS, QStringLiteral("Salle"), 0)};
 }
 

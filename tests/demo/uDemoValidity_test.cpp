@@ -298,9 +298,8 @@ TEST_F(DemoValidityTest, EveryRoundIsFilled)
     for (int id : championnats()) {
         SCOPED_TRACE(id);
         const auto inscriptions = select(id);
-        // racket matches are checked by their days; indoor athletics does not mark all its semi-finals and
-        // finals yet
-        if (igCurrentChampionnat.isChampionnatRaquette() || igCurrentChampionnat.isAthleIndoor())
+        // racket matches are checked by their days
+        if (igCurrentChampionnat.isChampionnatRaquette())
             continue;
         TPerfsFilledSession session;
         QSet<QPair<int, int>> paires;
@@ -386,6 +385,12 @@ TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
         const rInscription &r = inscriptions->item(i)->data;
         (r.equipe.id > 0 ? enEquipe : seuls) += 1;
         categories.insert(r.competition.libelle);
+        // each individual mark is in a column of its category's table: a run the table does not score
+        // would get the default point alone and weigh nothing in the team totals
+        if (!r.competition.is_relais) {
+            EXPECT_GT(r.tours.serie.points, 1) << r.competition.libelle.toStdString() << " / "
+                                               << r.epreuve.libelle.toStdString() << " : " << r.tours.serie.performance;
+        }
     }
     EXPECT_GT(enEquipe, 0);
     EXPECT_GT(seuls, 0);

@@ -72,9 +72,9 @@ TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
     EXPECT_EQ(pairs(*l),
               (QStringList{"BF/4x60m",    "BF/50m",       "BF/50m haies", "BF/Hauteur",   "BF/Javelot",  "BF/Longueur",
                            "BF/Poids",    "BG/4x60m",     "BG/50m",       "BG/50m haies", "BG/Hauteur",  "BG/Javelot",
-                           "BG/Longueur", "BG/Poids",     "MF/100m",      "MF/4x60m",     "MF/50m",      "MF/50m haies",
-                           "MF/Hauteur",  "MF/Javelot",   "MF/Longueur",  "MF/Poids",     "MG/100m",     "MG/4x60m",
-                           "MG/50m",      "MG/50m haies", "MG/Hauteur",   "MG/Javelot",   "MG/Longueur", "MG/Poids"}));
+                           "BG/Longueur", "BG/Poids",     "MF/120m",      "MF/4x60m",     "MF/80m",      "MF/80m haies",
+                           "MF/Hauteur",  "MF/Javelot",   "MF/Longueur",  "MF/Poids",     "MG/120m",     "MG/4x60m",
+                           "MG/80m",      "MG/80m haies", "MG/Hauteur",   "MG/Javelot",   "MG/Longueur", "MG/Poids"}));
     const rCompetition &d = l->getItem(1011, 2)->data;
     EXPECT_EQ(d.championnatIdentifiant, demoDatabase().championnatCourant);
     EXPECT_EQ(d.structure_numec, STRUCTURE);
@@ -127,7 +127,7 @@ TEST_F(CompetitionsTest, CountsOfTheStructure)
     EXPECT_EQ(l->getItem(1011, 1)->data.nb_journees, 2);
     EXPECT_EQ(l->getItem(1011, 2)->data.nb_inscrits, 1);
     EXPECT_EQ(l->getItem(1011, 4)->data.nb_relais, 1);
-    EXPECT_EQ(l->getItem(1012, 1)->data.nb_inscrits, 0);
+    EXPECT_EQ(l->getItem(1012, 8)->data.nb_inscrits, 0); // the minimes' 80m
     // the counts of another structure are not ours
     auto other = TCompetitions::CreateWithParams(QStringLiteral("S0002"), demoDatabase().championnatCourant, 1011);
     EXPECT_EQ(other->getItem(1011, 1)->data.nb_inscrits, 0);
@@ -164,15 +164,15 @@ TEST_F(CompetitionsTest, StartAndRoundsFromTheParameters)
 TEST_F(CompetitionsTest, LookupsAndCopies)
 {
     auto l = TCompetitions::CreateForChampionnat();
-    EXPECT_EQ(l->getDescription(1012, 5), QStringLiteral("MG"));
+    EXPECT_EQ(l->getDescription(1012, 9), QStringLiteral("MG"));
     EXPECT_EQ(l->getDescription(12, 40), QStringLiteral("12/40"));
     EXPECT_EQ(l->getItem(12, 40), nullptr);
 
     rCompetition node;
     node.is_completelyPerformancesFilled.calculated = true;
     node.is_completelyPerformancesFilled.finale.complete = true;
-    l->getItem(1012, 5)->assignedToNode(node);
-    EXPECT_EQ(node.epreuve.value, QStringLiteral("100m"));
+    l->getItem(1012, 9)->assignedToNode(node);
+    EXPECT_EQ(node.epreuve.value, QStringLiteral("120m"));
     EXPECT_TRUE(node.is_completelyPerformancesFilled.calculated);
     EXPECT_TRUE(node.is_completelyPerformancesFilled.finale.complete);
 }

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextLayout>
 #include <QTime>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ constexpr double GAP_X = 0.5;  // mm between a memo's edge and its text
 constexpr double GAP_Y = 0.25; // mm
 constexpr double MEASURE_DPI = 300;
 constexpr int MAX_CHILDREN = 8;           // child bands printed one after the other
+constexpr double STRETCH_WIDTH = 0.97;    // share of a stretching memo's width its lines are measured at
 constexpr double LAYOUT_TOLERANCE = 0.01; // mm: bands that fill a sheet exactly still fit it
 constexpr double FIT_TOLERANCE = 0.1;     // mm a text may pass its box by (rounding of the metrics)
 constexpr double MIN_FONT_SIZE = 3;       // points: below, a text no longer reads
@@ -420,12 +422,23 @@ private:
         while (text.endsWith(QLatin1Char('\n')))
             text.chop(1);
         QFont font = fontOf(m.font);
-        const int flags = int(m.alignment) | (m.wordWrap ? int(Qt::TextWordWrap) : 0);
+        int flags = int(m.alignment) | (m.wordWrap ? int(Qt::TextWordWrap) : 0);
         QRectF r = m.rect;
         if (m.stretch && !text.isEmpty()) {
+            // the lines are cut here, as measured: a finer device (the PDF, a printer) rounds the letters'
+            // advances otherwise and could wrap a line that just fits, below a row grown for fewer lines
+            if (m.wordWrap) {
+                text = wrappedLines(font, text, r.width() - 2 * GAP_X);
+                flags &= ~int(Qt::TextWordWrap);
+            }
             const QSizeF size = textSize(font, flags, text, r.width() - 2 * GAP_X);
+            // the room the box leaves under the lines it holds stays under the last one: a row grown by its
+            // text keeps its distance from the next, rather than its last line touching it
+            const double ligne = textSize(font, flags, QStringLiteral("X"), r.width() - 2 * GAP_X).height();
+            const double place = r.height() - 2 * GAP_Y;
+            const double marge = ligne > 0 && place > ligne ? place - std::floor(place / ligne) * ligne : 0.0;
             if (size.height() + 2 * GAP_Y > r.height())
-                r.setHeight(size.height() + 2 * GAP_Y);
+                r.setHeight(size.height() + 2 * GAP_Y + marge);
             // a word longer than the line stays whole, past the box
             if (size.width() > r.width() - 2 * GAP_X + FIT_TOLERANCE)
                 overflow(m, text);
@@ -466,6 +479,34 @@ private:
         side(m.frame.left, r.topLeft(), r.bottomLeft());
         side(m.frame.right, r.topRight(), r.bottomRight());
         return r.height() - m.rect.height();
+    }
+
+    // The text cut into the lines it takes at that width, at word boundaries (a word longer than the
+    // line stays whole), each paragraph on its own lines.
+    QString wrappedLines(const QFont &font, const QString &text, double widthMm) const
+    {
+        const double width = qMax(0.0, widthMm) * MEASURE_DPI / 25.4;
+        QStringList lines;
+        for (const QString &paragraphe : text.split(QLatin1Char('\n'))) {
+            QTextLayout layout(paragraphe, font, const_cast<QImage *>(&FMeasure));
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            bool vide = true;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                QString ligne = paragraphe.mid(line.textStart(), line.textLength());
+                while (ligne.endsWith(QLatin1Char(' ')))
+                    ligne.chop(1);
+                lines << ligne;
+                vide = false;
+            }
+            layout.endLayout();
+            if (vide)
+                lines << QString();
+        }
+        return lines.join(QLatin1Char('\n'));
     }
 
     // The size in mm a text takes at that width, lines wrapped as the flags say.

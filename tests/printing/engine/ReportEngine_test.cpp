@@ -392,6 +392,22 @@ TEST_F(ReportEngineTest, AStretchingMemoGrowsItsBand)
     ASSERT_EQ(tops.size(), 3);
     EXPECT_NEAR(tops[1] - tops[0], 6.0, 1e-6);
     EXPECT_GT(tops[2] - tops[1], 12.0); // the long text took several lines
+    // the grown row keeps under its last line the room a row of one line has under it, so that its
+    // text does not touch the next row's
+    QVector<QRectF> noms;
+    QStringList textes;
+    for (const auto &item : report.preparedPages().pages[0].items)
+        if (item.type == TPreparedItem::piText && item.source == QLatin1String("MemoNom")) {
+            noms << item.inked;
+            // the lines are cut as measured: a finer device, rounding the letters otherwise, draws as many
+            EXPECT_FALSE(item.flags & Qt::TextWordWrap);
+            textes << item.text;
+        }
+    ASSERT_EQ(noms.size(), 3);
+    EXPECT_NEAR(noms[2].top() - noms[1].bottom(), noms[1].top() - noms[0].bottom(), 0.05);
+    EXPECT_GE(textes[1].count(QLatin1Char('\n')), 2) << textes[1].toStdString();
+    EXPECT_EQ(QString(textes[1]).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+              QStringLiteral("un texte bien plus long qui ne tient pas sur une seule ligne"));
 }
 
 TEST_F(ReportEngineTest, AStretchingMemoPushesTheRowsBelowItAndTextsOverOneAnotherAreReported)

@@ -5,6 +5,7 @@
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "support/GridCheck.h"
 
+#include "core/DataModSGBD.h"
 #include "core/aJournees.h"
 #include "core/aResultats.h"
 #include "core/uSession.h"
@@ -181,6 +182,11 @@ TEST_F(AthleIndoorInputTest, PrintsAskTheirQuestionsAndACancelPrintsNothing)
 
 TEST_F(AthleIndoorInputTest, TheResultsAndRankingPrintsReadBack)
 {
+    // the demo's semi-final and final of the event set aside: the ranking follows the marks typed here
+    iAccessDB->execSQL(
+        QStringLiteral("DELETE FROM RESULTATS WHERE COMPETITION_ID = ? AND EPREUVE_ID = ?"
+                       " AND TYPE_RESULTAT BETWEEN ? AND ?"),
+        {1041, 30, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_COULOIR});
     choose();
     PVirtualNode first = form->vstListe->GetFirst();
     ASSERT_TRUE(first);
