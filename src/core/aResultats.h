@@ -128,18 +128,6 @@ constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15 = 244;
 // day: day n under the code + 10000 x (n - 1). Day 1 keeps the codes themselves, so what a
 // one-day event stores, sends and exchanges is what it was before the days were told apart.
 constexpr int TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE = 10000;
-// the consolation, then the day's codes from the pool number to the draw's last match
-constexpr int TYPE_RESULTAT_RAQUETTES_CONSOLANTE = 201;
-constexpr int TYPE_RESULTAT_RAQUETTES_POULES_NUMERO = 205;
-constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15 = 244;
-// the demonstration database plays its racket days with these
-constexpr int TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 = 211;
-constexpr int TYPE_RESULTAT_RAQUETTES_POULES_ORDRE = 206;
-constexpr int TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE = 218;
-constexpr int TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH = 219;
-constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE = 220;
-constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 = 240;
-constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1 = 225;
 constexpr bool isRaquettesCodeJournee(int nCode)
 {
     return nCode == TYPE_RESULTAT_RAQUETTES_CONSOLANTE ||

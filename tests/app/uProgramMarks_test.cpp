@@ -299,7 +299,10 @@ TEST_F(ProgramMarksTest, IndoorAthleticsRun)
     ASSERT_TRUE(dernier && premier && dernier != premier);
     enTete(
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
-        [&, n = dernier](int t) { typeInCell(form->vstListe, n, lhc_Performance, QString::number(t)); },
+        [&, n = dernier](int t) {
+            dialogs.answers = {mrYes}; // the later rounds this time upsets are dropped
+            typeInCell(form->vstListe, n, lhc_Performance, QString::number(t));
+        },
         [&] {
             return classementImprime([&] { form->MnuPrintClassement->trigger(); },
                                      {scope(pi_courante), scope(pi_courante)});
