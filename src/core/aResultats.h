@@ -117,6 +117,10 @@ constexpr int TYPE_RESULTAT_RAQUETTES_PERF_REF = 200;
 // day: day n under the code + 10000 x (n - 1). Day 1 keeps the codes themselves, so what a
 // one-day event stores, sends and exchanges is what it was before the days were told apart.
 constexpr int TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE = 10000;
+// the first and last codes of a racket day's block
+constexpr int TYPE_RESULTAT_RAQUETTES_CONSOLANTE = 201;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_NUMERO = 205;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15 = 244;
 constexpr bool isRaquettesCodeJournee(int nCode)
 {
     return nCode == TYPE_RESULTAT_RAQUETTES_CONSOLANTE ||

@@ -25,6 +25,7 @@
 #include "core/aStructures.h"
 #include "core/aTypeSports.h"
 #include "core/uConstantes.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QDate>
 #include <QHash>

@@ -2,10 +2,10 @@
 // Racket sports: their own codes of the results store (RESULTATS.TYPE_RESULTAT). The values are
 // stored data: never renumber one. The codes that shared code also reads stay in core/aResultats.h.
 
+#include "core/aResultats.h"
+
 // Pools, preliminary round, draw; the match codes hold the match text.
 // The draw matches 11 to 15 lie above RAQUETTES_MAX and outside MATCH_MIN..MATCH_MAX.
-constexpr int TYPE_RESULTAT_RAQUETTES_CONSOLANTE = 201;
-constexpr int TYPE_RESULTAT_RAQUETTES_POULES_NUMERO = 205;
 constexpr int TYPE_RESULTAT_RAQUETTES_POULES_ORDRE = 206;
 constexpr int TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 = 211;
 constexpr int TYPE_RESULTAT_RAQUETTES_POULES_MATCH_2 = 212;
@@ -37,4 +37,3 @@ constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 = 240;
 constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_12 = 241;
 constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_13 = 242;
 constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_14 = 243;
-constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15 = 244;
