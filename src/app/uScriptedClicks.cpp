@@ -1,19 +1,20 @@
 #include "app/uScriptedClicks.h"
 #include "platform/widgets/GuardedApplication.h"
 
+#include "platform/widgets/VirtualTrees.h"
 #include "ui/uExceptionBoundary.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -22,51 +23,42 @@ bool matches(const QString &step, const QString &objectName, const QString &text
     return step == objectName || (!text.isEmpty() && commandCaption(step) == commandCaption(text));
 }
 
-// The first row, children included, with a cell showing exactly that text.
-QModelIndex findRow(const QAbstractItemModel *model, const QString &text, const QModelIndex &parent = {})
+// The first node, children included, with a shown cell reading exactly that text, and its column.
+std::pair<PVirtualNode, int> findNode(TVirtualStringTree *tree, const QString &text)
 {
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        for (int column = 0; column < model->columnCount(parent); ++column)
-            if (model->index(row, column, parent).data(Qt::DisplayRole).toString().trimmed() == text)
-                return model->index(row, 0, parent);
-        const QModelIndex found = findRow(model, text, model->index(row, 0, parent));
-        if (found.isValid())
-            return found;
-    }
-    return {};
+    const int columns = tree->ColumnCount();
+    for (PVirtualNode node = tree->GetFirst(); node; node = tree->GetNext(node))
+        for (int column = columns == 0 ? NoColumn : 0; column < std::max(columns, 1); ++column)
+            if ((column == NoColumn || tree->ColumnVisible(column)) &&
+                tree->OnGetText(tree, node, column).trimmed() == text)
+                return {node, column};
+    return {nullptr, NoColumn};
 }
 
-void sendMouse(QWidget *target, QEvent::Type type, const QPoint &pos)
-{
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
-// Double-clicks, as a user does, the row of a list on screen that shows the text; true when found.
+// Double-clicks the row of a list on screen that shows the text, as its window answers a user's
+// double click; true when found.
 bool doubleClickRow(const QString &text)
 {
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (!top->isVisible() || isBlockedByModalWindow(top))
             continue;
-        for (QAbstractItemView *view : top->findChildren<QAbstractItemView *>()) {
-            if (!view->isVisible() || !view->isEnabled() || !view->model())
+        QList<TVirtualStringTree *> trees = top->findChildren<TVirtualStringTree *>();
+        if (auto *self = qobject_cast<TVirtualStringTree *>(top))
+            trees.prepend(self);
+        for (TVirtualStringTree *tree : trees) {
+            if (!tree->isVisible() || !tree->isEnabled() || !tree->OnGetText || !tree->OnNodeDblClick)
                 continue;
-            const QModelIndex index = findRow(view->model(), text);
-            if (!index.isValid())
+            const auto [node, column] = findNode(tree, text);
+            if (!node)
                 continue;
-            view->scrollTo(index);
-            view->setCurrentIndex(index);
-            const QPoint centre = view->visualRect(index).center();
-            QWidget *viewport = view->viewport();
+            tree->SetFocusedNode(node);
+            tree->ScrollIntoView(node, false);
+            // queued: the double click may open a modal window, and the steps go on inside it
             QMetaObject::invokeMethod(
-                viewport,
-                [viewport, centre] {
-                    // the press first: a view answers a double click only on the row it was pressed on
-                    sendMouse(viewport, QEvent::MouseButtonPress, centre);
-                    sendMouse(viewport, QEvent::MouseButtonRelease, centre);
-                    sendMouse(viewport, QEvent::MouseButtonDblClick, centre);
-                    sendMouse(viewport, QEvent::MouseButtonRelease, centre);
+                tree,
+                [tree, node, column] {
+                    if (tree->OnNodeDblClick)
+                        tree->OnNodeDblClick(tree, node, column);
                 },
                 Qt::QueuedConnection);
             return true;
