@@ -23,14 +23,15 @@ bool matches(const QString &step, const QString &objectName, const QString &text
     return step == objectName || (!text.isEmpty() && commandCaption(step) == commandCaption(text));
 }
 
-// The first node, children included, with a shown cell reading exactly that text, and its column.
+// The first node, children included, with a shown cell reading exactly that text (a line break
+// read as a space), and its column.
 std::pair<PVirtualNode, int> findNode(TVirtualStringTree *tree, const QString &text)
 {
     const int columns = tree->ColumnCount();
     for (PVirtualNode node = tree->GetFirst(); node; node = tree->GetNext(node))
         for (int column = columns == 0 ? NoColumn : 0; column < std::max(columns, 1); ++column)
             if ((column == NoColumn || tree->ColumnVisible(column)) &&
-                tree->OnGetText(tree, node, column).trimmed() == text)
+                tree->OnGetText(tree, node, column).simplified() == text)
                 return {node, column};
     return {nullptr, NoColumn};
 }
@@ -73,7 +74,7 @@ bool clickStep(const QString &step)
 {
     static const QString rowPrefix = QStringLiteral("dblclick:");
     if (step.startsWith(rowPrefix))
-        return doubleClickRow(step.mid(rowPrefix.size()).trimmed());
+        return doubleClickRow(step.mid(rowPrefix.size()).simplified());
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (!top->isVisible() || isBlockedByModalWindow(top))
             continue;

@@ -340,8 +340,9 @@ void keepPdfs(const QString &pdfFolder, const QStringList &exported)
     if (keep.isEmpty())
         return;
     const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->value_param());
-    QDir target(
-        QDir(keep).filePath(QString(name).replace(QRegularExpression(QStringLiteral("[^\\w]+")), QStringLiteral("_"))));
+    QDir target(QDir(keep).filePath(QString(name).replace(
+        QRegularExpression(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption),
+        QStringLiteral("_"))));
     target.mkpath(QStringLiteral("."));
     for (const QString &line : exported) {
         const QString file = line.section(QLatin1Char('\t'), 0, 0);

@@ -1,6 +1,6 @@
 // The scripted steps of the screenshot script: "dblclick:TEXT" double-clicks, as a user does, the
-// row of a list that shows exactly that text, also when it is scrolled out of view or under a
-// closed parent.
+// row of a list that shows exactly that text (line breaks read as spaces), also when it is scrolled out of view or
+// under a closed parent.
 
 #include "app/uScriptedClicks.h"
 #include "platform/widgets/VirtualTrees.h"
@@ -32,6 +32,7 @@ protected:
             PVirtualNode row = tree->AddChild(nullptr, QStringLiteral("Ligne %1").arg(i));
             tree->AddChild(row, QStringLiteral("Enfant %1").arg(i));
         }
+        tree->AddChild(nullptr, QStringLiteral("BF - Courses\r\nLongueur")); // two lines in one cell
         tree->resize(250, 150);
         tree->show();
         QApplication::processEvents();
@@ -57,6 +58,7 @@ TEST_F(ScriptedClicksTest, DoubleClicksTheRowShowingTheText)
         {"dblclick:Ligne 5", "Ligne 5"},      // not "Ligne 50" nor "Ligne 55": the whole text
         {"dblclick:Ligne 58", "Ligne 58"},    // scrolled out of view
         {"dblclick: Enfant 40", "Enfant 40"}, // under a closed parent
+        {"dblclick:BF - Courses Longueur", "BF - Courses\r\nLongueur"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.step);
