@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -108,7 +109,8 @@ public:
     QStringList failures;
     int commands = 0;
     int pdfs = 0;
-    QStringList walked; // the classes of the windows whose commands were walked
+    QStringList exported; // "file<TAB>command" of each PDF written
+    QStringList walked;   // the classes of the windows whose commands were walked
 
     void run(const QString &path, QAction *action, QWidget *owner)
     {
@@ -279,6 +281,7 @@ private:
             return;
         }
         ++pdfs;
+        exported << QFileInfo(file).fileName() + QLatin1Char('\t') + path;
         for (const QString &o : report.overflows)
             failures << path + QStringLiteral(" : texte hors de son cadre, ") + o;
         for (const QString &o : report.overlaps)
@@ -327,6 +330,28 @@ struct TWalkedChampionnat {
 void PrintTo(const TWalkedChampionnat &c, std::ostream *os)
 {
     *os << c.name;
+}
+
+// With $ARENOV_WALK_KEEP set, the PDFs of a walk are copied to a folder of that one named after the
+// championship, with index.txt naming the command that printed each: to look at them afterwards.
+void keepPdfs(const QString &pdfFolder, const QStringList &exported)
+{
+    const QString keep = qEnvironmentVariable("ARENOV_WALK_KEEP");
+    if (keep.isEmpty())
+        return;
+    const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->value_param());
+    QDir target(QDir(keep).filePath(QString(name).replace(
+        QRegularExpression(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption),
+        QStringLiteral("_"))));
+    target.mkpath(QStringLiteral("."));
+    for (const QString &line : exported) {
+        const QString file = line.section(QLatin1Char('\t'), 0, 0);
+        QFile::remove(target.filePath(file));
+        QFile::copy(QDir(pdfFolder).filePath(file), target.filePath(file));
+    }
+    QFile index(target.filePath(QStringLiteral("index.txt")));
+    if (index.open(QIODevice::WriteOnly | QIODevice::Text))
+        index.write((exported.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
 // The demo is written once per program, and the championships of a program are walked on it one
@@ -381,6 +406,7 @@ TEST_P(ProgramWalkTest, EveryCommandOfTheDemoChampionship)
             break;
     }
     form->adaptStatusBarPanelsAndMenus();
+    keepPdfs(pdfFolder, walker.exported);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal state is left behind";
     EXPECT_TRUE(walker.failures.isEmpty()) << walker.failures.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
