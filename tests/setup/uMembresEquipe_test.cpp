@@ -3,6 +3,7 @@
 // banner and the refused additions.
 
 #include "setup/uMembresEquipe.h"
+#include "sports/mountainbike/rules/uVttKindEquipes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/gymnastics/rules/uGymnastiqueKindEquipes.h"
 
 namespace {
 
@@ -53,4 +54,5 @@ void registerGymnastiqueKindTables()
     for (const eChampionnatSports kind : {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelHomme,
                                           cs_GymnastiquePromotionelFemme, cs_GymnastiquePromotionelMixte})
         registerKindParametres(kind, parametres);
+    registerGymnastiqueKindEquipes();
 }
