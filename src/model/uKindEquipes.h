@@ -9,10 +9,12 @@
 #include "core/uChampionnatSports.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 struct rInscription;
+struct recRelaisInfos;
 
 // What the members of one team may have in different values.
 struct recCompositionRegles {
@@ -110,9 +112,9 @@ struct TKindRelais {
     // A relay whose label holds this token holds at least one boy; what the report calls such a relay.
     QString garconRequis;
     QString garconRequisRelais;
-    // The categories' counts in the report; their limits in the check.
+    // The categories' counts in the report; the categories over their limit in a relay of that label.
     bool categoriesLignes = false;
-    bool categoriesControle = false;
+    std::function<QStringList(const recRelaisInfos &, const QString &sToken)> categoriesEnTrop;
 
     // Copying the referent's results to a member who joins its relay.
     struct {

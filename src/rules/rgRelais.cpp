@@ -75,24 +75,11 @@ void checkMixte(const TVerdict &v, const recRelaisInfos &infos, int nMinMixte, i
     test(infos.membres.garcons, false, "GARCONS", " MIXTE : trop de garcons !");
 }
 
-void checkCategories(const TVerdict &v, const recRelaisInfos &infos, const QString &sToken)
+void checkCategories(const TVerdict &v, const TKindRelais &regles, const recRelaisInfos &infos, const QString &sToken)
 {
-    const auto &c = infos.categories;
-    const struct {
-        const char *token;
-        int nb;
-        const char *who;
-    } rules[] = {{"MF", c.bf2, "BF2"},
-                 {"MG", c.bg2, "BG2"},
-                 {"CJF", c.mf2, "MF2"},
-                 {"CJG", c.mg2, "MG2"},
-                 {"M MIXTE", c.bf2 + c.bg2, "B2"},
-                 {"CJ MIXTE", c.mf2 + c.mg2, "M2"}};
-    for (const auto &rule : rules) {
-        if (!sToken.contains(QLatin1String(rule.token)) || rule.nb <= 1)
-            continue;
-        const QString message = QStringLiteral(" Le nombre de membres %1 dans le relais est supérieur au maximum !")
-                                    .arg(QLatin1String(rule.who));
+    for (const QString &categorie : regles.categoriesEnTrop(infos, sToken)) {
+        const QString message =
+            QStringLiteral(" Le nombre de membres %1 dans le relais est supérieur au maximum !").arg(categorie);
         v.failWithLine(message, QStringLiteral("Erreur : ") + message);
     }
 }
@@ -186,8 +173,8 @@ void TRgRelais::isCorrectWithCheck(const TInscriptions *inscriptions, int nCompe
                                QStringLiteral("Erreur : ") + regles.garconRequisRelais +
                                    QStringLiteral(" : il faut au moins 1 garçon dans le relais"));
         }
-        if (regles.categoriesControle)
-            checkCategories(v, infos, token);
+        if (regles.categoriesEnTrop)
+            checkCategories(v, regles, infos, token);
         checkLimits(v, membres, nMin, nMax);
         if (mixte)
             checkMixte(v, infos, minMixte, maxMixte);

@@ -28,6 +28,27 @@ bool ecrireResultatsRelaisNatation(const QString &sEleveNumec, const QString &sS
     return true;
 }
 
+// At most one member of the younger category's second year, by the relay's label.
+QStringList categoriesEnTropNatation(const recRelaisInfos &infos, const QString &sToken)
+{
+    const auto &c = infos.categories;
+    const struct {
+        const char *token;
+        int nb;
+        const char *categorie;
+    } limites[] = {{"MF", c.bf2, "BF2"},
+                   {"MG", c.bg2, "BG2"},
+                   {"CJF", c.mf2, "MF2"},
+                   {"CJG", c.mg2, "MG2"},
+                   {"M MIXTE", c.bf2 + c.bg2, "B2"},
+                   {"CJ MIXTE", c.mf2 + c.mg2, "M2"}};
+    QStringList enTrop;
+    for (const auto &limite : limites)
+        if (sToken.contains(QLatin1String(limite.token)) && limite.nb > 1)
+            enTrop << QLatin1String(limite.categorie);
+    return enTrop;
+}
+
 TKindRelais relaisNatation()
 {
     TKindRelais r;
@@ -92,7 +113,7 @@ void registerNatationKindEquipes()
     relais = relaisNatation();
     relais.controle = rc_Configure;
     relais.mixteMaxMembres = 6;
-    relais.categoriesControle = true;
+    relais.categoriesEnTrop = categoriesEnTropNatation;
     relais.copie.ligne =
         QStringLiteral("Copie des performances de la natation Promotionnel ou Elite depuis le référent ");
     relais.toursSuivants.retirer = TResultats::removeResultatsNatationFinaleAetB;
