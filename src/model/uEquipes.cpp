@@ -7,6 +7,7 @@
 #include "core/uSortedStringList.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "model/uKindEquipes.h"
 
 #include <stdexcept>
 
@@ -185,10 +186,11 @@ TCompetitionEquipeFromInscriptions *TCompetitionEquipesFromInscriptions::getEqui
     e->data.equipe.nom = d.equipe.nom;
     e->data.equipe.tessor_id = d.equipe.tessor_id;
     e->data.etablissement.numec = d.eleve.etablissement.numec;
-    if (igCurrentChampionnat.isVttEquipe()) {
-        e->data.place = d.vtt_equipe.place;
-        e->data.performance = d.vtt_equipe.performance;
-        e->data.performance_2 = d.vtt_equipe.performance_2;
+    if (const auto &valeurs = kindEquipes(igCurrentChampionnat.getChampionnatSport()).valeurs) {
+        const recEquipeValeurs v = valeurs(d);
+        e->data.place = v.place;
+        e->data.performance = v.performance;
+        e->data.performance_2 = v.performance_2;
     }
     equipes.push_back(std::move(e));
     return equipes.back().get();
@@ -305,14 +307,15 @@ void TInscriptionsEquipes::addEquipe(const TInscription &inscription)
         n->journee.numero = d.journee.numero;
         n->journee.date = d.journee.debut;
         n->dossard = d.common.dossard;
-        n->ordre_de_passage = d.vtt_equipe.ordre_de_passage;
-        if (igCurrentChampionnat.isVttEquipe()) {
-            n->performance_reference = d.vtt_equipe.reference;
-            n->performance = d.vtt_equipe.performance;
-            n->performance_2 = d.vtt_equipe.performance_2;
-            n->place = d.vtt_equipe.place;
-            n->etat = d.vtt_equipe.etat;
-            n->exaequo = d.vtt_equipe.exaequo_priorite;
+        if (const auto &valeurs = kindEquipes(igCurrentChampionnat.getChampionnatSport()).valeurs) {
+            const recEquipeValeurs v = valeurs(d);
+            n->ordre_de_passage = v.ordre_de_passage;
+            n->performance_reference = v.reference;
+            n->performance = v.performance;
+            n->performance_2 = v.performance_2;
+            n->place = v.place;
+            n->etat = v.etat;
+            n->exaequo = v.exaequo;
         }
         keys << QStringLiteral("%1").arg(d.equipe.id, 8, 10, QLatin1Char('0'));
         list.push_back(std::move(n));

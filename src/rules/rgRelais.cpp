@@ -2,25 +2,13 @@
 
 #include "core/uConstantes.h"
 #include "core/uTools.h"
+#include "model/uKindEquipes.h"
 #include "rules/uEpreuvesParametres.h"
 
 namespace {
 
 constexpr int RELAIS_MIN_DEFAUT = 4;
 constexpr int RELAIS_MAX_DEFAUT = 5;
-constexpr int RELAIS_MAX_NATATION_MIXTE = 6;
-constexpr int RELAIS_CROSS_MIN = 4;
-constexpr int RELAIS_CROSS_MAX = 6;
-
-bool isNatationPromotionnelOuElite(eChampionnatSports kind)
-{
-    return kind == cs_NatationPromotionnel || kind == cs_NatationElite;
-}
-
-bool isAthlePleinAir(eChampionnatSports kind)
-{
-    return kind == cs_AthlePleinAir_BM || kind == cs_AthlePleinAir_CJ;
-}
 
 int halfUp(int n)
 {
@@ -87,43 +75,31 @@ void checkMixte(const TVerdict &v, const recRelaisInfos &infos, int nMinMixte, i
     test(infos.membres.garcons, false, "GARCONS", " MIXTE : trop de garcons !");
 }
 
-void checkNatationCategories(const TVerdict &v, const recRelaisInfos &infos, const QString &sToken)
+void checkCategories(const TVerdict &v, const TKindRelais &regles, const recRelaisInfos &infos, const QString &sToken)
 {
-    const auto &c = infos.categories;
-    const struct {
-        const char *token;
-        int nb;
-        const char *who;
-    } rules[] = {{"MF", c.bf2, "BF2"},
-                 {"MG", c.bg2, "BG2"},
-                 {"CJF", c.mf2, "MF2"},
-                 {"CJG", c.mg2, "MG2"},
-                 {"M MIXTE", c.bf2 + c.bg2, "B2"},
-                 {"CJ MIXTE", c.mf2 + c.mg2, "M2"}};
-    for (const auto &rule : rules) {
-        if (!sToken.contains(QLatin1String(rule.token)) || rule.nb <= 1)
-            continue;
-        const QString message = QStringLiteral(" Le nombre de membres %1 dans le relais est supérieur au maximum !")
-                                    .arg(QLatin1String(rule.who));
+    for (const QString &categorie : regles.categoriesEnTrop(infos, sToken)) {
+        const QString message =
+            QStringLiteral(" Le nombre de membres %1 dans le relais est supérieur au maximum !").arg(categorie);
         v.failWithLine(message, QStringLiteral("Erreur : ") + message);
     }
 }
 
-void checkCross(const TVerdict &v, const recRelaisInfos &infos, bool bMixte)
+// The kind's fixed sizes: the message of the last failure, no report line.
+void checkFixe(const TVerdict &v, const TKindRelais &regles, const recRelaisInfos &infos, bool bMixte)
 {
     const int membres = infos.membres.filles + infos.membres.garcons;
-    if (membres < RELAIS_CROSS_MIN)
-        v.fail(QStringLiteral(" pas assez de membres (min %1) !").arg(RELAIS_CROSS_MIN));
-    if (membres > RELAIS_CROSS_MAX)
-        v.fail(QStringLiteral(" trop de membres (max %1) !").arg(RELAIS_CROSS_MAX));
+    if (membres < regles.min)
+        v.fail(QStringLiteral(" pas assez de membres (min %1) !").arg(regles.min));
+    if (membres > regles.max)
+        v.fail(QStringLiteral(" trop de membres (max %1) !").arg(regles.max));
     if (bMixte) {
-        if (infos.membres.filles < 2)
+        if (infos.membres.filles < regles.mixteMin)
             v.fail(QStringLiteral(" MIXTE : pas assez de filles !"));
-        else if (infos.membres.filles > 3)
+        else if (infos.membres.filles > regles.mixteMax)
             v.fail(QStringLiteral(" MIXTE : trop de filles !"));
-        if (infos.membres.garcons < 2)
+        if (infos.membres.garcons < regles.mixteMin)
             v.fail(QStringLiteral(" MIXTE : pas assez de garcons !"));
-        else if (infos.membres.garcons > 3)
+        else if (infos.membres.garcons > regles.mixteMax)
             v.fail(QStringLiteral(" MIXTE : trop de garçons !"));
     }
     if (infos.associations.nb > 1)
@@ -139,8 +115,9 @@ int TRgRelais::getMaxMembres(const QString &sCompetition, int nMaxConfigure)
 
 int TRgRelais::getMaxMembresWithKind(eChampionnatSports kind, const QString &sCompetition, int nMaxConfigure)
 {
-    if (sCompetition.toUpper().contains(QLatin1String("MIXTE")) && isNatationPromotionnelOuElite(kind))
-        return RELAIS_MAX_NATATION_MIXTE;
+    const int mixteMax = kindRelais(kind).mixteMaxMembres;
+    if (mixteMax > 0 && sCompetition.toUpper().contains(QLatin1String("MIXTE")))
+        return mixteMax;
     return nMaxConfigure == EMPTY_INT_ID ? RELAIS_MAX_DEFAUT : nMaxConfigure;
 }
 
@@ -158,18 +135,19 @@ void TRgRelais::isCorrectWithCheck(const TInscriptions *inscriptions, int nCompe
     result.status = true;
     result.message.clear();
     const eChampionnatSports kind = inscriptions->kind();
-    const bool natation = isKindNatation(kind);
+    const TKindRelais &regles = kindRelais(kind);
+    const bool categories = regles.categoriesLignes;
     const recRelaisInfos infos = inscriptions->getRelaisInformations(nRelaisId, nCompetitionId, nEpreuveId);
 
     v.line(QStringLiteral("Nom du relais : ") + infos.nom);
     v.line(QStringLiteral("Membres       : ") + infos.membres.description);
     v.line(QStringLiteral("  - Fille(s)  : ") + QString::number(infos.membres.filles));
-    if (natation) {
+    if (categories) {
         v.line(QStringLiteral("      * BF2 : ") + QString::number(infos.categories.bf2));
         v.line(QStringLiteral("      * MF2 : ") + QString::number(infos.categories.mf2));
     }
     v.line(QStringLiteral("  - Garçon(s) : ") + QString::number(infos.membres.garcons));
-    if (natation) {
+    if (categories) {
         v.line(QStringLiteral("      * BG2 : ") + QString::number(infos.categories.bg2));
         v.line(QStringLiteral("      * MG2 : ") + QString::number(infos.categories.mg2));
     }
@@ -180,32 +158,34 @@ void TRgRelais::isCorrectWithCheck(const TInscriptions *inscriptions, int nCompe
 
     const bool mixte = sCompetition.toUpper().contains(QLatin1String("MIXTE"));
     const int membres = infos.membres.filles + infos.membres.garcons;
-    if (isNatationPromotionnelOuElite(kind) || isAthlePleinAir(kind)) {
+    switch (regles.controle) {
+    case rc_Configure: {
         const int nMin = nMinimum == EMPTY_INT_ID ? RELAIS_MIN_DEFAUT : nMinimum;
         const int nMax = getMaxMembresWithKind(kind, sCompetition, nMaximum);
-        const bool pleinAir = isAthlePleinAir(kind);
-        const int minMixte = pleinAir ? 2 : halfUp(nMin);
-        const int maxMixte = pleinAir ? 3 : halfUp(nMax);
+        const int minMixte = regles.mixteMin > 0 ? regles.mixteMin : halfUp(nMin);
+        const int maxMixte = regles.mixteMax > 0 ? regles.mixteMax : halfUp(nMax);
         const QString token = cleanStringToToken(sCompetition);
-        if (pleinAir && token.contains(QLatin1String("CJG"))) {
+        if (!regles.garconRequis.isEmpty() && token.contains(regles.garconRequis)) {
             if (infos.membres.garcons >= 1)
-                v.line(QStringLiteral("Relais CJG en Athle Plein Air : il y a bien 1 garçon dans le relais"));
+                v.line(regles.garconRequisRelais + QStringLiteral(" : il y a bien 1 garçon dans le relais"));
             else
-                v.failWithLine(
-                    QStringLiteral(" il faut au moins 1 garçon !"),
-                    QStringLiteral(
-                        "Erreur : Relais CJG en Athle Plein Air : il faut au moins 1 garçon dans le relais"));
+                v.failWithLine(QStringLiteral(" il faut au moins 1 garçon !"),
+                               QStringLiteral("Erreur : ") + regles.garconRequisRelais +
+                                   QStringLiteral(" : il faut au moins 1 garçon dans le relais"));
         }
-        if (!pleinAir)
-            checkNatationCategories(v, infos, token);
+        if (regles.categoriesEnTrop)
+            checkCategories(v, regles, infos, token);
         checkLimits(v, membres, nMin, nMax);
         if (mixte)
             checkMixte(v, infos, minMixte, maxMixte);
         return;
     }
-    if (kind == cs_Cross)
-        checkCross(v, infos, mixte);
-    // no composition rule in the other kinds
+    case rc_Fixe:
+        checkFixe(v, regles, infos, mixte);
+        return;
+    case rc_Aucun:
+        return;
+    }
 }
 
 recRelaisCorrect TRgRelais::isCorrect(const TInscriptions *inscriptions, int nCompetitionId, int nRelaisId,

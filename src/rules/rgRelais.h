@@ -1,9 +1,9 @@
 #pragma once
-// The composition rules of one relay (number of members, girls and boys in
-// mixed relays, category limits in swimming, a boy in outdoor CJG relays,
-// one association in cross-country) with a readable report and a short
-// status message; and the index of the members of each relay per round
-// used by the athletics and ranking prints.
+// The composition rules of one relay as its kind registered them
+// (model/uKindEquipes: number of members, girls and boys in mixed relays,
+// category limits, a boy where the label asks one, one association) with a
+// readable report and a short status message; and the index of the members
+// of each relay per round used by the athletics and ranking prints.
 
 #include "model/uInscriptions.h"
 
@@ -17,9 +17,9 @@ class TRgRelais {
 public:
     TRgRelais() = delete;
 
-    // The configured maximum, or 5 when it is not set (-9999); 6 whatever
-    // the configuration for a mixed relay ("MIXTE" in the label) of
-    // promotional or elite swimming (the current championship's kind).
+    // The configured maximum, or 5 when it is not set (-9999); for a mixed
+    // relay ("MIXTE" in the label), the kind's maximum of a mixed relay where
+    // it has one (the current championship's kind).
     static int getMaxMembres(const QString &sCompetition, int nMaxConfigure);
     static int getMaxMembresWithKind(eChampionnatSports kind, const QString &sCompetition, int nMaxConfigure);
 

@@ -3,6 +3,7 @@
 #include "core/aInscriptions.h"
 #include "core/aResultats.h"
 #include "core/uTools.h"
+#include "model/uKindEquipes.h"
 
 namespace {
 
@@ -13,26 +14,14 @@ const QString kMultipleSousChampionnat = QStringLiteral("MULTIPLE SOUS-CHAMPIONN
 // record and the result code it is stored under (0: the kind keeps none).
 struct TReference {
     int code = 0;
-    int &(*field)(rInscription &) = [](rInscription &r) -> int & { return r.tours.serie.reference; };
+    std::function<int &(rInscription &)> champ;
+    int &field(rInscription &r) const { return champ ? champ(r) : r.tours.serie.reference; }
 };
 
 TReference referenceOf(eChampionnatSports kind)
 {
-    if (isKindNatation(kind))
-        return {TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS,
-                [](rInscription &r) -> int & { return r.natation.reference.perf; }};
-    switch (kindFamily(kind)) {
-    case kf_AthlePleinAir:
-        return {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF};
-    case kf_AthleIndoor:
-        return {TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF};
-    case kf_AthleIndoorTriathlon:
-        return {TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_REFERENCE};
-    case kf_Gymnastique:
-        return {TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF};
-    default:
-        return {0};
-    }
+    const TKindRelais &relais = kindRelais(kind);
+    return {relais.referenceCode, relais.reference};
 }
 
 bool bothEmpty(int a, int b)

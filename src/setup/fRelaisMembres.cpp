@@ -6,6 +6,7 @@
 #include "core/uTools.h"
 #include "model/rgInscriptions.h"
 #include "model/uChampionnats.h"
+#include "model/uKindEquipes.h"
 #include "setup/fDisplayTourValues.h"
 #include "setup/fElevesFiltered.h"
 #include "setup/fMembres.h"
@@ -172,9 +173,9 @@ void TFormRelaisMembres::init(int nCompetitionId, int nEpreuveId, int nEquipeId,
     btnAjouterMembres->setVisible(!bReadOnly);
     btnAjouterEleves->setVisible(!bReadOnly);
     MnuSupprimer->setVisible(!bReadOnly);
-    const bool cross = igCurrentChampionnat.isCross();
-    configMenuModeDebugOrHide(MnuValeursTours, cross);
-    configMenuModeDebugOrHide(MnuCheckValeurs, cross);
+    const bool debug = kindRelais(igCurrentChampionnat.getChampionnatSport()).valeursToursDebug;
+    configMenuModeDebugOrHide(MnuValeursTours, debug);
+    configMenuModeDebugOrHide(MnuCheckValeurs, debug);
     lblRelais->setText(sRelaisNom);
 }
 

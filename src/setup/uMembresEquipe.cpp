@@ -13,8 +13,6 @@
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
-#include "rules/rgAthlePleinAir.h"
-#include "rules/uEpreuvesParametres.h"
 #include "setup/uMembres.h"
 #include "setup/uRelais.h"
 
@@ -30,35 +28,34 @@ QString n(int value)
 }
 
 // The size lines of the kind; the information line goes apart since it does not count as a problem.
-void tailleLignes(eChampionnatSports kind, int membres, int inscriptions, bool bDoublons, const recTailleEquipe &t,
-                  QStringList &problemes, QString &information)
+void tailleLignes(eTailleEquipeControle controle, int membres, int inscriptions, bool bDoublons,
+                  const recTailleEquipe &t, QStringList &problemes, QString &information)
 {
     const QString plus = QStringLiteral("Plus de membres (");
+    const QString moins = QStringLiteral("Moins de membres (");
     const QString config = QStringLiteral(") que la valeur de la configuration (");
-    if (isKindNatationPromotionnelOuElite(kind)) {
+    const QString championnat = QStringLiteral(") du championnat");
+    switch (controle) {
+    case tec_Bornes:
         if (membres > t.max)
-            problemes << plus + n(membres) + config + n(t.max) + QStringLiteral(") du championnat");
+            problemes << plus + n(membres) + config + n(t.max) + championnat;
         if (membres < t.min)
-            problemes << QStringLiteral("Moins de membres (") + n(membres) + config + n(t.min) +
-                             QStringLiteral(") du championnat");
+            problemes << moins + n(membres) + config + n(t.min) + championnat;
         return;
-    }
-    if (isKindAthle(kind)) {
-        if (kindFamily(kind) == kf_AthleIndoor) {
-            if (inscriptions > t.max)
-                problemes << QStringLiteral("Plus d'inscriptions (") + n(inscriptions) + config + n(t.max) +
-                                 QStringLiteral(")  du championnat");
-            if (bDoublons)
-                problemes << QStringLiteral("Certains élèves sont inscrit dans plusieurs épreuves !");
-        }
+    case tec_CalculInscriptions:
+        if (inscriptions > t.max)
+            problemes << QStringLiteral("Plus d'inscriptions (") + n(inscriptions) + config + n(t.max) +
+                             QStringLiteral(")  du championnat");
+        if (bDoublons)
+            problemes << QStringLiteral("Certains élèves sont inscrit dans plusieurs épreuves !");
+        [[fallthrough]];
+    case tec_Calcul:
         if (membres > t.max)
             problemes << plus + n(membres) + config + n(t.max) + QStringLiteral(")  du championnat");
         if (membres < t.calcul)
-            problemes << QStringLiteral("Moins de membres (") + n(membres) + config + n(t.calcul) +
-                             QStringLiteral(")  du championnat");
+            problemes << moins + n(membres) + config + n(t.calcul) + QStringLiteral(")  du championnat");
         return;
-    }
-    if (kind == cs_Vtt_Equipe) {
+    case tec_Competition:
         if (membres > t.max)
             problemes << plus + n(membres) + config + n(t.max) + QStringLiteral(") de la compétition");
         if (membres < t.min)
@@ -66,40 +63,28 @@ void tailleLignes(eChampionnatSports kind, int membres, int inscriptions, bool b
                           QStringLiteral(") par  rapport à la configuration (") + n(t.min) +
                           QStringLiteral(") de la compétition");
         return;
-    }
-    if (kindFamily(kind) == kf_Escalade) {
+    case tec_Exacte:
         if (membres < t.min)
             problemes << QStringLiteral("Nombre de membres (") + n(membres) +
                              QStringLiteral(") insuffisant par  rapport à la valeur de la configuration (") + n(t.min) +
-                             QStringLiteral(") du championnat");
+                             championnat;
         if (membres > t.min)
-            problemes << plus + n(membres) + config + n(t.min) + QStringLiteral(") du championnat");
+            problemes << plus + n(membres) + config + n(t.min) + championnat;
         return;
+    case tec_Aucun:
+        return;
+    case tec_PlusQueMin:
+        break;
     }
-    if (kind == cs_NatationCriterium)
-        return;
     if (membres > t.min)
-        problemes << plus + n(membres) + config + n(t.min) + QStringLiteral(") du championnat");
+        problemes << plus + n(membres) + config + n(t.min) + championnat;
 }
 
 } // namespace
 
 recCompositionRegles compositionRegles(eChampionnatSports kind)
 {
-    const eKindFamily family = kindFamily(kind);
-    const bool athle = family == kf_AthleIndoor || family == kf_AthlePleinAir;
-    const bool vttEquipe = kind == cs_Vtt_Equipe;
-    const bool raquetteEquipe = kind == cs_Raquette_Badminton_Equipe || kind == cs_Raquette_TennisTable_Equipe;
-    recCompositionRegles r;
-    r.multiJournee = !vttEquipe;
-    r.multiGenre = athle || family == kf_Escalade || vttEquipe || raquetteEquipe ||
-                   isKindNatationPromotionnelOuElite(kind) || kind == cs_NatationCriterium ||
-                   kind == cs_GymnastiquePromotionelMixte;
-    r.multiCategorie = athle || vttEquipe || isKindNatationPromotionnelOuElite(kind);
-    r.multiCompetitionEpreuve = family != kf_Escalade && !vttEquipe;
-    r.multiAssociation = false;
-    r.multiEtablissement = family != kf_Escalade;
-    return r;
+    return kindEquipes(kind).composition;
 }
 
 bool isMultiJourneeAutorised()
@@ -127,12 +112,6 @@ bool isMultiEtablissementAuthorized()
     return compositionRegles(igCurrentChampionnat.getChampionnatSport()).multiEtablissement;
 }
 
-recTailleEquipe tailleEquipeVtt(bool bBonifiable)
-{
-    const int size = bBonifiable ? 3 : 2;
-    return {size, size, size};
-}
-
 QString competitionKey(const recMembreComposition &membre, bool bMultiJournee)
 {
     QString key = QStringLiteral("%1%2")
@@ -144,10 +123,11 @@ QString competitionKey(const recMembreComposition &membre, bool bMultiJournee)
 }
 
 recCompositionVerdict checkComposition(eChampionnatSports kind, const QVector<recMembreComposition> &membres,
-                                       const recTailleEquipe &taille, bool bMedley,
+                                       const recTailleEquipe &taille, bool bRefusee,
                                        const recCompositionSousChampionnat &sousChampionnat)
 {
-    const recCompositionRegles regles = compositionRegles(kind);
+    const TKindEquipes &equipes = kindEquipes(kind);
+    const recCompositionRegles &regles = equipes.composition;
     recCompositionVerdict v;
     QSet<QString> numecs, categories, genres, associations, etablissements, competitions;
     QSet<QString> inscriptions; // one per entry and day of an event: a student's entry covers all his events
@@ -189,12 +169,12 @@ recCompositionVerdict checkComposition(eChampionnatSports kind, const QVector<re
           QStringLiteral("Multi-Competitions/Epreuves") +
               (regles.multiJournee ? QString() : QStringLiteral("/Journées")),
           v.multiCompetitions);
-    tailleLignes(kind, v.membres, v.inscriptions, bDoublons, taille, v.problemes, v.information);
-    if (bMedley && kind == cs_AthlePleinAir_CJ)
-        v.problemes << QStringLiteral("L'équipe contient un relais Medley !");
+    tailleLignes(equipes.taille, v.membres, v.inscriptions, bDoublons, taille, v.problemes, v.information);
+    if (bRefusee && !equipes.inscriptionRefuseeProbleme.isEmpty())
+        v.problemes << equipes.inscriptionRefuseeProbleme;
     // a team without members has no genre to refuse
-    if (sousChampionnat.actif && kind == cs_AthlePleinAir_BM && !membres.isEmpty() &&
-        !TRgAthlePleinAir::isGenreCorrectSousChampionnat(sousChampionnat.nom, v.filles ? 1 : 0, v.garcons ? 1 : 0)) {
+    if (sousChampionnat.actif && equipes.genresSousChampionnat && !membres.isEmpty() &&
+        !equipes.genresSousChampionnat(sousChampionnat.nom, v.filles, v.garcons)) {
         v.problemes << QStringLiteral("Genres du sous-championnat");
         v.correct = false;
     }
@@ -257,26 +237,6 @@ TInscriptions *TMembresEquipe::liste()
     return FLoaded.get();
 }
 
-namespace {
-
-// Team mountain bike: the bounds of the competition and event of the team's own members.
-recTailleEquipe tailleEquipeVttDe(const recMembreComposition &membre)
-{
-    bool bBonifiable = false;
-    try {
-        TEpreuvesParametres parametres;
-        parametres.initialiseCurrentChampionnat();
-        bBonifiable = parametres.getParametres(membre.competitionId, membre.epreuveId).vtt.equipe.bonifiable == 1;
-    } catch (const std::exception &e) {
-        // the kind's defaults always classify: only the database fails here, which the logs keep
-        logSwallowedError(QStringLiteral("tailleEquipeVttDe"), e);
-        bBonifiable = false; // unreadable parameters: the plain competition's bounds
-    }
-    return tailleEquipeVtt(bBonifiable);
-}
-
-} // namespace
-
 void TMembresEquipe::fillData()
 {
     rows.clear();
@@ -284,13 +244,14 @@ void TMembresEquipe::fillData()
     nCompetitionId = 0;
     const TChampionnat &c = igCurrentChampionnat;
     const eChampionnatSports kind = c.getChampionnatSport();
+    const TKindEquipes &equipes = kindEquipes(kind);
     const bool bSousChampionnats = c.haveSousChampionnatAccess();
     TInscriptions *list = liste();
     QVector<recMembreComposition> membres;
-    bool bMedley = false;
+    bool bRefusee = false;
     for (int i = 0; list && i < list->count(); ++i) {
         rInscription &r = list->item(i)->data;
-        if (kind == cs_NatationCriterium && nFilterMembreCompetitionId != EMPTY_INT_ID &&
+        if (equipes.membresParEpreuve && nFilterMembreCompetitionId != EMPTY_INT_ID &&
             (r.competition.id != nFilterMembreCompetitionId || r.epreuve.id != nFilterMembreEpreuveId))
             continue;
         if (r.equipe.id != request.equipe.id || r.flag_actif != 1)
@@ -322,10 +283,8 @@ void TMembresEquipe::fillData()
             if (!sousChampionnats.contains(key))
                 sousChampionnats << key;
         }
-        if (kind == cs_AthlePleinAir_CJ &&
-            TRgAthlePleinAir::isChallengePourEquipe(kind, r.sous_championnat.id, r.sous_championnat.nom) &&
-            TRgAthlePleinAir::isRelaisMedley(r.competition.libelle))
-            bMedley = true;
+        if (equipes.inscriptionRefusee && equipes.inscriptionRefusee(r))
+            bRefusee = true;
         nCompetitionId = r.competition.id;
         rows << m;
 
@@ -342,8 +301,8 @@ void TMembresEquipe::fillData()
         membres << mc;
     }
     recTailleEquipe taille = nb_eleves_par_equipe;
-    if (kind == cs_Vtt_Equipe && !membres.isEmpty())
-        taille = tailleEquipeVttDe(membres.last()); // the member whose competition the team keeps
+    if (equipes.tailleEpreuve && !membres.isEmpty()) // the member whose competition the team keeps
+        taille = equipes.tailleEpreuve(membres.last().competitionId, membres.last().epreuveId);
 
     recCompositionSousChampionnat sc;
     sc.actif = bSousChampionnats;
@@ -359,7 +318,7 @@ void TMembresEquipe::fillData()
         }
         sc.nom = request.sous_championnat.nom;
     }
-    verdict = checkComposition(kind, membres, taille, bMedley, sc);
+    verdict = checkComposition(kind, membres, taille, bRefusee, sc);
 }
 
 QString TMembresEquipe::resoudreSousChampionnat()
@@ -460,17 +419,21 @@ void sansRelais(rInscription &r)
     r.relais.rang = 0;
 }
 
-// The results a member takes with him: plain swimming keeps them per competition, team mountain bike per event.
+// The results a member takes with him, as its kind keeps them per team.
 void removeResultatsEquipe(const rInscription &r)
 {
     const TChampionnat &c = igCurrentChampionnat;
     int epreuve = 0;
-    if (c.isNatation())
+    switch (kindEquipes(c.getChampionnatSport()).retrait) {
+    case rr_ParCompetition:
         epreuve = EMPTY_INT_ID;
-    else if (c.isVttEquipe())
+        break;
+    case rr_ParEpreuve:
         epreuve = r.epreuve.id;
-    else
+        break;
+    case rr_Aucun:
         return;
+    }
     TResultats::removeResultats(r.eleve.numec_eleve, r.structure.numec, r.competition.id, epreuve,
                                 c.data.sport.identifiant, c.data.type_sport.value, c.data.mode_sport.value);
 }
@@ -548,7 +511,7 @@ TMembresEquipe::eRetrait TMembresEquipe::retirerToutesEpreuves(int row)
     if (row < 0 || row >= rows.size())
         return rt_Annule;
     const rMembreEquipe m = rows.at(row);
-    const bool bCross = igCurrentChampionnat.isCross();
+    const bool bRelaisHorsEquipe = kindEquipes(igCurrentChampionnat.getChampionnatSport()).relaisHorsEquipe;
     TWaitBoxOpen wait(QStringLiteral("Suppression membre"), QStringLiteral("Suppression des données du membre"));
     TInscriptions *list = inscriptions ? inscriptions : FLoaded.get();
     enumPerimetreAction choix = pi_plus; // asked at the first entry in a relay
@@ -559,7 +522,7 @@ TMembresEquipe::eRetrait TMembresEquipe::retirerToutesEpreuves(int row)
         if (r.structure.numec != m.inscription.structure || r.eleve.numec_eleve != m.numec ||
             r.equipe.id != request.equipe.id)
             continue;
-        if (r.relais.id > 0 && bCross) {
+        if (r.relais.id > 0 && bRelaisHorsEquipe) {
             ShowMessage(QStringLiteral("Le membre appartient à un relais !\r\nVérifier la cohérence des informations "
                                        "de relais/équipe."));
         } else if (r.relais.id > 0) {

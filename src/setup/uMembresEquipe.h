@@ -1,9 +1,10 @@
 #pragma once
-// The composition rules of a team by championship kind, and the verdict on
-// a team's members: what may differ between members, the size lines, and
-// the banner. No widget: the members window shows what this answers.
+// The verdict on a team's members by the composition rules its kind
+// registered (model/uKindEquipes): what may differ between members, the size
+// lines, and the banner. No widget: the members window shows what this answers.
 
 #include "core/uChampionnatSports.h"
+#include "model/uKindEquipes.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,15 +12,6 @@
 
 #include <memory>
 
-// What the members of one team may have in different values.
-struct recCompositionRegles {
-    bool multiJournee = true;
-    bool multiGenre = false;
-    bool multiCategorie = false;
-    bool multiCompetitionEpreuve = true;
-    bool multiAssociation = false;
-    bool multiEtablissement = true;
-};
 recCompositionRegles compositionRegles(eChampionnatSports kind);
 
 // Each for the current championship.
@@ -42,14 +34,6 @@ struct recMembreComposition {
     int epreuveId = 0;
     int journeeNumero = 0;
 };
-
-struct recTailleEquipe {
-    int min = 0;
-    int max = 0;
-    int calcul = 0;
-};
-// Team mountain bike: 3 on a bonified team competition, else 2.
-recTailleEquipe tailleEquipeVtt(bool bBonifiable);
 
 enum eCompositionBanner { cb_Aucun, cb_Erreur, cb_Succes };
 
@@ -79,9 +63,9 @@ struct recCompositionSousChampionnat {
     QString nom; // the team's sub-championship once settled
 };
 
-// bMedley: outdoor athletics CJ team holding a medley relay.
+// bRefusee: a member entry is one the kind's teams may not hold.
 recCompositionVerdict checkComposition(eChampionnatSports kind, const QVector<recMembreComposition> &membres,
-                                       const recTailleEquipe &taille, bool bMedley = false,
+                                       const recTailleEquipe &taille, bool bRefusee = false,
                                        const recCompositionSousChampionnat &sousChampionnat = {});
 QString bannerText(const recCompositionVerdict &verdict);
 

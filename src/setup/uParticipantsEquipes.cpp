@@ -10,6 +10,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "model/uKindEquipes.h"
 #include "model/uResultats.h"
 #include "setup/uParticipants.h"
 
@@ -54,22 +55,11 @@ rTypeEquipe TParticipantsEquipes::getTypeGestionEquipe() const
 {
     const TChampionnat &c = igCurrentChampionnat;
     const bool teamsResults = c.getParamTypeEquipe() != QStringLiteral("NONE");
+    const TKindEquipes &equipes = kindEquipes(c.getChampionnatSport());
     rTypeEquipe r;
-    if (c.isCross()) {
-        r.available = teamsResults;
+    r.available = equipes.hub == eh_Toujours || (equipes.hub == eh_SelonParametre && teamsResults);
+    if (equipes.hubCompetition)
         r.CompetitionId = FHub.selectIdentifiants.competition.id;
-    } else if (c.isNatation()) {
-        r.available = false;
-        r.CompetitionId = FHub.selectIdentifiants.competition.id;
-    } else if (c.isNatationCriterium() || c.isNatationPromotionnel() || c.isNatationElite() || c.isEscalade() ||
-               c.isChampionnatEscalades() || c.isVttEquipe() || c.isBadmintonEquipe() || c.isTennisDeTableEquipe()) {
-        r.available = true;
-    } else if (c.isGymnastiqueEliteFemme() || c.isGymnastiqueEliteHomme() || c.isGymnastiquePromotionnelHomme() ||
-               c.isGymnastiquePromotionnelFemme() || c.isGymnastiquePromotionnelLycee() ||
-               c.isGymnastiquePromotionnelMixte() || c.isAthleIndoor() || c.isAthleIndoorTriathlon() ||
-               c.isAthlePleinAir()) {
-        r.available = teamsResults;
-    }
     return r;
 }
 
@@ -225,88 +215,14 @@ TInscription *TParticipantsEquipes::listEntry(const rInscription &row) const
 
 // ---- Relay membership
 
-namespace {
-
-struct recCopie {
-    int type;
-    int valeur;
-};
-
-QVector<recCopie> copiesAthlePleinAir(const rInscription &s)
-{
-    const auto &se = s.tours.serie;
-    const auto &de = s.tours.demi;
-    const auto &fi = s.tours.finale;
-    return {{9998, se.exaequo_priorite},
-            {9995, se.qualifie},
-            {100, se.performance},
-            {107, se.performance_2},
-            {102, se.place},
-            {103, se.etat},
-            {108, se.etat_2},
-            {104, se.serie},
-            {105, se.couloir},
-            {128, se.serie_2},
-            {129, se.couloir_2},
-            {106, se.ordre_de_passage},
-            {9997, de.exaequo_priorite},
-            {9994, de.qualifie},
-            {120, de.performance},
-            {122, de.place},
-            {123, de.etat},
-            {124, de.serie},
-            {125, de.couloir},
-            {126, de.ordre_de_passage},
-            {9996, fi.exaequo_priorite},
-            {9993, fi.qualifie},
-            {110, fi.performance},
-            {112, fi.place},
-            {113, fi.etat},
-            {114, fi.serie},
-            {115, fi.couloir},
-            {116, fi.ordre_de_passage},
-            // the heat's reference goes under the final's reference code
-            {111, se.reference}};
-}
-
-QVector<recCopie> copiesNatation(const rInscription &s)
-{
-    const auto &n = s.natation;
-    return {{10, n.serie.ligne},    {11, n.serie.serie},    {12, n.serie.perf},     {13, n.serie.place},
-            {14, n.serie.etat},     {15, n.serie.motif},    {35, n.reference.perf}, {36, n.reference.place},
-            {20, n.finale_A.ligne}, {21, n.finale_A.serie}, {22, n.finale_A.perf},  {23, n.finale_A.place},
-            {24, n.finale_A.etat},  {25, n.finale_A.motif}, {30, n.finale_B.ligne}, {31, n.finale_B.serie},
-            {32, n.finale_B.perf},  {33, n.finale_B.place}, {34, n.finale_B.etat},  {37, n.finale_B.motif}};
-}
-
-} // namespace
-
 bool TParticipantsEquipes::duplicateResultatsRelais(const QString &sEleveNumec, const QString &sStructureNumec,
                                                     int nCompetitionId, int nEpreuveId, const rInscription &source)
 {
-    const TChampionnat &c = igCurrentChampionnat;
-    const int epreuve = getCurrentChampionnatResultatEpreuveField(nEpreuveId);
-    auto write = [&](int type, int value) {
-        return TResultats::setStringResultat(sEleveNumec, sStructureNumec, nCompetitionId, epreuve, type,
-                                             QString::number(value));
-    };
-    QVector<recCopie> copies;
-    if (c.isCross()) {
-        if (!write(4, source.cross.etat))
-            return false;
-        if (!TResultats::setDateTimeResultat(sEleveNumec, sStructureNumec, nCompetitionId, epreuve, 2,
-                                             source.cross.date_heure_arrivee))
-            return false;
-        copies = {{3, source.cross.rang}};
-    } else if (c.isAthlePleinAir()) {
-        copies = copiesAthlePleinAir(source);
-    } else if (c.isChampionnatNatation()) {
-        copies = copiesNatation(source);
-    }
-    for (const recCopie &k : copies)
-        if (!write(k.type, k.valeur))
-            return false;
-    return true;
+    const auto &ecrire = kindRelais(igCurrentChampionnat.getChampionnatSport()).copie.ecrire;
+    if (!ecrire)
+        return true;
+    return ecrire(sEleveNumec, sStructureNumec, nCompetitionId, getCurrentChampionnatResultatEpreuveField(nEpreuveId),
+                  source);
 }
 
 void TParticipantsEquipes::tryToAdd_Relais(const QString &sEleveNumec, const QString &sStructureNumec,
@@ -330,40 +246,28 @@ void TParticipantsEquipes::tryToAdd_Relais(const QString &sEleveNumec, const QSt
                 QStringLiteral("Ajout du membre (") + sEleveNumec + QStringLiteral(") au relais ") + sRelaisNom);
 
     const TChampionnat &c = igCurrentChampionnat;
-    enum { copieAucune, copieAthle, copieNatation, copieCross } copie = copieAucune;
+    const auto &copie = kindRelais(c.getChampionnatSport()).copie;
+    bool bCopie = false;
     QString ligne;
     if (!referent) {
         ligne = QStringLiteral("Il n'existe pas de référent pour les performances du relais !");
     } else if (!c.haveRelaisAccess()) {
         ligne = QStringLiteral("Aucun accès aux relais pour ce championnat !");
+    } else if (copie.ligne.isEmpty()) {
+        ligne = QStringLiteral("Pas de copie des performances pour ce sport !");
     } else {
-        const QString nom = referent->data.eleve.nom + QLatin1Char(' ') + referent->data.eleve.prenom;
-        if (c.isAthlePleinAir()) {
-            copie = copieAthle;
-            ligne = QStringLiteral("Copie des performances de l'athlétisme plein air depuis le référent ") + nom;
-        } else if (c.isNatation()) {
-            copie = copieNatation;
-            ligne = QStringLiteral("Copie des performances de la natation depuis le référent ") + nom;
-        } else if (c.isNatationPromotionnel() || c.isNatationElite()) {
-            copie = copieNatation;
-            ligne =
-                QStringLiteral("Copie des performances de la natation Promotionnel ou Elite depuis le référent ") + nom;
-        } else if (c.isCross()) {
-            copie = copieCross;
-            ligne = QStringLiteral("Copie des performances du cross depuis le référent ") + nom;
-        } else {
-            ligne = QStringLiteral("Pas de copie des performances pour ce sport !");
-        }
+        bCopie = true;
+        ligne = copie.ligne + referent->data.eleve.nom + QLatin1Char(' ') + referent->data.eleve.prenom;
     }
-    // team and sub-championship follow the referent in athletics and swimming
-    const bool suitEquipe = (copie == copieAthle || copie == copieNatation) && referent->data.equipe.id > 0;
+    // team and sub-championship follow the referent where the kind says so
+    const bool suitEquipe = bCopie && copie.suitEquipe && referent->data.equipe.id > 0;
     const bool suitSousChampionnat = suitEquipe && referent->data.sous_championnat.id > 0;
     const rInscription source = referent ? referent->data : rInscription();
 
     const bool written = runWritesInTransaction(QStringLiteral("tryToAdd_Relais"), [&] {
         mustWrite(updateInscriptionRelais(sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero, nInscriptionId,
                                           nRelaisId));
-        if (copie != copieAucune)
+        if (bCopie)
             mustWrite(duplicateResultatsRelais(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, source));
         if (suitEquipe)
             updateEquipeInscriptionJournee(sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero, nInscriptionId,
@@ -384,19 +288,8 @@ void TParticipantsEquipes::tryToAdd_Relais(const QString &sEleveNumec, const QSt
     d.relais.tessor_id = nRelaisTessorId;
     FHub.relaisChanged();
     addFeedback(feedback, ligne);
-    switch (copie) {
-    case copieAthle:
-        d.tours = source.tours;
-        break;
-    case copieNatation:
-        d.natation = source.natation;
-        break;
-    case copieCross:
-        d.cross = source.cross;
-        break;
-    case copieAucune:
-        break;
-    }
+    if (bCopie && copie.copier)
+        copie.copier(d, source);
     if (suitEquipe) {
         d.equipe = source.equipe;
         addFeedback(feedback, QStringLiteral("Le relais étant dans une équipe ") + source.equipe.nom +
@@ -436,9 +329,10 @@ eParticipantsRefresh TParticipantsEquipes::choixEquipe(const rInscription *focus
         return pr_Rien;
     const rInscription row = *focused; // the tree may be rebuilt meanwhile
     const TChampionnat &c = igCurrentChampionnat;
+    const bool resultatsPartages = kindEquipes(c.getChampionnatSport()).resultatsPartages;
     const rEquipeResult choix = equipesPicker().select(QString());
     if (choix.id <= 0) {
-        if (choix.id != CLEAR_INT_ID || !c.isVttEquipe())
+        if (choix.id != CLEAR_INT_ID || !resultatsPartages)
             return pr_Rien;
         const bool written = runWritesInTransaction(QStringLiteral("choixEquipe"), [&] {
             mustWrite(insertOrUpdateInscriptionJournee(row.structure.numec, row.identifiant, row.journee.numero,
@@ -468,7 +362,7 @@ eParticipantsRefresh TParticipantsEquipes::choixEquipe(const rInscription *focus
             sousChampionnat = detail.sous_championnat.id;
     }
     const TInscription *referentEquipe =
-        c.isVttEquipe()
+        resultatsPartages
             ? getReferentEquipe(row.structure.numec, row.competition.id, row.epreuve.id, row.journee.numero, choix.id)
             : nullptr;
     const bool written = runWritesInTransaction(QStringLiteral("choixEquipe"), [&] {
@@ -556,7 +450,7 @@ eParticipantsRefresh TParticipantsEquipes::gestionSousChampionnats(const rInscri
         return pr_Rien;
     QVector<TInscription *> scope;
     bool tous = false;
-    if (!c.isAthleIndoor())
+    if (!kindEquipes(c.getChampionnatSport()).sousChampionnatParInscription)
         tous = isYes(MessageDlg(QStringLiteral("Souhaitez-vous affecter cette valeur à toutes les inscriptions de "
                                                "l'élèves ?"),
                                 mtConfirmation, {mbYes, mbNo}));

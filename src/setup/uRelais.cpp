@@ -14,8 +14,8 @@
 #include "model/rgInscriptions.h"
 #include "model/uChampionnats.h"
 #include "model/uEleves.h"
+#include "model/uKindEquipes.h"
 #include "model/uResultats.h"
-#include "rules/rgAthlePleinAir.h"
 #include "rules/rgRelais.h"
 #include "rules/uEpreuvesParametres.h"
 #include "setup/uParticipants.h"
@@ -285,14 +285,19 @@ QString TRelaisMembres::associationNumec() const
     return isEmptyValue(numec) ? QString() : numec;
 }
 
+namespace {
+
+const TKindRelais &relaisCourant()
+{
+    return kindRelais(igCurrentChampionnat.getChampionnatSport());
+}
+
+} // namespace
+
 bool TRelaisMembres::laterRoundPerformances(const rInscription &r) const
 {
-    const TChampionnat &c = igCurrentChampionnat;
-    if (c.isChampionnatNatation())
-        return r.natation.finale_A.perf > 0 || r.natation.finale_B.perf > 0;
-    if (c.isAthlePleinAir())
-        return r.tours.demi.performance > 0 || r.tours.finale.performance > 0;
-    return false;
+    const auto &performances = relaisCourant().toursSuivants.performances;
+    return performances && performances(r);
 }
 
 bool TRelaisMembres::supprimerMembre(const rMembreRelai &row)
@@ -326,49 +331,23 @@ bool TRelaisMembres::supprimerMembre(const rMembreRelai &row)
             break;
         }
     updateBannerStatus();
-    if (!currentRecRelaisCorrect.status && performances) {
-        if (igCurrentChampionnat.isChampionnatNatation())
-            ShowMessage(QStringLiteral("Attention : si la composition du relais devient incorrecte et si une "
-                                       "performance en finale A ou en finale B a été saisie, il faut la ressaisir !"));
-        else
-            ShowMessage(QStringLiteral("Attention : si la composition du relais devient incorrecte et si une "
-                                       "performance en ½ finale et/ou en finale a été saisie, il faut la ressaisir !"));
-    }
+    const QString &avertissement = relaisCourant().toursSuivants.suppression;
+    if (!currentRecRelaisCorrect.status && performances && !avertissement.isEmpty())
+        ShowMessage(avertissement);
     return true;
 }
 
 void TRelaisMembres::clearResultatsStore(const rInscription &r)
 {
-    const TChampionnat &c = igCurrentChampionnat;
-    const QString &numec = r.eleve.numec_eleve;
-    if (c.isAthlePleinAir()) {
-        TRgAthlePleinAir::clearFullResultats_Qualification(numec, r.structure.numec, r.epreuve.id, r.competition.id);
-        TRgAthlePleinAir::clearFullResultats_Demi(numec, r.structure.numec, r.epreuve.id, r.competition.id);
-        TRgAthlePleinAir::clearFullResultats_Finale(numec, r.structure.numec, r.epreuve.id, r.competition.id);
-    } else if (c.isChampionnatNatation()) {
-        TResultats::removeResultats(numec, r.structure.numec, r.competition.id, r.epreuve.id, c.data.sport.identifiant,
-                                    c.data.type_sport.value, c.data.mode_sport.value);
-    }
+    if (const auto &effacer = relaisCourant().effacerResultats)
+        effacer(r);
 }
 
 void TRelaisMembres::clearResultatsMemory(rInscription &r)
 {
-    const TChampionnat &c = igCurrentChampionnat;
-    if (c.isAthlePleinAir()) {
-        // the second attempt's state, heat and lane stay, as in the store
-        const recInscriptionTourValues serie = r.tours.serie;
-        TInscription::setDefault(r.tours.serie);
-        r.tours.serie.etat_2 = serie.etat_2;
-        r.tours.serie.serie_2 = serie.serie_2;
-        r.tours.serie.couloir_2 = serie.couloir_2;
-        TInscription::setDefault(r.tours.demi);
-        TInscription::setDefault(r.tours.finale);
-    } else if (c.isChampionnatNatation()) {
-        // what the store no longer holds is not shown either
-        r.natation.serie = rInscriptionSerie();
-        r.natation.finale_A = rInscriptionSerie();
-        r.natation.finale_B = rInscriptionSerie();
-    }
+    // what the store no longer holds is not shown either
+    if (const auto &effacer = relaisCourant().effacerResultatsMemoire)
+        effacer(r);
     r.relais.id = EMPTY_INT_ID;
     r.relais.tessor_id = EMPTY_INT_ID;
     r.relais.nom.clear();
@@ -394,36 +373,26 @@ QString TRelaisMembres::closingWarning() const
 {
     if (!checked || currentRecRelaisCorrect.status)
         return {};
-    const TChampionnat &c = igCurrentChampionnat;
-    if (c.isChampionnatNatation())
-        return QStringLiteral("Attention: la composition du relais est incorrecte, si une performance en finale A ou "
-                              "en finale B a été saisie, il faut la ressaisir !");
-    if (c.isAthlePleinAir())
-        return QStringLiteral("Attention: la composition du relais est incorrecte, si une performance en ½ ou en "
-                              "finale a été saisie, il faut la ressaisir !");
-    return {};
+    return relaisCourant().toursSuivants.fermeture;
 }
 
 bool TRelaisMembres::closingCanRemove() const
 {
     if (closingWarning().isEmpty() || rows.isEmpty())
         return false;
-    const TChampionnat &c = igCurrentChampionnat;
-    return c.isNatationPromotionnel() || c.isNatationElite() || c.isAthlePleinAir();
+    return bool(relaisCourant().toursSuivants.retirer);
 }
 
 bool TRelaisMembres::removeLaterRounds()
 {
-    const bool natation = igCurrentChampionnat.isChampionnatNatation();
+    const auto retirer = relaisCourant().toursSuivants.retirer;
+    if (!retirer)
+        return true;
     const QVector<rMembreRelai> membres = rows;
     return runWritesInTransaction(QStringLiteral("removeLaterRounds"), [&] {
         for (const rMembreRelai &m : membres) {
             const auto &i = m.inscription;
-            if (natation)
-                TResultats::removeResultatsNatationFinaleAetB(m.numec, i.structure, i.competition.id, i.epreuve.id);
-            else
-                TResultats::removeResultatsAthlePleinAirDemiEtFinale(m.numec, i.structure, i.competition.id,
-                                                                     i.epreuve.id);
+            retirer(m.numec, i.structure, i.competition.id, i.epreuve.id);
         }
     });
 }

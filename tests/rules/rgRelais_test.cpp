@@ -6,6 +6,8 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
 #include "core/aRelais.h"
+#include "core/uKindRegistry.h"
+#include "model/uKindEquipes.h"
 #include "model/uResultats.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/rgRelais.h"
@@ -194,6 +196,43 @@ TEST_F(RelaisRulesTest, MaximumMembers)
         setCurrentKind(c.kind);
         EXPECT_EQ(TRgRelais::getMaxMembres(QLatin1String(c.competition), c.configured), c.expected) << c.competition;
     }
+}
+
+TEST_F(RelaisRulesTest, AKindOfItsOwnChecksOnlyWhatItRegistered)
+{
+    // a kind and platform sport no sport of the program gives
+    const auto own = eChampionnatSports(901);
+    const auto family = eKindFamily(901);
+    registerSportPlateforme({family, QStringLiteral("Essai"), QStringLiteral("sport_essai_relais_id"),
+                             QStringLiteral("SPORT_ESSAI_RELAIS_ID"), 9010, 9010});
+    registerKind({own, family, QStringLiteral("Essai"), {}, {}, {}, {}});
+    TInscriptionsMemory m;
+    m.kind(own);
+    ASSERT_EQ(m.l->kind(), own);
+    m.add(QStringLiteral("E1"), QStringLiteral("G"), 3, 31, 7, {"B"});
+    const auto check = [&] {
+        return TRgRelais::isCorrect(m.l.get(), 3, 7, 6, 4, QStringLiteral("4x60m"), QStringLiteral("MIXTE"), 31);
+    };
+
+    // no relay rule of its own: one boy makes a correct mixed relay, the maximum is the default
+    EXPECT_TRUE(check().status);
+    EXPECT_EQ(TRgRelais::getMaxMembresWithKind(own, QStringLiteral("MIXTE"), EMPTY_INT_ID), 5);
+
+    TKindRelais relais;
+    relais.controle = rc_Fixe;
+    relais.min = 1;
+    relais.max = 2;
+    relais.mixteMin = relais.mixteMax = 1;
+    relais.mixteMaxMembres = 2;
+    registerKindRelais(own, relais);
+    const recRelaisCorrect verdict = check();
+    const int maximum = TRgRelais::getMaxMembresWithKind(own, QStringLiteral("MIXTE"), EMPTY_INT_ID);
+    registerKindRelais(own, {});
+    unregisterKind(own);
+    unregisterSportPlateforme(family);
+    EXPECT_FALSE(verdict.status);
+    EXPECT_EQ(verdict.message, QStringLiteral(" MIXTE : pas assez de filles !"));
+    EXPECT_EQ(maximum, 2);
 }
 
 TEST_F(RelaisRulesTest, MembersPerRound)

@@ -3,6 +3,7 @@
 // banner and the refused additions.
 
 #include "setup/uMembresEquipe.h"
+#include "sports/mountainbike/rules/uVttKindEquipes.h"
 
 #include <gtest/gtest.h>
 
@@ -245,4 +246,30 @@ TEST(CompositionVerdict, SubChampionshipGenresInOutdoorBM)
         EXPECT_EQ(v.problemes, c.problemes);
         EXPECT_EQ(v.correct, c.correct);
     }
+}
+
+TEST(CompositionVerdict, AKindReadsOnlyWhatItsSportRegistered)
+{
+    // a value no sport gives
+    const auto kind = eChampionnatSports(901);
+    QVector<recMembreComposition> membres = {m(QStringLiteral("1"), 1, QStringLiteral("F")), m(QStringLiteral("2"), 2)};
+    membres[1].categorie = QStringLiteral("MG");
+
+    // unregistered: the neutral rules, one genre and one category, no more members than the minimum
+    recCompositionVerdict v = checkComposition(kind, membres, {1, 4, 1}, true);
+    EXPECT_EQ(
+        v.problemes,
+        (QStringList{QStringLiteral("Multi-Catégories"), QStringLiteral("Multi-Genres"),
+                     QStringLiteral("Plus de membres (2) que la valeur de la configuration (1) du championnat")}));
+    EXPECT_FALSE(v.correct);
+
+    TKindEquipes equipes;
+    equipes.composition.multiGenre = equipes.composition.multiCategorie = true;
+    equipes.taille = tec_Bornes;
+    equipes.inscriptionRefuseeProbleme = QStringLiteral("Relais refusé");
+    registerKindEquipes(kind, equipes);
+    v = checkComposition(kind, membres, {1, 4, 1}, true);
+    registerKindEquipes(kind, {});
+    EXPECT_EQ(v.problemes, QStringList{QStringLiteral("Relais refusé")});
+    EXPECT_TRUE(v.correct);
 }

@@ -7,6 +7,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindSetup.h"
+#include "sports/athletics/rules/uAthlePleinAirKindEquipes.h"
 
 namespace {
 
@@ -129,4 +130,5 @@ void registerAthlePleinAirKindTables()
     }
     // what the set-up windows ask of its kinds
     registerAthlePleinAirKindSetup();
+    registerAthlePleinAirKindEquipes();
 }

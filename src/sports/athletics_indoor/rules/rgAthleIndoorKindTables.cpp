@@ -7,6 +7,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorKindSetup.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKindEquipes.h"
 
 namespace {
 
@@ -127,4 +128,5 @@ void registerAthleIndoorKindTables()
     }
     // what the set-up windows ask of its kinds
     registerAthleIndoorKindSetup();
+    registerAthleIndoorKindEquipes();
 }

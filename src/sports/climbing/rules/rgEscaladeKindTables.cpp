@@ -4,6 +4,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/climbing/rules/rgEscaladeKindSetup.h"
+#include "sports/climbing/rules/uEscaladeKindEquipes.h"
 
 void registerEscaladeKindTables()
 {
@@ -26,4 +27,5 @@ void registerEscaladeKindTables()
          false});
     // what the set-up windows ask of its kinds
     registerEscaladeKindSetup();
+    registerEscaladeKindEquipes();
 }

@@ -4,6 +4,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/cross/rules/rgCrossKindSetup.h"
+#include "sports/cross/rules/uCrossKindEquipes.h"
 
 void registerCrossKindTables()
 {
@@ -27,4 +28,5 @@ void registerCrossKindTables()
                    false});
     // what the set-up windows ask of its kinds
     registerCrossKindSetup();
+    registerCrossKindEquipes();
 }

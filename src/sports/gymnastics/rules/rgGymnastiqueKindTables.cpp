@@ -4,6 +4,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/gymnastics/rules/rgGymnastiqueKindSetup.h"
+#include "sports/gymnastics/rules/uGymnastiqueKindEquipes.h"
 
 namespace {
 
@@ -56,4 +57,5 @@ void registerGymnastiqueKindTables()
         registerKindParametres(kind, parametres);
     // what the set-up windows ask of its kinds
     registerGymnastiqueKindSetup();
+    registerGymnastiqueKindEquipes();
 }

@@ -3,6 +3,7 @@
 #include "model/uKindMenus.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttKindSetup.h"
+#include "sports/mountainbike/rules/uVttKindEquipes.h"
 
 void registerVttKindTables()
 {
@@ -26,4 +27,5 @@ void registerVttKindTables()
     registerKindParametres(cs_Vtt_Equipe, parametres);
     // what the set-up windows ask of its kinds
     registerVttKindSetup();
+    registerVttKindEquipes();
 }

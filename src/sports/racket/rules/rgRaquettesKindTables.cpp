@@ -4,6 +4,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/racket/rules/rgRaquettesKindSetup.h"
+#include "sports/racket/rules/uRaquettesKindEquipes.h"
 
 namespace {
 
@@ -64,4 +65,5 @@ void registerRaquettesKindTables()
     }
     // what the set-up windows ask of its kinds
     registerRaquettesKindSetup();
+    registerRaquettesKindEquipes();
 }

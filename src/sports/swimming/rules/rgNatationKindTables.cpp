@@ -4,6 +4,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationKindSetup.h"
+#include "sports/swimming/rules/uNatationKindEquipes.h"
 
 namespace {
 
@@ -71,4 +72,5 @@ void registerNatationKindTables()
                                              false});
     // what the set-up windows ask of its kinds
     registerNatationKindSetup();
+    registerNatationKindEquipes();
 }

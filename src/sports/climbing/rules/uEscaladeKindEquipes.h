@@ -1,0 +1,5 @@
+#pragma once
+// How climbing's teams are composed and checked (model/uKindEquipes),
+// registered with its kind.
+
+void registerEscaladeKindEquipes();

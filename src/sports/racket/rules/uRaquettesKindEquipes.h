@@ -1,0 +1,5 @@
+#pragma once
+// How the racket sports' teams are composed (model/uKindEquipes), registered
+// with their kinds.
+
+void registerRaquettesKindEquipes();
