@@ -292,9 +292,9 @@ TEST_F(DemoValidityTest, EveryRoundIsFilled)
     // the riders' trial points are computed by their sport's rules, as the program's start installs them
     registerVttRules(sportHooks());
     const rDemoDatabase &d = demoDatabase();
-    const QSet<int> gymnastique = {d.championnatGymnastiqueEliteFemme, d.championnatGymnastiqueEliteHomme,
+    const QSet<int> gymnastique = {d.championnatGymnastiqueEliteFemme,        d.championnatGymnastiqueEliteHomme,
                                    d.championnatGymnastiquePromotionnelFemme, d.championnatGymnastiquePromotionnelMixte,
-                                   d.championnatGymnastiquePromotionnelHomme};
+                                   d.championnatGymnastiquePromotionnelHomme, d.championnatGymnastiqueLycee};
     for (int id : championnats()) {
         SCOPED_TRACE(id);
         const auto inscriptions = select(id);

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The set name of a kind; the high-school kind has no defaults.
+// The set name of a kind; the high-school kind shares the promotional programme's.
 const char *gymnastiqueParametresNom(eChampionnatSports kind)
 {
     switch (kind) {
@@ -50,7 +50,8 @@ void registerGymnastiqueKindTables()
                            recEpreuvesParametresCompetitionValues &r) {
         applyParametresDefaut(r, parametresDefautVides(gymnastiqueParametresNom(kind), 0, 0));
     };
-    for (const eChampionnatSports kind : {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelHomme,
-                                          cs_GymnastiquePromotionelFemme, cs_GymnastiquePromotionelMixte})
+    for (const eChampionnatSports kind :
+         {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme,
+          cs_GymnastiquePromotionelMixte, cs_GymnastiquePromotionelLycee})
         registerKindParametres(kind, parametres);
 }
