@@ -485,6 +485,9 @@ void TFormNatation::btnCompetitionsClick()
     sel.genre_categorie_id_list = answer.genre_categorie_id_list;
     nNbTour = igCurrentChampionnat.getParamModeTour(sel.competition.id, sel.epreuve.id);
     sel.tour.mode_tour = nNbTour;
+    // a first choice shows the heats, the round every swim has, rather than an empty list under "Tour"
+    if (sel.tour.current == -9999 && sel.competition.id > 0)
+        sel.tour.current = NATATION_TOUR_SERIE;
     sel.journee = {};
     btnCompetitions->setText(sel.competition.id > 0 ? sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom
                                                     : QStringLiteral("Sélectionner une compétition"));

@@ -19,6 +19,7 @@
 #include "support/ModalScript.h"
 #include "ui/cEditors.h"
 #include "ui/fEleve.h"
+#include "ui/uSetupServices.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
@@ -101,6 +102,32 @@ TEST_F(NatationFormTest, TypedTimesAndHeatsReachTheRowsAndTheStore)
     EXPECT_EQ(form->selectIdentifiants().tour.current, NATATION_TOUR_SERIE);
     EXPECT_EQ(text("B", nc_Place), QStringLiteral("1"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// The swim chosen in the competition chooser of a window just opened: its heats show, not an empty list.
+TEST_F(NatationFormTest, AFirstChoiceOfASwimShowsItsHeats)
+{
+    class TChoix : public ISetupServices {
+    public:
+        rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
+                                                   TInscriptions *) override
+        {
+            rInscriptionIdentifiants r;
+            r.competition.id = 1;
+            r.competition.nom = QStringLiteral("50 NL");
+            r.epreuve.id = 10;
+            r.epreuve.nom = QStringLiteral("Nage libre");
+            return r;
+        }
+    } choix;
+    ASSERT_EQ(form->btnCategories->text(), QStringLiteral("Tour"));
+    setSetupServices(&choix);
+    form->btnCompetitionsClick();
+    setSetupServices(nullptr);
+    EXPECT_EQ(form->btnCategories->text(), QStringLiteral("Séries"));
+    EXPECT_EQ(form->btnCompetitions->text(), QStringLiteral("50 NL - Nage libre"));
+    ASSERT_TRUE(node("A"));
+    EXPECT_EQ(text("A", nc_Eleve), QStringLiteral("NOMA Léa\r\nA"));
 }
 
 TEST_F(NatationFormTest, TheFinalsWarningsNoKeepsTheTime)
