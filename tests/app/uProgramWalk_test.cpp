@@ -1,9 +1,11 @@
 // The assembled program on the demonstration database, walked as a new user would: for every demo
 // championship, every command of the main window and every command of the windows it opens (the
 // participants hub's menus, the teams and relays windows), each print exported to PDF from its
-// preview. The walk fails on an error message, on a failure that reaches the event loop, on a window
-// that opens out of reach behind a modal one or closes the window it came from, and on the end of the
-// program. A sport adds its demo championship to the table at the end.
+// preview; then the sport's entry window, on the competition of most entries, with each of its prints
+// (a results print must list that competition's entries). The walk fails on an error message, on a
+// failure that reaches the event loop, on a window that opens out of reach behind a modal one or closes
+// the window it came from, and on the end of the program. A sport adds its demo championship to the
+// table at the end.
 
 #include "support/OfflineClient.h"
 #include "support/ProgramDemo.h"
