@@ -664,12 +664,10 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
         }
     }
 
-    // each gymnastics competition's vault runs a final, but the high-school programme's: its events have no
-    // default parameters, so that a stored one stops its participants list
+    // each gymnastics competition's vault runs a final
     for (const DemoChampionnat &c : championnats)
         for (const DemoCompetition &comp : c.competitions)
-            if (c.sport == SPORTS_GYMNASTIQUE_ID_DEFAULT && c.id != d.championnatGymnastiqueLycee &&
-                comp.epreuves.contains(kGymSaut))
+            if (c.sport == SPORTS_GYMNASTIQUE_ID_DEFAULT && comp.epreuves.contains(kGymSaut))
                 setCompetitionParametre(structure, comp.id, kGymSaut, COMP_PARAM_NOMBRE_TOURS,
                                         QString::number(COMP_PARAM_NOMBRE_TOURS_FINALE));
     if (bGymnastique)
@@ -2128,7 +2126,7 @@ void writeRaquettes(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo
 
 // Every student in the competitions of his sex and category, scored on each
 // apparatus; some scores carry a state; the best five of each competition's
-// vault have a final (but the high school's, see writeChampionnats).
+// vault have a final.
 void writeGymnastique(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDemo, bool bGymnastique,
                       bool bTousLesTypes, const QVector<int> &lyceens)
 {
@@ -2175,7 +2173,7 @@ void writeGymnastique(TDemoWriter &w, const QVector<DemoEleve> &eleves, int nbDe
     // the vault finals: the qualification's best (as many as the championship qualifies), scored again
     // and placed by their final scores
     for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it) {
-        if (it.key().second != kGymSaut || it.key().first == COMP_GYM_LYCEE)
+        if (it.key().second != kGymSaut)
             continue;
         QVector<DemoPerf> finalistes = it.value();
         std::stable_sort(finalistes.begin(), finalistes.end(),

@@ -1,9 +1,11 @@
 // The assembled program on the demonstration database, walked as a new user would: for every demo
 // championship, every command of the main window and every command of the windows it opens (the
 // participants hub's menus, the teams and relays windows), each print exported to PDF from its
-// preview. The walk fails on an error message, on a failure that reaches the event loop, on a window
-// that opens out of reach behind a modal one or closes the window it came from, and on the end of the
-// program. A sport adds its demo championship to the table at the end.
+// preview; then the sport's entry window, on the competition of most entries, with each of its prints
+// (a results print must list that competition's entries). The walk fails on an error message, on a
+// failure that reaches the event loop, on a window that opens out of reach behind a modal one or closes
+// the window it came from, and on the end of the program. A sport adds its demo championship to the
+// table at the end.
 
 #include "support/OfflineClient.h"
 #include "support/ProgramDemo.h"
@@ -16,10 +18,12 @@
 #include "demo/uDemoDatabase.h"
 #include "exchange/uPlatformClient.h"
 #include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
 #include "platform/widgets/GuardedApplication.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPreview.h"
+#include "setup/fCompetitions.h"
 #include "ui/fMain.h"
 #include "ui/uExceptionBoundary.h"
 #include "ui/uShellWindows.h"
@@ -30,17 +34,22 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -90,6 +99,24 @@ const struct {
     {"TFormInputInteger", "OK"},
 };
 
+// In an entry window, the print options answered as they come: the current item, every discipline.
+const struct {
+    const char *className;
+    const char *button;
+} kProceedInEntry[] = {
+    {"TFormCurrentOrAll", "Sélectionner"},
+    {"TFormEscaladeBoxCheck", "Sélectionner"},
+    {"TFormVttIndividuelPerimetre", "Sélectionner"},
+};
+
+// Windows a print command of an entry window opens to hold the prints themselves: walked as the entry window.
+const std::set<QString> kEntryResultsWindows = {QStringLiteral("TFormAthleIndoorTriathlonResultats")};
+
+// An entry window that opens the sport's own windows: the buttons whose windows hold its prints.
+const std::map<QString, QStringList> kEntryHubs = {
+    {QStringLiteral("TFormRaquetteActions"), {QStringLiteral("Rencontres"), QStringLiteral("Classement")}},
+};
+
 // Windows whose own menus are walked in turn.
 const std::set<QString> kWalkedInto = {QStringLiteral("TFormParticipants"), QStringLiteral("TFormEquipes"),
                                        QStringLiteral("TFormRelais")};
@@ -111,8 +138,28 @@ public:
     int pdfs = 0;
     QStringList exported; // "file<TAB>command" of each PDF written
     QStringList walked;   // the classes of the windows whose commands were walked
+    int resultsPdfs = 0;  // results prints of the entry windows, their entries read back
+
+    // The sport's entry window, opened by `action`, walked for its prints: its competition chooser answered
+    // with the pair of most entries, each command and button of its print menus run, and the windows of its
+    // hub opened in turn. A results print must list entries of the pair chosen.
+    void runEntry(const QString &path, QAction *action)
+    {
+        FEntries = TInscriptions::createForCurrentChampionnat();
+        FEntryNames = namesOf(-1, -1);
+        FEntry = true;
+        FNextEntryWindow = true;
+        run(path, action, nullptr);
+        FNextEntryWindow = false;
+        FEntry = false;
+    }
 
     void run(const QString &path, QAction *action, QWidget *owner)
+    {
+        run(
+            path, [action] { action->trigger(); }, owner);
+    }
+    void run(const QString &path, const std::function<void()> &command, QWidget *owner)
     {
         ++commands;
         if (qEnvironmentVariableIsSet("ARENOV_WALK_TRACE"))
@@ -121,7 +168,7 @@ public:
         FDialogs.context = path;
         // a failure that escapes the command is the walk's finding; the walk goes on
         try {
-            action->trigger();
+            command();
         } catch (const std::exception &e) {
             failures << path + QStringLiteral(" : exception ") + QString::fromUtf8(e.what());
         } catch (...) {
@@ -136,7 +183,7 @@ public:
     }
 
     // The commands of the window's menus, in menu order.
-    static QList<QAction *> commandsOf(QWidget *w)
+    static QList<QAction *> commandsOf(QWidget *w, Qt::FindChildOptions menus = Qt::FindDirectChildrenOnly)
     {
         QList<QAction *> out;
         std::function<void(QMenu *)> add = [&](QMenu *menu) {
@@ -149,7 +196,7 @@ public:
                     out << a;
             }
         };
-        for (QMenu *menu : w->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+        for (QMenu *menu : w->findChildren<QMenu *>(menus))
             add(menu);
         for (QMenuBar *bar : w->findChildren<QMenuBar *>())
             for (QAction *a : bar->actions())
@@ -216,6 +263,8 @@ private:
                     return;
                 }
         }
+        if (FEntry && handleInEntry(w, cls))
+            return;
         if (kWalkedInto.count(cls) && FDepth < 2) {
             ++FDepth;
             if (!walked.contains(cls))
@@ -237,6 +286,112 @@ private:
         } else {
             w->close();
         }
+    }
+
+    static bool clickButton(QWidget *w, const QString &text)
+    {
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->isEnabled() && b->text() == text) {
+                b->click();
+                return true;
+            }
+        return false;
+    }
+
+    // True when the window was answered; an entry window is walked, then closed as any other.
+    bool handleInEntry(QWidget *w, const QString &cls)
+    {
+        if (auto *picker = qobject_cast<TFormCompetitions *>(w); picker && picker->btnSelectionner->isVisible())
+            return choosePair(*picker);
+        for (const auto &p : kProceedInEntry)
+            if (cls == QLatin1String(p.className) && clickButton(w, QString::fromUtf8(p.button)))
+                return true;
+        if (kEntryResultsWindows.count(cls) && !walked.contains(cls)) {
+            walkEntryWindow(w, cls);
+            return false;
+        }
+        if (!FNextEntryWindow) {
+            if (qEnvironmentVariableIsSet("ARENOV_WALK_TRACE"))
+                std::fprintf(stderr, "  fermée : %s « %s »\n", qPrintable(cls), qPrintable(w->windowTitle()));
+            return false;
+        }
+        FNextEntryWindow = false;
+        walkEntryWindow(w, cls);
+        return false;
+    }
+
+    void walkEntryWindow(QWidget *w, const QString &cls)
+    {
+        ++FDepth;
+        if (!walked.contains(cls))
+            walked << cls;
+        const QString title = w->windowTitle();
+        const auto path = [&](const QString &command) { return title + QStringLiteral(" > ") + command; };
+        const auto visibleButtons = [w] {
+            QList<QPushButton *> out;
+            for (QPushButton *b : w->findChildren<QPushButton *>())
+                if (b->isVisible() && b->isEnabled())
+                    out << b;
+            return out;
+        };
+        if (auto *b = w->findChild<QPushButton *>(QStringLiteral("btnCompetitions")); b && b->isVisible())
+            run(
+                path(b->text()), [b] { b->click(); }, w);
+        for (QAction *a : commandsOf(w, Qt::FindChildrenRecursively))
+            if (w->isVisible() && caption(a).startsWith(QLatin1String("Impr")))
+                run(path(caption(a)), a, w);
+        for (QPushButton *b : visibleButtons())
+            if (w->isVisible() && !b->menu() && b->text().startsWith(QLatin1String("Imprimer")))
+                run(
+                    path(b->text()), [b] { b->click(); }, w);
+        if (auto hub = kEntryHubs.find(cls); hub != kEntryHubs.end())
+            for (const QString &text : hub->second)
+                for (QPushButton *b : visibleButtons()) {
+                    if (b->text() != text || !w->isVisible())
+                        continue;
+                    const auto *group = qobject_cast<QGroupBox *>(b->parentWidget());
+                    FNextEntryWindow = true;
+                    run(
+                        path((group ? group->title().trimmed() + QLatin1Char(' ') : QString()) + text),
+                        [b] { b->click(); }, w);
+                    FNextEntryWindow = false;
+                }
+        --FDepth;
+    }
+
+    // The chooser's pair of most entries, as a user picks one with results to print.
+    bool choosePair(TFormCompetitions &picker)
+    {
+        PVirtualNode best = nullptr;
+        int most = -1;
+        for (PVirtualNode n = picker.vstListe->GetFirst(); n; n = picker.vstListe->GetNext(n))
+            if (const rCompetition &r = picker.liste.rows[size_t(picker.rowOf(n))]; r.nb_inscrits > most) {
+                most = r.nb_inscrits;
+                best = n;
+            }
+        if (!best)
+            return false;
+        picker.vstListe->SetFocusedNode(best);
+        const rCompetition &r = picker.liste.rows[size_t(picker.rowOf(best))];
+        FEntryNames = namesOf(r.identifiant, r.epreuve.id);
+        picker.btnSelectionnerClick();
+        return true;
+    }
+
+    // The surnames and team names of the active entries of a pair (-1: every one), lower case, without blanks.
+    QStringList namesOf(int competition, int epreuve) const
+    {
+        QStringList out;
+        for (int i = 0; FEntries && i < FEntries->count(); ++i) {
+            const rInscription &e = FEntries->item(i)->data;
+            if (e.flag_actif != INSCRIPTION_ETAT_ACTIVE || (competition > 0 && e.competition.id != competition) ||
+                (epreuve > 0 && e.epreuve.id != epreuve))
+                continue;
+            for (const QString &name : {e.eleve.nom, e.equipe.nom})
+                if (const QString n = withoutSpaces(name).toLower(); !n.isEmpty() && !out.contains(n))
+                    out << n;
+        }
+        return out;
     }
 
     static void selectFirstRow(QWidget *w)
@@ -298,6 +453,15 @@ private:
         if (!missing.isEmpty())
             failures << path + QStringLiteral(" : absent du texte du PDF : ") +
                             missing.mid(0, 5).join(QStringLiteral(" | "));
+        const QString command = path.section(QStringLiteral(" > "), -1).toLower();
+        if (FEntry &&
+            (command.contains(QStringLiteral("résultat")) || command.contains(QStringLiteral("classement")))) {
+            ++resultsPdfs;
+            const QString lower = text.toLower();
+            if (std::none_of(FEntryNames.cbegin(), FEntryNames.cend(),
+                             [&](const QString &n) { return lower.contains(n); }))
+                failures << path + QStringLiteral(" : aucun inscrit de la compétition choisie dans le PDF");
+        }
     }
 
     // The PDF's text in drawing order (each text's lines together), without blanks.
@@ -319,6 +483,10 @@ private:
     QList<QWidget *> FHandling; // the windows being walked, innermost last
     int FDepth = 0;
     int FPdfNumber = 0;
+    bool FEntry = false;           // walking an entry window's prints
+    bool FNextEntryWindow = false; // the next window is an entry window to walk
+    std::unique_ptr<TInscriptions> FEntries;
+    QStringList FEntryNames; // of the pair chosen last
 };
 
 // A demo championship: the member of the demo's record that holds it, and its name.
@@ -334,15 +502,17 @@ void PrintTo(const TWalkedChampionnat &c, std::ostream *os)
 
 // With $ARENOV_WALK_KEEP set, the PDFs of a walk are copied to a folder of that one named after the
 // championship, with index.txt naming the command that printed each: to look at them afterwards.
-void keepPdfs(const QString &pdfFolder, const QStringList &exported)
+void keepPdfs(const QString &pdfFolder, const QStringList &exported, const QString &suffix = {})
 {
     const QString keep = qEnvironmentVariable("ARENOV_WALK_KEEP");
     if (keep.isEmpty())
         return;
     const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->value_param());
-    QDir target(QDir(keep).filePath(QString(name).replace(
-        QRegularExpression(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption),
-        QStringLiteral("_"))));
+    QDir target(
+        QDir(keep).filePath(QString(name).replace(QRegularExpression(QStringLiteral("[^\\w]+"),
+                                                                     QRegularExpression::UseUnicodePropertiesOption),
+                                                  QStringLiteral("_")) +
+                            suffix));
     target.mkpath(QStringLiteral("."));
     for (const QString &line : exported) {
         const QString file = line.section(QLatin1Char('\t'), 0, 0);
@@ -413,6 +583,28 @@ TEST_P(ProgramWalkTest, EveryCommandOfTheDemoChampionship)
     EXPECT_TRUE(walker.walked.contains(QStringLiteral("TFormParticipants")))
         << walker.walked.join(QLatin1Char(' ')).toStdString();
     EXPECT_GT(walker.pdfs, 0);
+    EXPECT_EQ(terminated, 0) << "the program was ended";
+}
+
+// The results prints an organiser reaches from the sport's entry window, on the competition with most entries.
+TEST_P(ProgramWalkTest, ResultsPrintsOfTheEntryWindow)
+{
+    const rDemoDatabase &d = demoDatabase();
+    SCOPED_TRACE(GetParam().name);
+    const QString pdfFolder = QDir(testDataFolder()).filePath(QStringLiteral("walk-saisie"));
+    ASSERT_TRUE(QDir().mkpath(pdfFolder));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.*GetParam().championnat, d.structureNumec));
+    auto form = TFormBase::createForm<TFormMain>();
+    form->show();
+    auto *saisie = form->findChild<QAction *>(QStringLiteral("MnuSaisieDesResultats"));
+    ASSERT_TRUE(saisie && saisie->isEnabled());
+    TWalker walker(dialogs, pdfFolder);
+    walker.runEntry(QString::fromUtf8(GetParam().name) + QStringLiteral(" : ") + caption(saisie), saisie);
+    keepPdfs(pdfFolder, walker.exported, QStringLiteral("_saisie"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal state is left behind";
+    EXPECT_TRUE(walker.failures.isEmpty()) << walker.failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(walker.resultsPdfs, 0) << walker.exported.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(terminated, 0) << "the program was ended";
 }
 

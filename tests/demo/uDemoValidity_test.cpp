@@ -281,20 +281,30 @@ TEST_F(DemoValidityTest, RacketDaysArePlayed)
         EXPECT_EQ(premier.valeurs.origine, RAQUETTE_CLASSEMENT_ORIGINE_TABLEAU);
         ASSERT_TRUE(premier.inscription);
         EXPECT_EQ(premier.inscription->data.eleve.numec_eleve, champion);
+        // a seed loses in the demo's draw: the places follow the matches, the final's loser second, and
+        // some place is not the draw position its player started from
+        const recRaquetteTableauMatch &finale = tableau.match(tableau.definition().finale);
+        const QString second = finale.p1.identifiant == champion ? finale.p2.identifiant : finale.p1.identifiant;
+        const TRgRaquetteTableauClassement &deuxieme = *std::next(tableau.classement_final.classement.begin())->second;
+        EXPECT_EQ(deuxieme.inscription->data.eleve.numec_eleve, second);
+        int surprises = 0;
+        for (const auto &[key, c] : tableau.classement_final.classement)
+            surprises += c->valeurs.origine == RAQUETTE_CLASSEMENT_ORIGINE_TABLEAU &&
+                         c->classement != c->inscription->data.raquettes.tableau.indice.calcule;
+        EXPECT_GT(surprises, 0);
     }
 }
 
 // Every round a competition runs is complete, as the entry windows check it before their results: no
-// "pas tous renseignés"; each gymnastics programme runs finals (but the high school's, whose events take no
-// parameter), and its finalists have their marks.
+// "pas tous renseignés"; each gymnastics programme runs finals, and its finalists have their marks.
 TEST_F(DemoValidityTest, EveryRoundIsFilled)
 {
     // the riders' trial points are computed by their sport's rules, as the program's start installs them
     registerVttRules(sportHooks());
     const rDemoDatabase &d = demoDatabase();
-    const QSet<int> gymnastique = {d.championnatGymnastiqueEliteFemme, d.championnatGymnastiqueEliteHomme,
+    const QSet<int> gymnastique = {d.championnatGymnastiqueEliteFemme,        d.championnatGymnastiqueEliteHomme,
                                    d.championnatGymnastiquePromotionnelFemme, d.championnatGymnastiquePromotionnelMixte,
-                                   d.championnatGymnastiquePromotionnelHomme};
+                                   d.championnatGymnastiquePromotionnelHomme, d.championnatGymnastiqueLycee};
     for (int id : championnats()) {
         SCOPED_TRACE(id);
         const auto inscriptions = select(id);

@@ -9,8 +9,8 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/aEpreuves.h"
 #include "core/aStructures.h"
-#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
+#include "demo/uDemoDatabase.h"
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
@@ -207,6 +207,9 @@ const TDefaultRow kRows[] = {
      false},
     {cs_GymnastiquePromotionelFemme, "", "", "Gymnastique Promotionnelle", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
      false},
+    // the high-school programme is the promotional one
+    {cs_GymnastiquePromotionelLycee, "", "", "Gymnastique Promotionnelle", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     false},
     {cs_GymnastiquePromotionelMixte, "", "", "Gymnastique Promotionnelle Mixte", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
      false},
     {cs_GymnastiqueEliteHomme, "", "", "Gymnastique Elite Homme", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
@@ -274,9 +277,9 @@ TEST(EpreuvesParametresDefaults, RacketSportsSetOnlyTheirBlock)
 
 TEST(EpreuvesParametresDefaults, KindsWithoutDefaultsAndUnknownEventsAddNothing)
 {
-    for (eChampionnatSports kind : {cs_None, cs_GymnastiquePromotionelLycee}) {
+    {
         TEpreuvesParametres p;
-        p.request.sport.type_championnat = kind;
+        p.request.sport.type_championnat = cs_None;
         EXPECT_EQ(raisedText([&] { p.getCompetition(1, 2); }),
                   QStringLiteral("Message d'erreur : type de sport non géré dans initialiseParametresDefaut !"));
         EXPECT_EQ(p.count(), 0);

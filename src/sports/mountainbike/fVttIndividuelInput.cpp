@@ -248,13 +248,14 @@ void TFormVttIndividuelInput::FormCreate()
     adaptColumns();
 }
 
+// The shown kind's columns only share the width (a hidden one takes none): the grid fits its window.
 TIntegerArray TFormVttIndividuelInput::AutoResizeVstListeColumnsRatios()
 {
     TIntegerArray r = {4, 4, 13, 10, 10, 4};
     for (int i = 0; i < 10; ++i)
-        r.append(2);
-    r.append(20);
-    r.append(20);
+        r.append(type_epreuve == te_trial ? 2 : 0);
+    r.append(type_epreuve == te_speciale ? 20 : 0);
+    r.append(type_epreuve == te_cross ? 20 : 0);
     for (int i = COL_VTT_POINT_SPECIALE; i < COL_VTT_COUNT; ++i)
         r.append(5);
     return r;
@@ -309,6 +310,7 @@ void TFormVttIndividuelInput::adaptColumns()
         vstListe->SetColumnVisible(c, type_epreuve == te_trial);
     vstListe->SetColumnVisible(COL_PERF_SPECIALE, type_epreuve == te_speciale);
     vstListe->SetColumnVisible(COL_PERF_CROSS, type_epreuve == te_cross);
+    FormResize();
     vstListe->Invalidate();
 }
 

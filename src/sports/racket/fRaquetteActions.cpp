@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <tuple>
 
 TFormRaquetteActions::TFormRaquetteActions(QWidget *parent) : TFormBaseNoResize(parent)
 {
@@ -32,23 +33,28 @@ TFormRaquetteActions::TFormRaquetteActions(QWidget *parent) : TFormBaseNoResize(
     LabelChampionnat->setTextFormat(Qt::PlainText);
     LabelChampionnat->setObjectName(QStringLiteral("LabelChampionnat"));
     layout->addWidget(LabelChampionnat);
-    const auto groupe = [&](const QString &titre, QList<std::pair<QPushButton **, const char *>> boutons) {
+    // each button named, as its caption is the same in two groups
+    const auto groupe = [&](const QString &titre,
+                            QList<std::tuple<QPushButton **, const char *, const char *>> boutons) {
         auto *g = new QGroupBox(titre, this);
         auto *l = new QHBoxLayout(g);
-        for (auto [bouton, texte] : boutons) {
+        for (auto [bouton, texte, nom] : boutons) {
             *bouton = new QPushButton(QString::fromUtf8(texte), g);
+            (*bouton)->setObjectName(QLatin1String(nom));
             l->addWidget(*bouton);
         }
         layout->addWidget(g);
         return g;
     };
-    GroupBox1 = groupe(QStringLiteral(" Poules : "), {{&btnPouleAffectations, "Répartitions"},
-                                                      {&btnPouleRencontres, "Rencontres"},
-                                                      {&btnPouleClassement, "Classement"}});
+    GroupBox1 = groupe(QStringLiteral(" Poules : "), {{&btnPouleAffectations, "Répartitions", "btnPouleAffectations"},
+                                                      {&btnPouleRencontres, "Rencontres", "btnPouleRencontres"},
+                                                      {&btnPouleClassement, "Classement", "btnPouleClassement"}});
     GroupBox2 =
-        groupe(QStringLiteral(" Pré-tour : "), {{&btnPreTourRepartition, "Répartitions"}, {&btnPreTour, "Rencontres"}});
-    GroupBox3 = groupe(QStringLiteral(" Tableaux : "),
-                       {{&Button1, "Repartitions"}, {&Button2, "Rencontres"}, {&Button3, "Classement"}});
+        groupe(QStringLiteral(" Pré-tour : "), {{&btnPreTourRepartition, "Répartitions", "btnPreTourRepartition"},
+                                                {&btnPreTour, "Rencontres", "btnPreTour"}});
+    GroupBox3 = groupe(QStringLiteral(" Tableaux : "), {{&Button1, "Repartitions", "btnTableauRepartitions"},
+                                                        {&Button2, "Rencontres", "btnTableauRencontres"},
+                                                        {&Button3, "Classement", "btnTableauClassement"}});
     auto *bas = new QHBoxLayout;
     btnConfiguration = new QPushButton(QStringLiteral("Configuration championnat..."), this);
     btnCleanAllResultats = new QPushButton(QStringLiteral("Vider les saisies..."), this);

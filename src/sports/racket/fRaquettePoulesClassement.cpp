@@ -209,6 +209,8 @@ void TFormRaquettesPoulesClassement::fillParticipants()
             row.poule.gagnes = c->data.sets.gagnes;
             row.poule.perdus = c->data.sets.perdus;
             row.poule.points = row.poule.gagnes > row.poule.perdus ? 1 : 0;
+            // the "T:" a user reads: the points won over the pool's matches
+            row.poule.total_points = c->data.points.gagnes;
         }
         if (bPoulesUniquement) {
             row.poule.classement.final.calcule = d.raquettes.tableau.indice.calcule;

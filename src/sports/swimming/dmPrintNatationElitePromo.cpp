@@ -491,6 +491,9 @@ void TDataModulePrintNatationElitePromo::reportBeforePrint(TReportComponent &com
     TReportMemo *memo = component.asMemo();
     if (name == QLatin1String("GroupHeaderAssociation")) {
         component.visible = bGroupDataByAssociation;
+    } else if (name == QLatin1String("MemoPointR")) {
+        // the closing lines' text takes the whole right half, points included
+        component.visible = !is("POINT_R", "1") && !is("POINT_R", "0");
     } else if (name == QLatin1String("MemoFinCotation")) {
         component.visible = is("POINT_R", "1") || is("POINT_R", "0");
         if (memo && is("POINT_R", "1"))

@@ -72,9 +72,11 @@ int TdatamodPrintNatationResultats::fillResultats(TMemDataset &ds, const TInscri
                                                              : QStringLiteral("NO_GROUP"));
             ds.setValue(QStringLiteral("ASSOCIATION"),
                         a.sigle + QStringLiteral(" - ") + a.nom + QStringLiteral(", ") + a.ville);
-            ds.setValue(QStringLiteral("COMPETITION_X"), nonPartantPrefixe(etat) + pad(r.competition.id, 10));
+            // each swim of a competition ranked on its own, under its own name
+            ds.setValue(QStringLiteral("COMPETITION_X"),
+                        nonPartantPrefixe(etat) + pad(r.competition.id, 10) + pad(r.epreuve.id, 10));
             ds.setValue(QStringLiteral("COMPETITION"),
-                        r.competition.libelle + QStringLiteral(" - ") + r.groupes + nonPartantSuffixe(etat));
+                        r.competition.libelle + QStringLiteral(" - ") + r.epreuve.libelle + nonPartantSuffixe(etat));
             ds.setValue(QStringLiteral("JOURNEE_X"), pad(r.journee.numero, 10));
             ds.setValue(QStringLiteral("JOURNEE"), dateDisplay(r.journee.debut));
             ds.setValue(QStringLiteral("TOUR_X"), tourX(t));

@@ -57,9 +57,11 @@ QString serieLigneText(int nSerie, int nLigne)
     return QString::number(nSerie) + QStringLiteral(" / ") + QString::number(nLigne);
 }
 
-qint64 serieCouloirKey(bool bSecond, int nSerie, int nLigne)
+// A heat and lane of one swim: the grid of a competition may list several swims, each with its own heats.
+qint64 serieCouloirKey(bool bSecond, int nEpreuve, int nSerie, int nLigne)
 {
-    return (qint64(bSecond) << 62) | (qint64(nSerie) << 31) | quint32(nLigne);
+    return (qint64(bSecond) << 62) | (qint64(nEpreuve & 0x3FFFF) << 44) | (qint64(nSerie & 0x3FFFFF) << 22) |
+           qint64(nLigne & 0x3FFFFF);
 }
 
 int timeSortValue(int nTime)
@@ -444,10 +446,11 @@ void TFormNatation::countSerieCouloir()
         const rFeuilleNage &r = *row(n);
         if (!r.est_qualifie_dans_la_categorie)
             continue;
+        const int epreuve = r.inscription.epreuve.id;
         if (r.tour.serie + r.tour.ligne > 0)
-            ++FSerieCouloirCount[serieCouloirKey(false, r.tour.serie, r.tour.ligne)];
+            ++FSerieCouloirCount[serieCouloirKey(false, epreuve, r.tour.serie, r.tour.ligne)];
         if (r.tour.second_essai.serie + r.tour.second_essai.ligne > 0)
-            ++FSerieCouloirCount[serieCouloirKey(true, r.tour.second_essai.serie, r.tour.second_essai.ligne)];
+            ++FSerieCouloirCount[serieCouloirKey(true, epreuve, r.tour.second_essai.serie, r.tour.second_essai.ligne)];
     }
 }
 
@@ -455,7 +458,7 @@ bool TFormNatation::serieCouloirTaken(const rFeuilleNage &r, bool bSecond) const
 {
     const int s = bSecond ? r.tour.second_essai.serie : r.tour.serie;
     const int l = bSecond ? r.tour.second_essai.ligne : r.tour.ligne;
-    return s + l > 0 && FSerieCouloirCount.value(serieCouloirKey(bSecond, s, l)) > 1;
+    return s + l > 0 && FSerieCouloirCount.value(serieCouloirKey(bSecond, r.inscription.epreuve.id, s, l)) > 1;
 }
 
 // ---------------------------------------------------------------- context
@@ -485,6 +488,9 @@ void TFormNatation::btnCompetitionsClick()
     sel.genre_categorie_id_list = answer.genre_categorie_id_list;
     nNbTour = igCurrentChampionnat.getParamModeTour(sel.competition.id, sel.epreuve.id);
     sel.tour.mode_tour = nNbTour;
+    // a first choice shows the heats, the round every swim has, rather than an empty list under "Tour"
+    if (sel.tour.current == -9999 && sel.competition.id > 0)
+        sel.tour.current = NATATION_TOUR_SERIE;
     sel.journee = {};
     btnCompetitions->setText(sel.competition.id > 0 ? sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom
                                                     : QStringLiteral("Sélectionner une compétition"));

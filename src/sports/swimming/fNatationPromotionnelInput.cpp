@@ -151,6 +151,8 @@ void TFormNatationPromotionnelInput::onChangeCompetition()
     const QStringList t = TRgNatationElitePromoSaisie::enTetesEssais(competitionWithSecondEssai());
     for (int i = 0; i < t.size(); ++i)
         vstListe->SetColumnText(nc_SerieLigne + i, t.at(i));
+    // the columns are sized again for their new captions
+    FormResize();
 }
 
 void TFormNatationPromotionnelInput::fillData_ExtraData(rFeuilleNage &row, const TInscription &e)

@@ -429,6 +429,16 @@ TEST_F(VttInputTest, TheEntryGridReadsWhole)
     form->resize(1366, 740);
     form->show();
     EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
+    // each kind's columns within the window at 1366 pixels, the last ("Chrono") in view
+    for (enumVttIndividuelTypeEpreuve type : {te_speciale, te_trial, te_cross}) {
+        ASSERT_TRUE(form->setTypeEpreuve(type));
+        int largeur = 0;
+        for (int c = 0; c < form->vstListe->ColumnCount(); ++c)
+            largeur += form->vstListe->ColumnVisible(c) ? form->vstListe->ColumnWidth(c) : 0;
+        EXPECT_LE(largeur, form->vstListe->ClientWidth()) << type;
+        EXPECT_TRUE(form->vstListe->ColumnVisible(COL_VTT_CHRONO));
+        EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList()) << type;
+    }
 }
 
 } // namespace

@@ -58,7 +58,8 @@ TEST_F(RaquettePoulesClassementTest, APoolsOnlyEventRanksSetsByHandAndWritesEach
 
     const int p1 = rang(QStringLiteral("P1"));
     EXPECT_TRUE(cell(f->vstListe, p1, COL_POULE_CLASSEMENT_PRIORITE).startsWith(QStringLiteral("1")));
-    EXPECT_EQ(cell(f->vstListe, p1, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("1\r\nV:2/P:0/T:0"));
+    // two sets won 21-15 and 21-10: 42 points in all
+    EXPECT_EQ(cell(f->vstListe, p1, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("1\r\nV:2/P:0/T:42"));
     const int p4 = rang(QStringLiteral("P4"));
     EXPECT_EQ(cell(f->vstListe, p4, COL_POULE_CLASSEMENT_PRIORITE), QStringLiteral("Aucun\r\nclassement"));
     EXPECT_EQ(cell(f->vstListe, p4, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("0\r\nV:0/P:0/T:0"));

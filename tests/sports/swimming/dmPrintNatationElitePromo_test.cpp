@@ -290,6 +290,10 @@ TEST_F(NatationElitePromoPrint, BeforePrintRules)
                   "Toute autre performance (y compris disqualification et abandon) est côtée 1 point");
         EXPECT_EQ(run("MemoFinCotation", "POINT_R", "0")->text, "Tout forfait est côté 0 point");
         EXPECT_FALSE(run("MemoFinCotation", "POINT_R", "2")->visible);
+        // the points column gives way to those lines
+        EXPECT_FALSE(run("MemoPointR", "POINT_R", "1")->visible);
+        EXPECT_FALSE(run("MemoPointR", "POINT_R", "0")->visible);
+        EXPECT_TRUE(run("MemoPointR", "POINT_R", "2")->visible);
         EXPECT_EQ(run("MemoFiveLine", "POINT", "90")->fill, QColor(255, 255, 153));
         EXPECT_EQ(run("MemoFiveLine2", "POINT", "85")->fill, QColor(255, 204, 153));
 

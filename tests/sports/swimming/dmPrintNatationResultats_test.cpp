@@ -118,10 +118,29 @@ TEST_F(NatationPrintTest, ResultsInFourPartsSortedByTime)
     TMemDataset ds;
     module.fillResultats(ds, *m.l, -9999, -9999, parametres, false, false);
     EXPECT_EQ(resultColumn(ds, "RANG_X"), (QStringList{QStringLiteral("00002900"), QStringLiteral("00003000")}));
-    EXPECT_EQ(resultColumn(ds, "COMPETITION_X"), QStringList(2, QStringLiteral("000000000001")));
+    EXPECT_EQ(resultColumn(ds, "COMPETITION_X"), QStringList(2, QStringLiteral("0000000000010000000010")));
     EXPECT_EQ(resultColumn(ds, "PERF"), (QStringList{performancesBddToDisplay(2900), performancesBddToDisplay(3000)}));
     // one competition and day only
     EXPECT_EQ(module.fillResultats(ds, *m.l, 2, 1, parametres, false, false), 0);
+}
+
+// Two swims of one competition: each under its own heading, its places in their order, never interleaved.
+TEST_F(NatationPrintTest, EachSwimOfACompetitionIsRankedApart)
+{
+    rInscription &d = m.add(QStringLiteral("D"), QStringLiteral("F"), 1, 11);
+    d.natation.serie.perf = 2950;
+    d.natation.serie.place = 1;
+    rInscription &e = m.add(QStringLiteral("E"), QStringLiteral("F"), 1, 11);
+    e.natation.serie.perf = 3100;
+    e.natation.serie.place = 2;
+    TMemDataset ds;
+    ASSERT_EQ(module.fillResultats(ds, *m.l, -9999, -9999, parametres, false, false), 4);
+    EXPECT_EQ(resultColumn(ds, "COMPETITION"), (QStringList{QStringLiteral("C1 - E10"), QStringLiteral("C1 - E10"),
+                                                            QStringLiteral("C1 - E11"), QStringLiteral("C1 - E11")}));
+    EXPECT_EQ(resultColumn(ds, "RANG"),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(resultColumn(ds, "ELEVE"), (QStringList{QStringLiteral("NOMC PC"), QStringLiteral("QUÉRÉ Zoé"),
+                                                      QStringLiteral("NOMD PD"), QStringLiteral("NOME PE")}));
 }
 
 TEST_F(NatationPrintTest, ResultsAndRankingReadBackFromPdf)
@@ -129,7 +148,7 @@ TEST_F(NatationPrintTest, ResultsAndRankingReadBackFromPdf)
     ASSERT_TRUE(module.prepareResultats(S, CHAMPIONNAT, *m.l, -9999, -9999, parametres, false));
     const QString results = resultPdfText(module.report.preparedPages());
     for (const char *expected : {"Résultats individuels", "Résultats des relais", "QUÉRÉ Zoé", "NOMR1 PR1",
-                                 "C1 - NAGE LIBRE - NON PARTANTS", "Séries", "Finale A"})
+                                 "C1 - E10 - NON PARTANTS", "Séries", "Finale A"})
         EXPECT_TRUE(results.contains(QString::fromUtf8(expected))) << expected << "\n" << results.toStdString();
     EXPECT_LT(results.indexOf(QStringLiteral("Résultats des relais")), results.indexOf(QStringLiteral("NON PARTANTS")));
 

@@ -10,6 +10,7 @@
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
+#include "support/GridCheck.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ListClicks.h"
 #include "support/ModalScript.h"
@@ -86,6 +87,20 @@ TEST_F(NatationElitePromoForm, TypedTimeShowsItsPoints)
     EXPECT_TRUE(text("A", nc_Performance).endsWith("\r\n" + QString::number(points) + " pts"))
         << text("A", nc_Performance).toStdString();
     EXPECT_EQ(form->vstListe->treeModel()->headerData(nc_Performance, Qt::Horizontal).toString(), "Performance");
+}
+
+// A relay with two attempts: the four attempt columns' captions read whole once the relay is chosen.
+TEST_F(NatationElitePromoForm, TheAttemptsCaptionsReadWhole)
+{
+    open(cs_NatationPromotionnel);
+    form->resize(1366, 740);
+    form->show();
+    choose();
+    form->selectIdentifiants().competition.is_relais = true;
+    form->onChangeCompetition();
+    form->refreshData();
+    EXPECT_EQ(form->vstListe->treeModel()->headerData(nc_SerieLigne, Qt::Horizontal).toString(), "Série/Couloir P1");
+    EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
 }
 
 TEST_F(NatationElitePromoForm, MenusAndCaption)

@@ -19,12 +19,16 @@
 #include "support/ModalScript.h"
 #include "ui/cEditors.h"
 #include "ui/fEleve.h"
+#include "ui/uSetupServices.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
+#include "ui/uThemes.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTest>
 
@@ -101,6 +105,59 @@ TEST_F(NatationFormTest, TypedTimesAndHeatsReachTheRowsAndTheStore)
     EXPECT_EQ(form->selectIdentifiants().tour.current, NATATION_TOUR_SERIE);
     EXPECT_EQ(text("B", nc_Place), QStringLiteral("1"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// The swim chosen in the competition chooser of a window just opened: its heats show, not an empty list.
+TEST_F(NatationFormTest, AFirstChoiceOfASwimShowsItsHeats)
+{
+    class TChoix : public ISetupServices {
+    public:
+        rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
+                                                   TInscriptions *) override
+        {
+            rInscriptionIdentifiants r;
+            r.competition.id = 1;
+            r.competition.nom = QStringLiteral("50 NL");
+            r.epreuve.id = 10;
+            r.epreuve.nom = QStringLiteral("Nage libre");
+            return r;
+        }
+    } choix;
+    ASSERT_EQ(form->btnCategories->text(), QStringLiteral("Tour"));
+    setSetupServices(&choix);
+    form->btnCompetitionsClick();
+    setSetupServices(nullptr);
+    EXPECT_EQ(form->btnCategories->text(), QStringLiteral("Séries"));
+    EXPECT_EQ(form->btnCompetitions->text(), QStringLiteral("50 NL - Nage libre"));
+    ASSERT_TRUE(node("A"));
+    EXPECT_EQ(text("A", nc_Eleve), QStringLiteral("NOMA Léa\r\nA"));
+}
+
+// The grid of a competition lists each of its swims: a heat and lane is taken only within its own swim.
+TEST_F(NatationFormTest, ALaneIsTakenOnlyWithinItsOwnSwim)
+{
+    epreuve(1, QStringLiteral("50 NL"), 11, QStringLiteral("Brasse"));
+    eleve(QStringLiteral("D"), QStringLiteral("NOMD"), QStringLiteral("Léa"), GENRE_F);
+    inscrire(QStringLiteral("D"), 1, 11);
+    choose(NATATION_TOUR_SERIE);
+    ASSERT_TRUE(node("D")) << "the other swim's entry listed with the others";
+    const auto rouge = [&](const char *numec) {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        form->paintCell(painter, node(numec), nc_SerieLigne, QRect(0, 0, 20, 20));
+        painter.end();
+        const QColor c = image.pixelColor(10, 10);
+        return c == redColor() || c == redOddColor();
+    };
+    type("A", nc_SerieLigne, QStringLiteral("1-1"));
+    type("D", nc_SerieLigne, QStringLiteral("1-1"));
+    EXPECT_FALSE(rouge("A"));
+    EXPECT_FALSE(rouge("D"));
+    type("B", nc_SerieLigne, QStringLiteral("1-1"));
+    EXPECT_TRUE(rouge("A"));
+    EXPECT_TRUE(rouge("B"));
+    EXPECT_FALSE(rouge("D"));
 }
 
 TEST_F(NatationFormTest, TheFinalsWarningsNoKeepsTheTime)

@@ -8,7 +8,7 @@
 
 namespace {
 
-// The set name of a kind; the high-school kind has no defaults.
+// The set name of a kind; the high-school kind shares the promotional programme's.
 const char *gymnastiqueParametresNom(eChampionnatSports kind)
 {
     switch (kind) {
@@ -52,8 +52,9 @@ void registerGymnastiqueKindTables()
                            recEpreuvesParametresCompetitionValues &r) {
         applyParametresDefaut(r, parametresDefautVides(gymnastiqueParametresNom(kind), 0, 0));
     };
-    for (const eChampionnatSports kind : {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelHomme,
-                                          cs_GymnastiquePromotionelFemme, cs_GymnastiquePromotionelMixte})
+    for (const eChampionnatSports kind :
+         {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme,
+          cs_GymnastiquePromotionelMixte, cs_GymnastiquePromotionelLycee})
         registerKindParametres(kind, parametres);
     // what the set-up windows ask of its kinds
     registerGymnastiqueKindSetup();

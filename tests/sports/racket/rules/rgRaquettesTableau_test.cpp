@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct recTableauCas {
@@ -348,8 +350,8 @@ protected:
             TInscriptionsExpertRaquettes::setTableauMatch(journee(*tree).getInscription(id)->data, numero, m);
         }
     }
-    // Every match played in round order, the better seed winning.
-    void jouer(TRgRaquetteTableau_Base &t)
+    // Every match played in round order, the better seed winning but where `surprise` says otherwise.
+    void jouer(TRgRaquetteTableau_Base &t, const std::function<bool(int, int)> &surprise = {})
     {
         for (const TTableauDefinition::Niveau &n : t.definition().niveaux) {
             for (int k = 1; k <= t.getNbMatchs(n.niveau); ++k) {
@@ -358,7 +360,7 @@ protected:
                 const QString &b = m.p2.identifiant;
                 if (!isCorrectIdentifiant(a) || !isCorrectIdentifiant(b) || a.isEmpty() || b.isEmpty())
                     continue;
-                if (seed(a) < seed(b))
+                if ((seed(a) < seed(b)) != (surprise && surprise(seed(a), seed(b))))
                     resultat(a, b, m.numero);
                 else
                     resultat(b, a, m.numero);
@@ -436,6 +438,26 @@ TEST_F(RaquettesTableauTest, TheBetterSeedWinningEveryMatchRanksInSeedOrder)
         for (const QString &ligne : std::as_const(feedbacks))
             EXPECT_FALSE(ligne.contains(EMPTY_VALUE) || ligne.contains(RAQUETTE_TABLEAU_MATCH_PARTICIPANT_NONE));
     }
+}
+
+// The draw's places are those its matches give, whatever the positions the players started from; the players
+// left outside the draw follow, by their draw position.
+TEST_F(RaquettesTableauTest, ASeedThatLosesTakesThePlaceItsMatchesGive)
+{
+    tableau(EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT, EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS, 10);
+    TRgRaquetteTableau_Base &t = remplir();
+    // the first seed loses every match: to 8 in the quarter-final, then in every placing match
+    jouer(t, [](int a, int b) { return a == 1 || b == 1; });
+    ASSERT_TRUE(t.canCalculateClassement_tableau(&journee(*tree)));
+    // final 4-2 won by 2, third place 8-3 won by 3; places 5 to 8 between the quarter-finals' losers
+    const QStringList attendu = {numec(2), numec(4), numec(3), numec(8), numec(5),
+                                 numec(6), numec(7), numec(1), numec(9), numec(10)};
+    EXPECT_EQ(classement(t), attendu);
+    int place = 0;
+    for (const auto &[key, c] : t.classement_final.classement)
+        EXPECT_EQ(c->valeurs.origine,
+                  ++place <= 8 ? RAQUETTE_CLASSEMENT_ORIGINE_TABLEAU : RAQUETTE_CLASSEMENT_ORIGINE_POULE)
+            << place;
 }
 
 TEST_F(RaquettesTableauTest, AnUndecidedFinalRanksNobodyAndAByeDecidesIt)
