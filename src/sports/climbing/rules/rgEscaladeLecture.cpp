@@ -25,6 +25,13 @@ public:
         e.passages.vitesse = v.integer(TYPE_RESULTAT_ESCALADE_PASSAGE_VITESSE, ls_Epreuve);
         l.hooks.performancesFromText(v.text(TYPE_RESULTAT_ESCALADE_PERFORMANCES, ls_Epreuve), r);
     }
+
+    TEtatsInscription etatsInscription(const rInscription &r) const override
+    {
+        return {r.identifiant, {r.escalade.etat}};
+    }
+    // its entries are not checked for completeness
+    QString incompletudeNonGeree() const override { return QStringLiteral("NON géré pour le sport Escalade !"); }
 };
 
 } // namespace
