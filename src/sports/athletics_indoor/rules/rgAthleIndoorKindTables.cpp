@@ -109,6 +109,7 @@ void registerAthleIndoorKindTables()
         return !TRgAthleIndoor::isEpreuveSerieEtCouloir(sEpreuve);
     };
     registerKindParametres(cs_AthleIndoor, parametres);
+    registerKindResultats(cs_AthleIndoor, athleKindResultats());
 
     TChampionnatKindMenus triathlon = athleKindMenus();
     triathlon.equipes = eg_SelonParametre;
@@ -123,5 +124,6 @@ void registerAthleIndoorKindTables()
         registerKindMenus(kind, triathlon);
         registerKindSortWords(kind, {{{"BF "}, {"BG "}, {"MF "}, {"MG "}}, epreuves, true});
         registerKindParametres(kind, parametresTriathlon);
+        registerKindResultats(kind, athleKindResultats());
     }
 }
