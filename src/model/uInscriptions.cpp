@@ -34,14 +34,6 @@ int toIntOr(const QString &s, int def)
 
 // ---------------------------------------------------------------- record helpers
 
-int &recVttPortes::at(int n)
-{
-    static constexpr int recVttPortes::*fields[] = {
-        &recVttPortes::p1, &recVttPortes::p2, &recVttPortes::p3, &recVttPortes::p4, &recVttPortes::p5,
-        &recVttPortes::p6, &recVttPortes::p7, &recVttPortes::p8, &recVttPortes::p9, &recVttPortes::p10};
-    return this->*fields[n - 1];
-}
-
 namespace {
 using TSet = recInscriptionRaquetteMatchSetsData;
 using TSets = recInscriptionRaquetteMatchSets;

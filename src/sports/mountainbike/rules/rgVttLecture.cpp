@@ -5,6 +5,7 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ public:
     void readKindValues(const TInscriptionLecture &, const TLecteurResultats &v, rInscription &r) const override
     {
         constexpr eLectureScope E = ls_Epreuve;
-        auto &vi = r.vtt_individuel;
+        auto &vi = vttIndividuelOf(r);
         vi.penalites.maillot = v.integer(TYPE_RESULTAT_VTT_INDIVIDUEL_PENALITES_MAILLOT, E);
         for (int i = 0; i < 6; ++i)
             vi.trial.portes.at(i + 1) = v.integer(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S1 + i, E);
@@ -59,7 +60,7 @@ public:
     // the states of the trial, the special and the cross-country
     TEtatsInscription etatsInscription(const rInscription &r) const override
     {
-        const recVttIndividuel &vi = r.vtt_individuel;
+        const recVttIndividuel &vi = vttIndividuelOf(r);
         return {r.identifiant, {vi.trial.etat, vi.speciale.etat, vi.cross.etat}};
     }
 
