@@ -12,6 +12,7 @@
 #include "sports/climbing/fEscaladeInput.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 
 #include <QApplication>
 
@@ -58,8 +59,8 @@ int main(int argc, char **argv)
         ++essai;
         frame.savePerformances();
     };
-    const QString t1 = TRgEscaladePerformances::convertRecToStr(g1->data.escalade);
-    const QString t2 = TRgEscaladePerformances::convertRecToStr(g2->data.escalade);
+    const QString t1 = TRgEscaladePerformances::convertRecToStr(escaladeOf(g1->data));
+    const QString t2 = TRgEscaladePerformances::convertRecToStr(escaladeOf(g2->data));
     const auto raw = [&] {
         runWritesInTransaction(QStringLiteral("bench"), [&] {
             mustWrite(TRgEscaladePerformances::updateResultats(g1->data.eleve.numec_eleve, g1->data.competition.id,

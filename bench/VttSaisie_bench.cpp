@@ -20,6 +20,7 @@
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 
 #include <QApplication>
 
@@ -125,7 +126,7 @@ int main(int argc, char **argv)
         it->data = modele;
         it->data.identifiant = 1000000 + i;
         it->data.eleve.nom = QStringLiteral("COUREUR%1").arg(i);
-        it->data.vtt_individuel.speciale.performance_en_ct = 10000 + (i * 37) % 5000;
+        vttIndividuelOf(it->data).speciale.performance_en_ct = 10000 + (i * 37) % 5000;
         inscriptions.list.add(std::move(it));
     }
     form->OnScanData(QStringLiteral("%1%2%3%4")

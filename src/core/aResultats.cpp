@@ -565,7 +565,7 @@ void moveRaquettesResultatsVersJournee()
 
 bool isChampionnatResultatWithEpreuve(eChampionnatSports eChSp)
 {
-    return eChSp != cs_Natation && eChSp != cs_Cross;
+    return !kindResultats(eChSp).sansEpreuve;
 }
 
 QString resultatStructureChampionnat(const QString &sStructureNumec, int nChampionnatId)

@@ -272,7 +272,7 @@ void moveRaquettesResultatsVersJournee();
 // n >= 2: its name and "_JOURNEE_n"); codes without a name give
 // "NOTE DEVELOPPEUR : convertTypeResultatToStr".
 QString convertTypeResultatToStr(int nTyperesultat);
-// False for plain swimming and cross-country: their values are stored with event -9999.
+// False for a kind whose values are stored with event -9999 (its registered TKindResultats).
 bool isChampionnatResultatWithEpreuve(eChampionnatSports eChSp);
 // The structure key of the championship-level values: the structure numec, "|" and the championship.
 QString resultatStructureChampionnat(const QString &sStructureNumec, int nChampionnatId);

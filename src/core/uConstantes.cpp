@@ -1,6 +1,7 @@
 #include "core/uConstantes.h"
 
 #include "core/uKindRegistry.h"
+#include "core/uKindTable.h"
 
 #include <QStringList>
 
@@ -13,7 +14,25 @@ struct EtatTexts {
     const char16_t *shortText;
 };
 
+TKindTable<TKindResultats> &kindResultatsTable()
+{
+    static TKindTable<TKindResultats> table;
+    return table;
+}
+
 } // namespace
+
+void registerKindResultats(eChampionnatSports kind, const TKindResultats &resultats)
+{
+    kindResultatsTable().set(kind, resultats);
+}
+
+const TKindResultats &kindResultats(eChampionnatSports kind)
+{
+    static const TKindResultats communs;
+    const TKindResultats *r = kindResultatsTable().find(kind);
+    return r ? *r : communs;
+}
 
 QString getParticipantEtatWithDefault(int code, const QString &defaultText, bool bShort, eChampionnatSports kind)
 {
@@ -41,7 +60,7 @@ QString getParticipantEtatWithDefault(int code, const QString &defaultText, bool
         t = {u"Forfait", u"FO"};
         break;
     case PARTICIPANT_ETAT_FORFAIT_SANS_REPECHAGE:
-        t = isKindNatation(kind) ? EtatTexts{u"Non partant", u"NP"} : EtatTexts{u"Forfait", u"FO"};
+        t = kindResultats(kind).nonPartant ? EtatTexts{u"Non partant", u"NP"} : EtatTexts{u"Forfait", u"FO"};
         break;
     case PARTICIPANT_ETAT_NON_CLASSE:
         t = {u"Non Classé", u"NC"};
@@ -102,29 +121,12 @@ QString getNatationEtatMotif(int code, bool bShort)
 
 QString getChampionnatTourWithEpreuve(int tour, eChampionnatSports kind, bool bEpreuveEnGroupes)
 {
-    if (isKindNatation(kind)) {
-        switch (tour) {
-        case NATATION_TOUR_SERIE:
-            return QStringLiteral("Séries");
-        case NATATION_TOUR_FINALE_A:
-            return QStringLiteral("Finale A");
-        case NATATION_TOUR_FINALE_B:
-            return QStringLiteral("Finale B");
-        default:
+    const TKindResultats &r = kindResultats(kind);
+    if (!r.tours[0].isEmpty()) {
+        if (tour < 1 || tour > int(r.tours.size()))
             return {};
-        }
-    }
-    if (isKindAthle(kind)) {
-        switch (tour) {
-        case COMMON_TOUR_SERIE:
-            return bEpreuveEnGroupes ? QStringLiteral("Groupes") : QStringLiteral("Séries");
-        case COMMON_TOUR_FINALE:
-            return QStringLiteral("Finale");
-        case COMMON_TOUR_DEMI:
-            return QStringLiteral("Demi-Finale");
-        default:
-            return {};
-        }
+        return tour == 1 && bEpreuveEnGroupes && !r.serieEnGroupes.isEmpty() ? r.serieEnGroupes
+                                                                             : r.tours[size_t(tour - 1)];
     }
     switch (tour) {
     case COMMON_TOUR_SERIE:
@@ -160,7 +162,7 @@ int TourToTourX(int tour)
 int getBonusValue(eChampionnatSports kind, int nBonusFlag, bool bAuto, const std::function<int()> &equipeBonus,
                   const std::function<int()> &juryBonus)
 {
-    if (!isKindAthle(kind) || bAuto || nBonusFlag != JURY_EQUIPE_VALIDE)
+    if (!kindResultats(kind).bonusJury || bAuto || nBonusFlag != JURY_EQUIPE_VALIDE)
         return 0;
     const int stored = equipeBonus ? equipeBonus() : 0;
     if (stored != 0)

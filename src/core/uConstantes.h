@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 
 // Markers and nulls
@@ -128,6 +129,24 @@ extern QString FGlobalErrorText;
 
 // ---- Texts of states, rounds and team bonus. The kind is the current championship's.
 
+// How the shared texts and checks treat a kind's rounds, states, marks and teams, as its
+// sport registers it (from its kind tables); a kind with nothing registered gets
+// the common answers (the default values below).
+struct TKindResultats {
+    // The rounds' names (1, 2 and 3), and round 1's when the event runs in groups
+    // (empty: as the others). None: "Qualification", "Finale", "Demi-finale".
+    std::array<QString, 3> tours;
+    QString serieEnGroupes;
+    bool nonPartant = false;      // "Forfait sans repêchage" reads "Non partant" (NP)
+    bool recordEgale = false;     // a mark equal to the record is a record
+    bool qualifieFinales = false; // the qualification marks name the finals (QFA, QFB)
+    bool bonusJury = false;       // a formed team whose jury is validated has its bonus
+    bool sansEpreuve = false;     // its values are stored under the competition alone (event -9999)
+    QString equipe;               // what a team is called in the checks' lines ("cordée"); empty: "équipe"
+};
+void registerKindResultats(eChampionnatSports kind, const TKindResultats &resultats);
+const TKindResultats &kindResultats(eChampionnatSports kind);
+
 // Participant states: the long text, or the short one ("ABD", "DSQ", ...).
 QString getParticipantEtatWithDefault(int code, const QString &defaultText, bool bShort, eChampionnatSports kind);
 QString getParticipantEtat(int code, bool bShort, eChampionnatSports kind);
@@ -135,13 +154,13 @@ QString getParticipantEtat(int code, bool bShort, eChampionnatSports kind);
 QString getParticipantEtats(eChampionnatSports kind);
 QString getNatationEtat(int code, bool bShort);
 QString getNatationEtatMotif(int code, bool bShort);
-// The name of a round. In athletics round 1 is "Groupes" when the event runs
-// in groups (the caller asks the event classification), "Séries" otherwise.
+// The name of a round as the kind registers it; round 1 may be named apart when
+// the event runs in groups (the caller asks the event classification).
 QString getChampionnatTourWithEpreuve(int tour, eChampionnatSports kind, bool bEpreuveEnGroupes);
 QString getChampionnatTour(int tour, eChampionnatSports kind);
 // The position of a round in running order: heats, semi-final, final, others.
 int TourToTourX(int tour);
-// Bonus points of a formed athletics team whose jury is validated (flag 1):
+// Bonus points of a formed team whose jury is validated (flag 1), for a kind that has them:
 // the team's stored bonus, or the championship's jury bonus when that is 0.
 // The look-ups are called only when needed.
 int getBonusValue(eChampionnatSports kind, int nBonusFlag, bool bAuto, const std::function<int()> &equipeBonus,

@@ -570,7 +570,7 @@ bool isBestRecord(int performance, int record, bool isTime, eChampionnatSports k
     const qint64 p = comparable(performance, isTime);
     const qint64 r = comparable(record, isTime);
     if (p == r)
-        return isKindNatation(kind) || isKindAthle(kind);
+        return kindResultats(kind).recordEgale;
     return isTime ? p < r : p > r;
 }
 
@@ -623,7 +623,7 @@ int toggleNatationQualified(int code)
 
 int toggleQualified(int code, eChampionnatSports kind)
 {
-    if (isKindNatation(kind))
+    if (kindResultats(kind).qualifieFinales)
         return toggleNatationQualified(code);
     switch (code) {
     case 1:
@@ -653,7 +653,7 @@ QString qualifiedNatationToStr(int code)
 
 QString qualifiedToStr(int code, eChampionnatSports kind)
 {
-    if (isKindNatation(kind))
+    if (kindResultats(kind).qualifieFinales)
         return qualifiedNatationToStr(code);
     return code == 1 ? QStringLiteral("Q") : code == 2 ? QStringLiteral("SQ") : QString();
 }

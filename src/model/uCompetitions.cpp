@@ -1,13 +1,16 @@
 #include "model/uCompetitions.h"
 
-#include "core/uDebugLog.h"
 #include "core/aCommon.h"
 #include "core/aCompetitions.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
+#include "core/uDebugLog.h"
+#include "core/uKindRegistry.h"
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
+#include "model/uInscriptionsLecture.h"
 
+#include <algorithm>
 #include <memory>
 
 void TCompetition::assignedToRecord(rCompetition &destination) const
@@ -102,6 +105,20 @@ void TCompetitions::destroyExternalDataForLoading()
     FGroupes.clear();
 }
 
+namespace {
+
+// A sport whose kinds read no event groups (a race is run by competition) has none to show.
+bool sportAvecGroupes(int nSportId)
+{
+    const std::vector<eChampionnatSports> kinds =
+        kindsOfFamily(igUtilisateur.data.sport_identifiants.familyOf(nSportId));
+    return kinds.empty() || std::any_of(kinds.begin(), kinds.end(), [](eChampionnatSports kind) {
+               return sportLectureOuNeutre(kind).litGroupes();
+           });
+}
+
+} // namespace
+
 QString TCompetitions::groupesOf(int nSportId, int nEpreuveId)
 {
     if (!FGroupes.contains(nSportId) && iAccessDB) {
@@ -147,8 +164,8 @@ void TCompetitions::loading(const TBusinessDataset &row)
         d.date_heure_debut = sDate.isEmpty() ? TDateTime() : YYYYMMDDHHmmssToDatetime(sDate);
     } catch (const std::exception &ex) {
         // a stored start that is no date and time reads as none
-        logIgnoredError(QStringLiteral("TCompetitions.loading"), QStringLiteral("date de début illisible, lue comme vide"),
-                        ex);
+        logIgnoredError(QStringLiteral("TCompetitions.loading"),
+                        QStringLiteral("date de début illisible, lue comme vide"), ex);
         d.date_heure_debut = TDateTime();
     }
     QString sTours = FTours.value(nCompetition, nEpreuve, COMP_PARAM_NOMBRE_TOURS);
@@ -171,7 +188,7 @@ void TCompetitions::loading(const TBusinessDataset &row)
     d.genre_categorie_ids = sGenreCategorie;
     d.structure_numec = requestStructureNumec.left(50);
     const int nSport = fieldInt(row, QStringLiteral("FK_SPORTS_ID"));
-    d.groupes = nSport == igUtilisateur.data.sport_identifiants.of(kf_Cross) ? QString() : groupesOf(nSport, nEpreuve);
+    d.groupes = sportAvecGroupes(nSport) ? groupesOf(nSport, nEpreuve) : QString();
     d.genres_lib = sGenre;
     d.is_relais = isCompetitionRelais(d.identifiant, d.libelle, d.groupes);
     list.add(std::move(c));
@@ -182,7 +199,8 @@ void TCompetitions::loading(const TBusinessDataset &row)
 bool isCompetitionRelais(int nCompetitionId, const QString &sCompetitionLib, const QString &sGroupes)
 {
     Q_UNUSED(nCompetitionId);
-    if (igCurrentChampionnat.isCross())
+    // without event groups, a relay competition says so in its label
+    if (!sportLectureOuNeutre(igCurrentChampionnat.getChampionnatSport()).litGroupes())
         return sCompetitionLib.toUpper().contains(QLatin1String("RELAIS"));
     return sGroupes.toUpper().contains(QLatin1String("RELAIS"));
 }

@@ -45,70 +45,35 @@ struct rInscriptionSerie {
 
 struct recEscaladeBloc {
     int section1 = 0, section2 = 0, top = 0, value = 0, rang = 0;
+    bool operator==(const recEscaladeBloc &) const = default;
 };
 struct recEscaladeVoie {
     int valeur = 0, rang = 0;
+    bool operator==(const recEscaladeVoie &) const = default;
 };
 struct recEscaladeVitesse {
     int performance = 0, rang = 0;
+    bool operator==(const recEscaladeVitesse &) const = default;
 };
 
 struct recEscaladePerformances {
     int etat = 0;
     int qualifie = 0;
-    struct {
+    struct TExaequoPriorite {
         int globale = 0;
         int difficulte = 0;
+        bool operator==(const TExaequoPriorite &) const = default;
     } exaequo_priorite;
     recEscaladeBloc bloc_1, bloc_2, bloc_3, bloc_4, bloc_5;
     recEscaladeVoie voie_1, voie_2, voie_3, voie_4, voie_5;
     recEscaladeVitesse vitesse_1, vitesse_2;
-    struct {
+    struct TPassages {
         int difficulte = 0;
         int bloc = 0;
         int vitesse = 0;
+        bool operator==(const TPassages &) const = default;
     } passages; // orders of passage
-};
-
-// ---- Mountain bike
-
-struct recVttPortes {
-    int p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0, p6 = 0, p7 = 0, p8 = 0, p9 = 0, p10 = 0;
-    // p1 to p10 by number (1 to 10)
-    int &at(int n);
-};
-
-struct recVttPlace {
-    QString identifiant;
-    int etat = 0;
-    int place = 0;
-    int temps = 0;
-};
-
-struct recVttIndividuel {
-    struct {
-        int etat = 0, ordre_de_passage = 0, place = 0, performance_en_ct = 0;
-        QString identifiant;
-    } speciale;
-    struct {
-        int etat = 0, ordre_de_passage = 0, place = 0;
-        recVttPortes portes;
-        int points = 0, penalite = 0;
-        QString identifiant;
-    } trial;
-    struct {
-        int etat = 0, ordre_de_passage = 0, place = 0, performance = 0, ecart_temps = 0, ecart_temps_calcul = 0;
-        QString identifiant;
-    } cross;
-    struct {
-        recVttPlace intermediaire;
-        recVttPlace global;
-    } places;
-    int exaequo_priorite = 0;
-    int perf_reference = 0;
-    struct {
-        int maillot = 0;
-    } penalites;
+    bool operator==(const recEscaladePerformances &) const = default;
 };
 
 // ---- Racket sports
@@ -269,7 +234,6 @@ struct rInscription {
         int etat = 0;
     } challenge;
     recEscaladePerformances escalade;
-    recVttIndividuel vtt_individuel;
     recInscriptionTourValues vtt_equipe;
     int flag_local = 0; // INSCRIPTION_LOCALE or INSCRIPTION_TESSOR
     int flag_actif = 0; // INSCRIPTION_ETAT_ACTIVE or INSCRIPTION_ETAT_DESACTIVE

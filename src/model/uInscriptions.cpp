@@ -5,6 +5,7 @@
 #include "core/uTools.h"
 #include "model/uAssociations.h"
 #include "model/uCompetitions.h"
+#include "model/uInscriptionsLecture.h"
 #include "model/uResultats.h"
 #include "model/uSportRules.h"
 
@@ -32,14 +33,6 @@ int toIntOr(const QString &s, int def)
 } // namespace
 
 // ---------------------------------------------------------------- record helpers
-
-int &recVttPortes::at(int n)
-{
-    static constexpr int recVttPortes::*fields[] = {
-        &recVttPortes::p1, &recVttPortes::p2, &recVttPortes::p3, &recVttPortes::p4, &recVttPortes::p5,
-        &recVttPortes::p6, &recVttPortes::p7, &recVttPortes::p8, &recVttPortes::p9, &recVttPortes::p10};
-    return this->*fields[n - 1];
-}
 
 namespace {
 using TSet = recInscriptionRaquetteMatchSetsData;
@@ -175,10 +168,7 @@ QString TInscription::getEleveDescriptionAndCompetition(bool bShowPoints) const
                 data.competition.libelle + QLatin1Char('/') + data.epreuve.libelle;
     if (!bShowPoints)
         return s;
-    const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    int points = data.natation.serie.cotation.points;
-    if (kind == cs_NatationPromotionnel || kind == cs_NatationElite)
-        points = sportRules(kind).pointsApresEtat(data.natation.serie.etat, points);
+    const int points = sportLectureOuNeutre(igCurrentChampionnat.getChampionnatSport()).pointsDescription(data);
     return s + QStringLiteral(", pts : ") + QString::number(points);
 }
 
@@ -194,43 +184,8 @@ bool TInscription::isCorrectRelais() const
 QString TInscription::getValeursTours() const
 {
     QString s;
-    const auto add = [&s](int n) { s += leadPrefixeIntChar(n, 4); };
-    const rInscription &d = data;
-    if (igCurrentChampionnat.isChampionnatNatation()) {
-        const rInscriptionSerie *rounds[] = {&d.natation.serie, &d.natation.finale_B, &d.natation.finale_A};
-        for (auto field : {&rInscriptionSerie::place, &rInscriptionSerie::priorite, &rInscriptionSerie::perf,
-                           &rInscriptionSerie::etat})
-            for (const rInscriptionSerie *r : rounds)
-                add(r->*field);
-        for (const rInscriptionSerie *r : rounds)
-            add(r->cotation.points);
-        for (auto field : {&rInscriptionSerie::serie, &rInscriptionSerie::ligne})
-            for (const rInscriptionSerie *r : rounds)
-                add(r->*field);
-        add(d.natation.reference.perf);
-        add(d.relais.id);
-        add(d.equipe.id);
-        return s;
-    }
-    if (igCurrentChampionnat.isCross()) {
-        add(d.cross.rang);
-        add(d.cross.etat);
-        return s;
-    }
-    if (igCurrentChampionnat.isVttEquipe()) {
-        for (int n : {d.common.dossard, d.vtt_equipe.performance, d.vtt_equipe.performance_2, d.vtt_equipe.place,
-                      d.vtt_equipe.reference, d.vtt_equipe.points, d.vtt_equipe.etat})
-            add(n);
-        return s;
-    }
-    using V = recInscriptionTourValues;
-    const V *rounds[] = {&d.tours.serie, &d.tours.demi, &d.tours.finale};
-    for (auto field : {&V::place, &V::exaequo_priorite, &V::performance, &V::etat, &V::points, &V::serie, &V::couloir,
-                       &V::ordre_de_passage, &V::reference, &V::perf_epreuve})
-        for (const V *r : rounds)
-            add(r->*field);
-    add(d.relais.id);
-    add(d.equipe.id);
+    for (int n : sportLectureOuNeutre(igCurrentChampionnat.getChampionnatSport()).valeursTours(data))
+        s += leadPrefixeIntChar(n, 4);
     return s;
 }
 
@@ -751,26 +706,14 @@ void TInscriptions::getInscriptionsRelaisMembres(int nRelaisId, int nCompetition
 int TInscriptions::getRelaisBestPerf(int nCompetitionId, int nEpreuveId, bool bSecondEssai, int nTour, int nNbTours,
                                      int nRelaisId, TDateTime dtJournee) const
 {
-    const bool natation = iChampionnat.isChampionnatNatation();
+    const ISportLecture &lecture = sportLectureOuNeutre(kind());
     const ISportRules &rules = sportRules(kind());
     int best = EMPTY_INT_ID;
     for (int i = 0; i < count(); ++i) {
         const rInscription &d = item(i)->data;
         if (d.relais.id != nRelaisId || !item(i)->isSameInscription(nCompetitionId, nEpreuveId, dtJournee))
             continue;
-        int perf = 0;
-        if (natation) {
-            if (nTour == 1)
-                perf = bSecondEssai && d.natation.serie.perf > 0 ? d.natation.serie.perf : d.natation.reference.perf;
-            else if (nTour == 2 || nTour == 3)
-                perf = d.natation.serie.perf;
-        } else if (nTour == 1) {
-            perf = d.tours.serie.reference;
-        } else if (nTour == 2) {
-            perf = nNbTours == 2 ? d.tours.demi.performance : d.tours.serie.performance;
-        } else if (nTour == 3) {
-            perf = d.tours.serie.performance;
-        }
+        const int perf = lecture.relaisPerf(d, nTour, nNbTours, bSecondEssai);
         // the best by the mark's own kind: the fastest time, the longest distance
         if (rules.marque(d).meilleure(perf, best))
             best = perf;
@@ -842,23 +785,14 @@ QString TInscriptions::getEtatSerieStr(int nCompetitionId, int nEpreuveId) const
         if (std::find(std::begin(order), std::end(order), etat) != std::end(order))
             byEtat[etat].insert(leadPrefixeIntChar(identifiant, 12));
     };
+    const ISportLecture &lecture = sportLectureOuNeutre(kind());
     for (int i = 0; i < count(); ++i) {
         const rInscription &d = item(i)->data;
         if (d.competition.id != nCompetitionId || d.epreuve.id != nEpreuveId)
             continue;
-        if (iChampionnat.isChampionnatNatation())
-            note(d.natation.serie.etat, d.identifiant);
-        else if (iChampionnat.isCross())
-            note(d.cross.etat, d.identifiant);
-        else if (iChampionnat.isEscalade())
-            note(d.escalade.etat, d.identifiant);
-        else if (iChampionnat.isVttIndividuel())
-            for (int etat : {d.vtt_individuel.trial.etat, d.vtt_individuel.speciale.etat, d.vtt_individuel.cross.etat})
-                note(etat, d.identifiant);
-        else if (iChampionnat.isVttEquipe())
-            note(d.vtt_equipe.etat, d.equipe.id); // a team counts once
-        else
-            note(d.tours.serie.etat, d.identifiant);
+        const TEtatsInscription e = lecture.etatsInscription(d);
+        for (int etat : e.etats)
+            note(etat, e.identifiant);
     }
     QStringList parts;
     for (int etat : order)
@@ -902,43 +836,14 @@ void TInscriptions::checkInscriptionsIndividuellesEtRelais(QStringList *feedback
 void TInscriptions::checkInscriptionsIncompletes(bool bRemove, QStringList *feedback) const
 {
     Q_UNUSED(bRemove);
-    const TChampionnat &c = igCurrentChampionnat;
-    if (c.isChampionnatRaquette()) {
-        addFeedback(feedback, QStringLiteral("NON géré pour le sport raquettes !"));
+    const ISportLecture &lecture = sportLectureOuNeutre(igCurrentChampionnat.getChampionnatSport());
+    if (const QString nonGeree = lecture.incompletudeNonGeree(); !nonGeree.isEmpty()) {
+        addFeedback(feedback, nonGeree);
         return;
     }
-    if (c.isVttIndividuel() || c.isVttEquipe()) {
-        addFeedback(feedback, QStringLiteral("NON géré pour le sport VTT !"));
-        return;
-    }
-    if (c.isEscalade()) {
-        addFeedback(feedback, QStringLiteral("NON géré pour le sport Escalade !"));
-        return;
-    }
-    const bool natation = c.isChampionnatNatation();
-    const bool cross = c.isCross();
     for (int i = 0; i < count(); ++i) {
         const rInscription &d = item(i)->data;
-        QString erreurs;
-        const bool sansRelais = d.competition.is_relais && d.relais.id < 1;
-        if (natation) {
-            if (d.flag_actif == 0)
-                continue;
-            if (sansRelais)
-                erreurs += QStringLiteral(", aucun relais pour une compétition de relais");
-            if (d.natation.serie.etat == 0 && d.natation.serie.perf <= 0)
-                erreurs += QStringLiteral(", pas de performance ou d'état");
-        } else if (cross) {
-            if (d.flag_actif != 0 && d.cross.etat == 0 && d.cross.date_heure_arrivee.value <= 0)
-                erreurs += QStringLiteral(", pas de performance ou d'état");
-        } else {
-            if (d.flag_actif == 0)
-                continue;
-            if (sansRelais)
-                erreurs += QStringLiteral(", aucun relais pour une compétition de relais");
-            if (d.tours.serie.etat == 0 && d.tours.serie.performance <= 0)
-                erreurs += QStringLiteral(", pas de performance ou d'état en qualification");
-        }
+        const QString erreurs = lecture.incompletude(d);
         if (erreurs.isEmpty())
             continue;
         const QString competition = d.competition.libelle + QLatin1Char('/') + d.epreuve.libelle +

@@ -109,8 +109,68 @@ TCodesTour ISportLecture::codesTour(int) const
     return {};
 }
 
+TEtatsInscription ISportLecture::etatsInscription(const rInscription &r) const
+{
+    return {r.identifiant, {r.tours.serie.etat}};
+}
+
+std::vector<int> ISportLecture::valeursTours(const rInscription &r) const
+{
+    using V = recInscriptionTourValues;
+    const V *rounds[] = {&r.tours.serie, &r.tours.demi, &r.tours.finale};
+    std::vector<int> valeurs;
+    for (auto field : {&V::place, &V::exaequo_priorite, &V::performance, &V::etat, &V::points, &V::serie, &V::couloir,
+                       &V::ordre_de_passage, &V::reference, &V::perf_epreuve})
+        for (const V *round : rounds)
+            valeurs.push_back(round->*field);
+    valeurs.push_back(r.relais.id);
+    valeurs.push_back(r.equipe.id);
+    return valeurs;
+}
+
+int ISportLecture::relaisPerf(const rInscription &r, int nTour, int nNbTours, bool) const
+{
+    switch (nTour) {
+    case 1:
+        return r.tours.serie.reference;
+    case 2:
+        return nNbTours == 2 ? r.tours.demi.performance : r.tours.serie.performance;
+    case 3:
+        return r.tours.serie.performance;
+    default:
+        return 0;
+    }
+}
+
+QString ISportLecture::incompletude(const rInscription &r) const
+{
+    if (r.flag_actif == 0)
+        return {};
+    QString erreurs;
+    if (r.competition.is_relais && r.relais.id < 1)
+        erreurs += QStringLiteral(", aucun relais pour une compétition de relais");
+    if (r.tours.serie.etat == 0 && r.tours.serie.performance <= 0)
+        erreurs += QStringLiteral(", pas de performance ou d'état en qualification");
+    return erreurs;
+}
+
+int ISportLecture::pointsDescription(const rInscription &) const
+{
+    return 0;
+}
+
 const ISportLecture *sportLecture(eChampionnatSports kind)
 {
     const auto *lecture = sportHooks().lectures.find(kind);
     return lecture && *lecture ? lecture->get() : nullptr;
+}
+
+const ISportLecture &sportLectureOuNeutre(eChampionnatSports kind)
+{
+    struct TLectureNeutre final : ISportLecture {
+        void readKindValues(const TInscriptionLecture &, const TLecteurResultats &, rInscription &) const override {}
+    };
+    static const TLectureNeutre neutre;
+    const ISportLecture *lecture = sportLecture(kind);
+    return lecture ? *lecture : neutre;
 }

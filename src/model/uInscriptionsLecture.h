@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 class TInscriptions;
 class TInscriptionsSportHooks;
@@ -110,6 +111,13 @@ private:
     int FColumnDebutCompetition = -1;
 };
 
+// The states an event's summary counts of one entry, and the identifier they
+// count under (a team's members count once).
+struct TEtatsInscription {
+    int identifiant = 0;
+    std::vector<int> etats;
+};
+
 // The slice of the entry load of one kind. A kind without one cannot be loaded.
 class ISportLecture {
 public:
@@ -128,7 +136,24 @@ public:
     // Once every row is read: before the relay verdicts, then after them.
     virtual void apresLecture(TInscriptionLecture &) const {}
     virtual void apresVerificationRelais(TInscriptionLecture &) const {}
+
+    // What the list's common code reads of a loaded entry, wherever its kind keeps it.
+    // By default the rounds' values (heats, semi-final, final).
+    virtual TEtatsInscription etatsInscription(const rInscription &r) const;
+    // The values whose change marks the entry's results as changed, in order.
+    virtual std::vector<int> valeursTours(const rInscription &r) const;
+    // The mark the entry brings to its relay's seeding in a round (1 heats, 2 and 3
+    // the later ones; nNbTours the event's rounds mode), 0 when none.
+    virtual int relaisPerf(const rInscription &r, int nTour, int nNbTours, bool bSecondEssai) const;
+    // What the entry lacks (", pas de performance ou d'état..."), empty when nothing;
+    // incompletudeNonGeree not empty: the kind's entries are not checked, and it says so.
+    virtual QString incompletude(const rInscription &r) const;
+    virtual QString incompletudeNonGeree() const { return {}; }
+    // The points shown after the entry's description.
+    virtual int pointsDescription(const rInscription &r) const;
 };
 
 // The slice of that kind in sportHooks(), or nullptr.
 const ISportLecture *sportLecture(eChampionnatSports kind);
+// The slice of that kind, or one that reads nothing and gives the default answers.
+const ISportLecture &sportLectureOuNeutre(eChampionnatSports kind);

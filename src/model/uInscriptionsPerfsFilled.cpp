@@ -1,5 +1,6 @@
 #include "model/uInscriptionsPerfsFilled.h"
 
+#include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDialogService.h"
 #include "core/uSession.h"
@@ -24,8 +25,9 @@ QString perfsFilledEntryLine(const TInscription &inscription, const QString &sTo
     if (r.competition.is_relais)
         s += QStringLiteral(" - relais : ") + r.relais.nom;
     if (bShowEquipe && r.equipe.id > 0) {
-        const bool bEscalade = igCurrentChampionnat.getChampionnatSport() == cs_Escalade;
-        s += (bEscalade ? QStringLiteral(" - cordée : ") : QStringLiteral(" - équipe : ")) + r.equipe.nom;
+        const QString &equipe = kindResultats(igCurrentChampionnat.getChampionnatSport()).equipe;
+        s += QStringLiteral(" - ") + (equipe.isEmpty() ? QStringLiteral("équipe") : equipe) + QStringLiteral(" : ") +
+             r.equipe.nom;
     }
     return s;
 }

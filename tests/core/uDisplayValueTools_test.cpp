@@ -1,6 +1,9 @@
+#include "core/aResultats.h"
+#include "core/uConstantes.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uGetTextTools.h"
 #include "core/uSession.h"
+#include "core/uTools.h"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +247,36 @@ TEST(States, RoundNamesAndOrder)
     EXPECT_LT(TourToTourX(COMMON_TOUR_SERIE), TourToTourX(COMMON_TOUR_DEMI));
     EXPECT_LT(TourToTourX(COMMON_TOUR_DEMI), TourToTourX(COMMON_TOUR_FINALE));
     EXPECT_EQ(TourToTourX(21), 3);
+}
+
+// A kind's rounds, states, records, qualification marks, bonus and event keys are what
+// its sport registered; a kind with nothing registered gets the common answers.
+TEST(States, KindResultatsAsRegistered)
+{
+    constexpr auto kind = eChampionnatSports(900);
+    const auto bonus = [] { return 12; };
+    const auto check = [&](const char *tour1, const char *groupes, const char *tour5, const char *etat, bool record,
+                           const char *qualifie, int points, bool parEpreuve) {
+        EXPECT_EQ(getChampionnatTour(1, kind), QString::fromUtf8(tour1));
+        EXPECT_EQ(getChampionnatTourWithEpreuve(1, kind, true), QString::fromUtf8(groupes));
+        EXPECT_EQ(getChampionnatTour(5, kind), QString::fromUtf8(tour5));
+        EXPECT_EQ(getParticipantEtat(PARTICIPANT_ETAT_FORFAIT_SANS_REPECHAGE, true, kind), QString::fromUtf8(etat));
+        EXPECT_EQ(isBestRecord(1000, 1000, true, kind), record);
+        EXPECT_EQ(qualifiedToStr(3, kind), QString::fromUtf8(qualifie));
+        EXPECT_EQ(getBonusValue(kind, JURY_EQUIPE_VALIDE, false, bonus, bonus), points);
+        EXPECT_EQ(isChampionnatResultatWithEpreuve(kind), parEpreuve);
+    };
+    check("Qualification", "Qualification", "5", "FO", false, "", 0, true);
+
+    TKindResultats r;
+    r.tours = {QStringLiteral("Manches"), QStringLiteral("Grande finale"), QStringLiteral("Petite finale")};
+    r.serieEnGroupes = QStringLiteral("Poules");
+    r.nonPartant = r.recordEgale = r.qualifieFinales = r.bonusJury = r.sansEpreuve = true;
+    registerKindResultats(kind, r);
+    check("Manches", "Poules", "", "NP", true, "QFA", 12, false);
+    EXPECT_EQ(getChampionnatTour(3, kind), QStringLiteral("Petite finale"));
+    registerKindResultats(kind, {});
+    check("Qualification", "Qualification", "5", "FO", false, "", 0, true);
 }
 
 TEST(States, TeamBonus)

@@ -12,6 +12,8 @@
 #include "demo/uDemoDatabase.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 
@@ -50,13 +52,13 @@ public:
     }
     void performancesFromText(const QString &sPerformance, rInscription &r) const override
     {
-        r.escalade.voie_1.valeur = int(sPerformance.size());
+        escaladeOf(r).voie_1.valeur = int(sPerformance.size());
     }
     TPlacesCalculation placesCalculation(const TInscriptions &) const override
     {
         return [](int, int, const QVector<TInscription *> &l) {
             for (int i = 0; i < l.size(); ++i)
-                l[i]->data.vtt_individuel.places.global.place = i + 1;
+                vttIndividuelOf(l[i]->data).places.global.place = i + 1;
         };
     }
     TEquipeBonification equipeBonification(const TInscriptions &) const override
@@ -338,7 +340,7 @@ TEST_F(InscriptionsLoadTest, EachKindReadsItsValues)
           {133, 'E', "6"},
           {130, 'E', "B1;V2"}},
          [](const rInscription &r) {
-             const auto &e = r.escalade;
+             const auto &e = escaladeOf(r);
              EXPECT_EQ(QList<int>({r.common.dossard, e.etat, e.exaequo_priorite.globale, e.exaequo_priorite.difficulte,
                                    e.qualifie, e.passages.difficulte, e.passages.bloc, e.passages.vitesse}),
                        QList<int>({61, 5, 2, 3, 1, 4, 5, 6}));
@@ -359,7 +361,7 @@ TEST_F(InscriptionsLoadTest, EachKindReadsItsValues)
           {172, 'E', "-3"},
           {9998, 'E', "1"}},
          [](const rInscription &r) {
-             const auto &v = r.vtt_individuel;
+             const auto &v = vttIndividuelOf(r);
              EXPECT_EQ(r.common.dossard, 71);
              EXPECT_EQ(v.penalites.maillot, 1);
              EXPECT_EQ(QList<int>({v.trial.portes.p1, v.trial.portes.p2, v.trial.portes.p6, v.trial.portes.p7,

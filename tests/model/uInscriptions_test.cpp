@@ -9,6 +9,8 @@
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
 #include "model/uSportRules.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +232,29 @@ TEST_F(InscriptionsMemoryTest, ParticipantStates)
         l->item(i)->data.equipe.id = 40;
     }
     EXPECT_EQ(l->getEtatSerieStr(1, 11), "DSQ=1");
+}
+
+// Each sport's entries give their states where the sport keeps them: a rider's trial, special
+// and cross-country, a climber's own state; the rounds' states of another sport are not theirs.
+TEST_F(InscriptionsMemoryTest, ParticipantStatesWhereTheSportKeepsThem)
+{
+    kind(cs_Vtt_Individuel);
+    rInscription &a = add("A", "G", 1, 11);
+    vttIndividuelOf(a).trial.etat = PARTICIPANT_ETAT_ABANDON;
+    vttIndividuelOf(a).cross.etat = PARTICIPANT_ETAT_DISQUALIFIE;
+    rInscription &b = add("B", "G", 1, 11);
+    vttIndividuelOf(b).speciale.etat = PARTICIPANT_ETAT_ABANDON;
+    b.tours.serie.etat = PARTICIPANT_ETAT_ABSENT;
+    EXPECT_EQ(l->getEtatSerieStr(1, 11), "ABD=2, DSQ=1");
+
+    kind(cs_Escalade);
+    EXPECT_EQ(l->getEtatSerieStr(1, 11), QString());
+    escaladeOf(l->item(0)->data).etat = PARTICIPANT_ETAT_ABSENT;
+    EXPECT_EQ(l->getEtatSerieStr(1, 11), "ABS=1");
+
+    // an athletics entry reads its heat's state, whatever a rider's record holds
+    kind(cs_AthleIndoor);
+    EXPECT_EQ(l->getEtatSerieStr(1, 11), "ABS=1");
 }
 
 TEST_F(InscriptionsMemoryTest, Checks)

@@ -17,6 +17,7 @@
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladePlanningJeuneOfficiel.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 
 #include <QColor>
 
@@ -389,7 +390,7 @@ void ligneBlocs(TMemDataset &ds, const TLigneResultats &l)
     int n = 1;
     for (const rInscription *r : {l.g1, l.g2}) {
         for (int k = 1; k <= 5 && r; ++k) {
-            const recEscaladeBloc b = TRgEscaladePerformances::getPerformances(mcp_Bloc, k, r->escalade);
+            const recEscaladeBloc b = TRgEscaladePerformances::getPerformances(mcp_Bloc, k, escaladeOf(*r));
             const bool vide = etat || k > l.nbBlocs;
             ds.setValue(QStringLiteral("S1%1_%2").arg(k).arg(n), vide ? QString() : essais(b.section1));
             ds.setValue(QStringLiteral("S2%1_%2").arg(k).arg(n), vide ? QString() : essais(b.section2));
@@ -415,7 +416,7 @@ void ligneDifficultes(TMemDataset &ds, const TLigneResultats &l)
     const auto &voies = l.c.rangs.cordee.voies;
     for (int k = 1; k <= 5; ++k) {
         const auto valeur = [&](const rInscription *r) {
-            const int v = TRgEscaladePerformances::getPerformances(mcp_Voie, k, r->escalade).value;
+            const int v = TRgEscaladePerformances::getPerformances(mcp_Voie, k, escaladeOf(*r)).value;
             return etat || k > l.nbVoies || v < 0 ? QString() : QString::number(v);
         };
         const QString total = QStringLiteral("V%1_T").arg(k);
@@ -454,7 +455,7 @@ void ligneVitesses(TMemDataset &ds, const TLigneResultats &l)
         const auto &points = n++ == 1 ? l.c.rangs.g1 : l.c.rangs.g2;
         if (!r)
             continue;
-        const int t1 = r->escalade.vitesse_1.performance, t2 = r->escalade.vitesse_2.performance;
+        const int t1 = escaladeOf(*r).vitesse_1.performance, t2 = escaladeOf(*r).vitesse_2.performance;
         const int best = meilleurTemps(t1, t2);
         ds.setValue(QStringLiteral("V1_") + s, temps(t1));
         ds.setValue(QStringLiteral("V2_") + s, temps(t2));
@@ -600,7 +601,7 @@ TPerformanceCordee performanceBloc(int k, const rInscription *r1, const rInscrip
     const rInscription *r[2] = {r1, r2};
     for (int n = 0; n < 2; ++n) {
         if (r[n]) {
-            b[n] = TRgEscaladePerformances::getPerformances(mcp_Bloc, k, r[n]->escalade);
+            b[n] = TRgEscaladePerformances::getPerformances(mcp_Bloc, k, escaladeOf(*r[n]));
             (n == 0 ? p.g1 : p.g2) = sectionsGrimpeur(b[n]);
         }
         for (int *v : {&b[n].section1, &b[n].section2, &b[n].top})
@@ -620,7 +621,7 @@ TPerformanceCordee performanceBloc(int k, const rInscription *r1, const rInscrip
 TPerformanceCordee performanceVoie(int k, const rInscription *r1, const rInscription *r2)
 {
     const auto valeur = [k](const rInscription *r) {
-        return r ? std::max(TRgEscaladePerformances::getPerformances(mcp_Voie, k, r->escalade).value, 0) : 0;
+        return r ? std::max(TRgEscaladePerformances::getPerformances(mcp_Voie, k, escaladeOf(*r)).value, 0) : 0;
     };
     return {printNullValue(valeur(r1)), printNullValue(valeur(r2)), printNullValue(valeur(r1) + valeur(r2))};
 }
@@ -630,8 +631,8 @@ TPerformanceCordee performanceVitesse(int k, const rInscription *r1, const rInsc
     const auto temps = [k](const rInscription *r) {
         if (!r)
             return 0;
-        return TEscaladeRangs::getBestPerformanceVitesse(k == 1 ? r->escalade.vitesse_1.performance
-                                                                : r->escalade.vitesse_2.performance);
+        return TEscaladeRangs::getBestPerformanceVitesse(k == 1 ? escaladeOf(*r).vitesse_1.performance
+                                                                : escaladeOf(*r).vitesse_2.performance);
     };
     // added in hundredths: adding the clock digits would give impossible times
     return {chrono(temps(r1)), chrono(temps(r2)), chrono(getEscaladeVitesseSomme(temps(r1), temps(r2)))};

@@ -17,6 +17,7 @@
 #include "sports/climbing/fEscaladeCompteRebour.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/cEditors.h"
@@ -502,7 +503,7 @@ std::pair<enumPerformanceComplete, enumPerformanceComplete> TFormEscaladeInput::
         const TInscription *i = inscriptionOf(g);
         if (!i)
             return epc_None;
-        const recEscaladePerformances &e = i->data.escalade;
+        const recEscaladePerformances &e = escaladeOf(i->data);
         int n = 0, total = 0;
         switch (mode) {
         case mcp_Bloc:
@@ -630,7 +631,7 @@ void TFormEscaladeInput::setPassage(PVirtualNode node, int column, const QString
         c->passages = {row->passages.difficulte, row->passages.bloc, row->passages.vitesse};
     for (const recCordeeInscription *g : {&row->grimpeurs.g1, &row->grimpeurs.g2})
         if (TInscription *i = inscriptionOf(*g))
-            i->data.escalade.passages = {row->passages.difficulte, row->passages.bloc, row->passages.vitesse};
+            escaladeOf(i->data).passages = {row->passages.difficulte, row->passages.bloc, row->passages.vitesse};
 }
 
 void TFormEscaladeInput::setEtat(int nEtat)
@@ -646,7 +647,7 @@ void TFormEscaladeInput::setEtat(int nEtat)
         c->etat = nEtat;
     for (const recCordeeInscription *g : {&row->grimpeurs.g1, &row->grimpeurs.g2})
         if (TInscription *i = inscriptionOf(*g))
-            i->data.escalade.etat = nEtat;
+            escaladeOf(i->data).etat = nEtat;
     vstListe->Invalidate();
 }
 
@@ -665,7 +666,7 @@ void TFormEscaladeInput::toggleQualifie()
         c->qualifie = mark;
     for (const recCordeeInscription *g : {&row->grimpeurs.g1, &row->grimpeurs.g2})
         if (TInscription *i = inscriptionOf(*g))
-            i->data.escalade.qualifie = mark;
+            escaladeOf(i->data).qualifie = mark;
     vstListe->Invalidate();
 }
 
@@ -690,8 +691,8 @@ void TFormEscaladeInput::definirPriorite(bool bDifficulte)
         (bDifficulte ? c->rangs.exaequo_priorite.difficulte : c->rangs.exaequo_priorite.globale) = r.value;
     for (const recCordeeInscription *g : {&row->grimpeurs.g1, &row->grimpeurs.g2})
         if (TInscription *i = inscriptionOf(*g))
-            (bDifficulte ? i->data.escalade.exaequo_priorite.difficulte : i->data.escalade.exaequo_priorite.globale) =
-                r.value;
+            (bDifficulte ? escaladeOf(i->data).exaequo_priorite.difficulte
+                         : escaladeOf(i->data).exaequo_priorite.globale) = r.value;
     recalculateCurrentRangsAndPlaces(false);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/widgets/VirtualTrees.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/climbing/rules/rgEscaladeCordees.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 #include "ui/fBase.h"
 #include "ui/uThemes.h"
 
@@ -205,8 +206,8 @@ void TFrameEscaladePerformances::fill(int nCordeeId, const recCordeeInscription 
         const auto &e = c->parametres.escalade;
         const auto lignes = escaladeSaisieLignes(
             e.type_epreuve.difficulte, e.nb_voies, e.type_epreuve.vitesse, e.type_epreuve.bloc ? e.nb_blocs : 0,
-            grimpeurs.g1.inscription ? &grimpeurs.g1.inscription->data.escalade : nullptr,
-            grimpeurs.g2.inscription ? &grimpeurs.g2.inscription->data.escalade : nullptr);
+            grimpeurs.g1.inscription ? &escaladeOf(grimpeurs.g1.inscription->data) : nullptr,
+            grimpeurs.g2.inscription ? &escaladeOf(grimpeurs.g2.inscription->data) : nullptr);
         for (const recEscaladeSaisieLigne &l : lignes) {
             PVirtualNode node = vstListe->AddChild(nullptr, recCordeePerformance{l, {}});
             vstListe->SetMultiLine(node, true);
@@ -271,8 +272,8 @@ void TFrameEscaladePerformances::refill()
 {
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n))
         escaladeSaisieLire(rowOf(n)->ligne,
-                           grimpeurs.g1.inscription ? &grimpeurs.g1.inscription->data.escalade : nullptr,
-                           grimpeurs.g2.inscription ? &grimpeurs.g2.inscription->data.escalade : nullptr);
+                           grimpeurs.g1.inscription ? &escaladeOf(grimpeurs.g1.inscription->data) : nullptr,
+                           grimpeurs.g2.inscription ? &escaladeOf(grimpeurs.g2.inscription->data) : nullptr);
     vstListe->Invalidate();
 }
 

@@ -6,6 +6,7 @@
 #include "printing/uSponsors.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/uVttOutils.h"
 #include "ui/uThemes.h"
@@ -176,9 +177,9 @@ void TDataModuleVttIndividuel::printVttIndividuelSaisie(const TInscriptions &ins
         for (int k = 0; k < inscriptions.count(); ++k) {
             const rInscription &d = inscriptions.item(k)->data;
             if (d.competition.id != item.competition.id || d.epreuve.id != item.epreuve.id ||
-                d.journee.numero != item.journee.numero || feuille.etat(d.vtt_individuel) != 0)
+                d.journee.numero != item.journee.numero || feuille.etat(vttIndividuelOf(d)) != 0)
                 continue;
-            const int ordre = feuille.ordre(d.vtt_individuel);
+            const int ordre = feuille.ordre(vttIndividuelOf(d));
             ds.append();
             ds.setValue(f("GROUP_X"), lead(d.competition.id, 5) + lead(d.epreuve.id, 5) + lead(d.journee.numero, 5));
             ds.setValue(f("COMPETITION"), d.competition.libelle);
@@ -224,7 +225,7 @@ void TDataModuleVttIndividuel::printVttIndividuelResultats(const TInscriptions &
         QStringLiteral("GROUP_X;SORT_X"));
     for (int k = 0; k < inscriptions.count(); ++k) {
         const rInscription &d = inscriptions.item(k)->data;
-        const recVttIndividuel &v = d.vtt_individuel;
+        const recVttIndividuel &v = vttIndividuelOf(d);
         if (!dansImpression(d, nCompetitionId, nEpreuveId) || v.places.global.place == 0)
             continue;
         const recEpreuvesParametresCompetitionValues p = parametres.getParametres(d.competition.id, d.epreuve.id);
@@ -306,7 +307,7 @@ void TDataModuleVttIndividuel::classementOuPerformances(const TInscriptions &ins
         const rInscription &d = inscriptions.item(k)->data;
         if (!dansImpression(d, nCompetitionId, nEpreuveId))
             continue;
-        const recVttIndividuel &v = d.vtt_individuel;
+        const recVttIndividuel &v = vttIndividuelOf(d);
         const recEpreuvesParametresCompetitionValues p = parametres.getParametres(d.competition.id, d.epreuve.id);
         const auto &pi = p.vtt.individuel;
         struct TLigne {
@@ -367,7 +368,7 @@ void TDataModuleVttIndividuel::printVttIndividuelClassementIntermediaire(const T
         const rInscription &d = inscriptions.item(k)->data;
         if (!dansImpression(d, nCompetitionId, nEpreuveId))
             continue;
-        const recVttIndividuel &v = d.vtt_individuel;
+        const recVttIndividuel &v = vttIndividuelOf(d);
         ds.append();
         ds.setValue(f("GROUP_X"), groupCompetitionEpreuve(d));
         ds.setValue(f("COMPETITION"), d.competition.libelle);

@@ -13,6 +13,7 @@
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
 #include "sports/mountainbike/rules/rgVttPassages.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/cEditors.h"
@@ -360,7 +361,7 @@ void TFormVttIndividuelInput::fillDataNode(TInscription &inscription)
     r.eleve = {d.eleve.nom, d.eleve.prenom};
     r.association = d.eleve.association;
     r.ville = d.eleve.etablissement.ville;
-    r.vtt = d.vtt_individuel;
+    r.vtt = vttIndividuelOf(d);
     PVirtualNode n = vstListe->AddChild(nullptr, std::move(r));
     vstListe->SetMultiLine(n, true);
 }
@@ -474,7 +475,7 @@ void TFormVttIndividuelInput::refreshRows()
 {
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n))
         if (rNodeVttIndividuel *row = rowOf(n); row && row->inscription)
-            row->vtt = row->inscription->data.vtt_individuel;
+            row->vtt = vttIndividuelOf(row->inscription->data);
     vstListe->Invalidate();
 }
 
@@ -499,7 +500,7 @@ bool TFormVttIndividuelInput::setCellValue(PVirtualNode node, int column, const 
     if (!isEditable(*row, column))
         return false;
     TInscription &inscription = *row->inscription;
-    const recVttIndividuel &v = inscription.data.vtt_individuel;
+    const recVttIndividuel &v = vttIndividuelOf(inscription.data);
     int valeur = 0;
     if (const int porte = porteOf(column)) {
         const QString t = sText.trimmed();

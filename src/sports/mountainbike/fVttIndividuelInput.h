@@ -8,6 +8,7 @@
 #include "model/uAssociations.h"
 #include "sports/mountainbike/fVttInputBase.h"
 #include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 
 #include <functional>
 #include <memory>

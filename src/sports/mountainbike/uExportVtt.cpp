@@ -7,6 +7,7 @@
 #include "model/uEquipes.h"
 #include "model/uInscriptions.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 
 #include <QSet>
 
@@ -65,7 +66,7 @@ TJsonTexte debutParticipant(const rInscription &d)
 
 QString participant(const rInscription &d, const QString &sCoord)
 {
-    const recVttIndividuel &v = d.vtt_individuel;
+    const recVttIndividuel &v = vttIndividuelOf(d);
     const QString rang = exportRang(v.places.global.place);
     const QString valeur = valeurGlobale(v);
     TJsonTexte t = debutParticipant(d);

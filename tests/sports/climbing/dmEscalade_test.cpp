@@ -8,6 +8,7 @@
 #include "sports/climbing/EscaladePrints.h"
 #include "sports/climbing/rules/rgEscaladePassagesPrevisionnels.h"
 #include "sports/climbing/rules/rgEscaladePlanningJeuneOfficiel.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 
 #include <QFile>
 #include <QImage>
@@ -41,9 +42,9 @@ protected:
     void grimpeurOrdonne(const TGrimpeur &g, TOrdres o)
     {
         rInscription &r = grimpeur(g);
-        r.escalade.passages.difficulte = o.difficulte;
-        r.escalade.passages.bloc = o.bloc;
-        r.escalade.passages.vitesse = o.vitesse;
+        escaladeOf(r).passages.difficulte = o.difficulte;
+        escaladeOf(r).passages.bloc = o.bloc;
+        escaladeOf(r).passages.vitesse = o.vitesse;
     }
 };
 

@@ -16,6 +16,7 @@
 #include "sports/climbing/fEscaladeInput.h"
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/GridCheck.h"
 #include "support/ModalScript.h"
@@ -203,9 +204,9 @@ TEST_F(EscaladeInputTest, SpeedCompletionAndTheFilter)
 {
     form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
     const recCordeeInput &a = *TVirtualStringTree::GetNodeData<recCordeeInput>(row(QStringLiteral("Alpha")));
-    form->inscriptionOf(a.grimpeurs.g1)->data.escalade.vitesse_1.performance = 1200;
-    form->inscriptionOf(a.grimpeurs.g1)->data.escalade.vitesse_2.performance = 1300;
-    form->inscriptionOf(a.grimpeurs.g2)->data.escalade.vitesse_2.performance = 1300;
+    escaladeOf(form->inscriptionOf(a.grimpeurs.g1)->data).vitesse_1.performance = 1200;
+    escaladeOf(form->inscriptionOf(a.grimpeurs.g1)->data).vitesse_2.performance = 1300;
+    escaladeOf(form->inscriptionOf(a.grimpeurs.g2)->data).vitesse_2.performance = 1300;
     EXPECT_EQ(form->completion(a, mcp_Vitesse), std::make_pair(epc_Complete, epc_Partial));
 
     form->editFilter->setText(QStringLiteral("BETA"));
@@ -327,9 +328,9 @@ TEST_F(EscaladeInputTest, AnAbsentRowIsPaintedRedAndTheSpeedHalvesByCompletion)
     form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
     PVirtualNode alpha = row(QStringLiteral("Alpha"));
     const recCordeeInput &a = *TVirtualStringTree::GetNodeData<recCordeeInput>(alpha);
-    form->inscriptionOf(a.grimpeurs.g1)->data.escalade.vitesse_1.performance = 1200;
-    form->inscriptionOf(a.grimpeurs.g1)->data.escalade.vitesse_2.performance = 1300;
-    form->inscriptionOf(a.grimpeurs.g2)->data.escalade.vitesse_2.performance = 1300;
+    escaladeOf(form->inscriptionOf(a.grimpeurs.g1)->data).vitesse_1.performance = 1200;
+    escaladeOf(form->inscriptionOf(a.grimpeurs.g1)->data).vitesse_2.performance = 1300;
+    escaladeOf(form->inscriptionOf(a.grimpeurs.g2)->data).vitesse_2.performance = 1300;
     form->vstListe->SetFocusedNode(row(QStringLiteral("Béta")));
     form->setEtat(5);
     form->resize(1400, 700);

@@ -10,6 +10,7 @@
 #include "sports/climbing/frEscaladePerformances.h"
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -113,9 +114,9 @@ TEST_F(EscaladeFramePerformancesTest, ABoulderTypedIsStoredForBothClimbersAndThe
 
     ASSERT_TRUE(type(0, COL_G1, QStringLiteral("213")));
     EXPECT_EQ(cell(0, COL_G1), QStringLiteral("2 / 1 / 3"));
-    EXPECT_EQ(l->item(0)->data.escalade.bloc_1.top, 3);
+    EXPECT_EQ(escaladeOf(l->item(0)->data).bloc_1.top, 3);
     // the second climber's text was written too, with what the grid holds for it
-    EXPECT_EQ(l->item(1)->data.escalade.bloc_3.section1, 2);
+    EXPECT_EQ(escaladeOf(l->item(1)->data).bloc_3.section1, 2);
     EXPECT_EQ(recalculs, 1);
     EXPECT_TRUE(cell(0, COL_DESC).contains(QStringLiteral("Rang : 1")));
     // Enter moved to the second climber's cell of the same row
@@ -138,7 +139,7 @@ TEST_F(EscaladeFramePerformancesTest, AOneClimberRopeTeamRefusesTheEmptyCellAndS
     EXPECT_EQ(frame->lblG2->text(), QStringLiteral("AUCUN\r\nGRIMPEUR"));
     EXPECT_FALSE(type(0, COL_G2, QStringLiteral("12")));
     ASSERT_TRUE(type(2, COL_G1, QStringLiteral("1234")));
-    EXPECT_EQ(l->item(0)->data.escalade.vitesse_1.performance, 1234);
+    EXPECT_EQ(escaladeOf(l->item(0)->data).vitesse_1.performance, 1234);
     // Enter went on to the next row, in the only climber's column
     EXPECT_EQ(frame->vstListe->EditingColumn(), int(COL_G1));
     frame->vstListe->CancelEditNode();
@@ -155,7 +156,7 @@ TEST_F(EscaladeFramePerformancesTest, ALetterTypedKeepsTheValueAndSaysWhy)
     ASSERT_TRUE(type(0, COL_G1, QStringLiteral("2x")));
     frame->vstListe->CancelEditNode();
     EXPECT_EQ(cell(0, COL_G1), QStringLiteral("27"));
-    EXPECT_EQ(l->item(0)->data.escalade.voie_1.valeur, 27);
+    EXPECT_EQ(escaladeOf(l->item(0)->data).voie_1.valeur, 27);
     EXPECT_EQ(recalculs, 0);
     ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("\"2x\"")));

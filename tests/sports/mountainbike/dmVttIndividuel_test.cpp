@@ -9,6 +9,7 @@
 #include "sports/mountainbike/VttDatabase.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
 #include "sports/mountainbike/rules/VttFixture.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
 
 #include <QApplication>
@@ -82,8 +83,8 @@ protected:
 TEST_F(VttPrintsTest, InputSheetsOfTheProgrammeSkipRidersWithAStateThere)
 {
     parametre("VTT_INDIVIDUEL_CROSS_ENABLED", 0);
-    rider(QStringLiteral("A")).vtt_individuel.trial.ordre_de_passage = 2;
-    rider(QStringLiteral("B")).vtt_individuel.trial.etat = PARTICIPANT_ETAT_ABANDON;
+    vttIndividuelOf(rider(QStringLiteral("A"))).trial.ordre_de_passage = 2;
+    vttIndividuelOf(rider(QStringLiteral("B"))).trial.etat = PARTICIPANT_ETAT_ABANDON;
     parametres.initialiseCurrentChampionnat();
     m.printVttIndividuelSaisie(*l, EMPTY_INT_ID, E, EMPTY_INT_ID, te_All, parametres);
 
@@ -116,14 +117,14 @@ TEST_F(VttPrintsTest, InputSheetsOfTheProgrammeSkipRidersWithAStateThere)
 
 TEST_F(VttPrintsTest, ResultsLeaveOutPlaceZeroAndShowAStateLast)
 {
-    auto &a = rider(QStringLiteral("A")).vtt_individuel;
+    auto &a = vttIndividuelOf(rider(QStringLiteral("A")));
     a.places.global = {QString(), 0, 1, 21523};
     a.penalites.maillot = 1;
     a.trial.portes.p1 = 10;
     a.trial.portes.p2 = 0;
-    auto &b = rider(QStringLiteral("B")).vtt_individuel;
+    auto &b = vttIndividuelOf(rider(QStringLiteral("B")));
     b.places.global = {QString(), PARTICIPANT_ETAT_ABANDON, EMPTY_INT_ID, 0};
-    rider(QStringLiteral("Z")).vtt_individuel.places.global.place = 0;
+    vttIndividuelOf(rider(QStringLiteral("Z"))).places.global.place = 0;
     m.printVttIndividuelResultats(*l, C, false, parametres, E);
     ASSERT_EQ(m.lignes.size(), 2u);
     EXPECT_EQ(m.lignes[0]["ELEVE"], QStringLiteral("A PA"));
@@ -142,7 +143,7 @@ TEST_F(VttPrintsTest, RankingsGroupByPaddedIdsAndKind)
 {
     parametre("VTT_INDIVIDUEL_DENIVELE_ENABLED", 0);
     parametres.initialiseCurrentChampionnat();
-    auto &a = rider(QStringLiteral("A")).vtt_individuel;
+    auto &a = vttIndividuelOf(rider(QStringLiteral("A")));
     a.trial.points = 40;
     a.trial.place = 1;
     a.cross.etat = PARTICIPANT_ETAT_ABANDON;
@@ -197,7 +198,7 @@ TEST_F(VttPrintsTest, JuryLinesAndTheResultsPdf)
     EXPECT_EQ(m.lignes[0]["VALEUR"], QStringLiteral("Annecy"));
     EXPECT_EQ(m.lignes[1]["CLE"], QStringLiteral(" JUGE\n ARBITRE"));
 
-    rider(QStringLiteral("A")).vtt_individuel.places.global = {QString(), 0, 1, 21523};
+    vttIndividuelOf(rider(QStringLiteral("A"))).places.global = {QString(), 0, 1, 21523};
     m.printVttIndividuelResultats(*l, C, false, parametres, E);
     const QString pdf = testDataFolder() + QStringLiteral("/vtt.pdf");
     ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));

@@ -12,6 +12,7 @@
 #include "sports/mountainbike/VttDatabase.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/GridCheck.h"
 #include "support/ModalScript.h"
@@ -233,7 +234,7 @@ TEST_F(VttInputTest, TypedGatesAndTimesAreStoredAndRankAtOnce)
     ASSERT_EQ(form->vstListe->TotalCount(), 3);
     ASSERT_TRUE(form->setCellValue(row(QStringLiteral("Z")), COL_PERF_CROSS, QStringLiteral("1275")));
     EXPECT_EQ(stored(QStringLiteral("Z"), TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_TEMPS), QStringLiteral("1315"));
-    EXPECT_EQ(data(QStringLiteral("Z")).inscription->data.vtt_individuel.cross.performance, 1315);
+    EXPECT_EQ(vttIndividuelOf(data(QStringLiteral("Z")).inscription->data).cross.performance, 1315);
 
     // a kind the event does not run
     parametre("VTT_INDIVIDUEL_DENIVELE_ENABLED", 0);
@@ -418,7 +419,7 @@ TEST_F(VttInputTest, ARefusedWriteKeepsEntryAndRow)
     EXPECT_FALSE(form->setCellValue(row(QStringLiteral("B")), COL_PERF_SPECIALE, QStringLiteral("10000")));
     EXPECT_FALSE(dialogs.messages.isEmpty());
     EXPECT_EQ(data(QStringLiteral("B")).vtt.speciale.performance_en_ct, 30000);
-    EXPECT_EQ(data(QStringLiteral("B")).inscription->data.vtt_individuel.speciale.performance_en_ct, 30000);
+    EXPECT_EQ(vttIndividuelOf(data(QStringLiteral("B")).inscription->data).speciale.performance_en_ct, 30000);
     EXPECT_EQ(place(QStringLiteral("B")), 2);
 }
 

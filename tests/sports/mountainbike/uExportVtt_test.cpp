@@ -8,6 +8,7 @@
 #include "core/uTools.h"
 #include "sports/mountainbike/rules/VttFixture.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "support/UploadFixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(VttTextesTest, RidersSendTheirGlobalResultAsTheDebugTextDetailsIt)
     };
     int n = 0;
     for (const Case &c : cases) {
-        recVttIndividuel &v = coureur(QStringLiteral("R%1").arg(n++)).vtt_individuel;
+        recVttIndividuel &v = vttIndividuelOf(coureur(QStringLiteral("R%1").arg(n++)));
         v.places.global = {QString(), c.etat, c.place, c.temps};
         v.penalites.maillot = c.maillot;
         v.trial.points = 40;
@@ -94,7 +95,7 @@ TEST_F(VttTextesTest, NamesWithQuotesAndBackslashesKeepTheTextValid)
     rInscription &r = coureur(QStringLiteral("Q1"));
     r.eleve.nom = QStringLiteral("D\"ARTAGNAN \\ L'AÎNÉ");
     r.eleve.prenom = QStringLiteral("Jean\tLuc");
-    r.vtt_individuel.trial.etat = PARTICIPANT_ETAT_ABANDON;
+    vttIndividuelOf(r).trial.etat = PARTICIPANT_ETAT_ABANDON;
     const QJsonArray a = parsed(prepareResultatsVttIndividuels(*l, 1));
     ASSERT_EQ(a.size(), 1);
     EXPECT_TRUE(

@@ -92,6 +92,16 @@ TChampionnatKindMenus athleKindMenus()
     return m;
 }
 
+TKindResultats athleKindResultats()
+{
+    TKindResultats r;
+    r.tours = {QStringLiteral("Séries"), QStringLiteral("Finale"), QStringLiteral("Demi-Finale")};
+    r.serieEnGroupes = QStringLiteral("Groupes");
+    r.recordEgale = true;
+    r.bonusJury = true;
+    return r;
+}
+
 void registerAthlePleinAirKindTables()
 {
     TChampionnatKindMenus menus = athleKindMenus();
@@ -127,6 +137,7 @@ void registerAthlePleinAirKindTables()
         registerKindMenus(kind, menus);
         registerKindSortWords(kind, words);
         registerKindParametres(kind, parametres);
+        registerKindResultats(kind, athleKindResultats());
     }
     // what the set-up windows ask of its kinds
     registerAthlePleinAirKindSetup();

@@ -3,9 +3,13 @@
 // opens: the main menu of each kind, the sort order of its labels and its
 // events' parameter defaults.
 
+#include "core/uConstantes.h"
 #include "model/uSportRules.h"
 
 void registerAthlePleinAirKindTables();
 
 // The menu every athletics kind starts from: its entry sheets.
 TChampionnatKindMenus athleKindMenus();
+// The rounds, records and team bonus of every athletics kind: heats (or groups), semi-final
+// and final; an equalled record counts; a team the jury validates has its bonus.
+TKindResultats athleKindResultats();

@@ -111,6 +111,7 @@ void registerAthleIndoorKindTables()
         return !TRgAthleIndoor::isEpreuveSerieEtCouloir(sEpreuve);
     };
     registerKindParametres(cs_AthleIndoor, parametres);
+    registerKindResultats(cs_AthleIndoor, athleKindResultats());
 
     TChampionnatKindMenus triathlon = athleKindMenus();
     triathlon.equipes = eg_SelonParametre;
@@ -125,6 +126,7 @@ void registerAthleIndoorKindTables()
         registerKindMenus(kind, triathlon);
         registerKindSortWords(kind, {{{"BF "}, {"BG "}, {"MF "}, {"MG "}}, epreuves, true});
         registerKindParametres(kind, parametresTriathlon);
+        registerKindResultats(kind, athleKindResultats());
     }
     // what the set-up windows ask of its kinds
     registerAthleIndoorKindSetup();

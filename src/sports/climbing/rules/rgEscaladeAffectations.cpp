@@ -6,6 +6,7 @@
 #include "core/uTools.h"
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 
 #include <QRandomGenerator>
@@ -198,6 +199,6 @@ bool TRgEscaladeAffectations::ecrit(TInscriptions &inscriptions)
     for (const TOrdre &o : FOrdres)
         passage(o.cordee->passages, o.mode) = o.ordre;
     for (const TEcriture &e : ecritures)
-        passage(e.entree->escalade.passages, e.mode) = e.ordre;
+        passage(escaladeOf(*e.entree).passages, e.mode) = e.ordre;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/uConstantes.h"
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 
 #include <algorithm>
 
@@ -69,20 +70,20 @@ QString joined(const QString &a, const QString &b)
 bool TEscaladeCordee::addGrimpeur(const TInscription &inscription)
 {
     const rInscription &r = inscription.data;
-    qualifie = std::max(qualifie, r.escalade.qualifie);
+    qualifie = std::max(qualifie, escaladeOf(r).qualifie);
     if (!isCorrectGrimpeur(grimpeurs.g1)) {
         fillGrimpeur(grimpeurs.g1, inscription);
-        passages.difficulte = r.escalade.passages.difficulte;
-        passages.bloc = r.escalade.passages.bloc;
-        passages.vitesse = r.escalade.passages.vitesse;
+        passages.difficulte = escaladeOf(r).passages.difficulte;
+        passages.bloc = escaladeOf(r).passages.bloc;
+        passages.vitesse = escaladeOf(r).passages.vitesse;
     } else if (!isCorrectGrimpeur(grimpeurs.g2))
         fillGrimpeur(grimpeurs.g2, inscription);
     else
         return false;
     // the climber added last decides them (the entry window writes both alike)
-    etat = r.escalade.etat;
-    rangs.exaequo_priorite.globale = r.escalade.exaequo_priorite.globale;
-    rangs.exaequo_priorite.difficulte = r.escalade.exaequo_priorite.difficulte;
+    etat = escaladeOf(r).etat;
+    rangs.exaequo_priorite.globale = escaladeOf(r).exaequo_priorite.globale;
+    rangs.exaequo_priorite.difficulte = escaladeOf(r).exaequo_priorite.difficulte;
     tessor_id = r.equipe.tessor_id;
     return true;
 }

@@ -6,10 +6,11 @@
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 
 void TRgEscaladeInscriptionsHooks::performancesFromText(const QString &sPerformance, rInscription &r) const
 {
-    TRgEscaladePerformances::convertStrToRec(sPerformance, r.escalade);
+    TRgEscaladePerformances::convertStrToRec(sPerformance, escaladeOf(r));
 }
 
 void registerEscaladeRules(TSportHooks &hooks)

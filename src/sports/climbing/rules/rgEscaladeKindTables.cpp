@@ -1,5 +1,6 @@
 #include "sports/climbing/rules/rgEscaladeKindTables.h"
 
+#include "core/uConstantes.h"
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
@@ -20,6 +21,10 @@ void registerEscaladeKindTables()
         applyParametresDefaut(r, v);
     };
     registerKindParametres(cs_Escalade, parametres);
+    // its teams are roped parties
+    TKindResultats resultats;
+    resultats.equipe = QStringLiteral("cordée");
+    registerKindResultats(cs_Escalade, resultats);
     registerKindSortWords(
         cs_Escalade,
         {{{"BFG"}, {"BF"}, {"BG"}, {"MF"}, {"MG"}, {"MFG"}, {"CF"}, {"CG"}, {"CFG"}, {"JFG"}, {"JF"}, {"JG"}},

@@ -4,6 +4,7 @@
 #include "core/uUtilisateurs.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class TEscaladeLecture : public ISportLecture {
 public:
     void readKindValues(const TInscriptionLecture &l, const TLecteurResultats &v, rInscription &r) const override
     {
-        auto &e = r.escalade;
+        auto &e = escaladeOf(r);
         r.common.dossard = v.integer(TYPE_RESULTAT_CROSS_STR_DOSSARD, ls_Championnat);
         e.etat = v.integer(TYPE_RESULTAT_COMMON_ETAT, ls_Epreuve);
         e.exaequo_priorite.globale = v.integer(TYPE_RESULTAT_COMMON_EXAEQUO, ls_Epreuve);
@@ -25,6 +26,13 @@ public:
         e.passages.vitesse = v.integer(TYPE_RESULTAT_ESCALADE_PASSAGE_VITESSE, ls_Epreuve);
         l.hooks.performancesFromText(v.text(TYPE_RESULTAT_ESCALADE_PERFORMANCES, ls_Epreuve), r);
     }
+
+    TEtatsInscription etatsInscription(const rInscription &r) const override
+    {
+        return {r.identifiant, {escaladeOf(r).etat}};
+    }
+    // its entries are not checked for completeness
+    QString incompletudeNonGeree() const override { return QStringLiteral("NON géré pour le sport Escalade !"); }
 };
 
 } // namespace

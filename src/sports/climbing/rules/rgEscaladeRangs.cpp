@@ -8,6 +8,7 @@
 #include "rules/uPresse.h"
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 
 #include <QHash>
 
@@ -181,7 +182,7 @@ struct TValeursGrimpeur {
 
 void computeGrimpeur(const rInscription &r, bool bCoefficient, TValeursGrimpeur &v)
 {
-    recEscaladePerformances perf = r.escalade;
+    recEscaladePerformances perf = escaladeOf(r);
     recEscaladeIdentifiantRangs &g = *v.rangs;
     qint64 blocs = 0, voies = 0;
     for (int i = 1; i <= 5; ++i) {

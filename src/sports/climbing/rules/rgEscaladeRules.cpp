@@ -4,6 +4,7 @@
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 
 void escalade_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
                                  recCompletelyPerformanceFilled &r, QStringList &feedback)
@@ -20,7 +21,7 @@ void escalade_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpre
             const rInscription &e = inscription.data;
             if (e.tours.serie.etat != 0)
                 return;
-            const recEscaladePerformances &x = e.escalade;
+            const recEscaladePerformances &x = escaladeOf(e);
             const recEscaladeVoie *voies[] = {&x.voie_1, &x.voie_2, &x.voie_3, &x.voie_4, &x.voie_5};
             const recEscaladeBloc *blocs[] = {&x.bloc_1, &x.bloc_2, &x.bloc_3, &x.bloc_4, &x.bloc_5};
             for (int k = 1; types.difficulte && k <= 5 && k <= p.escalade.nb_voies; ++k)

@@ -6,6 +6,7 @@
 #include "model/uResultats.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 
 #include <QRegularExpression>
 
@@ -205,7 +206,7 @@ bool saveEscaladeSaisie(const std::vector<recEscaladeSaisieLigne> &lignes, TInsc
         TInscription *inscription = g == 0 ? g1 : g2;
         if (!inscription)
             continue;
-        recEscaladePerformances rec = inscription->data.escalade;
+        recEscaladePerformances rec = escaladeOf(inscription->data);
         TRgEscaladePerformances::clear(rec);
         for (const recEscaladeSaisieLigne &l : lignes) {
             const std::array<int, 3> &v = g == 0 ? l.g1 : l.g2;
@@ -225,7 +226,7 @@ bool saveEscaladeSaisie(const std::vector<recEscaladeSaisieLigne> &lignes, TInsc
         return false;
     // the entries hold what was stored, keeping their state, marks and orders
     for (TEcriture &e : ecritures)
-        TRgEscaladePerformances::convertStrToRec(e.texte, e.inscription->data.escalade);
+        TRgEscaladePerformances::convertStrToRec(e.texte, escaladeOf(e.inscription->data));
     return true;
 }
 

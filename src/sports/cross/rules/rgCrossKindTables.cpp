@@ -1,5 +1,6 @@
 #include "sports/cross/rules/rgCrossKindTables.h"
 
+#include "core/uConstantes.h"
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
@@ -22,6 +23,10 @@ void registerCrossKindTables()
         applyParametresDefaut(r, parametresDefautVides("Cross", 4, 6));
     };
     registerKindParametres(cs_Cross, parametres);
+    // a race keeps its values per competition
+    TKindResultats resultats;
+    resultats.sansEpreuve = true;
+    registerKindResultats(cs_Cross, resultats);
     registerKindSortWords(
         cs_Cross, {{{"BF1"}, {"BF2"}, {"BG1"}, {"BG2"}, {"MF1"}, {"MF2"}, {"MG1"}, {"MG2"}, {"CJF"}, {"CJG"}, {"CJ "}},
                    {},

@@ -24,6 +24,16 @@ public:
         r.cross.rang_classement_secondaire = v.integer(TYPE_RESULTAT_CROSS_INT_RANG_SECONDAIRE, ls_Competition);
         r.cross.qualifie = v.integer(TYPE_RESULTAT_COMMON_QUALIFIE, ls_Competition);
     }
+
+    // a runner has a state and a rank, and is complete once arrived or given a state
+    TEtatsInscription etatsInscription(const rInscription &r) const override { return {r.identifiant, {r.cross.etat}}; }
+    std::vector<int> valeursTours(const rInscription &r) const override { return {r.cross.rang, r.cross.etat}; }
+    QString incompletude(const rInscription &r) const override
+    {
+        if (r.flag_actif != 0 && r.cross.etat == 0 && r.cross.date_heure_arrivee.value <= 0)
+            return QStringLiteral(", pas de performance ou d'état");
+        return {};
+    }
 };
 
 } // namespace

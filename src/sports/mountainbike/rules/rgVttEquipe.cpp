@@ -9,6 +9,7 @@
 #include "sports/mountainbike/rules/rgVttClassement.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttSelection.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 
 #include <QSet>
 
@@ -112,7 +113,7 @@ void vttIndividuel_PreparePrintPresse(const TInscriptions &inscriptions, TPresse
 {
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &r = inscriptions.item(i)->data;
-        const int place = r.vtt_individuel.places.global.place;
+        const int place = vttIndividuelOf(r).places.global.place;
         if (place < 1 || place > presse.config.max_individuel)
             continue;
         auto item = std::make_unique<TPresseItem>();

@@ -7,6 +7,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttClassement.h"
 #include "sports/mountainbike/rules/rgVttSelection.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 
 #include <algorithm>
 #include <array>
@@ -122,7 +123,7 @@ private:
 
     void prepare(rInscription &r)
     {
-        recVttIndividuel &v = r.vtt_individuel;
+        recVttIndividuel &v = vttIndividuelOf(r);
         say(SEPARATEUR);
         say(nomPrenom(r));
         reset(v);
@@ -166,7 +167,7 @@ private:
 
     void prepareIntermediaire(rInscription &r)
     {
-        recVttIndividuel &v = r.vtt_individuel;
+        recVttIndividuel &v = vttIndividuelOf(r);
         recVttPlace &inter = v.places.intermediaire;
         inter.temps = 0;
         inter.etat = vttIndividuel_getCalculatedState(r, true);
@@ -193,7 +194,7 @@ private:
 
     void placer(rInscription &r)
     {
-        recVttIndividuel &v = r.vtt_individuel;
+        recVttIndividuel &v = vttIndividuelOf(r);
         say(SEPARATEUR);
         say(nomPrenom(r));
         ecart(v);
@@ -231,7 +232,7 @@ private:
 
     void cleGlobale(rInscription &r)
     {
-        recVttIndividuel &v = r.vtt_individuel;
+        recVttIndividuel &v = vttIndividuelOf(r);
         recVttPlace &g = v.places.global;
         g.temps = 0;
         g.etat = vttIndividuel_getCalculatedState(r, false);
@@ -257,7 +258,7 @@ private:
 
     void placeGlobale(rInscription &r)
     {
-        recVttPlace &g = r.vtt_individuel.places.global;
+        recVttPlace &g = vttIndividuelOf(r).places.global;
         const int place = g.identifiant.isEmpty() ? 0 : global.place(g.identifiant);
         say(SEPARATEUR);
         say(nomPrenom(r));
@@ -399,7 +400,7 @@ QString vttIndividuel_TypeEpreuveToStr(enumVttIndividuelTypeEpreuve type)
 
 int vttIndividuel_getCalculatedState(const rInscription &r, bool bIntermediaire)
 {
-    const recVttIndividuel &v = r.vtt_individuel;
+    const recVttIndividuel &v = vttIndividuelOf(r);
     if (v.speciale.etat != 0)
         return v.speciale.etat;
     if (v.trial.etat != 0)
@@ -432,7 +433,7 @@ void vttIndividuel_DisplayPointsAndIdentifiants(int nCompetitionId, int nEpreuve
         const rInscription &r = i->data;
         if (nInscriptionId != EMPTY_INT_ID && r.identifiant != nInscriptionId)
             continue;
-        const recVttIndividuel &v = r.vtt_individuel;
+        const recVttIndividuel &v = vttIndividuelOf(r);
         const auto epreuve = [&](const QString &sTitre, const QString &sId, const QString &sValeur, int nPlace,
                                  int nEtat) {
             feedback << sTitre << indent + QStringLiteral("Identifiant  = ") + sId << indent + sValeur

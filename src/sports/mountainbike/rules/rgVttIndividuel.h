@@ -8,6 +8,7 @@
 
 #include "model/uInscriptionRecord.h"
 #include "rules/uJourneesParametres.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 
 #include <QString>
 #include <QStringList>

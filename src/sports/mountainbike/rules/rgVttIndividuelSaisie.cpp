@@ -7,6 +7,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttSelection.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 int TRgVttIndividuelSaisie::typeResultatPorte(int nPorte)
@@ -71,14 +72,14 @@ bool TRgVttIndividuelSaisie::ecrire(TInscription &inscription, const TVttValeurs
         }))
         return false;
     for (const auto &[type, valeur] : valeurs)
-        if (int *c = champ(inscription.data.vtt_individuel, type))
+        if (int *c = champ(vttIndividuelOf(inscription.data), type))
             *c = valeur;
     return true;
 }
 
 bool TRgVttIndividuelSaisie::setEtat(TInscription &inscription, enumVttIndividuelTypeEpreuve perimetre, int nEtat)
 {
-    const recVttIndividuel &v = inscription.data.vtt_individuel;
+    const recVttIndividuel &v = vttIndividuelOf(inscription.data);
     const bool tous = perimetre == te_All;
     TVttValeurs valeurs;
     const auto etat = [&](int nType, int nCourant) {
@@ -106,7 +107,7 @@ bool TRgVttIndividuelSaisie::setEtat(TInscription &inscription, enumVttIndividue
 
 bool TRgVttIndividuelSaisie::toggleMaillot(TInscription &inscription)
 {
-    const int maillot = inscription.data.vtt_individuel.penalites.maillot == 1 ? 0 : 1;
+    const int maillot = vttIndividuelOf(inscription.data).penalites.maillot == 1 ? 0 : 1;
     if (!ecrire(inscription, {{TYPE_RESULTAT_VTT_INDIVIDUEL_PENALITES_MAILLOT, maillot}}))
         return false;
     calculatePlaces(inscription.data.competition.id, inscription.data.epreuve.id);

@@ -5,6 +5,7 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 #include <memory>
@@ -19,7 +20,13 @@ void waitCalculPlaces(const TInscriptions &list, size_t g)
                                      QLatin1Char('/') + group.epreuve.nom);
 }
 
-class TVttIndividuelLecture : public ISportLecture {
+// Its entries are not checked for completeness.
+class TVttLectureBase : public ISportLecture {
+public:
+    QString incompletudeNonGeree() const override { return QStringLiteral("NON géré pour le sport VTT !"); }
+};
+
+class TVttIndividuelLecture : public TVttLectureBase {
 public:
     // a value never entered is not a zero
     int valeurManquante() const override { return EMPTY_INT_ID; }
@@ -27,7 +34,7 @@ public:
     void readKindValues(const TInscriptionLecture &, const TLecteurResultats &v, rInscription &r) const override
     {
         constexpr eLectureScope E = ls_Epreuve;
-        auto &vi = r.vtt_individuel;
+        auto &vi = vttIndividuelOf(r);
         vi.penalites.maillot = v.integer(TYPE_RESULTAT_VTT_INDIVIDUEL_PENALITES_MAILLOT, E);
         for (int i = 0; i < 6; ++i)
             vi.trial.portes.at(i + 1) = v.integer(TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S1 + i, E);
@@ -50,6 +57,13 @@ public:
         r.common.dossard = v.integer(TYPE_RESULTAT_CROSS_STR_DOSSARD, ls_Championnat);
     }
 
+    // the states of the trial, the special and the cross-country
+    TEtatsInscription etatsInscription(const rInscription &r) const override
+    {
+        const recVttIndividuel &vi = vttIndividuelOf(r);
+        return {r.identifiant, {vi.trial.etat, vi.speciale.etat, vi.cross.etat}};
+    }
+
     void apresLecture(TInscriptionLecture &l) const override
     {
         const auto groupes = l.inscriptions.inscriptionsParCompetitionEpreuve();
@@ -62,8 +76,19 @@ public:
     }
 };
 
-class TVttEquipeLecture : public ISportLecture {
+class TVttEquipeLecture : public TVttLectureBase {
 public:
+    // a team's state counts once
+    TEtatsInscription etatsInscription(const rInscription &r) const override
+    {
+        return {r.equipe.id, {r.vtt_equipe.etat}};
+    }
+    std::vector<int> valeursTours(const rInscription &r) const override
+    {
+        const recInscriptionTourValues &t = r.vtt_equipe;
+        return {r.common.dossard, t.performance, t.performance_2, t.place, t.reference, t.points, t.etat};
+    }
+
     void readKindValues(const TInscriptionLecture &, const TLecteurResultats &v, rInscription &r) const override
     {
         auto &ve = r.vtt_equipe;

@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttClassement.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 #include <QRandomGenerator>
@@ -138,7 +139,7 @@ public:
         QVector<QString> keys(t.size());
         for (int i = 0; i < t.size(); ++i) {
             const rInscription &r = t[i]->data;
-            if (etatOf(r.vtt_individuel, type) != 0)
+            if (etatOf(vttIndividuelOf(r), type) != 0)
                 continue;
             keys[i] = key(r, type, p);
             say(QStringLiteral("Calcul pour ") + r.eleve.nom + QStringLiteral(" = ") + keys[i]);
@@ -149,12 +150,13 @@ public:
         for (int i = 0; i < t.size(); ++i) {
             rInscription &r = t[i]->data;
             int ordre = 0;
-            if (etatOf(r.vtt_individuel, type) == 0) {
+            if (etatOf(vttIndividuelOf(r), type) == 0) {
                 ordre = classement.place(keys[i]);
                 say(QStringLiteral("Ordre de passage calculé pour ") + r.eleve.nom + QStringLiteral(" = ") +
                     QString::number(ordre));
             }
-            ordres.push_back({&r, &ordreOf(r.vtt_individuel, type), ordre, enumTypeEpreuveToTypeResultatPassage(type)});
+            ordres.push_back(
+                {&r, &ordreOf(vttIndividuelOf(r), type), ordre, enumTypeEpreuveToTypeResultatPassage(type)});
         }
     }
 
@@ -198,7 +200,7 @@ private:
                       const recEpreuvesParametresCompetitionValues &p) const
     {
         const auto &pi = p.vtt.individuel;
-        const recVttIndividuel &v = r.vtt_individuel;
+        const recVttIndividuel &v = vttIndividuelOf(r);
         say(QStringLiteral("Ordre de l'epreuve = ") + QString::number(type == te_trial      ? 1
                                                                       : type == te_speciale ? 2
                                                                                             : 4));
@@ -291,7 +293,7 @@ bool vttIndividuel_AnnulerPassageOrder(int nCompetitionId, int, int nJournee, TI
         for (enumVttIndividuelTypeEpreuve k :
              typesOf(type, parametres.getParametres(first.competition.id, first.epreuve.id)))
             for (TInscription *i : t) {
-                int &ordre = ordreOf(i->data.vtt_individuel, k);
+                int &ordre = ordreOf(vttIndividuelOf(i->data), k);
                 if (ordre > 0)
                     ordres.push_back({&i->data, &ordre, 0, enumTypeEpreuveToTypeResultatPassage(k)});
             }

@@ -3,6 +3,7 @@
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 
 void vttIndividuel_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
                                       recCompletelyPerformanceFilled &r, QStringList &feedback)
@@ -13,7 +14,7 @@ void vttIndividuel_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int 
     int nTrialUnfilled = 0;
     perfsFilledForEachJournee(nCompetitionId, nEpreuveId, feedback, [&](int nJournee) {
         perfsFilledForEachInscription(l, nCompetitionId, nEpreuveId, nJournee, [&](TInscription &inscription) {
-            const recVttIndividuel &v = inscription.data.vtt_individuel;
+            const recVttIndividuel &v = vttIndividuelOf(inscription.data);
             if (p.trial.actif && v.trial.etat == 0) {
                 if (v.trial.points > 0) {
                     ++nTrialFilled;

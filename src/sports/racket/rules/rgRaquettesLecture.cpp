@@ -15,6 +15,9 @@ class TRaquettesLecture : public ISportLecture {
 public:
     explicit TRaquettesLecture(bool bEquipe) : FEquipe(bEquipe) {}
 
+    // its entries are not checked for completeness
+    QString incompletudeNonGeree() const override { return QStringLiteral("NON géré pour le sport raquettes !"); }
+
     void readKindValues(const TInscriptionLecture &, const TLecteurResultats &v, rInscription &r) const override
     {
         const TJourneeLue j{v, r.journee.numero, FEquipe};

@@ -1,5 +1,6 @@
 #include "sports/swimming/rules/rgNatationKindTables.h"
 
+#include "core/uConstantes.h"
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
@@ -31,8 +32,21 @@ void registerNatationKindTables()
     const TSortWords nages = {{"25m Pap"},      {"50m Dos"},  {"50m Brasse"},   {"50m NL"},
                               {"100m 4 nages"}, {"4x25m NL"}, {"4x25m 4 Nages"}};
 
-    for (const eChampionnatSports kind : {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite})
+    // the heats and two finals; a non-starter is named so; an equalled record counts; the
+    // qualification marks name the final reached
+    TKindResultats resultats;
+    resultats.tours = {QStringLiteral("Séries"), QStringLiteral("Finale A"), QStringLiteral("Finale B")};
+    resultats.nonPartant = true;
+    resultats.recordEgale = true;
+    resultats.qualifieFinales = true;
+    for (const eChampionnatSports kind :
+         {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite}) {
         registerKindMenus(kind, menus);
+        registerKindResultats(kind, resultats);
+    }
+    // plain swimming keeps its values per competition
+    resultats.sansEpreuve = true;
+    registerKindResultats(cs_Natation, resultats);
 
     TKindParametres parametres;
     parametres.modeTourParCompetition = true;

@@ -57,8 +57,56 @@ QString eleveCategories(rInscription &r)
     return getEleveCategories(r.eleve.numec_eleve, r.eleve.categories);
 }
 
+// What the common code reads of a swimmer: the heat's state and time, the
+// reference time in the relay seeding of the heats, the three swims' values.
+class TNatationLectureCommune : public ISportLecture {
+public:
+    TEtatsInscription etatsInscription(const rInscription &r) const override
+    {
+        return {r.identifiant, {r.natation.serie.etat}};
+    }
+
+    std::vector<int> valeursTours(const rInscription &r) const override
+    {
+        const rInscriptionSerie *rounds[] = {&r.natation.serie, &r.natation.finale_B, &r.natation.finale_A};
+        std::vector<int> valeurs;
+        for (auto field : {&rInscriptionSerie::place, &rInscriptionSerie::priorite, &rInscriptionSerie::perf,
+                           &rInscriptionSerie::etat})
+            for (const rInscriptionSerie *round : rounds)
+                valeurs.push_back(round->*field);
+        for (const rInscriptionSerie *round : rounds)
+            valeurs.push_back(round->cotation.points);
+        for (auto field : {&rInscriptionSerie::serie, &rInscriptionSerie::ligne})
+            for (const rInscriptionSerie *round : rounds)
+                valeurs.push_back(round->*field);
+        valeurs.insert(valeurs.end(), {r.natation.reference.perf, r.relais.id, r.equipe.id});
+        return valeurs;
+    }
+
+    int relaisPerf(const rInscription &r, int nTour, int, bool bSecondEssai) const override
+    {
+        if (nTour == 1)
+            return bSecondEssai && r.natation.serie.perf > 0 ? r.natation.serie.perf : r.natation.reference.perf;
+        return nTour == 2 || nTour == 3 ? r.natation.serie.perf : 0;
+    }
+
+    QString incompletude(const rInscription &r) const override
+    {
+        if (r.flag_actif == 0)
+            return {};
+        QString erreurs;
+        if (r.competition.is_relais && r.relais.id < 1)
+            erreurs += QStringLiteral(", aucun relais pour une compétition de relais");
+        if (r.natation.serie.etat == 0 && r.natation.serie.perf <= 0)
+            erreurs += QStringLiteral(", pas de performance ou d'état");
+        return erreurs;
+    }
+
+    int pointsDescription(const rInscription &r) const override { return r.natation.serie.cotation.points; }
+};
+
 // Plain swimming: the values of the competition, no points.
-class TNatationLecture : public ISportLecture {
+class TNatationLecture : public TNatationLectureCommune {
 public:
     void readKindValues(const TInscriptionLecture &, const TLecteurResultats &v, rInscription &r) const override
     {
@@ -68,7 +116,7 @@ public:
 
 // The relay points need every member's category: they are computed once
 // every row is read, where a failure can still reach the caller.
-class TNatationRelaisLecture : public ISportLecture {
+class TNatationRelaisLecture : public TNatationLectureCommune {
 public:
     void apresVerificationRelais(TInscriptionLecture &l) const override
     {
@@ -113,7 +161,16 @@ protected:
 // Promotionnel and Elite: heats with a second attempt, finals, points from the kind's tables.
 class TNatationPromotionnelOuEliteLecture : public TNatationRelaisLecture {
 public:
-    explicit TNatationPromotionnelOuEliteLecture(bool bSecondEssaiCote) : FSecondEssaiCote(bSecondEssaiCote) {}
+    TNatationPromotionnelOuEliteLecture(eChampionnatSports kind, bool bSecondEssaiCote)
+        : FKind(kind), FSecondEssaiCote(bSecondEssaiCote)
+    {
+    }
+
+    // the heat's points less what its state takes
+    int pointsDescription(const rInscription &r) const override
+    {
+        return sportRules(FKind).pointsApresEtat(r.natation.serie.etat, r.natation.serie.cotation.points);
+    }
 
     void readKindValues(const TInscriptionLecture &l, const TLecteurResultats &v, rInscription &r) const override
     {
@@ -154,6 +211,7 @@ private:
         return c;
     }
 
+    const eChampionnatSports FKind;
     const bool FSecondEssaiCote; // only Promotionnel scores a relay's second attempt
 };
 
@@ -193,6 +251,8 @@ void registerNatationLecture(TSportHooks &hooks)
                            {natationRemoveEntree, natationReferenceCode, isNatationSportId});
     hooks.lectures.set(cs_Natation, std::make_shared<const TNatationLecture>());
     hooks.lectures.set(cs_NatationCriterium, std::make_shared<const TNatationCriteriumLecture>());
-    hooks.lectures.set(cs_NatationPromotionnel, std::make_shared<const TNatationPromotionnelOuEliteLecture>(true));
-    hooks.lectures.set(cs_NatationElite, std::make_shared<const TNatationPromotionnelOuEliteLecture>(false));
+    hooks.lectures.set(cs_NatationPromotionnel,
+                       std::make_shared<const TNatationPromotionnelOuEliteLecture>(cs_NatationPromotionnel, true));
+    hooks.lectures.set(cs_NatationElite,
+                       std::make_shared<const TNatationPromotionnelOuEliteLecture>(cs_NatationElite, false));
 }

@@ -4,6 +4,7 @@
 
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 #include "support/InscriptionsFixture.h"
 
 struct TGrimpeur {
@@ -22,8 +23,8 @@ public:
         rInscription &r = add(QLatin1String(g.numec), QLatin1String(g.genre), 1, 1, 0, {"B"}, g.journee);
         r.equipe.id = g.cordee;
         r.equipe.nom = QStringLiteral("Cordée %1").arg(QChar(u'A' + g.cordee - 1));
-        r.escalade.etat = g.etat;
-        TRgEscaladePerformances::convertStrToRec(QString::fromUtf8(g.performances), r.escalade);
+        escaladeOf(r).etat = g.etat;
+        TRgEscaladePerformances::convertStrToRec(QString::fromUtf8(g.performances), escaladeOf(r));
         return r;
     }
     TEscaladeCordeesCompetitions &cordees(std::initializer_list<TGrimpeur> grimpeurs)

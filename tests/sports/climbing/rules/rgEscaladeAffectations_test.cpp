@@ -6,6 +6,7 @@
 #include "core/uTools.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/climbing/rules/rgEscaladeAffectations.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ TEST_F(EscaladeAffectationsTest, AlphabeticalRisingAndFalling)
         for (auto [numec, attendu] : {std::pair{"A1", k.a}, {"A2", k.a}, {"B2", k.b}, {"C1", k.c}})
             EXPECT_EQ(stored(numec), QLatin1String(attendu)) << numec;
         EXPECT_EQ(passages(1), QLatin1String(k.a));
-        EXPECT_EQ(m.l->item(1)->data.escalade.passages.bloc, QString::fromLatin1(k.a).left(1).toInt());
+        EXPECT_EQ(escaladeOf(m.l->item(1)->data).passages.bloc, QString::fromLatin1(k.a).left(1).toInt());
         EXPECT_TRUE(affiche.contains(QStringLiteral("           VITESSES")));
     }
 }
@@ -143,7 +144,7 @@ TEST_F(EscaladeAffectationsTest, ARefusedWriteChangesNoOrder)
     for (const char *n : {"A1", "B1", "C1"})
         EXPECT_EQ(stored(n), QStringLiteral("-/-/-")) << n;
     EXPECT_EQ(passages(1), QStringLiteral("0/0/0"));
-    EXPECT_EQ(m.l->item(1)->data.escalade.passages.difficulte, 0);
+    EXPECT_EQ(escaladeOf(m.l->item(1)->data).passages.difficulte, 0);
     EXPECT_FALSE(dialogs.messages.isEmpty());
 }
 

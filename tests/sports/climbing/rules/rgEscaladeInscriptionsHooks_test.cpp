@@ -6,6 +6,7 @@
 #include "model/uSportHooks.h"
 #include "rules/uPresse.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 
@@ -48,11 +49,11 @@ TEST_F(EscaladeChargementTest, TheLoadDecodesThePerformanceText)
     auto l = TInscriptions::createForCurrentChampionnat();
     ASSERT_EQ(l->count(), 2);
     const rInscription &a1 = l->item(0)->data.eleve.numec_eleve == u"A1" ? l->item(0)->data : l->item(1)->data;
-    EXPECT_EQ(a1.escalade.voie_1.valeur, 27);
-    EXPECT_EQ(a1.escalade.bloc_2.top, 3);
-    EXPECT_EQ(a1.escalade.vitesse_1.performance, 1523);
-    EXPECT_EQ(a1.escalade.vitesse_2.performance, -9999);
-    EXPECT_EQ(a1.escalade.passages.difficulte, 4);
+    EXPECT_EQ(escaladeOf(a1).voie_1.valeur, 27);
+    EXPECT_EQ(escaladeOf(a1).bloc_2.top, 3);
+    EXPECT_EQ(escaladeOf(a1).vitesse_1.performance, 1523);
+    EXPECT_EQ(escaladeOf(a1).vitesse_2.performance, -9999);
+    EXPECT_EQ(escaladeOf(a1).passages.difficulte, 4);
 }
 
 TEST_F(EscaladeChargementTest, ThePressTakesTheRopeTeamsRankedToItsLimit)

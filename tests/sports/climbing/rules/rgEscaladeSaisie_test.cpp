@@ -6,6 +6,7 @@
 #include "core/uTools.h"
 #include "model/uResultats.h"
 #include "sports/climbing/rules/rgEscaladeSaisie.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 
 #include <gtest/gtest.h>
 
@@ -118,9 +119,9 @@ TEST_F(EscaladeSaisieBaseTest, ThreeBouldersAloneGiveThreeRowsAndSaveMissingForT
 {
     m.cordees({{"A1", "G", 1, "B2:1|5:2|1:T|2;"}, {"A2", "G", 1}});
     TInscription *g1 = inscription(0);
-    g1->data.escalade.etat = 1;
-    g1->data.escalade.qualifie = 2;
-    auto lignes = escaladeSaisieLignes(false, 4, false, 3, &g1->data.escalade, &inscription(1)->data.escalade);
+    escaladeOf(g1->data).etat = 1;
+    escaladeOf(g1->data).qualifie = 2;
+    auto lignes = escaladeSaisieLignes(false, 4, false, 3, &escaladeOf(g1->data), &escaladeOf(inscription(1)->data));
     ASSERT_EQ(lignes.size(), 3u);
     EXPECT_EQ(lignes[1].g1, (V{5, 1, 2}));
     EXPECT_EQ(lignes[0].g2, (V{N, N, N}));
@@ -139,20 +140,20 @@ TEST_F(EscaladeSaisieBaseTest, ThreeBouldersAloneGiveThreeRowsAndSaveMissingForT
     EXPECT_EQ(lu.vitesse_2.performance, N);
     EXPECT_FALSE(stored("A2").isEmpty());
     // memory holds what was stored, its state and mark kept
-    EXPECT_EQ(g1->data.escalade.bloc_1.top, 3);
-    EXPECT_EQ(g1->data.escalade.etat, 1);
-    EXPECT_EQ(g1->data.escalade.qualifie, 2);
+    EXPECT_EQ(escaladeOf(g1->data).bloc_1.top, 3);
+    EXPECT_EQ(escaladeOf(g1->data).etat, 1);
+    EXPECT_EQ(escaladeOf(g1->data).qualifie, 2);
 }
 
 TEST_F(EscaladeSaisieBaseTest, AOneClimberRopeTeamStoresOneText)
 {
     m.cordees({{"A1", "G", 1}});
-    auto lignes = escaladeSaisieLignes(true, 2, true, 0, &inscription(0)->data.escalade, nullptr);
+    auto lignes = escaladeSaisieLignes(true, 2, true, 0, &escaladeOf(inscription(0)->data), nullptr);
     ASSERT_EQ(lignes.size(), 4u);
     EXPECT_EQ(lignes[2].mode, mcp_Vitesse);
     lignes[2].g1[0] = 1234;
     ASSERT_TRUE(saveEscaladeSaisie(lignes, inscription(0), nullptr));
-    EXPECT_EQ(inscription(0)->data.escalade.vitesse_1.performance, 1234);
+    EXPECT_EQ(escaladeOf(inscription(0)->data).vitesse_1.performance, 1234);
     EXPECT_TRUE(stored("A2").isEmpty());
 }
 
@@ -160,21 +161,21 @@ TEST_F(EscaladeSaisieBaseTest, ARefusedWriteChangesNeitherClimberNorTheStore)
 {
     m.cordees({{"A1", "G", 1, "V1|12;"}, {"A2", "G", 1, "V1|15;"}});
     ASSERT_TRUE(saveEscaladeSaisie(
-        escaladeSaisieLignes(true, 1, false, 0, &inscription(0)->data.escalade, &inscription(1)->data.escalade),
+        escaladeSaisieLignes(true, 1, false, 0, &escaladeOf(inscription(0)->data), &escaladeOf(inscription(1)->data)),
         inscription(0), inscription(1)));
     const QString avant1 = stored("A1"), avant2 = stored("A2");
     iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
     iAccessDB->execSQL(QStringLiteral("CREATE TRIGGER T_REFUS FOR RESULTATS BEFORE UPDATE AS BEGIN "
                                       "IF (NEW.NUMEC_ELEVE = 'A2') THEN EXCEPTION E_REFUS; END"));
     auto lignes =
-        escaladeSaisieLignes(true, 1, false, 0, &inscription(0)->data.escalade, &inscription(1)->data.escalade);
+        escaladeSaisieLignes(true, 1, false, 0, &escaladeOf(inscription(0)->data), &escaladeOf(inscription(1)->data));
     lignes[0].g1[0] = 40;
     lignes[0].g2[0] = 41;
     EXPECT_FALSE(saveEscaladeSaisie(lignes, inscription(0), inscription(1)));
     EXPECT_EQ(stored("A1"), avant1); // the first climber's write rolled back
     EXPECT_EQ(stored("A2"), avant2);
-    EXPECT_EQ(inscription(0)->data.escalade.voie_1.valeur, 12);
-    EXPECT_EQ(inscription(1)->data.escalade.voie_1.valeur, 15);
+    EXPECT_EQ(escaladeOf(inscription(0)->data).voie_1.valeur, 12);
+    EXPECT_EQ(escaladeOf(inscription(1)->data).voie_1.valeur, 15);
     EXPECT_FALSE(dialogs.messages.isEmpty());
 }
 

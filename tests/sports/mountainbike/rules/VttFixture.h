@@ -4,6 +4,7 @@
 // with the defaults of the kind.
 
 #include "rules/uEpreuvesParametres.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "support/InscriptionsFixture.h"
 
 class TVttMemory : public TInscriptionsMemory {
@@ -14,7 +15,7 @@ public:
     {
         rInscription &r = add(nom, genre, competition, epreuve);
         r.eleve.nom = nom;
-        recVttIndividuel &v = r.vtt_individuel;
+        recVttIndividuel &v = vttIndividuelOf(r);
         v.speciale.performance_en_ct = EMPTY_INT_ID;
         v.cross.performance = EMPTY_INT_ID;
         v.exaequo_priorite = EMPTY_INT_ID;

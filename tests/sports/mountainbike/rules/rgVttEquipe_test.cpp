@@ -7,6 +7,7 @@
 #include "rules/uPresse.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/uScanette.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST(VttPresseTest, RowsUpToTheLimitsOfBothKinds)
     m.kind(cs_Vtt_Individuel);
     for (int place : {1, 3, 4, EMPTY_INT_ID}) {
         rInscription &r = m.coureur(QStringLiteral("R%1").arg(place));
-        r.vtt_individuel.places.global.place = place;
+        vttIndividuelOf(r).places.global.place = place;
         r.eleve.association.nom = QStringLiteral("AS Rennes");
     }
     TPresse presse;

@@ -7,6 +7,7 @@
 #include "core/uConstantes.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttSelection.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ class VttPlacesTest : public ::testing::Test {
 protected:
     TVttMemory m;
     void SetUp() override { m.kind(cs_Vtt_Individuel); }
-    const recVttIndividuel &v(int i) const { return m.l->item(i)->data.vtt_individuel; }
+    const recVttIndividuel &v(int i) const { return vttIndividuelOf(m.l->item(i)->data); }
     void calcule(const recEpreuvesParametresCompetitionValues &p = vttParametres(), QStringList *feedback = nullptr)
     {
         vttIndividuel_CalculatePlacesAndPoints(p, vttInscriptionsAll(), feedback);
@@ -96,11 +97,11 @@ protected:
     rInscription &rider(const char *nom, int speciale, std::initializer_list<int> portes, int cross)
     {
         rInscription &r = m.coureur(QLatin1String(nom));
-        r.vtt_individuel.speciale.performance_en_ct = speciale;
+        vttIndividuelOf(r).speciale.performance_en_ct = speciale;
         int n = 1;
         for (int p : portes)
-            r.vtt_individuel.trial.portes.at(n++) = p;
-        r.vtt_individuel.cross.performance = cross;
+            vttIndividuelOf(r).trial.portes.at(n++) = p;
+        vttIndividuelOf(r).cross.performance = cross;
         return r;
     }
 };
@@ -135,7 +136,7 @@ TEST_F(VttPlacesTest, TwoRidersOfTheWorkedExample)
 TEST_F(VttPlacesTest, TiesShareAPlaceAndTheNextFollows)
 {
     rider("A", 21523, {10, 10, 10, 10, 10, 10}, EMPTY_INT_ID);
-    rider("B", 21523, {10, 10, 10, 10, 10, 5}, EMPTY_INT_ID).vtt_individuel.trial.penalite = 10;
+    vttIndividuelOf(rider("B", 21523, {10, 10, 10, 10, 10, 5}, EMPTY_INT_ID)).trial.penalite = 10;
     rider("C", 21600, {10, 10, 10, 10, 10, 5}, EMPTY_INT_ID);
     calcule(vttParametres(true, true, true, 6));
     EXPECT_EQ(QList<int>({v(0).speciale.place, v(1).speciale.place, v(2).speciale.place}), QList<int>({1, 1, 2}));
@@ -150,7 +151,7 @@ TEST_F(VttPlacesTest, GapsRidersWithoutTimeAndEventsOff)
     rider("A", 20000, {}, 1000);
     rider("B", 50000, {}, 1000);
     rider("C", EMPTY_INT_ID, {10, 10, 10, 10, 10, 10, 10}, EMPTY_INT_ID); // gates beyond 5 count for nothing
-    rider("D", 20000, {}, 1000).vtt_individuel.cross.etat = PARTICIPANT_ETAT_ABANDON;
+    vttIndividuelOf(rider("D", 20000, {}, 1000)).cross.etat = PARTICIPANT_ETAT_ABANDON;
     calcule(vttParametres(false, true, true));
     EXPECT_EQ(QList<int>({v(0).cross.ecart_temps, v(1).cross.ecart_temps, v(1).cross.ecart_temps_calcul}),
               QList<int>({0, 30000, 20000}));
@@ -189,8 +190,8 @@ TEST_F(VttPlacesTest, RidersWithoutCrossTimeRankAfterThoseWithOne)
 
 TEST_F(VttPlacesTest, OnlyThatCompetitionAndEventAndItsLines)
 {
-    rider("A", 21000, {10}, 2000).vtt_individuel.exaequo_priorite = 2;
-    m.coureur(QStringLiteral("Z"), 2, 1).vtt_individuel.speciale.performance_en_ct = 10000;
+    vttIndividuelOf(rider("A", 21000, {10}, 2000)).exaequo_priorite = 2;
+    vttIndividuelOf(m.coureur(QStringLiteral("Z"), 2, 1)).speciale.performance_en_ct = 10000;
     vttIndividuel_CalculatePlacesAndPoints(vttParametres(), vttInscriptionsOf(*m.l, 1, 1), nullptr);
     EXPECT_EQ(v(1).speciale.place, 0); // another competition: untouched
     QStringList lines;

@@ -11,6 +11,7 @@
 #include "rules/uPresse.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "support/InscriptionsFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,11 +60,11 @@ TEST_F(VttChargementTest, TheLoadRanksEachCompetitionWithItsParameters)
     TEpreuvesParametres::updateParametre(S, 2, 1, QStringLiteral("VTT_INDIVIDUEL_CROSS_ENABLED"), 0);
     auto l = TInscriptions::createForCurrentChampionnat();
     ASSERT_EQ(l->count(), 4);
-    EXPECT_EQ(
-        QList<int>({of(*l, "A").vtt_individuel.places.global.place, of(*l, "B").vtt_individuel.places.global.place,
-                    of(*l, "C").vtt_individuel.places.global.place, of(*l, "D").vtt_individuel.places.global.place}),
-        QList<int>({2, 1, 1, 2}));
-    EXPECT_EQ(of(*l, "C").vtt_individuel.places.global.temps, 14000);
+    EXPECT_EQ(QList<int>(
+                  {vttIndividuelOf(of(*l, "A")).places.global.place, vttIndividuelOf(of(*l, "B")).places.global.place,
+                   vttIndividuelOf(of(*l, "C")).places.global.place, vttIndividuelOf(of(*l, "D")).places.global.place}),
+              QList<int>({2, 1, 1, 2}));
+    EXPECT_EQ(vttIndividuelOf(of(*l, "C")).places.global.temps, 14000);
 
     TPresse presse;
     presse.config.max_individuel = 1;
@@ -159,7 +160,8 @@ TEST_F(VttDemoTest, BothChampionshipsLoadRanked)
     QHash<QString, QList<int>> places;
     for (int i = 0; i < l->count(); ++i) {
         const rInscription &r = l->item(i)->data;
-        places[QStringLiteral("%1/%2").arg(r.competition.id).arg(r.epreuve.id)] << r.vtt_individuel.places.global.place;
+        places[QStringLiteral("%1/%2").arg(r.competition.id).arg(r.epreuve.id)]
+            << vttIndividuelOf(r).places.global.place;
     }
     ASSERT_EQ(places.size(), 30);
     for (QList<int> p : std::as_const(places)) {

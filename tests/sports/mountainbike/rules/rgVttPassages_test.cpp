@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/rgVttPassages.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 
@@ -69,9 +70,9 @@ protected:
             o << of(r(i));
         return o;
     }
-    static int trial(const rInscription &x) { return x.vtt_individuel.trial.ordre_de_passage; }
-    static int speciale(const rInscription &x) { return x.vtt_individuel.speciale.ordre_de_passage; }
-    static int cross(const rInscription &x) { return x.vtt_individuel.cross.ordre_de_passage; }
+    static int trial(const rInscription &x) { return vttIndividuelOf(x).trial.ordre_de_passage; }
+    static int speciale(const rInscription &x) { return vttIndividuelOf(x).speciale.ordre_de_passage; }
+    static int cross(const rInscription &x) { return vttIndividuelOf(x).cross.ordre_de_passage; }
     static int equipe(const rInscription &x) { return x.vtt_equipe.ordre_de_passage; }
 };
 
@@ -120,9 +121,9 @@ TEST_F(VttPassagesTest, BalancedKeysAndEveryEnabledKind)
     TEpreuvesParametres::updateParametre(S, 1, 1, QStringLiteral("VTT_INDIVIDUEL_DENIVELE_ENABLED"), 0);
     load();
     // the trial first: the most reference points first, a rider without any before them
-    r(1).vtt_individuel.trial.place = 1;
-    r(2).vtt_individuel.trial.place = 5;
-    r(3).vtt_individuel.trial.place = 3;
+    vttIndividuelOf(r(1)).trial.place = 1;
+    vttIndividuelOf(r(2)).trial.place = 5;
+    vttIndividuelOf(r(3)).trial.place = 3;
     ASSERT_TRUE(individuel(te_All, VTT_PASSAGE_EQUILIBRE));
     EXPECT_EQ(ordres(trial, 3), QList<int>({2, 3, 1}));
     // the cross follows the trial, the speciality being off: its winner starts last

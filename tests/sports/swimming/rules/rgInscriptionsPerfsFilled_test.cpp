@@ -7,6 +7,8 @@
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportsLectures.h"
@@ -259,7 +261,7 @@ TEST_F(PerfsFilledTest, MountainBikeTrialRatioAndTeams)
         param("VTT_INDIVIDUEL_DENIVELE_ENABLED", 0);
         param("VTT_INDIVIDUEL_CROSS_ENABLED", 0);
         for (int k = 0; k < row.withPoints; ++k)
-            entry().vtt_individuel.trial.points = 40;
+            vttIndividuelOf(entry()).trial.points = 40;
         for (int k = 0; k < row.without; ++k)
             entry();
         QStringList lines;
@@ -291,8 +293,8 @@ TEST_F(PerfsFilledTest, ClimbingNamesEachMissingRouteWithTheRopeTeam)
     rInscription &r = entry();
     r.equipe.id = 3;
     r.equipe.nom = QStringLiteral("Cordée A");
-    r.escalade.voie_2.valeur = -1;
-    r.escalade.voie_3.valeur = -1; // beyond the number of routes
+    escaladeOf(r).voie_2.valeur = -1;
+    escaladeOf(r).voie_3.valeur = -1; // beyond the number of routes
     QStringList lines;
     EXPECT_FALSE(check(&lines).serie.complete);
     EXPECT_EQ(lines.filter(QStringLiteral("VOIE")),
