@@ -6,6 +6,7 @@
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthlePleinAirKindImpressions.h"
 
 namespace {
 
@@ -126,4 +127,5 @@ void registerAthlePleinAirKindTables()
         registerKindSortWords(kind, words);
         registerKindParametres(kind, parametres);
     }
+    registerAthlePleinAirKindImpressions();
 }

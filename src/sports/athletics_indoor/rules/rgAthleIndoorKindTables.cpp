@@ -6,6 +6,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorKindImpressions.h"
 
 namespace {
 
@@ -124,4 +125,5 @@ void registerAthleIndoorKindTables()
         registerKindSortWords(kind, {{{"BF "}, {"BG "}, {"MF "}, {"MG "}}, epreuves, true});
         registerKindParametres(kind, parametresTriathlon);
     }
+    registerAthleIndoorKindImpressions();
 }

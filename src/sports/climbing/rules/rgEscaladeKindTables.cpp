@@ -3,6 +3,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/rules/rgEscaladeKindImpressions.h"
 
 void registerEscaladeKindTables()
 {
@@ -23,4 +24,5 @@ void registerEscaladeKindTables()
         {{{"BFG"}, {"BF"}, {"BG"}, {"MF"}, {"MG"}, {"MFG"}, {"CF"}, {"CG"}, {"CFG"}, {"JFG"}, {"JF"}, {"JG"}},
          {},
          false});
+    registerEscaladeKindImpressions();
 }

@@ -3,6 +3,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/racket/rules/rgRaquettesKindImpressions.h"
 
 namespace {
 
@@ -61,4 +62,5 @@ void registerRaquettesKindTables()
         registerKindMenus(kind, equipe);
         registerKindSortWords(kind, words);
     }
+    registerRaquettesKindImpressions();
 }

@@ -3,6 +3,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/swimming/rules/rgNatationKindImpressions.h"
 
 namespace {
 
@@ -68,4 +69,5 @@ void registerNatationKindTables()
                                               {"4x50m NL"},
                                               {"4x50m 4 Nages"}},
                                              false});
+    registerNatationKindImpressions();
 }
