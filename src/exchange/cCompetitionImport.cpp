@@ -12,6 +12,7 @@
 #include "platform/TIniFile.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "rules/uKindImpressions.h"
 
 #include <QFile>
 #include <QMap>
@@ -43,7 +44,7 @@ QString csvField(const QString &value)
 
 bool TCompetitionImport::RecordsOnly()
 {
-    return igCurrentChampionnat.isAthleIndoorTriathlon_BM();
+    return currentKindImpressions().importRecordsSeuls;
 }
 
 QString TCompetitionImport::getDefaultHeader()

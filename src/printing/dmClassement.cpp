@@ -4,6 +4,7 @@
 #include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uGetTextTools.h"
+#include "core/uKindRegistry.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
@@ -82,6 +83,9 @@ public:
         FRelais.dispatchInscriptions(inscriptions);
     }
 
+    // Whether a row asked for a record of a kind whose performances are no records.
+    bool recordsSansProfil() const { return FRecordsSansProfil; }
+
     void build(int nCompetitionId, int nEpreuveId, int nTour)
     {
         for (int i = 0; i < FInscriptions.count(); ++i) {
@@ -113,8 +117,10 @@ private:
     {
         if (!FParametres)
             return QStringLiteral("0");
-        if (!FProfil.records)
-            throw std::runtime_error("Classement : isRecords, merci de spécifier le sport !");
+        if (!FProfil.records) {
+            FRecordsSansProfil = true; // the print is refused once built (prepareClassement)
+            return QStringLiteral("0");
+        }
         return isRecords(r.competition.id, r.epreuve.id, nPerf, nEtat, FRules.isChrono(r), *FParametres);
     }
 
@@ -265,6 +271,7 @@ private:
     eChampionnatSports FKind;
     const ISportRules &FRules;
     TClassementProfil FProfil;
+    mutable bool FRecordsSansProfil = false;
     QString FTypeMesure;
     std::unique_ptr<TTourSerieParametres> FTours;
     TRgRelaisEtMembres FRelais;
@@ -291,9 +298,10 @@ bool TDataModuleClassement::displayPoints()
 bool TDataModuleClassement::prepareClassement(const TInscriptions &inscriptions, int nCompetitionId, int nEpreuveId,
                                               int nTour, TEpreuvesParametres *parametres)
 {
-    const QString refus = sportRules(igCurrentChampionnat.getChampionnatSport()).classementProfil().refus;
-    if (!refus.isEmpty()) {
-        ShowMessage(refus);
+    const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
+    const TClassementProfil profil = sportRules(kind).classementProfil();
+    if (!profil.refus.isEmpty()) {
+        ShowMessage(profil.refus);
         return false;
     }
     report.clear();
@@ -304,6 +312,12 @@ bool TDataModuleClassement::prepareClassement(const TInscriptions &inscriptions,
     try {
         TClassementBuilder builder(ClientDataSetMain, inscriptions, parametres);
         builder.build(nCompetitionId, nEpreuveId, nTour);
+        if (builder.recordsSansProfil()) {
+            ShowMessage(
+                QStringLiteral("Le classement avec records n'est pas disponible pour le type de championnat \"") +
+                kindNom(kind) + QStringLiteral("\"."));
+            return false;
+        }
     } catch (const std::exception &e) {
         ShowError(QString::fromUtf8(e.what()));
         return false;

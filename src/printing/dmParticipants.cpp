@@ -10,11 +10,13 @@
 #include "model/uEquipes.h"
 #include "model/uInscriptions.h"
 #include "rules/rgSortCompetitions.h"
+#include "rules/uKindImpressions.h"
 
 #include <QMap>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -60,6 +62,13 @@ QString countOrSingle(const QStringList &list, const QString &sPlural, const QSt
     if (list.size() == 1)
         return sPrefix + list.first() + QStringLiteral("\r\n");
     return QString::number(list.size()) + sPlural;
+}
+
+// An entry's round on the participation print, as every kind keeps its rounds.
+std::optional<TParticipationTour> participationTourCommun(const rInscription &r, int nTour)
+{
+    const recInscriptionTourValues &v = nTour == 1 ? r.tours.serie : (nTour == 2 ? r.tours.finale : r.tours.demi);
+    return TParticipationTour{v.etat, v.performance, v.serie, v.couloir, v.ordre_de_passage};
 }
 
 } // namespace
@@ -226,7 +235,7 @@ void TDataModuleParticipants::fillEquipesAssos(const TInscription &inscription, 
         ds.setValue(QStringLiteral("ASSOS_X"),
                     printAssociationSportiveX(r.eleve.association.sigle, r.eleve.association.numec));
         ds.setValue(QStringLiteral("ASSOS"), associationText(r));
-    } else if (igCurrentChampionnat.isCross()) {
+    } else if (currentKindImpressions().equipesParEpreuve) {
         ds.setValue(QStringLiteral("ASSOS_X"), competitionKey(r) + epreuveKey(r));
         ds.setValue(QStringLiteral("ASSOS"), r.competition.libelle + QStringLiteral(" - ") + r.epreuve.libelle);
     } else {
@@ -288,6 +297,7 @@ bool TDataModuleParticipants::printParticipantsEquipe(const std::vector<const TI
         QStringLiteral("ASSOS_X;EQUIPE_X;ELEVE_X"), PART_FIELD_SIZE);
     TPrintEquipes equipes;
     gatherEquipes(inscriptions, equipes);
+    const bool bEquipeEpreuveCompetition = currentKindImpressions().equipeEpreuveCompetition;
     TMemDataset &ds = ClientDataSetEquipes;
     for (const TInscription *item : inscriptions) {
         const rInscription &r = item->data;
@@ -295,8 +305,7 @@ bool TDataModuleParticipants::printParticipantsEquipe(const std::vector<const TI
         fillEquipesAssos(*item, bGroupDataByAssociation);
         ds.setValue(QStringLiteral("COMPET_EPREUVE"),
                     r.competition.libelle + QStringLiteral(" - ") + r.epreuve.libelle);
-        ds.setValue(QStringLiteral("EPREUVE"),
-                    igCurrentChampionnat.isVttEquipe() ? r.competition.libelle : r.epreuve.libelle);
+        ds.setValue(QStringLiteral("EPREUVE"), bEquipeEpreuveCompetition ? r.competition.libelle : r.epreuve.libelle);
         ds.setValue(QStringLiteral("EQUIPE_X"), r.equipe.nom + zeroPadded(r.equipe.id, 8));
         ds.setValue(QStringLiteral("EQUIPE"), r.equipe.nom);
         fillEquipeDetail(*item, equipes);
@@ -404,8 +413,7 @@ void TDataModuleParticipants::printParticipations(const TInscriptions &inscripti
                                QStringLiteral("CEJ_X;CEJ;TOUR_X;TOUR;ETAT;PERF;SERIE;COULOIR;PASSAGE"),
                                QStringLiteral("CEJ_X;TOUR_X"));
     TMemDataset &ds = ClientDataSetEquipes;
-    const bool natation = igCurrentChampionnat.isNatation() || igCurrentChampionnat.isNatationCriterium();
-    const bool cross = igCurrentChampionnat.isCross();
+    const auto participationTour = currentKindImpressions().participationTour;
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &r = inscriptions.item(i)->data;
         if (r.eleve.numec_eleve != sEleveNumec)
@@ -418,21 +426,15 @@ void TDataModuleParticipants::printParticipations(const TInscriptions &inscripti
                                                    QStringLiteral(" - ") + dateDisplay(r.journee.debut));
             ds.setValue(QStringLiteral("TOUR_X"), QString::number(tour));
             ds.setValue(QStringLiteral("TOUR"), getCurrentChampionnatTour(tour));
-            if (natation) {
-                const rInscriptionSerie &v =
-                    tour == 1 ? r.natation.serie : (tour == 2 ? r.natation.finale_A : r.natation.finale_B);
-                ds.setValue(QStringLiteral("ETAT"), printEtat(v.etat));
-                ds.setValue(QStringLiteral("PERF"), printNullValue(v.perf));
-                ds.setValue(QStringLiteral("SERIE"), printNullValue(v.serie));
-                ds.setValue(QStringLiteral("COULOIR"), printNullValue(v.ligne));
-            } else if (!cross) {
-                const recInscriptionTourValues &v =
-                    tour == 1 ? r.tours.serie : (tour == 2 ? r.tours.finale : r.tours.demi);
-                ds.setValue(QStringLiteral("ETAT"), printEtat(v.etat));
-                ds.setValue(QStringLiteral("PERF"), printNullValue(v.performance));
-                ds.setValue(QStringLiteral("SERIE"), printNullValue(v.serie));
-                ds.setValue(QStringLiteral("COULOIR"), printNullValue(v.couloir));
-                ds.setValue(QStringLiteral("PASSAGE"), printNullValue(v.ordre_de_passage));
+            const std::optional<TParticipationTour> v =
+                participationTour ? participationTour(r, tour) : participationTourCommun(r, tour);
+            if (v) {
+                ds.setValue(QStringLiteral("ETAT"), printEtat(v->etat));
+                ds.setValue(QStringLiteral("PERF"), printNullValue(v->perf));
+                ds.setValue(QStringLiteral("SERIE"), printNullValue(v->serie));
+                ds.setValue(QStringLiteral("COULOIR"), printNullValue(v->couloir));
+                if (v->passage)
+                    ds.setValue(QStringLiteral("PASSAGE"), printNullValue(*v->passage));
             }
             ds.post();
         }

@@ -6,6 +6,7 @@
 #include "model/uInscriptions.h"
 #include "model/uJournees.h"
 #include "rules/rgSortCompetitions.h"
+#include "rules/uKindImpressions.h"
 #include "rules/uProgrammePrevisionnel.h"
 
 namespace {
@@ -43,12 +44,13 @@ bool TdatamodPrintCompetititons::prepare(const QString &sStructureNumec, int nCh
         igCurrentChampionnat.data.identifiant == nChampionnatId
             ? igCurrentChampionnat.getChampionnatSport()
             : TChampionnat::createWithParam(sStructureNumec, nChampionnatId).getChampionnatSport();
+    const bool seul = kindImpressions(kind).libelleCompetitionSeul;
     auto competitions = TCompetitions::CreateWithParams(sStructureNumec, nChampionnatId, EMPTY_INT_ID);
     for (int i = 0; i < competitions->list.count(); ++i) {
         const rCompetition &c = competitions->item(i)->data;
         const QString suffixe = c.groupes.isEmpty() ? QString() : QStringLiteral(" - ") + c.groupes;
         const QString libelle =
-            kind == cs_Natation ? c.libelle + suffixe : c.libelle + QStringLiteral(" : ") + c.epreuve.value + suffixe;
+            seul ? c.libelle + suffixe : c.libelle + QStringLiteral(" : ") + c.epreuve.value + suffixe;
         QString horaireX;
         QString date;
         if (horaires && horaires->existCompetitionHoraire(c.identifiant, c.epreuve.id)) {

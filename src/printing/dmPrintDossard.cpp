@@ -5,6 +5,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "printing/engine/ReportBarcode.h"
+#include "rules/uKindImpressions.h"
 
 #include <QPainter>
 
@@ -42,10 +43,14 @@ QString comiteKey(const QString &sSigle)
 // The category line of a sticker, by championship kind.
 QString categorieText(const rInscription &r)
 {
-    if (igCurrentChampionnat.isCross())
+    switch (currentKindImpressions().dossards.categorie) {
+    case dc_Competition:
         return r.competition.libelle;
-    if (igCurrentChampionnat.isVttIndividuel() || igCurrentChampionnat.isVttEquipe())
+    case dc_TitreEtCompetition:
         return igCurrentChampionnat.data.titre + QStringLiteral(" - ") + r.competition.libelle;
+    case dc_Titre:
+        break;
+    }
     if (igCurrentChampionnat.useDossard_Championnat())
         return igCurrentChampionnat.data.titre;
     return QString();
@@ -115,6 +120,8 @@ void TdatamodPrintDossard::printParticipantsDossards(const TInscriptions &inscri
                                                      int nIndex, enumPrintDossardSort eSort, bool bDossardWithoutCab)
 {
     listDossards.clear();
+    // the team's name (a climbing rope team) may stand where the licence would
+    const bool equipeCommeLicence = currentKindImpressions().dossards.equipeCommeLicence;
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &r = inscriptions.item(i)->data;
         if (r.common.dossard == 0)
@@ -124,8 +131,7 @@ void TdatamodPrintDossard::printParticipantsDossards(const TInscriptions &inscri
         d.eleve.numec = r.eleve.numec_eleve;
         d.eleve.nom = r.eleve.nom;
         d.eleve.prenom = r.eleve.prenom;
-        // in climbing the rope team stands where the licence would
-        d.eleve.licence = igCurrentChampionnat.isEscalade() ? r.equipe.nom : r.eleve.licence.numero;
+        d.eleve.licence = equipeCommeLicence ? r.equipe.nom : r.eleve.licence.numero;
         d.association.sigle = r.eleve.association.sigle;
         d.association.nom = r.eleve.association.nom;
         d.etablissement.nom = r.eleve.etablissement.nom;

@@ -27,12 +27,12 @@ QString association(const TProgrammePrevisionnelCompetitionSerieParticipant &p)
 }
 
 // The rank that places a round or heat among the moments.
-int rangImpression(eChampionnatSports kind, const TProgrammePrevisionnelCompetitionSeries &tour,
+int rangImpression(const TKindProgramme &k, const TProgrammePrevisionnelCompetitionSeries &tour,
                    const TProgrammePrevisionnelCompetitionSerie *serie)
 {
-    if (isKindNatation(kind))
+    if (k.rangTourSeul)
         return tour.rang;
-    if (isKindAthle(kind))
+    if (k.parSerie)
         return serie && serie->rang > 0 ? serie->rang : 99999;
     return tour.rang > 0 ? tour.rang : 99999;
 }
@@ -90,7 +90,7 @@ void TDataModulePrintProgrammePrevisionnel::addTour(TProgrammePrevisionnel &prog
     if (!tour.actif)
         return;
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    const bool athle = isKindAthle(kind);
+    const TKindProgramme &k = kindProgramme(kind);
     const recPPCompetition &c = tour.data;
     const QString sepEvent =
         programme.configuration.moments_avant_epreuve == 1 ? QStringLiteral("B") : QStringLiteral("A");
@@ -106,18 +106,19 @@ void TDataModulePrintProgrammePrevisionnel::addTour(TProgrammePrevisionnel &prog
         comment = parts.join(QStringLiteral(", "));
     }
     QString sTour;
-    if (isKindNatation(kind))
-        sTour = getCurrentChampionnatTour(tour.tour.current).toUpper();
-    else if (athle)
+    if (k.parSerie)
         sTour =
             getCurrentChampionnatTourWithEpreuve(tour.tour.current, c.competition.libelle, c.epreuve.libelle).toUpper();
+    else if (k.tourSansJournee)
+        sTour = getCurrentChampionnatTour(tour.tour.current).toUpper();
     else
         sTour = getCurrentChampionnatTour(tour.tour.current).toUpper() +
                 QStringLiteral(", Journée %1").arg(c.journee.numero);
-    if (tour.tour.niveau > 1 && (athle || isKindNatation(kind)))
+    // only the kinds whose events have a second attempt plan its round
+    if (tour.tour.niveau > 1)
         sTour += QStringLiteral(" - second essai");
     QString sEpreuve = c.epreuve.libelle;
-    if (!athle && !c.competition.groupes.isEmpty())
+    if (!k.parSerie && !c.competition.groupes.isEmpty())
         sEpreuve += QStringLiteral(" - ") + c.competition.groupes;
 
     const int nPasses = std::max(1, int(tour.series.size()));
@@ -134,7 +135,7 @@ void TDataModulePrintProgrammePrevisionnel::addTour(TProgrammePrevisionnel &prog
 
         QString sDebut;
         if (!debut.isNull()) {
-            if (athle) {
+            if (k.parSerie) {
                 sDebut = dateDisplayLong(debut);
                 int nMinutes = nChambreAppel >= 1 ? nChambreAppel
                                : concours         ? FChambreAppelConcours
@@ -152,7 +153,7 @@ void TDataModulePrintProgrammePrevisionnel::addTour(TProgrammePrevisionnel &prog
             if (!jury.isEmpty())
                 sDebut += QStringLiteral(" - Jury : ") + jury;
         }
-        const int nRang = rangImpression(kind, tour, serie);
+        const int nRang = rangImpression(k, tour, serie);
         const int nNumero = serie ? serie->numero : i + 1;
 
         const auto setCommon = [&] {
@@ -209,7 +210,7 @@ void TDataModulePrintProgrammePrevisionnel::addTour(TProgrammePrevisionnel &prog
             TMemDataset &ds = ClientDataSetData;
             ds.setValue(QStringLiteral("COULOIR_X"),
                         zeroPadded(p->couloir, 3) + zeroPadded(p->relais_position, 3) + p->nom + p->prenom);
-            if (isKindNatation(kind) || p->couloir > 0)
+            if (k.couloirToujours || p->couloir > 0)
                 ds.setValue(QStringLiteral("COULOIR"), QString::number(p->couloir) + QLatin1Char('.'));
             if (p->performance_reference > 0)
                 ds.setValue(

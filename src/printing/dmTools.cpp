@@ -6,6 +6,7 @@
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
+#include "core/uKindRegistry.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "model/uAssociations.h"
@@ -16,10 +17,9 @@
 #include "printing/engine/ReportPreview.h"
 #include "printing/uImageTools.h"
 #include "printing/uSponsors.h"
-#include "rules/rgAthleIndoor.h"
-#include "rules/rgAthlePleinAir.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "rules/uKindImpressions.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +27,7 @@
 #include <QPrintPreviewDialog>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 // ---------------------------------------------------------------- templates
@@ -109,16 +110,8 @@ QList<THeaderExtra> headerExtras(const QString &sAddFieldsAndValues)
 
 QString timingSuffix()
 {
-    const TChampionnat &c = igCurrentChampionnat;
-    if (!c.isChampionnatAthle())
-        return {};
-    QString s = c.getParamTypeMesure() == CHP_PARAM_METHODE_MESURE_MANUELLE
-                    ? QStringLiteral(" (Chronométrie manuelle")
-                    : QStringLiteral(" (Chronométrie électrique");
-    if (c.isAthleIndoor())
-        s += c.getParamCotationsEpreuve() == CHP_PARAM_COTATIONS_EPREUVE_50M ? QStringLiteral(" - 50m/50m haies")
-                                                                             : QStringLiteral(" - 60m/60m haies");
-    return s + QLatin1Char(')');
+    const auto suffixe = currentKindImpressions().suffixeEnTete;
+    return suffixe ? suffixe() : QString();
 }
 
 } // namespace
@@ -568,8 +561,8 @@ QString printTour(int nTour)
 
 QString printTourX(int nTour)
 {
-    // in swimming final B (round 3) comes before final A (round 2)
-    if (igCurrentChampionnat.isChampionnatNatation()) {
+    // where final B (round 3) comes before final A (round 2)
+    if (currentKindImpressions().finaleBAvantFinaleA) {
         if (nTour == 2)
             nTour = 3;
         else if (nTour == 3)
@@ -589,18 +582,16 @@ QString isRecords(int nCompetitionId, int nEpreuveId, int nPerformance, int nEta
 
 namespace {
 
-// Whether the event's marks are times, by the current championship's kind.
-bool minimaIsTime(const TEpreuvesParametresCompetition &c)
+// Whether the event's marks are times, as the current championship's kind
+// says; a kind no sport registered has no qualifying marks.
+std::optional<bool> minimaIsTime(const TEpreuvesParametresCompetition &c)
 {
-    const TChampionnat &chp = igCurrentChampionnat;
-    if (chp.isChampionnatNatation())
-        return true;
-    if (chp.isAthleIndoor())
-        return TRgAthleIndoor::getTypePerformance(c.groupe) == tp_Chrono;
-    if (chp.isAthleIndoorTriathlon())
-        return TRgAthleIndoorTriathlon::getTypePerformance(c.groupe) == tp_Chrono;
-    if (chp.isAthlePleinAir())
-        return TRgAthlePleinAir::getTypePerformance(c.groupe) == tp_Chrono;
+    const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
+    if (const auto typePerformance = kindImpressions(kind).typePerformance)
+        return typePerformance(c.groupe) == tp_Chrono;
+    if (!isKindRegistered(kind))
+        return std::nullopt;
+    // a sport whose prints ask for qualifying marks registers its marks' type
     throw std::runtime_error("Classement : isRecords, merci de spécifier le sport !");
 }
 
@@ -611,10 +602,12 @@ QString printMinima(int nCompetitionId, int nEpreuveId, int nPerformance, int nE
     if (nEtat != 0)
         return {};
     const TEpreuvesParametresCompetition *c = parametres.getCompetition(nCompetitionId, nEpreuveId);
-    const bool isTime = minimaIsTime(*c);
+    const std::optional<bool> isTime = minimaIsTime(*c);
+    if (!isTime)
+        return {};
     const auto &m = c->parametres.minima;
     return minimaPerformanceToStr(
-        isMinimaPerformance(nPerformance, m.territoire, m.susceptible_national, m.national, isTime));
+        isMinimaPerformance(nPerformance, m.territoire, m.susceptible_national, m.national, *isTime));
 }
 
 QString printQualifieAndMinima(int nCompetitionId, int nEpreuveId, int nPerformance, int nEtat, int nMotif,

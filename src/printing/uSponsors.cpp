@@ -2,6 +2,7 @@
 
 #include "model/uChampionnats.h"
 #include "printing/dmTools.h"
+#include "rules/uKindImpressions.h"
 
 std::unique_ptr<TSponsorsChampionnat> igSponsors;
 
@@ -9,8 +10,7 @@ namespace {
 
 bool kindPrintsBibLogos()
 {
-    const TChampionnat &c = igCurrentChampionnat;
-    return c.isCross() || c.isChampionnatEscalades() || c.isChampionnatAthle();
+    return currentKindImpressions().dossards.logosSponsors;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "rules/uKindImpressions.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -206,9 +207,9 @@ bool TRgAffectationDossards::affectationDossards(const TNodes &nodes, const QStr
     std::optional<int> nNext;
     if (nMax < std::numeric_limits<int>::max()) {
         int nFirst = nMax + 1;
-        // climbing starts where the organiser says, never below the next number
+        // where the organiser gives the first number, never below the next one
         int nValue = nFirst;
-        if (igCurrentChampionnat.isEscalade() && FQuestions && FQuestions->premierDossard(nValue))
+        if (currentKindImpressions().dossards.premierDossardDemande && FQuestions && FQuestions->premierDossard(nValue))
             nFirst = std::max(nFirst, nValue);
         nNext = following(nFirst - 1);
     }
@@ -365,7 +366,7 @@ bool TRgAffectationDossards::affectationDossard(const rInscription *focused)
 {
     if (!focused)
         return false;
-    if (igCurrentChampionnat.isVttEquipe() && focused->equipe.id <= 0) {
+    if (currentKindImpressions().dossards.equipeRequise && focused->equipe.id <= 0) {
         ShowMessage(QStringLiteral("Affectation impossible car le participant n'est pas dans une équipe !"));
         return false;
     }

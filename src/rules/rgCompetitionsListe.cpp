@@ -9,6 +9,7 @@
 #include "model/uInscriptions.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "rules/rgSortCompetitions.h"
+#include "rules/uKindImpressions.h"
 #include "rules/uProgrammePrevisionnel.h"
 
 #include <algorithm>
@@ -243,9 +244,9 @@ QString TCompetitionsListe::texte(int nRow, int nColumn)
             if (c.calculated) {
                 const auto on = [](const recPerformancesFilledTour &t) { return t.complete ? "o" : "n"; };
                 s += QStringLiteral(", saisies complètes : ");
-                const bool raquette = kind >= cs_Raquette_Badminton && kind <= cs_Raquette_TennisTable_Equipe;
+                const bool tableaux = kindImpressions(kind).premierTourTableaux;
                 if (c.serie.enable)
-                    s += QStringLiteral(" %1:").arg(raquette ? QLatin1Char('T') : QLatin1Char('S')) +
+                    s += QStringLiteral(" %1:").arg(tableaux ? QLatin1Char('T') : QLatin1Char('S')) +
                          QLatin1String(on(c.serie));
                 if (c.demi.enable)
                     s += QStringLiteral(" D:") + QLatin1String(on(c.demi));

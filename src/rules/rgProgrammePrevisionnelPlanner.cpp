@@ -4,8 +4,6 @@
 #include "core/uDateTools.h"
 #include "core/uZeroPadded.h"
 #include "model/uChampionnats.h"
-#include "rules/rgAthleIndoor.h"
-#include "rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgSortCompetitions.h"
 
@@ -31,23 +29,8 @@ template <class F> void enUneTransaction(F &&f)
 
 QString ppMotSerie(eChampionnatSports kind, const recPPCompetition &c)
 {
-    bool groupe = false;
-    switch (kind) {
-    case cs_AthleIndoor:
-        groupe = !TRgAthleIndoor::isEpreuveCourses(c.epreuve.libelle);
-        break;
-    case cs_AthleIndoorTriathlon_BM:
-    case cs_AthleIndoorTriathlon_CJ:
-        groupe = !TRgAthleIndoorTriathlon::isGroupeCourses(c.competition.groupes);
-        break;
-    case cs_AthlePleinAir_BM:
-    case cs_AthlePleinAir_CJ:
-        groupe = !TRgAthlePleinAir::isGroupeStrCourseOrRelais(c.competition.groupes);
-        break;
-    default:
-        break;
-    }
-    return groupe ? QStringLiteral("Groupe") : QStringLiteral("Série");
+    const auto groupes = kindProgramme(kind).groupes;
+    return groupes && groupes(c) ? QStringLiteral("Groupe") : QStringLiteral("Série");
 }
 
 TProgrammePrevisionnelPlanner::TProgrammePrevisionnelPlanner(std::unique_ptr<TProgrammePrevisionnel> programme)

@@ -30,7 +30,7 @@ struct recProgramePrevisionnel {
     bool locked = false;
 };
 
-// "Série", or "Groupe" for a field event of the athletics kinds.
+// "Série", or "Groupe" for an event whose heats are groups (the field events), as the kind registers.
 QString ppMotSerie(eChampionnatSports kind, const recPPCompetition &c);
 
 class TProgrammePrevisionnelPlanner {

@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aChampionnats.h"
 #include "core/aJourneesParametres.h"
+#include "core/uKindTable.h"
 #include "model/uChampionnats.h"
 
 #include <QStringList>
@@ -14,6 +15,12 @@ int toIntOr(const QString &s, int nDefault)
     bool ok = false;
     const int n = s.trimmed().toInt(&ok);
     return ok ? n : nDefault;
+}
+
+TKindTable<TJourneeParametresRows> &registeredRows()
+{
+    static TKindTable<TJourneeParametresRows> table;
+    return table;
 }
 
 } // namespace
@@ -49,23 +56,13 @@ void TJourneeParametres::initialise(const QString &sKey, const QString &sValue)
 
 QVector<QPair<QString, QString>> TJourneeParametres::rows() const
 {
-    QVector<QPair<QString, QString>> r;
-    const auto &h = parametres.horaire;
-    if (igCurrentChampionnat.isEscalade()) {
-        r = {{PARAM_ESCALADE_HORAIRE_DEBUT_H, QString::number(h.debut.heure)},
-             {PARAM_ESCALADE_HORAIRE_DEBUT_M, QString::number(h.debut.minute)},
-             {PARAM_ESCALADE_NB_DECALAGE, QString::number(parametres.nb_decalage_passage_suivante)}};
-        for (int i = 0; i < parametres.moments.count(); ++i) {
-            const auto &m = parametres.moments.object(i);
-            r.append({m->cle, m->valeur});
-        }
-    } else if (igCurrentChampionnat.isVttIndividuel()) {
-        r = {{PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_H, QString::number(h.debut.heure)},
-             {PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_M, QString::number(h.debut.minute)},
-             {PARAM_VTT_INDIVIDUEL_HORAIRE_FIN_H, QString::number(h.fin.heure)},
-             {PARAM_VTT_INDIVIDUEL_HORAIRE_FIN_M, QString::number(h.fin.minute)}};
-    }
-    return r;
+    const TJourneeParametresRows *own = registeredRows().find(igCurrentChampionnat.getChampionnatSport());
+    return own ? (*own)(*this) : QVector<QPair<QString, QString>>();
+}
+
+void registerKindJourneeParametres(eChampionnatSports kind, TJourneeParametresRows rows)
+{
+    registeredRows().set(kind, rows);
 }
 
 void TJourneeParametres::insertOrUpdate() const

@@ -76,8 +76,9 @@ public:
     // Applies one stored row; other keys are ignored.
     void initialise(const QString &sKey, const QString &sValue);
     void addMoment(const QString &sKey, const QString &sValue);
-    // Climbing: the start, the shift and every moment; individual mountain
-    // bike: start and end; other kinds nothing. Database errors reach the caller.
+    // The rows the kind keeps (climbing: the start, the shift and every
+    // moment; individual mountain bike: start and end), as its sport
+    // registered them; other kinds nothing. Database errors reach the caller.
     void insertOrUpdate() const;
     // The climbing start, shift and moments replaced and stored: every stored
     // moment of the day and mode deleted and the rows written in one
@@ -92,6 +93,11 @@ private:
     // The keys and values insertOrUpdate writes.
     QVector<QPair<QString, QString>> rows() const;
 };
+
+// The keys and values a kind keeps of a day's settings, as its sport
+// registers them with its kinds; a kind without keeps nothing.
+using TJourneeParametresRows = QVector<QPair<QString, QString>> (*)(const TJourneeParametres &);
+void registerKindJourneeParametres(eChampionnatSports kind, TJourneeParametresRows rows);
 
 class TJourneesParametres {
 public:

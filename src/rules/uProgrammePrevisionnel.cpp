@@ -7,13 +7,14 @@
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
+#include "core/uKindRegistry.h"
+#include "core/uKindTable.h"
 #include "model/uChampionnats.h"
 #include "model/uChampionnatsParametres.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
-#include "rules/rgAthleIndoor.h"
-#include "rules/rgAthlePleinAir.h"
 #include "rules/uEpreuvesParametres.h"
+#include "rules/uKindImpressions.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -72,48 +73,9 @@ QString libelleTour(int nIndex)
     return QString::fromUtf8(libelles[nIndex]);
 }
 
-enumTypePerformance typePerformance(const QString &sGroupes)
+// The common rounds: the heat, lane and reference of each level.
+TPPPlacement placementCommun(const rInscription &d, int nIndex)
 {
-    const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    if (isKindNatation(kind))
-        return tp_Chrono;
-    switch (kindFamily(kind)) {
-    case kf_AthleIndoor:
-        return TRgAthleIndoor::getTypePerformance(sGroupes);
-    case kf_AthleIndoorTriathlon:
-        return TRgAthleIndoorTriathlon::getTypePerformance(sGroupes);
-    case kf_AthlePleinAir:
-        return TRgAthlePleinAir::getTypePerformance(sGroupes);
-    case kf_Escalade:
-    case kf_Vtt:
-        return tp_Lancer;
-    default:
-        throw std::runtime_error("Message d'erreur : performanceIsChrono not implementer !");
-    }
-}
-
-// The heat, lane and reference of the entry in the round of that index.
-struct recPlacement {
-    int serie = 0;
-    int couloir = 0;
-    int reference = 0;
-};
-
-recPlacement placement(const rInscription &d, int nIndex)
-{
-    if (isKindNatation(igCurrentChampionnat.getChampionnatSport())) {
-        const auto &n = d.natation;
-        switch (nIndex) {
-        case 0:
-            return {n.serie.serie, n.serie.ligne, n.reference.perf};
-        case 1:
-            return {n.serie.second_essai.serie, n.serie.second_essai.ligne, n.serie.perf};
-        case 2:
-            return {n.finale_B.serie, n.finale_B.ligne, n.serie.perf};
-        default:
-            return {n.finale_A.serie, n.finale_A.ligne, n.serie.perf};
-        }
-    }
     const auto &t = d.tours;
     switch (nIndex) {
     case 0:
@@ -127,14 +89,19 @@ recPlacement placement(const rInscription &d, int nIndex)
     }
 }
 
+TPPPlacement placement(const rInscription &d, int nIndex)
+{
+    const auto own = kindProgramme(igCurrentChampionnat.getChampionnatSport()).placement;
+    return own ? own(d, nIndex) : placementCommun(d, nIndex);
+}
+
 bool isCorrectInscription(const rInscription &d, int nTour, int nNiveau)
 {
     if (d.flag_actif != INSCRIPTION_ETAT_ACTIVE)
         return false;
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    if (kindFamily(kind) == kf_AthlePleinAir)
-        return TRgAthlePleinAir::isCorrectInscription(true, d.tours.serie, d.tours.demi, d.tours.finale, nTour,
-                                                      nNiveau);
+    if (const auto own = kindProgramme(kind).isCorrectInscription)
+        return own(d, nTour, nNiveau);
     return sportRules(kind).programmeIsCorrectInscription(d, nTour, nNiveau).value_or(true);
 }
 
@@ -323,7 +290,7 @@ TDateTime TProgrammePrevisionnelCompetitionSeries::calculateDebutSeries(const re
         ordre.push_back(s.get());
     std::stable_sort(ordre.begin(), ordre.end(), [](auto *a, auto *b) { return a->numero < b->numero; });
 
-    const bool bAthle = igCurrentChampionnat.isChampionnatAthle();
+    const bool bParSerie = TProgrammePrevisionnel::isProgrammePrevisionnelSerie();
     const bool bChrono = data.competition.type_performance == tp_Chrono;
     TDateTime t = date_heure_debut_calculee;
     for (size_t i = 0; i < ordre.size(); ++i) {
@@ -333,11 +300,11 @@ TDateTime TProgrammePrevisionnelCompetitionSeries::calculateDebutSeries(const re
             bDerniere ? configuration.temps_entre_competitions_secondes : configuration.temps_entre_series_secondes;
         s->date_heure_debut_calculee = t;
         const int nSeconds =
-            bAthle || !bChrono ? 0 : convertResultatMsChronoToSeconds(s->getLowerPerformanceReferenceParticipants());
+            bParSerie || !bChrono ? 0 : convertResultatMsChronoToSeconds(s->getLowerPerformanceReferenceParticipants());
         if (feedback)
             *feedback << QStringLiteral("S") + QString::number(s->numero) + QStringLiteral(" => ") + hhmm(t) +
                              QStringLiteral(", nbSeconds : ") + QString::number(nSeconds) + QStringLiteral(" ") +
-                             (bAthle    ? QStringLiteral("(Spécifique)")
+                             (bParSerie ? QStringLiteral("(Spécifique)")
                               : bChrono ? QStringLiteral("(Perf.Réf.)")
                                         : QStringLiteral("(Aucune)")) +
                              QStringLiteral(", nbTpsDefaut : ") + QString::number(nEcart) +
@@ -394,6 +361,13 @@ std::unique_ptr<TProgrammePrevisionnel> TProgrammePrevisionnel::create()
 
 std::unique_ptr<TProgrammePrevisionnel> TProgrammePrevisionnel::createWithInscription(const TInscriptions *inscriptions)
 {
+    // refused at once, with the kind's name, rather than half-built
+    if (!igCurrentChampionnat.haveProgrammePrevisionnel())
+        throw std::runtime_error(
+            (QStringLiteral(
+                 "Message d'erreur : le programme prévisionnel n'existe pas pour le type de championnat \"") +
+             kindNom(igCurrentChampionnat.getChampionnatSport()) + QStringLiteral("\" !"))
+                .toStdString());
     std::unique_ptr<TProgrammePrevisionnel> p(new TProgrammePrevisionnel());
     p->FSerie = isProgrammePrevisionnelSerie();
     p->parametre_epreuve = std::make_unique<TEpreuvesParametres>();
@@ -444,7 +418,8 @@ void TProgrammePrevisionnel::addCompetition(const TInscription &inscription)
         c.competition.libelle = d.competition.libelle.left(250);
         c.competition.groupes = d.groupes.left(250);
         c.competition.is_relais = d.competition.is_relais;
-        c.competition.type_performance = typePerformance(d.groupes);
+        const auto typePerformance = currentKindImpressions().typePerformance;
+        c.competition.type_performance = typePerformance ? typePerformance(d.groupes) : tp_Lancer;
         c.epreuve.identifiant = d.epreuve.id;
         c.epreuve.libelle = d.epreuve.libelle.left(250);
         c.journee.numero = d.journee.numero;
@@ -481,7 +456,7 @@ void TProgrammePrevisionnel::placeInSeries(TProgrammePrevisionnelCompetition &it
     const rInscription &d = inscription.data;
     const auto tours = item.tours.all();
     for (int i = 0; i < 4; ++i) {
-        const recPlacement pl = placement(d, i);
+        const TPPPlacement pl = placement(d, i);
         if (pl.serie <= 0)
             continue;
         TProgrammePrevisionnelCompetitionSerie *serie = tours[size_t(i)]->getOrAddSerie(pl.serie);
@@ -869,23 +844,43 @@ bool TProgrammePrevisionnel::claimSerie(TProgrammePrevisionnelCompetitionSeries 
     return true;
 }
 
+// ---------------------------------------------------------------- what the kinds register
+
+namespace {
+
+TKindTable<TKindProgramme> &registeredKindProgrammes()
+{
+    static TKindTable<TKindProgramme> table;
+    return table;
+}
+
+} // namespace
+
+void registerKindProgramme(eChampionnatSports kind, const TKindProgramme &programme)
+{
+    registeredKindProgrammes().set(kind, programme);
+}
+
+const TKindProgramme &kindProgramme(eChampionnatSports kind)
+{
+    static const TKindProgramme none;
+    const TKindProgramme *found = registeredKindProgrammes().find(kind);
+    return found ? *found : none;
+}
+
 // ---------------------------------------------------------------- class operations
 
 bool TProgrammePrevisionnel::isProgrammePrevisionnelSerie()
 {
-    return igCurrentChampionnat.isChampionnatWithSerieProgrammePrevisionnel();
+    return kindProgramme(igCurrentChampionnat.getChampionnatSport()).parSerie;
 }
 
 bool TProgrammePrevisionnel::isProgrammePrevisionnelWithSecondEssai(const recPPCompetition &data)
 {
     if (!igCurrentChampionnat.isChampionnatWithRelaisSecondEssai())
         return false;
-    if (igCurrentChampionnat.isAthlePleinAir())
-        return data.competition.is_relais &&
-               TRgAthlePleinAir::isRelaisWithSecondePerformance(data.competition.libelle, data.epreuve.libelle);
-    if (igCurrentChampionnat.isNatationPromotionnel())
-        return data.competition.is_relais;
-    return false;
+    const auto secondEssai = kindProgramme(igCurrentChampionnat.getChampionnatSport()).secondEssai;
+    return secondEssai && secondEssai(data);
 }
 
 void TProgrammePrevisionnel::initConfiguration(recPPConfiguration &c)

@@ -10,6 +10,7 @@
 // start of each competition and event.
 
 #include "core/aProgrammesPrevisionnels.h"
+#include "core/uChampionnatSports.h"
 #include "core/uConstantes.h"
 #include "core/uDateTime.h"
 
@@ -50,6 +51,41 @@ struct recPPCompetition {
         TDateTime date_debut;
     } journee;
 };
+
+struct rInscription;
+
+// Where an entry stands in one round of the timetable.
+struct TPPPlacement {
+    int serie = 0;
+    int couloir = 0;
+    int reference = 0; // the performance its place was dealt by
+};
+
+// What the timetable asks of a kind, as its sport registers it with its
+// kinds; a kind no sport registered plans round by round with the common rounds.
+struct TKindProgramme {
+    // The entry's place in the round of that index (0 heats, 1 their second
+    // attempt, 2 semi-final or final B, 3 final or final A). None: the common rounds.
+    TPPPlacement (*placement)(const rInscription &, int nIndex) = nullptr;
+    // Whether the entry takes part in a round (1 heats, 2 final, 3
+    // semi-final) and level (2: second attempt). None: the kind's rules answer.
+    bool (*isCorrectInscription)(const rInscription &, int nTour, int nNiveau) = nullptr;
+    // Whether the event's heats have a second attempt. None: never.
+    bool (*secondEssai)(const recPPCompetition &) = nullptr;
+    // Whether the event's heats are "Groupe" rather than "Série" (field events). None: "Série".
+    bool (*groupes)(const recPPCompetition &) = nullptr;
+    // Planned heat by heat: a heat's length is the sport's, not its marks';
+    // the print places the heats, names a round with its event, without its
+    // groups, and gives each heat's call room.
+    bool parSerie = false;
+    // The print: a round's name without its day, a round placed by its own
+    // rank even unset, every participant's lane even none.
+    bool tourSansJournee = false;
+    bool rangTourSeul = false;
+    bool couloirToujours = false;
+};
+void registerKindProgramme(eChampionnatSports kind, const TKindProgramme &programme);
+const TKindProgramme &kindProgramme(eChampionnatSports kind);
 
 class TProgrammePrevisionnelCompetitionSerieParticipant {
 public:
@@ -178,6 +214,7 @@ public:
     // Of the current championship, from its active entries.
     static std::unique_ptr<TProgrammePrevisionnel> create();
     // From the entries given (the championship's active entries when none).
+    // A kind without a timetable raises its French message.
     static std::unique_ptr<TProgrammePrevisionnel> createWithInscription(const TInscriptions *inscriptions);
 
     void loadProgrammePrevisionnel(const TInscriptions *inscriptions);

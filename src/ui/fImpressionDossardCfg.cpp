@@ -3,6 +3,7 @@
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "rules/uKindImpressions.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -78,14 +79,12 @@ TFormImpressionDossardCfg::TFormImpressionDossardCfg(QWidget *parent) : TFormBas
     connect(btnSelectionner, &QPushButton::clicked, this, [this] { setModalResult(mrOk); });
     connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
 
-    // climbing prints on the three large models only, without bar code by default
-    if (igCurrentChampionnat.isEscalade()) {
+    const TKindDossards &dossards = currentKindImpressions().dossards;
+    if (dossards.grandsModelesSeuls) {
         rbtn_x8->hide();
         rbtn_x14->hide();
     }
-    const bool sansCb = igCurrentChampionnat.isAthlePleinAir() || igCurrentChampionnat.isEscalade() ||
-                        igCurrentChampionnat.isVttIndividuel() || igCurrentChampionnat.isVttEquipe();
-    (sansCb ? rbtnSansCb : rbtnAvecCb)->setChecked(true);
+    (dossards.sansCodeBarre ? rbtnSansCb : rbtnAvecCb)->setChecked(true);
 }
 
 recImpressionDossardChoix TFormImpressionDossardCfg::choix() const

@@ -4,6 +4,7 @@
 #include "core/uGetTextTools.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
+#include "rules/uKindImpressions.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/uThemes.h"
 
@@ -113,10 +114,9 @@ bool TFormListBaseTools::printClassementPerimetre(int rCompet, int rEpreuve, int
     }
     igPerimetreAction = pi_toutes;
     if (rCompet > 0) {
-        if (igCurrentChampionnat.isChampionnatNatation())
-            igPerimetreAction = TFormCurrentOrAll::displayWithPlusEx(
-                QString(), QString(), QStringLiteral("Pour toutes les compétitions de la nage en cours"), QString(),
-                true);
+        const QString &sToutes = currentKindImpressions().perimetreToutesCompetitions;
+        if (!sToutes.isEmpty())
+            igPerimetreAction = TFormCurrentOrAll::displayWithPlusEx(QString(), QString(), sToutes, QString(), true);
         else
             igPerimetreAction = TFormCurrentOrAll::display();
         if (igPerimetreAction == pi_aucune)

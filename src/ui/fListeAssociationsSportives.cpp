@@ -4,6 +4,7 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
+#include "rules/uKindImpressions.h"
 #include "ui/uThemes.h"
 
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TFormListeAssociationsSportives::TFormListeAssociationsSportives(QWidget *parent) : TFormListBaseTools(parent)
 {
@@ -92,37 +95,19 @@ TFormListeAssociationsSportives::TFormListeAssociationsSportives(QWidget *parent
 
 QString TFormListeAssociationsSportives::typeText(eChampionnatSports kind, int nType)
 {
-    if (kind == cs_AthlePleinAir_BM) {
-        switch (nType) {
-        case CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_BM_AUCUN:
-            return QStringLiteral("Aucun");
-        case CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_BM_CRITERIUM:
-            return QStringLiteral("Critérium de France par équipes");
-        case CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_BM_CHAMPIONNAT:
-            return QStringLiteral("Championnat National par équipes");
-        default:
-            break;
-        }
-    } else {
-        switch (nType) {
-        case CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_CJ_AUCUN:
-            return QStringLiteral("Aucun");
-        case CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_CJ_CRITERIUM:
-            return QStringLiteral("Critérium");
-        case CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_CJ_CHALLENGE:
-            return QStringLiteral("Challenge");
-        default:
-            break;
-        }
-    }
+    for (const auto &[nValue, sTexte] : kindImpressions(kind).sousChampionnats)
+        if (nValue == nType)
+            return sTexte;
     return QStringLiteral("Erreur, valeur inconnue (") + QString::number(nType) + QStringLiteral(")!");
 }
 
 int TFormListeAssociationsSportives::nextType(eChampionnatSports kind, int nType)
 {
-    const QList<int> cycle = kind == cs_AthlePleinAir_CJ ? QList<int>{0, 1, 2} : QList<int>{0, 3, 4};
-    const qsizetype at = cycle.indexOf(nType);
-    return at < 0 ? 0 : cycle.at((at + 1) % cycle.size());
+    const auto &cycle = kindImpressions(kind).sousChampionnats;
+    const auto at = std::find_if(cycle.begin(), cycle.end(), [nType](const auto &t) { return t.first == nType; });
+    if (at == cycle.end())
+        return 0;
+    return at + 1 == cycle.end() ? cycle.front().first : (at + 1)->first;
 }
 
 int TFormListeAssociationsSportives::compare(const rChampionnatAssociation &a, const rChampionnatAssociation &b,

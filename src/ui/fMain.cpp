@@ -16,6 +16,7 @@
 #include "model/uChampionnats.h"
 #include "platform/widgets/StatusBar.h"
 #include "rules/aCotations.h"
+#include "rules/uKindImpressions.h"
 #include "ui/fAPropos.h"
 #include "ui/fCGUContent.h"
 #include "ui/fConnexion.h"
@@ -808,7 +809,7 @@ void TFormMain::LabelQuickParticipantsEquipesDblClick()
 {
     if (!correctChampionnatConfig())
         return;
-    if (igCurrentChampionnat.isChampionnatRaquetteEquipe())
+    if (currentKindImpressions().participantsParEquipes)
         item("MnuListedesEquipes")->trigger();
     else
         item("Enregistrerlesparticipants1")->trigger();

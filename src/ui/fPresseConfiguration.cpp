@@ -4,6 +4,7 @@
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
+#include "rules/uKindImpressions.h"
 #include "rules/uPresse.h"
 
 #include <QHBoxLayout>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -71,14 +74,13 @@ TFormPresseConfiguration::TFormPresseConfiguration(QWidget *parent) : TFormBaseN
     layout->addLayout(buttons);
     setMinimumWidth(360);
 
-    const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    if (kind == cs_Escalade || kind == cs_Vtt_Equipe) {
-        PanelIndividuel->setVisible(false);
-        PanelRelais->setVisible(false);
-    } else if (kind == cs_Vtt_Individuel) {
-        PanelEquipe->setVisible(false);
-        PanelRelais->setVisible(false);
-    }
+    const TPresseParties &parties = currentKindImpressions().presse;
+    // the parts the kind has not are hidden
+    for (const auto &[panel, bPartie] :
+         {std::pair{PanelIndividuel, parties.individuel}, std::pair{PanelEquipe, parties.equipe},
+          std::pair{PanelRelais, parties.relais}})
+        if (!bPartie)
+            panel->setVisible(false);
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 }
 

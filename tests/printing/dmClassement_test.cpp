@@ -155,6 +155,29 @@ TEST_F(ClassementTest, GymnasticsHasNoRecordAndCrossCountryIsRefused)
     EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Impression non gérée pour le CROSS"));
 }
 
+// The print with records of a row of a kind whose performances are no records,
+// or of a kind no sport registered, is refused by the kind's name, not raised.
+TEST_F(ClassementTest, RecordsAreRefusedByNameToAKindWithoutThem)
+{
+    TEpreuvesParametres parametres;
+    const struct {
+        eChampionnatSports kind;
+        const char *nom;
+    } cases[] = {{cs_GymnastiqueElite, "Gymnastique Elite femme"},
+                 {eChampionnatSports(912), "Type de championnat inconnu"}};
+    for (const auto &c : cases) {
+        kind(c.kind);
+        rInscription &r = add(QStringLiteral("G1"), QStringLiteral("F"), 1, 2);
+        r.tours.serie.place = 1;
+        const qsizetype avant = dialogs.messages.size();
+        EXPECT_FALSE(m.prepareClassement(*l, EMPTY_INT_ID, EMPTY_INT_ID, 1, &parametres));
+        EXPECT_EQ(dialogs.messages.size(), avant + 1) << "one message, no error besides";
+        EXPECT_EQ(dialogs.messages.last(),
+                  QStringLiteral("Le classement avec records n'est pas disponible pour le type de championnat \"") +
+                      QString::fromUtf8(c.nom) + QStringLiteral("\"."));
+    }
+}
+
 TEST_F(ClassementTest, EachEventIsTitledAndAnEntryWithoutEventUnderItsCompetition)
 {
     const struct {

@@ -6,6 +6,7 @@
 
 #include "core/aChampionnatsParametres.h"
 #include "core/uDebugLog.h"
+#include "core/uKindRegistry.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "demo/uDemoDatabase.h"
@@ -14,6 +15,7 @@
 #include "printing/dmTools.h"
 #include "printing/uSponsors.h"
 #include "rules/uEpreuvesParametres.h"
+#include "rules/uKindImpressions.h"
 #include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"
 #include "support/InscriptionsFixture.h"
@@ -649,6 +651,52 @@ TEST_F(dmToolsTest, RecordsAndQualifyingMarks)
     cross.initialiseCurrentChampionnat();
     EXPECT_EQ(raisedText([&] { printMinima(1021, 10, 100, 0, cross); }),
               QStringLiteral("Classement : isRecords, merci de spécifier le sport !"));
+}
+
+// A kind of a sport no print knows: its marks' type, its header's text and its
+// finals' order are what the sport registers; once the sport is gone, its
+// championship prints without them rather than raising.
+TEST_F(dmToolsTest, QualifyingMarksHeaderAndFinalsAreWhatTheKindsSportRegistered)
+{
+    const eChampionnatSports kind = eChampionnatSports(910);
+    const eKindFamily family = eKindFamily(910);
+    registerSportPlateforme({family, QStringLiteral("Sport imprimé"), QStringLiteral("sport_imprime_id"),
+                             QStringLiteral("SPORT_IMPRIME_ID"), 9100, 9100});
+    registerKind({kind, family, QStringLiteral("Sport imprimé"), {}, {}, {}, {}});
+    igUtilisateur.loadSportIds();
+
+    select(101);
+    TEpreuvesParametres parametres;
+    parametres.initialiseCurrentChampionnat();
+    parametres.getCompetition(1011, 1)->parametres.minima = {900, 850, 780};
+    igCurrentChampionnat.data.sport.identifiant = 9100;
+    igCurrentChampionnat.data.type_sport.value.clear();
+    ASSERT_EQ(igCurrentChampionnat.getChampionnatSport(), kind);
+
+    TKindImpressions impressions;
+    impressions.typePerformance = [](const QString &) { return tp_Chrono; };
+    impressions.suffixeEnTete = [] { return QStringLiteral(" (Chronométrie d'essai)"); };
+    impressions.finaleBAvantFinaleA = true;
+    registerKindImpressions(kind, impressions);
+    EXPECT_EQ(printMinima(1011, 1, 770, 0, parametres), QStringLiteral("QT QN")) << "a time: lower is better";
+    EXPECT_EQ(printTourX(2), QStringLiteral("03"));
+    TMemDataset ds;
+    createAndFillChampionnatHeader(ds);
+    EXPECT_EQ(header(QStringLiteral("TITRE_CENTER_BOTTOM"), ds),
+              QStringLiteral("Niveau : Départemental (Chronométrie d'essai)"));
+    impressions.typePerformance = [](const QString &) { return tp_Lancer; };
+    registerKindImpressions(kind, impressions);
+    EXPECT_EQ(printMinima(1011, 1, 770, 0, parametres), QString()) << "a throw: higher is better";
+
+    registerKindImpressions(kind, {});
+    unregisterKind(kind);
+    unregisterSportPlateforme(family);
+    ASSERT_FALSE(isKindRegistered(igCurrentChampionnat.getChampionnatSport()));
+    EXPECT_EQ(raisedText([&] { EXPECT_EQ(printMinima(1011, 1, 770, 0, parametres), QString()); }), QString());
+    EXPECT_EQ(printTourX(2), QStringLiteral("02"));
+    createAndFillChampionnatHeader(ds);
+    EXPECT_EQ(header(QStringLiteral("TITRE_CENTER_BOTTOM"), ds), QStringLiteral("Niveau : Départemental"));
+    igUtilisateur.loadSportIds();
 }
 
 TEST_F(dmToolsTest, ThePdfHoldsTheHeaderAndRowsAndALogoInItsFooterPlace)

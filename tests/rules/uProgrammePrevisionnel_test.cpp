@@ -8,8 +8,10 @@
 #include "core/aProgrammesPrevisionnels.h"
 #include "core/uClock.h"
 #include "core/uDateTools.h"
+#include "core/uKindRegistry.h"
 #include "model/uChampionnatsParametres.h"
 #include "model/uSportHooks.h"
+#include "rules/rgProgrammePrevisionnelPlanner.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
 #include "support/ChampionnatTest.h"
@@ -99,6 +101,69 @@ TEST_F(TProgrammeTest, AKindWithoutTimetableRaises)
     m.kind(cs_GymnastiqueElite);
     entree(QStringLiteral("A"), 1, 10, 1);
     EXPECT_TRUE(raisedText([&] { programme(); }).startsWith(QStringLiteral("Message d'erreur : ")));
+}
+
+// A sport the timetable does not know: with nothing registered but its kind,
+// it plans round by round from the common rounds, in "Série", its marks
+// lengthening no heat; what its sport registers (where an entry stands, groups,
+// a second attempt, heat by heat) is what the timetable then does. Once the
+// sport is gone, the timetable says so by the kind's name.
+TEST_F(TProgrammeTest, AKindOfItsOwnPlansWithTheCommonRoundsUntilItsSportRegistersOtherwise)
+{
+    const eChampionnatSports kind = eChampionnatSports(911);
+    const eKindFamily family = eKindFamily(911);
+    registerSportPlateforme({family, QStringLiteral("Sport planifié"), QStringLiteral("sport_planifie_id"),
+                             QStringLiteral("SPORT_PLANIFIE_ID"), 9110, 9110});
+    TKindFacts facts;
+    facts.programme = facts.relais = facts.relaisSecondEssai = true;
+    registerKind({kind, family, QStringLiteral("Sport planifié"), {}, facts, {}, {}});
+    TKindParametres parametres;
+    parametres.defaut = [](eChampionnatSports, const QString &, const QString &,
+                           recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresDefautVides("Essai", 2, 4));
+    };
+    registerKindParametres(kind, parametres);
+    m.kind(kind);
+    entree(QStringLiteral("A"), 1, 10, 2).competition.is_relais = true;
+    {
+        auto p = programme();
+        ASSERT_EQ(p->competitions.size(), 1u);
+        const TProgrammePrevisionnelCompetition &c = *p->competitions[0];
+        ASSERT_NE(c.tours.qualification.getSerie(2), nullptr);
+        EXPECT_EQ(c.tours.qualification.getSerie(2)->participants.size(), 1u);
+        EXPECT_FALSE(c.tours.qualification_second_essai.actif);
+        EXPECT_EQ(c.data.competition.type_performance, tp_Lancer);
+        EXPECT_EQ(ppMotSerie(kind, c.data), QStringLiteral("Série"));
+        EXPECT_FALSE(TProgrammePrevisionnel::isProgrammePrevisionnelSerie());
+    }
+
+    TKindProgramme own;
+    own.placement = [](const rInscription &d, int nIndex) {
+        return TPPPlacement{nIndex == 0 ? d.tours.serie.serie + 4 : 0, 0, 0};
+    };
+    own.secondEssai = [](const recPPCompetition &c) { return c.competition.is_relais; };
+    own.groupes = [](const recPPCompetition &) { return true; };
+    own.parSerie = true;
+    registerKindProgramme(kind, own);
+    {
+        auto p = programme();
+        const TProgrammePrevisionnelCompetition &c = *p->competitions[0];
+        ASSERT_NE(c.tours.qualification.getSerie(6), nullptr);
+        EXPECT_EQ(c.tours.qualification.getSerie(6)->participants.size(), 1u);
+        EXPECT_EQ(c.tours.qualification.getSerie(2), nullptr);
+        EXPECT_TRUE(c.tours.qualification_second_essai.actif);
+        EXPECT_EQ(ppMotSerie(kind, c.data), QStringLiteral("Groupe"));
+        EXPECT_TRUE(TProgrammePrevisionnel::isProgrammePrevisionnelSerie());
+    }
+
+    registerKindProgramme(kind, {});
+    registerKindParametres(kind, {});
+    unregisterKind(kind);
+    unregisterSportPlateforme(family);
+    m.kind(kind);
+    EXPECT_EQ(raisedText([&] { programme(); }),
+              QStringLiteral("Message d'erreur : le programme prévisionnel n'existe pas pour le type de championnat "
+                             "\"Type de championnat inconnu\" !"));
 }
 
 TEST_F(TProgrammeTest, RoundRanksAreStoredAndReadBackAndReorderedWithTies)

@@ -2,7 +2,9 @@
 
 #include "ui/fImpressionDossardCfg.h"
 
+#include "rules/uKindImpressions.h"
 #include "support/CurrentKind.h"
+#include "support/TestSport.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -34,6 +36,32 @@ TEST(ImpressionDossardCfg, ModelsAndBarCodeByKind)
         EXPECT_EQ(f->UpDownFirstSticker->minimum(), 1);
         EXPECT_EQ(f->UpDownFirstSticker->maximum(), 20);
     }
+    resetCurrentChampionnat();
+}
+
+// A sport the dialog does not know: every model and the bar code until its
+// sport registers its bibs' facts.
+TEST(ImpressionDossardCfg, ASportOfItsOwnGetsWhatItRegistered)
+{
+    test_sport::registerKinds();
+    setCurrentKind(test_sport::kKind);
+    {
+        auto f = TFormBase::createForm<TFormImpressionDossardCfg>();
+        EXPECT_FALSE(f->rbtn_x8->isHidden());
+        EXPECT_FALSE(f->rbtn_x14->isHidden());
+        EXPECT_TRUE(f->rbtnAvecCb->isChecked());
+    }
+    TKindImpressions impressions;
+    impressions.dossards.grandsModelesSeuls = impressions.dossards.sansCodeBarre = true;
+    registerKindImpressions(test_sport::kKind, impressions);
+    {
+        auto f = TFormBase::createForm<TFormImpressionDossardCfg>();
+        EXPECT_TRUE(f->rbtn_x8->isHidden());
+        EXPECT_TRUE(f->rbtn_x14->isHidden());
+        EXPECT_TRUE(f->rbtnSansCb->isChecked());
+    }
+    registerKindImpressions(test_sport::kKind, {});
+    test_sport::unregisterKinds();
     resetCurrentChampionnat();
 }
 

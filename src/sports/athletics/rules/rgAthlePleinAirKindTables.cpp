@@ -6,6 +6,7 @@
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthlePleinAirKindImpressions.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindSetup.h"
 #include "sports/athletics/rules/uAthlePleinAirKindEquipes.h"
 
@@ -142,4 +143,5 @@ void registerAthlePleinAirKindTables()
     // what the set-up windows ask of its kinds
     registerAthlePleinAirKindSetup();
     registerAthlePleinAirKindEquipes();
+    registerAthlePleinAirKindImpressions();
 }

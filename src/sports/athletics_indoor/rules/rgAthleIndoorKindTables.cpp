@@ -6,6 +6,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorKindImpressions.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorKindSetup.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKindEquipes.h"
 
@@ -131,4 +132,5 @@ void registerAthleIndoorKindTables()
     // what the set-up windows ask of its kinds
     registerAthleIndoorKindSetup();
     registerAthleIndoorKindEquipes();
+    registerAthleIndoorKindImpressions();
 }

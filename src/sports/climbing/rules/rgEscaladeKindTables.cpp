@@ -4,6 +4,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/rules/rgEscaladeKindImpressions.h"
 #include "sports/climbing/rules/rgEscaladeKindSetup.h"
 #include "sports/climbing/rules/uEscaladeKindEquipes.h"
 
@@ -33,4 +34,5 @@ void registerEscaladeKindTables()
     // what the set-up windows ask of its kinds
     registerEscaladeKindSetup();
     registerEscaladeKindEquipes();
+    registerEscaladeKindImpressions();
 }

@@ -4,6 +4,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/cross/rules/rgCrossKindImpressions.h"
 #include "sports/cross/rules/rgCrossKindSetup.h"
 #include "sports/cross/rules/uCrossKindEquipes.h"
 
@@ -34,4 +35,5 @@ void registerCrossKindTables()
     // what the set-up windows ask of its kinds
     registerCrossKindSetup();
     registerCrossKindEquipes();
+    registerCrossKindImpressions();
 }

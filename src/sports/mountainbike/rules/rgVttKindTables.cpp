@@ -2,6 +2,7 @@
 
 #include "model/uKindMenus.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/mountainbike/rules/rgVttKindImpressions.h"
 #include "sports/mountainbike/rules/rgVttKindSetup.h"
 #include "sports/mountainbike/rules/uVttKindEquipes.h"
 
@@ -28,4 +29,5 @@ void registerVttKindTables()
     // what the set-up windows ask of its kinds
     registerVttKindSetup();
     registerVttKindEquipes();
+    registerVttKindImpressions();
 }

@@ -3,6 +3,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/racket/rules/rgRaquettesKindImpressions.h"
 #include "sports/racket/rules/rgRaquettesKindSetup.h"
 #include "sports/racket/rules/uRaquettesKindEquipes.h"
 
@@ -66,4 +67,5 @@ void registerRaquettesKindTables()
     // what the set-up windows ask of its kinds
     registerRaquettesKindSetup();
     registerRaquettesKindEquipes();
+    registerRaquettesKindImpressions();
 }

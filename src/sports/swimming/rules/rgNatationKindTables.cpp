@@ -4,6 +4,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/swimming/rules/rgNatationKindImpressions.h"
 #include "sports/swimming/rules/rgNatationKindSetup.h"
 #include "sports/swimming/rules/uNatationKindEquipes.h"
 
@@ -87,4 +88,5 @@ void registerNatationKindTables()
     // what the set-up windows ask of its kinds
     registerNatationKindSetup();
     registerNatationKindEquipes();
+    registerNatationKindImpressions();
 }
