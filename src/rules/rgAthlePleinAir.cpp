@@ -132,7 +132,8 @@ enumAthlePleinAirGroupe TRgAthlePleinAir::getGroupe(const QString &sGroupe)
                QStringLiteral(" !"));
 }
 
-enumAthlePleinAirEpreuve TRgAthlePleinAir::getEpreuve(const QString &sCompetition, const QString &sEpreuve)
+std::optional<enumAthlePleinAirEpreuve> TRgAthlePleinAir::findEpreuve(const QString &sCompetition,
+                                                                      const QString &sEpreuve)
 {
     static const struct {
         const char *token;
@@ -174,6 +175,13 @@ enumAthlePleinAirEpreuve TRgAthlePleinAir::getEpreuve(const QString &sCompetitio
             return row.epreuve;
     if (t == QLatin1String("4X60M"))
         return isTokenIn(cleanStringToToken(sCompetition), {"BF BG", "MF MG", "MIXTE"}) ? apae_relai_mixte : apae_relai;
+    return std::nullopt;
+}
+
+enumAthlePleinAirEpreuve TRgAthlePleinAir::getEpreuve(const QString &sCompetition, const QString &sEpreuve)
+{
+    if (const auto e = findEpreuve(sCompetition, sEpreuve))
+        return *e;
     raiseError(QStringLiteral("Message d'erreur : Epreuve inconnu ") + quoted(sEpreuve) +
                QStringLiteral(" dans la methode ") + quoted(QStringLiteral("TRgAthlePleinAir.getEpreuve")) +
                QStringLiteral(" !"));

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 
 class TSqlBatch;
 
@@ -95,6 +96,8 @@ public:
     // Classification
     static enumAthlePleinAirGroupe getGroupe(const QString &sGroupe);
     static enumAthlePleinAirEpreuve getEpreuve(const QString &sCompetition, const QString &sEpreuve);
+    // The same, none for a label that does not classify.
+    static std::optional<enumAthlePleinAirEpreuve> findEpreuve(const QString &sCompetition, const QString &sEpreuve);
     static enumModePlacement getModePlacement(const QString &sGroupe);
     static enumTypePerformance getTypePerformance(const QString &sGroupe);
     static bool isGroupeCourse(enumAthlePleinAirGroupe groupe);

@@ -92,6 +92,28 @@ TEST_F(AthlePleinAirTest, UnknownLabelsRaiseTheirTexts)
                  }).isEmpty());
 }
 
+TEST_F(AthlePleinAirTest, FindingAnEventAnswersNoneForAnUnknownLabel)
+{
+    const struct {
+        const char *competition, *epreuve;
+        std::optional<enumAthlePleinAirEpreuve> expected;
+    } rows[] = {
+        {"BF", "Hauteur", apae_hauteur},
+        {"BF BG", "4x60m", apae_relai_mixte},
+        {"BF", "4X60M", apae_relai},
+        {"BF", "saut en hauteur", {}},
+        {"BF", "100 m", {}},
+        {"BF", "", {}},
+        {"BF", "4X60", {}},
+    };
+    for (const auto &r : rows) {
+        std::optional<enumAthlePleinAirEpreuve> found;
+        EXPECT_NO_THROW(
+            found = TRgAthlePleinAir::findEpreuve(QString::fromUtf8(r.competition), QString::fromUtf8(r.epreuve)));
+        EXPECT_EQ(found, r.expected) << r.competition << " / " << r.epreuve;
+    }
+}
+
 TEST_F(AthlePleinAirTest, GroupsGivePlacementAndPerformanceType)
 {
     const struct {

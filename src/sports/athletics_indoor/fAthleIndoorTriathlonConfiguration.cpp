@@ -205,19 +205,17 @@ int TFormAthleIndoorTriathlonConfiguration::groupeTriathlon(const rCompetition &
 
 bool TFormAthleIndoorTriathlonConfiguration::canAffecteCompetitions(const rCompetition &row)
 {
-    int g = -1;
-    try {
-        g = groupeTriathlon(row);
-    } catch (const std::exception &) {
-        return false; // groupesConnus stopped the command before
-    }
+    // an unknown group: groupesConnus stopped the command before
+    const auto g = TRgAthleIndoorTriathlon::findGroupe(row.groupes, row.epreuve.value);
+    if (!g)
+        return false;
     switch (TagAffecteCompetition) {
     case 1:
-        return g == aitg_Groupe_1 || g == aitg_Groupe_2;
+        return *g == aitg_Groupe_1 || *g == aitg_Groupe_2;
     case 2:
-        return g == aitg_Groupe_3;
+        return *g == aitg_Groupe_3;
     case 3:
-        return g == aitg_Groupe_4 || g == aitg_Groupe_5;
+        return *g == aitg_Groupe_4 || *g == aitg_Groupe_5;
     default:
         return false;
     }

@@ -33,11 +33,8 @@ void TRgAthleIndoorListHeaderInput::fillData_CreateTourManager()
 
 bool TRgAthleIndoorListHeaderInput::isGroupeSerieEtCouloir()
 {
-    try {
-        return TRgAthleIndoor::isGroupeSerieEtCouloir(selectHeaderIdentifiants.competition.groupes);
-    } catch (const std::exception &) {
-        return false; // an unknown group was told when the competition was chosen
-    }
+    // an unknown group was told when the competition was chosen
+    return TRgAthleIndoor::findGroupeSerieEtCouloir(selectHeaderIdentifiants.competition.groupes).value_or(false);
 }
 
 void TRgAthleIndoorListHeaderInput::fillData_DonneesTour(rInscriptionInput &row, const TInscription &inscription)
@@ -77,11 +74,7 @@ void TRgAthleIndoorListHeaderInput::CompetitionHaveChanged()
 
 bool TRgAthleIndoorListHeaderInput::isCourse() const
 {
-    try {
-        return TRgAthleIndoor::getTypePerformance(selectHeaderIdentifiants.competition.groupes) == tp_Chrono;
-    } catch (const std::exception &) {
-        return false;
-    }
+    return TRgAthleIndoor::findTypePerformance(selectHeaderIdentifiants.competition.groupes) == tp_Chrono;
 }
 
 bool TRgAthleIndoorListHeaderInput::CompetitionIsChrono()
@@ -174,11 +167,8 @@ int TRgAthleIndoorListHeaderInput::vstListeEdited_CalculatePerformancePoints(con
 
 QString TRgAthleIndoorListHeaderInput::vstListeGetText_formated(int, int nValue)
 {
-    try {
-        return TRgAthleIndoor::formatPerformance(nValue, selectHeaderIdentifiants.competition.groupes);
-    } catch (const std::exception &) {
-        return QString::number(nValue);
-    }
+    return TRgAthleIndoor::findFormatPerformance(nValue, selectHeaderIdentifiants.competition.groupes)
+        .value_or(QString::number(nValue));
 }
 
 int TRgAthleIndoorListHeaderInput::MenuEtatActionWithNode_getCotation(int nEtat)
