@@ -191,6 +191,11 @@ bool TRgAthleIndoorListHeaderInput::isPerformanceElectriqueConvertie(const rInsc
     return sTypeMesure == QLatin1String("METHODE_MESURE_MANUELLE") && isCourse();
 }
 
+int TRgAthleIndoorListHeaderInput::performanceElectrique(const rInscriptionInput &row, int nPerformance)
+{
+    return athleIndoorTriathlonPerformanceElectrique(nPerformance, row.inscription.epreuve.libelle, sTypeMesure);
+}
+
 bool TRgAthleIndoorListHeaderInput::isRecord(const rInscriptionInput &row)
 {
     const int record = selectHeaderIdentifiants.records.value;
@@ -198,7 +203,7 @@ bool TRgAthleIndoorListHeaderInput::isRecord(const rInscriptionInput &row)
     if (record <= 0 || perf <= 0 || row.tour.etat != ETAT_AUCUN)
         return false;
     if (isPerformanceElectriqueConvertie(row))
-        perf = athleIndoorTriathlonPerformanceElectrique(perf, row.inscription.epreuve.libelle, sTypeMesure);
+        perf = performanceElectrique(row, perf);
     return isCourse() ? perf <= record : perf >= record;
 }
 
