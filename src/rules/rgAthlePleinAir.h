@@ -120,10 +120,6 @@ public:
                                              const QString &sEpreuve);
 
     // Rounds
-    // The default rounds mode of the event in the current championship.
-    static int getNombreTourDefault(const QString &sCompetition, const QString &sEpreuve);
-    static int getNombreTourDefaultWithKind(eChampionnatSports kind, const QString &sCompetition,
-                                            const QString &sEpreuve);
     // Whether the round may open in the event's rounds mode (current championship).
     static bool canOpenTour(int nTour, const QString &sStructureNumec, int nEpreuveId, int nCompetitionId);
     static bool estQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,
@@ -155,8 +151,6 @@ public:
                                              const QString &sCompetition, int nPoints, int nEtat);
     // The order of the event's marks: true (descending, greater is better) for the field events.
     static bool isSortDescendant(const QString &sCompetition, const QString &sEpreuve);
-    // Planned minutes per heat; the competition label is searched as it is (case counts).
-    static int getPPTempsSerie(eChampionnatSports kind, const QString &sCompetition, enumAthlePleinAirEpreuve epreuve);
     // The name is searched as it is (case counts).
     static bool isGenreCorrectSousChampionnat(const QString &sSousChampionnat, int nNbFilles, int nNbGarcons);
 

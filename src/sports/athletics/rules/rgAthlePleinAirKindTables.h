@@ -4,8 +4,16 @@
 // events' parameter defaults.
 
 #include "model/uSportRules.h"
+#include "rules/rgAthlePleinAir.h"
 
 void registerAthlePleinAirKindTables();
 
 // The menu every athletics kind starts from: its entry sheets.
 TChampionnatKindMenus athleKindMenus();
+
+// The default rounds mode of an event of the kind (0 for another kind), or of the current championship.
+int athlePleinAirNombreToursDefaut(eChampionnatSports kind, const QString &sCompetition, const QString &sEpreuve);
+int athlePleinAirNombreToursDefaut(const QString &sCompetition, const QString &sEpreuve);
+// Planned minutes per heat (4 for another kind); the competition label is searched as it is (case counts).
+int athlePleinAirMinutesParSerie(eChampionnatSports kind, const QString &sCompetition,
+                                 enumAthlePleinAirEpreuve epreuve);
