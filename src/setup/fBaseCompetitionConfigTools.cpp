@@ -6,6 +6,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "model/uKindSetup.h"
 #include "rules/uEpreuvesParametres.h"
 #include "setup/fDefinirAffectations.h"
 #include "setup/fDefinirCouloirs.h"
@@ -184,8 +185,8 @@ void TFormBaseCompetitionConfigTools::AffecteCompetitionsMembresParGroupeWith(TV
 void TFormBaseCompetitionConfigTools::addAffectationsReport(const rCompetition &row, TEpreuvesParametres *parametres,
                                                             QStringList &report)
 {
-    const TChampionnat &c = igCurrentChampionnat;
-    const bool natation = c.isChampionnatNatation();
+    const TKindCouloirs &couloirs = currentKindSetup().couloirs;
+    const bool bassin = couloirs.bassin;
     recEpreuvesParametresCompetitionValues p;
     try {
         if (parametres)
@@ -199,26 +200,27 @@ void TFormBaseCompetitionConfigTools::addAffectationsReport(const rCompetition &
     if (mode_debug_enabled())
         report << QStringLiteral("[%1 / %2]").arg(row.identifiant).arg(row.epreuve.id);
     report << QStringLiteral("finalistes : ") +
-                  (natation ? QStringLiteral("finale B") : QStringLiteral("demi-finale")) + QStringLiteral(" : ") +
-                  QString::number(p.qualifies.demi) + QStringLiteral(", ") +
-                  (natation ? QStringLiteral("finale A") : QStringLiteral("finale")) + QStringLiteral(" : ") +
-                  QString::number(p.qualifies.finale);
+                  (couloirs.finalesAetB ? QStringLiteral("finale B") : QStringLiteral("demi-finale")) +
+                  QStringLiteral(" : ") + QString::number(p.qualifies.demi) + QStringLiteral(", ") +
+                  (couloirs.finalesAetB ? QStringLiteral("finale A") : QStringLiteral("finale")) +
+                  QStringLiteral(" : ") + QString::number(p.qualifies.finale);
     QString affectations = QStringLiteral("affectations : ") + getAffectationModeToStr(p.affectations.mode).toUpper();
     if (const QString sens = getAffectationSortToStr(p.affectations.decroissant); !sens.isEmpty())
         affectations += QStringLiteral(", ") + sens;
-    if (!natation)
+    if (couloirs.repartition)
         affectations += QStringLiteral(", répartition : ") + getAffectationRepartitionToStr(p.affectations.repartition);
     report << affectations;
-    if (c.isChampionnatAthle() && isGroupe(row, p)) {
+    // round 1 in groups, where the kind runs it so
+    if (kindParametres(igCurrentChampionnat.getChampionnatSport()).serieEnGroupes && isGroupe(row, p)) {
         report << QStringLiteral("Participants par groupe : (nb) : ") + QString::number(p.affectations.par_serie);
     } else {
         const int nb =
             p.couloir.nombre == NOMBRE_COULOIRS_EGALE_NOMBRE_UTILISES ? p.couloir.utilisables : p.couloir.nombre;
-        report << (natation ? QStringLiteral("lignes") : QStringLiteral("couloirs")) + QStringLiteral(" : (nb) : ") +
+        report << (bassin ? QStringLiteral("lignes") : QStringLiteral("couloirs")) + QStringLiteral(" : (nb) : ") +
                       QString::number(nb) + QStringLiteral(", (") +
-                      (natation ? QStringLiteral("premiere") : QStringLiteral("premier")) + QStringLiteral(") : ") +
+                      (bassin ? QStringLiteral("premiere") : QStringLiteral("premier")) + QStringLiteral(") : ") +
                       QString::number(p.couloir.numero_premier) + QStringLiteral(", (") +
-                      (natation ? QStringLiteral("utilisées") : QStringLiteral("utilisés")) + QStringLiteral(") : ") +
+                      (bassin ? QStringLiteral("utilisées") : QStringLiteral("utilisés")) + QStringLiteral(") : ") +
                       QString::number(p.couloir.utilisables);
         for (int tour : {1, 3, 2})
             Affections_initialise_couloirs(row, tour, report, p.couloir.utilisables, p.couloir.numero_premier,

@@ -5,8 +5,8 @@
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "model/uKindSetup.h"
 #include "printing/dmPrintCompetitions.h"
-#include "rules/rgAthlePleinAir.h"
 #include "setup/fCompetitionGenreCategorie.h"
 #include "setup/fDebutDateHeure.h"
 #include "setup/fJournees.h"
@@ -28,7 +28,7 @@ using L = TCompetitionsListe;
 
 bool sansGroupes(eChampionnatSports kind)
 {
-    return kind == cs_Cross || kind == cs_Escalade;
+    return !kindSetup(kind).competitions.groupes;
 }
 
 } // namespace
@@ -80,7 +80,7 @@ TFormCompetitions::TFormCompetitions(QWidget *parent) : TFormListBaseTools(paren
     vstListe->OnPaintText = [this](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
         const int row = rowOf(node);
         const rCompetition &r = liste.rows[size_t(row)];
-        if (column == L::col_Competition && liste.kind == cs_Cross && r.is_relais)
+        if (column == L::col_Competition && kindSetup(liste.kind).competitions.relaisEnGras && r.is_relais)
             fontCellWithColorAndStyle(painter, Qt::black, fsBold);
         if (column == L::col_Groupes && r.is_relais)
             fontCellWithColorAndStyle(painter, Qt::black, fsBold);
@@ -346,7 +346,8 @@ void TFormCompetitions::setEtatAutomatique(bool bAutomatique)
 
 void TFormCompetitions::supprimerResultats(bool bFinale)
 {
-    if (!haveFocusedNode(vstListe) || (liste.kind != cs_AthlePleinAir_BM && liste.kind != cs_AthlePleinAir_CJ))
+    const auto supprimer = kindSetup(liste.kind).competitions.supprimerResultatsTour;
+    if (!haveFocusedNode(vstListe) || !supprimer)
         return;
     const rCompetition &r = liste.rows[size_t(rowOf(vstListe->FocusedNode()))];
     const QString question = QStringLiteral("Confirmez-vous la suppression des résultats ") +
@@ -356,10 +357,7 @@ void TFormCompetitions::supprimerResultats(bool bFinale)
     if (MessageDlg(question, mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return;
     try {
-        if (bFinale)
-            TRgAthlePleinAir::clearFullResultats_Finale(EMPTY_VALUE, liste.structureNumec, r.epreuve.id, r.identifiant);
-        else
-            TRgAthlePleinAir::clearFullResultats_Demi(EMPTY_VALUE, liste.structureNumec, r.epreuve.id, r.identifiant);
+        supprimer(liste.structureNumec, r.epreuve.id, r.identifiant, bFinale);
     } catch (const std::exception &e) {
         ShowError(QStringLiteral("Erreur TFormCompetitions.supprimerResultats :") + QString::fromUtf8(e.what()));
     }

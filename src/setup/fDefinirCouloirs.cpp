@@ -2,6 +2,8 @@
 
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
+#include "model/uKindSetup.h"
+#include "rules/uEpreuvesParametres.h"
 #include "ui/uShellWindows.h"
 
 #include <QComboBox>
@@ -13,20 +15,21 @@
 
 namespace {
 
-bool natation()
+// A pool's lines rather than a track's lanes.
+bool couloirsDuBassin()
 {
-    return igCurrentChampionnat.isChampionnatNatation();
+    return currentKindSetup().couloirs.bassin;
 }
 
-bool athle()
+// Round 1 may be run in groups: the fourth choice is a number of participants per heat.
+bool couloirsParGroupes()
 {
-    return igCurrentChampionnat.isChampionnatAthle();
+    return kindParametres(igCurrentChampionnat.getChampionnatSport()).serieEnGroupes != nullptr;
 }
 
-// "ligne" in swimming, "couloir" elsewhere
 QString mot()
 {
-    return natation() ? QStringLiteral("ligne") : QStringLiteral("couloir");
+    return couloirsDuBassin() ? QStringLiteral("ligne") : QStringLiteral("couloir");
 }
 
 } // namespace
@@ -92,7 +95,7 @@ void TFormDefinirCouloirs::FormCreate()
         fillCbxListeCouloirs(cbxNbCouloirs);
         cbxNbCouloirs->setCurrentIndex(-1);
     }
-    if (natation()) {
+    if (couloirsDuBassin()) {
         setWindowTitle(QStringLiteral("<APP_NAME> - Configuration du bassin"));
         lblNbCouloirs->setText(QStringLiteral("Nombre de lignes du bassin :"));
         lblPremierCouloir->setText(QStringLiteral("1ère ligne utilisée :"));
@@ -134,12 +137,12 @@ void TFormDefinirCouloirs::showMessage()
 void TFormDefinirCouloirs::fillCbxListeCouloirs(QComboBox *list)
 {
     list->clear();
-    const QString unite = natation() ? QStringLiteral(" lignes") : QStringLiteral(" couloirs");
+    const QString unite = couloirsDuBassin() ? QStringLiteral(" lignes") : QStringLiteral(" couloirs");
     for (int n : {4, 6, 8})
         list->addItem(QString::number(n) + unite);
-    if (natation())
+    if (couloirsDuBassin())
         list->addItem(QStringLiteral("10") + unite);
-    else if (athle())
+    else if (couloirsParGroupes())
         list->addItem(QStringLiteral("Nb de participants par série"));
 }
 
@@ -166,7 +169,7 @@ int TFormDefinirCouloirs::calculateNombreCouloirs(int nIndex)
     case 2:
         return 8;
     case 3:
-        return natation() ? 10 : athle() ? NB_COULOIRS_PARTICIPANTS_PAR_SERIE : 0;
+        return couloirsDuBassin() ? 10 : couloirsParGroupes() ? NB_COULOIRS_PARTICIPANTS_PAR_SERIE : 0;
     default:
         return 4;
     }
@@ -174,7 +177,7 @@ int TFormDefinirCouloirs::calculateNombreCouloirs(int nIndex)
 
 int TFormDefinirCouloirs::calculatePremierCouloir(int nIndex)
 {
-    return nIndex == 3 && natation() ? 0 : 1;
+    return nIndex == 3 && couloirsDuBassin() ? 0 : 1;
 }
 
 int TFormDefinirCouloirs::calculateNbLignesUtilisables(int nIndex)
@@ -211,8 +214,8 @@ QString TFormDefinirCouloirs::getMessageCorrectConfigCouloirs(int nIndex, int nP
     if (nUtilisables <= 0)
         message = QStringLiteral("Il faut au moins utiliser 1 ") + w + QStringLiteral(" !");
     if (nb != 10 && nPremier <= 0)
-        message = natation() ? QStringLiteral("La première ligne ne peut pas être 0 !")
-                             : QStringLiteral("Le premier couloir ne peut pas être 0 !");
+        message = couloirsDuBassin() ? QStringLiteral("La première ligne ne peut pas être 0 !")
+                                     : QStringLiteral("Le premier couloir ne peut pas être 0 !");
     if (nPremier + nUtilisables - (nb == 10 ? 0 : 1) > nb)
         message = QStringLiteral("La configuration des ") + w + QStringLiteral("s n'est pas possible !");
     return message;
@@ -235,7 +238,7 @@ bool TFormDefinirCouloirs::isCorrectConfigCouloirs(const QComboBox *list, int nP
 int TFormDefinirCouloirs::getNbCouloirs() const
 {
     if (cbxNbCouloirs->currentIndex() == 3)
-        return athle() ? NB_COULOIRS_PARTICIPANTS_PAR_SERIE : 10;
+        return couloirsParGroupes() ? NB_COULOIRS_PARTICIPANTS_PAR_SERIE : 10;
     return calculateNombreCouloirs(cbxNbCouloirs->currentIndex());
 }
 

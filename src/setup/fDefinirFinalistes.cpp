@@ -1,13 +1,23 @@
 #include "setup/fDefinirFinalistes.h"
 
 #include "core/uDialogService.h"
-#include "model/uChampionnats.h"
+#include "model/uKindSetup.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace {
+
+// The qualified of the current kind go to finals A and B rather than a semi-final and a final.
+bool finalesAetBCourantes()
+{
+    return currentKindSetup().couloirs.finalesAetB;
+}
+
+} // namespace
 
 TFormDefinirFinalistes::TFormDefinirFinalistes(QWidget *parent) : TFormBaseNoResize(parent)
 {
@@ -34,20 +44,20 @@ TFormDefinirFinalistes::TFormDefinirFinalistes(QWidget *parent) : TFormBaseNoRes
 
 void TFormDefinirFinalistes::FormCreate()
 {
-    const bool natation = igCurrentChampionnat.isChampionnatNatation();
-    lblHaut->setText(natation ? QStringLiteral("Nombre de nageurs en finale A : ")
-                              : QStringLiteral("Nombre de demi-finalistes : "));
-    lblBas->setText(natation ? QStringLiteral("Nombre de nageurs en finale B : ")
-                             : QStringLiteral("Nombre de finalistes : "));
+    const bool finalesAetB = finalesAetBCourantes();
+    lblHaut->setText(finalesAetB ? QStringLiteral("Nombre de nageurs en finale A : ")
+                                 : QStringLiteral("Nombre de demi-finalistes : "));
+    lblBas->setText(finalesAetB ? QStringLiteral("Nombre de nageurs en finale B : ")
+                                : QStringLiteral("Nombre de finalistes : "));
     TFormBaseNoResize::FormCreate();
 }
 
 int TFormDefinirFinalistes::getNombreFinale() const
 {
-    return igCurrentChampionnat.isChampionnatNatation() ? edtHaut->value() : edtBas->value();
+    return finalesAetBCourantes() ? edtHaut->value() : edtBas->value();
 }
 
 int TFormDefinirFinalistes::getNombreDemiFinale() const
 {
-    return igCurrentChampionnat.isChampionnatNatation() ? edtBas->value() : edtHaut->value();
+    return finalesAetBCourantes() ? edtBas->value() : edtHaut->value();
 }

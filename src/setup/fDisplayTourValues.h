@@ -3,6 +3,7 @@
 // priorities, performances, states, points, heats, lanes, orders of
 // passage), read-only, for checking and support.
 
+#include "model/uKindSetup.h"
 #include "ui/fListBaseTools.h"
 
 #include <QString>
@@ -11,12 +12,8 @@
 class TInscription;
 struct rInscription;
 
-struct rNodeTourValues {
-    QString description;
-    QString qualification;
-    QString demi;
-    QString finale;
-};
+// A row: its label and its value in each round (the sport gives its rows, model/uKindSetup).
+using rNodeTourValues = TValeursTourLigne;
 
 class TFormDisplayTourValues : public TFormListBaseTools {
     Q_OBJECT

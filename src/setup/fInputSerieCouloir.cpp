@@ -1,7 +1,7 @@
 #include "setup/fInputSerieCouloir.h"
 
 #include "core/uDialogService.h"
-#include "model/uChampionnats.h"
+#include "model/uKindSetup.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -33,7 +33,7 @@ TFormInputSerieCouloir::TFormInputSerieCouloir(QWidget *parent) : TFormBaseNoRes
 
 void TFormInputSerieCouloir::FormCreate()
 {
-    if (igCurrentChampionnat.isChampionnatNatation())
+    if (currentKindSetup().couloirs.bassin)
         lblCouloir->setText(QStringLiteral("Ligne :"));
     TFormBaseNoResize::FormCreate();
 }

@@ -3,6 +3,7 @@
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
+#include "model/uKindSetup.h"
 #include "setup/uParticipants.h"
 #include "ui/uShellPictures.h"
 #include "ui/uVirtualTreeSink.h"
@@ -81,7 +82,7 @@ void TFormMembres::fillData()
     for (const rMembre &m : picker.rows)
         sink.addNode(m);
     sink.endUpdate();
-    const bool equipe = picker.request.mode == mm_Equipe && !igCurrentChampionnat.isCross();
+    const bool equipe = picker.request.mode == mm_Equipe && currentKindSetup().participants.equipeCocherTout;
     chkCocherTout->setVisible(equipe);
     chkDecocherTout->setVisible(equipe);
 }

@@ -9,6 +9,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
+#include "model/uKindSetup.h"
 #include "model/uSportHooks.h"
 #include "rules/rgAffectationDossards.h"
 #include "setup/fDisplayTourValues.h"
@@ -132,7 +133,7 @@ TFormParticipants::~TFormParticipants() = default;
 
 TIntegerArray TFormParticipants::AutoResizeVstListeColumnsRatios()
 {
-    if (igCurrentChampionnat.isVttIndividuel())
+    if (!currentKindSetup().participants.equipes)
         return {5, 5, 20, 6, 21, 16, 21, 6, 0};
     return {5, 5, 20, 6, 15, 10, 15, 6, 18};
 }
@@ -208,6 +209,7 @@ void TFormParticipants::setupTree()
 void TFormParticipants::configureMenus()
 {
     const TChampionnat &c = igCurrentChampionnat;
+    const TKindParticipants &kind = currentKindSetup().participants;
     const bool debug = igSession.mode_debug;
     PopupMenu = new QMenu(this);
     auto act = [this](QMenu *menu, const char *caption, const std::function<void()> &f = {}) {
@@ -311,13 +313,13 @@ void TFormParticipants::configureMenus()
     // ---- visibility by kind
     btnDossards2->setVisible(c.useDossard());
     MnuImprimerCompetitions->setVisible(debug);
-    MnuVerifierIndividuelRelais->setVisible(c.isCross());
-    if (c.isCross()) {
+    MnuVerifierIndividuelRelais->setVisible(kind.verifierIndividuelRelais);
+    if (kind.outilsEnDebugSeulement) {
         configMenuModeDebugOrHide(MnuRegenerer, true);
         configMenuModeDebugOrHide(MnuDoublons, true);
     }
     QString caption = QStringLiteral("Equipes");
-    if (c.isVttIndividuel()) {
+    if (!kind.equipes) {
         btnComposerEquipe->setVisible(false);
         MenuListeEquipes->menuAction()->setVisible(false);
     } else {
@@ -338,17 +340,16 @@ void TFormParticipants::configureMenus()
     caption += QStringLiteral("...");
     btnComposerEquipe->setText(caption);
     MenuListeEquipes->setTitle(caption);
-    MnuImprimerRelais->setVisible(!c.isChampionnatEscalades() && !c.isVttIndividuel() && !c.isVttEquipe());
-    const bool outdoor = c.isAthlePleinAir();
-    MnuVerifierEquipes->setVisible(outdoor);
+    MnuImprimerRelais->setVisible(kind.imprimerRelais);
+    MnuVerifierEquipes->setVisible(kind.equipesVerifiees);
     // the kinds whose sport prints a points verification of its teams
     MnuVerifierCotations->setVisible(
         sportHooks().participants.printVerificationCotations.contains(c.getChampionnatSport()));
-    MnuSupprimerEquipe->setVisible(outdoor);
-    MnuListeSupprimerEquipe->setVisible(outdoor);
-    MnuControleNatation->setVisible(c.isChampionnatNatation());
-    MnuCalculTriathlon->setVisible(c.isAthleIndoorTriathlon_BM());
-    MnuEquipesAuto->setVisible(c.isChampionnatNatation() || outdoor);
+    MnuSupprimerEquipe->setVisible(kind.equipesVerifiees);
+    MnuListeSupprimerEquipe->setVisible(kind.equipesVerifiees);
+    MnuControleNatation->setVisible(kind.controleInscriptions);
+    MnuCalculTriathlon->setVisible(kind.typeTriathlon);
+    MnuEquipesAuto->setVisible(kind.equipesAuto != eqa_Aucune);
 }
 
 void TFormParticipants::FormCreate()
@@ -385,7 +386,7 @@ void TFormParticipants::FormShow()
     }
     btnSelectionner->setVisible(bSelectMode);
     btnAdd->setVisible(!bSelectMode);
-    MnuTypeTriathlon->setVisible(c.isAthleIndoorTriathlon_BM());
+    MnuTypeTriathlon->setVisible(currentKindSetup().participants.typeTriathlon);
 }
 
 QString TFormParticipants::display(bool bSelect)
@@ -536,7 +537,7 @@ void TFormParticipants::btnAddClick()
 {
     if (EditFilter->hasFocus() || btnAdd->isHidden())
         return;
-    if (igCurrentChampionnat.isAthleIndoorTriathlon() &&
+    if (currentKindSetup().participants.ajoutSurCompetitionEtJournee &&
         !hub->isCorrectCompetitionAndJournee(QStringLiteral("ajouter un participant"), nullptr))
         return;
     QStringList numecs;
@@ -558,7 +559,7 @@ void TFormParticipants::btnAddNumecClick()
         MessageDlg(QStringLiteral("Veuillez saisir les premières lettres du NOM de l'élève !"), mtError, {mbOK});
         return;
     }
-    if (igCurrentChampionnat.isAthleIndoorTriathlon() &&
+    if (currentKindSetup().participants.ajoutSurCompetitionEtJournee &&
         !hub->isCorrectCompetitionAndJournee(QStringLiteral("ajouter un participant"), nullptr))
         return;
     QStringList numecs;

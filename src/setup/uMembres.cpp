@@ -12,6 +12,7 @@
 #include "core/uWaitBox.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "model/uKindSetup.h"
 #include "model/uResultats.h"
 #include "setup/uParticipants.h"
 
@@ -28,14 +29,14 @@ QVector<rSousChampionnat> sousChampionnatsListe(int nCompetitionId)
 {
     QVector<rSousChampionnat> rows;
     const TChampionnat &c = igCurrentChampionnat;
+    const TKindParticipants &kind = currentKindSetup().participants;
     if (nCompetitionId == CLEAR_INT_ID) {
-        if (c.isAthlePleinAir())
-            rows = {{SS_CHP_ATHLE_PLEIN_AIR_CRITERIUM, QStringLiteral("Criterium")},
-                    {SS_CHP_ATHLE_PLEIN_AIR_CHALLENGE, QStringLiteral("Challenge")}};
+        for (const auto &[id, nom] : kind.sousChampionnatsFixes)
+            rows.append({id, nom});
         return rows;
     }
-    // sub-championships are linked to competitions in outdoor athletics only
-    const int competition = nCompetitionId > 0 && c.isAthlePleinAir() ? nCompetitionId : EMPTY_INT_ID;
+    // sub-championships are linked to competitions where the sport says so
+    const int competition = nCompetitionId > 0 && kind.sousChampionnatsParCompetition ? nCompetitionId : EMPTY_INT_ID;
     try {
         for (const recSousChampionnat &s :
              getSousChampionnatsListe(c.data.structure.numec, c.data.identifiant, competition))
@@ -186,6 +187,7 @@ void TMembresPicker::valider(TParticipantsHub &hub, QStringList *feedback)
 void TMembresPicker::validerEquipe(TParticipantsHub &hub)
 {
     const TChampionnat &c = igCurrentChampionnat;
+    const TKindParticipants &kind = currentKindSetup().participants;
     TInscriptions &list = *hub.inscriptions();
     TParticipantsEquipes equipes(hub, nullptr);
     struct rAjout {
@@ -197,7 +199,7 @@ void TMembresPicker::validerEquipe(TParticipantsHub &hub)
     for (const rMembre &m : rows) {
         if (!isSelected(m))
             continue;
-        if (c.isCross() && m.inscription.is_relais) {
+        if (kind.equipeSansRelayeur && m.inscription.is_relais) {
             ShowMessage(QStringLiteral("Impossible d'ajouter le participant \"") + m.nom_prenom +
                         QStringLiteral("\" car il est inscrit dans une compétition de relais"));
             continue;
@@ -205,7 +207,7 @@ void TMembresPicker::validerEquipe(TParticipantsHub &hub)
         TInscription *entry = list.getInscriptionEpreuve(m.inscription.competition, m.inscription.epreuve.id,
                                                          m.inscription.identifiant, m.inscription.journee);
         const TInscription *referent =
-            c.isVttEquipe()
+            kind.equipeReferent
                 ? equipes.getReferentEquipe(m.inscription.structure, m.inscription.competition,
                                             m.inscription.epreuve.id, m.inscription.journee, request.equipe.id)
                 : nullptr;
@@ -214,8 +216,7 @@ void TMembresPicker::validerEquipe(TParticipantsHub &hub)
     if (ajouts.isEmpty())
         return;
     // the student's other entries follow the team's sub-championship
-    const bool suitSousChampionnat =
-        c.haveSousChampionnatAccess() && !c.isAthlePleinAir() && !c.isAthleIndoor() && !c.isAthleIndoorTriathlon();
+    const bool suitSousChampionnat = c.haveSousChampionnatAccess() && kind.sousChampionnatSuitEquipe;
     QVector<TInscription *> autres;
     if (suitSousChampionnat)
         for (const rAjout &a : ajouts)

@@ -17,15 +17,12 @@ class TParticipantsHub;
 
 // ---- Sub-championships
 
-constexpr int SS_CHP_ATHLE_PLEIN_AIR_CRITERIUM = 669966;
-constexpr int SS_CHP_ATHLE_PLEIN_AIR_CHALLENGE = 779977;
-
 struct rSousChampionnat {
     int identifiant = 0;
     QString nom;
 };
 
-// The rows of the picker for that competition (-9999 the championship, -9998 the fixed outdoor choice);
+// The rows of the picker for that competition (-9999 the championship, -9998 the fixed choices its sport offers);
 // empty when the database cannot be read.
 QVector<rSousChampionnat> sousChampionnatsListe(int nCompetitionId);
 // The answer of the picker closed with that modal result, the focused row given when there is one.

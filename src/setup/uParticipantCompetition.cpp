@@ -14,7 +14,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
-#include "rules/rgAthleIndoor.h"
+#include "model/uKindSetup.h"
 #include "rules/rgSortCompetitions.h"
 #include "setup/uParticipants.h"
 
@@ -281,13 +281,15 @@ bool TParticipantCompetition::askSousChampionnat(rParticipantCompetition &row)
     const TChampionnat &c = igCurrentChampionnat;
     if (!c.haveSousChampionnatAccess())
         return true;
-    if (row.equipe.id <= 0 && !c.isAthleIndoor())
+    // the sub-championship of the entry's event when its sport tells it, otherwise its team's
+    const auto sousChampionnatEpreuve = currentKindSetup().participants.sousChampionnatEpreuve;
+    if (row.equipe.id <= 0 && !sousChampionnatEpreuve)
         return true;
     recIdLib candidat = row.sous_championnat;
     if (candidat.id <= 0) {
-        if (c.isAthleIndoor()) {
-            const recSousChampionnat s = TRgAthleIndoor::getSousChampionnat(row.epreuve.lib);
-            candidat = {s.id, s.nom};
+        if (sousChampionnatEpreuve) {
+            const QPair<int, QString> s = sousChampionnatEpreuve(row.epreuve.lib);
+            candidat = {s.first, s.second};
         } else {
             candidat = sousChampionnatEquipe(row.equipe.id);
         }

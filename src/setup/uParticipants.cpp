@@ -16,9 +16,9 @@
 #include "model/uCompetitions.h"
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
+#include "model/uKindSetup.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
-#include "rules/rgAthleIndoor.h"
 #include "rules/rgRelais.h"
 #include "rules/rgRelaisCheck.h"
 #include "rules/uEpreuvesParametres.h"
@@ -69,16 +69,6 @@ QString debugId(int n)
 QString rightPad(int n, int nWidth)
 {
     return QString::number(n).leftJustified(nWidth, QLatin1Char('0'));
-}
-
-// One round's line: its label with the state's short text, or alone when it holds a performance.
-void addTour(QStringList &lines, const QString &sLabel, int nPerf, int nEtat)
-{
-    if (nEtat != 0)
-        lines << sLabel + QLatin1Char(':') +
-                     getParticipantEtat(nEtat, true, igCurrentChampionnat.getChampionnatSport());
-    else if (nPerf > 0)
-        lines << sLabel;
 }
 
 bool sameJourneeDate(TDateTime a, TDateTime b)
@@ -218,7 +208,8 @@ QString TParticipantsHub::competitionCaption() const
     if (isEmptyIntValue(s.competition.id))
         return QStringLiteral("Toutes les compétitions");
     QString caption = iCompetitions ? iCompetitions->getDescription(s.competition.id, s.epreuve.id) : QString();
-    if (!igCurrentChampionnat.isCross())
+    // a competition that is one race: its name alone names the choice
+    if (!kindParametres(igCurrentChampionnat.getChampionnatSport()).competitionSeule)
         caption += QStringLiteral(" - ") + s.epreuve.nom;
     return caption;
 }
@@ -296,10 +287,8 @@ bool TParticipantsHub::isCorrectCompetitionAndJournee(const QString &sMessage, Q
 
 bool TParticipantsHub::canAddMultiCompetition()
 {
-    const TChampionnat &c = igCurrentChampionnat;
-    return c.isCross() || c.isNatation() || c.isGymnastiqueEliteFemme() || c.isGymnastiqueEliteHomme() ||
-           c.isGymnastiquePromotionnelHomme() || c.isGymnastiquePromotionnelFemme() ||
-           c.isGymnastiquePromotionnelLycee() || c.isGymnastiquePromotionnelMixte();
+    // the kind a title selects counts: the lycée gymnastics championship is told by its title
+    return kindSetup(convertCurrentChampionnatSportToEnum()).participants.ajoutMultiCompetition;
 }
 
 recTryToAdd_Inscription TParticipantsHub::tryToAdd_Inscription(const QString &sNumec, QStringList *feedback)
@@ -435,9 +424,9 @@ rAddWithNumecResponse TParticipantsHub::addWithNumec(TEleve *eleve, const QStrin
                                                                      s.journee.numero)
             : iParticipantsInscriptions->existItemIdentifiant(sNumec, s.competition.id, s.journee.numero);
     int nSousChampionnat = EMPTY_INT_ID;
-    if (igCurrentChampionnat.isAthleIndoor())
+    if (const auto sousChampionnat = currentKindSetup().participants.sousChampionnatEpreuve)
         nSousChampionnat = hasId(s.competition.sous_championnat) ? s.competition.sous_championnat
-                                                                 : TRgAthleIndoor::getSousChampionnat(s.epreuve.nom).id;
+                                                                 : sousChampionnat(s.epreuve.nom).first;
     if (nExistant > 0) {
         r.addedOrPresent = aop_Present;
         r.comment = QStringLiteral("Participant ") + eleve->data.nom + QLatin1Char(' ') + eleve->data.prenom +
@@ -510,7 +499,8 @@ void TParticipantsHub::inscriptionAjoutee(const QString &sNumec, int nInscriptio
     } else {
         setAutoAffectationWithParams(sNumec, nCompetitionId, r.competition.libelle, false, nEpreuveId,
                                      r.epreuve.libelle, r.journee.debut, feedback);
-        if (igCurrentChampionnat.isAthleIndoorTriathlon_BM()) {
+        // the student's triathlon type goes with him to the new entry
+        if (currentKindSetup().participants.typeTriathlon) {
             for (int i = 0; i < iParticipantsInscriptions->count(); ++i) {
                 const rInscription &d = iParticipantsInscriptions->item(i)->data;
                 if (d.eleve.numec_eleve == sNumec && !d.common.niveau.isEmpty()) {
@@ -727,14 +717,15 @@ recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *foc
 
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
     const TParticipantsSportHooks &hooks = sportHooks().participants;
-    if (igCurrentChampionnat.isChampionnatNatation()) {
+    const eEquipesAuto equipesAuto = kindSetup(kind).participants.equipesAuto;
+    if (equipesAuto == eqa_Equipes) {
         if (const auto *hook = hooks.equipesAuto.find(kind)) {
             (*hook)(*iParticipantsInscriptions, association, r.lignes);
             r.vue = recParticipantsEquipesAuto::pea_Feedbacks;
         }
         return r;
     }
-    if (!igCurrentChampionnat.isAthlePleinAir())
+    if (equipesAuto == eqa_Aucune)
         return r;
     recParticipantsResultatsFeedback f;
     if (const auto *hook = hooks.resultatsAssociation.find(kind))
@@ -742,7 +733,7 @@ recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *foc
     r.succes = f.success;
     r.erreurs = f.errors;
     r.current = f.current;
-    if (igCurrentChampionnat.isAthlePleinAir_CJ()) {
+    if (equipesAuto == eqa_ResultatsChallenges) {
         if (bChallenge)
             r.succes.clear();
         else
@@ -796,29 +787,18 @@ QString TParticipantsHub::typeTriathlonCalcule(const rInscription &row)
 
 QString TParticipantsHub::performancesText(const rInscription &r)
 {
-    const TChampionnat &c = igCurrentChampionnat;
+    if (const auto performances = currentKindSetup().participants.performances)
+        return performances(r);
+    // the rounds every kind shares
     QStringList lines;
-    if (c.isChampionnatNatation()) {
-        addTour(lines, QStringLiteral("Série"), r.natation.serie.perf, r.natation.serie.etat);
-        addTour(lines, QStringLiteral("Finale A"), r.natation.finale_A.perf, r.natation.finale_A.etat);
-        addTour(lines, QStringLiteral("Finale B"), r.natation.finale_B.perf, r.natation.finale_B.etat);
-    } else if (c.isChampionnatRaquette()) {
-        if (r.common.niveau.isEmpty())
-            return {};
-        QString s = QStringLiteral("N.: ") + r.common.niveau + CRLF;
-        if (r.raquettes.performance >= 0)
-            s += QStringLiteral("P.:") + QString::number(r.raquettes.performance);
-        return s;
+    if (igCurrentChampionnat.isChampionnatWithRelaisSecondEssai() && r.competition.is_relais) {
+        performancesTourLigne(lines, QStringLiteral("Série(1)"), r.tours.serie.performance, r.tours.serie.etat);
+        performancesTourLigne(lines, QStringLiteral("Série(2)"), r.tours.serie.performance_2, r.tours.serie.etat_2);
     } else {
-        if (c.isChampionnatWithRelaisSecondEssai() && r.competition.is_relais) {
-            addTour(lines, QStringLiteral("Série(1)"), r.tours.serie.performance, r.tours.serie.etat);
-            addTour(lines, QStringLiteral("Série(2)"), r.tours.serie.performance_2, r.tours.serie.etat_2);
-        } else {
-            addTour(lines, QStringLiteral("Série"), r.tours.serie.performance, r.tours.serie.etat);
-        }
-        addTour(lines, QStringLiteral("Demi"), r.tours.demi.performance, r.tours.demi.etat);
-        addTour(lines, QStringLiteral("Finale"), r.tours.finale.performance, r.tours.finale.etat);
+        performancesTourLigne(lines, QStringLiteral("Série"), r.tours.serie.performance, r.tours.serie.etat);
     }
+    performancesTourLigne(lines, QStringLiteral("Demi"), r.tours.demi.performance, r.tours.demi.etat);
+    performancesTourLigne(lines, QStringLiteral("Finale"), r.tours.finale.performance, r.tours.finale.etat);
     return lines.join(CRLF);
 }
 
@@ -921,7 +901,7 @@ QVector<recParticipantsLigne> TParticipantsHub::equipeLignes(const rInscription 
         else
             lines.append({QStringLiteral("Aucun sous-championnat"), hasId(r.equipe.id) ? plc_RougeFonce : plc_Gris});
     }
-    if (c.isAthleIndoorTriathlon_BM() && !r.common.niveau.isEmpty())
+    if (currentKindSetup().participants.typeTriathlon && !r.common.niveau.isEmpty())
         lines.append({r.common.niveau, plc_Noir});
     return lines;
 }

@@ -11,6 +11,7 @@
 #include "setup/fRelais.h"
 #include "setup/fRelaisMembres.h"
 #include "setup/fSousChampionnat.h"
+#include "sports/athletics/rules/rgAthlePleinAirKindSetup.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/TestHelpers.h"

@@ -9,6 +9,7 @@
 #include "model/uSportHooks.h"
 #include "setup/ParticipantsDates.h"
 #include "setup/uParticipants.h"
+#include "support/CurrentKind.h"
 #include "support/InscriptionsFixture.h"
 #include "support/TestHelpers.h"
 
@@ -388,6 +389,27 @@ TEST_F(ParticipantsTest, PlainSwimmingAddsToEveryPairWithOneDayAndReportsTheOthe
 }
 
 // ---- Removing
+
+// Which kinds add a student to every pair that takes him at once, as their sports register it;
+// the lycée gymnastics championship is told by its title.
+TEST(ParticipantsKinds, AddingToSeveralCompetitionsAtOnce)
+{
+    const std::vector<eChampionnatSports> multi{cs_Cross,
+                                                cs_Natation,
+                                                cs_GymnastiqueElite,
+                                                cs_GymnastiqueEliteHomme,
+                                                cs_GymnastiquePromotionelHomme,
+                                                cs_GymnastiquePromotionelFemme,
+                                                cs_GymnastiquePromotionelMixte,
+                                                cs_GymnastiquePromotionelLycee};
+    for (const TKindDescription &d : registeredKinds()) {
+        setCurrentKind(d.kind);
+        ASSERT_EQ(convertCurrentChampionnatSportToEnum(), d.kind) << d.nom.toStdString();
+        const bool expected = std::find(multi.begin(), multi.end(), d.kind) != multi.end();
+        EXPECT_EQ(TParticipantsHub::canAddMultiCompetition(), expected) << d.nom.toStdString();
+    }
+    resetCurrentChampionnat();
+}
 
 TEST_F(ParticipantsTest, RemovingAsksForALocalEntryAndDisablesAPlatformOne)
 {

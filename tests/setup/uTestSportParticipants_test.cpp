@@ -1,18 +1,22 @@
 // The test sport (tests/support/TestSport.h), a kind of its own registered
 // from the tests alone, in the participants hub and its print: its entries
-// are listed, and its facts (bibs) decide the print's questions and columns.
+// are listed, and its facts (bibs) decide the print's questions and columns;
+// registering nothing for the set-up windows, it gets their common answers.
 
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "printing/dmParticipants.h"
 #include "printing/dmTools.h"
+#include "setup/fDisplayTourValues.h"
 #include "setup/fParticipants.h"
 #include "setup/uParticipantsImpressions.h"
 #include "support/InscriptionsFixture.h"
 #include "support/TestSport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +106,31 @@ TEST_F(TestSportParticipantsTest, TheHubListsItsEntriesAndThePrintNumbersThemByB
     dossards.sort();
     EXPECT_TRUE(dossards[0].contains(QStringLiteral("11"))) << dossards.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(dossards[1].contains(QStringLiteral("12")));
+}
+
+TEST_F(TestSportParticipantsTest, WithNothingRegisteredForTheSetUpWindowsItGetsTheCommonRoundsAndCommands)
+{
+    championnat(test_sport::kKind);
+    auto form = TFormBase::createForm<TFormParticipants>();
+    form->FormShow();
+    EXPECT_FALSE(form->btnComposerEquipe->isHidden()) << "teams";
+    EXPECT_TRUE(form->MnuImprimerRelais->isVisible());
+    for (QAction *sportOnly :
+         {form->MnuVerifierIndividuelRelais, form->MnuVerifierEquipes, form->MnuSupprimerEquipe, form->MnuEquipesAuto,
+          form->MnuControleNatation, form->MnuCalculTriathlon, form->MnuTypeTriathlon})
+        EXPECT_FALSE(sportOnly->isVisible()) << sportOnly->text().toStdString();
+    EXPECT_FALSE(TParticipantsHub::canAddMultiCompetition());
+    form.reset();
+
+    rInscription r;
+    r.tours.serie.performance = 1234;
+    r.tours.finale.etat = PARTICIPANT_ETAT_ABANDON;
+    EXPECT_EQ(TParticipantsHub::performancesText(r).split(QStringLiteral("\r\n")).first(), QStringLiteral("Série"));
+    const QVector<rNodeTourValues> rows = TFormDisplayTourValues::rowsOf(r);
+    ASSERT_EQ(rows.size(), 12) << "bib, level and the ten common rounds' rows";
+    EXPECT_EQ(rows[4].description, QStringLiteral("Performance"));
+    EXPECT_EQ(rows[4].qualification, QStringLiteral("1234"));
+    EXPECT_EQ(rows.last().description, QStringLiteral("Perf. d'épreuve"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthlePleinAirKindSetup.h"
 
 namespace {
 
@@ -243,4 +244,6 @@ void registerAthlePleinAirKindTables()
         registerKindSortWords(kind, words);
         registerKindParametres(kind, parametres);
     }
+    // what the set-up windows ask of its kinds
+    registerAthlePleinAirKindSetup();
 }

@@ -6,6 +6,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorKindSetup.h"
 
 namespace {
 
@@ -124,4 +125,6 @@ void registerAthleIndoorKindTables()
         registerKindSortWords(kind, {{{"BF "}, {"BG "}, {"MF "}, {"MG "}}, epreuves, true});
         registerKindParametres(kind, parametresTriathlon);
     }
+    // what the set-up windows ask of its kinds
+    registerAthleIndoorKindSetup();
 }

@@ -3,6 +3,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/rules/rgEscaladeKindSetup.h"
 
 void registerEscaladeKindTables()
 {
@@ -23,4 +24,6 @@ void registerEscaladeKindTables()
         {{{"BFG"}, {"BF"}, {"BG"}, {"MF"}, {"MG"}, {"MFG"}, {"CF"}, {"CG"}, {"CFG"}, {"JFG"}, {"JF"}, {"JG"}},
          {},
          false});
+    // what the set-up windows ask of its kinds
+    registerEscaladeKindSetup();
 }

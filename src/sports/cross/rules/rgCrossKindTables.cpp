@@ -3,6 +3,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/cross/rules/rgCrossKindSetup.h"
 
 void registerCrossKindTables()
 {
@@ -24,4 +25,6 @@ void registerCrossKindTables()
         cs_Cross, {{{"BF1"}, {"BF2"}, {"BG1"}, {"BG2"}, {"MF1"}, {"MF2"}, {"MG1"}, {"MG2"}, {"CJF"}, {"CJG"}, {"CJ "}},
                    {},
                    false});
+    // what the set-up windows ask of its kinds
+    registerCrossKindSetup();
 }

@@ -3,6 +3,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/gymnastics/rules/rgGymnastiqueKindSetup.h"
 
 namespace {
 
@@ -53,4 +54,6 @@ void registerGymnastiqueKindTables()
     for (const eChampionnatSports kind : {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelHomme,
                                           cs_GymnastiquePromotionelFemme, cs_GymnastiquePromotionelMixte})
         registerKindParametres(kind, parametres);
+    // what the set-up windows ask of its kinds
+    registerGymnastiqueKindSetup();
 }

@@ -2,6 +2,7 @@
 
 #include "model/uKindMenus.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/mountainbike/rules/rgVttKindSetup.h"
 
 void registerVttKindTables()
 {
@@ -23,4 +24,6 @@ void registerVttKindTables()
         applyParametresDefaut(r, parametresDefautVides("VTT Equipe", 0, 0));
     };
     registerKindParametres(cs_Vtt_Equipe, parametres);
+    // what the set-up windows ask of its kinds
+    registerVttKindSetup();
 }

@@ -3,6 +3,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/racket/rules/rgRaquettesKindSetup.h"
 
 namespace {
 
@@ -61,4 +62,6 @@ void registerRaquettesKindTables()
         registerKindMenus(kind, equipe);
         registerKindSortWords(kind, words);
     }
+    // what the set-up windows ask of its kinds
+    registerRaquettesKindSetup();
 }

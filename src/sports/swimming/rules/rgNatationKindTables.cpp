@@ -3,6 +3,7 @@
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/swimming/rules/rgNatationKindSetup.h"
 
 namespace {
 
@@ -68,4 +69,6 @@ void registerNatationKindTables()
                                               {"4x50m NL"},
                                               {"4x50m 4 Nages"}},
                                              false});
+    // what the set-up windows ask of its kinds
+    registerNatationKindSetup();
 }

@@ -1,0 +1,11 @@
+#include "sports/climbing/rules/rgEscaladeKindSetup.h"
+
+#include "model/uKindSetup.h"
+
+void registerEscaladeKindSetup()
+{
+    TKindSetup setup;
+    setup.participants.imprimerRelais = false;
+    setup.competitions.groupes = false;
+    registerKindSetup(cs_Escalade, setup);
+}

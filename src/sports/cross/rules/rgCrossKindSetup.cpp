@@ -1,0 +1,34 @@
+#include "sports/cross/rules/rgCrossKindSetup.h"
+
+#include "core/uConstantes.h"
+#include "core/uDateTools.h"
+#include "model/uInscriptionRecord.h"
+#include "model/uKindSetup.h"
+
+namespace {
+
+void crossValeursTours(const rInscription &r, QVector<TValeursTourLigne> &rows)
+{
+    valeursTourNombres(rows, QStringLiteral("Place"), r.cross.rang, EMPTY_INT_ID, EMPTY_INT_ID);
+    valeursTourNombres(rows, QStringLiteral("Etat"), r.cross.etat, EMPTY_INT_ID, EMPTY_INT_ID);
+    valeursTourTextes(rows, QStringLiteral("Date et heure d'arrivée"), dateTimeDisplay(r.cross.date_heure_arrivee),
+                      EMPTY_VALUE, EMPTY_VALUE);
+}
+
+} // namespace
+
+void registerCrossKindSetup()
+{
+    TKindSetup setup;
+    TKindParticipants &p = setup.participants;
+    p.verifierIndividuelRelais = true;
+    p.outilsEnDebugSeulement = true;
+    p.ajoutMultiCompetition = true;
+    // a relay's runners are not a team's members
+    p.equipeSansRelayeur = true;
+    p.equipeCocherTout = false;
+    p.valeursTours = crossValeursTours;
+    setup.competitions.groupes = false;
+    setup.competitions.relaisEnGras = true;
+    registerKindSetup(cs_Cross, setup);
+}

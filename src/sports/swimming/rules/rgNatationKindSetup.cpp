@@ -1,0 +1,52 @@
+#include "sports/swimming/rules/rgNatationKindSetup.h"
+
+#include "core/uConstantes.h"
+#include "model/uInscriptionRecord.h"
+#include "model/uKindSetup.h"
+
+namespace {
+
+QString natationPerformances(const rInscription &r)
+{
+    QStringList lines;
+    performancesTourLigne(lines, QStringLiteral("Série"), r.natation.serie.perf, r.natation.serie.etat);
+    performancesTourLigne(lines, QStringLiteral("Finale A"), r.natation.finale_A.perf, r.natation.finale_A.etat);
+    performancesTourLigne(lines, QStringLiteral("Finale B"), r.natation.finale_B.perf, r.natation.finale_B.etat);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// The heats, final B and final A.
+void natationValeursTours(const rInscription &r, QVector<TValeursTourLigne> &rows)
+{
+    const rInscriptionSerie &s = r.natation.serie, &b = r.natation.finale_B, &a = r.natation.finale_A;
+    valeursTourNombres(rows, QStringLiteral("Place"), s.place, b.place, a.place);
+    valeursTourNombres(rows, QStringLiteral("Exaequo (priorité)"), s.priorite, b.priorite, a.priorite);
+    valeursTourNombres(rows, QStringLiteral("Performance"), s.perf, b.perf, a.perf);
+    valeursTourNombres(rows, QStringLiteral("Etat"), s.etat, b.etat, a.etat);
+    valeursTourNombres(rows, QStringLiteral("Points"), s.cotation.points, b.cotation.points, a.cotation.points);
+    valeursTourNombres(rows, QStringLiteral("Série"), s.serie, b.serie, a.serie);
+    valeursTourNombres(rows, QStringLiteral("Couloir"), s.ligne, b.ligne, a.ligne);
+    valeursTourNombres(rows, QStringLiteral("Perf. référence"), r.natation.reference.perf, EMPTY_INT_ID, EMPTY_INT_ID);
+    valeursTourTextes(rows, QStringLiteral("Relais (id)"), r.relais.nom, EMPTY_VALUE, EMPTY_VALUE);
+    valeursTourTextes(rows, QStringLiteral("Equipe (id)"), r.equipe.nom, EMPTY_VALUE, EMPTY_VALUE);
+}
+
+} // namespace
+
+void registerNatationKindSetup()
+{
+    TKindSetup setup;
+    TKindParticipants &p = setup.participants;
+    p.equipesAuto = eqa_Equipes;
+    p.controleInscriptions = true;
+    p.performances = natationPerformances;
+    p.valeursTours = natationValeursTours;
+    setup.couloirs.bassin = true;
+    setup.couloirs.finalesAetB = true;
+    setup.couloirs.repartition = false;
+    for (const eChampionnatSports kind : {cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite})
+        registerKindSetup(kind, setup);
+    // a student is added to several of a plain championship's competitions at once
+    p.ajoutMultiCompetition = true;
+    registerKindSetup(cs_Natation, setup);
+}
