@@ -61,9 +61,13 @@ enumAthleIndoorGroupe athleIndoorGroupeStrToEnum(const QString &sGroupe)
 {
     if (const auto g = findAthleIndoorGroupe(sGroupe))
         return *g;
-    throw std::runtime_error(
-        (QStringLiteral("Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu \"") + sGroupe + QLatin1Char('"'))
-            .toStdString());
+    throw std::runtime_error(athleIndoorGroupeInconnu(sGroupe).toStdString());
+}
+
+QString athleIndoorGroupeInconnu(const QString &sGroupe)
+{
+    return QStringLiteral("Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu \"") + sGroupe +
+           QLatin1Char('"');
 }
 
 eAthleIndoorChallenge athleIndoorGroupeStrToChallengeEnum(const QString &sGroupe)
@@ -385,8 +389,12 @@ enumAthleIndoorTriathlonGroupe TRgAthleIndoorTriathlon::getGroupe(const QString 
 {
     if (const auto g = findGroupe(sGroupe, sEpreuve))
         return *g;
-    throw std::runtime_error(
-        QStringLiteral("TRgAthleIndoorTriathlon.getGroupe : impossible de déterminer le groupe !").toStdString());
+    throw std::runtime_error(groupeInconnu().toStdString());
+}
+
+QString TRgAthleIndoorTriathlon::groupeInconnu()
+{
+    return QStringLiteral("TRgAthleIndoorTriathlon.getGroupe : impossible de déterminer le groupe !");
 }
 
 QString TRgAthleIndoorTriathlon::getIdentifiantSort(int nPerformance, int nPriorite, eSortCotations sortOrder)

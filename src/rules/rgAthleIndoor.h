@@ -27,9 +27,10 @@ enum enumAthleIndoorTriathlonGroupe {
 
 // The label upper-cased and trimmed, "GROUPE I" to "GROUPE V"; none for any other.
 std::optional<enumAthleIndoorGroupe> findAthleIndoorGroupe(const QString &sGroupe);
-// The same, where the label must be known: any other raises
-// "Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu " and the label in double quotes.
+// The same, where the label must be known: any other raises athleIndoorGroupeInconnu.
 enumAthleIndoorGroupe athleIndoorGroupeStrToEnum(const QString &sGroupe);
+// "Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu " and the label in double quotes.
+QString athleIndoorGroupeInconnu(const QString &sGroupe);
 
 // The challenge family of an indoor event: runs (groups I to III), jumps (IV), throws (V).
 enum eAthleIndoorChallenge { aic_Courses = 0, aic_Sauts = 1, aic_Lancers = 2 };
@@ -116,9 +117,10 @@ public:
     static QString formatPerformance(int nValue, const QString &sGroupe);
     // None for a race whose event is none of the 50 m, 50 m hurdles, 200 m and 1000 m.
     static std::optional<enumAthleIndoorTriathlonGroupe> findGroupe(const QString &sGroupe, const QString &sEpreuve);
-    // The same, where the group must be known: raises
-    // "TRgAthleIndoorTriathlon.getGroupe : impossible de déterminer le groupe !".
+    // The same, where the group must be known: raises groupeInconnu.
     static enumAthleIndoorTriathlonGroupe getGroupe(const QString &sGroupe, const QString &sEpreuve);
+    // "TRgAthleIndoorTriathlon.getGroupe : impossible de déterminer le groupe !"
+    static QString groupeInconnu();
     static QString getIdentifiantSort(int nPerformance, int nPriorite, eSortCotations sortOrder);
 };
 

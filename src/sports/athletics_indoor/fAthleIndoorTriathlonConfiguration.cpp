@@ -198,11 +198,6 @@ void TFormAthleIndoorTriathlonConfiguration::vstListeNodeDblClick(PVirtualNode n
 
 // ---------------------------------------------------------------- groups of events
 
-int TFormAthleIndoorTriathlonConfiguration::groupeTriathlon(const rCompetition &row)
-{
-    return int(TRgAthleIndoorTriathlon::getGroupe(row.groupes, row.epreuve.value));
-}
-
 bool TFormAthleIndoorTriathlonConfiguration::canAffecteCompetitions(const rCompetition &row)
 {
     // an unknown group: groupesConnus stopped the command before
@@ -223,13 +218,12 @@ bool TFormAthleIndoorTriathlonConfiguration::canAffecteCompetitions(const rCompe
 
 bool TFormAthleIndoorTriathlonConfiguration::groupesConnus()
 {
-    try {
-        for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node))
-            if (const rCompetition *r = competitionRow(node))
-                groupeTriathlon(*r);
-    } catch (const std::exception &e) {
-        ShowError(QString::fromUtf8(e.what()));
-        return false;
+    for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node)) {
+        const rCompetition *r = competitionRow(node);
+        if (r && !TRgAthleIndoorTriathlon::findGroupe(r->groupes, r->epreuve.value)) {
+            ShowError(TRgAthleIndoorTriathlon::groupeInconnu());
+            return false;
+        }
     }
     return true;
 }

@@ -55,11 +55,9 @@ void TRgAthleIndoorListHeaderInput::CompetitionHaveChanged()
     FSortDesc.clear();
     if (sel.competition.id <= 0)
         return;
-    try {
-        athleIndoorGroupeStrToEnum(sel.competition.groupes);
-    } catch (const std::exception &e) {
+    if (!findAthleIndoorGroupe(sel.competition.groupes)) {
         sel.minima = {};
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(athleIndoorGroupeInconnu(sel.competition.groupes));
         return;
     }
     TRgListHeaderInput::CompetitionHaveChanged();
