@@ -26,18 +26,48 @@ bool isIndoorRun(enumAthleIndoorGroupe g)
     return g == aig_Groupe_1 || g == aig_Groupe_2 || g == aig_Groupe_3;
 }
 
+enumTypePerformance typePerformanceOf(enumAthleIndoorGroupe g)
+{
+    switch (g) {
+    case aig_Groupe_4:
+        return tp_Saut;
+    case aig_Groupe_5:
+        return tp_Lancer;
+    default:
+        return tp_Chrono;
+    }
+}
+
+QString formatPerformanceOf(int nValue, enumAthleIndoorGroupe g)
+{
+    if (isIndoorRun(g))
+        return convertIntegerToDisplayChrono(nValue, emc_Screen);
+    return convertIntegerToDisplayHauteur(nValue, emc_Screen);
+}
+
 } // namespace
 
-enumAthleIndoorGroupe athleIndoorGroupeStrToEnum(const QString &sGroupe)
+std::optional<enumAthleIndoorGroupe> findAthleIndoorGroupe(const QString &sGroupe)
 {
     static const char *const groupes[] = {"GROUPE I", "GROUPE II", "GROUPE III", "GROUPE IV", "GROUPE V"};
     const QString g = sGroupe.toUpper().trimmed();
     for (int i = 0; i < 5; ++i)
         if (g == QLatin1String(groupes[i]))
             return enumAthleIndoorGroupe(i);
-    throw std::runtime_error(
-        (QStringLiteral("Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu \"") + sGroupe + QLatin1Char('"'))
-            .toStdString());
+    return std::nullopt;
+}
+
+enumAthleIndoorGroupe athleIndoorGroupeStrToEnum(const QString &sGroupe)
+{
+    if (const auto g = findAthleIndoorGroupe(sGroupe))
+        return *g;
+    throw std::runtime_error(athleIndoorGroupeInconnu(sGroupe).toStdString());
+}
+
+QString athleIndoorGroupeInconnu(const QString &sGroupe)
+{
+    return QStringLiteral("Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu \"") + sGroupe +
+           QLatin1Char('"');
 }
 
 eAthleIndoorChallenge athleIndoorGroupeStrToChallengeEnum(const QString &sGroupe)
@@ -157,26 +187,35 @@ int TRgAthleIndoor::getNombreTourDefault(const QString &sEpreuve)
 
 enumTypePerformance TRgAthleIndoor::getTypePerformance(const QString &sGroupe)
 {
-    switch (athleIndoorGroupeStrToEnum(sGroupe)) {
-    case aig_Groupe_4:
-        return tp_Saut;
-    case aig_Groupe_5:
-        return tp_Lancer;
-    default:
-        return tp_Chrono;
-    }
+    return typePerformanceOf(athleIndoorGroupeStrToEnum(sGroupe));
 }
 
 QString TRgAthleIndoor::formatPerformance(int nValue, const QString &sGroupe)
 {
-    if (isIndoorRun(athleIndoorGroupeStrToEnum(sGroupe)))
-        return convertIntegerToDisplayChrono(nValue, emc_Screen);
-    return convertIntegerToDisplayHauteur(nValue, emc_Screen);
+    return formatPerformanceOf(nValue, athleIndoorGroupeStrToEnum(sGroupe));
 }
 
 bool TRgAthleIndoor::isGroupeSerieEtCouloir(const QString &sGroupe)
 {
     return isIndoorRun(athleIndoorGroupeStrToEnum(sGroupe));
+}
+
+std::optional<enumTypePerformance> TRgAthleIndoor::findTypePerformance(const QString &sGroupe)
+{
+    const auto g = findAthleIndoorGroupe(sGroupe);
+    return g ? std::optional(typePerformanceOf(*g)) : std::nullopt;
+}
+
+std::optional<QString> TRgAthleIndoor::findFormatPerformance(int nValue, const QString &sGroupe)
+{
+    const auto g = findAthleIndoorGroupe(sGroupe);
+    return g ? std::optional(formatPerformanceOf(nValue, *g)) : std::nullopt;
+}
+
+std::optional<bool> TRgAthleIndoor::findGroupeSerieEtCouloir(const QString &sGroupe)
+{
+    const auto g = findAthleIndoorGroupe(sGroupe);
+    return g ? std::optional(isIndoorRun(*g)) : std::nullopt;
 }
 
 enumModePlacement TRgAthleIndoor::getModePlacement(const QString &sGroupe)
@@ -329,7 +368,8 @@ QString TRgAthleIndoorTriathlon::formatPerformance(int nValue, const QString &sG
     return convertIntegerToDisplayGroup(nValue, emc_Screen, sGroupe);
 }
 
-enumAthleIndoorTriathlonGroupe TRgAthleIndoorTriathlon::getGroupe(const QString &sGroupe, const QString &sEpreuve)
+std::optional<enumAthleIndoorTriathlonGroupe> TRgAthleIndoorTriathlon::findGroupe(const QString &sGroupe,
+                                                                                  const QString &sEpreuve)
 {
     const enumTypePerformance type = getTypePerformance(sGroupe);
     if (type == tp_Lancer)
@@ -342,8 +382,19 @@ enumAthleIndoorTriathlonGroupe TRgAthleIndoorTriathlon::getGroupe(const QString 
         return aitg_Groupe_2;
     if (is_50M(sEpreuve))
         return aitg_Groupe_1;
-    throw std::runtime_error(
-        QStringLiteral("TRgAthleIndoorTriathlon.getGroupe : impossible de déterminer le groupe !").toStdString());
+    return std::nullopt;
+}
+
+enumAthleIndoorTriathlonGroupe TRgAthleIndoorTriathlon::getGroupe(const QString &sGroupe, const QString &sEpreuve)
+{
+    if (const auto g = findGroupe(sGroupe, sEpreuve))
+        return *g;
+    throw std::runtime_error(groupeInconnu().toStdString());
+}
+
+QString TRgAthleIndoorTriathlon::groupeInconnu()
+{
+    return QStringLiteral("TRgAthleIndoorTriathlon.getGroupe : impossible de déterminer le groupe !");
 }
 
 QString TRgAthleIndoorTriathlon::getIdentifiantSort(int nPerformance, int nPriorite, eSortCotations sortOrder)

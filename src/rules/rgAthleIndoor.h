@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class TSqlBatch;
 
 enum enumAthleIndoorEpreuve { aie_Perche = 0, aie_Hauteur = 1, aie_Autre = 2 };
@@ -23,10 +25,12 @@ enum enumAthleIndoorTriathlonGroupe {
     aitg_Groupe_5 = 4  // jumps
 };
 
-// The label upper-cased and trimmed, "GROUPE I" to "GROUPE V"; any other
-// raises "Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu "
-// and the label in double quotes.
+// The label upper-cased and trimmed, "GROUPE I" to "GROUPE V"; none for any other.
+std::optional<enumAthleIndoorGroupe> findAthleIndoorGroupe(const QString &sGroupe);
+// The same, where the label must be known: any other raises athleIndoorGroupeInconnu.
 enumAthleIndoorGroupe athleIndoorGroupeStrToEnum(const QString &sGroupe);
+// "Message d'erreur : athleIndoorGroupeStrToEnum Groupe inconnu " and the label in double quotes.
+QString athleIndoorGroupeInconnu(const QString &sGroupe);
 
 // The challenge family of an indoor event: runs (groups I to III), jumps (IV), throws (V).
 enum eAthleIndoorChallenge { aic_Courses = 0, aic_Sauts = 1, aic_Lancers = 2 };
@@ -64,6 +68,10 @@ public:
     static enumTypePerformance getTypePerformance(const QString &sGroupe);
     static QString formatPerformance(int nValue, const QString &sGroupe);
     static bool isGroupeSerieEtCouloir(const QString &sGroupe);
+    // The same answers, none for a label outside the five groups
+    static std::optional<enumTypePerformance> findTypePerformance(const QString &sGroupe);
+    static std::optional<QString> findFormatPerformance(int nValue, const QString &sGroupe);
+    static std::optional<bool> findGroupeSerieEtCouloir(const QString &sGroupe);
     static enumModePlacement getModePlacement(const QString &sGroupe);
 
     static QString getIdentifiantSort(int nPerformance, int nPriorite, eSortCotations sortOrder);
@@ -107,8 +115,12 @@ public:
     static enumTypePerformance getTypePerformance(const QString &sGroupe);
     static enumModePlacement getModePlacement(const QString &sGroupe);
     static QString formatPerformance(int nValue, const QString &sGroupe);
-    // Raises "TRgAthleIndoorTriathlon.getGroupe : impossible de déterminer le groupe !".
+    // None for a race whose event is none of the 50 m, 50 m hurdles, 200 m and 1000 m.
+    static std::optional<enumAthleIndoorTriathlonGroupe> findGroupe(const QString &sGroupe, const QString &sEpreuve);
+    // The same, where the group must be known: raises groupeInconnu.
     static enumAthleIndoorTriathlonGroupe getGroupe(const QString &sGroupe, const QString &sEpreuve);
+    // "TRgAthleIndoorTriathlon.getGroupe : impossible de déterminer le groupe !"
+    static QString groupeInconnu();
     static QString getIdentifiantSort(int nPerformance, int nPriorite, eSortCotations sortOrder);
 };
 

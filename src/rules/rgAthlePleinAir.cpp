@@ -132,7 +132,8 @@ enumAthlePleinAirGroupe TRgAthlePleinAir::getGroupe(const QString &sGroupe)
                QStringLiteral(" !"));
 }
 
-enumAthlePleinAirEpreuve TRgAthlePleinAir::getEpreuve(const QString &sCompetition, const QString &sEpreuve)
+std::optional<enumAthlePleinAirEpreuve> TRgAthlePleinAir::findEpreuve(const QString &sCompetition,
+                                                                      const QString &sEpreuve)
 {
     static const struct {
         const char *token;
@@ -174,6 +175,13 @@ enumAthlePleinAirEpreuve TRgAthlePleinAir::getEpreuve(const QString &sCompetitio
             return row.epreuve;
     if (t == QLatin1String("4X60M"))
         return isTokenIn(cleanStringToToken(sCompetition), {"BF BG", "MF MG", "MIXTE"}) ? apae_relai_mixte : apae_relai;
+    return std::nullopt;
+}
+
+enumAthlePleinAirEpreuve TRgAthlePleinAir::getEpreuve(const QString &sCompetition, const QString &sEpreuve)
+{
+    if (const auto e = findEpreuve(sCompetition, sEpreuve))
+        return *e;
     raiseError(QStringLiteral("Message d'erreur : Epreuve inconnu ") + quoted(sEpreuve) +
                QStringLiteral(" dans la methode ") + quoted(QStringLiteral("TRgAthlePleinAir.getEpreuve")) +
                QStringLiteral(" !"));
@@ -298,46 +306,6 @@ bool athlePleinAir_getLibelleSerieIsGroupe(const QString &sCompetition, const QS
 
 // ---------------------------------------------------------------- rounds
 
-int TRgAthlePleinAir::getNombreTourDefault(const QString &sCompetition, const QString &sEpreuve)
-{
-    return getNombreTourDefaultWithKind(igCurrentChampionnat.getChampionnatSport(), sCompetition, sEpreuve);
-}
-
-int TRgAthlePleinAir::getNombreTourDefaultWithKind(eChampionnatSports kind, const QString &sCompetition,
-                                                   const QString &sEpreuve)
-{
-    if (kind == cs_AthlePleinAir_CJ) {
-        switch (getEpreuve(sCompetition, sEpreuve)) {
-        case apae_100m:
-        case apae_relai:
-            return 2;
-        case apae_400m:
-        case apae_800m:
-        case apae_100mh:
-        case apae_110mh:
-        case apae_200mh:
-        case apae_longueur:
-        case apae_triplesaut:
-        case apae_poids:
-        case apae_javelot:
-        case apae_disque:
-        case apae_marteau:
-            return 1;
-        default:
-            return 0;
-        }
-    }
-    if (kind == cs_AthlePleinAir_BM) {
-        const enumAthlePleinAirEpreuve e = getEpreuve(sCompetition, sEpreuve);
-        if (e == apae_80mh || e == apae_100mh || e == apae_200mh)
-            return 1;
-        if (e == apae_1000m || e == apae_2000m || isEpreuveConcours(e))
-            return 0;
-        return 2;
-    }
-    return 0;
-}
-
 bool TRgAthlePleinAir::canOpenTour(int nTour, const QString &sStructureNumec, int nEpreuveId, int nCompetitionId)
 {
     Q_UNUSED(sStructureNumec);
@@ -440,84 +408,6 @@ bool TRgAthlePleinAir::isSortDescendant(const QString &sCompetition, const QStri
         return !m.plusPetiteMeilleure();
     raiseError(QStringLiteral("Note developpeur : TRgAthlePleinAirCotations.getSortCotation, epreuve ") +
                quoted(sEpreuve) + QStringLiteral(" inconnue !"));
-}
-
-int TRgAthlePleinAir::getPPTempsSerie(eChampionnatSports kind, const QString &sCompetition,
-                                      enumAthlePleinAirEpreuve epreuve)
-{
-    const auto has = [&sCompetition](const char *s) { return sCompetition.contains(QLatin1String(s)); };
-    if (kind == cs_AthlePleinAir_CJ) {
-        switch (epreuve) {
-        case apae_100m:
-            return 3;
-        case apae_400m:
-            return 4;
-        case apae_800m:
-            return 6;
-        case apae_3000m:
-            return 15;
-        case apae_100mh:
-        case apae_110mh:
-        case apae_200mh:
-            return 5;
-        case apae_longueur:
-        case apae_triplesaut:
-        case apae_poids:
-        case apae_disque:
-        case apae_marteau:
-            return 60;
-        case apae_hauteur:
-            return has("CJF") ? 60 : (has("CJG") ? 75 : 0);
-        case apae_javelot:
-            return 75;
-        case apae_relai:
-        case apae_relai_mixte:
-            return 7;
-        default:
-            return 0;
-        }
-    }
-    if (kind == cs_AthlePleinAir_BM) {
-        switch (epreuve) {
-        case apae_50m:
-        case apae_80m:
-        case apae_120m:
-            return 3;
-        case apae_1000m:
-            return 7;
-        case apae_2000m:
-            return 14;
-        case apae_50mh:
-            return has("BF") || has("BG") ? 4 : 5;
-        case apae_80mh:
-        case apae_100mh:
-        case apae_200mh:
-        case apae_relai:
-        case apae_relai_mixte:
-            return 5;
-        case apae_triplesaut:
-            if (has("BF"))
-                return 75;
-            if (has("MF"))
-                return 0;
-            if (has("BG"))
-                return 60;
-            return has("MG") ? 75 : 0;
-        case apae_javelot:
-            if (has("BF"))
-                return 75;
-            return has("MF") || has("BG") || has("MG") ? 60 : 0;
-        case apae_disque:
-            if (has("BF") || has("MF") || has("BG"))
-                return 75;
-            return has("MG") ? 60 : 0;
-        case apae_marteau:
-            return 75;
-        default:
-            return 0;
-        }
-    }
-    return 4;
 }
 
 bool TRgAthlePleinAir::isGenreCorrectSousChampionnat(const QString &sSousChampionnat, int nNbFilles, int nNbGarcons)

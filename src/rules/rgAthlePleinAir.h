@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 
 class TSqlBatch;
 
@@ -95,6 +96,8 @@ public:
     // Classification
     static enumAthlePleinAirGroupe getGroupe(const QString &sGroupe);
     static enumAthlePleinAirEpreuve getEpreuve(const QString &sCompetition, const QString &sEpreuve);
+    // The same, none for a label that does not classify.
+    static std::optional<enumAthlePleinAirEpreuve> findEpreuve(const QString &sCompetition, const QString &sEpreuve);
     static enumModePlacement getModePlacement(const QString &sGroupe);
     static enumTypePerformance getTypePerformance(const QString &sGroupe);
     static bool isGroupeCourse(enumAthlePleinAirGroupe groupe);
@@ -117,10 +120,6 @@ public:
                                              const QString &sEpreuve);
 
     // Rounds
-    // The default rounds mode of the event in the current championship.
-    static int getNombreTourDefault(const QString &sCompetition, const QString &sEpreuve);
-    static int getNombreTourDefaultWithKind(eChampionnatSports kind, const QString &sCompetition,
-                                            const QString &sEpreuve);
     // Whether the round may open in the event's rounds mode (current championship).
     static bool canOpenTour(int nTour, const QString &sStructureNumec, int nEpreuveId, int nCompetitionId);
     static bool estQualifiePourTour(const recInscriptionTourValues &serie, const recInscriptionTourValues &demi,
@@ -152,8 +151,6 @@ public:
                                              const QString &sCompetition, int nPoints, int nEtat);
     // The order of the event's marks: true (descending, greater is better) for the field events.
     static bool isSortDescendant(const QString &sCompetition, const QString &sEpreuve);
-    // Planned minutes per heat; the competition label is searched as it is (case counts).
-    static int getPPTempsSerie(eChampionnatSports kind, const QString &sCompetition, enumAthlePleinAirEpreuve epreuve);
     // The name is searched as it is (case counts).
     static bool isGenreCorrectSousChampionnat(const QString &sSousChampionnat, int nNbFilles, int nNbGarcons);
 

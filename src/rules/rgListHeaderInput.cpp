@@ -14,7 +14,6 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
-#include "rules/rgAthleIndoor.h"
 #include "rules/rgTourManager.h"
 #include "rules/uEpreuvesParametres.h"
 
@@ -453,19 +452,13 @@ QString TRgListHeaderInput::vstListeGetText_SerieCouloir(const rInscriptionInput
     return s;
 }
 
-bool TRgListHeaderInput::isPerformanceElectriqueConvertie(const rInscriptionInput &row)
-{
-    return sTypeMesure == QLatin1String("METHODE_MESURE_MANUELLE") &&
-           athleIndoorTriathlonIsPerformanceElectrique(row.inscription.epreuve.libelle);
-}
-
 QString TRgListHeaderInput::vstListeGetText_Qualifie(const rInscriptionInput &row)
 {
     QString s = qualifiedToStr(row.tour.qualifie);
     if (CompetitionHaveMinima() && row.tour.etat == ETAT_AUCUN) {
         int perf = row.tour.performance;
         if (isPerformanceElectriqueConvertie(row))
-            perf = athleIndoorTriathlonPerformanceElectrique(perf, row.inscription.epreuve.libelle, sTypeMesure);
+            perf = performanceElectrique(row, perf);
         const auto &m = selectHeaderIdentifiants.minima;
         s += QLatin1Char(' ') + minimaPerformanceToStr(isMinimaPerformance(perf, m.teritoire, m.susceptible_national,
                                                                            m.national, CompetitionIsChrono()));
@@ -485,9 +478,7 @@ QString TRgListHeaderInput::vstListeGetText_Performance(const rInscriptionInput 
         s += QStringLiteral("\r\n") + QString::number(row.tour.points) + QStringLiteral(" pts.");
     if (isPerformanceElectriqueConvertie(row))
         s += QStringLiteral("\r\n(élec.: ") +
-             vstListeGetText_formated(lhc_Performance,
-                                      athleIndoorTriathlonPerformanceElectrique(
-                                          row.tour.performance, row.inscription.epreuve.libelle, sTypeMesure)) +
+             vstListeGetText_formated(lhc_Performance, performanceElectrique(row, row.tour.performance)) +
              QLatin1Char(')');
     return s;
 }

@@ -129,8 +129,10 @@ public:
     virtual int getSortIdentifiantNbCotation() { return 45; }
     // The digits of the tie priority in the place key.
     virtual int getSortIdentifiantNbPriorite() { return 2; }
-    // A hand time of a race, shown and compared once brought to electric timing.
-    virtual bool isPerformanceElectriqueConvertie(const rInscriptionInput &row);
+    // A hand time of a race, shown and compared once brought to electric timing (the
+    // sport's correction); neutral: no performance is corrected.
+    virtual bool isPerformanceElectriqueConvertie(const rInscriptionInput &) { return false; }
+    virtual int performanceElectrique(const rInscriptionInput &, int nPerformance) { return nPerformance; }
     virtual QString getSortIdentifiant(const rInscriptionInput &row, int nPoints, int nPerf, int nPriorite);
     virtual bool recalculatePlaceByPerformancesOnly() { return false; }
     virtual bool AutoResizeVstListeColumnsRatios_UseEquipe() { return false; }

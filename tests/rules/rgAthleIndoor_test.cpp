@@ -84,6 +84,57 @@ TEST(AthleIndoor, GroupsOneToFive)
                       QString::fromUtf8(label) + QLatin1Char('"'));
 }
 
+TEST(AthleIndoor, FindingByGroupAnswersNoneForAnUnknownGroup)
+{
+    const QString chrono = convertIntegerToDisplayChrono(1234, emc_Screen);
+    const QString hauteur = convertIntegerToDisplayHauteur(1234, emc_Screen);
+    const struct {
+        const char *label;
+        std::optional<enumAthleIndoorGroupe> groupe;
+        std::optional<enumTypePerformance> type;
+        std::optional<QString> texte;
+        std::optional<bool> serieEtCouloir;
+    } rows[] = {
+        {" groupe ii ", aig_Groupe_2, tp_Chrono, chrono, true},
+        {"Groupe IV", aig_Groupe_4, tp_Saut, hauteur, false},
+        {"GROUPE V", aig_Groupe_5, tp_Lancer, hauteur, false},
+        {"GROUPE VI", {}, {}, {}, {}},
+        {"Groupe 1", {}, {}, {}, {}},
+        {"", {}, {}, {}, {}},
+    };
+    for (const auto &r : rows) {
+        const QString g = QString::fromUtf8(r.label);
+        EXPECT_NO_THROW({
+            EXPECT_EQ(findAthleIndoorGroupe(g), r.groupe) << r.label;
+            EXPECT_EQ(TRgAthleIndoor::findTypePerformance(g), r.type) << r.label;
+            EXPECT_EQ(TRgAthleIndoor::findFormatPerformance(1234, g), r.texte) << r.label;
+            EXPECT_EQ(TRgAthleIndoor::findGroupeSerieEtCouloir(g), r.serieEtCouloir) << r.label;
+        });
+    }
+}
+
+TEST(AthleIndoor, FindingATriathlonGroupAnswersNoneForAnUnknownRace)
+{
+    const struct {
+        const char *groupe, *epreuve;
+        std::optional<enumAthleIndoorTriathlonGroupe> expected;
+    } rows[] = {
+        {"LANCERS", "Poids", aitg_Groupe_4},
+        {"SAUTS", "Longueur", aitg_Groupe_5},
+        {"COURSES", "200M", aitg_Groupe_3},
+        {"COURSES", "50m haies", aitg_Groupe_2},
+        {"COURSES SALLE", "50M", aitg_Groupe_1},
+        {"COURSES", "60M", {}},
+        {"COURSES", "", {}},
+    };
+    for (const auto &r : rows) {
+        std::optional<enumAthleIndoorTriathlonGroupe> found;
+        EXPECT_NO_THROW(
+            found = TRgAthleIndoorTriathlon::findGroupe(QString::fromUtf8(r.groupe), QString::fromUtf8(r.epreuve)));
+        EXPECT_EQ(found, r.expected) << r.groupe << " / " << r.epreuve;
+    }
+}
+
 TEST(AthleIndoor, TriathlonEventsAndGroups)
 {
     using T = TRgAthleIndoorTriathlon;

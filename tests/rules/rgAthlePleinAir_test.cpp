@@ -9,6 +9,7 @@
 #include "model/uSportHooks.h"
 #include "rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
+#include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/CurrentKind.h"
 #include "support/TestDatabase.h"
@@ -92,6 +93,28 @@ TEST_F(AthlePleinAirTest, UnknownLabelsRaiseTheirTexts)
                  }).isEmpty());
 }
 
+TEST_F(AthlePleinAirTest, FindingAnEventAnswersNoneForAnUnknownLabel)
+{
+    const struct {
+        const char *competition, *epreuve;
+        std::optional<enumAthlePleinAirEpreuve> expected;
+    } rows[] = {
+        {"BF", "Hauteur", apae_hauteur},
+        {"BF BG", "4x60m", apae_relai_mixte},
+        {"BF", "4X60M", apae_relai},
+        {"BF", "saut en hauteur", {}},
+        {"BF", "100 m", {}},
+        {"BF", "", {}},
+        {"BF", "4X60", {}},
+    };
+    for (const auto &r : rows) {
+        std::optional<enumAthlePleinAirEpreuve> found;
+        EXPECT_NO_THROW(
+            found = TRgAthlePleinAir::findEpreuve(QString::fromUtf8(r.competition), QString::fromUtf8(r.epreuve)));
+        EXPECT_EQ(found, r.expected) << r.competition << " / " << r.epreuve;
+    }
+}
+
 TEST_F(AthlePleinAirTest, GroupsGivePlacementAndPerformanceType)
 {
     const struct {
@@ -159,23 +182,18 @@ TEST_F(AthlePleinAirTest, DefaultRoundsByKindAndEvent)
 {
     for (const auto &e : kEvents) {
         const QString ep = QString::fromUtf8(e.label);
-        EXPECT_EQ(TRgAthlePleinAir::getNombreTourDefaultWithKind(cs_AthlePleinAir_CJ, QStringLiteral("CJF"), ep),
-                  e.toursCJ)
-            << e.label;
-        EXPECT_EQ(TRgAthlePleinAir::getNombreTourDefaultWithKind(cs_AthlePleinAir_BM, QStringLiteral("BF"), ep),
-                  e.toursBM)
-            << e.label;
-        EXPECT_EQ(TRgAthlePleinAir::getNombreTourDefaultWithKind(cs_AthleIndoor, QStringLiteral("BF"), ep), 0)
-            << e.label;
+        EXPECT_EQ(athlePleinAirNombreToursDefaut(cs_AthlePleinAir_CJ, QStringLiteral("CJF"), ep), e.toursCJ) << e.label;
+        EXPECT_EQ(athlePleinAirNombreToursDefaut(cs_AthlePleinAir_BM, QStringLiteral("BF"), ep), e.toursBM) << e.label;
+        EXPECT_EQ(athlePleinAirNombreToursDefaut(cs_AthleIndoor, QStringLiteral("BF"), ep), 0) << e.label;
         // field events run in groups and are never hand-timed
         EXPECT_EQ(athlePleinAir_getLibelleSerieIsGroupe(QStringLiteral("BF"), ep), e.concours) << e.label;
         EXPECT_EQ(TRgAthlePleinAirCotations::getSortCotation(QStringLiteral("BF"), ep), e.concours) << e.label;
     }
     // the current championship decides
     setCurrentKind(cs_AthlePleinAir_CJ);
-    EXPECT_EQ(TRgAthlePleinAir::getNombreTourDefault(QStringLiteral("CJG"), QStringLiteral("800M")), 1);
+    EXPECT_EQ(athlePleinAirNombreToursDefaut(QStringLiteral("CJG"), QStringLiteral("800M")), 1);
     setCurrentKind(cs_AthlePleinAir_BM);
-    EXPECT_EQ(TRgAthlePleinAir::getNombreTourDefault(QStringLiteral("MG"), QStringLiteral("800M")), 2);
+    EXPECT_EQ(athlePleinAirNombreToursDefaut(QStringLiteral("MG"), QStringLiteral("800M")), 2);
     EXPECT_FALSE(TRgAthlePleinAir::isEpreuveWithPerformanceElectriqueEnum(26));
 }
 
@@ -243,7 +261,7 @@ TEST_F(AthlePleinAirTest, PlannedMinutesPerHeat)
         {cs_Natation, "BF", apae_hauteur, 4},
     };
     for (const auto &r : rows)
-        EXPECT_EQ(TRgAthlePleinAir::getPPTempsSerie(r.kind, QString::fromUtf8(r.competition), r.epreuve), r.minutes)
+        EXPECT_EQ(athlePleinAirMinutesParSerie(r.kind, QString::fromUtf8(r.competition), r.epreuve), r.minutes)
             << r.kind << " " << r.competition << " " << r.epreuve;
 }
 

@@ -5,6 +5,7 @@
 #include "rules/rgListHeaderInput.h"
 
 #include "core/uTools.h"
+#include "model/uChampionnatsParametres.h"
 #include "support/InscriptionsFixture.h"
 #include "support/TestSaisieSport.h"
 
@@ -229,6 +230,19 @@ TEST_F(ListHeaderInputTest, AnEditStoresThePerformanceThenRanksEveryRow)
     EXPECT_EQ(counter.count(QStringLiteral("UPDATE OR INSERT INTO RESULTATS")), 3);
     EXPECT_EQ(stored(QStringLiteral("E1"), QUALIF_PLACE), QStringLiteral("2"));
     EXPECT_EQ(stored(QStringLiteral("E2"), QUALIF_PLACE), QStringLiteral("3"));
+}
+
+TEST_F(ListHeaderInputTest, TheCommonGridCorrectsNoHandTime)
+{
+    // the correction is the sport's: a grid that does not answer shows and compares the time as typed
+    setCurrentChampionnatParametre(CHP_PARAM_METHODE_MESURE, CHP_PARAM_METHODE_MESURE_MANUELLE);
+    entrants({812});
+    select(TOUR_SERIE);
+    fill();
+    const rInscriptionInput &r = row(QStringLiteral("E1"));
+    EXPECT_FALSE(s.isPerformanceElectriqueConvertie(r));
+    EXPECT_EQ(s.performanceElectrique(r, 812), 812);
+    EXPECT_EQ(s.getText(r, lhc_Performance), QStringLiteral("812"));
 }
 
 TEST_F(ListHeaderInputTest, PlacesAreWrittenAllOrNone)

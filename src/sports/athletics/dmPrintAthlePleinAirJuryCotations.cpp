@@ -1,7 +1,6 @@
 // The outdoor prints that do not depend on a round: the jury list, the points
 // tables and the points verification of formed teams.
 
-#include "core/aChampionnatsNatationJury.h"
 #include "core/aEquipes.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
@@ -10,6 +9,7 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "rules/rgAthlePleinAir.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
+#include "sports/athletics/rules/aAthlePleinAirJury.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckCotations.h"
 #include "sports/athletics/rules/rgAthlePleinAirJury.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"

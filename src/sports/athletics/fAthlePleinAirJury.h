@@ -2,7 +2,7 @@
 // Who holds each jury and organisation role of an outdoor championship: one
 // value per role, stored as each edit ends, on four pages; printed as one list.
 
-#include "core/aChampionnatsNatationJury.h"
+#include "sports/athletics/rules/aAthlePleinAirJury.h"
 #include "ui/fBase.h"
 
 class QPushButton;

@@ -117,12 +117,9 @@ bool TFormAthleIndoorConfiguration::canAffecteCompetitions(const rCompetition &r
 
 bool TFormAthleIndoorConfiguration::isGroupe(const rCompetition &row, const recEpreuvesParametresCompetitionValues &)
 {
-    try {
-        const enumAthleIndoorGroupe g = athleIndoorGroupeStrToEnum(row.groupes);
-        return g == aig_Groupe_4 || g == aig_Groupe_5;
-    } catch (const std::exception &) {
-        return false; // shown as a run; the family actions tell the unknown group
-    }
+    // an unknown group is shown as a run; the family actions tell it
+    const auto g = findAthleIndoorGroupe(row.groupes);
+    return g && (*g == aig_Groupe_4 || *g == aig_Groupe_5);
 }
 
 void TFormAthleIndoorConfiguration::PrintCotationClick()

@@ -198,26 +198,19 @@ void TFormAthleIndoorTriathlonConfiguration::vstListeNodeDblClick(PVirtualNode n
 
 // ---------------------------------------------------------------- groups of events
 
-int TFormAthleIndoorTriathlonConfiguration::groupeTriathlon(const rCompetition &row)
-{
-    return int(TRgAthleIndoorTriathlon::getGroupe(row.groupes, row.epreuve.value));
-}
-
 bool TFormAthleIndoorTriathlonConfiguration::canAffecteCompetitions(const rCompetition &row)
 {
-    int g = -1;
-    try {
-        g = groupeTriathlon(row);
-    } catch (const std::exception &) {
-        return false; // groupesConnus stopped the command before
-    }
+    // an unknown group: groupesConnus stopped the command before
+    const auto g = TRgAthleIndoorTriathlon::findGroupe(row.groupes, row.epreuve.value);
+    if (!g)
+        return false;
     switch (TagAffecteCompetition) {
     case 1:
-        return g == aitg_Groupe_1 || g == aitg_Groupe_2;
+        return *g == aitg_Groupe_1 || *g == aitg_Groupe_2;
     case 2:
-        return g == aitg_Groupe_3;
+        return *g == aitg_Groupe_3;
     case 3:
-        return g == aitg_Groupe_4 || g == aitg_Groupe_5;
+        return *g == aitg_Groupe_4 || *g == aitg_Groupe_5;
     default:
         return false;
     }
@@ -225,13 +218,12 @@ bool TFormAthleIndoorTriathlonConfiguration::canAffecteCompetitions(const rCompe
 
 bool TFormAthleIndoorTriathlonConfiguration::groupesConnus()
 {
-    try {
-        for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node))
-            if (const rCompetition *r = competitionRow(node))
-                groupeTriathlon(*r);
-    } catch (const std::exception &e) {
-        ShowError(QString::fromUtf8(e.what()));
-        return false;
+    for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node)) {
+        const rCompetition *r = competitionRow(node);
+        if (r && !TRgAthleIndoorTriathlon::findGroupe(r->groupes, r->epreuve.value)) {
+            ShowError(TRgAthleIndoorTriathlon::groupeInconnu());
+            return false;
+        }
     }
     return true;
 }

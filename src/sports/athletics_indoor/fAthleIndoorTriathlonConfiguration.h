@@ -42,8 +42,6 @@ public:
     enumModePlacement modePlacement(const rCompetition &row) override;
     void vstListeNodeDblClick(PVirtualNode node, int column) override;
 
-    // The triathlon's groups: 0 50 m, 1 hurdles, 2 200 m and 1000 m, 3 throws, 4 jumps.
-    static int groupeTriathlon(const rCompetition &row);
     bool canAffecteCompetitions(const rCompetition &row) override;
     bool isGroupe(const rCompetition &row, const recEpreuvesParametresCompetitionValues &parametres) override;
     void DefinirCouloirs(int nTag) override;

@@ -1,8 +1,8 @@
 #include "sports/swimming/dmPrintNatationJury.h"
 
-#include "core/aChampionnatsNatationJury.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/uDateTools.h"
+#include "sports/swimming/rules/aNatationJury.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the stopwatch trials of its timekeepers, each stored as it is entered, and
 // the dialog of one trial.
 
-#include "core/aChampionnatsNatationJury.h"
+#include "sports/swimming/rules/aNatationJury.h"
 #include "ui/fBase.h"
 
 #include <functional>

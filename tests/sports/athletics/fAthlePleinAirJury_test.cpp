@@ -2,7 +2,6 @@
 // points verification of formed teams: lines, stored values, columns and
 // the texts of each cell.
 
-#include "core/aChampionnatsNatationJury.h"
 #include "core/uConstantes.h"
 #include "core/uSession.h"
 #include "model/uCurrentChampionnatTools.h"
@@ -12,6 +11,7 @@
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/fAthleCompetitionConfigTools.h"
 #include "sports/athletics/fAthlePleinAirJury.h"
+#include "sports/athletics/rules/aAthlePleinAirJury.h"
 #include "sports/athletics/rules/rgAthlePleinAirJury.h"
 #include "support/InscriptionsFixture.h"
 #include "ui/cEditors.h"

@@ -3,13 +3,13 @@
 // cannot be stored, and the sheet's rows and PDF.
 
 #include "core/DataModSGBD.h"
-#include "core/aChampionnatsNatationJury.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/uSession.h"
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPrepared.h"
 #include "sports/swimming/dmPrintNatationJury.h"
 #include "sports/swimming/fNatationJury.h"
+#include "sports/swimming/rules/aNatationJury.h"
 #include "support/CurrentKind.h"
 #include "support/ModalScript.h"
 #include "support/TestDatabase.h"

@@ -118,14 +118,12 @@ int listeMembre(enumAthlePleinAirChallenge kind, const TInscription &inscription
     static const std::array<enumAthlePleinAirEpreuve, 4> sauts{apae_hauteur, apae_longueur, apae_triplesaut,
                                                                apae_perche};
     static const std::array<enumAthlePleinAirEpreuve, 4> lancers{apae_poids, apae_disque, apae_javelot, apae_marteau};
-    enumAthlePleinAirEpreuve epreuve;
-    try {
-        epreuve = TRgAthlePleinAir::getEpreuve(r.competition.libelle, r.epreuve.libelle);
-    } catch (const std::exception &) {
-        return -1; // the individual rankings already report the label
-    }
+    // an unknown label: the individual rankings already report it
+    const auto epreuve = TRgAthlePleinAir::findEpreuve(r.competition.libelle, r.epreuve.libelle);
+    if (!epreuve)
+        return -1;
     const auto &ordre = kind == apac_Sauts ? sauts : lancers;
-    const auto it = std::find(ordre.begin(), ordre.end(), epreuve);
+    const auto it = std::find(ordre.begin(), ordre.end(), *epreuve);
     return it == ordre.end() ? -1 : int(it - ordre.begin());
 }
 

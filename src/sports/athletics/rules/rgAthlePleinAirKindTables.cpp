@@ -2,6 +2,7 @@
 
 #include "core/aCompetitions.h"
 #include "core/aEpreuves.h"
+#include "model/uChampionnats.h"
 #include "model/uKindMenus.h"
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgSortCompetitions.h"
@@ -77,12 +78,128 @@ void parametresAthlePleinAir(eChampionnatSports kind, const QString &sCompetitio
                              recEpreuvesParametresCompetitionValues &r)
 {
     const enumAthlePleinAirEpreuve e = TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve);
-    const int heat = TRgAthlePleinAir::getPPTempsSerie(kind, sCompetition, e);
+    const int heat = athlePleinAirMinutesParSerie(kind, sCompetition, e);
     applyParametresDefaut(r, kind == cs_AthlePleinAir_BM ? parametresAthlePleinAirBM(e, heat)
                                                          : parametresAthlePleinAirCJ(e, heat));
 }
 
 } // namespace
+
+int athlePleinAirNombreToursDefaut(const QString &sCompetition, const QString &sEpreuve)
+{
+    return athlePleinAirNombreToursDefaut(igCurrentChampionnat.getChampionnatSport(), sCompetition, sEpreuve);
+}
+
+int athlePleinAirNombreToursDefaut(eChampionnatSports kind, const QString &sCompetition, const QString &sEpreuve)
+{
+    if (kind == cs_AthlePleinAir_CJ) {
+        switch (TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve)) {
+        case apae_100m:
+        case apae_relai:
+            return 2;
+        case apae_400m:
+        case apae_800m:
+        case apae_100mh:
+        case apae_110mh:
+        case apae_200mh:
+        case apae_longueur:
+        case apae_triplesaut:
+        case apae_poids:
+        case apae_javelot:
+        case apae_disque:
+        case apae_marteau:
+            return 1;
+        default:
+            return 0;
+        }
+    }
+    if (kind == cs_AthlePleinAir_BM) {
+        const enumAthlePleinAirEpreuve e = TRgAthlePleinAir::getEpreuve(sCompetition, sEpreuve);
+        if (e == apae_80mh || e == apae_100mh || e == apae_200mh)
+            return 1;
+        if (e == apae_1000m || e == apae_2000m || TRgAthlePleinAir::isEpreuveConcours(e))
+            return 0;
+        return 2;
+    }
+    return 0;
+}
+
+int athlePleinAirMinutesParSerie(eChampionnatSports kind, const QString &sCompetition, enumAthlePleinAirEpreuve epreuve)
+{
+    const auto has = [&sCompetition](const char *s) { return sCompetition.contains(QLatin1String(s)); };
+    if (kind == cs_AthlePleinAir_CJ) {
+        switch (epreuve) {
+        case apae_100m:
+            return 3;
+        case apae_400m:
+            return 4;
+        case apae_800m:
+            return 6;
+        case apae_3000m:
+            return 15;
+        case apae_100mh:
+        case apae_110mh:
+        case apae_200mh:
+            return 5;
+        case apae_longueur:
+        case apae_triplesaut:
+        case apae_poids:
+        case apae_disque:
+        case apae_marteau:
+            return 60;
+        case apae_hauteur:
+            return has("CJF") ? 60 : (has("CJG") ? 75 : 0);
+        case apae_javelot:
+            return 75;
+        case apae_relai:
+        case apae_relai_mixte:
+            return 7;
+        default:
+            return 0;
+        }
+    }
+    if (kind == cs_AthlePleinAir_BM) {
+        switch (epreuve) {
+        case apae_50m:
+        case apae_80m:
+        case apae_120m:
+            return 3;
+        case apae_1000m:
+            return 7;
+        case apae_2000m:
+            return 14;
+        case apae_50mh:
+            return has("BF") || has("BG") ? 4 : 5;
+        case apae_80mh:
+        case apae_100mh:
+        case apae_200mh:
+        case apae_relai:
+        case apae_relai_mixte:
+            return 5;
+        case apae_triplesaut:
+            if (has("BF"))
+                return 75;
+            if (has("MF"))
+                return 0;
+            if (has("BG"))
+                return 60;
+            return has("MG") ? 75 : 0;
+        case apae_javelot:
+            if (has("BF"))
+                return 75;
+            return has("MF") || has("BG") || has("MG") ? 60 : 0;
+        case apae_disque:
+            if (has("BF") || has("MF") || has("BG"))
+                return 75;
+            return has("MG") ? 60 : 0;
+        case apae_marteau:
+            return 75;
+        default:
+            return 0;
+        }
+    }
+    return 4;
+}
 
 TChampionnatKindMenus athleKindMenus()
 {
@@ -129,7 +246,7 @@ void registerAthlePleinAirKindTables()
     parametres.performance = true;
     parametres.nombreToursDefaut = [](eChampionnatSports kind, int nCompetitionId, int nEpreuveId,
                                       const QString &sCompetitionLib, const QString &sEpreuveLib) {
-        return TRgAthlePleinAir::getNombreTourDefaultWithKind(
+        return athlePleinAirNombreToursDefaut(
             kind, sCompetitionLib.isEmpty() ? getCompetitionLibelle(nCompetitionId) : sCompetitionLib,
             sEpreuveLib.isEmpty() ? getEpreuveLibelle(nEpreuveId) : sEpreuveLib);
     };

@@ -33,11 +33,8 @@ void TRgAthleIndoorListHeaderInput::fillData_CreateTourManager()
 
 bool TRgAthleIndoorListHeaderInput::isGroupeSerieEtCouloir()
 {
-    try {
-        return TRgAthleIndoor::isGroupeSerieEtCouloir(selectHeaderIdentifiants.competition.groupes);
-    } catch (const std::exception &) {
-        return false; // an unknown group was told when the competition was chosen
-    }
+    // an unknown group was told when the competition was chosen
+    return TRgAthleIndoor::findGroupeSerieEtCouloir(selectHeaderIdentifiants.competition.groupes).value_or(false);
 }
 
 void TRgAthleIndoorListHeaderInput::fillData_DonneesTour(rInscriptionInput &row, const TInscription &inscription)
@@ -58,11 +55,9 @@ void TRgAthleIndoorListHeaderInput::CompetitionHaveChanged()
     FSortDesc.clear();
     if (sel.competition.id <= 0)
         return;
-    try {
-        athleIndoorGroupeStrToEnum(sel.competition.groupes);
-    } catch (const std::exception &e) {
+    if (!findAthleIndoorGroupe(sel.competition.groupes)) {
         sel.minima = {};
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(athleIndoorGroupeInconnu(sel.competition.groupes));
         return;
     }
     TRgListHeaderInput::CompetitionHaveChanged();
@@ -77,11 +72,7 @@ void TRgAthleIndoorListHeaderInput::CompetitionHaveChanged()
 
 bool TRgAthleIndoorListHeaderInput::isCourse() const
 {
-    try {
-        return TRgAthleIndoor::getTypePerformance(selectHeaderIdentifiants.competition.groupes) == tp_Chrono;
-    } catch (const std::exception &) {
-        return false;
-    }
+    return TRgAthleIndoor::findTypePerformance(selectHeaderIdentifiants.competition.groupes) == tp_Chrono;
 }
 
 bool TRgAthleIndoorListHeaderInput::CompetitionIsChrono()
@@ -174,11 +165,8 @@ int TRgAthleIndoorListHeaderInput::vstListeEdited_CalculatePerformancePoints(con
 
 QString TRgAthleIndoorListHeaderInput::vstListeGetText_formated(int, int nValue)
 {
-    try {
-        return TRgAthleIndoor::formatPerformance(nValue, selectHeaderIdentifiants.competition.groupes);
-    } catch (const std::exception &) {
-        return QString::number(nValue);
-    }
+    return TRgAthleIndoor::findFormatPerformance(nValue, selectHeaderIdentifiants.competition.groupes)
+        .value_or(QString::number(nValue));
 }
 
 int TRgAthleIndoorListHeaderInput::MenuEtatActionWithNode_getCotation(int nEtat)
@@ -201,6 +189,11 @@ bool TRgAthleIndoorListHeaderInput::isPerformanceElectriqueConvertie(const rInsc
     return sTypeMesure == QLatin1String("METHODE_MESURE_MANUELLE") && isCourse();
 }
 
+int TRgAthleIndoorListHeaderInput::performanceElectrique(const rInscriptionInput &row, int nPerformance)
+{
+    return athleIndoorTriathlonPerformanceElectrique(nPerformance, row.inscription.epreuve.libelle, sTypeMesure);
+}
+
 bool TRgAthleIndoorListHeaderInput::isRecord(const rInscriptionInput &row)
 {
     const int record = selectHeaderIdentifiants.records.value;
@@ -208,7 +201,7 @@ bool TRgAthleIndoorListHeaderInput::isRecord(const rInscriptionInput &row)
     if (record <= 0 || perf <= 0 || row.tour.etat != ETAT_AUCUN)
         return false;
     if (isPerformanceElectriqueConvertie(row))
-        perf = athleIndoorTriathlonPerformanceElectrique(perf, row.inscription.epreuve.libelle, sTypeMesure);
+        perf = performanceElectrique(row, perf);
     return isCourse() ? perf <= record : perf >= record;
 }
 

@@ -46,6 +46,7 @@ public:
     // a priority of 100 is allowed
     int getSortIdentifiantNbPriorite() override { return 3; }
     bool isPerformanceElectriqueConvertie(const rInscriptionInput &row) override;
+    int performanceElectrique(const rInscriptionInput &row, int nPerformance) override;
     bool AutoResizeVstListeColumnsRatios_UseEquipe() override { return true; }
 
     // ---- Actions, each in one transaction; false when nothing was written

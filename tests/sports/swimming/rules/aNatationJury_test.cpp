@@ -3,7 +3,8 @@
 // the labels of the keys.
 
 #include "core/DataModSGBD.h"
-#include "core/aChampionnatsNatationJury.h"
+#include "sports/athletics/rules/aAthlePleinAirJury.h"
+#include "sports/swimming/rules/aNatationJury.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
