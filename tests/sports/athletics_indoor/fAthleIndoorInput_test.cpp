@@ -317,4 +317,18 @@ TEST_F(AthleIndoorInputTest, TheEntryGridReadsWhole)
     EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
 }
 
+TEST_F(AthleIndoorInputTest, TheWindowAndItsWholePanelFitA1366PixelScreen)
+{
+    choose();
+    QStringList shown;
+    for (QLabel *l : form->lblPanel)
+        if (l->isVisibleTo(form.get()))
+            shown << l->text();
+    // the demo's hurdles event fills most of the panel: enough to overflow one line
+    ASSERT_GE(shown.size(), 6) << shown.join(u'|').toStdString();
+    EXPECT_EQ(windowFitFaults(form.get(), QSize(1366, 740)), QStringList());
+    // a narrower window wraps the panel instead of cutting it
+    EXPECT_EQ(windowFitFaults(form.get(), QSize(1024, 740)), QStringList());
+}
+
 } // namespace
