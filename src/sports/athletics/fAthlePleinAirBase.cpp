@@ -136,6 +136,9 @@ void TFormAthlePleinAirBase::onChangeCompetition()
     for (int c = 0; c < headers.size(); ++c)
         vstListe->SetColumnText(c, headers[c]);
     vstListe->SetColumnVisible(apc_Dossard, !sel.competition.is_relais);
+    // the second attempt's columns carry nothing (and no caption) outside a two-attempt round
+    for (int c : {apc_Emplacement2, apc_Performance2})
+        vstListe->SetColumnVisible(c, FSaisie->isDeuxEssais());
     fillData();
 }
 

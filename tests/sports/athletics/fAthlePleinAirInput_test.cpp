@@ -282,19 +282,20 @@ protected:
         return out;
     }
     // The window on the first individual sprint of the demo, round 1.
-    void choisir(TFormAthlePleinAirInput &f)
+    // The first sprint, or the first relay, of the demo, in its heats.
+    void choisir(TFormAthlePleinAirInput &f, bool bRelais = false)
     {
         TRgAthlePleinAirListHeaderInput &s = f.saisie();
         s.initInscriptions();
         for (int i = 0; i < s.iInscriptions->count(); ++i) {
             const rInscription &d = s.iInscriptions->item(i)->data;
-            if (d.groupes != QStringLiteral("VITESSE") || d.competition.is_relais)
+            if (d.competition.is_relais != bRelais || (!bRelais && d.groupes != QStringLiteral("VITESSE")))
                 continue;
             s.selectInscription(d, TOUR_SERIE);
             f.onChangeCompetition();
             return;
         }
-        FAIL() << "no sprint in the demo";
+        FAIL() << (bRelais ? "no relay in the demo" : "no sprint in the demo");
     }
 };
 
@@ -411,6 +412,26 @@ TEST_F(AthlePleinAirDemoTest, TheEntryGridReadsWhole)
     f->resize(1366, 740);
     f->show();
     EXPECT_EQ(gridReadingFaults(f->vstListe), QStringList());
+}
+
+// A column the user sees has a caption: the second attempt's two columns show only in the
+// heats of a relay run twice, under their own captions.
+TEST_F(AthlePleinAirDemoTest, EveryColumnShownHasItsCaption)
+{
+    for (bool relais : {false, true}) {
+        SCOPED_TRACE(relais ? "relay heats" : "sprint heats");
+        auto f = TFormBase::createForm<TFormAthlePleinAirInput>();
+        choisir(*f, relais);
+        ASSERT_EQ(f->saisie().isDeuxEssais(), relais);
+        QStringList shown;
+        for (int c = 0; c < f->vstListe->ColumnCount(); ++c)
+            if (f->vstListe->ColumnVisible(c))
+                shown << f->vstListe->ColumnText(c);
+        EXPECT_FALSE(shown.contains(QString())) << shown.join(u'|').toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("Série/Couloir P2")), relais) << shown.join(u'|').toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("Performance P2")), relais);
+        EXPECT_EQ(shown.constLast(), QStringLiteral("Anémométrie"));
+    }
 }
 
 } // namespace
