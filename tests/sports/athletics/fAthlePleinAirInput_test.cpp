@@ -227,6 +227,7 @@ protected:
     std::unique_ptr<TMainWindowShell> shell;
     std::unique_ptr<TFormMain> main;
     QString workbook;
+    bool cadetsJuniors = false; // the demo with its CJ championship
 
     void SetUp() override
     {
@@ -237,6 +238,8 @@ protected:
         shell = std::make_unique<TMainWindowShell>(); // it forgets the current championship
         rDemoOptions options;
         options.eleves = 50; // enough of one association and category for the formed teams
+        options.tousLesTypes = cadetsJuniors;
+        options.cadetsJuniors = cadetsJuniors ? 24 : 0;
         buildDemoDatabase(options);
         igUtilisateur.loadSportIds();
         installShippedReports();
@@ -281,8 +284,7 @@ protected:
                 out << m;
         return out;
     }
-    // The window on the first individual sprint of the demo, round 1.
-    // The first sprint, or the first relay, of the demo, in its heats.
+    // The window on the first individual sprint, or the first relay, of the demo, in its heats.
     void choisir(TFormAthlePleinAirInput &f, bool bRelais = false)
     {
         TRgAthlePleinAirListHeaderInput &s = f.saisie();
@@ -412,6 +414,41 @@ TEST_F(AthlePleinAirDemoTest, TheEntryGridReadsWhole)
     f->resize(1366, 740);
     f->show();
     EXPECT_EQ(gridReadingFaults(f->vstListe), QStringList());
+}
+
+class AthlePleinAirDemoCJTest : public AthlePleinAirDemoTest {
+protected:
+    AthlePleinAirDemoCJTest() { cadetsJuniors = true; }
+};
+
+// The CJ championship's results as printed from its entry window: each block titled by its
+// competition and its event (a competition alone, "CJF", would title every event the same),
+// every entry of the window's event in it.
+TEST_F(AthlePleinAirDemoCJTest, TheResultsPrintTitlesEachBlockByItsEvent)
+{
+    igSession.mode_debug = false; // debug mode marks the association texts
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatAthlePleinAirCJ,
+                                                            demoDatabase().structureNumec));
+    ASSERT_EQ(igCurrentChampionnat.data.identifiant, demoDatabase().championnatAthlePleinAirCJ);
+    igEpreuvesParametres.initialiseCurrentChampionnat();
+    auto f = TFormBase::createForm<TFormAthlePleinAirInput>();
+    choisir(*f);
+    ASSERT_GT(f->vstListe->TotalCount(), 0);
+    const rInscriptionIdentifiants &sel = f->saisie().selectHeaderIdentifiants;
+    QStringList eleves;
+    for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n))
+        eleves << f->row(n)->eleve.nom + QLatin1Char(' ') + f->row(n)->eleve.prenom;
+    {
+        ModalScript impression({impressionGlobale()});
+        f->Imprimerlesrsultats1->trigger();
+    }
+    const QString texte = previewText();
+    closePreviews();
+    const QString titre = sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom;
+    EXPECT_TRUE(texte.contains(titre)) << titre.toStdString() << "\n" << texte.toStdString();
+    for (const QString &eleve : eleves)
+        EXPECT_TRUE(texte.contains(eleve)) << eleve.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("[as]"))) << "association texts unmarked outside debug mode";
 }
 
 // A column the user sees has a caption: the second attempt's two columns show only in the
