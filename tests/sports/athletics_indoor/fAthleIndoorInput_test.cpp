@@ -317,6 +317,25 @@ TEST_F(AthleIndoorInputTest, TheEntryGridReadsWhole)
     EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
 }
 
+// Points show under a mark only when the panel says a points table serves the competition: without
+// one every mark would read the same floor point ("1 pts.").
+TEST_F(AthleIndoorInputTest, AMarkShowsItsPointsOnlyWhenATableScoresIt)
+{
+    choose();
+    const QString tables = form->lblPanel.value(3)->text();
+    ASSERT_EQ(tables, QStringLiteral("AUCUNE")) << "the demo's first run has no points table";
+    int marks = 0;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n)) {
+        const rInscriptionInput &r = *TFormListHeaderInputBase::row(n);
+        if (r.tour.etat != 0 || r.tour.performance <= 0)
+            continue;
+        ++marks;
+        const QString cell = form->vstListe->OnGetText(form->vstListe, n, lhc_Performance);
+        EXPECT_FALSE(cell.contains(QStringLiteral("pts"))) << cell.toStdString();
+    }
+    EXPECT_GT(marks, 0);
+}
+
 TEST_F(AthleIndoorInputTest, TheWindowAndItsWholePanelFitA1366PixelScreen)
 {
     choose();
