@@ -468,6 +468,16 @@ TEST_F(AthlePleinAirDemoTest, EveryColumnShownHasItsCaption)
         EXPECT_EQ(shown.contains(QStringLiteral("Série/Couloir P2")), relais) << shown.join(u'|').toStdString();
         EXPECT_EQ(shown.contains(QStringLiteral("Performance P2")), relais);
         EXPECT_EQ(shown.constLast(), QStringLiteral("Anémométrie"));
+        // the columns shown share the whole width: no blank strip where the hidden ones were
+        f->resize(1366, 740);
+        f->show();
+        QApplication::processEvents();
+        int total = 0;
+        for (int c = 0; c < f->vstListe->ColumnCount(); ++c)
+            if (f->vstListe->ColumnVisible(c))
+                total += f->vstListe->ColumnWidth(c);
+        EXPECT_GE(total, f->vstListe->ClientWidth() - f->vstListe->ColumnCount());
+        EXPECT_LE(total, f->vstListe->ClientWidth());
     }
 }
 
