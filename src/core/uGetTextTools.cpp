@@ -175,6 +175,11 @@ QString getTextTools_PerformanceRelais(int performance, enumTypePerformance type
     return performanceCell(performance, type, points, suffixe, bRelaisIncorrect);
 }
 
+QString getTextTools_Nombre(int nombre, const QString &singulier)
+{
+    return QString::number(nombre) + QLatin1Char(' ') + singulier + (nombre > 1 ? QStringLiteral("s") : QString());
+}
+
 QString getTextTools_formatRelaisIncorrect(const QString &text)
 {
     return QStringLiteral("N.C(") + text + QLatin1Char(')');

@@ -25,3 +25,5 @@ QString getTextTools_Performance(int performance, enumTypePerformance type, int 
 QString getTextTools_PerformanceRelais(int performance, enumTypePerformance type, int points, const QString &suffixe,
                                        bool bRelaisIncorrect);
 QString getTextTools_formatRelaisIncorrect(const QString &text);
+// A count and its noun, the noun in the plural above 1: "1 inscrit", "3 inscrits", "0 journée".
+QString getTextTools_Nombre(int nombre, const QString &singulier);

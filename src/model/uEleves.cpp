@@ -1,9 +1,9 @@
 #include "model/uEleves.h"
 
-#include "core/uDebugLog.h"
 #include "core/aCommon.h"
 #include "core/aEleves.h"
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uWaitBox.h"
@@ -554,6 +554,15 @@ bool haveEleveCategories(const QString &sEleveNumec, rEleveCategories &categorie
 {
     ensureLoaded(sEleveNumec, categories);
     return anyFilled(bSport ? categories.sports : categories.defaults);
+}
+
+QString getEleveCategoriesDeuxLignes(const QString &sEleveNumec, rEleveCategories &categories)
+{
+    const QString defaut = getEleveCategorieLibelle(sEleveNumec, categories, false);
+    if (!haveEleveCategories(sEleveNumec, categories, true))
+        return defaut;
+    const QString sport = getEleveCategorieLibelle(sEleveNumec, categories, true);
+    return sport == defaut || defaut.isEmpty() ? sport : sport + QStringLiteral("\r\n") + defaut;
 }
 
 bool haveEleveSpecificCategorieById(const QString &sEleveNumec, rEleveCategories &categories, int nCategorieId,

@@ -182,6 +182,9 @@ QString getEleveCategories(const QString &sEleveNumec, rEleveCategories &categor
 // With bSport as getEleveCategories; without, the default labels.
 QString getEleveCategorieLibelle(const QString &sEleveNumec, rEleveCategories &categories, bool bSport);
 bool haveEleveCategories(const QString &sEleveNumec, rEleveCategories &categories, bool bSport);
+// A cell's two lines, the sport labels then the default ones; the default line alone when the
+// student has no sport category or the same labels for the sport (never one letter twice).
+QString getEleveCategoriesDeuxLignes(const QString &sEleveNumec, rEleveCategories &categories);
 bool haveEleveSpecificCategorieById(const QString &sEleveNumec, rEleveCategories &categories, int nCategorieId,
                                     bool bSport);
 // Either kind has exactly that short label.

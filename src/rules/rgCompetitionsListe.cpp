@@ -4,6 +4,7 @@
 #include "core/aCompetitions.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
+#include "core/uGetTextTools.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
@@ -263,7 +264,7 @@ QString TCompetitionsListe::texte(int nRow, int nColumn)
     case col_Inscriptions: {
         if (r.nb_inscrits == 0)
             return QStringLiteral("Aucun\r\ninscrit");
-        QString s = QStringLiteral("%1 inscrits").arg(r.nb_inscrits);
+        QString s = getTextTools_Nombre(r.nb_inscrits, QStringLiteral("inscrit"));
         if (r.nb_relais > 0)
             s += QStringLiteral("\r\n%1 relais").arg(r.nb_relais);
         return s;
@@ -276,13 +277,9 @@ QString TCompetitionsListe::texte(int nRow, int nColumn)
                     FCategories.value(r.genre_categorie_ids.section(QLatin1Char('|'), 0, 0).toInt()).left(50);
             return r.categories.libelle;
         }
-        return QStringLiteral("%1 catégorie%2")
-            .arg(r.categories.nombre)
-            .arg(r.categories.nombre > 1 ? QLatin1String("s") : QLatin1String());
+        return getTextTools_Nombre(r.categories.nombre, QStringLiteral("catégorie"));
     case col_Journees:
-        return QStringLiteral("%1 journée%2")
-            .arg(r.nb_journees)
-            .arg(r.nb_journees > 1 ? QLatin1String("s") : QLatin1String());
+        return getTextTools_Nombre(r.nb_journees, QStringLiteral("journée"));
     case col_Horaire:
         return horaireTexte(nRow);
     case col_Etats:

@@ -3,6 +3,7 @@
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDialogService.h"
+#include "core/uGetTextTools.h"
 #include "setup/fDebutDateHeure.h"
 #include "ui/uThemes.h"
 
@@ -73,8 +74,8 @@ QString TFormJournees::cellText(PVirtualNode node, int column) const
     case col_Fin:
         return date(j->date_fin);
     case col_Inscriptions:
-        return j->nb_inscrits == 0 ? QStringLiteral("Aucun\r\n inscrits")
-                                   : QStringLiteral("%1 inscrits").arg(j->nb_inscrits);
+        return j->nb_inscrits == 0 ? QStringLiteral("Aucun\r\ninscrit")
+                                   : getTextTools_Nombre(j->nb_inscrits, QStringLiteral("inscrit"));
     case col_Localisation:
         if (j->localisation.id == EMPTY_INT_ID)
             return {};

@@ -209,7 +209,7 @@ void TFormListBaseTools::resizeColumnsFromRatios(TVirtualStringTree *tree, const
     TIntegerArray widths = columnWidthsFromRatios(ratios, tree->ColumnCount(), tree->ClientWidth());
     TIntegerArray minima;
     for (int i = 0; i < widths.size(); ++i)
-        minima.append(tree->ColumnVisible(i) ? tree->HeaderTextWidth(i) : 0);
+        minima.append(tree->ColumnVisible(i) ? tree->ColumnMinWidth(i) : 0);
     widths = columnWidthsWithMinima(widths, minima);
     for (int i = 0; i < widths.size(); ++i)
         tree->SetColumnWidth(i, widths[i]);

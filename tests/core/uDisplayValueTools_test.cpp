@@ -173,6 +173,17 @@ TEST(CellTexts, Performances)
     });
 }
 
+TEST(CellTexts, CountsTakeThePluralAboveOne)
+{
+    const QString inscrit = QStringLiteral("inscrit");
+    expectAll({
+        {"none", getTextTools_Nombre(0, inscrit), QStringLiteral("0 inscrit")},
+        {"one", getTextTools_Nombre(1, inscrit), QStringLiteral("1 inscrit")},
+        {"two", getTextTools_Nombre(2, inscrit), QStringLiteral("2 inscrits")},
+        {"accented", getTextTools_Nombre(3, QStringLiteral("journée")), QStringLiteral("3 journées")},
+    });
+}
+
 TEST(States, TextsByKind)
 {
     const struct {

@@ -322,6 +322,27 @@ TEST_F(ElevesTest, CategoriesAndTheirReaders)
     EXPECT_EQ(getCategorieForLocalEleve("E3"), 0);
 }
 
+TEST_F(ElevesTest, TheTwoLineCategoriesCellNeverRepeatsALabel)
+{
+    categories("E1", {1, 2}, SPORT);
+    categories("E1", {5, 6}, EMPTY_INT_ID);
+    categories("E2", {5, 6}, EMPTY_INT_ID); // no sport category: the sport reader falls back on the defaults
+    categories("E4", {1}, SPORT);
+    categories("E4", {1}, EMPTY_INT_ID);
+    categories("E5", {3}, SPORT);
+    const std::pair<const char *, QString> cases[] = {
+        {"E1", QStringLiteral("B,M\r\nB1,M2")},
+        {"E2", QStringLiteral("B1,M2")},
+        {"E3", QString()},
+        {"E4", QStringLiteral("B")},
+        {"E5", QStringLiteral("C")},
+    };
+    for (const auto &[numec, expected] : cases) {
+        rEleveCategories c;
+        EXPECT_EQ(getEleveCategoriesDeuxLignes(QLatin1String(numec), c), expected) << numec;
+    }
+}
+
 TEST_F(ElevesTest, FiveCategoriesOfAKindAtMost)
 {
     categories("E5", {1, 2, 3, 4, 5}, EMPTY_INT_ID);

@@ -269,8 +269,8 @@ TEST_F(JourneesTest, ThePickerGivesTheDayOrMinus9999)
              ASSERT_EQ(f->vstListe->TotalCount(), 2);
              PVirtualNode second = f->vstListe->GetNext(f->vstListe->GetFirst());
              EXPECT_EQ(f->cellText(f->vstListe->GetFirst(), TFormJournees::col_Inscriptions),
-                       QStringLiteral("Aucun\r\n inscrits"));
-             EXPECT_EQ(f->cellText(second, TFormJournees::col_Inscriptions), QStringLiteral("1 inscrits"));
+                       QStringLiteral("Aucun\r\ninscrit"));
+             EXPECT_EQ(f->cellText(second, TFormJournees::col_Inscriptions), QStringLiteral("1 inscrit"));
              EXPECT_EQ(f->cellText(second, TFormJournees::col_Horaire), QStringLiteral("Aucun\r\nhoraire"));
              EXPECT_EQ(f->cellText(second, TFormJournees::col_Localisation), QStringLiteral("Stade\r\n35000 Rennes"));
              f->vstListe->SetFocusedNode(second);

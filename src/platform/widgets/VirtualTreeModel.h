@@ -111,6 +111,7 @@ enum TDropMode { dmNowhere, dmAbove, dmOnNode, dmBelow };
 struct TVirtualTreeColumn {
     QString Text;
     int Width = 50;
+    int MinWidth = 0; // beyond the caption's own width: what its cells need whole
     Qt::Alignment Alignment = Qt::AlignLeft;
     bool Visible = true;
 };

@@ -381,6 +381,22 @@ int TVirtualStringTree::HeaderTextWidth(int column) const
     return std::max(widest + 2 * margin + 2 * TextMargin, header()->sectionSizeHint(column));
 }
 
+int TVirtualStringTree::ColumnMinWidth(int column) const
+{
+    if (column < 0 || column >= ColumnCount())
+        return 0;
+    return std::max(HeaderTextWidth(column), FModel->column(column).MinWidth);
+}
+
+void TVirtualStringTree::SetColumnMinWidth(int column, int width)
+{
+    if (column < 0 || column >= ColumnCount())
+        return;
+    FModel->column(column).MinWidth = std::max(0, width);
+    if (ColumnWidth(column) < width)
+        SetColumnWidth(column, width);
+}
+
 // ---- Walking
 
 int TVirtualStringTree::VisibleCount() const

@@ -145,6 +145,10 @@ public:
     void FitDefaultNodeHeight(int height);
     // The width the column's caption needs to show whole in the header.
     int HeaderTextWidth(int column) const;
+    // The narrowest the column may be made when the columns share the list's width: its caption's
+    // width, or more when a cell text must never be cut (SetColumnMinWidth).
+    int ColumnMinWidth(int column) const;
+    void SetColumnMinWidth(int column, int width);
 
     // ---- Focus and selection
     PVirtualNode FocusedNode() const;

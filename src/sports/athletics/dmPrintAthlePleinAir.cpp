@@ -98,6 +98,12 @@ QString competitionX(const QString &sCompetition, const QString &sEpreuve)
     return getSortCompetitionString(sCompetition) + getSortEpreuveString(sEpreuve);
 }
 
+// A results block's title: the competition alone ("BF") would read the same over every event of it.
+QString competitionEtEpreuve(const QString &sCompetition, const QString &sEpreuve)
+{
+    return sEpreuve.isEmpty() ? sCompetition : sCompetition + QStringLiteral(" - ") + sEpreuve;
+}
+
 QString relaisX(int nEquipeId, int nRelaisId)
 {
     return lead(nEquipeId, 5) + lead(nRelaisId, 5);
@@ -405,7 +411,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Individuel(const TFiltreCompe
         const auto commun = [&] {
             ds.append();
             ds.setValue(f("COMPETITION_X"), competitionX(rq.competition.nom, rq.epreuve.nom));
-            ds.setValue(f("COMPETITION"), rq.competition.nom);
+            ds.setValue(f("COMPETITION"), competitionEtEpreuve(rq.competition.nom, rq.epreuve.nom));
             ds.setValue(f("TOUR_X"), athlePleinAirTourX(rq.tours.tour, 0));
             ds.setValue(f("TOUR"), texteTour(c));
             ds.setValue(f("MODE_TOUR"), modeTour);
@@ -531,7 +537,7 @@ void TDataModulePrintAthlePleinAir::addResultatsSecondEssai(const TFiltreCompeti
         ds.append();
         setAssosFields(ds, a.sigle, a.numec, a.nom, a.ville);
         ds.setValue(f("COMPETITION_X"), competitionX(comp, ep));
-        ds.setValue(f("COMPETITION"), comp);
+        ds.setValue(f("COMPETITION"), competitionEtEpreuve(comp, ep));
         ds.setValue(f("TOUR_X"), athlePleinAirTourX(COMMON_TOUR_SERIE, 2));
         ds.setValue(f("TOUR"), QStringLiteral("2ème essai"));
         ds.setValue(f("RELAIS_X"), relaisX(d.equipe.id, d.relais.id));

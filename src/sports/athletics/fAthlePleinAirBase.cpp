@@ -136,7 +136,28 @@ void TFormAthlePleinAirBase::onChangeCompetition()
     for (int c = 0; c < headers.size(); ++c)
         vstListe->SetColumnText(c, headers[c]);
     vstListe->SetColumnVisible(apc_Dossard, !sel.competition.is_relais);
+    // the second attempt's columns carry nothing (and no caption) outside a two-attempt round
+    for (int c : {apc_Emplacement2, apc_Performance2})
+        vstListe->SetColumnVisible(c, FSaisie->isDeuxEssais());
+    FormResize();
     fillData();
+}
+
+TIntegerArray TFormAthlePleinAirBase::AutoResizeVstListeColumnsRatios()
+{
+    TIntegerArray r{7, 5, 14, 6, 6, 14, 7, 7, 7, 8, 7, 8, 7};
+    // a hidden column's share goes to the columns shown: no blank strip at the grid's right
+    if (!FSaisie->isDeuxEssais()) {
+        r[apc_Eleve] += 6;
+        r[apc_Association] += 6;
+        r[apc_Performance] += 3;
+        r[apc_Emplacement2] = r[apc_Performance2] = 0;
+    }
+    if (!vstListe->ColumnVisible(apc_Dossard)) {
+        r[apc_Eleve] += r[apc_Dossard];
+        r[apc_Dossard] = 0;
+    }
+    return r;
 }
 
 void TFormAthlePleinAirBase::fillData()

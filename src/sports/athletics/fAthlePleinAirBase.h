@@ -41,7 +41,7 @@ public:
     TVirtualStringTree *vstListe;
 
     bool AutoResizeVstListeColumns() override { return true; }
-    TIntegerArray AutoResizeVstListeColumnsRatios() override { return {7, 5, 14, 6, 6, 14, 7, 7, 7, 8, 7, 8, 7}; }
+    TIntegerArray AutoResizeVstListeColumnsRatios() override;
     void FormCreate() override;
 
     // The header texts and the rows of the selection.

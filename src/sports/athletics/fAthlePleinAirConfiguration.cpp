@@ -3,6 +3,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
 #include "core/uDialogService.h"
+#include "core/uGetTextTools.h"
 #include "core/uTools.h"
 #include "exchange/cCompetitionImport.h"
 #include "model/uChampionnats.h"
@@ -221,7 +222,7 @@ QString TFormAthlePleinAirConfiguration::cellText(const rCompetition &row, int c
     case COL_COMPETITION:
         return competitionText(row);
     case COL_INSCRITS: {
-        QString s = QString::number(row.nb_inscrits) + QStringLiteral(" inscrits");
+        QString s = getTextTools_Nombre(row.nb_inscrits, QStringLiteral("inscrit"));
         if (row.nb_relais > 0)
             s += QStringLiteral("\r\n") + QString::number(row.nb_relais) + QStringLiteral(" relais");
         return s;

@@ -5,6 +5,7 @@
 #include "core/uWaitBox.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "platform/widgets/FlowLayout.h"
 #include "printing/dmClassement.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/cAthlePleinAirExcel.h"
@@ -92,29 +93,30 @@ TFormAthleIndoorInput::TFormAthleIndoorInput(QWidget *parent)
     vstListe->SetDefaultNodeHeight(50); // a hand time shows three lines
     auto *v = qobject_cast<QVBoxLayout *>(layout());
 
-    // the panel: each image 30 pixels after the label before, each label 10 pixels after its image
-    auto *panel = new QHBoxLayout;
-    panel->setSpacing(0);
+    // the panel: each image 30 pixels after the label before, each label 10 pixels after its image; a pair
+    // that does not fit the window's width goes to the next line, so the window fits a 1366-pixel screen
+    auto *panel = new TFlowLayout(30, 2);
     const QPixmap information = informationImage();
     for (int i = 0; i < 8; ++i) {
-        auto *image = new QLabel(this);
+        auto *pair = new QWidget(this);
+        auto *pairLayout = new QHBoxLayout(pair);
+        pairLayout->setContentsMargins(0, 0, 0, 0);
+        pairLayout->setSpacing(10);
+        auto *image = new QLabel(pair);
         image->setObjectName(QStringLiteral("imgPanel%1").arg(i));
         image->setPixmap(information);
         image->installEventFilter(this);
-        auto *l = new QLabel(this);
+        auto *l = new QLabel(pair);
         l->setObjectName(QStringLiteral("lblPanel%1").arg(i));
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
-        if (i > 0)
-            panel->addSpacing(30);
-        panel->addWidget(image);
-        panel->addSpacing(10);
-        panel->addWidget(l);
+        pairLayout->addWidget(image);
+        pairLayout->addWidget(l);
+        panel->addWidget(pair);
         imgPanel << image;
         lblPanel << l;
     }
-    panel->addStretch(1);
     v->insertLayout(0, panel);
 
     btnPrint = new QPushButton(QStringLiteral("Impression..."), this);
@@ -256,8 +258,8 @@ void TFormAthleIndoorInput::adaptButtonCaption()
     const QStringList texts = indoor().informationPanel();
     for (int i = 0; i < lblPanel.size(); ++i) {
         lblPanel[i]->setText(texts.value(i));
-        lblPanel[i]->setVisible(!texts.value(i).isEmpty());
-        imgPanel[i]->setVisible(!texts.value(i).isEmpty());
+        // the pair goes, and with it its place on the line
+        lblPanel[i]->parentWidget()->setVisible(!texts.value(i).isEmpty());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
+#include "platform/widgets/FlowLayout.h"
 #include "ui/cOBRIXEditors.h"
 #include "ui/uListHeaderInputTools.h"
 #include "ui/uSetupServices.h"
@@ -55,12 +56,12 @@ TFormAthleIndoorTriathlonBase::TFormAthleIndoorTriathlonBase(QWidget *parent)
     if (auto *top = qobject_cast<QHBoxLayout *>(layout->itemAt(0)->layout()))
         top->addWidget(btnRevert);
 
-    auto *strip = new QHBoxLayout;
+    // labels 30 pixels apart, on a further line when the window is too narrow for them
+    auto *strip = new TFlowLayout(30, 2);
     const auto label = [this, strip](const char *name) {
         auto *l = new QLabel(this);
         l->setObjectName(QLatin1String(name));
         strip->addWidget(l);
-        strip->addSpacing(30);
         return l;
     };
     lblTypeMesure = label("lblTypeMesure");
@@ -68,7 +69,6 @@ TFormAthleIndoorTriathlonBase::TFormAthleIndoorTriathlonBase(QWidget *parent)
     lblAffectation = label("lblAffectation");
     lblCotations = label("lblCotations");
     LblRecords = label("LblRecords");
-    strip->addStretch(1);
     layout->addLayout(strip);
 
     vstListe = new TVirtualStringTree(this);

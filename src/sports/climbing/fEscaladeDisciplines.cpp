@@ -54,7 +54,7 @@ TFormEscaladeBoxCheck::TFormEscaladeBoxCheck(QWidget *parent) : TFormEscaladeBlo
     chbxDifficultes->setObjectName(QStringLiteral("chbxDifficulte"));
     chbxBlocs->setObjectName(QStringLiteral("chbxBloc"));
     chbxVitesses->setObjectName(QStringLiteral("chbxCombine"));
-    setCaptions(QStringLiteral("Bloc"), QStringLiteral("Difficulte"), QStringLiteral("Vitesse"));
+    setCaptions(QStringLiteral("Bloc"), QStringLiteral("Difficulté"), QStringLiteral("Vitesse"));
 }
 
 recEscaladeDisciplines TFormEscaladeBoxCheck::choose()

@@ -117,6 +117,11 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
     vstListe->SetColumnAlignment(COL_CORDEE, Qt::AlignLeft);
     // room for "Absent" and a priority
     vstListe->SetColumnWidth(COL_PLACE, 90);
+    // an order column shows "Aucun" until an order is given: never cut
+    const int aucun =
+        vstListe->fontMetrics().horizontalAdvance(QStringLiteral("Aucun")) + 2 * TVirtualStringTree::TextMargin + 2;
+    for (int c : {COL_PASSAGE_D, COL_PASSAGE_V, COL_PASSAGE_B})
+        vstListe->SetColumnMinWidth(c, aucun);
     vstListe->SetDefaultNodeHeight(3 * fontMetrics().height() + 6);
     vstListe->SetHeaderClickSorts(true);
     framePerformances = new TFrameEscaladePerformances(split);
@@ -375,15 +380,16 @@ void TFormEscaladeInput::adaptInterfaceAndButtonCaption()
     lblAffectation->setText(TEpreuvesParametres::getAffectationModeStr(p->affectations.mode).toUpper() +
                             (p->affectations.decroissant ? QStringLiteral(" / DECROISSANT.") : QString()));
     const auto &e = p->escalade;
-    QString type;
+    QStringList type;
     if (e.type_epreuve.difficulte)
-        type += QStringLiteral(" Difficulte : %1 voies").arg(e.nb_voies);
+        type << QStringLiteral("Difficulté : %1 voies").arg(e.nb_voies);
     if (e.type_epreuve.vitesse)
-        type += QStringLiteral(" Vitesse  : ") + TRgEscaladePerformances::getLabelVoie(1, e.vitesse_voies) +
-                QStringLiteral(" / ") + TRgEscaladePerformances::getLabelVoie(2, e.vitesse_voies);
+        type << QStringLiteral("Vitesse : ") + TRgEscaladePerformances::getLabelVoie(1, e.vitesse_voies) +
+                    QStringLiteral(" / ") + TRgEscaladePerformances::getLabelVoie(2, e.vitesse_voies);
     if (e.type_epreuve.bloc)
-        type += QStringLiteral(" Bloc : %1 blocs").arg(e.nb_blocs);
-    LblType->setText(type);
+        type << QStringLiteral("Bloc : %1 blocs").arg(e.nb_blocs);
+    // the disciplines apart: "Voie 1 / Voie 2 Bloc" read as one
+    LblType->setText(type.join(QStringLiteral(", ")));
     parametres = {e.nb_voies, e.nb_blocs};
 }
 

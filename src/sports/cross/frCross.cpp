@@ -84,9 +84,7 @@ TFrameCross::TFrameCross(TFinishers &finishers, bool bAllowDragAndDrop, QWidget 
         case COL_ASSOCIATION:
             return TFormListBaseTools::extern_getAssociationText(r->inscription->eleve.association);
         case COL_CATEGORIE:
-            return getEleveCategorieLibelle(r->inscription->eleve.numec_eleve, categories, true) +
-                   QStringLiteral("\r\n") +
-                   getEleveCategorieLibelle(r->inscription->eleve.numec_eleve, categories, false);
+            return getEleveCategoriesDeuxLignes(r->inscription->eleve.numec_eleve, categories);
         case COL_QUALIFIES:
             return qualifiedToStr(r->cross.qualifie, igCurrentChampionnat.getChampionnatSport());
         default:

@@ -333,8 +333,9 @@ TEST_F(AthlePleinAirPrintTest, BMPrintsEachCategoryPairIndividualsThenTeams)
 
     EXPECT_EQ(m.modeles(), QStringList({INDIVIDUELS, EQUIPES, INDIVIDUELS, EQUIPES}));
     const auto ind = m.lignesDe(INDIVIDUELS);
-    // BF and BG, the relay of "4X60M BF" included; then MG
-    ASSERT_EQ(field(ind, "COMPETITION"), QStringList({"BF", "BF", "4X60M BF", "BG", "MG"}));
+    // BF and BG, the relay of "4X60M BF" included; then MG; each block titled by its event too
+    ASSERT_EQ(field(ind, "COMPETITION"),
+              QStringList({"BF - 50M", "BF - 50M", "4X60M BF - 4X60M", "BG - 50M", "MG - Longueur"}));
     const TLigne &nonPartant = ind[1];
     EXPECT_EQ(nonPartant["POINT"], QStringLiteral("0 pts."));
     EXPECT_EQ(nonPartant["SORT_X"], QStringLiteral("002") + QStringLiteral("999") + QStringLiteral("003"));
@@ -387,7 +388,7 @@ TEST_F(AthlePleinAirPrintTest, BMCompetitionsNamingNoCategoryPrintAfterThePairs)
     entry(2, 810, 19);
     calculate();
     print();
-    EXPECT_EQ(field(m.lignesDe(INDIVIDUELS), "COMPETITION"), QStringList({"BF", "Benjamins"}));
+    EXPECT_EQ(field(m.lignesDe(INDIVIDUELS), "COMPETITION"), QStringList({"BF - 50M", "Benjamins - 50M"}));
     EXPECT_GE(m.report.preparedPages().dataRows, 2);
 }
 

@@ -137,7 +137,7 @@ TEST_F(AthlePleinAirConfigurationTest, ParametersColumnFilterAndLaneTraces)
     EXPECT_TRUE(course[3].endsWith(QStringLiteral(", chambre appel : 15 min."))) << course[3].toStdString();
     EXPECT_TRUE(course[4].startsWith(QStringLiteral("Nbre qualifiés : Demi-F : ")));
     EXPECT_EQ(text(2, 2).split(QStringLiteral("\r\n")).value(1), QStringLiteral("Participants par groupe : 12"));
-    EXPECT_EQ(text(1, 1), QStringLiteral("1 inscrits"));
+    EXPECT_EQ(text(1, 1), QStringLiteral("1 inscrit"));
 
     const struct {
         const char *filtre;

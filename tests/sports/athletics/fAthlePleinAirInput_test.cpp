@@ -227,6 +227,7 @@ protected:
     std::unique_ptr<TMainWindowShell> shell;
     std::unique_ptr<TFormMain> main;
     QString workbook;
+    bool cadetsJuniors = false; // the demo with its CJ championship
 
     void SetUp() override
     {
@@ -237,6 +238,8 @@ protected:
         shell = std::make_unique<TMainWindowShell>(); // it forgets the current championship
         rDemoOptions options;
         options.eleves = 50; // enough of one association and category for the formed teams
+        options.tousLesTypes = cadetsJuniors;
+        options.cadetsJuniors = cadetsJuniors ? 24 : 0;
         buildDemoDatabase(options);
         igUtilisateur.loadSportIds();
         installShippedReports();
@@ -281,20 +284,20 @@ protected:
                 out << m;
         return out;
     }
-    // The window on the first individual sprint of the demo, round 1.
-    void choisir(TFormAthlePleinAirInput &f)
+    // The window on the first individual sprint, or the first relay, of the demo, in its heats.
+    void choisir(TFormAthlePleinAirInput &f, bool bRelais = false)
     {
         TRgAthlePleinAirListHeaderInput &s = f.saisie();
         s.initInscriptions();
         for (int i = 0; i < s.iInscriptions->count(); ++i) {
             const rInscription &d = s.iInscriptions->item(i)->data;
-            if (d.groupes != QStringLiteral("VITESSE") || d.competition.is_relais)
+            if (d.competition.is_relais != bRelais || (!bRelais && d.groupes != QStringLiteral("VITESSE")))
                 continue;
             s.selectInscription(d, TOUR_SERIE);
             f.onChangeCompetition();
             return;
         }
-        FAIL() << "no sprint in the demo";
+        FAIL() << (bRelais ? "no relay in the demo" : "no sprint in the demo");
     }
 };
 
@@ -411,6 +414,71 @@ TEST_F(AthlePleinAirDemoTest, TheEntryGridReadsWhole)
     f->resize(1366, 740);
     f->show();
     EXPECT_EQ(gridReadingFaults(f->vstListe), QStringList());
+}
+
+class AthlePleinAirDemoCJTest : public AthlePleinAirDemoTest {
+protected:
+    AthlePleinAirDemoCJTest() { cadetsJuniors = true; }
+};
+
+// The CJ championship's results as printed from its entry window: each block titled by its
+// competition and its event (a competition alone, "CJF", would title every event the same),
+// every entry of the window's event in it.
+TEST_F(AthlePleinAirDemoCJTest, TheResultsPrintTitlesEachBlockByItsEvent)
+{
+    igSession.mode_debug = false; // debug mode marks the association texts
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatAthlePleinAirCJ,
+                                                            demoDatabase().structureNumec));
+    ASSERT_EQ(igCurrentChampionnat.data.identifiant, demoDatabase().championnatAthlePleinAirCJ);
+    igEpreuvesParametres.initialiseCurrentChampionnat();
+    auto f = TFormBase::createForm<TFormAthlePleinAirInput>();
+    choisir(*f);
+    ASSERT_GT(f->vstListe->TotalCount(), 0);
+    const rInscriptionIdentifiants &sel = f->saisie().selectHeaderIdentifiants;
+    QStringList eleves;
+    for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n))
+        eleves << f->row(n)->eleve.nom + QLatin1Char(' ') + f->row(n)->eleve.prenom;
+    {
+        ModalScript impression({impressionGlobale()});
+        f->Imprimerlesrsultats1->trigger();
+    }
+    const QString texte = previewText();
+    closePreviews();
+    const QString titre = sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom;
+    EXPECT_TRUE(texte.contains(titre)) << titre.toStdString() << "\n" << texte.toStdString();
+    for (const QString &eleve : eleves)
+        EXPECT_TRUE(texte.contains(eleve)) << eleve.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("[as]"))) << "association texts unmarked outside debug mode";
+}
+
+// A column the user sees has a caption: the second attempt's two columns show only in the
+// heats of a relay run twice, under their own captions.
+TEST_F(AthlePleinAirDemoTest, EveryColumnShownHasItsCaption)
+{
+    for (bool relais : {false, true}) {
+        SCOPED_TRACE(relais ? "relay heats" : "sprint heats");
+        auto f = TFormBase::createForm<TFormAthlePleinAirInput>();
+        choisir(*f, relais);
+        ASSERT_EQ(f->saisie().isDeuxEssais(), relais);
+        QStringList shown;
+        for (int c = 0; c < f->vstListe->ColumnCount(); ++c)
+            if (f->vstListe->ColumnVisible(c))
+                shown << f->vstListe->ColumnText(c);
+        EXPECT_FALSE(shown.contains(QString())) << shown.join(u'|').toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("Série/Couloir P2")), relais) << shown.join(u'|').toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("Performance P2")), relais);
+        EXPECT_EQ(shown.constLast(), QStringLiteral("Anémométrie"));
+        // the columns shown share the whole width: no blank strip where the hidden ones were
+        f->resize(1366, 740);
+        f->show();
+        QApplication::processEvents();
+        int total = 0;
+        for (int c = 0; c < f->vstListe->ColumnCount(); ++c)
+            if (f->vstListe->ColumnVisible(c))
+                total += f->vstListe->ColumnWidth(c);
+        EXPECT_GE(total, f->vstListe->ClientWidth() - f->vstListe->ColumnCount());
+        EXPECT_LE(total, f->vstListe->ClientWidth());
+    }
 }
 
 } // namespace

@@ -82,6 +82,18 @@ TEST_F(AthlePleinAirPresse, TheDemonstrationChampionshipIsExported)
     // result rows: a place, a name and its association, a performance
     EXPECT_FALSE(r.filter(QRegularExpression(QStringLiteral("^[0-9]+\\|.+\\|.+$"))).isEmpty())
         << r.join(QLatin1Char('\n')).toStdString();
+    // each ranking under its own title, competition and event: never the competition alone, which
+    // would run the events of a competition together in one block
+    TPresse presse;
+    presse_Preparer(presse, nullptr);
+    ASSERT_FALSE(presse.list.individuel.empty());
+    for (const auto &item : presse.list.individuel) {
+        const auto &i = item->inscription;
+        EXPECT_TRUE(
+            r.contains(i.competition.libelle + QStringLiteral(" - ") + i.epreuve.libelle + QStringLiteral("||")))
+            << i.competition.libelle.toStdString() << " / " << i.epreuve.libelle_to_sort.toStdString();
+        EXPECT_FALSE(r.contains(i.competition.libelle + QStringLiteral("||"))) << i.competition.libelle.toStdString();
+    }
 }
 
 TEST_F(AthlePleinAirPresse, TheDemonstrationChampionshipIsPrinted)
@@ -105,6 +117,11 @@ TEST_F(AthlePleinAirPresse, TheDemonstrationChampionshipIsPrinted)
     for (const QString &expected : {premier.inscription.competition.libelle,
                                     premier.nom + QLatin1Char(' ') + premier.prenom, premier.performance_formatee})
         EXPECT_TRUE(out.contains(expected)) << expected.toStdString() << "\n" << out.toStdString();
+    // each block says which event it ranks
+    for (const auto &item : presse.list.individuel) {
+        const QString &epreuve = item->inscription.epreuve.libelle_to_sort;
+        EXPECT_TRUE(!epreuve.isEmpty() && out.contains(epreuve)) << epreuve.toStdString();
+    }
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QPrintPreviewDialog *>(w))
             w->close();

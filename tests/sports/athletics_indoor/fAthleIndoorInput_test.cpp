@@ -317,4 +317,37 @@ TEST_F(AthleIndoorInputTest, TheEntryGridReadsWhole)
     EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
 }
 
+// Points show under a mark only when the panel says a points table serves the competition: without
+// one every mark would read the same floor point ("1 pts.").
+TEST_F(AthleIndoorInputTest, AMarkShowsItsPointsOnlyWhenATableScoresIt)
+{
+    choose();
+    const QString tables = form->lblPanel.value(3)->text();
+    ASSERT_EQ(tables, QStringLiteral("AUCUNE")) << "the demo's first run has no points table";
+    int marks = 0;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n)) {
+        const rInscriptionInput &r = *TFormListHeaderInputBase::row(n);
+        if (r.tour.etat != 0 || r.tour.performance <= 0)
+            continue;
+        ++marks;
+        const QString cell = form->vstListe->OnGetText(form->vstListe, n, lhc_Performance);
+        EXPECT_FALSE(cell.contains(QStringLiteral("pts"))) << cell.toStdString();
+    }
+    EXPECT_GT(marks, 0);
+}
+
+TEST_F(AthleIndoorInputTest, TheWindowAndItsWholePanelFitA1366PixelScreen)
+{
+    choose();
+    QStringList shown;
+    for (QLabel *l : form->lblPanel)
+        if (l->isVisibleTo(form.get()))
+            shown << l->text();
+    // the demo's hurdles event fills most of the panel: enough to overflow one line
+    ASSERT_GE(shown.size(), 6) << shown.join(u'|').toStdString();
+    EXPECT_EQ(windowFitFaults(form.get(), QSize(1366, 740)), QStringList());
+    // a narrower window wraps the panel instead of cutting it
+    EXPECT_EQ(windowFitFaults(form.get(), QSize(1024, 740)), QStringList());
+}
+
 } // namespace

@@ -487,6 +487,14 @@ TEST_F(EscaladeInputTest, TheEntryGridReadsWhole)
     form->resize(1366, 740);
     form->show();
     EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
+    // no order given yet: every order cell says "Aucun", whole
+    EXPECT_EQ(form->vstListe->OnGetText(form->vstListe, form->vstListe->GetFirst(), COL_PASSAGE_D),
+              QStringLiteral("Aucun"));
+    EXPECT_EQ(gridCutWords(form->vstListe), QStringList());
+    // the event's disciplines, each with its accent and set apart from the next
+    EXPECT_TRUE(form->LblType->text().startsWith(QStringLiteral("Difficulté : 2 voies, Vitesse : ")))
+        << form->LblType->text().toStdString();
+    EXPECT_FALSE(form->LblType->text().contains(QStringLiteral("  ")));
 }
 
 } // namespace

@@ -684,6 +684,13 @@ TEST_F(CrossWindowTest, TheArrivalsGridReadsWhole)
     form->resize(1366, 740);
     form->show();
     EXPECT_EQ(gridReadingFaults(grid), QStringList());
+    EXPECT_EQ(gridCutWords(grid), QStringList());
+    // a runner without a sport category reads his category once, not twice
+    for (PVirtualNode n = grid->GetFirst(); n; n = grid->GetNext(n)) {
+        QStringList lignes = grid->OnGetText(grid, n, TFrameCross::COL_CATEGORIE).split(QStringLiteral("\r\n"));
+        EXPECT_FALSE(lignes.constFirst().isEmpty());
+        EXPECT_EQ(lignes.removeDuplicates(), 0) << lignes.join(u'|').toStdString();
+    }
     int total = 0;
     for (int c = 0; c < grid->ColumnCount(); ++c)
         total += grid->ColumnWidth(c);

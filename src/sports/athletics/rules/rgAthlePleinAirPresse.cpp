@@ -58,9 +58,13 @@ QString performanceFormatee(const TRgAthlePleinAirResultatIndividuelCompetition 
         epreuve);
 }
 
+// The event named as well as sorted on: without its name a block of the print or of the workbook
+// would be titled by its competition alone ("BF"), the same for every event of it.
 void setEpreuve(TPresseItem &item, const TRgAthlePleinAirResultatIndividuelCompetition &c)
 {
     setSection(item, QString(), c.request.competition.id, c.request.competition.nom);
+    item.inscription.epreuve.id = c.request.epreuve.id;
+    item.inscription.epreuve.libelle = c.request.epreuve.nom;
     item.inscription.epreuve.libelle_to_sort = c.request.epreuve.nom;
     item.inscription.journee.numero = c.request.journee.numero;
     item.inscription.journee.libelle = QString::number(c.request.journee.numero);

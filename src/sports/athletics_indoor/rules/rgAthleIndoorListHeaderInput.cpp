@@ -163,6 +163,18 @@ int TRgAthleIndoorListHeaderInput::vstListeEdited_CalculatePerformancePoints(con
                                                      row.inscription.epreuve.libelle, sMesure, row.tour.performance);
 }
 
+// Without a points table for the competition's category every mark gets the floor point: "1 pts."
+// under each time would read as a score. The mark alone then; a state keeps its points.
+QString TRgAthleIndoorListHeaderInput::vstListeGetText_Performance(const rInscriptionInput &row)
+{
+    if (row.tour.etat != ETAT_AUCUN ||
+        TRgAthleIndoorTableCotations::existCotation(selectHeaderIdentifiants.competition.category))
+        return TRgListHeaderInput::vstListeGetText_Performance(row);
+    rInscriptionInput sansPoints = row;
+    sansPoints.tour.points = 0;
+    return TRgListHeaderInput::vstListeGetText_Performance(sansPoints);
+}
+
 QString TRgAthleIndoorListHeaderInput::vstListeGetText_formated(int, int nValue)
 {
     return TRgAthleIndoor::findFormatPerformance(nValue, selectHeaderIdentifiants.competition.groupes)

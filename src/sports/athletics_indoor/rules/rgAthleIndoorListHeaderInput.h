@@ -39,6 +39,7 @@ public:
                                               TInscription &inscription) override;
     int vstListeEdited_CalculatePerformancePoints(const rInscriptionInput &row, const QString &sTypeMesure) override;
     QString vstListeGetText_formated(int column, int nValue) override;
+    QString vstListeGetText_Performance(const rInscriptionInput &row) override;
     int MenuEtatActionWithNode_getCotation(int nEtat) override;
     bool MenuEtatActionWithNode_clearAffectation(int) override { return false; }
     bool recalculatePlaceByPointsAndPerformances_SortCotation(const rInscriptionInput &row) override;

@@ -63,8 +63,7 @@ QString TRgCrossNonArrivees::categoriesText(const rCrossNonArrivee &row)
 {
     rEleveCategories categories = row.inscription.eleve.categories;
     const QString &numec = row.inscription.eleve.numec_eleve;
-    return getEleveCategorieLibelle(numec, categories, true) + QStringLiteral("\r\n") +
-           getEleveCategorieLibelle(numec, categories, false);
+    return getEleveCategoriesDeuxLignes(numec, categories);
 }
 
 QString TRgCrossNonArrivees::etatText(const rCrossNonArrivee &row)
