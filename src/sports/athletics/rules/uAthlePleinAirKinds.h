@@ -4,8 +4,15 @@
 
 #include <QString>
 
+class TChampionnat;
+
 // The workstation setting of the platform's identifier of "Athlétisme".
 inline const QString PARAM_SPORT_ATHLE_PLEIN_AIR_ID = QStringLiteral("SPORT_ATHLE_PLEIN_AIR_ID");
 
 // Registers them, in the order a championship is classified.
 void registerAthlePleinAirKinds();
+
+// What kind of outdoor athletics a championship is (its type).
+bool isAthlePleinAir(const TChampionnat &c); // either
+bool isAthlePleinAir_CJ(const TChampionnat &c);
+bool isAthlePleinAir_BM(const TChampionnat &c);

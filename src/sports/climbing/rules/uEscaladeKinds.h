@@ -4,8 +4,14 @@
 
 #include <QString>
 
+class TChampionnat;
+
 // The workstation setting of the platform's identifier of "Escalade".
 inline const QString PARAM_SPORT_ESCALADE_ID = QStringLiteral("SPORT_ESCALADE_ID");
 
 // Registers them, in the order a championship is classified.
 void registerEscaladeKinds();
+
+// A climbing championship; a non-mixed one (its type) weights the girls' ranks.
+bool isEscalade(const TChampionnat &c);
+bool isEscaladeNonMixte(const TChampionnat &c);

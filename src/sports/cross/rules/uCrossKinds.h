@@ -4,8 +4,15 @@
 
 #include <QString>
 
+class TChampionnat;
+
 // The workstation setting of the platform's identifier of "Cross-country".
 inline const QString PARAM_SPORT_CROSS_ID = QStringLiteral("SPORT_CROSS_ID");
 
 // Registers them, in the order a championship is classified.
 void registerCrossKinds();
+
+// A cross-country championship.
+bool isCross(const TChampionnat &c);
+// One whose mode has teams.
+bool isCrossEquipe(const TChampionnat &c);

@@ -9,3 +9,14 @@ inline const QString PARAM_SPORT_GYMNASTIQUE_ID = QStringLiteral("SPORT_GYMNASTI
 
 // Registers them, in the order a championship is classified.
 void registerGymnastiqueKinds();
+
+// What kind of gymnastics the current championship is, its title included (a
+// title may select the high-school promotional kind whatever the type).
+bool isGymnastique(); // any
+bool isGymnastiqueEliteFemme();
+bool isGymnastiqueEliteHomme();
+bool isGymnastiquePromotionnelHomme();
+bool isGymnastiquePromotionnelFemme();
+bool isGymnastiquePromotionnelMixte();
+bool isGymnastiquePromotionnelLycee();
+bool isGymnastiquePromotionnelHommeEtFemme(); // boys', girls' or high-school promotional

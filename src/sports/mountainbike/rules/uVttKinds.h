@@ -4,8 +4,14 @@
 
 #include <QString>
 
+class TChampionnat;
+
 // The workstation setting of the platform's identifier of "VTT".
 inline const QString PARAM_SPORT_VTT_ID = QStringLiteral("SPORT_VTT_ID");
 
 // Registers them, in the order a championship is classified.
 void registerVttKinds();
+
+// What kind of mountain bike a championship is (its mode).
+bool isVttIndividuel(const TChampionnat &c);
+bool isVttEquipe(const TChampionnat &c);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class TChampionnat;
+
 // The workstation setting of the platform's identifier of "Badminton".
 inline const QString PARAM_SPORT_BADMINTON_ID = QStringLiteral("SPORT_BADMINTON_ID");
 // The workstation setting of the platform's identifier of "Tennis de table".
@@ -11,3 +13,16 @@ inline const QString PARAM_SPORT_TENNISTABLE_ID = QStringLiteral("SPORT_TENNISTA
 
 // Registers them, in the order a championship is classified.
 void registerRaquettesKinds();
+
+// What kind of racket sport a championship is: its sport, its mode (team or
+// single) and, for the seeding, its type (elite).
+bool isChampionnatRaquette(const TChampionnat &c); // badminton or table tennis
+bool isChampionnatRaquetteBadminton(const TChampionnat &c);
+bool isChampionnatRaquetteTennisDeTable(const TChampionnat &c);
+bool isChampionnatRaquetteEquipe(const TChampionnat &c); // either sport
+bool isBadminton(const TChampionnat &c);                 // single
+bool isBadmintonEquipe(const TChampionnat &c);
+bool isTennisDeTable(const TChampionnat &c); // single
+bool isTennisDeTableEquipe(const TChampionnat &c);
+bool isBadmintonElite(const TChampionnat &c);
+bool isTennisDeTableElite(const TChampionnat &c);
