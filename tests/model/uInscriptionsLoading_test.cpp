@@ -14,6 +14,7 @@
 #include "model/uSportHooks.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QDateTime>
 
@@ -94,8 +95,9 @@ protected:
     {
         TInscriptionsTest::SetUp();
         const auto fake = std::make_shared<const TFakeHooks>();
-        for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
-            sportHooks().inscriptions.set(eChampionnatSports(kind), fake);
+        sportHooks().inscriptions.set(cs_None, fake);
+        for (eChampionnatSports kind : kProgramKinds)
+            sportHooks().inscriptions.set(kind, fake);
     }
     void TearDown() override
     {

@@ -19,7 +19,8 @@ struct TKindLabels {
 
 inline TKindLabels kindLabels(eChampionnatSports kind)
 {
-    switch (kind) {
+    // an int: kinds and families are values a sport gives, not enumerators
+    switch (int(kind)) {
     case cs_Cross:
         return {SPORTS_CROSS_ID_DEFAULT, "", "Individuel", ""};
     case cs_AthleIndoor:

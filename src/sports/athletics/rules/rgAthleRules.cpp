@@ -137,7 +137,8 @@ public:
     {
         try {
             const int nCorrigee = performanceElectrique(r, nPerf, sTypeMesure);
-            switch (FFamily) {
+            // an int: kinds and families are values a sport gives, not enumerators
+            switch (int(FFamily)) {
             case kf_AthlePleinAir:
                 return TRgAthlePleinAir::convertIntegerToDisplay(nCorrigee, r.competition.libelle, r.epreuve.libelle);
             case kf_AthleIndoorTriathlon:
@@ -154,7 +155,7 @@ public:
 
     int pointsApresEtat(int nEtat, int nPoints) const override
     {
-        switch (FFamily) {
+        switch (int(FFamily)) {
         case kf_AthlePleinAir:
             return athlePleinAir_getPoints(nEtat, nPoints);
         case kf_AthleIndoorTriathlon:
@@ -174,7 +175,7 @@ private:
 
     enumTypePerformance typePerformance(const QString &sGroupes) const
     {
-        switch (FFamily) {
+        switch (int(FFamily)) {
         case kf_AthlePleinAir:
             return TRgAthlePleinAir::getTypePerformance(sGroupes);
         case kf_AthleIndoorTriathlon:
@@ -191,7 +192,7 @@ private:
 
 std::shared_ptr<const ISportRules> makeAthleRules(eKindFamily family)
 {
-    switch (family) {
+    switch (int(family)) {
     case kf_AthleIndoor:
         return std::make_shared<const TRgAthleRules>(kf_AthleIndoor, athleIndoor_isCompletelyFilled);
     case kf_AthleIndoorTriathlon:

@@ -9,7 +9,8 @@ namespace {
 // The set name of a kind; the high-school kind has no defaults.
 const char *gymnastiqueParametresNom(eChampionnatSports kind)
 {
-    switch (kind) {
+    // an int: kinds and families are values a sport gives, not enumerators
+    switch (int(kind)) {
     case cs_GymnastiqueElite:
         return "Gymnastique Elite Femme";
     case cs_GymnastiqueEliteHomme:

@@ -11,7 +11,8 @@
 
 std::unique_ptr<TRgGymnastiqueBaseResultats> createGymnastiqueResultats(eChampionnatSports kind)
 {
-    switch (kind) {
+    // an int: kinds and families are values a sport gives, not enumerators
+    switch (int(kind)) {
     case cs_GymnastiqueElite:
         return std::make_unique<TRgGymnastiqueEliteFemmeResultats>();
     case cs_GymnastiqueEliteHomme:

@@ -82,7 +82,8 @@ bool TRgNatationRules::perfsFilled(TInscriptions &l, int nCompetitionId, int nEp
 
 int TRgNatationRules::pointsApresEtat(int nEtat, int nPoints) const
 {
-    switch (FKind) {
+    // an int: kinds and families are values a sport gives, not enumerators
+    switch (int(FKind)) {
     case cs_NatationElite:
         return natationElite_getPoints(nEtat, nPoints);
     case cs_NatationPromotionnel:
