@@ -1,6 +1,7 @@
 #include "core/uDisplayValueTools.h"
 #include "core/uGetTextTools.h"
 #include "core/uSession.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

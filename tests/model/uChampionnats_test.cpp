@@ -16,6 +16,7 @@
 #include "model/uChampionnats.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 #include "support/ChampionnatTest.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 

@@ -10,6 +10,7 @@
 #include "model/uSportHooks.h"
 #include "model/uSportRules.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

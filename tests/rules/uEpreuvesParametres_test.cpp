@@ -9,13 +9,14 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/aEpreuves.h"
 #include "core/aStructures.h"
-#include "demo/uDemoDatabase.h"
 #include "core/uDialogService.h"
+#include "demo/uDemoDatabase.h"
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
 #include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 #include "setup/fSousChampionnat.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <QLabel>

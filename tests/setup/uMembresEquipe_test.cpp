@@ -3,6 +3,7 @@
 // banner and the refused additions.
 
 #include "setup/uMembresEquipe.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

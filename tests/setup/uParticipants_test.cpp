@@ -10,6 +10,7 @@
 #include "setup/ParticipantsDates.h"
 #include "setup/uParticipants.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>

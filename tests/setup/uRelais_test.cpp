@@ -14,6 +14,7 @@
 #include "setup/uRelais.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "core/uKindRegistry.h"
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <QString>

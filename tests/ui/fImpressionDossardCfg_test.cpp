@@ -3,6 +3,7 @@
 #include "ui/fImpressionDossardCfg.h"
 
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 
 #include <QComboBox>
 #include <QRadioButton>

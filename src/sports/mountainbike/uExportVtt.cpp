@@ -7,6 +7,7 @@
 #include "model/uEquipes.h"
 #include "model/uInscriptions.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 
 #include <QSet>
 

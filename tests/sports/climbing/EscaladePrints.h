@@ -9,6 +9,7 @@
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
+#include "support/SportKinds.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -10,6 +10,7 @@
 #include "sports/climbing/frEscaladePerformances.h"
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "support/SportKinds.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,6 +6,7 @@
 #include "rules/rgAthlePleinAir.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 namespace {
 

@@ -2,7 +2,13 @@
 // The kinds of championship of outdoor athletics, the platform's sport they belong to
 // and how the main window shows them (core/uKindRegistry).
 
+#include "core/uChampionnatSports.h"
+
 #include <QString>
+
+// Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eChampionnatSports cs_AthlePleinAir_CJ{5};
+inline constexpr eChampionnatSports cs_AthlePleinAir_BM{6};
 
 class TChampionnat;
 

@@ -6,6 +6,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 namespace {
 

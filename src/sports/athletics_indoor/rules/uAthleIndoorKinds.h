@@ -4,7 +4,14 @@
 
 #include "model/uChampionnats.h"
 
+#include "core/uChampionnatSports.h"
+
 #include <QString>
+
+// Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eChampionnatSports cs_AthleIndoor{2};
+inline constexpr eChampionnatSports cs_AthleIndoorTriathlon_CJ{3};
+inline constexpr eChampionnatSports cs_AthleIndoorTriathlon_BM{4};
 
 // The workstation setting of the platform's identifier of "Athlétisme en salle".
 inline const QString PARAM_SPORT_ATHLE_SALLE_ID = QStringLiteral("SPORT_ATHLE_SALLE_ID");

@@ -6,6 +6,7 @@
 #include "core/uTools.h"
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 
 #include <QRandomGenerator>

@@ -4,6 +4,7 @@
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 
 void escalade_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
                                  recCompletelyPerformanceFilled &r, QStringList &feedback)

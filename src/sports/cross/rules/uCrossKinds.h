@@ -2,7 +2,12 @@
 // The kinds of championship of cross-country, the platform's sport they belong to
 // and how the main window shows them (core/uKindRegistry).
 
+#include "core/uChampionnatSports.h"
+
 #include <QString>
+
+// Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eChampionnatSports cs_Cross{1};
 
 class TChampionnat;
 

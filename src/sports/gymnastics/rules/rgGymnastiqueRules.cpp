@@ -8,6 +8,7 @@
 #include "rules/uPresse.h"
 #include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiquePromo.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 
 std::unique_ptr<TRgGymnastiqueBaseResultats> createGymnastiqueResultats(eChampionnatSports kind)
 {

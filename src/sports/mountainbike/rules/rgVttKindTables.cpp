@@ -2,6 +2,7 @@
 
 #include "model/uKindMenus.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 
 void registerVttKindTables()
 {

@@ -2,7 +2,15 @@
 // The kinds of championship of badminton and table tennis, the platform's sports they belong to
 // and how the main window shows them (core/uKindRegistry).
 
+#include "core/uChampionnatSports.h"
+
 #include <QString>
+
+// Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eChampionnatSports cs_Raquette_Badminton{20};
+inline constexpr eChampionnatSports cs_Raquette_Badminton_Equipe{21};
+inline constexpr eChampionnatSports cs_Raquette_TennisTable{22};
+inline constexpr eChampionnatSports cs_Raquette_TennisTable_Equipe{23};
 
 class TChampionnat;
 

@@ -6,6 +6,12 @@
 
 #include <QString>
 
+// Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eChampionnatSports cs_Natation{7};
+inline constexpr eChampionnatSports cs_NatationCriterium{8};
+inline constexpr eChampionnatSports cs_NatationPromotionnel{9};
+inline constexpr eChampionnatSports cs_NatationElite{10};
+
 class TChampionnat;
 
 // The workstation setting of the platform's identifier of "Natation".

@@ -7,6 +7,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/climbing/rules/rgEscaladeAffectations.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

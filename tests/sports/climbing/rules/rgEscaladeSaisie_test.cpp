@@ -6,6 +6,7 @@
 #include "core/uTools.h"
 #include "model/uResultats.h"
 #include "sports/climbing/rules/rgEscaladeSaisie.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

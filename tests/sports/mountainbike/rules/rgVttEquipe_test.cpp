@@ -7,6 +7,7 @@
 #include "rules/uPresse.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/uScanette.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

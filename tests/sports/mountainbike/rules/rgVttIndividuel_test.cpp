@@ -7,6 +7,7 @@
 #include "core/uConstantes.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttSelection.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

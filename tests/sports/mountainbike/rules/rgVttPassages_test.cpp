@@ -10,6 +10,7 @@
 #include "sports/mountainbike/rules/rgVttPassages.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "demo/uDemoDatabase.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 #include "support/ChampionnatTest.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/SportsLectures.h"
 
 #include <gtest/gtest.h>
