@@ -4,9 +4,9 @@
 //
 // Kinds and families are open: a sport registers each of its kinds, with the
 // value it gives it, in the kind registry (core/uKindRegistry), which is what
-// kindFamily() and the classification read. The enumerators below are the
-// values the program's sports give their kinds, kept here until shared code no
-// longer names them; a kind added by a sport of its own is any other value.
+// kindFamily() and the classification read. Each sport declares the values
+// of its kinds in its u<Sport>Kinds.h (cs_None, no kind, is the only one here);
+// the families below stay here while shared code names them.
 
 // The sport a kind belongs to, which is also the platform's sport: what the
 // common code asks when every kind of one sport answers alike, so that it
@@ -26,36 +26,7 @@ enum eKindFamily : int {
     kf_TennisTable = 10
 };
 
-enum eChampionnatSports : int {
-    cs_None = 0,
-    cs_Cross = 1,
-    cs_AthleIndoor = 2,
-    cs_AthleIndoorTriathlon_CJ = 3,
-    cs_AthleIndoorTriathlon_BM = 4,
-    cs_AthlePleinAir_CJ = 5,
-    cs_AthlePleinAir_BM = 6,
-    cs_Natation = 7,
-    cs_NatationCriterium = 8,
-    cs_NatationPromotionnel = 9,
-    cs_NatationElite = 10,
-    cs_GymnastiqueElite = 11, // female elite
-    cs_GymnastiquePromotionelHomme = 12,
-    cs_GymnastiquePromotionelFemme = 13,
-    cs_GymnastiquePromotionelMixte = 14,
-    cs_GymnastiqueEliteHomme = 15,
-    cs_GymnastiquePromotionelLycee = 16,
-    cs_Escalade = 17,
-    cs_Vtt_Individuel = 18,
-    cs_Vtt_Equipe = 19,
-    cs_Raquette_Badminton = 20,
-    cs_Raquette_Badminton_Equipe = 21,
-    cs_Raquette_TennisTable = 22,
-    cs_Raquette_TennisTable_Equipe = 23
-};
-
-// One past the highest named kind: only for the tables not yet read from the
-// registry (registeredKinds() lists every kind, a sport's own ones included).
-constexpr int CHAMPIONNAT_KIND_COUNT = 24;
+enum eChampionnatSports : int { cs_None = 0 };
 
 // The family its sport registered; kf_None for a kind no sport registered.
 eKindFamily kindFamily(eChampionnatSports kind);
@@ -70,12 +41,6 @@ inline bool isKindAthle(eChampionnatSports kind)
 {
     const eKindFamily f = kindFamily(kind);
     return f == kf_AthleIndoor || f == kf_AthleIndoorTriathlon || f == kf_AthlePleinAir;
-}
-
-// The swimming kinds whose teams are formed by the user.
-constexpr bool isKindNatationPromotionnelOuElite(eChampionnatSports kind)
-{
-    return kind == cs_NatationPromotionnel || kind == cs_NatationElite;
 }
 
 // Badminton and table tennis, single and team.

@@ -199,17 +199,9 @@ bool TChampionnat::isCross() const
 {
     return family() == kf_Cross;
 }
-bool TChampionnat::isCrossEquipe() const
-{
-    return isCross() && modeSport() == ms_Equipe;
-}
 bool TChampionnat::isAthleIndoor() const
 {
     return family() == kf_AthleIndoor;
-}
-bool TChampionnat::isAthleIndoorTriathlon_CJ() const
-{
-    return isAthleIndoorTriathlon() && typeSport() == ts_CJ;
 }
 bool TChampionnat::isAthleIndoorTriathlon_BM() const
 {
@@ -222,10 +214,6 @@ bool TChampionnat::isAthleIndoorTriathlon() const
 bool TChampionnat::isAthlePleinAir_CJ() const
 {
     return isAthlePleinAir() && typeSport() == ts_CJ;
-}
-bool TChampionnat::isAthlePleinAir_BM() const
-{
-    return isAthlePleinAir() && typeSport() == ts_BM;
 }
 bool TChampionnat::isAthlePleinAir() const
 {
@@ -264,13 +252,9 @@ bool TChampionnat::isEscalade() const
 {
     return family() == kf_Escalade;
 }
-bool TChampionnat::isEscaladeNonMixte() const
-{
-    return isEscalade() && typeSport() == ts_NonMixte;
-}
 bool TChampionnat::isChampionnatEscalades() const
 {
-    return isEscalade() || isEscaladeNonMixte();
+    return isEscalade(); // non-mixed climbing included
 }
 bool TChampionnat::isVttIndividuel() const
 {
@@ -280,29 +264,13 @@ bool TChampionnat::isVttEquipe() const
 {
     return family() == kf_Vtt && modeSport() == ms_Equipe;
 }
-bool TChampionnat::isBadminton() const
-{
-    return isChampionnatRaquetteBadminton() && modeSport() != ms_Equipe;
-}
 bool TChampionnat::isBadmintonEquipe() const
 {
-    return isChampionnatRaquetteBadminton() && modeSport() == ms_Equipe;
-}
-bool TChampionnat::isTennisDeTable() const
-{
-    return isChampionnatRaquetteTennisDeTable() && modeSport() != ms_Equipe;
+    return family() == kf_Badminton && modeSport() == ms_Equipe;
 }
 bool TChampionnat::isTennisDeTableEquipe() const
 {
-    return isChampionnatRaquetteTennisDeTable() && modeSport() == ms_Equipe;
-}
-bool TChampionnat::isChampionnatRaquetteBadminton() const
-{
-    return family() == kf_Badminton;
-}
-bool TChampionnat::isChampionnatRaquetteTennisDeTable() const
-{
-    return family() == kf_TennisTable;
+    return family() == kf_TennisTable && modeSport() == ms_Equipe;
 }
 bool TChampionnat::isChampionnatRaquette() const
 {
@@ -311,14 +279,6 @@ bool TChampionnat::isChampionnatRaquette() const
 bool TChampionnat::isChampionnatRaquetteEquipe() const
 {
     return isChampionnatRaquette() && modeSport() == ms_Equipe;
-}
-bool TChampionnat::isBadmintonElite() const
-{
-    return isChampionnatRaquetteBadminton() && typeSport() == ts_Elite;
-}
-bool TChampionnat::isTennisDeTableElite() const
-{
-    return isChampionnatRaquetteTennisDeTable() && typeSport() == ts_Elite;
 }
 
 bool TChampionnat::isGymnastiqueEliteFemme() const
@@ -344,14 +304,6 @@ bool TChampionnat::isGymnastiquePromotionnelMixte() const
 bool TChampionnat::isGymnastiquePromotionnelLycee() const
 {
     return isCurrentGymnastiqueLycee();
-}
-bool TChampionnat::isGymnastiquePromotionnelHommeEtFemme() const
-{
-    return isCurrentGymnastique({ts_PromotionnelHomme, ts_PromotionnelFemme}) || isCurrentGymnastiqueLycee();
-}
-bool TChampionnat::isGymnastiqueXXX() const
-{
-    return kindFamily(convertCurrentChampionnatSportToEnum()) == kf_Gymnastique;
 }
 
 // ---- feature switches
@@ -537,7 +489,7 @@ int TChampionnat::getParamNbEleveParEquipe() const
     if (isAthleIndoorTriathlon())
         return paramInt(CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE, 5);
     if (isAthlePleinAir())
-        return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE, isAthlePleinAir_BM() ? 9 : 6);
+        return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE, typeSport() == ts_BM ? 9 : 6);
     if (isEscalade())
         return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE, 2);
     if (isVttEquipe())
@@ -556,7 +508,7 @@ int TChampionnat::getParamNbEleveParEquipePourCalcul() const
     if (isAthleIndoorTriathlon())
         return paramInt(CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, 4);
     if (isAthlePleinAir())
-        return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, isAthlePleinAir_BM() ? 5 : 4);
+        return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, typeSport() == ts_BM ? 5 : 4);
     if (isEscalade())
         return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, 2);
     return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, 4);

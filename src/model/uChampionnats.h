@@ -81,13 +81,10 @@ public:
     eModeSport modeSport() const;
 
     bool isCross() const;
-    bool isCrossEquipe() const;
     bool isAthleIndoor() const;
-    bool isAthleIndoorTriathlon_CJ() const;
     bool isAthleIndoorTriathlon_BM() const;
     bool isAthleIndoorTriathlon() const;
     bool isAthlePleinAir_CJ() const;
-    bool isAthlePleinAir_BM() const;
     bool isAthlePleinAir() const;
     bool isChampionnatAthle() const;
     bool isNatation() const;
@@ -96,20 +93,13 @@ public:
     bool isNatationElite() const;
     bool isChampionnatNatation() const; // the swimming sport, whatever the type
     bool isEscalade() const;
-    bool isEscaladeNonMixte() const;
     bool isChampionnatEscalades() const;
     bool isVttIndividuel() const;
     bool isVttEquipe() const;
-    bool isBadminton() const;
     bool isBadmintonEquipe() const;
-    bool isTennisDeTable() const;
     bool isTennisDeTableEquipe() const;
-    bool isChampionnatRaquetteBadminton() const;
-    bool isChampionnatRaquetteTennisDeTable() const;
     bool isChampionnatRaquette() const;
     bool isChampionnatRaquetteEquipe() const;
-    bool isBadmintonElite() const;
-    bool isTennisDeTableElite() const;
     // The gymnastics predicates answer for igCurrentChampionnat (title included).
     bool isGymnastiqueEliteFemme() const;
     bool isGymnastiqueEliteHomme() const;
@@ -117,8 +107,6 @@ public:
     bool isGymnastiquePromotionnelFemme() const;
     bool isGymnastiquePromotionnelMixte() const;
     bool isGymnastiquePromotionnelLycee() const;
-    bool isGymnastiquePromotionnelHommeEtFemme() const;
-    bool isGymnastiqueXXX() const;
 
     // ---- Feature switches
     bool isChampionnatWithEpreuves() const;

@@ -3,6 +3,7 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "platform/FbClient.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 

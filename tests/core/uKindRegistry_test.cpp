@@ -6,6 +6,7 @@
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
 #include "core/uKindTable.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +59,8 @@ TEST_F(KindRegistryTest, EveryNamedKindIsRegisteredOnceWithItsPlatformSport)
         ASSERT_TRUE(sportPlateforme(d.family)) << "no platform sport for kind " << int(d.kind);
         EXPECT_FALSE(d.nom.isEmpty());
     }
-    for (int k = int(cs_None) + 1; k < CHAMPIONNAT_KIND_COUNT; ++k)
-        EXPECT_TRUE(isKindRegistered(eChampionnatSports(k))) << k;
+    for (eChampionnatSports k : kProgramKinds)
+        EXPECT_TRUE(isKindRegistered(k)) << int(k);
     // the families come in their order: the order of the platform's sport list
     const auto &sports = registeredSportsPlateforme();
     EXPECT_TRUE(

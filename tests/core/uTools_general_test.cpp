@@ -1,6 +1,7 @@
 #include "core/uTools.h"
 
 #include "core/uDialogService.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -24,9 +24,11 @@
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "support/ProgramDemo.h"
+#include "support/SportKinds.h"
 #include "support/SportsLectures.h"
 #include "support/TestDatabase.h"
 
@@ -92,8 +94,8 @@ TEST_F(DemoValidityTest, EveryKindHasAChampionshipWithMarks)
                         {id}),
                   0);
     }
-    for (int k = 1; k < CHAMPIONNAT_KIND_COUNT; ++k)
-        EXPECT_TRUE(kinds.count(eChampionnatSports(k))) << "kind " << k;
+    for (eChampionnatSports k : kProgramKinds)
+        EXPECT_TRUE(kinds.count(k)) << "kind " << int(k);
 }
 
 // What each sport's window shows in red or refuses, counted in the store: each query counts the faults.
@@ -309,7 +311,7 @@ TEST_F(DemoValidityTest, EveryRoundIsFilled)
         SCOPED_TRACE(id);
         const auto inscriptions = select(id);
         // racket matches are checked by their days
-        if (igCurrentChampionnat.isChampionnatRaquette())
+        if (isChampionnatRaquette(igCurrentChampionnat))
             continue;
         TPerfsFilledSession session;
         QSet<QPair<int, int>> paires;

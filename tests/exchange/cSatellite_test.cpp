@@ -14,6 +14,7 @@
 #include "support/DiskFull.h"
 #include "support/Fuzz.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <QDir>

@@ -6,6 +6,7 @@
 #include "sports/gymnastics/cGymnastiqueExportResultats.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "sports/swimming/uNatationEnvois.h"
+#include "support/SportKinds.h"
 #include "support/UploadFixture.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "core/uSession.h"
 #include "platform/TIniFile.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QDir>
 #include <QFile>

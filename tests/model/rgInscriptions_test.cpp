@@ -7,6 +7,7 @@
 #include "core/uSession.h"
 #include "model/rgInscriptions.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>

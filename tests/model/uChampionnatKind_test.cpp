@@ -4,6 +4,7 @@
 #include "core/uConstantes.h"
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +170,7 @@ TEST_F(ChampionnatKindTest, TheUsersSportIdentifiersDecide)
     EXPECT_EQ(c.getChampionnatSport(), cs_NatationCriterium);
     igUtilisateur.data.sport_identifiants.set(kf_Natation, 77);
     EXPECT_EQ(c.getChampionnatSport(), cs_None);
-    EXPECT_FALSE(c.isChampionnatNatation());
+    EXPECT_FALSE(isChampionnatNatation(c));
     EXPECT_EQ(championnat(77, "Critérium", "").getChampionnatSport(), cs_NatationCriterium);
     // identifiers not loaded at all (0) match no championship, not even one without sport
     igUtilisateur.data.sport_identifiants = rSportIds();
@@ -184,36 +185,40 @@ TEST_F(ChampionnatKindTest, PredicatesAndFeatureSwitchesByKind)
     {                                                                                                                  \
         QStringLiteral(#name), [](const TChampionnat &c) { return c.name(); }                                          \
     }
-        PRED(isCross),
-        PRED(isCrossEquipe),
-        PRED(isAthleIndoor),
-        PRED(isAthleIndoorTriathlon_CJ),
-        PRED(isAthleIndoorTriathlon_BM),
-        PRED(isAthleIndoorTriathlon),
-        PRED(isAthlePleinAir_CJ),
-        PRED(isAthlePleinAir_BM),
-        PRED(isAthlePleinAir),
+#define SPORT(name)                                                                                                    \
+    {                                                                                                                  \
+        QStringLiteral(#name), [](const TChampionnat &c) { return name(c); }                                           \
+    }
+        SPORT(isCross),
+        SPORT(isCrossEquipe),
+        SPORT(isAthleIndoor),
+        SPORT(isAthleIndoorTriathlon_CJ),
+        SPORT(isAthleIndoorTriathlon_BM),
+        SPORT(isAthleIndoorTriathlon),
+        SPORT(isAthlePleinAir_CJ),
+        SPORT(isAthlePleinAir_BM),
+        SPORT(isAthlePleinAir),
         PRED(isChampionnatAthle),
-        PRED(isNatation),
-        PRED(isNatationCriterium),
-        PRED(isNatationPromotionnel),
-        PRED(isNatationElite),
-        PRED(isChampionnatNatation),
-        PRED(isEscalade),
-        PRED(isEscaladeNonMixte),
+        SPORT(isNatation),
+        SPORT(isNatationCriterium),
+        SPORT(isNatationPromotionnel),
+        SPORT(isNatationElite),
+        SPORT(isChampionnatNatation),
+        SPORT(isEscalade),
+        SPORT(isEscaladeNonMixte),
         PRED(isChampionnatEscalades),
-        PRED(isVttIndividuel),
-        PRED(isVttEquipe),
-        PRED(isBadminton),
-        PRED(isBadmintonEquipe),
-        PRED(isTennisDeTable),
-        PRED(isTennisDeTableEquipe),
-        PRED(isChampionnatRaquetteBadminton),
-        PRED(isChampionnatRaquetteTennisDeTable),
-        PRED(isChampionnatRaquette),
-        PRED(isChampionnatRaquetteEquipe),
-        PRED(isBadmintonElite),
-        PRED(isTennisDeTableElite),
+        SPORT(isVttIndividuel),
+        SPORT(isVttEquipe),
+        SPORT(isBadminton),
+        SPORT(isBadmintonEquipe),
+        SPORT(isTennisDeTable),
+        SPORT(isTennisDeTableEquipe),
+        SPORT(isChampionnatRaquetteBadminton),
+        SPORT(isChampionnatRaquetteTennisDeTable),
+        SPORT(isChampionnatRaquette),
+        SPORT(isChampionnatRaquetteEquipe),
+        SPORT(isBadmintonElite),
+        SPORT(isTennisDeTableElite),
         PRED(isChampionnatWithEpreuves),
         PRED(useDossard),
         PRED(useDossard_Championnat),
@@ -229,6 +234,7 @@ TEST_F(ChampionnatKindTest, PredicatesAndFeatureSwitchesByKind)
         PRED(availablesBonusInTeamEnabled),
         PRED(availablesSpecificBonusValuesInTeamEnabled),
 #undef PRED
+#undef SPORT
     };
     const QString athleBase =
         QStringLiteral("isChampionnatAthle isChampionnatWithEpreuves useDossard useDossard_Championnat "
@@ -314,18 +320,18 @@ TEST_F(ChampionnatKindTest, GymnasticsAsksTheCurrentChampionshipWithItsTitle)
     const TChampionnat other = championnat(CROSS, "", "");
     EXPECT_EQ(convertCurrentChampionnatSportToEnum(), cs_GymnastiquePromotionelLycee);
     EXPECT_EQ(igCurrentChampionnat.getChampionnatSport(), cs_GymnastiqueElite); // without title
-    EXPECT_TRUE(other.isGymnastiquePromotionnelLycee());
-    EXPECT_TRUE(other.isGymnastiquePromotionnelHommeEtFemme());
-    EXPECT_TRUE(other.isGymnastiqueXXX());
-    EXPECT_FALSE(other.isGymnastiqueEliteFemme());
+    EXPECT_TRUE(isGymnastiquePromotionnelLycee());
+    EXPECT_TRUE(isGymnastiquePromotionnelHommeEtFemme());
+    EXPECT_TRUE(isGymnastique());
+    EXPECT_FALSE(isGymnastiqueEliteFemme());
 
     igCurrentChampionnat = championnat(GYM, "Promotionnel mixte", "");
-    EXPECT_TRUE(other.isGymnastiquePromotionnelMixte());
-    EXPECT_FALSE(other.isGymnastiquePromotionnelHommeEtFemme());
+    EXPECT_TRUE(isGymnastiquePromotionnelMixte());
+    EXPECT_FALSE(isGymnastiquePromotionnelHommeEtFemme());
     igCurrentChampionnat = championnat(GYM, "Elite homme", "");
-    EXPECT_TRUE(other.isGymnastiqueEliteHomme());
+    EXPECT_TRUE(isGymnastiqueEliteHomme());
     igCurrentChampionnat = other;
-    EXPECT_FALSE(other.isGymnastiqueXXX());
+    EXPECT_FALSE(isGymnastique());
 }
 
 TEST_F(ChampionnatKindTest, SportPictureIndexes)

@@ -14,7 +14,9 @@
 #include "demo/uDemoDatabase.h"
 #include "model/uAssociations.h"
 #include "model/uChampionnats.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 #include "support/ChampionnatTest.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 
@@ -103,7 +105,7 @@ TEST_F(ChampionnatsTest, TheSelectionSurvivesARestart)
     resetCurrentChampionnat();
     selectChampionnatAtStartup(recInitialisation());
     EXPECT_EQ(igCurrentChampionnat.data.identifiant, 103);
-    EXPECT_TRUE(igCurrentChampionnat.isNatationCriterium());
+    EXPECT_TRUE(isNatationCriterium(igCurrentChampionnat));
 
     // "bdd.ini" names a championship: it wins over the last one
     recInitialisation init;

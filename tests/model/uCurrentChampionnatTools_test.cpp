@@ -1,5 +1,6 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "core/aRelais.h"
 #include "model/uEquipes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QDateTime>
 
@@ -96,8 +97,9 @@ protected:
     {
         TInscriptionsTest::SetUp();
         const auto fake = std::make_shared<const TFakeHooks>();
-        for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
-            sportHooks().inscriptions.set(eChampionnatSports(kind), fake);
+        sportHooks().inscriptions.set(cs_None, fake);
+        for (eChampionnatSports kind : kProgramKinds)
+            sportHooks().inscriptions.set(kind, fake);
     }
     void TearDown() override
     {

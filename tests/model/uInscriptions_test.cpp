@@ -12,6 +12,7 @@
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "core/uTools.h"
 #include "printing/engine/ReportEngine.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QApplication>
 #include <QDir>

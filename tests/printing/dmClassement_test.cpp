@@ -9,6 +9,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/SportsLectures.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "core/uTools.h"
 #include "printing/engine/ReportPrepared.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QApplication>
 #include <QDir>

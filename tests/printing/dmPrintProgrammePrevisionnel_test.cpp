@@ -12,6 +12,7 @@
 #include "printing/dmPrintProgrammePrevisionnel.h"
 #include "rules/uProgrammePrevisionnel.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <QApplication>
@@ -32,8 +33,8 @@ void installTemplate(const QString &name)
 {
     QDir().mkpath(GetCommonAppDataDirectoryReport());
     QFile::remove(GetCommonAppDataDirectoryReport() + name);
-    ASSERT_TRUE(QFile::copy(testSourceDir() + QStringLiteral("/../Reports/") + name,
-                            GetCommonAppDataDirectoryReport() + name));
+    ASSERT_TRUE(
+        QFile::copy(testSourceDir() + QStringLiteral("/../Reports/") + name, GetCommonAppDataDirectoryReport() + name));
 }
 
 QString pdfText(TfrxReport &report)

@@ -19,6 +19,7 @@
 #include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QApplication>
 #include <QDir>

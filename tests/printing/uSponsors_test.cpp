@@ -10,6 +10,7 @@
 #include "printing/uSponsors.h"
 #include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 
 #include <QDateTime>
 #include <QDir>

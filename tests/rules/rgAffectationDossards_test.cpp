@@ -3,6 +3,7 @@
 #include "core/uWaitBox.h"
 #include "model/uSportHooks.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QMap>
 #include <QSet>

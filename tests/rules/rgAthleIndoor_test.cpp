@@ -12,6 +12,7 @@
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnatsParametres.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestSaisieSport.h"
 
 #include <gtest/gtest.h>

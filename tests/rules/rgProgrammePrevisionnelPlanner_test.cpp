@@ -10,6 +10,7 @@
 #include "rules/rgProgrammePrevisionnelPlanner.h"
 #include "support/ChampionnatTest.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>

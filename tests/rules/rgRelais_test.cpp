@@ -13,6 +13,7 @@
 #include "rules/rgRelais.h"
 #include "rules/rgRelaisCheck.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/SportsLectures.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "rules/rgSortCompetitions.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include "rules/uProgrammePrevisionnel.h"
 #include "support/ChampionnatTest.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>

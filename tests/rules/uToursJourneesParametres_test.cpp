@@ -8,6 +8,7 @@
 #include "rules/uJourneesParametres.h"
 #include "rules/uTourSerieParametres.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@
 #include "setup/uSetupWindows.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 #include "ui/uShellWindows.h"
 

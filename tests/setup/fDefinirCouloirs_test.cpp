@@ -10,6 +10,7 @@
 #include "support/CurrentKind.h"
 #include "support/DialogsTest.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 
 #include <QComboBox>
 #include <QLabel>

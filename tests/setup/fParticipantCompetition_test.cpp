@@ -12,6 +12,7 @@
 #include "setup/fParticipants.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <QAction>

@@ -4,6 +4,7 @@
 #include "core/uSession.h"
 #include "setup/fParticipants.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "ui/uSetupServices.h"
 
 #include <QAction>

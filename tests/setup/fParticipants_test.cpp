@@ -9,6 +9,7 @@
 #include "setup/uParticipantsServices.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 #include "ui/uSetupServices.h"
 #include "ui/uShellWindows.h"

@@ -10,6 +10,7 @@
 #include "setup/fProgrammePrevisionnel.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/fInputText.h"

@@ -14,6 +14,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirKindSetup.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <QLabel>

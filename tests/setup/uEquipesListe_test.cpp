@@ -5,6 +5,7 @@
 #include "core/aEquipes.h"
 #include "setup/uEquipesListe.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

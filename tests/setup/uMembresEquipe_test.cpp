@@ -4,6 +4,7 @@
 
 #include "setup/uMembresEquipe.h"
 #include "sports/mountainbike/rules/uVttKindEquipes.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

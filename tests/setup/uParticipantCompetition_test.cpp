@@ -12,6 +12,7 @@
 #include "setup/uParticipantCompetition.h"
 #include "setup/uParticipants.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -17,6 +17,7 @@
 #include "setup/uParticipants.h"
 #include "setup/uParticipantsEquipes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "printing/dmParticipants.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/fInputInteger.h"
 #include "ui/fInputText.h"
 

@@ -11,6 +11,7 @@
 #include "setup/uParticipants.h"
 #include "support/CurrentKind.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>

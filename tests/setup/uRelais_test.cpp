@@ -12,7 +12,9 @@
 #include "setup/uMembres.h"
 #include "setup/uParticipants.h"
 #include "setup/uRelais.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -275,7 +277,7 @@ TEST_F(RelaisTest, ClosingAnIncorrectRelayByKind)
         SetUp();
         relais(k.kind);
         // a final A time in swimming, a final performance outdoors
-        const int code = isKindNatation(k.kind) ? 22 : 110;
+        const int code = isNatationKind(k.kind) ? 22 : 110;
         resultat(QStringLiteral("A"), 1, 11, code, 1500);
         auto m = membres(r1, QStringLiteral("R - ASA 1"));
         m->currentRecRelaisCorrect.status = false;

@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirListHeaderInput.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <stdexcept>
 #include <vector>

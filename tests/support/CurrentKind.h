@@ -6,6 +6,7 @@
 #include "core/uKindRegistry.h"
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ struct TKindLabels {
 
 inline TKindLabels kindLabels(eChampionnatSports kind)
 {
-    switch (kind) {
+    // an int: kinds and families are values a sport gives, not enumerators
+    switch (int(kind)) {
     case cs_Cross:
         return {SPORTS_CROSS_ID_DEFAULT, "", "Individuel", ""};
     case cs_AthleIndoor:

@@ -4,6 +4,7 @@
 
 #include "core/uDialogService.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uTools.h"
+#include "support/SportKinds.h"
 #include "ui/fAssociations.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/fEleve.h"

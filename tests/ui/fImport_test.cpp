@@ -8,6 +8,7 @@
 #include "exchange/uEchangePostes.h"
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 #include "ui/uEnvoiResultats.h"
 #include "ui/uShellWindows.h"
@@ -216,9 +217,9 @@ TEST(ExchangeRegistration, EveryKindUploadsAndTheShellOpensTheExchanges)
 {
     TSportDispatch dispatch;
     registerResultatsUploads(dispatch);
-    for (int k = cs_Cross; k < CHAMPIONNAT_KIND_COUNT; ++k) {
+    for (eChampionnatSports k : kProgramKinds) {
         if (k != cs_GymnastiquePromotionelLycee) {
-            EXPECT_TRUE(dispatch.hasUpload(eChampionnatSports(k))) << k;
+            EXPECT_TRUE(dispatch.hasUpload(k)) << int(k);
         }
     }
     const TShellWindows saved = shellWindows();

@@ -4,6 +4,7 @@
 
 #include "rules/uKindImpressions.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 #include "support/TestSport.h"
 
 #include <QComboBox>

@@ -5,6 +5,7 @@
 
 #include "core/aCompetitionsParametres.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestSaisieSport.h"
 #include "ui/cEditors.h"
 #include "ui/uSetupServices.h"

@@ -11,6 +11,7 @@
 #include "core/aAssociations.h"
 #include "core/uConstantes.h"
 #include "demo/uDemoDatabase.h"
+#include "support/SportKinds.h"
 #include "ui/fAssociations.h"
 #include "ui/fCategories.h"
 #include "ui/fEleveInput.h"

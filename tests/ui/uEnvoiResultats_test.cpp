@@ -1,6 +1,7 @@
 // The main window's result upload of each kind, over the builders the sports
 // register: kinds of two sports that share the generic transport are all sent.
 
+#include "support/SportKinds.h"
 #include "support/UploadFixture.h"
 #include "ui/uEnvoiResultats.h"
 #include "ui/uSportRegistration.h"

@@ -13,6 +13,7 @@
 #include "rules/uPresse.h"
 #include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 #include "ui/fPresseConfiguration.h"
 #include "ui/uPresseTools.h"
 #include "ui/uShellWindows.h"

@@ -1,3 +1,4 @@
+#include "support/SportKinds.h"
 #include "ui/uSportRegistration.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST_F(SportRegistrationTest, EachSportFillsItsKindsAndNothingElse)
         {cs_Cross, cc_Configuration, false},
         {cs_None, cc_Configuration, false},
         {eChampionnatSports(-1), cc_Configuration, false},
-        {eChampionnatSports(CHAMPIONNAT_KIND_COUNT), cc_Saisie, false},
+        {kKindSansSport, cc_Saisie, false},
         {cs_Cross, eChampionnatCommande(CHAMPIONNAT_COMMANDE_COUNT), false},
     };
     for (const Case &c : cases) {
@@ -104,12 +105,8 @@ TEST_F(SportRegistrationTest, TheCommonUploadServesEveryKindWithoutOneOfItsOwn)
         bool uploads;
     } cases[] = {
         {cs_AthlePleinAir_BM, true}, // its own
-        {cs_AthlePleinAir_CJ, true},
-        {cs_Escalade, true},
-        {cs_Cross, false},
-        {cs_None, false},
-        {eChampionnatSports(-1), false},
-        {eChampionnatSports(CHAMPIONNAT_KIND_COUNT), false},
+        {cs_AthlePleinAir_CJ, true},     {cs_Escalade, true},     {cs_Cross, false}, {cs_None, false},
+        {eChampionnatSports(-1), false}, {kKindSansSport, false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(dispatch.hasUpload(c.kind), c.uploads) << int(c.kind);

@@ -20,6 +20,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/uAthlePleinAirImpression.h"
 #include "ui/fDisplayMemo.h"
 
@@ -125,7 +126,7 @@ std::optional<bool> verificationRouge(const QString &name, const TMemDataset &ds
         for (const char *s : sousTotaux)
             remplis += v(QString::fromLatin1(s)) > 0 ? 1 : 0;
         return t < C::getCotationsGroupeMin() || t > C::getCotationsGroupeMax() ||
-               (igCurrentChampionnat.isAthlePleinAir_BM() && remplis < 2);
+               (isAthlePleinAir_BM(igCurrentChampionnat) && remplis < 2);
     };
     if (isNameOneOf(name, {"Memo_ENS", "Memo_ENL", "Memo_ENC"}))
         return v(name.mid(5)) > C::getParticipationsGroupeMax();
@@ -303,7 +304,7 @@ void TDataModulePrintAthlePleinAir::printResultatsEx(TInscriptions &iInscription
     prepareResultats(calcul, iInscriptions, params_serie, params_epreuve, bGroupByAssosciation,
                      {bPrintindividuel, bPrintEquipe, bPrintChallenge, bPrintTrophe});
     displayPreparedReport(report);
-    displayFeedback(feedback, igCurrentChampionnat.isAthlePleinAir_BM());
+    displayFeedback(feedback, isAthlePleinAir_BM(igCurrentChampionnat));
 }
 
 void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResultats &calcul,
@@ -334,7 +335,7 @@ void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResul
     report.preparedPages().clear();
     FClear = true;
 
-    if (igCurrentChampionnat.isAthlePleinAir_BM()) {
+    if (isAthlePleinAir_BM(igCurrentChampionnat)) {
         const std::pair<QString, QString> passes[] = {{QStringLiteral("BF"), QStringLiteral("BG")},
                                                       {QStringLiteral("MF"), QStringLiteral("MG")}};
         for (const auto &[c1, c2] : passes) {

@@ -13,6 +13,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirCheckCotations.h"
 #include "sports/athletics/rules/rgAthlePleinAirJury.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/uAthlePleinAirImpression.h"
 
 namespace {
@@ -155,7 +156,7 @@ void TDataModulePrintAthlePleinAir::fillCotations()
     }
     ClientDataSetData.setFieldDefs(defs);
     ClientDataSetData.setIndexFieldNames(QStringLiteral("SECTION_X;POINT_X;"));
-    const bool bCJ = igCurrentChampionnat.isAthlePleinAir_CJ();
+    const bool bCJ = isAthlePleinAir_CJ(igCurrentChampionnat);
     for (const auto &table : TRgAthlePleinAirCotationsTables::tables().list) {
         const std::vector<int> colonnes = cotationsColonnes(bCJ, table->category.values);
         for (const TRgAthlePleinAirCotationPoint &p : table->points) {
@@ -290,7 +291,7 @@ bool TDataModulePrintAthlePleinAir::printVerificationCotations(TInscriptions &iI
 {
     createAndFillChampionnatHeader(ClientDataSetHeader);
     fillVerificationCotations(iInscriptions, nEquipeId);
-    const QString modele = igCurrentChampionnat.isAthlePleinAir_CJ()
+    const QString modele = isAthlePleinAir_CJ(igCurrentChampionnat)
                                ? ATHLE_PLEIN_AIR_VERIFICATION_COTATION_CJ_PRINT_FILENAME
                                : ATHLE_PLEIN_AIR_VERIFICATION_COTATION_PRINT_FILENAME;
     if (!loadPart(modele, false))

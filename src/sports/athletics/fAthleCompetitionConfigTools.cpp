@@ -2,6 +2,7 @@
 
 #include "model/uChampionnats.h"
 #include "sports/athletics/fAthlePleinAirJury.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -70,7 +71,7 @@ void TFormAthleCompetitionConfigTools::FormCreate()
 {
     TFormBaseCompetitionConfigTools::FormCreate();
     // the indoor triathlon has no next round
-    const bool qualifies = !igCurrentChampionnat.isAthleIndoorTriathlon();
+    const bool qualifies = !isAthleIndoorTriathlon(igCurrentChampionnat);
     for (QAction *a : {G1Finalistes, G2Finalistes, G3Finalistes})
         a->setVisible(qualifies);
 }

@@ -8,6 +8,8 @@
 #include "rules/rgAthlePleinAir.h"
 #include "rules/uEpreuvesParametres.h"
 #include "setup/fDefinirCouloirs.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -155,7 +157,7 @@ TFormAthlePleinAirConfigurationCompet::TFormAthlePleinAirConfigurationCompet(QWi
 
 void TFormAthlePleinAirConfigurationCompet::FormCreate()
 {
-    if (igCurrentChampionnat.isAthleIndoor()) {
+    if (isAthleIndoor(igCurrentChampionnat)) {
         QString caption = windowTitle();
         const qsizetype at = caption.indexOf(QStringLiteral("plein air"));
         if (at >= 0)
@@ -291,11 +293,11 @@ QString TFormAthlePleinAirConfigurationCompet::valueDisplay(int nValue) const
     if (nValue <= 0)
         return QStringLiteral("Aucun valeur  ");
     try {
-        if (igCurrentChampionnat.isAthlePleinAir())
+        if (isAthlePleinAir(igCurrentChampionnat))
             return TRgAthlePleinAir::convertIntegerToDisplay(nValue, getCompetitionLibelle(request.competition.id),
                                                              request.epreuve.libelle) +
                    QStringLiteral("  ");
-        if (igCurrentChampionnat.isAthleIndoor())
+        if (isAthleIndoor(igCurrentChampionnat))
             return TRgAthleIndoor::formatPerformance(nValue, request.competition.groupe) + QStringLiteral("  ");
     } catch (const std::exception &e) {
         // an event or group that does not classify has no unit to show

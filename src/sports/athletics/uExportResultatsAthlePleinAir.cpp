@@ -7,6 +7,7 @@
 #include "model/uInscriptions.h"
 #include "rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 #include <stdexcept>
 
@@ -40,7 +41,7 @@ class TEcrivain {
 public:
     TEcrivain()
         : FHeader(resultatHeader()), FTypeMesure(igCurrentChampionnat.getParamTypeMesure()),
-          FBM(igCurrentChampionnat.isAthlePleinAir_BM())
+          FBM(isAthlePleinAir_BM(igCurrentChampionnat))
     {
     }
 

@@ -5,6 +5,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <memory>
 

@@ -10,6 +10,7 @@
 #include "sports/athletics_indoor/dmPrintAthleIndoorTriaResultats.h"
 #include "sports/athletics_indoor/dmPrintAthleIndoorTriathlonParticipants.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorTriathlonAffectations.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 #include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fModeImpression.h"

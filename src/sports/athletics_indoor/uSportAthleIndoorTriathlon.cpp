@@ -3,6 +3,7 @@
 #include "sports/athletics_indoor/fAthleIndoorTriathlonConfiguration.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonResultats.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 #include "ui/uSportRegistration.h"
 
 void registerAthleIndoorTriathlonWindows(TSportRegistration &r)

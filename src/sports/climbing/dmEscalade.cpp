@@ -18,6 +18,7 @@
 #include "sports/climbing/rules/rgEscaladePlanningJeuneOfficiel.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 
 #include <QColor>
 
@@ -447,7 +448,7 @@ void ligneVitesses(TMemDataset &ds, const TLigneResultats &l)
 {
     const bool etat = l.c.etat != 0;
     // weighted for two girls of a non-mixed championship, in hundredths as the ranks weigh it
-    const bool pondere = igCurrentChampionnat.isEscaladeNonMixte() && l.c.isFeminine();
+    const bool pondere = isEscaladeNonMixte(igCurrentChampionnat) && l.c.isFeminine();
     const auto temps = [etat](int t) { return etat ? QString() : chrono(t); };
     int n = 1;
     for (const rInscription *r : {l.g1, l.g2}) {

@@ -18,6 +18,7 @@
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/cEditors.h"
@@ -330,7 +331,7 @@ void TFormEscaladeInput::initInscriptions()
     iInscriptions = TInscriptions::createForCurrentChampionnat();
     iCordees = std::make_unique<TEscaladeCordeesCompetitions>();
     iCordees->initWith(*iInscriptions);
-    TEscaladeRangs(igCurrentChampionnat.isEscaladeNonMixte(), false)
+    TEscaladeRangs(isEscaladeNonMixte(igCurrentChampionnat), false)
         .calculateForAllCompetitions(*iCordees, *iInscriptions);
     hideWaitingBox();
 }
@@ -479,7 +480,7 @@ void TFormEscaladeInput::recalculateCurrentRangsAndPlaces(bool bShowTrace)
         initInscriptions();
         return;
     }
-    TEscaladeRangs rangs(igCurrentChampionnat.isEscaladeNonMixte(), bShowTrace);
+    TEscaladeRangs rangs(isEscaladeNonMixte(igCurrentChampionnat), bShowTrace);
     rangs.calculateForCompetition(*iCordees, *iInscriptions, selectIdentifiants.competition.id,
                                   selectIdentifiants.epreuve.id);
     // the group's rope teams by id, once: a lookup per row would go through the whole group

@@ -5,6 +5,7 @@
 #include "model/uInscriptions.h"
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 
 #include <QSet>
 
@@ -130,8 +131,7 @@ QVector<recEnvoiResultats> buildResultatsEscalade(const recEnvoiDemande &)
     const auto inscriptions = TInscriptions::createForCurrentChampionnat();
     TEscaladeCordeesCompetitions cordees;
     cordees.initWith(*inscriptions);
-    TEscaladeRangs(igCurrentChampionnat.isEscaladeNonMixte(), false)
-        .calculateForAllCompetitions(cordees, *inscriptions);
+    TEscaladeRangs(isEscaladeNonMixte(igCurrentChampionnat), false).calculateForAllCompetitions(cordees, *inscriptions);
     QVector<recEnvoiResultats> requests;
     QSet<QString> vus;
     for (const auto &[key, g] : cordees.competitions) {

@@ -6,6 +6,7 @@
 #include "exchange/uFileChoice.h"
 #include "exchange/uPresseExport.h"
 #include "model/uInscriptions.h"
+#include "sports/cross/rules/uCrossKinds.h"
 
 QString crossExcelFileName(const QDateTime &now)
 {

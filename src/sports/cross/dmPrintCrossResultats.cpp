@@ -7,6 +7,7 @@
 #include "model/uChampionnats.h"
 #include "model/uEleves.h"
 #include "rules/rgSortCompetitions.h"
+#include "sports/cross/rules/uCrossKinds.h"
 #include "sports/cross/rules/uCrossResultat.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "sports/cross/rules/uFinishersEquipes.h"

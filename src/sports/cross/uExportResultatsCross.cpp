@@ -6,6 +6,7 @@
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
 #include "rules/rgRelais.h"
+#include "sports/cross/rules/uCrossKinds.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 

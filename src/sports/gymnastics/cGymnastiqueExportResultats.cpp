@@ -7,6 +7,7 @@
 #include "model/uInscriptions.h"
 #include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 
 #include <QHash>
 

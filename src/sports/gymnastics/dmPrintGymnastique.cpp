@@ -11,6 +11,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiquePromo.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 
 #include <QFileInfo>
 
@@ -82,11 +83,11 @@ enum eProgramme { gp_EliteFemme, gp_EliteHomme, gp_PromoHF, gp_PromoMixte };
 
 eProgramme programme()
 {
-    if (igCurrentChampionnat.isGymnastiqueEliteHomme())
+    if (isGymnastiqueEliteHomme())
         return gp_EliteHomme;
-    if (igCurrentChampionnat.isGymnastiquePromotionnelMixte())
+    if (isGymnastiquePromotionnelMixte())
         return gp_PromoMixte;
-    if (igCurrentChampionnat.isGymnastiquePromotionnelHommeEtFemme())
+    if (isGymnastiquePromotionnelHommeEtFemme())
         return gp_PromoHF;
     return gp_EliteFemme;
 }
@@ -365,7 +366,7 @@ bool TDataModulePrintGymnastique::prepareResultats(const TRgGymnastiqueBaseResul
         const auto with = [](QString s, const char *genre) {
             return s.replace(QStringLiteral("<genre>"), QLatin1String(genre));
         };
-        if (igCurrentChampionnat.isGymnastiquePromotionnelLycee()) {
+        if (isGymnastiquePromotionnelLycee()) {
             fillConcours(r, QStringLiteral("G"));
             part(with(concours, "g"), concours, false);
             fillConcours(r, QStringLiteral("F"));
@@ -373,7 +374,7 @@ bool TDataModulePrintGymnastique::prepareResultats(const TRgGymnastiqueBaseResul
             fillEquipes(r, true);
             part(with(equipes, "l"), equipes, false);
         } else {
-            const char *genre = igCurrentChampionnat.isGymnastiquePromotionnelHomme() ? "g" : "f";
+            const char *genre = isGymnastiquePromotionnelHomme() ? "g" : "f";
             fillConcours(r, {});
             part(with(concours, genre), concours, false);
             fillEquipes(r, false);

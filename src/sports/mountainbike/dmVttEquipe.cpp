@@ -6,6 +6,7 @@
 #include "model/uEquipes.h"
 #include "model/uInscriptions.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/uVttOutils.h"
 

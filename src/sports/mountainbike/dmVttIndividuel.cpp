@@ -7,6 +7,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/uVttOutils.h"
 #include "ui/uThemes.h"

@@ -11,6 +11,7 @@
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttPassages.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/cEditors.h"
 #include "ui/fListBaseTools.h"

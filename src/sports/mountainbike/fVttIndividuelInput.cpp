@@ -14,6 +14,7 @@
 #include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
 #include "sports/mountainbike/rules/rgVttPassages.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/cEditors.h"

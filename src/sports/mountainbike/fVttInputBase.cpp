@@ -11,6 +11,7 @@
 #include "model/uInscriptions.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "sports/mountainbike/rules/uScanette.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fModeImpression.h"
 #include "ui/uListHeaderInputTools.h"
@@ -325,7 +326,7 @@ TFormSelectSortPassage::TFormSelectSortPassage(QWidget *parent) : TFormBaseNoRes
     for (QRadioButton *b : {rbtnAleatoire, rbtnAlphabetique, rbtEquilibre, rbtnDossard})
         layout->addWidget(b);
     rbtnAleatoire->setChecked(true);
-    rbtnDossard->setVisible(igCurrentChampionnat.isVttIndividuel() || igCurrentChampionnat.isVttEquipe());
+    rbtnDossard->setVisible(isVttIndividuel(igCurrentChampionnat) || isVttEquipe(igCurrentChampionnat));
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     btnSelectionner = new QPushButton(QStringLiteral("Sélectionner"), this);
     boutons(layout, btnAnnuler, btnSelectionner);

@@ -8,6 +8,7 @@
 #include "model/uInscriptions.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 
 #include <QSet>
 

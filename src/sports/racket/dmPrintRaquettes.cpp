@@ -9,6 +9,7 @@
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -427,7 +428,7 @@ QString TDataModulePrintRaquettes::feuillesMatchsFileName(bool bBadminton, bool 
 bool TDataModulePrintRaquettes::preparePoulesFeuillesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetId,
                                                             int nEpreuveId)
 {
-    const bool bBadminton = igCurrentChampionnat.isChampionnatRaquetteBadminton();
+    const bool bBadminton = isChampionnatRaquetteBadminton(igCurrentChampionnat);
     if (!prepare(feuillesMatchsFileName(bBadminton, tree.isChampionnatEquipe(), igCurrentChampionnat.typeSport(),
                                         getGenresCompetition(nCompetId, nEpreuveId))))
         return false;
@@ -977,9 +978,9 @@ QString TDataModulePrintRaquettes::getTerritoire(const TInscription &item, bool 
 
 QString TDataModulePrintRaquettes::getPrefixeChampionnat()
 {
-    if (igCurrentChampionnat.isBadmintonElite() || igCurrentChampionnat.isTennisDeTableElite())
+    if (isBadmintonElite(igCurrentChampionnat) || isTennisDeTableElite(igCurrentChampionnat))
         return QStringLiteral("ÉLITE, ");
-    if (igCurrentChampionnat.isChampionnatRaquette())
+    if (isChampionnatRaquette(igCurrentChampionnat))
         return QStringLiteral("PROMO, ");
     return {};
 }
@@ -1307,7 +1308,7 @@ bool TDataModulePrintRaquettes::preparePreToursFeuillesMatchs(TInscriptionsExper
                                                               int nEpreuveId)
 {
     // the pre-round has no team layout by championship type: the event's sexes alone choose
-    if (!prepare(feuillesMatchsFileName(igCurrentChampionnat.isChampionnatRaquetteBadminton(),
+    if (!prepare(feuillesMatchsFileName(isChampionnatRaquetteBadminton(igCurrentChampionnat),
                                         tree.isChampionnatEquipe(), ts_None,
                                         getGenresCompetition(nCompetId, nEpreuveId))))
         return false;
@@ -1327,7 +1328,7 @@ void TDataModulePrintRaquettes::fillPreToursFeuillesMatchs(TInscriptionsExpertRa
 {
     TMemDataset &ds = ClientDataSetMain;
     const bool bEquipe = tree.isChampionnatEquipe();
-    const bool bBadminton = igCurrentChampionnat.isChampionnatRaquetteBadminton();
+    const bool bBadminton = isChampionnatRaquetteBadminton(igCurrentChampionnat);
     if (!bBadminton && !bEquipe) {
         initClientDatasetFieldDefs(ds, PRETOUR_FEUILLES_TT_FIELDS, QStringLiteral("SORT_X"));
         TLignes w(ds);
@@ -1476,7 +1477,7 @@ bool TDataModulePrintRaquettes::prepareTableauFeuillesMatchs(TInscriptionsExpert
     const TInscriptionsExpertJournee *j = tree.current_journee;
     if (!j)
         return false;
-    const bool bBadminton = igCurrentChampionnat.isChampionnatRaquetteBadminton();
+    const bool bBadminton = isChampionnatRaquetteBadminton(igCurrentChampionnat);
     if (!prepare(feuillesMatchsFileName(bBadminton, tree.isChampionnatEquipe(), igCurrentChampionnat.typeSport(),
                                         getGenresCompetition(j->data.competition, j->data.epreuve))))
         return false;

@@ -6,6 +6,7 @@
 #include "printing/frSponsors.h"
 #include "rules/rgSortCompetitions.h"
 #include "sports/racket/fRaquetteConfigurationCompetition.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -130,7 +131,7 @@ QString TFormRaquetteConfiguration::cellText(const rLigne &ligne, int column)
     case COL_PARAMETRES:
         try {
             return getParametresText(params_epreuves.getParametres(c.identifiant, c.epreuve.id),
-                                     igCurrentChampionnat.isChampionnatRaquetteEquipe());
+                                     isChampionnatRaquetteEquipe(igCurrentChampionnat));
         } catch (const std::exception &e) {
             return QString::fromUtf8(e.what());
         }

@@ -2,6 +2,7 @@
 
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -108,7 +109,7 @@ void TFormRaquetteConfigurationCompetition::FormCreate()
         cbxMode->addItem(getRaquettesModeToStr(m));
     cbxAccepte->addItems(labels(getRaquettesPouleAccepteToStr, 2));
     cbxNbRencontres->addItems(labels(getRaquettesNbRencontresToStr, 5));
-    const bool bEquipe = igCurrentChampionnat.isChampionnatRaquetteEquipe();
+    const bool bEquipe = isChampionnatRaquetteEquipe(igCurrentChampionnat);
     GroupBoxEquipe->setVisible(bEquipe);
     GroupBoxIndividuel->setVisible(!bEquipe);
     connect(cbxMode, &QComboBox::currentIndexChanged, this,

@@ -15,6 +15,7 @@
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/frRaquettePerformances.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
@@ -337,7 +338,7 @@ QColor TFormRaquettesBase::raquetteColor(TVirtualStringTree *tree, PVirtualNode 
 
 bool TFormRaquettesBase::isChampionnatEquipe()
 {
-    return igCurrentChampionnat.isChampionnatRaquetteEquipe();
+    return isChampionnatRaquetteEquipe(igCurrentChampionnat);
 }
 
 void TFormRaquettesBase::displayMemo(const QStringList &lines)

@@ -14,6 +14,7 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 #include <QHash>
 #include <QMap>
@@ -151,7 +152,7 @@ recFeuillesNage TDataModuleFeuilleNage::feuillesNage(const TInscriptions &inscri
     TContexte c(inscriptions);
     c.tour = nTour;
     c.second_essai = bSecondEssai && nTour == NATATION_TOUR_SERIE;
-    c.promo_elite = igCurrentChampionnat.isNatationPromotionnel() || igCurrentChampionnat.isNatationElite();
+    c.promo_elite = isNatationPromotionnel(igCurrentChampionnat) || isNatationElite(igCurrentChampionnat);
     c.titre = igCurrentChampionnat.data.titre;
     c.bassin = QString::number(igCurrentChampionnat.getParamLongueurBassin());
     c.bottom_r = QStringLiteral("OBRIX - ") + dateTimeDisplay(TDateTime::now());

@@ -6,6 +6,7 @@
 #include "rules/rgBaseCheckCotations.h"
 #include "sports/swimming/dmNatationInscription.h"
 #include "sports/swimming/rules/rgNatationCheckEquipes.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
 
@@ -78,9 +79,8 @@ bool TDataModuleNatationInscription::printVerificationCotations(TInscriptions &i
 {
     createAndFillChampionnatHeader(ClientDataSetHeader);
     fillVerificationCotations(iInscriptions, nEquipeId);
-    const QString modele = igCurrentChampionnat.isNatationElite()
-                               ? NATATION_ELITE_VERIFICATION_COTATIONS_PRINT_FILENAME
-                               : NATATION_PROMO_VERIFICATION_COTATIONS_PRINT_FILENAME;
+    const QString modele = isNatationElite(igCurrentChampionnat) ? NATATION_ELITE_VERIFICATION_COTATIONS_PRINT_FILENAME
+                                                                 : NATATION_PROMO_VERIFICATION_COTATIONS_PRINT_FILENAME;
     if (!loadPrintTemplate(modele, true, false))
         return false;
     displayReport(report);

@@ -18,6 +18,7 @@
 #include "sports/swimming/rules/rgNatationAffectations.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationGet.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/uSetupServices.h"
 #include "ui/uShellPictures.h"
@@ -147,7 +148,7 @@ TFormNatationFeuilleNage::TFormNatationFeuilleNage(QWidget *parent) : TFormListB
         selectIdentifiants = rInscriptionIdentifiants();
         selectIdentifiants.competition.id = NONE;
         selectIdentifiants.journee.numero = NONE;
-        selectIdentifiants.tour.current = igCurrentChampionnat.isNatation() ? NONE : NATATION_TOUR_SERIE;
+        selectIdentifiants.tour.current = isNatation(igCurrentChampionnat) ? NONE : NATATION_TOUR_SERIE;
         refreshCaptions();
         fillData();
     });
@@ -274,7 +275,7 @@ void TFormNatationFeuilleNage::FormCreate()
     selectIdentifiants.tour.current = NONE;
     selectIdentifiants.nbQualifieParTour.finale = igCurrentChampionnat.getParamNbQualifies();
     selectIdentifiants.nbQualifieParTour.demi = igCurrentChampionnat.getParamNbQualifies();
-    if (igCurrentChampionnat.isNatationPromotionnel() || igCurrentChampionnat.isNatationElite()) {
+    if (isNatationPromotionnel(igCurrentChampionnat) || isNatationElite(igCurrentChampionnat)) {
         lblAffectation->setText(QStringLiteral("MODE D'AFFECTATION : En fonction de l'épreuve"));
     } else {
         sModeTri = igCurrentChampionnat.getParamTriAffectation();
@@ -284,7 +285,7 @@ void TFormNatationFeuilleNage::FormCreate()
         nbUtilisablesCouloirs = igCurrentChampionnat.getParamNbCouloirsUtilisables();
         lblAffectation->setText(QStringLiteral("MODE D'AFFECTATION : ") + getChampionnatTriCouloirStr(sModeTri, false));
     }
-    if (igCurrentChampionnat.isNatationCriterium()) {
+    if (isNatationCriterium(igCurrentChampionnat)) {
         btnCategories->setVisible(false);
         selectIdentifiants.tour.current = NATATION_TOUR_SERIE;
     }
@@ -372,7 +373,7 @@ void TFormNatationFeuilleNage::refreshCaptions()
                              : QStringLiteral("Journée"));
     btnCategories->setText(tourLibelle(s.tour.current));
     if (s.competition.id > 0 &&
-        (igCurrentChampionnat.isNatationPromotionnel() || igCurrentChampionnat.isNatationElite())) {
+        (isNatationPromotionnel(igCurrentChampionnat) || isNatationElite(igCurrentChampionnat))) {
         const recEpreuvesParametresCompetitionValues v =
             parametres_epreuves->getParametres(s.competition.id, s.epreuve.id);
         sModeTri = getAffectationModeCompetitionToChampionnatParam(v.affectations.mode);
@@ -571,7 +572,7 @@ bool TFormNatationFeuilleNage::affectationAutomatique(bool bSecond)
         return false;
     loadInscriptions();
     // plain swimming seeds every event of the competition it lists together
-    const int epreuve = igCurrentChampionnat.isNatation() ? NONE : s.epreuve.id;
+    const int epreuve = isNatation(igCurrentChampionnat) ? NONE : s.epreuve.id;
     if (!TMultiAffectation::setAffectations(*iInscriptions, s.competition.id, epreuve, s.journee.numero, s.tour.current,
                                             parametres_epreuves.get(), bSecond))
         return false;

@@ -6,6 +6,7 @@
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/uExportResultatsNatation.h"
 #include "sports/swimming/uExportResultatsNatationCriterium.h"
 #include "sports/swimming/uExportResultatsNatationElitePromo.h"

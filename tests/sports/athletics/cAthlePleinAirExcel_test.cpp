@@ -11,6 +11,7 @@
 #include "rules/uTourSerieParametres.h"
 #include "sports/athletics/cAthlePleinAirExcel.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>

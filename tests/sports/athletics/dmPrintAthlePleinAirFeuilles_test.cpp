@@ -12,6 +12,7 @@
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirFeuilles.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QApplication>
 #include <QDir>

@@ -17,6 +17,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/fDisplayMemo.h"
 
 #include <QApplication>

@@ -9,6 +9,7 @@
 #include "sports/athletics/fAthlePleinAirJury.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -11,6 +11,7 @@
 #include "support/InscriptionsFixture.h"
 #include "support/ListClicks.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "support/TestSaisieAthlePleinAir.h"
 #include "ui/cEditors.h"
 #include "ui/fEleve.h"

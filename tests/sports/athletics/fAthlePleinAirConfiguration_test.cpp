@@ -13,6 +13,7 @@
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgListHeaderInput.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QComboBox>
 #include <QDir>

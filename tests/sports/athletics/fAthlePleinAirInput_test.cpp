@@ -32,6 +32,7 @@
 #include "support/ModalScript.h"
 #include "support/OfflineClient.h"
 #include "support/ScopeStep.h"
+#include "support/SportKinds.h"
 #include "support/SportsLectures.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"

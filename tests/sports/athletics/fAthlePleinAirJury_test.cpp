@@ -14,6 +14,7 @@
 #include "sports/athletics/rules/aAthlePleinAirJury.h"
 #include "sports/athletics/rules/rgAthlePleinAirJury.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "ui/cEditors.h"
 
 #include <QApplication>

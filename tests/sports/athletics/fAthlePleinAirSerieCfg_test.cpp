@@ -6,6 +6,7 @@
 #include "rules/uTourSerieParametres.h"
 #include "sports/athletics/fAthlePleinAirSerieCfg.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestHelpers.h"
 
 #include <QComboBox>

@@ -9,6 +9,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ResultatsJson.h"
+#include "support/SportKinds.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

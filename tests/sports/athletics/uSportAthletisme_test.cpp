@@ -7,6 +7,7 @@
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/uSportAthletisme.h"
+#include "support/SportKinds.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"

@@ -9,6 +9,7 @@
 #include "sports/athletics_indoor/ExportJsonHelpers.h"
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/rules/IndoorResultatsFixture.h"
+#include "support/SportKinds.h"
 #include "support/UploadFixture.h"
 
 #include <QDir>

@@ -13,6 +13,7 @@
 #include "IndoorPrintsSupport.h"
 #include "model/uSportHooks.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
+#include "support/SportKinds.h"
 
 #include <QFile>
 

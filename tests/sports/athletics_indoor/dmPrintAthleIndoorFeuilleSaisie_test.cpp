@@ -14,6 +14,7 @@
 #include "support/InscriptionsFixture.h"
 
 #include "IndoorPrintsSupport.h"
+#include "support/SportKinds.h"
 
 #include <QFile>
 

@@ -9,6 +9,7 @@
 #include "sports/athletics_indoor/dmPrintAthleIndoorTriaResultats.h"
 #include "sports/athletics_indoor/rules/TriathlonFixture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "support/SportKinds.h"
 
 #include <QDir>
 #include <QFile>

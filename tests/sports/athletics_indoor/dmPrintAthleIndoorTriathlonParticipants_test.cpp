@@ -7,6 +7,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics_indoor/dmPrintAthleIndoorTriathlonParticipants.h"
 #include "sports/athletics_indoor/rules/TriathlonFixture.h"
+#include "support/SportKinds.h"
 
 #include <QFile>
 #include <QProcess>

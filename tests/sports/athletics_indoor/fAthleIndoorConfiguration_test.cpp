@@ -13,6 +13,7 @@
 #include "setup/fDefinirFinalistes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/fDisplayMemo.h"
 
 #include <QAction>

@@ -10,6 +10,7 @@
 #include "setup/fDefinirAffectations.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>

@@ -20,6 +20,7 @@
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/ScopeStep.h"
+#include "support/SportKinds.h"
 #include "support/SportsLectures.h"
 #include "ui/cEditors.h"
 #include "ui/uSetupServices.h"

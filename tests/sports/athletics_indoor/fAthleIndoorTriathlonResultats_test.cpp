@@ -14,6 +14,7 @@
 #include "sports/athletics_indoor/uSportAthleIndoorTriathlon.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/fModeImpression.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"

@@ -8,6 +8,7 @@
 #include "sports/athletics_indoor/rules/TriathlonFixture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
+#include "support/SportKinds.h"
 #include "support/UploadFixture.h"
 
 #include <QJsonArray>

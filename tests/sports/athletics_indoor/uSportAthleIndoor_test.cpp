@@ -4,6 +4,7 @@
 #include "model/uSportHooks.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics_indoor/uSportAthleIndoor.h"
+#include "support/SportKinds.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"

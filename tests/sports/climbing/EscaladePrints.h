@@ -8,6 +8,8 @@
 #include "sports/climbing/dmEscalade.h"
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
+#include "support/SportKinds.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -99,7 +101,7 @@ protected:
     TEscaladeCordeesCompetitions &classees(std::initializer_list<TGrimpeur> grimpeurs)
     {
         TEscaladeCordeesCompetitions &c = cordees(grimpeurs);
-        TEscaladeRangs(igCurrentChampionnat.isEscaladeNonMixte()).calculateForAllCompetitions(c, *l);
+        TEscaladeRangs(isEscaladeNonMixte(igCurrentChampionnat)).calculateForAllCompetitions(c, *l);
         return c;
     }
 

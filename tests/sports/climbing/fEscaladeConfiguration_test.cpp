@@ -12,6 +12,7 @@
 #include "sports/climbing/fEscaladeConfiguration.h"
 #include "support/JuryEdits.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -20,6 +20,7 @@
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/GridCheck.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/fInputInteger.h"

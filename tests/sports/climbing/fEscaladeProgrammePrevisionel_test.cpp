@@ -9,6 +9,7 @@
 #include "sports/climbing/fEscaladeProgrammePrevisionel.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -11,6 +11,7 @@
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "support/SportKinds.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,6 +3,7 @@
 
 #include "model/uSportHooks.h"
 #include "sports/climbing/uSportEscalade.h"
+#include "support/SportKinds.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"

@@ -12,6 +12,7 @@
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
 #include "support/DiskFull.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,6 +6,7 @@
 #include "printing/frSponsorsDossards.h"
 #include "sports/cross/fCrossConfiguration.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QListWidget>
 #include <QPushButton>

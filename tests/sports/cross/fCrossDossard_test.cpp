@@ -7,6 +7,7 @@
 #include "sports/cross/uSportCross.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/uSportRegistration.h"
 
 #include <QLabel>

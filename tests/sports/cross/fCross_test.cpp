@@ -19,6 +19,7 @@
 #include "sports/cross/uSportCross.h"
 #include "support/GridCheck.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fModeImpression.h"
 #include "ui/uMessageDlgTools.h"

@@ -13,6 +13,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 #include "sports/cross/uExportResultatsCross.h"
+#include "support/SportKinds.h"
 #include "support/SportsLectures.h"
 #include "support/UploadFixture.h"
 

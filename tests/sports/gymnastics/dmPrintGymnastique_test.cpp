@@ -7,6 +7,7 @@
 
 #include "core/uSession.h"
 #include "rules/rgListHeaderInput.h"
+#include "support/SportKinds.h"
 
 #include <QFile>
 

@@ -17,6 +17,7 @@
 #include "sports/gymnastics/uSportGymnastique.h"
 #include "support/ModalScript.h"
 #include "support/ScopeStep.h"
+#include "support/SportKinds.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportRegistration.h"
@@ -496,8 +497,8 @@ TEST(SportGymnastiqueCommandsTest, EachKindOpensItsWindows)
     TExportResultatsBuilders builders;
     TSportRegistration r{dispatch, shell, hooks, builders};
     registerSportGymnastique(r);
-    for (int k = int(cs_None) + 1; k < CHAMPIONNAT_KIND_COUNT; ++k) {
-        const auto kind = eChampionnatSports(k);
+    for (const eChampionnatSports kind : kProgramKinds) {
+        const int k = int(kind);
         const bool gym = kindFamily(kind) == kf_Gymnastique;
         EXPECT_EQ(dispatch.hasAction(kind, cc_Saisie), gym) << k;
         EXPECT_EQ(dispatch.hasAction(kind, cc_Configuration), gym) << k;

@@ -3,6 +3,7 @@
 
 #include "model/uSportHooks.h"
 #include "sports/gymnastics/uSportGymnastique.h"
+#include "support/SportKinds.h"
 #include "ui/uEnvoiResultats.h"
 #include "ui/uSportRegistration.h"
 
@@ -18,8 +19,8 @@ TEST(SportGymnastiqueTest, ItsSixKindsGetPressRowsAndResultTexts)
     TExportResultatsBuilders builders;
     TSportRegistration r{dispatch, shell, hooks, builders};
     registerSportGymnastique(r);
-    for (int k = int(cs_None) + 1; k < CHAMPIONNAT_KIND_COUNT; ++k) {
-        const auto kind = eChampionnatSports(k);
+    for (const eChampionnatSports kind : kProgramKinds) {
+        const int k = int(kind);
         const bool gym = kindFamily(kind) == kf_Gymnastique;
         EXPECT_EQ(hooks.presse.contains(kind), gym) << k;
         EXPECT_EQ(builders.contains(kind), gym) << k;
@@ -39,8 +40,8 @@ TEST(SportGymnastiqueTest, TheHighSchoolKindAloneHasNoUpload)
     // as the program does: the common upload, then the sport
     registerResultatsUploads(dispatch);
     registerSportGymnastique(r);
-    for (int k = int(cs_None) + 1; k < CHAMPIONNAT_KIND_COUNT; ++k) {
-        const auto kind = eChampionnatSports(k);
+    for (const eChampionnatSports kind : kProgramKinds) {
+        const int k = int(kind);
         EXPECT_EQ(dispatch.hasUpload(kind), kind != cs_GymnastiquePromotionelLycee) << k;
     }
     EXPECT_FALSE(dispatch.upload(cs_GymnastiquePromotionelLycee));

@@ -10,6 +10,7 @@
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/uExportVtt.h"
+#include "support/SportKinds.h"
 #include "support/UploadFixture.h"
 
 #include <QDir>

@@ -6,6 +6,7 @@
 #include "sports/racket/rules/RaquettesFixture.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "sports/racket/uSportRaquettes.h"
+#include "support/SportKinds.h"
 #include "support/UploadFixture.h"
 #include "ui/uSportRegistration.h"
 

@@ -9,6 +9,7 @@
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/RaquettesFixture.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
+#include "support/SportKinds.h"
 
 #include <QDir>
 #include <QFile>

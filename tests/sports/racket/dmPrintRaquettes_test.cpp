@@ -6,6 +6,7 @@
 #include "model/uInscriptions.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

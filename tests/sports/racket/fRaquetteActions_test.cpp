@@ -9,6 +9,7 @@
 #include "sports/racket/fRaquetteTableauxInput.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 
 #include <QPushButton>
 

@@ -8,6 +8,7 @@
 #include "sports/racket/rules/RaquettesFixture.h"
 #include "sports/racket/uSportRaquettes.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/uSportRegistration.h"
 
 #include <QCheckBox>

@@ -6,6 +6,7 @@
 #include "sports/racket/fRaquettePoulesDispatch.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

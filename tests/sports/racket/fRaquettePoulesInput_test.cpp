@@ -8,6 +8,7 @@
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/GridCheck.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/uThemes.h"
 
 #include <QApplication>

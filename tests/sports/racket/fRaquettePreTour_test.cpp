@@ -7,6 +7,7 @@
 #include "sports/racket/fRaquettePreTourInput.h"
 #include "sports/racket/frRaquettePerformances.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

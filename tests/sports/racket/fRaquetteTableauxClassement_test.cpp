@@ -5,6 +5,7 @@
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/fRaquetteTableauxClassement.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/fRaquetteTableauxDispatch.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/fRaquetteTableauxInput.h"
 #include "sports/racket/frRaquettePerformances.h"
+#include "support/SportKinds.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "sports/racket/fRaquettePoulesDispatch.h"
 #include "sports/racket/fRaquettePoulesInput.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
+#include "support/SportKinds.h"
 
 #include <QDir>
 #include <QPushButton>

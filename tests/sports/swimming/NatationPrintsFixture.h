@@ -9,6 +9,7 @@
 #include "support/InscriptionsFixture.h"
 
 #include "printing/engine/ReportPrepared.h"
+#include "support/SportKinds.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>

@@ -5,6 +5,7 @@
 #include "sports/swimming/cNatationFFNex.h"
 #include "support/DiskFull.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>

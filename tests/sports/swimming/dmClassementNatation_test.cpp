@@ -7,6 +7,7 @@
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 namespace {
 

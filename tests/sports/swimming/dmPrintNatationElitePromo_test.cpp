@@ -13,6 +13,7 @@
 #include "sports/swimming/rules/NatationTablesFixture.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
+#include "support/SportKinds.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>

@@ -14,6 +14,7 @@
 #include "sports/swimming/uSportNatation.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"

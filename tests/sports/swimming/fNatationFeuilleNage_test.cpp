@@ -15,6 +15,7 @@
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -12,6 +12,7 @@
 #include "sports/swimming/rules/aNatationJury.h"
 #include "support/CurrentKind.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 #include "ui/fInputText.h"
 

@@ -12,6 +12,7 @@
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 
 #include <QComboBox>
 #include <QFileInfo>

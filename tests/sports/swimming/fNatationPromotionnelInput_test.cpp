@@ -14,6 +14,7 @@
 #include "support/InscriptionsFixture.h"
 #include "support/ListClicks.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fModeImpression.h"

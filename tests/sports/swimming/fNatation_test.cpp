@@ -17,6 +17,7 @@
 #include "support/InscriptionsFixture.h"
 #include "support/ListClicks.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/cEditors.h"
 #include "ui/fEleve.h"
 #include "ui/uSetupServices.h"

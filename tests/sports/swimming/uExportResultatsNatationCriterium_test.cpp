@@ -6,6 +6,7 @@
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ResultatsJson.h"
+#include "support/SportKinds.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -8,6 +8,7 @@
 #include "sports/swimming/rules/NatationEquipesFixture.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "support/ResultatsJson.h"
+#include "support/SportKinds.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -8,6 +8,7 @@
 #include "model/uSportHooks.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/ResultatsJson.h"
+#include "support/SportKinds.h"
 #include "support/UploadFixture.h"
 #include "ui/uEnvoiResultats.h"
 #include "ui/uShellWindows.h"

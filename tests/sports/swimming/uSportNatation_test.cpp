@@ -8,6 +8,7 @@
 #include "sports/swimming/uSportNatation.h"
 #include "support/CurrentKind.h"
 #include "support/ModalScript.h"
+#include "support/SportKinds.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"

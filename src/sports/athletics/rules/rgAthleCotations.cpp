@@ -4,6 +4,8 @@
 #include "model/uSportHooks.h"
 #include "rules/rgAthleIndoor.h"
 #include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,6 +10,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatIndividuel.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 #include <QHash>
 
@@ -328,7 +329,7 @@ QString athlePleinAirChallengeTypeToStr(int eTypeChallenge)
 
 bool AthlePleinAirHaveChallenges()
 {
-    return igCurrentChampionnat.isAthlePleinAir_CJ();
+    return isAthlePleinAir_CJ(igCurrentChampionnat);
 }
 
 bool athlePleinAirChallengeGroupe(const QString &sGroupe, enumAthlePleinAirGroupe &groupe)

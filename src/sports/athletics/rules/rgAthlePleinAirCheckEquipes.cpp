@@ -3,6 +3,7 @@
 #include "core/uConstantes.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 #include <QSet>
 
@@ -150,7 +151,7 @@ bool TAthlePleinAirCheckEquipe::dispatchInscription(const TInscription &inscript
 
 void TAthlePleinAirCheckEquipe::check(TCheckEquipeFeedback &feedback)
 {
-    const bool cj = igCurrentChampionnat.isAthlePleinAir_CJ();
+    const bool cj = isAthlePleinAir_CJ(igCurrentChampionnat);
     TLignes l;
     l.add(QString(65, QLatin1Char('*')));
     l.add(QStringLiteral("Equipe : ") + nom);
@@ -303,7 +304,7 @@ void TAthlePleinAirCheckEquipe::check(TCheckEquipeFeedback &feedback)
 
 int TAthlePleinAirCheckEquipes::getValuesAthle(int nValueBM, int nValueCJ)
 {
-    return igCurrentChampionnat.isAthlePleinAir_CJ() ? nValueCJ : nValueBM;
+    return isAthlePleinAir_CJ(igCurrentChampionnat) ? nValueCJ : nValueBM;
 }
 
 bool TAthlePleinAirCheckEquipes::isChallengePourEquipe(int nSousChampionnatId, const QString &sSousChampionnatNom)

@@ -8,6 +8,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirEquipesAuto.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 #include <QDir>
 
@@ -288,7 +289,7 @@ bool TRgAthlePleinAirEquipe::calculateCompleteAndBestTeam_Formee(TRgAthlePleinAi
                                                      nEquipe, nEquipes);
     if (feedback) {
         QString raison;
-        if (relais.empty() && igCurrentChampionnat.isAthlePleinAir_CJ())
+        if (relais.empty() && isAthlePleinAir_CJ(igCurrentChampionnat))
             raison = QStringLiteral("Aucun relais 4x100m n'est rattaché à cette équipe !");
         else if (relais.empty() && relaisUtilise)
             raison = QStringLiteral("Un relais est bien rattaché à cette équipe mais la configuration des membres est "
@@ -306,7 +307,7 @@ bool TRgAthlePleinAirEquipe::calculateCompleteAndBestTeam_Auto(TRgAthlePleinAirR
                                                                TRgAthlePleinAirResultatEquipe &equipe,
                                                                TRgAthlePleinAirResultatsFeedback *feedback)
 {
-    if (igCurrentChampionnat.isAthlePleinAir_CJ())
+    if (isAthlePleinAir_CJ(igCurrentChampionnat))
         return calculateEquipeAuto_CJ(*this, equipes, equipe, feedback);
     return calculateEquipeAuto_BM(*this, equipes, equipe, feedback);
 }
@@ -317,7 +318,7 @@ bool TRgAthlePleinAirEquipe::calculateCompleteAndBestTeam_Pointage(
     TRgAthlePleinAirResultatsFeedback *feedback, int nEquipe, int nEquipes)
 {
     FErreur = false;
-    const bool bBM = igCurrentChampionnat.isAthlePleinAir_BM();
+    const bool bBM = isAthlePleinAir_BM(igCurrentChampionnat);
     const QString nomEquipe = equipe.equipe.nom;
     info(QString(48, QLatin1Char('-')), feedback);
     info(QStringLiteral("EQUIPE : ") + nomEquipe, feedback);

@@ -1,6 +1,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 QString TRgAthlePleinAirInscriptionsHooks::relaisCategorie(const TInscriptions &inscriptions, int nCompetitionId,
                                                            int nRelaisId, int nEquipeId, int nJourneeNumero,

@@ -10,6 +10,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirKindImpressions.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindSetup.h"
 #include "sports/athletics/rules/uAthlePleinAirKindEquipes.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 namespace {
 

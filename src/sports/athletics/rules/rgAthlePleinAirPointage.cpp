@@ -3,6 +3,7 @@
 #include "model/uChampionnats.h"
 #include "rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 #include <QHash>
 
@@ -311,5 +312,5 @@ void athlePleinAir_getStatusPointage(
         result = {tp_Incomplete, QStringLiteral("trop peu de performance pour une équipe (moins de 10)")};
         return;
     }
-    result = TAthlePleinAirPointage(cotations, relais, igCurrentChampionnat.isAthlePleinAir_BM()).statusAll();
+    result = TAthlePleinAirPointage(cotations, relais, isAthlePleinAir_BM(igCurrentChampionnat)).statusAll();
 }

@@ -6,6 +6,7 @@
 #include "rules/uPresse.h"
 #include "sports/athletics/rules/rgAlthePleinAirTrophe.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 #include <algorithm>
 

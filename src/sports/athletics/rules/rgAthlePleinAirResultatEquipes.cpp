@@ -12,6 +12,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirEquipe.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 #include <QHash>
 #include <QMap>
@@ -391,7 +392,7 @@ bool TRgAthlePleinAirResultats::completeEquipe(TRgAthlePleinAirEquipe &recherche
         bAuto ? recherche.calculateCompleteAndBestTeam_Auto(equipes, *equipe, feedback)
               : recherche.calculateCompleteAndBestTeam_Formee(equipes, *equipe, feedback, nEquipe, nEquipes);
     if (found && equipe->isCorrect()) {
-        equipe->calculateTotalEquipe(igCurrentChampionnat.isAthlePleinAir_BM());
+        equipe->calculateTotalEquipe(isAthlePleinAir_BM(igCurrentChampionnat));
         TRgAthlePleinAirResultatEquipe *e = equipe.get();
         if (!equipes.addEquipe(equipe))
             // an automatic team left out would be found again and again
@@ -425,7 +426,7 @@ void TRgAthlePleinAirResultats::calculateResultats_Equipes(TInscriptions &inscri
     const QString mode = athlePleinAirTypeEquipe(feedback);
     if (mode == QLatin1String("NONE"))
         return;
-    const bool bCJ = igCurrentChampionnat.isAthlePleinAir_CJ();
+    const bool bCJ = isAthlePleinAir_CJ(igCurrentChampionnat);
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
     const QString structure = igCurrentChampionnat.data.structure.numec;
     const int championnat = igCurrentChampionnat.data.identifiant;

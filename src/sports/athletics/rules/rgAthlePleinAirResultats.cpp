@@ -6,6 +6,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void TRgAthlePleinAirResultats::calculateResultats_Individuels(TInscriptions &in
         tour_manager = std::make_unique<TTourManager_AthlePleinAir>();
         tour_manager->manage(inscriptions);
     }
-    const TAthlePleinAirCalculContexte contexte{inscriptions, igCurrentChampionnat.isAthlePleinAir_CJ(),
+    const TAthlePleinAirCalculContexte contexte{inscriptions, isAthlePleinAir_CJ(igCurrentChampionnat),
                                                 calculate_equipe};
     for (int i = 0; i < inscriptions.count(); ++i) {
         const TInscription &inscription = *inscriptions.item(i);

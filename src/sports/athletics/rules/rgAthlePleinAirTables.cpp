@@ -6,6 +6,7 @@
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "rules/uTablesFichier.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 #include <QtDebug>
 
@@ -289,7 +290,7 @@ int TRgAthlePleinAirTables::getPoints(const QString &sCategorie, const QString &
 
 bool TRgAthlePleinAirTables::isSameChampionnat() const
 {
-    return isCotationAthlePleinAirCJ == igCurrentChampionnat.isAthlePleinAir_CJ();
+    return isCotationAthlePleinAirCJ == isAthlePleinAir_CJ(igCurrentChampionnat);
 }
 
 recAthlePleinAirExistCotation TRgAthlePleinAirTables::existCotation(const QString &sCategorie,
@@ -314,7 +315,7 @@ const TRgAthlePleinAirTables &TRgAthlePleinAirCotationsTables::tables()
     if (!gTables || !gTables->isSameChampionnat()) {
         // the store holds no table in this version: the file's are in force
         const TCotationsManager store;
-        gTables = TRgAthlePleinAirTables::create(igCurrentChampionnat.isAthlePleinAir_CJ(), store);
+        gTables = TRgAthlePleinAirTables::create(isAthlePleinAir_CJ(igCurrentChampionnat), store);
     }
     return *gTables;
 }

@@ -10,6 +10,7 @@
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ public:
     {
         try {
             const int nCorrigee = performanceElectrique(r, nPerf, sTypeMesure);
-            switch (FFamily) {
+            // an int: kinds and families are values a sport gives, not enumerators
+            switch (int(FFamily)) {
             case kf_AthlePleinAir:
                 return TRgAthlePleinAir::convertIntegerToDisplay(nCorrigee, r.competition.libelle, r.epreuve.libelle);
             case kf_AthleIndoorTriathlon:
@@ -154,7 +156,7 @@ public:
 
     int pointsApresEtat(int nEtat, int nPoints) const override
     {
-        switch (FFamily) {
+        switch (int(FFamily)) {
         case kf_AthlePleinAir:
             return athlePleinAir_getPoints(nEtat, nPoints);
         case kf_AthleIndoorTriathlon:
@@ -174,7 +176,7 @@ private:
 
     enumTypePerformance typePerformance(const QString &sGroupes) const
     {
-        switch (FFamily) {
+        switch (int(FFamily)) {
         case kf_AthlePleinAir:
             return TRgAthlePleinAir::getTypePerformance(sGroupes);
         case kf_AthleIndoorTriathlon:
@@ -191,7 +193,7 @@ private:
 
 std::shared_ptr<const ISportRules> makeAthleRules(eKindFamily family)
 {
-    switch (family) {
+    switch (int(family)) {
     case kf_AthleIndoor:
         return std::make_shared<const TRgAthleRules>(kf_AthleIndoor, athleIndoor_isCompletelyFilled);
     case kf_AthleIndoorTriathlon:

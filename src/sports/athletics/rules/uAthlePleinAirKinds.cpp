@@ -2,8 +2,8 @@
 
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
-#include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
 #include "model/uChampionnats.h"
+#include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
 
 void registerAthlePleinAirKinds()
 {
@@ -37,3 +37,18 @@ namespace {
 [[maybe_unused]] const bool athlePleinAirKindsRegistered = (registerAthlePleinAirKinds(), true);
 
 } // namespace
+
+bool isAthlePleinAir(const TChampionnat &c)
+{
+    return kindFamily(c.getChampionnatSport()) == kf_AthlePleinAir;
+}
+
+bool isAthlePleinAir_CJ(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_AthlePleinAir_CJ;
+}
+
+bool isAthlePleinAir_BM(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_AthlePleinAir_BM;
+}

@@ -9,6 +9,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorKindImpressions.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorKindSetup.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKindEquipes.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/uUtilisateurs.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <memory>
 

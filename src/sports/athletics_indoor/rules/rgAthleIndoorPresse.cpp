@@ -5,6 +5,7 @@
 #include "rules/rgAthlePleinAir.h"
 #include "rules/uPresse.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <QHash>
 

@@ -10,6 +10,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <QHash>
 

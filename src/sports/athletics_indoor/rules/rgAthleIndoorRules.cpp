@@ -3,6 +3,7 @@
 #include "model/uSportHooks.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthleRules.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 void registerAthleIndoorSportRules(TSportHooks &hooks)
 {

@@ -9,6 +9,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uPresse.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <QHash>
 #include <QSet>

@@ -12,6 +12,7 @@
 #include "model/uInscriptions.h"
 #include "rules/rgAthleIndoor.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <algorithm>
 

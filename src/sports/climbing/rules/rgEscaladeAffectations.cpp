@@ -7,6 +7,7 @@
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 
 #include <QRandomGenerator>

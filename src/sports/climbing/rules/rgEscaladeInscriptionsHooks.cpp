@@ -7,6 +7,7 @@
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 
 void TRgEscaladeInscriptionsHooks::performancesFromText(const QString &sPerformance, rInscription &r) const
 {
@@ -21,7 +22,7 @@ void registerEscaladeRules(TSportHooks &hooks)
         cordees.initWith(inscriptions);
         TEpreuvesParametres parametres;
         parametres.initialiseCurrentChampionnat();
-        TEscaladeRangs rangs(igCurrentChampionnat.isEscaladeNonMixte(), false);
+        TEscaladeRangs rangs(isEscaladeNonMixte(igCurrentChampionnat), false);
         rangs.calculateForAllCompetitions(cordees, inscriptions);
         rangs.preparePrintPresse(cordees, parametres, presse);
     });

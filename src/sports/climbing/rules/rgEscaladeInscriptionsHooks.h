@@ -3,6 +3,7 @@
 // climber) and to the press (its rope teams ranked).
 
 #include "rules/rgInscriptionsHooks.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 
 class TRgEscaladeInscriptionsHooks : public TRgInscriptionsHooks {
 public:

@@ -7,6 +7,7 @@
 #include "sports/climbing/rules/rgEscaladeKindImpressions.h"
 #include "sports/climbing/rules/rgEscaladeKindSetup.h"
 #include "sports/climbing/rules/uEscaladeKindEquipes.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 
 void registerEscaladeKindTables()
 {

@@ -5,6 +5,7 @@
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 
 #include <memory>

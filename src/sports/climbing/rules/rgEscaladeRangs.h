@@ -4,6 +4,7 @@
 // overall, with a French trace. Nothing is written to the database.
 
 #include "model/uChampionnats.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 
 #include <QString>
 #include <QStringList>
@@ -97,7 +98,7 @@ public:
 class TEscaladeRangs {
 public:
     // bTrace: fill iFeedbacks; about fifteen lines per rope team, left out where nobody reads them.
-    explicit TEscaladeRangs(bool bNonMixte = igCurrentChampionnat.isEscaladeNonMixte(), bool bTrace = true)
+    explicit TEscaladeRangs(bool bNonMixte = isEscaladeNonMixte(igCurrentChampionnat), bool bTrace = true)
         : FNonMixte(bNonMixte), FTrace(bTrace)
     {
     }

@@ -5,6 +5,7 @@
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 
 void escalade_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
                                  recCompletelyPerformanceFilled &r, QStringList &feedback)

@@ -2,8 +2,8 @@
 
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
-#include "sports/climbing/rules/rgEscaladeKindTables.h"
 #include "model/uChampionnats.h"
+#include "sports/climbing/rules/rgEscaladeKindTables.h"
 
 void registerEscaladeKinds()
 {
@@ -29,3 +29,13 @@ namespace {
 [[maybe_unused]] const bool escaladeKindsRegistered = (registerEscaladeKinds(), true);
 
 } // namespace
+
+bool isEscalade(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_Escalade;
+}
+
+bool isEscaladeNonMixte(const TChampionnat &c)
+{
+    return isEscalade(c) && c.typeSport() == ts_NonMixte;
+}

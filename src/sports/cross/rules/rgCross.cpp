@@ -7,6 +7,7 @@
 #include "rules/rgRelais.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uPresse.h"
+#include "sports/cross/rules/uCrossKinds.h"
 
 namespace {
 

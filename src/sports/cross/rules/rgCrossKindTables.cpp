@@ -7,6 +7,7 @@
 #include "sports/cross/rules/rgCrossKindImpressions.h"
 #include "sports/cross/rules/rgCrossKindSetup.h"
 #include "sports/cross/rules/uCrossKindEquipes.h"
+#include "sports/cross/rules/uCrossKinds.h"
 
 void registerCrossKindTables()
 {

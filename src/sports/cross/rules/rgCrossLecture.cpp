@@ -4,6 +4,7 @@
 #include "core/uUtilisateurs.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/cross/rules/uCrossKinds.h"
 
 #include <memory>
 

@@ -7,6 +7,7 @@
 #include "model/uCompetitions.h"
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
+#include "sports/cross/rules/uCrossKinds.h"
 
 #include <QSet>
 

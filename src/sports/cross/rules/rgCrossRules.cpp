@@ -3,6 +3,7 @@
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
+#include "sports/cross/rules/uCrossKinds.h"
 
 void cross_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId, recCompletelyPerformanceFilled &r,
                               QStringList &feedback)

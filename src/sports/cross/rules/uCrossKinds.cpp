@@ -2,8 +2,8 @@
 
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
-#include "sports/cross/rules/rgCrossKindTables.h"
 #include "model/uChampionnats.h"
+#include "sports/cross/rules/rgCrossKindTables.h"
 
 void registerCrossKinds()
 {
@@ -29,3 +29,13 @@ namespace {
 [[maybe_unused]] const bool crossKindsRegistered = (registerCrossKinds(), true);
 
 } // namespace
+
+bool isCross(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_Cross;
+}
+
+bool isCrossEquipe(const TChampionnat &c)
+{
+    return isCross(c) && c.modeSport() == ms_Equipe;
+}

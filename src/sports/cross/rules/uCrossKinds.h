@@ -2,10 +2,22 @@
 // The kinds of championship of cross-country, the platform's sport they belong to
 // and how the main window shows them (core/uKindRegistry).
 
+#include "core/uChampionnatSports.h"
+
 #include <QString>
+
+// Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eChampionnatSports cs_Cross{1};
+
+class TChampionnat;
 
 // The workstation setting of the platform's identifier of "Cross-country".
 inline const QString PARAM_SPORT_CROSS_ID = QStringLiteral("SPORT_CROSS_ID");
 
 // Registers them, in the order a championship is classified.
 void registerCrossKinds();
+
+// A cross-country championship.
+bool isCross(const TChampionnat &c);
+// One whose mode has teams.
+bool isCrossEquipe(const TChampionnat &c);

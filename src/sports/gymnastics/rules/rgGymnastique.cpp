@@ -6,6 +6,7 @@
 #include "core/uConstantes.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 
 #include <cstdlib>
 
@@ -23,8 +24,7 @@ bool TRgGymnastique::estQualifiePourTour(const TInscription &inscription, int nN
     const recInscriptionTourValues &serie = inscription.data.tours.serie;
     if (serie.etat != PARTICIPANT_ETAT_NONE || serie.performance <= 0 || serie.place > nNbQualifieParTour)
         return false;
-    return !igCurrentChampionnat.isGymnastiqueEliteHomme() ||
-           serie.performance >= igCurrentChampionnat.getParamNoteMinimalePourFinale();
+    return !isGymnastiqueEliteHomme() || serie.performance >= igCurrentChampionnat.getParamNoteMinimalePourFinale();
 }
 
 QString gymnastiqueFormatPerformance(int nScore, const QString &sDefault)

@@ -5,13 +5,15 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/gymnastics/rules/rgGymnastiqueKindSetup.h"
 #include "sports/gymnastics/rules/uGymnastiqueKindEquipes.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 
 namespace {
 
 // The set name of a kind; the high-school kind shares the promotional programme's.
 const char *gymnastiqueParametresNom(eChampionnatSports kind)
 {
-    switch (kind) {
+    // an int: kinds and families are values a sport gives, not enumerators
+    switch (int(kind)) {
     case cs_GymnastiqueElite:
         return "Gymnastique Elite Femme";
     case cs_GymnastiqueEliteHomme:

@@ -5,6 +5,7 @@
 #include "core/uUtilisateurs.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 #include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "sports/gymnastics/rules/rgGymnastiquePromo.h"
 
 #include "model/uChampionnats.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 
 #include <algorithm>
 
@@ -212,12 +213,12 @@ void TRgGymnastiquePromoHFResultats::calculateEquipes()
     auto &p = participants_par_categorie;
     calculateEquipe(p.filles.benjamines, equipes.filles.benjamines, ra_ExactementMin, filles);
     calculateEquipe(p.filles.minimes, equipes.filles.minimes, ra_ExactementMin, filles);
-    if (!igCurrentChampionnat.isGymnastiquePromotionnelLycee())
+    if (!isGymnastiquePromotionnelLycee())
         calculateEquipe(joined({&p.filles.cadettes, &p.filles.juniors}), equipes.filles.cadettes, ra_ExactementMin,
                         filles);
     calculateEquipe(p.garcons.benjamins, equipes.garcons.benjamins, ra_ExactementMin, garcons);
     calculateEquipe(p.garcons.minimes, equipes.garcons.minimes, ra_ExactementMin, garcons);
-    if (!igCurrentChampionnat.isGymnastiquePromotionnelLycee())
+    if (!isGymnastiquePromotionnelLycee())
         calculateEquipe(joined({&p.garcons.cadets, &p.garcons.juniors}), equipes.garcons.cadets, ra_ExactementMin,
                         garcons);
     else

@@ -8,10 +8,12 @@
 #include "rules/uPresse.h"
 #include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiquePromo.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 
 std::unique_ptr<TRgGymnastiqueBaseResultats> createGymnastiqueResultats(eChampionnatSports kind)
 {
-    switch (kind) {
+    // an int: kinds and families are values a sport gives, not enumerators
+    switch (int(kind)) {
     case cs_GymnastiqueElite:
         return std::make_unique<TRgGymnastiqueEliteFemmeResultats>();
     case cs_GymnastiqueEliteHomme:

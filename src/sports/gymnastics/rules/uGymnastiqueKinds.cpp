@@ -2,8 +2,8 @@
 
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
-#include "sports/gymnastics/rules/rgGymnastiqueKindTables.h"
 #include "model/uChampionnats.h"
+#include "sports/gymnastics/rules/rgGymnastiqueKindTables.h"
 
 void registerGymnastiqueKinds()
 {
@@ -64,3 +64,45 @@ namespace {
 [[maybe_unused]] const bool gymnastiqueKindsRegistered = (registerGymnastiqueKinds(), true);
 
 } // namespace
+
+bool isGymnastique()
+{
+    return kindFamily(convertCurrentChampionnatSportToEnum()) == kf_Gymnastique;
+}
+
+bool isGymnastiqueEliteFemme()
+{
+    return convertCurrentChampionnatSportToEnum() == cs_GymnastiqueElite;
+}
+
+bool isGymnastiqueEliteHomme()
+{
+    return convertCurrentChampionnatSportToEnum() == cs_GymnastiqueEliteHomme;
+}
+
+bool isGymnastiquePromotionnelHomme()
+{
+    return convertCurrentChampionnatSportToEnum() == cs_GymnastiquePromotionelHomme;
+}
+
+bool isGymnastiquePromotionnelFemme()
+{
+    return convertCurrentChampionnatSportToEnum() == cs_GymnastiquePromotionelFemme;
+}
+
+bool isGymnastiquePromotionnelMixte()
+{
+    return convertCurrentChampionnatSportToEnum() == cs_GymnastiquePromotionelMixte;
+}
+
+bool isGymnastiquePromotionnelLycee()
+{
+    return convertCurrentChampionnatSportToEnum() == cs_GymnastiquePromotionelLycee;
+}
+
+bool isGymnastiquePromotionnelHommeEtFemme()
+{
+    const eChampionnatSports kind = convertCurrentChampionnatSportToEnum();
+    return kind == cs_GymnastiquePromotionelHomme || kind == cs_GymnastiquePromotionelFemme ||
+           kind == cs_GymnastiquePromotionelLycee;
+}

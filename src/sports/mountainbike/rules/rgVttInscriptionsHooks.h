@@ -4,6 +4,7 @@
 // places) and to the press (both kinds' rows).
 
 #include "rules/rgInscriptionsHooks.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 
 class TRgVttInscriptionsHooks : public TRgInscriptionsHooks {
 public:

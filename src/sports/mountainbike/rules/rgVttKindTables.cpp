@@ -5,6 +5,7 @@
 #include "sports/mountainbike/rules/rgVttKindImpressions.h"
 #include "sports/mountainbike/rules/rgVttKindSetup.h"
 #include "sports/mountainbike/rules/uVttKindEquipes.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 
 void registerVttKindTables()
 {

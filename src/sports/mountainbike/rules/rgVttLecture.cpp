@@ -6,6 +6,7 @@
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 #include <memory>

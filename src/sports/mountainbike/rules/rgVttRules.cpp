@@ -4,6 +4,7 @@
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 
 void vttIndividuel_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
                                       recCompletelyPerformanceFilled &r, QStringList &feedback)

@@ -2,8 +2,8 @@
 
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
-#include "sports/mountainbike/rules/rgVttKindTables.h"
 #include "model/uChampionnats.h"
+#include "sports/mountainbike/rules/rgVttKindTables.h"
 
 void registerVttKinds()
 {
@@ -39,3 +39,13 @@ namespace {
 [[maybe_unused]] const bool vttKindsRegistered = (registerVttKinds(), true);
 
 } // namespace
+
+bool isVttIndividuel(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_Vtt_Individuel;
+}
+
+bool isVttEquipe(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_Vtt_Equipe;
+}

@@ -6,6 +6,7 @@
 #include "sports/racket/rules/rgRaquettesKindImpressions.h"
 #include "sports/racket/rules/rgRaquettesKindSetup.h"
 #include "sports/racket/rules/uRaquettesKindEquipes.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QHash>
@@ -79,12 +80,12 @@ TRaquettesManagerPoule *TRaquettesJourneeManager::getPoule(int nNumero)
 
 bool TRaquettesJourneeManager::isChampionnatEquipe() const
 {
-    return igCurrentChampionnat.isChampionnatRaquetteEquipe();
+    return isChampionnatRaquetteEquipe(igCurrentChampionnat);
 }
 
 QVector<TInscription *> TRaquettesJourneeManager::participantsJournee(TInscriptionsExpertJournee &journee)
 {
-    if (!igCurrentChampionnat.isChampionnatRaquetteEquipe())
+    if (!isChampionnatRaquetteEquipe(igCurrentChampionnat))
         return journee.inscriptions;
     journee.initIdentifiantsEquipes();
     return journee.equipes;
@@ -364,7 +365,7 @@ bool TRaquettesJourneeManager::calculatePoulesRencontres(TInscriptionsExpertRaqu
                                                          TInscriptionsExpertJournee &journee, QStringList &feedbacks)
 {
     const bool equipe = isChampionnatEquipe();
-    const bool badminton = igCurrentChampionnat.isChampionnatRaquetteBadminton();
+    const bool badminton = isChampionnatRaquetteBadminton(igCurrentChampionnat);
     feedbacks << QStringLiteral("affectationPoulesMatchs : début");
     feedbacks << QStringLiteral("affectationPoulesMatchs : fillPoules");
     // from what the entries hold now, not from pools read before an earlier stage

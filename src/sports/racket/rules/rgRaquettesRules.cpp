@@ -3,6 +3,7 @@
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 
 void raquette_isCompletelyFilled(TInscriptions &, int nCompetitionId, int nEpreuveId, recCompletelyPerformanceFilled &r,
                                  QStringList &)

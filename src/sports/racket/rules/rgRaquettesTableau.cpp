@@ -4,6 +4,7 @@
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/aRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 
 #include <stdexcept>
 
@@ -626,7 +627,7 @@ bool TRgRaquetteTableau_Base::isCompletelyFill(int nCompetition, int nEpreuve, i
 {
     if (nbMatchs <= 0)
         return false;
-    const bool equipe = igCurrentChampionnat.isChampionnatRaquetteEquipe();
+    const bool equipe = isChampionnatRaquetteEquipe(igCurrentChampionnat);
     int saisis = 0;
     for (const QString &texte : getTableauMatchsStockes(nCompetition, nEpreuve, nJournee)) {
         recInscriptionRaquetteMatch m;

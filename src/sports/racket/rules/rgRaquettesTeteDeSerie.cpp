@@ -2,6 +2,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 
 #include <QSet>
 
@@ -55,13 +56,13 @@ void TInscriptionsExpertRaquettes::getClassementTeteDeSerie(const QString &sNive
     const QString niveau = sNiveau.toUpper();
     const TChampionnat &c = igCurrentChampionnat;
     result = {};
-    if (!c.isChampionnatRaquetteBadminton()) {
+    if (!isChampionnatRaquetteBadminton(c)) {
         result.valeur = valeurParPerformance(kTennisDeTableValeurs, nPerformance);
         result.coefficient = tennisDeTableCoefficient(niveau);
         addFeedback(slFeedbacks, QStringLiteral("TennisDeTable : performance = ") + n(nPerformance) +
                                      QStringLiteral(", niveau      = ") + niveau + QStringLiteral(", value       = ") +
                                      n(result.valeur) + QStringLiteral(", coef        = ") + n(result.coefficient));
-    } else if (c.isBadmintonElite()) {
+    } else if (isBadmintonElite(c)) {
         result.coefficient = badmintonEliteCoefficient(niveau);
         addFeedback(slFeedbacks, QStringLiteral("Badminton_ELITE : niveau      = ") + niveau +
                                      QStringLiteral(", value       = ") + n(result.coefficient) +
@@ -73,14 +74,14 @@ void TInscriptionsExpertRaquettes::getClassementTeteDeSerie(const QString &sNive
                                      n(result.coefficient) + QStringLiteral(", coef        = ") +
                                      n(result.coefficient));
     }
-    result.total = c.isTennisDeTableEquipe() ? result.coefficient : result.coefficient + result.valeur;
+    result.total = isTennisDeTableEquipe(c) ? result.coefficient : result.coefficient + result.valeur;
     addFeedback(slFeedbacks, QStringLiteral("getClassementTeteDeSerie : total = ") + n(result.total));
 }
 
 void TInscriptionsExpertRaquettes::getClassementEquipeTeteDeSerie(int nEquipeId, QStringList *slFeedbacks,
                                                                   recTeteDeSerie &result) const
 {
-    const bool tennisDeTableEquipe = igCurrentChampionnat.isTennisDeTableEquipe();
+    const bool tennisDeTableEquipe = isTennisDeTableEquipe(igCurrentChampionnat);
     addFeedback(slFeedbacks, QStringLiteral("getClassementEquipeTeteDeSerie"));
     addFeedback(slFeedbacks, QStringLiteral(" - Récupération des membres de l'équipe : "));
     const auto detail = [](const rInscription &d, const recTeteDeSerie &ts) {

@@ -4,6 +4,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 
 std::unique_ptr<TInscriptionsExpertRaquettes> TInscriptionsExpertRaquettes::createForCurrentChampionnat()
 {
@@ -14,7 +15,7 @@ std::unique_ptr<TInscriptionsExpertRaquettes> TInscriptionsExpertRaquettes::crea
 
 bool TInscriptionsExpertRaquettes::isChampionnatEquipe() const
 {
-    return igCurrentChampionnat.isChampionnatRaquetteEquipe();
+    return isChampionnatRaquetteEquipe(igCurrentChampionnat);
 }
 
 bool TInscriptionsExpertRaquettes::initForCurrentChampionnatCorrect(const TInscription &inscription) const

@@ -2,8 +2,8 @@
 
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
-#include "sports/racket/rules/rgRaquettesKindTables.h"
 #include "model/uChampionnats.h"
+#include "sports/racket/rules/rgRaquettesKindTables.h"
 
 void registerRaquettesKinds()
 {
@@ -55,3 +55,53 @@ namespace {
 [[maybe_unused]] const bool raquettesKindsRegistered = (registerRaquettesKinds(), true);
 
 } // namespace
+
+bool isChampionnatRaquette(const TChampionnat &c)
+{
+    return isChampionnatRaquetteBadminton(c) || isChampionnatRaquetteTennisDeTable(c);
+}
+
+bool isChampionnatRaquetteBadminton(const TChampionnat &c)
+{
+    return kindFamily(c.getChampionnatSport()) == kf_Badminton;
+}
+
+bool isChampionnatRaquetteTennisDeTable(const TChampionnat &c)
+{
+    return kindFamily(c.getChampionnatSport()) == kf_TennisTable;
+}
+
+bool isChampionnatRaquetteEquipe(const TChampionnat &c)
+{
+    return isBadmintonEquipe(c) || isTennisDeTableEquipe(c);
+}
+
+bool isBadminton(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_Raquette_Badminton;
+}
+
+bool isBadmintonEquipe(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_Raquette_Badminton_Equipe;
+}
+
+bool isTennisDeTable(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_Raquette_TennisTable;
+}
+
+bool isTennisDeTableEquipe(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_Raquette_TennisTable_Equipe;
+}
+
+bool isBadmintonElite(const TChampionnat &c)
+{
+    return isChampionnatRaquetteBadminton(c) && c.typeSport() == ts_Elite;
+}
+
+bool isTennisDeTableElite(const TChampionnat &c)
+{
+    return isChampionnatRaquetteTennisDeTable(c) && c.typeSport() == ts_Elite;
+}

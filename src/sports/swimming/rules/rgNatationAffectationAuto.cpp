@@ -10,6 +10,7 @@
 #include "model/uSportHooks.h"
 #include "sports/swimming/rules/aNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 #include <QSet>
 

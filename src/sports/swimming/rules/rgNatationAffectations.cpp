@@ -11,6 +11,7 @@
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationGet.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QRandomGenerator>
@@ -338,7 +339,7 @@ bool TMultiAffectation::setAffectations(TInscriptions &inscriptions, int nCompet
     reglages.nb_finalistes_A = championnat.getParamNbQualifies();
     reglages.nb_finalistes_B = reglages.nb_finalistes_A;
 
-    const bool parEpreuve = championnat.isNatationPromotionnel() || championnat.isNatationElite();
+    const bool parEpreuve = isNatationPromotionnel(championnat) || isNatationElite(championnat);
     std::unique_ptr<TEpreuvesParametres> propres;
     if (parEpreuve && !parametres) {
         propres = std::make_unique<TEpreuvesParametres>();

@@ -5,6 +5,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ bool TNatationCheckEquipe::dispatchFirstInscription(const TInscription &inscript
 
 bool TNatationCheckEquipe::dispatchInscriptionEx(const TInscription &inscription, int nMaximum, QStringList *)
 {
-    const bool bElite = igCurrentChampionnat.isNatationElite();
-    if (!bElite && !igCurrentChampionnat.isNatationPromotionnel() && !inscription.data.competition.is_relais)
+    const bool bElite = isNatationElite(igCurrentChampionnat);
+    if (!bElite && !isNatationPromotionnel(igCurrentChampionnat) && !inscription.data.competition.is_relais)
         return false;
     eNatationNage n = nn_Aucune;
     try {
@@ -266,7 +267,7 @@ void TNatationCheckEquipe::check(TCheckEquipeFeedback &feedback)
     if (bSansIndividuel)
         lines << QStringLiteral("   individuel : ") + individuel.membres.join(QStringLiteral(", "));
 
-    const bool bElite = igCurrentChampionnat.isNatationElite();
+    const bool bElite = isNatationElite(igCurrentChampionnat);
     for (const TNageCheck &n : NAGES) {
         if (n.nage == nn_Open && !bElite)
             continue;

@@ -11,6 +11,7 @@
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
 #include "sports/swimming/rules/rgNatationEquipeAutoManager.h"
 #include "sports/swimming/rules/rgNatationInscriptions.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 #include <QSet>
 

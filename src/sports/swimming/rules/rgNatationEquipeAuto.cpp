@@ -8,6 +8,7 @@
 #include "model/uInscriptions.h"
 #include "rules/rgBaseCheckEquipe.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
 

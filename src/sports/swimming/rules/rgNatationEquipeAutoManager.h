@@ -7,6 +7,7 @@
 
 #include "core/uChampionnatSports.h"
 #include "sports/swimming/rules/rgNatationCheckEquipes.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 #include <QString>
 #include <QStringList>

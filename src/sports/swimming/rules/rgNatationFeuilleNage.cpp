@@ -4,6 +4,7 @@
 #include "core/uConstantes.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ recResultatValeur valeur(const TInscription &e, int nEpreuve, int nCode, int nVa
 
 bool TRgNatationFeuilleNage::fillDataEpreuveCorrect(const TInscription &inscription) const
 {
-    return igCurrentChampionnat.isNatation() || inscription.data.epreuve.id == select.epreuve.id;
+    return isNatation(igCurrentChampionnat) || inscription.data.epreuve.id == select.epreuve.id;
 }
 
 void TRgNatationFeuilleNage::computeReferencePlaces(const TRows &rows)

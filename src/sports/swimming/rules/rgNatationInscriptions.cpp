@@ -5,6 +5,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ bool TRgNatationInscriptions::validate(const QVector<TInscription *> *inscriptio
 bool TRgNatationInscriptions::validate(const QVector<const TInscription *> &inscriptions, const QString &sNumec)
 {
     items.clear();
-    const bool bElite = igCurrentChampionnat.isNatationElite();
-    const bool bCategories = bElite || igCurrentChampionnat.isNatationPromotionnel();
+    const bool bElite = isNatationElite(igCurrentChampionnat);
+    const bool bCategories = bElite || isNatationPromotionnel(igCurrentChampionnat);
     for (const TInscription *inscription : inscriptions) {
         if (!inscription)
             continue;

@@ -3,6 +3,7 @@
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 #include <memory>
 

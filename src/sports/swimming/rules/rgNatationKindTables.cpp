@@ -7,6 +7,7 @@
 #include "sports/swimming/rules/rgNatationKindImpressions.h"
 #include "sports/swimming/rules/rgNatationKindSetup.h"
 #include "sports/swimming/rules/uNatationKindEquipes.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
 

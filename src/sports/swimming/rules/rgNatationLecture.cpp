@@ -6,6 +6,7 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <memory>
@@ -223,7 +224,7 @@ void natationRemoveEntree(const TResultatsEntree &d, eChampionnatSports kind)
 {
     if (kind == cs_NatationCriterium) {
         d.eachCode(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF);
-    } else if (isKindNatation(kind)) {
+    } else if (isNatationKind(kind)) {
         d.eachCode(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2);
         d.codes({TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF_2});
         TResultats::removeResultatsNatationFinaleAetB(d.eleve, d.structure, d.competition, d.epreuve);

@@ -6,6 +6,7 @@
 #include "sports/swimming/rules/rgNatationEquipeAuto.h"
 #include "sports/swimming/rules/rgNatationEquipeAutoManager.h"
 #include "sports/swimming/rules/rgNatationInscriptions.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 #include <algorithm>
 

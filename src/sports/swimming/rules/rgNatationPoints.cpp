@@ -4,6 +4,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 int natationElite_getPoints(int nEtat, int nPoints)
 {
@@ -21,7 +22,7 @@ int natationPromotionnel_getPoints(int nEtat, int nPoints)
 
 bool natationIsElite()
 {
-    return igCurrentChampionnat.isNatationElite();
+    return isNatationElite(igCurrentChampionnat);
 }
 
 eNatationNage natationNageOf(bool bElite, const QString &sCompetition, const QString &sEpreuve)

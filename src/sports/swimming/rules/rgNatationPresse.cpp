@@ -5,6 +5,7 @@
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/rgNatationResultats.h"
 #include "sports/swimming/rules/rgNatationResultatsPresse.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 void registerNatationPresse(TSportHooks &hooks)
 {

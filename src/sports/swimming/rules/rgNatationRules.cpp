@@ -8,6 +8,7 @@
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 void natation_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
                                  recCompletelyPerformanceFilled &r, QStringList &feedback,
@@ -82,7 +83,8 @@ bool TRgNatationRules::perfsFilled(TInscriptions &l, int nCompetitionId, int nEp
 
 int TRgNatationRules::pointsApresEtat(int nEtat, int nPoints) const
 {
-    switch (FKind) {
+    // an int: kinds and families are values a sport gives, not enumerators
+    switch (int(FKind)) {
     case cs_NatationElite:
         return natationElite_getPoints(nEtat, nPoints);
     case cs_NatationPromotionnel:

@@ -2,8 +2,9 @@
 
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
-#include "sports/swimming/rules/rgNatationKindTables.h"
+#include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
+#include "sports/swimming/rules/rgNatationKindTables.h"
 
 void registerNatationKinds()
 {
@@ -50,3 +51,34 @@ namespace {
 [[maybe_unused]] const bool natationKindsRegistered = (registerNatationKinds(), true);
 
 } // namespace
+
+bool isNatation(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_Natation;
+}
+
+bool isNatationCriterium(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_NatationCriterium;
+}
+
+bool isNatationPromotionnel(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_NatationPromotionnel;
+}
+
+bool isNatationElite(const TChampionnat &c)
+{
+    return c.getChampionnatSport() == cs_NatationElite;
+}
+
+bool isChampionnatNatation(const TChampionnat &c)
+{
+    const int id = c.data.sport.identifiant;
+    return id > 0 && id == igUtilisateur.data.sport_identifiants.of(kf_Natation);
+}
+
+bool isNatationKind(eChampionnatSports kind)
+{
+    return kindFamily(kind) == kf_Natation;
+}

@@ -9,6 +9,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirChallengesArbre.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

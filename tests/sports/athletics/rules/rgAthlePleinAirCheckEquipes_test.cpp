@@ -3,6 +3,7 @@
 
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

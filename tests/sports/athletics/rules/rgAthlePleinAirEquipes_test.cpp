@@ -15,6 +15,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirEquipesAuto.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,6 +10,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/SportsLectures.h"
 
 #include <gtest/gtest.h>

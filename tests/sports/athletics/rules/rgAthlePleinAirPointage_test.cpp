@@ -4,6 +4,7 @@
 
 #include "sports/athletics/rules/rgAthlePleinAirEquipe.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "support/CurrentKind.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>

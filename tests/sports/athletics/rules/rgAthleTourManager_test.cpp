@@ -9,6 +9,7 @@
 #include "rules/rgTourManager.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "sports/athletics/rules/rgAthletismePleinAirAffectations.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 struct TIndoorEpreuve {
     int id;

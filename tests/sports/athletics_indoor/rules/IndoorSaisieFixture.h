@@ -13,6 +13,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorListHeaderInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/SportsLectures.h"
 
 #include <stdexcept>

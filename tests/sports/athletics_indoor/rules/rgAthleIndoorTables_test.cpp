@@ -15,6 +15,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "support/CurrentKind.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/SportsLectures.h"
 #include "support/TestDatabase.h"
 

@@ -10,6 +10,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "support/ChampionnatTest.h"
+#include "support/SportKinds.h"
 
 #include <QSet>
 

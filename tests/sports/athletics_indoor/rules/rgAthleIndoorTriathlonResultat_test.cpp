@@ -6,6 +6,7 @@
 #include "rules/uPresse.h"
 #include "sports/athletics_indoor/rules/TriathlonFixture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorTriathlonAffectations.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

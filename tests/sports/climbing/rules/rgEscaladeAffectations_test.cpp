@@ -8,6 +8,7 @@
 #include "sports/climbing/rules/rgEscaladeAffectations.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

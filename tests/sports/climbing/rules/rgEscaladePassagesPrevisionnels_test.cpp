@@ -5,6 +5,7 @@
 #include "EscaladeFixture.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/climbing/rules/rgEscaladePassagesPrevisionnels.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/cross/rules/rgCrossArrivees.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/SportsLectures.h"
 
 #include <memory>

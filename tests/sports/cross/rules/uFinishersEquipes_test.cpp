@@ -3,6 +3,7 @@
 #include "core/uTools.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
 #include "support/ChampionnatTest.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "rules/uPresse.h"
 #include "sports/gymnastics/rules/GymnastiqueFixture.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

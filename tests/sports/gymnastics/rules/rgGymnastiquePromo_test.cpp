@@ -3,6 +3,7 @@
 // mixed teams.
 
 #include "sports/gymnastics/rules/GymnastiqueFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "sports/gymnastics/rules/GymnastiqueFixture.h"
 #include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "sports/gymnastics/rules/rgGymnastiqueConfiguration.h"
 #include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/uScanette.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

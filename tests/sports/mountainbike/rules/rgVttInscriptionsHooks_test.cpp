@@ -12,7 +12,9 @@
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +155,7 @@ TEST_F(VttDemoTest, BothChampionshipsLoadRanked)
 {
     const rDemoDatabase &d = demoDatabase();
     ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatVttIndividuel, d.structureNumec));
-    ASSERT_TRUE(igCurrentChampionnat.isVttIndividuel());
+    ASSERT_TRUE(isVttIndividuel(igCurrentChampionnat));
     auto l = TInscriptions::createForCurrentChampionnat();
     ASSERT_EQ(l->count(), 90);
     // riders in each of the 30 competition-events, each placed from 1 to their number

@@ -11,6 +11,7 @@
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 
 #include "RaquettesFixture.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

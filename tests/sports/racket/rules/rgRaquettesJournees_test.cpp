@@ -5,6 +5,7 @@
 
 #include "RaquettesFixture.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
+#include "support/SportKinds.h"
 
 #include <functional>
 

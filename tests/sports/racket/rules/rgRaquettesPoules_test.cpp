@@ -5,6 +5,7 @@
 
 #include "RaquettesFixture.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
+#include "support/SportKinds.h"
 
 #include <QSet>
 

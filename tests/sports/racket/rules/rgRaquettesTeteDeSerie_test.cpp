@@ -2,6 +2,7 @@
 // the average of its members.
 
 #include "RaquettesFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,9 @@
 
 #include "RaquettesFixture.h"
 #include "demo/uDemoDatabase.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "support/ChampionnatTest.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +107,7 @@ TEST_F(RaquettesDemoTest, TheDemoChampionshipsArePoolReady)
     for (int championnat : {d.championnatBadminton, d.championnatTennisDeTableEquipe}) {
         SCOPED_TRACE(championnat);
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(championnat, d.structureNumec));
-        ASSERT_TRUE(igCurrentChampionnat.isChampionnatRaquette());
+        ASSERT_TRUE(isChampionnatRaquette(igCurrentChampionnat));
         auto tree = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
         ASSERT_EQ(tree->journees().size(), 1);
         const TInscriptionsExpertJournee &j = *tree->journees().first();
@@ -117,7 +119,7 @@ TEST_F(RaquettesDemoTest, TheDemoChampionshipsArePoolReady)
         for (const TInscription *i : relu->journees().first()->inscriptions)
             EXPECT_GT(i->data.raquettes.poule.matchs.m1.numero, 1000) << i->data.eleve.numec_eleve.toStdString();
     }
-    EXPECT_TRUE(igCurrentChampionnat.isChampionnatRaquetteEquipe());
+    EXPECT_TRUE(isChampionnatRaquetteEquipe(igCurrentChampionnat));
 }
 
 } // namespace

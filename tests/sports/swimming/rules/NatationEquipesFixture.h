@@ -7,6 +7,7 @@
 #include "sports/swimming/rules/rgNatationPoints.h"
 #include "support/ChampionnatTest.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <QStringList>
 

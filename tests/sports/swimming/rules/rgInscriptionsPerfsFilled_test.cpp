@@ -11,6 +11,7 @@
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 #include "support/SportsLectures.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "sports/swimming/rules/rgNatationAffectations.h"
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "support/CurrentKind.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "sports/swimming/rules/rgNatationEquipeAutoManager.h"
 
 #include "NatationEquipesFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

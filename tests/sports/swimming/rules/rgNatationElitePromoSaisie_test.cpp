@@ -7,6 +7,7 @@
 #include "sports/swimming/rules/rgNatationElitePromoSaisie.h"
 #include "sports/swimming/rules/uFeuilleNage.h"
 #include "support/CurrentKind.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 
 #include "NatationEquipesFixture.h"
 #include "model/uInscriptions.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

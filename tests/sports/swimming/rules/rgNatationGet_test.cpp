@@ -5,6 +5,7 @@
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

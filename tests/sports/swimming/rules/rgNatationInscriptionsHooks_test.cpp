@@ -10,6 +10,7 @@
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "sports/swimming/rules/rgNatationInscriptions.h"
 
 #include "NatationEquipesFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "sports/swimming/rules/rgNatationParticipants.h"
 
 #include "NatationEquipesFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

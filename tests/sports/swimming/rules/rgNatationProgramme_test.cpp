@@ -9,6 +9,7 @@
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "support/ChampionnatTest.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "sports/swimming/rules/rgNatationResultatsPresse.h"
 
 #include "NatationEquipesFixture.h"
+#include "support/SportKinds.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "rules/uPresse.h"
 #include "sports/swimming/rules/rgNatationResultats.h"
 #include "support/InscriptionsFixture.h"
+#include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
 
