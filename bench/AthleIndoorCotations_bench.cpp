@@ -2,7 +2,7 @@
 // 50-row tables: 20,000 look-ups of both families, beside as many plain
 // scans of a 50-integer array for the same performances (target: at most
 // 3 times the scans).
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 
 #include "BenchSupport.h"

@@ -1,6 +1,7 @@
 #include "rules/rgInscriptionsHooks.h"
 
 #include "core/uDebugLog.h"
+#include "core/uKindRegistry.h"
 #include "rules/rgRelais.h"
 #include "rules/rgRelaisCheck.h"
 #include "rules/uEpreuvesParametres.h"
@@ -53,6 +54,7 @@ QStringList TRgInscriptionsHooks::relaisConflits(const TInscriptions &inscriptio
 void registerInscriptionsRules(TSportHooks &hooks)
 {
     const auto common = std::make_shared<const TRgInscriptionsHooks>();
-    for (int kind = 0; kind < CHAMPIONNAT_KIND_COUNT; ++kind)
-        hooks.inscriptions.set(eChampionnatSports(kind), common);
+    hooks.inscriptions.set(cs_None, common);
+    for (const TKindDescription &d : registeredKinds())
+        hooks.inscriptions.set(d.kind, common);
 }

@@ -49,9 +49,8 @@ void TSportDispatch::registerUpload(std::initializer_list<eChampionnatSports> ki
 
 void TSportDispatch::registerUpload(eKindFamily family, const TChampionnatUpload &upload)
 {
-    for (int i = 0; i < CHAMPIONNAT_KIND_COUNT; ++i)
-        if (kindFamily(eChampionnatSports(i)) == family)
-            registerUpload(eChampionnatSports(i), upload);
+    for (eChampionnatSports kind : kindsOfFamily(family))
+        registerUpload(kind, upload);
 }
 
 bool TSportDispatch::hasAction(eChampionnatSports kind, eChampionnatCommande commande) const

@@ -11,7 +11,7 @@
 #include "core/aStructures.h"
 #include "core/uDialogService.h"
 #include "demo/uDemoDatabase.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
 #include "support/ChampionnatTest.h"

@@ -8,8 +8,8 @@
 #include "exchange/uSpreadsheetXml.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
-#include "rules/rgAthleIndoor.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgListHeaderInput.h"
 #include "rules/uTourSerieParametres.h"
 

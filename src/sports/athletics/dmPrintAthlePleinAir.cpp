@@ -10,7 +10,7 @@
 #include "model/uInscriptions.h"
 #include "printing/uCotationsImpression.h"
 #include "printing/uSponsors.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgRelais.h"
 #include "rules/rgSortCompetitions.h"

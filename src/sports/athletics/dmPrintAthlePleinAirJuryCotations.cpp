@@ -7,7 +7,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/rules/aAthlePleinAirJury.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckCotations.h"

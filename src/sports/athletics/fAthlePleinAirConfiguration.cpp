@@ -11,7 +11,7 @@
 #include "printing/frSponsors.h"
 #include "printing/frSponsorsDossards.h"
 #include "printing/uSponsors.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsListe.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgSortCompetitions.h"

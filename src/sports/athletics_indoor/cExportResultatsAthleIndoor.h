@@ -4,7 +4,7 @@
 // counted members.
 
 #include "exchange/uExportResultats.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatIndividuel.h"
 
 #include <QString>

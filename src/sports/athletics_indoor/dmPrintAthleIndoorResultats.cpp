@@ -8,7 +8,7 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
 #include "printing/uSponsors.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"

@@ -3,7 +3,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics_indoor/dmAthleIndoorCotations.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorAffectations.h"

@@ -4,7 +4,7 @@
 #include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
 #include "model/uChampionnats.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics_indoor/dmAthleIndoorCotations.h"

@@ -7,7 +7,7 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPrepared.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/fAthleCompetitionConfigTools.h"
 #include "sports/athletics/fAthlePleinAirJury.h"

@@ -5,8 +5,8 @@
 #include "core/uConstantes.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
-#include "rules/rgAthleIndoor.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatIndividuel.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // team, the best runs, jumps, throws and the medley relays, scored, keyed and
 // placed against every challenge of their kind.
 
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 
 #include <QSet>
 #include <QString>

@@ -5,7 +5,7 @@
 // a team score by hand. It computes no team score. Nothing is written.
 
 #include "core/uSortedStringList.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgBaseCheckCotations.h"
 
 #include <QStringList>

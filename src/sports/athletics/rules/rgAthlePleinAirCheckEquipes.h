@@ -6,7 +6,7 @@
 // prints read. Nothing is written.
 
 #include "model/uSportHooks.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgBaseCheckEquipe.h"
 
 #include <QString>

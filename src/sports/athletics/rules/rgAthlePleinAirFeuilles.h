@@ -3,7 +3,7 @@
 // event by its kind and categories, the reference performance of a round,
 // and the call-room time before a planned start.
 
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 
 #include <QDateTime>
 #include <QString>

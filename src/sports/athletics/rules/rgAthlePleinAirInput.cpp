@@ -4,7 +4,7 @@
 #include "model/rgInscriptions.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgRelais.h"
 
 void TRgAthlePleinAirInput::initIdentifiantsResultats()

@@ -4,9 +4,10 @@
 #include "model/uAssociations.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptionRecord.h"
-#include "rules/rgAthlePleinAir.h"
 #include "rules/uKindImpressions.h"
 #include "rules/uProgrammePrevisionnel.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 QString athleSuffixeChronometrie(bool bIndoor)
 {

@@ -2,7 +2,8 @@
 
 #include "core/uConstantes.h"
 #include "model/uKindSetup.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 namespace {
 

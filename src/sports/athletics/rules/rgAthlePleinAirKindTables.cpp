@@ -4,7 +4,7 @@
 #include "core/aEpreuves.h"
 #include "model/uChampionnats.h"
 #include "model/uKindMenus.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindImpressions.h"

@@ -5,7 +5,7 @@
 
 #include "core/uConstantes.h"
 #include "model/uSportRules.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 
 void registerAthlePleinAirKindTables();
 

@@ -6,7 +6,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"

@@ -1,7 +1,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirPointage.h"
 
 #include "model/uChampionnats.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 

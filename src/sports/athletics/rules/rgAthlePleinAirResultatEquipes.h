@@ -4,7 +4,7 @@
 // members, totals and place keys, ranked per sub-championship.
 
 #include "core/uSortedStringList.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatIndividuel.h"
 
 #include <QSet>

@@ -6,7 +6,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 
 #include <algorithm>
 

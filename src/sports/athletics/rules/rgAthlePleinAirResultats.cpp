@@ -5,7 +5,7 @@
 #include "core/uDebugLog.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 namespace {

@@ -7,7 +7,7 @@
 // sport installs at registration.
 
 #include "rules/aCotations.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgBaseCotations.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/uConstantes.h"
 #include "model/uInscriptions.h"
-#include "rules/rgAthleIndoor.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 
 // ---------------------------------------------------------------- athletics

@@ -4,7 +4,7 @@
 #include "core/uTools.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 

@@ -4,7 +4,8 @@
 #include "model/uInscriptions.h"
 #include "model/uKindEquipes.h"
 #include "model/uResultats.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/uSession.h"
 #include "core/uSortKey.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 
 #include <QHash>
 

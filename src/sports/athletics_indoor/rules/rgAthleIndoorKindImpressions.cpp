@@ -1,9 +1,10 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorKindImpressions.h"
 
-#include "rules/rgAthleIndoor.h"
 #include "rules/uKindImpressions.h"
 #include "rules/uProgrammePrevisionnel.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindImpressions.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 void registerAthleIndoorKindImpressions()
 {

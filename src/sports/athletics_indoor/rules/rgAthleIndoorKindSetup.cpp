@@ -2,7 +2,8 @@
 
 #include "core/aSousChampionnats.h"
 #include "model/uKindSetup.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/aEpreuves.h"
 #include "model/uKindMenus.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindTables.h"

@@ -7,7 +7,7 @@
 #include "model/rgInscriptions.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"

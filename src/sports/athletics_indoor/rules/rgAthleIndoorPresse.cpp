@@ -1,8 +1,8 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 
 #include "model/uSportHooks.h"
-#include "rules/rgAthleIndoor.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/uPresse.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"

@@ -5,7 +5,7 @@
 // Nothing is written to the database; uploads, prints and the press read it.
 
 #include "core/uSortKey.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgCommonResultats.h"
 #include "sports/athletics/rules/rgAthleIndoorResultatParticipant.h"
 

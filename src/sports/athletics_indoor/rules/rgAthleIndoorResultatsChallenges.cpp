@@ -9,7 +9,7 @@
 #include "core/uSession.h"
 #include "core/uSortKey.h"
 #include "model/uChampionnats.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "core/uDisplayValueTools.h"
 #include "model/uChampionnats.h"
 #include "model/uSportHooks.h"
-#include "rules/rgAthleIndoor.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/uTablesFichier.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uSportHooks.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uPresse.h"

@@ -10,7 +10,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/aResultats.h"
 #include "model/uInscriptions.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
 

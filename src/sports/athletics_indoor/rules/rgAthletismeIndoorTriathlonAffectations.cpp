@@ -2,7 +2,7 @@
 
 #include "core/aResultats.h"
 #include "model/uInscriptions.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 
 namespace {
 const QString kTousLesTours = QStringLiteral("       ** RG ** : Configuration de couloirs - Tous les tours");

@@ -2,6 +2,7 @@
 
 #include "rules/uJourneesParametres.h"
 #include "rules/uKindImpressions.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 
 void registerEscaladeKindImpressions()
 {

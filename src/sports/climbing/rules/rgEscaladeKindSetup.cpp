@@ -1,6 +1,7 @@
 #include "sports/climbing/rules/rgEscaladeKindSetup.h"
 
 #include "model/uKindSetup.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 
 void registerEscaladeKindSetup()
 {

@@ -1,6 +1,7 @@
 #include "sports/climbing/rules/uEscaladeKindEquipes.h"
 
 #include "model/uKindEquipes.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 
 void registerEscaladeKindEquipes()
 {

@@ -1,6 +1,7 @@
 #include "sports/cross/rules/rgCrossKindImpressions.h"
 
 #include "rules/uKindImpressions.h"
+#include "sports/cross/rules/uCrossKinds.h"
 
 void registerCrossKindImpressions()
 {

@@ -4,6 +4,7 @@
 #include "core/uDateTools.h"
 #include "model/uInscriptionRecord.h"
 #include "model/uKindSetup.h"
+#include "sports/cross/rules/uCrossKinds.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "model/uInscriptions.h"
 #include "model/uKindEquipes.h"
 #include "model/uResultats.h"
+#include "sports/cross/rules/uCrossKinds.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "sports/gymnastics/rules/rgGymnastiqueKindSetup.h"
 
 #include "model/uKindSetup.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 
 void registerGymnastiqueKindSetup()
 {

@@ -2,6 +2,7 @@
 
 #include "core/aResultats.h"
 #include "model/uKindEquipes.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 
 void registerGymnastiqueKindEquipes()
 {

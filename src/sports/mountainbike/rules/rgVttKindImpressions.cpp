@@ -2,6 +2,7 @@
 
 #include "rules/uJourneesParametres.h"
 #include "rules/uKindImpressions.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 
 void registerVttKindImpressions()
 {

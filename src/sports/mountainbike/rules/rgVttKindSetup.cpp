@@ -2,6 +2,7 @@
 
 #include "model/uInscriptionRecord.h"
 #include "model/uKindSetup.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 
 namespace {
 

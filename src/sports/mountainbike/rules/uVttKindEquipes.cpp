@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 
 recTailleEquipe tailleEquipeVtt(bool bBonifiable)
 {

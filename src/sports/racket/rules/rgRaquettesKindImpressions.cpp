@@ -1,6 +1,7 @@
 #include "sports/racket/rules/rgRaquettesKindImpressions.h"
 
 #include "rules/uKindImpressions.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 
 void registerRaquettesKindImpressions()
 {

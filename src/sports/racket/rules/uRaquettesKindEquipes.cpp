@@ -1,6 +1,7 @@
 #include "sports/racket/rules/uRaquettesKindEquipes.h"
 
 #include "model/uKindEquipes.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 
 void registerRaquettesKindEquipes()
 {

@@ -3,6 +3,7 @@
 #include "model/uInscriptionRecord.h"
 #include "rules/uKindImpressions.h"
 #include "rules/uProgrammePrevisionnel.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
 

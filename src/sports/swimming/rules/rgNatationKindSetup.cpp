@@ -3,6 +3,7 @@
 #include "core/uConstantes.h"
 #include "model/uInscriptionRecord.h"
 #include "model/uKindSetup.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
 

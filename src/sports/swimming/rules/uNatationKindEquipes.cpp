@@ -5,6 +5,7 @@
 #include "model/uInscriptions.h"
 #include "model/uKindEquipes.h"
 #include "model/uResultats.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
 

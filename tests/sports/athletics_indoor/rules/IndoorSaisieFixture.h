@@ -6,7 +6,7 @@
 #include "core/aCompetitionsParametres.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthleCotations.h"

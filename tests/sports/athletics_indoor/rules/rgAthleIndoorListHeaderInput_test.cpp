@@ -6,7 +6,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/aLogs.h"
 #include "model/uChampionnatsParametres.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgTourManager.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics_indoor/rules/IndoorSaisieFixture.h"

@@ -3,7 +3,7 @@
 // the feedback.
 
 #include "IndoorResultatsFixture.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatIndividuel.h"
 
 #include <gtest/gtest.h>

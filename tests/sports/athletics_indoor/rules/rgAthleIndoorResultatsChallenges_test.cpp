@@ -3,7 +3,7 @@
 // debug trace file.
 
 #include "core/uSession.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 
 #include "IndoorResultatsFixture.h"
 

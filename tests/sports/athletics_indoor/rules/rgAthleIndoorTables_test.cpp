@@ -8,7 +8,7 @@
 #include "core/uSession.h"
 #include "model/uSportHooks.h"
 #include "platform/FbClient.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics_indoor/rules/IndoorTablesFixture.h"

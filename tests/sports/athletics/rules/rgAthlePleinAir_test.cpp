@@ -7,7 +7,7 @@
 #include "core/uDisplayValueTools.h"
 #include "core/uSortedStringList.h"
 #include "model/uSportHooks.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
@@ -506,7 +506,7 @@ TEST_F(AthlePleinAirTest, PointsLeftByAState)
 
 // ---- RESULTATS
 
-class AthlePleinAirResultatsTest : public TDatabaseTest {
+class AthlePleinAirToursResultatsTest : public TDatabaseTest {
 protected:
     const QString S = QStringLiteral("S0001");
     void put(const char *eleve, int type, const char *valeur, int competition = 10, int epreuve = 20)
@@ -526,7 +526,7 @@ protected:
     }
 };
 
-TEST_F(AthlePleinAirResultatsTest, LaterRoundsExistOnlyWithAValue)
+TEST_F(AthlePleinAirToursResultatsTest, LaterRoundsExistOnlyWithAValue)
 {
     EXPECT_FALSE(TRgAthlePleinAir::existResultatsPourLaFinale(S, 10, 20));
     put("E1", TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, "0");
@@ -540,7 +540,7 @@ TEST_F(AthlePleinAirResultatsTest, LaterRoundsExistOnlyWithAValue)
     EXPECT_TRUE(TRgAthlePleinAir::existResultatsPourLaDemiFinale(S, 10, 20));
 }
 
-TEST_F(AthlePleinAirResultatsTest, ClearingARoundKeepsTheOthers)
+TEST_F(AthlePleinAirToursResultatsTest, ClearingARoundKeepsTheOthers)
 {
     for (const char *e : {"E1", "E2"}) {
         put(e, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, "1234");

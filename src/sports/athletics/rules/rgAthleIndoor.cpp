@@ -1,4 +1,4 @@
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 
 #include "core/aChampionnats.h"
 #include "core/aResultats.h"
@@ -6,7 +6,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,11 @@
-#include "rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 
 #include "core/aResultats.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include <stdexcept>
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/uDisplayValueTools.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uSportHooks.h"
-#include "rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
 #include "support/CurrentKind.h"
