@@ -698,6 +698,9 @@ void writeChampionnats(const QString &structure, const rDemoOptions &options)
     if (bTousLesTypes)
         setChampionnatParametre(structure, d.championnatAthleIndoorTriathlonCJ, CHP_PARAM_COTATIONS_TABLES,
                                 CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION);
+    // so do outdoor athletics': the shipped ones know three rows of points
+    for (int id : {d.championnatCourant, d.championnatAthlePleinAirCJ})
+        setChampionnatParametre(structure, id, CHP_PARAM_COTATIONS_TABLES, CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION);
     // pools of 4, the three first of each go on (18 for 16 places: a pre-round of four), a direct draw
     // of 16 (tableau 1, mode 0), matches in two winning sets (1)
     if (bRaquettesTableau)

@@ -385,10 +385,8 @@ TEST_F(DemoValidityTest, EveryRelayIsCorrect)
 // (members, one relay, the spread of events), and keeps some students alone for its rankings.
 TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
 {
-    // the entries read their points from the shipped tables
+    // the entries read their points from the demonstration tables, as the program's start installs them
     registerAthlePleinAirCotationsTables(sportHooks());
-    athlePleinAirTablesFichier() =
-        testSourceDir() + QStringLiteral("/../Ressources/AthlePleinAir/cotations_athle_plein_air.txt");
     const auto inscriptions = select(demoDatabase().championnatCourant);
     EXPECT_NE(igCurrentChampionnat.getParamTypeEquipe(), QStringLiteral("NONE"));
     int enEquipe = 0, seuls = 0;
@@ -427,11 +425,58 @@ TEST_F(DemoValidityTest, OutdoorEntriesAreInTeamsTheRulesRank)
     calcul.calculateResultatsForAssociation(*inscriptions, QString(), &scoring, true);
     EXPECT_TRUE(scoring.slError.isEmpty()) << scoring.slError.join(QLatin1Char('\n')).toStdString();
     int classees = 0;
+    QSet<int> totaux;
     for (const auto &ss : calcul.equipes.sous_championnats)
         for (int i = 0; i < ss->equipes.list.count(); ++i)
-            classees += ss->equipes.list.object(i)->isNonClassee() ? 0 : 1;
+            if (!ss->equipes.list.object(i)->isNonClassee()) {
+                ++classees;
+                totaux.insert(ss->equipes.list.object(i)->getTotal());
+            }
     EXPECT_GE(classees, 4);
-    resetAthlePleinAirTablesFichier();
+    // the teams' totals tell them apart: not a sum of the same few points
+    EXPECT_GE(totaux.size(), classees / 2);
+    registerAthleCotationsTables(sportHooks(), acf_PleinAir, nullptr);
+}
+
+// The outdoor demo's marks score as an official scores them: in each event, the better mark never earns
+// fewer points, and the marks spread over many values, not the three rows the shipped tables know.
+TEST_F(DemoValidityTest, OutdoorMarksScoreByTheirRank)
+{
+    registerAthlePleinAirCotationsTables(sportHooks());
+    for (int championnat : {demoDatabase().championnatCourant, demoDatabase().championnatAthlePleinAirCJ}) {
+        SCOPED_TRACE(championnat);
+        const auto inscriptions = select(championnat);
+        const TAthleCotationsTables *tables = getAthleCotationsTables(acf_PleinAir);
+        ASSERT_NE(tables, nullptr);
+        // (mark, points) of every event of every category
+        QMap<QString, QList<std::pair<int, int>>> parEpreuve;
+        QMap<QString, bool> plusGrandeMeilleure;
+        QSet<int> points;
+        for (int i = 0; i < inscriptions->count(); ++i) {
+            const rInscription &r = inscriptions->item(i)->data;
+            if (r.competition.is_relais || r.tours.serie.performance <= 0)
+                continue;
+            const QString cle = r.competition.libelle + QStringLiteral(" / ") + r.epreuve.libelle;
+            parEpreuve[cle].append({r.tours.serie.performance, r.tours.serie.points});
+            plusGrandeMeilleure[cle] = tables->getSortCotation(r.epreuve.libelle) == esc_Desc;
+            points.insert(r.tours.serie.points);
+        }
+        ASSERT_FALSE(parEpreuve.isEmpty());
+        EXPECT_GE(points.size(), 15);
+        for (auto it = parEpreuve.begin(); it != parEpreuve.end(); ++it) {
+            auto marques = it.value();
+            std::sort(marques.begin(), marques.end());
+            if (plusGrandeMeilleure[it.key()])
+                std::reverse(marques.begin(), marques.end());
+            for (qsizetype m = 1; m < marques.size(); ++m)
+                EXPECT_GE(marques[m - 1].second, marques[m].second)
+                    << it.key().toStdString() << " : " << marques[m - 1].first << " puis " << marques[m].first;
+            // two marks far apart do not tie
+            if (marques.size() >= 4 && marques.front().first != marques.back().first) {
+                EXPECT_GT(marques.front().second, marques.back().second) << it.key().toStdString();
+            }
+        }
+    }
     registerAthleCotationsTables(sportHooks(), acf_PleinAir, nullptr);
 }
 

@@ -1,6 +1,8 @@
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 
+#include "core/DataModSGBD.h"
+#include "core/aChampionnatsParametres.h"
 #include "core/uDebugLog.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
@@ -21,12 +23,38 @@ struct TTableDef {
 // building order
 const TTableDef TABLES[] = {{"BF", false}, {"BG", false}, {"MF", false}, {"MG", false}, {"CJF", true}, {"CJG", true}};
 
+const QString FICHIER = QStringLiteral(":/AthlePleinAir/cotations_athle_plein_air.txt");
+const QString FICHIER_DEMO = QStringLiteral(":/AthlePleinAir/cotations_athle_plein_air_demo.txt");
+
 std::unique_ptr<TRgAthlePleinAirTables> gTables;
+// what the cached tables were built for
+struct {
+    QString structure;
+    int championnat = 0;
+    quint64 generation = 0;
+    QString fichier;
+} gTablesCle;
 
 QString &fichier()
 {
-    static QString f = QStringLiteral(":/AthlePleinAir/cotations_athle_plein_air.txt");
+    static QString f = FICHIER;
     return f;
+}
+
+// The demonstration championships rank on their own tables: the shipped file holds three rows only.
+QString fichierCourant()
+{
+    if (fichier() != FICHIER)
+        return fichier();
+    try {
+        const rChampionnat &c = igCurrentChampionnat.data;
+        if (getChampionnatParametre(c.structure.numec, c.identifiant, CHP_PARAM_COTATIONS_TABLES, QString()) ==
+            CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION)
+            return FICHIER_DEMO;
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("COTATIONS_TABLES"), e);
+    }
+    return FICHIER;
 }
 
 // One table of the file checked whole; the reason when it cannot be used.
@@ -312,10 +340,20 @@ recAthlePleinAirExistCotation TRgAthlePleinAirTables::existCotation(const QStrin
 
 const TRgAthlePleinAirTables &TRgAthlePleinAirCotationsTables::tables()
 {
+    // a new championship, or its parameters saved meanwhile: the demonstration tables may come or go
+    const rChampionnat &c = igCurrentChampionnat.data;
+    const quint64 generation = championnatParametresGeneration();
+    if (!gTables || gTablesCle.structure != c.structure.numec || gTablesCle.championnat != c.identifiant ||
+        gTablesCle.generation != generation) {
+        const QString f = fichierCourant();
+        if (f != gTablesCle.fichier)
+            gTables.reset();
+        gTablesCle = {c.structure.numec, c.identifiant, generation, f};
+    }
     if (!gTables || !gTables->isSameChampionnat()) {
         // the store holds no table in this version: the file's are in force
         const TCotationsManager store;
-        gTables = TRgAthlePleinAirTables::create(isAthlePleinAir_CJ(igCurrentChampionnat), store);
+        gTables = TRgAthlePleinAirTables::create(isAthlePleinAir_CJ(igCurrentChampionnat), store, gTablesCle.fichier);
     }
     return *gTables;
 }
@@ -348,7 +386,7 @@ QVector<TCotationLigne> TRgAthlePleinAirCotationsTables::getLignes(const QString
     if (colonne < 0)
         return {};
     // every table, as the file gives it
-    const auto source = TRgAthlePleinAirTables::createSourceOnly(true);
+    const auto source = TRgAthlePleinAirTables::createSourceOnly(true, fichierCourant());
     QVector<TCotationLigne> lignes;
     for (const auto &table : source->list) {
         const auto colonnes = TRgAthlePleinAirCotation::colonnes(table->category.identifiant);
@@ -407,7 +445,7 @@ QString &athlePleinAirTablesFichier()
 
 void resetAthlePleinAirTablesFichier()
 {
-    fichier() = QStringLiteral(":/AthlePleinAir/cotations_athle_plein_air.txt");
+    fichier() = FICHIER;
     gTables.reset();
 }
 
