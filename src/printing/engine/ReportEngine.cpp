@@ -18,9 +18,8 @@ namespace {
 
 constexpr double GAP_X = 0.5;  // mm between a memo's edge and its text
 constexpr double GAP_Y = 0.25; // mm
-constexpr double MEASURE_DPI = 300;
+constexpr double MEASURE_DPI = REPORT_TEXT_DPI;
 constexpr int MAX_CHILDREN = 8;           // child bands printed one after the other
-constexpr double STRETCH_WIDTH = 0.97;    // share of a stretching memo's width its lines are measured at
 constexpr double LAYOUT_TOLERANCE = 0.01; // mm: bands that fill a sheet exactly still fit it
 constexpr double FIT_TOLERANCE = 0.1;     // mm a text may pass its box by (rounding of the metrics)
 constexpr double MIN_FONT_SIZE = 3;       // points: below, a text no longer reads

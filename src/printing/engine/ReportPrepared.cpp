@@ -175,7 +175,7 @@ bool exportPreparedReportToPdf(const TPreparedReport &report, const QString &fil
     document.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&document);
-        writer.setResolution(600);
+        writer.setResolution(REPORT_TEXT_DPI);
         writer.setCreator(QStringLiteral("Arenov"));
         writer.setTitle(QFileInfo(fileName).completeBaseName());
         if (report.pageCount() == 0) {

@@ -22,6 +22,11 @@ class QPagedPaintDevice;
 inline const QString REPORT_PAGE_TOKEN = QStringLiteral("\uE000Page\uE000");
 inline const QString REPORT_TOTAL_PAGES_TOKEN = QStringLiteral("\uE000TotalPages\uE000");
 
+// The resolution (dots per inch) the report lays its texts out at, the PDF's and the printer's: the
+// letters' advances follow the font's size in whole pixels of the device, so a text measured at another
+// resolution could be drawn wider than measured and cut at its box's edge.
+constexpr int REPORT_TEXT_DPI = 600;
+
 struct TPreparedItem {
     enum TType { piText, piRect, piLine, piImage, piBars };
     TType type = piText;

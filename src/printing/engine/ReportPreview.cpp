@@ -47,8 +47,8 @@ void addPdfExport(QPrintPreviewDialog *dlg, std::shared_ptr<const TPreparedRepor
         return;
     bar->addSeparator();
     // an icon like its neighbours: a caption would push the last buttons off a small screen
-    QAction *pdf = bar->addAction(dlg->style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                  QStringLiteral("Exporter en PDF..."));
+    QAction *pdf =
+        bar->addAction(dlg->style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Exporter en PDF..."));
     pdf->setObjectName(QStringLiteral("actionExportPdf"));
     pdf->setToolTip(QStringLiteral("Exporter en PDF"));
     QObject::connect(pdf, &QAction::triggered, dlg, [dlg, pages = std::move(pages)] {
@@ -85,7 +85,10 @@ QPrintPreviewDialog *showReportPreview(const TPreparedReport &prepared, const QS
 {
     installFrenchTranslation();
     auto pages = std::make_shared<const TPreparedReport>(prepared);
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    // the printer lays the texts out at the resolution they were measured at: at another, a line could come
+    // out wider than its box and be cut
+    auto printer = std::make_shared<QPrinter>();
+    printer->setResolution(REPORT_TEXT_DPI);
     printer->setFullPage(true);
     if (pages->pageCount() > 0)
         printer->setPageLayout(

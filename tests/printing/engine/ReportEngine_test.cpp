@@ -19,12 +19,14 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -682,4 +684,83 @@ TEST_F(ReportEngineTest, ThePreviewOpensInFrontOfTheModalWindowWithEveryButtonSh
     ASSERT_FALSE(dlg.isNull());
     dlg->close();
     QApplication::processEvents();
+}
+
+TEST_F(ReportEngineTest, ThePdfDrawsEachTextAsWideAsTheLayoutMeasuredIt)
+{
+    // the gymnastics results' association column: a text just wider than its line, wrapped as measured
+    // rather than drawn wider and cut at the edge; beside it texts kept on one line, aligned, too long
+    const QString bands = QStringLiteral(R"(
+<band kind="masterData" name="Data" height="1.6" dataset="frxDBDatasetData">
+  <memo stretch="true" name="MemoAssociation" left="7.9" top="0.1" width="5.60" height="0.5" size="8">[frxDBDatasetData."NOM"]</memo>
+  <memo name="MemoNote" left="13.60" top="0.1" width="2.20" height="0.5" size="9" align="center" wrap="false" fill="#FFFFFF">16.48</memo>
+  <memo name="MemoSerre" left="16" top="0.1" width="5.30" height="0.5" size="8" wrap="false">[frxDBDatasetData."NOM"]</memo>
+  <memo name="MemoDroite" left="21.5" top="0.1" width="6" height="0.5" size="8" align="right">Émile-Zola (Rennes)</memo>
+  <memo name="MemoDeuxLignes" top="0.8" width="5.60" height="0.8" size="8">[frxDBDatasetData."NOM"]</memo>
+  <memo stretch="true" name="MemoMot" left="7.9" top="0.8" width="1.2" height="0.5" size="8">Anticonstitutionnellement</memo>
+</band>)");
+    ASSERT_TRUE(load(reportXml(bands, QStringLiteral(R"(<page orientation="landscape">)"))))
+        << report.lastError().toStdString();
+    addRow(QStringLiteral("1"), {}, QStringLiteral("AS EZ - Association sportive Émile-Zola (Rennes)"));
+    ASSERT_TRUE(report.prepareReport());
+    const TPreparedReport &p = report.preparedPages();
+    // only the word wider than its whole line is reported
+    ASSERT_EQ(p.overflows.size(), 1) << p.overflows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(p.overflows.first().contains(QStringLiteral("\"MemoMot\""))) << p.overflows.first().toStdString();
+    const QString pdf = FDir.filePath(QStringLiteral("gym.pdf"));
+    ASSERT_TRUE(exportPreparedReportToPdf(p, pdf));
+
+    // the words as the PDF draws them, in mm
+    struct TWord {
+        QRectF at;
+        QString text;
+    };
+    std::vector<TWord> words;
+    static const QRegularExpression wordRe(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (auto m = wordRe.globalMatch(boxes); m.hasNext();) {
+        const auto w = m.next();
+        const double k = 25.4 / 72;
+        words.push_back({QRectF(QPointF(w.captured(1).toDouble() * k, w.captured(2).toDouble() * k),
+                                QPointF(w.captured(3).toDouble() * k, w.captured(4).toDouble() * k)),
+                         w.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&"))});
+    }
+    ASSERT_FALSE(words.empty()) << boxes.toStdString();
+
+    int checked = 0;
+    for (const TPreparedItem &item : p.pages[0].items) {
+        if (item.type != TPreparedItem::piText)
+            continue;
+        SCOPED_TRACE(item.source.toStdString());
+        // the item's words, line by line (a line's words share their top)
+        std::map<long, QStringList> lines;
+        double right = 0;
+        for (const TWord &w : words)
+            if (w.at.left() > item.rect.left() - 0.1 && w.at.left() < item.rect.right() &&
+                w.at.center().y() > item.rect.top() && w.at.center().y() < item.rect.bottom()) {
+                lines[std::lround(w.at.top() * 10)] << w.text;
+                right = std::max(right, w.at.right());
+            }
+        QStringList drawn;
+        for (const auto &l : lines)
+            drawn << l.second.join(QLatin1Char(' '));
+        // drawn whole (a line may break after a hyphen), ending where the layout measured it
+        const auto letters = [](QString t) { return t.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
+        EXPECT_EQ(letters(drawn.join(QString())), letters(item.text));
+        EXPECT_NEAR(right, item.inked.right(), 0.05) << item.text.toStdString();
+        if (item.source == QLatin1String("MemoMot")) {
+            EXPECT_GT(right, item.rect.right() + 1);
+            continue;
+        }
+        EXPECT_LE(right, item.rect.right() + 0.05) << item.text.toStdString();
+        if (item.source == QLatin1String("MemoAssociation") || item.source == QLatin1String("MemoDeuxLignes")) {
+            EXPECT_EQ(drawn.size(), 2) << drawn.join(QLatin1Char('|')).toStdString();
+        }
+        if (item.text.contains(QLatin1Char('\n'))) {
+            EXPECT_EQ(drawn, item.text.split(QLatin1Char('\n'))); // the lines cut where measured
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 5);
 }
