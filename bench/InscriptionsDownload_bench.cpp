@@ -35,6 +35,7 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include "sports/swimming/rules/uNatationKinds.h"
 #include <algorithm>
 #include <cstdio>
 #include <memory>

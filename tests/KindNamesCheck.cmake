@@ -1,9 +1,11 @@
 # Fails when a file of src/ outside the sports (src/sports/, src/app/uSports.cpp)
-# names a sport's kind of championship (cs_..., cs_None aside) more often than
-# tests/KindNames.allowed lets it. The list only shrinks: a file that names
-# fewer kinds than its line says fails too, until its line is lowered (or
-# removed at zero). Why what remains is there: ARCHITECTURE.md, "Kinds named
-# outside the sports".
+# has more lines naming a particular sport than tests/KindNames.allowed lets it.
+# A line names a sport when it holds a kind (cs_..., cs_None aside), a family
+# (kf_..., kf_None aside) or a sport's predicate (isNatation(), isKindAthle(),
+# isChampionnatRaquette()...). The list only shrinks: a file with fewer such
+# lines than its entry fails too, until its entry is lowered (or removed at
+# zero). Each entry gives its reason; ARCHITECTURE.md, "Kinds named outside the
+# sports", says why any remain.
 #
 #   cmake -DSOURCE_DIR=<source tree> -P tests/KindNamesCheck.cmake
 
@@ -15,13 +17,17 @@ set(_allowed_file ${SOURCE_DIR}/tests/KindNames.allowed)
 file(STRINGS ${_allowed_file} _lines REGEX "^[^#]")
 set(_listed)
 foreach(_line ${_lines})
-  string(REGEX MATCH "^([^ ]+) +([0-9]+)" _m "${_line}")
+  string(REGEX MATCH "^([^ ]+) +([0-9]+) +[^ ]" _m "${_line}")
   if(NOT _m)
-    message(FATAL_ERROR "${_allowed_file}: unreadable line \"${_line}\"")
+    message(FATAL_ERROR "${_allowed_file}: \"${_line}\" is not \"path count reason\"")
   endif()
   set(_allowed_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
   list(APPEND _listed ${CMAKE_MATCH_1})
 endforeach()
+
+set(_sports "Cross|Natation|Athle|Gymnastique|Escalade|Vtt|Badminton|TennisDeTable|TennisTable|Raquette")
+set(_kind "(^|[^A-Za-z0-9_])(cs_[A-Za-z0-9_]+|kf_[A-Za-z0-9_]+)")
+set(_predicate "(^|[^A-Za-z0-9_])is(Kind|Championnat)?(${_sports})[A-Za-z0-9_]*[ ]*\\(")
 
 file(GLOB_RECURSE _files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 set(_failures)
@@ -31,13 +37,13 @@ foreach(_f ${_files})
     continue()
   endif()
   file(READ ${SOURCE_DIR}/${_f} _text)
-  # brackets and semicolons would split or join the matches as a CMake list
+  # brackets and semicolons would split or join the lines as a CMake list
   string(REGEX REPLACE "[][;]" " " _text "${_text}")
-  # a leading character so that a name at the very start has one before it
-  string(REGEX MATCHALL "[^A-Za-z0-9_]cs_[A-Za-z0-9_]+" _names " ${_text}")
+  string(REPLACE "\n" ";" _text "${_text}")
   set(_count 0)
-  foreach(_n ${_names})
-    if(NOT _n MATCHES "cs_None$")
+  foreach(_l IN LISTS _text)
+    string(REGEX REPLACE "(cs|kf)_None([^A-Za-z0-9_]|$)" " " _l "${_l}")
+    if(_l MATCHES "${_kind}" OR _l MATCHES "${_predicate}")
       math(EXPR _count "${_count} + 1")
     endif()
   endforeach()
@@ -48,16 +54,16 @@ foreach(_f ${_files})
     list(REMOVE_ITEM _listed ${_f})
   endif()
   if(_count GREATER _allowed)
-    list(APPEND _failures "${_f}: ${_count} kinds named, ${_allowed} allowed: the sport's code belongs in src/sports/")
+    list(APPEND _failures "${_f}: ${_count} lines name a sport, ${_allowed} allowed: the sport's code belongs in src/sports/")
   elseif(_count LESS _allowed)
-    list(APPEND _failures "${_f}: ${_count} kinds named, ${_allowed} allowed: lower its line in tests/KindNames.allowed")
+    list(APPEND _failures "${_f}: ${_count} lines name a sport, ${_allowed} allowed: lower its entry in tests/KindNames.allowed")
   endif()
 endforeach()
 foreach(_f ${_listed})
-  list(APPEND _failures "${_f}: listed in tests/KindNames.allowed but gone: remove its line")
+  list(APPEND _failures "${_f}: listed in tests/KindNames.allowed but gone: remove its entry")
 endforeach()
 
-message(STATUS "${_total} kinds named outside the sports")
+message(STATUS "${_total} lines name a sport outside the sports")
 if(_failures)
   list(JOIN _failures "\n" _text)
   message(FATAL_ERROR "${_text}")

@@ -68,7 +68,7 @@ void applyDesactivation(rInscription &d)
     d.equipe.sous_championnat.nom.clear();
     d.relais.nom.clear();
     d.sous_championnat.nom.clear();
-    if (igCurrentChampionnat.isCross())
+    if (kindChampionnat(igCurrentChampionnat.getChampionnatSport()).dossardEffaceSiDesactive)
         d.common.dossard = EMPTY_INT_ID;
 }
 

@@ -84,6 +84,7 @@ int getChampionnatAssociation(const QString &sAssosNumec)
                                                igCurrentChampionnat.data.identifiant, sAssosNumec);
     if (n != -1)
         return n;
-    return igCurrentChampionnat.isAthlePleinAir_CJ() ? CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_CJ_CHALLENGE
-                                                     : CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_BM_CHAMPIONNAT;
+    return kindChampionnat(igCurrentChampionnat.getChampionnatSport()).sousChampionnatChallenge
+               ? CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_CJ_CHALLENGE
+               : CHAMPIONNAT_ASSOCIATION_SOUS_CHAMPIONNAT_BM_CHAMPIONNAT;
 }

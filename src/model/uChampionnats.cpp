@@ -8,11 +8,13 @@
 #include "core/aParametres.h"
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
+#include "core/uKindTable.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <memory>
 
 TChampionnat igCurrentChampionnat = [] {
@@ -98,6 +100,46 @@ bool isCorrectChampionnat(int nSportId, const QString &sTypeSport, const QString
     return convertChampionnatSportToEnum(nSportId, sTypeSport, sModeSport, QString()) != cs_None;
 }
 
+// ---------------------------------------------------------------- kinds' settings
+
+namespace {
+
+TKindTable<TKindChampionnat> &kindChampionnats()
+{
+    static TKindTable<TKindChampionnat> table;
+    return table;
+}
+
+std::map<eKindFamily, TKindChampionnat> &familyChampionnats()
+{
+    static std::map<eKindFamily, TKindChampionnat> table;
+    return table;
+}
+
+} // namespace
+
+void registerKindChampionnat(eChampionnatSports kind, const TKindChampionnat &values)
+{
+    kindChampionnats().set(kind, values);
+}
+
+void unregisterKindChampionnat(eChampionnatSports kind)
+{
+    kindChampionnats().erase(kind);
+}
+
+void registerFamilyChampionnat(eKindFamily family, const TKindChampionnat &values)
+{
+    familyChampionnats().insert_or_assign(family, values);
+}
+
+const TKindChampionnat &kindChampionnat(eChampionnatSports kind)
+{
+    static const TKindChampionnat common;
+    const TKindChampionnat *found = kindChampionnats().find(kind);
+    return found ? *found : common;
+}
+
 // ---------------------------------------------------------------- TChampionnat
 
 TChampionnat TChampionnat::createWithParam(const QString &sStructureNumec, int nChampionnatId)
@@ -170,142 +212,6 @@ eModeSport TChampionnat::modeSport() const
     return geModeSportStrToEnum(data.mode_sport.value);
 }
 
-// ---- kind predicates
-// A kind is its family and the type or mode that selects it within the family
-// (the classification table above), so the predicates name no kind.
-
-namespace {
-
-// The gymnastics predicates read the current championship, title included: the
-// kind its title selects is told by its title, whatever its type.
-bool isCurrentGymnastique(std::initializer_list<eTypeSport> types)
-{
-    const eChampionnatSports kind = convertCurrentChampionnatSportToEnum();
-    if (kindFamily(kind) != kf_Gymnastique || kindSelectedByTitre(sportOf(kind)))
-        return false;
-    const eTypeSport t = geTypeSportStrToEnum(igCurrentChampionnat.data.type_sport.value);
-    return std::find(types.begin(), types.end(), t) != types.end();
-}
-
-bool isCurrentGymnastiqueLycee()
-{
-    const eChampionnatSports kind = convertCurrentChampionnatSportToEnum();
-    return kindFamily(kind) == kf_Gymnastique && kindSelectedByTitre(sportOf(kind));
-}
-
-} // namespace
-
-bool TChampionnat::isCross() const
-{
-    return family() == kf_Cross;
-}
-bool TChampionnat::isAthleIndoor() const
-{
-    return family() == kf_AthleIndoor;
-}
-bool TChampionnat::isAthleIndoorTriathlon_BM() const
-{
-    return isAthleIndoorTriathlon() && typeSport() == ts_BM;
-}
-bool TChampionnat::isAthleIndoorTriathlon() const
-{
-    return family() == kf_AthleIndoorTriathlon;
-}
-bool TChampionnat::isAthlePleinAir_CJ() const
-{
-    return isAthlePleinAir() && typeSport() == ts_CJ;
-}
-bool TChampionnat::isAthlePleinAir() const
-{
-    return family() == kf_AthlePleinAir;
-}
-bool TChampionnat::isChampionnatAthle() const
-{
-    return isKindAthle(getChampionnatSport());
-}
-bool TChampionnat::isNatationOfType(eTypeSport type) const
-{
-    return family() == kf_Natation && typeSport() == type;
-}
-bool TChampionnat::isNatation() const
-{
-    return isNatationOfType(ts_None);
-}
-bool TChampionnat::isNatationCriterium() const
-{
-    return isNatationOfType(ts_Criterium);
-}
-bool TChampionnat::isNatationPromotionnel() const
-{
-    return isNatationOfType(ts_Promotionnel);
-}
-bool TChampionnat::isNatationElite() const
-{
-    return isNatationOfType(ts_Elite);
-}
-bool TChampionnat::isChampionnatNatation() const
-{
-    return data.sport.identifiant > 0 &&
-           data.sport.identifiant == igUtilisateur.data.sport_identifiants.of(kf_Natation);
-}
-bool TChampionnat::isEscalade() const
-{
-    return family() == kf_Escalade;
-}
-bool TChampionnat::isChampionnatEscalades() const
-{
-    return isEscalade(); // non-mixed climbing included
-}
-bool TChampionnat::isVttIndividuel() const
-{
-    return family() == kf_Vtt && modeSport() == ms_Individuel;
-}
-bool TChampionnat::isVttEquipe() const
-{
-    return family() == kf_Vtt && modeSport() == ms_Equipe;
-}
-bool TChampionnat::isBadmintonEquipe() const
-{
-    return family() == kf_Badminton && modeSport() == ms_Equipe;
-}
-bool TChampionnat::isTennisDeTableEquipe() const
-{
-    return family() == kf_TennisTable && modeSport() == ms_Equipe;
-}
-bool TChampionnat::isChampionnatRaquette() const
-{
-    return isKindRaquette(getChampionnatSport());
-}
-bool TChampionnat::isChampionnatRaquetteEquipe() const
-{
-    return isChampionnatRaquette() && modeSport() == ms_Equipe;
-}
-
-bool TChampionnat::isGymnastiqueEliteFemme() const
-{
-    return isCurrentGymnastique({ts_EliteFemme});
-}
-bool TChampionnat::isGymnastiqueEliteHomme() const
-{
-    return isCurrentGymnastique({ts_EliteHomme});
-}
-bool TChampionnat::isGymnastiquePromotionnelHomme() const
-{
-    return isCurrentGymnastique({ts_PromotionnelHomme});
-}
-bool TChampionnat::isGymnastiquePromotionnelFemme() const
-{
-    return isCurrentGymnastique({ts_PromotionnelFemme});
-}
-bool TChampionnat::isGymnastiquePromotionnelMixte() const
-{
-    return isCurrentGymnastique({ts_PromotionnelMixte, ts_Promotionnel});
-}
-bool TChampionnat::isGymnastiquePromotionnelLycee() const
-{
-    return isCurrentGymnastiqueLycee();
-}
-
 // ---- feature switches
 
 bool TChampionnat::isChampionnatWithEpreuves() const
@@ -320,12 +226,12 @@ bool TChampionnat::useDossard() const
 
 bool TChampionnat::useDossard_Championnat() const
 {
-    return useDossard() && !isCross();
+    return useDossard() && settings().dossardParChampionnat;
 }
 
 bool TChampionnat::useDossard_ChampionnatEquipe() const
 {
-    return isVttEquipe();
+    return settings().dossardEquipe;
 }
 
 bool TChampionnat::haveRelaisAccess() const
@@ -358,26 +264,21 @@ bool TChampionnat::haveProgrammePrevisionnel() const
     return kindFacts(getChampionnatSport()).programme;
 }
 
-bool TChampionnat::isChampionnatWithSerieProgrammePrevisionnel() const
-{
-    return isChampionnatAthle();
-}
-
 bool TChampionnat::isChampionnatWithTerritoire() const
 {
-    return isChampionnatRaquette();
+    return settings().territoire;
 }
 
 // ---- team jury bonus
 
 bool TChampionnat::availablesSpecificBonusValuesInTeamEnabled() const
 {
-    return isChampionnatNatation() || isChampionnatAthle();
+    return settings().bonusJuryEquipe;
 }
 
 bool TChampionnat::availablesBonusInTeamEnabled() const
 {
-    return isChampionnatAthle() || availablesSpecificBonusValuesInTeamEnabled();
+    return availablesSpecificBonusValuesInTeamEnabled();
 }
 
 QString TChampionnat::availablesBonusInTeamStr(int nFlag) const
@@ -406,6 +307,24 @@ QString TChampionnat::paramStr(const QString &sKey, const QString &sDefault) con
     return getChampionnatParametre(data.structure.numec, data.identifiant, sKey, sDefault);
 }
 
+const TKindChampionnat &TChampionnat::settings() const
+{
+    const eChampionnatSports kind = getChampionnatSport();
+    if (kind == cs_None) {
+        // a championship of a known sport whose type selects none of its kinds
+        const auto &families = familyChampionnats();
+        const auto it = families.find(igUtilisateur.data.sport_identifiants.familyOf(data.sport.identifiant));
+        if (it != families.end())
+            return it->second;
+    }
+    return kindChampionnat(kind);
+}
+
+int TChampionnat::param(const TKindParametre &p, const QString &sCommonKey) const
+{
+    return paramInt(p.cle.isEmpty() ? sCommonKey : p.cle, p.defaut);
+}
+
 int TChampionnat::paramInt(const QString &sKey, int nDefault) const
 {
     bool ok = false;
@@ -420,17 +339,17 @@ int TChampionnat::getParamPremierCouloir() const
 
 int TChampionnat::getParamNbCouloirs() const
 {
-    return paramInt(CHP_PARAM_NOMBRE_COULOIRS, isAthleIndoor() ? 6 : 5);
+    return paramInt(CHP_PARAM_NOMBRE_COULOIRS, settings().couloirs);
 }
 
 int TChampionnat::getParamNbCouloirsUtilisables() const
 {
-    return paramInt(CHP_PARAM_NOMBRE_COULOIRS_UTILISABLES, isAthleIndoor() ? 6 : 5);
+    return paramInt(CHP_PARAM_NOMBRE_COULOIRS_UTILISABLES, settings().couloirs);
 }
 
 int TChampionnat::getParamNbQualifies() const
 {
-    return paramInt(CHP_PARAM_NOMBRE_QUALIFIES, isAthleIndoor() ? 6 : 5);
+    return paramInt(CHP_PARAM_NOMBRE_QUALIFIES, settings().qualifies);
 }
 
 int TChampionnat::getParamNbQualifiesEx(const QString &sKey, int nDefault) const
@@ -460,81 +379,49 @@ QString TChampionnat::getParamTriAffectationOrdre() const
 
 int TChampionnat::getParamNbEleveParEquipeMax() const
 {
-    if (isNatationPromotionnel() || isNatationElite())
-        return paramInt(CHP_PARAM_NOMBRE_MAX_EQUIPE, 8);
+    const TKindParametre &p = settings().equipeMax;
     // the composition check and the team calculations read one maximum, from the same setting
-    return getParamNbEleveParEquipe();
+    return p.cle.isEmpty() ? getParamNbEleveParEquipe() : paramInt(p.cle, p.defaut);
 }
 
 int TChampionnat::getParamNbEleveParEquipeAuto() const
 {
-    if (isAthleIndoorTriathlon())
-        return paramInt(CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_AUTO, 5);
-    return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE, 4);
+    return param(settings().equipeAuto, CHP_PARAM_RESULTATS_NB_PAR_EQUIPE);
 }
 
 int TChampionnat::getParamNbEleveParEquipeAutoPourCalcul() const
 {
-    if (isAthleIndoorTriathlon())
-        return paramInt(CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL_AUTO, 4);
-    return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, 4);
+    return param(settings().equipeAutoCalcul, CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL);
 }
 
 int TChampionnat::getParamNbEleveParEquipe() const
 {
-    if (isAthleIndoor())
-        return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE, 6);
-    if (isCross())
-        return paramInt(CHP_PARAM_CROSS_RESULTATS_NB_PAR_EQUIPE, 5);
-    if (isAthleIndoorTriathlon())
-        return paramInt(CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE, 5);
-    if (isAthlePleinAir())
-        return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE, typeSport() == ts_BM ? 9 : 6);
-    if (isEscalade())
-        return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE, 2);
-    if (isVttEquipe())
-        return paramInt(CHP_PARAM_VTT_EQUIPE_RESULTATS_EQUIPE, 3);
-    if (isNatationPromotionnel() || isNatationElite())
-        return paramInt(CHP_PARAM_NOMBRE_MIN_EQUIPE, 4);
-    return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE, 5);
+    return param(settings().equipe, CHP_PARAM_RESULTATS_NB_PAR_EQUIPE);
 }
 
 int TChampionnat::getParamNbEleveParEquipePourCalcul() const
 {
-    if (isAthleIndoor())
-        return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, 5);
-    if (isCross())
-        return paramInt(CHP_PARAM_CROSS_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, 4);
-    if (isAthleIndoorTriathlon())
-        return paramInt(CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, 4);
-    if (isAthlePleinAir())
-        return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, typeSport() == ts_BM ? 5 : 4);
-    if (isEscalade())
-        return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, 2);
-    return paramInt(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, 4);
+    return param(settings().equipeCalcul, CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL);
 }
 
 int TChampionnat::getParamValeurPPChambreAppel(int nType) const
 {
-    const bool athle = isChampionnatAthle();
-    const int def = athle ? (nType == 1 ? 20 : 35) : 0;
+    const int def = nType == 1 ? settings().chambreAppel : settings().chambreAppel2;
     const int n = paramInt(nType == 1 ? CHP_PARAM_PP_CHAMBRE_APPEL : CHP_PARAM_PP_CHAMBRE_APPEL_2, def);
     return n == 0 ? def : n;
 }
 
 int TChampionnat::getParamValeurBonusJuryEquipe() const
 {
-    const int def = isChampionnatNatation() ? 50 : (isChampionnatAthle() ? 30 : 0);
+    const int def = settings().bonusJuryDefaut;
     const int n = paramInt(CHP_PARAM_EQUIPE_JURY_BONUS, def);
     return n == 0 ? def : n;
 }
 
 QString TChampionnat::getParamTypeEquipe() const
 {
-    const QString key =
-        isCross() ? CHP_PARAM_CROSS_RESULTATS_EQUIPE
-                  : (isAthleIndoorTriathlon() ? CHP_PARAM_ATINTR_RESULTATS_EQUIPE : CHP_PARAM_RESULTATS_EQUIPE);
-    return paramStr(key, isChampionnatNatation() ? QStringLiteral("FORMEE") : QStringLiteral("NONE"));
+    const TKindChampionnat &k = settings();
+    return paramStr(k.typeEquipeCle.isEmpty() ? CHP_PARAM_RESULTATS_EQUIPE : k.typeEquipeCle, k.typeEquipeDefaut);
 }
 
 int TChampionnat::getParamNoteMinimalePourFinale() const
@@ -549,7 +436,7 @@ int TChampionnat::getParamLongueurBassin() const
 
 bool TChampionnat::haveParamNbQualifies() const
 {
-    return !(igCurrentChampionnat.isNatationPromotionnel() || igCurrentChampionnat.isNatationElite());
+    return kindChampionnat(igCurrentChampionnat.getChampionnatSport()).parametreQualifies;
 }
 
 void TChampionnat::setParams(const QString &sKey, const QString &sValue) const

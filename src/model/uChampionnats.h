@@ -53,6 +53,44 @@ eChampionnatSports convertCurrentChampionnatSportToEnum();
 // The three give a known kind (without title).
 bool isCorrectChampionnat(int nSportId, const QString &sTypeSport, const QString &sModeSport);
 
+// ---- What a kind's championship reads of its settings by default
+
+// A setting and its default; an empty key is the common setting.
+struct TKindParametre {
+    QString cle;
+    int defaut = 0;
+};
+
+// What each sport registers for its kinds (registerKindChampionnat, at start-up with its kinds); a kind
+// without one reads the common settings with their common defaults.
+struct TKindChampionnat {
+    bool dossardParChampionnat = true;     // bibs given by the championship (not race by race)
+    bool dossardEquipe = false;            // a team shares one bib and its values
+    bool dossardEffaceSiDesactive = false; // a disabled entry gives its bib back
+    bool territoire = false;               // entries carry their territory
+    bool bonusJuryEquipe = false;          // the team jury bonus applies
+    int bonusJuryDefaut = 0;
+    int chambreAppel = 0; // call-room penalty points, first and second
+    int chambreAppel2 = 0;
+    int couloirs = 5; // lanes, lanes usable and qualified, by default
+    int qualifies = 5;
+    bool parametreQualifies = true;        // the number of qualified is a setting
+    bool sousChampionnatChallenge = false; // associations default to the challenge sub-championship
+    TKindParametre equipeMax;              // no key: the team size
+    TKindParametre equipeAuto{QString(), 4};
+    TKindParametre equipeAutoCalcul{QString(), 4};
+    TKindParametre equipe{QString(), 5};
+    TKindParametre equipeCalcul{QString(), 4};
+    QString typeEquipeCle; // no key: the common one
+    QString typeEquipeDefaut = QStringLiteral("NONE");
+};
+
+void registerKindChampionnat(eChampionnatSports kind, const TKindChampionnat &values);
+void unregisterKindChampionnat(eChampionnatSports kind);
+// What a championship of the sport reads when its type selects none of the sport's kinds.
+void registerFamilyChampionnat(eKindFamily family, const TKindChampionnat &values);
+const TKindChampionnat &kindChampionnat(eChampionnatSports kind);
+
 // ---- The championship
 
 class TChampionnat : public TBusinessItem {
@@ -80,34 +118,6 @@ public:
     eTypeSport typeSport() const;
     eModeSport modeSport() const;
 
-    bool isCross() const;
-    bool isAthleIndoor() const;
-    bool isAthleIndoorTriathlon_BM() const;
-    bool isAthleIndoorTriathlon() const;
-    bool isAthlePleinAir_CJ() const;
-    bool isAthlePleinAir() const;
-    bool isChampionnatAthle() const;
-    bool isNatation() const;
-    bool isNatationCriterium() const;
-    bool isNatationPromotionnel() const;
-    bool isNatationElite() const;
-    bool isChampionnatNatation() const; // the swimming sport, whatever the type
-    bool isEscalade() const;
-    bool isChampionnatEscalades() const;
-    bool isVttIndividuel() const;
-    bool isVttEquipe() const;
-    bool isBadmintonEquipe() const;
-    bool isTennisDeTableEquipe() const;
-    bool isChampionnatRaquette() const;
-    bool isChampionnatRaquetteEquipe() const;
-    // The gymnastics predicates answer for igCurrentChampionnat (title included).
-    bool isGymnastiqueEliteFemme() const;
-    bool isGymnastiqueEliteHomme() const;
-    bool isGymnastiquePromotionnelHomme() const;
-    bool isGymnastiquePromotionnelFemme() const;
-    bool isGymnastiquePromotionnelMixte() const;
-    bool isGymnastiquePromotionnelLycee() const;
-
     // ---- Feature switches
     bool isChampionnatWithEpreuves() const;
     bool useDossard() const;
@@ -119,7 +129,6 @@ public:
     bool haveCotations() const;
     bool haveSousChampionnatAccess() const;
     bool haveProgrammePrevisionnel() const;
-    bool isChampionnatWithSerieProgrammePrevisionnel() const;
     bool isChampionnatWithTerritoire() const;
 
     // ---- Team jury bonus
@@ -158,8 +167,8 @@ public:
     QString getCompetitionEpreuveGroupe(int nCompetition, int nEpreuve) const;
 
 private:
-    eKindFamily family() const { return kindFamily(getChampionnatSport()); }
-    bool isNatationOfType(eTypeSport type) const;
+    const TKindChampionnat &settings() const;
+    int param(const TKindParametre &p, const QString &sCommonKey) const;
     QString paramStr(const QString &sKey, const QString &sDefault) const;
     int paramInt(const QString &sKey, int nDefault) const;
 };

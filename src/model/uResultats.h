@@ -177,7 +177,7 @@ public:
     template <class TInscriptionRecord>
     static void duplicateResultats(const TInscriptionRecord &source, const QString &sDestinationNumec)
     {
-        if (!igCurrentChampionnat.isVttEquipe())
+        if (!igCurrentChampionnat.useDossard_ChampionnatEquipe())
             return;
         setIntResultat(sDestinationNumec,
                        resultatStructureChampionnat(source.structure.numec, igCurrentChampionnat.data.identifiant),

@@ -36,6 +36,7 @@
 #include <array>
 #include <memory>
 
+#include "support/SportKinds.h"
 #include <gtest/gtest.h>
 
 namespace {

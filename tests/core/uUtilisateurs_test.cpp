@@ -9,6 +9,7 @@
 #include "sports/mountainbike/rules/uVttKinds.h"
 #include "support/TestDatabase.h"
 
+#include "support/SportKinds.h"
 #include <gtest/gtest.h>
 
 namespace {

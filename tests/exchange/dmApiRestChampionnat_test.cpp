@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include "support/SportKinds.h"
 #include <set>
 
 namespace {

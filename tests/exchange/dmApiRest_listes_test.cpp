@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include "support/SportKinds.h"
 #include <cmath>
 
 namespace {

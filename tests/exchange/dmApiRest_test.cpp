@@ -29,6 +29,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "support/SportKinds.h"
 #include <functional>
 #include <stdexcept>
 

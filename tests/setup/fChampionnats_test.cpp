@@ -24,6 +24,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 
+#include "support/SportKinds.h"
 #include <gtest/gtest.h>
 
 namespace {

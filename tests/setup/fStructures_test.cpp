@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QThread>
 
+#include "support/SportKinds.h"
 #include <gtest/gtest.h>
 
 namespace {

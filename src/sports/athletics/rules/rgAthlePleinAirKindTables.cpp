@@ -1,12 +1,13 @@
 #include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
+#include "core/aChampionnatsParametres.h"
 
 #include "core/aCompetitions.h"
 #include "core/aEpreuves.h"
 #include "model/uChampionnats.h"
 #include "model/uKindMenus.h"
-#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindImpressions.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindSetup.h"
 #include "sports/athletics/rules/uAthlePleinAirKindEquipes.h"
@@ -262,4 +263,17 @@ void registerAthlePleinAirKindTables()
     registerAthlePleinAirKindSetup();
     registerAthlePleinAirKindEquipes();
     registerAthlePleinAirKindImpressions();
+    // settings' defaults: the team jury bonus and the call room; a CJ association joins the challenge
+    TKindChampionnat bm;
+    bm.bonusJuryEquipe = true;
+    bm.bonusJuryDefaut = 30;
+    bm.chambreAppel = 20;
+    bm.chambreAppel2 = 35;
+    TKindChampionnat cj = bm;
+    bm.equipe = {QString(), 9};
+    bm.equipeCalcul = {QString(), 5};
+    cj.equipe = {QString(), 6};
+    cj.sousChampionnatChallenge = true;
+    registerKindChampionnat(cs_AthlePleinAir_BM, bm);
+    registerKindChampionnat(cs_AthlePleinAir_CJ, cj);
 }

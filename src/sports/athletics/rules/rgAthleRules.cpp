@@ -5,12 +5,13 @@
 #include "core/uDisplayValueTools.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
-#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "core/uChampionnatSports.h"
 #include "model/uInscriptionsPerfsFilled.h"
 
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 #include <memory>
 
 class ISportRules;

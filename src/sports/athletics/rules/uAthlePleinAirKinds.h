@@ -7,6 +7,7 @@
 #include <QString>
 
 // Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eKindFamily kf_AthlePleinAir{5};
 inline constexpr eChampionnatSports cs_AthlePleinAir_CJ{5};
 inline constexpr eChampionnatSports cs_AthlePleinAir_BM{6};
 

@@ -1,10 +1,12 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorKindTables.h"
+#include "core/aChampionnatsParametres.h"
+#include "model/uChampionnats.h"
 
 #include "core/aEpreuves.h"
 #include "model/uKindMenus.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorKindImpressions.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorKindSetup.h"
@@ -134,4 +136,24 @@ void registerAthleIndoorKindTables()
     registerAthleIndoorKindSetup();
     registerAthleIndoorKindEquipes();
     registerAthleIndoorKindImpressions();
+    // settings' defaults: six lanes indoors; the triathlon's teams have settings of their own
+    TKindChampionnat athle;
+    athle.bonusJuryEquipe = true;
+    athle.bonusJuryDefaut = 30;
+    athle.chambreAppel = 20;
+    athle.chambreAppel2 = 35;
+    TKindChampionnat salle = athle;
+    salle.couloirs = 6;
+    salle.qualifies = 6;
+    salle.equipe = {QString(), 6};
+    salle.equipeCalcul = {QString(), 5};
+    registerKindChampionnat(cs_AthleIndoor, salle);
+    TKindChampionnat triathlonSettings = athle;
+    triathlonSettings.equipeAuto = {CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_AUTO, 5};
+    triathlonSettings.equipeAutoCalcul = {CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL_AUTO, 4};
+    triathlonSettings.equipe = {CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE, 5};
+    triathlonSettings.equipeCalcul = {CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, 4};
+    triathlonSettings.typeEquipeCle = CHP_PARAM_ATINTR_RESULTATS_EQUIPE;
+    registerKindChampionnat(cs_AthleIndoorTriathlon_CJ, triathlonSettings);
+    registerKindChampionnat(cs_AthleIndoorTriathlon_BM, triathlonSettings);
 }

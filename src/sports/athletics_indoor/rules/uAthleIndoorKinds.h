@@ -9,6 +9,8 @@
 #include <QString>
 
 // Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eKindFamily kf_AthleIndoor{3};
+inline constexpr eKindFamily kf_AthleIndoorTriathlon{4};
 inline constexpr eChampionnatSports cs_AthleIndoor{2};
 inline constexpr eChampionnatSports cs_AthleIndoorTriathlon_CJ{3};
 inline constexpr eChampionnatSports cs_AthleIndoorTriathlon_BM{4};

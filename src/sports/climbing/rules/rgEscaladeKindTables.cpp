@@ -1,4 +1,6 @@
 #include "sports/climbing/rules/rgEscaladeKindTables.h"
+#include "core/aChampionnatsParametres.h"
+#include "model/uChampionnats.h"
 
 #include "core/uConstantes.h"
 #include "model/uKindMenus.h"
@@ -36,4 +38,9 @@ void registerEscaladeKindTables()
     registerEscaladeKindSetup();
     registerEscaladeKindEquipes();
     registerEscaladeKindImpressions();
+    // settings' defaults: teams of two
+    TKindChampionnat escalade;
+    escalade.equipe = {QString(), 2};
+    escalade.equipeCalcul = {QString(), 2};
+    registerKindChampionnat(cs_Escalade, escalade);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 // Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eKindFamily kf_Escalade{7};
 inline constexpr eChampionnatSports cs_Escalade{17};
 
 class TChampionnat;

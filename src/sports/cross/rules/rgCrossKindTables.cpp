@@ -1,4 +1,6 @@
 #include "sports/cross/rules/rgCrossKindTables.h"
+#include "core/aChampionnatsParametres.h"
+#include "model/uChampionnats.h"
 
 #include "core/uConstantes.h"
 #include "model/uKindMenus.h"
@@ -37,4 +39,12 @@ void registerCrossKindTables()
     registerCrossKindSetup();
     registerCrossKindEquipes();
     registerCrossKindImpressions();
+    // settings' defaults: bibs race by race, given back by a disabled entry; its team settings
+    TKindChampionnat cross;
+    cross.dossardParChampionnat = false;
+    cross.dossardEffaceSiDesactive = true;
+    cross.equipe = {CHP_PARAM_CROSS_RESULTATS_NB_PAR_EQUIPE, 5};
+    cross.equipeCalcul = {CHP_PARAM_CROSS_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, 4};
+    cross.typeEquipeCle = CHP_PARAM_CROSS_RESULTATS_EQUIPE;
+    registerKindChampionnat(cs_Cross, cross);
 }

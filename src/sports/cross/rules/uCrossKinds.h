@@ -7,6 +7,7 @@
 #include <QString>
 
 // Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eKindFamily kf_Cross{1};
 inline constexpr eChampionnatSports cs_Cross{1};
 
 class TChampionnat;

@@ -8,6 +8,7 @@
 
 // Its kinds of championship: the values it gives them (core/uKindRegistry).
 inline constexpr eChampionnatSports cs_GymnastiqueElite{11}; // female elite
+inline constexpr eKindFamily kf_Gymnastique{6};
 inline constexpr eChampionnatSports cs_GymnastiquePromotionelHomme{12};
 inline constexpr eChampionnatSports cs_GymnastiquePromotionelFemme{13};
 inline constexpr eChampionnatSports cs_GymnastiquePromotionelMixte{14};

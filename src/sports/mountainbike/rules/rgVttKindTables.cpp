@@ -1,4 +1,6 @@
 #include "sports/mountainbike/rules/rgVttKindTables.h"
+#include "core/aChampionnatsParametres.h"
+#include "model/uChampionnats.h"
 
 #include "model/uKindMenus.h"
 #include "rules/uEpreuvesParametres.h"
@@ -31,4 +33,9 @@ void registerVttKindTables()
     registerVttKindSetup();
     registerVttKindEquipes();
     registerVttKindImpressions();
+    // settings' defaults: a team shares its bib; its size setting
+    TKindChampionnat equipe;
+    equipe.dossardEquipe = true;
+    equipe.equipe = {CHP_PARAM_VTT_EQUIPE_RESULTATS_EQUIPE, 3};
+    registerKindChampionnat(cs_Vtt_Equipe, equipe);
 }

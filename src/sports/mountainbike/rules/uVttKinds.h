@@ -7,6 +7,7 @@
 #include <QString>
 
 // Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eKindFamily kf_Vtt{8};
 inline constexpr eChampionnatSports cs_Vtt_Individuel{18};
 inline constexpr eChampionnatSports cs_Vtt_Equipe{19};
 

@@ -1,4 +1,6 @@
 #include "sports/racket/rules/rgRaquettesKindTables.h"
+#include "core/aChampionnatsParametres.h"
+#include "model/uChampionnats.h"
 
 #include "model/uKindMenus.h"
 #include "rules/rgSortCompetitions.h"
@@ -69,4 +71,10 @@ void registerRaquettesKindTables()
     registerRaquettesKindSetup();
     registerRaquettesKindEquipes();
     registerRaquettesKindImpressions();
+    // settings' defaults: entries carry their territory
+    TKindChampionnat raquettes;
+    raquettes.territoire = true;
+    for (eChampionnatSports kind :
+         {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable, cs_Raquette_TennisTable_Equipe})
+        registerKindChampionnat(kind, raquettes);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 // Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eKindFamily kf_Badminton{9};
+inline constexpr eKindFamily kf_TennisTable{10};
 inline constexpr eChampionnatSports cs_Raquette_Badminton{20};
 inline constexpr eChampionnatSports cs_Raquette_Badminton_Equipe{21};
 inline constexpr eChampionnatSports cs_Raquette_TennisTable{22};

@@ -1,4 +1,6 @@
 #include "sports/swimming/rules/rgNatationKindTables.h"
+#include "core/aChampionnatsParametres.h"
+#include "model/uChampionnats.h"
 
 #include "core/uConstantes.h"
 #include "model/uKindMenus.h"
@@ -90,4 +92,18 @@ void registerNatationKindTables()
     registerNatationKindSetup();
     registerNatationKindEquipes();
     registerNatationKindImpressions();
+    // settings' defaults: the team jury bonus, formed teams; the user forms Promotionnel and Elite teams
+    TKindChampionnat natation;
+    natation.bonusJuryEquipe = true;
+    natation.bonusJuryDefaut = 50;
+    natation.typeEquipeDefaut = QStringLiteral("FORMEE");
+    registerKindChampionnat(cs_Natation, natation);
+    registerKindChampionnat(cs_NatationCriterium, natation);
+    registerFamilyChampionnat(kf_Natation, natation);
+    TKindChampionnat formees = natation;
+    formees.parametreQualifies = false;
+    formees.equipeMax = {CHP_PARAM_NOMBRE_MAX_EQUIPE, 8};
+    formees.equipe = {CHP_PARAM_NOMBRE_MIN_EQUIPE, 4};
+    registerKindChampionnat(cs_NatationPromotionnel, formees);
+    registerKindChampionnat(cs_NatationElite, formees);
 }

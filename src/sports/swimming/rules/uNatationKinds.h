@@ -7,6 +7,7 @@
 #include <QString>
 
 // Its kinds of championship: the values it gives them (core/uKindRegistry).
+inline constexpr eKindFamily kf_Natation{2};
 inline constexpr eChampionnatSports cs_Natation{7};
 inline constexpr eChampionnatSports cs_NatationCriterium{8};
 inline constexpr eChampionnatSports cs_NatationPromotionnel{9};
