@@ -14,24 +14,16 @@ struct EtatTexts {
     const char16_t *shortText;
 };
 
-TKindTable<TKindResultats> &kindResultatsTable()
-{
-    static TKindTable<TKindResultats> table;
-    return table;
-}
-
 } // namespace
 
 void registerKindResultats(eChampionnatSports kind, const TKindResultats &resultats)
 {
-    kindResultatsTable().set(kind, resultats);
+    registeredKindValues<TKindResultats>().set(kind, resultats);
 }
 
 const TKindResultats &kindResultats(eChampionnatSports kind)
 {
-    static const TKindResultats communs;
-    const TKindResultats *r = kindResultatsTable().find(kind);
-    return r ? *r : communs;
+    return registeredKindValue<TKindResultats>(kind);
 }
 
 QString getParticipantEtatWithDefault(int code, const QString &defaultText, bool bShort, eChampionnatSports kind)

@@ -39,3 +39,18 @@ private:
     static bool valid(eChampionnatSports kind) { return int(kind) >= 0; }
     std::map<eChampionnatSports, T> FValues;
 };
+
+// The table of one kind of value the sports register for their kinds at start-up (one table per type).
+template <class T> TKindTable<T> &registeredKindValues()
+{
+    static TKindTable<T> table;
+    return table;
+}
+
+// A kind's registered value; a kind without one answers the value's defaults, the common answer.
+template <class T> const T &registeredKindValue(eChampionnatSports kind)
+{
+    static const T common;
+    const T *found = registeredKindValues<T>().find(kind);
+    return found ? *found : common;
+}

@@ -104,12 +104,6 @@ bool isCorrectChampionnat(int nSportId, const QString &sTypeSport, const QString
 
 namespace {
 
-TKindTable<TKindChampionnat> &kindChampionnats()
-{
-    static TKindTable<TKindChampionnat> table;
-    return table;
-}
-
 std::map<eKindFamily, TKindChampionnat> &familyChampionnats()
 {
     static std::map<eKindFamily, TKindChampionnat> table;
@@ -120,12 +114,12 @@ std::map<eKindFamily, TKindChampionnat> &familyChampionnats()
 
 void registerKindChampionnat(eChampionnatSports kind, const TKindChampionnat &values)
 {
-    kindChampionnats().set(kind, values);
+    registeredKindValues<TKindChampionnat>().set(kind, values);
 }
 
 void unregisterKindChampionnat(eChampionnatSports kind)
 {
-    kindChampionnats().erase(kind);
+    registeredKindValues<TKindChampionnat>().erase(kind);
 }
 
 void registerFamilyChampionnat(eKindFamily family, const TKindChampionnat &values)
@@ -135,9 +129,7 @@ void registerFamilyChampionnat(eKindFamily family, const TKindChampionnat &value
 
 const TKindChampionnat &kindChampionnat(eChampionnatSports kind)
 {
-    static const TKindChampionnat common;
-    const TKindChampionnat *found = kindChampionnats().find(kind);
-    return found ? *found : common;
+    return registeredKindValue<TKindChampionnat>(kind);
 }
 
 // ---------------------------------------------------------------- TChampionnat

@@ -5,24 +5,16 @@
 
 namespace {
 
-TKindTable<TKindImpressions> &registeredKindImpressions()
-{
-    static TKindTable<TKindImpressions> table;
-    return table;
-}
-
 } // namespace
 
 void registerKindImpressions(eChampionnatSports kind, const TKindImpressions &impressions)
 {
-    registeredKindImpressions().set(kind, impressions);
+    registeredKindValues<TKindImpressions>().set(kind, impressions);
 }
 
 const TKindImpressions &kindImpressions(eChampionnatSports kind)
 {
-    static const TKindImpressions none;
-    const TKindImpressions *found = registeredKindImpressions().find(kind);
-    return found ? *found : none;
+    return registeredKindValue<TKindImpressions>(kind);
 }
 
 const TKindImpressions &currentKindImpressions()

@@ -848,24 +848,16 @@ bool TProgrammePrevisionnel::claimSerie(TProgrammePrevisionnelCompetitionSeries 
 
 namespace {
 
-TKindTable<TKindProgramme> &registeredKindProgrammes()
-{
-    static TKindTable<TKindProgramme> table;
-    return table;
-}
-
 } // namespace
 
 void registerKindProgramme(eChampionnatSports kind, const TKindProgramme &programme)
 {
-    registeredKindProgrammes().set(kind, programme);
+    registeredKindValues<TKindProgramme>().set(kind, programme);
 }
 
 const TKindProgramme &kindProgramme(eChampionnatSports kind)
 {
-    static const TKindProgramme none;
-    const TKindProgramme *found = registeredKindProgrammes().find(kind);
-    return found ? *found : none;
+    return registeredKindValue<TKindProgramme>(kind);
 }
 
 // ---------------------------------------------------------------- class operations
