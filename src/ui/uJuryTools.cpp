@@ -1,6 +1,6 @@
 #include "ui/uJuryTools.h"
 
-#include "core/aChampionnatsNatationJury.h"
+#include "core/aChampionnatsJury.h"
 
 QString TInputJuryValueEditLink::getValue()
 {
