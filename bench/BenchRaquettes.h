@@ -16,6 +16,7 @@
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
 #include "BenchSupport.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 // the competition and event of benchInscriptions
@@ -68,7 +69,7 @@ inline void benchRaquettesScoresPoules(TInscriptionsExpertJournee &j)
 {
     for (TInscription *i : j.inscriptions)
         for (int slot = 1; slot <= recInscriptionRaquettePouleMatchs::COUNT; ++slot) {
-            recInscriptionRaquetteMatch &m = i->data.raquettes.poule.matchs.at(slot);
+            recInscriptionRaquetteMatch &m = raquettesOf(i->data).poule.matchs.at(slot);
             if (m.numero > 0)
                 benchRaquettesGagne(m, m.numero < RAQUETTE_POULE_MATCH_PARTICIPANT_2);
         }
@@ -78,7 +79,7 @@ inline void benchRaquettesScoresPoules(TInscriptionsExpertJournee &j)
 inline void benchRaquettesScoresPreTour(TInscriptionsExpertJournee &j)
 {
     for (TInscription *i : j.inscriptions) {
-        recInscriptionRaquetteMatch &m = i->data.raquettes.pre_tour.match;
+        recInscriptionRaquetteMatch &m = raquettesOf(i->data).pre_tour.match;
         if (m.numero > 0)
             benchRaquettesGagne(m, m.numero < RAQUETTE_POULE_MATCH_PARTICIPANT_2);
     }
@@ -94,7 +95,8 @@ inline void benchRaquettesScoresTableau(TRgRaquetteTableau_Base &t, TInscription
             TInscription *b = isCorrectIdentifiant(m.p2.identifiant) ? j.getInscription(m.p2.identifiant) : nullptr;
             if (!a || !b)
                 continue;
-            const bool premier = a->data.raquettes.tableau.indice.calcule < b->data.raquettes.tableau.indice.calcule;
+            const bool premier =
+                raquettesOf(a->data).tableau.indice.calcule < raquettesOf(b->data).tableau.indice.calcule;
             for (const auto &[i, g] : {std::pair{a, premier}, std::pair{b, !premier}}) {
                 recInscriptionRaquetteMatch r;
                 benchRaquettesGagne(r, g);
@@ -143,7 +145,7 @@ inline QStringList benchRaquettesTextes(const TInscriptionsExpertJournee &j)
 {
     QStringList texts;
     for (const TInscription *i : j.inscriptions) {
-        const auto &r = i->data.raquettes;
+        const auto &r = raquettesOf(i->data);
         for (int slot = 1; slot <= recInscriptionRaquettePouleMatchs::COUNT; ++slot)
             if (r.poule.matchs.at(slot).numero > 0)
                 texts << raquette_MatchToStr(r.poule.matchs.at(slot), 3);

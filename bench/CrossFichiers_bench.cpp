@@ -13,6 +13,7 @@
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 
@@ -55,8 +56,8 @@ void equipes(const QString &mode, double &ms, double &tri, int &nbEquipes)
             r.equipe.id = 100000 + as;
             r.equipe.nom = QStringLiteral("Equipe %1").arg(r.equipe.id);
         }
-        r.cross.rang = 1 + r.identifiant / 10;
-        r.cross.date_heure_arrivee = TDateTime::fromDate(QDate(2026, 11, 5));
+        crossOf(r).rang = 1 + r.identifiant / 10;
+        crossOf(r).date_heure_arrivee = TDateTime::fromDate(QDate(2026, 11, 5));
     });
     auto finishers = TFinishers::createWithParams(QStringLiteral("S1"), inscriptions.get(), EMPTY_INT_ID, EMPTY_INT_ID,
                                                   EMPTY_INT_ID);
@@ -72,8 +73,8 @@ void equipes(const QString &mode, double &ms, double &tri, int &nbEquipes)
     t.restart();
     std::sort(l.begin(), l.end(), [](const TFinisher *a, const TFinisher *b) {
         const rInscription &x = *a->data.inscription, &y = *b->data.inscription;
-        return std::tuple(x.competition.id, x.cross.etat, x.cross.rang, x.eleve.numec_eleve) <
-               std::tuple(y.competition.id, y.cross.etat, y.cross.rang, y.eleve.numec_eleve);
+        return std::tuple(x.competition.id, crossOf(x).etat, crossOf(x).rang, x.eleve.numec_eleve) <
+               std::tuple(y.competition.id, crossOf(y).etat, crossOf(y).rang, y.eleve.numec_eleve);
     });
     tri = msSince(t);
 }
@@ -109,7 +110,7 @@ int main(int argc, char **argv)
     QString brut;
     for (int i = 0; i < inscriptions->count(); ++i) {
         const rInscription &e = inscriptions->item(i)->data;
-        brut += QStringList{QString::number(e.cross.rang),
+        brut += QStringList{QString::number(crossOf(e).rang),
                             e.competition.libelle,
                             QString::number(e.competition.id),
                             QString::number(e.epreuve.id),
@@ -144,13 +145,13 @@ int main(int argc, char **argv)
         TSqlBatch batch(bench.db());
         for (int i = 0; i < inscriptions->count(); ++i) {
             const rInscription &e = inscriptions->item(i)->data;
-            if (e.cross.rang <= 0 && e.cross.etat == 0)
+            if (crossOf(e).rang <= 0 && crossOf(e).etat == 0)
                 continue;
             const auto put = [&](int code, const QString &v) {
                 insertOrUpdateResultat(batch, e.eleve.numec_eleve, e.structure.numec, e.competition.id, EMPTY_INT_ID, v,
                                        code);
             };
-            put(TYPE_RESULTAT_CROSS_INT_RANG, QString::number(e.cross.rang));
+            put(TYPE_RESULTAT_CROSS_INT_RANG, QString::number(crossOf(e).rang));
             put(TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, QStringLiteral("20241120101234000"));
             put(TYPE_RESULTAT_CROSS_INT_ETAT, QStringLiteral("0"));
         }

@@ -15,6 +15,7 @@
 #include "sports/swimming/rules/rgNatationAffectations.h"
 
 #include "BenchSupport.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ namespace {
 std::unique_ptr<TInscriptions> nageurs(int n)
 {
     return benchInscriptions(n, [](rInscription &r, QRandomGenerator &random) {
-        r.natation.reference.perf = 2500 + int(random.bounded(4000));
+        natationOf(r).reference.perf = 2500 + int(random.bounded(4000));
     });
 }
 

@@ -37,6 +37,7 @@
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 
 #include "BenchSupport.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -188,7 +189,7 @@ int run(int argc, char **argv)
         // points spread as the tables would give them
         QRandomGenerator random(7);
         for (int i = 0; i < l->count(); ++i)
-            l->item(i)->data.natation.serie.cotation.points = 1 + int(random.bounded(100));
+            natationOf(l->item(i)->data).serie.cotation.points = 1 + int(random.bounded(100));
 
         QStringList feedbacks;
         t.restart();

@@ -10,6 +10,7 @@
 #include "sports/swimming/rules/rgNatationSaisie.h"
 
 #include "BenchSupport.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -43,7 +44,7 @@ int main(int argc, char **argv)
         d.epreuve.id = 10;
         d.journee.numero = 1;
         d.flag_actif = INSCRIPTION_ETAT_ACTIVE;
-        d.natation.serie.perf = 1000 + 10 * i;
+        natationOf(d).serie.perf = 1000 + 10 * i;
         l->list.add(std::move(e));
     }
     TRgNatationSaisie saisie;

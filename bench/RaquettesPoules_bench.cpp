@@ -16,6 +16,7 @@
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 
 #include "BenchRaquettes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ void scores(TInscriptionsExpertJournee &j, QStringList &texts)
     texts.clear();
     for (TInscription *i : j.inscriptions) {
         for (int slot = 1; slot <= recInscriptionRaquettePouleMatchs::COUNT; ++slot) {
-            recInscriptionRaquetteMatch &m = i->data.raquettes.poule.matchs.at(slot);
+            recInscriptionRaquetteMatch &m = raquettesOf(i->data).poule.matchs.at(slot);
             if (m.numero <= 0)
                 continue;
             const bool premier = m.numero < RAQUETTE_POULE_MATCH_PARTICIPANT_2;
@@ -66,7 +67,7 @@ int main(int argc, char **argv)
     std::unique_ptr<TInscriptionsExpertRaquettes> tree;
     for (int run = 0; run < runs; ++run) {
         tree = benchRaquettesArbre(n, [](rInscription &r, QRandomGenerator &random) {
-            r.raquettes.performance = 1 + int(random.bounded(12));
+            raquettesOf(r).performance = 1 + int(random.bounded(12));
         });
         t.restart();
         if (!tree->calculatePoulesRepartition(kCompetition, kEpreuve, false, 1) ||
@@ -78,13 +79,13 @@ int main(int argc, char **argv)
         for (const TInscription *i : tree->getJournee(kCompetition, kEpreuve, 1)->inscriptions) {
             const rInscription &d = i->data;
             lignes << TInscriptionsExpertRaquettes::valeurResultat(d, TYPE_RESULTAT_RAQUETTES_POULES_NUMERO,
-                                                                   QString::number(d.raquettes.poule.numero));
+                                                                   QString::number(raquettesOf(d).poule.numero));
             lignes << TInscriptionsExpertRaquettes::valeurResultat(d, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE,
-                                                                   QString::number(d.raquettes.poule.ordre));
+                                                                   QString::number(raquettesOf(d).poule.ordre));
             for (int slot = 1; slot <= recInscriptionRaquettePouleMatchs::COUNT; ++slot)
                 lignes << TInscriptionsExpertRaquettes::valeurResultat(
                     d, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + slot - 1,
-                    QString::number(d.raquettes.poule.matchs.at(slot).numero));
+                    QString::number(raquettesOf(d).poule.matchs.at(slot).numero));
         }
         t.restart();
         {

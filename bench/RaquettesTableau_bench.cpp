@@ -10,6 +10,7 @@
 #include "platform/widgets/VirtualTrees.h"
 #include "sports/racket/fRaquetteTableauxInput.h"
 #include "sports/racket/frRaquettePerformances.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "ui/uSetupServices.h"
 
 #include "BenchRaquettes.h"
@@ -49,7 +50,7 @@ void codesTableau(TInscriptionsExpertJournee &j)
 {
     for (TInscription *i : j.inscriptions)
         for (int slot = 1; slot <= recInscriptionRaquetteTableauMatchs::COUNT; ++slot)
-            i->data.raquettes.tableau.matchs.at(slot).type_resultat =
+            raquettesOf(i->data).tableau.matchs.at(slot).type_resultat =
                 slot <= 10 ? TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1 + slot - 1
                            : TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 + slot - 11;
 }
@@ -87,7 +88,7 @@ int main(int argc, char **argv)
     if (!benchRaquettesTennisDeTable64())
         return 1;
     auto tree = benchRaquettesArbre(
-        n, [](rInscription &r, QRandomGenerator &) { r.raquettes.performance = 1 + r.identifiant % 12; });
+        n, [](rInscription &r, QRandomGenerator &) { raquettesOf(r).performance = 1 + r.identifiant % 12; });
     TBenchRaquettesPlacement temps;
     if (!benchRaquettesPlacement(*tree, temps))
         return 1;
@@ -101,7 +102,7 @@ int main(int argc, char **argv)
     QString vainqueur;
     int meilleur = 1 << 30;
     for (const TInscription *i : j.inscriptions) {
-        const int indice = i->data.raquettes.tableau.indice.calcule;
+        const int indice = raquettesOf(i->data).tableau.indice.calcule;
         if (indice > 0 && indice < meilleur) {
             meilleur = indice;
             vainqueur = i->data.eleve.numec_eleve;

@@ -13,6 +13,7 @@
 #include "platform/FbClient.h"
 
 #include "BenchRaquettes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QCoreApplication>
@@ -29,12 +30,12 @@ QVector<recResultatValeur> lignesPlacement(const TInscriptionsExpertJournee &j)
     for (const TInscription *i : j.inscriptions) {
         const rInscription &d = i->data;
         lignes << TInscriptionsExpertRaquettes::valeurResultat(d, TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE,
-                                                               QString::number(d.raquettes.pre_tour.indice));
-        if (d.raquettes.pre_tour.match.numero > 0)
-            lignes << TInscriptionsExpertRaquettes::valeurResultat(d, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH,
-                                                                   QString::number(d.raquettes.pre_tour.match.numero));
+                                                               QString::number(raquettesOf(d).pre_tour.indice));
+        if (raquettesOf(d).pre_tour.match.numero > 0)
+            lignes << TInscriptionsExpertRaquettes::valeurResultat(
+                d, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, QString::number(raquettesOf(d).pre_tour.match.numero));
         lignes << TInscriptionsExpertRaquettes::valeurResultat(d, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE,
-                                                               QString::number(d.raquettes.tableau.indice.calcule));
+                                                               QString::number(raquettesOf(d).tableau.indice.calcule));
     }
     return lignes;
 }
@@ -63,7 +64,7 @@ int main(int argc, char **argv)
     std::unique_ptr<TInscriptionsExpertRaquettes> tree;
     for (int run = 0; run < runs; ++run) {
         tree = benchRaquettesArbre(
-            n, [](rInscription &r, QRandomGenerator &) { r.raquettes.performance = 1 + r.identifiant % 12; });
+            n, [](rInscription &r, QRandomGenerator &) { raquettesOf(r).performance = 1 + r.identifiant % 12; });
         TBenchRaquettesPlacement temps;
         if (!benchRaquettesPlacement(*tree, temps))
             return 1;

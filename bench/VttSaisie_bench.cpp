@@ -69,7 +69,7 @@ int benchEquipes(const rDemoDatabase &demo, int nbEquipes)
             it->data.identifiant = 2000000 + e * 3 + m;
             it->data.equipe.id = 1000000 + e;
             it->data.equipe.nom = QStringLiteral("EQUIPE%1").arg(e);
-            it->data.vtt_equipe.performance = it->data.vtt_equipe.performance_2 = 10000 + (e * 37) % 5000;
+            vttEquipeOf(it->data).performance = vttEquipeOf(it->data).performance_2 = 10000 + (e * 37) % 5000;
             inscriptions.list.add(std::move(it));
         }
     form->selectIdentifiants.competition.id = modele.competition.id;

@@ -1,39 +1,42 @@
 #pragma once
-// A sport's own values on an entry: one slot of rInscription that holds a record of the
-// sport's type, so that a sport keeps what only it knows of an entry without a field of
-// its own in the shared record. The sport reaches it through a typed accessor in its
+// A sport's own values on an entry: the slot of rInscription that holds the sport's records,
+// one per record type, so that a sport keeps what only it knows of an entry without a field
+// of its own in the shared record. The sport reaches them through typed accessors in its
 // folder (for instance `recXxx &xxxOf(rInscription &r) { return r.extension.get<recXxx>(); }`).
-// Copying an entry copies the record; an empty slot reads as the record's default values.
+// Copying an entry copies its records; a record never written reads as its default values.
+// A record lives on the heap: a reference to it stays good while other records are added.
 
 #include <concepts>
 #include <memory>
+#include <vector>
 
 class TInscriptionExtension {
 public:
     TInscriptionExtension() = default;
-    TInscriptionExtension(const TInscriptionExtension &other) : value(other.value ? other.value->clone() : nullptr) {}
+    TInscriptionExtension(const TInscriptionExtension &other) { copy(other); }
     TInscriptionExtension &operator=(const TInscriptionExtension &other)
     {
-        if (this != &other)
-            value = other.value ? other.value->clone() : nullptr;
+        if (this != &other) {
+            records.clear();
+            copy(other);
+        }
         return *this;
     }
     TInscriptionExtension(TInscriptionExtension &&) noexcept = default;
     TInscriptionExtension &operator=(TInscriptionExtension &&) noexcept = default;
     ~TInscriptionExtension() = default;
 
-    // The record, made with its default values at the first write. An entry belongs to one
-    // sport: a record of another type in the slot is replaced.
+    // The record, made with its default values at the first write.
     template <class T> T &get()
     {
         if (THolder<T> *h = holding<T>())
             return h->record;
         auto h = std::make_unique<THolder<T>>();
         T &record = h->record;
-        value = std::move(h);
+        records.push_back(std::move(h));
         return record;
     }
-    // The record, or the default values of its type when the slot holds none.
+    // The record, or the default values of its type when the entry holds none.
     template <class T> const T &get() const
     {
         if (const THolder<T> *h = holding<T>())
@@ -42,17 +45,12 @@ public:
         return defaults;
     }
     template <class T> bool holds() const { return holding<T>() != nullptr; }
-    bool empty() const { return !value; }
-    void reset() { value.reset(); }
+    bool empty() const { return records.empty(); }
+    void reset() { records.clear(); }
 
-    // Records of one type compare with their ==; an empty slot equals default values. Records
-    // of different types, or of a type without ==, are unequal unless both slots are empty.
-    bool operator==(const TInscriptionExtension &other) const
-    {
-        if (!value || !other.value)
-            return value ? value->isDefault() : (!other.value || other.value->isDefault());
-        return value->equals(*other.value);
-    }
+    // Records of one type compare with their ==; a record the other side lacks must hold its
+    // default values. A record of a type without == is never equal.
+    bool operator==(const TInscriptionExtension &other) const { return covers(other) && other.covers(*this); }
 
 private:
     struct IHolder {
@@ -92,8 +90,38 @@ private:
 
     template <class T> THolder<T> *holding() const
     {
-        return value && value->type() == typeTag<T>() ? static_cast<THolder<T> *>(value.get()) : nullptr;
+        for (const auto &h : records)
+            if (h->type() == typeTag<T>())
+                return static_cast<THolder<T> *>(h.get());
+        return nullptr;
     }
 
-    std::unique_ptr<IHolder> value;
+    const IHolder *holdingTag(const void *tag) const
+    {
+        for (const auto &h : records)
+            if (h->type() == tag)
+                return h.get();
+        return nullptr;
+    }
+
+    // Every record here has its equal there, or default values where there is none.
+    bool covers(const TInscriptionExtension &other) const
+    {
+        for (const auto &h : records) {
+            const IHolder *o = other.holdingTag(h->type());
+            if (o ? !h->equals(*o) : !h->isDefault())
+                return false;
+        }
+        return true;
+    }
+
+    void copy(const TInscriptionExtension &other)
+    {
+        records.reserve(other.records.size());
+        for (const auto &h : other.records)
+            records.push_back(h->clone());
+    }
+
+    // Most entries hold one record, of their sport.
+    std::vector<std::unique_ptr<IHolder>> records;
 };

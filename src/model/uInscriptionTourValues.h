@@ -26,4 +26,5 @@ struct recInscriptionTourValues {
     QString identifiant;
     QString anemometrie; // the wind reading
     bool qualifieDansLeTourSuivant = false;
+    bool operator==(const recInscriptionTourValues &) const = default;
 };

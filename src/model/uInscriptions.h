@@ -311,13 +311,3 @@ recInscriptionBestValues copyTourValuesToBest(const recInscriptionTourValues &va
 // Whether no member of the team takes part in more competitions than the maximum.
 bool repartitionListInscriptionsEquipe(const QVector<TInscription *> &inscriptions, int nMaximum,
                                        QStringList *feedback);
-
-// ---- Racket match texts: "number:set;set;...:progress" or "number:progress",
-// a set being "points" or "points!state".
-void raquette_initRaquettesNumeroEtPointsParSets(recInscriptionRaquetteMatch &match, int nTypeResultat,
-                                                 const QString &sMatch, bool bRaquetteEquipe);
-void raquette_SplitSetEtEtat(recInscriptionRaquetteMatchSetsData &set, const QString &sSet);
-// The text the reader above reads back as the same match: the number alone
-// ("-9999" without one) for a match neither scored nor started, else the full
-// form with at least nNbSets set items (every scored set kept).
-QString raquette_MatchToStr(const recInscriptionRaquetteMatch &match, int nNbSets = 0);

@@ -424,9 +424,6 @@ void TInscriptions::loading(const TBusinessDataset &row)
     r.tours.serie.niveau = QStringLiteral("QUALIF");
     r.tours.demi.niveau = QStringLiteral("DEMI");
     r.tours.finale.niveau = QStringLiteral("FINALE");
-    r.natation.serie.niveau = QStringLiteral("QUALIF");
-    r.natation.finale_A.niveau = QStringLiteral("FINALE A");
-    r.natation.finale_B.niveau = QStringLiteral("FINALE B");
     list.add(std::move(inscription));
 }
 

@@ -93,6 +93,8 @@ struct TKindEquipes {
     bool relaisHorsEquipe = false;
     // The team's results as its members' entries hold them; none: nothing.
     std::function<recEquipeValeurs(const rInscription &)> valeurs;
+    // Writes the team's results the source entry holds as a joining student's (TResultats::duplicateResultats).
+    std::function<void(const rInscription &source, const QString &sDestinationNumec)> copieResultats;
 };
 
 // How a relay's composition is checked.

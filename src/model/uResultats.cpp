@@ -4,6 +4,7 @@
 #include "core/uDateTools.h"
 #include "core/uDebugLog.h"
 #include "core/uTools.h"
+#include "model/uKindEquipes.h"
 
 #include <map>
 #include <memory>
@@ -235,6 +236,12 @@ TDateTime TResultats::getDateTimeResultat(const QString &sEleveNumec, int nCompe
 }
 
 // ---------------------------------------------------------------- writers
+
+void TResultats::duplicateResultats(const rInscription &source, const QString &sDestinationNumec)
+{
+    if (const auto &copie = kindEquipes(igCurrentChampionnat.getChampionnatSport()).copieResultats)
+        copie(source, sDestinationNumec);
+}
 
 bool TResultats::setStringResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                                    int nEpreuveId, int nTypeResultat, const QString &sValue)

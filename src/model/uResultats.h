@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <memory>
 
+struct rInscription;
+
 struct rResultat {
     QString structure_numec; // 250
     QString eleve_numec;     // 250
@@ -172,26 +174,9 @@ public:
                                   const QString &sPerformance, const QString &sNiveau, int nSportId,
                                   const QString &sTypeSport, const QString &sModeSport);
 
-    // Team mountain bike only: the source entry's championship bib and team
-    // values written for another student.
-    template <class TInscriptionRecord>
-    static void duplicateResultats(const TInscriptionRecord &source, const QString &sDestinationNumec)
-    {
-        if (!igCurrentChampionnat.useDossard_ChampionnatEquipe())
-            return;
-        setIntResultat(sDestinationNumec,
-                       resultatStructureChampionnat(source.structure.numec, igCurrentChampionnat.data.identifiant),
-                       EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD, source.common.dossard);
-        const auto set = [&](int nType, int nValue) {
-            setIntResultat(sDestinationNumec, source.structure.numec, source.competition.id, source.epreuve.id, nType,
-                           nValue);
-        };
-        set(TYPE_RESULTAT_COMMON_ETAT, source.vtt_equipe.etat);
-        set(TYPE_RESULTAT_COMMON_EXAEQUO, source.vtt_equipe.exaequo_priorite);
-        set(TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE, source.vtt_equipe.performance);
-        set(TYPE_RESULTAT_VTT_EQUIPE_PERF_REFRERENCE, source.vtt_equipe.reference);
-        set(TYPE_RESULTAT_VTT_EQUIPE_PASSAGE, source.vtt_equipe.ordre_de_passage);
-    }
+    // The team's results the members share (TKindEquipes::resultatsPartages), copied from
+    // the source entry for another student as the kind copies them; nothing for a kind without.
+    static void duplicateResultats(const rInscription &source, const QString &sDestinationNumec);
 
 protected:
     QString loadSql() override;

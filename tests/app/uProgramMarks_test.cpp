@@ -4,6 +4,7 @@
 // climbing and cross-country, whose bib typed at the finish gives the next place).
 
 #include "app/ProgramDemoTest.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 #include "support/ModalScript.h"
 #include "support/ScopeStep.h"
 #include "support/TestDatabase.h"
@@ -611,7 +612,7 @@ TEST_F(ProgramMarksTest, ClimbingRouteScore)
         const TInscription *i = form->inscriptionOf(r->grimpeurs.g1);
         if (!i)
             return -1;
-        recEscaladePerformances p = i->data.escalade;
+        recEscaladePerformances p = escaladeOf(i->data);
         return TRgEscaladePerformances::voie(p, 1)->valeur;
     };
     const TSuivi suivi{r->cordee.nom, [r] { return r->rang.valeur; }, score};

@@ -24,6 +24,7 @@
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
@@ -265,7 +266,7 @@ TEST_F(DemoValidityTest, RacketDaysArePlayed)
             QMap<QString, int> places;
             for (const TInscription *i : j.inscriptions)
                 places.insert(i->data.equipe.id > 0 ? QString::number(i->data.equipe.id) : i->data.eleve.numec_eleve,
-                              i->data.raquettes.tableau.indice.calcule);
+                              raquettesOf(i->data).tableau.indice.calcule);
             QList<int> rangs = places.values();
             std::sort(rangs.begin(), rangs.end());
             for (int k = 0; k < rangs.size(); ++k)
@@ -292,7 +293,7 @@ TEST_F(DemoValidityTest, RacketDaysArePlayed)
         int surprises = 0;
         for (const auto &[key, c] : tableau.classement_final.classement)
             surprises += c->valeurs.origine == RAQUETTE_CLASSEMENT_ORIGINE_TABLEAU &&
-                         c->classement != c->inscription->data.raquettes.tableau.indice.calcule;
+                         c->classement != raquettesOf(c->inscription->data).tableau.indice.calcule;
         EXPECT_GT(surprises, 0);
     }
 }

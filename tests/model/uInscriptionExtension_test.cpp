@@ -1,5 +1,5 @@
 // A sport's own values on an entry travel with the entry: copies are deep, an empty
-// slot reads as defaults, and an entry holds one sport's record at a time.
+// slot reads as defaults, and a sport may keep several records on one entry.
 #include "model/uInscriptionExtension.h"
 #include "model/uInscriptionRecord.h"
 
@@ -69,11 +69,17 @@ TEST(InscriptionExtension, AnEmptySlotReadsAsDefaultsWithoutBeingFilled)
     rInscription r;
     manchesOf(r).manche_1 = 4;
     EXPECT_TRUE(r.extension.holds<recTestManches>());
-    // another sport's record replaces it: an entry belongs to one sport
+    // a second record (an individual and a team record of one sport) leaves the first where it is
+    const recTestManches &premier = manchesOf(r);
     r.extension.get<recTestSansEgalite>().finale.etat = 2;
-    EXPECT_FALSE(r.extension.holds<recTestManches>());
-    EXPECT_EQ(std::as_const(r).extension.get<recTestManches>().manche_1, 0);
+    EXPECT_TRUE(r.extension.holds<recTestManches>());
+    EXPECT_EQ(&premier, &manchesOf(r));
+    EXPECT_EQ(std::as_const(r).extension.get<recTestManches>().manche_1, 4);
     EXPECT_EQ(std::as_const(r).extension.get<recTestSansEgalite>().finale.etat, 2);
+
+    rInscription copie = r;
+    EXPECT_EQ(manchesOf(copie).manche_1, 4);
+    EXPECT_EQ(copie.extension.get<recTestSansEgalite>().finale.etat, 2);
 }
 
 TEST(InscriptionExtension, Comparison)

@@ -13,7 +13,10 @@
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -69,7 +72,7 @@ public:
     void calculateEquipePlacesAndPoints(int, int, const QVector<TInscription *> &l) const override
     {
         for (int i = 0; i < l.size(); ++i)
-            l[i]->data.vtt_equipe.place = i + 1;
+            vttEquipeOf(l[i]->data).place = i + 1;
     }
     QString relaisCategorie(const TInscriptions &, int, int nRelaisId, int, int, int) const override
     {
@@ -146,12 +149,12 @@ TEST_F(InscriptionsLoadTest, EachKindReadsItsValues)
           {9995, 'A', "1"}},
          [](const rInscription &r) {
              EXPECT_EQ(r.common.dossard, 12);
-             EXPECT_EQ(r.cross.etat, 3);
-             EXPECT_EQ(at(r.cross.date_heure_arrivee), QDateTime(QDate(2025, 5, 14), QTime(10, 15, 30)));
-             EXPECT_EQ(r.cross.rang, 7);
-             EXPECT_EQ(r.cross.rang_classement_secondaire, 0); // not a number
-             EXPECT_EQ(r.cross.qualifie, 1);
-             EXPECT_EQ(at(r.cross.date_debut_competition), QDateTime(QDate(2025, 5, 14), QTime(9, 30)));
+             EXPECT_EQ(crossOf(r).etat, 3);
+             EXPECT_EQ(at(crossOf(r).date_heure_arrivee), QDateTime(QDate(2025, 5, 14), QTime(10, 15, 30)));
+             EXPECT_EQ(crossOf(r).rang, 7);
+             EXPECT_EQ(crossOf(r).rang_classement_secondaire, 0); // not a number
+             EXPECT_EQ(crossOf(r).qualifie, 1);
+             EXPECT_EQ(at(crossOf(r).date_debut_competition), QDateTime(QDate(2025, 5, 14), QTime(9, 30)));
              EXPECT_EQ(r.groupes, QString()); // cross-country has no event groups
          }},
         {"natation",
@@ -176,28 +179,28 @@ TEST_F(InscriptionsLoadTest, EachKindReadsItsValues)
           {37, 'A', "4"},
           {9994, 'A', "1"}},
          [](const rInscription &r) {
-             EXPECT_EQ(r.natation.reference.perf, 5230);
-             EXPECT_EQ(r.natation.reference.place, 4);
-             const auto &s = r.natation.serie;
+             EXPECT_EQ(natationOf(r).reference.perf, 5230);
+             EXPECT_EQ(natationOf(r).reference.place, 4);
+             const auto &s = natationOf(r).serie;
              EXPECT_EQ(QList<int>({s.perf, s.place, s.serie, s.ligne, s.etat, s.motif, s.qualifie}),
                        QList<int>({5190, 2, 3, 5, 1, 2, 1}));
-             const auto &a = r.natation.finale_A;
+             const auto &a = natationOf(r).finale_A;
              EXPECT_EQ(QList<int>({a.perf, a.place, a.serie, a.ligne, a.qualifie}), QList<int>({5100, 1, 1, 4, 1}));
-             const auto &b = r.natation.finale_B;
+             const auto &b = natationOf(r).finale_B;
              EXPECT_EQ(QList<int>({b.perf, b.etat, b.motif, b.qualifie}), QList<int>({5300, 3, 4, 1}));
-             EXPECT_EQ(r.natation.finale_A.niveau, "FINALE A");
-             EXPECT_EQ(r.natation.serie.cotation.points, 0); // plain swimming has no points
+             EXPECT_EQ(natationOf(r).finale_A.niveau, "FINALE A");
+             EXPECT_EQ(natationOf(r).serie.cotation.points, 0); // plain swimming has no points
          }},
         {"natation critérium",
          cs_NatationCriterium,
          "NAGE LIBRE",
          {{35, 'E', "3300"}, {12, 'E', "3100"}, {13, 'E', "1"}, {14, 'E', "0"}, {9995, 'E', "1"}},
          [](const rInscription &r) {
-             EXPECT_EQ(r.natation.reference.perf, 3300);
-             EXPECT_EQ(r.natation.serie.perf, 3100);
-             EXPECT_EQ(r.natation.serie.qualifie, 1);
-             EXPECT_EQ(r.natation.serie.cotation.points, 310);
-             EXPECT_EQ(r.natation.serie.cotation.categorie, "NAGE LIBRE:F:B");
+             EXPECT_EQ(natationOf(r).reference.perf, 3300);
+             EXPECT_EQ(natationOf(r).serie.perf, 3100);
+             EXPECT_EQ(natationOf(r).serie.qualifie, 1);
+             EXPECT_EQ(natationOf(r).serie.cotation.points, 310);
+             EXPECT_EQ(natationOf(r).serie.cotation.categorie, "NAGE LIBRE:F:B");
          }},
         {"natation promotionnelle",
          cs_NatationPromotionnel,
@@ -210,18 +213,18 @@ TEST_F(InscriptionsLoadTest, EachKindReadsItsValues)
           {27, 'A', "3"},
           {22, 'A', "3000"}},
          [](const rInscription &r) {
-             const auto &e = r.natation.serie.second_essai;
+             const auto &e = natationOf(r).serie.second_essai;
              EXPECT_EQ(QList<int>({e.perf, e.serie, e.ligne, e.etat, e.motif}), QList<int>({3200, 2, 4, 1, 3}));
-             EXPECT_EQ(r.natation.serie.cotation.points, 310);
-             EXPECT_EQ(r.natation.serie.cotation.categorie, "F:B");
-             EXPECT_EQ(r.natation.finale_A.cotation.points, 300);
+             EXPECT_EQ(natationOf(r).serie.cotation.points, 310);
+             EXPECT_EQ(natationOf(r).serie.cotation.categorie, "F:B");
+             EXPECT_EQ(natationOf(r).finale_A.cotation.points, 300);
              EXPECT_EQ(e.cotation.points, 0); // the second try gets no points here
          }},
         {"natation élite",
          cs_NatationElite,
          "",
          {{12, 'A', "3100"}},
-         [](const rInscription &r) { EXPECT_EQ(r.natation.serie.cotation.points, 155); }},
+         [](const rInscription &r) { EXPECT_EQ(natationOf(r).serie.cotation.points, 155); }},
         {"triathlon en salle",
          cs_AthleIndoorTriathlon_BM,
          "COURSES",
@@ -384,7 +387,7 @@ TEST_F(InscriptionsLoadTest, EachKindReadsItsValues)
          "",
          {{1, 'C', "81"}, {180, 'E', "10000"}, {9991, 'E', "2"}, {9998, 'E', "3"}, {181, 'E', "9000"}, {182, 'E', "4"}},
          [](const rInscription &r) {
-             const auto &v = r.vtt_equipe;
+             const auto &v = vttEquipeOf(r);
              EXPECT_EQ(QList<int>({r.common.dossard, v.performance, v.etat, v.exaequo_priorite, v.reference,
                                    v.ordre_de_passage}),
                        QList<int>({81, 10000, 2, 3, 9000, 4}));
@@ -412,7 +415,7 @@ TEST_F(InscriptionsLoadTest, EachKindReadsItsValues)
           {235, 'E', "8"},
           {236, 'E', "9"}},
          [](const rInscription &r) {
-             const auto &q = r.raquettes;
+             const auto &q = raquettesOf(r);
              EXPECT_EQ(r.common.dossard, 0); // no bib in racket sports
              EXPECT_EQ(r.common.niveau, "Excellence");
              EXPECT_EQ(
@@ -811,7 +814,7 @@ TEST_F(InscriptionsRelaisLoadTest, SwimmingRelayPoints)
     auto l = load(13);
     ASSERT_EQ(l->count(), 2);
     for (int i = 0; i < 2; ++i) {
-        const auto &serie = l->item(i)->data.natation.serie;
+        const auto &serie = natationOf(l->item(i)->data).serie;
         EXPECT_EQ(serie.cotation.points, 1200);
         EXPECT_EQ(serie.cotation.categorie, "R:1F1G:");
         EXPECT_EQ(serie.second_essai.cotation.points, 1100);
@@ -846,7 +849,7 @@ TEST_F(InscriptionsDemoTest, EveryDemoChampionshipLoads)
             if (r.competition.is_relais) {
                 EXPECT_NE(r.relais.is_correct_relais, RELAIS_INDEFINI);
             }
-            places += r.tours.serie.place > 0 || r.natation.serie.place > 0 || r.cross.rang > 0;
+            places += r.tours.serie.place > 0 || natationOf(r).serie.place > 0 || crossOf(r).rang > 0;
         }
         // the places computed by the demo: every performance has one (cross-country: every finisher)
         EXPECT_GT(places, l->count() / 2);

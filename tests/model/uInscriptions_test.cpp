@@ -10,7 +10,10 @@
 #include "model/uSportHooks.h"
 #include "model/uSportRules.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 
@@ -159,9 +162,9 @@ TEST_F(InscriptionsMemoryTest, Lookups)
 TEST_F(InscriptionsMemoryTest, RelayInformation)
 {
     kind(cs_NatationPromotionnel);
-    add("F1", "F", 5, 51, 8, {"B2"}).natation.serie.perf = 5230;
-    add("G1", "G", 5, 51, 8, {"M", "B"}).natation.serie.perf = 5190;
-    add("F2", "F", 5, 51, 8, {"M2"}).natation.reference.perf = 5400;
+    natationOf(add("F1", "F", 5, 51, 8, {"B2"})).serie.perf = 5230;
+    natationOf(add("G1", "G", 5, 51, 8, {"M", "B"})).serie.perf = 5190;
+    natationOf(add("F2", "F", 5, 51, 8, {"M2"})).reference.perf = 5400;
     add("F3", "F", 5, 51, 9).flag_actif = 0;
     add("X1", "F", 5, 52, 8); // another event
 
@@ -223,13 +226,13 @@ TEST_F(InscriptionsMemoryTest, ParticipantStates)
 
     // swimming reads its own state, and names state 8 otherwise
     kind(cs_Natation);
-    l->item(0)->data.natation.serie.etat = 8;
+    natationOf(l->item(0)->data).serie.etat = 8;
     EXPECT_EQ(l->getEtatSerieStr(1, 11), "NP=1");
 
     // a mountain-bike team counts once
     kind(cs_Vtt_Equipe);
     for (int i = 0; i < 3; ++i) {
-        l->item(i)->data.vtt_equipe.etat = 2;
+        vttEquipeOf(l->item(i)->data).etat = 2;
         l->item(i)->data.equipe.id = 40;
     }
     EXPECT_EQ(l->getEtatSerieStr(1, 11), "DSQ=1");
@@ -295,8 +298,8 @@ TEST_F(InscriptionsMemoryTest, Checks)
     // cross-country: an arrival or a state
     kind(cs_Cross);
     lines.clear();
-    l->item(0)->data.cross.date_heure_arrivee = TDateTime::fromDate(QDate(2025, 5, 14));
-    l->item(2)->data.cross.etat = 3;
+    crossOf(l->item(0)->data).date_heure_arrivee = TDateTime::fromDate(QDate(2025, 5, 14));
+    crossOf(l->item(2)->data).etat = 3;
     l->checkInscriptionsIncompletes(false, &lines);
     EXPECT_EQ(lines.size(), 3);
 }
@@ -323,8 +326,8 @@ TEST_F(InscriptionsMemoryTest, ResultsFingerprint)
 {
     kind(cs_Cross);
     rInscription &r = add("E1", "G", 1, 11);
-    r.cross.rang = 12;
-    r.cross.etat = 3;
+    crossOf(r).rang = 12;
+    crossOf(r).etat = 3;
     EXPECT_EQ(l->item(0)->getValeursTours(), "00120003");
     kind(cs_AthlePleinAir_BM);
     r.tours.serie.place = 1;

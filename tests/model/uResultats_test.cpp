@@ -7,6 +7,7 @@
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
 #include "model/uResultats.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
@@ -372,34 +373,20 @@ TEST_F(ResultatsViewTest, EntryValuesFollowTheSportsRegistration)
     EXPECT_EQ(stored(), (QStringList{"E1:S1:10:-9999:35=61", "E1:S1:11:20:35=62"}));
 }
 
-// The fields of an entry record that the entry writers read.
-struct FakeInscription {
-    struct {
-        QString numec_eleve;
-    } eleve;
-    struct {
-        QString numec;
-    } structure;
-    struct {
-        int id = 0;
-    } competition, epreuve;
-    struct {
-        int dossard = 0;
-    } common;
-    struct {
-        int etat = 0, exaequo_priorite = 0, performance = 0, reference = 0, ordre_de_passage = 0;
-    } vtt_equipe;
-};
-
 TEST_F(ResultatsViewTest, WritersFromAnEntry)
 {
-    FakeInscription source;
+    rInscription source;
     source.eleve.numec_eleve = "E1";
     source.structure.numec = "S1";
     source.competition.id = 10;
     source.epreuve.id = 20;
     source.common.dossard = 42;
-    source.vtt_equipe = {1, 2, 3000, 4000, 5};
+    recInscriptionTourValues &equipe = vttEquipeOf(source);
+    equipe.etat = 1;
+    equipe.exaequo_priorite = 2;
+    equipe.performance = 3000;
+    equipe.reference = 4000;
+    equipe.ordre_de_passage = 5;
 
     ASSERT_TRUE(TResultats::setIntInscriptionResultat(source, TYPE_RESULTAT_COMMON_ETAT, 3));
     EXPECT_EQ(stored(), QStringList{"E1:S1:10:20:9991=3"});

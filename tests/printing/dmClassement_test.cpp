@@ -8,6 +8,7 @@
 #include "printing/engine/ReportPrepared.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/SportsLectures.h"
@@ -57,9 +58,9 @@ protected:
     rInscription &swimmer(const QString &numec, int place, int perf, int etat = 0, int relais = 0)
     {
         rInscription &r = add(numec, QStringLiteral("G"), 1, EMPTY_INT_ID, relais);
-        r.natation.serie.place = place;
-        r.natation.serie.perf = perf;
-        r.natation.serie.etat = etat;
+        natationOf(r).serie.place = place;
+        natationOf(r).serie.perf = perf;
+        natationOf(r).serie.etat = etat;
         r.relais.is_correct_relais = RELAIS_CORRECT;
         return r;
     }
@@ -71,8 +72,8 @@ TEST_F(ClassementTest, ARelayIsOneRowPerRoundWithItsMembers)
     for (int i = 1; i <= 4; ++i) {
         rInscription &r = swimmer(QStringLiteral("R%1").arg(i), 1, 23456, 0, 7);
         r.equipe.nom = QStringLiteral("ASA 1");
-        r.natation.finale_A.place = 2;
-        r.natation.finale_A.perf = 23000;
+        natationOf(r).finale_A.place = 2;
+        natationOf(r).finale_A.perf = 23000;
     }
     ASSERT_TRUE(m.prepareClassement(*l, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, nullptr));
     EXPECT_EQ(m.ClientDataSetMain.recordCount(), 2);
@@ -87,12 +88,12 @@ TEST_F(ClassementTest, RoundsInOrderAndStatesAfterThePlaced)
 {
     kind(cs_Natation);
     rInscription &a = swimmer(QStringLiteral("A"), 1, 3012);
-    a.natation.finale_A.place = 1;
-    a.natation.finale_A.perf = 3001;
-    a.natation.finale_B.place = 1;
-    a.natation.finale_B.perf = 3100;
+    natationOf(a).finale_A.place = 1;
+    natationOf(a).finale_A.perf = 3001;
+    natationOf(a).finale_B.place = 1;
+    natationOf(a).finale_B.perf = 3100;
     rInscription &dsq = swimmer(QStringLiteral("D"), 0, 2900, 2);
-    dsq.natation.serie.motif = 1;
+    natationOf(dsq).serie.motif = 1;
     swimmer(QStringLiteral("B"), 2, 3100);
     swimmer(QStringLiteral("Z"), 0, 0); // no place, no state: not in the round
     // a time of ten minutes and more ranks after shorter ones
@@ -195,8 +196,8 @@ TEST_F(ClassementTest, EachEventIsTitledAndAnEntryWithoutEventUnderItsCompetitio
         kind(c.kind);
         for (int ep : c.epreuves) {
             rInscription &r = add(QStringLiteral("N%1").arg(ep), QStringLiteral("G"), 1, ep);
-            r.natation.serie.place = 1;
-            r.natation.serie.perf = 3012;
+            natationOf(r).serie.place = 1;
+            natationOf(r).serie.perf = 3012;
         }
         ASSERT_TRUE(m.prepareClassement(*l, EMPTY_INT_ID, EMPTY_INT_ID, 1, nullptr));
         ASSERT_TRUE(m.report.prepareReport());

@@ -6,6 +6,7 @@
 
 #include "core/uSession.h"
 #include "printing/engine/ReportPrepared.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 
@@ -201,9 +202,9 @@ TEST_F(ParticipantsPrintTest, ParticipationsThreeRowsPerEntry)
 {
     TInscriptionsMemory::kind(cs_Natation);
     rInscription &a = entry(QStringLiteral("N1"), QStringLiteral("ASA"), QStringLiteral("Rennes"), 12, 3);
-    a.natation.serie.perf = 3456;
-    a.natation.serie.serie = 2;
-    a.natation.finale_A.etat = 2;
+    natationOf(a).serie.perf = 3456;
+    natationOf(a).serie.serie = 2;
+    natationOf(a).finale_A.etat = 2;
     entry(QStringLiteral("N1"), QStringLiteral("ASA"), QStringLiteral("Rennes"), 12, 1);
     entry(QStringLiteral("N2"), QStringLiteral("ASA"), QStringLiteral("Rennes"), 12, 1);
     m.printParticipations(*l, QStringLiteral("N1"));

@@ -8,6 +8,7 @@
 #include "core/uClock.h"
 #include "model/uChampionnatsParametres.h"
 #include "rules/rgProgrammePrevisionnelPlanner.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/ChampionnatTest.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -35,7 +36,7 @@ protected:
     void entree(const QString &numec, int competition, int epreuve, int serie)
     {
         rInscription &r = m.add(numec, QStringLiteral("G"), competition, epreuve, 0, {"B"}, 1);
-        r.natation.serie.serie = serie;
+        natationOf(r).serie.serie = serie;
         r.tours.serie.serie = serie;
         r.groupes = QStringLiteral("SAUTS");
     }

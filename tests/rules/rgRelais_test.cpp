@@ -12,6 +12,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/rgRelais.h"
 #include "rules/rgRelaisCheck.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/SportsLectures.h"
@@ -390,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReferenceCase{cs_AthlePleinAir_BM, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF, true,
                                     [](rInscription &r) -> int & { return r.tours.serie.reference; }},
                       ReferenceCase{cs_Natation, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, false,
-                                    [](rInscription &r) -> int & { return r.natation.reference.perf; }}));
+                                    [](rInscription &r) -> int & { return natationOf(r).reference.perf; }}));
 
 TEST_F(RelaisCheckTest, MembersOfSeveralTeamsAreLeftToTheUser)
 {

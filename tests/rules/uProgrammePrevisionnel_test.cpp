@@ -14,6 +14,7 @@
 #include "rules/rgProgrammePrevisionnelPlanner.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/ChampionnatTest.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -49,10 +50,10 @@ protected:
     rInscription &entree(const QString &numec, int competition, int epreuve, int serie, int journee = 1, int finale = 0)
     {
         rInscription &r = m.add(numec, QStringLiteral("G"), competition, epreuve, 0, {"B"}, journee);
-        r.natation.serie.serie = serie;
+        natationOf(r).serie.serie = serie;
         r.tours.serie.serie = serie;
         r.tours.finale.serie = finale;
-        r.natation.finale_A.serie = finale;
+        natationOf(r).finale_A.serie = finale;
         r.groupes = QStringLiteral("SAUTS");
         return r;
     }
@@ -79,7 +80,7 @@ TEST_F(TProgrammeTest, ItemsPerCompetitionEventAndDayWithTheirHeatsAndActiveRoun
     entree(QStringLiteral("C"), 1, 10, 2, 2); // same event, another day: another item
     rInscription &d = entree(QStringLiteral("D"), 1, 10, 1);
     d.flag_actif = 0; // a disabled entry still makes its heat but takes no place
-    d.natation.serie.serie = 3;
+    natationOf(d).serie.serie = 3;
     entree(QStringLiteral("E"), 2, 20, 0); // no heat yet
 
     auto p = programme();
@@ -197,7 +198,7 @@ TEST_F(TProgrammeTest, ASecondAttemptIsStoredUnderTour21AndReadBackIntoItsOwnRou
     m.kind(cs_NatationPromotionnel);
     rInscription &r = entree(QStringLiteral("A"), 1, 10, 1);
     r.competition.is_relais = true;
-    r.natation.serie.second_essai.serie = 1;
+    natationOf(r).serie.second_essai.serie = 1;
     {
         auto p = programme();
         ASSERT_TRUE(p->competitions[0]->tours.qualification_second_essai.actif);
@@ -265,9 +266,9 @@ TEST_F(TProgrammeTest, RoundByRoundNothingIsTimedBeforeAFixedStartAndReferenceTi
     m.kind(cs_Natation);
     entree(QStringLiteral("A"), 1, 10, 1);
     rInscription &b = entree(QStringLiteral("B"), 2, 20, 1);
-    b.natation.reference.perf = 10500; // 1 min 05 s
+    natationOf(b).reference.perf = 10500; // 1 min 05 s
     rInscription &b2 = entree(QStringLiteral("B2"), 2, 20, 1);
-    b2.natation.reference.perf = 20000;
+    natationOf(b2).reference.perf = 20000;
     entree(QStringLiteral("C"), 3, 30, 1);
     auto p = programme();
     p->setRang(1, 10, 1, 1, 1, EMPTY_INT_ID, 1);

@@ -7,6 +7,7 @@
 #include "setup/fDisplayTourValues.h"
 #include "setup/fParticipants.h"
 #include "setup/uParticipantsServices.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
@@ -269,10 +270,10 @@ TEST(DisplayTourValues, RowsByKind)
     rInscription swim;
     swim.common.dossard = 12;
     swim.common.niveau = EMPTY_VALUE;
-    swim.natation.serie.place = 3;
-    swim.natation.finale_B.place = EMPTY_INT_ID;
-    swim.natation.finale_A.place = 1;
-    swim.natation.serie.etat = 2;
+    natationOf(swim).serie.place = 3;
+    natationOf(swim).finale_B.place = EMPTY_INT_ID;
+    natationOf(swim).finale_A.place = 1;
+    natationOf(swim).serie.etat = 2;
     const QVector<rNodeTourValues> rows = TFormDisplayTourValues::rowsOf(swim);
     auto row = [&rows](const char *label) {
         for (const rNodeTourValues &r : rows)

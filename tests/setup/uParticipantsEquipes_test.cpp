@@ -16,6 +16,8 @@
 #include "setup/uMembres.h"
 #include "setup/uParticipants.h"
 #include "setup/uParticipantsEquipes.h"
+#include "sports/cross/rules/uCrossInscription.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/TestHelpers.h"
@@ -444,16 +446,16 @@ TEST_F(RelayMembershipTest, SwimmingCopiesEveryRoundValueOfTheReferent)
         s.etat = base + 4;
         s.motif = base + 5;
     };
-    fill(r.natation.serie, 100);
-    fill(r.natation.finale_A, 200);
-    fill(r.natation.finale_B, 300);
-    r.natation.reference.perf = 350;
-    r.natation.reference.place = 360;
+    fill(natationOf(r).serie, 100);
+    fill(natationOf(r).finale_A, 200);
+    fill(natationOf(r).finale_B, 300);
+    natationOf(r).reference.perf = 350;
+    natationOf(r).reference.place = 360;
     ajouter();
     EXPECT_EQ(copies(), (QStringList{"10|100", "11|101", "12|102", "13|103", "14|104", "15|105", "20|200",
                                      "21|201", "22|202", "23|203", "24|204", "25|205", "30|300", "31|301",
                                      "32|302", "33|303", "34|304", "35|350", "36|360", "37|305"}));
-    EXPECT_EQ(entree(QStringLiteral("N"))->natation.finale_A.perf, 202) << "the memory follows";
+    EXPECT_EQ(natationOf(*entree(QStringLiteral("N"))).finale_A.perf, 202) << "the memory follows";
 }
 
 TEST_F(RelayMembershipTest, OutdoorAthleticsEndsWithTheHeatReferenceUnderTheFinalCode)
@@ -477,14 +479,14 @@ TEST_F(RelayMembershipTest, CrossCountryCopiesStateArrivalAndRankButNoTeam)
 {
     relay(cs_Cross, QString());
     rInscription &r = item(QStringLiteral("R"))->data;
-    r.cross.etat = 1;
-    r.cross.rang = 12;
-    r.cross.date_heure_arrivee = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(10, 11, 12, 345)));
+    crossOf(r).etat = 1;
+    crossOf(r).rang = 12;
+    crossOf(r).date_heure_arrivee = TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(10, 11, 12, 345)));
     r.equipe.id = 77;
     ajouter();
     EXPECT_EQ(copies(), (QStringList{"2|20250514101112345", "3|12", "4|1"}));
     EXPECT_NE(entree(QStringLiteral("N"))->equipe.id, 77);
-    EXPECT_EQ(entree(QStringLiteral("N"))->cross.rang, 12);
+    EXPECT_EQ(crossOf(*entree(QStringLiteral("N"))).rang, 12);
 }
 
 TEST_F(RelayMembershipTest, WithoutReferentTheAssignmentIsProposed)

@@ -9,6 +9,7 @@
 #include "model/uSportHooks.h"
 #include "setup/ParticipantsDates.h"
 #include "setup/uParticipants.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/CurrentKind.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -525,8 +526,8 @@ TEST_F(ParticipantsTest, CellsOfEntriesOfSeveralKinds)
         {cs_AthlePleinAir_CJ, [](rInscription &) {}, COL_PERFORMANCES, ""},
         {cs_NatationCriterium,
          [](rInscription &r) {
-             r.natation.serie.perf = 3000;
-             r.natation.finale_B.perf = 3100;
+             natationOf(r).serie.perf = 3000;
+             natationOf(r).finale_B.perf = 3100;
          },
          COL_PERFORMANCES, "Série\r\nFinale B"},
         {cs_Raquette_Badminton, [](rInscription &r) { r.common.niveau = QStringLiteral("R4"); }, COL_PERFORMANCES,

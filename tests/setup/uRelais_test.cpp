@@ -12,6 +12,7 @@
 #include "setup/uMembres.h"
 #include "setup/uParticipants.h"
 #include "setup/uRelais.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -245,7 +246,7 @@ TEST_F(RelaisTest, RemovingASwimmerBelowTheMinimumWarnsAboutFinals)
     setCompetitionParametre(S, 1, 11, QStringLiteral("RELAIS_MIN"), QStringLiteral("3"));
     resultat(QStringLiteral("A"), 1, 11, 32, 3100); // a final B time
     hub->fillData();
-    item(QStringLiteral("A"))->data.natation.finale_B.perf = 3100;
+    natationOf(item(QStringLiteral("A"))->data).finale_B.perf = 3100;
     auto m = membres(r1, QStringLiteral("R - ASA 1"));
     rMembreRelai a;
     for (const rMembreRelai &row : m->rows)
@@ -259,7 +260,7 @@ TEST_F(RelaisTest, RemovingASwimmerBelowTheMinimumWarnsAboutFinals)
     EXPECT_EQ(
         queryRows(QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE NUMEC_ELEVE = 'A' AND TYPE_RESULTAT = 32")),
         QStringList{"0"});
-    EXPECT_EQ(item(QStringLiteral("A"))->data.natation.finale_B.perf, 0);
+    EXPECT_EQ(natationOf(item(QStringLiteral("A"))->data).finale_B.perf, 0);
 }
 
 TEST_F(RelaisTest, ClosingAnIncorrectRelayByKind)

@@ -6,6 +6,7 @@
 #include "exchange/uFileChoice.h"
 #include "exchange/uPresseExport.h"
 #include "model/uInscriptions.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
 
 QString crossExcelFileName(const QDateTime &now)
@@ -42,10 +43,10 @@ QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const QDateTime
             getEleveCategories(e.eleve.numec_eleve, categories),
             e.eleve.genre.libelle_court,
             e.competition.libelle + QLatin1Char('/') + e.epreuve.libelle,
-            e.cross.rang > 0 ? QString::number(e.cross.rang) : QStringLiteral("AUCUN"),
+            crossOf(e).rang > 0 ? QString::number(crossOf(e).rang) : QStringLiteral("AUCUN"),
             QString(),
-            e.cross.etat != 0 ? QStringLiteral("etat : ") + getParticipantEtat(e.cross.etat, true, cs_Cross)
-                              : QString(),
+            crossOf(e).etat != 0 ? QStringLiteral("etat : ") + getParticipantEtat(crossOf(e).etat, true, cs_Cross)
+                                 : QString(),
         };
     }
     return spreadsheetXmlWorkbook(sheet, now);

@@ -3,6 +3,7 @@
 #include "core/uDialogService.h"
 #include "core/uWaitBox.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "ui/uThemes.h"
 
 #include <QHBoxLayout>
@@ -73,7 +74,7 @@ TFormCrossNonArrivees::TFormCrossNonArrivees(TInscriptions &inscriptions, TFinis
     };
     vstListe->OnBeforeCellPaint = [this](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column,
                                          const QRect &rect) {
-        if (column == COL_ETAT && rules.rows.at(rowIndex(node)).inscription.cross.etat != 0)
+        if (column == COL_ETAT && crossOf(rules.rows.at(rowIndex(node)).inscription).etat != 0)
             painter.fillRect(rect.adjusted(3, 3, -3, -3), redColor());
     };
     vstListe->OnPaintText = [this](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {

@@ -6,6 +6,7 @@
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
 #include "rules/rgRelais.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
@@ -60,7 +61,7 @@ QString objetEleve(const rInscription &e, const QString &sCoord, const QString &
     return TJsonTexte()
         .raw(QStringLiteral("{"))
         .raw(resultatIndividuelInscription(e.tessor_identifiant, e.flag_local))
-        .raw(resultatJsonEleveWithEleve(e.eleve, e.cross.etat))
+        .raw(resultatJsonEleveWithEleve(e.eleve, crossOf(e).etat))
         .member(1, QStringLiteral("numec_structure"), e.structure.numec)
         .member(1, QStringLiteral("numec_etab"), e.eleve.etablissement.numec)
         .member(1, QStringLiteral("numec_coord"), sCoord)
@@ -197,7 +198,7 @@ private:
                 // the first member's day, until one is written
                 if (std::exchange(bPremier, false))
                     journee = e.journee.numero;
-                if (e.cross.etat == PARTICIPANT_ETAT_NON_PARTANT)
+                if (crossOf(e).etat == PARTICIPANT_ETAT_NON_PARTANT)
                     continue;
                 membres << membreEquipe(e);
                 etab = e.eleve.etablissement.numec;
@@ -226,13 +227,13 @@ private:
     QString membreEquipe(const rInscription &e)
     {
         QString valeur;
-        if (e.cross.etat != 0)
-            valeur = etatCourt(e.cross.etat);
-        else if (e.cross.date_heure_arrivee.isNull())
+        if (crossOf(e).etat != 0)
+            valeur = etatCourt(crossOf(e).etat);
+        else if (crossOf(e).date_heure_arrivee.isNull())
             valeur = etatCourt(PARTICIPANT_ETAT_NON_CLASSE);
-        const bool bSansRang = !valeur.isEmpty() || e.cross.rang == EMPTY_INT_ID || e.cross.rang == 0;
-        const QString rang = bSansRang ? QString() : QString::number(e.cross.rang);
-        const QString pts = e.cross.etat == 0 ? QString::number(e.cross.rang) : kZero;
+        const bool bSansRang = !valeur.isEmpty() || crossOf(e).rang == EMPTY_INT_ID || crossOf(e).rang == 0;
+        const QString rang = bSansRang ? QString() : QString::number(crossOf(e).rang);
+        const QString pts = crossOf(e).etat == 0 ? QString::number(crossOf(e).rang) : kZero;
         const QString epreuve = objet({{QStringLiteral("id"), QString::number(e.epreuve.id)},
                                        {QStringLiteral("pts"), pts},
                                        {QStringLiteral("cat"), cat(e.epreuve.id)},
@@ -285,8 +286,8 @@ private:
             const rInscription &e = *p->data.inscription;
             if (e.relais.id != r.relais.id)
                 continue;
-            const int etat = bCorrect ? e.cross.etat : PARTICIPANT_ETAT_NON_CLASSE;
-            rang = etat != 0 ? QString() : exportRang(e.cross.rang);
+            const int etat = bCorrect ? crossOf(e).etat : PARTICIPANT_ETAT_NON_CLASSE;
+            rang = etat != 0 ? QString() : exportRang(crossOf(e).rang);
             valeur = etat != 0 ? etatCourt(etat) : QString();
             const QString epreuve = objet({{QStringLiteral("id"), QString::number(e.epreuve.id)},
                                            {QStringLiteral("cat"), cat(e.epreuve.id)},
@@ -344,8 +345,8 @@ private:
     QString individuel(const TFinisher &f)
     {
         const rInscription &e = *f.data.inscription;
-        const QString valeur = e.cross.etat != 0 ? etatCourt(e.cross.etat) : QString();
-        const QString rang = e.cross.etat != 0 ? QString() : exportRang(f.data.cross.rang);
+        const QString valeur = crossOf(e).etat != 0 ? etatCourt(crossOf(e).etat) : QString();
+        const QString rang = crossOf(e).etat != 0 ? QString() : exportRang(f.data.cross.rang);
         const QString epreuve = objet({{QStringLiteral("id"), QString::number(e.epreuve.id)},
                                        {QStringLiteral("cat"), cat(e.epreuve.id)},
                                        {QStringLiteral("rang"), rang},

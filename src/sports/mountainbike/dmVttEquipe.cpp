@@ -6,6 +6,7 @@
 #include "model/uEquipes.h"
 #include "model/uInscriptions.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/uVttOutils.h"
@@ -108,7 +109,7 @@ void TDataModulePrintVttEquipe::printVttEquipeSaisie(const TInscriptions &inscri
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &d = inscriptions.item(i)->data;
         if (equipeDansImpression(d, nCompetitionId, nEpreuveId) &&
-            (nJournee == EMPTY_INT_ID || d.journee.numero == nJournee) && d.vtt_equipe.etat == 0)
+            (nJournee == EMPTY_INT_ID || d.journee.numero == nJournee) && vttEquipeOf(d).etat == 0)
             equipes.add(*inscriptions.item(i));
     }
     for (const TInscriptionsEquipe *e : equipes.equipes()) {

@@ -11,6 +11,7 @@
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttPassages.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/cEditors.h"
@@ -140,7 +141,7 @@ void TFormVttEquipeInput::fillDataNode(TInscription &inscription)
     r.dossard = d.common.dossard;
     r.association = d.eleve.association;
     r.ville = d.eleve.etablissement.ville;
-    r.reference = d.vtt_equipe.reference;
+    r.reference = vttEquipeOf(d).reference;
     PVirtualNode n = vstListe->AddChild(nullptr, std::move(r));
     vstListe->SetMultiLine(n, true);
 }
@@ -220,7 +221,7 @@ void TFormVttEquipeInput::refreshRows()
         recNodeVttEquipe *row = equipeRow(n);
         if (!row || !row->inscription)
             continue;
-        const recInscriptionTourValues &e = row->inscription->data.vtt_equipe;
+        const recInscriptionTourValues &e = vttEquipeOf(row->inscription->data);
         row->saisie = e.performance;
         row->bonifiee = e.performance_2;
         row->etat = e.etat;

@@ -108,7 +108,7 @@ QString debugTemps(int nTemps, int nReference, int nBonifie)
 QString membre(const rInscription &d, const TCompetitionEquipesFromInscriptions &g,
                const TCompetitionEquipeFromInscriptions &e, const QString &sCoord)
 {
-    const recInscriptionTourValues &m = d.vtt_equipe;
+    const recInscriptionTourValues &m = vttEquipeOf(d);
     const QString rang = exportRang(m.place);
     const QString valeur = jsonTemps(m.performance_2);
     TJsonTexte t = debutParticipant(d);

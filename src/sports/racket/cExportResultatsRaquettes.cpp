@@ -4,6 +4,7 @@
 #include "exchange/uExportResultatsBase.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 
 #include <QSet>
 
@@ -48,15 +49,15 @@ int rangRetenu(int nManuel, int nCalcule)
 void exportPoules(const TInscriptionsExpertJournee &journee, bool bEquipe, QString &jsonEquipe, QString &jsonIndividuel)
 {
     const auto debug = [](const rInscription &d) {
-        return QStringLiteral("Poule Classement final : calc.") + n(d.raquettes.tableau.indice.calcule) +
-               QStringLiteral(", manuel.") + n(d.raquettes.tableau.indice.manuel);
+        return QStringLiteral("Poule Classement final : calc.") + n(raquettesOf(d).tableau.indice.calcule) +
+               QStringLiteral(", manuel.") + n(raquettesOf(d).tableau.indice.manuel);
     };
     QSet<QString> equipes;
     for (const TInscription *i : journee.inscriptions) {
         const rInscription &d = i->data;
-        if (d.raquettes.tableau.indice.calcule <= 0)
+        if (raquettesOf(d).tableau.indice.calcule <= 0)
             continue;
-        const int rang = rangRetenu(d.raquettes.tableau.indice.manuel, d.raquettes.tableau.indice.calcule);
+        const int rang = rangRetenu(raquettesOf(d).tableau.indice.manuel, raquettesOf(d).tableau.indice.calcule);
         if (!bEquipe) {
             ajouter(jsonIndividuel, getInscriptionJson(*i, true, rang, debug(d)));
             continue;
@@ -79,14 +80,14 @@ void exportTableau(const TInscriptionsExpertJournee &journee, const TRgRaquetteT
 {
     const auto debug = [](int nPlace, const rInscription &d) {
         return QStringLiteral("Tableau Classement final : calc.") + n(nPlace) + QStringLiteral(", manuel.") +
-               n(d.raquettes.rang_classement_final.manuel);
+               n(raquettesOf(d).rang_classement_final.manuel);
     };
     for (const auto &[key, c] : tableau.classement_final.classement) {
         const TInscription *i = c->inscription;
         const rInscription &d = i->data;
         if (!bEquipe) {
             ajouter(jsonIndividuel,
-                    getInscriptionJson(*i, true, rangRetenu(d.raquettes.rang_classement_final.manuel, c->classement),
+                    getInscriptionJson(*i, true, rangRetenu(raquettesOf(d).rang_classement_final.manuel, c->classement),
                                        debug(c->classement, d)));
             continue;
         }
@@ -97,7 +98,7 @@ void exportTableau(const TInscriptionsExpertJournee &journee, const TRgRaquetteT
             if (m->data.equipe.id == d.equipe.id)
                 ajouter(membres,
                         getInscriptionJson(*m, false,
-                                           rangRetenu(m->data.raquettes.rang_classement_final.manuel, c->classement),
+                                           rangRetenu(raquettesOf(m->data).rang_classement_final.manuel, c->classement),
                                            debug(c->classement, m->data)));
         ajouter(jsonEquipe, equipeItem(membres, *i, c->classement));
     }

@@ -9,6 +9,7 @@
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 
 #include <QByteArray>
@@ -506,8 +507,8 @@ void TDataModulePrintRaquettes::fillPoules(TInscriptionsExpertRaquettes &tree, i
         const auto participants = TRaquettesJourneeManager::participantsJournee(j);
         ds.reserve(ds.recordCount() + int(participants.size()));
         for (const TInscription *i : participants) {
-            const int poule = i->data.raquettes.poule.numero;
-            const int ordre = i->data.raquettes.poule.ordre;
+            const int poule = raquettesOf(i->data).poule.numero;
+            const int ordre = raquettesOf(i->data).poule.ordre;
             ds.append();
             w.set(cRegroupementX, key);
             w.set(cRegroupement, titre);
@@ -677,7 +678,7 @@ void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaq
         const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, false);
         for (const TInscription *i : std::as_const(j.inscriptions)) {
             const rInscription &d = i->data;
-            const int calcule = d.raquettes.tableau.indice.calcule;
+            const int calcule = raquettesOf(d).tableau.indice.calcule;
             if (calcule <= 0)
                 continue;
             // a team is ranked once, through its first entry
@@ -686,7 +687,7 @@ void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaq
                     continue;
                 equipes.insert(d.equipe.id);
             }
-            const int manuel = d.raquettes.tableau.indice.manuel;
+            const int manuel = raquettesOf(d).tableau.indice.manuel;
             const int place = manuel > 0 ? manuel : calcule;
             ds.append();
             w.set(cRegroupementX, regroupementX);
@@ -829,7 +830,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
         fillDeuxParLigne(ds, w, liste.size(), [&](qsizetype k, const auto &set) {
             const recFeuilleMatch &m = *liste[k];
             set("COMPETITION_LIB", m.textes.prefixe + m.textes.competition + QStringLiteral(", ") + m.textes.epreuve);
-            set("MATCH", QStringLiteral("Poule ") + QString::number(m.item1->data.raquettes.poule.numero) +
+            set("MATCH", QStringLiteral("Poule ") + QString::number(raquettesOf(m.item1->data).poule.numero) +
                              QStringLiteral(" - Match ") + QString::number(m.numero));
             set("J1_1", m.item1->data.eleve.nom);
             set("J1_2", m.item1->data.eleve.prenom);
@@ -936,8 +937,8 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
                 w.set(cVictoires, nombres.texte(record->victoires));
                 w.set(cDiffSets, QString::number(d.sets.gagnes - d.sets.perdus));
                 w.set(cDiffPoints, QString::number(d.points.gagnes - d.points.perdus));
-                w.set(cRang, QLatin1Char('P') % nombres.texte(i->data.raquettes.poule.numero) % QLatin1Char('R') %
-                                 nombres.texte(i->data.raquettes.poule.ordre));
+                w.set(cRang, QLatin1Char('P') % nombres.texte(raquettesOf(i->data).poule.numero) % QLatin1Char('R') %
+                                 nombres.texte(raquettesOf(i->data).poule.ordre));
                 ds.post();
             }
         }
@@ -1241,7 +1242,7 @@ void TDataModulePrintRaquettes::fillClassementFinal(TInscriptionsExpertRaquettes
         if (!i)
             continue;
         const rInscription &d = i->data;
-        const int manuel = d.raquettes.rang_classement_final.manuel;
+        const int manuel = raquettesOf(d).rang_classement_final.manuel;
         const int place = manuel > 0 ? manuel : item->classement;
         ds.append();
         w.set(QStringLiteral("REGROUPEMENT_X"), QStringLiteral("PAR_COMPETITION"));
@@ -1400,8 +1401,8 @@ void TDataModulePrintRaquettes::fillPreToursTableau(TInscriptionsExpertRaquettes
     const int nMode = tree.getParametresMode(nCompetId, nEpreuveId);
     const int nTableau = tree.getParametresTableau(nCompetId, nEpreuveId);
     forEachPreTourMatch(tree, nCompetId, nEpreuveId, [&](const recPreTourFeuille &f) {
-        const int indice1 = f.item1->data.raquettes.pre_tour.indice;
-        const int indice2 = f.item2->data.raquettes.pre_tour.indice;
+        const int indice1 = raquettesOf(f.item1->data).pre_tour.indice;
+        const int indice2 = raquettesOf(f.item2->data).pre_tour.indice;
         const recPreTourMatchTableau slot = getPreTourMatchTableau(nMode, nTableau, indice1, indice2);
         // a draw without slot table (64 places) says so by -9999
         const bool bSlot = slot.numero != EMPTY_INT_ID;

@@ -6,6 +6,7 @@
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/cEditors.h"
 #include "ui/uThemes.h"
@@ -200,10 +201,10 @@ void TFormRaquettesPoulesClassement::fillParticipants()
         const rInscription &d = i->data;
         recRaquettePouleClassement row;
         row.participant.fill(d, *journee, equipe);
-        row.poule.numero = d.raquettes.poule.numero;
-        row.poule.ordre = d.raquettes.poule.ordre;
-        row.poule.priorite = d.raquettes.poule.classement.priorite;
-        row.poule.consolante = d.raquettes.consolante;
+        row.poule.numero = raquettesOf(d).poule.numero;
+        row.poule.ordre = raquettesOf(d).poule.ordre;
+        row.poule.priorite = raquettesOf(d).poule.classement.priorite;
+        row.poule.consolante = raquettesOf(d).consolante;
         if (const TRaquettesManagerPouleMatchClassement *c = manager->getPouleClassementData(d)) {
             row.poule.classement.poule = c->data.classement;
             row.poule.gagnes = c->data.sets.gagnes;
@@ -213,8 +214,8 @@ void TFormRaquettesPoulesClassement::fillParticipants()
             row.poule.total_points = c->data.points.gagnes;
         }
         if (bPoulesUniquement) {
-            row.poule.classement.final.calcule = d.raquettes.tableau.indice.calcule;
-            row.poule.classement.final.manuel = d.raquettes.tableau.indice.manuel;
+            row.poule.classement.final.calcule = raquettesOf(d).tableau.indice.calcule;
+            row.poule.classement.final.manuel = raquettesOf(d).tableau.indice.manuel;
         }
         vstListe->SetMultiLine(vstListe->AddChild(nullptr, std::move(row)), true);
     }
@@ -305,7 +306,7 @@ bool TFormRaquettesPoulesClassement::ecrireValeur(PVirtualNode node, int column,
                                                                : TYPE_RESULTAT_RAQUETTES_CONSOLANTE;
     if (!ecrireResultatLigne(row->participant.identifiant, row->participant.numec, type, QString::number(n),
                              [&](rInscription &d) {
-                                 recInscriptionRaquetteData &r = d.raquettes;
+                                 recInscriptionRaquetteData &r = raquettesOf(d);
                                  (column == COL_POULE_CLASSEMENT_FINAL      ? r.tableau.indice.manuel
                                   : column == COL_POULE_CLASSEMENT_PRIORITE ? r.poule.classement.priorite
                                                                             : r.consolante) = n;

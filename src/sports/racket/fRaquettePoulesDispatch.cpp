@@ -6,6 +6,7 @@
 #include "core/uSession.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/racket/rules/rgRaquettesPoulesDetail.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
@@ -220,8 +221,8 @@ void TFormRaquettePoulesDispatch::fillParticipants()
     for (const TInscription *i : equipe ? journee->equipes : journee->inscriptions) {
         const rInscription &d = i->data;
         recRaquettePouleDispatch row;
-        row.poule = d.raquettes.poule.numero;
-        row.ordre = d.raquettes.poule.ordre;
+        row.poule = raquettesOf(d).poule.numero;
+        row.ordre = raquettesOf(d).poule.ordre;
         if (equipe) {
             row.equipe.identifiant = d.equipe.id;
             row.equipe.nom = d.equipe.nom;
@@ -236,7 +237,7 @@ void TFormRaquettePoulesDispatch::fillParticipants()
         row.participants.territoire.nom = d.eleve.territoire.nom;
         row.participants.territoire.numec = d.eleve.territoire.numec;
         row.participants.niveau = d.common.niveau;
-        row.participants.performance = d.raquettes.performance;
+        row.participants.performance = raquettesOf(d).performance;
         vstListe->SetMultiLine(vstListe->AddChild(nullptr, std::move(row)), true);
     }
     vstListe->EndUpdate();
@@ -318,13 +319,13 @@ bool TFormRaquettePoulesDispatch::ecrireValeur(PVirtualNode node, int column, co
     if (!ecrireResultatLigne(row->equipe.identifiant, row->participants.numec, type, valeur, [&](rInscription &d) {
             switch (column) {
             case COL_POULE_NUMERO:
-                d.raquettes.poule.numero = n;
+                raquettesOf(d).poule.numero = n;
                 break;
             case COL_POULE_ORDRE:
-                d.raquettes.poule.ordre = n;
+                raquettesOf(d).poule.ordre = n;
                 break;
             case COL_POULE_PERFORMANCE:
-                d.raquettes.performance = n;
+                raquettesOf(d).performance = n;
                 break;
             default:
                 d.common.niveau = valeur;

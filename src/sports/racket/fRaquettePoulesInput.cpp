@@ -7,6 +7,7 @@
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/frRaquettePerformances.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/uThemes.h"
 
@@ -205,7 +206,7 @@ QString TFormRaquettePouleInput::remplirCotes(recRaquettePouleMatch &row, const 
                    QString::number(row.poule) + QStringLiteral("/") + QString::number(m.numero);
         cible->equipe.identifiant = i->data.equipe.id;
         cible->equipe.nom = i->data.equipe.nom;
-        cible->performance = i->data.raquettes.performance;
+        cible->performance = raquettesOf(i->data).performance;
         cible->association.sigle = i->data.eleve.association.sigle;
         cible->association.nom = i->data.eleve.association.nom;
         cible->association.ville = i->data.eleve.association.ville;

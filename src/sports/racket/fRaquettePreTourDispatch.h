@@ -4,6 +4,7 @@
 // The draw dispatch's list, read only, on the pre-round index.
 
 #include "sports/racket/fRaquetteTableauxDispatch.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 
 class TFormRaquettesPreTourDispatch : public TFormRaquetteTableauxDispatch {
     Q_OBJECT
@@ -20,8 +21,8 @@ public:
     void btnCalculClick();
 
 protected:
-    int indiceLigne(const rInscription &d) const override { return d.raquettes.pre_tour.indice; }
-    bool isLigne(const rInscription &d) const override { return d.raquettes.pre_tour.indice > 0; }
+    int indiceLigne(const rInscription &d) const override { return raquettesOf(d).pre_tour.indice; }
+    bool isLigne(const rInscription &d) const override { return raquettesOf(d).pre_tour.indice > 0; }
     bool isColonnesPoules() const override { return true; }
 };
 

@@ -3,6 +3,7 @@
 #include "core/aResultats.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/cEditors.h"
 
@@ -132,7 +133,7 @@ void TFormRaquettesTableauClassement::fillParticipants()
         const rInscription &d = item->inscription->data;
         recRaquetteTableauClassement row;
         row.classement.calcule = place;
-        row.classement.manuel = d.raquettes.rang_classement_final.manuel;
+        row.classement.manuel = raquettesOf(d).rang_classement_final.manuel;
         row.classement.priorite = item->valeurs.priorite;
         row.participant.fill(d, *journee, equipe);
         if (!equipe)
@@ -170,8 +171,8 @@ bool TFormRaquettesTableauClassement::ecrireValeur(PVirtualNode node, const QStr
                              priorite ? TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE
                                       : TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL,
                              QString::number(n), [&](rInscription &d) {
-                                 (priorite ? d.raquettes.rang_classement_final.priorite
-                                           : d.raquettes.rang_classement_final.manuel) = n;
+                                 (priorite ? raquettesOf(d).rang_classement_final.priorite
+                                           : raquettesOf(d).rang_classement_final.manuel) = n;
                              }))
         return false;
     (priorite ? row->classement.priorite : row->classement.manuel) = n;

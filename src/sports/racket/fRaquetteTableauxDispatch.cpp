@@ -7,6 +7,7 @@
 #include "core/uSession.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/cEditors.h"
 #include "ui/fDisplayMemo.h"
@@ -190,14 +191,14 @@ void TFormRaquetteTableauxDispatch::fillParticipants()
         recRaquetteTableauDispatch row;
         row.indice = indiceLigne(d);
         if (poules) {
-            row.poule.numero = d.raquettes.poule.numero;
-            row.poule.ordre = d.raquettes.poule.ordre;
+            row.poule.numero = raquettesOf(d).poule.numero;
+            row.poule.ordre = raquettesOf(d).poule.ordre;
             row.poule.classement = manager->getPouleClassement(d);
         }
         row.participant.fill(d, *journee, equipe, resume_avec_nombres);
         if (!equipe)
             row.niveau = d.common.niveau;
-        row.performance = d.raquettes.performance;
+        row.performance = raquettesOf(d).performance;
         vstListe->SetMultiLine(vstListe->AddChild(nullptr, std::move(row)), true);
     }
     vstListe->EndUpdate();
@@ -285,7 +286,7 @@ bool TFormRaquetteTableauxDispatch::ecrireIndice(PVirtualNode node, int nIndice)
         return false;
     if (!ecrireResultatLigne(row->participant.identifiant, row->participant.numec,
                              TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, QString::number(nIndice),
-                             [nIndice](rInscription &d) { d.raquettes.tableau.indice.calcule = nIndice; }))
+                             [nIndice](rInscription &d) { raquettesOf(d).tableau.indice.calcule = nIndice; }))
         return false;
     row->indice = nIndice;
     vstListe->InvalidateNode(node);

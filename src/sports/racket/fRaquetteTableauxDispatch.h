@@ -3,6 +3,7 @@
 // computed from the pools, the pre-round or the seeding, or typed by hand.
 
 #include "sports/racket/fSportsRaquettesBase.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 
 enum {
     COL_TABLEAU_CLASSEMENT = 0,
@@ -60,7 +61,7 @@ public:
 
 protected:
     // The index a row shows and whether the entry has a row.
-    virtual int indiceLigne(const rInscription &d) const { return d.raquettes.tableau.indice.calcule; }
+    virtual int indiceLigne(const rInscription &d) const { return raquettesOf(d).tableau.indice.calcule; }
     virtual bool isLigne(const rInscription &) const { return true; }
     // Columns 3 to 5: the pools, else the seeding.
     virtual bool isColonnesPoules() const { return is_journee_with_poules; }

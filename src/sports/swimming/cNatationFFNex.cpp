@@ -4,6 +4,7 @@
 #include "model/uAssociations.h"
 #include "model/uInscriptions.h"
 #include "platform/SaveFile.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 #include <QDir>
 #include <QSet>
@@ -89,8 +90,8 @@ void writeMeet(QXmlStreamWriter &xml, const QString &id, const std::vector<const
             continue;
         xml.writeStartElement(QStringLiteral("RESULT"));
         xml.writeAttribute(QStringLiteral("id"), r->eleve.numec_eleve);
-        xml.writeAttribute(QStringLiteral("heat"), QString::number(r->natation.serie.serie));
-        xml.writeAttribute(QStringLiteral("lane"), QString::number(r->natation.serie.ligne));
+        xml.writeAttribute(QStringLiteral("heat"), QString::number(natationOf(*r).serie.serie));
+        xml.writeAttribute(QStringLiteral("lane"), QString::number(natationOf(*r).serie.ligne));
         xml.writeAttribute(QStringLiteral("raceid"), getCompetitions_Swimmer_RaceId());
         xml.writeAttribute(QStringLiteral("roundid"), getCompetitions_Swimmer_RoundId());
         // the system holds nothing for these yet

@@ -8,6 +8,7 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/uNatationOutils.h"
 #include "ui/uThemes.h"
 
@@ -121,9 +122,9 @@ constexpr TTourNonPartant TOURS_NON_PARTANTS[] = {
 
 const rInscriptionSerie &serieOf(const rInscription &r, int nTour)
 {
-    return nTour == NATATION_TOUR_FINALE_A   ? r.natation.finale_A
-           : nTour == NATATION_TOUR_FINALE_B ? r.natation.finale_B
-                                             : r.natation.serie;
+    return nTour == NATATION_TOUR_FINALE_A   ? natationOf(r).finale_A
+           : nTour == NATATION_TOUR_FINALE_B ? natationOf(r).finale_B
+                                             : natationOf(r).serie;
 }
 
 } // namespace
@@ -228,7 +229,7 @@ int TDataModuleNatationCriterium::fillPerformances(const TInscriptions &inscript
         const rInscription &r = inscriptions.item(i)->data;
         if (nCompetitionId != -9999 && (r.competition.id != nCompetitionId || r.epreuve.id != nEpreuveId))
             continue;
-        const rInscriptionSerie &s = r.natation.serie;
+        const rInscriptionSerie &s = natationOf(r).serie;
         if (!natationCriterium_correctEtat(s.etat) || (s.perf <= 0 && s.etat == 0))
             continue;
         const rAssociation &a = r.eleve.association;

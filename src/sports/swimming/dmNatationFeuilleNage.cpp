@@ -14,6 +14,7 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 
 #include <QHash>
@@ -208,7 +209,7 @@ recFeuillesNage TDataModuleFeuilleNage::feuillesNage(const TInscriptions &inscri
             TPrintFeuilleNageData f;
             int n = 0;
             for (const TInscription *m : std::as_const(membres[id])) {
-                if (c.second_essai && m->data.natation.serie.second_essai.etat != NATATION_ETAT_NONE)
+                if (c.second_essai && natationOf(m->data).serie.second_essai.etat != NATATION_ETAT_NONE)
                     continue;
                 if (n == 0) {
                     f = feuilleDe(c, *m, true);

@@ -12,6 +12,7 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 #include <QFileInfo>
 
@@ -89,7 +90,8 @@ void TDataModuleNatationFicheInscriptions::fillFicheInscriptions(const TInscript
         const int serie = TRgNatationGet::getInscriptionSerieFor(nCategorie, inscription);
         const int ligne = TRgNatationGet::getInscriptionLigneFor(nCategorie, inscription);
         const int etat = TRgNatationGet::getInscriptionEtatFor(nCategorie, inscription);
-        const int reference = nCategorie == NATATION_TOUR_SERIE ? d.natation.reference.perf : d.natation.serie.perf;
+        const int reference =
+            nCategorie == NATATION_TOUR_SERIE ? natationOf(d).reference.perf : natationOf(d).serie.perf;
         const QString rangKey =
             QStringLiteral("%1|%2|%3").arg(d.competition.id).arg(d.epreuve.id).arg(d.journee.numero);
         if (!rangs.contains(rangKey))

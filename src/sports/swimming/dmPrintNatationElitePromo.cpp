@@ -12,6 +12,7 @@
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/uNatationOutils.h"
 
 #include <QSet>
@@ -67,7 +68,7 @@ const QString CHAMPS_CHALLENGES_FIN = QStringLiteral(
 
 const rInscriptionSerie &serieOf(const TInscription &e, int nTour)
 {
-    const auto &n = e.data.natation;
+    const auto &n = natationOf(e.data);
     return nTour == NATATION_TOUR_FINALE_A ? n.finale_A : nTour == NATATION_TOUR_FINALE_B ? n.finale_B : n.serie;
 }
 
@@ -323,7 +324,7 @@ void TDataModulePrintNatationElitePromo::setRelaisEssais(TRgNatationElitePromoRe
                                                          const TInscription &e, bool bCompte)
 {
     TMemDataset &ds = ClientDataSetsData;
-    const rInscriptionSerie &s = e.data.natation.serie;
+    const rInscriptionSerie &s = natationOf(e.data).serie;
     const bool incorrect = s.etat == 0 && !iResultats.isRelaisCorrect(e);
     const QString etoile = bCompte ? QStringLiteral(" *") : QString();
     if (FKind.elite) {
@@ -361,7 +362,7 @@ void TDataModulePrintNatationElitePromo::addMembre(TRgNatationElitePromoResultat
 {
     TMemDataset &ds = ClientDataSetsData;
     const rInscription &r = e.data;
-    const rInscriptionSerie &s = r.natation.serie;
+    const rInscriptionSerie &s = natationOf(r).serie;
     ds.append();
     setEquipeFields(equipe, sChallenge, sEquipeX, e);
     ds.setValue(QStringLiteral("EQUIPE_CALCUL"), bCompte ? QStringLiteral("1") : QStringLiteral("0"));

@@ -11,6 +11,7 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationSaisie.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/uNatationOutils.h"
 
 namespace {

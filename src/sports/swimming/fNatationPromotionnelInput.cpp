@@ -20,6 +20,7 @@
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationSaisie.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/uExportResultatsNatationElitePromo.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"

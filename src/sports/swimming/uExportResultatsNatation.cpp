@@ -5,6 +5,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 #include <QList>
 
@@ -90,7 +91,7 @@ recNatationBestValues getBestValues(const TInscription &inscription, int nModeTo
         QString libelle;
         bool placeComptee;
     };
-    const auto &n = inscription.data.natation;
+    const auto &n = natationOf(inscription.data);
     for (const Tour &tour : {Tour{n.serie, QStringLiteral("SERIE"), nModeTour == 0},
                              Tour{n.finale_A, QStringLiteral("FINALE A"), nModeTour != 0},
                              Tour{n.finale_B, QStringLiteral("FINALE B"), nModeTour == 2}}) {

@@ -4,6 +4,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 #include <optional>
 
@@ -199,7 +200,7 @@ prepareResultatsNatationElitePromo_ParticipantGetBestValues(TRgNatationEliteProm
                                                             const TInscription &inscription)
 {
     const rInscription &d = inscription.data;
-    const rInscriptionSerie &serie = d.natation.serie;
+    const rInscriptionSerie &serie = natationOf(d).serie;
     recNatationElitePromoBestValues best;
     best.rang = serie.place;
     best.points = serie.cotation.points;
@@ -238,8 +239,8 @@ prepareResultatsNatationElitePromo_ParticipantGetBestValues(TRgNatationEliteProm
             const rInscriptionSerie &valeurs;
             QString libelle;
         };
-        for (const Finale &f : {Finale{d.natation.finale_A, QStringLiteral("FINALE A")},
-                                Finale{d.natation.finale_B, QStringLiteral("FINALE B")}}) {
+        for (const Finale &f : {Finale{natationOf(d).finale_A, QStringLiteral("FINALE A")},
+                                Finale{natationOf(d).finale_B, QStringLiteral("FINALE B")}}) {
             if (f.valeurs.place <= 0)
                 continue;
             best.rang = f.valeurs.place;

@@ -10,6 +10,7 @@
 #include "sports/cross/cCrossDossardsPuces.h"
 #include "sports/cross/cCrossExcel.h"
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "support/DiskFull.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -51,9 +52,9 @@ TEST(CrossExcel, EntriesWithTheirRankAndStateAsTextCells)
     a.eleve.licence.numero = QStringLiteral("L-1");
     a.eleve.date_naissance = TDateTime::fromDate(QDate(2012, 3, 4));
     a.eleve.etablissement = {QStringLiteral("0350001A"), QStringLiteral("Collège"), QStringLiteral("Rennes"), {}, 0};
-    a.cross.etat = PARTICIPANT_ETAT_ABANDON;
+    crossOf(a).etat = PARTICIPANT_ETAT_ABANDON;
     rInscription &b = m.add(QStringLiteral("B"), QStringLiteral("F"), 1, 10, 0, {"B", "M"});
-    b.cross.rang = 3;
+    crossOf(b).rang = 3;
 
     const QByteArray bytes = crossExcelWorkbook(*m.l, NOW);
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml"));

@@ -8,6 +8,7 @@
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/rules/VttEquipeDatabase.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
 
 #include <QApplication>
@@ -80,8 +81,8 @@ protected:
 TEST_F(VttEquipePrintsTest, InputSheetLeavesOutATeamWithAStateAndPlacesTeamsWithoutItemFirst)
 {
     equipe(bleue, [](rInscription &d) {
-        d.vtt_equipe.ordre_de_passage = 3;
-        d.vtt_equipe.reference = 10000;
+        vttEquipeOf(d).ordre_de_passage = 3;
+        vttEquipeOf(d).reference = 10000;
     });
     m.printVttEquipeSaisie(*inscriptions, C, E, EMPTY_INT_ID);
     ASSERT_EQ(m.lignes.size(), 2u);
@@ -111,7 +112,7 @@ TEST_F(VttEquipePrintsTest, InputSheetLeavesOutATeamWithAStateAndPlacesTeamsWith
                                    QStringLiteral("Minimes: NOMG3 Prénom")}));
 
     // a team with a state is off the sheet; a day without programme item prints without times
-    equipe(bleue, [](rInscription &d) { d.vtt_equipe.etat = 6; });
+    equipe(bleue, [](rInscription &d) { vttEquipeOf(d).etat = 6; });
     equipe(rouge, [](rInscription &d) { d.journee.numero = 2; });
     m.lignes.clear();
     m.printVttEquipeSaisie(*inscriptions, C, E, EMPTY_INT_ID);
@@ -125,15 +126,15 @@ TEST_F(VttEquipePrintsTest, InputSheetLeavesOutATeamWithAStateAndPlacesTeamsWith
 TEST_F(VttEquipePrintsTest, ResultsShowTheReducedTimeFirstAndTheStateAsPlace)
 {
     equipe(rouge, [](rInscription &d) {
-        d.vtt_equipe.performance = 123456;
-        d.vtt_equipe.performance_2 = 121000;
-        d.vtt_equipe.place = 3;
-        d.vtt_equipe.exaequo_priorite = 2;
+        vttEquipeOf(d).performance = 123456;
+        vttEquipeOf(d).performance_2 = 121000;
+        vttEquipeOf(d).place = 3;
+        vttEquipeOf(d).exaequo_priorite = 2;
     });
     equipe(bleue, [](rInscription &d) {
-        d.vtt_equipe.performance = 130000;
-        d.vtt_equipe.performance_2 = 130000;
-        d.vtt_equipe.etat = 6;
+        vttEquipeOf(d).performance = 130000;
+        vttEquipeOf(d).performance_2 = 130000;
+        vttEquipeOf(d).etat = 6;
     });
     m.printVttEquipeResultats(*inscriptions, C, false, E);
     ASSERT_EQ(m.lignes.size(), 2u);
@@ -153,8 +154,8 @@ TEST_F(VttEquipePrintsTest, ResultsShowTheReducedTimeFirstAndTheStateAsPlace)
 
     // a team without a place comes after the placed ones
     equipe(bleue, [](rInscription &d) {
-        d.vtt_equipe.etat = 0;
-        d.vtt_equipe.place = 0;
+        vttEquipeOf(d).etat = 0;
+        vttEquipeOf(d).place = 0;
     });
     m.lignes.clear();
     m.printVttEquipeResultats(*inscriptions, C, false, E);
@@ -193,8 +194,8 @@ TEST_F(VttEquipePrintsTest, ProgrammeItemsWithoutKindAndTheMoments)
 TEST_F(VttEquipePrintsTest, TheResultsPdf)
 {
     equipe(rouge, [](rInscription &d) {
-        d.vtt_equipe.performance = d.vtt_equipe.performance_2 = 21523;
-        d.vtt_equipe.place = 1;
+        vttEquipeOf(d).performance = vttEquipeOf(d).performance_2 = 21523;
+        vttEquipeOf(d).place = 1;
     });
     m.printVttEquipeResultats(*inscriptions, C, false, E);
     const QString pdf = testDataFolder() + QStringLiteral("/vtt-equipe.pdf");

@@ -118,8 +118,8 @@ TEST_F(VttTextesTest, TeamsOfEveryCompetitionWithTheirBonusAndPlatformId)
                                      QStringLiteral("G"), t.competition, t.competition);
             r.equipe.tessor_id = t.tessor;
             r.equipe.nom = QStringLiteral("Equipe \"%1\"").arg(t.equipe);
-            r.vtt_equipe.place = t.place;
-            r.vtt_equipe.performance_2 = t.bonifie;
+            vttEquipeOf(r).place = t.place;
+            vttEquipeOf(r).performance_2 = t.bonifie;
         }
     coureur(QStringLiteral("SEUL")); // no team: not sent
     const QString texte = prepareResultatsVttEquipes(*l, 1);

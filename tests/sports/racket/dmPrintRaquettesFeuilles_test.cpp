@@ -7,6 +7,7 @@
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/RaquettesFixture.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
@@ -115,7 +116,7 @@ TEST_F(PrintRaquettesTableauFeuilles, FinalRankingByEffectivePlaceThenComputedPl
         auto item = std::make_unique<TRgRaquetteTableauClassement>();
         item->classement = c.classement;
         item->inscription = j.getInscription(numec(c.seed));
-        item->inscription->data.raquettes.rang_classement_final.manuel = c.manuel;
+        raquettesOf(item->inscription->data).rang_classement_final.manuel = c.manuel;
         liste.emplace(QStringLiteral("K%1").arg(c.seed), std::move(item));
     }
     igSession.mode_debug = true;

@@ -8,6 +8,7 @@
 #include "printing/engine/ReportPrepared.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
@@ -163,7 +164,7 @@ TEST_F(PrintRaquettesPoules, ThePrintsOfADayShareItsReadingUntilAScoreChanges)
     TInscription *a = tree->getJournee(COMPETITION, EPREUVE, 1)->getInscription(QStringLiteral("A"));
     ASSERT_NE(a, nullptr);
     for (int slot = 1; slot <= 2; ++slot)
-        a->data.raquettes.poule.matchs.at(slot).sets.at(1).points = 5;
+        raquettesOf(a->data).poule.matchs.at(slot).sets.at(1).points = 5;
     dm.fillPoulesClassement(*tree, false);
     EXPECT_EQ(column(QStringLiteral("PARTICIPANT")), (QStringList{"NOMB Prénom", "NOMC Prénom", "NOMA Prénom"}));
     EXPECT_EQ(column(QStringLiteral("VICTOIRES")), (QStringList{"2", "1", "0"}));

@@ -4,6 +4,7 @@
 
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/fRaquettePoulesClassement.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
@@ -95,8 +96,8 @@ TEST_F(RaquettePoulesClassementTest, APoolsOnlyEventRanksSetsByHandAndWritesEach
     TInscriptionsExpertJournee *j = f->currentJournee();
     const TInscription *i = j->getInscription(QStringLiteral("P3"));
     ASSERT_TRUE(i);
-    EXPECT_EQ(i->data.raquettes.poule.classement.priorite, 2);
-    EXPECT_EQ(i->data.raquettes.consolante, 0);
+    EXPECT_EQ(raquettesOf(i->data).poule.classement.priorite, 2);
+    EXPECT_EQ(raquettesOf(i->data).consolante, 0);
 
     // the three prints reach their reports
     installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));

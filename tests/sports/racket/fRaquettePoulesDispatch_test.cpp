@@ -4,6 +4,7 @@
 
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/fRaquettePoulesDispatch.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
@@ -67,7 +68,7 @@ TEST_F(RaquettePoulesDispatchTest, EachEditWritesItsCodeAndBadNumbersAreRefused)
     // the tree was changed with the store: a fresh reading agrees
     auto tree = arbre();
     EXPECT_EQ(journee(*tree).inscriptions.first()->data.common.niveau, QStringLiteral("R4"));
-    EXPECT_EQ(journee(*tree).inscriptions.first()->data.raquettes.performance, 12);
+    EXPECT_EQ(raquettesOf(journee(*tree).inscriptions.first()->data).performance, 12);
 }
 
 TEST_F(RaquettePoulesDispatchTest, AnEditOnTheSecondDayIsThatDaysValue)
@@ -88,7 +89,7 @@ TEST_F(RaquettePoulesDispatchTest, AnEditOnTheSecondDayIsThatDaysValue)
     EXPECT_FALSE(stored(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO).contains(QStringLiteral("P1"))) << "day 1 untouched";
     auto tree = arbre();
     EXPECT_EQ(
-        tree->getJournee(COMPETITION, EPREUVE, 2)->getInscription(QStringLiteral("P1"))->data.raquettes.poule.numero,
+        raquettesOf(tree->getJournee(COMPETITION, EPREUVE, 2)->getInscription(QStringLiteral("P1"))->data).poule.numero,
         3);
 }
 

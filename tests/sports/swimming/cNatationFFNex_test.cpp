@@ -3,6 +3,7 @@
 
 #include "core/uTools.h"
 #include "sports/swimming/cNatationFFNex.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/DiskFull.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -101,8 +102,8 @@ TEST_F(NatationFFNex, CompetitorsOnceClubsAndHead)
 TEST_F(NatationFFNex, MeetsGroupedWithSwimmersAndResults)
 {
     rInscription &a = add(QStringLiteral("N1"), QStringLiteral("F"), 12, 3);
-    a.natation.serie.serie = 2;
-    a.natation.serie.ligne = 5;
+    natationOf(a).serie.serie = 2;
+    natationOf(a).serie.ligne = 5;
     add(QStringLiteral("N2"), QStringLiteral("G"), 4, 1, 7);
     add(QStringLiteral("N1"), QStringLiteral("F"), 2, 1);
     add(QStringLiteral("N1"), QStringLiteral("F"), 12, 3, 0, {"B"}, 2);

@@ -6,6 +6,7 @@
 #include "model/uSportHooks.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 
@@ -36,10 +37,10 @@ TEST_F(ClassementNatationTest, EliteStatesThroughTheSwimmingHook)
     } swims[] = {{"P", 1, 0, 40}, {"D", 0, PARTICIPANT_ETAT_DISQUALIFIE, 40}, {"F", 0, PARTICIPANT_ETAT_FORFAIT, 40}};
     for (const auto &s : swims) {
         rInscription &r = add(QLatin1String(s.numec), QStringLiteral("G"), 1, 2);
-        r.natation.serie.place = s.place;
-        r.natation.serie.etat = s.etat;
-        r.natation.serie.perf = 3000;
-        r.natation.serie.cotation.points = s.points;
+        natationOf(r).serie.place = s.place;
+        natationOf(r).serie.etat = s.etat;
+        natationOf(r).serie.perf = 3000;
+        natationOf(r).serie.cotation.points = s.points;
     }
     TDataModuleClassement &m = dataModuleClassement();
     ASSERT_TRUE(m.prepareClassement(*l, EMPTY_INT_ID, EMPTY_INT_ID, 1, nullptr));

@@ -14,6 +14,7 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 
@@ -108,10 +109,10 @@ protected:
         r.eleve.association.nom = QStringLiteral("AS du lac");
         r.eleve.association.ville = QStringLiteral("Rennes");
         r.eleve.etablissement.nom = QStringLiteral("Collège du lac");
-        r.natation.serie.cotation.points = points;
-        r.natation.serie.perf = 1000 + numec;
-        r.natation.serie.etat = etat;
-        r.natation.serie.motif = motif;
+        natationOf(r).serie.cotation.points = points;
+        natationOf(r).serie.perf = 1000 + numec;
+        natationOf(r).serie.etat = etat;
+        natationOf(r).serie.motif = motif;
         return r;
     }
     // A complete team; its relays have the members given.
@@ -169,17 +170,17 @@ TEST_F(NatationCriteriumPrintTest, PointsTablesInTwoParts)
 TEST_F(NatationCriteriumPrintTest, PerformancesRowsAndKeys)
 {
     rInscription &a = swim(0, "50m dos", 42, "Collège Elite");
-    a.natation.serie.place = 1;
+    natationOf(a).serie.place = 1;
     swim(0, "50m dos", 0, "Collège Elite", 0, NATATION_ETAT_NON_PARTANT); // no row
-    swim(0, "50m dos", 0, "Collège Elite").natation.serie.perf = 0;       // no time, no state: no row
+    natationOf(swim(0, "50m dos", 0, "Collège Elite")).serie.perf = 0;    // no time, no state: no row
     rInscription &d = swim(0, "50m dos", 30, "Collège Elite", 0, NATATION_ETAT_DISQUALIFIE, 1);
-    d.natation.serie.qualifie = 1;
+    natationOf(d).serie.qualifie = 1;
     for (int i = 0; i < 4; ++i) {
         rInscription &r = swim(0, "4x25m NL", 55, "Collège Elite", 7);
         r.competition.id = 2;
         r.epreuve.id = 120; // an event id of three digits keeps its own group
-        r.natation.serie.perf = 6000;
-        r.natation.serie.place = 1;
+        natationOf(r).serie.perf = 6000;
+        natationOf(r).serie.place = 1;
     }
     EXPECT_EQ(module.fillPerformances(*m.l, -9999, -9999, parametres), 6);
     TMemDataset &ds = module.ClientDataSetData;
@@ -263,7 +264,7 @@ TEST_F(NatationCriteriumPrintTest, ResultsByLevelThenNonStarters)
     EXPECT_FALSE(text.contains(QStringLiteral("NON PARTANTS")));
 
     // a non-starter follows the results; without its template the results print once
-    m.l->item(0)->data.natation.serie.etat = NATATION_ETAT_NON_PARTANT;
+    natationOf(m.l->item(0)->data).serie.etat = NATATION_ETAT_NON_PARTANT;
     ASSERT_TRUE(module.prepareResultats(*m.l, resultats, false));
     text = pdfText(module.report.preparedPages());
     EXPECT_LT(text.indexOf(QStringLiteral("Equipe 2")), text.indexOf(QStringLiteral("NON PARTANTS")));
@@ -278,11 +279,11 @@ TEST_F(NatationCriteriumPrintTest, ResultsByLevelThenNonStarters)
 TEST_F(NatationCriteriumPrintTest, NonStartersByRound)
 {
     rInscription &a = swim(0, "50m dos", 0);
-    a.natation.serie.etat = NATATION_ETAT_NON_PARTANT;
-    a.natation.finale_A.etat = NATATION_ETAT_NON_PARTANT;
-    a.natation.finale_B.etat = NATATION_ETAT_NON_PARTANT;
+    natationOf(a).serie.etat = NATATION_ETAT_NON_PARTANT;
+    natationOf(a).finale_A.etat = NATATION_ETAT_NON_PARTANT;
+    natationOf(a).finale_B.etat = NATATION_ETAT_NON_PARTANT;
     a.common.dossard = 12;
-    swim(0, "50m dos", 0).natation.serie.etat = NATATION_ETAT_DISQUALIFIE; // not a non-starter
+    natationOf(swim(0, "50m dos", 0)).serie.etat = NATATION_ETAT_DISQUALIFIE; // not a non-starter
     rInscription &r = swim(0, "4x25m NL", 0, "Collège Elite", 7, NATATION_ETAT_NON_PARTANT);
     r.relais.nom = QStringLiteral("Les dauphins");
     rInscription &orphan = swim(0, "4x25m NL", 0, "Collège Elite", 0, NATATION_ETAT_NON_PARTANT);

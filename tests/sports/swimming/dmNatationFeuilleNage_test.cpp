@@ -15,6 +15,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
 #include "sports/swimming/dmNatationFeuilleNage.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 #include <QApplication>
 #include <QFile>
@@ -122,7 +123,7 @@ TEST_F(NatationFeuilleNageTest, StatesRelaysAndRoundsChooseTheSheets)
     l = TInscriptions::createForCurrentChampionnat();
     for (int i = 0; i < l->count(); ++i)
         if (l->item(i)->data.eleve.numec_eleve == QLatin1String("R2"))
-            l->item(i)->data.natation.serie.second_essai.etat = NATATION_ETAT_NON_PARTANT;
+            natationOf(l->item(i)->data).serie.second_essai.etat = NATATION_ETAT_NON_PARTANT;
     EXPECT_EQ(noms(TDataModuleFeuilleNage::feuillesNage(*l, 1, true, RELAIS_EPREUVE, RELAIS_COMP, parametres).relais),
               QStringList{"REL1+REL3+REL4+REL5+REL6+REL7"});
 

@@ -13,6 +13,7 @@
 #include "sports/swimming/rules/NatationTablesFixture.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/SportKinds.h"
 
 #include <QApplication>
@@ -73,15 +74,15 @@ TEST_F(NatationElitePromoPrint, IndividualRows)
     // a relay of four members that swam the heats and final A
     for (const char *n : {"R1", "R2", "R3", "R4"}) {
         rInscription &r = relay(QLatin1String(n), 0, 7, nn_RelaisNL, 30);
-        r.natation.serie.place = 2;
-        r.natation.finale_A.perf = 4900;
-        r.natation.finale_A.place = 1;
+        natationOf(r).serie.place = 2;
+        natationOf(r).finale_A.perf = 4900;
+        natationOf(r).finale_A.place = 1;
     }
-    swim("DSQ", 0, nn_Dos, 30, 1, NATATION_ETAT_DISQUALIFIE).natation.serie.place = 3;
+    natationOf(swim("DSQ", 0, nn_Dos, 30, 1, NATATION_ETAT_DISQUALIFIE)).serie.place = 3;
     rInscription &np = swim("NP", 0, nn_Dos, 40);
-    np.natation.finale_A.etat = NATATION_ETAT_NON_PARTANT;
-    swim("LENT", 0, nn_Brasse, 0).natation.serie.perf = 6000;
-    swim("VITE", 0, nn_Brasse, 0).natation.serie.perf = 5500;
+    natationOf(np).finale_A.etat = NATATION_ETAT_NON_PARTANT;
+    natationOf(swim("LENT", 0, nn_Brasse, 0)).serie.perf = 6000;
+    natationOf(swim("VITE", 0, nn_Brasse, 0)).serie.perf = 5500;
     TDataModulePrintNatationElitePromo &p = module();
     p.fillResultats_Individuels(*m.l, parametres);
     const auto rows = rowsOf(p.ClientDataSetsData);
@@ -140,8 +141,8 @@ TEST_F(NatationElitePromoPrint, PromotionnelPrintsARoundWithOnlyASecondAttempt)
         m.l = TBusinessClass::createEmpty<TInscriptions>();
         start(k);
         rInscription &r = relay("S", 0, 9, nn_RelaisNL, 0);
-        r.natation.serie.perf = 0;
-        r.natation.serie.second_essai.perf = 5100;
+        natationOf(r).serie.perf = 0;
+        natationOf(r).serie.second_essai.perf = 5100;
         TDataModulePrintNatationElitePromo &p = module();
         p.fillResultats_Individuels(*m.l, parametres);
         EXPECT_EQ(p.ClientDataSetsData.recordCount(), k == cs_NatationPromotionnel ? 1 : 0);
@@ -152,12 +153,12 @@ TEST_F(NatationElitePromoPrint, PerformancesByHeatAndLane)
 {
     start(cs_NatationElite);
     rInscription &a = swim("A", 0, nn_Dos);
-    a.natation.serie.serie = 2;
-    a.natation.serie.ligne = 5;
+    natationOf(a).serie.serie = 2;
+    natationOf(a).serie.ligne = 5;
     rInscription &b = swim("B", 0, nn_Dos);
-    b.natation.serie.serie = 1;
-    b.natation.serie.ligne = 0;
-    swim("C", 0, nn_Dos, 10, 3).natation.serie.serie = 1; // another competition, same event
+    natationOf(b).serie.serie = 1;
+    natationOf(b).serie.ligne = 0;
+    natationOf(swim("C", 0, nn_Dos, 10, 3)).serie.serie = 1; // another competition, same event
     swim("D", 0, nn_Brasse);
     TDataModulePrintNatationElitePromo &p = module();
     struct Case {
@@ -429,11 +430,11 @@ TEST_F(NatationElitePromoChallenges, PromotionnelRelayAttemptsAndIncorrectTeams)
     TRgNatationElitePromoResultats_Equipe &ok = equipe(1, 1);
     TRgNatationElitePromoResultats_Equipe &ko = equipe(2, 1, true);
     rInscription &second = relay("A1", 1, 11, nn_RelaisNL, 20);
-    second.natation.serie.second_essai.perf = 4000;
-    second.natation.serie.second_essai.cotation.points = 25;
+    natationOf(second).serie.second_essai.perf = 4000;
+    natationOf(second).serie.second_essai.cotation.points = 25;
     rInscription &egal = relay("A2", 1, 12, nn_Relais4N, 20);
-    egal.natation.serie.second_essai.perf = 4500;
-    egal.natation.serie.second_essai.cotation.points = 20;
+    natationOf(egal).serie.second_essai.perf = 4500;
+    natationOf(egal).serie.second_essai.cotation.points = 20;
     best(ok, second);
     best(ok, egal);
     best(ko, swim("B1", 2, nn_Dos));

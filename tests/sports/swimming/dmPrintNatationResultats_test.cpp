@@ -10,6 +10,7 @@
 #include "sports/swimming/dmPrintNatationResultats.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 
@@ -61,17 +62,17 @@ protected:
         rInscription &a = m.add(QStringLiteral("A"), QStringLiteral("F"), 1, 10);
         a.eleve.nom = QStringLiteral("QUÉRÉ");
         a.eleve.prenom = QStringLiteral("Zoé");
-        a.natation.serie.perf = 3000;
-        a.natation.serie.place = 2;
-        a.natation.finale_A.etat = NATATION_ETAT_NON_PARTANT;
+        natationOf(a).serie.perf = 3000;
+        natationOf(a).serie.place = 2;
+        natationOf(a).finale_A.etat = NATATION_ETAT_NON_PARTANT;
         rInscription &b = m.add(QStringLiteral("B"), QStringLiteral("F"), 1, 10);
-        b.natation.serie.etat = NATATION_ETAT_NON_PARTANT;
+        natationOf(b).serie.etat = NATATION_ETAT_NON_PARTANT;
         rInscription &c = m.add(QStringLiteral("C"), QStringLiteral("F"), 1, 10);
-        c.natation.serie.perf = 2900;
-        c.natation.serie.place = 1;
+        natationOf(c).serie.perf = 2900;
+        natationOf(c).serie.place = 1;
         for (const char *n : {"R1", "R2"})
-            m.add(QLatin1String(n), QStringLiteral("G"), 2, 20, 7).natation.serie.perf = 2500;
-        m.add(QStringLiteral("R3"), QStringLiteral("G"), 2, 20, 0).natation.serie.perf = 2400;
+            natationOf(m.add(QLatin1String(n), QStringLiteral("G"), 2, 20, 7)).serie.perf = 2500;
+        natationOf(m.add(QStringLiteral("R3"), QStringLiteral("G"), 2, 20, 0)).serie.perf = 2400;
         m.l->item(5)->data.competition.is_relais = true; // a relay entry without its relay
         for (int i = 0; i < 3; ++i)
             m.l->item(i)->data.groupes = QStringLiteral("NAGE LIBRE");
@@ -129,11 +130,11 @@ TEST_F(NatationPrintTest, ResultsInFourPartsSortedByTime)
 TEST_F(NatationPrintTest, EachSwimOfACompetitionIsRankedApart)
 {
     rInscription &d = m.add(QStringLiteral("D"), QStringLiteral("F"), 1, 11);
-    d.natation.serie.perf = 2950;
-    d.natation.serie.place = 1;
+    natationOf(d).serie.perf = 2950;
+    natationOf(d).serie.place = 1;
     rInscription &e = m.add(QStringLiteral("E"), QStringLiteral("F"), 1, 11);
-    e.natation.serie.perf = 3100;
-    e.natation.serie.place = 2;
+    natationOf(e).serie.perf = 3100;
+    natationOf(e).serie.place = 2;
     TMemDataset ds;
     ASSERT_EQ(module.fillResultats(ds, *m.l, -9999, -9999, parametres, false, false), 4);
     EXPECT_EQ(resultColumn(ds, "COMPETITION"), (QStringList{QStringLiteral("C1 - E10"), QStringLiteral("C1 - E10"),

@@ -13,6 +13,7 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
@@ -159,8 +160,8 @@ TEST_F(NatationCriteriumFormTest, OneEventListedAndItsPointsAsTyped)
     EXPECT_EQ(text(nc_Performance),
               performancesBddToDisplay(3500) + QStringLiteral("\r\n(Benjamines 1 - Filles) \r\n100 pts"));
     // the entries count the points typed, and a fresh load reads the same
-    EXPECT_EQ(form->inscriptions()->item(0)->data.natation.serie.cotation.points +
-                  form->inscriptions()->item(1)->data.natation.serie.cotation.points,
+    EXPECT_EQ(natationOf(form->inscriptions()->item(0)->data).serie.cotation.points +
+                  natationOf(form->inscriptions()->item(1)->data).serie.cotation.points,
               100);
     form->refreshData();
     EXPECT_EQ(text(nc_Performance),
@@ -212,7 +213,7 @@ TEST_F(NatationCriteriumFormTest, ARelayRowCountsItsGirls)
     for (int i = 0; i < form->inscriptions()->count(); ++i) {
         const rInscription &r = form->inscriptions()->item(i)->data;
         if (r.relais.id == relais) {
-            EXPECT_EQ(r.natation.serie.cotation.points, 100) << r.eleve.numec_eleve.toStdString();
+            EXPECT_EQ(natationOf(r).serie.cotation.points, 100) << r.eleve.numec_eleve.toStdString();
         }
     }
 }

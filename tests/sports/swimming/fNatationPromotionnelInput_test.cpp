@@ -10,6 +10,7 @@
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/GridCheck.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ListClicks.h"
@@ -83,7 +84,7 @@ TEST_F(NatationElitePromoForm, TypedTimeShowsItsPoints)
         if (form->inscriptions()->item(i)->data.eleve.numec_eleve == "A")
             a = form->inscriptions()->item(i);
     ASSERT_TRUE(a);
-    const int points = a->data.natation.serie.cotation.points;
+    const int points = natationOf(a->data).serie.cotation.points;
     EXPECT_GT(points, 0) << "the points of the time are kept in the entry";
     EXPECT_TRUE(text("A", nc_Performance).endsWith("\r\n" + QString::number(points) + " pts"))
         << text("A", nc_Performance).toStdString();

@@ -7,6 +7,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "sports/swimming/rules/NatationEquipesFixture.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/ResultatsJson.h"
 #include "support/SportKinds.h"
 
@@ -175,14 +176,14 @@ TEST_F(NatationElitePromoTextes, WhatOneSwimmerSends)
         use(c.kind);
         rInscription &r =
             c.relais ? relay(QStringLiteral("A1"), 1, 11, nn_RelaisNL, 10) : swim(QStringLiteral("A1"), 1, nn_Dos, 10);
-        r.natation.serie.place = 4;
-        r.natation.serie.etat = c.etat;
-        r.natation.finale_A.perf = c.finaleA[0];
-        r.natation.finale_A.place = c.finaleA[1];
-        r.natation.finale_A.etat = c.finaleA[2];
-        r.natation.serie.second_essai.perf = c.second[0];
-        r.natation.serie.second_essai.cotation.points = c.second[1];
-        r.natation.serie.second_essai.etat = c.second[2];
+        natationOf(r).serie.place = 4;
+        natationOf(r).serie.etat = c.etat;
+        natationOf(r).finale_A.perf = c.finaleA[0];
+        natationOf(r).finale_A.place = c.finaleA[1];
+        natationOf(r).finale_A.etat = c.finaleA[2];
+        natationOf(r).serie.second_essai.perf = c.second[0];
+        natationOf(r).serie.second_essai.cotation.points = c.second[1];
+        natationOf(r).serie.second_essai.etat = c.second[2];
         r.relais.is_correct_relais = c.correct;
         const auto res = resultats();
         const recNatationElitePromoBestValues best =
@@ -202,12 +203,12 @@ TEST_F(NatationElitePromoTextes, TextsByteForByte)
     a.tessor_identifiant = 501;
     a.eleve.tessor_eleve_numec = QStringLiteral("T1");
     a.eleve.etablissement.numec = QStringLiteral("ET1");
-    a.natation.serie.place = 1;
+    natationOf(a).serie.place = 1;
     swim(QStringLiteral("A2"), 1, nn_Dos, 8); // not flagged for individual export
     for (const char *numec : {"A1", "A3"}) {
         rInscription &r = relay(QLatin1String(numec), 1, 11, nn_RelaisNL, 20);
         r.relais.tessor_id = 77;
-        r.natation.serie.place = 2;
+        natationOf(r).serie.place = 2;
     }
     relay(QStringLiteral("A4"), 1, 12, nn_RelaisNL, 20); // its other member is not flagged
     relay(QStringLiteral("A5"), 1, 12, nn_RelaisNL, 20);

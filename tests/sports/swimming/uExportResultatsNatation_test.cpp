@@ -4,6 +4,7 @@
 
 #include "sports/swimming/uExportResultatsNatation.h"
 
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ResultatsJson.h"
 #include "support/SportKinds.h"
@@ -62,9 +63,9 @@ TEST_F(NatationTextes, BestTimeOfAllRoundsAndPlaceOfTheRoundTheModeCounts)
     };
     for (const auto &c : cases) {
         rInscription &r = m.add(QStringLiteral("E1"), QStringLiteral("F"), 1, 1);
-        tour(r.natation.serie, c.serie[0], c.serie[1]);
-        tour(r.natation.finale_A, c.finaleA[0], c.finaleA[1]);
-        tour(r.natation.finale_B, c.finaleB[0], c.finaleB[1]);
+        tour(natationOf(r).serie, c.serie[0], c.serie[1]);
+        tour(natationOf(r).finale_A, c.finaleA[0], c.finaleA[1]);
+        tour(natationOf(r).finale_B, c.finaleB[0], c.finaleB[1]);
         const recNatationBestValues best = getBestValues(*m.l->item(m.l->count() - 1), c.mode);
         EXPECT_EQ(best.place, c.place) << c.info;
         EXPECT_EQ(best.temps, c.temps) << c.info;
@@ -79,7 +80,7 @@ TEST_F(NatationTextes, IndividualAndRelayTextsByteForByte)
     rInscription &a = add(QStringLiteral("E1"), QStringLiteral("F"));
     a.tessor_identifiant = 501;
     a.eleve.tessor_eleve_numec = QStringLiteral("T1");
-    tour(a.natation.serie, 10520, 1);
+    tour(natationOf(a).serie, 10520, 1);
     // a local student without a time
     add(QStringLiteral("E2"), QStringLiteral("G"));
     EXPECT_EQ(resultatsJsonArray(prepareResultatsNatationIndividuel(*m.l, 0)).size(), 2);
@@ -94,7 +95,7 @@ TEST_F(NatationTextes, RelaysOfAPositiveIdWithTheirFirstMembersValues)
     // relay 7 of the platform, met first; relay 3 local; an entry without relay is not sent
     for (auto [numec, relais, perf] : {std::tuple{"A1", 7, 20000}, {"B1", 3, 21000}, {"X", 0, 1000}, {"A2", 7, 0}}) {
         rInscription &r = add(QLatin1String(numec), QStringLiteral("F"), relais);
-        tour(r.natation.serie, perf, relais == 7 ? 1 : 2);
+        tour(natationOf(r).serie, perf, relais == 7 ? 1 : 2);
     }
     m.l->item(0)->data.relais.tessor_id = 77;
     m.l->item(2)->data.relais.id = -9999;

@@ -5,6 +5,7 @@
 
 #include "model/uInscriptionRecord.h"
 #include "rules/uJourneesParametres.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 
 #include <QString>
 #include <QStringList>

@@ -11,6 +11,7 @@
 #include "model/uResultats.h"
 #include "platform/TIniFile.h"
 #include "rules/rgSortCompetitions.h"
+#include "sports/cross/rules/uCrossInscription.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -55,20 +56,20 @@ QHash<TCourse, int> numerosCourses(const TCompetitions &competitions)
 
 QString classementExporte(const rInscription &e)
 {
-    if (e.cross.etat != 0) {
+    if (crossOf(e).etat != 0) {
         for (const auto &s : ETATS)
-            if (s.etat == e.cross.etat)
+            if (s.etat == crossOf(e).etat)
                 return QLatin1String(s.code);
         return QString();
     }
-    return e.cross.rang > 0 ? QString::number(e.cross.rang) : QString();
+    return crossOf(e).rang > 0 ? QString::number(crossOf(e).rang) : QString();
 }
 
 QString tempsExporte(const rInscription &e, TDateTime debut)
 {
-    if (isDateNulle(debut) || e.cross.date_heure_arrivee.isNull() || e.cross.date_heure_arrivee <= debut)
+    if (isDateNulle(debut) || crossOf(e).date_heure_arrivee.isNull() || crossOf(e).date_heure_arrivee <= debut)
         return QString();
-    const qint64 s = debut.toDateTime().secsTo(e.cross.date_heure_arrivee.toDateTime());
+    const qint64 s = debut.toDateTime().secsTo(crossOf(e).date_heure_arrivee.toDateTime());
     return s > 0 && s < INT_MAX ? formatSecondToChrono(int(s)) : QString();
 }
 
@@ -451,9 +452,9 @@ private:
         if (ok)
             for (const TIssue &i : issues)
                 for (const TEcriture &w : i.ecritures) {
-                    w.inscription->cross.rang = w.rang;
-                    w.inscription->cross.etat = w.etat;
-                    w.inscription->cross.date_heure_arrivee = w.arrivee;
+                    crossOf(*w.inscription).rang = w.rang;
+                    crossOf(*w.inscription).etat = w.etat;
+                    crossOf(*w.inscription).date_heure_arrivee = w.arrivee;
                 }
         return feedback;
     }

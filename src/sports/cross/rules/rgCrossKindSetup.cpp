@@ -4,15 +4,16 @@
 #include "core/uDateTools.h"
 #include "model/uInscriptionRecord.h"
 #include "model/uKindSetup.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
 
 namespace {
 
 void crossValeursTours(const rInscription &r, QVector<TValeursTourLigne> &rows)
 {
-    valeursTourNombres(rows, QStringLiteral("Place"), r.cross.rang, EMPTY_INT_ID, EMPTY_INT_ID);
-    valeursTourNombres(rows, QStringLiteral("Etat"), r.cross.etat, EMPTY_INT_ID, EMPTY_INT_ID);
-    valeursTourTextes(rows, QStringLiteral("Date et heure d'arrivée"), dateTimeDisplay(r.cross.date_heure_arrivee),
+    valeursTourNombres(rows, QStringLiteral("Place"), crossOf(r).rang, EMPTY_INT_ID, EMPTY_INT_ID);
+    valeursTourNombres(rows, QStringLiteral("Etat"), crossOf(r).etat, EMPTY_INT_ID, EMPTY_INT_ID);
+    valeursTourTextes(rows, QStringLiteral("Date et heure d'arrivée"), dateTimeDisplay(crossOf(r).date_heure_arrivee),
                       EMPTY_VALUE, EMPTY_VALUE);
 }
 

@@ -4,6 +4,7 @@
 #include "core/uUtilisateurs.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
 
 #include <memory>
@@ -17,21 +18,24 @@ public:
 
     void readKindValues(const TInscriptionLecture &l, const TLecteurResultats &v, rInscription &r) const override
     {
-        r.cross.date_debut_competition = l.dateHeureDebutCompetition();
+        crossOf(r).date_debut_competition = l.dateHeureDebutCompetition();
         r.common.dossard = v.integer(TYPE_RESULTAT_CROSS_STR_DOSSARD, ls_Competition);
-        r.cross.etat = v.integer(TYPE_RESULTAT_CROSS_INT_ETAT, ls_Competition);
-        r.cross.date_heure_arrivee = v.dateTime(TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, ls_Competition);
-        r.cross.rang = v.integer(TYPE_RESULTAT_CROSS_INT_RANG, ls_Competition);
-        r.cross.rang_classement_secondaire = v.integer(TYPE_RESULTAT_CROSS_INT_RANG_SECONDAIRE, ls_Competition);
-        r.cross.qualifie = v.integer(TYPE_RESULTAT_COMMON_QUALIFIE, ls_Competition);
+        crossOf(r).etat = v.integer(TYPE_RESULTAT_CROSS_INT_ETAT, ls_Competition);
+        crossOf(r).date_heure_arrivee = v.dateTime(TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, ls_Competition);
+        crossOf(r).rang = v.integer(TYPE_RESULTAT_CROSS_INT_RANG, ls_Competition);
+        crossOf(r).rang_classement_secondaire = v.integer(TYPE_RESULTAT_CROSS_INT_RANG_SECONDAIRE, ls_Competition);
+        crossOf(r).qualifie = v.integer(TYPE_RESULTAT_COMMON_QUALIFIE, ls_Competition);
     }
 
     // a runner has a state and a rank, and is complete once arrived or given a state
-    TEtatsInscription etatsInscription(const rInscription &r) const override { return {r.identifiant, {r.cross.etat}}; }
-    std::vector<int> valeursTours(const rInscription &r) const override { return {r.cross.rang, r.cross.etat}; }
+    TEtatsInscription etatsInscription(const rInscription &r) const override
+    {
+        return {r.identifiant, {crossOf(r).etat}};
+    }
+    std::vector<int> valeursTours(const rInscription &r) const override { return {crossOf(r).rang, crossOf(r).etat}; }
     QString incompletude(const rInscription &r) const override
     {
-        if (r.flag_actif != 0 && r.cross.etat == 0 && r.cross.date_heure_arrivee.value <= 0)
+        if (r.flag_actif != 0 && crossOf(r).etat == 0 && crossOf(r).date_heure_arrivee.value <= 0)
             return QStringLiteral(", pas de performance ou d'état");
         return {};
     }

@@ -7,6 +7,7 @@
 #include "model/uCompetitions.h"
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
 
 #include <QSet>
@@ -24,7 +25,7 @@ void TRgCrossNonArrivees::fill()
     QSet<QString> relaisVus;
     for (int i = 0; i < FInscriptions.count(); ++i) {
         const rInscription &e = FInscriptions.item(i)->data;
-        if (e.flag_actif != INSCRIPTION_ETAT_ACTIVE || !e.cross.date_heure_arrivee.isNull() ||
+        if (e.flag_actif != INSCRIPTION_ETAT_ACTIVE || !crossOf(e).date_heure_arrivee.isNull() ||
             e.competition.id != FCompetitionId || e.epreuve.id != FEpreuveId)
             continue;
         FRelais = e.competition.is_relais;
@@ -69,8 +70,8 @@ QString TRgCrossNonArrivees::categoriesText(const rCrossNonArrivee &row)
 
 QString TRgCrossNonArrivees::etatText(const rCrossNonArrivee &row)
 {
-    return row.inscription.cross.etat != 0 ? getParticipantEtat(row.inscription.cross.etat, false, cs_Cross)
-                                           : QString();
+    return crossOf(row.inscription).etat != 0 ? getParticipantEtat(crossOf(row.inscription).etat, false, cs_Cross)
+                                              : QString();
 }
 
 int TRgCrossNonArrivees::compare(const rCrossNonArrivee &a, const rCrossNonArrivee &b, int column)
@@ -87,7 +88,7 @@ int TRgCrossNonArrivees::compare(const rCrossNonArrivee &a, const rCrossNonArriv
         return QString::compare(nom(x), nom(y), Qt::CaseInsensitive);
     }
     case 4:
-        return cmp(x.cross.etat, y.cross.etat);
+        return cmp(crossOf(x).etat, crossOf(y).etat);
     default:
         return 0;
     }
@@ -129,10 +130,10 @@ bool TRgCrossNonArrivees::setEtat(size_t nRow, int nEtat)
             continue;
         f->data.cross.etat = nEtat;
         if (f->inscription)
-            f->inscription->data.cross.etat = nEtat;
+            crossOf(f->inscription->data).etat = nEtat;
     }
     for (size_t i : traitees)
-        rows[i].inscription.cross.etat = nEtat;
+        crossOf(rows[i].inscription).etat = nEtat;
     return true;
 }
 
@@ -151,7 +152,7 @@ bool TRgCrossNonArrivees::supprimeSansPerformance(size_t nRow)
             offertes.push_back(i);
     for (size_t i : offertes) {
         const rInscription &e = rows[i].inscription;
-        if (e.cross.etat != 0)
+        if (crossOf(e).etat != 0)
             continue;
         if (FRelais && e.relais.id > 0) {
             suppressions.ajouteInscriptions(

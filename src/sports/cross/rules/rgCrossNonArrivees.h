@@ -4,6 +4,7 @@
 // standing for it), one per waiting member of an inclusive relay; giving
 // a state, and removing the entries without performance.
 
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uFinishers.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ public:
     static int compare(const rCrossNonArrivee &a, const rCrossNonArrivee &b, int column);
 
     // A runner with a state cannot be picked.
-    static bool canSelect(const rCrossNonArrivee &row) { return row.inscription.cross.etat == 0; }
+    static bool canSelect(const rCrossNonArrivee &row) { return crossOf(row.inscription).etat == 0; }
 
     // Gives state nEtat (0: none) to the row, or in a relay race to every row
     // of its relay: an ordinary relay's members all, an inclusive relay's

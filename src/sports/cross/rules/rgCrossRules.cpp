@@ -3,6 +3,7 @@
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
 
 void cross_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId, recCompletelyPerformanceFilled &r,
@@ -12,7 +13,7 @@ void cross_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuve
     perfsFilledForEachJournee(nCompetitionId, nEpreuveId, feedback, [&](int nJournee) {
         perfsFilledForEachInscription(l, nCompetitionId, nEpreuveId, nJournee, [&](TInscription &inscription) {
             const rInscription &e = inscription.data;
-            if (e.cross.etat == 0 && e.cross.date_heure_arrivee.isNull())
+            if (crossOf(e).etat == 0 && crossOf(e).date_heure_arrivee.isNull())
                 perfsFilledMissing(r.serie, feedback, inscription, QString());
         });
     });

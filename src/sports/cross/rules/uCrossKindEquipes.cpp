@@ -3,6 +3,7 @@
 #include "model/uInscriptions.h"
 #include "model/uKindEquipes.h"
 #include "model/uResultats.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
 
 namespace {
@@ -12,11 +13,11 @@ bool ecrireResultatsRelaisCross(const QString &sEleveNumec, const QString &sStru
                                 int nEpreuveField, const rInscription &source)
 {
     return TResultats::setStringResultat(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveField, 4,
-                                         QString::number(source.cross.etat)) &&
+                                         QString::number(crossOf(source).etat)) &&
            TResultats::setDateTimeResultat(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveField, 2,
-                                           source.cross.date_heure_arrivee) &&
+                                           crossOf(source).date_heure_arrivee) &&
            TResultats::setStringResultat(sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveField, 3,
-                                         QString::number(source.cross.rang));
+                                         QString::number(crossOf(source).rang));
 }
 
 } // namespace
@@ -40,7 +41,7 @@ void registerCrossKindEquipes()
     relais.copie.ligne = QStringLiteral("Copie des performances du cross depuis le référent ");
     relais.copie.ecrire = ecrireResultatsRelaisCross;
     relais.copie.copier = [](rInscription &destination, const rInscription &source) {
-        destination.cross = source.cross;
+        crossOf(destination) = crossOf(source);
     };
     relais.valeursToursDebug = true;
     registerKindRelais(cs_Cross, relais);

@@ -3,6 +3,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
+#include "sports/cross/rules/uCrossInscription.h"
 
 namespace {
 
@@ -80,13 +81,13 @@ void TFinishers::load()
         f->inscription = inscription;
         f->data.inscription = &e;
         f->data.equipe = {e.equipe.id, e.equipe.nom};
-        f->data.cross.qualifie = e.cross.qualifie;
+        f->data.cross.qualifie = crossOf(e).qualifie;
         // the place counts only for an entry that arrived or has a state
-        if (!e.cross.date_heure_arrivee.isNull() || e.cross.etat != 0) {
-            f->data.cross.date_heure_arrivee = e.cross.date_heure_arrivee;
-            f->data.cross.etat = e.cross.etat;
-            f->data.cross.rang = e.cross.rang;
-            f->data.cross.rang_secondaire = e.cross.rang_classement_secondaire;
+        if (!crossOf(e).date_heure_arrivee.isNull() || crossOf(e).etat != 0) {
+            f->data.cross.date_heure_arrivee = crossOf(e).date_heure_arrivee;
+            f->data.cross.etat = crossOf(e).etat;
+            f->data.cross.rang = crossOf(e).rang;
+            f->data.cross.rang_secondaire = crossOf(e).rang_classement_secondaire;
         }
         list.push_back(std::move(f));
     }
@@ -168,7 +169,7 @@ TDateTime TFinishers::getDateHeureArriveInclusif(const TFinisher &finisher) cons
     int n = 0;
     TDateTime latest;
     for (const TFinisher *f : FByRelais.value(relaisKey(e.relais.id, e.structure.numec, e.competition.id))) {
-        const TDateTime dt = f->data.inscription->cross.date_heure_arrivee;
+        const TDateTime dt = crossOf(*f->data.inscription).date_heure_arrivee;
         if (dt.isNull())
             continue;
         ++n;
@@ -240,7 +241,7 @@ void TFinishers::setArrivee(TFinisher &f, const rFinisherCross &values)
     f.data.cross = values;
     if (!f.inscription)
         return;
-    auto &c = f.inscription->data.cross;
+    auto &c = crossOf(f.inscription->data);
     c.etat = values.etat;
     c.date_heure_arrivee = values.date_heure_arrivee;
     c.rang = values.rang;

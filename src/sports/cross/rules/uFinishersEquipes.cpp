@@ -1,6 +1,7 @@
 #include "sports/cross/rules/uFinishersEquipes.h"
 
 #include "core/uDebugLog.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uFinishers.h"
 
 #include <QHash>
@@ -13,7 +14,7 @@ namespace {
 // The entry itself has a state or an arrival.
 bool entreeCorrecte(const TFinisher &f)
 {
-    const auto &c = f.data.inscription->cross;
+    const auto &c = crossOf(*f.data.inscription);
     return c.etat != 0 || !c.date_heure_arrivee.isNull();
 }
 
@@ -104,10 +105,10 @@ private:
             const rInscription &y = *b->data.inscription;
             if (x.competition.id != y.competition.id)
                 return x.competition.id < y.competition.id;
-            if (x.cross.etat != y.cross.etat)
-                return x.cross.etat < y.cross.etat;
-            if (x.cross.rang != y.cross.rang)
-                return x.cross.rang < y.cross.rang;
+            if (crossOf(x).etat != crossOf(y).etat)
+                return crossOf(x).etat < crossOf(y).etat;
+            if (crossOf(x).rang != crossOf(y).rang)
+                return crossOf(x).rang < crossOf(y).rang;
             return x.eleve.numec_eleve < y.eleve.numec_eleve;
         });
     }
@@ -180,7 +181,7 @@ private:
         f.data.is_membre_equipe_finale = true;
         auto m = std::make_unique<TFinisherEquipeParticipant>();
         m->finisher = &f;
-        m->etat = f.data.inscription->cross.etat;
+        m->etat = crossOf(*f.data.inscription).etat;
         m->points = c.rang;
         m->rang = c.rang;
         if (sansPerf) {

@@ -19,7 +19,7 @@ namespace {
 
 bool hasEquipe(const rInscription &r)
 {
-    return r.vtt_equipe.etat == 0 && r.equipe.id > 0;
+    return vttEquipeOf(r).etat == 0 && r.equipe.id > 0;
 }
 
 void setCompetition(TPresseItem &item, int nCompetitionId, const QString &sCompetition, int nEpreuveId,
@@ -89,7 +89,7 @@ void vttEquipe_CalculatePlacesAndPoints(const QVector<TInscription *> &inscripti
 {
     TVttClassement classement;
     for (TInscription *i : inscriptions) {
-        recInscriptionTourValues &e = i->data.vtt_equipe;
+        recInscriptionTourValues &e = vttEquipeOf(i->data);
         e.identifiant.clear();
         if (!hasEquipe(i->data))
             continue;
@@ -99,7 +99,7 @@ void vttEquipe_CalculatePlacesAndPoints(const QVector<TInscription *> &inscripti
         classement.add(e.identifiant);
     }
     for (TInscription *i : inscriptions) {
-        recInscriptionTourValues &e = i->data.vtt_equipe;
+        recInscriptionTourValues &e = vttEquipeOf(i->data);
         e.place = hasEquipe(i->data) ? classement.place(e.identifiant) : 0;
     }
 }

@@ -7,6 +7,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttSelection.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 
 #include <QSet>
 
@@ -93,12 +94,12 @@ bool TRgVttEquipeSaisie::ecrire(int nEquipeId, int nCompetitionId, int nEpreuveI
         }))
         return false;
     for (TInscription *i : equipe)
-        *champ(i->data.vtt_equipe, kind) = valeur;
+        *champ(vttEquipeOf(i->data), kind) = valeur;
     if (kind == uve_Perf) {
         const int bonifiee =
             vttEquipe_BonifiePerformance(valeur, nEquipeId, nCompetitionId, nEpreuveId, FInscriptions, FParametres);
         for (TInscription *i : equipe)
-            i->data.vtt_equipe.performance_2 = bonifiee;
+            vttEquipeOf(i->data).performance_2 = bonifiee;
     }
     calculatePlaces(nCompetitionId, nEpreuveId);
     return true;

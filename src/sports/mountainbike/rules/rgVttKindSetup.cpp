@@ -2,6 +2,7 @@
 
 #include "model/uInscriptionRecord.h"
 #include "model/uKindSetup.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 // One race: the other rounds' columns show nothing.
 void vttEquipeValeursTours(const rInscription &r, QVector<TValeursTourLigne> &rows)
 {
-    const recInscriptionTourValues &v = r.vtt_equipe;
+    const recInscriptionTourValues &v = vttEquipeOf(r);
     valeursTourNombres(rows, QStringLiteral("Dossard"), r.common.dossard, 0, 0);
     valeursTourNombres(rows, QStringLiteral("Performance"), v.performance, 0, 0);
     valeursTourNombres(rows, QStringLiteral("Performance (bonifié)"), v.performance_2, 0, 0);

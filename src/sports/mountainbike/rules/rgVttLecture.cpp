@@ -82,17 +82,17 @@ public:
     // a team's state counts once
     TEtatsInscription etatsInscription(const rInscription &r) const override
     {
-        return {r.equipe.id, {r.vtt_equipe.etat}};
+        return {r.equipe.id, {vttEquipeOf(r).etat}};
     }
     std::vector<int> valeursTours(const rInscription &r) const override
     {
-        const recInscriptionTourValues &t = r.vtt_equipe;
+        const recInscriptionTourValues &t = vttEquipeOf(r);
         return {r.common.dossard, t.performance, t.performance_2, t.place, t.reference, t.points, t.etat};
     }
 
     void readKindValues(const TInscriptionLecture &, const TLecteurResultats &v, rInscription &r) const override
     {
-        auto &ve = r.vtt_equipe;
+        auto &ve = vttEquipeOf(r);
         ve.performance = v.integer(TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE, ls_Epreuve);
         r.common.dossard = v.integer(TYPE_RESULTAT_CROSS_STR_DOSSARD, ls_Championnat);
         ve.etat = v.etat(TYPE_RESULTAT_COMMON_ETAT, ls_Epreuve);
@@ -109,7 +109,8 @@ public:
             TInscriptionLecture::waitMessage(QStringLiteral("Calcul des performances bonifiées ") + QString::number(i) +
                                              QLatin1Char('/') + QString::number(list.count()));
             rInscription &r = list.item(i)->data;
-            r.vtt_equipe.performance_2 = bonifie(r.vtt_equipe.performance, r.equipe.id, r.competition.id, r.epreuve.id);
+            vttEquipeOf(r).performance_2 =
+                bonifie(vttEquipeOf(r).performance, r.equipe.id, r.competition.id, r.epreuve.id);
         }
         const auto groupes = list.inscriptionsParCompetitionEpreuve();
         for (size_t g = 0; g < groupes.size(); ++g) {

@@ -234,7 +234,7 @@ QString cleEquipe(const rInscription &r, int nMode, const TVttTirage &tirage)
     case VTT_PASSAGE_ALEATOIRE:
         return aleatoire(tirage) + r.equipe.nom;
     case VTT_PASSAGE_EQUILIBRE:
-        return leadPrefixeIntChar(r.vtt_equipe.reference > 0 ? r.vtt_equipe.reference : IDENTIFIANT_PLACE, 8) +
+        return leadPrefixeIntChar(vttEquipeOf(r).reference > 0 ? vttEquipeOf(r).reference : IDENTIFIANT_PLACE, 8) +
                r.equipe.nom;
     case VTT_PASSAGE_DOSSARD:
         return leadPrefixeIntChar(r.common.dossard, 8) + r.equipe.nom;
@@ -245,7 +245,7 @@ QString cleEquipe(const rInscription &r, int nMode, const TVttTirage &tirage)
 
 bool hasPassageEquipe(const rInscription &r)
 {
-    return r.vtt_equipe.etat == 0 && r.equipe.id > 0;
+    return vttEquipeOf(r).etat == 0 && r.equipe.id > 0;
 }
 
 } // namespace
@@ -322,7 +322,7 @@ bool vttEquipe_CalculatePassageOrder(int nCompetitionId, int, int nJournee, TIns
         for (int i = 0; i < t.size(); ++i) {
             rInscription &r = t[i]->data;
             const int ordre = keys[i].isEmpty() ? 0 : classement.place(keys[i]);
-            ordres.push_back({&r, &r.vtt_equipe.ordre_de_passage, ordre, TYPE_RESULTAT_VTT_EQUIPE_PASSAGE});
+            ordres.push_back({&r, &vttEquipeOf(r).ordre_de_passage, ordre, TYPE_RESULTAT_VTT_EQUIPE_PASSAGE});
         }
     }
     return ecrire(ordres);
@@ -333,7 +333,8 @@ bool vttEquipe_AnnulationPassageOrder(int nCompetitionId, int, int nJournee, TIn
     std::vector<TOrdre> ordres;
     for (const QVector<TInscription *> &t : triples(inscriptions, nCompetitionId, nJournee))
         for (TInscription *i : t)
-            if (i->data.vtt_equipe.ordre_de_passage > 0)
-                ordres.push_back({&i->data, &i->data.vtt_equipe.ordre_de_passage, 0, TYPE_RESULTAT_VTT_EQUIPE_PASSAGE});
+            if (vttEquipeOf(i->data).ordre_de_passage > 0)
+                ordres.push_back(
+                    {&i->data, &vttEquipeOf(i->data).ordre_de_passage, 0, TYPE_RESULTAT_VTT_EQUIPE_PASSAGE});
     return ecrire(ordres);
 }

@@ -46,7 +46,7 @@ void vttEquipe_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpr
             const rInscription &e = inscription.data;
             if (e.equipe.id <= 0)
                 feedback << perfsFilledEntryLine(inscription, QStringLiteral("Aucune equipe"), false);
-            else if (e.vtt_equipe.etat == 0 && e.vtt_equipe.performance <= 0)
+            else if (vttEquipeOf(e).etat == 0 && vttEquipeOf(e).performance <= 0)
                 perfsFilledMissing(r.serie, feedback, inscription, QStringLiteral("Performance"), true);
         });
     });

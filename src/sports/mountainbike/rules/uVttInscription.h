@@ -1,7 +1,8 @@
 #pragma once
-// What mountain bike keeps of an individual rider's entry: the trial's gates,
-// the special's and the cross-country's times, states and places. The sport's
-// own record, held in the entry's extension (model/uInscriptionExtension).
+// What mountain bike keeps of an entry: for an individual rider, the trial's
+// gates, the special's and the cross-country's times, states and places; for a
+// team's member, the team's time, state and passing order. The sport's own
+// records, held in the entry's extension (model/uInscriptionExtension).
 
 #include "model/uInscriptionRecord.h"
 
@@ -68,4 +69,19 @@ inline recVttIndividuel &vttIndividuelOf(rInscription &r)
 inline const recVttIndividuel &vttIndividuelOf(const rInscription &r)
 {
     return r.extension.get<recVttIndividuel>();
+}
+
+// A team member's record: the team's values on the entry.
+struct recVttEquipe {
+    recInscriptionTourValues valeurs;
+    bool operator==(const recVttEquipe &) const = default;
+};
+
+inline recInscriptionTourValues &vttEquipeOf(rInscription &r)
+{
+    return r.extension.get<recVttEquipe>().valeurs;
+}
+inline const recInscriptionTourValues &vttEquipeOf(const rInscription &r)
+{
+    return r.extension.get<recVttEquipe>().valeurs;
 }

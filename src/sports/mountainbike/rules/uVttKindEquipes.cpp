@@ -2,7 +2,9 @@
 
 #include "core/DataModSGBD.h"
 #include "model/uInscriptions.h"
+#include "model/uResultats.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
 
 recTailleEquipe tailleEquipeVtt(bool bBonifiable)
@@ -29,6 +31,26 @@ recTailleEquipe tailleEquipeVttDe(int nCompetitionId, int nEpreuveId)
     return tailleEquipeVtt(bBonifiable);
 }
 
+// The source entry's championship bib and team values, as the joining student's.
+void copieResultatsVttEquipe(const rInscription &source, const QString &sDestinationNumec)
+{
+    if (!igCurrentChampionnat.useDossard_ChampionnatEquipe())
+        return;
+    TResultats::setIntResultat(
+        sDestinationNumec, resultatStructureChampionnat(source.structure.numec, igCurrentChampionnat.data.identifiant),
+        EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD, source.common.dossard);
+    const recInscriptionTourValues &v = vttEquipeOf(source);
+    const auto set = [&](int nType, int nValue) {
+        TResultats::setIntResultat(sDestinationNumec, source.structure.numec, source.competition.id, source.epreuve.id,
+                                   nType, nValue);
+    };
+    set(TYPE_RESULTAT_COMMON_ETAT, v.etat);
+    set(TYPE_RESULTAT_COMMON_EXAEQUO, v.exaequo_priorite);
+    set(TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE, v.performance);
+    set(TYPE_RESULTAT_VTT_EQUIPE_PERF_REFRERENCE, v.reference);
+    set(TYPE_RESULTAT_VTT_EQUIPE_PASSAGE, v.ordre_de_passage);
+}
+
 } // namespace
 
 void registerVttKindEquipes()
@@ -44,7 +66,7 @@ void registerVttKindEquipes()
     equipes.retrait = rr_ParEpreuve;
     equipes.resultatsPartages = true;
     equipes.valeurs = [](const rInscription &r) {
-        const auto &v = r.vtt_equipe;
+        const auto &v = vttEquipeOf(r);
         recEquipeValeurs e;
         e.reference = v.reference;
         e.performance = v.performance;
@@ -55,5 +77,6 @@ void registerVttKindEquipes()
         e.ordre_de_passage = v.ordre_de_passage;
         return e;
     };
+    equipes.copieResultats = copieResultatsVttEquipe;
     registerKindEquipes(cs_Vtt_Equipe, equipes);
 }

@@ -3,6 +3,7 @@
 #include "core/uTools.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 
 #include <QHash>
 
@@ -54,7 +55,7 @@ template <class Add> void signatureLecture(TInscriptionsExpertRaquettes &tree, c
         const rInscription &d = i->data;
         add(quintptr(i));
         static_assert(std::has_unique_object_representations_v<decltype(recInscriptionRaquetteData::poule)>);
-        add(d.raquettes.poule); // place, matches, scores and priority: integers only
+        add(raquettesOf(d).poule); // place, matches, scores and priority: integers only
         add(d.equipe.id);
         addTexte(d.equipe.nom);
         addTexte(d.eleve.numec_eleve);
@@ -164,7 +165,7 @@ void TRaquettesJourneeManager::calculatePoulesMatchsClassement(TInscriptionsExpe
     QHash<QString, int> priorites;
     for (const TInscription *i : std::as_const(journee.inscriptions))
         if (!priorites.contains(i->data.eleve.numec_eleve))
-            priorites.insert(i->data.eleve.numec_eleve, i->data.raquettes.poule.classement.priorite);
+            priorites.insert(i->data.eleve.numec_eleve, raquettesOf(i->data).poule.classement.priorite);
     const auto n = [](int v) { return QString::number(v); };
     const auto paire = [&](QStringView label, int a, int b) {
         QString l;
@@ -237,7 +238,7 @@ void TRaquettesJourneeManager::calculatePoulesMatchsClassement(TInscriptionsExpe
 
 TRaquettesManagerPouleMatchClassement *TRaquettesJourneeManager::getPouleClassementData(const rInscription &inscription)
 {
-    const TRaquettesManagerPoule *poule = findPoule(inscription.raquettes.poule.numero);
+    const TRaquettesManagerPoule *poule = findPoule(raquettesOf(inscription).poule.numero);
     if (!poule)
         return nullptr;
     int rang = 0;

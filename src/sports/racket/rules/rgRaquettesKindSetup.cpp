@@ -3,6 +3,7 @@
 #include "core/uConstantes.h"
 #include "model/uInscriptionRecord.h"
 #include "model/uKindSetup.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 
 namespace {
@@ -13,14 +14,14 @@ QString raquettesPerformances(const rInscription &r)
     if (r.common.niveau.isEmpty())
         return {};
     QString s = QStringLiteral("N.: ") + r.common.niveau + QStringLiteral("\r\n");
-    if (r.raquettes.performance >= 0)
-        s += QStringLiteral("P.:") + QString::number(r.raquettes.performance);
+    if (raquettesOf(r).performance >= 0)
+        s += QStringLiteral("P.:") + QString::number(raquettesOf(r).performance);
     return s;
 }
 
 void raquettesValeursTours(const rInscription &r, QVector<TValeursTourLigne> &rows)
 {
-    valeursTourNombres(rows, QStringLiteral("Performance"), r.raquettes.performance, EMPTY_INT_ID, EMPTY_INT_ID);
+    valeursTourNombres(rows, QStringLiteral("Performance"), raquettesOf(r).performance, EMPTY_INT_ID, EMPTY_INT_ID);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
@@ -22,7 +23,7 @@ public:
     void readKindValues(const TInscriptionLecture &, const TLecteurResultats &v, rInscription &r) const override
     {
         const TJourneeLue j{v, r.journee.numero, FEquipe};
-        auto &q = r.raquettes;
+        auto &q = raquettesOf(r);
         q.performance = v.integer(TYPE_RESULTAT_RAQUETTES_PERF_REF, ls_Epreuve);
         q.consolante = j.integer(TYPE_RESULTAT_RAQUETTES_CONSOLANTE);
         r.common.niveau = v.text(TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE, ls_Epreuve);

@@ -3,6 +3,7 @@
 #include "core/aResultats.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <stdexcept>
@@ -153,7 +154,7 @@ namespace {
 // R is rInscription or const rInscription: the look-up serves the getters and the setters.
 template <class R> auto *pouleSlot(R &inscription, int nMatchNumero)
 {
-    auto &matchs = inscription.raquettes.poule.matchs;
+    auto &matchs = raquettesOf(inscription).poule.matchs;
     for (int i = 1; i <= recInscriptionRaquettePouleMatchs::COUNT; ++i)
         if (isSameMatchNumero(matchs.at(i).numero, nMatchNumero))
             return &matchs.at(i);
@@ -162,7 +163,7 @@ template <class R> auto *pouleSlot(R &inscription, int nMatchNumero)
 
 template <class R> auto *tableauSlot(R &inscription, int nMatchNumero)
 {
-    auto &matchs = inscription.raquettes.tableau.matchs;
+    auto &matchs = raquettesOf(inscription).tableau.matchs;
     for (int i = 1; i <= recInscriptionRaquetteTableauMatchs::COUNT; ++i)
         if (isSameOrEmptyMatchNumero(matchs.at(i).numero, nMatchNumero))
             return &matchs.at(i);
@@ -193,7 +194,7 @@ recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::setPouleMatch(rInscrip
 recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::getPreTourMatch(const rInscription &inscription,
                                                                           int nMatchNumero)
 {
-    const recInscriptionRaquetteMatch &m = inscription.raquettes.pre_tour.match;
+    const recInscriptionRaquetteMatch &m = raquettesOf(inscription).pre_tour.match;
     if (!isSameMatchNumero(m.numero, nMatchNumero))
         raiseMatch("getPreTourMatch");
     return m;
@@ -202,7 +203,7 @@ recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::getPreTourMatch(const 
 recInscriptionRaquetteMatch TInscriptionsExpertRaquettes::setPreTourMatch(rInscription &inscription, int nMatchNumero,
                                                                           const recInscriptionRaquetteMatch &recValues)
 {
-    recInscriptionRaquetteMatch &m = inscription.raquettes.pre_tour.match;
+    recInscriptionRaquetteMatch &m = raquettesOf(inscription).pre_tour.match;
     if (!isSameMatchNumero(m.numero, nMatchNumero))
         raiseMatch("setPreTourMatch");
     m.sets = recValues.sets;
@@ -289,7 +290,7 @@ void TInscriptionsExpertRaquettes::clearAllResultats()
 
 recInscriptionRaquetteMatch *raquetteMatchSlot(rInscription &inscription, int nTypeResultat)
 {
-    recInscriptionRaquetteData &r = inscription.raquettes;
+    recInscriptionRaquetteData &r = raquettesOf(inscription);
     if (nTypeResultat >= TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 &&
         nTypeResultat <= TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6)
         return &r.poule.matchs.at(nTypeResultat - TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + 1);

@@ -4,6 +4,7 @@
 // codes each racket stage clears or must find empty.
 
 #include "model/uInscriptionRecord.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 
 constexpr int RAQUETTE_POULE_MATCH_PARTICIPANT_1 = 1000;
 constexpr int RAQUETTE_POULE_MATCH_PARTICIPANT_2 = 2000;

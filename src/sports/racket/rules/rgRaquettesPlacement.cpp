@@ -6,6 +6,7 @@
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <stdexcept>
@@ -93,13 +94,13 @@ void appliquerValeur(rInscription &d, const recResultatValeur &v, bool bEquipe)
     const int code = raquettesCodeSansJournee(v.type_resultat);
     switch (code) {
     case TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE:
-        d.raquettes.pre_tour.indice = v.valeur.toInt();
+        raquettesOf(d).pre_tour.indice = v.valeur.toInt();
         break;
     case TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH:
-        raquette_initRaquettesNumeroEtPointsParSets(d.raquettes.pre_tour.match, code, v.valeur, bEquipe);
+        raquette_initRaquettesNumeroEtPointsParSets(raquettesOf(d).pre_tour.match, code, v.valeur, bEquipe);
         break;
     case TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE:
-        d.raquettes.tableau.indice.calcule = v.valeur.toInt();
+        raquettesOf(d).tableau.indice.calcule = v.valeur.toInt();
         break;
     default:
         break;
@@ -259,7 +260,7 @@ bool TRaquettesJourneeManager::calculatePreTour(TInscriptionsExpertRaquettes &tr
 bool TRaquettesJourneeManager::hasPreTourMatchsSaisis(const TInscriptionsExpertJournee &journee) const
 {
     for (const TInscription *i : journee.inscriptions)
-        if (i->data.raquettes.pre_tour.match.numero > 0 && isMatchSaisi(i->data.raquettes.pre_tour.match))
+        if (raquettesOf(i->data).pre_tour.match.numero > 0 && isMatchSaisi(raquettesOf(i->data).pre_tour.match))
             return true;
     return false;
 }
@@ -280,9 +281,9 @@ bool TRaquettesJourneeManager::calculateMatchPreTour(TInscriptionsExpertRaquette
     TRaquettesListeTriee joueurs;
     for (TInscription *i : participantsJournee(journee)) {
         const rInscription &d = i->data;
-        if (d.raquettes.pre_tour.indice <= c.nb_joueurs_places)
+        if (raquettesOf(d).pre_tour.indice <= c.nb_joueurs_places)
             continue;
-        const QString cle = n3(d.raquettes.pre_tour.indice) + (equipe ? d.equipe.nom : d.eleve.numec_eleve);
+        const QString cle = n3(raquettesOf(d).pre_tour.indice) + (equipe ? d.equipe.nom : d.eleve.numec_eleve);
         feedbacks << cle + QStringLiteral(" : ") + (equipe ? d.equipe.nom : d.eleve.nom);
         joueurs.emplace(cle, i);
     }
@@ -319,7 +320,7 @@ bool TRaquettesJourneeManager::calculateMatchPreTour(TInscriptionsExpertRaquette
             equipe ? std::any_of(apparies.cbegin(), apparies.cend(),
                                  [i](const TInscription *a) { return a->data.equipe.id == i->data.equipe.id; })
                    : apparies.contains(i);
-        if (!membreApparie && i->data.raquettes.pre_tour.match.numero > 0)
+        if (!membreApparie && raquettesOf(i->data).pre_tour.match.numero > 0)
             ecritures.addOne(i, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, QString::number(EMPTY_INT_ID));
     }
     return ecritures.ecrire([equipe](rInscription &d, const recResultatValeur &v) { appliquerValeur(d, v, equipe); });
@@ -337,8 +338,8 @@ void TRaquettesJourneeManager::fillMatchPreTour(TInscriptionsExpertRaquettes &tr
     const bool equipe = isChampionnatEquipe();
     for (TInscription *i : participantsJournee(journee)) {
         const rInscription &d = i->data;
-        const recInscriptionRaquetteMatch &stocke = d.raquettes.pre_tour.match;
-        if (d.raquettes.pre_tour.indice <= 0 || stocke.numero <= 0)
+        const recInscriptionRaquetteMatch &stocke = raquettesOf(d).pre_tour.match;
+        if (raquettesOf(d).pre_tour.indice <= 0 || stocke.numero <= 0)
             continue;
         feedbacks << QStringLiteral("PréTour match : %1").arg(stocke.numero);
         TRaquettesManagerPreTourMatch *match = pre_tour->getMatch(stocke.numero % 1000);
@@ -353,7 +354,7 @@ void TRaquettesJourneeManager::fillMatchPreTour(TInscriptionsExpertRaquettes &tr
         cote.identifiant = d.eleve.numec_eleve;
         cote.description = description;
         cote.sets = stocke.sets;
-        cote.ordre = d.raquettes.pre_tour.indice;
+        cote.ordre = raquettesOf(d).pre_tour.indice;
         cote.victoire = EMPTY_INT_ID;
     }
     tree.displayFeedbacks();
@@ -405,7 +406,7 @@ void lignesIndices(QStringList &feedbacks, const TPositions &positions, const QS
     for (qsizetype k = 0; k < positions.size(); ++k) {
         const rInscription &d = positions[k]->data;
         feedbacks << QStringLiteral("Indice : %1 => ").arg(k + 1) + d.eleve.numec_eleve + QStringLiteral(" => ") +
-                         cles.value(k) + QStringLiteral(" => %1 : ").arg(d.raquettes.pre_tour.indice) + d.eleve.nom;
+                         cles.value(k) + QStringLiteral(" => %1 : ").arg(raquettesOf(d).pre_tour.indice) + d.eleve.nom;
     }
 }
 
@@ -496,13 +497,13 @@ bool TRaquettesJourneeManager::calculateTableauIndices(TInscriptionsExpertRaquet
         TRaquettesListeTriee liste;
         for (TInscription *i : participantsJournee(journee)) {
             const rInscription &d = i->data;
-            const int indice = d.raquettes.pre_tour.indice;
+            const int indice = raquettesOf(d).pre_tour.indice;
             int q = 0, r = 0, m = 0;
             if (indice <= 0) {
                 q = 2;
             } else if (indice > c.nb_joueurs_places) {
                 q = 1;
-                m = d.raquettes.pre_tour.match.numero % 1000;
+                m = raquettesOf(d).pre_tour.match.numero % 1000;
                 const TRaquettesManagerPreTourMatch *match = pre_tour->getMatch(m);
                 const int vainqueur = vainqueurPreTour(*match);
                 if (vainqueur == 0) {
@@ -553,7 +554,7 @@ bool TRaquettesJourneeManager::calculateTableauIndices(TInscriptionsExpertRaquet
     // a position of an earlier computation would bring its holder back into the draw
     const QSet<TInscription *> places(positions.cbegin(), positions.cend());
     for (TInscription *i : participantsJournee(journee))
-        if (!places.contains(i) && i->data.raquettes.tableau.indice.calcule != 0)
+        if (!places.contains(i) && raquettesOf(i->data).tableau.indice.calcule != 0)
             ecritures.add(i, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, QStringLiteral("0"));
     return ecritures.ecrire([equipe](rInscription &d, const recResultatValeur &v) { appliquerValeur(d, v, equipe); });
 }
@@ -582,7 +583,7 @@ void TRaquettesJourneeManager::fillTableaux(TInscriptionsExpertRaquettes &tree, 
     const bool equipe = isChampionnatEquipe();
     std::map<QString, TInscription *> parPosition;
     for (TInscription *i : participantsJournee(journee)) {
-        const int position = i->data.raquettes.tableau.indice.calcule;
+        const int position = raquettesOf(i->data).tableau.indice.calcule;
         if (position <= 0)
             continue;
         const auto [it, ajoute] = parPosition.emplace(leadPrefixeIntChar(position, 4), i);
@@ -596,11 +597,11 @@ void TRaquettesJourneeManager::fillTableaux(TInscriptionsExpertRaquettes &tree, 
         if (liste.size() >= tableaux->getNombreParticipants()) {
             tree.feedbacks << QStringLiteral("Tableau complet (%1 places) : ").arg(tableaux->getNombreParticipants()) +
                                   nomParticipant(i->data, equipe) + QStringLiteral(" (position ") +
-                                  QString::number(i->data.raquettes.tableau.indice.calcule) +
+                                  QString::number(raquettesOf(i->data).tableau.indice.calcule) +
                                   QStringLiteral(") reste hors du tableau");
             continue;
         }
-        liste << TRgRaquetteTableauParticipant{i->data.eleve.numec_eleve, i->data.raquettes.poule.numero, 0};
+        liste << TRgRaquetteTableauParticipant{i->data.eleve.numec_eleve, raquettesOf(i->data).poule.numero, 0};
     }
     tableaux->fill(liste);
     tableaux->completeNiveau(EMPTY_INT_ID, &journee);

@@ -4,6 +4,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
@@ -111,10 +112,10 @@ void TRaquettesJourneeManager::fillRepartitionPoules(TInscriptionsExpertJournee 
     conflits.clear();
     for (TInscription *i : std::as_const(journee.inscriptions)) {
         const rInscription &d = i->data;
-        TRaquettesManagerPoule *poule = getPoule(d.raquettes.poule.numero);
+        TRaquettesManagerPoule *poule = getPoule(raquettesOf(d).poule.numero);
         if (equipe && (d.equipe.id <= 0 || poule->containsEquipe(d.equipe.id)))
             continue;
-        const QString key = clePlace(d.raquettes.poule.ordre);
+        const QString key = clePlace(raquettesOf(d).poule.ordre);
         const TInscription *present = poule->participants.value(key, nullptr);
         if (present == i)
             continue;
@@ -122,7 +123,7 @@ void TRaquettesJourneeManager::fillRepartitionPoules(TInscriptionsExpertJournee 
             // a place holds one participant: the second is named, never dropped silently
             conflits << QStringLiteral("Poule %1, place %2 : %3 et %4")
                             .arg(poule->numero)
-                            .arg(d.raquettes.poule.ordre)
+                            .arg(raquettesOf(d).poule.ordre)
                             .arg(nomParticipantPoule(present->data, equipe), nomParticipantPoule(d, equipe));
             continue;
         }
@@ -161,7 +162,7 @@ void TRaquettesJourneeManager::generateParticipantsListRepartition(const TInscri
                   d.eleve.territoire.sigle + s + QStringLiteral("total") + leadPrefixeIntChar(ts.coefficient, 5) + s +
                   QStringLiteral("membre") + leadPrefixeIntChar(ts.total, 5);
         } else {
-            TInscriptionsExpertRaquettes::getClassementTeteDeSerie(d.common.niveau, d.raquettes.performance, ts,
+            TInscriptionsExpertRaquettes::getClassementTeteDeSerie(d.common.niveau, raquettesOf(d).performance, ts,
                                                                    nullptr);
             key = QStringLiteral("ts") + leadPrefixeIntChar(99999 - ts.total, 5) + s + QStringLiteral("ass") +
                   d.eleve.association.sigle + s + QStringLiteral("par") + d.eleve.nom + QLatin1Char(' ') +
@@ -249,7 +250,7 @@ bool TRaquettesJourneeManager::calculatePoulesRepartition(TInscriptionsExpertRaq
         if (bPartielle) {
             feedbacks << QStringLiteral("Affectations déjà présentes : ");
             for (const auto &[key, i] : participants) {
-                const auto &p = i->data.raquettes.poule;
+                const auto &p = raquettesOf(i->data).poule;
                 if (p.numero != 0 || p.ordre != 0) {
                     presentes.insert(affectation(p.numero, p.ordre));
                     feedbacks << QStringLiteral("       - ") + affectation(p.numero, p.ordre);
@@ -273,14 +274,14 @@ bool TRaquettesJourneeManager::calculatePoulesRepartition(TInscriptionsExpertRaq
         feedbacks << QStringLiteral("Affectations disponibles : ");
         int aAffecter = 0;
         for (const auto &[key, i] : participants)
-            if (!bPartielle || i->data.raquettes.poule.numero == 0 || i->data.raquettes.poule.ordre == 0)
+            if (!bPartielle || raquettesOf(i->data).poule.numero == 0 || raquettesOf(i->data).poule.ordre == 0)
                 ++aAffecter;
         QVector<QPair<int, int>> libres = affectationsLibres(nbPoules, aAffecter, n, presentes);
         for (const auto &[poule, ordre] : std::as_const(libres))
             feedbacks << QStringLiteral("       - ") + affectation(poule, ordre);
         QHash<int, int> tailles;
         for (const auto &[key, i] : participants) {
-            const auto &p = i->data.raquettes.poule;
+            const auto &p = raquettesOf(i->data).poule;
             const QString nom = nomParticipantPoule(i->data, equipe);
             if (bPartielle && p.numero != 0 && p.ordre != 0) {
                 feedbacks << affectation(p.numero, p.ordre) + QStringLiteral(" => Affectation déjà présente : ") + nom;
@@ -325,8 +326,8 @@ bool TRaquettesJourneeManager::calculatePoulesRepartition(TInscriptionsExpertRaq
     if (!valeurs.isEmpty() && !insertOrUpdateResultats(valeurs))
         return false;
     for (const auto &[i, a] : std::as_const(changes)) {
-        i->data.raquettes.poule.numero = a.poule;
-        i->data.raquettes.poule.ordre = a.ordre;
+        raquettesOf(i->data).poule.numero = a.poule;
+        raquettesOf(i->data).poule.ordre = a.ordre;
     }
     return true;
 }
@@ -353,7 +354,7 @@ void setMatch(QHash<TInscription *, TNumeros> &numeros, TInscription *i, int nNu
                         .arg(nNumero)
                         .arg(i->data.eleve.nom)
                         .arg(nPoule)
-                        .arg(i->data.raquettes.poule.ordre);
+                        .arg(raquettesOf(i->data).poule.ordre);
     for (int slot = 0; slot < int(n.size()); ++slot)
         texte += QStringLiteral(" m%1%2").arg(slot + 1).arg(n[size_t(slot)]);
     throw std::runtime_error(texte.toStdString());
@@ -446,7 +447,7 @@ bool TRaquettesJourneeManager::calculatePoulesRencontres(TInscriptionsExpertRaqu
     int v = 0;
     for (TInscription *i : std::as_const(journee.inscriptions))
         for (int slot = 1; slot <= recInscriptionRaquettePouleMatchs::COUNT; ++slot, ++v)
-            raquette_initRaquettesNumeroEtPointsParSets(i->data.raquettes.poule.matchs.at(slot),
+            raquette_initRaquettesNumeroEtPointsParSets(raquettesOf(i->data).poule.matchs.at(slot),
                                                         TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + slot - 1,
                                                         valeurs[v].valeur, equipe);
     return true;
@@ -459,11 +460,11 @@ void TRaquettesJourneeManager::fillPoulesMatchs(TInscriptionsExpertJournee &jour
     const bool equipe = isChampionnatEquipe();
     for (TInscription *i : participantsJournee(journee)) {
         const rInscription &d = i->data;
-        if (d.raquettes.poule.numero <= 0)
+        if (raquettesOf(d).poule.numero <= 0)
             continue;
-        TRaquettesManagerPoule *poule = getPoule(d.raquettes.poule.numero);
+        TRaquettesManagerPoule *poule = getPoule(raquettesOf(d).poule.numero);
         for (int slot = 1; slot <= recInscriptionRaquettePouleMatchs::COUNT; ++slot) {
-            const recInscriptionRaquetteMatch &m = d.raquettes.poule.matchs.at(slot);
+            const recInscriptionRaquetteMatch &m = raquettesOf(d).poule.matchs.at(slot);
             if (m.numero <= 0)
                 continue;
             if (m.numero <= RAQUETTE_POULE_MATCH_PARTICIPANT_1) {
@@ -473,7 +474,7 @@ void TRaquettesJourneeManager::fillPoulesMatchs(TInscriptionsExpertJournee &jour
             TRaquettesManagerPouleMatch *match = poule->getMatch(m.numero % 1000);
             recRaquettesPouleMatchCote &cote = m.numero > RAQUETTE_POULE_MATCH_PARTICIPANT_2 ? match->p2 : match->p1;
             match->avancement = m.avancement;
-            cote.ordre = d.raquettes.poule.ordre;
+            cote.ordre = raquettesOf(d).poule.ordre;
             cote.identifiant = d.eleve.numec_eleve;
             cote.description = nomParticipantPoule(d, equipe);
             cote.victoire = EMPTY_INT_ID;

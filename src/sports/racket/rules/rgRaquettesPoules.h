@@ -5,6 +5,7 @@
 
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/uInscriptionsExpert.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 
 #include <QByteArray>
 #include <QMap>

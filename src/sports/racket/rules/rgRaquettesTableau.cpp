@@ -4,6 +4,7 @@
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/aRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 
 #include <stdexcept>
@@ -468,12 +469,12 @@ void TRgRaquetteTableau_Base::calculateClassement(const TInscriptionsExpertRaque
         return;
     calculateClassement_tableau(tree, journee, feedbacks);
     for (TInscription *i : journee.inscriptions)
-        if (i->data.raquettes.pre_tour.indice > 0)
-            addClassementFinal(tree, journee, RAQUETTE_CLASSEMENT_ORIGINE_PRE_TOUR, i->data.raquettes.pre_tour.indice,
-                               i->data.eleve.numec_eleve);
+        if (raquettesOf(i->data).pre_tour.indice > 0)
+            addClassementFinal(tree, journee, RAQUETTE_CLASSEMENT_ORIGINE_PRE_TOUR,
+                               raquettesOf(i->data).pre_tour.indice, i->data.eleve.numec_eleve);
     for (TInscription *i : journee.inscriptions)
-        addClassementFinal(tree, journee, RAQUETTE_CLASSEMENT_ORIGINE_POULE, i->data.raquettes.tableau.indice.calcule,
-                           i->data.eleve.numec_eleve);
+        addClassementFinal(tree, journee, RAQUETTE_CLASSEMENT_ORIGINE_POULE,
+                           raquettesOf(i->data).tableau.indice.calcule, i->data.eleve.numec_eleve);
     int place = 0;
     for (const auto &[key, c] : classement_final.classement) {
         c->classement = ++place;
@@ -526,8 +527,8 @@ void TRgRaquetteTableau_Base::addClassementFinal(const TInscriptionsExpertRaquet
     auto c = std::make_unique<TRgRaquetteTableauClassement>();
     c->valeurs.origine = nOrigine;
     c->valeurs.rang = nRang;
-    c->valeurs.priorite = i->data.raquettes.poule.classement.priorite;
-    c->valeurs.consolante = i->data.raquettes.consolante;
+    c->valeurs.priorite = raquettesOf(i->data).poule.classement.priorite;
+    c->valeurs.consolante = raquettesOf(i->data).consolante;
     c->inscription = i;
     const QString key = classementKey(nOrigine, c->valeurs.consolante, nRang, c->valeurs.priorite, sIdentifiant);
     classement_final.classement.emplace(key, std::move(c));

@@ -2,6 +2,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 
 #include <QSet>
@@ -86,7 +87,7 @@ void TInscriptionsExpertRaquettes::getClassementEquipeTeteDeSerie(int nEquipeId,
     addFeedback(slFeedbacks, QStringLiteral(" - Récupération des membres de l'équipe : "));
     const auto detail = [](const rInscription &d, const recTeteDeSerie &ts) {
         return QStringLiteral("niveau : ") + d.common.niveau + QStringLiteral(", performance : ") +
-               n(d.raquettes.performance) + QStringLiteral(", tête de série (total) : ") + n(ts.total);
+               n(raquettesOf(d).performance) + QStringLiteral(", tête de série (total) : ") + n(ts.total);
     };
     // best total first; a student entered in several events counts once
     std::map<QString, const rInscription *> membres;
@@ -100,7 +101,7 @@ void TInscriptionsExpertRaquettes::getClassementEquipeTeteDeSerie(int nEquipeId,
             continue;
         vus.insert(d.eleve.numec_eleve);
         recTeteDeSerie ts;
-        getClassementTeteDeSerie(d.common.niveau, d.raquettes.performance, ts, nullptr);
+        getClassementTeteDeSerie(d.common.niveau, raquettesOf(d).performance, ts, nullptr);
         const QString key = leadPrefixeIntChar(999999 - ts.total, 6) + leadPrefixeChar(d.eleve.numec_eleve, 20, u'0');
         addFeedback(slFeedbacks, QStringLiteral("   ") + key + QStringLiteral(" : ") + d.eleve.nom + QLatin1Char(' ') +
                                      d.eleve.prenom);
@@ -130,7 +131,7 @@ void TInscriptionsExpertRaquettes::getClassementEquipeTeteDeSerie(int nEquipeId,
     int rang = 0;
     for (const auto &[key, d] : membres) {
         recTeteDeSerie ts;
-        getClassementTeteDeSerie(d->common.niveau, d->raquettes.performance, ts, nullptr);
+        getClassementTeteDeSerie(d->common.niveau, raquettesOf(*d).performance, ts, nullptr);
         addFeedback(slFeedbacks, QStringLiteral("    membre : ") + d->eleve.nom + QLatin1Char(' ') + d->eleve.prenom);
         addFeedback(slFeedbacks, QStringLiteral("           ") + detail(*d, ts));
         if (rang < nb) {

@@ -1,6 +1,7 @@
 #include "sports/racket/rules/uInscriptionsExpert.h"
 
 #include "core/uConstantes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 
 #include <QSet>
 
@@ -23,7 +24,7 @@ TInscription *TInscriptionsExpertJournee::getInscription(const QString &sNumecEl
 int TInscriptionsExpertJournee::getInscriptionPoulePriorite(const QString &sNumecEleve) const
 {
     const TInscription *i = getInscription(sNumecEleve);
-    return i ? i->data.raquettes.poule.classement.priorite : EMPTY_INT_ID;
+    return i ? raquettesOf(i->data).poule.classement.priorite : EMPTY_INT_ID;
 }
 
 QString TInscriptionsExpertJournee::getDescriptionEleve(const QString &sNumec, bool bShort) const

@@ -4,6 +4,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 
 std::unique_ptr<TInscriptionsExpertRaquettes> TInscriptionsExpertRaquettes::createForCurrentChampionnat()
@@ -60,7 +61,7 @@ bool hasMatchsSaisis(const TInscriptionsExpertJournee &j)
 {
     for (const TInscription *i : j.inscriptions)
         for (int slot = 1; slot <= recInscriptionRaquettePouleMatchs::COUNT; ++slot)
-            if (isMatchSaisi(i->data.raquettes.poule.matchs.at(slot)))
+            if (isMatchSaisi(raquettesOf(i->data).poule.matchs.at(slot)))
                 return true;
     return false;
 }
@@ -139,7 +140,7 @@ int TInscriptionsExpertRaquettes::getParametresTableau(int nCompetition, int nEp
 bool TInscriptionsExpertRaquettes::completePoules(int nCompetition, int nEpreuve, int nJournee)
 {
     for (const TInscription *i : getJournee(nCompetition, nEpreuve, nJournee)->inscriptions)
-        if (i->data.flag_actif == INSCRIPTION_ETAT_ACTIVE && i->data.raquettes.poule.numero <= 0)
+        if (i->data.flag_actif == INSCRIPTION_ETAT_ACTIVE && raquettesOf(i->data).poule.numero <= 0)
             return false;
     return true;
 }

@@ -6,6 +6,7 @@
 #include "core/aResultats.h"
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/uInscriptionsExpert.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 
 class TRaquettesJourneeManager;
 

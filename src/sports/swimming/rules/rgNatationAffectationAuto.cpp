@@ -10,6 +10,7 @@
 #include "model/uSportHooks.h"
 #include "sports/swimming/rules/aNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 
 #include <QSet>
@@ -81,7 +82,7 @@ int TAffectationAutoManager::getParticipants(const TInscriptions &l) const
     for (int i = 0; i < l.count(); ++i) {
         const rInscription &d = l.item(i)->data;
         if (d.competition.id != request.competition.id || (parEpreuve && d.epreuve.id != request.epreuve.id) ||
-            d.flag_actif != INSCRIPTION_ETAT_ACTIVE || d.natation.serie.etat == NATATION_ETAT_NON_PARTANT)
+            d.flag_actif != INSCRIPTION_ETAT_ACTIVE || natationOf(d).serie.etat == NATATION_ETAT_NON_PARTANT)
             continue;
         if (request.competition.is_relais != 1)
             ++n;

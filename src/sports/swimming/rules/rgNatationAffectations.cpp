@@ -11,6 +11,7 @@
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationGet.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 
@@ -65,7 +66,7 @@ struct TChamps {
 
 TChamps champsOf(rInscription &d, int nTour, bool bSecondEssai)
 {
-    auto &n = d.natation;
+    auto &n = natationOf(d);
     switch (nTour) {
     case NATATION_TOUR_SERIE:
         if (bSecondEssai)
@@ -233,8 +234,8 @@ void TMultiAffectation::addInscriptions(TInscriptions &inscriptions, const rMult
             continue;
         const enumNatationTour finale = manager.estQualifie(
             {TNatationTourManager::getIdentifiant(inscription), d.competition.id, d.epreuve.id, d.journee.numero});
-        if ((nTour == NATATION_TOUR_FINALE_A && finale == nt_Finale_A && d.natation.finale_A.etat == 0) ||
-            (nTour == NATATION_TOUR_FINALE_B && finale == nt_Finale_B && d.natation.finale_B.etat == 0))
+        if ((nTour == NATATION_TOUR_FINALE_A && finale == nt_Finale_A && natationOf(d).finale_A.etat == 0) ||
+            (nTour == NATATION_TOUR_FINALE_B && finale == nt_Finale_B && natationOf(d).finale_B.etat == 0))
             addInscription(inscriptions, inscription, false);
         else
             clearInscription(inscription, nTour, false);

@@ -5,6 +5,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
@@ -373,16 +374,16 @@ void TNatationCheckCotationsMembre::setPerformance(TRgBaseCheckCotationsEquipe &
             return;
         auto &e = static_cast<TNatationCheckCotationsEquipe &>(equipe);
         recCheckCotationsRelais &relais = n == nn_RelaisNL ? e.pRelaiNL : e.pRelai4N;
-        relais.data.value = r.natation.serie.perf;
-        relais.data.points = r.natation.serie.cotation.points;
+        relais.data.value = natationOf(r).serie.perf;
+        relais.data.points = natationOf(r).serie.cotation.points;
         relais.tentative = QStringLiteral("F");
         relais.membres.append(&inscription);
         return;
     }
-    if (r.natation.serie.perf <= 0 && r.natation.serie.etat == 0)
+    if (natationOf(r).serie.perf <= 0 && natationOf(r).serie.etat == 0)
         return;
     recCheckCotationsPerformance *p[] = {&pPapillon, &pDos, &pBrasse, &pNageLibre, &p4_Nages, &pOpen};
-    *p[n] = {r.natation.serie.perf, r.natation.serie.cotation.points, r.natation.serie.etat};
+    *p[n] = {natationOf(r).serie.perf, natationOf(r).serie.cotation.points, natationOf(r).serie.etat};
     ++nombre_de_performance;
 }
 

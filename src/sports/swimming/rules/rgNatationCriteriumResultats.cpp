@@ -3,6 +3,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "rules/uPresse.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 #include <algorithm>
 
@@ -106,7 +107,7 @@ void TRgNatationCriteriumResultatNiveau::addParticipant(const rInscription &d, r
     i.competition = {d.competition.id, d.competition.libelle};
     i.epreuve = {d.epreuve.id, d.epreuve.libelle};
     i.journee.numero = d.journee.numero;
-    const rInscriptionSerie &serie = d.natation.serie;
+    const rInscriptionSerie &serie = natationOf(d).serie;
     r->performance.value = serie.perf;
     r->performance.etat.valeur = serie.etat;
     r->performance.etat.motif = serie.motif;
@@ -138,7 +139,7 @@ void TRgNatationCriteriumResultats::calculateResultats(const TInscriptions &insc
 {
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &d = inscriptions.item(i)->data;
-        if (d.equipe.id <= 0 || !natationCriterium_correctEtat(d.natation.serie.etat))
+        if (d.equipe.id <= 0 || !natationCriterium_correctEtat(natationOf(d).serie.etat))
             continue;
         const recNatationCriteriumMode mode =
             getNatationCriteriumMode(d.competition.libelle, d.epreuve.libelle, d.groupes);

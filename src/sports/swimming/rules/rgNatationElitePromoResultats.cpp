@@ -11,6 +11,7 @@
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
 #include "sports/swimming/rules/rgNatationEquipeAutoManager.h"
 #include "sports/swimming/rules/rgNatationInscriptions.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 
 #include <QSet>
@@ -64,7 +65,7 @@ bool TRgNatationElitePromoResultats_Competition::maxParticipants() const
 
 QString TRgNatationElitePromoResultats_Equipe::getIdentifiantInscription(const TInscription &inscription) const
 {
-    const auto &s = inscription.data.natation.serie;
+    const auto &s = natationOf(inscription.data).serie;
     return leadPrefixeIntChar(999 - FResultats.getPoints(s.etat, s.cotation.points), 3) +
            inscription.getSortIdentifiant();
 }
@@ -147,9 +148,9 @@ void TRgNatationElitePromoResultats_Equipe::add(TInscription &inscription, QStri
         const bool bRelaisPromo = r.competition.is_relais && !FResultats.isElite();
         const auto value = [&](const TInscription &i) {
             if (bRelaisPromo)
-                return std::max(i.data.natation.serie.cotation.points,
-                                i.data.natation.serie.second_essai.cotation.points);
-            return i.data.natation.serie.cotation.points;
+                return std::max(natationOf(i.data).serie.cotation.points,
+                                natationOf(i.data).serie.second_essai.cotation.points);
+            return natationOf(i.data).serie.cotation.points;
         };
         // equal points: the later entry becomes the best
         bMeilleure = !c.best || value(*c.best) <= value(inscription);
@@ -168,7 +169,7 @@ void TRgNatationElitePromoResultats_Equipe::add(TInscription &inscription, QStri
 
 bool TRgNatationElitePromoResultats_Equipe::havePointsOuEtat(const TInscription &inscription) const
 {
-    const auto &s = inscription.data.natation.serie;
+    const auto &s = natationOf(inscription.data).serie;
     if (inscription.data.competition.is_relais && !FResultats.isElite())
         return FResultats.getPointsRelais(inscription) > 0 || s.etat != 0;
     return FResultats.getPoints(s.etat, s.cotation.points) > 0 || s.etat != 0;
@@ -272,7 +273,7 @@ void TRgNatationElitePromoResultats_Equipe::CheckBestCotations(QStringList *feed
         addFeedback(feedbacks, QStringLiteral("   c") + QString::number(i) + QStringLiteral(" : ") +
                                    e->getEleveDescription() + QStringLiteral(", ") + r.competition.libelle +
                                    QStringLiteral(" / ") + r.epreuve.libelle + QStringLiteral(" = ") +
-                                   QString::number(r.natation.serie.cotation.points) + QStringLiteral(" pts") +
+                                   QString::number(natationOf(r).serie.cotation.points) + QStringLiteral(" pts") +
                                    (r.competition.is_relais ? QStringLiteral(" **** RELAIS ****") : QString()));
         e->export_json.resultat_individuel = false;
         if (bElite)
@@ -296,7 +297,7 @@ QString TRgNatationElitePromoResultats_Equipe::getIdentifiant()
     for (const auto &[key, e] : std::as_const(best_cotations)) {
         if (isOthers(e))
             continue;
-        const auto &s = e->data.natation.serie;
+        const auto &s = natationOf(e->data).serie;
         if (e->data.competition.is_relais) {
             const int n = FResultats.isRelaisCorrect(*e) ? FResultats.getPointsRelais(*e) : 1;
             nRelais += n;
@@ -449,7 +450,7 @@ int TRgNatationElitePromoResultats::getPoints(int nEtat, int nPoints) const
 
 int TRgNatationElitePromoResultats::getPointsRelais(const TInscription &inscription) const
 {
-    const auto &s = inscription.data.natation.serie;
+    const auto &s = natationOf(inscription.data).serie;
     const int n = getPoints(s.etat, s.cotation.points);
     if (isElite())
         return n;
@@ -496,14 +497,14 @@ int TRgNatationElitePromoResultats::getEtat(const TInscriptions &iInscriptions, 
     const rInscription &r = itm.data;
     if (r.competition.is_relais && r.relais.id > 0 && !relaisStatus(iInscriptions, itm))
         return 99;
-    return r.natation.serie.etat;
+    return natationOf(r).serie.etat;
 }
 
 bool TRgNatationElitePromoResultats::isCorrectItm(const TInscriptions &iInscriptions, const TInscription &itm,
                                                   bool bEquipe, QStringList *)
 {
     return itm.data.flag_actif == INSCRIPTION_ETAT_ACTIVE &&
-           (itm.data.natation.serie.perf > 0 || getEtat(iInscriptions, itm, bEquipe) != 0);
+           (natationOf(itm.data).serie.perf > 0 || getEtat(iInscriptions, itm, bEquipe) != 0);
 }
 
 bool TRgNatationElitePromoResultats::isCorrectItmEquipeAuto(const TInscriptions &iInscriptions, const TInscription &itm)

@@ -8,6 +8,7 @@
 #include "model/uInscriptions.h"
 #include "rules/rgBaseCheckEquipe.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
@@ -57,8 +58,8 @@ void TNatationEquipeAuto_Association::feedbackEleves(QStringList *feedbacks) con
         QString line = d.eleve.numec_eleve + QStringLiteral(" : ") + e.getEleveDescription().leftJustified(40) +
                        QStringLiteral(" : ") + d.epreuve.libelle.leftJustified(20) + QStringLiteral(" -> ") +
                        QString::number(natationSeriePoints(e)) + QStringLiteral(" pts");
-        if (d.natation.serie.etat != 0)
-            line += QStringLiteral(" - ") + getParticipantEtat(d.natation.serie.etat, true);
+        if (natationOf(d).serie.etat != 0)
+            line += QStringLiteral(" - ") + getParticipantEtat(natationOf(d).serie.etat, true);
         feedbacks->append(line);
     }
 }
@@ -250,7 +251,7 @@ void TManagerNatationEquipeAuto::dispatche(const QVector<TInscription *> &inscri
 {
     for (TInscription *inscription : inscriptions) {
         const rInscription &d = inscription->data;
-        if (d.flag_actif != INSCRIPTION_ETAT_ACTIVE || (d.natation.serie.perf <= 0 && d.natation.serie.etat == 0))
+        if (d.flag_actif != INSCRIPTION_ETAT_ACTIVE || (natationOf(d).serie.perf <= 0 && natationOf(d).serie.etat == 0))
             continue;
         getAssociation(d.eleve.association.sigle)
             .eleves.add(TNatationEquipeAuto_Association::getKey(*inscription), inscription);

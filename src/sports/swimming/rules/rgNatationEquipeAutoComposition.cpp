@@ -9,6 +9,7 @@
 #include "rules/rgBaseCheckEquipe.h"
 #include "sports/swimming/rules/rgNatationEquipeAuto.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QString description(const TInscription &inscription)
     const rInscription &d = inscription.data;
     return d.eleve.numec_eleve + QStringLiteral(" : ") + inscription.getEleveDescription() + QStringLiteral(" : ") +
            d.competition.libelle + QLatin1Char('/') + d.epreuve.libelle + QStringLiteral(", pts : ") +
-           QString::number(d.natation.serie.cotation.points);
+           QString::number(natationOf(d).serie.cotation.points);
 }
 
 const QString &numecOf(const TInscription &inscription)

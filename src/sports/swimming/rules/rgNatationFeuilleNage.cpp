@@ -4,6 +4,7 @@
 #include "core/uConstantes.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 
@@ -44,16 +45,16 @@ bool TRgNatationFeuilleNage::ecrire(const TRows &rows, const QVector<TInscriptio
     std::vector<rFeuilleNage> avantRows;
     for (const rFeuilleNage *r : rows)
         avantRows.push_back(*r);
-    std::vector<decltype(rInscription::natation)> avantEntries;
+    std::vector<recNatationInscription> avantEntries;
     for (const TInscription *e : entries)
-        avantEntries.push_back(e->data.natation);
+        avantEntries.push_back(natationOf(e->data));
     const QVector<recResultatValeur> valeurs = modifier();
     if (valeurs.isEmpty() || insertOrUpdateResultats(valeurs))
         return true;
     for (size_t i = 0; i < rows.size(); ++i)
         *rows[i] = avantRows[i];
     for (int i = 0; i < entries.size(); ++i)
-        entries[i]->data.natation = avantEntries[size_t(i)];
+        natationOf(entries[i]->data) = avantEntries[size_t(i)];
     return false;
 }
 
@@ -72,11 +73,11 @@ bool TRgNatationFeuilleNage::setReference(const TRows &rows, rFeuilleNage &row, 
         for (const rFeuilleNage *r : tous)
             for (TInscription *e : inscriptionsOf(*r)) {
                 if (r == &row) {
-                    e->data.natation.reference.perf = nValue;
+                    natationOf(e->data).reference.perf = nValue;
                     valeurs << valeur(*e, epreuveField, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, nValue);
                 }
                 if (isSerie()) {
-                    e->data.natation.reference.place = r->reference.place;
+                    natationOf(e->data).reference.place = r->reference.place;
                     valeurs << valeur(*e, epreuveField, TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE, r->reference.place);
                 }
             }

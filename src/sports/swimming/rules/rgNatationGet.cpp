@@ -5,6 +5,7 @@
 #include "core/uConstantes.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // The round's part of the record, nullptr outside the three rounds.
 const rInscriptionSerie *tourOf(int nTour, const TInscription &inscription)
 {
-    const auto &n = inscription.data.natation;
+    const auto &n = natationOf(inscription.data);
     switch (nTour) {
     case NATATION_TOUR_SERIE:
         return &n.serie;
@@ -33,7 +34,7 @@ template <class F> int fieldOf(int nTour, const TInscription &inscription, F fie
 
 template <class F> int secondOf(int nTour, const TInscription &inscription, F field)
 {
-    return nTour == NATATION_TOUR_SERIE ? field(inscription.data.natation.serie.second_essai) : 0;
+    return nTour == NATATION_TOUR_SERIE ? field(natationOf(inscription.data).serie.second_essai) : 0;
 }
 
 } // namespace
@@ -75,7 +76,7 @@ int TRgNatationGet::getInscriptionQualifie(int nTour, const TInscription &inscri
 
 int TRgNatationGet::getInscriptionPlaceReferenceFor(int nTour, const TInscription &inscription)
 {
-    const auto &n = inscription.data.natation;
+    const auto &n = natationOf(inscription.data);
     switch (nTour) {
     case NATATION_TOUR_SERIE:
         return n.reference.place;
@@ -123,7 +124,7 @@ int TRgNatationGet::getInscriptionPerformanceReferenceFor(int nTour, const TInsc
         return inscriptions.getRelaisBestPerf(d.competition.id, d.epreuve.id, false, nTour, nModeTour, d.relais.id,
                                               d.journee.debut);
     }
-    return nTour == NATATION_TOUR_SERIE ? d.natation.reference.perf : d.natation.serie.perf;
+    return nTour == NATATION_TOUR_SERIE ? natationOf(d).reference.perf : natationOf(d).serie.perf;
 }
 
 bool TRgNatationGet::canOpenTourWithMode(int nTour, int nModeTour)
@@ -163,11 +164,11 @@ bool TRgNatationGet::isCorrectInscription(const rInscription &d, int nTour, int 
         return false;
     switch (nTour) {
     case NATATION_TOUR_SERIE:
-        return (nNiveau == 1 ? d.natation.serie.etat : d.natation.serie.second_essai.etat) == NATATION_ETAT_NONE;
+        return (nNiveau == 1 ? natationOf(d).serie.etat : natationOf(d).serie.second_essai.etat) == NATATION_ETAT_NONE;
     case NATATION_TOUR_FINALE_A:
-        return d.natation.finale_A.etat == NATATION_ETAT_NONE;
+        return natationOf(d).finale_A.etat == NATATION_ETAT_NONE;
     case NATATION_TOUR_FINALE_B:
-        return d.natation.finale_B.etat == NATATION_ETAT_NONE;
+        return natationOf(d).finale_B.etat == NATATION_ETAT_NONE;
     default:
         return true;
     }

@@ -3,6 +3,7 @@
 #include "model/uInscriptionRecord.h"
 #include "rules/uKindImpressions.h"
 #include "rules/uProgrammePrevisionnel.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
@@ -10,12 +11,12 @@ namespace {
 // The swim of that round: 1 heats, 2 final A, 3 final B.
 const rInscriptionSerie &natationTour(const rInscription &r, int nTour)
 {
-    return nTour == 1 ? r.natation.serie : (nTour == 2 ? r.natation.finale_A : r.natation.finale_B);
+    return nTour == 1 ? natationOf(r).serie : (nTour == 2 ? natationOf(r).finale_A : natationOf(r).finale_B);
 }
 
 TPPPlacement natationPlacement(const rInscription &d, int nIndex)
 {
-    const auto &n = d.natation;
+    const auto &n = natationOf(d);
     switch (nIndex) {
     case 0:
         return {n.serie.serie, n.serie.ligne, n.reference.perf};

@@ -3,6 +3,7 @@
 #include "core/uConstantes.h"
 #include "model/uInscriptionRecord.h"
 #include "model/uKindSetup.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
@@ -10,16 +11,16 @@ namespace {
 QString natationPerformances(const rInscription &r)
 {
     QStringList lines;
-    performancesTourLigne(lines, QStringLiteral("Série"), r.natation.serie.perf, r.natation.serie.etat);
-    performancesTourLigne(lines, QStringLiteral("Finale A"), r.natation.finale_A.perf, r.natation.finale_A.etat);
-    performancesTourLigne(lines, QStringLiteral("Finale B"), r.natation.finale_B.perf, r.natation.finale_B.etat);
+    performancesTourLigne(lines, QStringLiteral("Série"), natationOf(r).serie.perf, natationOf(r).serie.etat);
+    performancesTourLigne(lines, QStringLiteral("Finale A"), natationOf(r).finale_A.perf, natationOf(r).finale_A.etat);
+    performancesTourLigne(lines, QStringLiteral("Finale B"), natationOf(r).finale_B.perf, natationOf(r).finale_B.etat);
     return lines.join(QStringLiteral("\r\n"));
 }
 
 // The heats, final B and final A.
 void natationValeursTours(const rInscription &r, QVector<TValeursTourLigne> &rows)
 {
-    const rInscriptionSerie &s = r.natation.serie, &b = r.natation.finale_B, &a = r.natation.finale_A;
+    const rInscriptionSerie &s = natationOf(r).serie, &b = natationOf(r).finale_B, &a = natationOf(r).finale_A;
     valeursTourNombres(rows, QStringLiteral("Place"), s.place, b.place, a.place);
     valeursTourNombres(rows, QStringLiteral("Exaequo (priorité)"), s.priorite, b.priorite, a.priorite);
     valeursTourNombres(rows, QStringLiteral("Performance"), s.perf, b.perf, a.perf);
@@ -27,7 +28,8 @@ void natationValeursTours(const rInscription &r, QVector<TValeursTourLigne> &row
     valeursTourNombres(rows, QStringLiteral("Points"), s.cotation.points, b.cotation.points, a.cotation.points);
     valeursTourNombres(rows, QStringLiteral("Série"), s.serie, b.serie, a.serie);
     valeursTourNombres(rows, QStringLiteral("Couloir"), s.ligne, b.ligne, a.ligne);
-    valeursTourNombres(rows, QStringLiteral("Perf. référence"), r.natation.reference.perf, EMPTY_INT_ID, EMPTY_INT_ID);
+    valeursTourNombres(rows, QStringLiteral("Perf. référence"), natationOf(r).reference.perf, EMPTY_INT_ID,
+                       EMPTY_INT_ID);
     valeursTourTextes(rows, QStringLiteral("Relais (id)"), r.relais.nom, EMPTY_VALUE, EMPTY_VALUE);
     valeursTourTextes(rows, QStringLiteral("Equipe (id)"), r.equipe.nom, EMPTY_VALUE, EMPTY_VALUE);
 }

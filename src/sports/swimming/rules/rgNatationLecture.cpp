@@ -6,6 +6,7 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 
@@ -32,21 +33,25 @@ void readNatationSerie(const TLecteurResultats &v, eLectureScope s, rInscription
 
 void readNatation(const TLecteurResultats &v, eLectureScope s, rInscription &r, bool bFinales)
 {
-    r.natation.reference.perf = v.integer(TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, s);
-    r.natation.reference.place = v.integer(TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE, s);
-    readNatationSerie(v, s, r.natation.serie,
+    recNatationInscription &n = natationOf(r);
+    n.serie.niveau = QStringLiteral("QUALIF");
+    n.finale_A.niveau = QStringLiteral("FINALE A");
+    n.finale_B.niveau = QStringLiteral("FINALE B");
+    natationOf(r).reference.perf = v.integer(TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, s);
+    natationOf(r).reference.place = v.integer(TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE, s);
+    readNatationSerie(v, s, natationOf(r).serie,
                       {TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, TYPE_RESULTAT_NATATION_INT_SERIE_PLACE,
                        TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE,
                        TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF,
                        TYPE_RESULTAT_COMMON_QUALIFIE_SERIE});
     if (!bFinales)
         return;
-    readNatationSerie(v, s, r.natation.finale_A,
+    readNatationSerie(v, s, natationOf(r).finale_A,
                       {TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS, TYPE_RESULTAT_NATATION_INT_FINALE_A_PLACE,
                        TYPE_RESULTAT_NATATION_INT_FINALE_A_SERIE, TYPE_RESULTAT_NATATION_INT_FINALE_A_LIGNE,
                        TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT, TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT_MOTIF,
                        TYPE_RESULTAT_COMMON_QUALIFIE_FINALE});
-    readNatationSerie(v, s, r.natation.finale_B,
+    readNatationSerie(v, s, natationOf(r).finale_B,
                       {TYPE_RESULTAT_NATATION_INT_FINALE_B_PERFS, TYPE_RESULTAT_NATATION_INT_FINALE_B_PLACE,
                        TYPE_RESULTAT_NATATION_INT_FINALE_B_SERIE, TYPE_RESULTAT_NATATION_INT_FINALE_B_LIGNE,
                        TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT, TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT_MOTIF,
@@ -64,12 +69,12 @@ class TNatationLectureCommune : public ISportLecture {
 public:
     TEtatsInscription etatsInscription(const rInscription &r) const override
     {
-        return {r.identifiant, {r.natation.serie.etat}};
+        return {r.identifiant, {natationOf(r).serie.etat}};
     }
 
     std::vector<int> valeursTours(const rInscription &r) const override
     {
-        const rInscriptionSerie *rounds[] = {&r.natation.serie, &r.natation.finale_B, &r.natation.finale_A};
+        const rInscriptionSerie *rounds[] = {&natationOf(r).serie, &natationOf(r).finale_B, &natationOf(r).finale_A};
         std::vector<int> valeurs;
         for (auto field : {&rInscriptionSerie::place, &rInscriptionSerie::priorite, &rInscriptionSerie::perf,
                            &rInscriptionSerie::etat})
@@ -80,15 +85,16 @@ public:
         for (auto field : {&rInscriptionSerie::serie, &rInscriptionSerie::ligne})
             for (const rInscriptionSerie *round : rounds)
                 valeurs.push_back(round->*field);
-        valeurs.insert(valeurs.end(), {r.natation.reference.perf, r.relais.id, r.equipe.id});
+        valeurs.insert(valeurs.end(), {natationOf(r).reference.perf, r.relais.id, r.equipe.id});
         return valeurs;
     }
 
     int relaisPerf(const rInscription &r, int nTour, int, bool bSecondEssai) const override
     {
         if (nTour == 1)
-            return bSecondEssai && r.natation.serie.perf > 0 ? r.natation.serie.perf : r.natation.reference.perf;
-        return nTour == 2 || nTour == 3 ? r.natation.serie.perf : 0;
+            return bSecondEssai && natationOf(r).serie.perf > 0 ? natationOf(r).serie.perf
+                                                                : natationOf(r).reference.perf;
+        return nTour == 2 || nTour == 3 ? natationOf(r).serie.perf : 0;
     }
 
     QString incompletude(const rInscription &r) const override
@@ -98,12 +104,12 @@ public:
         QString erreurs;
         if (r.competition.is_relais && r.relais.id < 1)
             erreurs += QStringLiteral(", aucun relais pour une compétition de relais");
-        if (r.natation.serie.etat == 0 && r.natation.serie.perf <= 0)
+        if (natationOf(r).serie.etat == 0 && natationOf(r).serie.perf <= 0)
             erreurs += QStringLiteral(", pas de performance ou d'état");
         return erreurs;
     }
 
-    int pointsDescription(const rInscription &r) const override { return r.natation.serie.cotation.points; }
+    int pointsDescription(const rInscription &r) const override { return natationOf(r).serie.cotation.points; }
 };
 
 // Plain swimming: the values of the competition, no points.
@@ -124,7 +130,7 @@ public:
         TInscriptions &list = l.inscriptions;
         for (int i = 0; i < list.count(); ++i) {
             rInscription &r = list.item(i)->data;
-            if (r.competition.is_relais && r.natation.serie.cotation.points == 0)
+            if (r.competition.is_relais && natationOf(r).serie.cotation.points == 0)
                 relaisCotation(l, r);
         }
     }
@@ -140,10 +146,10 @@ public:
     {
         readNatation(v, ls_Epreuve, r, false);
         if (!r.competition.is_relais)
-            r.natation.serie.cotation = l.cotation(r, [&] {
+            natationOf(r).serie.cotation = l.cotation(r, [&] {
                 return l.hooks.cotationSelonGroupes(r.competition.libelle, r.epreuve.libelle, r.groupes,
                                                     r.eleve.genre.libelle_court, eleveCategories(r),
-                                                    r.natation.serie.perf);
+                                                    natationOf(r).serie.perf);
             });
     }
 
@@ -152,9 +158,9 @@ protected:
     {
         const int filles =
             l.inscriptions.getRelaisNbMembres(r.relais.id, r.competition.id, r.epreuve.id, 4).membres.filles;
-        r.natation.serie.cotation = l.cotation(r, [&] {
+        natationOf(r).serie.cotation = l.cotation(r, [&] {
             return l.hooks.cotationSelonGroupes(r.competition.libelle, r.epreuve.libelle, r.groupes, QString(),
-                                                QString::number(filles) + QLatin1Char('F'), r.natation.serie.perf);
+                                                QString::number(filles) + QLatin1Char('F'), natationOf(r).serie.perf);
         });
     }
 };
@@ -170,13 +176,13 @@ public:
     // the heat's points less what its state takes
     int pointsDescription(const rInscription &r) const override
     {
-        return sportRules(FKind).pointsApresEtat(r.natation.serie.etat, r.natation.serie.cotation.points);
+        return sportRules(FKind).pointsApresEtat(natationOf(r).serie.etat, natationOf(r).serie.cotation.points);
     }
 
     void readKindValues(const TInscriptionLecture &l, const TLecteurResultats &v, rInscription &r) const override
     {
         readNatation(v, ls_Competition, r, true);
-        auto &second = r.natation.serie.second_essai;
+        auto &second = natationOf(r).serie.second_essai;
         second.perf = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2, ls_Competition);
         second.serie = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE_2, ls_Competition);
         second.ligne = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE_2, ls_Competition);
@@ -185,7 +191,7 @@ public:
         if (r.competition.is_relais)
             return;
         const QString categorie = eleveCategories(r);
-        for (rInscriptionSerie *round : {&r.natation.serie, &r.natation.finale_A, &r.natation.finale_B})
+        for (rInscriptionSerie *round : {&natationOf(r).serie, &natationOf(r).finale_A, &natationOf(r).finale_B})
             round->cotation = cotation(l, r, false, categorie, r.eleve.genre.libelle_court, round->perf);
     }
 
@@ -193,11 +199,11 @@ protected:
     void relaisCotation(const TInscriptionLecture &l, rInscription &r) const override
     {
         const QString genre = l.inscriptions.getRelaisFormatedCategory(r.relais.id, r.competition.id, r.epreuve.id);
-        for (rInscriptionSerie *round : {&r.natation.serie, &r.natation.finale_A, &r.natation.finale_B})
+        for (rInscriptionSerie *round : {&natationOf(r).serie, &natationOf(r).finale_A, &natationOf(r).finale_B})
             round->cotation = cotation(l, r, true, QString(), genre, round->perf);
         if (FSecondEssaiCote)
-            r.natation.serie.second_essai.cotation =
-                cotation(l, r, true, QString(), genre, r.natation.serie.second_essai.perf);
+            natationOf(r).serie.second_essai.cotation =
+                cotation(l, r, true, QString(), genre, natationOf(r).serie.second_essai.perf);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 
 int natationElite_getPoints(int nEtat, int nPoints)
@@ -76,7 +77,7 @@ eNatationNage natationNageOf(const TInscription &inscription)
 
 int natationSeriePoints(const TInscription &inscription)
 {
-    const auto &s = inscription.data.natation.serie;
+    const auto &s = natationOf(inscription.data).serie;
     return natationIsElite() ? natationElite_getPoints(s.etat, s.cotation.points)
                              : natationPromotionnel_getPoints(s.etat, s.cotation.points);
 }

@@ -6,6 +6,7 @@
 #include "model/uInscriptions.h"
 #include "rules/uPresse.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 #include <QHash>
 
@@ -36,10 +37,10 @@ std::unique_ptr<TPresseItem> newItem(const TRgNatationResultatsCompetition &c, c
 const rInscriptionSerie &valeursOf(const rInscription &d, const QString &sLettre)
 {
     if (sLettre == QLatin1String("A"))
-        return d.natation.finale_A;
+        return natationOf(d).finale_A;
     if (sLettre == QLatin1String("B"))
-        return d.natation.finale_B;
-    return d.natation.serie;
+        return natationOf(d).finale_B;
+    return natationOf(d).serie;
 }
 
 void addPresseItem(TPresse &presse, const TRgNatationResultatsCompetition &c, const TRgNatationResultatsItem &it,
@@ -145,11 +146,11 @@ void TRgNatationResultats::calculateResultats(const TInscriptions &inscriptions)
         if (modeTour(d) != 0)
             finale = manager.estQualifie(
                 {TNatationTourManager::getIdentifiant(inscription), d.competition.id, d.epreuve.id, d.journee.numero});
-        const rInscriptionSerie *valeurs = &d.natation.serie;
+        const rInscriptionSerie *valeurs = &natationOf(d).serie;
         TTourList *list = nullptr;
         TRgNatationResultatsCompetition *c = nullptr;
         if (finale == nt_Finale_B || finale == nt_Finale_A) {
-            valeurs = finale == nt_Finale_B ? &d.natation.finale_B : &d.natation.finale_A;
+            valeurs = finale == nt_Finale_B ? &natationOf(d).finale_B : &natationOf(d).finale_A;
             if (valeurs->perf <= 0)
                 continue; // a finalist without a final time is listed nowhere
             c = getCompetition(inscription);

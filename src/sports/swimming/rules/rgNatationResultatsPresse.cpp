@@ -6,6 +6,7 @@
 #include "model/uInscriptions.h"
 #include "rules/uPresse.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 namespace {
 
@@ -24,17 +25,17 @@ QString presseKey(const rInscriptionSerie &valeurs, const QString &sNom, int nId
 void addSwim(TPresseListe &serie, TPresseListe &finaleA, const TInscription &e, const QString &sNom)
 {
     const rInscription &d = e.data;
-    if (d.natation.finale_A.perf > 0)
-        finaleA.add(presseKey(d.natation.finale_A, sNom, d.identifiant), &e);
-    if (d.natation.serie.perf > 0)
-        serie.add(presseKey(d.natation.serie, sNom, d.identifiant), &e);
+    if (natationOf(d).finale_A.perf > 0)
+        finaleA.add(presseKey(natationOf(d).finale_A, sNom, d.identifiant), &e);
+    if (natationOf(d).serie.perf > 0)
+        serie.add(presseKey(natationOf(d).serie, sNom, d.identifiant), &e);
 }
 
 void addRow(TPresse &presse, const TRgNatationElitePromoResultats_IndividuelCompetition &c, const TInscription &e,
             bool bFinale, const TInscriptions &inscriptions)
 {
     const rInscription &d = e.data;
-    const rInscriptionSerie &v = bFinale ? d.natation.finale_A : d.natation.serie;
+    const rInscriptionSerie &v = bFinale ? natationOf(d).finale_A : natationOf(d).serie;
     auto item = std::make_unique<TPresseItem>();
     item->nom = c.is_relais ? d.relais.nom : d.eleve.nom;
     item->prenom = c.is_relais ? QString() : d.eleve.prenom;

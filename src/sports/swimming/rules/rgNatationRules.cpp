@@ -8,6 +8,7 @@
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 
 void natation_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
@@ -40,14 +41,14 @@ void natation_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpre
             const rInscription &e = inscription.data;
             if (!perfsFilledIsActive(e))
                 return;
-            if (e.natation.serie.etat == 0 && e.natation.serie.perf <= 0)
+            if (natationOf(e).serie.etat == 0 && natationOf(e).serie.perf <= 0)
                 perfsFilledMissing(r.serie, feedback, inscription, PERFS_FILLED_QUALIF);
             if (!manager)
                 return;
             const int niveau = manager->estQualifie(inscription);
-            if (niveau == 2 && e.natation.finale_A.etat == 0 && e.natation.finale_A.perf <= 0)
+            if (niveau == 2 && natationOf(e).finale_A.etat == 0 && natationOf(e).finale_A.perf <= 0)
                 perfsFilledMissing(r.finale, feedback, inscription, QStringLiteral("FINALE A"));
-            if (niveau == 1 && e.natation.finale_B.etat == 0 && e.natation.finale_B.perf <= 0)
+            if (niveau == 1 && natationOf(e).finale_B.etat == 0 && natationOf(e).finale_B.perf <= 0)
                 perfsFilledMissing(r.demi, feedback, inscription, QStringLiteral("FINALE B"));
         });
     });
@@ -60,7 +61,7 @@ void natationCriterium_isCompletelyFilled(TInscriptions &l, int nCompetitionId, 
     perfsFilledForEachJournee(nCompetitionId, nEpreuveId, feedback, [&](int nJournee) {
         perfsFilledForEachInscription(l, nCompetitionId, nEpreuveId, nJournee, [&](TInscription &inscription) {
             const rInscription &e = inscription.data;
-            if (perfsFilledIsActive(e) && e.natation.serie.etat == 0 && e.natation.serie.perf <= 0)
+            if (perfsFilledIsActive(e) && natationOf(e).serie.etat == 0 && natationOf(e).serie.perf <= 0)
                 perfsFilledMissing(r.serie, feedback, inscription, PERFS_FILLED_QUALIF);
         });
     });
@@ -108,7 +109,7 @@ TClassementProfil TRgNatationRules::classementProfil() const
 TTourValues TRgNatationRules::tourValues(const rInscription &r, int nTour) const
 {
     const rInscriptionSerie &s =
-        nTour == 1 ? r.natation.serie : (nTour == 2 ? r.natation.finale_A : r.natation.finale_B);
+        nTour == 1 ? natationOf(r).serie : (nTour == 2 ? natationOf(r).finale_A : natationOf(r).finale_B);
     TTourValues v;
     v.place = s.place;
     v.priorite = s.priorite;

@@ -7,6 +7,7 @@
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QSet>
@@ -85,7 +86,7 @@ public:
     void touch(TInscription &inscription)
     {
         if (!FEntries.contains(&inscription))
-            FEntries.insert(&inscription, inscription.data.natation);
+            FEntries.insert(&inscription, natationOf(inscription.data));
     }
 
     void write(const TInscription &inscription, int nCode, int nValue)
@@ -119,7 +120,7 @@ public:
             it.key()->reference = it.value().reference;
         }
         for (auto it = FEntries.cbegin(); it != FEntries.cend(); ++it)
-            it.key()->data.natation = it.value();
+            natationOf(it.key()->data) = it.value();
     }
     bool commit()
     {
@@ -137,13 +138,13 @@ private:
     TRgNatationSaisie &FSaisie;
     std::vector<std::pair<rFeuilleNage *, int>> FPlaces;
     QHash<rFeuilleNage *, TRowValues> FRows;
-    QHash<TInscription *, decltype(rInscription::natation)> FEntries;
+    QHash<TInscription *, recNatationInscription> FEntries;
     QVector<recResultatValeur> FValues;
 };
 
 rInscriptionSerie &TRgNatationSaisie::serieOf(TInscription &inscription, int nTour)
 {
-    auto &n = inscription.data.natation;
+    auto &n = natationOf(inscription.data);
     return nTour == NATATION_TOUR_FINALE_A ? n.finale_A : nTour == NATATION_TOUR_FINALE_B ? n.finale_B : n.serie;
 }
 
@@ -215,8 +216,8 @@ std::vector<rFeuilleNage> TRgNatationSaisie::fillRows() const
         row.tour.qualifie = TRgNatationGet::getInscriptionQualifie(t, e);
         row.tour.cotation.points = serieOf(e, t).cotation.points;
         row.tour.cotation.categorie = serieOf(e, t).cotation.categorie;
-        row.reference.performance = d.natation.reference.perf;
-        row.reference.place = d.natation.reference.place;
+        row.reference.performance = natationOf(d).reference.perf;
+        row.reference.place = natationOf(d).reference.place;
         row.inscription.identifiant = d.identifiant;
         row.inscription.competition.id = d.competition.id;
         row.inscription.competition.lib = d.competition.libelle;
@@ -370,11 +371,11 @@ bool TRgNatationSaisie::cleanFinales(TAction &action)
         TInscription &e = *inscriptions->item(i);
         if (!e.isSameInscription(select.competition.id, select.epreuve.id, select.journee.date_debut))
             continue;
-        const int P = e.data.natation.serie.place;
+        const int P = natationOf(e.data).serie.place;
         if (P <= 0)
             continue; // no place in the heats: the finals are left as they are
-        const bool bHeldA = isHeld(e.data.natation.finale_A);
-        const bool bHeldB = isHeld(e.data.natation.finale_B);
+        const bool bHeldA = isHeld(natationOf(e.data).finale_A);
+        const bool bHeldB = isHeld(natationOf(e.data).finale_B);
         if (P <= A) {
             if (bHeldA)
                 erase(e, NATATION_TOUR_FINALE_B);
@@ -439,7 +440,7 @@ bool TRgNatationSaisie::updateValues(const TRows &rows, rFeuilleNage &row, int c
             action.write(*e, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2, nValue);
             break;
         case nc_Reference:
-            e->data.natation.reference.perf = nValue;
+            natationOf(e->data).reference.perf = nValue;
             action.write(*e, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, nValue);
             break;
         case nc_SerieLigne:
@@ -559,7 +560,7 @@ bool TRgNatationSaisie::addQualificationsFinalistes(const TRows &rows)
             r->tour.qualifie = 4;
         for (TInscription *e : index.value(rowKey(*r))) {
             action.touch(*e);
-            e->data.natation.serie.qualifie = r->tour.qualifie;
+            natationOf(e->data).serie.qualifie = r->tour.qualifie;
             action.write(*e, TYPE_RESULTAT_COMMON_QUALIFIE, r->tour.qualifie);
         }
     }

@@ -6,6 +6,7 @@
 #include "model/uInscriptions.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 
 #include <QSet>
 
@@ -21,8 +22,8 @@ QString competitionKey(int nCompetitionId, int nEpreuveId, int nJourneeNumero)
 // sort after the shorter ones.
 QString rankingKey(const rInscription &d)
 {
-    return QStringLiteral("0") + leadPrefixeIntChar(d.natation.serie.perf, 8) +
-           leadPrefixeIntChar(d.natation.serie.priorite, 4) + QStringLiteral("0") + d.eleve.numec_eleve;
+    return QStringLiteral("0") + leadPrefixeIntChar(natationOf(d).serie.perf, 8) +
+           leadPrefixeIntChar(natationOf(d).serie.priorite, 4) + QStringLiteral("0") + d.eleve.numec_eleve;
 }
 
 } // namespace
@@ -98,7 +99,7 @@ void TNatationTourManager::manageForEpreuve(const TInscriptions &inscriptions, i
         if (nCompetitionId != EMPTY_INT_ID &&
             (d.competition.id != nCompetitionId || d.epreuve.id != nEpreuveId || d.journee.numero != nJourneeNumero))
             continue;
-        if (d.natation.serie.etat != NATATION_ETAT_NONE || d.natation.serie.perf <= 0)
+        if (natationOf(d).serie.etat != NATATION_ETAT_NONE || natationOf(d).serie.perf <= 0)
             continue;
         if (!natationIsCorrectRelais(*inscription, verdict))
             continue;
@@ -119,12 +120,12 @@ void TNatationTourManager::manageForEpreuve(const TInscriptions &inscriptions, i
             relaisTraites.insert(sRelais);
         }
         if (c->finale_A.qualifies.count() < nbFinalistes_A) {
-            if (d.natation.finale_A.etat == NATATION_ETAT_NON_PARTANT)
+            if (natationOf(d).finale_A.etat == NATATION_ETAT_NON_PARTANT)
                 c->finale_A.addNonPartant(sIdentifiant);
             else
                 c->finale_A.addQualifie(sIdentifiant);
         } else if (c->finale_B.qualifies.count() < nbFinalistes_B) {
-            if (d.natation.finale_B.etat == NATATION_ETAT_NON_PARTANT)
+            if (natationOf(d).finale_B.etat == NATATION_ETAT_NON_PARTANT)
                 c->finale_B.addNonPartant(sIdentifiant);
             else
                 c->finale_B.addQualifie(sIdentifiant);

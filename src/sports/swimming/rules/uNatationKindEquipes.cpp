@@ -5,6 +5,7 @@
 #include "model/uInscriptions.h"
 #include "model/uKindEquipes.h"
 #include "model/uResultats.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 bool ecrireResultatsRelaisNatation(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                                    int nEpreuveField, const rInscription &source)
 {
-    const auto &n = source.natation;
+    const auto &n = natationOf(source);
     const struct {
         int type;
         int valeur;
@@ -56,11 +57,11 @@ TKindRelais relaisNatation()
     r.categoriesLignes = true;
     r.copie.ecrire = ecrireResultatsRelaisNatation;
     r.copie.copier = [](rInscription &destination, const rInscription &source) {
-        destination.natation = source.natation;
+        natationOf(destination) = natationOf(source);
     };
     r.copie.suitEquipe = true;
     r.toursSuivants.performances = [](const rInscription &i) {
-        return i.natation.finale_A.perf > 0 || i.natation.finale_B.perf > 0;
+        return natationOf(i).finale_A.perf > 0 || natationOf(i).finale_B.perf > 0;
     };
     r.toursSuivants.suppression =
         QStringLiteral("Attention : si la composition du relais devient incorrecte et si une performance en finale A "
@@ -74,12 +75,12 @@ TKindRelais relaisNatation()
                                     c.data.sport.identifiant, c.data.type_sport.value, c.data.mode_sport.value);
     };
     r.effacerResultatsMemoire = [](rInscription &i) {
-        i.natation.serie = rInscriptionSerie();
-        i.natation.finale_A = rInscriptionSerie();
-        i.natation.finale_B = rInscriptionSerie();
+        natationOf(i).serie = rInscriptionSerie();
+        natationOf(i).finale_A = rInscriptionSerie();
+        natationOf(i).finale_B = rInscriptionSerie();
     };
     r.referenceCode = TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS;
-    r.reference = [](rInscription &i) -> int & { return i.natation.reference.perf; };
+    r.reference = [](rInscription &i) -> int & { return natationOf(i).reference.perf; };
     return r;
 }
 

@@ -1,4 +1,5 @@
 #include "sports/cross/rules/CrossFixture.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossResultat.h"
 
 #include "core/uDateTools.h"
@@ -43,7 +44,7 @@ TEST_F(CrossArriveesTest, AnArrivalTakesTheNextPlaceAndTheTimeOfDay)
     EXPECT_EQ(ligne->rows().size(), 3u);
 
     // the entries list follows: a reopened finish line reads the same
-    EXPECT_EQ(inscriptions->getInscriptionDataByNumec(n(3), C1)->cross.rang, 3);
+    EXPECT_EQ(crossOf(*inscriptions->getInscriptionDataByNumec(n(3), C1)).rang, 3);
     ouvrir(C1, QStringLiteral("Benjamins"));
     EXPECT_EQ(places(), (QList<int>{1, 2, 3}));
     EXPECT_EQ(ligne->labelText(), QStringLiteral("Prochain classement : 4"));

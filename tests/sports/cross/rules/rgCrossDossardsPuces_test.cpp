@@ -2,6 +2,7 @@
 
 #include "model/uCompetitions.h"
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "support/Fuzz.h"
 
 #include <QFile>
@@ -258,7 +259,8 @@ TEST_F(CrossPucesTest, EachImportedLineGetsItsFeedbackAndOnlyValidLinesWrite)
     for (const auto &s : stockes)
         EXPECT_EQ(valeurs(QLatin1String(s.numec), s.course), s.attendu) << s.numec;
     // the entries in memory follow
-    EXPECT_EQ(inscriptions->getInscriptionDataByNumec(QStringLiteral("M3"), R3)->cross.etat, PARTICIPANT_ETAT_ABANDON);
+    EXPECT_EQ(crossOf(*inscriptions->getInscriptionDataByNumec(QStringLiteral("M3"), R3)).etat,
+              PARTICIPANT_ETAT_ABANDON);
 }
 
 TEST_F(CrossPucesTest, AnExportReadBackLeavesEveryStoredValueAsItWas)
@@ -321,7 +323,7 @@ TEST_F(CrossPucesTest, BadInputLosesNothingAndARefusedWriteWritesNothing)
                                   "Ligne 3[ERROR] : l'enregistrement a été refusé, rien n'a été écrit !",
                                   "Ligne 4[ERROR] : aucune inscription avec ce numéro de dossard \"5\" !"}));
     EXPECT_EQ(valeurs(QStringLiteral("A"), R1), QStringLiteral("||"));
-    EXPECT_EQ(inscriptions->getInscriptionDataByNumec(QStringLiteral("A"), R1)->cross.rang, 0);
+    EXPECT_EQ(crossOf(*inscriptions->getInscriptionDataByNumec(QStringLiteral("A"), R1)).rang, 0);
 }
 
 // A file that holds no result says so, never a silent success; lines may end

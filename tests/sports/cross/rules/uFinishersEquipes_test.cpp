@@ -1,6 +1,7 @@
 #include "sports/cross/rules/uFinishersEquipes.h"
 
 #include "core/uTools.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -48,10 +49,10 @@ public:
                 r.equipe.tessor_id = c.equipe + 500000;
                 r.equipe.nom = QStringLiteral("EQ%1").arg(c.equipe);
             }
-            r.cross.rang = c.place;
-            r.cross.etat = c.etat;
+            crossOf(r).rang = c.place;
+            crossOf(r).etat = c.etat;
             if (c.arrive)
-                r.cross.date_heure_arrivee = TDateTime::fromDate(QDate(2026, 11, 5));
+                crossOf(r).date_heure_arrivee = TDateTime::fromDate(QDate(2026, 11, 5));
         }
         finishers =
             TFinishers::createWithParams(QStringLiteral("S1"), m.l.get(), EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
@@ -233,7 +234,7 @@ struct LEquipe {
 QStringList litteral(std::vector<TFinisher *> list, const QString &mode, int taille, int compte)
 {
     const auto correct = [](const TFinisher *f) {
-        return f->data.inscription->cross.etat != 0 || !f->data.inscription->cross.date_heure_arrivee.isNull();
+        return crossOf(*f->data.inscription).etat != 0 || !crossOf(*f->data.inscription).date_heure_arrivee.isNull();
     };
     std::erase_if(list, [](const TFinisher *f) { return f->data.inscription->competition.is_relais; });
     const auto key1 = [](int c, int t) { return leadPrefixeIntChar(c, 10) + leadPrefixeIntChar(t, 10); };
@@ -250,8 +251,8 @@ QStringList litteral(std::vector<TFinisher *> list, const QString &mode, int tai
         }
     const auto key2 = [](const TFinisher *f) {
         const rInscription &e = *f->data.inscription;
-        return leadPrefixeIntChar(e.competition.id, 8) + leadPrefixeIntChar(e.cross.etat, 2) +
-               leadPrefixeIntChar(e.cross.rang, 6) + e.eleve.numec_eleve;
+        return leadPrefixeIntChar(e.competition.id, 8) + leadPrefixeIntChar(crossOf(e).etat, 2) +
+               leadPrefixeIntChar(crossOf(e).rang, 6) + e.eleve.numec_eleve;
     };
     std::stable_sort(list.begin(), list.end(), [&](TFinisher *a, TFinisher *b) { return key2(a) < key2(b); });
     const auto join = [&](TFinisher *f, LEquipe &t) {

@@ -10,6 +10,7 @@
 #include "model/uSportHooks.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 
@@ -73,7 +74,7 @@ protected:
     {
         for (int i = 0; i < inscriptions->count(); ++i)
             if (inscriptions->item(i)->data.eleve.numec_eleve == numec)
-                return inscriptions->item(i)->data.vtt_equipe;
+                return vttEquipeOf(inscriptions->item(i)->data);
         ADD_FAILURE() << qPrintable(numec);
         static recInscriptionTourValues none;
         return none;

@@ -29,8 +29,8 @@ public:
         rInscription &r = add(numec, genre, competition, epreuve);
         r.equipe.id = equipe;
         r.equipe.nom = QStringLiteral("Equipe %1").arg(equipe);
-        r.vtt_equipe.performance = temps;
-        r.vtt_equipe.performance_2 = temps;
+        vttEquipeOf(r).performance = temps;
+        vttEquipeOf(r).performance_2 = temps;
         return r;
     }
 };

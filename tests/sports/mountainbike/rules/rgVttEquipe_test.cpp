@@ -57,7 +57,7 @@ class VttEquipePlacesTest : public ::testing::Test {
 protected:
     TVttMemory m;
     void SetUp() override { m.kind(cs_Vtt_Equipe); }
-    int place(int i) const { return m.l->item(i)->data.vtt_equipe.place; }
+    int place(int i) const { return vttEquipeOf(m.l->item(i)->data).place; }
     QList<int> places() const
     {
         QList<int> l;
@@ -69,10 +69,10 @@ protected:
 
 TEST_F(VttEquipePlacesTest, ReducedTimeThenPriorityStatesAndLoneRiders)
 {
-    m.membre(QStringLiteral("A1"), 1, 30000).vtt_equipe.exaequo_priorite = 2;
-    m.membre(QStringLiteral("B1"), 2, 30000).vtt_equipe.exaequo_priorite = 1;
-    m.membre(QStringLiteral("A2"), 1, 30000).vtt_equipe.exaequo_priorite = 2;
-    m.membre(QStringLiteral("C1"), 3, 25000).vtt_equipe.etat = PARTICIPANT_ETAT_DISQUALIFIE;
+    vttEquipeOf(m.membre(QStringLiteral("A1"), 1, 30000)).exaequo_priorite = 2;
+    vttEquipeOf(m.membre(QStringLiteral("B1"), 2, 30000)).exaequo_priorite = 1;
+    vttEquipeOf(m.membre(QStringLiteral("A2"), 1, 30000)).exaequo_priorite = 2;
+    vttEquipeOf(m.membre(QStringLiteral("C1"), 3, 25000)).etat = PARTICIPANT_ETAT_DISQUALIFIE;
     m.membre(QStringLiteral("D1"), 4, EMPTY_INT_ID);
     m.membre(QStringLiteral("E1"), 5, 40000);
     m.membre(QStringLiteral("X1"), 0, 10000);                         // no team
@@ -81,7 +81,7 @@ TEST_F(VttEquipePlacesTest, ReducedTimeThenPriorityStatesAndLoneRiders)
     EXPECT_EQ(places(), QList<int>({2, 1, 2, 0, 4, 3, 0, 0}));
 
     // equal priorities share the place, the next team gets the next number
-    m.l->item(1)->data.vtt_equipe.exaequo_priorite = 2;
+    vttEquipeOf(m.l->item(1)->data).exaequo_priorite = 2;
     vttEquipe_CalculatePlacesAndPoints(1, 1, *m.l);
     EXPECT_EQ(places().mid(0, 6), QList<int>({1, 1, 1, 0, 3, 2}));
 }
@@ -110,7 +110,7 @@ TEST(VttPresseTest, RowsUpToTheLimitsOfBothKinds)
     for (int equipe : {1, 2, 3, 4})
         for (const char *n : {"b", "a"}) {
             rInscription &x = e.membre(QStringLiteral("%1%2").arg(QLatin1String(n)).arg(equipe), equipe, 1000 * equipe);
-            x.vtt_equipe.place = equipe;
+            vttEquipeOf(x).place = equipe;
             x.eleve.association.nom = QStringLiteral("AS %1").arg(QLatin1String(n));
         }
     TPresse equipes;

@@ -112,7 +112,7 @@ TEST_F(VttChargementTest, AGirlCountsOnceInHerTeamOfThatEvent)
         for (int i = 0; i < l->count(); ++i) {
             const rInscription &r = l->item(i)->data;
             if (r.eleve.numec_eleve == QLatin1String(numec) && r.epreuve.id == epreuve)
-                return r.vtt_equipe;
+                return vttEquipeOf(r);
         }
         return recInscriptionTourValues();
     };
@@ -176,7 +176,7 @@ TEST_F(VttDemoTest, BothChampionshipsLoadRanked)
     auto e = TInscriptions::createForCurrentChampionnat();
     ASSERT_EQ(e->count(), 24);
     for (int i = 0; i < e->count(); ++i) {
-        const recInscriptionTourValues &v = e->item(i)->data.vtt_equipe;
+        const recInscriptionTourValues &v = vttEquipeOf(e->item(i)->data);
         EXPECT_GE(v.place, 1);
         EXPECT_LE(v.performance_2, vttEquipe_Bonifie(v.performance, 0, false));
     }

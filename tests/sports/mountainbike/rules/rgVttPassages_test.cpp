@@ -74,7 +74,7 @@ protected:
     static int trial(const rInscription &x) { return vttIndividuelOf(x).trial.ordre_de_passage; }
     static int speciale(const rInscription &x) { return vttIndividuelOf(x).speciale.ordre_de_passage; }
     static int cross(const rInscription &x) { return vttIndividuelOf(x).cross.ordre_de_passage; }
-    static int equipe(const rInscription &x) { return x.vtt_equipe.ordre_de_passage; }
+    static int equipe(const rInscription &x) { return vttEquipeOf(x).ordre_de_passage; }
 };
 
 TEST_F(VttPassagesTest, AlphabeticalTiesStatesAndBibs)

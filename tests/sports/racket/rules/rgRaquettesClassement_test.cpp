@@ -2,6 +2,7 @@
 // split them, a state that decides a match, and a pool without schedule.
 
 #include "RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
@@ -125,8 +126,8 @@ TEST_F(RaquettesClassementTest, AReadingIsKeptUntilTheDayChanges)
     const auto data = [&](const char *numec) -> rInscription & { return j.getInscription(QLatin1String(numec))->data; };
     EXPECT_EQ(m.getPouleClassement(data("A")), 1);
     const std::pair<const char *, std::function<void()>> changes[] = {
-        {"score", [&] { data("C").raquettes.poule.matchs.at(1).sets.at(1).points = 25; }},
-        {"priorité", [&] { data("B").raquettes.poule.classement.priorite = 1; }},
+        {"score", [&] { raquettesOf(data("C")).poule.matchs.at(1).sets.at(1).points = 25; }},
+        {"priorité", [&] { raquettesOf(data("B")).poule.classement.priorite = 1; }},
         {"nom", [&] { data("A").eleve.nom = QStringLiteral("AUTRE"); }},
         {"poules refaites", [&] { m.poules.clear(); }},
     };

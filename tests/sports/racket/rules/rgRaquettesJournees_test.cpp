@@ -5,6 +5,7 @@
 
 #include "RaquettesFixture.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "support/SportKinds.h"
 
 #include <functional>
@@ -54,21 +55,21 @@ TEST_F(RaquettesJourneesTest, TheSameStudentOnTwoDaysKeepsEachDaysValues)
         const char *jour1, *jour2;
         std::function<int(const rInscription &)> valeur; // as the day's entry reads it
     } const cas[] = {
-        {TYPE_RESULTAT_RAQUETTES_CONSOLANTE, "1", "2", [](const rInscription &r) { return r.raquettes.consolante; }},
+        {TYPE_RESULTAT_RAQUETTES_CONSOLANTE, "1", "2", [](const rInscription &r) { return raquettesOf(r).consolante; }},
         {TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, "3", "4",
-         [](const rInscription &r) { return r.raquettes.poule.numero; }},
+         [](const rInscription &r) { return raquettesOf(r).poule.numero; }},
         {TYPE_RESULTAT_RAQUETTES_POULES_MATCH_2, "5:11;11:2", "6:3;3:2",
-         [](const rInscription &r) { return r.raquettes.poule.matchs.at(2).numero; }},
+         [](const rInscription &r) { return raquettesOf(r).poule.matchs.at(2).numero; }},
         {TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, "7", "8",
-         [](const rInscription &r) { return r.raquettes.pre_tour.match.numero; }},
+         [](const rInscription &r) { return raquettesOf(r).pre_tour.match.numero; }},
         {TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, "9", "10",
-         [](const rInscription &r) { return r.raquettes.tableau.indice.calcule; }},
+         [](const rInscription &r) { return raquettesOf(r).tableau.indice.calcule; }},
         {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1, "11:11;11:2", "12:5;5:1",
-         [](const rInscription &r) { return r.raquettes.tableau.matchs.at(1).numero; }},
+         [](const rInscription &r) { return raquettesOf(r).tableau.matchs.at(1).numero; }},
         {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15, "13", "14",
-         [](const rInscription &r) { return r.raquettes.tableau.matchs.at(15).numero; }},
+         [](const rInscription &r) { return raquettesOf(r).tableau.matchs.at(15).numero; }},
         {TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL, "15", "16",
-         [](const rInscription &r) { return r.raquettes.rang_classement_final.manuel; }},
+         [](const rInscription &r) { return raquettesOf(r).rang_classement_final.manuel; }},
     };
     auto tree = arbre();
     for (const auto &c : cas) {
@@ -88,7 +89,7 @@ TEST_F(RaquettesJourneesTest, TheSameStudentOnTwoDaysKeepsEachDaysValues)
         EXPECT_EQ(stored(c.code + 10000).value(QStringLiteral("P1")), jour2);
     }
     // a match slot keeps its own code, which the writers move to the day again
-    EXPECT_EQ(lu(*tree, QStringLiteral("P1"), 2).raquettes.tableau.matchs.at(1).type_resultat,
+    EXPECT_EQ(raquettesOf(lu(*tree, QStringLiteral("P1"), 2)).tableau.matchs.at(1).type_resultat,
               TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1);
     // the windows' look-up of a student's entry finds the day shown
     for (int jour : {1, 2})
@@ -105,11 +106,11 @@ TEST_F(RaquettesJourneesTest, ADaysStageLeavesItsEntriesAsALoadReadsThem)
     for (const TInscription *i : tree->getJournee(COMPETITION, EPREUVE, 2)->inscriptions) {
         const QString numec = i->data.eleve.numec_eleve;
         SCOPED_TRACE(numec.toStdString());
-        EXPECT_GT(i->data.raquettes.poule.numero, 0);
-        EXPECT_LE(lu(*relu, numec, 1).raquettes.poule.numero, 0) << "day 1 has no pools";
+        EXPECT_GT(raquettesOf(i->data).poule.numero, 0);
+        EXPECT_LE(raquettesOf(lu(*relu, numec, 1)).poule.numero, 0) << "day 1 has no pools";
         for (int slot = 1; slot <= recInscriptionRaquettePouleMatchs::COUNT; ++slot) {
-            const recInscriptionRaquetteMatch &m = i->data.raquettes.poule.matchs.at(slot);
-            EXPECT_EQ(m.numero, lu(*relu, numec, 2).raquettes.poule.matchs.at(slot).numero) << slot;
+            const recInscriptionRaquetteMatch &m = raquettesOf(i->data).poule.matchs.at(slot);
+            EXPECT_EQ(m.numero, raquettesOf(lu(*relu, numec, 2)).poule.matchs.at(slot).numero) << slot;
             // the slot's own code, under which a match entered later is written
             EXPECT_EQ(m.type_resultat, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + slot - 1) << slot;
         }
@@ -136,10 +137,10 @@ TEST_F(RaquettesJourneesTest, ClearingOneDaysDrawLeavesTheOtherDay)
     EXPECT_FALSE(TInscriptionsExpertRaquettes::canEditTableauDispatche(COMPETITION, EPREUVE, 1));
     tree = arbre();
     for (const QString &p : {QStringLiteral("P1"), QStringLiteral("P2")}) {
-        const auto &q1 = lu(*tree, p, 1).raquettes;
+        const auto &q1 = raquettesOf(lu(*tree, p, 1));
         EXPECT_EQ(q1.tableau.indice.calcule, p.mid(1).toInt());
         EXPECT_EQ(q1.tableau.matchs.at(1).numero, 1);
-        const auto &q2 = lu(*tree, p, 2).raquettes;
+        const auto &q2 = raquettesOf(lu(*tree, p, 2));
         EXPECT_LE(q2.tableau.indice.calcule, 0);
         EXPECT_LE(q2.tableau.matchs.at(1).numero, 0);
         // the pools lie before the draw: kept on both days
@@ -177,17 +178,17 @@ TEST_F(RaquettesJourneesTest, AValueStoredWithoutItsDayIsReadOnTheStudentsFirstD
         resultat(p, COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1, QStringLiteral("5:11;11:3"));
     }
     ASSERT_EQ(arbre()->getJournee(COMPETITION, EPREUVE, 1)->getInscription(QStringLiteral("Q")), nullptr);
-    EXPECT_LE(lu(*arbre(), QStringLiteral("Q"), 2).raquettes.poule.numero, 0) << "not read before the move";
+    EXPECT_LE(raquettesOf(lu(*arbre(), QStringLiteral("Q"), 2)).poule.numero, 0) << "not read before the move";
 
     moveRaquettesResultatsVersJournee();
 
     auto tree = arbre();
-    const auto &q = lu(*tree, QStringLiteral("Q"), 2).raquettes;
+    const auto &q = raquettesOf(lu(*tree, QStringLiteral("Q"), 2));
     EXPECT_EQ(q.poule.numero, 3);
     EXPECT_EQ(q.tableau.matchs.at(1).numero, 5);
     // a student's first day is day 1: the value stays there, and only there
-    EXPECT_EQ(lu(*tree, QStringLiteral("P1"), 1).raquettes.poule.numero, 3);
-    EXPECT_LE(lu(*tree, QStringLiteral("P1"), 2).raquettes.poule.numero, 0);
+    EXPECT_EQ(raquettesOf(lu(*tree, QStringLiteral("P1"), 1)).poule.numero, 3);
+    EXPECT_LE(raquettesOf(lu(*tree, QStringLiteral("P1"), 2)).poule.numero, 0);
     // the reference performance is the event's, whatever the day
     EXPECT_EQ(q.performance, 5);
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PERF_REF).value(QStringLiteral("Q")), QStringLiteral("5"));

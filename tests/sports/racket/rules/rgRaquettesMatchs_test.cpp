@@ -3,6 +3,7 @@
 // the clearing of a championship's racket results.
 
 #include "RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
@@ -104,31 +105,31 @@ TEST(RaquettesMatchSlots, LookUpsCompareNumbersModulo1000AndDrawMatchesTakeAFree
 {
     rInscription r;
     for (int i = 1; i <= 6; ++i)
-        r.raquettes.poule.matchs.at(i) = lu(i == 2 ? QStringLiteral("2005:21!-9999;:2") : QStringLiteral("-9999"));
+        raquettesOf(r).poule.matchs.at(i) = lu(i == 2 ? QStringLiteral("2005:21!-9999;:2") : QStringLiteral("-9999"));
     EXPECT_EQ(TInscriptionsExpertRaquettes::getPouleMatch(r, 1005).sets.s1.points, 21);
     recInscriptionRaquetteMatch saisi = lu(QStringLiteral("1005:11!-9999;:2"));
     const recInscriptionRaquetteMatch slot = TInscriptionsExpertRaquettes::setPouleMatch(r, 5, saisi);
     EXPECT_EQ(slot.numero, 2005);
     EXPECT_EQ(slot.type_resultat, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1); // the code it was read from
-    EXPECT_EQ(r.raquettes.poule.matchs.m2.sets.s1.points, 11);
+    EXPECT_EQ(raquettesOf(r).poule.matchs.m2.sets.s1.points, 11);
     EXPECT_EQ(raisedText([&] { TInscriptionsExpertRaquettes::getPouleMatch(r, 1004); }),
               QStringLiteral("TInscriptionsExpertRaquettes.getPouleMatch"));
     EXPECT_EQ(raisedText([&] { TInscriptionsExpertRaquettes::getPreTourMatch(r, 1001); }),
               QStringLiteral("TInscriptionsExpertRaquettes.getPreTourMatch"));
 
     for (int i = 1; i <= 15; ++i)
-        r.raquettes.tableau.matchs.at(i) = lu(QStringLiteral("-9999"));
+        raquettesOf(r).tableau.matchs.at(i) = lu(QStringLiteral("-9999"));
     const recInscriptionRaquetteMatch draw = TInscriptionsExpertRaquettes::setTableauMatch(r, 2007, saisi);
     EXPECT_EQ(draw.numero, 2007);
-    EXPECT_EQ(r.raquettes.tableau.matchs.m1.numero, 2007);
+    EXPECT_EQ(raquettesOf(r).tableau.matchs.m1.numero, 2007);
     EXPECT_EQ(TInscriptionsExpertRaquettes::getTableauMatch(r, 1007).sets.s1.points, 11);
     for (int i = 1; i <= 15; ++i)
-        r.raquettes.tableau.matchs.at(i).numero = 1000 + 20 + i;
+        raquettesOf(r).tableau.matchs.at(i).numero = 1000 + 20 + i;
     EXPECT_EQ(raisedText([&] { TInscriptionsExpertRaquettes::getTableauMatch(r, 7); }),
               QStringLiteral("TInscriptionsExpertRaquettes.getTableauMatch7"));
     EXPECT_EQ(TInscriptionsExpertRaquettes::findTableauMatch(r, 7), nullptr);
     ASSERT_NE(TInscriptionsExpertRaquettes::findTableauMatch(r, 1022), nullptr);
-    EXPECT_EQ(TInscriptionsExpertRaquettes::findTableauMatch(r, 1022), &r.raquettes.tableau.matchs.m2);
+    EXPECT_EQ(TInscriptionsExpertRaquettes::findTableauMatch(r, 1022), &raquettesOf(r).tableau.matchs.m2);
     EXPECT_EQ(raisedText([&] { TInscriptionsExpertRaquettes::setTableauMatch(r, 7, saisi); }),
               QStringLiteral("TInscriptionsExpertRaquettes.setTableauMatch"));
 }
@@ -136,7 +137,7 @@ TEST(RaquettesMatchSlots, LookUpsCompareNumbersModulo1000AndDrawMatchesTakeAFree
 TEST(RaquettesMatchSlots, EachMatchCodeNamesItsSlot)
 {
     rInscription r;
-    recInscriptionRaquetteData &q = r.raquettes;
+    recInscriptionRaquetteData &q = raquettesOf(r);
     const struct {
         int code;
         const recInscriptionRaquetteMatch *slot;

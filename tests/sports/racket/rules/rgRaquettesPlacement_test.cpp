@@ -4,6 +4,7 @@
 
 #include "RaquettesFixture.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
@@ -281,7 +282,7 @@ TEST_F(RaquettesPlacementTest, RefusalsLeaveTheDayAsItWas)
     EXPECT_FALSE(manager().calculateTableauIndices(*tree, journee(*tree)));
     EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE).isEmpty());
     for (const TInscription *i : journee(*tree).inscriptions)
-        EXPECT_EQ(i->data.raquettes.tableau.indice.calcule, 0);
+        EXPECT_EQ(raquettesOf(i->data).tableau.indice.calcule, 0);
 }
 
 TEST_F(RaquettesPlacementTest, ASecondParticipantOnOnePositionStaysOutNamed)

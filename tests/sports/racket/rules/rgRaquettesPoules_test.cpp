@@ -4,6 +4,7 @@
 // and the refusals that leave the day as it was.
 
 #include "RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
@@ -148,7 +149,7 @@ TEST_F(RaquettesPoulesTest, ARefusedWriteKeepsNothingOfTheStage)
     EXPECT_FALSE(tree->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
     EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO).isEmpty());
     for (const TInscription *i : journee(*tree).inscriptions)
-        EXPECT_EQ(i->data.raquettes.poule.numero, 0);
+        EXPECT_EQ(raquettesOf(i->data).poule.numero, 0);
     ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("Erreur insertOrUpdateResultats")));
 
@@ -160,7 +161,7 @@ TEST_F(RaquettesPoulesTest, ARefusedWriteKeepsNothingOfTheStage)
     EXPECT_FALSE(tree->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
     EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1).isEmpty());
     for (const TInscription *i : journee(*tree).inscriptions)
-        EXPECT_EQ(i->data.raquettes.poule.matchs.m1.numero, EMPTY_INT_ID);
+        EXPECT_EQ(raquettesOf(i->data).poule.matchs.m1.numero, EMPTY_INT_ID);
 }
 
 TEST(RaquettesPoulesTables, EachTableIsARoundRobinInRounds)
@@ -233,8 +234,8 @@ TEST_F(RaquettesPoulesTest, SchedulesStoreEachStudentsMatchNumbers)
     // the tree holds what a new load reads
     auto relu = arbre();
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(journee(*tree).inscriptions[i]->data.raquettes.poule.matchs.m2,
-                  journee(*relu).inscriptions[i]->data.raquettes.poule.matchs.m2);
+        EXPECT_EQ(raquettesOf(journee(*tree).inscriptions[i]->data).poule.matchs.m2,
+                  raquettesOf(journee(*relu).inscriptions[i]->data).poule.matchs.m2);
 }
 
 TEST_F(RaquettesPoulesTest, TeamMembersShareTheirTeamsPlaceAndSixMatchNumbers)

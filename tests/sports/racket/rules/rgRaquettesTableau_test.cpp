@@ -5,6 +5,7 @@
 
 #include "RaquettesFixture.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
@@ -336,7 +337,7 @@ protected:
     {
         tree = arbre();
         for (TInscription *i : journee(*tree).inscriptions)
-            i->data.raquettes.tableau.indice.calcule = seed(i->data.eleve.numec_eleve);
+            raquettesOf(i->data).tableau.indice.calcule = seed(i->data.eleve.numec_eleve);
         TRaquettesJourneeManager *m = tree->journeeManager(journee(*tree));
         m->fillTableaux(*tree, journee(*tree), true);
         return *m->tableaux;
@@ -505,7 +506,7 @@ TEST_F(RaquettesTableauTest, AStoredResultDecidesThroughTheRealStore)
     QVector<recResultatValeur> valeurs;
     for (const TInscription *i : journee(*tree).inscriptions)
         for (int slot = 1; slot <= recInscriptionRaquetteTableauMatchs::COUNT; ++slot) {
-            const recInscriptionRaquetteMatch &m = i->data.raquettes.tableau.matchs.at(slot);
+            const recInscriptionRaquetteMatch &m = raquettesOf(i->data).tableau.matchs.at(slot);
             if (m.numero > 0)
                 valeurs << TInscriptionsExpertRaquettes::valeurResultat(
                     i->data,
@@ -559,6 +560,6 @@ TEST_F(RaquettesTableauTest, ADrawMatchWithoutAFreeSlotRaisesItsError)
     TRgRaquetteTableau_Base &t = remplir();
     rInscription &d = journee(*tree).getInscription(numec(1))->data;
     for (int slot = 1; slot <= recInscriptionRaquetteTableauMatchs::COUNT; ++slot)
-        d.raquettes.tableau.matchs.at(slot).numero = 50 + slot;
+        raquettesOf(d).tableau.matchs.at(slot).numero = 50 + slot;
     EXPECT_THROW(t.getMatch(0, 2, &journee(*tree)), std::runtime_error);
 }

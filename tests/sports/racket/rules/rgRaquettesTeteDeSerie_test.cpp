@@ -2,6 +2,7 @@
 // the average of its members.
 
 #include "RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST_F(RaquettesTeteDeSerieTest, ATeamIsTheAverageOfItsBestMembersEachStudentCou
             rInscription &r = m.add(QLatin1String(membre.numec), QStringLiteral("G"), membre.competition, 11);
             r.equipe.id = 7;
             r.common.niveau = QLatin1String(membre.niveau);
-            r.raquettes.performance = membre.performance;
+            raquettesOf(r).performance = membre.performance;
         }
         m.add(QStringLiteral("X"), QStringLiteral("F"), 1, 11).equipe.id = 8;
         TInscriptionsExpertRaquettes tree(std::move(m.l));

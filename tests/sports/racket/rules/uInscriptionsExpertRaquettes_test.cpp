@@ -3,6 +3,7 @@
 
 #include "RaquettesFixture.h"
 #include "demo/uDemoDatabase.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 #include "support/ChampionnatTest.h"
 #include "support/SportKinds.h"
@@ -57,7 +58,7 @@ TEST_F(RaquettesArbreTest, TeamChampionshipsFileOnlyTeamEntriesNodesNamedByTheir
 TEST_F(RaquettesArbreTest, LookUpsNeverFail)
 {
     m.kind(cs_Raquette_TennisTable_Equipe, CHAMPIONNAT, S);
-    entree("A", "F", 1, 5).raquettes.poule.classement.priorite = 3;
+    raquettesOf(entree("A", "F", 1, 5)).poule.classement.priorite = 3;
     entree("B", "F", 1, 5).eleve.prenom = QStringLiteral("Zoé");
     entree("C", "G", 1, 5);
     auto tree = arbre();
@@ -84,7 +85,7 @@ TEST_F(RaquettesArbreTest, LookUpsNeverFail)
 TEST_F(RaquettesArbreTest, PoolsAreCompleteWhenEveryActiveEntryHasAPool)
 {
     m.kind(cs_Raquette_Badminton, CHAMPIONNAT, S);
-    entree("A", "F", 1, 0).raquettes.poule.numero = 1;
+    raquettesOf(entree("A", "F", 1, 0)).poule.numero = 1;
     rInscription &b = entree("B", "F", 1, 0);
     b.flag_actif = 0;
     auto tree = arbre();
@@ -117,7 +118,7 @@ TEST_F(RaquettesDemoTest, TheDemoChampionshipsArePoolReady)
         auto relu = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
         EXPECT_TRUE(relu->completePoules(j.data.competition, j.data.epreuve, j.data.numero));
         for (const TInscription *i : relu->journees().first()->inscriptions)
-            EXPECT_GT(i->data.raquettes.poule.matchs.m1.numero, 1000) << i->data.eleve.numec_eleve.toStdString();
+            EXPECT_GT(raquettesOf(i->data).poule.matchs.m1.numero, 1000) << i->data.eleve.numec_eleve.toStdString();
     }
     EXPECT_TRUE(isChampionnatRaquetteEquipe(igCurrentChampionnat));
 }

@@ -5,6 +5,7 @@
 
 #include "core/aChampionnatsParametres.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/ChampionnatTest.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -85,9 +86,9 @@ private:
             r.sous_championnat.id = 1;
             r.sous_championnat.nom = QStringLiteral("SC BM");
         }
-        r.natation.serie.cotation.points = points;
-        r.natation.serie.perf = 5000;
-        r.natation.serie.etat = etat;
+        natationOf(r).serie.cotation.points = points;
+        natationOf(r).serie.perf = 5000;
+        natationOf(r).serie.etat = etat;
     }
 };
 

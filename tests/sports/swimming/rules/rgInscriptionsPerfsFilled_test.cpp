@@ -8,8 +8,10 @@
 #include "core/uTools.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/cross/rules/uCrossInscription.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/SportsLectures.h"
@@ -193,8 +195,8 @@ TEST_F(PerfsFilledTest, SeriesOnlyKindsAndTheirActiveRule)
         l->list.clear();
         setup(row.kind, row.competition, row.epreuve, "COURSES");
         rInscription &done = entry(1000);
-        done.natation.serie.perf = 3500;
-        done.cross.date_heure_arrivee = TDateTime::fromDate(QDate(2025, 5, 14));
+        natationOf(done).serie.perf = 3500;
+        crossOf(done).date_heure_arrivee = TDateTime::fromDate(QDate(2025, 5, 14));
         rInscription &off = entry(0);
         row.missing(off);
         off.flag_actif = INSCRIPTION_ETAT_DESACTIVE;
@@ -215,8 +217,8 @@ TEST_F(PerfsFilledTest, SeriesOnlyKindsAndTheirActiveRule)
 TEST_F(PerfsFilledTest, SwimmingFinalsComeFromTheSwimmingQualification)
 {
     setup(cs_Natation, "BF", "50m NL");
-    entry().natation.serie.perf = 3500;
-    entry().natation.serie.perf = 3600;
+    natationOf(entry()).serie.perf = 3500;
+    natationOf(entry()).serie.perf = 3600;
 
     // 0 rounds: finals disabled, only the series examined
     param("NOMBRE_TOURS", 0);
@@ -336,7 +338,7 @@ TEST_F(PerfsFilledTest, LinesGoToTheViewerOnlyWhenAskedAndIncomplete)
     check(nullptr, true);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(prefix, QStringLiteral("competition_completely_filled"));
-    l->item(0)->data.natation.serie.perf = 3500;
+    natationOf(l->item(0)->data).serie.perf = 3500;
     check(nullptr, true);
     EXPECT_EQ(shown, 1);
 }

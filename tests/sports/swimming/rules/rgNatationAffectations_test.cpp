@@ -10,6 +10,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationAffectations.h"
 #include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 
@@ -44,7 +45,7 @@ protected:
         rInscription &r = m.add(nom + prenom, QStringLiteral("G"), competition, 1, relais);
         r.eleve.nom = nom;
         r.eleve.prenom = prenom;
-        r.natation.reference.perf = reference;
+        natationOf(r).reference.perf = reference;
         return r;
     }
 
@@ -127,11 +128,11 @@ TEST_F(NatationSeedingTest, HomonymsBothSeededRelayOnceStatesCleared)
     nageur(QStringLiteral("PETIT"), QStringLiteral("Jean"), 3000);
     nageur(QStringLiteral("PETIT"), QStringLiteral("Jean"), 3200);
     rInscription &forfait = nageur(QStringLiteral("ROUX"), QStringLiteral("Paul"), 2900);
-    forfait.natation.serie.etat = NATATION_ETAT_NON_PARTANT;
-    forfait.natation.serie.serie = 2;
-    forfait.natation.serie.ligne = 7;
+    natationOf(forfait).serie.etat = NATATION_ETAT_NON_PARTANT;
+    natationOf(forfait).serie.serie = 2;
+    natationOf(forfait).serie.ligne = 7;
     rInscription &absent = nageur(QStringLiteral("BLANC"), QStringLiteral("Eva"), 2800);
-    absent.natation.serie.etat = NATATION_ETAT_NON_PARTANT; // no heat yet: nothing to clear
+    natationOf(absent).serie.etat = NATATION_ETAT_NON_PARTANT; // no heat yet: nothing to clear
     for (const char *leg : {"R1", "R2", "R3", "R4"}) {
         rInscription &r = nageur(QLatin1String(leg), QStringLiteral("x"), 0, 2, 55);
         r.relais.nom = QStringLiteral("ASA 1");
@@ -142,15 +143,15 @@ TEST_F(NatationSeedingTest, HomonymsBothSeededRelayOnceStatesCleared)
     written.sort();
     EXPECT_EQ(written,
               (QStringList{"PETIT 1/4", "PETIT 1/5", "R1 1/4", "R2 1/4", "R3 1/4", "R4 1/4", "ROUX 0/0", "S1 1/5"}));
-    EXPECT_EQ(forfait.natation.serie.serie, 0);
-    EXPECT_EQ(forfait.natation.serie.ligne, 0);
+    EXPECT_EQ(natationOf(forfait).serie.serie, 0);
+    EXPECT_EQ(natationOf(forfait).serie.ligne, 0);
 
     // the second attempt has its own fields and states
-    forfait.natation.serie.second_essai.serie = 1;
+    natationOf(forfait).serie.second_essai.serie = 1;
     written = seed(CHP_PARAM_TRI_COULOIRS_ALPHABETIQUE, TRI_ORDRE_CROISSANT, 8, 1, 8, true);
     EXPECT_EQ(written.count(), 9); // ROUX and BLANC have no state in the second attempt
-    EXPECT_EQ(forfait.natation.serie.second_essai.ligne, 6);
-    EXPECT_EQ(forfait.natation.serie.serie, 0);
+    EXPECT_EQ(natationOf(forfait).serie.second_essai.ligne, 6);
+    EXPECT_EQ(natationOf(forfait).serie.serie, 0);
 }
 
 TEST_F(NatationSeedingTest, RelaysByTheBestTimeOfTheirLegs)
@@ -256,8 +257,8 @@ TEST_F(NatationSetAffectationsTest, EveryRoundWritesItsCodesHeatBeforeLane)
     EXPECT_EQ(heatLane("E1", 11, 10), "1/5");
     EXPECT_EQ(heatLane("E3", 11, 10), "1/3");
     EXPECT_EQ(heatLane("E4", 11, 10), "0/0");
-    EXPECT_EQ(l->item(3)->data.natation.serie.serie, 0);
-    EXPECT_EQ(l->item(1)->data.natation.serie.ligne, 4);
+    EXPECT_EQ(natationOf(l->item(3)->data).serie.serie, 0);
+    EXPECT_EQ(natationOf(l->item(1)->data).serie.ligne, 4);
 
     EXPECT_TRUE(TMultiAffectation::setAffectations(*l, COMP, EPREUVE, 1, 1, nullptr, true));
     EXPECT_EQ(heatLane("E2", 17, 16), "1/4");
@@ -329,7 +330,7 @@ TEST_F(NatationSetAffectationsTest, AFailedWriteChangesNothing)
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Erreur insertOrUpdateResultats :")));
     EXPECT_EQ(heatLane("E1", 11, 10), "-/-");
     for (int i = 0; i < l->count(); ++i)
-        EXPECT_EQ(l->item(i)->data.natation.serie.serie, 0);
+        EXPECT_EQ(natationOf(l->item(i)->data).serie.serie, 0);
 }
 
 TEST_F(NatationSetAffectationsTest, ChampionnatDefaultOfFiveLanesIsRefused)

@@ -5,6 +5,7 @@
 #include "sports/swimming/rules/rgNatationCheckEquipes.h"
 
 #include "NatationEquipesFixture.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
@@ -261,9 +262,9 @@ TEST_F(NatationCheckEquipes, PointsVerification)
 {
     kind(cs_NatationElite);
     swim(QStringLiteral("A1"), 1, nn_Dos, 40);
-    swim(QStringLiteral("A1"), 1, nn_Brasse, 0, 1, 2).natation.serie.perf = 0; // disqualified, no time
-    swim(QStringLiteral("A1"), 1, nn_NageLibre, 0).natation.serie.perf = 0;    // neither: not counted
-    relay(QStringLiteral("A1"), 1, 7, nn_RelaisNL, 60).natation.serie.perf = 3000;
+    natationOf(swim(QStringLiteral("A1"), 1, nn_Brasse, 0, 1, 2)).serie.perf = 0; // disqualified, no time
+    natationOf(swim(QStringLiteral("A1"), 1, nn_NageLibre, 0)).serie.perf = 0;    // neither: not counted
+    natationOf(relay(QStringLiteral("A1"), 1, 7, nn_RelaisNL, 60)).serie.perf = 3000;
     relay(QStringLiteral("A2"), 1, 8, nn_Relais4N, 70);
     swim(QStringLiteral("B1"), 2, nn_Open, 3);
     TNatationCheckCotations check;

@@ -4,6 +4,7 @@
 
 #include "rules/uPresse.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/CurrentKind.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -31,9 +32,9 @@ protected:
         r.equipe.nom = QStringLiteral("Equipe %1").arg(equipe);
         r.competition.libelle = QString::fromUtf8(competition);
         r.epreuve.libelle = QLatin1String(epreuve);
-        r.natation.serie.cotation.points = points;
-        r.natation.serie.etat = etat;
-        r.natation.serie.perf = 1000;
+        natationOf(r).serie.cotation.points = points;
+        natationOf(r).serie.etat = etat;
+        natationOf(r).serie.perf = 1000;
         return r;
     }
     // A complete team: one swim per individual event, two more 25 m butterfly,

@@ -13,6 +13,7 @@
 #include "sports/swimming/rules/rgNatationEquipeAutoManager.h"
 
 #include "NatationEquipesFixture.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST_F(NatationResultats, TeamModesRouteTheEntries)
     rInscription &libre = swim(QStringLiteral("L1"), 0, nn_Dos);
     for (int i = 0; i < 4; ++i) // too many individual swims: never an automatic candidate
         swim(QStringLiteral("T1"), 0, eNatationNage(i));
-    swim(QStringLiteral("N1"), 1, nn_Dos).natation.serie.perf = 0; // no time, no state
+    natationOf(swim(QStringLiteral("N1"), 1, nn_Dos)).serie.perf = 0; // no time, no state
 
     struct Case {
         const char *mode;
@@ -298,7 +299,7 @@ TEST_F(NatationResultats, IncorrectTeams)
              extras(QStringLiteral("A"), 1, {5});
              for (int i = 0; i < m.l->count(); ++i)
                  if (m.l->item(i)->data.relais.id == 11)
-                     m.l->item(i)->data.natation.serie.cotation.points = 0;
+                     natationOf(m.l->item(i)->data).serie.cotation.points = 0;
          },
          {QStringLiteral("Equipe incorrecte : Equipe 1 => Relais 4x50m Nage Libre - incorrect : ")}},
     };
@@ -330,11 +331,11 @@ TEST_F(NatationResultats, RankingAndTieBreaks)
     extras(QStringLiteral("B"), 2, {5, 5});
     for (int i = 0; i < m.l->count(); ++i)
         if (m.l->item(i)->data.eleve.numec_eleve == QLatin1String("B3"))
-            m.l->item(i)->data.natation.serie.cotation.points = m.l->item(i)->data.competition.is_relais ? 25 : 0;
+            natationOf(m.l->item(i)->data).serie.cotation.points = m.l->item(i)->data.competition.is_relais ? 25 : 0;
     full(QStringLiteral("C"), 3, 10, 20); // the same relays as A, a better best swim
     extras(QStringLiteral("C"), 3, {5, 5});
-    m.l->item(m.l->count() - 3)->data.natation.serie.cotation.points = 15; // C4 freestyle
-    m.l->item(m.l->count() - 4)->data.natation.serie.cotation.points = 5;  // C3 breaststroke
+    natationOf(m.l->item(m.l->count() - 3)->data).serie.cotation.points = 15; // C4 freestyle
+    natationOf(m.l->item(m.l->count() - 4)->data).serie.cotation.points = 5;  // C3 breaststroke
     full(QStringLiteral("D"), 4, 10, 20); // exactly A: ranked after it on the identifier
     extras(QStringLiteral("D"), 4, {5, 5});
     full(QStringLiteral("E"), 5, 10, 20);
@@ -396,7 +397,7 @@ TEST_F(NatationResultats, ExportFlagsAndMembers)
     extras(QStringLiteral("A"), 1, {5, 6, 2});
     rInscription &seul = swim(QStringLiteral("Z1"), 0, nn_Dos);
     rInscription &rien = swim(QStringLiteral("Z2"), 0, nn_Dos);
-    rien.natation.serie.perf = 0;
+    natationOf(rien).serie.perf = 0;
     const auto r = calculate();
     TRgNatationElitePromoResultats_Equipe *e = team(*r, QStringLiteral("Equipe 1"));
     ASSERT_TRUE(e);
@@ -496,9 +497,9 @@ TEST_F(NatationResultats, StateOfARelayThatFailsItsCheck)
 {
     TEpreuvesParametres::updateParametre(S, 2, 1 + nn_RelaisNL, QStringLiteral("RELAIS_MIN"), 4);
     for (const char *n : {"A1", "A2"}) // two swimmers where four are needed, no time
-        relay(QLatin1String(n), 0, 31, nn_RelaisNL).natation.serie.perf = 0;
+        natationOf(relay(QLatin1String(n), 0, 31, nn_RelaisNL)).serie.perf = 0;
     for (const char *n : {"B1", "B2", "B3", "B4"}) // a full relay, no time
-        relay(QLatin1String(n), 0, 32, nn_RelaisNL).natation.serie.perf = 0;
+        natationOf(relay(QLatin1String(n), 0, 32, nn_RelaisNL)).serie.perf = 0;
     TRgNatationEliteResultats r;
     EXPECT_EQ(r.getEtat(*m.l, *m.l->item(0), false), 99);
     EXPECT_TRUE(r.isCorrectItm(*m.l, *m.l->item(1), true, nullptr));
@@ -538,7 +539,7 @@ TEST_F(NatationResultats, PromotionnelRelaySecondAttempt)
     full(QStringLiteral("A"), 1);
     extras(QStringLiteral("A"), 1, {5});
     // a second freestyle relay of only two swimmers, weaker in heat, better on its second attempt
-    relay(QStringLiteral("A5"), 1, 13, nn_RelaisNL, 15).natation.serie.second_essai.cotation.points = 35;
+    natationOf(relay(QStringLiteral("A5"), 1, 13, nn_RelaisNL, 15)).serie.second_essai.cotation.points = 35;
     const auto r = calculate();
     TRgNatationElitePromoResultats_Equipe *e = team(*r, QStringLiteral("Equipe 1"));
     ASSERT_TRUE(e);

@@ -8,6 +8,7 @@
 
 #include "NatationEquipesFixture.h"
 #include "model/uInscriptions.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
@@ -122,10 +123,10 @@ TEST_F(NatationEquipeAuto, AssociationsWithoutATeamAndWhy)
              ind(QStringLiteral("A2"), nn_Dos, 10);
              ind(QStringLiteral("A3"), nn_Brasse, 10);
              ind(QStringLiteral("A4"), nn_NageLibre, 10).flag_actif = 0;
-             ind(QStringLiteral("A5"), nn_NageLibre, 10).natation.serie.perf = 0;
+             natationOf(ind(QStringLiteral("A5"), nn_NageLibre, 10)).serie.perf = 0;
              rInscription &abandon = ind(QStringLiteral("A6"), nn_4Nages, 10);
-             abandon.natation.serie.perf = 0;
-             abandon.natation.serie.etat = NATATION_ETAT_ABANDON;
+             natationOf(abandon).serie.perf = 0;
+             natationOf(abandon).serie.etat = NATATION_ETAT_ABANDON;
          },
          // three swims and a state: four candidates, so the relays are looked for
          {BM + QStringLiteral(" -> Pas de relais 4 Nages !")},

@@ -3,6 +3,7 @@
 
 #include "core/aCompetitionsParametres.h"
 #include "sports/swimming/rules/rgNatationGet.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -22,11 +23,11 @@ TEST(NatationGetTest, AccessorsByRound)
         s.second_essai.perf = base + 11, s.second_essai.serie = base + 13, s.second_essai.ligne = base + 14;
         s.second_essai.etat = base + 15, s.second_essai.motif = base + 16;
     };
-    fill(r.natation.serie, 100);
-    fill(r.natation.finale_A, 200);
-    fill(r.natation.finale_B, 300);
-    r.natation.reference.perf = 51;
-    r.natation.reference.place = 52;
+    fill(natationOf(r).serie, 100);
+    fill(natationOf(r).finale_A, 200);
+    fill(natationOf(r).finale_B, 300);
+    natationOf(r).reference.perf = 51;
+    natationOf(r).reference.place = 52;
     const TInscription &i = *m.l->item(0);
     using G = TRgNatationGet;
     const struct {
@@ -69,8 +70,8 @@ TEST(NatationGetTest, CorrectInscriptionByRoundAndLevel)
     m.kind(cs_Natation);
     rInscription &r = m.add(QStringLiteral("N1"), QStringLiteral("G"), 1, 1);
     const TInscription &i = *m.l->item(0);
-    r.natation.serie.second_essai.etat = 2;
-    r.natation.finale_B.etat = 3;
+    natationOf(r).serie.second_essai.etat = 2;
+    natationOf(r).finale_B.etat = 3;
     EXPECT_TRUE(TRgNatationGet::isCorrectInscription(i, 1, 1));
     EXPECT_FALSE(TRgNatationGet::isCorrectInscription(i, 1, 2));
     EXPECT_TRUE(TRgNatationGet::isCorrectInscription(i, 2, 1));

@@ -8,6 +8,7 @@
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -66,12 +67,12 @@ TEST_F(NatationLoadTest, CriteriumEntriesAndAnUndecodableLabel)
     auto l = load();
     ASSERT_EQ(l->count(), 4);
     // "B" alone: the first-year Benjamin girls' table through its secondary codes
-    EXPECT_EQ(of(*l, "OK").natation.serie.cotation.points, 100);
-    EXPECT_EQ(of(*l, "OK").natation.serie.cotation.categorie, "Benjamines 1 - Filles");
-    EXPECT_EQ(of(*l, "ZERO").natation.serie.cotation.points, 0);
+    EXPECT_EQ(natationOf(of(*l, "OK")).serie.cotation.points, 100);
+    EXPECT_EQ(natationOf(of(*l, "OK")).serie.cotation.categorie, "Benjamines 1 - Filles");
+    EXPECT_EQ(natationOf(of(*l, "ZERO")).serie.cotation.points, 0);
     for (const char *numec : {"NIVEAU", "EPREUVE"}) {
-        EXPECT_EQ(of(*l, numec).natation.serie.cotation.points, 0) << numec;
-        EXPECT_EQ(of(*l, numec).natation.serie.cotation.categorie, QString()) << numec;
+        EXPECT_EQ(natationOf(of(*l, numec)).serie.cotation.points, 0) << numec;
+        EXPECT_EQ(natationOf(of(*l, numec)).serie.cotation.categorie, QString()) << numec;
     }
     ASSERT_EQ(l->cotationsErreurs.size(), 2);
     EXPECT_TRUE(l->cotationsErreurs.join('\n').contains("Niveau inconnu \"BENJAMINS\" !"));
@@ -101,11 +102,11 @@ TEST_F(NatationLoadTest, EliteRoundsAndUnknownEvent)
 
     auto l = load();
     ASSERT_EQ(l->count(), 2);
-    EXPECT_EQ(of(*l, "A").natation.serie.cotation.points, 100);
-    EXPECT_EQ(of(*l, "A").natation.serie.cotation.categorie, "Elite Benjamin Fille");
-    EXPECT_EQ(of(*l, "A").natation.finale_A.cotation.points, 0); // no time
-    EXPECT_EQ(of(*l, "B").natation.serie.cotation.points, 0);
-    EXPECT_EQ(of(*l, "B").natation.finale_A.cotation.points, 0);
+    EXPECT_EQ(natationOf(of(*l, "A")).serie.cotation.points, 100);
+    EXPECT_EQ(natationOf(of(*l, "A")).serie.cotation.categorie, "Elite Benjamin Fille");
+    EXPECT_EQ(natationOf(of(*l, "A")).finale_A.cotation.points, 0); // no time
+    EXPECT_EQ(natationOf(of(*l, "B")).serie.cotation.points, 0);
+    EXPECT_EQ(natationOf(of(*l, "B")).finale_A.cotation.points, 0);
     ASSERT_EQ(l->cotationsErreurs.size(), 1); // one line for the entry, though two rounds failed
     EXPECT_TRUE(l->cotationsErreurs[0].contains("Epreuve inconnue dans natationEliteEpreuveToEnum \"200m NL\""));
 }

@@ -7,6 +7,7 @@
 #include "model/uSportRules.h"
 #include "rules/uProgrammePrevisionnel.h"
 #include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/ChampionnatTest.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -40,11 +41,11 @@ TEST_F(NatationProgrammeTest, StatesLeaveTheHeatAndTheRecordIsATime)
         setCompetitionParametre(QStringLiteral("S1"), 1, 10, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("1"));
         for (const char *numec : {"A", "B", "C"}) {
             rInscription &r = m.add(QLatin1String(numec), QStringLiteral("G"), 1, 10);
-            r.natation.serie.serie = 1;
-            r.natation.finale_A.serie = 1;
+            natationOf(r).serie.serie = 1;
+            natationOf(r).finale_A.serie = 1;
         }
-        m.l->item(1)->data.natation.serie.etat = NATATION_ETAT_NON_PARTANT;    // forfeited in the heats
-        m.l->item(2)->data.natation.finale_A.etat = NATATION_ETAT_NON_PARTANT; // only in the final
+        natationOf(m.l->item(1)->data).serie.etat = NATATION_ETAT_NON_PARTANT;    // forfeited in the heats
+        natationOf(m.l->item(2)->data).finale_A.etat = NATATION_ETAT_NON_PARTANT; // only in the final
 
         auto p = TProgrammePrevisionnel::createWithInscription(m.l.get());
         ASSERT_EQ(p->competitions.size(), 1u);

@@ -8,6 +8,7 @@
 #include "sports/swimming/rules/rgNatationResultatsPresse.h"
 
 #include "NatationEquipesFixture.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/SportKinds.h"
 
 #include <QRegularExpression>
@@ -28,9 +29,9 @@ protected:
     rInscription &nageur(const QString &numec, eNatationNage n, int temps, int points, int equipe = 0)
     {
         rInscription &r = swim(numec, equipe, n, points);
-        r.natation.serie.perf = temps;
-        r.natation.serie.place = 1;
-        r.natation.serie.cotation.points = points;
+        natationOf(r).serie.perf = temps;
+        natationOf(r).serie.place = 1;
+        natationOf(r).serie.cotation.points = points;
         return r;
     }
     void prepare(const QString &mode = CHP_PARAM_EQUIPE_NONE)
@@ -63,8 +64,8 @@ TEST_F(NatationResultatsPresse, HeatsFastestFirstOrFinalAOnly)
     // backstroke: one final A time is enough to list the final only
     nageur(QStringLiteral("D1"), nn_Dos, 2800, 30);
     rInscription &finaliste = nageur(QStringLiteral("D2"), nn_Dos, 2900, 20);
-    finaliste.natation.finale_A.perf = 2750;
-    finaliste.natation.finale_A.place = 1;
+    natationOf(finaliste).finale_A.perf = 2750;
+    natationOf(finaliste).finale_A.place = 1;
     presse.config.max_individuel = 25;
     prepare();
     EXPECT_EQ(rows(presse.list.individuel),
@@ -94,8 +95,8 @@ TEST_F(NatationResultatsPresse, HeatsFastestFirstOrFinalAOnly)
 TEST_F(NatationResultatsPresse, ARelayStandsOnceWithItsMembers)
 {
     for (int i = 1; i <= 4; ++i) {
-        relay(QStringLiteral("R%1").arg(i), 0, 7, nn_RelaisNL).natation.serie.perf = 20000;
-        relay(QStringLiteral("T%1").arg(i), 0, 8, nn_RelaisNL).natation.serie.perf = 19000;
+        natationOf(relay(QStringLiteral("R%1").arg(i), 0, 7, nn_RelaisNL)).serie.perf = 20000;
+        natationOf(relay(QStringLiteral("T%1").arg(i), 0, 8, nn_RelaisNL)).serie.perf = 19000;
     }
     presse.config.max_relais = 5;
     prepare();

@@ -9,6 +9,7 @@
 #include "core/uDisplayValueTools.h"
 #include "rules/uPresse.h"
 #include "sports/swimming/rules/rgNatationResultats.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 
@@ -35,8 +36,8 @@ protected:
     {
         rInscription &r =
             m.add(QStringLiteral("N%1").arg(++numec, 2, 10, QLatin1Char('0')), "G", competition, 1, relais);
-        r.natation.serie.perf = temps;
-        r.natation.serie.place = place;
+        natationOf(r).serie.perf = temps;
+        natationOf(r).serie.place = place;
         r.eleve.association.nom = QStringLiteral("AS Rennes");
         r.eleve.association.ville = QStringLiteral("Rennes");
         return r;
@@ -72,9 +73,9 @@ TEST_F(NatationPresseSeriesFinales, HeatsOnlyWhenTheEventHasNoFinals)
 {
     // mode 0 (no parameter): final values are ignored, heats ranked by state, place, priority
     nageur(1, 3100, 2);
-    nageur(1, 3000, 1).natation.finale_A = finale(1, 2900);
+    natationOf(nageur(1, 3000, 1)).finale_A = finale(1, 2900);
     nageur(1, 0, 0);                                                    // no heat time: not listed
-    nageur(1, 3300, 3).natation.serie.etat = NATATION_ETAT_DISQUALIFIE; // a state comes last
+    natationOf(nageur(1, 3300, 3)).serie.etat = NATATION_ETAT_DISQUALIFIE; // a state comes last
     nageur(1, 3200, 3);
     const auto pp = presse(10);
     const TPresse &p = *pp;
@@ -101,12 +102,12 @@ TEST_F(NatationPresseSeriesFinales, FinalsAlternateAAndBUnderTheLimit)
     // twelve swimmers: five in final A, five in final B (NOMBRE_QUALIFIES 5), two in no final
     for (int i = 0; i < 12; ++i) {
         rInscription &r = nageur(1, 3000 + i * 10, i + 1);
-        rInscriptionSerie &f = i < 5 ? r.natation.finale_A : r.natation.finale_B;
+        rInscriptionSerie &f = i < 5 ? natationOf(r).finale_A : natationOf(r).finale_B;
         if (i < 10)
             f = finale((i % 5) + 1, 2900 + i);
     }
     // a finalist without a final time is listed nowhere
-    m.l->item(4)->data.natation.finale_A.perf = 0;
+    natationOf(m.l->item(4)->data).finale_A.perf = 0;
     EXPECT_EQ(rows(presse(3)->list.individuel),
               (QStringList{"A1 NOMN01", "B1 NOMN06", "A2 NOMN02", "B2 NOMN07", "A3 NOMN03", "B3 NOMN08"}));
     const QStringList all = rows(presse(25)->list.individuel);
@@ -122,7 +123,7 @@ TEST_F(NatationPresseSeriesFinales, OnlyFinalAHasTimes)
     for (int i = 0; i < 7; ++i) {
         rInscription &r = nageur(1, 3000 + i * 10, i + 1);
         if (i < 5)
-            r.natation.finale_A = finale(i + 1, 2900 + i);
+            natationOf(r).finale_A = finale(i + 1, 2900 + i);
     }
     EXPECT_EQ(rows(presse(10)->list.individuel),
               (QStringList{"A1 NOMN01", "A2 NOMN02", "A3 NOMN03", "A4 NOMN04", "A5 NOMN05"}));
@@ -142,7 +143,7 @@ TEST_F(NatationPresseSeriesFinales, ARelayIsOneRowWithItsMembers)
     for (int i = 0; i < 4; ++i) {
         rInscription &r = nageur(2, 20000, 2, 7);
         r.relais.nom = QStringLiteral("Rennes 1");
-        r.natation.serie.priorite = 1;
+        natationOf(r).serie.priorite = 1;
     }
     for (int i = 0; i < 4; ++i)
         nageur(2, 19000, 1, 8).relais.nom = QStringLiteral("Brest 1");

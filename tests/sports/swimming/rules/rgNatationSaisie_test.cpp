@@ -5,6 +5,7 @@
 
 #include "core/aResultats.h"
 #include "sports/swimming/rules/rgNatationSaisie.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/TestHelpers.h"
@@ -60,14 +61,14 @@ protected:
     void fill(int nTour, std::initializer_list<std::pair<const char *, int>> times = {})
     {
         for (int i = 0; i < l->count(); ++i)
-            l->item(i)->data.natation = {}; // each case starts afresh
+            natationOf(l->item(i)->data) = {}; // each case starts afresh
         for (auto [n, t] : times)
-            entry(QLatin1String(n)).data.natation.serie.perf = t;
+            natationOf(entry(QLatin1String(n)).data).serie.perf = t;
         s.select.tour.current = 1;
         rows = s.fillRows();
         TRgNatationSaisie::computePlaces(pointers(), true);
         for (const rFeuilleNage &r : rows)
-            entry(r.eleve.numec).data.natation.serie.place = r.tour.place;
+            natationOf(entry(r.eleve.numec).data).serie.place = r.tour.place;
         s.select.tour.current = nTour;
         rows = s.fillRows();
     }
@@ -146,7 +147,7 @@ TEST_F(NatationSaisieTest, PlacesByTimeShareTiesAndSkip)
     ASSERT_TRUE(s.updateValues(pointers(), row(QStringLiteral("D")), nc_Performance, 2000));
     EXPECT_EQ(stored(QStringLiteral("D")), (QStringList{QStringLiteral("12|2000"), QStringLiteral("13|1")}));
     EXPECT_EQ(stored(QStringLiteral("A")), (QStringList{QStringLiteral("13|3")}));
-    EXPECT_EQ(entry(QStringLiteral("A")).data.natation.serie.place, 3);
+    EXPECT_EQ(natationOf(entry(QStringLiteral("A")).data).serie.place, 3);
     // a state takes the place away
     clearStore();
     ASSERT_TRUE(s.setEtat(pointers(), row(QStringLiteral("B")), NATATION_ETAT_ABANDON, 0, false));
@@ -177,7 +178,7 @@ TEST_F(NatationSaisieTest, FinalsCleanedAfterAHeatsEdit)
         clearStore();
         warnings = 0;
         fill(1, {{"A", 1000}, {"B", 2000}, {"C", 0}, {"D", 3000}});
-        auto &n = entry(QStringLiteral("D")).data.natation;
+        auto &n = natationOf(entry(QStringLiteral("D")).data);
         n.finale_A = {};
         n.finale_B = {};
         n.finale_A.perf = c.perfA;
@@ -198,7 +199,7 @@ TEST_F(NatationSaisieTest, FinalsCleanedAfterAHeatsEdit)
 TEST_F(NatationSaisieTest, DecliningTheFinalsWarningKeepsEverything)
 {
     fill(1, {{"A", 1000}, {"B", 2000}, {"D", 3000}});
-    auto &n = entry(QStringLiteral("D")).data.natation;
+    auto &n = natationOf(entry(QStringLiteral("D")).data);
     n.finale_B.perf = 2500;
     clearStore();
     answer = false;
@@ -269,7 +270,7 @@ TEST_F(NatationSaisieTest, MarksCycleAndFollowTheFinalists)
     EXPECT_EQ(row(QStringLiteral("B")).tour.qualifie, 4);
     EXPECT_EQ(row(QStringLiteral("C")).tour.qualifie, 1); // beyond the finals: kept
     EXPECT_EQ(row(QStringLiteral("D")).tour.qualifie, 0); // no place
-    EXPECT_EQ(entry(QStringLiteral("B")).data.natation.serie.qualifie, 4);
+    EXPECT_EQ(natationOf(entry(QStringLiteral("B")).data).serie.qualifie, 4);
     ASSERT_TRUE(s.supprimerQualifications(pointers()));
     for (const rFeuilleNage &r : rows)
         EXPECT_EQ(r.tour.qualifie, 0);
@@ -282,8 +283,8 @@ TEST_F(NatationSaisieTest, ARefusedWritePutsRowsAndEntriesBack)
     EXPECT_FALSE(s.updateValues(pointers(), row(QStringLiteral("C")), nc_Performance, 500));
     EXPECT_EQ(row(QStringLiteral("C")).tour.performance, 0);
     EXPECT_EQ(row(QStringLiteral("A")).tour.place, 1);
-    EXPECT_EQ(entry(QStringLiteral("C")).data.natation.serie.perf, 0);
-    EXPECT_EQ(entry(QStringLiteral("A")).data.natation.serie.place, 1);
+    EXPECT_EQ(natationOf(entry(QStringLiteral("C")).data).serie.perf, 0);
+    EXPECT_EQ(natationOf(entry(QStringLiteral("A")).data).serie.place, 1);
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
@@ -297,7 +298,7 @@ TEST(NatationSaisieRows, OneRowPerRelayIdAndIncorrectRelaysUnplaced)
         r.relais.id = relais;
         r.relais.nom = QStringLiteral("Relais X");
         r.relais.is_correct_relais = relais == 8 ? RELAIS_INCORRECT : RELAIS_CORRECT;
-        r.natation.serie.perf = relais == 8 ? 1000 : 2000;
+        natationOf(r).serie.perf = relais == 8 ? 1000 : 2000;
     }
     TRgNatationSaisie s;
     s.inscriptions = m.l.get();

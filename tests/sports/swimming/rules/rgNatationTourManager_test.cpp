@@ -10,6 +10,7 @@
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
+#include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 
@@ -25,8 +26,8 @@ protected:
     rInscription &nageur(const QString &numec, int temps, int priorite = 0, int competition = 1, int relais = 0)
     {
         rInscription &r = m.add(numec, QStringLiteral("G"), competition, 1, relais);
-        r.natation.serie.perf = temps;
-        r.natation.serie.priorite = priorite;
+        natationOf(r).serie.perf = temps;
+        natationOf(r).serie.priorite = priorite;
         return r;
     }
     enumNatationTour finale(const TNatationTourManager &t, const rInscription &r)
@@ -41,7 +42,7 @@ TEST_F(NatationTourManagerTest, EightAndEightOfTwenty)
 {
     for (int i = 0; i < 20; ++i)
         nageur(QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')), 3000 + (i * 7) % 20 * 10); // shuffled times
-    m.l->item(6)->data.natation.finale_A.etat = NATATION_ETAT_NON_PARTANT; // third fastest (time 3020)
+    natationOf(m.l->item(6)->data).finale_A.etat = NATATION_ETAT_NON_PARTANT; // third fastest (time 3020)
     TNatationTourManager t;
     t.manage(*m.l, 8, 8);
     ASSERT_EQ(t.competitions.size(), 1u);
@@ -53,7 +54,7 @@ TEST_F(NatationTourManagerTest, EightAndEightOfTwenty)
     for (int i = 0; i < m.l->count(); ++i) {
         const rInscription &r = m.l->item(i)->data;
         const enumNatationTour f = finale(t, r);
-        const int rang = (r.natation.serie.perf - 3000) / 10; // 0 fastest
+        const int rang = (natationOf(r).serie.perf - 3000) / 10; // 0 fastest
         // the non-starter still reached final A; the ninth moved up
         EXPECT_EQ(f, rang < 9 ? nt_Finale_A : rang < 17 ? nt_Finale_B : nt_None) << rang;
         (f == nt_Finale_A ? a : f == nt_Finale_B ? b : none)++;
@@ -97,7 +98,7 @@ TEST_F(NatationTourManagerTest, OrderOfEqualAndLongTimes)
 TEST_F(NatationTourManagerTest, WhoIsLeftOutAndRelays)
 {
     rInscription &abandon = nageur(QStringLiteral("AB"), 2000);
-    abandon.natation.serie.etat = NATATION_ETAT_ABANDON;
+    natationOf(abandon).serie.etat = NATATION_ETAT_ABANDON;
     rInscription &sansTemps = nageur(QStringLiteral("ST"), 0);
     rInscription &inactif = nageur(QStringLiteral("IN"), 2000);
     inactif.flag_actif = 0;
