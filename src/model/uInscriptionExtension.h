@@ -88,21 +88,15 @@ private:
         }
     };
 
-    template <class T> THolder<T> *holding() const
-    {
-        for (const auto &h : records)
-            if (h->type() == typeTag<T>())
-                return static_cast<THolder<T> *>(h.get());
-        return nullptr;
-    }
-
-    const IHolder *holdingTag(const void *tag) const
+    IHolder *holdingTag(const void *tag) const
     {
         for (const auto &h : records)
             if (h->type() == tag)
                 return h.get();
         return nullptr;
     }
+
+    template <class T> THolder<T> *holding() const { return static_cast<THolder<T> *>(holdingTag(typeTag<T>())); }
 
     // Every record here has its equal there, or default values where there is none.
     bool covers(const TInscriptionExtension &other) const
