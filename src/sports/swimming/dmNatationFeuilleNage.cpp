@@ -92,7 +92,8 @@ TPrintFeuilleNageData feuilleDe(const TContexte &c, const TInscription &inscript
         d.journee.ville + QLatin1Char('\n') + depart + QStringLiteral(" / bassin : ") + c.bassin + QStringLiteral("m");
     f.epreuve = d.competition.libelle + QStringLiteral(" (") + getCurrentChampionnatTour(c.tour) + QLatin1Char(')');
     if (c.promo_elite)
-        f.subepreuve = second ? QStringLiteral("Second essai") : QString();
+        // the competition names the category: the swim tells apart the sheets of one heat and lane
+        f.subepreuve = d.epreuve.libelle + (second ? QStringLiteral("\nSecond essai") : QString());
     else
         f.subepreuve =
             d.epreuve.libelle + QLatin1Char('\n') + d.competition.categorie + QStringLiteral(" - ") + d.groupes;

@@ -180,6 +180,48 @@ TEST_F(NatationFeuilleNageTest, FiveSheetsMakeThreeRowsInTimetableOrderAndThePdf
     EXPECT_EQ(texte.count(QStringLiteral("Temps réalisé")), 5) << "no empty right sheet";
 }
 
+// Elite and Promotionnel competitions name the category only: two swims of one
+// competition, swum in the same heat and lane, are told apart by their swim.
+class NatationFeuilleNageNageTest : public NatationFeuilleNageTest,
+                                    public ::testing::WithParamInterface<eChampionnatSports> {};
+
+TEST_P(NatationFeuilleNageNageTest, EliteAndPromotionnelSheetsNameTheSwim)
+{
+    championnat(GetParam());
+    epreuve(COMP, QStringLiteral("MF Elite"), EPREUVE + 10, QStringLiteral("50m brasse"));
+    nageur(QStringLiteral("A"), 1, 1);
+    eleve(QStringLiteral("B"), QStringLiteral("NOMB"), QStringLiteral("Léa"), GENRE_F);
+    inscrire(QStringLiteral("B"), COMP, EPREUVE + 10);
+    resultat(QStringLiteral("B"), COMP, EPREUVE + 10, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, 1);
+    resultat(QStringLiteral("B"), COMP, EPREUVE + 10, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, 1);
+
+    const recFeuillesNage f = feuilles(1);
+    QStringList nages;
+    for (const TPrintFeuilleNageData &d : f.individuels)
+        nages << d.eleve[0].section(u' ', 0, 0) + QLatin1Char(':') + d.subepreuve;
+    nages.sort();
+    EXPECT_EQ(nages, (QStringList{"NOMA:50 NL", "NOMB:50m brasse"}));
+
+    l = TInscriptions::createForCurrentChampionnat();
+    ASSERT_TRUE(DataModuleFeuilleNage().printFeuilleNage(*l, 1, false, -9999, -9999));
+    const QString texte = pdfTexte(DataModuleFeuilleNage().report.preparedPages());
+    EXPECT_EQ(texte.count(QStringLiteral("Série : 1 - Ligne : 1")), 2) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("50m brasse"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("50 NL"))) << texte.toStdString();
+
+    // a relay's second attempt says so under its swim
+    const int relais = insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("AS1 relais 1"), EMPTY_INT_ID, S, CHAMPIONNAT,
+                                            RELAIS_COMP, RELAIS_EPREUVE);
+    eleve(QStringLiteral("R1"), QStringLiteral("REL1"), QStringLiteral("Zoé"), GENRE_F);
+    inscrire(QStringLiteral("R1"), RELAIS_COMP, RELAIS_EPREUVE, 1, EMPTY_INT_ID, relais);
+    const recFeuillesNage r = feuilles(1, true, RELAIS_COMP, RELAIS_EPREUVE);
+    ASSERT_EQ(r.relais.size(), 1u);
+    EXPECT_EQ(r.relais[0].subepreuve, QStringLiteral("4x50 NL\nSecond essai"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NatationFeuilleNageNageTest,
+                         ::testing::Values(cs_NatationElite, cs_NatationPromotionnel));
+
 TEST_F(NatationFeuilleNageTest, TheSheetsReadTheDatabaseAsOftenForTenSwimmersAsForOne)
 {
     const auto statements = [this](int nageurs) {
