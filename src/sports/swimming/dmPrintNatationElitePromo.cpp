@@ -1,6 +1,7 @@
 #include "sports/swimming/dmPrintNatationElitePromo.h"
 
 #include "core/uConstantes.h"
+#include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uGetTextTools.h"
 #include "core/uTools.h"
@@ -16,6 +17,8 @@
 #include "sports/swimming/uNatationOutils.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -94,6 +97,13 @@ TNage nage(const TDataModulePrintNatationElitePromo &m, int nTemps, int nEtat, i
 QStringList items(const QString &s)
 {
     return s.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+bool aucuneEquipeClassee(const TRgNatationElitePromoResultats &r)
+{
+    return std::all_of(r.sous_championnats.begin(), r.sous_championnats.end(), [](const auto &sc) {
+        return sc->equipes.triees.count() == 0 && sc->equipes.incorrectes.count() == 0;
+    });
 }
 
 } // namespace
@@ -464,8 +474,16 @@ bool TDataModulePrintNatationElitePromo::prepareResultats(TRgNatationElitePromoR
     bool prepared = false;
     if (bIndividuel)
         prepared = printResultats_Individuels(iInscriptions, params_epreuves);
-    if (bChallenge && igCurrentChampionnat.getParamTypeEquipe() != QLatin1String("NONE"))
-        prepared = printResultats_Challenges(iResultats, iInscriptions, prepared) || prepared;
+    if (bChallenge && igCurrentChampionnat.getParamTypeEquipe() != QLatin1String("NONE")) {
+        // no team ranked in any sub-championship: no page headed with challenges that hold nothing
+        if (aucuneEquipeClassee(iResultats)) {
+            if (!bIndividuel)
+                ShowMessage(QStringLiteral("Aucune équipe n'est classée dans un challenge : il n'y a pas de "
+                                           "challenge par équipes à imprimer."));
+        } else {
+            prepared = printResultats_Challenges(iResultats, iInscriptions, prepared) || prepared;
+        }
+    }
     return prepared;
 }
 

@@ -264,10 +264,10 @@ void TFormNatationPromotionnelInput::printResultats()
     const auto resultats = calculeResultats();
     if (!resultats)
         return;
+    // the team part is named as its pages are headed
     const enumPerimetreAction a = TFormCurrentOrAll::displayWithPlusEx(
-        QStringLiteral("Impression des résultats"),
-        FCotations.isElite() ? QStringLiteral("Individuels et Critérium") : QStringLiteral("Individuels et Critériums"),
-        QStringLiteral("UNIQUEMENT les Individuels"), QStringLiteral("UNIQUEMENT les Critériums"), true);
+        QStringLiteral("Impression des résultats"), QStringLiteral("Individuels et Challenges par équipes"),
+        QStringLiteral("UNIQUEMENT les Individuels"), QStringLiteral("UNIQUEMENT les Challenges par équipes"), true);
     if (a == pi_aucune)
         return;
     if (!FCotations.isElite() && resultats->haveEquipesIncorrectes()) {

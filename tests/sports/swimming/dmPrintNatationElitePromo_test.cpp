@@ -8,6 +8,7 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "printing/engine/ReportPrepared.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/swimming/NatationPrintsFixture.h"
 #include "sports/swimming/dmPrintNatationElitePromo.h"
 #include "sports/swimming/rules/NatationEquipesFixture.h"
 #include "sports/swimming/rules/NatationTablesFixture.h"
@@ -492,6 +493,37 @@ TEST_F(NatationElitePromoChallenges, CompositePreview)
     // no team challenge in mode "NONE"
     parametre(CHP_PARAM_RESULTATS_EQUIPE, "NONE");
     EXPECT_FALSE(p.prepareResultats(*resultats, *m.l, false, parametres, false, true));
+}
+
+// A championship with no challenge set up ranks no team: its results end on
+// their last individual page, and the challenges alone say there is none.
+TEST_F(NatationElitePromoChallenges, NoTeamRankedPrintsNoChallengesPage)
+{
+    for (eChampionnatSports k : {cs_NatationElite, cs_NatationPromotionnel}) {
+        SCOPED_TRACE(int(k));
+        m.l = TBusinessClass::createEmpty<TInscriptions>();
+        start(k);
+        swim("A1", 1, nn_Dos, 40);
+        TDataModulePrintNatationElitePromo &p = module();
+        ASSERT_TRUE(p.prepareResultats(*resultats, *m.l, false, parametres, true, false));
+        const int individuels = p.report.preparedPages().pageCount();
+        // a sub-championship without team, as with none at all
+        for (bool sansSousChampionnat : {false, true}) {
+            if (sansSousChampionnat)
+                resultats->sous_championnats.clear();
+            dialogs.messages.clear();
+            ASSERT_TRUE(p.prepareResultats(*resultats, *m.l, false, parametres, true, true));
+            EXPECT_EQ(p.report.preparedPages().pageCount(), individuels);
+            const QString texte = natationPdfTexte(p.report.preparedPages());
+            EXPECT_TRUE(texte.contains("Résultats individuels")) << texte.toStdString();
+            EXPECT_FALSE(texte.contains("Challenges par équipes")) << texte.toStdString();
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+
+            EXPECT_FALSE(p.prepareResultats(*resultats, *m.l, false, parametres, false, true));
+            EXPECT_EQ(dialogs.messages, QStringList{"Aucune équipe n'est classée dans un challenge : il n'y a pas de "
+                                                    "challenge par équipes à imprimer."});
+        }
+    }
 }
 
 TEST_F(NatationElitePromoChallenges, MissingTemplatePreparesNothing)

@@ -237,9 +237,10 @@ TEST_F(NatationElitePromoForm, ResultsPrintAsksItsScope)
                             auto *f = modalWindow<TFormCurrentOrAll>(w);
                             ASSERT_TRUE(f);
                             EXPECT_EQ(f->LabelTitle->text(), "Impression des résultats");
-                            EXPECT_EQ(f->rbtnCurrent->text(), "Individuels et Critérium");
+                            // named as the pages of the team part are headed
+                            EXPECT_EQ(f->rbtnCurrent->text(), "Individuels et Challenges par équipes");
                             EXPECT_EQ(f->rBtnPlus->text(), "UNIQUEMENT les Individuels");
-                            EXPECT_EQ(f->rBtnAll->text(), "UNIQUEMENT les Critériums");
+                            EXPECT_EQ(f->rBtnAll->text(), "UNIQUEMENT les Challenges par équipes");
                             f->Button1->click();
                         }});
     form->prints(1);
