@@ -213,7 +213,7 @@ QString TRgMembresPourUnRelais::getMembresText() const
     QStringList names;
     for (const TInscription *m : membres)
         names << m->getEleveDescription();
-    return names.join(QLatin1Char(';'));
+    return names.join(QStringLiteral("; "));
 }
 
 bool TRgMembresPourUnRelais::isSameRelais(int nCompetitionId, int nEpreuveId, int nRelaisId, int nTour,

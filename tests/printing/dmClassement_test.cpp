@@ -78,7 +78,8 @@ TEST_F(ClassementTest, ARelayIsOneRowPerRoundWithItsMembers)
     ASSERT_TRUE(m.prepareClassement(*l, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, nullptr));
     EXPECT_EQ(m.ClientDataSetMain.recordCount(), 2);
     EXPECT_EQ(column(QStringLiteral("RELAIS")).first(), QStringLiteral("Relais 7  (équipe : ASA 1)"));
-    EXPECT_EQ(column(QStringLiteral("RELAIS_ELEVES")).first().count(QLatin1Char(';')), 3);
+    EXPECT_EQ(column(QStringLiteral("RELAIS_ELEVES")).first(),
+              QStringLiteral("NOMR1 PR1; NOMR2 PR2; NOMR3 PR3; NOMR4 PR4"));
     EXPECT_EQ(column(QStringLiteral("RELAIS_PLACE")), (QStringList{QStringLiteral("1."), QStringLiteral("2.")}));
     EXPECT_EQ(column(QStringLiteral("PLACE")), (QStringList{QString(), QString()}));
     EXPECT_EQ(column(QStringLiteral("ELEVE")), (QStringList{QString(), QString()}));
