@@ -177,7 +177,8 @@ QString TFormNatationCriteriumInput::vstListeGetText_Performance(const rFeuilleN
     QString s = performancesBddToDisplay(row.tour.performance) + QStringLiteral("\r\n");
     if (points > 0) {
         if (!row.tour.cotation.categorie.isEmpty()) {
-            if (igSession.mode_debug)
+            // a relay row has no category of its own
+            if (igSession.mode_debug && !row.categorie.libelle_court.isEmpty())
                 s += QLatin1Char('[') + row.categorie.libelle_court + QStringLiteral("] ");
             s += QLatin1Char('(') + row.tour.cotation.categorie + QStringLiteral(") ");
         } else {

@@ -168,7 +168,7 @@ TFormNatationFeuilleNage::~TFormNatationFeuilleNage() = default;
 
 void TFormNatationFeuilleNage::setupList()
 {
-    for (const char *h : {"Elève", "Genre", "Etablissement", "Perf. de référence", "Série / Ligne dans le tour",
+    for (const char *h : {"Elève", "Genre", "Association", "Perf. de référence", "Série / Ligne dans le tour",
                           "Performance", "Etat pour le tour", "Serie/Ligne 2", "Etat 2"})
         vstListe->AddColumn(QString::fromUtf8(h), 100);
     vstListe->SetHeaderVisible(true);
@@ -181,7 +181,7 @@ void TFormNatationFeuilleNage::setupList()
     vstListe->OnAfterCellPaint = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column,
                                     const QRect &rect) {
         const auto *r = TVirtualStringTree::GetNodeData<rFeuilleNage>(node);
-        if (r && column == COL_GENRE && !r->isRelais())
+        if (r && column == COL_GENRE)
             DrawCenterGenreIcon(ImageList_Icon_16x16(), r->genre.libelle_court, painter, rect);
     };
     vstListe->OnBeforeCellPaint = [this](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column,
@@ -406,6 +406,8 @@ void TFormNatationFeuilleNage::refreshCaptions()
         hideColumns(vstListe, COL_SERIE_LIGNE_2);
         hideColumns(vstListe, COL_ETAT_2);
     }
+    // the columns are sized again for their new captions
+    FormResize();
 }
 
 void TFormNatationFeuilleNage::fillData()

@@ -216,6 +216,11 @@ TEST_F(NatationCriteriumFormTest, ARelayRowCountsItsGirls)
             EXPECT_EQ(natationOf(r).serie.cotation.points, 100) << r.eleve.numec_eleve.toStdString();
         }
     }
+    // the relay's association as its members', and no empty category brackets in debug mode
+    EXPECT_EQ(text(nc_Association), QStringLiteral("Association ASA\r\nASA"));
+    igSession.mode_debug = true;
+    EXPECT_EQ(text(nc_Performance),
+              performancesBddToDisplay(5120) + QStringLiteral("\r\n(3 Filles - 1 Garçon) \r\n100 pts"));
 }
 
 TEST_F(NatationCriteriumFormTest, ALabelNamingNoLevelIsToldOnce)

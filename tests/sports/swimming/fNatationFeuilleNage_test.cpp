@@ -13,6 +13,7 @@
 #include "setup/fInputSerieCouloir.h"
 #include "sports/swimming/fNatationFeuilleNage.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
+#include "support/GridCheck.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
@@ -150,6 +151,36 @@ TEST_F(NatationFeuilleNageWindowTest, ARelayIsOneRowItsMembersShareTheReferenceA
                   QStringLiteral("1"));
     }
     EXPECT_EQ(TRgNatationFeuilleNage::countSerieCouloir(f->rows(), *r, false), 0) << "members never clash";
+}
+
+// A relay of two attempts on a laptop's screen: its row names its genre and
+// association as a swimmer's does, and every column, the attempts' included, reads whole.
+TEST_F(NatationFeuilleNageWindowTest, ARelayRowShowsItsGenreAndAssociationAndEveryColumnReadsWhole)
+{
+    meet(cs_NatationPromotionnel);
+    // shown first, under the captions of no competition, as the user opens it
+    auto f = TFormBase::createForm<TFormNatationFeuilleNage>();
+    f->resize(1316, 668); // a screen of 1366 x 768, as the window takes it
+    f->show();
+    rInscriptionIdentifiants r;
+    r.competition.id = RELAIS_COMP;
+    r.competition.nom = QStringLiteral("Relais BF");
+    r.competition.is_relais = true;
+    r.epreuve.id = 13;
+    f->setCompetition(r);
+    f->setTour(1);
+    PVirtualNode n = f->vstListe->GetFirst();
+    ASSERT_TRUE(n);
+    const auto cell = [&](int column) { return f->vstListe->OnGetText(f->vstListe, n, column); };
+    const auto header = [&](int column) { return f->vstListe->ColumnText(column); };
+    EXPECT_EQ(header(TFormNatationFeuilleNage::COL_ASSOC), QStringLiteral("Association"));
+    EXPECT_EQ(cell(TFormNatationFeuilleNage::COL_ASSOC), QStringLiteral("Association ASA\r\nASA"));
+    EXPECT_EQ(row(*f, QStringLiteral("Relais 1"))->genre.libelle_court, QStringLiteral("F"));
+    EXPECT_EQ(header(TFormNatationFeuilleNage::COL_SERIE_LIGNE_2), QStringLiteral("Série/Couloir P2"));
+    EXPECT_EQ(cell(TFormNatationFeuilleNage::COL_SERIE_LIGNE_2), QStringLiteral("Aucune\r\naffectation"));
+    EXPECT_EQ(gridReadingFaults(f->vstListe), QStringList());
+    EXPECT_EQ(gridCutWords(f->vstListe), QStringList());
+    f->hide();
 }
 
 TEST_F(NatationFeuilleNageWindowTest, AFinalHidesWhoDidNotReachItAndDeletesNothing)

@@ -3,6 +3,7 @@
 // without context, the heats and lanes emptied for the round shown only.
 
 #include "core/aCompetitionsParametres.h"
+#include "core/aRelais.h"
 #include "core/aResultats.h"
 #include "core/uSession.h"
 #include "setup/fInputSerieCouloir.h"
@@ -103,6 +104,32 @@ TEST_F(NatationElitePromoForm, TheAttemptsCaptionsReadWhole)
     form->refreshData();
     EXPECT_EQ(form->vstListe->treeModel()->headerData(nc_SerieLigne, Qt::Horizontal).toString(), "Série/Couloir P1");
     EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
+}
+
+// A relay row reads as a swimmer's: its members' genre and association.
+TEST_F(NatationElitePromoForm, ARelayRowShowsItsGenreAndAssociation)
+{
+    open(cs_NatationPromotionnel);
+    epreuve(2, QStringLiteral("Relais promotionnel"), 20, QStringLiteral("4x25m NL"), QStringLiteral("RELAIS"));
+    const int relais = insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("ASA filles 1"), 0, S, CHAMPIONNAT, 2, 20);
+    for (const char *n : {"A", "B"})
+        inscrire(QLatin1String(n), 2, 20, 1, EMPTY_INT_ID, relais);
+    rNatationSelection &sel = form->selectIdentifiants();
+    sel.competition.id = 2;
+    sel.competition.nom = QStringLiteral("Relais promotionnel");
+    sel.competition.is_relais = true;
+    sel.epreuve.id = 20;
+    sel.epreuve.nom = QStringLiteral("4x25m NL");
+    sel.journee.numero = 1;
+    sel.journee.date_debut = TDateTime::fromDate(QDate(2025, 5, 14));
+    sel.tour.current = NATATION_TOUR_SERIE;
+    form->onChangeCompetition();
+    form->refreshData();
+    PVirtualNode n = form->vstListe->GetFirst();
+    ASSERT_TRUE(n && form->row(n)->isRelais());
+    EXPECT_EQ(form->vstListe->OnGetText(form->vstListe, n, nc_Association), QStringLiteral("Association ASA\r\nASA"));
+    EXPECT_TRUE(form->displayGenreIcon());
+    EXPECT_EQ(form->row(n)->genre.libelle_court, QStringLiteral("F")) << "the girls' icon";
 }
 
 TEST_F(NatationElitePromoForm, MenusAndCaption)

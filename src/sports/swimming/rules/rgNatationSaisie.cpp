@@ -196,6 +196,11 @@ std::vector<rFeuilleNage> TRgNatationSaisie::fillRows() const
             row.inscription.relais.is_correct = natationIsCorrectRelais(e, verdict);
             row.inscription.relais.informations =
                 inscriptions->getRelaisInformations(d.relais.id, d.competition.id, d.epreuve.id);
+            // a relay swims for its members' association, under their genre (both for a mixed one)
+            const QString &genres = row.inscription.relais.informations.membres.genres;
+            row.genre.libelle_court = genres;
+            row.genre.id = genres == d.eleve.genre.libelle_court ? d.eleve.genre.id : 0;
+            row.association = d.eleve.association;
         } else {
             row.description = e.getEleveDescription();
             row.sub_description = d.eleve.numec_eleve;
