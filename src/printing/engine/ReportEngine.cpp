@@ -246,15 +246,18 @@ private:
         FY += o.height;
     }
 
-    void printDataBand(const TReportBand &band, int depth = 0)
+    // `level`: in the chain being printed, how many of its group headers stand above the band.
+    void printDataBand(const TReportBand &band, size_t level = 0, int depth = 0)
     {
         TBandOutput o;
         if (!renderBand(band, o))
             return;
         // on a fresh page a band too tall is printed all the same, cut at the page's end; a group
         // that starts a page keeps the headers of its outer groups when no row came after them
-        if ((o.startNewPage && FRowsOnPage) || (FBodyUsed && FY + o.height > bodyBottom() + LAYOUT_TOLERANCE))
+        if ((o.startNewPage && FRowsOnPage) || (FBodyUsed && FY + o.height > bodyBottom() + LAYOUT_TOLERANCE)) {
             newPage();
+            reprintHeaders(level);
+        }
         place(o, FY);
         FY += o.height;
         FBodyUsed = true;
@@ -265,7 +268,22 @@ private:
         if (!band.child.isEmpty() && depth < MAX_CHILDREN)
             if (const TReportBand *child = FPage->findBand(band.child);
                 child && child->bandKind == TReportBandKind::Child)
-                printDataBand(*child, depth + 1);
+                printDataBand(*child, level, depth + 1);
+    }
+
+    // A group running onto a new page: the headers above it that say so are printed again at its top.
+    void reprintHeaders(size_t level)
+    {
+        if (!FChain)
+            return;
+        for (size_t g = 0; g < level && g < FChain->headers.size(); ++g) {
+            TBandOutput o;
+            if (FChain->headers[g]->reprint && renderBand(*FChain->headers[g], o)) {
+                place(o, FY);
+                FY += o.height;
+                FBodyUsed = true;
+            }
+        }
     }
 
     void runChain(const TChain &c)
@@ -276,6 +294,7 @@ private:
         const size_t levels = c.headers.size();
         std::vector<QString> current(levels);
         const int n = ds->recordCount();
+        FChain = &c;
         for (int i = 0; i < n; ++i) {
             ds->setRecNo(i);
             std::vector<QString> keys(levels);
@@ -289,21 +308,22 @@ private:
                 ds->setRecNo(i - 1);
                 for (size_t g = levels; g-- > level;)
                     if (c.footers[g])
-                        printDataBand(*c.footers[g]);
+                        printDataBand(*c.footers[g], g + 1);
                 ds->setRecNo(i);
             }
             if (level < levels)
                 keepHeadersWithRow(c, level);
             for (size_t g = level; g < levels; ++g) {
                 current[g] = keys[g];
-                printDataBand(*c.headers[g]);
+                printDataBand(*c.headers[g], g);
             }
-            printDataBand(*c.master);
+            printDataBand(*c.master, levels);
         }
         ds->setRecNo(n - 1);
         for (size_t g = levels; g-- > 0;)
             if (c.footers[g])
-                printDataBand(*c.footers[g]);
+                printDataBand(*c.footers[g], g + 1);
+        FChain = nullptr;
     }
 
     // Group headers never stay alone at the foot of a page: when they and
@@ -313,8 +333,10 @@ private:
         double needed = c.master->height;
         for (size_t g = level; g < c.headers.size(); ++g)
             needed += c.headers[g]->height;
-        if (FBodyUsed && FY + needed > bodyBottom() + LAYOUT_TOLERANCE)
+        if (FBodyUsed && FY + needed > bodyBottom() + LAYOUT_TOLERANCE) {
             newPage();
+            reprintHeaders(level);
+        }
     }
 
     QString conditionText(const TReportBand &header)
@@ -768,7 +790,8 @@ private:
     const TReportBand *FSummary = nullptr;
     bool FPageOpen = false;
     bool FBodyUsed = false;
-    bool FRowsOnPage = false; // a band other than a group header printed on the page
+    bool FRowsOnPage = false;       // a band other than a group header printed on the page
+    const TChain *FChain = nullptr; // the chain of groups being printed
     int FPagesOfThisPage = 0;
     double FY = 0;
     QHash<QString, TExpr> FExprs;

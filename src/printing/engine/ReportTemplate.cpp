@@ -264,8 +264,9 @@ private:
     std::unique_ptr<TReportBand> readBand()
     {
         allow({QStringLiteral("name"), QStringLiteral("kind"), QStringLiteral("height"), QStringLiteral("dataset"),
-               QStringLiteral("condition"), QStringLiteral("new-page"), QStringLiteral("first-page"),
-               QStringLiteral("child"), QStringLiteral("group"), QStringLiteral("visible")});
+               QStringLiteral("condition"), QStringLiteral("new-page"), QStringLiteral("reprint"),
+               QStringLiteral("first-page"), QStringLiteral("child"), QStringLiteral("group"),
+               QStringLiteral("visible")});
         static const QList<QPair<QString, TReportBandKind>> kinds = {
             {QStringLiteral("reportTitle"), TReportBandKind::ReportTitle},
             {QStringLiteral("pageHeader"), TReportBandKind::PageHeader},
@@ -290,6 +291,7 @@ private:
         b->dataSet = str(QStringLiteral("dataset"));
         b->condition = str(QStringLiteral("condition"));
         b->startNewPage = boolean(QStringLiteral("new-page"), false);
+        b->reprint = boolean(QStringLiteral("reprint"), false);
         b->printOnFirstPage = boolean(QStringLiteral("first-page"), true);
         b->child = str(QStringLiteral("child"));
         b->group = str(QStringLiteral("group"));

@@ -137,6 +137,7 @@ public:
     QString dataSet;              // master data: the data set whose rows it prints
     QString condition;            // group header: the expression whose change starts a group
     bool startNewPage = false;    // group header: each group on a new page
+    bool reprint = false;         // group header: printed again at the top of each page its group runs onto
     bool printOnFirstPage = true; // page header and footer
     QString child;                // the child band printed after this one
     QString group;                // group footer: the name of its group header

@@ -291,6 +291,45 @@ TEST_F(ReportEngineTest, AGroupHeaderNeverStaysAloneAtTheFootOfAPage)
     EXPECT_EQ(report.preparedPages().pageTexts(1), QStringList({"G:Beta", "b1"}));
 }
 
+// A group running onto the next sheet: the headers marked to be printed again
+// head it there, outer first, and those not marked do not.
+TEST_F(ReportEngineTest, AGroupRunningOntoTheNextPageHasItsReprintedHeadersAgain)
+{
+    const QString bands = QStringLiteral(R"(
+<band kind="groupHeader" name="Tous" height="1" condition="frxDBDatasetData.PHOTO">
+  <memo name="MemoTous" width="5" height="1">Tous</memo>
+</band>
+<band kind="groupHeader" name="Groupe" height="1" condition="frxDBDatasetData.GROUPE_X" reprint="true">
+  <memo name="MemoGroupe" width="5" height="1">G:[frxDBDatasetData."GROUPE"]</memo>
+</band>
+<band kind="masterData" name="Data" height="1" dataset="frxDBDatasetData">
+  <memo name="MemoNom" width="5" height="1">[frxDBDatasetData."NOM"]</memo>
+</band>
+<band kind="groupFooter" name="Fin" group="Groupe" height="1">
+  <memo name="MemoFin" width="5" height="1">fin [frxDBDatasetData."GROUPE"]</memo>
+</band>)");
+    // 8 cm of body: "Tous", Alpha's header and six rows fill the first sheet
+    ASSERT_TRUE(load(reportXml(bands, QStringLiteral("<page width=\"10\" height=\"10\" margins=\"1 1 1 1\">"))))
+        << report.lastError().toStdString();
+    for (int i = 1; i <= 8; ++i)
+        addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a%1").arg(i));
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("b1"));
+    ASSERT_TRUE(report.prepareReport());
+    const TPreparedReport &p = report.preparedPages();
+    ASSERT_EQ(p.pageCount(), 2);
+    EXPECT_EQ(p.pageTexts(0), QStringList({"Tous", "G:Alpha", "a1", "a2", "a3", "a4", "a5", "a6"}));
+    EXPECT_EQ(p.pageTexts(1), QStringList({"G:Alpha", "a7", "a8", "fin Alpha", "G:Beta", "b1", "fin Beta"}));
+    EXPECT_EQ(p.dataRows, 9) << "a header printed again is no row";
+
+    // a group footer alone on the next sheet is headed by its group too
+    data.clear();
+    for (int i = 1; i <= 6; ++i)
+        addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a%1").arg(i));
+    ASSERT_TRUE(report.prepareReport());
+    ASSERT_EQ(report.preparedPages().pageCount(), 2);
+    EXPECT_EQ(report.preparedPages().pageTexts(1), QStringList({"G:Alpha", "fin Alpha"}));
+}
+
 TEST_F(ReportEngineTest, AGroupCanStartANewPageUnlessTheHookSaysOtherwise)
 {
     QString bands = GROUPS;
