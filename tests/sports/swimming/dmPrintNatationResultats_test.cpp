@@ -145,6 +145,25 @@ TEST_F(NatationPrintTest, EachSwimOfACompetitionIsRankedApart)
                                                       QStringLiteral("NOMD PD"), QStringLiteral("NOME PE")}));
 }
 
+// A swim of more rows than a page holds: the next page says again which swim and round it lists.
+TEST_F(NatationPrintTest, ASwimRunningOntoTheNextPageIsHeadedThereAgain)
+{
+    for (int i = 0; i < 60; ++i) {
+        rInscription &r = m.add(QStringLiteral("N%1").arg(i), QStringLiteral("F"), 1, 10);
+        natationOf(r).serie.perf = 3100 + i;
+        natationOf(r).serie.place = 3 + i;
+    }
+    ASSERT_TRUE(module.prepareResultats(S, CHAMPIONNAT, *m.l, -9999, -9999, parametres, false));
+    const TPreparedReport &pages = module.report.preparedPages();
+    ASSERT_GE(pages.pageCount(), 2);
+    const QStringList deuxieme = pages.pageTexts(1);
+    EXPECT_TRUE(deuxieme.contains(QStringLiteral("NOMN59 PN59")));
+    const int titre = int(deuxieme.indexOf(QStringLiteral("C1 - E10")));
+    EXPECT_GE(titre, 0) << deuxieme.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_GT(deuxieme.indexOf(QStringLiteral("Séries")), titre);
+    EXPECT_LT(deuxieme.indexOf(QStringLiteral("Séries")), deuxieme.indexOf(QStringLiteral("NOMN59 PN59")));
+}
+
 TEST_F(NatationPrintTest, ResultsAndRankingReadBackFromPdf)
 {
     ASSERT_TRUE(module.prepareResultats(S, CHAMPIONNAT, *m.l, -9999, -9999, parametres, false));
