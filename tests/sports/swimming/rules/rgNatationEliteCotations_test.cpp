@@ -113,7 +113,7 @@ TEST(NatationEliteCotations, BuiltInRows)
     EXPECT_EQ(getNatationEliteCotations("Elite", "200m 4 nages", false, "C", "G", 32235, QString()).points, 2);
     const recCotationPoint p = getNatationEliteCotations("Elite", "100m Pap", false, "B1", "F", 15701, QString());
     EXPECT_EQ(p.points, 1);
-    EXPECT_EQ(p.category, "Elite Benjamin Fille");
+    EXPECT_EQ(p.category, "Elite Benjamines - Filles");
     EXPECT_EQ(getNatationEliteCotations("Relais 4 nages CJF", "4x50m 4 nages", true, "", "4F0G", 20418, {}).points,
               100);
     EXPECT_EQ(getNatationPromotionnelCotations("Promo", "25m pap", false, "P1", "F", 1612, QString()).points, 100);

@@ -103,7 +103,7 @@ TEST_F(NatationLoadTest, EliteRoundsAndUnknownEvent)
     auto l = load();
     ASSERT_EQ(l->count(), 2);
     EXPECT_EQ(natationOf(of(*l, "A")).serie.cotation.points, 100);
-    EXPECT_EQ(natationOf(of(*l, "A")).serie.cotation.categorie, "Elite Benjamin Fille");
+    EXPECT_EQ(natationOf(of(*l, "A")).serie.cotation.categorie, "Elite Benjamines - Filles");
     EXPECT_EQ(natationOf(of(*l, "A")).finale_A.cotation.points, 0); // no time
     EXPECT_EQ(natationOf(of(*l, "B")).serie.cotation.points, 0);
     EXPECT_EQ(natationOf(of(*l, "B")).finale_A.cotation.points, 0);
