@@ -99,6 +99,13 @@ QStringList items(const QString &s)
     return s.split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
+// "MemoC1" to "MemoC7": a time of the points table's left half.
+bool pointsTableLeftTime(const QString &sName)
+{
+    return sName.size() == 6 && sName.startsWith(QLatin1String("MemoC")) && sName.at(5) >= QLatin1Char('1') &&
+           sName.at(5) <= QLatin1Char('7');
+}
+
 bool aucuneEquipeClassee(const TRgNatationElitePromoResultats &r)
 {
     return std::all_of(r.sous_championnats.begin(), r.sous_championnats.end(), [](const auto &sc) {
@@ -164,11 +171,13 @@ void TDataModulePrintNatationElitePromo::fillCotations(const TNatationCotationsT
             return t > 0 ? chrono(t) : QString();
         };
         for (int k = 0; k < COTATIONS_LIGNES; ++k) {
+            // the right half starts at 50 points: the left one stops at 51, beside the closing lines
+            const bool gauche = k < COTATIONS_LIGNES - 1;
             ds.append();
             ds.setValue(QStringLiteral("SECTION"), table.category.libelle);
             ds.setValue(QStringLiteral("SECTION_X"), pad(table.category.print_order, 2));
             ds.setValue(QStringLiteral("POINT_X"), pad(k, 2));
-            ds.setValue(QStringLiteral("POINT"), QString::number(100 - k));
+            ds.setValue(QStringLiteral("POINT"), gauche ? QString::number(100 - k) : QString());
             ds.setValue(QStringLiteral("POINT_R"), QString::number(50 - k));
             for (int n = 0; n < colonnes.size() && n < COTATIONS_COLONNES; ++n) {
                 const QString c = QLatin1Char('C') + QString::number(n + 1);
@@ -180,7 +189,8 @@ void TDataModulePrintNatationElitePromo::fillCotations(const TNatationCotationsT
                     ds.setValue(c + QStringLiteral("L3"), titres.value(n));
                 }
                 const QStringList colonne = colonnes[n].split(QLatin1Char(','));
-                ds.setValue(c, temps(100 - k, colonne));
+                if (gauche)
+                    ds.setValue(c, temps(100 - k, colonne));
                 if (k <= 48)
                     ds.setValue(c + QStringLiteral("_R"), temps(50 - k, colonne));
             }
@@ -510,6 +520,9 @@ void TDataModulePrintNatationElitePromo::reportBeforePrint(TReportComponent &com
     TReportMemo *memo = component.asMemo();
     if (name == QLatin1String("GroupHeaderAssociation")) {
         component.visible = bGroupDataByAssociation;
+    } else if (name == QLatin1String("MemoPoint") || pointsTableLeftTime(name)) {
+        // the closing lines' row has nothing on the left
+        component.visible = !data.asString(QStringLiteral("POINT")).isEmpty();
     } else if (name == QLatin1String("MemoPointR")) {
         // the closing lines' text takes the whole right half, points included
         component.visible = !is("POINT_R", "1") && !is("POINT_R", "0");

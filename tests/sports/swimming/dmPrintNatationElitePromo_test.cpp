@@ -215,7 +215,8 @@ TEST_F(NatationElitePromoPrint, PointsTables)
         {bf0, "C6L3", "200M 4 NAGES"},
         {bf0, "C7L3", ""},
         {bf0, "C7", ""},
-        {bf50, "POINT", "50"},
+        {bf50, "POINT", ""}, // 50 points head the right half only
+        {bf50, "C1", ""},
         {bf50, "POINT_R", "0"},
         {bf50, "C1_R", ""},
     };
@@ -236,6 +237,32 @@ TEST_F(NatationElitePromoPrint, PointsTables)
             EXPECT_FALSE(r.value("SECTION").isEmpty());
             EXPECT_EQ(r.value("C1"), "");
         }
+}
+
+// The printed tables as a reader sees them: every points value once, the
+// closing lines beside nothing, the titles of the six individual tables alike.
+TEST_F(NatationElitePromoPrint, PointsTablesPrintEachPointsOnceUnderUniformTitles)
+{
+    for (eChampionnatSports k : {cs_NatationElite, cs_NatationPromotionnel}) {
+        SCOPED_TRACE(int(k));
+        start(k);
+        TDataModulePrintNatationElitePromo &p = module();
+        ASSERT_TRUE(p.printCotations());
+        const TPreparedReport &pages = p.report.preparedPages();
+        ASSERT_GE(pages.pageCount(), 10);
+        const QString kind = elite ? QStringLiteral("Elite") : QStringLiteral("Promotionnel");
+        const QStringList titres{kind + " Benjamines - Filles",       kind + " Benjamins - Garçons",
+                                 kind + " Minimes - Filles",          kind + " Minimes - Garçons",
+                                 kind + " Cadettes/Juniors - Filles", kind + " Cadets/Juniors - Garçons"};
+        for (int page = 0; page < 6; ++page) {
+            const QStringList t = pages.pageTexts(page);
+            EXPECT_TRUE(t.contains(titres[page])) << t.join(" | ").toStdString();
+            for (int points : {100, 51, 50, 2})
+                EXPECT_EQ(t.count(QString::number(points)), 1) << page << " " << points;
+            EXPECT_EQ(t.count(QStringLiteral("1")), 0) << "1 and 0 point are the closing lines";
+            EXPECT_TRUE(t.contains("Tout forfait est côté 0 point"));
+        }
+    }
 }
 
 TEST_F(NatationElitePromoPrint, ShortTableLeavesMissingRowsEmpty)
@@ -298,6 +325,12 @@ TEST_F(NatationElitePromoPrint, BeforePrintRules)
         EXPECT_FALSE(run("MemoPointR", "POINT_R", "0")->visible);
         EXPECT_TRUE(run("MemoPointR", "POINT_R", "2")->visible);
         EXPECT_EQ(run("MemoFiveLine", "POINT", "90")->fill, QColor(255, 255, 153));
+        // the closing lines' row leaves its left half empty
+        for (const char *gauche : {"MemoPoint", "MemoC1", "MemoC7"}) {
+            EXPECT_FALSE(run(gauche, "POINT", "")->visible) << gauche;
+            EXPECT_TRUE(run(gauche, "POINT", "51")->visible) << gauche;
+        }
+        EXPECT_TRUE(run("MemoC1R", "POINT", "")->visible);
         EXPECT_EQ(run("MemoFiveLine2", "POINT", "85")->fill, QColor(255, 204, 153));
 
         // greyed and bold only on the challenges template
