@@ -37,13 +37,13 @@ void valeursTourTextes(QVector<TValeursTourLigne> &rows, const QString &sLabel, 
     rows.append({sLabel, valeurTourTexte(a), valeurTourTexte(b), valeurTourTexte(c)});
 }
 
-void performancesTourLigne(QStringList &lines, const QString &sLabel, int nPerf, int nEtat)
+void performancesTourLigne(QStringList &lines, const QString &sLabel, int nPerf, int nEtat, const TMarque &marque)
 {
     if (nEtat != 0)
-        lines << sLabel + QLatin1Char(':') +
+        lines << sLabel + QStringLiteral(" : ") +
                      getParticipantEtat(nEtat, true, igCurrentChampionnat.getChampionnatSport());
     else if (nPerf > 0)
-        lines << sLabel;
+        lines << sLabel + QStringLiteral(" : ") + marque.texte(nPerf);
 }
 
 void registerKindSetup(eChampionnatSports kind, const TKindSetup &setup)

@@ -7,6 +7,7 @@
 // the common rounds and every common command, nothing of any sport's own.
 
 #include "core/uChampionnatSports.h"
+#include "model/uMarque.h"
 
 #include <QList>
 #include <QPair>
@@ -28,8 +29,8 @@ void valeursTourNombres(QVector<TValeursTourLigne> &rows, const QString &sLabel,
 void valeursTourTextes(QVector<TValeursTourLigne> &rows, const QString &sLabel, const QString &a, const QString &b,
                        const QString &c);
 // One round's line of the performances cell: its label with the state's short
-// text, or alone when it holds a performance.
-void performancesTourLigne(QStringList &lines, const QString &sLabel, int nPerf, int nEtat);
+// text, or with its performance written as the kind's mark; none without either.
+void performancesTourLigne(QStringList &lines, const QString &sLabel, int nPerf, int nEtat, const TMarque &marque);
 
 // What "Générer équipes automatiques..." does for a kind.
 enum eEquipesAuto {

@@ -133,9 +133,10 @@ TFormParticipants::~TFormParticipants() = default;
 
 TIntegerArray TFormParticipants::AutoResizeVstListeColumnsRatios()
 {
+    // "Performances" holds a round's label and its mark on one line
     if (!currentKindSetup().participants.equipes)
-        return {5, 5, 20, 6, 21, 16, 21, 6, 0};
-    return {5, 5, 20, 6, 15, 10, 15, 6, 18};
+        return {5, 5, 18, 5, 20, 15, 20, 12, 0};
+    return {5, 5, 18, 5, 14, 10, 14, 11, 18};
 }
 
 void TFormParticipants::setupTree()

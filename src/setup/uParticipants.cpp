@@ -19,6 +19,7 @@
 #include "model/uKindSetup.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "model/uSportRules.h"
 #include "rules/rgRelais.h"
 #include "rules/rgRelaisCheck.h"
 #include "rules/uEpreuvesParametres.h"
@@ -790,15 +791,16 @@ QString TParticipantsHub::performancesText(const rInscription &r)
     if (const auto performances = currentKindSetup().participants.performances)
         return performances(r);
     // the rounds every kind shares
+    const TMarque m = sportRules(igCurrentChampionnat.getChampionnatSport()).marque(r);
     QStringList lines;
     if (igCurrentChampionnat.isChampionnatWithRelaisSecondEssai() && r.competition.is_relais) {
-        performancesTourLigne(lines, QStringLiteral("Série(1)"), r.tours.serie.performance, r.tours.serie.etat);
-        performancesTourLigne(lines, QStringLiteral("Série(2)"), r.tours.serie.performance_2, r.tours.serie.etat_2);
+        performancesTourLigne(lines, QStringLiteral("Série(1)"), r.tours.serie.performance, r.tours.serie.etat, m);
+        performancesTourLigne(lines, QStringLiteral("Série(2)"), r.tours.serie.performance_2, r.tours.serie.etat_2, m);
     } else {
-        performancesTourLigne(lines, QStringLiteral("Série"), r.tours.serie.performance, r.tours.serie.etat);
+        performancesTourLigne(lines, QStringLiteral("Série"), r.tours.serie.performance, r.tours.serie.etat, m);
     }
-    performancesTourLigne(lines, QStringLiteral("Demi"), r.tours.demi.performance, r.tours.demi.etat);
-    performancesTourLigne(lines, QStringLiteral("Finale"), r.tours.finale.performance, r.tours.finale.etat);
+    performancesTourLigne(lines, QStringLiteral("Demi"), r.tours.demi.performance, r.tours.demi.etat, m);
+    performancesTourLigne(lines, QStringLiteral("Finale"), r.tours.finale.performance, r.tours.finale.etat, m);
     return lines.join(CRLF);
 }
 
@@ -825,11 +827,12 @@ QString TParticipantsHub::cellText(const rInscription &r, int nColumn) const
         return s;
     }
     case COL_CATEGORIE: {
-        if (display_date_naissance)
-            return dateDisplay(r.eleve.date_naissance);
+        // the column says both: the date over the sport's categories, or (double click) every category
         rEleveCategories categories = r.eleve.categories;
-        return getEleveCategorieLibelle(r.eleve.numec_eleve, categories, true) + CRLF +
-               getEleveCategorieLibelle(r.eleve.numec_eleve, categories, false);
+        const QString sport = getEleveCategorieLibelle(r.eleve.numec_eleve, categories, true);
+        if (display_date_naissance)
+            return dateDisplay(r.eleve.date_naissance) + (sport.isEmpty() ? QString() : CRLF + sport);
+        return sport + CRLF + getEleveCategorieLibelle(r.eleve.numec_eleve, categories, false);
     }
     case COL_COMPETITION: {
         QString s = r.competition.libelle + CRLF + r.epreuve.libelle;

@@ -8,6 +8,8 @@
 #include "setup/fParticipants.h"
 #include "setup/uParticipantsServices.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
+#include "support/GridCheck.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
@@ -110,6 +112,35 @@ TEST_F(FormParticipantsTest, ContextFilterAndCount)
     form->show();
     const QImage image = form->vstListe->viewport()->grab().toImage();
     EXPECT_FALSE(image.isNull());
+    form->hide();
+}
+
+// A swimmer's row on a laptop's screen: the performances say the time of each
+// round swum, the date its category, and every cell reads whole.
+TEST_F(FormParticipantsTest, PerformancesAndCategoryCellsSayTheirValuesWhole)
+{
+    championnat(cs_Natation);
+    epreuve(1, QStringLiteral("Benjamines"), 11, QStringLiteral("50m NL"), QString(), 1, D1);
+    eleve(QStringLiteral("A"), QStringLiteral("ALPHA"), QStringLiteral("Al"), GENRE_F);
+    inscrire(QStringLiteral("A"), 1, 11);
+    resultat(QStringLiteral("A"), 1, -9999, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, 10235);
+    resultat(QStringLiteral("A"), 1, -9999, TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT, NATATION_ETAT_DISQUALIFIE);
+    ouvrir();
+    form->resize(1316, 668); // a screen of 1366 x 768, as the window takes it
+    form->show();
+    PVirtualNode n = form->vstListe->GetFirst();
+    ASSERT_TRUE(n);
+    const auto cell = [&](int column) { return form->vstListe->OnGetText(form->vstListe, n, column); };
+    EXPECT_EQ(cell(COL_PERFORMANCES), QStringLiteral("Série : 1' 02\" 35\r\nFinale A : DSQ"));
+    EXPECT_EQ(cell(COL_CATEGORIE), QStringLiteral("04/03/2012\r\nB"));
+    EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
+    EXPECT_EQ(gridCutWords(form->vstListe), QStringList());
+    // a round's label and its time on one line
+    const QFontMetrics metrics(form->vstListe->font());
+    for (const QString &line : cell(COL_PERFORMANCES).split(QStringLiteral("\r\n")))
+        EXPECT_LE(metrics.horizontalAdvance(line),
+                  form->vstListe->ColumnWidth(COL_PERFORMANCES) - 2 * TVirtualStringTree::TextMargin)
+            << line.toStdString();
     form->hide();
 }
 

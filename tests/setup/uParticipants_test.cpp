@@ -13,6 +13,7 @@
 #include "support/CurrentKind.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
+#include "support/SportsLectures.h"
 #include "support/TestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ protected:
     {
         hub.reset();
         sportHooks().participants.clear();
+        sportHooks().rules.clear();
         igSession.mode_debug = false;
         TInscriptionsTest::TearDown();
     }
@@ -479,6 +481,7 @@ TEST_F(ParticipantsTest, RemovingTheVisibleEntriesAfterItsQuestion)
 
 TEST_F(ParticipantsTest, CellsOfEntriesOfSeveralKinds)
 {
+    registerSportsRules(sportHooks()); // each kind's mark, as the program has it
     auto base = [] {
         rInscription r;
         r.eleve.numec_eleve = QStringLiteral("N1");
@@ -510,6 +513,12 @@ TEST_F(ParticipantsTest, CellsOfEntriesOfSeveralKinds)
         {cs_AthleIndoor, [](rInscription &r) { r.flag_actif = 0; }, COL_ELEVE,
          "NOM Pré\r\nN1\r\nInscription TESSOR désactivée"},
         {cs_AthleIndoor, [](rInscription &) {}, COL_CATEGORIE, "04/03/2012"},
+        {cs_AthleIndoor,
+         [](rInscription &r) {
+             r.eleve.categories.loaded = true;
+             r.eleve.categories.defaults[0] = {1, QStringLiteral("Benjamin"), QStringLiteral("B"), false};
+         },
+         COL_CATEGORIE, "04/03/2012\r\nBenjamin"},
         {cs_AthleIndoor, [](rInscription &r) { r.competition.specialite = 2; }, COL_COMPETITION,
          "Relais BG\r\n4x60m - Course B\r\n14/05/2025"},
         {cs_AthleIndoor, [](rInscription &r) { r.journee.fin = TDateTime::fromDate(D2); }, COL_COMPETITION,
@@ -517,19 +526,27 @@ TEST_F(ParticipantsTest, CellsOfEntriesOfSeveralKinds)
         {cs_AthlePleinAir_CJ,
          [](rInscription &r) {
              r.competition.is_relais = true;
+             r.groupes = QStringLiteral("RELAIS");
              r.tours.serie.performance = 1234;
              r.tours.serie.performance_2 = 1200;
              r.tours.finale.etat = 2;
          },
-         COL_PERFORMANCES, "Série(1)\r\nSérie(2)\r\nFinale:DSQ"},
-        {cs_AthlePleinAir_CJ, [](rInscription &r) { r.tours.serie.performance = 1234; }, COL_PERFORMANCES, "Série"},
+         COL_PERFORMANCES, "Série(1) : 12\" 34\r\nSérie(2) : 12\" 00\r\nFinale : DSQ"},
+        {cs_AthlePleinAir_CJ,
+         [](rInscription &r) {
+             r.competition.libelle = QStringLiteral("Benjamins");
+             r.epreuve.libelle = QStringLiteral("Longueur");
+             r.groupes = QStringLiteral("SAUTS");
+             r.tours.serie.performance = 412;
+         },
+         COL_PERFORMANCES, "Série : 4,12 m"},
         {cs_AthlePleinAir_CJ, [](rInscription &) {}, COL_PERFORMANCES, ""},
         {cs_NatationCriterium,
          [](rInscription &r) {
              natationOf(r).serie.perf = 3000;
              natationOf(r).finale_B.perf = 3100;
          },
-         COL_PERFORMANCES, "Série\r\nFinale B"},
+         COL_PERFORMANCES, "Série : 30\" 00\r\nFinale B : 31\" 00"},
         {cs_Raquette_Badminton, [](rInscription &r) { r.common.niveau = QStringLiteral("R4"); }, COL_PERFORMANCES,
          "N.: R4\r\nP.:0"},
         {cs_Raquette_Badminton, [](rInscription &) {}, COL_PERFORMANCES, ""},

@@ -125,7 +125,7 @@ TEST_F(TestSportParticipantsTest, WithNothingRegisteredForTheSetUpWindowsItGetsT
     rInscription r;
     r.tours.serie.performance = 1234;
     r.tours.finale.etat = PARTICIPANT_ETAT_ABANDON;
-    EXPECT_EQ(TParticipantsHub::performancesText(r).split(QStringLiteral("\r\n")).first(), QStringLiteral("Série"));
+    EXPECT_EQ(TParticipantsHub::performancesText(r), QStringLiteral("Série : 1234\r\nFinale : ABD"));
     const QVector<rNodeTourValues> rows = TFormDisplayTourValues::rowsOf(r);
     ASSERT_EQ(rows.size(), 12) << "bib, level and the ten common rounds' rows";
     EXPECT_EQ(rows[4].description, QStringLiteral("Performance"));

@@ -10,10 +10,12 @@ namespace {
 
 QString natationPerformances(const rInscription &r)
 {
+    const TMarque temps{nm_Temps};
     QStringList lines;
-    performancesTourLigne(lines, QStringLiteral("Série"), natationOf(r).serie.perf, natationOf(r).serie.etat);
-    performancesTourLigne(lines, QStringLiteral("Finale A"), natationOf(r).finale_A.perf, natationOf(r).finale_A.etat);
-    performancesTourLigne(lines, QStringLiteral("Finale B"), natationOf(r).finale_B.perf, natationOf(r).finale_B.etat);
+    for (const auto &[label, s] : {std::pair<const char *, const rInscriptionSerie *>{"Série", &natationOf(r).serie},
+                                   {"Finale A", &natationOf(r).finale_A},
+                                   {"Finale B", &natationOf(r).finale_B}})
+        performancesTourLigne(lines, QString::fromUtf8(label), s->perf, s->etat, temps);
     return lines.join(QStringLiteral("\r\n"));
 }
 
