@@ -3,7 +3,10 @@
 #include "core/uClock.h"
 #include "core/uSortedStringList.h"
 #include "core/uTools.h"
+#include "model/uChampionnats.h"
 #include "rules/uPresse.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -58,7 +61,18 @@ QString presseWorkbookFileName(const QDateTime &now)
     return QStringLiteral("RESULTAT_PRESSE_EXPORT_") + now.toString(STAMP_FORMAT) + QStringLiteral(".XLS");
 }
 
-QByteArray presseWorkbook(const TPresse &presse, const QDateTime &now)
+QString presseWorksheetName(const QString &sSport)
+{
+    constexpr int LONGUEUR_MAX = 31;
+    static const QRegularExpression interdits(QStringLiteral("[:\\\\/?*\\[\\]]"));
+    QString sport = QString(sSport).replace(interdits, QStringLiteral("-")).simplified();
+    if (sport.isEmpty())
+        sport = QStringLiteral("Presse");
+    const QString nom = QStringLiteral("OBRIX - ") + sport;
+    return nom.size() <= LONGUEUR_MAX ? nom : sport.left(LONGUEUR_MAX);
+}
+
+QByteArray presseWorkbook(const TPresse &presse, const QDateTime &now, const QString &sSport)
 {
     TPresseRows r;
     r.add(presse.list.individuel);
@@ -66,7 +80,7 @@ QByteArray presseWorkbook(const TPresse &presse, const QDateTime &now)
     r.add(presse.list.equipe);
     TSpreadsheetXml sheet;
     sheet.author = QStringLiteral("OBRIX - ARENOV - PRESSE");
-    sheet.worksheet = QStringLiteral("OBRIX - Athlétisme Plein Air");
+    sheet.worksheet = presseWorksheetName(sSport);
     sheet.columnWidths = {60, 380, 110}; // place, who, performance
     sheet.rows = std::move(r.rows);
     return spreadsheetXmlWorkbook(sheet, now);
@@ -76,5 +90,6 @@ bool exportResultatsPresseExcelWithXml(const TPresse &presse,
                                        const std::function<QString(const QString &sProposedPath)> &askFile)
 {
     const QDateTime now = appClock().currentDateTime();
-    return exportSpreadsheetXml(presseWorkbook(presse, now), presseWorkbookFileName(now), askFile);
+    return exportSpreadsheetXml(presseWorkbook(presse, now, igCurrentChampionnat.data.sport.nom),
+                                presseWorkbookFileName(now), askFile);
 }

@@ -7,6 +7,7 @@
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "exchange/uPresseExport.h"
+#include "model/uChampionnats.h"
 #include "rules/uPresse.h"
 #include "support/TestDatabase.h"
 
@@ -78,7 +79,7 @@ TEST(PresseWorkbook, LinesAndRows)
     equipe.membres = QStringLiteral("A - B");
     equipe.inscription.competition.description = QStringLiteral("Finale");
 
-    const QByteArray bytes = presseWorkbook(presse, NOW);
+    const QByteArray bytes = presseWorkbook(presse, NOW, QStringLiteral("Natation"));
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(bytes.mid(3));
     EXPECT_TRUE(text.endsWith(QStringLiteral("</Workbook>\r\n")));
@@ -94,8 +95,8 @@ TEST(PresseWorkbook, LinesAndRows)
         QStringLiteral("<DocumentProperties xmlns=\"urn:schemas-microsoft-com:office:office\">"),
         QStringLiteral("<Author>OBRIX - ARENOV - PRESSE</Author>"), QStringLiteral("<Created>20260603090507</Created>"),
         QStringLiteral("<Version>") + GetAppVersionStr() + QStringLiteral("</Version>"),
-        QStringLiteral("</DocumentProperties>"),
-        QStringLiteral(" <Worksheet ss:Name=\"OBRIX - Athlétisme Plein Air\">"), QStringLiteral("  <Table>"),
+        QStringLiteral("</DocumentProperties>"), QStringLiteral(" <Worksheet ss:Name=\"OBRIX - Natation\">"),
+        QStringLiteral("  <Table>"),
         // one width per column, under the attribute spreadsheet programs read
         QStringLiteral("   <Column ss:Width=\"60\"/>"), QStringLiteral("   <Column ss:Width=\"380\"/>"),
         QStringLiteral("   <Column ss:Width=\"110\"/>"), QStringLiteral("   <Row>")};
@@ -115,10 +116,40 @@ TEST(PresseWorkbook, LinesAndRows)
     EXPECT_EQ(readRows(bytes), expected);
 }
 
+// The sheet is named after the championship's sport, as a spreadsheet program accepts a sheet's name.
+TEST(PresseWorkbook, TheSheetIsNamedAfterTheSport)
+{
+    const struct {
+        const char *sport, *feuille;
+    } cases[] = {
+        {"Natation", "OBRIX - Natation"},
+        {"Athlétisme", "OBRIX - Athlétisme"},
+        {"Gymnastique", "OBRIX - Gymnastique"},
+        // 31 characters at most: the sport alone
+        {"Triathlon athlétique en salle", "Triathlon athlétique en salle"},
+        {"Un sport au nom bien trop long pour un onglet", "Un sport au nom bien trop long "},
+        {"VTT / Trial [x]", "OBRIX - VTT - Trial -x-"},
+        {"", "OBRIX - Presse"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(presseWorksheetName(QString::fromUtf8(c.sport)), QString::fromUtf8(c.feuille)) << c.sport;
+        EXPECT_LE(presseWorksheetName(QString::fromUtf8(c.sport)).size(), 31);
+    }
+    // read back by an XML reader
+    QXmlStreamReader xml(presseWorkbook(TPresse(), NOW, QStringLiteral("Natation")));
+    QString feuille;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Worksheet"))
+            feuille = xml.attributes()
+                          .value(QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet"), QStringLiteral("Name"))
+                          .toString();
+    EXPECT_EQ(feuille, QStringLiteral("OBRIX - Natation"));
+}
+
 TEST(PresseWorkbook, NoLineGivesAnEmptyTable)
 {
     TPresse presse;
-    const QByteArray bytes = presseWorkbook(presse, NOW);
+    const QByteArray bytes = presseWorkbook(presse, NOW, QStringLiteral("Natation"));
     EXPECT_TRUE(readRows(bytes).isEmpty());
     EXPECT_TRUE(QString::fromUtf8(bytes).contains(QStringLiteral("\"/>\r\n  </Table>\r\n </Worksheet>\r\n")));
 }
@@ -133,11 +164,13 @@ protected:
         setDialogService(&dialogs);
         clock.dateTime = NOW;
         setClock(&clock);
+        igCurrentChampionnat.data.sport.nom = QStringLiteral("Gymnastique");
     }
     void TearDown() override
     {
         setClock(nullptr);
         setDialogService(nullptr);
+        igCurrentChampionnat.data.sport.nom.clear();
     }
 };
 
@@ -156,7 +189,7 @@ TEST_F(PresseWorkbookSave, ProposedInTheTemporaryFilesThenWrittenWhole)
               GetCommonAppDataDirectoryTempFiles() + QStringLiteral("RESULTAT_PRESSE_EXPORT_20260603090507.XLS"));
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), presseWorkbook(presse, NOW));
+    EXPECT_EQ(f.readAll(), presseWorkbook(presse, NOW, QStringLiteral("Gymnastique")));
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Export terminé")});
 }
 
