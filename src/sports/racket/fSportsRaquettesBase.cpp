@@ -244,7 +244,7 @@ void TFormRaquettesBase::updateButtonsCaption()
     btnCompetitions->setText(selectIdentifiants.competition.id > 0
                                  ? selectIdentifiants.competition.nom + QStringLiteral(" - ") +
                                        selectIdentifiants.epreuve.nom
-                                 : QStringLiteral("Sélectionner une compétition/epreuve"));
+                                 : QStringLiteral("Sélectionner une compétition et son épreuve"));
     btnJournees->setText(selectIdentifiants.journee.numero > 0
                              ? QStringLiteral("J%1 : ").arg(selectIdentifiants.journee.numero) +
                                    dateDisplay(selectIdentifiants.journee.date_debut)

@@ -118,7 +118,7 @@ TFormNatation::TFormNatation(QWidget *parent) : TFormListBaseTools(parent), FSai
 
     vstListe = new TVirtualStringTree(this);
     vstListe->setObjectName(QStringLiteral("vstListe"));
-    for (const char *title : {"Place", "Elève / Equipe", "Genre", "Association", "Référence", "QualiF.",
+    for (const char *title : {"Place", "Elève / Equipe", "Genre", "Association", "Référence", "Qualif.",
                               "Série / Ligne", "Performance", "Serie/Ligne 2", "Performance 2"})
         vstListe->AddColumn(QString::fromUtf8(title));
     vstListe->SetHeaderVisible(true);

@@ -348,7 +348,7 @@ TEST_F(RaquettePouleInputTest, GeneratingForAllSkipsADayWithResults)
               QStringLiteral("Attention, si des résultats sont déjà saisis, cette action supprimera les données !"));
     EXPECT_EQ(matchsStockes(), avant);
     EXPECT_TRUE(f->iInscriptionsRaquettes->feedbacks.join(QLatin1Char('\n'))
-                    .contains(QStringLiteral("Rencontres non regénérées")));
+                    .contains(QStringLiteral("Rencontres non régénérées")));
 
     // the current competition alone is generated again: the score goes
     dialogs.answers << mrYes;

@@ -58,6 +58,7 @@ TEST_F(RaquettesBaseTest, SeveralDaysTakeTheDayOfTheSameDateElseThePicker)
     ASSERT_TRUE(insertOrUpdateJournee(2, TDateTime::fromDate(QDate(2025, 5, 15)),
                                       TDateTime::fromDate(QDate(2025, 5, 15)), S, EPREUVE, 2, 1));
     auto f = fenetre();
+    EXPECT_EQ(f->btnCompetitions->text(), QStringLiteral("Sélectionner une compétition et son épreuve"));
     // two days, no day chosen before: the picker, here cancelled
     services.competitions << paire();
     f->btnCompetitionsClick();

@@ -319,6 +319,7 @@ TEST_F(NatationFormTest, TheEntryGridReadsWhole)
     form->resize(1366, 740);
     form->show();
     EXPECT_EQ(gridReadingFaults(form->vstListe), QStringList());
+    EXPECT_EQ(form->vstListe->ColumnText(nc_Qualifie), QStringLiteral("Qualif."));
 }
 
 } // namespace

@@ -78,7 +78,7 @@ bool TInscriptionsExpertRaquettes::calculatePoulesRepartition(int nCompetition, 
             continue;
         if (!canEditPoulesDispatche(j->data.competition, j->data.epreuve, j->data.numero)) {
             feedbacks << QStringLiteral("La répartition des participants ne peut pas se faire sur la "
-                                        "compétition/epreuve/jounee : ") +
+                                        "compétition/épreuve/journée : ") +
                              journeeStr(*j);
             continue;
         }
@@ -97,7 +97,7 @@ bool TInscriptionsExpertRaquettes::calculatePoulesRencontres(int nCompetition, i
             continue;
         // generating again erases the day's pool results: only a day asked for alone
         if (nCompetition <= 0 && hasMatchsSaisis(*j)) {
-            feedbacks << QStringLiteral("Rencontres non regénérées sur la compétition/epreuve/journee : ") +
+            feedbacks << QStringLiteral("Rencontres non régénérées sur la compétition/épreuve/journée : ") +
                              journeeStr(*j) + QStringLiteral(" (résultats déjà saisis)");
             continue;
         }

@@ -333,8 +333,8 @@ TEST_F(RaquettesPoulesTest, EveryDayRunSkipsADayWithEnteredSetsButADayAskedAlone
              QStringLiteral("1001:21!-9999;:2"));
     auto tree = arbre();
     ASSERT_TRUE(tree->calculatePoulesRencontres(0, 0, 0));
-    EXPECT_EQ(tree->feedbacks, QStringList({QStringLiteral("Rencontres non regénérées sur la "
-                                                           "compétition/epreuve/journee : 1/11/1 (résultats déjà "
+    EXPECT_EQ(tree->feedbacks, QStringList({QStringLiteral("Rencontres non régénérées sur la "
+                                                           "compétition/épreuve/journée : 1/11/1 (résultats déjà "
                                                            "saisis)")}));
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1).value(numec(1)), QStringLiteral("1001:21!-9999;:2"));
     ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
