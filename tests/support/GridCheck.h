@@ -1,8 +1,9 @@
 #pragma once
 // What a user cannot read whole in a grid on screen: a row shorter than the text of
-// one of its multi-line cells (cut top and bottom), a column header narrower than its
-// caption, a word cut at a column's edge; and a window reaching past the screen. The grid is painted first, as the
-// screen would: a row grows to its cells' text while it is painted.
+// one of its multi-line cells (cut top and bottom), a text of several lines in a
+// one-line row (cut after its first), a column header narrower than its caption, a
+// word cut at a column's edge; and a window reaching past the screen. The grid is
+// painted first, as the screen would: a row grows to its cells' text while it is painted.
 
 #include "platform/widgets/VirtualTrees.h"
 
@@ -48,7 +49,7 @@ inline QStringList gridReadingFaults(TVirtualStringTree *tree)
         const QRect rowRect = tree->visualRect(tree->indexFromNode(n));
         if (!rowRect.intersects(view))
             continue;
-        if (!tree->MultiLine(n) || !tree->OnGetText)
+        if (!tree->OnGetText)
             continue;
         for (int c = 0; c < std::max(1, tree->ColumnCount()); ++c) {
             if (tree->ColumnCount() > 0 && (!tree->ColumnVisible(c) || tree->ColumnWidth(c) <= 0))
@@ -56,6 +57,15 @@ inline QStringList gridReadingFaults(TVirtualStringTree *tree)
             const QString text = tree->OnGetText(tree, n, c);
             if (text.isEmpty())
                 continue;
+            // a one-line row shows a text of two lines cut after its first
+            if (!tree->MultiLine(n)) {
+                if (text.contains(QLatin1Char('\n')))
+                    faults << QStringLiteral("row %1, « %2 »: a text of several lines in a one-line row (« %3 »)")
+                                  .arg(row)
+                                  .arg(tree->ColumnText(c))
+                                  .arg(QString(text).replace(QLatin1String("\r\n"), QLatin1String(" / ")));
+                continue;
+            }
             const int width = tree->ColumnWidth(c) - 2 * TVirtualStringTree::TextMargin;
             const int needed = tree->CellTextHeight(text, width);
             if (needed > rowRect.height())
