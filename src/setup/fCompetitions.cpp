@@ -153,7 +153,7 @@ TIntegerArray TFormCompetitions::AutoResizeVstListeColumnsRatios()
 {
     if (sansGroupes(liste.kind))
         return {30, 10, 0, 12, 12, 12, 12, 12};
-    return {30, 10, 16, 8, 8, 8, 8, 12};
+    return {26, 8, 14, 10, 10, 9, 10, 13}; // every caption whole on a laptop's screen
 }
 
 int TFormCompetitions::rowOf(PVirtualNode node) const
@@ -176,6 +176,7 @@ void TFormCompetitions::fill()
     vstListe->Clear();
     for (int i = 0; i < int(liste.rows.size()); ++i) {
         PVirtualNode n = vstListe->AddChild(nullptr, i);
+        vstListe->SetMultiLine(n, true); // "Aucun\r\nhoraire", a competition over its event
         vstListe->SetVisible(n, false);
     }
     vstListe->EndUpdate();

@@ -12,6 +12,7 @@
 #include "setup/fDebutDateHeure.h"
 #include "setup/fJournees.h"
 #include "setup/uSetupWindows.h"
+#include "support/GridCheck.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
@@ -228,7 +229,22 @@ TEST_F(CompetitionsTest, CrossCountryHidesTheGroupsAndASingleCategoryShowsItsLab
     EXPECT_TRUE(f->liste.texteGris(0, TCompetitionsListe::col_Horaire));
     championnat(cs_AthlePleinAir_BM, 11);
     f->initWith(S, 11);
-    EXPECT_EQ(f->AutoResizeVstListeColumnsRatios(), (TIntegerArray{30, 10, 16, 8, 8, 8, 8, 12}));
+    EXPECT_EQ(f->AutoResizeVstListeColumnsRatios(), (TIntegerArray{26, 8, 14, 10, 10, 9, 10, 13}));
+}
+
+// The chooser on a laptop's screen: "Aucun horaire", "Aucun inscrit" read on their two lines.
+TEST_F(CompetitionsTest, EveryCellReadsWhole)
+{
+    competitions(3);
+    auto f = window();
+    f->resize(1316, 668); // a screen of 1366 x 768, as the window takes it
+    f->show();
+    ASSERT_TRUE(f->vstListe->GetFirst());
+    EXPECT_EQ(f->vstListe->OnGetText(f->vstListe, f->vstListe->GetFirst(), TCompetitionsListe::col_Horaire),
+              QStringLiteral("Aucun\r\nhoraire"));
+    EXPECT_EQ(gridReadingFaults(f->vstListe), QStringList());
+    EXPECT_EQ(gridCutWords(f->vstListe), QStringList());
+    f->hide();
 }
 
 TEST_F(CompetitionsTest, TheDebugDeletionsAskFirst)
