@@ -46,6 +46,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -596,6 +597,7 @@ void TFormMain::adaptStatusBarPanelsAndMenus()
     if (igSession.mode_developpement)
         mode += QStringLiteral(" DEVELOPPEMENT");
     StatusBar1->SetPanelText(4, mode.isEmpty() ? QString() : QStringLiteral("MODE : ") + mode.trimmed());
+    StatusBar1Resize(); // the panels' room follows their texts
 }
 
 void TFormMain::refreshChampionnatMenus()
@@ -634,8 +636,22 @@ QString TFormMain::statusBarHint() const
 
 void TFormMain::StatusBar1Resize()
 {
+    // each short text takes the room it needs, within its share of elevenths; the
+    // championship's name, the longest, whatever they leave
     const int u = StatusBar1->width() / 11;
-    const int widths[] = {2 * u, 3 * u, 2 * u, 2 * u, 2 * u};
+    const int parts[] = {2, 3, 2, 2, 2};
+    int widths[5];
+    int used = 0;
+    for (int i : {0, 2, 3, 4}) {
+        const QLabel *l = StatusBar1->Panel(i);
+        const QMargins m = l->contentsMargins();
+        const int texte = l->text().isEmpty() ? 0
+                                              : l->fontMetrics().horizontalAdvance(l->text()) + m.left() + m.right() +
+                                                    2 * l->frameWidth() + 4;
+        widths[i] = std::min(parts[i] * u, texte);
+        used += widths[i];
+    }
+    widths[1] = std::max(parts[1] * u, StatusBar1->width() - used);
     for (int i = 0; i < 5; ++i)
         StatusBar1->SetPanelWidth(i, widths[i]);
 }

@@ -405,16 +405,39 @@ TEST_F(MainWindowTest, ChampionshipItemsByKind)
     }
 }
 
-TEST_F(MainWindowTest, StatusBarWidthsInElevenths)
+// The panels' texts read whole, the championship's long name included: the short
+// texts take their own room within their share of elevenths, the name what they leave.
+TEST_F(MainWindowTest, TheStatusBarShowsTheChampionshipsNameWhole)
 {
-    create();
-    form->show();
-    form->resize(1100, 600);
-    QApplication::processEvents();
-    ASSERT_EQ(widget<TStatusBar>("StatusBar1")->width(), 1100);
-    const int expected[] = {200, 300, 200, 200, 200};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(widget<TStatusBar>("StatusBar1")->PanelWidth(i), expected[i]) << i;
+    demo(demoDatabase().championnatCourant);
+    igCurrentChampionnat.data.titre =
+        QStringLiteral("Championnat départemental d'athlétisme des collèges - Ille-et-Vilaine");
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        igSession.mode_debug = debug;
+        create();
+        form->show();
+        form->resize(1366, 700);
+        form->adaptStatusBarPanelsAndMenus();
+        QApplication::processEvents();
+        TStatusBar *bar = widget<TStatusBar>("StatusBar1");
+        ASSERT_EQ(bar->width(), 1366);
+        int total = 0;
+        for (int i = 0; i < bar->PanelCount(); ++i) {
+            const QLabel *l = bar->Panel(i);
+            const QMargins m = l->contentsMargins();
+            if (!l->text().isEmpty()) {
+                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()) + m.left() + m.right())
+                    << i << " " << l->text().toStdString();
+            }
+            EXPECT_LE(bar->PanelWidth(i), i == 1 ? bar->width() : 2 * (bar->width() / 11)) << i;
+            total += bar->PanelWidth(i);
+        }
+        EXPECT_EQ(total, bar->width());
+        EXPECT_TRUE(panel(1).startsWith(igCurrentChampionnat.data.titre));
+        form.reset();
+    }
+    igSession.mode_debug = false;
 }
 
 // ---- Creation
