@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -58,6 +59,14 @@ QString TFormBase::replaceCaptionMarker(const QString &caption, bool debug, cons
     if (at >= 0)
         result.replace(at, APP_NAME_MARKER.size(), name);
     return result;
+}
+
+int TFormBase::captionRoom(const QString &caption, const QFont &font)
+{
+    constexpr int TITLE_BAR_BUTTONS = 160; // the icon and the three buttons beside the caption
+    QFont bold = font;
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + TITLE_BAR_BUTTONS;
 }
 
 QSize TFormBase::smallestScreenSize(const QList<QSize> &screens)
@@ -203,6 +212,9 @@ void TFormBase::showEvent(QShowEvent *event)
         for (QPushButton *b : findChildren<QPushButton *>())
             if (!b->isDefault())
                 b->setAutoDefault(false);
+        // a window of its designed size is no narrower than its caption, which the title bar would cut
+        if (!FormCreateScreenSizeDefault() && width() < captionRoom(windowTitle(), font()))
+            resize(captionRoom(windowTitle(), font()), height());
         if (!parentWidget() || isWindow()) {
             QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
             if (s) {

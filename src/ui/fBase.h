@@ -11,6 +11,7 @@
 #include "platform/widgets/VirtualTrees.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -115,6 +116,8 @@ public:
     static QString replaceCaptionMarker(const QString &caption, bool debug, const QString &bddPath);
     // An entry window's designed caption, "<INPUT_MODE>" replaced by the text of the opening mode.
     static QString displayModeCaption(const QString &sDesigned, enumDisplayMode mode);
+    // The width a title bar takes to show the caption whole: its text in bold and the buttons beside it.
+    static int captionRoom(const QString &caption, const QFont &font);
     // The kept monitor size: the first, replaced by any narrower or lower one.
     static QSize smallestScreenSize(const QList<QSize> &screens);
 

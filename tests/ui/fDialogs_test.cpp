@@ -38,6 +38,31 @@
 
 namespace {
 
+// ---- Captions
+
+// The small dialogs keep their designed size, yet show their caption whole:
+// as wide as its text in bold and room for the title bar's icon and buttons.
+TEST(SmallDialogs, AreAsWideAsTheirCaption)
+{
+    const std::function<std::unique_ptr<TFormBase>()> dialogs[] = {
+        [] { return TFormBase::createForm<TFormCurrentOrAll>(); },
+        [] { return TFormBase::createForm<TFormModeImpression>(); },
+        [] { return TFormBase::createForm<TFormInputInteger>(); },
+        [] { return TFormBase::createForm<TFormInputText>(); },
+    };
+    for (const auto &make : dialogs) {
+        std::unique_ptr<TFormBase> f = make();
+        f->show();
+        QApplication::processEvents();
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Arenov - ")));
+        QFont bold = f->font();
+        bold.setBold(true);
+        EXPECT_GE(f->width(), QFontMetrics(bold).horizontalAdvance(f->windowTitle()) + 120);
+        f->hide();
+    }
+}
+
 // ---- Scope question
 
 TEST(TFormCurrentOrAll, OnlyTheExtraChoiceGiven)

@@ -12,7 +12,7 @@
 
 TFormNatationMotifDisqualification::TFormNatationMotifDisqualification(QWidget *parent) : TFormBase(parent)
 {
-    setWindowTitle(QStringLiteral("<APP_NAME>Natation : Motif de disqualification"));
+    setWindowTitle(QStringLiteral("<APP_NAME> - Natation : Motif de disqualification"));
     auto *layout = new QVBoxLayout(this);
     lblTitle = new QLabel(QStringLiteral("Quel est le motif de disqualification"), this);
     rbAucun = new QRadioButton(QStringLiteral("AUCUN MOTIF"), this);

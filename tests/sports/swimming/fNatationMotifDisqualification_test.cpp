@@ -55,6 +55,11 @@ TEST(NatationMotifDisqualification, Answers)
             auto *f = modalWindow<F>(w);
             ASSERT_TRUE(f);
             EXPECT_EQ(f->lblTitle->text(), QStringLiteral("Quel est le motif de disqualification"));
+            // the caption whole, and apart from the program's name
+            EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" - Natation : Motif de disqualification")));
+            QFont bold = f->font();
+            bold.setBold(true);
+            EXPECT_GE(f->width(), QFontMetrics(bold).horizontalAdvance(f->windowTitle()) + 120);
             c.act(f);
         }});
         EXPECT_EQ(F::display(), c.expected);
