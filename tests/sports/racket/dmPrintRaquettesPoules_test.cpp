@@ -115,6 +115,36 @@ TEST_F(PrintRaquettesPoules, AnEntryWithoutPoolComesAfterThePools)
     EXPECT_EQ(dm.ClientDataSetMain.recordCount(), 0);
 }
 
+// A long association name and town: read at the association column's size, on
+// as many lines as they need, never over one another.
+TEST_F(PrintRaquettesPoules, ALongAssociationNameReadsWholeBesideItsTown)
+{
+    raquette(cs_Raquette_TennisTable, 3);
+    // 50 characters, as long as the associations' list keeps them
+    const QString nom = QStringLiteral("Association sportive du collège Jean-Baptiste Say");
+    const QString ville = QStringLiteral("Saint-Germain-en-Laye");
+    ASSERT_TRUE(insertOrUpdateAssociation(QStringLiteral("AS9"), nom, ville, QStringLiteral("ASJBLS")));
+    joueur(QStringLiteral("A"), QStringLiteral("1500"), 0, EMPTY_INT_ID, GENRE_G, QStringLiteral("AS9"));
+    joueur(QStringLiteral("B"), QStringLiteral("1400"), 0);
+    ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoules(*tree, COMPETITION, EPREUVE, 1));
+    ASSERT_TRUE(dm.report.prepareReport());
+    const TPreparedReport &pages = dm.report.preparedPages();
+    EXPECT_EQ(pages.overflows, QStringList());
+    EXPECT_EQ(pages.overlaps, QStringList());
+    QString association;
+    for (const TPreparedItem &item : pages.pages.front().items)
+        if (item.source == QLatin1String("MemoAssociation") && item.text.startsWith(QStringLiteral("ASJBLS"))) {
+            association = QString(item.text).replace(QLatin1Char('\n'), QLatin1Char(' ')); // its lines as one
+            EXPECT_GE(item.font.pointSizeF(), 8.0) << "not shrunk to fit";
+        }
+    EXPECT_EQ(association, QStringLiteral("ASJBLS - ") + nom);
+    const QString text = pdfText();
+    for (const QString &mot : {QStringLiteral("Jean-Baptiste"), QStringLiteral("Say"), QStringLiteral("Saint-")})
+        EXPECT_TRUE(text.contains(mot)) << mot.toStdString() << "\n" << text.toStdString();
+}
+
 TEST_F(PrintRaquettesPoules, RankingsAndThePlayersPastTheQualifiers)
 {
     pouleJouee();
