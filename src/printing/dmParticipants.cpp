@@ -9,6 +9,7 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uEquipes.h"
 #include "model/uInscriptions.h"
+#include "platform/TextOrder.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uKindImpressions.h"
 
@@ -80,10 +81,9 @@ void TPrintEquipe::addDistinct(QStringList &list, const QString &s)
     for (const QString &item : list)
         if (item.compare(s, Qt::CaseInsensitive) == 0)
             return;
-    list.insert(
-        std::lower_bound(list.begin(), list.end(), s,
-                         [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }),
-        s);
+    list.insert(std::lower_bound(list.begin(), list.end(), s,
+                                 [](const QString &a, const QString &b) { return compareTextOrder(a, b) < 0; }),
+                s);
 }
 
 TPrintEquipe *TPrintEquipes::getEquipe(int nEquipeId)
@@ -130,7 +130,8 @@ void TDataModuleParticipants::printParticipants(const TInscriptions &inscription
                 sigles.insert(sigle.toUpper(), sigle);
         }
         QStringList values = sigles.values();
-        std::sort(values.begin(), values.end());
+        std::sort(values.begin(), values.end(),
+                  [](const QString &a, const QString &b) { return compareTextOrder(a, b) < 0; });
         parts = values;
     } else {
         parts << QString();

@@ -14,6 +14,7 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
+#include "platform/TextOrder.h"
 #include "rules/rgTourManager.h"
 #include "rules/uEpreuvesParametres.h"
 
@@ -412,10 +413,10 @@ int TRgListHeaderInput::compareRows(const rInscriptionInput &a, const rInscripti
     case lhc_Dossard:
         return cmp(a.inscription.common.dossard, b.inscription.common.dossard);
     case lhc_Eleve:
-        return QString::compare(a.eleve.nom + QLatin1Char(' ') + a.eleve.prenom,
+        return compareTextOrder(a.eleve.nom + QLatin1Char(' ') + a.eleve.prenom,
                                 b.eleve.nom + QLatin1Char(' ') + b.eleve.prenom);
     case lhc_Equipe:
-        return QString::compare(a.inscription.equipe.nom, b.inscription.equipe.nom);
+        return compareTextOrder(a.inscription.equipe.nom, b.inscription.equipe.nom);
     case lhc_Genre:
         return QString::compare(a.eleve.genre.libelle_court, b.eleve.genre.libelle_court);
     case lhc_Association: {
@@ -423,7 +424,7 @@ int TRgListHeaderInput::compareRows(const rInscriptionInput &a, const rInscripti
             return (r.association.sigle + QLatin1Char(' ') + r.association.nom).left(80) + r.eleve.nom +
                    QLatin1Char(' ') + r.eleve.prenom;
         };
-        return QString::compare(text(a), text(b));
+        return compareTextOrder(text(a), text(b));
     }
     case lhc_Reference:
         return cmp(a.tour.reference, b.tour.reference);

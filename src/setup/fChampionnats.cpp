@@ -12,6 +12,7 @@
 #include "core/uWaitBox.h"
 #include "exchange/dmApiRest.h"
 #include "model/uTypeSports.h"
+#include "platform/TextOrder.h"
 #include "ui/fInputText.h"
 #include "ui/fMain.h"
 #include "ui/uShellPictures.h"
@@ -180,9 +181,9 @@ int TFormChampionnats::compare(const rChampionnat &a, const rChampionnat &b, int
     switch (column) {
     case COL_SPORT_ICON:
     case COL_SPORT:
-        return QString::compare(a.sport.nom, b.sport.nom);
+        return compareTextOrder(a.sport.nom, b.sport.nom);
     case COL_CHAMPIONNAT:
-        return QString::compare(a.titre, b.titre);
+        return compareTextOrder(a.titre, b.titre);
     case COL_NIVEAU:
         return QString::compare(a.niveau.value, b.niveau.value);
     case COL_TYPE_SPORT:

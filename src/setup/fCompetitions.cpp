@@ -6,6 +6,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uKindSetup.h"
+#include "platform/TextOrder.h"
 #include "printing/dmPrintCompetitions.h"
 #include "setup/fCompetitionGenreCategorie.h"
 #include "setup/fDebutDateHeure.h"
@@ -62,7 +63,7 @@ TFormCompetitions::TFormCompetitions(QWidget *parent) : TFormListBaseTools(paren
             return column == L::col_Inscriptions ? CompareInt(ra.nb_inscrits, rb.nb_inscrits)
                                                  : CompareInt(ra.nb_journees, rb.nb_journees);
         }
-        return QString::compare(liste.cleTri(rowOf(a), column), liste.cleTri(rowOf(b), column));
+        return compareTextOrder(liste.cleTri(rowOf(a), column), liste.cleTri(rowOf(b), column));
     };
     vstListe->OnBeforeCellPaint = [this](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int,
                                          const QRect &rect) {

@@ -6,6 +6,7 @@
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
+#include "platform/TextOrder.h"
 #include "setup/fMembresEquipe.h"
 #include "setup/uBarreSelectionNouveau.h"
 #include "setup/uParticipants.h"
@@ -84,13 +85,13 @@ TFormEquipes::TFormEquipes(QWidget *parent) : TFormListBaseTools(parent)
         const rEquipe &y = row(b);
         switch (column) {
         case COL_COMPETITION:
-            return QString::compare(x.competitions.libelles, y.competitions.libelles);
+            return compareTextOrder(x.competitions.libelles, y.competitions.libelles);
         case COL_MEMBRES:
             return compareInts(x.membres.nombre, y.membres.nombre);
         case COL_SEXES:
             return QString::compare(TEquipesListe::cleGenres(x), TEquipesListe::cleGenres(y));
         default:
-            return QString::compare(x.nom, y.nom, Qt::CaseInsensitive);
+            return compareTextOrder(x.nom, y.nom);
         }
     };
     vstListe->OnPaintText = [row](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {

@@ -6,6 +6,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "platform/TextOrder.h"
 #include "setup/fMembres.h"
 #include "setup/fSousChampionnat.h"
 #include "setup/uParticipants.h"
@@ -79,13 +80,13 @@ TFormMembresEquipe::TFormMembresEquipe(QWidget *parent)
         const rMembreEquipe &y = row(b);
         switch (column) {
         case COL_ASSOS:
-            return QString::compare(x.association.sigle, y.association.sigle);
+            return compareTextOrder(x.association.sigle, y.association.sigle);
         case COL_COMPET:
-            return QString::compare(x.inscription.competition.libelle, y.inscription.competition.libelle);
+            return compareTextOrder(x.inscription.competition.libelle, y.inscription.competition.libelle);
         case COL_GENRE:
             return QString::compare(x.genre_libelle_court, y.genre_libelle_court);
         default:
-            return QString::compare(x.nom_prenom, y.nom_prenom);
+            return compareTextOrder(x.nom_prenom, y.nom_prenom);
         }
     };
     vstListe->OnBeforeCellPaint = [this](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column,

@@ -7,6 +7,7 @@
 #include "model/rgInscriptions.h"
 #include "model/uChampionnats.h"
 #include "model/uKindEquipes.h"
+#include "platform/TextOrder.h"
 #include "setup/fDisplayTourValues.h"
 #include "setup/fElevesFiltered.h"
 #include "setup/fMembres.h"
@@ -55,11 +56,11 @@ int compare(const rMembreRelai &a, const rMembreRelai &b, int column)
     case COL_MEMBRE_GENRE_ICON:
         return QString::compare(a.genre_libelle_court, b.genre_libelle_court);
     case COL_MEMBRE_ELEVE_NOM:
-        return QString::compare(a.nom_prenom, b.nom_prenom);
+        return compareTextOrder(a.nom_prenom, b.nom_prenom);
     case COL_ASSOS:
-        return QString::compare(a.association.sigle, b.association.sigle);
+        return compareTextOrder(a.association.sigle, b.association.sigle);
     default:
-        return QString::compare(cellText(a, COL_COMPET), cellText(b, COL_COMPET));
+        return compareTextOrder(cellText(a, COL_COMPET), cellText(b, COL_COMPET));
     }
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/uDialogService.h"
 #include "core/uSession.h"
+#include "platform/TextOrder.h"
 #include "ui/uThemes.h"
 #include "ui/uVirtualTreeSink.h"
 
@@ -26,7 +27,7 @@ TFormSousChampionnat::TFormSousChampionnat(QWidget *parent) : TFormListBaseTools
         return igSession.mode_debug ? s->nom + QStringLiteral("[!%1!]").arg(s->identifiant) : s->nom;
     };
     vstListe->OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int) {
-        return QString::compare(TVirtualStringTree::GetNodeData<rSousChampionnat>(a)->nom,
+        return compareTextOrder(TVirtualStringTree::GetNodeData<rSousChampionnat>(a)->nom,
                                 TVirtualStringTree::GetNodeData<rSousChampionnat>(b)->nom);
     };
     vstListe->OnPaintText = [this](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int) {

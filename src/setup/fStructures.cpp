@@ -1,6 +1,7 @@
 #include "setup/fStructures.h"
 
 #include "core/aStructures.h"
+#include "platform/TextOrder.h"
 
 #include "core/aAssociations.h"
 #include "core/aEtablissements.h"
@@ -193,9 +194,9 @@ int TFormStructures::compare(const rStructure &a, const rStructure &b, int colum
     case COL_NUMEC:
         return QString::compare(a.numec, b.numec);
     case COL_NOM:
-        return QString::compare(a.nom, b.nom);
+        return compareTextOrder(a.nom, b.nom);
     case COL_ADRESSE:
-        return QString::compare(adresse(a), adresse(b));
+        return compareTextOrder(adresse(a), adresse(b));
     case COL_DHDI_ELEVES:
         return CompareInt(a.nb_eleves, b.nb_eleves);
     case COL_DHDI_CHAMPIONNATS:

@@ -14,6 +14,7 @@
 #include "model/uInscriptions.h"
 #include "model/uKindSetup.h"
 #include "model/uResultats.h"
+#include "platform/TextOrder.h"
 #include "setup/uParticipants.h"
 
 namespace {
@@ -154,11 +155,11 @@ int TMembresPicker::compare(const rMembre &a, const rMembre &b, int nColumn)
     case COL_MEMBRE_GENRE:
         return QString::compare(a.genre_libelle_court, b.genre_libelle_court);
     case COL_MEMBRE_ELEVE:
-        return QString::compare(a.nom_prenom, b.nom_prenom);
+        return compareTextOrder(a.nom_prenom, b.nom_prenom);
     case COL_MEMBRE_ASSOCIATION:
-        return QString::compare(a.association.sigle, b.association.sigle);
+        return compareTextOrder(a.association.sigle, b.association.sigle);
     default:
-        return QString::compare(a.inscription.competitionLibelle + a.inscription.epreuve.libelle,
+        return compareTextOrder(a.inscription.competitionLibelle + a.inscription.epreuve.libelle,
                                 b.inscription.competitionLibelle + b.inscription.epreuve.libelle);
     }
 }
@@ -330,13 +331,13 @@ int TElevesFilteredPicker::compare(const rMembreEleve &a, const rMembreEleve &b,
 {
     switch (nColumn) {
     case COL_ELEVEF_ELEVE:
-        return QString::compare(a.nom_prenom, b.nom_prenom);
+        return compareTextOrder(a.nom_prenom, b.nom_prenom);
     case COL_ELEVEF_GENRE:
         return QString::compare(a.genre_libelle_court, b.genre_libelle_court);
     case COL_ELEVEF_DATE:
         return a.date_naissance < b.date_naissance ? -1 : (b.date_naissance < a.date_naissance ? 1 : 0);
     case COL_ELEVEF_ETAB:
-        return QString::compare(a.etablissement.nom, b.etablissement.nom);
+        return compareTextOrder(a.etablissement.nom, b.etablissement.nom);
     default:
         return compareMembreInts(b.selected ? 1 : 0, a.selected ? 1 : 0); // ticked first
     }

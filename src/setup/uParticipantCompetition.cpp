@@ -15,6 +15,7 @@
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
 #include "model/uKindSetup.h"
+#include "platform/TextOrder.h"
 #include "rules/rgSortCompetitions.h"
 #include "setup/uParticipants.h"
 
@@ -575,7 +576,7 @@ int TParticipantCompetition::compare(const rParticipantCompetition &a, const rPa
     case COL_INSCRIPTION:
         return compareParticipantInts(a.inscription.etat, b.inscription.etat);
     case COL_EQUIPE:
-        return QString::compare(a.equipe.lib, b.equipe.lib);
+        return compareTextOrder(a.equipe.lib, b.equipe.lib);
     default:
         return 0;
     }

@@ -20,6 +20,7 @@
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
 #include "model/uSportRules.h"
+#include "platform/TextOrder.h"
 #include "rules/rgRelais.h"
 #include "rules/rgRelaisCheck.h"
 #include "rules/uEpreuvesParametres.h"
@@ -939,7 +940,7 @@ int TParticipantsHub::compare(const rInscription &a, const rInscription &b, int 
     if (nColumn == COL_PERFORMANCES)
         return 0;
     if (nColumn != COL_COMPETITION)
-        return QString::compare(sortKey(a, nColumn), sortKey(b, nColumn));
+        return compareTextOrder(sortKey(a, nColumn), sortKey(b, nColumn));
     // the key depends on the pair: competition, then event, then speciality within a day, then the day
     QString ka, kb;
     if (a.competition.libelle != b.competition.libelle) {
@@ -955,5 +956,5 @@ int TParticipantsHub::compare(const rInscription &a, const rInscription &b, int 
         ka = rightPad(a.journee.numero, 5) + nomEleve(a);
         kb = rightPad(b.journee.numero, 5) + nomEleve(b);
     }
-    return QString::compare(ka, kb);
+    return compareTextOrder(ka, kb);
 }

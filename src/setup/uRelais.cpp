@@ -16,6 +16,7 @@
 #include "model/uEleves.h"
 #include "model/uKindEquipes.h"
 #include "model/uResultats.h"
+#include "platform/TextOrder.h"
 #include "rules/rgRelais.h"
 #include "rules/uEpreuvesParametres.h"
 #include "setup/uParticipants.h"
@@ -136,7 +137,7 @@ QString TRelaisListe::cellText(const rRelaisLigne &row, int nColumn)
 int TRelaisListe::compare(const rRelaisLigne &a, const rRelaisLigne &b, int nColumn)
 {
     if (nColumn == COL_RELAIS)
-        return QString::compare(a.relai.nom, b.relai.nom);
+        return compareTextOrder(a.relai.nom, b.relai.nom);
     return compareInts(a.relai.nb_membres, b.relai.nb_membres);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
+#include "platform/TextOrder.h"
 #include "ui/fEleveListe.h"
 #include "ui/uThemes.h"
 #include "ui/uVirtualTreeSink.h"
@@ -92,11 +93,11 @@ int TFormAssociations::compare(const rAssociation &a, const rAssociation &b, int
 {
     switch (column) {
     case 0:
-        return QString::compare(a.sigle, b.sigle);
+        return compareTextOrder(a.sigle, b.sigle);
     case 1:
-        return QString::compare(a.nom, b.nom);
+        return compareTextOrder(a.nom, b.nom);
     case 2:
-        return QString::compare(a.ville, b.ville);
+        return compareTextOrder(a.ville, b.ville);
     case 3:
         return CompareInt(a.nb_eleves, b.nb_eleves);
     default:

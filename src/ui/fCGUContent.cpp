@@ -6,6 +6,7 @@
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "model/uCGU.h"
+#include "platform/TextOrder.h"
 #include "ui/fCGU.h"
 
 #include <QHBoxLayout>
@@ -107,7 +108,7 @@ int TFormCGUContent::compareCgu(const rCguUtilisateur &a, const rCguUtilisateur 
     case 1:
         return QString::compare(a.version, b.version);
     case 2:
-        return QString::compare(a.utilisateur, b.utilisateur);
+        return compareTextOrder(a.utilisateur, b.utilisateur);
     default:
         return 0;
     }

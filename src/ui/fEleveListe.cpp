@@ -10,6 +10,7 @@
 #include "model/uChampionnats.h"
 #include "model/uElevesImport.h"
 #include "model/uStructures.h"
+#include "platform/TextOrder.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/fEleve.h"
 #include "ui/fEleveInput.h"
@@ -230,16 +231,16 @@ int TFormEleveListe::compare(const rEleve &a, const rEleve &b, int column)
 {
     switch (column) {
     case col_Eleve:
-        return QString::compare(nomPrenom(a), nomPrenom(b));
+        return compareTextOrder(nomPrenom(a), nomPrenom(b));
     case col_Genre:
         return CompareInt(a.genre.id, b.genre.id);
     case col_DateNaissance:
     case col_Categorie:
         return CompareDate(a.date_naissance, b.date_naissance);
     case col_Etablissement:
-        return QString::compare(a.etablissement.nom, b.etablissement.nom);
+        return compareTextOrder(a.etablissement.nom, b.etablissement.nom);
     case col_Association:
-        return QString::compare(getAssociationCompareText(a.association, nomPrenom(a)),
+        return compareTextOrder(getAssociationCompareText(a.association, nomPrenom(a)),
                                 getAssociationCompareText(b.association, nomPrenom(b)));
     case col_Licence:
         return QString::compare(a.licence.numero, b.licence.numero);

@@ -1,6 +1,7 @@
 #include "ui/fEpreuves.h"
 
 #include "core/uDialogService.h"
+#include "platform/TextOrder.h"
 
 #include <QVBoxLayout>
 
@@ -27,7 +28,7 @@ TFormEpreuves::TFormEpreuves(QWidget *parent) : TFormListBaseTools(parent)
 
 int TFormEpreuves::compare(const rEpreuve &a, const rEpreuve &b, int column)
 {
-    return column == 0 ? CompareInt(a.identifiant, b.identifiant) : QString::compare(a.nom, b.nom);
+    return column == 0 ? CompareInt(a.identifiant, b.identifiant) : compareTextOrder(a.nom, b.nom);
 }
 
 void TFormEpreuves::fill()

@@ -2,6 +2,7 @@
 
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
+#include "platform/TextOrder.h"
 #include "ui/fEleveListe.h"
 #include "ui/uVirtualTreeSink.h"
 
@@ -92,9 +93,9 @@ int TFormEtablissements::compare(const rEtablissement &a, const rEtablissement &
     case 0:
         return QString::compare(a.numec, b.numec);
     case 1:
-        return QString::compare(a.nom, b.nom);
+        return compareTextOrder(a.nom, b.nom);
     case 2:
-        return QString::compare(a.ville, b.ville);
+        return compareTextOrder(a.ville, b.ville);
     case 3:
         return QString::compare(a.code_rne, b.code_rne);
     case 4:

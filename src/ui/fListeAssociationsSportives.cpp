@@ -4,6 +4,7 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
+#include "platform/TextOrder.h"
 #include "rules/uKindImpressions.h"
 #include "ui/uThemes.h"
 
@@ -115,11 +116,11 @@ int TFormListeAssociationsSportives::compare(const rChampionnatAssociation &a, c
 {
     switch (column) {
     case 0:
-        return QString::compare(a.sigle, b.sigle);
+        return compareTextOrder(a.sigle, b.sigle);
     case 1:
-        return QString::compare(a.nom, b.nom);
+        return compareTextOrder(a.nom, b.nom);
     case 2:
-        return QString::compare(a.ville + a.nom, b.ville + b.nom);
+        return compareTextOrder(a.ville + a.nom, b.ville + b.nom);
     case 3:
         return CompareInt(a.type_sous_championnat, b.type_sous_championnat);
     default:

@@ -636,7 +636,7 @@ TEST_F(ParticipantsTest, SortKeys)
     auto r = [](const char *nom, int dossard, const char *competition, const char *epreuve, int journee,
                 int specialite) {
         rInscription x;
-        x.eleve.nom = QLatin1String(nom);
+        x.eleve.nom = QString::fromUtf8(nom);
         x.eleve.prenom = QStringLiteral("P");
         x.common.dossard = dossard;
         x.competition.libelle = QLatin1String(competition);
@@ -659,6 +659,13 @@ TEST_F(ParticipantsTest, SortKeys)
         {r("A", 0, "C", "E", 2, 0), r("Z", 0, "C", "E", 1, 0), COL_COMPETITION, 1},  // then the day
         {r("A", 0, "C", "E", 2, 0), r("Z", 0, "C", "E", 1, 0), COL_PERFORMANCES, 0},
         {r("A", 0, "C", "E", 1, 0), r("B", 0, "C", "E", 1, 0), COL_ELEVE, -1},
+        // names in reading order, accents and case aside, in every column that ends with them
+        {r("BÉNARD", 0, "C", "E", 1, 0), r("BOËDEC", 0, "C", "E", 1, 0), COL_ELEVE, -1},
+        {r("ÇELIK", 0, "C", "E", 1, 0), r("CORRE", 0, "C", "E", 1, 0), COL_ELEVE, -1},
+        {r("bernard", 0, "C", "E", 1, 0), r("BOËDEC", 0, "C", "E", 1, 0), COL_ELEVE, -1},
+        {r("BÉNARD", 7, "C", "E", 1, 0), r("BOËDEC", 7, "C", "E", 1, 0), COL_DOSSARD, -1},
+        {r("BÉNARD", 0, "C2", "E", 1, 0), r("BOËDEC", 0, "C1", "E", 1, 0), COL_COMPETITION, 1},
+        {r("BOËDEC", 0, "C", "E", 1, 0), r("BÉNARD", 0, "C", "E", 1, 0), COL_ASSOCIATION, 1},
     };
     for (const auto &k : cases) {
         const int c = TParticipantsHub::compare(k.a, k.b, k.column);

@@ -132,6 +132,36 @@ TEST_F(ElevesWindowsTest, ListFilledSortedByAssociationAndFiltered)
     EXPECT_EQ(visibles(*f), QStringList({"E1", "E2"}));
 }
 
+// Names in reading order, accents and case aside: "BÉNARD" before "BOËDEC",
+// "ÇELIK" among the C, by name as within an association.
+TEST_F(ElevesWindowsTest, NamesSortInReadingOrder)
+{
+    iAccessDB->execSQL(QStringLiteral("INSERT INTO ASSOCIATIONS VALUES ('AS3', 'AS Zola', 'ASZ', 'Brest')"));
+    const struct {
+        const char *numec, *nom;
+    } eleves[] = {{"R1", "BOËDEC"}, {"R2", "CORRE"},   {"R3", "BÉNARD"},
+                  {"R4", "ÇELIK"},  {"R5", "bernard"}, {"R6", "BAUDRY"}};
+    for (const auto &e : eleves) {
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO ELEVES VALUES (?, ?, '', 'Jo', '2012-03-05', 'ETB1', 'AS3', 1, "
+                                          "NULL, ?, 0, NULL)"),
+                           {QString::fromLatin1(e.numec), QString::fromUtf8(e.nom), QString::fromLatin1(e.numec)});
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES_ELEVES VALUES ('S0001', ?, 1)"),
+                           {QString::fromLatin1(e.numec)});
+    }
+    auto f = liste();
+    const QStringList lecture{"BAUDRY", "BÉNARD", "bernard", "BOËDEC", "ÇELIK", "CORRE"};
+    const auto noms = [&] {
+        QStringList out;
+        for (PVirtualNode n = f->vstListe->GetFirstVisible(); n; n = f->vstListe->GetNextVisible(n))
+            if (const rEleve *e = TVirtualStringTree::GetNodeData<rEleve>(n); e->numec_eleve.startsWith(u'R'))
+                out << e->nom;
+        return out;
+    };
+    EXPECT_EQ(noms(), lecture) << "within their association, as the list opens";
+    f->vstListe->SortTree(0, sdAscending);
+    EXPECT_EQ(noms(), lecture) << "by the name column";
+}
+
 TEST_F(ElevesWindowsTest, FixedSearchTextOfTheCaller)
 {
     auto f = TFormBase::createForm<TFormEleveListe>();

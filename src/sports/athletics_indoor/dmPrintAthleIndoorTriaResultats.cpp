@@ -4,10 +4,11 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "platform/TextOrder.h"
 #include "printing/uSponsors.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/uAthleIndoorImpression.h"
@@ -335,7 +336,8 @@ void TDataModulePrintAthleIndoorTriaResultats::prepareResultats(
     QStringList sigles;
     inscriptions.fillAssociationSigle(sigles);
     sigles.removeDuplicates();
-    sigles.sort();
+    std::sort(sigles.begin(), sigles.end(),
+              [](const QString &a, const QString &b) { return compareTextOrder(a, b) < 0; });
     for (const QString &sigle : sigles)
         for (const auto *calcul : calculs) {
             if (!printResultatsIndividuel(*calcul, sigle))

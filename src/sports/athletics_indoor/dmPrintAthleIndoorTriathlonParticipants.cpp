@@ -4,11 +4,12 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "platform/TextOrder.h"
 #include "printing/uSponsors.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics_indoor/dmPrintAthleIndoorTriaResultats.h"
 #include "sports/athletics_indoor/uAthleIndoorImpression.h"
 
@@ -308,7 +309,9 @@ bool TDataModulePrintAthleIndoorTriathlonParticipants::prepareFeuillePerformance
         TTriee &liste = familles[k];
         if (liste.empty())
             continue;
-        std::stable_sort(liste.begin(), liste.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        // the key ends with the name: in reading order
+        std::stable_sort(liste.begin(), liste.end(),
+                         [](const auto &a, const auto &b) { return compareTextOrder(a.first, b.first) < 0; });
         initClientDatasetFieldDefs(
             ds,
             QStringLiteral("SORT_X;CHP_L;CAT_L;NOM_L;PRENOM_L;SIGLE_AS_L;COMPET_L;EPREUVE_L;"

@@ -11,6 +11,7 @@
 #include "exchange/uExportResultatsBase.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
+#include "platform/TextOrder.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "setup/fMembresEquipe.h"
 #include "sports/climbing/dmEscalade.h"
@@ -580,9 +581,9 @@ int TFormEscaladeInput::compare(const recCordeeInput &a, const recCordeeInput &b
         return CompareInt(key(a), key(b));
     }
     case COL_CORDEE:
-        return QString::compare(a.cordee.nom, b.cordee.nom);
+        return compareTextOrder(a.cordee.nom, b.cordee.nom);
     case COL_ASSOS:
-        return QString::compare(getAssociationCompareText(a.cordee.association, QString()),
+        return compareTextOrder(getAssociationCompareText(a.cordee.association, QString()),
                                 getAssociationCompareText(b.cordee.association, QString()));
     case COL_PASSAGE_D:
     case COL_PASSAGE_V:

@@ -5,6 +5,7 @@
 #include "core/uDialogService.h"
 #include "model/uChampionnatsParametres.h"
 #include "model/uEleves.h"
+#include "platform/TextOrder.h"
 #include "sports/climbing/cEscaladeExcel.h"
 #include "sports/climbing/dmEscalade.h"
 #include "sports/climbing/rules/rgEscaladePlanningJeuneOfficiel.h"
@@ -228,11 +229,11 @@ int TFormEscaladeJeunesOfficiels::compare(const rEscaladeJeuneOfficiel &a, const
 {
     switch (column) {
     case col_Nom:
-        return QString::compare(a.eleve.nom, b.eleve.nom);
+        return compareTextOrder(a.eleve.nom, b.eleve.nom);
     case col_Prenom:
-        return QString::compare(a.eleve.prenom, b.eleve.prenom);
+        return compareTextOrder(a.eleve.prenom, b.eleve.prenom);
     case col_Association:
-        return QString::compare(a.association.nom, b.association.nom);
+        return compareTextOrder(a.association.nom, b.association.nom);
     case col_Pratique:
         return CompareInt(a.evaluations.pratique, b.evaluations.pratique);
     case col_Theorique:

@@ -2,6 +2,7 @@
 
 #include "core/uDialogService.h"
 #include "core/uWaitBox.h"
+#include "platform/TextOrder.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "sports/cross/rules/uCrossInscription.h"
 #include "ui/uThemes.h"
@@ -62,7 +63,7 @@ TFormCrossNonArrivees::TFormCrossNonArrivees(TInscriptions &inscriptions, TFinis
         const rCrossNonArrivee &x = rules.rows.at(rowIndex(a)), &y = rules.rows.at(rowIndex(b));
         if (column != COL_ASSOCIATION)
             return TRgCrossNonArrivees::compare(x, y, column);
-        return QString::compare(
+        return compareTextOrder(
             extern_getAssociationCompareText(x.inscription.eleve.association, TRgCrossNonArrivees::eleveText(x)),
             extern_getAssociationCompareText(y.inscription.eleve.association, TRgCrossNonArrivees::eleveText(y)));
     };

@@ -6,6 +6,7 @@
 #include "core/uGetTextTools.h"
 #include "core/uTools.h"
 #include "model/uInscriptions.h"
+#include "platform/TextOrder.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "setup/fMembresEquipe.h"
 #include "sports/mountainbike/dmVttEquipe.h"
@@ -183,9 +184,9 @@ int TFormVttEquipeInput::compare(const recNodeVttEquipe &a, const recNodeVttEqui
     switch (column) {
     case COL_VTT_EQUIPE:
     case COL_VTT_VILLE:
-        return QString::compare(cellText(a, column), cellText(b, column));
+        return compareTextOrder(cellText(a, column), cellText(b, column));
     case COL_VTT_ASSOS:
-        return QString::compare(TFormListBaseTools::getAssociationCompareText(a.association, a.equipe_nom),
+        return compareTextOrder(TFormListBaseTools::getAssociationCompareText(a.association, a.equipe_nom),
                                 TFormListBaseTools::getAssociationCompareText(b.association, b.equipe_nom));
     case COL_VTT_REFRENCE:
         return CompareInt(a.reference, b.reference);

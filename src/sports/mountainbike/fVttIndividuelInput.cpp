@@ -8,6 +8,7 @@
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "model/uInscriptions.h"
+#include "platform/TextOrder.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
@@ -452,9 +453,9 @@ int TFormVttIndividuelInput::compare(const rNodeVttIndividuel &a, const rNodeVtt
     }
     case COL_VTT_ELEVE:
     case COL_VTT_VILLE:
-        return QString::compare(cellText(a, column), cellText(b, column));
+        return compareTextOrder(cellText(a, column), cellText(b, column));
     case COL_VTT_ASSOC:
-        return QString::compare(getAssociationCompareText(a.association, cellText(a, COL_VTT_ELEVE)),
+        return compareTextOrder(getAssociationCompareText(a.association, cellText(a, COL_VTT_ELEVE)),
                                 getAssociationCompareText(b.association, cellText(b, COL_VTT_ELEVE)));
     case COL_PERF_SPECIALE:
     case COL_VTT_POINT_SPECIALE:

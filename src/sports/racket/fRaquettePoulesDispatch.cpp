@@ -4,6 +4,7 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uSession.h"
+#include "platform/TextOrder.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/racket/rules/rgRaquettesPoulesDetail.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
@@ -287,11 +288,10 @@ int TFormRaquettePoulesDispatch::compare(const recRaquettePouleDispatch &a, cons
     case COL_POULE_ORDRE:
         return CompareInt(a.ordre * 100 + a.poule, b.ordre * 100 + b.poule);
     case COL_POULE_PARTICIPANTS:
-        return a.participants.description.compare(b.participants.description, Qt::CaseInsensitive);
+        return compareTextOrder(a.participants.description, b.participants.description);
     case COL_POULE_ASSOCIATION:
-        return (a.participants.association.sigle + QLatin1Char(' ') + a.participants.association.nom)
-            .compare(b.participants.association.sigle + QLatin1Char(' ') + b.participants.association.nom,
-                     Qt::CaseInsensitive);
+        return compareTextOrder(a.participants.association.sigle + QLatin1Char(' ') + a.participants.association.nom,
+                                b.participants.association.sigle + QLatin1Char(' ') + b.participants.association.nom);
     case COL_POULE_PERFORMANCE:
         return CompareInt(a.participants.performance, b.participants.performance);
     default:

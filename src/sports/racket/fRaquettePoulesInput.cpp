@@ -4,6 +4,7 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
+#include "platform/TextOrder.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/frRaquettePerformances.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
@@ -373,13 +374,13 @@ int TFormRaquettePouleInput::compare(const recRaquettePouleMatch &a, const recRa
     case COL_POULE_MATCH_ORDRE:
         return CompareInt(a.match * 100 + a.poule, b.match * 100 + b.poule);
     case COL_POULE_MATCH_P1:
-        return a.participants.p1.description.compare(b.participants.p1.description, Qt::CaseInsensitive);
+        return compareTextOrder(a.participants.p1.description, b.participants.p1.description);
     case COL_POULE_MATCH_VICTOIRE_P1:
         return CompareInt(a.participants.p1.victoire, b.participants.p1.victoire);
     case COL_POULE_MATCH_VICTOIRE_P2:
         return CompareInt(a.participants.p2.victoire, b.participants.p2.victoire);
     case COL_POULE_MATCH_P2:
-        return a.participants.p2.description.compare(b.participants.p2.description, Qt::CaseInsensitive);
+        return compareTextOrder(a.participants.p2.description, b.participants.p2.description);
     case COL_POULE_MATCH_AVANCEMENT:
         return CompareInt(a.avancement, b.avancement);
     default:

@@ -1,6 +1,7 @@
 #include "sports/racket/fRaquetteTableauxClassement.h"
 
 #include "core/aResultats.h"
+#include "platform/TextOrder.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
@@ -227,7 +228,7 @@ int TFormRaquettesTableauClassement::compare(const recRaquetteTableauClassement 
     case COL_TABLEAU_CLASSEMENT_ASSOCIATION:
         return recRaquetteListeParticipant::compareAssociation(a.participant, b.participant);
     case COL_TABLEAU_CLASSEMENT_VILLE:
-        return a.etablissement.ville.compare(b.etablissement.ville);
+        return compareTextOrder(a.etablissement.ville, b.etablissement.ville);
     case COL_TABLEAU_CLASSEMENT_TERRITOIRE:
         return a.territoire.sigle.compare(b.territoire.sigle);
     default:

@@ -11,6 +11,7 @@
 #include "exchange/uExportResultatsBase.h"
 #include "model/uChampionnats.h"
 #include "model/uResultats.h"
+#include "platform/TextOrder.h"
 #include "sports/racket/cExportResultatsRaquettes.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/frRaquettePerformances.h"
@@ -486,14 +487,14 @@ void recRaquetteListeParticipant::fill(const rInscription &d, const TInscription
 int recRaquetteListeParticipant::compareDescription(const recRaquetteListeParticipant &a,
                                                     const recRaquetteListeParticipant &b)
 {
-    return a.description.compare(b.description, Qt::CaseInsensitive);
+    return compareTextOrder(a.description, b.description);
 }
 
 int recRaquetteListeParticipant::compareAssociation(const recRaquetteListeParticipant &a,
                                                     const recRaquetteListeParticipant &b)
 {
-    return (a.association.sigle + QLatin1Char(' ') + a.association.nom)
-        .compare(b.association.sigle + QLatin1Char(' ') + b.association.nom, Qt::CaseInsensitive);
+    return compareTextOrder(a.association.sigle + QLatin1Char(' ') + a.association.nom,
+                            b.association.sigle + QLatin1Char(' ') + b.association.nom);
 }
 
 bool TFormRaquettesBase::accepterCalculAvantTableau(bool bDonnees, bool &bConfirme)

@@ -14,6 +14,7 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
+#include "platform/TextOrder.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
 #include "setup/fInputSerieCouloir.h"
@@ -190,7 +191,7 @@ TFormNatation::TFormNatation(QWidget *parent) : TFormListBaseTools(parent), FSai
         case nc_Genre:
             return cmp(x.genre.id, y.genre.id);
         case nc_Association:
-            return QString::compare(getAssociationCompareText(x.association, x.description),
+            return compareTextOrder(getAssociationCompareText(x.association, x.description),
                                     getAssociationCompareText(y.association, y.description));
         case nc_Reference:
             return cmp(timeSortValue(x.reference.performance), timeSortValue(y.reference.performance));
@@ -204,7 +205,7 @@ TFormNatation::TFormNatation(QWidget *parent) : TFormListBaseTools(parent), FSai
             return cmp(x.tour.second_essai.serie * 1000 + x.tour.second_essai.ligne,
                        y.tour.second_essai.serie * 1000 + y.tour.second_essai.ligne);
         default:
-            return QString::compare(x.description, y.description);
+            return compareTextOrder(x.description, y.description);
         }
     };
     vstListe->OnEditing = [this](TVirtualStringTree *, PVirtualNode node, int column, bool &allowed) {

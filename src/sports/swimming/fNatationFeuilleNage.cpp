@@ -8,6 +8,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
+#include "platform/TextOrder.h"
 #include "setup/fInputSerieCouloir.h"
 #include "sports/swimming/cNatationEditors.h"
 #include "sports/swimming/dmNatationFeuilleNage.h"
@@ -215,7 +216,7 @@ void TFormNatationFeuilleNage::setupList()
         case COL_GENRE:
             return x->genre.id - y->genre.id;
         case COL_ASSOC:
-            return QString::compare(x->association.nom, y->association.nom);
+            return compareTextOrder(x->association.nom, y->association.nom);
         case COL_PERF_REFERENCE:
             return x->reference.performance - y->reference.performance;
         case COL_SERIE_LIGNE:
@@ -226,7 +227,7 @@ void TFormNatationFeuilleNage::setupList()
             return (x->tour.second_essai.serie * 1000 + x->tour.second_essai.ligne) -
                    (y->tour.second_essai.serie * 1000 + y->tour.second_essai.ligne);
         default:
-            return QString::compare(x->description, y->description);
+            return compareTextOrder(x->description, y->description);
         }
     };
     vstListe->OnEditing = [this](TVirtualStringTree *, PVirtualNode, int column, bool &allowed) {

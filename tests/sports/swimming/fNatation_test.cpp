@@ -288,6 +288,27 @@ TEST_F(NatationFormTest, ADoubleClickOnTheNameShowsTheStudentOrTheRelaysMembersR
     form->hide();
 }
 
+// The name and association columns sort names in reading order, accents and case aside.
+TEST_F(NatationFormTest, NamesSortInReadingOrder)
+{
+    for (auto [numec, nom] : {std::pair{"D", "BOËDEC"}, {"E", "BÉNARD"}, {"F", "ÇELIK"}}) {
+        eleve(QLatin1String(numec), QString::fromUtf8(nom), QStringLiteral("Léa"), GENRE_F);
+        inscrire(QLatin1String(numec), 1, 10);
+    }
+    choose(NATATION_TOUR_SERIE);
+    const auto noms = [&] {
+        QStringList out;
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+            out << form->row(n)->description.section(u' ', 0, 0);
+        return out;
+    };
+    const QStringList lecture{"BÉNARD", "BOËDEC", "ÇELIK", "NOMA", "NOMB", "NOMC"};
+    for (int column : {int(nc_Eleve), int(nc_Association)}) {
+        form->vstListe->SortTree(column, sdAscending);
+        EXPECT_EQ(noms(), lecture) << column;
+    }
+}
+
 TEST_F(NatationFormTest, PerformancesPrintNeedsARound)
 {
     form->refreshData();

@@ -2,6 +2,9 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
+#include "platform/TextOrder.h"
+
+#include <algorithm>
 
 std::vector<rEscaladeJeuneOfficiel> getEscaladeJeunesOfficiels(const QString &sStructureNumec, int nChampionnatId)
 {
@@ -19,6 +22,11 @@ std::vector<rEscaladeJeuneOfficiel> getEscaladeJeunesOfficiels(const QString &sS
         j.evaluations = {row.at(6).toInt(), row.at(7).toInt(), row.at(8).toInt()};
         l.push_back(std::move(j));
     }
+    // the query's order is the code points'; a reader's puts "BÉNARD" before "BOËDEC"
+    std::stable_sort(l.begin(), l.end(), [](const rEscaladeJeuneOfficiel &a, const rEscaladeJeuneOfficiel &b) {
+        const int nom = compareTextOrder(a.eleve.nom, b.eleve.nom);
+        return nom != 0 ? nom < 0 : compareTextOrder(a.eleve.prenom, b.eleve.prenom) < 0;
+    });
     return l;
 }
 

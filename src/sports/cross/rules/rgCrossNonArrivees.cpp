@@ -7,6 +7,7 @@
 #include "model/uCompetitions.h"
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
+#include "platform/TextOrder.h"
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
 
@@ -85,7 +86,7 @@ int TRgCrossNonArrivees::compare(const rCrossNonArrivee &a, const rCrossNonArriv
         const auto nom = [](const rInscription &e) {
             return e.eleve.nom + QLatin1Char(' ') + e.eleve.prenom + e.eleve.numec_eleve;
         };
-        return QString::compare(nom(x), nom(y), Qt::CaseInsensitive);
+        return compareTextOrder(nom(x), nom(y));
     }
     case 4:
         return cmp(crossOf(x).etat, crossOf(y).etat);

@@ -64,6 +64,17 @@ TEST_F(EscaladeJeunesOfficielsTest, JuriesOfTwoInNameOrder)
     EXPECT_EQ(planning.getMembresGroupes(-9999), QString());
 }
 
+// Read in a reader's order, accents and case aside: "BÉNARD" before "BOËDEC".
+TEST_F(EscaladeJeunesOfficielsTest, NamesComeInReadingOrder)
+{
+    for (auto [numec, nom] : {std::pair{"E1", "BOËDEC"}, {"E2", "CORRE"}, {"E3", "BÉNARD"}, {"E4", "ÇELIK"}})
+        jeuneOfficiel(QLatin1String(numec), QString::fromUtf8(nom));
+    QStringList noms;
+    for (const rEscaladeJeuneOfficiel &j : getEscaladeJeunesOfficiels(S, CHAMPIONNAT))
+        noms << j.eleve.nom;
+    EXPECT_EQ(noms, (QStringList{"BÉNARD", "BOËDEC", "ÇELIK", "CORRE"}));
+}
+
 TEST_F(EscaladeJeunesOfficielsTest, SlotsCoverTheSpansAndJuriesComeInTurn)
 {
     TRgEscaladePassagesPrevisionnels pp;
