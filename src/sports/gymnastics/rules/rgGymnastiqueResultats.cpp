@@ -285,6 +285,25 @@ void TRgGymnastiqueBaseResultats::gymnastiqueDispatchInscriptionInCategories(con
     }
 }
 
+int TRgGymnastiqueBaseResultats::totalConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const
+{
+    int total = 0;
+    for (enumGymnastiqueAgres a : agresConcoursGeneral(p))
+        total += gymnastiqueNoteWithState(p.agre(a).serie);
+    return total;
+}
+
+TRgGymnastiqueBaseResultats::TAgres
+TRgGymnastiqueBaseResultats::meilleursAgres(const TRgGymnastiqueResultatParticipant &p, const TAgres &parmi, size_t n)
+{
+    TAgres tries = parmi;
+    std::stable_sort(tries.begin(), tries.end(), [&p](enumGymnastiqueAgres a, enumGymnastiqueAgres b) {
+        return gymnastiqueNoteWithState(p.agre(a).serie) > gymnastiqueNoteWithState(p.agre(b).serie);
+    });
+    tries.resize(std::min(n, tries.size()));
+    return tries;
+}
+
 void TRgGymnastiqueBaseResultats::setPlaces(TRgGymnastiqueParticipants &liste)
 {
     std::vector<int> totals;
@@ -558,22 +577,23 @@ void TRgGymnastiqueEliteResultats::calculateEquipes()
 }
 
 namespace {
-int meilleursDeuxSurTrois(int a, int b, int c)
+TRgGymnastiqueBaseResultats::TAgres sautSolEt(TRgGymnastiqueBaseResultats::TAgres deuxMeilleurs)
 {
-    return a + b + c - std::min({a, b, c});
-}
-int note(const TRgGymnastiqueEliteFemmeResultatParticipantAgres &a)
-{
-    return gymnastiqueNoteWithState(a.serie);
+    deuxMeilleurs.insert(deuxMeilleurs.begin(), {ga_Saut, ga_Sol});
+    return deuxMeilleurs;
 }
 } // namespace
+
+TRgGymnastiqueBaseResultats::TAgres
+TRgGymnastiqueEliteFemmeResultats::agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const
+{
+    return sautSolEt(meilleursAgres(p, {ga_BarresAsymetriques, ga_Poutre, ga_MinTrampoline}, 2));
+}
 
 int TRgGymnastiqueEliteFemmeResultats::calculateConcoursGenerals_TotalAgrees(
     const TRgGymnastiqueResultatParticipant &p) const
 {
-    const auto &a = p.agres;
-    return note(a.saut) + note(a.sol) +
-           meilleursDeuxSurTrois(note(a.barres_asymetriques), note(a.poutre), note(a.mini_trampoline));
+    return totalConcoursGeneral(p);
 }
 
 int TRgGymnastiqueEliteFemmeResultats::calculateConcoursGenerals_MinimumAgrees(
@@ -591,10 +611,8 @@ void TRgGymnastiqueEliteFemmeResultats::calculateTotalEquipe(TRgGymnastiqueElite
          {{gae_BarreFixe, gae_BarresParalleles, gae_BarresAsymetriques, gae_Poutre, gae_MiniTrampoline}, 6, 3}});
 }
 
-int TRgGymnastiqueEliteHommeResultats::calculateConcoursGenerals_TotalAgrees(
-    const TRgGymnastiqueResultatParticipant &p) const
+TRgGymnastiqueBaseResultats::TAgres
+TRgGymnastiqueEliteHommeResultats::agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const
 {
-    const auto &a = p.agres;
-    return note(a.saut) + note(a.sol) +
-           meilleursDeuxSurTrois(note(a.barres_paralleles), note(a.barres_fixes), note(a.mini_trampoline));
+    return sautSolEt(meilleursAgres(p, {ga_BarresParraleles, ga_BarresFixes, ga_MinTrampoline}, 2));
 }

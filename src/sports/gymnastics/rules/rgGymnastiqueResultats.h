@@ -247,6 +247,12 @@ public:
     // Dispatch, all-around and teams of the entries.
     virtual void calculateResultats(const TInscriptions &iInscriptions) = 0;
 
+    using TAgres = std::vector<enumGymnastiqueAgres>;
+    // The apparatus whose state-adjusted qualification scores make the
+    // gymnast's all-around total; the prints mark the others' scores.
+    virtual TAgres agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &) const { return {}; }
+    int totalConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const;
+
     // Raises EGymnastique for an entry whose event names no apparatus.
     void gymnastiqueDispatchInscriptionInCategories(const TInscriptions &iInscriptions,
                                                     rgGymnastiqueResultatParticipantMode eMode);
@@ -258,6 +264,9 @@ protected:
     enum eResteAssociation { ra_EntreMinEtMax, ra_ExactementMin };
 
     using TValeur = std::function<int(const TRgGymnastiqueResultatParticipant &)>;
+    // The n best of `parmi` by state-adjusted qualification score; of equal
+    // scores, the first in `parmi`.
+    static TAgres meilleursAgres(const TRgGymnastiqueResultatParticipant &p, const TAgres &parmi, size_t n);
     // Places by all-around total, the best first; equal totals share a place.
     static void setPlaces(TRgGymnastiqueParticipants &liste);
     // The all-around of the lists: the total of each gymnast with a
@@ -321,8 +330,10 @@ public:
     bool calculateResultats_Filles() const override { return true; }
     bool calculateResultats_Garcons() const override { return false; }
 
-protected:
     // Vault and floor and the best two of uneven bars, beam and mini-trampoline.
+    TAgres agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const override;
+
+protected:
     int calculateConcoursGenerals_TotalAgrees(const TRgGymnastiqueResultatParticipant &p) const override;
     // The lowest raw score of vault, floor, uneven bars and beam.
     int calculateConcoursGenerals_MinimumAgrees(const TRgGymnastiqueResultatParticipant &p) const override;
@@ -335,7 +346,6 @@ public:
     bool calculateResultats_Filles() const override { return false; }
     bool calculateResultats_Garcons() const override { return true; }
 
-protected:
     // Vault and floor and the best two of parallel bars, high bar and mini-trampoline.
-    int calculateConcoursGenerals_TotalAgrees(const TRgGymnastiqueResultatParticipant &p) const override;
+    TAgres agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const override;
 };
