@@ -300,14 +300,14 @@ void TDataModulePrintGymnastique::fillEquipes(const TRgGymnastiqueBaseResultats 
                 ds.setValue(QStringLiteral("EQUIPE_PLACE_X"), lead(eq->place, 5));
                 ds.setValue(QStringLiteral("EQUIPE_PLACE"), QString::number(eq->place) + QLatin1Char('.'));
                 ds.setValue(QStringLiteral("EQUIPE_POINTS"), note(eq->getTotal()));
-                ds.setValue(QStringLiteral("EQUIPE_NOM"), eq->equipe.nom);
+                ds.setValue(QStringLiteral("EQUIPE_NOM"), eq->libelle());
                 ds.setValue(QStringLiteral("NUMEC"), printEleveIdentifiant(e.numec, e.licence_numero));
                 ds.setValue(QStringLiteral("ELEVE"), e.nom + QLatin1Char(' ') + e.prenom);
                 ds.setValue(QStringLiteral("PLACE_X"), lead(position, 5));
                 ds.setValue(QStringLiteral("PLACE"), QString::number(position) + QLatin1Char('.'));
                 ds.setValue(QStringLiteral("ASSOCIATION"),
                             p == gp_EliteFemme ? e.association.nom
-                                               : e.association.nom + QStringLiteral(" - ") + eq->equipe.nom);
+                                               : e.association.nom + QStringLiteral(" - ") + eq->libelleCourt());
                 ds.setValue(QStringLiteral("ASSOCIATION_VILLE"), p == gp_PromoHF || p == gp_PromoMixte
                                                                      ? firstChars(e.association.ville, 22)
                                                                      : e.association.ville);

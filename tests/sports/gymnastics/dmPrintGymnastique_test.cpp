@@ -80,6 +80,9 @@ TEST_F(GymnastiquePrintsTest, EliteGirlsAllAroundAndTeamsWithTheirCountedScoresI
     EXPECT_TRUE(text.contains(u"CONCOURS GENERAL - BENJAMINES"_s));
     EXPECT_TRUE(text.contains(u"EQUIPES - BENJAMINES"_s));
     EXPECT_TRUE(text.contains(u"ABD"_s));
+    // the automatic team reads as its association's first team, not as a code
+    EXPECT_TRUE(text.contains(u"ASA - Équipe 1"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"ASA_A1"_s));
 }
 
 TEST_F(GymnastiquePrintsTest, GroupingByAssociationShowsItsHeaderAndKeysTheRows)

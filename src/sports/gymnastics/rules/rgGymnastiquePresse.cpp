@@ -87,7 +87,7 @@ void dispatcheEquipe(TPresse &presse, const TRgGymnastiqueEquipes &equipes, cons
     for (int i = 0; i < n; ++i) {
         const TRgGymnastiqueEliteFemmeResultatEquipe &e = *equipes[size_t(i)];
         auto item = std::make_unique<TPresseItem>();
-        item->nom = e.equipe.nom;
+        item->nom = e.libelle();
         item->place = e.place;
         item->nom_as = e.association.nom;
         item->ville = e.association.ville;

@@ -185,6 +185,18 @@ bool TRgGymnastiqueEliteFemmeResultatEquipe::isPerformanceTotal(int nNote, int n
     return total_performances.contains(gymnastiqueScoreTexte(nNote, nAgre, sNumec));
 }
 
+QString TRgGymnastiqueEliteFemmeResultatEquipe::libelleCourt() const
+{
+    return automatique ? QStringLiteral("Équipe ") + QString::number(numero_association) : equipe.nom;
+}
+
+QString TRgGymnastiqueEliteFemmeResultatEquipe::libelle() const
+{
+    if (!automatique)
+        return equipe.nom;
+    return (association.sigle.isEmpty() ? association.nom : association.sigle) + QStringLiteral(" - ") + libelleCourt();
+}
+
 // ---- Base calculator
 
 TRgGymnastiqueBaseResultats::TRgGymnastiqueBaseResultats()
@@ -389,6 +401,11 @@ TRgGymnastiqueEliteFemmeResultatEquipe &TRgGymnastiqueBaseResultats::createEquip
     }
     e->equipe.nom.truncate(255);
     e->association = association;
+    e->automatique = bAuto;
+    if (bAuto)
+        e->numero_association = 1 + int(std::count_if(equipes_faites.begin(), equipes_faites.end(), [&](const auto *f) {
+                                    return f->automatique && f->association.numec == association.numec;
+                                }));
     ++nCompteur;
     for (auto *p : collection) {
         p->type_resultat = etr_Equipe;

@@ -134,8 +134,18 @@ public:
     // "score on 8 digits;team apparatus number;numec" of each counted score
     QStringList total_performances;
 
+    // Made by association rather than from an entry team; its rank among its
+    // association's automatic teams of the list (1 for the first made).
+    bool automatique = false;
+    int numero_association = 0;
+
     int getTotal() const { return total; }
     bool isPerformanceTotal(int nNote, int nAgre, const QString &sNumec) const;
+    // What a reader is shown: "ASA - Équipe 2" for an automatic team (its
+    // name, "ASA_A5", is what the platform receives), else the entry team's name.
+    QString libelle() const;
+    // The same after its association's name: "Équipe 2", or the entry team's name.
+    QString libelleCourt() const;
 };
 
 // The lowest raw qualification score of vault, floor, uneven bars and beam

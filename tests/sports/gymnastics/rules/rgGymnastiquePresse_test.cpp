@@ -85,7 +85,7 @@ TEST_F(GymnastiquePresse, AllAroundAndTeamRowsOfTheComputedListsOnly)
                                                                     u"12|Concours Général MF||3|NOMF1 PF1|10.01|"_s}));
     EXPECT_TRUE(lignes(presse.list.individuel, u"17"_s).isEmpty());
     EXPECT_EQ(lignes(presse.list.equipe),
-              QStringList({u"22|Equipes MF||1|ASA_A1 |30.06|NOMF3 PF3 - NOMF2 PF2 - NOMF1 PF1"_s}));
+              QStringList({u"22|Equipes MF||1|ASA - Équipe 1 |30.06|NOMF3 PF3 - NOMF2 PF2 - NOMF1 PF1"_s}));
 }
 
 TEST_F(GymnastiquePresse, MixedTeamsComeUnderTheirOwnBlock)
@@ -97,7 +97,8 @@ TEST_F(GymnastiquePresse, MixedTeamsComeUnderTheirOwnBlock)
         r.eleve.genre.libelle_court = QString(QLatin1Char(g[1]));
     }
     presse_Preparer(presse, m.l.get());
-    EXPECT_EQ(lignes(presse.list.equipe), QStringList({u"20|Equipes||1|ASA_A1 |20.00|NOMBF1 PBF1 - NOMBG1 PBG1"_s}));
+    EXPECT_EQ(lignes(presse.list.equipe),
+              QStringList({u"20|Equipes||1|ASA - Équipe 1 |20.00|NOMBF1 PBF1 - NOMBG1 PBG1"_s}));
 }
 
 } // namespace

@@ -276,16 +276,26 @@ TEST_F(GymnastiqueEquipes, FormedTeamsTooSmallGoToAnAssociationTeamNamedAfterThe
         equipes(mode);
         const auto r = calcul<TRgGymnastiqueEliteFemmeResultats>();
         const auto &l = r->equipes.filles.minimes;
+        // both teams total their three vault scores alike: which ranks first is not the point here
         QStringList noms;
-        for (const auto *e : l)
-            noms << QStringLiteral("%1/%2/%3").arg(e->equipe.nom).arg(e->equipe.id).arg(e->equipe.tessor_identifiant);
+        TRgGymnastiqueEliteFemmeResultatEquipe *auto_ = nullptr;
+        for (auto *e : l) {
+            noms << QStringLiteral("%1/%2/%3/%4")
+                        .arg(e->equipe.nom, e->libelle())
+                        .arg(e->equipe.id)
+                        .arg(e->equipe.tessor_identifiant);
+            if (e->automatique)
+                auto_ = e;
+        }
+        noms.sort();
         if (QLatin1String(mode) == QLatin1String("FORMEE")) {
-            EXPECT_EQ(noms, QStringList({u"Les As/50/777"_s}));
+            EXPECT_EQ(noms, QStringList({u"Les As/Les As/50/777"_s}));
         } else {
-            EXPECT_EQ(noms, QStringList({u"Les As/50/777"_s, u"ASA_A2/2/-9999"_s}));
-            EXPECT_EQ(compositions(l).value(1), u"B1,B2,B3"_s);
-            EXPECT_TRUE(l[1]->membres[0]->participant.equipe.automatique);
-            EXPECT_EQ(l[1]->membres[0]->participant.equipe.id, 51);
+            EXPECT_EQ(noms, QStringList({u"ASA_A2/ASA - Équipe 1/2/-9999"_s, u"Les As/Les As/50/777"_s}));
+            ASSERT_TRUE(auto_);
+            EXPECT_EQ(compositions({auto_}), QStringList{u"B1,B2,B3"_s});
+            EXPECT_TRUE(auto_->membres[0]->participant.equipe.automatique);
+            EXPECT_EQ(auto_->membres[0]->participant.equipe.id, 51);
         }
     }
 }
