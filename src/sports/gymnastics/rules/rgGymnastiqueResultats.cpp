@@ -176,8 +176,15 @@ int TRgGymnastiqueResultatParticipant::getJourneeNumero() const
 
 int gymnastiqueMinimumAgrees(const TRgGymnastiqueResultatParticipant &p)
 {
-    const auto &a = p.agres;
-    return std::min({a.saut.serie.note, a.sol.serie.note, a.barres_asymetriques.serie.note, a.poutre.serie.note});
+    // an apparatus the gymnast is not entered on is no score of his: it would make the minimum 0
+    int minimum = 0;
+    bool found = false;
+    for (const auto *a : {&p.agres.saut, &p.agres.sol, &p.agres.barres_asymetriques, &p.agres.poutre})
+        if (a->competition.id > 0) {
+            minimum = found ? std::min(minimum, a->serie.note) : a->serie.note;
+            found = true;
+        }
+    return minimum;
 }
 
 bool TRgGymnastiqueEliteFemmeResultatEquipe::isPerformanceTotal(int nNote, int nAgre, const QString &sNumec) const

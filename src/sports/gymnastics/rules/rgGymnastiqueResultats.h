@@ -148,8 +148,9 @@ public:
     QString libelleCourt() const;
 };
 
-// The lowest raw qualification score of vault, floor, uneven bars and beam
-// (state ignored, 0 without entry): what a gymnast's team tie-break value leaves out.
+// The lowest raw qualification score (state ignored) of those of vault, floor,
+// uneven bars and beam the gymnast is entered on, 0 on none of them: what a
+// gymnast's team tie-break value leaves out.
 int gymnastiqueMinimumAgrees(const TRgGymnastiqueResultatParticipant &p);
 
 // The text of a counted score.

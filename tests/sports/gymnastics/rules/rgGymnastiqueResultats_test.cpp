@@ -149,7 +149,8 @@ TEST_F(GymnastiqueResultats, AllAroundTotalsOfEachProgramme)
           {"MINI TRAMPOLINE", 1150, 0}},
          4800,
          4800 - 1100},
-        {cs_GymnastiqueEliteHomme, {{"SAUT", 1300, 0}, {"SOL", 1250, 0}}, 2550, 2550},
+        // the tie-break leaves out the lowest of the apparatus entered: none of the bars or beam here
+        {cs_GymnastiqueEliteHomme, {{"SAUT", 1300, 0}, {"SOL", 1250, 0}}, 2550, 2550 - 1250},
         // promotional: the three best of the seven
         {cs_GymnastiquePromotionelFemme,
          {{"SOL", 1200, 0}, {"SAUT", 1100, 0}, {"POUTRE", 1000, 0}, {"BARRES ASYMETRIQUES", 900, 0}},
@@ -161,7 +162,12 @@ TEST_F(GymnastiqueResultats, AllAroundTotalsOfEachProgramme)
         {cs_GymnastiquePromotionelFemme,
          {{"SOL", 2000000000, 0}, {"SAUT", 2000000000, 0}, {"POUTRE", 2000000000, 0}},
          30000000,
-         30000000},
+         20000000},
+        // the high-school programme: vault, floor and mini-trampoline all count
+        {cs_GymnastiquePromotionelLycee,
+         {{"SAUT", 1300, 0}, {"SOL", 1200, 0}, {"MINI TRAMPOLINE", 1400, 0}},
+         3900,
+         3900 - 1200},
     };
     for (const Cas &c : cases) {
         m.l->list.clear();
@@ -311,20 +317,22 @@ TEST_F(GymnastiqueEquipes, EqualTotalsAreBrokenByTheLastMembersThenEveryTeamIsRa
         const char *assoc;
         int saut;
         int sol;
-    } g[] = {{"A1", "AS1", 1500, 0}, {"A2", "AS1", 1400, 0}, {"A3", "AS1", 1300, 0}, {"A4", "AS1", 100, 0},
-             {"B1", "AS2", 1500, 0}, {"B2", "AS2", 1400, 0}, {"B3", "AS2", 1300, 0}, {"B4", "AS2", 200, 0},
-             {"C1", "AS3", 1500, 0}, {"C2", "AS3", 1400, 0}, {"C3", "AS3", 1300, 0}};
+    } g[] = {{"A1", "AS1", 1500, 50}, {"A2", "AS1", 1400, 50}, {"A3", "AS1", 1300, 50}, {"A4", "AS1", 100, 50},
+             {"B1", "AS2", 1500, 50}, {"B2", "AS2", 1400, 50}, {"B3", "AS2", 1300, 50}, {"B4", "AS2", 200, 50},
+             {"C1", "AS3", 1500, 50}, {"C2", "AS3", 1400, 50}, {"C3", "AS3", 1300, 50}};
     for (const auto &x : g) {
-        rInscription &r = note(QLatin1String(x.numec), u"BF"_s, u"SAUT"_s, x.saut);
         const QString a = QLatin1String(x.assoc);
-        association(r, a, a == u"AS1"_s ? u"ASA"_s : (a == u"AS2"_s ? u"ASB"_s : u"ASC"_s));
+        const QString sigle = a == u"AS1"_s ? u"ASA"_s : (a == u"AS2"_s ? u"ASB"_s : u"ASC"_s);
+        // the same floor score everywhere: the tie-break value, total less the lowest, is the vault score
+        association(note(QLatin1String(x.numec), u"BF"_s, u"SOL"_s, x.sol), a, sigle);
+        association(note(QLatin1String(x.numec), u"BF"_s, u"SAUT"_s, x.saut), a, sigle);
     }
     const auto r = calcul<TRgGymnastiqueEliteFemmeResultats>();
     const auto &l = r->equipes.filles.benjamines;
     QStringList rang;
     for (const auto *e : l)
         rang << QStringLiteral("%1:%2:%3").arg(e->place).arg(e->equipe.nom).arg(e->total);
-    EXPECT_EQ(rang, QStringList({u"1:ASB_A2:4200"_s, u"2:ASA_A1:4200"_s, u"3:ASC_A3:4200"_s}));
+    EXPECT_EQ(rang, QStringList({u"1:ASB_A2:4350"_s, u"2:ASA_A1:4350"_s, u"3:ASC_A3:4350"_s}));
 }
 
 TEST_F(GymnastiqueEquipes, TeamsWithTheSameKeyAreAllRankedInCreationOrder)
