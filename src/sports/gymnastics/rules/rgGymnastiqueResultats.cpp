@@ -44,6 +44,11 @@ constexpr recCode kCodes[] = {{"BF", gc_Benjamines},    {"MF", gc_MinimesFilles}
                               {"JF", gc_JuniorsFilles}, {"BG", gc_Benjamins},     {"MG", gc_MinimesGarcons},
                               {"CG", gc_Cadets},        {"JG", gc_JuniorsGarcons}};
 
+bool isGarcon(const rInscription &d)
+{
+    return d.eleve.genre.libelle_court == QLatin1String("G");
+}
+
 eGymnastiqueCategorie grouped(eGymnastiqueCategorie c, bool bGrouped)
 {
     if (!bGrouped)
@@ -221,17 +226,37 @@ eGymnastiqueCategorie TRgGymnastiqueBaseResultats::categorieOf(const rInscriptio
 {
     const bool bGrouped = CadetAndJuniorAreGrouped();
     if (gymnastiqueDispatchByCompetitionCategories()) {
+        std::vector<eGymnastiqueCategorie> codes;
         for (const recCode &c : kCodes)
-            if (sCategorieCompetition.contains(QLatin1String(c.code))) {
-                if (pCadetParCG)
-                    *pCadetParCG = c.categorie == gc_Cadets;
-                return grouped(c.categorie, bGrouped);
-            }
-        return gc_Aucune;
+            if (sCategorieCompetition.contains(QLatin1String(c.code)))
+                codes.push_back(c.categorie);
+        if (codes.empty())
+            return gc_Aucune;
+        eGymnastiqueCategorie c = codes.front();
+        if (codes.size() > 1) {
+            // a competition of several categories ranks each gymnast in his own, at least among his sex
+            const eGymnastiqueCategorie propre = categorieEleve(d);
+            const bool garcon = isGarcon(d);
+            const auto sexe = std::find_if(codes.begin(), codes.end(),
+                                           [garcon](eGymnastiqueCategorie x) { return (x >= gc_Benjamins) == garcon; });
+            if (std::find(codes.begin(), codes.end(), propre) != codes.end())
+                c = propre;
+            else if (sexe != codes.end())
+                c = *sexe;
+        }
+        if (pCadetParCG)
+            *pCadetParCG = c == gc_Cadets;
+        return grouped(c, bGrouped);
     }
+    const eGymnastiqueCategorie c = categorieEleve(d);
+    return c == gc_Aucune ? c : grouped(c, bGrouped);
+}
+
+eGymnastiqueCategorie TRgGymnastiqueBaseResultats::categorieEleve(const rInscription &d)
+{
     rEleveCategories categories = d.eleve.categories;
     const QString lettre = getEleveTypeCategoriePrincipale(d.eleve.numec_eleve, categories).toUpper();
-    const bool garcon = d.eleve.genre.libelle_court == QLatin1String("G");
+    const bool garcon = isGarcon(d);
     eGymnastiqueCategorie c = gc_Aucune;
     if (lettre == QLatin1String("B") || lettre == QLatin1String("P"))
         c = garcon ? gc_Benjamins : gc_Benjamines;
@@ -241,7 +266,7 @@ eGymnastiqueCategorie TRgGymnastiqueBaseResultats::categorieOf(const rInscriptio
         c = garcon ? gc_Cadets : gc_Cadettes;
     else if (lettre == QLatin1String("J"))
         c = garcon ? gc_JuniorsGarcons : gc_JuniorsFilles;
-    return c == gc_Aucune ? c : grouped(c, bGrouped);
+    return c;
 }
 
 TRgGymnastiqueResultatParticipant &

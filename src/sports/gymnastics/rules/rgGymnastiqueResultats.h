@@ -313,6 +313,8 @@ private:
 
     eGymnastiqueCategorie categorieOf(const rInscription &d, const QString &sCategorieCompetition,
                                       bool *pCadetParCG = nullptr) const;
+    // The student's own category and sex; none for a category letter that is none of them.
+    static eGymnastiqueCategorie categorieEleve(const rInscription &d);
     TRgGymnastiqueResultatParticipant &createParticipant(const rInscription &d,
                                                          rgGymnastiqueResultatParticipantMode eMode);
     void calculateEquipesAssociations(const TRgGymnastiqueParticipants &candidats,

@@ -109,6 +109,46 @@ TEST_F(GymnastiqueResultats, AnEntryOfNoCategoryMakesNobodyAndLendsItsScoresToNo
     EXPECT_EQ(r->feedbacks.filter(u"Création du participant : "_s).size(), 3);
 }
 
+TEST_F(GymnastiqueResultats, ACompetitionOfSeveralCategoriesRanksEachGymnastInHisOwn)
+{
+    // numec: sex and category letter; the list each programme puts the gymnast in
+    const struct {
+        const char *numec;
+        const char *competition;
+        eGymnastiqueCategorie elite, promo;
+    } cases[] = {
+        {"GC", "CF,CG,JF,JG", gc_Cadets, gc_Cadets},
+        {"FC", "CF,CG,JF,JG", gc_Cadettes, gc_Cadettes},
+        {"GJ", "CF,CG,JF,JG", gc_JuniorsGarcons, gc_Cadets},
+        {"FJ", "CF,CG,JF,JG", gc_JuniorsFilles, gc_Cadettes},
+        {"FM", "BF MF", gc_MinimesFilles, gc_MinimesFilles},
+        // his own category is not among them: the first of his sex
+        {"GB", "CF,CG,JG", gc_Cadets, gc_Cadets},
+        // none of his sex: the first code, as a one-code competition does
+        {"GM", "BF,MF", gc_Benjamines, gc_Benjamines},
+    };
+    for (const auto &c : cases) {
+        rInscription &r = note(QLatin1String(c.numec), QLatin1String(c.competition), u"SOL"_s, 1000);
+        r.eleve.genre.libelle_court = QString(QLatin1Char(c.numec[0] == 'G' ? 'G' : 'F'));
+        r.eleve.categories.defaults[0].libelle = QString(QLatin1Char(c.numec[1]));
+    }
+    const auto lists = [](const TRgGymnastiqueBaseResultats &r) {
+        QHash<QString, int> out;
+        for (int c = gc_Benjamines; c <= gc_JuniorsGarcons; ++c)
+            for (const auto *p : r.participants_par_categorie.liste(eGymnastiqueCategorie(c)))
+                out.insert(p->participant.numec, c);
+        return out;
+    };
+    kind(cs_GymnastiqueElite);
+    const auto elite = lists(*calcul<TRgGymnastiqueEliteFemmeResultats>());
+    kind(cs_GymnastiquePromotionelLycee);
+    const auto promo = lists(*calcul<TRgGymnastiquePromoHFResultats>());
+    for (const auto &c : cases) {
+        EXPECT_EQ(elite.value(QLatin1String(c.numec), -1), c.elite) << c.numec;
+        EXPECT_EQ(promo.value(QLatin1String(c.numec), -1), c.promo) << c.numec;
+    }
+}
+
 TEST_F(GymnastiqueResultats, AnUnknownApparatusStopsTheCalculationWithItsText)
 {
     kind(cs_GymnastiqueElite);
