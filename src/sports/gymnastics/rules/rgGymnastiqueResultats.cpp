@@ -282,6 +282,8 @@ TRgGymnastiqueBaseResultats::createParticipant(const rInscription &d, rgGymnasti
     r.prenom = d.eleve.prenom;
     r.date_naissance = d.eleve.date_naissance;
     r.genre_libelle_court = d.eleve.genre.libelle_court;
+    // the prints name the gymnast by the licence number as the performance list does
+    r.licence_numero = d.eleve.licence.numero;
     r.etablissement.numec2 = d.eleve.etablissement.numec;
     r.etablissement.ville = d.eleve.etablissement.ville;
     r.association = {d.eleve.association.numec, d.eleve.association.sigle, d.eleve.association.ville,
