@@ -6,7 +6,9 @@
 #include "sports/gymnastics/GymnastiquePrints.h"
 
 #include "core/uSession.h"
+#include "printing/dmPresse.h"
 #include "rules/rgListHeaderInput.h"
+#include "rules/uPresse.h"
 #include "support/SportKinds.h"
 
 #include <QFile>
@@ -83,6 +85,30 @@ TEST_F(GymnastiquePrintsTest, EliteGirlsAllAroundAndTeamsWithTheirCountedScoresI
     // the automatic team reads as its association's first team, not as a code
     EXPECT_TRUE(text.contains(u"ASA - Équipe 1"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"ASA_A1"_s));
+}
+
+TEST_F(GymnastiquePrintsTest, ThePressNamesTheFinalItListsAndReadsTheTeams)
+{
+    kind(cs_GymnastiqueEliteHomme);
+    equipes("AUTO", 3, 4);
+    for (int i = 1; i <= 3; ++i) {
+        rInscription &saut = note(u"G%1"_s.arg(i), u"BG"_s, u"SAUT"_s, 1500 - i);
+        saut.tours.serie.place = i;
+        saut.tours.finale.place = 4 - i;
+        saut.tours.finale.performance = 1700 + i;
+        note(u"G%1"_s.arg(i), u"BG"_s, u"SOL"_s, 1200 + i).tours.serie.place = 4 - i;
+    }
+    TPresse presse;
+    calcul<TRgGymnastiqueEliteHommeResultats>()->preparePrintPresse(presse);
+    TDataModulePresse press;
+    ASSERT_TRUE(press.prepare(presse));
+    const QString text = pdfText(press.report, u"presse"_s);
+    // the vault's block lists its final, and says so; the floor its qualification
+    const QString saut = text.section(u"SAUT - Finale"_s, 1, 1).section(u"SOL"_s, 0, 0);
+    EXPECT_TRUE(saut.contains(u"17.03"_s)) << text.toStdString();
+    EXPECT_FALSE(saut.contains(u"14.99"_s));
+    EXPECT_FALSE(text.contains(u"SOL - Finale"_s));
+    EXPECT_TRUE(text.contains(u"ASA - Équipe 1"_s));
 }
 
 TEST_F(GymnastiquePrintsTest, GroupingByAssociationShowsItsHeaderAndKeysTheRows)
