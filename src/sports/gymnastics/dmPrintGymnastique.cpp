@@ -418,13 +418,19 @@ void TDataModulePrintGymnastique::printFeuilleDeSaisie(const TInscriptions &insc
         if (v.etat != 0 || !TRgGymnastique::estQualifiePourTour(e, nNbQualifies, nTour, nModeTour))
             continue;
         const QString groupe = groupeIntToStr(v.serie, QStringLiteral("-"));
+        // what is not assigned yet stays blank for the judge, no placeholder
+        QStringList passage;
+        if (const QString lettre = groupeIntToStr(v.serie, QString()); !lettre.isEmpty())
+            passage << lettre;
+        if (v.ordre_de_passage > 0)
+            passage << QString::number(v.ordre_de_passage);
         ds.append();
         ds.setValue(QStringLiteral("COMPET_X"),
                     getSortCompetitionString(d.competition.libelle) + getSortEpreuveString(d.epreuve.libelle) + groupe);
         ds.setValue(QStringLiteral("COMPET"),
                     d.competition.libelle + QStringLiteral(" - ") + d.epreuve.libelle + QStringLiteral(" - ") + tour);
         ds.setValue(QStringLiteral("PASSAGE_X"), printPlaceX(v.ordre_de_passage));
-        ds.setValue(QStringLiteral("PASSAGE"), groupe + QStringLiteral(" / ") + printPassage(v.ordre_de_passage));
+        ds.setValue(QStringLiteral("PASSAGE"), passage.join(QStringLiteral(" / ")));
         ds.setValue(QStringLiteral("ELEVE"), d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom);
         ds.setValue(QStringLiteral("ASSOCIATION"), d.eleve.association.nom);
         ds.setValue(QStringLiteral("VILLE"), d.eleve.association.ville);

@@ -180,17 +180,21 @@ TEST_F(GymnastiquePrintsTest, EntrySheetsOnePerGroupInOrderOfPassage)
     entree("A1", 1, 1, 0);
     entree("B1", 2, 1, 0);
     entree("X", 1, 3, ETAT_NON_PARTANT);
+    entree("O4", 0, 4, 0); // an order without group
     note(u"V1"_s, u"BF"_s, u"SAUT"_s, 0);
     dm.printFeuilleDeSaisie(*m.l, EMPTY_INT_ID, EMPTY_INT_ID, TOUR_SERIE, EMPTY_INT_ID, 0);
     QStringList passages;
     for (const TLigneGym &l : dm.lignes)
         passages << l["COMPET_X"].right(1) + u" "_s + l["PASSAGE"] + u" "_s + l["ELEVE"];
-    // the vault has no group: its own sheet
-    ASSERT_EQ(dm.lignes.size(), 5u);
-    EXPECT_TRUE(passages.contains(u"- - / Aucun NOMV1 PV1"_s));
-    passages.removeAll(u"- - / Aucun NOMV1 PV1"_s);
-    EXPECT_EQ(passages, (QStringList{u"A A / 1 NOMA1 PA1"_s, u"A A / 2 NOMA2 PA2"_s, u"A A / Aucun NOMA0 PA0"_s,
-                                     u"B B / 1 NOMB1 PB1"_s}));
+    // the vault has no group: its own sheet; what is not assigned is left blank, no placeholder
+    ASSERT_EQ(dm.lignes.size(), 6u);
+    EXPECT_TRUE(passages.contains(u"-  NOMV1 PV1"_s));
+    passages.removeAll(u"-  NOMV1 PV1"_s);
+    EXPECT_EQ(passages, (QStringList{u"- 4 NOMO4 PO4"_s, u"A A / 1 NOMA1 PA1"_s, u"A A / 2 NOMA2 PA2"_s,
+                                     u"A A NOMA0 PA0"_s, u"B B / 1 NOMB1 PB1"_s}));
+    const QString text = pdfText(u"feuilles"_s);
+    EXPECT_TRUE(QString(text).remove(u' ').contains(u"A/2NOMA2"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Aucun"_s)) << text.toStdString();
     EXPECT_EQ(ligne(u"gymnastique_feuilles_saisie.fr3"_s, u"NOMA1 PA1"_s)["COMPET"],
               u"Compétition BF - SOL - Qualification"_s);
     EXPECT_EQ(ligne(u"gymnastique_feuilles_saisie.fr3"_s, u"NOMA0 PA0"_s)["PASSAGE_X"], u"99999"_s);
@@ -198,7 +202,7 @@ TEST_F(GymnastiquePrintsTest, EntrySheetsOnePerGroupInOrderOfPassage)
     // one competition and event
     dm.lignes.clear();
     dm.printFeuilleDeSaisie(*m.l, 1, 2, TOUR_SERIE, EMPTY_INT_ID, 0);
-    EXPECT_EQ(dm.lignes.size(), 4u);
+    EXPECT_EQ(dm.lignes.size(), 5u);
 
     // the final of a competition without one lists nobody: said, no blank sheet shown
     dm.lignes.clear();
