@@ -73,9 +73,14 @@ const TAgresChamps &agresPromoHF()
     return a;
 }
 
+// every apparatus a mixed team's total counts
 const TAgresChamps &agresPromoMixte()
 {
-    static const TAgresChamps a{{"NOTE_SOL", ga_Sol, gae_Sol}, {"NOTE_TRAMPO", ga_MinTrampoline, gae_MiniTrampoline}};
+    static const TAgresChamps a{{"NOTE_SOL", ga_Sol, gae_Sol},
+                                {"NOTE_SAUT", ga_Saut, gae_Saut},
+                                {"NOTE_FIXE", ga_BarresFixes, gae_BarreFixe},
+                                {"NOTE_PARALLELES", ga_BarresParraleles, gae_BarresParalleles},
+                                {"NOTE_TRAMPO", ga_MinTrampoline, gae_MiniTrampoline}};
     return a;
 }
 

@@ -9,15 +9,24 @@
 #include "printing/dmPresse.h"
 #include "rules/rgListHeaderInput.h"
 #include "rules/uPresse.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 #include "support/SportKinds.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct TAgre {
+    const char *numec;
+    int sol, saut, trampo, fixe;
+};
 
 const QString CONCOURS = u"gymnastique_resultats_concours.fr3"_s;
 const QString EQUIPES = u"gymnastique_resultats_equipes.fr3"_s;
@@ -85,6 +94,61 @@ TEST_F(GymnastiquePrintsTest, EliteGirlsAllAroundAndTeamsWithTheirCountedScoresI
     // the automatic team reads as its association's first team, not as a code
     EXPECT_TRUE(text.contains(u"ASA - Équipe 1"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"ASA_A1"_s));
+}
+
+TEST_F(GymnastiquePrintsTest, AMixedTeamRowShowsEveryApparatusItsTotalCountsAndAddsUp)
+{
+    kind(cs_GymnastiquePromotionelMixte);
+    equipes("AUTO", 3, 4);
+    // floor, vault, mini-trampoline and one high bar; the team counts three scores of each
+    const TAgre g[] = {{"BF1", 1782, 1863, 1377, 0},
+                       {"BG1", 1679, 1760, 1274, 1500},
+                       {"MF1", 1772, 1853, 1367, 0},
+                       {"MG1", 1267, 1348, 1862, 0}};
+    for (const auto &x : g) {
+        const QString numec = QLatin1String(x.numec);
+        for (const auto &[agre, n] : {std::pair{u"SOL"_s, x.sol},
+                                      {u"SAUT"_s, x.saut},
+                                      {u"MINI TRAMPOLINE"_s, x.trampo},
+                                      {u"BARRE FIXE"_s, x.fixe}}) {
+            if (n == 0)
+                continue;
+            rInscription &r = note(numec, u"Mixte "_s + numec.mid(1, 1), agre, n);
+            r.eleve.genre.libelle_court = numec.mid(1, 1);
+            r.eleve.categories.defaults[0].libelle = numec.left(1);
+        }
+    }
+    const auto r = calcul<TRgGymnastiquePromoMixteResultats>();
+    ASSERT_TRUE(dm.prepareResultats(*r, false));
+    // the team total the rule counts: the three best of each apparatus
+    int total = 0;
+    for (int TAgre::*a : {&TAgre::sol, &TAgre::saut, &TAgre::trampo, &TAgre::fixe}) {
+        std::vector<int> v;
+        for (const auto &x : g)
+            v.push_back(x.*a);
+        std::sort(v.begin(), v.end(), std::greater<>());
+        total += v[0] + v[1] + v[2];
+    }
+    const QString text = pdfText(u"mixte"_s);
+    EXPECT_TRUE(text.contains(u"Total : "_s + gymnastiqueFormatPerformance(total, {}))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"ASA - Équipe 1"_s));
+    // each member's row: his total, then floor, vault, high bar, parallel bars and mini-trampoline
+    for (const auto &x : g) {
+        const QString numec = QLatin1String(x.numec);
+        const QString line = text.section(u"NOM"_s + numec + u" P"_s + numec, 1, 1).section(u'\n', 0, 0);
+        const QStringList mots = line.split(u' ', Qt::SkipEmptyParts);
+        const QStringList valeurs = mots.mid(mots.size() - 6);
+        const auto lu = [](int n) { return n == 0 ? u"-"_s : gymnastiqueFormatPerformance(n, {}); };
+        EXPECT_EQ(valeurs, (QStringList{lu(x.sol + x.saut + x.trampo + x.fixe), lu(x.sol), lu(x.saut), lu(x.fixe),
+                                        u"-"_s, lu(x.trampo)}))
+            << line.toStdString();
+    }
+    // the scores in bold are those the total counts
+    int gras = 0;
+    for (const TLigneGym &l : dm.lignesDe(u"gymnastique_promo_mixte_resultats_equipes.fr3"_s))
+        for (const QString &f : l.gras)
+            gras += int(std::lround(l.champs.value(f).toDouble() * 100));
+    EXPECT_EQ(gras, total);
 }
 
 TEST_F(GymnastiquePrintsTest, ThePressNamesTheFinalItListsAndReadsTheTeams)
