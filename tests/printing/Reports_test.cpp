@@ -458,7 +458,7 @@ const std::map<QString, QString> &longestValues()
                               "NOTE_FIXES", "NOTE_PARALLELES", "NOTE_PARAL", "NOTE_TOTAL"})
             v.emplace(QLatin1String(f), QStringLiteral("99.99"));
         v.emplace(QStringLiteral("GROUP"), kSigle + QStringLiteral(" - ") + kAssociation);
-        v.emplace(QStringLiteral("CONCOURS"), QStringLiteral("CONCOURS GENERAL - CADETTES /  JUNIORS"));
+        v.emplace(QStringLiteral("CONCOURS"), QStringLiteral("CONCOURS GENERAL - CADETTES /  JUNIORES"));
         v.emplace(QStringLiteral("NUMEC"), QStringLiteral("9999999999999"));
         v.emplace(QStringLiteral("ASSOCIATION_SIGLE"), kSigle);
         v.emplace(QStringLiteral("ASSOCIATION_VILLE"), kVille);

@@ -123,22 +123,26 @@ struct TCategoriePrint {
     eGymnastiqueCategorie liste;
 };
 
+// The girls' categories read as the girls' ones: "MINIMES FILLES", "JUNIORES".
 std::vector<TCategoriePrint> categoriesConcours(eProgramme p, bool bGrouped)
 {
-    const QString sep = bGrouped ? QStringLiteral(" / ") + QStringLiteral(" JUNIORS") : QString();
+    const auto avecJuniors = [bGrouped](const char *cadets, const char *juniors) {
+        return QString::fromUtf8(cadets) +
+               (bGrouped ? QStringLiteral(" / ") + QLatin1Char(' ') + QString::fromUtf8(juniors) : QString());
+    };
     if (p == gp_EliteHomme)
         return {{1, QStringLiteral("BENJAMINS"), gc_Benjamins},
                 {2, QStringLiteral("MINIMES"), gc_MinimesGarcons},
                 {3, QStringLiteral("CADETS"), gc_Cadets},
                 {4, QStringLiteral("JUNIORS"), gc_JuniorsGarcons}};
     std::vector<TCategoriePrint> c{{1, QStringLiteral("BENJAMINES"), gc_Benjamines},
-                                   {2, QStringLiteral("MINIMES"), gc_MinimesFilles},
-                                   {3, QStringLiteral("CADETTES") + sep, gc_Cadettes},
-                                   {4, QStringLiteral("JUNIORS"), gc_JuniorsFilles}};
+                                   {2, QStringLiteral("MINIMES FILLES"), gc_MinimesFilles},
+                                   {3, avecJuniors("CADETTES", "JUNIORES"), gc_Cadettes},
+                                   {4, QStringLiteral("JUNIORES"), gc_JuniorsFilles}};
     if (p == gp_PromoHF) {
         c.push_back({5, QStringLiteral("BENJAMINS"), gc_Benjamins});
         c.push_back({6, QStringLiteral("MINIMES"), gc_MinimesGarcons});
-        c.push_back({7, QStringLiteral("CADETS") + sep, gc_Cadets});
+        c.push_back({7, avecJuniors("CADETS", "JUNIORS"), gc_Cadets});
         c.push_back({8, QStringLiteral("JUNIORS"), gc_JuniorsGarcons});
     }
     return c;
@@ -153,8 +157,8 @@ std::vector<TCategoriePrint> categoriesEquipes(eProgramme p, bool bLycee)
     if (bLycee)
         return {{3, QStringLiteral("LYCÉE"), gc_Cadettes}};
     std::vector<TCategoriePrint> c{{1, QStringLiteral("BENJAMINES"), gc_Benjamines},
-                                   {2, QStringLiteral("MINIMES"), gc_MinimesFilles},
-                                   {3, QStringLiteral("CADETTES ET JUNIORS"), gc_Cadettes}};
+                                   {2, QStringLiteral("MINIMES FILLES"), gc_MinimesFilles},
+                                   {3, QStringLiteral("CADETTES ET JUNIORES"), gc_Cadettes}};
     if (p == gp_PromoHF) {
         c.push_back({4, QStringLiteral("BENJAMINS"), gc_Benjamins});
         c.push_back({5, QStringLiteral("MINIMES"), gc_MinimesGarcons});

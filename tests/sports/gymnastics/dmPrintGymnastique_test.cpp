@@ -211,8 +211,8 @@ TEST_F(GymnastiquePrintsTest, ThePromotionalPartsOfEachChampionship)
     EXPECT_EQ(dm.lignesDe(concours.arg(u"g"_s)).size(), 2u);
     EXPECT_FALSE(dm.lignesDe(equipes_.arg(u"l"_s)).empty());
     const TLigneGym f = ligne(concours.arg(u"f"_s), u"NOMF1 PF1"_s);
-    EXPECT_EQ(f["CONCOURS"], u"CONCOURS GENERAL - CADETTES /  JUNIORS"_s);
-    EXPECT_EQ(ligne(concours.arg(u"f"_s), u"NOMJ1 PJ1"_s)["CONCOURS_X"], u"3_CADETTES /  JUNIORS"_s);
+    EXPECT_EQ(f["CONCOURS"], u"CONCOURS GENERAL - CADETTES /  JUNIORES"_s);
+    EXPECT_EQ(ligne(concours.arg(u"f"_s), u"NOMJ1 PJ1"_s)["CONCOURS_X"], u"3_CADETTES /  JUNIORES"_s);
     for (const TLigneGym &l : dm.lignesDe(equipes_.arg(u"l"_s)))
         EXPECT_EQ(l["CONCOURS"], u"EQUIPES - LYCÉE"_s);
     EXPECT_TRUE(pdfText(u"lycee"_s).contains(u"EQUIPES - LYCÉE"_s));
