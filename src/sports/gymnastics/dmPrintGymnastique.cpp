@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -115,6 +116,16 @@ QString noteOuEtat(const TRgGymnastiqueResultatParticipant &p, enumGymnastiqueAg
 {
     const auto &serie = p.agre(a).serie;
     return serie.etat != 0 ? printEtat(serie.etat) : note(serie.note);
+}
+
+// A score the all-around total leaves out reads between brackets.
+QString noteConcours(const TRgGymnastiqueResultatParticipant &p, enumGymnastiqueAgres a,
+                     const TRgGymnastiqueBaseResultats::TAgres &comptes)
+{
+    const auto &serie = p.agre(a).serie;
+    const bool laissee =
+        gymnastiqueNoteWithState(serie) > 0 && std::find(comptes.begin(), comptes.end(), a) == comptes.end();
+    return laissee ? QLatin1Char('(') + note(serie.note) + QLatin1Char(')') : noteOuEtat(p, a);
 }
 
 struct TCategoriePrint {
@@ -252,8 +263,9 @@ void TDataModulePrintGymnastique::fillConcours(const TRgGymnastiqueBaseResultats
             ds.setValue(QStringLiteral("ASSOCIATION_SIGLE"), e.association.sigle);
             ds.setValue(QStringLiteral("PLACE_X"), lead(cg.place, 5));
             ds.setValue(QStringLiteral("PLACE"), cg.total == 0 ? QString() : QString::number(cg.place));
+            const TRgGymnastiqueBaseResultats::TAgres comptes = r.agresConcoursGeneral(*part);
             for (const TAgreChamp &c : a)
-                ds.setValue(QLatin1String(c.champ), noteOuEtat(*part, c.agre));
+                ds.setValue(QLatin1String(c.champ), noteConcours(*part, c.agre, comptes));
             ds.setValue(QStringLiteral("TOTAL_X"), lead(cg.total, 6));
             ds.setValue(QStringLiteral("TOTAL"), note(cg.total));
             ds.setValue(QStringLiteral("ETAT_X"), QString::number(cg.etat));
