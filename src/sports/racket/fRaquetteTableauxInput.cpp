@@ -71,7 +71,7 @@ TFormRaquettesTableauInput::TFormRaquettesTableauInput(QWidget *parent) : TFormR
     btnPrint = new QPushButton(QStringLiteral("Impressions..."), PanelBottom);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     PopupMenuPrint = new QMenu(this);
-    MnuPrintTableaux = PopupMenuPrint->addAction(QStringLiteral("Imprimer le tableau...."));
+    MnuPrintTableaux = PopupMenuPrint->addAction(QStringLiteral("Imprimer le tableau..."));
     MnuPrintFeuilleMatch = PopupMenuPrint->addAction(QStringLiteral("Imprimer les feuilles de matchs..."));
     MnuClassementFinal = PopupMenuPrint->addAction(QStringLiteral("Imprimer le classement final..."));
     btnPrint->setMenu(PopupMenuPrint);

@@ -161,6 +161,7 @@ TEST_F(RaquetteTableauxInputTest, ThePrintsReachTheirReportsAndAnUnprintableDraw
     installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
     tableau();
     ouvrir();
+    EXPECT_EQ(f->MnuPrintTableaux->text(), QStringLiteral("Imprimer le tableau..."));
     // nobody is ranked before any result: the ranking has no row
     const struct {
         std::function<void()> imprimer;
