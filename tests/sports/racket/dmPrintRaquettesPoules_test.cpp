@@ -203,12 +203,15 @@ TEST_F(PrintRaquettesPoules, SetColumnsPastTheMatchSetsAreGreyed)
     ASSERT_TRUE(dm.preparePoulesMatchs(*tree, EMPTY_INT_ID));
     const QString text = pdfText();
     EXPECT_TRUE(text.contains(QStringLiteral("NOMC Prénom")));
+    // the marker stays in the data: no reader of the page copies or finds it
+    EXPECT_FALSE(text.contains(RAQUETTES_HIDE_MEMO)) << text.toStdString();
     QRectF cache;
-    for (const TPreparedItem &item : dm.report.preparedPages().pages.at(0).items)
-        if (item.type == TPreparedItem::piText && item.text == RAQUETTES_HIDE_MEMO) {
+    for (const TPreparedItem &item : dm.report.preparedPages().pages.at(0).items) {
+        EXPECT_FALSE(item.type == TPreparedItem::piText && item.text == RAQUETTES_HIDE_MEMO)
+            << item.source.toStdString();
+        if (cache.isNull() && item.type == TPreparedItem::piRect && item.color == QColor(240, 240, 240))
             cache = item.rect;
-            break;
-        }
+    }
     ASSERT_FALSE(cache.isNull());
     const QString base = QDir(testDataFolder()).filePath(QStringLiteral("poules"));
     QProcess ppm;
@@ -319,7 +322,7 @@ TEST_F(PrintRaquettesPoules, IndividualTableTennisSheetsTwoARowTheOddOneAlone)
     EXPECT_EQ(column(QStringLiteral("MATCH_R")), (QStringList{"Poule 1 - Match 2", ""}));
     EXPECT_EQ(column(QStringLiteral("J1_1_R")), (QStringList{"NOMA", ""}));
     EXPECT_EQ(column(QStringLiteral("J2_1_L")), (QStringList{"NOMB", "NOMC"}));
-    EXPECT_EQ(column(QStringLiteral("COMPETITION_LIB_L")).first(), QStringLiteral("PROMO, Simple BG, Simple"));
+    EXPECT_EQ(column(QStringLiteral("COMPETITION_LIB_L")).first(), QStringLiteral("Simple BG, Simple"));
     EXPECT_TRUE(pdfText().contains(QStringLiteral("Poule 1 - Match 3")));
 
     // C's side of its two matches lost: only the match of two day entries keeps a sheet
@@ -345,10 +348,32 @@ TEST_F(PrintRaquettesPoules, TeamBadmintonSheetsCountFiveMeetingsOfFifteen)
     for (const char *e : {"Equipe 1", "Equipe 2", "Equipe 3"})
         EXPECT_EQ(equipes.count(QLatin1String(e)), 10) << e;
     EXPECT_EQ(column(QStringLiteral("MATCH_LIB")).mid(0, 6),
-              (QStringList(5, QStringLiteral("PROMO, Poule 1, Match 1")) << QStringLiteral("PROMO, Poule 1, Match 2")));
+              (QStringList(5, QStringLiteral("Poule 1, Match 1")) << QStringLiteral("Poule 1, Match 2")));
     const QString text = pdfText();
     EXPECT_TRUE(text.contains(QStringLiteral("TOTAL 75")));
     EXPECT_TRUE(text.contains(QStringLiteral("Equipe 3")));
+}
+
+TEST_F(PrintRaquettesPoules, SinglesSheetsNameBothClubsAlikeAndThePlayersSign)
+{
+    raquette(cs_Raquette_Badminton, 2);
+    joueur(QStringLiteral("A"), QString(), 2, EMPTY_INT_ID, GENRE_G, QStringLiteral("AS1"));
+    joueur(QStringLiteral("B"), QString(), 1, EMPTY_INT_ID, GENRE_G, QStringLiteral("AS2"));
+    ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
+    ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoulesFeuillesMatchs(*tree, COMPETITION, EPREUVE));
+    ASSERT_EQ(dm.ClientDataSetMain.recordCount(), 1);
+    EXPECT_TRUE(dm.sReportFile.endsWith(QStringLiteral("raquettes_poules_feuilles_matchs.fr3")));
+    const QString text = pdfText();
+    // each side's club by its code and name, in the same form
+    EXPECT_TRUE(text.contains(QStringLiteral("ASA - Association ASA Rennes"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ASB - Association ASB Rennes"))) << text.toStdString();
+    // two players, no captains; no level for a championship of no type
+    EXPECT_TRUE(text.contains(QStringLiteral("Signatures des joueurs et de l'arbitre")));
+    EXPECT_FALSE(text.contains(QStringLiteral("capitaines")));
+    EXPECT_FALSE(text.contains(QStringLiteral("PROMO")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Poule 1, Match 1")));
 }
 
 TEST_F(PrintRaquettesPoules, EliteTeamTableTennisPairsTheMatchesOfAPool)
@@ -359,7 +384,9 @@ TEST_F(PrintRaquettesPoules, EliteTeamTableTennisPairsTheMatchesOfAPool)
         QStringList pm1;
         QStringList pm2;
     } cases[] = {{"ELITE", {"ÉLITE, P1/M1", "ÉLITE, P1/M3"}, {"ÉLITE, P1/M2", ""}},
-                 {"", {"PROMO, P1/M1", "PROMO, P1/M2", "PROMO, P1/M3"}, {"", "", ""}}};
+                 {"PROMOTIONNEL", {"PROMO, P1/M1", "PROMO, P1/M3"}, {"PROMO, P1/M2", ""}},
+                 // no type: no level named, one match a sheet
+                 {"", {"P1/M1", "P1/M2", "P1/M3"}, {"", "", ""}}};
     for (const auto &c : cases) {
         igCurrentChampionnat.data.type_sport.value = QLatin1String(c.type);
         auto tree = arbre();
