@@ -14,10 +14,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -44,16 +48,22 @@ protected:
         joueur(QStringLiteral("C"), QStringLiteral("1300"), 0);
         ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
         ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
-        const struct {
-            const char *numec;
-            int slot;
-            const char *texte;
-        } scores[] = {{"A", 1, "1001:21!-9999;:2"}, {"B", 1, "2001:15!-9999;:2"}, {"A", 2, "1002:21!-9999;:2"},
-                      {"C", 1, "2002:10!-9999;:2"}, {"B", 2, "1003:21!-9999;:2"}, {"C", 2, "2003:12!-9999;:2"}};
-        for (const auto &s : scores)
-            resultat(QLatin1String(s.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + s.slot - 1,
-                     QLatin1String(s.texte));
+        QHash<QString, int> prochain;
+        for (const auto &m : kPouleJouee)
+            for (const auto &[numec, cote, points] : {std::tuple{m.p1, 1000, m.points1}, {m.p2, 2000, m.points2}})
+                resultat(QLatin1String(numec), COMPETITION, EPREUVE,
+                         TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + prochain[QLatin1String(numec)]++,
+                         QStringLiteral("%1:%2!-9999;:2").arg(cote + m.numero).arg(points));
     }
+    // The one-set matches of pouleJouee, in the order the round robin numbers them.
+    struct recMatchJoue {
+        int numero;
+        const char *p1;
+        int points1;
+        const char *p2;
+        int points2;
+    };
+    static constexpr recMatchJoue kPouleJouee[] = {{1, "A", 21, "B", 15}, {2, "A", 21, "C", 10}, {3, "B", 21, "C", 12}};
     // Three teams of two in pool 1, their schedule generated.
     void equipesEnPoule(eChampionnatSports kind)
     {
@@ -145,6 +155,50 @@ TEST_F(PrintRaquettesPoules, RankingsAndThePlayersPastTheQualifiers)
         if (!c.joueurs.isEmpty()) {
             EXPECT_EQ(column(QStringLiteral("POULE")).first(), QStringLiteral("1"));
         }
+    }
+}
+
+// The ranking print heads its two last numbers as the gaps they are: won less lost, for the sets and for the
+// points, each computed here from the scores typed.
+TEST_F(PrintRaquettesPoules, TheRankingPrintHeadsItsDifferencesAsSuch)
+{
+    pouleJouee();
+    struct recTotal {
+        int victoires = 0, sets = 0, points = 0;
+    };
+    QMap<QString, recTotal> totaux;
+    for (const recMatchJoue &m : kPouleJouee) {
+        const int diff = m.points1 - m.points2;
+        recTotal &a = totaux[QLatin1String(m.p1)];
+        recTotal &b = totaux[QLatin1String(m.p2)];
+        (diff > 0 ? a : b).victoires += 1;
+        a.sets += diff > 0 ? 1 : -1;
+        b.sets -= diff > 0 ? 1 : -1;
+        a.points += diff;
+        b.points -= diff;
+    }
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoulesClassement(*tree, false));
+    const QString text = pdfText();
+    const QStringList lignes = text.split(QLatin1Char('\n'));
+    const auto ligne = [&](const QString &debut) {
+        for (const QString &l : lignes)
+            if (l.contains(debut))
+                return l.simplified();
+        return QString();
+    };
+    const QString entete = ligne(QStringLiteral("Écart sets"));
+    EXPECT_TRUE(entete.contains(QStringLiteral("Vict. Écart sets Écart points Rang"))) << text.toStdString();
+    int place = 0;
+    for (const QString &numec : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+        const recTotal &t = totaux.value(numec);
+        // the association's line, then wins, set and point differences and the pool's order
+        EXPECT_TRUE(
+            ligne(QStringLiteral("NOM") + numec + QStringLiteral(" Prénom"))
+                .endsWith(QStringLiteral("%1 %2 %3 P1R%4").arg(t.victoires).arg(t.sets).arg(t.points).arg(place + 1)))
+            << numec.toStdString() << "\n"
+            << text.toStdString();
+        ++place;
     }
 }
 
