@@ -150,6 +150,13 @@ bool TFormRaquetteTableauxDispatch::canEditDataFromResultats()
         selectIdentifiants.competition.id, selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero);
 }
 
+QString TFormRaquetteTableauxDispatch::refusEdition()
+{
+    return refusEditionJournee(
+        QStringLiteral("Les entrées du tableau de cette journée ne peuvent plus être calculées ni modifiées"),
+        TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN);
+}
+
 void TFormRaquetteTableauxDispatch::btnCompetitionsChanged()
 {
     TFormRaquettesBase::btnCompetitionsChanged();

@@ -217,13 +217,16 @@ bool TFormRaquettesBase::canSelectCompetition(const rInscriptionIdentifiants &id
         const char *raison;
     } checks[] = {
         {canSelectCompetition_needPoules(), [&] { return tree.isJourneeWithPoules(journee); },
-         "Pas de poule pour cette compétition / épreuve"},
+         "Pas de poule pour cette compétition / épreuve : son mode de compétition n'en a pas (à changer dans "
+         "« Configuration championnat... »)."},
         {canSelectCompetition_needPoulesCompleted(), [&] { return tree.completePoules(c, e, nJournee); },
-         "Poules incomplètes pour cette compétition / épreuve"},
+         "Poules incomplètes pour cette compétition / épreuve : des participants de la journée n'ont pas de poule ; "
+         "répartissez-les dans la fenêtre « Poules : Répartitions »."},
         {canSelectCompetition_needTableau(), [&] { return tree.hasTableau(journee); },
-         "Pas de tableau pour cette compétition / épreuve"},
+         "Pas de tableau pour cette compétition / épreuve : son mode de compétition est « Poules uniquement » (à "
+         "changer dans « Configuration championnat... »)."},
         {canSelectCompetition_needRepechage(), [&] { return tree.isTableauWithRepechage(journee); },
-         "Pas de repéchage pour cette compétition / épreuve"},
+         "Pas de repéchage pour cette compétition / épreuve : à demander dans « Configuration championnat... »."},
     };
     for (const auto &check : checks)
         if (check.asked && !check.test()) {
@@ -268,8 +271,16 @@ bool TFormRaquettesBase::canEditData(bool bShowDialog)
     if (can_edit_data == EMPTY_INT_ID)
         can_edit_data = canEditDataFromResultats() ? 1 : 0;
     if (can_edit_data == 0 && bShowDialog)
-        ShowMessage(QStringLiteral("Vous ne pouvez pas effectuer cette action !"));
+        ShowMessage(refusEdition());
     return can_edit_data == 1;
+}
+
+QString TFormRaquettesBase::refusEditionJournee(const QString &sRefus, int nCodeMin)
+{
+    initInscriptionsRaquettes();
+    return raquettesRefusEdition(sRefus, selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
+                                 selectIdentifiants.journee.numero, nCodeMin,
+                                 iInscriptionsRaquettes->hasTableau(*currentJournee()));
 }
 
 void TFormRaquettesBase::initInscriptionsRaquettes()
@@ -501,7 +512,8 @@ bool TFormRaquettesBase::accepterCalculAvantTableau(bool bDonnees, bool &bConfir
     bConfirme = false;
     if (!TInscriptionsExpertRaquettes::canEditTableauDispatche(
             selectIdentifiants.competition.id, selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero)) {
-        ShowMessage(QStringLiteral("Vous ne pouvez pas effectuer cette action !"));
+        ShowMessage(refusEditionJournee(QStringLiteral("Le pré-tour de cette journée ne peut plus être calculé"),
+                                        TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN));
         return false;
     }
     if (!bDonnees)

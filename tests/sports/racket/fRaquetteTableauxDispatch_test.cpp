@@ -109,7 +109,9 @@ TEST_F(RaquetteTableauxDispatchTest, PlacesFromThePoolsOfTheDayAlone)
     resultat(QStringLiteral("J1"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1,
              QStringLiteral("1:11;11:2"));
     ouvrir();
-    const QString refus = QStringLiteral("Vous ne pouvez pas effectuer cette action !");
+    const QString refus = refusRaquettes(
+        QStringLiteral("Les entrées du tableau de cette journée ne peuvent plus être calculées ni modifiées"),
+        QStringLiteral("des matchs du tableau sont saisis"), QStringLiteral("Tableaux : Rencontres"));
     for (const auto &action : std::initializer_list<std::function<void()>>{
              [this] { f->btnDispatcheClick(); }, [this] { f->btnParticipantsClick(); },
              [this] { taper(f->vstListe, 0, COL_TABLEAU_CLASSEMENT, QStringLiteral("3")); }}) {

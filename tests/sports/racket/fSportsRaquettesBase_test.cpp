@@ -92,8 +92,10 @@ TEST_F(RaquettesBaseTest, AnEventWithoutPoolsIsRefusedWithItsReason)
     services.competitions << paire();
     f->btnCompetitionsClick();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages.first(), QStringLiteral("Cette compétition / épreuve ne peut pas être sélectionnée !\r\n"
-                                                       "Pas de poule pour cette compétition / épreuve"));
+    EXPECT_EQ(dialogs.messages.first(),
+              QStringLiteral("Cette compétition / épreuve ne peut pas être sélectionnée !\r\n"
+                             "Pas de poule pour cette compétition / épreuve : son mode de compétition n'en a pas (à "
+                             "changer dans « Configuration championnat... »)."));
     EXPECT_EQ(f->selectIdentifiants.competition.id, -9999);
     EXPECT_EQ(f->btnJournees->text(), QStringLiteral("Journée"));
     EXPECT_EQ(f->vstListe->RootNodeCount(), 0);
@@ -108,7 +110,8 @@ TEST_F(RaquettesBaseTest, TheMatchWindowWantsEveryEntryInAPool)
     f->btnCompetitionsClick();
     EXPECT_EQ(dialogs.messages.value(0),
               QStringLiteral("Cette compétition / épreuve ne peut pas être sélectionnée !\r\n"
-                             "Poules incomplètes pour cette compétition / épreuve"));
+                             "Poules incomplètes pour cette compétition / épreuve : des participants de la journée "
+                             "n'ont pas de poule ; répartissez-les dans la fenêtre « Poules : Répartitions »."));
     EXPECT_EQ(f->vstListe->RootNodeCount(), 0);
 }
 
