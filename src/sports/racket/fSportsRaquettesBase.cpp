@@ -305,10 +305,21 @@ bool TFormRaquettesBase::cleanResultats()
     const recIntervalleResultats intervalle = cleanResultatsIntervalle();
     if (intervalle.min == EMPTY_INT_ID || intervalle.max == EMPTY_INT_ID)
         return true;
+    // the other days of the competition and event keep what they hold
     return runWritesInTransaction(QStringLiteral("cleanResultats"), [&] {
-        TResultats::removeResultatIntervalle(EMPTY_VALUE, getCurrentStructure(), selectIdentifiants.competition.id,
-                                             selectIdentifiants.epreuve.id, intervalle.min, intervalle.max);
+        deleteResultatsJourneeDansIntervalle(getCurrentStructure(), selectIdentifiants.competition.id,
+                                             selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero,
+                                             intervalle.min, intervalle.max);
     });
+}
+
+QString TFormRaquettesBase::questionEffacement() const
+{
+    return QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition « %1 », épreuve « %2 », "
+                          "journée %3 du %4 ?\r\nLes autres journées gardent leurs saisies.")
+        .arg(selectIdentifiants.competition.nom, selectIdentifiants.epreuve.nom)
+        .arg(selectIdentifiants.journee.numero)
+        .arg(dateDisplay(selectIdentifiants.journee.date_debut));
 }
 
 void TFormRaquettesBase::cleanResultatsAndReload()
@@ -324,8 +335,7 @@ void TFormRaquettesBase::btnCleanResultatsClick()
         ShowMessage(SELECTION_MANQUANTE);
         return;
     }
-    if (MessageDlg(QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition/épreuve ? "),
-                   mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
+    if (MessageDlg(questionEffacement(), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return;
     cleanResultatsAndReload();
 }

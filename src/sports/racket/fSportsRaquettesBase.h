@@ -132,8 +132,10 @@ public:
     // shown in debug mode); null without a selection or a draw.
     TRgRaquetteTableau_Base *calculerClassementFinal(TInscriptionsExpertJournee *&journee);
 
-    // ---- Clearing the window's codes, for every day of the competition and event
+    // ---- Clearing the window's codes, for the selected day only
     bool cleanResultats();
+    // The question before a clearing: the competition, event and day it takes.
+    QString questionEffacement() const;
     void cleanResultatsAndReload();
     void btnCleanResultatsClick();
 

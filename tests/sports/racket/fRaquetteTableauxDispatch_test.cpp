@@ -83,7 +83,8 @@ TEST_F(RaquetteTableauxDispatchTest, PlacesFromThePoolsOfTheDayAlone)
     dialogs.answers << mrNo;
     f->btnDispatcheClick();
     EXPECT_EQ(dialogs.messages.value(0),
-              QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition/épreuve ? "));
+              QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition « Simple BG », épreuve "
+                             "« Simple », journée 1 du 14/05/2025 ?\r\nLes autres journées gardent leurs saisies."));
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE), places);
 
     // typed by hand; letters refused, the place kept
