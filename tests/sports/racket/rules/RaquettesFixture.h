@@ -110,13 +110,21 @@ protected:
             for (int s = 1; s <= sets; ++s)
                 texte += QString::number(gagne ? 21 : points) + QStringLiteral("!-9999;");
             texte += QStringLiteral(":2");
-            rInscription copie = i->data;
-            const int code = nCode == TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1
-                                 ? TInscriptionsExpertRaquettes::setPouleMatch(copie, nMatch, {}).type_resultat
-                             : nCode == TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH
-                                 ? TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH
-                                 : TInscriptionsExpertRaquettes::setTableauMatch(copie, nMatch, {}).type_resultat;
-            saisies.append({i, code, texte});
+            // a team's match on every member of the day
+            QVector<TInscription *> membres{i};
+            if (tree.isChampionnatEquipe()) {
+                membres.clear();
+                j.getMembresInscriptionsEquipe(i->data.equipe.id, membres);
+            }
+            for (TInscription *membre : std::as_const(membres)) {
+                rInscription copie = membre->data;
+                const int code = nCode == TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1
+                                     ? TInscriptionsExpertRaquettes::setPouleMatch(copie, nMatch, {}).type_resultat
+                                 : nCode == TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH
+                                     ? TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH
+                                     : TInscriptionsExpertRaquettes::setTableauMatch(copie, nMatch, {}).type_resultat;
+                saisies.append({membre, code, texte});
+            }
         }
         return enregistrerMatchsRaquettes(tree, j, saisies);
     }

@@ -204,6 +204,48 @@ TEST_F(RaquettesCorrectionTest, ACorrectionAsksBeforeClearingTheLaterMatchesItCh
     }
 }
 
+// Teams: the question names the teams, and the clearing takes the later match off every member of both.
+TEST_F(RaquettesCorrectionTest, ATeamsCorrectionClearsTheLaterMatchOnEveryMember)
+{
+    raquette(cs_Raquette_TennisTable_Equipe);
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT);
+    parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS);
+    parametre(QStringLiteral("RAQUETTE_NB_RENCONTRES"), EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_3);
+    for (int e = 1; e <= 4; ++e) {
+        const int id = equipe(QStringLiteral("Equipe %1").arg(e));
+        for (int m = 1; m <= 2; ++m)
+            joueur(QStringLiteral("E%1M%2").arg(e).arg(m), QString::number(2000 - 100 * e), 0, id);
+    }
+    {
+        auto tree = arbre();
+        ASSERT_TRUE(tree->journeeManager(journee(*tree))->calculateTableauIndices(*tree, journee(*tree)));
+        jouerTableau(*tree, journee(*tree));
+    }
+    // the final (match 4) was Equipe 1 against Equipe 2, held by the four members
+    const auto tenants = [] {
+        QSet<QString> t;
+        for (const QString &row :
+             iAccessDB->getQueryList(QStringLiteral("SELECT NUMEC_ELEVE || '=' || VALEUR_RESULTAT FROM RESULTATS WHERE "
+                                                    "TYPE_RESULTAT BETWEEN 225 AND 234")))
+            if (row.section(QLatin1Char('='), 1).section(QLatin1Char(':'), 0, 0).toInt() % 1000 == 4)
+                t.insert(row.section(QLatin1Char('='), 0, 0));
+        return t;
+    };
+    EXPECT_EQ(tenants(), (QSet<QString>{"E1M1", "E1M2", "E2M1", "E2M2"}));
+    auto tree = arbre();
+    dialogs.answers = {mrYes};
+    // the first semi-final given to Equipe 4
+    const auto t = TRaquettesJourneeManager::nouveauTableau(*tree, journee(*tree), nullptr);
+    ASSERT_TRUE(jouerMatch(*tree, journee(*tree), TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1, 1,
+                           t->match(1).p1.identifiant, t->match(1).p2.identifiant, false));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(
+        dialogs.messages.first().contains(QStringLiteral("  M3 (finale et 3e place) : Equipe 4 - Equipe 3\r\n"
+                                                         "  M4 (finale et 3e place) : Equipe 1 - Equipe 2\r\n")))
+        << dialogs.messages.first().toStdString();
+    EXPECT_TRUE(tenants().isEmpty());
+}
+
 // A pre-round result handed back to the first winner puts the positions back as they were; a correction that
 // changes no later match asks nothing.
 TEST_F(RaquettesCorrectionTest, APreRoundWinnerTakesTheWinnersPositionBothWays)
