@@ -548,15 +548,6 @@ bool TRaquettesJourneeManager::calculateTableauIndices(TInscriptionsExpertRaquet
 
 // ---------------------------------------------------------------- the day's draw
 
-void TRaquettesJourneeManager::initTableaux(TInscriptionsExpertRaquettes &tree,
-                                            const TInscriptionsExpertJournee &journee)
-{
-    if (tableaux)
-        return;
-    const auto params = tree.getParametres(journee.data.competition, journee.data.epreuve).raquettes;
-    tableaux = createTableau(params.mode, params.tableau);
-}
-
 void TRaquettesJourneeManager::fillTableaux(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
                                             bool bReload)
 {

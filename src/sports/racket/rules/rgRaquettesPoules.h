@@ -145,7 +145,6 @@ public:
     static int getJoueursTableau(int nTableau);
     int getJoueursTableau(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &journee) const;
     recPreTour getPreTourConfig(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
-    void initTableaux(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &journee);
     // The draw of the stored positions; a second participant on one position,
     // and those past the draw size, stay out with a line naming them.
     void fillTableaux(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee, bool bReload);
