@@ -56,13 +56,16 @@ protected:
         else
             form = TFormBase::createForm<TFormNatationPromotionnelInput>();
     }
-    void choose()
+    // The heats of the swim given, by default the individual one open() made.
+    void choose(int competition = 1, const QString &sCompetition = {}, int epreuve = 10, const QString &sEpreuve = {},
+                bool bRelais = false)
     {
         rNatationSelection &sel = form->selectIdentifiants();
-        sel.competition.id = 1;
-        sel.competition.nom = competitionNom();
-        sel.epreuve.id = 10;
-        sel.epreuve.nom = epreuveNom();
+        sel.competition.id = competition;
+        sel.competition.nom = sCompetition.isEmpty() ? competitionNom() : sCompetition;
+        sel.competition.is_relais = bRelais;
+        sel.epreuve.id = epreuve;
+        sel.epreuve.nom = sEpreuve.isEmpty() ? epreuveNom() : sEpreuve;
         sel.journee.numero = 1;
         sel.journee.date_debut = TDateTime::fromDate(QDate(2025, 5, 14));
         sel.tour.current = NATATION_TOUR_SERIE;
@@ -114,17 +117,7 @@ TEST_F(NatationElitePromoForm, ARelayRowShowsItsGenreAndAssociation)
     const int relais = insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("ASA filles 1"), 0, S, CHAMPIONNAT, 2, 20);
     for (const char *n : {"A", "B"})
         inscrire(QLatin1String(n), 2, 20, 1, EMPTY_INT_ID, relais);
-    rNatationSelection &sel = form->selectIdentifiants();
-    sel.competition.id = 2;
-    sel.competition.nom = QStringLiteral("Relais promotionnel");
-    sel.competition.is_relais = true;
-    sel.epreuve.id = 20;
-    sel.epreuve.nom = QStringLiteral("4x25m NL");
-    sel.journee.numero = 1;
-    sel.journee.date_debut = TDateTime::fromDate(QDate(2025, 5, 14));
-    sel.tour.current = NATATION_TOUR_SERIE;
-    form->onChangeCompetition();
-    form->refreshData();
+    choose(2, QStringLiteral("Relais promotionnel"), 20, QStringLiteral("4x25m NL"), true);
     PVirtualNode n = form->vstListe->GetFirst();
     ASSERT_TRUE(n && form->row(n)->isRelais());
     EXPECT_EQ(form->vstListe->OnGetText(form->vstListe, n, nc_Association), QStringLiteral("Association ASA\r\nASA"));
