@@ -248,8 +248,9 @@ bool TDataModuleEscalade::print_FeuilleJuge(int nCompetitionId, int nEpreuveId, 
                 if (c->etat != 0)
                     continue;
                 ds.append();
-                ds.setValue(f("CORDEE_B"), QString::number(c->passages.bloc));
-                ds.setValue(f("CORDEE_D"), QString::number(c->passages.difficulte));
+                // a rope team without order leaves the box empty for the judge to fill
+                ds.setValue(f("CORDEE_B"), printRang(c->passages.bloc));
+                ds.setValue(f("CORDEE_D"), printRang(c->passages.difficulte));
                 ds.setValue(f("EQUIPE"), c->nom);
                 ds.setValue(f("CHAMPIONNAT"), igCurrentChampionnat.data.titre);
                 ds.setValue(f("CATEGORIE"), g.competition.libelle + QStringLiteral(" - ") + g.epreuve.libelle +
