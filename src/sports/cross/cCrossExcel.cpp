@@ -8,6 +8,7 @@
 #include "model/uInscriptions.h"
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
+#include "sports/cross/rules/uCrossTemps.h"
 
 QString crossExcelFileName(const QDateTime &now)
 {
@@ -43,10 +44,9 @@ QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const QDateTime
             getEleveCategories(e.eleve.numec_eleve, categories),
             e.eleve.genre.libelle_court,
             e.competition.libelle + QLatin1Char('/') + e.epreuve.libelle,
-            crossOf(e).rang > 0 ? QString::number(crossOf(e).rang) : QStringLiteral("AUCUN"),
-            QString(),
-            crossOf(e).etat != 0 ? QStringLiteral("etat : ") + getParticipantEtat(crossOf(e).etat, true, cs_Cross)
-                                 : QString(),
+            crossOf(e).rang > 0 ? QString::number(crossOf(e).rang) : QString(),
+            crossTempsCourse(e),
+            crossOf(e).etat != 0 ? getParticipantEtat(crossOf(e).etat, false, cs_Cross) : QString(),
         };
     }
     return spreadsheetXmlWorkbook(sheet, now);

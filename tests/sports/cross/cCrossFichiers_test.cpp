@@ -55,6 +55,14 @@ TEST(CrossExcel, EntriesWithTheirRankAndStateAsTextCells)
     crossOf(a).etat = PARTICIPANT_ETAT_ABANDON;
     rInscription &b = m.add(QStringLiteral("B"), QStringLiteral("F"), 1, 10, 0, {"B", "M"});
     crossOf(b).rang = 3;
+    // started at 10:00:00, arrived at 10:12:50.4: a race time of 12'50"
+    const QDateTime depart(QDate(2024, 11, 20), QTime(10, 0, 0));
+    crossOf(b).date_debut_competition = TDateTime::fromDateTime(depart);
+    crossOf(b).date_heure_arrivee = TDateTime::fromDateTime(depart.addMSecs(770400));
+    // arrived, but the race has no start: no time to give
+    rInscription &c = m.add(QStringLiteral("C"), QStringLiteral("F"), 1, 10);
+    crossOf(c).rang = 4;
+    crossOf(c).date_heure_arrivee = TDateTime::fromDateTime(depart.addSecs(900));
 
     const QByteArray bytes = crossExcelWorkbook(*m.l, NOW);
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml"));
@@ -63,17 +71,19 @@ TEST(CrossExcel, EntriesWithTheirRankAndStateAsTextCells)
     EXPECT_TRUE(bytes.contains("ss:StyleID=\"sHeader\""));
     EXPECT_FALSE(bytes.contains("ExpandedColumnCount"));
     const QList<QStringList> rows = lignes(bytes);
-    ASSERT_EQ(rows.size(), 3);
+    ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows.at(0), (QStringList{"Licence", "Nom", "Prénom", "Né(e)", "Etab", "Nom Etab", "Ville", "Cat", "Genre",
                                        "Compet/Epreuve", "Rang", "Perf", "Obs"}));
     // a width for each of the 13 columns, under the attribute spreadsheet programs read
     EXPECT_EQ(bytes.count("<Column ss:Width=\""), rows.at(0).size());
     EXPECT_FALSE(bytes.contains("ss:width"));
     EXPECT_EQ(rows.at(1), (QStringList{"L-1", "D'ARC & <FILS>", "Jeanne \"la\"", "04/03/2012", "0350001A", "Collège",
-                                       "Rennes", "B", "G", "C1/E10", "AUCUN", "", "etat : ABD"}));
+                                       "Rennes", "B", "G", "C1/E10", "", "", "Abandon"}));
     EXPECT_EQ(rows.at(2).at(7), QStringLiteral("B,M"));
     EXPECT_EQ(rows.at(2).at(10), QStringLiteral("3"));
+    EXPECT_EQ(rows.at(2).at(11), QStringLiteral("12'50\""));
     EXPECT_EQ(rows.at(2).at(12), QString());
+    EXPECT_EQ(rows.at(3).mid(10), (QStringList{"4", "", ""}));
 
     // an empty list: the header row alone
     TInscriptionsMemory vide;

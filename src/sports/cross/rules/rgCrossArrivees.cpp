@@ -11,10 +11,12 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "sports/cross/rules/uCrossResultat.h"
+#include "sports/cross/rules/uCrossTemps.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -370,10 +372,10 @@ bool TRgCrossArrivees::annulerArrivee(const rFinisher *row)
 
 int TRgCrossArrivees::dureeSecondes(const rFinisher *row) const
 {
-    if (!row || FStart.isNull() || !arrive(*row))
+    if (!row || !arrive(*row))
         return 0;
-    const qint64 ms = FStart.toDateTime().msecsTo(row->cross.date_heure_arrivee.toDateTime());
-    return ms > 0 ? int(ms / 1000) : 0;
+    const qint64 s = crossTempsSecondes(FStart, row->cross.date_heure_arrivee);
+    return s > 0 && s < INT_MAX ? int(s) : 0;
 }
 
 bool TRgCrossArrivees::setDuree(const rFinisher *row, int nSecondes)
@@ -665,14 +667,10 @@ QString TRgCrossArrivees::placeText(const rFinisher &row, bool bDebug) const
 QString TRgCrossArrivees::tempsText(const rFinisher &row) const
 {
     const TDateTime dt = row.cross.date_heure_arrivee;
-    if (!FStart.isNull()) {
-        if (dt.isNull())
-            return QString();
-        if (dt.value > FStart.value)
-            return formatSecondToChrono(dureeSecondes(&row));
-    }
     if (dt.isNull())
         return QString();
+    if (const QString temps = crossTempsTexte(FStart, dt); !temps.isEmpty())
+        return temps;
     // no start to count from: the time of day of the arrival, the day under it
     return dt.toDateTime().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("\r\n") + dateDisplay(dt);
 }
