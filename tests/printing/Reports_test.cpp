@@ -191,6 +191,8 @@ const std::map<QString, QString> &longestValues()
              kSigle + QStringLiteral(" - ") + kAssociation},
             {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_ASS_VILLE"), kVille},
             {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_ETAT"), QStringLiteral("SQ - Abd")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_TEMPS"), QStringLiteral("1h59'59\"")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.RELAIS_TEMPS"), QStringLiteral("1h59'59\"")},
             {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_RANG"), QStringLiteral("9999")},
             {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_DOSSARD"), QStringLiteral("99999")},
             {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_NOM_PRENOM"), kEleve},

@@ -9,6 +9,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "sports/cross/rules/uCrossKinds.h"
 #include "sports/cross/rules/uCrossResultat.h"
+#include "sports/cross/rules/uCrossTemps.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 
@@ -47,7 +48,9 @@ const char *const FIELDS[] = {"ASS_X",
                               "ELEVE_ETAT_X",
                               "ELEVE_ETAT",
                               "ELEVE_ASS_NOM",
-                              "ELEVE_ASS_VILLE"};
+                              "ELEVE_ASS_VILLE",
+                              "ELEVE_TEMPS",
+                              "RELAIS_TEMPS"};
 
 QString categorieNee(const rInscription &r)
 {
@@ -162,6 +165,9 @@ void TdatamodPrintCrossResultats::insertFinisher(const TFinisher &finisher, cons
         rang.clear();
     }
     ds.setValue(QStringLiteral("ELEVE_ETAT"), etatText);
+    // the race time from the race's start; a relay's on its own line
+    const QString temps = etat != 0 ? QString() : crossTempsCourse(r);
+    ds.setValue(relais ? QStringLiteral("RELAIS_TEMPS") : QStringLiteral("ELEVE_TEMPS"), temps);
     if (relais) {
         const bool correct = r.relais.is_correct_relais == RELAIS_CORRECT;
         const QString prefixeRelais = (!correct || nRang <= 0) ? QStringLiteral("01") : prefixe;
