@@ -686,8 +686,8 @@ QString TRgCrossArrivees::eleveText(const rFinisher &row) const
     const rEleve &e = row.inscription->eleve;
     const QString nom = e.nom + QLatin1Char(' ') + e.prenom;
     if (isRelaisRow(row))
-        return QStringLiteral("RELAIS:") + row.relais.nom + QStringLiteral("\r\n") + row.relais.membres;
+        return crossRelaisLibelle(row.relais.nom) + QStringLiteral("\r\n") + row.relais.membres;
     if (row.temporaire)
-        return nom + QStringLiteral("\r\nRELAIS:") + row.inscription->relais.nom;
+        return nom + QStringLiteral("\r\n") + crossRelaisLibelle(row.inscription->relais.nom);
     return nom + QStringLiteral("\r\n") + e.numec_eleve;
 }
