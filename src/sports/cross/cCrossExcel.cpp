@@ -15,7 +15,7 @@ QString crossExcelFileName(const QDateTime &now)
     return QStringLiteral("CROSS_EXPORT_") + now.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".XLS");
 }
 
-QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const QDateTime &now)
+QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const TCompetitions &courses, const QDateTime &now)
 {
     TSpreadsheetXml sheet;
     sheet.author = QStringLiteral("OBRIX - ARENOV - CROSS");
@@ -45,17 +45,17 @@ QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const QDateTime
             e.eleve.genre.libelle_court,
             e.competition.libelle + QLatin1Char('/') + e.epreuve.libelle,
             crossOf(e).rang > 0 ? QString::number(crossOf(e).rang) : QString(),
-            crossTempsCourse(e),
+            crossTempsCourse(e, courses),
             crossOf(e).etat != 0 ? getParticipantEtat(crossOf(e).etat, false, cs_Cross) : QString(),
         };
     }
     return spreadsheetXmlWorkbook(sheet, now);
 }
 
-bool exportCrossExcel(const TInscriptions &inscriptions)
+bool exportCrossExcel(const TInscriptions &inscriptions, const TCompetitions &courses)
 {
     const QDateTime now = appClock().currentDateTime();
-    return exportSpreadsheetXml(crossExcelWorkbook(inscriptions, now), crossExcelFileName(now),
+    return exportSpreadsheetXml(crossExcelWorkbook(inscriptions, courses, now), crossExcelFileName(now),
                                 [](const QString &sProposedPath) {
                                     return chooseSaveFile(QStringLiteral("Export Excel"), sProposedPath,
                                                           QStringLiteral("Classeur XML (*.XLS *.xls *.xml)"));

@@ -55,16 +55,21 @@ TEST(CrossExcel, EntriesWithTheirRankAndStateAsTextCells)
     crossOf(a).etat = PARTICIPANT_ETAT_ABANDON;
     rInscription &b = m.add(QStringLiteral("B"), QStringLiteral("F"), 1, 10, 0, {"B", "M"});
     crossOf(b).rang = 3;
-    // started at 10:00:00, arrived at 10:12:50.4: a race time of 12'50"
+    // race 1 started at 10:00:00, B arrived at 10:12:50.4: a race time of 12'50"
     const QDateTime depart(QDate(2024, 11, 20), QTime(10, 0, 0));
-    crossOf(b).date_debut_competition = TDateTime::fromDateTime(depart);
+    auto courses = TBusinessClass::createEmpty<TCompetitions>();
+    auto course = std::make_unique<TCompetition>();
+    course->data.identifiant = 1;
+    course->data.epreuve.id = 10;
+    course->data.date_heure_debut = TDateTime::fromDateTime(depart);
+    courses->list.add(std::move(course));
     crossOf(b).date_heure_arrivee = TDateTime::fromDateTime(depart.addMSecs(770400));
-    // arrived, but the race has no start: no time to give
-    rInscription &c = m.add(QStringLiteral("C"), QStringLiteral("F"), 1, 10);
+    // arrived, but its race has no start: no time to give
+    rInscription &c = m.add(QStringLiteral("C"), QStringLiteral("F"), 2, 10);
     crossOf(c).rang = 4;
     crossOf(c).date_heure_arrivee = TDateTime::fromDateTime(depart.addSecs(900));
 
-    const QByteArray bytes = crossExcelWorkbook(*m.l, NOW);
+    const QByteArray bytes = crossExcelWorkbook(*m.l, *courses, NOW);
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml"));
     EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
     EXPECT_TRUE(bytes.contains("<Author>OBRIX - ARENOV - CROSS</Author>"));
@@ -88,7 +93,7 @@ TEST(CrossExcel, EntriesWithTheirRankAndStateAsTextCells)
     // an empty list: the header row alone
     TInscriptionsMemory vide;
     vide.kind(cs_Cross);
-    EXPECT_EQ(lignes(crossExcelWorkbook(*vide.l, NOW)).size(), 1);
+    EXPECT_EQ(lignes(crossExcelWorkbook(*vide.l, *courses, NOW)).size(), 1);
     EXPECT_EQ(crossExcelFileName(NOW), QStringLiteral("CROSS_EXPORT_20261105143005.XLS"));
 }
 
@@ -178,7 +183,7 @@ TEST_F(CrossFichiersCommandes, ADiskThatFillsKeepsTheOldFileAndSaysSo)
                                                         INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
     auto competitions = TCompetitions::CreateForChampionnat();
     const std::pair<const char *, std::function<bool()>> exports[] = {
-        {"cross.xls", [&] { return exportCrossExcel(*inscriptions); }},
+        {"cross.xls", [&] { return exportCrossExcel(*inscriptions, *competitions); }},
         {"puces.csv", [&] { return dossardsPuces_Export(*inscriptions, *competitions); }},
     };
     for (const auto &[name, exporte] : exports) {
@@ -237,10 +242,11 @@ TEST_F(CrossFichiersCommandes, TheWorkbookIsSavedWholeOrNotAtAll)
 {
     auto inscriptions = TInscriptions::createWithParams(S, CHAMPIONNAT, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                                                         INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
-    EXPECT_FALSE(exportCrossExcel(*inscriptions));
+    auto competitions = TCompetitions::CreateForChampionnat();
+    EXPECT_FALSE(exportCrossExcel(*inscriptions, *competitions));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     reponse = dir.filePath(QStringLiteral("cross.xls"));
-    ASSERT_TRUE(exportCrossExcel(*inscriptions));
+    ASSERT_TRUE(exportCrossExcel(*inscriptions, *competitions));
     EXPECT_EQ(dialogs.messages, QStringList{"Export terminé"});
     QFile f(reponse);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -250,7 +256,7 @@ TEST_F(CrossFichiersCommandes, TheWorkbookIsSavedWholeOrNotAtAll)
     // a folder that cannot take the file: told, nothing left
     reponse = dir.filePath(QStringLiteral("absent/cross.xls"));
     dialogs.messages.clear();
-    EXPECT_FALSE(exportCrossExcel(*inscriptions));
+    EXPECT_FALSE(exportCrossExcel(*inscriptions, *competitions));
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_FALSE(QFile::exists(reponse));
 }

@@ -1,6 +1,7 @@
 #include "sports/cross/rules/uCrossTemps.h"
 
 #include "core/uTools.h"
+#include "model/uCompetitions.h"
 #include "model/uInscriptionRecord.h"
 #include "sports/cross/rules/uCrossInscription.h"
 
@@ -20,8 +21,9 @@ QString crossTempsTexte(TDateTime debut, TDateTime arrivee)
     return s >= 0 && s < INT_MAX ? formatSecondToChrono(int(s)) : QString();
 }
 
-QString crossTempsCourse(const rInscription &r)
+QString crossTempsCourse(const rInscription &r, const TCompetitions &courses)
 {
     const recCrossInscription &c = crossOf(r);
-    return c.etat != 0 ? QString() : crossTempsTexte(c.date_debut_competition, c.date_heure_arrivee);
+    return c.etat != 0 ? QString()
+                       : crossTempsTexte(courses.getDateDebut(r.competition.id, r.epreuve.id), c.date_heure_arrivee);
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class TCompetitions;
 struct rInscription;
 
 // Whole seconds from the start to the arrival; -1 without a start or an
@@ -13,5 +14,6 @@ struct rInscription;
 qint64 crossTempsSecondes(TDateTime debut, TDateTime arrivee);
 // The race time as 12'34" (1h02'03" past the hour); empty when there is none.
 QString crossTempsTexte(TDateTime debut, TDateTime arrivee);
-// A runner's race time from the entry's race start: empty with a state.
-QString crossTempsCourse(const rInscription &r);
+// A runner's race time from the start of the runner's race in `courses` (the
+// start the finish line sets): empty with a state.
+QString crossTempsCourse(const rInscription &r, const TCompetitions &courses);
