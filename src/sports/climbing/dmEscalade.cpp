@@ -159,7 +159,7 @@ void TDataModuleEscalade::fastFillGrimpeurs(const recEscaladeCordeeGrimpeur &g1,
     for (const recEscaladeCordeeGrimpeur *g : {&g1, &g2}) {
         const QString s = QString::number(n++);
         const bool present = TEscaladeCordee::isCorrectGrimpeur(*g);
-        ds.setValue(QStringLiteral("DOSSARD_") + s, present ? QString::number(g->inscription.dossard) : QString());
+        ds.setValue(QStringLiteral("DOSSARD_") + s, present ? printDossard(g->inscription.dossard) : QString());
         ds.setValue(QStringLiteral("ELEVE_") + s,
                     present ? g->nom + QLatin1Char(' ') + g->prenom : QStringLiteral("Aucun grimpeur"));
         if (bWithGenre)

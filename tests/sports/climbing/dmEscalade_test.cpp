@@ -74,7 +74,7 @@ TEST_F(EscaladeFeuillesTest, ACombinedEventPrintsDifficultySpeedAndBoulderSheets
     EXPECT_EQ(a["CORDEE_B"], QStringLiteral("1"));
     EXPECT_EQ(a["CORDEE_D"], QStringLiteral("2"));
     EXPECT_EQ(a["CATEGORIE"], QStringLiteral("C1 - E1 - J1: 14/05/2025"));
-    EXPECT_EQ(a["GRIMPEUR_1"], QStringLiteral("0 - NOMA1 PA1"));
+    EXPECT_EQ(a["GRIMPEUR_1"], QStringLiteral("NOMA1 PA1")); // no bib: none shown
     EXPECT_EQ(a["VITESSE_VOIE_2"], QStringLiteral("Voie 2"));
     EXPECT_EQ(m.lignesDe(FEUILLE_D4).front()["SORT_X"].right(4), QStringLiteral("0001"));
     EXPECT_EQ(m.lignesDe(FEUILLE_V).back()["GRIMPEUR_2"], QStringLiteral("Aucun grimpeur"));
