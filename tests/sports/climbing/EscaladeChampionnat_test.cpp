@@ -13,18 +13,13 @@
 #include "sports/climbing/frEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "support/InscriptionsFixture.h"
-#include "support/ModalScript.h"
 #include "support/PdfText.h"
+#include "support/PrintSteps.h"
 #include "support/SportKinds.h"
-#include "ui/fBoxCurrentOrAll.h"
-#include "ui/fModeImpression.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -109,9 +104,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QPrintPreviewDialog *>(w))
-                w->close();
+        closePrintPreviews();
         form.reset();
         sportHooks().clear();
         TInscriptionsTest::TearDown();
@@ -201,17 +194,9 @@ TEST_F(EscaladeChampionnatTest, TypedPerformancesGiveThePointsAndRanksThePrintSh
     }
 
     form->vstListe->SetFocusedNode(nullptr);
-    ModalScript script({[](QWidget *w) {
-                            auto *f = modalWindow<TFormCurrentOrAll>(w);
-                            f->rbtnCurrent->setChecked(true);
-                            f->btnSelectionner->click();
-                        },
+    ModalScript script({scope(pi_courante),
                         [](QWidget *w) { modalWindow<TFormEscaladeBoxCheck>(w)->btnSelectionner->click(); },
-                        [](QWidget *w) {
-                            auto *f = modalWindow<TFormModeImpression>(w);
-                            f->rbtnGeneral->setChecked(true);
-                            f->setModalResult(mrOk);
-                        }});
+                        layout(mi_Global)});
     form->imprimerResultats();
     EXPECT_EQ(script.remaining(), 0);
     ASSERT_TRUE(form->dataModule);

@@ -16,10 +16,10 @@
 #include "sports/cross/rules/uFinishersEquipes.h"
 #include "support/ModalScript.h"
 #include "support/PdfText.h"
+#include "support/SpreadsheetRows.h"
 #include "ui/fDisplayMemo.h"
 
 #include <QApplication>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -52,21 +52,6 @@ QString tempsCross(qint64 ms)
 {
     const qint64 s = ms / 1000;
     return QStringLiteral("%1'%2\"").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
-// The cells of the workbook's rows.
-QList<QStringList> lignesClasseur(const QByteArray &bytes)
-{
-    QXmlStreamReader xml(bytes);
-    QList<QStringList> out;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("Row"))
-            out.append(QStringList());
-        else if (xml.isStartElement() && xml.name() == QLatin1String("Data"))
-            out.last() << xml.readElementText();
-    }
-    return out;
 }
 
 class CrossChampionnatTest : public TCrossTest {
@@ -180,7 +165,8 @@ TEST_F(CrossChampionnatTest, ArrivalsGiveThePlacesTimesAndTeamPointsEveryOutputS
     auto entrees = TInscriptions::createWithParams(S, CHAMPIONNAT, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                                                    INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
     auto courses = TCompetitions::CreateWithParams(S, CHAMPIONNAT, EMPTY_INT_ID);
-    const QList<QStringList> classeur = lignesClasseur(crossExcelWorkbook(*entrees, *courses, clock.currentDateTime()));
+    const QList<QStringList> classeur =
+        spreadsheetRows(crossExcelWorkbook(*entrees, *courses, clock.currentDateTime()));
     ASSERT_EQ(classeur.size(), qsizetype(std::size(COUREURS)) + 1);
     for (const QStringList &r : classeur.mid(1)) {
         const QString numec = r.at(1).mid(3); // "NOM" and the numec

@@ -14,10 +14,10 @@
 #include "support/DiskFull.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
+#include "support/SpreadsheetRows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,22 +25,6 @@
 namespace {
 
 const QDateTime NOW(QDate(2026, 11, 5), QTime(14, 30, 5));
-
-// The rows of the workbook, each a list of its cells' texts.
-QList<QStringList> lignes(const QByteArray &bytes)
-{
-    QXmlStreamReader xml(bytes);
-    QList<QStringList> out;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("Row"))
-            out.append(QStringList());
-        else if (xml.isStartElement() && xml.name() == QLatin1String("Data"))
-            out.last() << xml.readElementText();
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return out;
-}
 
 TEST(CrossExcel, EntriesWithTheirRankAndStateAsTextCells)
 {
@@ -75,7 +59,7 @@ TEST(CrossExcel, EntriesWithTheirRankAndStateAsTextCells)
     EXPECT_TRUE(bytes.contains("<Author>OBRIX - ARENOV - CROSS</Author>"));
     EXPECT_TRUE(bytes.contains("ss:StyleID=\"sHeader\""));
     EXPECT_FALSE(bytes.contains("ExpandedColumnCount"));
-    const QList<QStringList> rows = lignes(bytes);
+    const QList<QStringList> rows = spreadsheetRows(bytes);
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows.at(0), (QStringList{"Licence", "Nom", "Prénom", "Né(e)", "Etab", "Nom Etab", "Ville", "Cat", "Genre",
                                        "Compet/Epreuve", "Rang", "Perf", "Obs"}));
@@ -93,7 +77,7 @@ TEST(CrossExcel, EntriesWithTheirRankAndStateAsTextCells)
     // an empty list: the header row alone
     TInscriptionsMemory vide;
     vide.kind(cs_Cross);
-    EXPECT_EQ(lignes(crossExcelWorkbook(*vide.l, *courses, NOW)).size(), 1);
+    EXPECT_EQ(spreadsheetRows(crossExcelWorkbook(*vide.l, *courses, NOW)).size(), 1);
     EXPECT_EQ(crossExcelFileName(NOW), QStringLiteral("CROSS_EXPORT_20261105143005.XLS"));
 }
 
@@ -250,7 +234,7 @@ TEST_F(CrossFichiersCommandes, TheWorkbookIsSavedWholeOrNotAtAll)
     EXPECT_EQ(dialogs.messages, QStringList{"Export terminé"});
     QFile f(reponse);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QList<QStringList> rows = lignes(f.readAll());
+    const QList<QStringList> rows = spreadsheetRows(f.readAll());
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(1).at(1), QStringLiteral("NOMA"));
     // a folder that cannot take the file: told, nothing left

@@ -6,22 +6,17 @@
 #include "core/aInscriptions.h"
 #include "model/uSportHooks.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "sports/mountainbike/VttChoix.h"
 #include "sports/mountainbike/VttTemps.h"
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "support/InscriptionsFixture.h"
-#include "support/ModalScript.h"
 #include "support/PdfText.h"
+#include "support/PrintSteps.h"
 #include "support/SportKinds.h"
-#include "ui/fBoxCurrentOrAll.h"
-#include "ui/fModeImpression.h"
-#include "ui/uSetupServices.h"
 
 #include <QApplication>
-#include <QPrintPreviewDialog>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -59,23 +54,12 @@ QString texteEquipe(int c)
     return parts.join(QLatin1Char(' '));
 }
 
-class ChoixEquipes : public ISetupServices {
-public:
-    rInscriptionIdentifiants choix;
-    rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
-                                               TInscriptions *) override
-    {
-        return choix;
-    }
-    recJourneeData selectJournee(const QString &, int, int) override { return {}; }
-};
-
 class VttEquipeChampionnatTest : public TInscriptionsTest {
 protected:
     static constexpr int C = 12;
     static constexpr int E = 34;
     std::unique_ptr<TFormVttEquipeInput> form;
-    ChoixEquipes services;
+    TVttChoix services;
 
     void SetUp() override
     {
@@ -95,18 +79,11 @@ protected:
                 inscrire(numec, C, E, 1, id);
             }
         }
-        setSetupServices(&services);
-        form = TFormBase::createForm<TFormVttEquipeInput>();
-        form->show();
-        services.choix.competition.id = C;
-        services.choix.epreuve.id = E;
-        form->btnCompetitionsClick();
+        form = ouvrirFenetreVtt<TFormVttEquipeInput>(services, C, E);
     }
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QPrintPreviewDialog *>(w))
-                w->close();
+        closePrintPreviews();
         form.reset();
         setSetupServices(nullptr);
         sportHooks().clear();
@@ -157,16 +134,7 @@ TEST_F(VttEquipeChampionnatTest, TypedTimesGiveTheReducedTimesAndPlacesThePrintS
             << t.nom;
     }
 
-    ModalScript script({[](QWidget *w) {
-                            auto *f = modalWindow<TFormCurrentOrAll>(w);
-                            f->rbtnCurrent->setChecked(true);
-                            f->btnSelectionner->click();
-                        },
-                        [](QWidget *w) {
-                            auto *f = modalWindow<TFormModeImpression>(w);
-                            f->rbtnGeneral->setChecked(true);
-                            f->setModalResult(mrOk);
-                        }});
+    ModalScript script({scope(pi_courante), layout(mi_Global)});
     form->mnuImprimerResultats->trigger();
     EXPECT_EQ(script.remaining(), 0);
     ASSERT_TRUE(form->dataModule);

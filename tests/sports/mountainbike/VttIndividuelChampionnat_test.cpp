@@ -5,20 +5,15 @@
 // with the results print as pdftotext reads it.
 
 #include "platform/widgets/VirtualTrees.h"
+#include "sports/mountainbike/VttChoix.h"
 #include "sports/mountainbike/VttDatabase.h"
 #include "sports/mountainbike/VttTemps.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
-#include "support/ModalScript.h"
 #include "support/PdfText.h"
-#include "ui/fBoxCurrentOrAll.h"
-#include "ui/fModeImpression.h"
-#include "ui/uSetupServices.h"
+#include "support/PrintSteps.h"
 
 #include <QApplication>
-#include <QPrintPreviewDialog>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -65,21 +60,10 @@ QString texteLong(int c)
            (c % 100 > 0 ? QStringLiteral(" ct") : QString());
 }
 
-class ChoixIndividuel : public ISetupServices {
-public:
-    rInscriptionIdentifiants choix;
-    rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
-                                               TInscriptions *) override
-    {
-        return choix;
-    }
-    recJourneeData selectJournee(const QString &, int, int) override { return {}; }
-};
-
 class VttIndividuelChampionnatTest : public VttDatabaseTest {
 protected:
     std::unique_ptr<TFormVttIndividuelInput> form;
-    ChoixIndividuel services;
+    TVttChoix services;
 
     void SetUp() override
     {
@@ -89,18 +73,11 @@ protected:
         int dossard = 0;
         for (const TCoureurTape &t : COUREURS)
             ajouterCoureur(QLatin1String(t.numec), EMPTY_INT_ID, ++dossard);
-        setSetupServices(&services);
-        form = TFormBase::createForm<TFormVttIndividuelInput>();
-        form->show();
-        services.choix.competition.id = C;
-        services.choix.epreuve.id = E;
-        form->btnCompetitionsClick();
+        form = ouvrirFenetreVtt<TFormVttIndividuelInput>(services, C, E);
     }
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QPrintPreviewDialog *>(w))
-                w->close();
+        closePrintPreviews();
         form.reset();
         setSetupServices(nullptr);
         VttDatabaseTest::TearDown();
@@ -181,16 +158,7 @@ TEST_F(VttIndividuelChampionnatTest, TypedValuesGiveTheTimesGapsAndPlacesThePrin
         EXPECT_EQ(text(r.numec, COL_VTT_CHRONO), texteLong(r.global)) << qPrintable(r.numec);
     }
 
-    ModalScript script({[](QWidget *w) {
-                            auto *f = modalWindow<TFormCurrentOrAll>(w);
-                            f->rbtnCurrent->setChecked(true);
-                            f->btnSelectionner->click();
-                        },
-                        [](QWidget *w) {
-                            auto *f = modalWindow<TFormModeImpression>(w);
-                            f->rbtnGeneral->setChecked(true);
-                            f->setModalResult(mrOk);
-                        }});
+    ModalScript script({scope(pi_courante), layout(mi_Global)});
     form->imprimerResultats();
     EXPECT_EQ(script.remaining(), 0);
     ASSERT_TRUE(form->dataModule);

@@ -7,6 +7,7 @@
 #include "core/uDialogService.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "setup/fMembresEquipe.h"
+#include "sports/mountainbike/VttChoix.h"
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/rules/VttEquipeDatabase.h"
@@ -26,21 +27,10 @@
 
 namespace {
 
-class Choix : public ISetupServices {
-public:
-    rInscriptionIdentifiants choix;
-    rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
-                                               TInscriptions *) override
-    {
-        return choix;
-    }
-    recJourneeData selectJournee(const QString &, int, int) override { return {}; }
-};
-
 class VttEquipeInputTest : public VttEquipeDatabaseTest {
 protected:
     std::unique_ptr<TFormVttEquipeInput> form;
-    Choix services;
+    TVttChoix services;
 
     void SetUp() override
     {
