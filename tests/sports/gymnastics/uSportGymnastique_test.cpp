@@ -1,4 +1,4 @@
-// Gymnastics' registration: press rows and result texts for its six kinds
+// Gymnastics' registration: result texts for its six kinds, press rows for all but the high-school one,
 // and for no other, and the upload of all but one.
 
 #include "model/uSportHooks.h"
@@ -11,7 +11,8 @@
 
 namespace {
 
-TEST(SportGymnastiqueTest, ItsSixKindsGetPressRowsAndResultTexts)
+// The high-school championships' press is refused: they get result texts, no press rows.
+TEST(SportGymnastiqueTest, ItsSixKindsGetResultTextsAndAllButTheHighSchoolOnePressRows)
 {
     TSportDispatch dispatch;
     TShellWindows shell;
@@ -22,7 +23,7 @@ TEST(SportGymnastiqueTest, ItsSixKindsGetPressRowsAndResultTexts)
     for (const eChampionnatSports kind : kProgramKinds) {
         const int k = int(kind);
         const bool gym = kindFamily(kind) == kf_Gymnastique;
-        EXPECT_EQ(hooks.presse.contains(kind), gym) << k;
+        EXPECT_EQ(hooks.presse.contains(kind), gym && kind != cs_GymnastiquePromotionelLycee) << k;
         EXPECT_EQ(builders.contains(kind), gym) << k;
     }
 }
