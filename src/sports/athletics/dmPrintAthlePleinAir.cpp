@@ -10,13 +10,13 @@
 #include "model/uInscriptions.h"
 #include "printing/uCotationsImpression.h"
 #include "printing/uSponsors.h"
-#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgRelais.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uTourSerieParametres.h"
 #include "sports/athletics/rules/rgAlthePleinAirTrophe.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
@@ -961,6 +961,12 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
         component.visible = valeurEntiere(data, QStringLiteral("IS_RECORDS2")) == 1;
     else if (name == QLatin1String("GroupHeaderAssosPerformances"))
         component.visible = bGroupByAssociationSportive;
+    // a heat and a wind nobody gave are left out, not printed as empty headings
+    else if (name == QLatin1String("GroupHeaderSerie") &&
+             sCurrentFileName == ATHLE_PLEIN_AIR_PERFORMANCES_PRINT_FILENAME)
+        component.visible = !data.asString(QStringLiteral("SERIE")).isEmpty();
+    else if (name == QLatin1String("MemoRelaisVent") && sCurrentFileName == ATHLE_PLEIN_AIR_PERFORMANCES_PRINT_FILENAME)
+        component.visible = !data.asString(QStringLiteral("RELAIS_VENT")).isEmpty();
 
     fillSponsorPicture(component);
 

@@ -2,6 +2,7 @@
 // each row's texts, the template of each event, a relay once per round, an
 // event without template, and one sheet read back from its PDF.
 
+#include "core/aCompetitionsParametres.h"
 #include "core/aProgrammesPrevisionnels.h"
 #include "core/uSession.h"
 #include "platform/FbClient.h"
@@ -243,6 +244,45 @@ TEST_F(AthlePleinAirFeuillesTest, ThePerformancesListPrintsARelayOncePerRound)
         if (l["ELEVE"].startsWith(QStringLiteral("NOME3"))) {
             EXPECT_EQ(l["POINTS"], QStringLiteral("0 pts"));
         }
+}
+
+// A round run without heats or lanes, a relay without a wind: nothing printed for them, neither a heat
+// nor a lane called "none" nor a wind heading without its wind.
+TEST_F(AthlePleinAirFeuillesTest, ThePerformancesListPrintsNoPlaceholderForAHeatALaneOrAWindNotGiven)
+{
+    setCompetitionParametre(S, 1, 2, COMP_PARAM_NOMBRE_TOURS, QString::number(COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE));
+    rInscription &a = add("E1", 1, 2, "CG", "100M", "VITESSE", "CG,JG");
+    a.tours.serie.performance = 1180;
+    a.tours.serie.couloir = 4;
+    a.tours.demi.performance = 1170; // a semi-final run in no heat and no lane
+    for (const char *n : {"R1", "R2", "R3"}) {
+        rInscription &r = add(n, 7, 8, "CG", "4X100M", "RELAIS", "CG,JG", 9);
+        r.tours.serie.serie = 0;
+        r.tours.serie.performance = 4800;
+    }
+    TTourSerieParametres serie;
+    parametres.initialiseCurrentChampionnat();
+    ASSERT_TRUE(m.printPerformances(*mem.l, serie, -9999, 0, -9999, parametres, false));
+    QStringList series, couloirs;
+    for (const auto &l : m.lignes) {
+        series << l["SERIE"];
+        couloirs << l["COULOIR"];
+    }
+    EXPECT_TRUE(series.contains(QStringLiteral("Série : 1"))) << series.join('|').toStdString();
+    EXPECT_TRUE(couloirs.contains(QStringLiteral("4")));
+    for (const QString &t : series + couloirs)
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Aucun")) || t.endsWith(QStringLiteral(": Aucune")))
+            << t.toStdString();
+    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("performances.pdf"));
+    ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(texte.contains(QStringLiteral("Demi-Finale"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Série : 1"))) << texte.toStdString();
+    for (const char *absent : {"Aucun", "Vent :", "Série : Aucune"})
+        EXPECT_FALSE(texte.contains(QString::fromUtf8(absent))) << absent << "\n" << texte.toStdString();
 }
 
 } // namespace

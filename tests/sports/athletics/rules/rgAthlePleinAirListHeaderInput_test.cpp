@@ -21,6 +21,8 @@ using AthlePleinAirSaisieTest = TAthlePleinAirSaisieFixture<TTestSaisieAthlePlei
 TEST_F(AthlePleinAirSaisieTest, RoundsListedAndRefused)
 {
     event(1, "100M", "VITESSE", 0, 3);
+    // before an event is chosen its placement is unknown, not "none"
+    EXPECT_EQ(saisie.headers().value(apc_Emplacement), QStringLiteral("Placement"));
     // no round chosen: nothing, silently
     open(1, EMPTY_INT_ID);
     EXPECT_TRUE(rows.empty());
