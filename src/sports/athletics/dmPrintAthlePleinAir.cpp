@@ -166,6 +166,14 @@ bool athlePleinAirLibelleHasCategorie(const QString &sLibelle, const QString &sC
            (!sCategorie2.isEmpty() && mots.contains(sCategorie2));
 }
 
+bool athlePleinAirSousChampionnatHasCategorie(const QString &sNom, const QString &sCategorie1,
+                                              const QString &sCategorie2)
+{
+    // within a word too: "BFBG" names both
+    return (!sCategorie1.isEmpty() && sNom.contains(sCategorie1)) ||
+           (!sCategorie2.isEmpty() && sNom.contains(sCategorie2));
+}
+
 QString athlePleinAirIdentifiantSousChampionnat(int nId, const QString &sNom)
 {
     const auto has = [&](std::initializer_list<const char *> names) {
@@ -343,23 +351,33 @@ void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResul
                 printResultats_Individuel(
                     [&](const QString &sLibelle) { return athlePleinAirLibelleHasCategorie(sLibelle, c1, c2); });
             if (parties.equipe)
-                printResultats_Equipe(c1, c2);
+                printResultats_Equipe(
+                    [&](const QString &sNom) { return athlePleinAirSousChampionnatHasCategorie(sNom, c1, c2); });
         }
-        // a competition whose label names none of the four categories is printed after them, never left out
-        const auto autre = [&](const QString &sLibelle) {
-            return std::none_of(std::begin(passes), std::end(passes), [&](const auto &c) {
-                return athlePleinAirLibelleHasCategorie(sLibelle, c.first, c.second);
-            });
+        // a competition or a sub-championship whose name names none of the four categories (an organiser
+        // names them freely) is printed after them, never left out
+        const auto autre = [&](const auto &hasCategorie) {
+            return [&](const QString &sNom) {
+                return std::none_of(std::begin(passes), std::end(passes),
+                                    [&](const auto &c) { return hasCategorie(sNom, c.first, c.second); });
+            };
         };
+        const auto autreCompetition = autre(athlePleinAirLibelleHasCategorie);
+        const auto autreSousChampionnat = autre(athlePleinAirSousChampionnatHasCategorie);
         const auto &competitions = calcul.individuels.competitions;
-        if (parties.individuel && std::any_of(competitions.begin(), competitions.end(),
-                                              [&](const auto &c) { return autre(c->request.competition.nom); }))
-            printResultats_Individuel(autre);
+        if (parties.individuel && std::any_of(competitions.begin(), competitions.end(), [&](const auto &c) {
+                return autreCompetition(c->request.competition.nom);
+            }))
+            printResultats_Individuel(autreCompetition);
+        const auto &sousChampionnats = calcul.equipes.sous_championnats;
+        if (parties.equipe && std::any_of(sousChampionnats.begin(), sousChampionnats.end(),
+                                          [&](const auto &s) { return autreSousChampionnat(s->request.nom); }))
+            printResultats_Equipe(autreSousChampionnat);
     } else {
         if (parties.individuel)
             printResultats_Individuel([](const QString &) { return true; });
         if (parties.equipe)
-            printResultats_Equipe(QString(), QString());
+            printResultats_Equipe([](const QString &) { return true; });
     }
     if (AthlePleinAirHaveChallenges()) {
         if (parties.challenge)
@@ -700,7 +718,7 @@ void TDataModulePrintAthlePleinAir::addEquipeBonus(const TRgAthlePleinAirResulta
     ds.post();
 }
 
-void TDataModulePrintAthlePleinAir::printResultats_Equipe(const QString &sCategorie1, const QString &sCategorie2)
+void TDataModulePrintAthlePleinAir::printResultats_Equipe(const TFiltreCompetition &filtreSousChampionnat)
 {
     if (!loadPart(ATHLE_PLEIN_AIR_RESULTATS_EQUIPES_PRINT_FILENAME, false))
         return;
@@ -713,9 +731,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Equipe(const QString &sCatego
     for (const auto &ps : FContexte->calcul.equipes.sous_championnats) {
         const TRgAthlePleinAirResultatSousChampionnat &s = *ps;
         const QString &nom = s.request.nom;
-        if ((!sCategorie1.isEmpty() || !sCategorie2.isEmpty()) &&
-            !((!sCategorie1.isEmpty() && nom.contains(sCategorie1)) ||
-              (!sCategorie2.isEmpty() && nom.contains(sCategorie2))))
+        if (!filtreSousChampionnat(nom))
             continue;
         FContexte->sousChampionnat = {s.request.id, nom};
         for (int i = 0; i < s.equipes.list.count(); ++i) {
