@@ -951,6 +951,8 @@ bool TRgListHeaderInput::removeLaterRounds(TWriteGroup &group, QStringList &line
         return true;
     if (MessageDlg(laterRoundsQuestion(lines), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes) {
         group.cancel();
+        // what was typed is dropped: said, never silently
+        ShowMessage(LATER_ROUNDS_KEPT_MESSAGE);
         return false;
     }
     for (const TRemoval &r : removals) {

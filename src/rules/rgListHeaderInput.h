@@ -63,6 +63,10 @@ enum enumListHeaderInputColumn {
     lhc_Count = 10
 };
 
+// Told when the removal of later rounds is refused: the change asked for is not stored.
+inline const QString LATER_ROUNDS_KEPT_MESSAGE =
+    QStringLiteral("Rien n'a été enregistré : les résultats des tours suivants sont conservés.");
+
 class TRgListHeaderInput {
 public:
     using TRows = QVector<rInscriptionInput *>;

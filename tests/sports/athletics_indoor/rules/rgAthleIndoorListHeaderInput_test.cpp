@@ -181,11 +181,12 @@ TEST_F(IndoorSaisieTest, LaterRoundsAskedThenDroppedInTheSameWrite)
     // student 3 jumps past student 2, who loses the semi-final and the final: No writes nothing
     dialogs.answers = {mrNo};
     perf(3, 600);
-    ASSERT_EQ(dialogs.messages.size(), 1);
+    ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages.first(), QStringLiteral("Les résultats suivants vont être supprimés :\r\n"
                                                        "Suppression des résultats de NOM2 Prénom pour la DEMI\r\n"
                                                        "Suppression des résultats de NOM2 Prénom pour la FINALE\r\n"
                                                        "Souhaitez-vous continuer ?"));
+    EXPECT_EQ(dialogs.messages.last(), LATER_ROUNDS_KEPT_MESSAGE); // the typed mark is not kept, and said so
     EXPECT_EQ(row(3).tour.performance, 400);
     EXPECT_EQ(places(3), QStringLiteral("1 2 3"));
     EXPECT_EQ(stored(3, 1, 50), QStringLiteral("400"));
