@@ -256,6 +256,15 @@ bool TDataModulePrintAthlePleinAir::loadPart(const QString &sFileName, bool bRef
     if (!loadPrintTemplate(sFileName, true, bRefreshSponsors))
         return false;
     createAndFillChampionnatHeader(ClientDataSetHeader);
+    // the results mark a jump or a throw of a final "(F)": the legend says what it means
+    if (sFileName == ATHLE_PLEIN_AIR_RESULTATS_PRINT_FILENAME ||
+        sFileName == ATHLE_PLEIN_AIR_RESULTATS_EQUIPES_PRINT_FILENAME) {
+        TMemDataset &h = ClientDataSetHeader;
+        h.first();
+        if (!h.eof())
+            h.setValue(QStringLiteral("FOOTER_LINE"),
+                       h.asString(QStringLiteral("FOOTER_LINE")) + ATHLE_PLEIN_AIR_LEGENDE_FINALE);
+    }
     return true;
 }
 

@@ -152,6 +152,9 @@ private:
     void printFeuilleSaisie(TFeuilles &feuilles, int nCompetitionId, int nEpreuveId, TDateTime dtJournee);
 };
 
+// What the results' "(F)" means, after the states in their legend.
+inline const QString ATHLE_PLEIN_AIR_LEGENDE_FINALE = QStringLiteral(" - (F) : performance de la finale");
+
 // The category filter of a part: no category lets every label through;
 // otherwise either category must be a word of the label.
 bool athlePleinAirLibelleHasCategorie(const QString &sLibelle, const QString &sCategorie1, const QString &sCategorie2);
