@@ -82,12 +82,15 @@ public:
     QString getIdentifiantChallenge() const;
     // The final's key: the better mark first (8 digits, the event's order in the
     // points tables), the lower priority, the fewer points, then association,
-    // event, surname and numec, so no two entries share it.
+    // event, surname and numec, so no two entries share it (the list's order; the
+    // place is the first part's).
     QString getIdentifiantFinale() const;
     // The same keys appended to `key`, with the event's order given: one
     // event's order serves all its entries.
     void appendIdentifiantChallenge(QString &key, bool bDescendante) const;
     void appendIdentifiantFinale(QString &key, eSortCotations sortOrder) const;
+    // Its first part, what ranks: the mark, the tie-break priority and the points. Equal ones share a place.
+    void appendIdentifiantRangFinale(QString &key, eSortCotations sortOrder) const;
     // One round's values as the upload sends them, with the level given.
     static recExportTessor convertTourToExport(const recAthleIndoorResultatParticipantTourValues &tour,
                                                const QString &sNiveau);

@@ -140,21 +140,30 @@ public:
         p.appendIdentifiantFinale(FTexte, *sens);
         TFinalistes &f = FPaires[*it];
         f.cles.add(FTexte);
+        FTexte.resize(0);
+        p.appendIdentifiantRangFinale(FTexte, *sens);
+        f.rangs.push_back(FTexte);
         f.participants.push_back(&p);
     }
-    // Equal keys take their places in the order the finalists were added.
+    // In key order; finalists of equal mark, priority and points share a place, the next one
+    // skipped: the association or the name that orders them on the list decides nothing.
     void placer()
     {
         for (const TFinalistes &f : FPaires) {
             const std::vector<size_t> ordre = f.cles.stableOrder();
-            for (size_t place = 0; place < ordre.size(); ++place)
-                f.participants[ordre[place]]->tours.finale.place = int(place) + 1;
+            int place = 0;
+            for (size_t i = 0; i < ordre.size(); ++i) {
+                if (i == 0 || f.rangs[ordre[i]] != f.rangs[ordre[i - 1]])
+                    place = int(i) + 1;
+                f.participants[ordre[i]]->tours.finale.place = place;
+            }
         }
     }
 
 private:
     struct TFinalistes {
         TSortKeys cles{Qt::CaseInsensitive};
+        std::vector<QString> rangs; // what ranks of each key
         std::vector<TRgAthleIndoorResultatParticipant *> participants;
     };
     QHash<quint64, size_t> FIndex;
