@@ -278,6 +278,8 @@ const std::map<QString, QString> &longestValues()
         for (const char *f : {"LABEL_HAIES_1", "LABEL_HAIES_2"})
             v[QStringLiteral("frxDBDatasetData.") + QLatin1String(f)] = QStringLiteral("50 m 4H");
         v[QStringLiteral("frxDBDatasetData.CONF_TYPE_TRIATHLON")] = QStringLiteral("COURSES SAUTS");
+        v[QStringLiteral("frxDBDatasetTrophes.DEPARTAGE")] =
+            QStringLiteral("Égalité à 999 pts départagée par les totaux des niveaux 5 à 1");
         v[QStringLiteral("frxDBDatasetData.DEPARTAGE")] =
             QStringLiteral("Égalité à 150 pts départagée par les épreuves comptées, de la plus faible à la meilleure : "
                            "50 - 50 - 50 pts");

@@ -8,10 +8,10 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
 #include "printing/uSponsors.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
 #include "sports/athletics_indoor/uAthleIndoorImpression.h"
@@ -130,7 +130,7 @@ const QString CHALLENGES_INDEX = QStringLiteral("ASSOS_X;CHALLENGE_X;EQUIPE_PLAC
 const QString TROPHES_FIELDS = QStringLiteral(
     "PLACE_X;PLACE;ASSOS_SIGLE;ASSOS_NOM;ASSOS_VILLE;IDENTIFIANT_SORT;EQUIPE_COURSES;EQUIPE_LANCERS;EQUIPE_SAUTS;"
     "EQUIPE_COURSES_BONUS;EQUIPE_LANCERS_BONUS;EQUIPE_SAUTS_BONUS;C1;C2;C3;C4;C5;S1;S2;S3;S4;S5;L1;L2;L3;L4;L5;T1;T2;"
-    "T3;T4;T5;POINTS_COURSES;POINTS_LANCERS;POINTS_SAUTS;POINTS");
+    "T3;T4;T5;POINTS_COURSES;POINTS_LANCERS;POINTS_SAUTS;POINTS;DEPARTAGE");
 const QString TROPHES_INDEX = QStringLiteral("PLACE_X");
 
 // The columns in the order of the list, so that each value is set by position.
@@ -474,7 +474,16 @@ bool TDataModulePrintAthleIndoorResultats::printTrophes(const TRgAthleIndoorResu
     };
     for (const auto &[cle, pa] : trophe.associations) {
         const TRgAltheIndoorTrophe_Association &a = *pa;
+        // equal points placed apart: the level totals beside it split them, and the row says so
+        const bool departage =
+            std::any_of(trophe.associations.begin(), trophe.associations.end(), [&](const auto &autre) {
+                return autre.second->trophe.points == a.trophe.points && autre.second->trophe.place != a.trophe.place;
+            });
         ds.append();
+        if (departage)
+            ds.setValue(
+                f("DEPARTAGE"),
+                QStringLiteral("Égalité à %1 pts départagée par les totaux des niveaux 5 à 1").arg(a.trophe.points));
         ds.setValue(f("PLACE_X"), lead(a.trophe.place, 3));
         ds.setValue(f("PLACE"), QString::number(a.trophe.place) + QLatin1Char('.'));
         ds.setValue(f("ASSOS_SIGLE"), a.association.sigle);

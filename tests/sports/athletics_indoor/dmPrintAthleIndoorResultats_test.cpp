@@ -232,6 +232,43 @@ TEST_F(AthleIndoorResultatsPrintTest, ChallengeAndTrophyRows)
     EXPECT_EQ(as1.value("T1"), QStringLiteral("5: -- pts"));
 }
 
+// Associations of equal trophy points: the level totals split them and the row says so; equal all
+// through, they share the place.
+TEST_F(AthleIndoorResultatsPrintTest, TrophyTiesShareThePlaceOrSayWhatSplitThem)
+{
+    event(1, "60M", "GROUPE I", 0);
+    const struct {
+        const char *association;
+        int premier, second;
+    } equipes[] = {{"AS1", 3, 3}, {"AS2", 4, 2}, {"AS3", 3, 3}, {"AS4", 5, 5}};
+    int id = 0;
+    for (const auto &e : equipes) {
+        auto *a = &participant(1, "60M", "GROUPE I", 800, 1, 0, e.association);
+        auto *b = &participant(1, "60M", "GROUPE I", 810, 2, 0, e.association);
+        a->tours.challenge.points = e.premier;
+        b->tours.challenge.points = e.second;
+        ++id;
+        team(aic_Courses, id, id, e.premier + e.second, {a, b});
+    }
+    ASSERT_TRUE(m.printTrophes(resultat, false));
+    const std::vector<TRow> trophes = rowsOf(m.ClientDataSetTrophes);
+    const struct {
+        const char *sigle, *place, *departage;
+    } attendus[] = {{"SAS4", "1.", ""},
+                    {"SAS1", "2.", "Égalité à 6 pts départagée par les totaux des niveaux 5 à 1"},
+                    {"SAS3", "2.", "Égalité à 6 pts départagée par les totaux des niveaux 5 à 1"},
+                    {"SAS2", "4.", "Égalité à 6 pts départagée par les totaux des niveaux 5 à 1"}};
+    for (const auto &a : attendus) {
+        const TRow *r = rowWith(trophes, "ASSOS_SIGLE", QLatin1String(a.sigle));
+        ASSERT_TRUE(r) << a.sigle;
+        EXPECT_EQ(r->value("PLACE"), QLatin1String(a.place)) << a.sigle;
+        EXPECT_EQ(r->value("DEPARTAGE"), QString::fromUtf8(a.departage)) << a.sigle;
+    }
+    ASSERT_TRUE(m.report.prepareReport(true));
+    const QString texte = preparedPdfText(m.report, QStringLiteral("trophee"));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Égalité à 6 pts départagée"))) << texte.toStdString();
+}
+
 TEST_F(AthleIndoorResultatsPrintTest, PerformanceRowsInHeatOrder)
 {
     event(1, "60M", "GROUPE I", 1);
