@@ -311,9 +311,12 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                     athleIndoorTriathlonPerformanceElectrique(t.performance, c.epreuve.libelle, FTypeMesure);
                 ds.append();
                 ds.setValue(RES_COMPETITION_X, competitionsX.of(c.id, c.epreuve.id, c.libelle, c.epreuve.libelle));
+                // several categories in one list: the heading says so
+                const QString commun = athleClassementCommun(c.categories);
                 ds.setValue(
                     RES_COMPETITION,
                     c.libelle + QStringLiteral(" - ") + c.epreuve.libelle +
+                        (commun.isEmpty() ? QString() : QStringLiteral(" (") + commun + QLatin1Char(')')) +
                         (t.etat == PARTICIPANT_ETAT_NON_PARTANT ? QStringLiteral(" - NON PARTANTS") : QString()));
                 if (bGroupByAssociation) {
                     ds.setValue(RES_ASSOS_X, a.sigle);
@@ -353,13 +356,9 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                         reglages.getCompetition(c.id, c.epreuve.id, parametres, c.groupes, c.epreuve.libelle);
                     ds.setValue(RES_MODE_TOUR,
                                 competitionNombreTourToStr(r.mode_tour, 0, 0, c.libelle, c.epreuve.libelle));
-                    bool qualifie = false;
-                    if (r.mode_tour == 1)
-                        qualifie = p.tours.serie.place <= r.nbQualifies.finale;
-                    else if (r.mode_tour == 2)
-                        qualifie = tour == ATHLEINDOOR_TOUR_SERIE ? p.tours.serie.place <= r.nbQualifies.demi
-                                                                  : p.tours.demi.place <= r.nbQualifies.finale;
-                    ds.setValue(RES_QUALIFIE, un(qualifie));
+                    // who goes on by the round manager, as the entry window shows it: the sprints by heat
+                    // winners and times, ties both in
+                    ds.setValue(RES_QUALIFIE, un(t.tour_suivant));
                 }
                 ds.post();
                 ajout = true;

@@ -123,14 +123,16 @@ TEST_F(AthleIndoorResultatsPrintTest, RowsOfTheRounds)
     event(1, "60M", "GROUPE I", 1);
     event(2, "200M", "GROUPE III", 2, 2, 1);
     parametres.initialiseCurrentChampionnat();
+    // who goes on is the calculation's (its round manager's): the print shows it
     for (int place = 1; place <= 9; ++place)
-        participant(1, "60M", "GROUPE I", 780 + place, place);
+        participant(1, "60M", "GROUPE I", 780 + place, place).tours.serie.tour_suivant = place <= 8;
     auto &finaliste = *resultat.participants.courses.front();
-    finaliste.tours.finale = {775, 30, 1, 0, 0, 0, {}};
+    finaliste.tours.finale = {775, 30, 1, 0, 0, 0, {}, false};
     participant(1, "60M", "GROUPE I", 0, 0, 3); // non-starter
     participant(1, "60M", "GROUPE I", 0, 0, 0); // neither mark nor state: no row
     auto &demi = participant(2, "200M", "GROUPE III", 2500, 1);
-    demi.tours.demi = {2480, 30, 2, 0, 0, 0, {}};
+    demi.tours.serie.tour_suivant = true;
+    demi.tours.demi = {2480, 30, 2, 0, 0, 0, {}, false};
     participant(2, "200M", "GROUPE III", 2600, 3);
 
     ASSERT_TRUE(m.printResultats(resultat, parametres, TDataModulePrintAthleIndoorResultats::TOUS, false));

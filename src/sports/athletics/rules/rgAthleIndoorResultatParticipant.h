@@ -25,6 +25,8 @@ struct recAthleIndoorResultatParticipantTourValues {
     int exaequo_priorite = 0;
     int qualifie = 0;
     QString niveau_performance;
+    // goes on to the next round, by the round manager's lists (the window's green place)
+    bool tour_suivant = false;
 };
 
 class TRgAthleIndoorResultatParticipant {

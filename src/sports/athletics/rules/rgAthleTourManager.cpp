@@ -244,3 +244,18 @@ void athleOublieToursNonCourus(TInscriptions &inscriptions)
             TInscription::setDefault(t.finale);
     }
 }
+
+int athleTourSuivant(int nTour, int nModeTour)
+{
+    if (nTour == COMMON_TOUR_SERIE)
+        return nModeTour == COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE ? COMMON_TOUR_DEMI
+               : nModeTour == COMP_PARAM_NOMBRE_TOURS_FINALE       ? COMMON_TOUR_FINALE
+                                                                   : 0;
+    return nTour == COMMON_TOUR_DEMI && nModeTour == COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE ? COMMON_TOUR_FINALE : 0;
+}
+
+bool athleVaAuTourSuivant(TTourManagerBase &manager, const TInscription &inscription, int nTour, int nModeTour)
+{
+    const int suivant = athleTourSuivant(nTour, nModeTour);
+    return suivant != 0 && tourManagerEstQualifie(manager, inscription, suivant);
+}

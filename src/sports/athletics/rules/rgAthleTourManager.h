@@ -78,3 +78,10 @@ bool athleTourCouru(int nModeTour, int nTour);
 // before their rounds changed): what no window shows is neither ranked, printed nor sent. The
 // results store keeps them.
 void athleOublieToursNonCourus(TInscriptions &inscriptions);
+
+// The round after nTour (1 series, 3 semi-final) in an event of that rounds mode: the semi-final or the
+// final after the series, the final after the semi-final; 0 when none follows.
+int athleTourSuivant(int nTour, int nModeTour);
+// Whether the entry goes on from round nTour to the next, by the manager's qualified lists: the rule
+// the entry windows paint and the results print.
+bool athleVaAuTourSuivant(TTourManagerBase &manager, const TInscription &inscription, int nTour, int nModeTour);

@@ -2,12 +2,14 @@
 #include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
 #include "core/uSession.h"
 #include "core/uSortKey.h"
 #include "core/uSortedStringList.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
@@ -181,9 +183,10 @@ struct TRgAthleIndoorResultat::TLues {
                                                                 TRgAthleIndoorFamilleLue(aic_Lancers)};
 };
 
-void TRgAthleIndoorResultat::addParticipant(const rInscription &r, const QString &sTypeMesure, TLues &lues,
-                                            QStringList *feedbacks)
+void TRgAthleIndoorResultat::addParticipant(const TInscription &inscription, const QString &sTypeMesure, TLues &lues,
+                                            QStringList *feedbacks, TTourManagerBase *manager)
 {
+    const rInscription &r = inscription.data;
     if (feedbacks) {
         *feedbacks << QStringLiteral("*** ") + r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom + QStringLiteral(" ***");
         *feedbacks << QStringLiteral("     ") + r.competition.libelle + QLatin1Char('/') + r.epreuve.libelle;
@@ -193,6 +196,11 @@ void TRgAthleIndoorResultat::addParticipant(const rInscription &r, const QString
     }
     const enumAthleIndoorGroupe groupe = athleIndoorGroupeStrToEnum(r.groupes);
     std::unique_ptr<TRgAthleIndoorResultatParticipant> p = createParticipant(r, sTypeMesure);
+    if (manager) {
+        const int mode = manager->getParametres(r.competition.id, r.epreuve.id).parametres.tour.mode;
+        p->tours.serie.tour_suivant = athleVaAuTourSuivant(*manager, inscription, COMMON_TOUR_SERIE, mode);
+        p->tours.demi.tour_suivant = athleVaAuTourSuivant(*manager, inscription, COMMON_TOUR_DEMI, mode);
+    }
     const auto &a = p->participant.association;
     if (!FAssociationsVues.contains(a.numec)) {
         FAssociationsVues.insert(a.numec);
@@ -233,10 +241,19 @@ void TRgAthleIndoorResultat::calculateResultats(const TInscriptions &inscription
     // keys are not copied again and again as they grow
     for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
         lues.familles.of(famille).reserve(size_t(inscriptions.count()));
+    // who goes on to the next round, as the entry window shows it
+    std::unique_ptr<TTourManager_AthleIndoor> manager = std::make_unique<TTourManager_AthleIndoor>();
+    try {
+        manager->manage(const_cast<TInscriptions &>(inscriptions)); // it only reads them
+    } catch (const std::exception &e) {
+        logIgnoredError(QStringLiteral("TRgAthleIndoorResultat"), QStringLiteral("qualifiés non calculés"), e);
+        manager.reset();
+    }
     for (int i = 0; i < inscriptions.count(); ++i) {
-        const rInscription &r = inscriptions.item(i)->data;
+        const TInscription &inscription = *inscriptions.item(i);
+        const rInscription &r = inscription.data;
         if (r.tours.serie.performance > 0 || r.tours.serie.etat != 0)
-            addParticipant(r, sTypeMesure, lues, feedbacks);
+            addParticipant(inscription, sTypeMesure, lues, feedbacks, manager.get());
     }
     if (feedbacks)
         *feedbacks << QStringLiteral("RECALCUL DES PLACES DE LA FINALES AVEC LES NOUVELLES VALEURS");
