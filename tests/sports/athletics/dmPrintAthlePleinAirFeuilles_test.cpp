@@ -214,6 +214,20 @@ TEST_F(AthlePleinAirFeuillesTest, CardsTwoPerRowOneForARelayAndOneForEachNamesak
         }
 }
 
+// The cards come in reading order, accents and case aside, as every list of names does.
+TEST_F(AthlePleinAirFeuillesTest, CardsComeInReadingOrder)
+{
+    const std::pair<const char *, const char *> eleves[] = {{"E1", "BOËDEC"}, {"E2", "ÇELIK"}, {"E3", "BONNET"},
+                                                            {"E4", "bertin"}, {"E5", "CADOU"}, {"E6", "BÉNARD"}};
+    for (const auto &[numec, nom] : eleves)
+        add(numec, 1, 2, "CG", "100M", "VITESSE", "CG,JG").eleve.nom = QString::fromUtf8(nom);
+    ASSERT_TRUE(m.printFeuillesPerformances(*mem.l, -9999, 0, 1, TDateTime(0), false));
+    QStringList ordre;
+    for (const auto &l : m.lignes)
+        ordre << l["NOM_L"].mid(6) << l["NOM_R"].mid(6);
+    EXPECT_EQ(ordre, QStringList({"BÉNARD", "bertin", "BOËDEC", "BONNET", "CADOU", "ÇELIK"}));
+}
+
 TEST_F(AthlePleinAirFeuillesTest, ThePerformancesListPrintsARelayOncePerRound)
 {
     rInscription &a = add("E1", 1, 2, "CG", "100M", "VITESSE", "CG,JG");
