@@ -16,6 +16,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uTourSerieParametres.h"
 #include "sports/athletics/rules/rgAlthePleinAirTrophe.h"
+#include "sports/athletics/rules/rgAthleNomsEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
@@ -218,6 +219,7 @@ struct TDataModulePrintAthlePleinAir::TContexte {
     QHash<QString, const rAssociation *> associations;       // by numec, the first entry's
     QHash<int, QString> groupes;                             // the events' group names, by event
     recSsChpCalculated sousChampionnat;                      // of the team rows being written
+    TAthleNomsEquipes nomsEquipes;                           // as the team, challenge and trophy rows call them
 
     const rAssociation *association(const QString &sNumec) const { return associations.value(sNumec, nullptr); }
 };
@@ -339,10 +341,22 @@ void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResul
                                   nullptr,
                                   {},
                                   {},
+                                  {},
                                   {}});
     // the context points to the caller's objects: never kept past this print, even when a part raises
     const auto fin = qScopeGuard([this] { FContexte.reset(); });
     FContexte->relais.dispatchInscriptions(iInscriptions);
+    for (const auto &ps : calcul.equipes.sous_championnats) {
+        for (const auto *liste : {&ps->equipes.list, &ps->non_classees})
+            for (int i = 0; i < liste->count(); ++i) {
+                const TRgAthlePleinAirResultatEquipe &e = *liste->object(i);
+                const QString sigle = e.association.sigle.isEmpty() ? e.equipe.association.sigle : e.association.sigle;
+                FContexte->nomsEquipes.add(&e, e.equipe.nom, e.equipe.is_auto, sigle, ps->request.nom);
+            }
+    }
+    for (const auto *liste : {&calcul.challenges.courses, &calcul.challenges.sauts, &calcul.challenges.lancers})
+        for (const auto &[cle, c] : *liste)
+            FContexte->nomsEquipes.add(c.get(), c->data.equipe.nom, c->data.equipe.auto_, c->data.association.sigle);
     for (int i = 0; i < iInscriptions.count(); ++i) {
         const rAssociation &a = iInscriptions.item(i)->data.eleve.association;
         if (!FContexte->associations.contains(a.numec))
@@ -598,7 +612,7 @@ void TDataModulePrintAthlePleinAir::setEquipeFields(const TRgAthlePleinAirResult
 {
     TMemDataset &ds = ClientDataSetData;
     ds.setValue(f("EQUIPE_X"), (bNonClassee ? QStringLiteral("1") : QStringLiteral("0")) + e.getIdentifiant());
-    ds.setValue(f("EQUIPE"), e.equipe.nom);
+    ds.setValue(f("EQUIPE"), FContexte->nomsEquipes.nom(&e, e.equipe.nom));
     ds.setValue(f("EQUIPE_PLACE"), bNonClassee ? QStringLiteral("N.C") : QString::number(e.place));
     const recSsChpCalculated ss = FContexte->sousChampionnat;
     ds.setValue(f("SS_CHP_X"), athlePleinAirIdentifiantSousChampionnat(ss.id, ss.nom));
@@ -621,7 +635,8 @@ void TDataModulePrintAthlePleinAir::addEquipeParticipant(
     setAssosFields(ds, p.association.sigle, p.association.numec, p.association.nom, p.association.ville);
     setEquipeFields(e, bNonClassee, true);
     if (igSession.mode_debug && e.equipe.flag_bonus == 1)
-        ds.setValue(f("EQUIPE"), QStringLiteral("***") + e.equipe.nom + QStringLiteral("***"));
+        ds.setValue(f("EQUIPE"),
+                    QStringLiteral("***") + FContexte->nomsEquipes.nom(&e, e.equipe.nom) + QStringLiteral("***"));
     ds.setValue(f("SORT_X"), (p.cotation_obligatoire ? QStringLiteral("0") : QStringLiteral("1")) +
                                  (p.used_to_calcul_equipe ? QStringLiteral("0") : QStringLiteral("1")) +
                                  lead(100 - perf.points, 3) + QStringLiteral("0"));
@@ -809,7 +824,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Challenge()
                 ds.setValue(f("CHALLENGE_X"), QLatin1String(passe.cle));
                 ds.setValue(f("CHALLENGE"), QLatin1String(passe.titre));
                 ds.setValue(f("EQUIPE_X"), c.data.equipe.nom);
-                ds.setValue(f("EQUIPE"), c.data.equipe.nom);
+                ds.setValue(f("EQUIPE"), x.nomsEquipes.nom(&c, c.data.equipe.nom));
                 ds.setValue(f("EQUIPE_PLACE_X"), placeX);
             };
             const auto &a = c.data.association;
@@ -897,7 +912,7 @@ bool TDataModulePrintAthlePleinAir::printTrophes()
                         {apac_Lancers, "LANCERS", a.lancers, u'L'}};
         for (const auto &fa : familles) {
             const QString nom = QLatin1String(fa.nom);
-            ds.setValue(QStringLiteral("EQUIPE_") + nom, a.getEquipe(fa.type));
+            ds.setValue(QStringLiteral("EQUIPE_") + nom, FContexte->nomsEquipes.nomDe(a.getEquipe(fa.type)));
             ds.setValue(QStringLiteral("EQUIPE_") + nom + QStringLiteral("_BONUS"),
                         a.getEquipeBonus(fa.type) ? QStringLiteral("B") : QString());
             ds.setValue(QStringLiteral("POINTS_") + nom, pts(a.getPoints(fa.type)));

@@ -12,6 +12,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleNomsEquipes.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
 #include "sports/athletics_indoor/uAthleIndoorImpression.h"
@@ -369,6 +370,21 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
     return ajout;
 }
 
+namespace {
+
+// The challenge teams as the prints call them, in place order, each family after the other.
+TAthleNomsEquipes nomsEquipesChallenges(const TRgAthleIndoorResultat &resultats)
+{
+    TAthleNomsEquipes noms;
+    for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
+        for (const auto &e : resultats.challenges.of(famille))
+            noms.add(e.get(), e->equipe.nom, e->equipe.automatique, e->association.sigle,
+                     e->membres_equipe.empty() ? QString() : e->membres_equipe.front()->competition.libelle);
+    return noms;
+}
+
+} // namespace
+
 bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorResultat &resultats,
                                                            bool bGroupByAssociation)
 {
@@ -386,6 +402,7 @@ bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorR
     TMemDataset &ds = ClientDataSetChallenges;
     initClientDatasetFieldDefs(ds, CHALLENGES_FIELDS, QString(), RESULTATS_FIELD_SIZE);
     const bool debug = igSession.mode_debug;
+    const TAthleNomsEquipes noms = nomsEquipesChallenges(resultats);
     bool membres = false;
     const struct {
         eAthleIndoorChallenge famille;
@@ -396,6 +413,7 @@ bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorR
     for (const auto &fa : familles) {
         for (const auto &pe : resultats.challenges.of(fa.famille)) {
             const TRgAthleIndoorResultatChallenge &e = *pe;
+            const QString nomEquipe = noms.nom(&e, e.equipe.nom);
             const bool nonValide = e.points_2 == TRgAthleIndoorResultatChallenge::POINTS_NON_VALIDE;
             const auto commun = [&](const TRgAthleIndoorResultatParticipant &m) {
                 ds.append();
@@ -407,9 +425,9 @@ bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorR
                 ds.setValue(CHA_CHALLENGE_X, QLatin1String(fa.cle));
                 ds.setValue(CHA_CHALLENGE, QLatin1String(fa.titre));
                 ds.setValue(CHA_EQUIPE_X, QString::number(e.equipe.id) + e.equipe.nom);
-                ds.setValue(CHA_EQUIPE, debug ? e.equipe.nom + QStringLiteral(" [") + QString::number(e.equipe.id) +
-                                                    QLatin1Char(']')
-                                              : e.equipe.nom);
+                ds.setValue(CHA_EQUIPE,
+                            debug ? nomEquipe + QStringLiteral(" [") + QString::number(e.equipe.id) + QLatin1Char(']')
+                                  : nomEquipe);
                 ds.setValue(CHA_EQUIPE_PLACE_X, lead(e.place, 5));
                 ds.setValue(CHA_EQUIPE_PLACE, nonValide ? QStringLiteral("N.C") : QString::number(e.place));
                 ds.setValue(CHA_EQUIPE_POINTS,
@@ -464,6 +482,7 @@ bool TDataModulePrintAthleIndoorResultats::printTrophes(const TRgAthleIndoorResu
     initClientDatasetFieldDefs(ds, TROPHES_FIELDS, TROPHES_INDEX);
     TRgAltheIndoorTrophe trophe;
     trophe.calculate(resultats.challenges.sauts, resultats.challenges.lancers, resultats.challenges.courses);
+    const TAthleNomsEquipes noms = nomsEquipesChallenges(resultats);
     const auto pts = [](int n) { return n > 0 ? QString::number(n) + QStringLiteral(" pts") : QString(); };
     // the points of the counted member of that rank in the family's best team; none without one
     const auto niveau = [](const TRgAltheIndoorTrophe_Association::TEquipesTriees &equipes, int n) {
@@ -498,7 +517,9 @@ bool TDataModulePrintAthleIndoorResultats::printTrophes(const TRgAthleIndoorResu
         } familles[] = {{aic_Courses, "COURSES", u'C'}, {aic_Sauts, "SAUTS", u'S'}, {aic_Lancers, "LANCERS", u'L'}};
         for (const auto &fa : familles) {
             const QString nom = QLatin1String(fa.nom);
-            ds.setValue(QStringLiteral("EQUIPE_") + nom, a.getEquipe(fa.famille));
+            const auto &equipes = a.equipes.of(fa.famille);
+            ds.setValue(QStringLiteral("EQUIPE_") + nom,
+                        equipes.empty() ? QString() : noms.nom(equipes.front().second, a.getEquipe(fa.famille)));
             ds.setValue(QStringLiteral("EQUIPE_") + nom + QStringLiteral("_BONUS"),
                         a.getEquipeBonus(fa.famille) ? QStringLiteral("B") : QString());
             ds.setValue(QStringLiteral("POINTS_") + nom, pts(a.getPoints(fa.famille)));

@@ -8,6 +8,7 @@
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleNomsEquipes.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/uAthleIndoorImpression.h"
@@ -294,6 +295,10 @@ bool TDataModulePrintAthleIndoorTriaResultats::printResultatsEquipes(const TRgAt
     TMemDataset &ds = ClientDataSetData;
     defineEquipes(ds);
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
+    // an automatic team by its number among its association's, not by the calculation's identifier
+    TAthleNomsEquipes noms;
+    for (const auto &e : calcul.equipes)
+        noms.add(e.get(), e->nom, e->bAuto, e->association.sigle, e->competition.libelle);
     bool rows = false;
     for (const auto &e : calcul.equipes) {
         if (!passeFiltre(e->association.sigle, sAssociation))
@@ -305,7 +310,7 @@ bool TDataModulePrintAthleIndoorTriaResultats::printResultatsEquipes(const TRgAt
             ds.setValue(f("CATEGORIE"), sCompetition);
             ds.setValue(f("ASSOCIATION_X"), sAssociation);
             ds.setValue(f("EQUIPE_X"), QString::number(e->id));
-            ds.setValue(f("EQUIPE"), e->nom);
+            ds.setValue(f("EQUIPE"), noms.nom(e.get(), e->nom));
             ds.setValue(f("BONUS_X"), bBonus ? QStringLiteral("1") : QStringLiteral("0"));
             ds.setValue(f("PLACE_X"), (classee ? QStringLiteral("0") : QStringLiteral("1")) + lead(e->place, 4));
             ds.setValue(f("PLACE"), classee ? QString::number(e->place) + QLatin1Char('.') : QStringLiteral("N.C"));

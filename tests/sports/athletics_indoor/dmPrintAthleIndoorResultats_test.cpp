@@ -271,6 +271,33 @@ TEST_F(AthleIndoorResultatsPrintTest, TrophyTiesShareThePlaceOrSayWhatSplitThem)
     EXPECT_TRUE(texte.contains(QStringLiteral("Égalité à 6 pts départagée"))) << texte.toStdString();
 }
 
+// Two teams of one name read apart by their competitions; an automatic team by its number among its
+// association's, in the challenges and in the trophy.
+TEST_F(AthleIndoorResultatsPrintTest, TeamsAreNamedSoThatEachReadsApart)
+{
+    event(1, "60M", "GROUPE I", 0);
+    auto *garcon = &participant(1, "60M", "GROUPE I", 800, 1);
+    auto *fille = &participant(1, "60M", "GROUPE I", 900, 2);
+    garcon->competition.libelle = QStringLiteral("Salle garçons");
+    fille->competition.libelle = QStringLiteral("Salle filles");
+    auto &g = team(aic_Courses, 7, 1, 30, {garcon});
+    auto &f = team(aic_Courses, 8, 2, 20, {fille});
+    g.equipe.nom = f.equipe.nom = QStringLiteral("AS1 - Salle");
+    auto *seul = &participant(1, "60M", "GROUPE I", 950, 3, 0, "AS2");
+    auto &a = team(aic_Courses, 1003, 3, 10, {seul});
+    a.equipe.nom = QStringLiteral("SAS2_A1003");
+    a.equipe.automatique = true;
+    ASSERT_TRUE(m.printChallenges(resultat, false));
+    QStringList noms = columnOf(rowsOf(m.ClientDataSetChallenges), "EQUIPE");
+    noms.removeDuplicates();
+    EXPECT_EQ(noms, QStringList({"AS1 - Salle (Salle garçons)", "AS1 - Salle (Salle filles)", "SAS2 - équipe auto 1"}));
+    ASSERT_TRUE(m.printTrophes(resultat, false));
+    const std::vector<TRow> trophes = rowsOf(m.ClientDataSetTrophes);
+    const TRow *as2 = rowWith(trophes, "ASSOS_SIGLE", QStringLiteral("SAS2"));
+    ASSERT_TRUE(as2);
+    EXPECT_EQ(as2->value("EQUIPE_COURSES"), QStringLiteral("SAS2 - équipe auto 1"));
+}
+
 TEST_F(AthleIndoorResultatsPrintTest, PerformanceRowsInHeatOrder)
 {
     event(1, "60M", "GROUPE I", 1);
