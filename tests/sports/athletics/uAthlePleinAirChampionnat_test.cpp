@@ -26,6 +26,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "support/InscriptionsFixture.h"
+#include "support/PrintedText.h"
 #include "support/SportKinds.h"
 
 #include <QDir>
@@ -153,37 +154,18 @@ protected:
         parametres.initialiseCurrentChampionnat();
         TDataModulePrintAthlePleinAir m;
         m.prepareResultats(calcul, *l, serie, parametres, false, {});
-        const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("resultats.pdf"));
-        EXPECT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return QString::fromUtf8(p.readAllStandardOutput());
+        return printedText(m.report.preparedPages(), QStringLiteral("resultats"));
     }
     // Under the heading given, each one on a line of its own beginning with its place, its mark and its
     // points before the next one's line.
     static void expectPrinted(const QString &texte, const QString &titre, const std::vector<TAttendu> &attendus)
     {
-        const qsizetype debut = texte.indexOf(titre);
-        ASSERT_GE(debut, 0) << titre.toStdString() << "\n" << texte.toStdString();
-        const QStringList lignes = texte.mid(debut).split(QLatin1Char('\n'));
         for (const TAttendu &a : attendus) {
             SCOPED_TRACE(a.nom.toStdString());
-            qsizetype i = 0;
-            while (i < lignes.size() && !lignes[i].contains(a.nom))
-                ++i;
-            ASSERT_LT(i, lignes.size()) << texte.toStdString();
+            const QString bloc = printedEntry(texte, titre, a.nom);
+            ASSERT_FALSE(bloc.isEmpty()) << texte.toStdString();
             if (a.place > 0) {
-                EXPECT_TRUE(lignes[i].trimmed().startsWith(QString::number(a.place) + QLatin1Char(' ')))
-                    << lignes[i].toStdString();
-            }
-            // the entry's block: up to the next line that begins with a place
-            QString bloc = lignes[i];
-            for (qsizetype j = i + 1; j < lignes.size(); ++j) {
-                static const QRegularExpression place(QStringLiteral("^\\s*\\d+\\s+\\S"));
-                if (place.match(lignes[j]).hasMatch() || lignes[j].contains(QStringLiteral(" - ")))
-                    break;
-                bloc += QLatin1Char('\n') + lignes[j];
+                EXPECT_TRUE(printedAtPlace(bloc, QString::number(a.place))) << bloc.toStdString();
             }
             EXPECT_TRUE(bloc.contains(a.performance)) << bloc.toStdString();
             EXPECT_TRUE(bloc.contains(QString::number(a.points) + QStringLiteral(" pts."))) << bloc.toStdString();
