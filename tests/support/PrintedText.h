@@ -1,27 +1,13 @@
 #pragma once
-// A print as a reader reads it: its pages written to a PDF, their text read
-// back by pdftotext, and one entry's lines found in it.
+// One entry of a print as a reader finds it in the print's text (pdfTextOf):
+// its lines, and the place they begin with.
 
-#include "printing/engine/ReportPrepared.h"
-#include "support/TestDatabase.h"
+#include "support/PdfText.h"
 
-#include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-// The text of the pages, laid out as printed.
-inline QString printedText(const TPreparedReport &pages, const QString &name)
-{
-    const QString pdf = QDir(testDataFolder()).filePath(name + QStringLiteral(".pdf"));
-    EXPECT_TRUE(exportPreparedReportToPdf(pages, pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // After the first `titre`, the line naming `nom` and the lines under it up to
 // the next one that begins with a place or holds a heading (" - "); empty when

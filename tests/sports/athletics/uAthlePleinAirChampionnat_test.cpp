@@ -28,12 +28,7 @@
 #include "support/InscriptionsFixture.h"
 #include "support/PrintedText.h"
 #include "support/SportKinds.h"
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QXmlStreamReader>
+#include "support/SpreadsheetRows.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +149,7 @@ protected:
         parametres.initialiseCurrentChampionnat();
         TDataModulePrintAthlePleinAir m;
         m.prepareResultats(calcul, *l, serie, parametres, false, {});
-        return printedText(m.report.preparedPages(), QStringLiteral("resultats"));
+        return pdfTextOf(m.report.preparedPages(), QStringLiteral("resultats"));
     }
     // Under the heading given, each one on a line of its own beginning with its place, its mark and its
     // points before the next one's line.
@@ -178,18 +173,11 @@ protected:
         auto l = TInscriptions::createForCurrentChampionnat();
         TTourSerieParametres serie;
         serie.initialiseCurrentChampionnat();
-        QXmlStreamReader xml(
-            exportAthleExcelWorkbook(*l, &serie, ea_PleinAir, QDateTime(QDate(2025, 5, 14), QTime(9, 0))));
-        QStringList out, cells;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("Row"))
-                cells.clear();
-            else if (xml.isStartElement() && xml.name() == QLatin1String("Data"))
-                cells << xml.readElementText();
-            else if (xml.isEndElement() && xml.name() == QLatin1String("Row") && cells.size() == 16)
+        QStringList out;
+        for (const QStringList &cells : spreadsheetRows(
+                 exportAthleExcelWorkbook(*l, &serie, ea_PleinAir, QDateTime(QDate(2025, 5, 14), QTime(9, 0)))))
+            if (cells.size() == 16)
                 out << QStringList{cells[1], cells[9], cells[10], cells[12], cells[13], cells[15]}.join(u'|');
-        }
         return out;
     }
 };

@@ -123,7 +123,7 @@ TEST_F(AthleIndoorChampionnatTest, SeriesFinalTiesAndTheTeamTotal)
     parametres.initialiseCurrentChampionnat();
     TDataModulePrintAthleIndoorResultats m;
     ASSERT_TRUE(m.prepareResultatsAndChallenges(resultat, parametres, 0, false));
-    const QString texte = printedText(m.report.preparedPages(), QStringLiteral("salle"));
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("salle"));
     for (size_t k = 0; k < serie.size(); ++k) {
         SCOPED_TRACE(coureurs[k]);
         const QString bloc =

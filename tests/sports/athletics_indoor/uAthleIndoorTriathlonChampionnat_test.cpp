@@ -179,7 +179,7 @@ TEST_F(AthleIndoorTriathlonChampionnatTest, TotalsPlacesTiesAndTheTeam)
     calcul.calculateResultats(*l, 1);
     TDataModulePrintAthleIndoorTriaResultats m;
     m.prepareResultats(*l, {&calcul}, false);
-    const QString texte = printedText(m.report.preparedPages(), QStringLiteral("triathlon"));
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("triathlon"));
     for (size_t k = 0; k < totaux.size(); ++k) {
         SCOPED_TRACE(totaux[k].nom.toStdString());
         const QString bloc = printedEntry(texte, QStringLiteral("Triathlon BF - Classique"), totaux[k].nom);
