@@ -219,6 +219,13 @@ bool TRgListHeaderInput::correctTourForModeTour(int nTour, int nModeTour)
     }
 }
 
+bool TRgListHeaderInput::estAffichee(const rInscription &d) const
+{
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    return d.competition.id == sel.competition.id && d.epreuve.id == sel.epreuve.id &&
+           d.journee.numero == sel.journee.numero;
+}
+
 bool TRgListHeaderInput::correctTourForModeTour(int nTour) const
 {
     return correctTourForModeTour(nTour, selectHeaderIdentifiants.tour.mode_tour);
@@ -257,8 +264,7 @@ std::vector<rInscriptionInput> TRgListHeaderInput::fillData(bool bFilterData)
         for (int i = 0; i < iInscriptions->count(); ++i) {
             const TInscription &e = *iInscriptions->item(i);
             const rInscription &d = e.data;
-            if (d.flag_actif != INSCRIPTION_ETAT_ACTIVE || d.competition.id != sel.competition.id ||
-                d.epreuve.id != sel.epreuve.id || d.journee.numero != sel.journee.numero)
+            if (d.flag_actif != INSCRIPTION_ETAT_ACTIVE || !estAffichee(d))
                 continue;
             if (!fillData_QualifiePourLeTour(e, fillDataTourManager.get()))
                 continue;

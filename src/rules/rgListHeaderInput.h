@@ -160,6 +160,8 @@ public:
     std::vector<rInscriptionInput> fillData(bool bFilterData);
     static bool correctTourForModeTour(int nTour, int nModeTour);
     bool correctTourForModeTour(int nTour) const;
+    // Whether the entry is of the competition, event and day the grid shows.
+    bool estAffichee(const rInscription &d) const;
     int getNbQualifiesPourTour(int nTour) const;
     // Trimmed text empty or longer than one character: the filter applies.
     static bool isFilterText(const QString &sText);

@@ -167,8 +167,7 @@ std::vector<rInscriptionInput> TRgAthlePleinAirListHeaderInput::fillRows()
     for (int i = 0; i < iInscriptions->count(); ++i) {
         const TInscription &e = *iInscriptions->item(i);
         const rInscription &d = e.data;
-        if (d.competition.id != sel.competition.id || d.epreuve.id != sel.epreuve.id ||
-            d.journee.numero != sel.journee.numero)
+        if (!estAffichee(d))
             continue;
         if (!fillData_QualifiePourLeTour(e, &manager))
             continue;
