@@ -2,6 +2,7 @@
 #include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/aChampionnatsParametres.h"
+#include "core/aEpreuves.h"
 #include "core/aResultats.h"
 #include "core/uDialogService.h"
 #include "model/rgInscriptions.h"
@@ -69,6 +70,10 @@ void TRgAthleIndoorListHeaderInput::CompetitionHaveChanged()
     sel.nbQualifieParTour.demi = p.qualifies.demi;
     sel.nbQualifieParTour.finale = p.qualifies.finale;
     sel.records.value = p.records.value;
+    // the event's categories, which the panel's points tables and common ranking are told of
+    if (const QString categories = getGenreCatForCompetitionEpreuve(sel.competition.id, sel.epreuve.id);
+        !categories.isEmpty())
+        sel.competition.category = categories;
 }
 
 bool TRgAthleIndoorListHeaderInput::isCourse() const
@@ -95,8 +100,7 @@ bool TRgAthleIndoorListHeaderInput::vaAuTourSuivant(const rInscriptionInput &row
     for (int i = 0; i < iInscriptions->count(); ++i) {
         const TInscription &e = *iInscriptions->item(i);
         const rInscription &d = e.data;
-        if (d.competition.id != sel.competition.id || d.epreuve.id != sel.epreuve.id ||
-            d.journee.numero != sel.journee.numero)
+        if (!estAffichee(d))
             continue;
         epreuve << &e;
         empreinte +=

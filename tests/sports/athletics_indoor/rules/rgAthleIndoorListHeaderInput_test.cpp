@@ -343,9 +343,14 @@ TEST_F(IndoorSaisieTest, TextsColumnsAndPanel)
     saisie.selectHeaderIdentifiants.epreuve.nom = QStringLiteral("HAUTEUR");
     EXPECT_EQ(saisie.informationPanel().value(6), QString());
     saisie.selectHeaderIdentifiants.epreuve.nom = sprint;
-    // each "none" says what there is none of; a list of several categories says so
+    // each "none" says what there is none of; a list of several categories says so, the event's as stored
     EXPECT_EQ(panel.value(8), QString());
-    saisie.selectHeaderIdentifiants.competition.category = QStringLiteral("BG,MG");
+    ASSERT_TRUE(insertOrUpdateGenreCategorie(11, QStringLiteral("BG"), GENRE_G, CAT_B));
+    ASSERT_TRUE(insertOrUpdateGenreCategorie(21, QStringLiteral("MG"), GENRE_G, CAT_M));
+    for (int paire : {11, 21})
+        ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(1, 1, paire));
+    saisie.CompetitionHaveChanged();
+    EXPECT_EQ(saisie.selectHeaderIdentifiants.competition.category, QStringLiteral("BG,MG"));
     EXPECT_EQ(saisie.informationPanel().value(3), QStringLiteral("AUCUNE TABLE DE COTATIONS"));
     EXPECT_EQ(saisie.informationPanel().value(8), QStringLiteral("CLASSEMENT COMMUN BG, MG"));
     saisie.selectHeaderIdentifiants.competition.id = EMPTY_INT_ID;
