@@ -469,14 +469,10 @@ bool TDataModulePrintAthlePleinAir::printPerformances(TInscriptions &iInscriptio
         ds.setValue(QStringLiteral("SORT_X"), (bRelais ? d.relais.nom : QString()) + QLatin1Char(' ') + d.eleve.nom +
                                                   QLatin1Char(' ') + d.eleve.prenom);
         ds.setValue(QStringLiteral("SERIE_X"), lead(v.serie, 3));
-        // a round run without heats or lanes prints none, not a heat or a lane called "none"
-        ds.setValue(QStringLiteral("SERIE"), v.serie > 0 ? getLibelleSerieOrGroupe(sCompet, sEpreuve) +
-                                                               QStringLiteral(" : ") + QString::number(v.serie)
-                                                         : QString());
-        ds.setValue(QStringLiteral("COULOIR"),
-                    !athlePleinAir_getLibelleSerieIsGroupe(sCompet, sEpreuve) && v.couloir > 0
-                        ? QString::number(v.couloir)
-                        : QString());
+        ds.setValue(QStringLiteral("SERIE"), athleSerieImprimee(getLibelleSerieOrGroupe(sCompet, sEpreuve), v.serie));
+        ds.setValue(QStringLiteral("COULOIR"), athlePleinAir_getLibelleSerieIsGroupe(sCompet, sEpreuve)
+                                                   ? QString()
+                                                   : athleCouloirImprime(v.couloir));
         ds.setValue(QStringLiteral("COULOIR_X"), lead(v.couloir, 3));
         ds.setValue(QStringLiteral("IS_RECORDS1"), estRecord(perf1));
         ds.setValue(QStringLiteral("IS_RECORDS"), estRecord(perf1));

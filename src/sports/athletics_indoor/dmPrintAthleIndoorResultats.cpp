@@ -13,6 +13,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthleNomsEquipes.h"
+#include "sports/athletics/uAthlePleinAirImpression.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
 #include "sports/athletics_indoor/uAthleIndoorImpression.h"
@@ -594,9 +595,8 @@ bool TDataModulePrintAthleIndoorResultats::preparePerformances(TInscriptions &in
             ds.setValue(PER_TOUR_X, lead(tourPosition(tour), 2));
             ds.setValue(PER_TOUR, getCurrentChampionnatTour(tour));
             ds.setValue(PER_SERIE_X, lead(t.serie, 3));
-            ds.setValue(PER_SERIE, getLibelleSerieOrGroupe(r.groupes) + QStringLiteral(" : ") +
-                                       (t.serie > 0 ? QString::number(t.serie) : QStringLiteral("Aucune")));
-            ds.setValue(PER_COULOIR, t.couloir > 0 ? QString::number(t.couloir) : QStringLiteral("Aucun"));
+            ds.setValue(PER_SERIE, athleSerieImprimee(getLibelleSerieOrGroupe(r.groupes), t.serie));
+            ds.setValue(PER_COULOIR, athleCouloirImprime(t.couloir));
             ds.setValue(PER_ELEVE, r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom);
             ds.setValue(PER_ELEVE_ID, printEleveIdentifiant(r.eleve.numec_eleve, r.eleve.licence.numero));
             ds.setValue(PER_ASSOCIATION, printAssociationSportive(a.sigle, a.nom, a.ville, false, false));

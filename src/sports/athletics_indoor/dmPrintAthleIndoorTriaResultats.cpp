@@ -9,6 +9,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthleNomsEquipes.h"
+#include "sports/athletics/uAthlePleinAirImpression.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/uAthleIndoorImpression.h"
@@ -134,11 +135,10 @@ void fillPerformance(TMemDataset &ds, const rInscription &r, bool bGroupByAssoci
                 getSortCompetitionString(r.competition.libelle) + getSortEpreuveString(r.epreuve.libelle));
     ds.setValue(f("COMPET"), r.competition.libelle + QStringLiteral(" - ") + r.epreuve.libelle);
     ds.setValue(f("SERIE_X"), lead(serie.serie, 3));
-    ds.setValue(f("SERIE"), athleIndoorTriathlonLibelleSerieOrGroupe(r.groupes) + QStringLiteral(" : ") +
-                                (serie.serie > 0 ? QString::number(serie.serie) : QStringLiteral("Aucune")));
+    ds.setValue(f("SERIE"), athleSerieImprimee(athleIndoorTriathlonLibelleSerieOrGroupe(r.groupes), serie.serie));
     ds.setValue(f("PLACE_X"), printPlaceX(serie.place));
     ds.setValue(f("PLACE"), printPlace(serie.place, serie.etat));
-    ds.setValue(f("COULOIR"), QString::number(serie.couloir));
+    ds.setValue(f("COULOIR"), athleCouloirImprime(serie.couloir));
     ds.setValue(f("DOSSARD"), printDossard(r.common.dossard));
     ds.setValue(f("ELEVE"),
                 printEleveAndIdentifiant(r.eleve.numec_eleve, r.eleve.nom, r.eleve.prenom, r.eleve.licence.numero));

@@ -344,7 +344,7 @@ TEST_F(AthleIndoorResultatsPrintTest, PerformanceRowsInHeatOrder)
         const char *serie, *couloir, *performance, *points;
     } cases[] = {{0, "Série : 1", "5", "7\" 80", "0 pts"},
                  {3, "Série : 1", "4", "", "1 pts"},
-                 {4, "Groupe : Aucune", "Aucun", "10,00 m", "0 pts"}};
+                 {4, "", "", "10,00 m", "0 pts"}}; // no group nor lane given: none printed as data
     for (const auto &c : cases) {
         EXPECT_EQ(rows[c.row].value("SERIE"), QString::fromUtf8(c.serie)) << c.row;
         EXPECT_EQ(rows[c.row].value("COULOIR"), QLatin1String(c.couloir)) << c.row;
@@ -544,9 +544,13 @@ TEST_F(AthleIndoorResultatsDemoPrintTest, PerformancesByRound)
     const std::vector<TRow> tous = rowsOf(m.ClientDataSetData);
     ASSERT_FALSE(tous.empty());
     EXPECT_TRUE(columnOf(tous, "TOUR_X").contains(QStringLiteral("02")));
+    // a heat or group named when the round has one, nothing printed for one without
     for (const TRow &r : tous) {
-        EXPECT_TRUE(r.value("SERIE").startsWith(QStringLiteral("Série : ")) ||
-                    r.value("SERIE").startsWith(QStringLiteral("Groupe : ")));
+        EXPECT_TRUE(r.value("SERIE").isEmpty() || r.value("SERIE").startsWith(QStringLiteral("Série : ")) ||
+                    r.value("SERIE").startsWith(QStringLiteral("Groupe : ")))
+            << r.value("SERIE").toStdString();
+        EXPECT_FALSE(r.value("SERIE").contains(QStringLiteral("Aucun")));
+        EXPECT_FALSE(r.value("COULOIR").contains(QStringLiteral("Aucun")));
     }
     // round 3: semi-final rows only (the demonstration has none), and the preview still shows
     ASSERT_TRUE(m.preparePerformances(*inscriptions, -9999, -9999, 3, parametres, false));

@@ -317,7 +317,7 @@ TEST_F(TriathlonPrintTest, PerformancesByHeatStatesLastRecordOnTheCorrectedTime)
                      ds.asString(QStringLiteral("PERFORMANCE")) + QLatin1Char('|') +
                      ds.asString(QStringLiteral("IS_RECORD")) + QLatin1Char('|') + ds.asString(QStringLiteral("ETAT"));
     EXPECT_EQ(ordre,
-              QStringList({QStringLiteral("A5|Série : Aucune|8\" 20|0|"), QStringLiteral("A2|Série : 1|6\" 42|1|"),
+              QStringList({QStringLiteral("A5||8\" 20|0|"), QStringLiteral("A2|Série : 1|6\" 42|1|"),
                            QStringLiteral("A1|Série : 1|7\" 20|0|"), QStringLiteral("A3|Série : 1||0|DSQ")}))
         << ordre.join(u',').toStdString();
 
