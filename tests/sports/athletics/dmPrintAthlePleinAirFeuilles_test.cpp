@@ -13,12 +13,11 @@
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirFeuilles.h"
 #include "support/InscriptionsFixture.h"
+#include "support/PdfText.h"
 #include "support/SportKinds.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPrintPreviewDialog>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -147,12 +146,7 @@ TEST_F(AthlePleinAirFeuillesTest, ASecondAttemptAndTheSheetInItsPdf)
     EXPECT_EQ(m.lignes[0]["COULOIR"], QStringLiteral("6"));
     EXPECT_TRUE(m.lignes[0]["COMPETITION_SERIE_X"].endsWith(QStringLiteral("002")));
 
-    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("feuille.pdf"));
-    ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    const QString out = pdfTextOf(m.report.preparedPages(), QStringLiteral("feuille"));
     for (const char *expected : {"D'HÉROUVILLE PE1", "2ème ESSAI", "Couloir", "Temps"})
         EXPECT_TRUE(out.contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();
 
@@ -287,12 +281,7 @@ TEST_F(AthlePleinAirFeuillesTest, ThePerformancesListPrintsNoPlaceholderForAHeat
     for (const QString &t : series + couloirs)
         EXPECT_FALSE(t.startsWith(QStringLiteral("Aucun")) || t.endsWith(QStringLiteral(": Aucune")))
             << t.toStdString();
-    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("performances.pdf"));
-    ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("performances"));
     EXPECT_TRUE(texte.contains(QStringLiteral("Demi-Finale"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Série : 1"))) << texte.toStdString();
     for (const char *absent : {"Aucun", "Vent :", "Série : Aucune"})
