@@ -213,6 +213,7 @@ QString TRgMembresPourUnRelais::getMembresText() const
     QStringList names;
     for (const TInscription *m : membres)
         names << m->getEleveDescription();
+    // "; " so that each member reads apart, the line broken between them where it is too long
     return names.join(QStringLiteral("; "));
 }
 

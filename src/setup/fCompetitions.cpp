@@ -177,7 +177,8 @@ void TFormCompetitions::fill()
     vstListe->Clear();
     for (int i = 0; i < int(liste.rows.size()); ++i) {
         PVirtualNode n = vstListe->AddChild(nullptr, i);
-        vstListe->SetMultiLine(n, true); // "Aucun\r\nhoraire", a competition over its event
+        // the competition above its event, the counts above their relays: each on its line
+        vstListe->SetMultiLine(n, true);
         vstListe->SetVisible(n, false);
     }
     vstListe->EndUpdate();

@@ -1,5 +1,5 @@
-// Gymnastics' registration: result texts for its six kinds, press rows for all but the high-school one,
-// and for no other, and the upload of all but one.
+// Gymnastics' registration: result texts for its six kinds and for no other,
+// press rows for all but the upper-secondary one, and the upload of all but one.
 
 #include "model/uSportHooks.h"
 #include "sports/gymnastics/uSportGymnastique.h"
@@ -11,8 +11,7 @@
 
 namespace {
 
-// The high-school championships' press is refused: they get result texts, no press rows.
-TEST(SportGymnastiqueTest, ItsSixKindsGetResultTextsAndAllButTheHighSchoolOnePressRows)
+TEST(SportGymnastiqueTest, ItsSixKindsGetPressRowsAndResultTexts)
 {
     TSportDispatch dispatch;
     TShellWindows shell;
@@ -23,6 +22,7 @@ TEST(SportGymnastiqueTest, ItsSixKindsGetResultTextsAndAllButTheHighSchoolOnePre
     for (const eChampionnatSports kind : kProgramKinds) {
         const int k = int(kind);
         const bool gym = kindFamily(kind) == kf_Gymnastique;
+        // an upper-secondary championship has no press results
         EXPECT_EQ(hooks.presse.contains(kind), gym && kind != cs_GymnastiquePromotionelLycee) << k;
         EXPECT_EQ(builders.contains(kind), gym) << k;
     }
