@@ -59,7 +59,7 @@ TEST_F(KindRegistryTest, EveryNamedKindIsRegisteredOnceWithItsPlatformSport)
         ASSERT_TRUE(sportPlateforme(d.family)) << "no platform sport for kind " << int(d.kind);
         EXPECT_FALSE(d.nom.isEmpty());
     }
-    for (eChampionnatSports k : kProgramKinds)
+    for (eChampionnatSports k : programKinds())
         EXPECT_TRUE(isKindRegistered(k)) << int(k);
     // the families come in their order: the order of the platform's sport list
     const auto &sports = registeredSportsPlateforme();
