@@ -279,7 +279,7 @@ TEST_F(ImportTest, UnchangedStudentsAreNotWrittenAgain)
 TEST_F(ImportTest, CancelDuringThePageKeepsThePagesWritten)
 {
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000,
-              {{QStringLiteral("slow_page"), 3}, {QStringLiteral("slow_ms"), 1500}});
+              {{QStringLiteral("held_page"), 3}});
     linkOldStudent();
     box.cancelOn = QStringLiteral("Récupération de 600 sur 3000");
     QList<bool> enabled;
@@ -775,7 +775,7 @@ TEST_F(ImportTest, AResumeGoesOnFromWhatTheInterruptedRunWroteAndStampsOnlyAtThe
                                           "FLAG_ACTIF) VALUES ('S1', ?, 1)"),
                            {QStringLiteral("AUTRE%1").arg(i)});
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000,
-              {{QStringLiteral("slow_page"), 4}, {QStringLiteral("slow_ms"), 1500}});
+              {{QStringLiteral("held_page"), 4}});
     box.cancelOn = QStringLiteral("Récupération de 900 sur 3000");
     EXPECT_FALSE(ImportEleves(param(), true));
     EXPECT_FALSE(stamped());
@@ -904,7 +904,7 @@ TEST_F(ImportTest, APageThatNeverAnswersFailsAfterTheTimeOutAndSaysSo)
     constexpr int timeOutMs = 1000;
 #endif
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 600,
-              {{QStringLiteral("slow_page"), 2}, {QStringLiteral("slow_ms"), 5000}});
+              {{QStringLiteral("held_page"), 2}});
     linkOldStudent();
     const TRun run = runWorker(param(), timeOutMs);
     EXPECT_EQ(run.result, -1);

@@ -222,7 +222,7 @@ TEST_F(StructuresTest, ANationalStructureAsksBeforeItsStudents)
 
 TEST_F(StructuresTest, TheWholeStructureCancelledDuringItsStudentsGetsNoChampionship)
 {
-    generated(QStringLiteral("S1"), 900, {{QStringLiteral("slow_page"), 2}, {QStringLiteral("slow_ms"), 1000}});
+    generated(QStringLiteral("S1"), 900, {{QStringLiteral("held_page"), 2}});
     box.cancelOn = QStringLiteral("Récupération de 300 sur 900");
     focus(QStringLiteral("S1"));
     form->updateStructure();
