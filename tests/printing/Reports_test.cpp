@@ -456,9 +456,9 @@ const std::map<QString, QString> &longestValues()
         // gymnastics: scores, all-around and team parts, entry sheets, performances
         for (const char *f : {"NOTE_SOL", "NOTE_SAUT", "NOTE_BARRES", "NOTE_POUTRE", "NOTE_TRAMPO", "NOTE_FIXE",
                               "NOTE_FIXES", "NOTE_PARALLELES", "NOTE_PARAL", "NOTE_TOTAL"})
-            v.emplace(QLatin1String(f), QStringLiteral("99.99"));
+            v.emplace(QLatin1String(f), QStringLiteral("(99.99)")); // a score the all-around leaves out
         v.emplace(QStringLiteral("GROUP"), kSigle + QStringLiteral(" - ") + kAssociation);
-        v.emplace(QStringLiteral("CONCOURS"), QStringLiteral("CONCOURS GENERAL - CADETTES /  JUNIORS"));
+        v.emplace(QStringLiteral("CONCOURS"), QStringLiteral("CONCOURS GENERAL - CADETTES /  JUNIORES"));
         v.emplace(QStringLiteral("NUMEC"), QStringLiteral("9999999999999"));
         v.emplace(QStringLiteral("ASSOCIATION_SIGLE"), kSigle);
         v.emplace(QStringLiteral("ASSOCIATION_VILLE"), kVille);
