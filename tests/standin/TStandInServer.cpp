@@ -6,12 +6,10 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -148,8 +146,6 @@ void TStandInServer::install(httplib::Server &server)
         p.pastEndCode2 = o.value(QStringLiteral("past_end")).toString() == QLatin1String("code-2");
         p.failPage = o.value(QStringLiteral("fail_page")).toInt();
         p.failTimes = o.value(QStringLiteral("fail_times")).toInt();
-        p.slowPage = o.value(QStringLiteral("slow_page")).toInt();
-        p.slowMs = o.value(QStringLiteral("slow_ms")).toInt();
         p.heldPage = o.value(QStringLiteral("held_page")).toInt();
         const QString name = o.value(QStringLiteral("service")).toString();
         std::lock_guard lock(FMutex);
@@ -249,8 +245,6 @@ QJsonObject TStandInServer::nextAnswer(const TStandInService &service, const TSt
                                                             : copy.items.at(i);
                                              },
                                              p.pastEndCode2)}};
-            if (!pageText.isEmpty() && page == p.slowPage)
-                answer.insert(QStringLiteral("delay_ms"), p.slowMs);
             if (!pageText.isEmpty() && page == p.heldPage)
                 answer.insert(QStringLiteral("hold"), true);
             return answer;
@@ -289,8 +283,6 @@ void TStandInServer::reply(const QJsonObject &answer, const httplib::Request &re
         cutConnection(req);
         return;
     }
-    if (const int delay = answer.value(QStringLiteral("delay_ms")).toInt(); delay > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     if (answer.value(QStringLiteral("close")).toBool()) {
         cutConnection(req);
         return;
