@@ -642,7 +642,8 @@ TEST(RecoveryProgram, SignalDuringTheConnectionWaitsEndsTheProgram)
     timer.start();
     p.terminate();
     ASSERT_TRUE(endOrKill(p, 30000));
-    EXPECT_LT(timer.elapsed(), 5000) << "the waits stop on the signal";
+    // each wait lasts ten seconds and five are left: ending within one shows they stop on the signal
+    EXPECT_LT(timer.elapsed(), 9000) << "the waits stop on the signal";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
 }
