@@ -3,6 +3,7 @@
 // entries have it registered in sportHooks() before their first test).
 
 struct TSportHooks;
+class TDemoSports;
 
 // The kinds of every sport, in the program's order.
 void registerSportsKinds();
@@ -11,3 +12,5 @@ void registerSportsLectures(TSportHooks &hooks);
 // answers, points of a round), without its windows: for the tests that ask them
 // beside the common rules (registerInscriptionsRules).
 void registerSportsRules(TSportHooks &hooks);
+// Every sport's demonstration championship, as its registrar gives it.
+void registerSportsDemos(TDemoSports &demos);

@@ -9,6 +9,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirPresse.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
 #include "sports/athletics/rules/rgAthleRules.h"
+#include "sports/athletics/rules/uAthlePleinAirDemo.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/uExportResultatsAthlePleinAir.h"
 #include "ui/uSportRegistration.h"
@@ -16,6 +17,7 @@
 void registerSportAthletisme(TSportRegistration &r)
 {
     registerAthlePleinAirKinds();
+    registerAthlePleinAirDemo(r.demo);
     registerAthlePleinAirLecture(r.hooks);
     registerAthlePleinAirCotationsRules(r.hooks);
     registerAthlePleinAirParticipantsRules(r.hooks);

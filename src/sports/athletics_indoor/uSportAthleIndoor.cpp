@@ -8,6 +8,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorRules.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 #include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
 #include "sports/athletics_indoor/uSportAthleIndoorTriathlon.h"
@@ -16,6 +17,7 @@
 void registerSportAthleIndoor(TSportRegistration &r)
 {
     registerAthleIndoorKinds();
+    registerAthleIndoorDemo(r.demo);
     registerAthleIndoorLecture(r.hooks);
     registerAthleIndoorRules(r.hooks);
     registerAthleIndoorTriathlonRules(r.hooks);

@@ -7,6 +7,7 @@
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/rgVttLecture.h"
 #include "sports/mountainbike/rules/rgVttRules.h"
+#include "sports/mountainbike/rules/uVttDemo.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/uSportRegistration.h"
@@ -14,6 +15,7 @@
 void registerSportVtt(TSportRegistration &r)
 {
     registerVttKinds();
+    registerVttDemo(r.demo);
     registerVttLecture(r.hooks);
     registerVttRules(r.hooks);
     registerVttSportRules(r.hooks);

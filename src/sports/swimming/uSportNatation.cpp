@@ -14,6 +14,7 @@
 #include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
 #include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/uNatationEnvois.h"
 #include "ui/uSportDispatch.h"
@@ -22,6 +23,7 @@
 void registerSportNatation(TSportRegistration &r)
 {
     registerNatationKinds();
+    registerNatationDemo(r.demo);
     registerNatationLecture(r.hooks);
     registerNatationRules(r.hooks);
     registerNatationCotationsRules(r.hooks);
