@@ -29,6 +29,30 @@ const rDemoDatabase &demoDatabase()
 
 namespace {
 
+// What an organiser's database holds, each with its count (none when empty); raises when it cannot be read.
+QStringList donneesOrganisateur()
+{
+    const struct {
+        const char *table;
+        const char *singulier;
+        const char *pluriel;
+    } tables[] = {
+        {"STRUCTURES", "structure", "structures"},       {"CHAMPIONNATS", "championnat", "championnats"},
+        {"COMPETITIONS", "compétition", "compétitions"}, {"INSCRIPTIONS", "inscription", "inscriptions"},
+        {"RESULTATS", "résultat", "résultats"},          {"ELEVES", "élève", "élèves"},
+    };
+    QStringList contenu;
+    for (const auto &t : tables) {
+        const int n =
+            iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t.table)), -1);
+        if (n < 0)
+            throw std::runtime_error("Base de démonstration : la base ne peut pas être lue.");
+        if (n > 0)
+            contenu << QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n > 1 ? t.pluriel : t.singulier));
+    }
+    return contenu;
+}
+
 void writeReferenceData()
 {
     demoNeed(insertOrUpdateModeSport(DEMO_MODE_INDIVIDUEL, QStringLiteral("Individuel")), QStringLiteral("modes"));
@@ -192,12 +216,14 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
 {
     if (!iAccessDB)
         throw std::runtime_error("Base de démonstration : aucune base ouverte.");
-    const int nbExistants = iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM ELEVES"), -1);
-    if (nbExistants < 0)
-        throw std::runtime_error("Base de démonstration : la base ne peut pas être lue.");
-    if (nbExistants > 0)
+    // an organiser's data is never mixed with the demo's nor overwritten by it
+    const QStringList contenu = donneesOrganisateur();
+    if (!contenu.isEmpty())
         throw std::runtime_error(
-            "La base contient déjà des élèves : la démonstration n'est écrite que dans une base vide.");
+            QStringLiteral("La base contient déjà des données (%1) : la démonstration n'est écrite "
+                           "que dans une base vide. Rien n'a été changé.")
+                .arg(contenu.join(QStringLiteral(", ")))
+                .toStdString());
     const rDemoDatabase &d = demoDatabase();
     if (progress)
         progress(QStringLiteral("Données de référence"));

@@ -104,8 +104,10 @@ rDemoOptions programDemoOptions();
 // Writes the demo data into the open database: the reference rows, the
 // structure and the students, then each registered sport's championships
 // (demo/uDemoSports), with their entries and results when the options ask.
-// Refuses (raises, in French) a database that already holds students;
-// raises on any database error. `progress` gets short French lines.
+// Refuses (raises, in French, naming what it holds) a database that already
+// holds an organiser's data (structures, championships, competitions,
+// entries, results or students), before writing anything; raises on any
+// database error. `progress` gets short French lines.
 void buildDemoDatabase(const rDemoOptions &options, const std::function<void(const QString &)> &progress = {});
 // The demo without entries, with nbEleves students.
 void buildDemoDatabase(int nbEleves = 50, const std::function<void(const QString &)> &progress = {});
