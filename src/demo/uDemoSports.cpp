@@ -50,6 +50,14 @@ int demoSpread(int i, int span)
     return int((quint64(i) * 7919u + 13u) % quint64(span));
 }
 
+int demoGraine(const QString &texte)
+{
+    quint32 h = 2166136261u;
+    for (const QChar c : texte)
+        h = (h ^ c.unicode()) * 16777619u;
+    return int(h % 1000003u);
+}
+
 QVector<QVector<int>> demoGroupesDeQuatre(const QVector<TDemoEleve> &eleves, const QVector<int> &indexes)
 {
     QHash<QString, QVector<int>> byGroup;
@@ -100,6 +108,68 @@ void writeDemoChampionnat(const QString &structure, const TDemoChampionnat &c, c
             }
         }
     }
+}
+
+// ---------------------------------------------------------------- marks
+
+void TDemoMarques::epreuve(const QString &epreuve, int meilleure, int moinsBonne)
+{
+    TEpreuve &e = FEpreuves[epreuve];
+    e.meilleure = meilleure;
+    e.moinsBonne = moinsBonne;
+}
+
+void TDemoMarques::entrant(const QString &epreuve, const QString &entrant, int graine)
+{
+    FEpreuves[epreuve].entrants.append({demoSpread(graine, 1000003), entrant});
+}
+
+void TDemoMarques::calculer()
+{
+    for (TEpreuve &e : FEpreuves) {
+        std::stable_sort(e.entrants.begin(), e.entrants.end(),
+                         [](const QPair<int, QString> &a, const QPair<int, QString> &b) { return a.first < b.first; });
+        const int n = int(e.entrants.size());
+        for (int k = 0; k < n; ++k)
+            e.references.insert(e.entrants[k].second,
+                                e.meilleure + int(qint64(e.moinsBonne - e.meilleure) * k / std::max(n - 1, 1)));
+    }
+}
+
+bool TDemoMarques::contient(const QString &epreuve, const QString &entrant) const
+{
+    return FEpreuves.value(epreuve).references.contains(entrant);
+}
+
+int TDemoMarques::reference(const QString &epreuve, const QString &entrant) const
+{
+    return FEpreuves.value(epreuve).references.value(entrant);
+}
+
+QHash<QString, int> TDemoMarques::tour(const QString &epreuve, const QStringList &entrants, int tour) const
+{
+    const TEpreuve e = FEpreuves.value(epreuve);
+    const bool temps = e.meilleure < e.moinsBonne;
+    const int n = std::max(int(e.entrants.size()), 2);
+    // a round moves a mark by up to a gap and a half between levels, better or worse
+    const int ecart = std::max(1, std::abs(e.moinsBonne - e.meilleure) / (n - 1));
+    QVector<QPair<int, QString>> marques;
+    for (const QString &entrant : entrants) {
+        const int variation = demoSpread(demoGraine(entrant + QLatin1Char('#') + QString::number(tour)), 3 * ecart + 1) - 2 * ecart;
+        marques.append({e.references.value(entrant) + (temps ? variation : -variation), entrant});
+    }
+    // the better first; an equal mark moves one unit back
+    std::stable_sort(marques.begin(), marques.end(),
+                     [temps](const QPair<int, QString> &a, const QPair<int, QString> &b) {
+                         return temps ? a.first < b.first : a.first > b.first;
+                     });
+    QHash<QString, int> out;
+    for (int k = 0; k < marques.size(); ++k) {
+        if (k > 0 && (temps ? marques[k].first <= marques[k - 1].first : marques[k].first >= marques[k - 1].first))
+            marques[k].first = marques[k - 1].first + (temps ? 1 : -1);
+        out.insert(marques[k].second, marques[k].first);
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------- the writer

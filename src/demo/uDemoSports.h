@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -52,6 +53,8 @@ int demoChrono(int centiemes);
 int demoCentiemes(int chrono);
 // A spread that looks random and is the same at every run: 0 to span - 1.
 int demoSpread(int i, int span);
+// A seed of a text, the same at every run (unlike qHash).
+int demoGraine(const QString &texte);
 // The students given grouped by four of one association and sex, in the order given (the rest left out).
 QVector<QVector<int>> demoGroupesDeQuatre(const QVector<TDemoEleve> &eleves, const QVector<int> &indexes);
 
@@ -137,6 +140,31 @@ private:
     int FNbJournees = 0, FNbResultats = 0;
     QHash<int, int> FInscrits; // student index -> entry
     QHash<QString, int> FEquipes;
+};
+
+// The marks of the demo's events: each entrant of an event gets a level of its own, in an order shuffled from a
+// seed (so that the best are not the first students), spread evenly from the best mark to the least good; each round
+// a mark near that level, no two of one round equal. Times in hundredths, heights and distances in centimetres.
+class TDemoMarques {
+public:
+    // The event's range; a time when its best is the smallest.
+    void epreuve(const QString &epreuve, int meilleure, int moinsBonne);
+    void entrant(const QString &epreuve, const QString &entrant, int graine);
+    // The level of every entrant, once all are given.
+    void calculer();
+    bool contient(const QString &epreuve, const QString &entrant) const;
+    // The entrant's usual mark (his reference).
+    int reference(const QString &epreuve, const QString &entrant) const;
+    // The marks of one round of the entrants given (round 1: the heats), none equal.
+    QHash<QString, int> tour(const QString &epreuve, const QStringList &entrants, int tour) const;
+
+private:
+    struct TEpreuve {
+        int meilleure = 0, moinsBonne = 0;
+        QVector<QPair<int, QString>> entrants; // seed, entrant
+        QHash<QString, int> references;
+    };
+    QHash<QString, TEpreuve> FEpreuves;
 };
 
 // Heats filled lane after lane: the n-th entrant of an event goes to heat n / lanes + 1, lane n % lanes + 1.

@@ -158,14 +158,24 @@ TEST_F(DemoDatabaseTest, LargeVariant)
     options.eleves = 10;
     options.inscriptionsCourant = 300;
     buildDemoDatabase(options);
-    // students are added as needed, two events each, every round filled
+    // students are added as needed, two or three events each
     EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), 150);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES WHERE FK_COMPETITIONS_ID IN (1011, 1012, 1013, 1014)"
-                    " AND FK_RELAIS_ID IS NULL"),
-              300);
-    EXPECT_EQ(
-        count("SELECT COUNT(*) FROM RESULTATS WHERE COMPETITION_ID IN (1011, 1012, 1013, 1014) AND EPREUVE_ID <> 4"),
-        300 * 20);
+    const char *const individuels = "SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES WHERE FK_COMPETITIONS_ID IN (1011,"
+                                    " 1012, 1013, 1014) AND FK_RELAIS_ID IS NULL";
+    EXPECT_GE(count(individuels), 300);
+    EXPECT_LE(count(individuels), 302);
+    // every entry has its heat, reference, mark and place; the events of many runners run a semi-final and a
+    // final, each of as many as their settings qualify
+    for (int code : {100, 101, 102, 104})
+        EXPECT_EQ(count(qPrintable(QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE COMPETITION_ID IN (1011, 1012,"
+                                                  " 1013, 1014) AND EPREUVE_ID <> 4 AND TYPE_RESULTAT = %1")
+                                       .arg(code))),
+                  count(individuels))
+            << code;
+    EXPECT_GT(count("SELECT COUNT(*) FROM RESULTATS WHERE TYPE_RESULTAT = 120"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT COMPETITION_ID, EPREUVE_ID FROM RESULTATS WHERE TYPE_RESULTAT = 110"
+                    " GROUP BY 1, 2 HAVING COUNT(*) <> 8)"),
+              0);
 }
 
 } // namespace

@@ -330,7 +330,7 @@ TEST_F(ReferenceWindowsTest, PlainLists)
     auto groupes = TFormBase::createForm<TFormGroupes>();
     groupes->fill();
     EXPECT_EQ(column<rGroupe>(groupes->vstListe, 0),
-              QStringList({"RELAIS", "VITESSE", "SAUTS", "LANCERS", "HAIES", "GROUPE II", "GROUPE IV"}));
+              QStringList({"RELAIS", "VITESSE", "SAUTS", "LANCERS", "HAIES", "DISTANCE", "GROUPE II", "GROUPE IV"}));
 
     // codes sort as numbers
     auto epreuves = TFormBase::createForm<TFormEpreuves>();

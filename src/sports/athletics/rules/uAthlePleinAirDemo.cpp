@@ -1,46 +1,114 @@
 #include "sports/athletics/rules/uAthlePleinAirDemo.h"
 
 #include "core/aChampionnatsParametres.h"
+#include "core/aCompetitionsParametres.h"
 #include "core/aGroupes.h"
 #include "core/aResultats.h"
 #include "core/aSousChampionnats.h"
 #include "core/aSports.h"
 #include "core/uConstantes.h"
 #include "demo/uDemoSports.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "rules/uDemoRegles.h"
+#include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAirHooks.h"
+#include "sports/athletics/rules/rgAthlePleinAirInput.h"
+#include "sports/athletics/rules/rgAthletismePleinAirAffectations.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
+
+#include <QMap>
+#include <QSet>
 
 #include <algorithm>
 
 namespace {
 
 // The outdoor groups of events.
-enum { GRP_PA_VITESSE = 1, GRP_PA_SAUTS = 2, GRP_PA_LANCERS = 3, GRP_PA_RELAIS = 4, GRP_PA_HAIES = 10 };
+enum {
+    GRP_PA_VITESSE = 1,
+    GRP_PA_SAUTS = 2,
+    GRP_PA_LANCERS = 3,
+    GRP_PA_RELAIS = 4,
+    GRP_PA_HAIES = 10,
+    GRP_PA_DISTANCE = 11
+};
 // The outdoor BM competitions, one per category; the CJ ones.
 enum { COMP_PLEIN_AIR_BG = 1011, COMP_PLEIN_AIR_MG = 1012, COMP_PLEIN_AIR_BF = 1013, COMP_PLEIN_AIR_MF = 1014 };
 enum { COMP_PLEIN_AIR_CJF = 1151, COMP_PLEIN_AIR_CJG = 1152 };
-// The minimes' runs, which their points tables score where the benjamins' 50m, 100m and 50m hurdles have
-// no column.
-enum { EP_PLEIN_AIR_80M = 8, EP_PLEIN_AIR_120M = 9, EP_PLEIN_AIR_80M_HAIES = 11 };
-const QVector<int> kPleinAirMinimes = {EP_PLEIN_AIR_80M, 2, 3, 4, EP_PLEIN_AIR_120M, 6, 7, EP_PLEIN_AIR_80M_HAIES};
-// The outdoor formed teams: every entry of a team in one sub-championship, as their check wants.
-enum { SOUS_CHAMPIONNAT_EQUIPES_BM = 5 };
+// The events: the benjamins' runs, the minimes' (which their points tables score where the benjamins' have no
+// column), the cadets and juniors'; the jumps, throws and relays.
+enum {
+    EP_PA_50M = 1,
+    EP_PA_LONGUEUR = 2,
+    EP_PA_POIDS = 3,
+    EP_PA_4X60M = 4,
+    EP_PA_100M = 5,
+    EP_PA_HAUTEUR = 6,
+    EP_PA_JAVELOT = 7,
+    EP_PA_80M = 8,
+    EP_PA_120M = 9,
+    EP_PA_80M_HAIES = 11,
+    EP_PA_800M = 12,
+    EP_PA_4X100M = 13,
+    EP_PA_50M_HAIES = 30
+};
+// The sub-championships: the individual rankings by group of events, the BM formed teams (every entry of a team
+// in one sub-championship, as their check wants), the CJ teams' challenge.
+enum { SC_PA_COURSES = 1, SC_PA_SAUTS = 2, SC_PA_LANCERS = 3, SC_PA_EQUIPES_BM = 5, SC_PA_CRITERIUM_CJ = 6 };
 
 const QVector<TDemoEpreuve> &pleinAirEpreuves()
 {
     static const QVector<TDemoEpreuve> epreuves = {
-        {1, "50m", GRP_PA_VITESSE},
-        {2, "Longueur", GRP_PA_SAUTS},
-        {3, "Poids", GRP_PA_LANCERS},
-        {4, "4x60m", GRP_PA_RELAIS},
-        {5, "100m", GRP_PA_VITESSE},
-        {6, "Hauteur", GRP_PA_SAUTS},
-        {7, "Javelot", GRP_PA_LANCERS},
-        {EP_PLEIN_AIR_80M, "80m", GRP_PA_VITESSE},
-        {EP_PLEIN_AIR_120M, "120m", GRP_PA_VITESSE},
-        {EP_PLEIN_AIR_80M_HAIES, "80m haies", GRP_PA_HAIES},
-        {30, "50m haies", GRP_PA_HAIES},
+        {EP_PA_50M, "50m", GRP_PA_VITESSE},           {EP_PA_LONGUEUR, "Longueur", GRP_PA_SAUTS},
+        {EP_PA_POIDS, "Poids", GRP_PA_LANCERS},       {EP_PA_4X60M, "4x60m", GRP_PA_RELAIS},
+        {EP_PA_100M, "100m", GRP_PA_VITESSE},         {EP_PA_HAUTEUR, "Hauteur", GRP_PA_SAUTS},
+        {EP_PA_JAVELOT, "Javelot", GRP_PA_LANCERS},   {EP_PA_80M, "80m", GRP_PA_VITESSE},
+        {EP_PA_120M, "120m", GRP_PA_VITESSE},         {EP_PA_80M_HAIES, "80m haies", GRP_PA_HAIES},
+        {EP_PA_800M, "800m", GRP_PA_DISTANCE},        {EP_PA_4X100M, "4x100m", GRP_PA_RELAIS},
+        {EP_PA_50M_HAIES, "50m haies", GRP_PA_HAIES},
     };
     return epreuves;
+}
+
+// The range of each event's marks (hundredths of a second for the runs, centimetres otherwise), best first.
+QPair<int, int> pleinAirEtendue(int epreuve)
+{
+    switch (epreuve) {
+    case EP_PA_50M:
+        return {760, 960};
+    case EP_PA_80M:
+        return {1060, 1380};
+    case EP_PA_100M:
+        return {1190, 1480};
+    case EP_PA_120M:
+        return {1620, 2080};
+    case EP_PA_50M_HAIES:
+        return {870, 1130};
+    case EP_PA_80M_HAIES:
+        return {1320, 1690};
+    case EP_PA_800M:
+        return {14200, 19800};
+    case EP_PA_4X60M:
+        return {3420, 3980};
+    case EP_PA_4X100M:
+        return {4980, 6150};
+    case EP_PA_LONGUEUR:
+        return {480, 330};
+    case EP_PA_HAUTEUR:
+        return {150, 112};
+    case EP_PA_POIDS:
+        return {1180, 640};
+    default: // javelin
+        return {3450, 1480};
+    }
+}
+
+bool pleinAirTemps(int epreuve)
+{
+    const QPair<int, int> e = pleinAirEtendue(epreuve);
+    return e.first < e.second;
 }
 
 void writePleinAirChampionnats(const QString &structure, bool bCJ)
@@ -51,46 +119,54 @@ void writePleinAirChampionnats(const QString &structure, bool bCJ)
                                       {int(GRP_PA_SAUTS), "SAUTS"},
                                       {int(GRP_PA_LANCERS), "LANCERS"},
                                       {int(GRP_PA_RELAIS), "RELAIS"},
-                                      {int(GRP_PA_HAIES), "HAIES"}})
+                                      {int(GRP_PA_HAIES), "HAIES"},
+                                      {int(GRP_PA_DISTANCE), "DISTANCE"}})
         demoNeed(insertOrUpdateGroupe(id, QString::fromUtf8(libelle)), QStringLiteral("groupes"));
     const rDemoDatabase &d = demoDatabase();
-    const QVector<int> benjamins = {1, 2, 3, 4, 6, 7, 30};
-    // named by category, as the prints and rules read them; the hurdles, high jump and javelin give the formed
-    // teams the spread of events their scoring wants
-    writeDemoChampionnat(
-        structure,
-        {d.championnatCourant,
-         "Championnat départemental d'athlétisme Benjamins-Minimes",
-         SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT,
-         DEMO_MODE_EQUIPE,
-         DEMO_NIVEAU_DEPARTEMENTAL,
-         DEMO_TYPE_BM,
-         {{COMP_PLEIN_AIR_BG, "BG", benjamins, {demoPaire(DEMO_CAT_B, DEMO_GENRE_G)}, DEMO_LIEU_STADE},
-          {COMP_PLEIN_AIR_MG, "MG", kPleinAirMinimes, {demoPaire(DEMO_CAT_M, DEMO_GENRE_G)}, DEMO_LIEU_STADE},
-          {COMP_PLEIN_AIR_BF, "BF", benjamins, {demoPaire(DEMO_CAT_B, DEMO_GENRE_F)}, DEMO_LIEU_STADE},
-          {COMP_PLEIN_AIR_MF, "MF", kPleinAirMinimes, {demoPaire(DEMO_CAT_M, DEMO_GENRE_F)}, DEMO_LIEU_STADE}},
-         QDate(2025, 5, 14)},
-        pleinAirEpreuves());
+    const QVector<int> benjamins = {EP_PA_50M,     EP_PA_LONGUEUR, EP_PA_POIDS,    EP_PA_4X60M,
+                                    EP_PA_HAUTEUR, EP_PA_JAVELOT,  EP_PA_50M_HAIES};
+    const QVector<int> minimes = {EP_PA_80M,  EP_PA_LONGUEUR, EP_PA_POIDS,   EP_PA_4X60M,
+                                  EP_PA_120M, EP_PA_HAUTEUR,  EP_PA_JAVELOT, EP_PA_80M_HAIES};
+    // named by category, as the prints and rules read them
+    writeDemoChampionnat(structure,
+                         {d.championnatCourant,
+                          "Championnat départemental d'athlétisme Benjamins-Minimes",
+                          SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT,
+                          DEMO_MODE_EQUIPE,
+                          DEMO_NIVEAU_DEPARTEMENTAL,
+                          DEMO_TYPE_BM,
+                          {{COMP_PLEIN_AIR_BG, "BG", benjamins, {demoPaire(DEMO_CAT_B, DEMO_GENRE_G)}, DEMO_LIEU_STADE},
+                           {COMP_PLEIN_AIR_MG, "MG", minimes, {demoPaire(DEMO_CAT_M, DEMO_GENRE_G)}, DEMO_LIEU_STADE},
+                           {COMP_PLEIN_AIR_BF, "BF", benjamins, {demoPaire(DEMO_CAT_B, DEMO_GENRE_F)}, DEMO_LIEU_STADE},
+                           {COMP_PLEIN_AIR_MF, "MF", minimes, {demoPaire(DEMO_CAT_M, DEMO_GENRE_F)}, DEMO_LIEU_STADE}},
+                          QDate(2025, 5, 14)},
+                         pleinAirEpreuves());
     // the entries carry formed teams: their results rank them; the shipped tables know three rows of points
     setChampionnatParametre(structure, d.championnatCourant, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE"));
     setChampionnatParametre(structure, d.championnatCourant, CHP_PARAM_COTATIONS_TABLES,
                             CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION);
-    // sub-championships by group of events, and the teams'
     const struct {
         int id;
         const char *nom;
-    } sousChampionnats[] = {{1, "Courses"}, {2, "Sauts"}, {3, "Lancers"}, {SOUS_CHAMPIONNAT_EQUIPES_BM, "Équipes"}};
-    for (const auto &s : sousChampionnats) {
+    } sousChampionnats[] = {{SC_PA_COURSES, "Courses"},
+                            {SC_PA_SAUTS, "Sauts"},
+                            {SC_PA_LANCERS, "Lancers"},
+                            {SC_PA_EQUIPES_BM, "Équipes"},
+                            {SC_PA_CRITERIUM_CJ, "Critérium"}};
+    for (const auto &s : sousChampionnats)
         insertOrUpdateSousChampionnats(s.id, QString::fromUtf8(s.nom));
-        insertOrUpdateStructureSousChampionnat(structure, d.championnatCourant, s.id);
+    for (int s : {SC_PA_COURSES, SC_PA_SAUTS, SC_PA_LANCERS, SC_PA_EQUIPES_BM}) {
+        insertOrUpdateStructureSousChampionnat(structure, d.championnatCourant, s);
         for (int competition : {COMP_PLEIN_AIR_BG, COMP_PLEIN_AIR_MG, COMP_PLEIN_AIR_BF, COMP_PLEIN_AIR_MF})
-            insertOrUpdateSousChampionnatCompetition(structure, d.championnatCourant, s.id, competition);
+            insertOrUpdateSousChampionnatCompetition(structure, d.championnatCourant, s, competition);
     }
     if (!bCJ)
         return;
-    const QVector<int> cj = {5, 2, 3};
+    const QVector<int> cj = {EP_PA_100M,  EP_PA_800M,    EP_PA_LONGUEUR, EP_PA_HAUTEUR,
+                             EP_PA_POIDS, EP_PA_JAVELOT, EP_PA_4X100M};
+    const int id = d.championnatAthlePleinAirCJ;
     writeDemoChampionnat(structure,
-                         {d.championnatAthlePleinAirCJ,
+                         {id,
                           "Championnat départemental d'athlétisme Cadets-Juniors",
                           SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT,
                           DEMO_MODE_EQUIPE,
@@ -108,9 +184,89 @@ void writePleinAirChampionnats(const QString &structure, bool bCJ)
                             DEMO_LIEU_STADE}},
                           QDate(2025, 5, 21)},
                          pleinAirEpreuves());
-    setChampionnatParametre(structure, d.championnatAthlePleinAirCJ, CHP_PARAM_COTATIONS_TABLES,
-                            CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION);
+    setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE"));
+    setChampionnatParametre(structure, id, CHP_PARAM_COTATIONS_TABLES, CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION);
+    // the CJ teams rank in the challenge of their sub-championship
+    insertOrUpdateStructureSousChampionnat(structure, id, SC_PA_CRITERIUM_CJ);
+    for (int competition : {COMP_PLEIN_AIR_CJF, COMP_PLEIN_AIR_CJG})
+        insertOrUpdateSousChampionnatCompetition(structure, id, SC_PA_CRITERIUM_CJ, competition);
 }
+
+// ---------------------------------------------------------------- entries
+
+// The entries of one outdoor championship as its participants window holds them, and the level of each entrant
+// (a student, or a relay) in each event, from which the marks of its rounds come.
+class TPleinAirInscriptions {
+public:
+    TPleinAirInscriptions(TDemoWriter &w, int championnat) : FW(w), FChampionnat(championnat) {}
+
+    void dossard(const TDemoEleve &e, int dossard)
+    {
+        FW.resultat(e.numec, resultatStructureChampionnat(FW.structure(), FChampionnat), EMPTY_INT_ID, EMPTY_INT_ID,
+                    TYPE_RESULTAT_CROSS_STR_DOSSARD, QString::number(dossard));
+    }
+    void individuel(const TDemoEleve &e, int competition, int epreuve, int equipe, int sousChampionnat)
+    {
+        FW.journee(FW.inscription(e), competition, epreuve, equipe, EMPTY_INT_ID, EMPTY_INT_ID, sousChampionnat);
+        entrant(competition, epreuve, e.numec, e.index * 31 + epreuve);
+        FEleves[cle(competition, epreuve, e.numec)] = {e.numec};
+    }
+    // The relay of the members given, in their running order.
+    void relais(const QVector<TDemoEleve> &membres, int competition, int epreuve, const QString &nom, int equipe,
+                int sousChampionnat)
+    {
+        const int id = FW.relais(FChampionnat, competition, epreuve, nom);
+        QStringList numecs;
+        for (int position = 0; position < membres.size(); ++position) {
+            FW.journee(FW.inscription(membres[position]), competition, epreuve, equipe, id, position + 1,
+                       sousChampionnat);
+            numecs << membres[position].numec;
+        }
+        const QString r = QStringLiteral("R%1").arg(id);
+        entrant(competition, epreuve, r, id * 17);
+        FEleves[cle(competition, epreuve, r)] = numecs;
+    }
+    // Every entrant's reference mark, written for the heats' seeding.
+    void references()
+    {
+        FMarques.calculer();
+        for (auto it = FEleves.cbegin(); it != FEleves.cend(); ++it) {
+            const QStringList parts = it.key().split(QLatin1Char('/'));
+            const int competition = parts[0].toInt(), epreuve = parts[1].toInt();
+            const int reference = marque(epreuve, FMarques.reference(parts[0] + QLatin1Char('/') + parts[1], parts[2]));
+            for (const QString &numec : it.value())
+                FW.resultat(numec, competition, epreuve, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF, reference);
+        }
+    }
+    // The marks of a round of the event's entrants given by key (a numec, or "R" and a relay), as stored.
+    QHash<QString, int> tour(int competition, int epreuve, const QStringList &entrants, int tour) const
+    {
+        QHash<QString, int> out = FMarques.tour(QStringLiteral("%1/%2").arg(competition).arg(epreuve), entrants, tour);
+        for (auto it = out.begin(); it != out.end(); ++it)
+            it.value() = marque(epreuve, it.value());
+        return out;
+    }
+
+private:
+    static QString cle(int competition, int epreuve, const QString &entrant)
+    {
+        return QStringLiteral("%1/%2/%3").arg(competition).arg(epreuve).arg(entrant);
+    }
+    void entrant(int competition, int epreuve, const QString &entrant, int graine)
+    {
+        const QString e = QStringLiteral("%1/%2").arg(competition).arg(epreuve);
+        const QPair<int, int> etendue = pleinAirEtendue(epreuve);
+        FMarques.epreuve(e, etendue.first, etendue.second);
+        FMarques.entrant(e, entrant, graine);
+    }
+    // A time as the store keeps it.
+    static int marque(int epreuve, int valeur) { return pleinAirTemps(epreuve) ? demoChrono(valeur) : valeur; }
+
+    TDemoWriter &FW;
+    int FChampionnat;
+    TDemoMarques FMarques;
+    QMap<QString, QStringList> FEleves; // competition/event/entrant -> its students
+};
 
 // The outdoor BM competition of the student's category, and its label.
 int pleinAirCompetition(const TDemoEleve &e)
@@ -123,222 +279,274 @@ QString pleinAirCategorie(const TDemoEleve &e)
     return QString(QLatin1Char(e.minime ? 'M' : 'B')) + QLatin1Char(e.fille ? 'F' : 'G');
 }
 
-// The runs and the relay are timed; the jumps and the throws are measured.
-bool isPleinAirTemps(int ep)
+// The formed teams: the first `taille` students of each competition and association that has that many.
+QHash<int, QVector<int>> pleinAirEquipes(const QVector<TDemoEleve> &eleves, const QVector<int> &indexes,
+                                         const std::function<int(const TDemoEleve &)> &competitionOf, int taille)
 {
-    return ep == 1 || ep == 5 || ep == 4 || ep == 30 || ep == EP_PLEIN_AIR_80M || ep == EP_PLEIN_AIR_120M ||
-           ep == EP_PLEIN_AIR_80M_HAIES;
-}
-
-// The event a minime runs where a benjamin runs the one given.
-int pleinAirEpreuve(const TDemoEleve &e, int ep)
-{
-    if (!e.minime)
-        return ep;
-    return ep == 1 ? EP_PLEIN_AIR_80M : ep == 5 ? EP_PLEIN_AIR_120M : ep == 30 ? EP_PLEIN_AIR_80M_HAIES : ep;
-}
-
-// The three rounds of outdoor entries, every one filled (the rows of a championship at its end, which
-// every window shows), each round with its heats, lanes and places.
-class TPleinAirTours {
-public:
-    void entree(TDemoWriter &w, const TDemoEleve &e, int competition, int ep, int perf)
-    {
-        const bool temps = isPleinAirTemps(ep);
-        const auto [serie, couloir] = FSeries.next(competition, ep);
-        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, perf);
-        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF,
-                   temps ? perf - 5 : perf + 5);
-        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_ETAT, 0);
-        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE, serie);
-        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR, couloir);
-        FSerie[{competition, ep}].append({{e.numec}, perf});
-        for (int code : {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PASSAGE, TYPE_RESULTAT_COMMON_EXAEQUO_SERIE,
-                         TYPE_RESULTAT_COMMON_QUALIFIE_SERIE})
-            w.resultat(e.numec, competition, ep, code, code == TYPE_RESULTAT_COMMON_QUALIFIE_SERIE ? 1 : 0);
-        const int finale = temps ? perf - 10 : perf + 10;
-        const int demi = temps ? perf - 5 : perf + 5;
-        FDemi[{competition, ep}].append({{e.numec}, demi});
-        FFinale[{competition, ep}].append({{e.numec}, finale});
-        const auto [serieFinale, couloirFinale] = FFinales.next(competition, ep);
-        for (auto [code, value] : {std::pair{TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, finale},
-                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERF_REF, perf},
-                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_ETAT, 0},
-                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_SERIE, serieFinale},
-                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_COULOIR, couloirFinale},
-                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PASSAGE, couloirFinale},
-                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, demi},
-                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERF_REF, perf},
-                                   {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_ETAT, 0}})
-            w.resultat(e.numec, competition, ep, code, value);
-    }
-    // Every round placed by its own marks.
-    void places(TDemoWriter &w) const
-    {
-        for (const auto &[perfs, code] : {std::pair{&FSerie, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE},
-                                          {&FDemi, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PLACE},
-                                          {&FFinale, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PLACE}})
-            for (auto it = perfs->cbegin(); it != perfs->cend(); ++it)
-                w.places(it.value(), isPleinAirTemps(it.key().second), it.key().first, it.key().second, code);
-    }
-
-private:
-    TDemoCouloirs FSeries{8}, FFinales{8};
-    QHash<QPair<int, int>, QVector<TDemoPerf>> FSerie, FDemi, FFinale;
-};
-
-// The formed outdoor teams: five students of one association and category, each with one run, one
-// jump and one throw (three on the first event of each group, two on its second), four of them in the
-// relay; students of a category and association too few for a team compete alone.
-QHash<int, int> pleinAirEquipes(const QVector<TDemoEleve> &eleves)
-{
-    QHash<QPair<int, int>, QVector<int>> byGroup;
-    for (int i = 0; i < eleves.size(); ++i)
-        if (eleves[i].categorie <= DEMO_CAT_M)
-            byGroup[{pleinAirCompetition(eleves[i]), eleves[i].association}].append(i);
-    QHash<int, int> equipes; // student -> position in his team
-    for (const QVector<int> &membres : std::as_const(byGroup))
-        for (int position = 0; membres.size() >= 5 && position < 5; ++position)
-            equipes.insert(membres[position], position);
+    QMap<QPair<int, int>, QVector<int>> parGroupe;
+    for (int i : indexes)
+        parGroupe[{competitionOf(eleves[i]), eleves[i].association}].append(i);
+    QHash<int, QVector<int>> equipes; // first member -> the members
+    for (const QVector<int> &membres : std::as_const(parGroupe))
+        if (membres.size() >= taille)
+            equipes.insert(membres.front(), membres.mid(0, taille));
     return equipes;
 }
 
-void writeAthlePleinAir(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDemo, int nbCourant)
+// The BM championship: a formed team of five students of each category and association, each member with one
+// run, one jump and one throw (three on the first event of each group, two on its second; in BM one entry per
+// student in each group), four of them in the team's relay; the students left (the large variant's) in two events
+// each, ranked in the sub-championship of their group.
+void writePleinAirBMInscriptions(TDemoContexte &c, TPleinAirInscriptions &ins)
 {
-    const int championnat = demoDatabase().championnatCourant;
-    const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
+    const QVector<TDemoEleve> &eleves = c.eleves();
+    const int nbCourant = c.options().inscriptionsCourant;
     const bool large = nbCourant > 0;
-    // 50m, 100m, hurdles and the relay are runs (Courses), long and high jumps (Sauts), shot and javelin
-    // (Lancers)
-    const auto sousChampionnat = [](int ep) { return ep == 2 || ep == 6 ? 2 : ep == 3 || ep == 7 ? 3 : 1; };
-    const auto performance = [](int ep, int i) {
-        switch (ep) {
-        case 1:
-            return demoChrono(700 + demoSpread(i, 300));
-        case 5:
-            return demoChrono(1250 + demoSpread(i, 450));
-        case 30:
-            return demoChrono(850 + demoSpread(i, 350));
-        case EP_PLEIN_AIR_80M:
-            return demoChrono(1000 + demoSpread(i, 450));
-        case EP_PLEIN_AIR_120M:
-            return demoChrono(1500 + demoSpread(i, 500));
-        case EP_PLEIN_AIR_80M_HAIES:
-            return demoChrono(1250 + demoSpread(i, 500));
-        case 2:
-            return 250 + demoSpread(i, 230);
-        case 6:
-            return 100 + demoSpread(i, 55);
-        case 7:
-            return 1200 + demoSpread(i, 1500);
-        default:
-            return 500 + demoSpread(i, 500);
-        }
+    const int championnat = demoDatabase().championnatCourant;
+    TDemoWriter &w = c.writer();
+    QVector<int> bm;
+    for (const TDemoEleve &e : eleves)
+        if (e.categorie <= DEMO_CAT_M)
+            bm << e.index;
+    const QHash<int, QVector<int>> equipes = pleinAirEquipes(eleves, bm, pleinAirCompetition, 5);
+    QHash<int, int> position; // student -> position in his team
+    for (const QVector<int> &membres : equipes)
+        for (int k = 0; k < membres.size(); ++k)
+            position.insert(membres[k], k);
+    const auto sprint = [](const TDemoEleve &e) { return e.minime ? int(EP_PA_80M) : int(EP_PA_50M); };
+    const auto haies = [](const TDemoEleve &e) { return e.minime ? int(EP_PA_80M_HAIES) : int(EP_PA_50M_HAIES); };
+    const auto sousChampionnat = [](int ep) {
+        return ep == EP_PA_LONGUEUR || ep == EP_PA_HAUTEUR ? SC_PA_SAUTS
+               : ep == EP_PA_POIDS || ep == EP_PA_JAVELOT  ? SC_PA_LANCERS
+                                                           : SC_PA_COURSES;
     };
-    const QHash<int, int> equipes = pleinAirEquipes(eleves);
-    TPleinAirTours tours;
     int nbEntrees = 0;
-    const int nbEleves = int(eleves.size());
-    for (int i = 0; i < nbEleves && (!large || nbEntrees < nbCourant); ++i) {
+    for (int i : bm) {
+        if (large && nbEntrees >= nbCourant)
+            break;
         const TDemoEleve &e = eleves[i];
-        if (e.categorie >= DEMO_CAT_C)
-            continue;
         const int competition = pleinAirCompetition(e);
-        const int inscription = w.inscription(e);
-        w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
-                   QString::number(1000 + i + 1));
-        if (equipes.contains(i)) {
+        ins.dossard(e, 1000 + i + 1);
+        if (position.contains(i)) {
+            const bool premier = position[i] < 3;
             const int equipe = w.equipe(championnat, competition, pleinAirCategorie(e), e.association);
-            const bool premier = equipes[i] < 3;
-            int k = 0;
-            for (int ep : {pleinAirEpreuve(e, premier ? 1 : 30), premier ? 2 : 6, premier ? 3 : 7}) {
-                w.journee(inscription, competition, ep, equipe, EMPTY_INT_ID, EMPTY_INT_ID,
-                          SOUS_CHAMPIONNAT_EQUIPES_BM);
-                tours.entree(w, e, competition, ep, performance(ep, i * 3 + k++));
-                ++nbEntrees;
-            }
+            for (int ep : {premier ? sprint(e) : haies(e), premier ? int(EP_PA_LONGUEUR) : int(EP_PA_HAUTEUR),
+                           premier ? int(EP_PA_POIDS) : int(EP_PA_JAVELOT)})
+                ins.individuel(e, competition, ep, equipe, SC_PA_EQUIPES_BM);
+            nbEntrees += 3;
             continue;
         }
-        const QVector<int> epreuves = e.minime ? QVector<int>{1, 2, 3, 5, 6} : QVector<int>{1, 2, 3};
+        const QVector<int> epreuves = {sprint(e), EP_PA_LONGUEUR, EP_PA_POIDS, haies(e), EP_PA_HAUTEUR};
         for (int k = 0; k < 2 && (!large || nbEntrees < nbCourant); ++k, ++nbEntrees) {
-            const int ep = pleinAirEpreuve(e, epreuves[(i / 2 + k) % epreuves.size()]);
-            w.journee(inscription, competition, ep, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, sousChampionnat(ep));
-            tours.entree(w, e, competition, ep, performance(ep, i * 2 + k));
+            const int ep = epreuves[(i / 2 + k) % epreuves.size()];
+            ins.individuel(e, competition, ep, EMPTY_INT_ID, sousChampionnat(ep));
         }
     }
-    tours.places(w);
-
-    // the 4x60m relays, one sex and category each in the competition of its category
-    QVector<int> benjamins, minimes;
-    for (int i = 0; i < (large ? std::min<int>(nbDemo, int(eleves.size())) : nbEleves); ++i)
-        if (eleves[i].categorie <= DEMO_CAT_M)
-            (eleves[i].minime ? minimes : benjamins) << i;
-    QHash<int, QVector<TDemoPerf>> relaisPerfs;
-    int n = 0;
-    for (const QVector<int> &membres : demoGroupesDeQuatre(eleves, benjamins) + demoGroupesDeQuatre(eleves, minimes)) {
-        const TDemoEleve &first = eleves[membres.first()];
+    // each team's relay: its first four, in the competition of its category
+    QList<int> premiers = equipes.keys();
+    std::sort(premiers.begin(), premiers.end());
+    for (int premier : premiers) {
+        const QVector<int> &membres = equipes[premier];
+        const TDemoEleve &first = eleves[premier];
         const int competition = pleinAirCompetition(first);
-        const QString nom =
-            QStringLiteral("%1 %2 %3").arg(demoSigle(first.association), pleinAirCategorie(first)).arg(++n);
-        const int relais = w.relais(championnat, competition, 4, nom);
-        // the first four of a team are its relay; the others run for no team
-        const bool enEquipe =
-            std::all_of(membres.cbegin(), membres.cend(), [&equipes](int m) { return equipes.contains(m); });
-        const int equipe =
-            enEquipe ? w.equipe(championnat, competition, pleinAirCategorie(first), first.association) : EMPTY_INT_ID;
-        const int temps = demoChrono(3400 + demoSpread(n, 600));
-        TDemoPerf perf{{}, temps};
-        for (int position = 0; position < membres.size(); ++position) {
-            const TDemoEleve &e = eleves[membres[position]];
-            w.journee(w.inscription(e), competition, 4, equipe, relais, position + 1,
-                      enEquipe ? int(SOUS_CHAMPIONNAT_EQUIPES_BM) : 1);
-            w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, temps);
-            w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF, temps - 20);
-            // the relays run their three rounds too, each a little faster
-            w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, temps - 15);
-            w.resultat(e.numec, competition, 4, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, temps - 30);
-            perf.numecs << e.numec;
-        }
-        relaisPerfs[competition] << perf;
+        QVector<TDemoEleve> relayeurs;
+        for (int k = 0; k < 4; ++k)
+            relayeurs << eleves[membres[k]];
+        ins.relais(relayeurs, competition, EP_PA_4X60M,
+                   QStringLiteral("%1 %2 relais").arg(demoSigle(first.association), pleinAirCategorie(first)),
+                   w.equipe(championnat, competition, pleinAirCategorie(first), first.association), SC_PA_EQUIPES_BM);
     }
-    for (auto it = relaisPerfs.cbegin(); it != relaisPerfs.cend(); ++it)
-        for (int code : {TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PLACE,
-                         TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PLACE})
-            w.places(it.value(), true, it.key(), 4, code);
 }
 
-// The cadets and juniors of the CJ championship, two events each, on their own bibs; no team.
-void writeAthlePleinAirCJ(TDemoWriter &w, const QVector<TDemoEleve> &eleves, const QVector<int> &cadetsJuniors)
+// The CJ championship: a team of four cadets or juniors of each association and sex, each member with one run,
+// one jump and one throw (twelve entries, four in each group, at most three in an event), all four in the team's
+// 4x100m; the team in the challenge's sub-championship.
+void writePleinAirCJInscriptions(TDemoContexte &c, TPleinAirInscriptions &ins)
 {
-    const QString bibKey = resultatStructureChampionnat(w.structure(), demoDatabase().championnatAthlePleinAirCJ);
-    const int epreuves[] = {5, 2, 3};
-    TPleinAirTours tours;
-    for (int i : cadetsJuniors) {
-        const TDemoEleve &e = eleves[i];
-        const int competition = e.fille ? COMP_PLEIN_AIR_CJF : COMP_PLEIN_AIR_CJG;
-        w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
-                   QString::number(1100 + i + 1));
-        for (int k = 0; k < 2; ++k) {
-            const int ep = epreuves[(i / 2 + k) % 3];
-            w.journee(w.inscription(e), competition, ep, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
-            const int perf = ep == 5   ? demoChrono(1150 + demoSpread(i + k, 300))
-                             : ep == 2 ? 420 + demoSpread(i + k, 200)
-                                       : 900 + demoSpread(i + k, 500);
-            tours.entree(w, e, competition, ep, perf);
+    const QVector<TDemoEleve> &eleves = c.eleves();
+    const int championnat = demoDatabase().championnatAthlePleinAirCJ;
+    TDemoWriter &w = c.writer();
+    const auto competitionOf = [](const TDemoEleve &e) {
+        return e.fille ? int(COMP_PLEIN_AIR_CJF) : int(COMP_PLEIN_AIR_CJG);
+    };
+    const QHash<int, QVector<int>> equipes = pleinAirEquipes(eleves, c.cadetsJuniors(), competitionOf, 4);
+    QList<int> premiers = equipes.keys();
+    std::sort(premiers.begin(), premiers.end());
+    QSet<int> enEquipe;
+    for (int premier : premiers) {
+        const QVector<int> &membres = equipes[premier];
+        const TDemoEleve &first = eleves[premier];
+        const int competition = competitionOf(first);
+        const QString categorie = first.fille ? QStringLiteral("CJF") : QStringLiteral("CJG");
+        const int equipe = w.equipe(championnat, competition, categorie, first.association);
+        QVector<TDemoEleve> relayeurs;
+        for (int k = 0; k < membres.size(); ++k) {
+            const TDemoEleve &e = eleves[membres[k]];
+            ins.dossard(e, 1100 + e.index + 1);
+            for (int ep : {k < 3 ? int(EP_PA_100M) : int(EP_PA_800M), k < 2 ? int(EP_PA_LONGUEUR) : int(EP_PA_HAUTEUR),
+                           k < 2 ? int(EP_PA_POIDS) : int(EP_PA_JAVELOT)})
+                ins.individuel(e, competition, ep, equipe, SC_PA_CRITERIUM_CJ);
+            relayeurs << e;
+            enEquipe.insert(e.index);
         }
+        ins.relais(relayeurs, competition, EP_PA_4X100M,
+                   QStringLiteral("%1 %2 relais").arg(demoSigle(first.association), categorie), equipe,
+                   SC_PA_CRITERIUM_CJ);
     }
-    tours.places(w);
+    // the others alone, in two events
+    const int epreuves[] = {EP_PA_100M, EP_PA_LONGUEUR, EP_PA_POIDS};
+    for (int i : c.cadetsJuniors()) {
+        if (enEquipe.contains(i))
+            continue;
+        const TDemoEleve &e = eleves[i];
+        ins.dossard(e, 1100 + i + 1);
+        for (int k = 0; k < 2; ++k)
+            ins.individuel(e, competitionOf(e), epreuves[(i / 2 + k) % 3], EMPTY_INT_ID, EMPTY_INT_ID);
+    }
+}
+
+// ---------------------------------------------------------------- the rounds
+
+// The entry window's rules, with what the demo types: the marks of a round at once, each with its points, then
+// the places of every row, in one transaction as the window writes one mark.
+class TPleinAirDemoSaisie : public TRgAthlePleinAirInput {
+public:
+    bool saisir(const TRows &rows, const QHash<QString, int> &marques)
+    {
+        TWriteGroup group(*this, rows);
+        for (rInscriptionInput *r : rows) {
+            const int v = marques.value(entrant(*r));
+            if (v <= 0)
+                continue;
+            r->tour.performance = v;
+            r->tour.points = points(*r, v, r->tour.etat);
+            store(*r, iut_Performance, v);
+            store(*r, iut_Points, r->tour.points);
+        }
+        recalculatePlaces(rows);
+        return group.commit();
+    }
+    static QString entrant(const rInscriptionInput &r)
+    {
+        return r.inscription.relais.id > 0 ? QStringLiteral("R%1").arg(r.inscription.relais.id) : r.eleve.numec;
+    }
+};
+
+// One (competition, event, day) of the championship, with its number of entrants.
+struct TPleinAirEpreuve {
+    const TInscription *inscription = nullptr; // one of its entries
+    QSet<QString> entrants;
+};
+
+QMap<QString, TPleinAirEpreuve> pleinAirEpreuvesInscrites(const TInscriptions &l)
+{
+    QMap<QString, TPleinAirEpreuve> out;
+    for (int i = 0; i < l.count(); ++i) {
+        const rInscription &d = l.item(i)->data;
+        TPleinAirEpreuve &e =
+            out[QStringLiteral("%1/%2/%3").arg(d.competition.id).arg(d.epreuve.id).arg(d.journee.numero)];
+        e.inscription = l.item(i);
+        e.entrants.insert(d.relais.id > 0 ? QStringLiteral("R%1").arg(d.relais.id) : d.eleve.numec_eleve);
+    }
+    return out;
+}
+
+// Each event runs the rounds its entries call for, within those of its settings: the heats alone up to the
+// final's count, a final above it, a semi-final only above the semi-final's count.
+void pleinAirNombreTours(const QString &structure, const TInscriptions &l)
+{
+    for (const TPleinAirEpreuve &e : pleinAirEpreuvesInscrites(l)) {
+        const rInscription &d = e.inscription->data;
+        const recEpreuvesParametresCompetitionValues p =
+            igEpreuvesParametres.getParametres(d.competition.id, d.epreuve.id);
+        const int n = int(e.entrants.size());
+        const int mode = std::min(p.tour.mode, n > p.qualifies.demi ? 2 : n > p.qualifies.finale ? 1 : 0);
+        if (mode != p.tour.mode)
+            setCompetitionParametre(structure, d.competition.id, d.epreuve.id, COMP_PARAM_NOMBRE_TOURS,
+                                    QString::number(mode));
+    }
+}
+
+// The heats and lanes (or groups and orders) of a round, as the entry window's command draws them.
+void pleinAirAffecter(TInscriptions &l, int competition, int epreuve, int tour)
+{
+    TRgAthletismePleinAirAffectations affectations(true);
+    // the draws of the random modes, the same at every run
+    int tirage = competition + epreuve + tour;
+    affectations.random = [&tirage](int nBound) { return demoSpread(++tirage, std::max(nBound, 1)); };
+    affectations.initialise(l, competition, epreuve, tour);
+}
+
+// The rounds of the current championship, in their order: each one's heats and lanes (or groups and orders) drawn
+// by the championship's assignment, then its marks typed in the entry window, which places them; the next round
+// takes those its rules qualify.
+void jouerPleinAir(TDemoRegles &regles, const QString &structure, int championnat, const TPleinAirInscriptions &ins)
+{
+    regles.selectionner(structure, championnat);
+    pleinAirNombreTours(structure, *TInscriptions::createForCurrentChampionnat());
+    regles.relireParametres();
+    for (int tour : {TOUR_SERIE, TOUR_DEMI, TOUR_FINALE}) {
+        {
+            const auto l = TInscriptions::createForCurrentChampionnat();
+            // the heats of every event at once; a later round only where the event runs it
+            if (tour == TOUR_SERIE)
+                pleinAirAffecter(*l, EMPTY_INT_ID, EMPTY_INT_ID, tour);
+            else
+                for (const TPleinAirEpreuve &e : pleinAirEpreuvesInscrites(*l)) {
+                    const rInscription &d = e.inscription->data;
+                    if (TRgListHeaderInput::correctTourForModeTour(
+                            tour, igEpreuvesParametres.getParametres(d.competition.id, d.epreuve.id).tour.mode))
+                        pleinAirAffecter(*l, d.competition.id, d.epreuve.id, tour);
+                }
+            regles.verifier(QStringLiteral("les séries et couloirs du championnat %1").arg(championnat));
+        }
+        TPleinAirDemoSaisie saisie;
+        saisie.createPleinAir();
+        saisie.initInscriptions();
+        for (const TPleinAirEpreuve &e : pleinAirEpreuvesInscrites(*saisie.iInscriptions)) {
+            saisie.selectInscription(e.inscription->data, tour);
+            saisie.CompetitionHaveChanged();
+            if (!saisie.correctTourForModeTour(tour))
+                continue;
+            std::vector<rInscriptionInput> rows = saisie.fillRows();
+            TRgListHeaderInput::TRows ptrs;
+            QStringList entrants;
+            for (rInscriptionInput &r : rows) {
+                ptrs.append(&r);
+                entrants << TPleinAirDemoSaisie::entrant(r);
+            }
+            if (rows.empty())
+                continue;
+            const rInscription &d = e.inscription->data;
+            if (!saisie.saisir(ptrs, ins.tour(d.competition.id, d.epreuve.id, entrants, tour)))
+                throw std::runtime_error("Base de démonstration : une performance d'athlétisme est refusée.");
+        }
+        regles.verifier(QStringLiteral("les performances du championnat %1").arg(championnat));
+    }
 }
 
 void writePleinAirDemo(TDemoContexte &c)
 {
-    writePleinAirChampionnats(c.structure(), c.options().inscriptions && c.options().tousLesTypes);
+    const rDemoOptions &o = c.options();
+    const bool bCJ = o.inscriptions && o.tousLesTypes && !c.cadetsJuniors().isEmpty();
+    writePleinAirChampionnats(c.structure(), o.inscriptions && o.tousLesTypes);
     if (!c.inscriptions())
         return;
-    writeAthlePleinAir(c.writer(), c.eleves(), c.nbDemo(), c.options().inscriptionsCourant);
-    if (c.options().tousLesTypes)
-        writeAthlePleinAirCJ(c.writer(), c.eleves(), c.cadetsJuniors());
-    c.progress(QStringLiteral("%1 inscriptions en athlétisme").arg(c.writer().nbJournees()));
+    const rDemoDatabase &d = demoDatabase();
+    TPleinAirInscriptions bm(c.writer(), d.championnatCourant);
+    writePleinAirBMInscriptions(c, bm);
+    bm.references();
+    TPleinAirInscriptions cj(c.writer(), d.championnatAthlePleinAirCJ);
+    if (bCJ) {
+        writePleinAirCJInscriptions(c, cj);
+        cj.references();
+    }
+    c.writer().commit();
+    TDemoRegles regles(registerAthlePleinAirHooks);
+    jouerPleinAir(regles, c.structure(), d.championnatCourant, bm);
+    if (bCJ)
+        jouerPleinAir(regles, c.structure(), d.championnatAthlePleinAirCJ, cj);
+    c.progress(QStringLiteral("Athlétisme : séries, finales et places"));
 }
 
 } // namespace
