@@ -58,7 +58,7 @@ int demoGraine(const QString &texte)
     return int(h % 1000003u);
 }
 
-QVector<QVector<int>> demoGroupesDeQuatre(const QVector<TDemoEleve> &eleves, const QVector<int> &indexes)
+QVector<QVector<int>> demoGroupes(const QVector<TDemoEleve> &eleves, const QVector<int> &indexes, int taille)
 {
     QHash<QString, QVector<int>> byGroup;
     QStringList order;
@@ -71,8 +71,8 @@ QVector<QVector<int>> demoGroupesDeQuatre(const QVector<TDemoEleve> &eleves, con
     QVector<QVector<int>> groupes;
     for (const QString &key : order) {
         const QVector<int> &membres = byGroup[key];
-        for (int k = 0; k + 4 <= membres.size(); k += 4)
-            groupes.append(membres.mid(k, 4));
+        for (int k = 0; k + taille <= membres.size(); k += taille)
+            groupes.append(membres.mid(k, taille));
     }
     return groupes;
 }
@@ -151,11 +151,14 @@ QHash<QString, int> TDemoMarques::tour(const QString &epreuve, const QStringList
     const TEpreuve e = FEpreuves.value(epreuve);
     const bool temps = e.meilleure < e.moinsBonne;
     const int n = std::max(int(e.entrants.size()), 2);
-    // a round moves a mark by up to a gap and a half between levels, better or worse
-    const int ecart = std::max(1, std::abs(e.moinsBonne - e.meilleure) / (n - 1));
+    // a round moves a mark by a little (at most a gap between levels, and a thirtieth of the range), more often
+    // better than worse
+    const int etendue = std::abs(e.moinsBonne - e.meilleure);
+    const int pas = std::max(1, std::min(etendue / (n - 1), etendue / 30));
     QVector<QPair<int, QString>> marques;
     for (const QString &entrant : entrants) {
-        const int variation = demoSpread(demoGraine(entrant + QLatin1Char('#') + QString::number(tour)), 3 * ecart + 1) - 2 * ecart;
+        const int variation =
+            demoSpread(demoGraine(entrant + QLatin1Char('#') + QString::number(tour)), 3 * pas + 1) - 2 * pas;
         marques.append({e.references.value(entrant) + (temps ? variation : -variation), entrant});
     }
     // the better first; an equal mark moves one unit back

@@ -55,8 +55,8 @@ int demoCentiemes(int chrono);
 int demoSpread(int i, int span);
 // A seed of a text, the same at every run (unlike qHash).
 int demoGraine(const QString &texte);
-// The students given grouped by four of one association and sex, in the order given (the rest left out).
-QVector<QVector<int>> demoGroupesDeQuatre(const QVector<TDemoEleve> &eleves, const QVector<int> &indexes);
+// The students given grouped by `taille` of one association and sex, in the order given (the rest left out).
+QVector<QVector<int>> demoGroupes(const QVector<TDemoEleve> &eleves, const QVector<int> &indexes, int taille);
 
 // ---- Championships
 

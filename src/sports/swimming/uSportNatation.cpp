@@ -8,12 +8,7 @@
 #include "sports/swimming/fNatationPromotionnelConfiguration.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/fNatationResultats.h"
-#include "sports/swimming/rules/rgNatationAffectationAuto.h"
-#include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
-#include "sports/swimming/rules/rgNatationLecture.h"
-#include "sports/swimming/rules/rgNatationParticipants.h"
-#include "sports/swimming/rules/rgNatationPresse.h"
-#include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/rgNatationHooks.h"
 #include "sports/swimming/rules/uNatationDemo.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/uNatationEnvois.h"
@@ -24,12 +19,7 @@ void registerSportNatation(TSportRegistration &r)
 {
     registerNatationKinds();
     registerNatationDemo(r.demo);
-    registerNatationLecture(r.hooks);
-    registerNatationRules(r.hooks);
-    registerNatationCotationsRules(r.hooks);
-    registerNatationParticipantsRules(r.hooks);
-    registerNatationPresse(r.hooks);
-    registerNatationAffectationAuto(r.hooks);
+    registerNatationHooks(r.hooks);
     const auto natation = {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite};
     // the lane simulator opens on its own values from the menu, on the lanes chosen from the lanes dialog
     r.dispatch.registerAction(natation, cc_CalculAffectations,

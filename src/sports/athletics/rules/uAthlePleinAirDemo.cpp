@@ -16,6 +16,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirInput.h"
 #include "sports/athletics/rules/rgAthletismePleinAirAffectations.h"
+#include "sports/athletics/rules/uAthleDemo.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 
 #include <QMap>
@@ -72,9 +73,11 @@ const QVector<TDemoEpreuve> &pleinAirEpreuves()
     return epreuves;
 }
 
-// The range of each event's marks (hundredths of a second for the runs, centimetres otherwise), best first.
-QPair<int, int> pleinAirEtendue(int epreuve)
+// The range of each event's marks (hundredths of a second for the runs, centimetres otherwise), best first:
+// within the rows of its category's table, so that every mark scores.
+QPair<int, int> pleinAirEtendue(int competition, int epreuve)
 {
+    const bool cjg = competition == COMP_PLEIN_AIR_CJG, cjf = competition == COMP_PLEIN_AIR_CJF;
     switch (epreuve) {
     case EP_PA_50M:
         return {760, 960};
@@ -89,26 +92,20 @@ QPair<int, int> pleinAirEtendue(int epreuve)
     case EP_PA_80M_HAIES:
         return {1320, 1690};
     case EP_PA_800M:
-        return {14200, 19800};
+        return cjg ? QPair<int, int>{14000, 17000} : QPair<int, int>{15500, 20500};
     case EP_PA_4X60M:
         return {3420, 3980};
     case EP_PA_4X100M:
-        return {4980, 6150};
+        return cjg ? QPair<int, int>{4500, 5400} : QPair<int, int>{5200, 6400};
     case EP_PA_LONGUEUR:
         return {480, 330};
     case EP_PA_HAUTEUR:
-        return {150, 112};
+        return cjg ? QPair<int, int>{185, 125} : cjf ? QPair<int, int>{160, 115} : QPair<int, int>{150, 112};
     case EP_PA_POIDS:
         return {1180, 640};
     default: // javelin
         return {3450, 1480};
     }
-}
-
-bool pleinAirTemps(int epreuve)
-{
-    const QPair<int, int> e = pleinAirEtendue(epreuve);
-    return e.first < e.second;
 }
 
 void writePleinAirChampionnats(const QString &structure, bool bCJ)
@@ -194,80 +191,6 @@ void writePleinAirChampionnats(const QString &structure, bool bCJ)
 
 // ---------------------------------------------------------------- entries
 
-// The entries of one outdoor championship as its participants window holds them, and the level of each entrant
-// (a student, or a relay) in each event, from which the marks of its rounds come.
-class TPleinAirInscriptions {
-public:
-    TPleinAirInscriptions(TDemoWriter &w, int championnat) : FW(w), FChampionnat(championnat) {}
-
-    void dossard(const TDemoEleve &e, int dossard)
-    {
-        FW.resultat(e.numec, resultatStructureChampionnat(FW.structure(), FChampionnat), EMPTY_INT_ID, EMPTY_INT_ID,
-                    TYPE_RESULTAT_CROSS_STR_DOSSARD, QString::number(dossard));
-    }
-    void individuel(const TDemoEleve &e, int competition, int epreuve, int equipe, int sousChampionnat)
-    {
-        FW.journee(FW.inscription(e), competition, epreuve, equipe, EMPTY_INT_ID, EMPTY_INT_ID, sousChampionnat);
-        entrant(competition, epreuve, e.numec, e.index * 31 + epreuve);
-        FEleves[cle(competition, epreuve, e.numec)] = {e.numec};
-    }
-    // The relay of the members given, in their running order.
-    void relais(const QVector<TDemoEleve> &membres, int competition, int epreuve, const QString &nom, int equipe,
-                int sousChampionnat)
-    {
-        const int id = FW.relais(FChampionnat, competition, epreuve, nom);
-        QStringList numecs;
-        for (int position = 0; position < membres.size(); ++position) {
-            FW.journee(FW.inscription(membres[position]), competition, epreuve, equipe, id, position + 1,
-                       sousChampionnat);
-            numecs << membres[position].numec;
-        }
-        const QString r = QStringLiteral("R%1").arg(id);
-        entrant(competition, epreuve, r, id * 17);
-        FEleves[cle(competition, epreuve, r)] = numecs;
-    }
-    // Every entrant's reference mark, written for the heats' seeding.
-    void references()
-    {
-        FMarques.calculer();
-        for (auto it = FEleves.cbegin(); it != FEleves.cend(); ++it) {
-            const QStringList parts = it.key().split(QLatin1Char('/'));
-            const int competition = parts[0].toInt(), epreuve = parts[1].toInt();
-            const int reference = marque(epreuve, FMarques.reference(parts[0] + QLatin1Char('/') + parts[1], parts[2]));
-            for (const QString &numec : it.value())
-                FW.resultat(numec, competition, epreuve, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF, reference);
-        }
-    }
-    // The marks of a round of the event's entrants given by key (a numec, or "R" and a relay), as stored.
-    QHash<QString, int> tour(int competition, int epreuve, const QStringList &entrants, int tour) const
-    {
-        QHash<QString, int> out = FMarques.tour(QStringLiteral("%1/%2").arg(competition).arg(epreuve), entrants, tour);
-        for (auto it = out.begin(); it != out.end(); ++it)
-            it.value() = marque(epreuve, it.value());
-        return out;
-    }
-
-private:
-    static QString cle(int competition, int epreuve, const QString &entrant)
-    {
-        return QStringLiteral("%1/%2/%3").arg(competition).arg(epreuve).arg(entrant);
-    }
-    void entrant(int competition, int epreuve, const QString &entrant, int graine)
-    {
-        const QString e = QStringLiteral("%1/%2").arg(competition).arg(epreuve);
-        const QPair<int, int> etendue = pleinAirEtendue(epreuve);
-        FMarques.epreuve(e, etendue.first, etendue.second);
-        FMarques.entrant(e, entrant, graine);
-    }
-    // A time as the store keeps it.
-    static int marque(int epreuve, int valeur) { return pleinAirTemps(epreuve) ? demoChrono(valeur) : valeur; }
-
-    TDemoWriter &FW;
-    int FChampionnat;
-    TDemoMarques FMarques;
-    QMap<QString, QStringList> FEleves; // competition/event/entrant -> its students
-};
-
 // The outdoor BM competition of the student's category, and its label.
 int pleinAirCompetition(const TDemoEleve &e)
 {
@@ -297,7 +220,7 @@ QHash<int, QVector<int>> pleinAirEquipes(const QVector<TDemoEleve> &eleves, cons
 // run, one jump and one throw (three on the first event of each group, two on its second; in BM one entry per
 // student in each group), four of them in the team's relay; the students left (the large variant's) in two events
 // each, ranked in the sub-championship of their group.
-void writePleinAirBMInscriptions(TDemoContexte &c, TPleinAirInscriptions &ins)
+void writePleinAirBMInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
 {
     const QVector<TDemoEleve> &eleves = c.eleves();
     const int nbCourant = c.options().inscriptionsCourant;
@@ -361,7 +284,7 @@ void writePleinAirBMInscriptions(TDemoContexte &c, TPleinAirInscriptions &ins)
 // The CJ championship: a team of four cadets or juniors of each association and sex, each member with one run,
 // one jump and one throw (twelve entries, four in each group, at most three in an event), all four in the team's
 // 4x100m; the team in the challenge's sub-championship.
-void writePleinAirCJInscriptions(TDemoContexte &c, TPleinAirInscriptions &ins)
+void writePleinAirCJInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
 {
     const QVector<TDemoEleve> &eleves = c.eleves();
     const int championnat = demoDatabase().championnatAthlePleinAirCJ;
@@ -415,7 +338,7 @@ public:
     {
         TWriteGroup group(*this, rows);
         for (rInscriptionInput *r : rows) {
-            const int v = marques.value(entrant(*r));
+            const int v = marques.value(TAthleDemoInscriptions::entrant(*r));
             if (v <= 0)
                 continue;
             r->tour.performance = v;
@@ -426,46 +349,7 @@ public:
         recalculatePlaces(rows);
         return group.commit();
     }
-    static QString entrant(const rInscriptionInput &r)
-    {
-        return r.inscription.relais.id > 0 ? QStringLiteral("R%1").arg(r.inscription.relais.id) : r.eleve.numec;
-    }
 };
-
-// One (competition, event, day) of the championship, with its number of entrants.
-struct TPleinAirEpreuve {
-    const TInscription *inscription = nullptr; // one of its entries
-    QSet<QString> entrants;
-};
-
-QMap<QString, TPleinAirEpreuve> pleinAirEpreuvesInscrites(const TInscriptions &l)
-{
-    QMap<QString, TPleinAirEpreuve> out;
-    for (int i = 0; i < l.count(); ++i) {
-        const rInscription &d = l.item(i)->data;
-        TPleinAirEpreuve &e =
-            out[QStringLiteral("%1/%2/%3").arg(d.competition.id).arg(d.epreuve.id).arg(d.journee.numero)];
-        e.inscription = l.item(i);
-        e.entrants.insert(d.relais.id > 0 ? QStringLiteral("R%1").arg(d.relais.id) : d.eleve.numec_eleve);
-    }
-    return out;
-}
-
-// Each event runs the rounds its entries call for, within those of its settings: the heats alone up to the
-// final's count, a final above it, a semi-final only above the semi-final's count.
-void pleinAirNombreTours(const QString &structure, const TInscriptions &l)
-{
-    for (const TPleinAirEpreuve &e : pleinAirEpreuvesInscrites(l)) {
-        const rInscription &d = e.inscription->data;
-        const recEpreuvesParametresCompetitionValues p =
-            igEpreuvesParametres.getParametres(d.competition.id, d.epreuve.id);
-        const int n = int(e.entrants.size());
-        const int mode = std::min(p.tour.mode, n > p.qualifies.demi ? 2 : n > p.qualifies.finale ? 1 : 0);
-        if (mode != p.tour.mode)
-            setCompetitionParametre(structure, d.competition.id, d.epreuve.id, COMP_PARAM_NOMBRE_TOURS,
-                                    QString::number(mode));
-    }
-}
 
 // The heats and lanes (or groups and orders) of a round, as the entry window's command draws them.
 void pleinAirAffecter(TInscriptions &l, int competition, int epreuve, int tour)
@@ -477,52 +361,35 @@ void pleinAirAffecter(TInscriptions &l, int competition, int epreuve, int tour)
     affectations.initialise(l, competition, epreuve, tour);
 }
 
-// The rounds of the current championship, in their order: each one's heats and lanes (or groups and orders) drawn
-// by the championship's assignment, then its marks typed in the entry window, which places them; the next round
-// takes those its rules qualify.
-void jouerPleinAir(TDemoRegles &regles, const QString &structure, int championnat, const TPleinAirInscriptions &ins)
+// The marks of a round of every event that runs it, typed in the entry window.
+void pleinAirSaisir(const TAthleDemoInscriptions &ins, int tour)
 {
-    regles.selectionner(structure, championnat);
-    pleinAirNombreTours(structure, *TInscriptions::createForCurrentChampionnat());
-    regles.relireParametres();
-    for (int tour : {TOUR_SERIE, TOUR_DEMI, TOUR_FINALE}) {
-        {
-            const auto l = TInscriptions::createForCurrentChampionnat();
-            // the heats of every event at once; a later round only where the event runs it
-            if (tour == TOUR_SERIE)
-                pleinAirAffecter(*l, EMPTY_INT_ID, EMPTY_INT_ID, tour);
-            else
-                for (const TPleinAirEpreuve &e : pleinAirEpreuvesInscrites(*l)) {
-                    const rInscription &d = e.inscription->data;
-                    if (TRgListHeaderInput::correctTourForModeTour(
-                            tour, igEpreuvesParametres.getParametres(d.competition.id, d.epreuve.id).tour.mode))
-                        pleinAirAffecter(*l, d.competition.id, d.epreuve.id, tour);
-                }
-            regles.verifier(QStringLiteral("les séries et couloirs du championnat %1").arg(championnat));
+    TPleinAirDemoSaisie saisie;
+    saisie.createPleinAir();
+    saisie.initInscriptions();
+    for (const TAthleDemoEpreuve &e : athleDemoEpreuves(*saisie.iInscriptions)) {
+        saisie.selectInscription(e.inscription->data, tour);
+        saisie.CompetitionHaveChanged();
+        if (!saisie.correctTourForModeTour(tour))
+            continue;
+        std::vector<rInscriptionInput> rows = saisie.fillRows();
+        TRgListHeaderInput::TRows ptrs;
+        QStringList entrants;
+        for (rInscriptionInput &r : rows) {
+            ptrs.append(&r);
+            entrants << TAthleDemoInscriptions::entrant(r);
         }
-        TPleinAirDemoSaisie saisie;
-        saisie.createPleinAir();
-        saisie.initInscriptions();
-        for (const TPleinAirEpreuve &e : pleinAirEpreuvesInscrites(*saisie.iInscriptions)) {
-            saisie.selectInscription(e.inscription->data, tour);
-            saisie.CompetitionHaveChanged();
-            if (!saisie.correctTourForModeTour(tour))
-                continue;
-            std::vector<rInscriptionInput> rows = saisie.fillRows();
-            TRgListHeaderInput::TRows ptrs;
-            QStringList entrants;
-            for (rInscriptionInput &r : rows) {
-                ptrs.append(&r);
-                entrants << TPleinAirDemoSaisie::entrant(r);
-            }
-            if (rows.empty())
-                continue;
-            const rInscription &d = e.inscription->data;
-            if (!saisie.saisir(ptrs, ins.tour(d.competition.id, d.epreuve.id, entrants, tour)))
-                throw std::runtime_error("Base de démonstration : une performance d'athlétisme est refusée.");
-        }
-        regles.verifier(QStringLiteral("les performances du championnat %1").arg(championnat));
+        if (rows.empty())
+            continue;
+        const rInscription &d = e.inscription->data;
+        if (!saisie.saisir(ptrs, ins.tour(d.competition.id, d.epreuve.id, entrants, tour)))
+            throw std::runtime_error("Base de démonstration : une performance d'athlétisme est refusée.");
     }
+}
+
+void jouerPleinAir(TDemoRegles &regles, const QString &structure, int championnat, const TAthleDemoInscriptions &ins)
+{
+    jouerAthleDemo(regles, structure, championnat, pleinAirAffecter, [&ins](int tour) { pleinAirSaisir(ins, tour); });
 }
 
 void writePleinAirDemo(TDemoContexte &c)
@@ -533,10 +400,12 @@ void writePleinAirDemo(TDemoContexte &c)
     if (!c.inscriptions())
         return;
     const rDemoDatabase &d = demoDatabase();
-    TPleinAirInscriptions bm(c.writer(), d.championnatCourant);
+    TAthleDemoInscriptions bm(c.writer(), d.championnatCourant, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF,
+                              pleinAirEtendue);
     writePleinAirBMInscriptions(c, bm);
     bm.references();
-    TPleinAirInscriptions cj(c.writer(), d.championnatAthlePleinAirCJ);
+    TAthleDemoInscriptions cj(c.writer(), d.championnatAthlePleinAirCJ,
+                              TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF, pleinAirEtendue);
     if (bCJ) {
         writePleinAirCJInscriptions(c, cj);
         cj.references();

@@ -1,12 +1,23 @@
 #include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 
 #include "core/aChampionnatsParametres.h"
+#include "core/aCompetitionsParametres.h"
 #include "core/aEquipes.h"
 #include "core/aGroupes.h"
 #include "core/aResultats.h"
 #include "core/aSports.h"
 #include "core/uConstantes.h"
 #include "demo/uDemoSports.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "rules/uDemoRegles.h"
+#include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/uAthleDemo.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorHooks.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorListHeaderInput.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonSaisie.h"
+#include "sports/athletics_indoor/rules/rgAthletismeIndoorAffectations.h"
+#include "sports/athletics_indoor/rules/rgAthletismeIndoorTriathlonAffectations.h"
 
 #include <QMap>
 #include <QSet>
@@ -101,6 +112,10 @@ void writeSalleChampionnats(const QString &structure, const rDemoOptions &option
                              salleEpreuves());
         setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE_ET_AUTO"));
         setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, QStringLiteral("3"));
+        // five long jumpers of each sex: a final of their four best
+        for (int competition : {COMP_SALLE_GARCONS, COMP_SALLE_FILLES})
+            setCompetitionParametre(structure, competition, kSalleLongueur, QStringLiteral("QUALIFIES_FINALE"),
+                                    QStringLiteral("4"));
     }
     const QVector<int> triathlon = {kTria50M, kTria50MHaies, kTria1000M, kTriaLongueur, kTriaHauteur, kTriaPoids};
     if (bTriathlon) {
@@ -140,253 +155,186 @@ void writeSalleChampionnats(const QString &structure, const rDemoOptions &option
     }
 }
 
-// The rounds the indoor rules run after the qualification, by event: the sprints and the hurdles a
-// semi-final of 12 and a final of 6, the long jump and the shot put a final of 8, the others none.
-struct DemoSalleTours {
-    int demi, finale;
+// The range of the indoor events' marks, best first: hundredths of a second for the runs, centimetres otherwise.
+// The challenges' sprint and long jump leave the best marks to the students who show a case of the results rules.
+QPair<int, int> salleEtendue(int competition, int epreuve)
+{
+    const bool filles = competition == COMP_SALLE_FILLES;
+    switch (epreuve) {
+    case kSalle60M:
+        return {850, 1010};
+    case kSalleHaies:
+        return competition == 1041 ? QPair<int, int>{880, 1180} : QPair<int, int>{910, 1120};
+    case kSalle1000M:
+        return {19200, 25500};
+    case kSalleLongueur:
+        return filles ? QPair<int, int>{400, 300} : QPair<int, int>{430, 320};
+    case kSalleHauteur:
+        return {158, 108};
+    case kSallePoids:
+        return {1180, 690};
+    case kTria50M:
+        return {720, 880};
+    case kTria50MHaies:
+        return {850, 1060};
+    case kTria1000M:
+        return {19500, 25500};
+    case kTriaLongueur:
+        return {470, 320};
+    case kTriaHauteur:
+        return {150, 105};
+    default: // the triathlon's shot put
+        return {1100, 650};
+    }
+}
+
+// The selection of the entry window on an entry's competition, event, day and round.
+rInscriptionIdentifiants salleSelection(const rInscription &d, int tour)
+{
+    rInscriptionIdentifiants s;
+    s.structure_numec = d.structure.numec;
+    s.competition.id = d.competition.id;
+    s.competition.nom = d.competition.libelle;
+    s.competition.groupes = d.groupes;
+    s.competition.category = d.competition.categorie;
+    s.competition.is_relais = d.competition.is_relais;
+    s.epreuve.id = d.epreuve.id;
+    s.epreuve.nom = d.epreuve.libelle;
+    s.journee.numero = d.journee.numero;
+    s.journee.date_debut = d.journee.debut;
+    s.tour.current = tour;
+    s.tour.mode_tour = igCurrentChampionnat.getParamModeTour(d.competition.id, d.epreuve.id);
+    return s;
+}
+
+// A case of the results rules a student shows in a round of an event: his own mark, a state, a tie priority.
+struct TSalleCas {
+    int marque = 0, etat = 0, priorite = 0;
 };
-DemoSalleTours salleTours(int ep)
+using TSalleCasParTour = QHash<QString, TSalleCas>; // "round/event/numec"
+
+QString salleCle(int tour, int epreuve, const QString &numec)
 {
-    if (ep == kSalle60M || ep == kSalleHaies)
-        return {12, 6};
-    if (ep == kSalleLongueur || ep == kSallePoids)
-        return {0, 8};
-    return {0, 0};
-}
-bool isSalleTemps(int ep)
-{
-    return ep == kSalle60M || ep == kSalleHaies || ep == kSalle1000M;
+    return QStringLiteral("%1/%2/%3").arg(tour).arg(epreuve).arg(numec);
 }
 
-// The indoor rounds of every event: the qualification's marks as the writers give them, the semi-final
-// and final of those the rules qualify (the first of each heat, then the best marks, a mark equal to the
-// last one let in going in too), each round placed. An entry whose later rounds were written by hand
-// keeps them; a final with such entries is ranked by the results rules, not by stored places.
-class TDemoSalleTours {
-public:
-    void serie(int competition, int ep, const QString &numec, int perf, int serie = 0)
-    {
-        FSeries[{competition, ep}].append({numec, perf, serie});
-    }
-    void demiEcrite(int competition, int ep, const QString &numec, int perf)
-    {
-        FDemis[{competition, ep}][numec] = perf;
-    }
-    // a mark of 0 for a state without a mark
-    void finaleEcrite(int competition, int ep, const QString &numec, int perf)
-    {
-        FFinales[{competition, ep}].insert(numec, perf);
-    }
+// The heats and lanes (or groups and orders) of a round, as the entry window's command draws them.
+template <class TAffectations> void salleAffecter(TInscriptions &l, int competition, int epreuve, int tour)
+{
+    TAffectations affectations(true);
+    int tirage = competition + epreuve + tour;
+    affectations.random = [&tirage](int nBound) { return demoSpread(++tirage, std::max(nBound, 1)); };
+    affectations.initialise(l, competition, epreuve, tour, &igEpreuvesParametres);
+}
 
-    void write(TDemoWriter &w) const
-    {
-        for (auto it = FSeries.cbegin(); it != FSeries.cend(); ++it) {
-            const auto [competition, ep] = it.key();
-            const bool temps = isSalleTemps(ep);
-            w.places(demoPerfs(it.value()), temps, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE);
-            const DemoSalleTours tours = salleTours(ep);
-            if (tours.finale <= 0)
-                continue;
-            QVector<Perf> avant = it.value();
-            if (tours.demi > 0) {
-                const QHash<QString, int> ecrites = FDemis.value(it.key());
-                QVector<Perf> demis;
-                const QSet<QString> qualifies = qualifiesPour(avant, temps, tours.demi, 1);
-                for (const Perf &p : std::as_const(avant)) {
-                    if (!qualifies.contains(p.numec))
-                        continue;
-                    const int perf = ecrites.value(p.numec, p.perf - 5 + demoSpread(p.perf, 11));
-                    if (!ecrites.contains(p.numec))
-                        w.resultat(p.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, perf);
-                    demis.append({p.numec, perf, 0});
-                }
-                w.places(demoPerfs(demis), temps, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PLACE);
-                avant = demis;
-            }
-            // the races of a semi-final send its first two to the final
-            const QSet<QString> finalistes = qualifiesPour(avant, temps, tours.finale, tours.demi > 0 ? 2 : 0);
-            const QHash<QString, int> ecrites = FFinales.value(it.key());
-            // the finals written by hand show cases of the ranking: the others finish behind them
-            std::optional<int> derniere;
-            for (int perf : ecrites)
-                if (perf > 0)
-                    derniere = derniere ? (temps ? std::max(*derniere, perf) : std::min(*derniere, perf)) : perf;
-            QVector<Perf> finales;
-            for (const Perf &p : std::as_const(avant)) {
-                if (!finalistes.contains(p.numec) || ecrites.contains(p.numec))
-                    continue;
-                int perf = p.perf - 6 + demoSpread(p.perf + 1, 13);
-                if (derniere)
-                    perf = temps ? std::max(perf, *derniere + 1 + int(finales.size()))
-                                 : std::min(perf, *derniere - 1 - int(finales.size()));
-                w.resultat(p.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, perf);
-                finales.append({p.numec, perf, 0});
-            }
-            if (ecrites.isEmpty())
-                w.places(demoPerfs(finales), temps, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE);
+// The marks of a round of every indoor event that runs it, typed in the entry window one after the other; the
+// cases given typed as they are, then the tie priorities.
+void salleSaisir(const TAthleDemoInscriptions &ins, int tour, const TSalleCasParTour &cas)
+{
+    TRgAthleIndoorListHeaderInput saisie;
+    saisie.create();
+    saisie.initInscriptions();
+    for (const TAthleDemoEpreuve &e : athleDemoEpreuves(*saisie.iInscriptions)) {
+        const rInscription &d = e.inscription->data;
+        saisie.selectHeaderIdentifiants = salleSelection(d, tour);
+        saisie.CompetitionHaveChanged();
+        std::vector<rInscriptionInput> rows = saisie.fillData(false);
+        if (rows.empty())
+            continue;
+        TRgListHeaderInput::TRows ptrs;
+        QStringList entrants;
+        for (rInscriptionInput &r : rows) {
+            ptrs.append(&r);
+            entrants << TAthleDemoInscriptions::entrant(r);
         }
-    }
-
-private:
-    struct Perf {
-        QString numec;
-        int perf, serie;
-    };
-    static QVector<TDemoPerf> demoPerfs(const QVector<Perf> &perfs)
-    {
-        QVector<TDemoPerf> out;
-        for (const Perf &p : perfs)
-            out.append({{p.numec}, p.perf});
-        return out;
-    }
-    static QSet<QString> qualifiesPour(QVector<Perf> perfs, bool temps, int nombre, int parSerie)
-    {
-        std::stable_sort(perfs.begin(), perfs.end(), [temps](const Perf &a, const Perf &b) {
-            return a.perf != b.perf ? (temps ? a.perf < b.perf : a.perf > b.perf) : a.numec < b.numec;
-        });
-        QSet<QString> qualifies;
-        QHash<int, int> parSeries;
-        for (const Perf &p : std::as_const(perfs))
-            if (parSeries[p.serie]++ < parSerie)
-                qualifies.insert(p.numec);
-        std::optional<int> derniere;
-        for (const Perf &p : std::as_const(perfs))
-            if (int(qualifies.size()) < nombre || derniere == p.perf) {
-                qualifies.insert(p.numec);
-                derniere = p.perf;
+        const QHash<QString, int> marques = ins.tour(d.competition.id, d.epreuve.id, entrants, tour);
+        for (rInscriptionInput &r : rows) {
+            const TSalleCas c = cas.value(salleCle(tour, d.epreuve.id, r.eleve.numec));
+            if (c.etat > 0) {
+                if (!saisie.MenuEtatAction(r, c.etat, ptrs))
+                    throw std::runtime_error("Base de démonstration : un état d'athlétisme en salle est refusé.");
+                continue;
             }
-        return qualifies;
+            r.tour.performance = c.marque > 0 ? c.marque : marques.value(TAthleDemoInscriptions::entrant(r));
+            saisie.vstListeEdited_UpdatePerformance(r, ptrs);
+        }
+        for (rInscriptionInput &r : rows)
+            if (const int priorite = cas.value(salleCle(tour, d.epreuve.id, r.eleve.numec)).priorite; priorite > 0)
+                saisie.editPriorite(ptrs, r, priorite);
     }
+}
 
-    QMap<QPair<int, int>, QVector<Perf>> FSeries;
-    QHash<QPair<int, int>, QHash<QString, int>> FDemis;
-    QHash<QPair<int, int>, QHash<QString, int>> FFinales;
-};
-
-void writeAthleIndoor(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDemo)
+// The academic meet: every student in the 50 m hurdles or the high jump, in teams of his association.
+void writeAthleIndoorInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
 {
     const int championnat = demoDatabase().championnatAthleIndoor;
-    const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
-    TDemoSalleTours tours;
-    TDemoCouloirs couloirs(6);
-    for (int i = 0; i < nbDemo; ++i) {
-        const TDemoEleve &e = eleves[i];
-        const int ep = i % 2 ? 31 : 30; // 50 m hurdles or high jump
-        w.journee(w.inscription(e), 1041, ep, w.equipe(championnat, 1041, QStringLiteral("Salle"), e.association),
-                  EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
-        w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
-                   QString::number(3000 + i + 1));
-        const int perf = ep == 30 ? demoChrono(850 + demoSpread(i, 300)) : 100 + demoSpread(i, 50);
-        w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, perf);
-        w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF, perf);
-        const auto [serie, couloir] = couloirs.next(1041, ep);
-        w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE, serie);
-        w.resultat(e.numec, 1041, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR, couloir);
-        tours.serie(1041, ep, e.numec, perf, serie);
+    for (int i = 0; i < c.nbDemo(); ++i) {
+        const TDemoEleve &e = c.eleves()[i];
+        ins.dossard(e, 3000 + i + 1);
+        ins.individuel(e, 1041, i % 2 ? kSalleHauteur : kSalleHaies,
+                       c.writer().equipe(championnat, 1041, QStringLiteral("Salle"), e.association), EMPTY_INT_ID);
     }
-    tours.write(w);
 }
 
-// The second indoor championship: each student in one event of five (the
-// high jump and the 60 m as second events of some), qualification values
-// and places for all, a semi-final of the 60 m, finals of the 60 m and the
-// long jump with the cases the results rules decide (best mark, priorities,
-// states), formed teams for three students in four, the others automatic.
-// Answers the teams whose jury bonus is validated.
-QVector<int> writeAthleIndoorChallenges(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDemo)
+// The challenges: each student in one event of five, the high jump as second event of some and the 60 m of a few
+// runners; formed teams for three students in four, the others automatic. Answers the cases its results show: an
+// abandon in the heats, a final slower than the heats, in the long jump the better heat mark that ranks the
+// final, equal marks decided by the jury's priority or by association, an abandon in the final.
+TSalleCasParTour writeAthleIndoorChallengesInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
 {
     const int championnat = demoDatabase().championnatAthleIndoorChallenges;
     const int primaires[] = {kSalle60M, kSalleHaies, kSalle1000M, kSalleLongueur, kSallePoids};
-    const auto perf = [](int ep, int i) {
-        switch (ep) {
-        case kSalle60M:
-            return demoChrono(790 + demoSpread(i, 120));
-        case kSalleHaies:
-            return demoChrono(900 + demoSpread(i, 200));
-        case kSalle1000M:
-            return demoChrono(19000 + demoSpread(i, 6000));
-        case kSalleLongueur:
-            // short of the finals written by hand, whose ranking the better mark of the two rounds decides
-            return 300 + demoSpread(i, 110);
-        case kSalleHauteur:
-            return 110 + demoSpread(i, 50);
-        default:
-            return 700 + demoSpread(i, 500);
-        }
-    };
-    // student index -> qualification, final, final state, final priority, stored final place
-    struct Finale {
-        int serie, finale, etat, priorite, place;
-    };
-    const QHash<int, Finale> finales60 = {
-        {10, {790, 805, 0, 0, 0}}, {20, {800, 798, 0, 0, 0}}, {30, {815, 812, 0, 0, 0}}};
-    const QHash<int, Finale> finalesLongueur = {
-        // the better qualification mark ranks the final; equal marks by priority, then by association
-        {6, {510, 495, 0, 0, 0}},  {16, {470, 480, 0, 2, 0}},
-        {26, {460, 480, 0, 1, 0}}, {36, {450, 0, PARTICIPANT_ETAT_ABANDON, 0, 4}},
-        {7, {430, 430, 0, 0, 0}},  {17, {410, 420, 0, 0, 0}},
-        {27, {415, 420, 0, 0, 0}}};
-    TDemoSalleTours tours;
-    const auto entrer = [&](int i, const TDemoEleve &e, int ep, int competition) {
-        const int equipe =
-            i % 4 == 3 ? EMPTY_INT_ID : w.equipe(championnat, competition, QStringLiteral("Salle"), e.association);
-        w.journee(w.inscription(e), competition, ep, equipe, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
-        const QHash<int, Finale> &finales = ep == kSalle60M ? finales60 : finalesLongueur;
-        const bool special = (ep == kSalle60M || ep == kSalleLongueur) && finales.contains(i);
-        if (ep == kSalle60M && i == 0) {
-            // gave up without a time
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_ETAT, PARTICIPANT_ETAT_ABANDON);
-            return;
-        }
-        const int p = special ? finales.value(i).serie : perf(ep, i);
-        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, p);
-        tours.serie(competition, ep, e.numec, p);
-        if (!special)
-            return;
-        const Finale &f = finales.value(i);
-        if (ep == kSalle60M) {
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS, f.serie - 2);
-            tours.demiEcrite(competition, ep, e.numec, f.serie - 2);
-        }
-        tours.finaleEcrite(competition, ep, e.numec, f.finale);
-        if (f.finale > 0)
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS, f.finale);
-        if (f.etat > 0)
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_ETAT, f.etat);
-        if (f.priorite > 0)
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_COMMON_EXAEQUO_FINALE, f.priorite);
-        if (f.place > 0)
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE, f.place);
-    };
-    const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
-    for (int i = 0; i < nbDemo; ++i) {
+    const QVector<TDemoEleve> &eleves = c.eleves();
+    for (int i = 0; i < c.nbDemo(); ++i) {
         const TDemoEleve &e = eleves[i];
         const int competition = e.fille ? COMP_SALLE_FILLES : COMP_SALLE_GARCONS;
-        const int ep = primaires[(i / 2) % 5];
-        w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
-                   QString::number(5001 + i));
-        entrer(i, e, ep, competition);
-        if (i % 4 == 0 && ep != kSalleLongueur)
-            entrer(i, e, kSalleHauteur, competition);
+        const int equipe =
+            i % 4 == 3 ? EMPTY_INT_ID
+                       : c.writer().equipe(championnat, competition,
+                                           e.fille ? QStringLiteral("Salle filles") : QStringLiteral("Salle garçons"),
+                                           e.association);
+        ins.dossard(e, 5001 + i);
+        const int primaire = primaires[(i / 2) % 5];
+        QVector<int> epreuves = {primaire};
+        if (i % 4 == 0 && primaire != kSalleLongueur)
+            epreuves << kSalleHauteur;
         // a runner in two races counts once in the runs
-        if (i % 7 == 2 && (ep == kSalleHaies || ep == kSalle1000M))
-            entrer(i, e, kSalle60M, competition);
+        if (i % 7 == 2 && (primaire == kSalleHaies || primaire == kSalle1000M))
+            epreuves << kSalle60M;
+        for (int ep : epreuves)
+            ins.individuel(e, competition, ep, equipe, EMPTY_INT_ID);
     }
-    tours.write(w);
-    return {w.equipe(championnat, COMP_SALLE_GARCONS, QStringLiteral("Salle"), 0)};
+    const auto numec = [&eleves](int i) { return eleves.value(i).numec; };
+    TSalleCasParTour cas;
+    // the sprint: an abandon in the heats; three runners ahead of the others, one of them slower in the final
+    cas.insert(salleCle(TOUR_SERIE, kSalle60M, numec(0)), {0, ETAT_ABANDON, 0});
+    const struct {
+        int eleve, serie, finale;
+    } sprint[] = {{10, 790, 805}, {20, 800, 798}, {30, 815, 812}};
+    for (const auto &s : sprint) {
+        cas.insert(salleCle(TOUR_SERIE, kSalle60M, numec(s.eleve)), {demoChrono(s.serie), 0, 0});
+        cas.insert(salleCle(TOUR_FINALE, kSalle60M, numec(s.eleve)), {demoChrono(s.finale), 0, 0});
+    }
+    // the long jump: the boys' 510 in the heats above their 495 in the final, two 480 decided by priority, an
+    // abandon; the girls' two 420 without priority
+    const struct {
+        int eleve, serie, finale, etat, priorite;
+    } longueur[] = {{6, 510, 495, 0, 0}, {16, 470, 480, 0, 2}, {26, 460, 480, 0, 1}, {36, 450, 0, ETAT_ABANDON, 0},
+                    {7, 430, 430, 0, 0}, {17, 410, 420, 0, 0}, {27, 415, 420, 0, 0}};
+    for (const auto &l : longueur) {
+        cas.insert(salleCle(TOUR_SERIE, kSalleLongueur, numec(l.eleve)), {l.serie, 0, 0});
+        cas.insert(salleCle(TOUR_FINALE, kSalleLongueur, numec(l.eleve)), {l.finale, l.etat, l.priorite});
+    }
+    return cas;
 }
 
-// The indoor triathlon: each student in two or three events, by five profiles
-// (classic ones, one with the hurdles; a runs speciality configured on a run,
-// a jump and a throw, which stays classic; a jumps speciality configured on
-// two jumps); an abandon, a non-starter; formed teams for two
-// students in three, the others left to the automatic teams.
-// Each student with his bib; heats filled lane after lane (runs) or in passing order (jumps and throws).
-void writeAthleIndoorTriathlon(TDemoWriter &w, const QVector<TDemoEleve> &eleves, const QVector<int> &indexes,
-                               int championnat, int premierDossard)
+// The indoor triathlon: each student in two or three events, by five profiles (classic ones, one with the
+// hurdles; a runs speciality configured on a run, a jump and a throw, which stays classic; a jumps speciality
+// configured on two jumps); formed teams for two students in three, the others left to the automatic teams.
+// Answers its cases: an abandon, a non-starter.
+TSalleCasParTour writeAthleIndoorTriathlonInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins,
+                                                       const QVector<int> &indexes, int championnat)
 {
-    const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
-    TDemoCouloirs couloirs(6);
     const struct {
         int epreuves[4];
         const char *conf;
@@ -395,57 +343,58 @@ void writeAthleIndoorTriathlon(TDemoWriter &w, const QVector<TDemoEleve> &eleves
                    {{kTria50MHaies, kTriaLongueur, kTriaPoids, 0}, "COURSES"},
                    {{kTriaLongueur, kTriaHauteur, 0, 0}, "SAUTS"},
                    {{kTria1000M, kTriaLongueur, kTriaPoids, 0}, ""}};
-    const auto isCourse = [](int ep) { return ep == kTria50M || ep == kTria50MHaies || ep == kTria1000M; };
-    const auto perf = [](int ep, int i) {
-        switch (ep) {
-        case kTria50M:
-            return demoChrono(720 + demoSpread(i, 150));
-        case kTria50MHaies:
-            return demoChrono(850 + demoSpread(i, 200));
-        case kTria1000M:
-            return demoChrono(19500 + demoSpread(i, 6000));
-        case kTriaLongueur:
-            return 320 + demoSpread(i, 150);
-        case kTriaHauteur:
-            return 105 + demoSpread(i, 45);
-        default:
-            return 650 + demoSpread(i, 450);
-        }
-    };
-    QHash<QPair<int, int>, QVector<TDemoPerf>> perfs;
+    TSalleCasParTour cas;
     for (int i : indexes) {
-        const TDemoEleve &e = eleves[i];
+        const TDemoEleve &e = c.eleves()[i];
         const int competition = e.categorie >= DEMO_CAT_C ? int(e.fille ? COMP_TRIA_CJF : COMP_TRIA_CJG)
                                 : e.minime                ? int(e.fille ? COMP_TRIA_MF : COMP_TRIA_MG)
                                                           : int(e.fille ? COMP_TRIA_BF : COMP_TRIA_BG);
-        w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
-                   QString::number(premierDossard + i));
+        ins.dossard(e, 4001 + i);
         const int equipe =
-            i % 3 == 2 ? EMPTY_INT_ID : w.equipe(championnat, competition, QStringLiteral("Triathlon"), e.association);
+            i % 3 == 2 ? EMPTY_INT_ID
+                       : c.writer().equipe(championnat, competition, QStringLiteral("Triathlon"), e.association);
         const auto &profil = profils[i % 5];
         for (int k = 0; k < 4 && profil.epreuves[k] > 0; ++k) {
             const int ep = profil.epreuves[k];
-            w.journee(w.inscription(e), competition, ep, equipe, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+            ins.individuel(e, competition, ep, equipe, EMPTY_INT_ID);
+            // the speciality chosen in the participants window
             if (profil.conf[0] != 0)
-                w.resultat(e.numec, w.structure(), competition, ep, TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE,
-                           QString::fromLatin1(profil.conf));
-            const auto [serie, couloir] = couloirs.next(competition, ep);
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_SERIE, serie);
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_COULOIR, couloir);
-            const int p = perf(ep, i + k);
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE, p);
-            if ((i == 7 || i == 18) && k == 0) {
-                w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_ETAT,
-                           i == 7 ? PARTICIPANT_ETAT_ABANDON : PARTICIPANT_ETAT_NON_PARTANT);
-                continue;
-            }
-            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PERFS, p);
-            perfs[{competition, ep}].append({{e.numec}, p});
+                c.writer().resultat(e.numec, c.structure(), competition, ep, TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE,
+                                    QString::fromLatin1(profil.conf));
+        }
+        if (i == 7 || i == 18)
+            cas.insert(salleCle(TOUR_SERIE, profil.epreuves[0], e.numec),
+                       {0, i == 7 ? ETAT_ABANDON : ETAT_NON_PARTANT, 0});
+    }
+    return cas;
+}
+
+// The triathlon's one round typed in its entry window, event after event.
+void triathlonSaisir(const TAthleDemoInscriptions &ins, const TSalleCasParTour &cas)
+{
+    TRgAthleIndoorTriathlonSaisie saisie;
+    saisie.createTriathlon();
+    saisie.initInscriptions();
+    for (const TAthleDemoEpreuve &e : athleDemoEpreuves(*saisie.iInscriptions)) {
+        const rInscription &d = e.inscription->data;
+        saisie.selectHeaderIdentifiants = salleSelection(d, TOUR_SERIE);
+        saisie.CompetitionHaveChanged();
+        std::vector<rInscriptionInput> rows = saisie.fillRows();
+        TRgListHeaderInput::TRows ptrs;
+        QStringList entrants;
+        for (rInscriptionInput &r : rows) {
+            ptrs.append(&r);
+            entrants << TAthleDemoInscriptions::entrant(r);
+        }
+        const QHash<QString, int> marques = ins.tour(d.competition.id, d.epreuve.id, entrants, TOUR_SERIE);
+        for (rInscriptionInput &r : rows) {
+            const TSalleCas c = cas.value(salleCle(TOUR_SERIE, d.epreuve.id, r.eleve.numec));
+            const bool ok = c.etat > 0 ? saisie.setEtat(ptrs, r, c.etat)
+                                       : saisie.editPerformance(ptrs, r, marques.value(r.eleve.numec));
+            if (!ok)
+                throw std::runtime_error("Base de démonstration : une performance de triathlon est refusée.");
         }
     }
-    for (auto it = perfs.cbegin(); it != perfs.cend(); ++it)
-        w.places(it.value(), isCourse(it.key().second), it.key().first, it.key().second,
-                 TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PLACE);
 }
 
 void writeSalleDemo(TDemoContexte &c)
@@ -454,26 +403,67 @@ void writeSalleDemo(TDemoContexte &c)
     if (!c.inscriptions())
         return;
     const rDemoOptions &options = c.options();
-    TDemoWriter &w = c.writer();
-    writeAthleIndoor(w, c.eleves(), c.nbDemo());
-    QVector<int> bonus;
-    if (options.athleIndoorChallenges)
-        bonus = writeAthleIndoorChallenges(w, c.eleves(), c.nbDemo());
+    const rDemoDatabase &d = demoDatabase();
+    TAthleDemoInscriptions salle(c.writer(), d.championnatAthleIndoor, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF,
+                                 salleEtendue);
+    writeAthleIndoorInscriptions(c, salle);
+    salle.references();
+    TAthleDemoInscriptions challenges(c.writer(), d.championnatAthleIndoorChallenges,
+                                      TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF, salleEtendue);
+    TSalleCasParTour casChallenges;
+    if (options.athleIndoorChallenges) {
+        casChallenges = writeAthleIndoorChallengesInscriptions(c, challenges);
+        challenges.references();
+    }
+    TAthleDemoInscriptions triathlon(c.writer(), d.championnatAthleIndoorTriathlon,
+                                     TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE, salleEtendue);
+    TSalleCasParTour casTriathlon;
     if (options.athleIndoorTriathlon) {
         QVector<int> premiers;
         for (int i = 0; i < c.nbDemo(); ++i)
             premiers << i;
-        writeAthleIndoorTriathlon(w, c.eleves(), premiers, demoDatabase().championnatAthleIndoorTriathlon, 4001);
+        casTriathlon = writeAthleIndoorTriathlonInscriptions(c, triathlon, premiers, d.championnatAthleIndoorTriathlon);
+        triathlon.references();
     }
-    if (options.tousLesTypes)
-        writeAthleIndoorTriathlon(w, c.eleves(), c.cadetsJuniors(), demoDatabase().championnatAthleIndoorTriathlonCJ,
-                                  4001);
-    w.commit();
-    for (int equipe : bonus) {
-        const int championnat = demoDatabase().championnatAthleIndoorChallenges;
+    TAthleDemoInscriptions triathlonCJ(c.writer(), d.championnatAthleIndoorTriathlonCJ,
+                                       TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE, salleEtendue);
+    TSalleCasParTour casTriathlonCJ;
+    if (options.tousLesTypes) {
+        casTriathlonCJ = writeAthleIndoorTriathlonInscriptions(c, triathlonCJ, c.cadetsJuniors(),
+                                                               d.championnatAthleIndoorTriathlonCJ);
+        triathlonCJ.references();
+    }
+    c.writer().commit();
+
+    TDemoRegles regles(registerAthleIndoorHooks);
+    const auto jouerSalle = [&](int championnat, const TAthleDemoInscriptions &ins, const TSalleCasParTour &cas) {
+        jouerAthleDemo(regles, c.structure(), championnat, salleAffecter<TRgAthletismeIndoorAffectations>,
+                       [&](int tour) { salleSaisir(ins, tour, cas); });
+    };
+    jouerSalle(d.championnatAthleIndoor, salle, {});
+    if (options.athleIndoorChallenges) {
+        jouerSalle(d.championnatAthleIndoorChallenges, challenges, casChallenges);
+        // the jury's bonus of a formed team
+        const int championnat = d.championnatAthleIndoorChallenges;
+        const int equipe = c.writer().equipe(championnat, COMP_SALLE_GARCONS, QStringLiteral("Salle garçons"), 0);
+        c.writer().commit();
         demoNeed(updateBonusEquipe(c.structure(), championnat, equipe, 1), QStringLiteral("bonus d'équipe"));
         demoNeed(updateValeurBonusEquipe(c.structure(), championnat, equipe, 3), QStringLiteral("bonus d'équipe"));
     }
+    const auto jouerTriathlon = [&](int championnat, const TAthleDemoInscriptions &ins, const TSalleCasParTour &cas) {
+        regles.selectionner(c.structure(), championnat);
+        {
+            const auto l = TInscriptions::createForCurrentChampionnat();
+            salleAffecter<TRgAthletismeIndoorTriathlonAffectations>(*l, EMPTY_INT_ID, EMPTY_INT_ID, TOUR_SERIE);
+            regles.verifier(QStringLiteral("les séries et couloirs du championnat %1").arg(championnat));
+        }
+        triathlonSaisir(ins, cas);
+        regles.verifier(QStringLiteral("les performances du championnat %1").arg(championnat));
+    };
+    if (options.athleIndoorTriathlon)
+        jouerTriathlon(d.championnatAthleIndoorTriathlon, triathlon, casTriathlon);
+    if (options.tousLesTypes)
+        jouerTriathlon(d.championnatAthleIndoorTriathlonCJ, triathlonCJ, casTriathlonCJ);
 }
 
 } // namespace

@@ -102,7 +102,7 @@ void writeCross(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDemo, c
     const auto relais = [&](int competition, const QVector<int> &indexes, int premierDossard, bool bInclusif) {
         int n = 0;
         QVector<TDemoPerf> perfs;
-        for (const QVector<int> &membres : demoGroupesDeQuatre(eleves, indexes)) {
+        for (const QVector<int> &membres : demoGroupes(eleves, indexes, 4)) {
             const TDemoEleve &first = eleves[membres.first()];
             const int id = w.relais(championnat, competition, 10,
                                     QStringLiteral("%1 relais %2").arg(demoSigle(first.association)).arg(++n));

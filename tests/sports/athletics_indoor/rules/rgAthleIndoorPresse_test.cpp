@@ -2,8 +2,8 @@
 // teams and trophy within the collector's limits, and the kind's press hook.
 
 #include "model/uSportHooks.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/uPresse.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 
