@@ -4,9 +4,7 @@
 #include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/fVttProgrammePrevisionnel.h"
-#include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
-#include "sports/mountainbike/rules/rgVttLecture.h"
-#include "sports/mountainbike/rules/rgVttRules.h"
+#include "sports/mountainbike/rules/rgVttHooks.h"
 #include "sports/mountainbike/rules/uVttDemo.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/uExportVtt.h"
@@ -16,9 +14,7 @@ void registerSportVtt(TSportRegistration &r)
 {
     registerVttKinds();
     registerVttDemo(r.demo);
-    registerVttLecture(r.hooks);
-    registerVttRules(r.hooks);
-    registerVttSportRules(r.hooks);
+    registerVttHooks(r.hooks);
     r.exportResultats.set(cs_Vtt_Individuel, buildResultatsVttIndividuel, envoiResultatsVtt());
     r.exportResultats.set(cs_Vtt_Equipe, buildResultatsVttEquipes, envoiResultatsVtt());
     r.dispatch.registerAction(cs_Vtt_Individuel, cc_Saisie, [] { TFormVttIndividuelInput::display(); });

@@ -4,7 +4,15 @@
 #include "core/aSports.h"
 #include "core/uConstantes.h"
 #include "demo/uDemoSports.h"
+#include "model/uInscriptions.h"
+#include "rules/rgAffectationDossards.h"
+#include "rules/uDemoRegles.h"
+#include "rules/uEpreuvesParametres.h"
+#include "sports/mountainbike/rules/rgVttHooks.h"
+#include "sports/mountainbike/rules/rgVttPassages.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -47,8 +55,8 @@ void writeVttChampionnats(const QString &structure)
 
 // Riders in the race of their category and sex (one in four of each in the open race), spread over its
 // 6 events, each with a speciality time, five trial gates, a cross time and reference points, a few
-// having given up; teams of three of one association in the team championship, each member with the
-// team's time.
+// having given up; full teams of three of one association and sex in the team championship, each member with
+// the team's time.
 void writeVtt(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbRiders)
 {
     const rDemoDatabase &d = demoDatabase();
@@ -74,15 +82,50 @@ void writeVtt(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbRiders)
             w.resultat(e.numec, competition, epreuve, TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_ETAT,
                        PARTICIPANT_ETAT_ABANDON);
     }
+    QVector<int> premiers;
+    for (int i = 0; i < std::min<int>(int(eleves.size()), 36); ++i)
+        if (eleves[i].categorie < DEMO_CAT_C)
+            premiers << i;
     QHash<int, int> parAssociation;
-    for (int i = 0; i < std::min<int>(int(eleves.size()), 24); ++i) {
-        const TDemoEleve &e = eleves[i];
-        const int numero = 1 + parAssociation[e.association]++ / 3;
-        const int equipe = w.equipe(d.championnatVttEquipe, 1109, QStringLiteral("VTT"), e.association, numero);
-        w.journee(w.inscription(e), 1109, 56, equipe, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
-        w.resultat(e.numec, 1109, 56, TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE,
-                   demoChrono(60000 + demoSpread(equipe, 12000)));
+    for (const QVector<int> &membres : demoGroupes(eleves, premiers, 3)) {
+        const TDemoEleve &premier = eleves[membres.first()];
+        const int equipe = w.equipe(d.championnatVttEquipe, 1109, QStringLiteral("VTT"), premier.association,
+                                    ++parAssociation[premier.association]);
+        for (int i : membres) {
+            w.journee(w.inscription(eleves[i]), 1109, 56, equipe, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+            w.resultat(eleves[i].numec, 1109, 56, TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE,
+                       demoChrono(60000 + demoSpread(equipe, 12000)));
+        }
     }
+}
+
+// Bibs numbered as the participants list numbers them, then the orders of passage by bib, as the entry windows
+// set them.
+void numeroterVtt(TDemoRegles &regles, const QString &structure, int championnat, bool equipes)
+{
+    regles.selectionner(structure, championnat);
+    auto l = TInscriptions::createForCurrentChampionnat();
+    std::vector<rInscription> lignes;
+    for (int i = 0; i < l->count(); ++i)
+        lignes.push_back(l->item(i)->data);
+    TRgAffectationDossards::TNodes noeuds;
+    for (rInscription &r : lignes)
+        noeuds.append(&r);
+    TRgAffectationDossards dossards(*l);
+    const bool numerote = dossards.affectationDossards(noeuds, QString(), QString());
+    regles.verifier(QStringLiteral("les dossards du championnat %1").arg(championnat));
+    l = TInscriptions::createForCurrentChampionnat();
+    QStringList feedback;
+    const bool ordonne =
+        equipes ? vttEquipe_CalculatePassageOrder(EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, *l, VTT_PASSAGE_DOSSARD)
+                : vttIndividuel_CalculatePassageOrder(EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, *l, te_All,
+                                                      VTT_PASSAGE_DOSSARD, igEpreuvesParametres, &feedback);
+    regles.verifier(QStringLiteral("les ordres de passage du championnat %1").arg(championnat));
+    if (!numerote || !ordonne)
+        throw std::runtime_error(QStringLiteral("Base de démonstration : dossards ou ordres de passage du VTT refusés"
+                                                " (%1).")
+                                     .arg(feedback.join(QLatin1Char(' ')))
+                                     .toStdString());
 }
 
 void writeVttDemo(TDemoContexte &c)
@@ -93,6 +136,10 @@ void writeVttDemo(TDemoContexte &c)
         return;
     writeVttChampionnats(c.structure());
     writeVtt(c.writer(), c.eleves(), std::min<int>(c.options().inscriptionsVtt, int(c.eleves().size())));
+    c.writer().commit();
+    TDemoRegles regles(registerVttHooks);
+    numeroterVtt(regles, c.structure(), demoDatabase().championnatVttIndividuel, false);
+    numeroterVtt(regles, c.structure(), demoDatabase().championnatVttEquipe, true);
 }
 
 } // namespace
