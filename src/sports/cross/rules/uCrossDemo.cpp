@@ -8,7 +8,9 @@
 #include "core/aStructures.h"
 #include "core/uConstantes.h"
 #include "demo/uDemoSports.h"
+#include "model/uCompetitions.h"
 
+#include <QDateTime>
 #include <QTime>
 
 namespace {
@@ -125,6 +127,14 @@ void writeCross(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDemo, c
     };
     relais(1025, benjamins, 2101, false);
     relais(1026, minimes, 2201, true);
+
+    // each race's start, as the finish line sets it: the individual races at ten, the relays a quarter later
+    const QDate jour(2024, 11, 20);
+    for (int competition : {1021, 1022, 1023, 1024, 1027, 1025, 1026}) {
+        const bool estRelais = competition == 1025 || competition == 1026;
+        TCompetitions::setDateDebutBdd(w.structure(), competition, EP_CROSS,
+                                       TDateTime::fromDateTime(QDateTime(jour, QTime(10, estRelais ? 15 : 0))));
+    }
 }
 
 // The races of the cross-country variant, each with cross-country's event on the championship's day.
