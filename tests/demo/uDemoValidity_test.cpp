@@ -14,6 +14,7 @@
 #include "core/uUtilisateurs.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uChampionnats.h"
+#include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
@@ -26,9 +27,15 @@
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
+#include "sports/climbing/rules/rgEscaladeCordees.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/cross/rules/rgCrossArrivees.h"
+#include "sports/cross/rules/uCrossInscription.h"
+#include "sports/cross/rules/uCrossTemps.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
@@ -490,6 +497,69 @@ QStringList fautesDesSports()
     return out;
 }
 
+// Every runner who reached the finish of a cross-country race has a race time: the race has its start, before the
+// arrival.
+QStringList departsDesCourses()
+{
+    QStringList out;
+    for (int id : championnats()) {
+        const auto l = select(id);
+        if (famille() != kf_Cross)
+            continue;
+        const auto courses = TCompetitions::CreateForChampionnat();
+        for (int i = 0; i < l->count(); ++i) {
+            const rInscription &d = l->item(i)->data;
+            if (crossOf(d).etat == 0 && crossOf(d).date_heure_arrivee.value > 0 &&
+                crossTempsCourse(d, *courses).isEmpty())
+                out << paire(d) + QStringLiteral(" : ") + d.eleve.numec_eleve + QStringLiteral(" arrivé sans temps");
+        }
+    }
+    return out;
+}
+
+// Every rider and rope team has its order of passage in each discipline it runs, as the start sheets print it; a
+// team's order held by one of its members.
+QStringList ordresDePassage()
+{
+    QStringList out;
+    for (int id : championnats()) {
+        const auto l = select(id);
+        const eKindFamily f = famille();
+        if (f == kf_Escalade) {
+            TEscaladeCordeesCompetitions cordees;
+            cordees.initWith(*l);
+            for (const auto &[cle, g] : cordees.competitions)
+                for (const auto &[nom, c] : g->cordees)
+                    if (c->etat == 0 &&
+                        (c->passages.difficulte <= 0 || c->passages.bloc <= 0 || c->passages.vitesse <= 0))
+                        out << QStringLiteral("cordée %1 : ordres %2/%3/%4")
+                                   .arg(c->nom)
+                                   .arg(c->passages.difficulte)
+                                   .arg(c->passages.bloc)
+                                   .arg(c->passages.vitesse);
+            continue;
+        }
+        if (f != kf_Vtt)
+            continue;
+        QHash<int, int> parEquipe;
+        for (int i = 0; i < l->count(); ++i) {
+            const rInscription &d = l->item(i)->data;
+            if (isVttEquipe(igCurrentChampionnat)) {
+                parEquipe[d.equipe.id] = std::max(parEquipe.value(d.equipe.id), vttEquipeOf(d).ordre_de_passage);
+                continue;
+            }
+            const recVttIndividuel &v = vttIndividuelOf(d);
+            if (v.trial.ordre_de_passage <= 0 || v.speciale.ordre_de_passage <= 0 || v.cross.ordre_de_passage <= 0)
+                out << paire(d) + QStringLiteral(" : ") + d.eleve.numec_eleve +
+                           QStringLiteral(" sans ordre de passage");
+        }
+        for (auto it = parEquipe.cbegin(); it != parEquipe.cend(); ++it)
+            if (it.value() <= 0)
+                out << QStringLiteral("championnat %1 : équipe %2 sans ordre de passage").arg(id).arg(it.key());
+    }
+    return out;
+}
+
 struct TRegle {
     const char *nom;
     std::function<QStringList()> fautes;
@@ -550,6 +620,15 @@ const std::vector<TRegle> &regles()
          {QStringLiteral("INSERT INTO RESULTATS (NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID,"
                          " TYPE_RESULTAT, VALEUR_RESULTAT) SELECT FIRST 1 NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID,"
                          " EPREUVE_ID, 83, '2' FROM RESULTATS WHERE TYPE_RESULTAT = 80")}},
+        {"départs des courses",
+         departsDesCourses,
+         // the Benjamines' race without its start
+         {QStringLiteral("DELETE FROM COMPETITIONS_PARAMETRES WHERE CLE = 'DATE_DEBUT' AND COMPETITIONS_ID = 1021")}},
+        {"ordres de passage",
+         ordresDePassage,
+         // a rope team and a rider without their orders
+         {QStringLiteral("DELETE FROM RESULTATS WHERE TYPE_RESULTAT = 132"),
+          QStringLiteral("DELETE FROM RESULTATS WHERE TYPE_RESULTAT = 173")}},
         {"natation Elite cotée",
          natationCotee,
          // a BF 100 m time no table row reaches

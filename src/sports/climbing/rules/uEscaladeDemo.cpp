@@ -5,6 +5,16 @@
 #include "core/aSports.h"
 #include "core/uConstantes.h"
 #include "demo/uDemoSports.h"
+#include "model/uInscriptions.h"
+#include "rules/uDemoRegles.h"
+#include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/rules/rgEscaladeAffectations.h"
+#include "sports/climbing/rules/rgEscaladeCordees.h"
+#include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+#include "sports/climbing/rules/rgEscaladeLecture.h"
+#include "sports/climbing/rules/rgEscaladeRules.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -91,6 +101,29 @@ void writeEscalade(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbGrim
     }
 }
 
+// Each rope team's orders of passage in every discipline, as the entry window draws them by the event's
+// assignment.
+void ordonnerEscalade(const QString &structure)
+{
+    TDemoRegles regles([](TSportHooks &hooks) {
+        registerEscaladeLecture(hooks);
+        registerEscaladeRules(hooks);
+        registerEscaladeSportRules(hooks);
+    });
+    regles.selectionner(structure, demoDatabase().championnatEscalade);
+    auto l = TInscriptions::createForCurrentChampionnat();
+    TEscaladeCordeesCompetitions cordees;
+    cordees.initWith(*l);
+    // the draws of the random mode, the same at every run
+    int tirage = 0;
+    TRgEscaladeAffectations affectations([&tirage] { return demoSpread(++tirage, 9999); });
+    const bool ordonne = affectations.initialise(*l, cordees, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                 {true, true, true}, igEpreuvesParametres);
+    regles.verifier(QStringLiteral("les ordres de passage de l'escalade"));
+    if (!ordonne)
+        throw std::runtime_error("Base de démonstration : les ordres de passage de l'escalade sont refusés.");
+}
+
 void writeEscaladeDemo(TDemoContexte &c)
 {
     demoNeed(insertOrUpdateSport(SPORTS_ESCALADE_ID_DEFAULT, QStringLiteral("Escalade")), QStringLiteral("sports"));
@@ -99,6 +132,8 @@ void writeEscaladeDemo(TDemoContexte &c)
         return;
     writeEscaladeChampionnat(c.structure());
     writeEscalade(c.writer(), c.eleves(), std::min<int>(c.options().inscriptionsEscalade, int(c.eleves().size())));
+    c.writer().commit();
+    ordonnerEscalade(c.structure());
 }
 
 } // namespace
