@@ -16,6 +16,7 @@
 #include "BenchRoundEdit.h"
 #include "BenchSupport.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 
 #include <QCoreApplication>
 
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     TBenchDatabase bench;
     TDB &db = bench.db();
     // the outdoor entries give the results table its usual size
+    registerAthleIndoorDemo(demoSports());
     const rDemoDatabase &demo = buildBenchChampionnat(5000);
     if (!igCurrentChampionnat.setSelectedChampionnat(demo.championnatAthleIndoor, demo.structureNumec)) {
         std::printf("Championnat indoor absent de la démonstration\n");

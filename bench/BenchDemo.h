@@ -4,19 +4,23 @@
 
 #include "core/uUtilisateurs.h"
 #include "demo/uDemoDatabase.h"
+#include "demo/uDemoSports.h"
 #include "model/uChampionnats.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthleRules.h"
+#include "sports/athletics/rules/uAthlePleinAirDemo.h"
 
 #include <functional>
 
 // `avantSelection` runs once the data is written, before the championship is selected;
-// `nbGrimpeurs` climbers fill the demo's climbing championship, `nbCoureursVtt` riders its mountain-bike one.
+// `nbGrimpeurs` climbers fill the demo's climbing championship, `nbCoureursVtt` riders its mountain-bike one
+// (when the bench registered those sports' demos).
 inline const rDemoDatabase &buildBenchChampionnat(int nbInscriptions,
                                                   const std::function<void(const rDemoDatabase &)> &avantSelection = {},
                                                   int nbGrimpeurs = 0, int nbCoureursVtt = 0)
 {
+    registerAthlePleinAirDemo(demoSports());
     rDemoOptions options;
     options.inscriptionsCourant = nbInscriptions;
     options.inscriptionsEscalade = nbGrimpeurs;

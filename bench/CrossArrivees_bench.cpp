@@ -16,6 +16,7 @@
 #include "core/uDatamatrixClass.h"
 #include "core/uUtilisateurs.h"
 #include "demo/uDemoDatabase.h"
+#include "demo/uDemoSports.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
@@ -23,6 +24,7 @@
 #include "sports/cross/fCross.h"
 #include "sports/cross/frCross.h"
 #include "sports/cross/rules/rgCrossRules.h"
+#include "sports/cross/rules/uCrossDemo.h"
 #include "sports/cross/uExportResultatsCross.h"
 
 #include "BenchInscriptionsRaw.h"
@@ -69,6 +71,7 @@ int main(int argc, char **argv)
     TBenchDatabase bench;
     rDemoOptions options;
     options.inscriptionsCross = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 8000;
+    registerCrossDemo(demoSports());
     buildDemoDatabase(options);
     const rDemoDatabase &demo = demoDatabase();
     igUtilisateur.loadSportIds();

@@ -9,10 +9,12 @@
 #include "core/aResultats.h"
 #include "core/uUtilisateurs.h"
 #include "demo/uDemoDatabase.h"
+#include "demo/uDemoSports.h"
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
+#include "sports/cross/rules/uCrossDemo.h"
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
@@ -88,6 +90,7 @@ int main(int argc, char **argv)
     TBenchDatabase bench;
     rDemoOptions options;
     options.inscriptionsCross = 10000;
+    registerCrossDemo(demoSports());
     buildDemoDatabase(options);
     const rDemoDatabase &demo = demoDatabase();
     igUtilisateur.loadSportIds();

@@ -12,6 +12,7 @@
 #include "sports/climbing/fEscaladeInput.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
+#include "sports/climbing/rules/uEscaladeDemo.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int nbGrimpeurs = argc > 1 ? std::max(2, std::atoi(argv[1])) : 2000;
     TBenchDatabase bench;
+    registerEscaladeDemo(demoSports());
     const rDemoDatabase &demo = buildBenchChampionnat(0, {}, nbGrimpeurs);
     registerEscaladeRules(sportHooks());
     igCurrentChampionnat.setSelectedChampionnat(demo.championnatEscalade, demo.structureNumec);

@@ -17,7 +17,9 @@
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeDemo.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/mountainbike/rules/uVttDemo.h"
 
 #include "BenchDemo.h"
 #include "BenchInscriptionsRaw.h"
@@ -75,6 +77,8 @@ int main(int argc, char **argv)
 
     QElapsedTimer t;
     t.start();
+    registerVttDemo(demoSports());
+    registerEscaladeDemo(demoSports());
     const rDemoDatabase &demo = buildBenchChampionnat(nbInscriptions, {}, nbGrimpeurs, nbCoureurs);
     std::printf("Base de démonstration : %d inscriptions, %d grimpeurs et %d vététistes écrits en %.0f ms\n",
                 nbInscriptions, nbGrimpeurs, nbCoureurs, msSince(t));

@@ -20,6 +20,7 @@
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/mountainbike/rules/uVttDemo.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 
 #include <QApplication>
@@ -111,6 +112,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int nbCoureurs = argc > 1 ? std::max(2, std::atoi(argv[1])) : 1000;
     TBenchDatabase bench;
+    registerVttDemo(demoSports());
     const rDemoDatabase &demo = buildBenchChampionnat(0, {}, 0, 30);
     registerVttRules(sportHooks());
     igCurrentChampionnat.setSelectedChampionnat(demo.championnatVttIndividuel, demo.structureNumec);

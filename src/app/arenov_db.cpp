@@ -1,5 +1,6 @@
 // Database tool: creates and describes local database files, and writes the demo database.
 
+#include "app/uSports.h"
 #include "core/DataModSGBD.h"
 #include "core/uCreateDatabase.h"
 #include "core/uSchema.h"
@@ -39,6 +40,8 @@ static int demo(const QString &file, const QStringList &options)
             return usage();
         (option == QLatin1String("--students") ? demoOptions.eleves : demoOptions.inscriptionsCourant) = n;
     }
+    // each sport writes its own championship
+    registerProgramSports();
     if (!QFileInfo::exists(file))
         createDatabaseFile(file);
     TDB db(QFileInfo(file).absoluteFilePath());

@@ -12,6 +12,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <utility>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -344,9 +345,9 @@ void addFeedback(QStringList *list, const QString &line)
         list->append(line);
 }
 
-void setFeedbacksViewer(TFeedbacksViewer viewer)
+TFeedbacksViewer setFeedbacksViewer(TFeedbacksViewer viewer)
 {
-    feedbacksViewer() = std::move(viewer);
+    return std::exchange(feedbacksViewer(), std::move(viewer));
 }
 
 void displayFeedbacks(const QString &filePrefix, const QStringList *list)

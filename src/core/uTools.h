@@ -92,7 +92,8 @@ void displayFeedbacks(const QString &filePrefix, const QStringList *list);
 // the lines go to the message service as one message.
 using TFeedbacksViewer =
     std::function<void(const QString &caption, const QString &filePrefix, const QStringList &lines)>;
-void setFeedbacksViewer(TFeedbacksViewer viewer);
+// Answers the viewer it replaces.
+TFeedbacksViewer setFeedbacksViewer(TFeedbacksViewer viewer);
 
 // Filling
 QString leadChar(const QString &text, int length, QChar c, int position);

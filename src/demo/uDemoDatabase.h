@@ -1,9 +1,9 @@
 #pragma once
 // A demo database for people trying the program, for tests and for
-// benchmarks: reference data, one structure, a few active championships of
-// different kinds with competitions, events, groups, places and days,
-// schools, associations and students, and the workstation setting that
-// makes one championship current. Written through iAccessDB.
+// benchmarks: reference data, one structure, schools, associations and
+// students, the championships each sport registers (demo/uDemoSports), and
+// the workstation setting that makes one championship current. Written
+// through iAccessDB.
 
 #include <QString>
 
@@ -101,18 +101,13 @@ struct rDemoOptions {
 // and variant the program runs, each with its marks.
 rDemoOptions programDemoOptions();
 
-// The first race of the cross-country variant; the others follow.
-constexpr int DEMO_CROSS_PREMIERE_COURSE = 1100;
-// The bib of the cross-country variant's entry of the student of that index (from 0).
-inline int demoCrossDossard(int nIndex)
-{
-    return 3001 + nIndex;
-}
-
-// Writes the demo data into the open database (students, entries and
-// results each in one transaction). Refuses (raises, in French) a database
-// that already holds students; raises on any database error. `progress`
-// gets short French lines.
+// Writes the demo data into the open database: the reference rows, the
+// structure and the students, then each registered sport's championships
+// (demo/uDemoSports), with their entries and results when the options ask.
+// Refuses (raises, in French, naming what it holds) a database that already
+// holds an organiser's data (structures, championships, competitions,
+// entries, results or students), before writing anything; raises on any
+// database error. `progress` gets short French lines.
 void buildDemoDatabase(const rDemoOptions &options, const std::function<void(const QString &)> &progress = {});
 // The demo without entries, with nbEleves students.
 void buildDemoDatabase(int nbEleves = 50, const std::function<void(const QString &)> &progress = {});

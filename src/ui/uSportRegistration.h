@@ -7,9 +7,10 @@
 //
 // It fills, for its kinds of championship, the main window's commands and the
 // result upload (r.dispatch), the texts its kinds' uploads send
-// (r.exportResultats), the shell entries it provides (r.shell), and the model
+// (r.exportResultats), the shell entries it provides (r.shell), the model
 // hooks of its rules (r.hooks, through its rules library's own function, so
-// that the rules never see a window). Nothing below the sports names one of
+// that the rules never see a window) and its demonstration championship
+// (r.demo, from its rules library too). Nothing below the sports names one of
 // them.
 
 #include "exchange/uExportResultats.h"
@@ -20,11 +21,15 @@
 #include <initializer_list>
 #include <span>
 
+class TDemoSports;
+TDemoSports &demoSports();
+
 struct TSportRegistration {
     TSportDispatch &dispatch;
     TShellWindows &shell;
     TSportHooks &hooks;
     TExportResultatsBuilders &exportResultats;
+    TDemoSports &demo = demoSports();
 };
 
 using TSportRegistrar = void (*)(TSportRegistration &);

@@ -133,7 +133,7 @@ TEST_F(RecoveryTest, DemoWithoutAFileIsWrittenWhereTheProgramLooks)
     const TProgramRun again = runProgram(tool, {QStringLiteral("demo")}, data.path(), 120000);
     ASSERT_TRUE(again.ended);
     EXPECT_EQ(again.exitCode, 1);
-    EXPECT_TRUE(again.err.contains(QStringLiteral("contient déjà des élèves"))) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains(QStringLiteral("contient déjà des données"))) << again.err.toStdString();
 }
 
 // The tools killed at any moment: the file is either absent or complete, and

@@ -1,6 +1,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
+#include "core/uSchema.h"
 #include "demo/uDemoDatabase.h"
 #include "support/TestDatabase.h"
 
@@ -42,6 +43,69 @@ TEST_F(DemoDatabaseTest, WritesAConsistentDemoOnceOnly)
 
     EXPECT_THROW(buildDemoDatabase(5), std::runtime_error);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), 50);
+}
+
+// Every row of every table, and the generators: what a refused demo must leave as it was.
+QStringList contenu()
+{
+    QStringList out;
+    for (const TSchemaTable &t : schemaTables()) {
+        QStringList colonnes;
+        for (const TSchemaColumn &c : t.columns)
+            colonnes << QStringLiteral("COALESCE(CAST(%1 AS VARCHAR(400)), '-')").arg(c.name);
+        QStringList lignes = iAccessDB->getQueryList(
+            QStringLiteral("SELECT %1 FROM %2").arg(colonnes.join(QStringLiteral(" || '|' || ")), t.name));
+        lignes.sort();
+        out << t.name + QLatin1Char(':') + lignes.join(QLatin1Char(';'));
+    }
+    for (const QString &g : schemaGenerators())
+        out << g + QLatin1Char('=') +
+                   QString::number(iAccessDB->getQueryIntValue(
+                       QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(g), -1));
+    return out;
+}
+
+// An organiser's data of each kind, as a download or the participants window leaves it: the demo refuses the
+// database, names what it holds and changes nothing (it would otherwise rename championships and mix its
+// students, entries and results with theirs).
+TEST_F(DemoDatabaseTest, RefusesADatabaseHoldingAnOrganisersData)
+{
+    const struct {
+        const char *what;   // the words of the refusal
+        const char *sql[2]; // the rows that hold it
+    } cases[] = {
+        {"1 structure", {"INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM) VALUES ('S0001', 'Service')"}},
+        {"1 championnat",
+         {"INSERT INTO CHAMPIONNATS (ID, LIBELLE, FK_SPORTS_ID) VALUES (101, 'Championnat départemental de natation', "
+          "58)"}},
+        {"1 compétition", {"INSERT INTO COMPETITIONS (ID, NOM, FK_CHAMPIONNATS_ID) VALUES (1011, 'BG', 0)"}},
+        {"2 inscriptions",
+         {"INSERT INTO INSCRIPTIONS (ID, FK_LICENCES_ID, TESSOR_INSCRIPTION_ID) VALUES (1, 1, 1)",
+          "INSERT INTO INSCRIPTIONS (ID, FK_LICENCES_ID, TESSOR_INSCRIPTION_ID) VALUES (2, 2, 2)"}},
+        {"1 résultat",
+         {"INSERT INTO RESULTATS (NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT,"
+          " VALEUR_RESULTAT) VALUES ('E1', 'S1', 1, 1, 1, '12')"}},
+        {"1 élève", {"INSERT INTO ELEVES (NUMEC_ELEVE, NOM, PRENOM) VALUES ('E000001', 'MARTIN', 'Léa')"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        for (const char *sql : c.sql)
+            if (sql)
+                iAccessDB->execSQL(QString::fromUtf8(sql));
+        const QStringList avant = contenu();
+        try {
+            buildDemoDatabase(programDemoOptions());
+            ADD_FAILURE() << "written";
+        } catch (const std::runtime_error &e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(QStringLiteral("déjà des données (%1)").arg(QString::fromUtf8(c.what))))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("Rien n'a été changé"))) << message.toStdString();
+        }
+        EXPECT_EQ(contenu(), avant);
+    }
 }
 
 TEST_F(DemoDatabaseTest, WithoutStudents)
@@ -94,14 +158,24 @@ TEST_F(DemoDatabaseTest, LargeVariant)
     options.eleves = 10;
     options.inscriptionsCourant = 300;
     buildDemoDatabase(options);
-    // students are added as needed, two events each, every round filled
+    // students are added as needed, two or three events each
     EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), 150);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES WHERE FK_COMPETITIONS_ID IN (1011, 1012, 1013, 1014)"
-                    " AND FK_RELAIS_ID IS NULL"),
-              300);
-    EXPECT_EQ(
-        count("SELECT COUNT(*) FROM RESULTATS WHERE COMPETITION_ID IN (1011, 1012, 1013, 1014) AND EPREUVE_ID <> 4"),
-        300 * 20);
+    const char *const individuels = "SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES WHERE FK_COMPETITIONS_ID IN (1011,"
+                                    " 1012, 1013, 1014) AND FK_RELAIS_ID IS NULL";
+    EXPECT_GE(count(individuels), 300);
+    EXPECT_LE(count(individuels), 302);
+    // every entry has its heat, reference, mark and place; the events of many runners run a semi-final and a
+    // final, each of as many as their settings qualify
+    for (int code : {100, 101, 102, 104})
+        EXPECT_EQ(count(qPrintable(QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE COMPETITION_ID IN (1011, 1012,"
+                                                  " 1013, 1014) AND EPREUVE_ID <> 4 AND TYPE_RESULTAT = %1")
+                                       .arg(code))),
+                  count(individuels))
+            << code;
+    EXPECT_GT(count("SELECT COUNT(*) FROM RESULTATS WHERE TYPE_RESULTAT = 120"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT COMPETITION_ID, EPREUVE_ID FROM RESULTATS WHERE TYPE_RESULTAT = 110"
+                    " GROUP BY 1, 2 HAVING COUNT(*) <> 8)"),
+              0);
 }
 
 } // namespace

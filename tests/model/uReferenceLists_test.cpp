@@ -104,7 +104,7 @@ TEST_F(ReferenceListsTest, SportsGenresCategoriesEventsGroups)
     auto groupes = TBusinessClass::create<TEpreuvesGroupes>();
     EXPECT_EQ(groupes->getLibelle(SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, 3), QStringLiteral("LANCERS"));
     EXPECT_EQ(groupes->getLibelle(SPORTS_CROSS_ID_DEFAULT, 3), QString());
-    EXPECT_EQ(TBusinessClass::create<TGroupes>()->list.count(), 7); // outdoor families and indoor groups
+    EXPECT_EQ(TBusinessClass::create<TGroupes>()->list.count(), 8); // outdoor families and indoor groups
 }
 
 TEST_F(ReferenceListsTest, PairsOfACompetitionEventJoinedWithoutBlanks)

@@ -2,10 +2,12 @@
 // results store, registered before any test runs (as the program's sports do
 // at start-up), so that every test program classifies championships and loads
 // entries as the program does. Tests that clear the hooks keep the reading:
-// see TSportHooks.
+// see TSportHooks. Every sport's demonstration championship too, so that the
+// tests' demo is the program's.
 #include "support/SportsLectures.h"
 
 #include "core/uKindRegistry.h"
+#include "demo/uDemoSports.h"
 #include "model/uSportHooks.h"
 #include "support/SportsRegistrars.h"
 
@@ -50,8 +52,15 @@ eChampionnatSports kindSansSport()
     return eChampionnatSports(highest + 1);
 }
 
+void registerSportsDemos(TDemoSports &demos)
+{
+    for (TSportDemoRegistrar r : kSportsDemos)
+        r(demos);
+}
+
 namespace {
 
-[[maybe_unused]] const bool registered = (programKinds(), registerSportsLectures(sportHooks()), true);
+[[maybe_unused]] const bool registered =
+    (programKinds(), registerSportsLectures(sportHooks()), registerSportsDemos(demoSports()), true);
 
 } // namespace

@@ -8,10 +8,12 @@
 #include <vector>
 
 struct TSportHooks;
+class TDemoSports;
 
-// What each sport's folder declares for the tests (arenov_sport's KINDS, LECTURE and RULES).
+// What each sport's folder declares for the tests (arenov_sport's KINDS, LECTURE, RULES and DEMO).
 using TSportKindsRegistrar = void (*)();
 using TSportHooksRegistrar = void (*)(TSportHooks &);
+using TSportDemoRegistrar = void (*)(TDemoSports &);
 
 // The kinds of every sport.
 void registerSportsKinds();
@@ -25,3 +27,5 @@ void registerSportsRules(TSportHooks &hooks);
 const std::vector<eChampionnatSports> &programKinds();
 // A kind no sport registered: the value after the highest registered now.
 eChampionnatSports kindSansSport();
+// Every sport's demonstration championship, as its registrar gives it.
+void registerSportsDemos(TDemoSports &demos);

@@ -330,7 +330,7 @@ TEST_F(ReferenceWindowsTest, PlainLists)
     auto groupes = TFormBase::createForm<TFormGroupes>();
     groupes->fill();
     EXPECT_EQ(column<rGroupe>(groupes->vstListe, 0),
-              QStringList({"VITESSE", "SAUTS", "LANCERS", "RELAIS", "GROUPE II", "GROUPE IV", "HAIES"}));
+              QStringList({"VITESSE", "SAUTS", "LANCERS", "RELAIS", "HAIES", "DISTANCE", "GROUPE II", "GROUPE IV"}));
 
     // codes sort as numbers
     auto epreuves = TFormBase::createForm<TFormEpreuves>();

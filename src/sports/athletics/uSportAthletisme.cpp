@@ -3,12 +3,8 @@
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/fAthlePleinAirConfiguration.h"
 #include "sports/athletics/fAthlePleinAirInput.h"
-#include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
-#include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
-#include "sports/athletics/rules/rgAthlePleinAirLecture.h"
-#include "sports/athletics/rules/rgAthlePleinAirPresse.h"
-#include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
-#include "sports/athletics/rules/rgAthleRules.h"
+#include "sports/athletics/rules/rgAthlePleinAirHooks.h"
+#include "sports/athletics/rules/uAthlePleinAirDemo.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/uExportResultatsAthlePleinAir.h"
 #include "ui/uSportRegistration.h"
@@ -16,12 +12,8 @@
 void registerSportAthletisme(TSportRegistration &r)
 {
     registerAthlePleinAirKinds();
-    registerAthlePleinAirLecture(r.hooks);
-    registerAthlePleinAirCotationsRules(r.hooks);
-    registerAthlePleinAirParticipantsRules(r.hooks);
-    registerAthlePleinAirResultatsRules(r.hooks);
-    registerAthlePleinAirPresse(r.hooks);
-    registerAthlePleinAirSportRules(r.hooks);
+    registerAthlePleinAirDemo(r.demo);
+    registerAthlePleinAirHooks(r.hooks);
     const auto kinds = {cs_AthlePleinAir_CJ, cs_AthlePleinAir_BM};
     r.exportResultats.set(kinds, buildResultatsAthlePleinAir, envoiResultatsAthlePleinAir());
     r.hooks.participants.printVerificationCotations.set(kinds, [](TInscriptions &inscriptions, int nEquipeId) {

@@ -3,11 +3,9 @@
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/fAthleIndoorConfiguration.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
-#include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorHooks.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
-#include "sports/athletics_indoor/rules/rgAthleIndoorRules.h"
-#include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
-#include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 #include "sports/athletics_indoor/uExportResultatsAthleIndoorTriathlon.h"
 #include "sports/athletics_indoor/uSportAthleIndoorTriathlon.h"
@@ -16,16 +14,12 @@
 void registerSportAthleIndoor(TSportRegistration &r)
 {
     registerAthleIndoorKinds();
-    registerAthleIndoorLecture(r.hooks);
-    registerAthleIndoorRules(r.hooks);
-    registerAthleIndoorTriathlonRules(r.hooks);
+    registerAthleIndoorDemo(r.demo);
+    registerAthleIndoorHooks(r.hooks);
     registerAthleIndoorTriathlonWindows(r);
     r.exportResultats.set({cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ}, buildResultatsAthleIndoorTriathlon,
                           envoiResultatsAthleIndoorTriathlon());
     r.exportResultats.set(cs_AthleIndoor, buildResultatsAthleIndoor, envoiResultatsAthleIndoor());
-    // the entry load's common hook already asks these tables for the indoor kinds
-    registerAthleIndoorCotationsTables(r.hooks);
-    registerAthleIndoorSportRules(r.hooks);
     r.dispatch.registerAction(cs_AthleIndoor, cc_Saisie, [] { TFormAthleIndoorInput::display(dai_Input); });
     r.dispatch.registerAction(cs_AthleIndoor, cc_Feuilles,
                               [] { TFormAthleIndoorInput::display(dai_FeuillesIndividuels); });

@@ -7,6 +7,7 @@
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
 #include "sports/climbing/rules/rgEscaladeRules.h"
+#include "sports/climbing/rules/uEscaladeDemo.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/uSportRegistration.h"
@@ -14,6 +15,7 @@
 void registerSportEscalade(TSportRegistration &r)
 {
     registerEscaladeKinds();
+    registerEscaladeDemo(r.demo);
     registerEscaladeLecture(r.hooks);
     registerEscaladeRules(r.hooks);
     registerEscaladeSportRules(r.hooks);

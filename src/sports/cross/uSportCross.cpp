@@ -9,6 +9,7 @@
 #include "sports/cross/rules/rgCross.h"
 #include "sports/cross/rules/rgCrossLecture.h"
 #include "sports/cross/rules/rgCrossRules.h"
+#include "sports/cross/rules/uCrossDemo.h"
 #include "sports/cross/rules/uCrossKinds.h"
 #include "sports/cross/uExportResultatsCross.h"
 #include "ui/uSportRegistration.h"
@@ -16,6 +17,7 @@
 void registerSportCross(TSportRegistration &r)
 {
     registerCrossKinds();
+    registerCrossDemo(r.demo);
     registerCrossLecture(r.hooks);
     registerCrossPresse(r.hooks);
     registerCrossSportRules(r.hooks);

@@ -5,12 +5,14 @@
 #include "sports/gymnastics/fGymnastiqueInput.h"
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
+#include "sports/gymnastics/rules/uGymnastiqueDemo.h"
 #include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 #include "ui/uSportRegistration.h"
 
 void registerSportGymnastique(TSportRegistration &r)
 {
     registerGymnastiqueKinds();
+    registerGymnastiqueDemo(r.demo);
     registerGymnastiqueLecture(r.hooks);
     registerGymnastiqueRules(r.hooks);
     registerGymnastiqueSportRules(r.hooks);

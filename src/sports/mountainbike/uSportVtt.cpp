@@ -4,9 +4,8 @@
 #include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/fVttProgrammePrevisionnel.h"
-#include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
-#include "sports/mountainbike/rules/rgVttLecture.h"
-#include "sports/mountainbike/rules/rgVttRules.h"
+#include "sports/mountainbike/rules/rgVttHooks.h"
+#include "sports/mountainbike/rules/uVttDemo.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/uSportRegistration.h"
@@ -14,9 +13,8 @@
 void registerSportVtt(TSportRegistration &r)
 {
     registerVttKinds();
-    registerVttLecture(r.hooks);
-    registerVttRules(r.hooks);
-    registerVttSportRules(r.hooks);
+    registerVttDemo(r.demo);
+    registerVttHooks(r.hooks);
     r.exportResultats.set(cs_Vtt_Individuel, buildResultatsVttIndividuel, envoiResultatsVtt());
     r.exportResultats.set(cs_Vtt_Equipe, buildResultatsVttEquipes, envoiResultatsVtt());
     r.dispatch.registerAction(cs_Vtt_Individuel, cc_Saisie, [] { TFormVttIndividuelInput::display(); });

@@ -8,6 +8,7 @@
 #include "sports/racket/fRaquettePoulesDispatch.h"
 #include "sports/racket/rules/rgRaquettesLecture.h"
 #include "sports/racket/rules/rgRaquettesRules.h"
+#include "sports/racket/rules/uRaquettesDemo.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 #include "ui/fSelectCompetition.h"
 #include "ui/uSportDispatch.h"
@@ -16,6 +17,7 @@
 void registerSportRaquettes(TSportRegistration &r)
 {
     registerRaquettesKinds();
+    registerRaquettesDemo(r.demo);
     registerRaquettesLecture(r.hooks);
     registerRaquettesSportRules(r.hooks);
     // the texts of the four racket kinds, on the generic service

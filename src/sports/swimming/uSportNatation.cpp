@@ -8,12 +8,8 @@
 #include "sports/swimming/fNatationPromotionnelConfiguration.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/fNatationResultats.h"
-#include "sports/swimming/rules/rgNatationAffectationAuto.h"
-#include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
-#include "sports/swimming/rules/rgNatationLecture.h"
-#include "sports/swimming/rules/rgNatationParticipants.h"
-#include "sports/swimming/rules/rgNatationPresse.h"
-#include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/rgNatationHooks.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/uNatationEnvois.h"
 #include "ui/uSportDispatch.h"
@@ -22,12 +18,8 @@
 void registerSportNatation(TSportRegistration &r)
 {
     registerNatationKinds();
-    registerNatationLecture(r.hooks);
-    registerNatationRules(r.hooks);
-    registerNatationCotationsRules(r.hooks);
-    registerNatationParticipantsRules(r.hooks);
-    registerNatationPresse(r.hooks);
-    registerNatationAffectationAuto(r.hooks);
+    registerNatationDemo(r.demo);
+    registerNatationHooks(r.hooks);
     const auto natation = {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite};
     // the lane simulator opens on its own values from the menu, on the lanes chosen from the lanes dialog
     r.dispatch.registerAction(natation, cc_CalculAffectations,

@@ -36,6 +36,7 @@
 #include "support/SportsLectures.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
+#include "ui/fDisplayMemo.h"
 #include "ui/fMain.h"
 #include "ui/fModeImpression.h"
 #include "ui/uShellWindows.h"
@@ -439,10 +440,18 @@ TEST_F(AthlePleinAirDemoCJTest, TheResultsPrintTitlesEachBlockByItsEvent)
     QStringList eleves;
     for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n))
         eleves << f->row(n)->eleve.nom + QLatin1Char(' ') + f->row(n)->eleve.prenom;
+    // the CJ formed teams are scored for the Critérium: its report follows the print
+    QStringList pointages;
     {
-        ModalScript impression({impressionGlobale()});
+        ModalScript impression({impressionGlobale(), [&](QWidget *w) {
+                                    auto *memo = modalWindow<TFormDisplayMemo>(w);
+                                    ASSERT_TRUE(memo);
+                                    pointages = memo->currentLines();
+                                    memo->btnClose->click();
+                                }});
         f->Imprimerlesrsultats1->trigger();
     }
+    EXPECT_FALSE(pointages.filter(QStringLiteral("Equipe")).isEmpty()) << pointages.join(u'\n').toStdString();
     const QString texte = previewText();
     closePreviews();
     const QString titre = sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom;

@@ -3,6 +3,7 @@
 // ranking, per team sub-championship, and the challenges when there are.
 
 #include "core/aChampionnatsParametres.h"
+#include "core/aPurgeDatabase.h"
 #include "demo/uDemoDatabase.h"
 #include "exchange/uExportResultatsBase.h"
 #include "model/uSportHooks.h"
@@ -28,6 +29,8 @@ protected:
     void SetUp() override
     {
         UploadTest::SetUp();
+        // the demo is written in a database without an organiser's data
+        cleanDataFromDatabase(false);
         rDemoOptions options;
         options.eleves = 50; // enough of one association and category for the formed teams
         buildDemoDatabase(options);

@@ -552,11 +552,16 @@ TEST_F(AthleIndoorResultatsDemoPrintTest, PerformancesByRound)
         EXPECT_FALSE(r.value("SERIE").contains(QStringLiteral("Aucun")));
         EXPECT_FALSE(r.value("COULOIR").contains(QStringLiteral("Aucun")));
     }
-    // round 3: semi-final rows only (the demonstration has none), and the preview still shows
-    ASSERT_TRUE(m.preparePerformances(*inscriptions, -9999, -9999, 3, parametres, false));
-    for (const TRow &r : rowsOf(m.ClientDataSetData))
-        EXPECT_EQ(r.value("TOUR_X"), QStringLiteral("01"));
-    m.printPerformances(*inscriptions, -9999, -9999, 3, parametres, false);
+    // the semi-final: this championship's entries call for none, so no row holds one
+    ASSERT_TRUE(m.preparePerformances(*inscriptions, -9999, -9999, ATHLEINDOOR_TOUR_DEMI_FINALE, parametres, false));
+    EXPECT_TRUE(m.ClientDataSetData.isEmpty());
+    // the final: its rows only, and the preview shows
+    ASSERT_TRUE(m.preparePerformances(*inscriptions, -9999, -9999, ATHLEINDOOR_TOUR_FINALE, parametres, false));
+    const std::vector<TRow> finales = rowsOf(m.ClientDataSetData);
+    ASSERT_FALSE(finales.empty());
+    for (const TRow &r : finales)
+        EXPECT_EQ(r.value("TOUR_X"), QStringLiteral("02"));
+    m.printPerformances(*inscriptions, -9999, -9999, ATHLEINDOOR_TOUR_FINALE, parametres, false);
     bool preview = false;
     for (QWidget *w : QApplication::topLevelWidgets())
         preview = preview || qobject_cast<QPrintPreviewDialog *>(w);

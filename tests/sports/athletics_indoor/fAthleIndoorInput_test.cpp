@@ -130,7 +130,12 @@ TEST_F(AthleIndoorInputTest, ModesTypingAndPanel)
     PVirtualNode first = form->vstListe->GetFirst();
     ASSERT_TRUE(first);
     rInscriptionInput &r = *TFormListHeaderInputBase::row(first);
+    // the demo's hurdles run a semi-final and a final: a heats mark typed again drops them, once agreed
+    dialogs.messages.clear();
+    dialogs.answers = {mrYes};
     type(first, lhc_Performance, QStringLiteral("812"));
+    EXPECT_TRUE(dialogs.messages.value(0).startsWith(QStringLiteral("Les résultats suivants vont être supprimés :")))
+        << dialogs.messages.join(u'|').toStdString();
     EXPECT_EQ(r.tour.performance, 812);
     EXPECT_EQ(stored(r, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS), QStringLiteral("812"));
     EXPECT_GE(r.tour.place, 1);

@@ -2,6 +2,7 @@
 // database, one post per competition-event label, each text parsed back as
 // JSON; and the objects of single rope teams built in memory.
 
+#include "core/aPurgeDatabase.h"
 #include "core/uSession.h"
 #include "core/uUtilisateurs.h"
 #include "demo/uDemoDatabase.h"
@@ -120,6 +121,8 @@ protected:
     void SetUp() override
     {
         UploadTest::SetUp();
+        // the demo is written in a database without an organiser's data
+        cleanDataFromDatabase(false);
         rDemoOptions options;
         options.inscriptionsEscalade = 50;
         buildDemoDatabase(options);

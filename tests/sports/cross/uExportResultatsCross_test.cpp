@@ -4,6 +4,7 @@
 
 #include "core/aChampionnatsParametres.h"
 #include "core/aEtablissements.h"
+#include "core/aPurgeDatabase.h"
 #include "core/aRelais.h"
 #include "core/uSession.h"
 #include "demo/uDemoDatabase.h"
@@ -333,6 +334,8 @@ protected:
     void SetUp() override
     {
         UploadTest::SetUp();
+        // the demo is written in a database without an organiser's data
+        cleanDataFromDatabase(false);
         buildDemoDatabase(rDemoOptions());
         gStandIn->useAsWebService(); // the demo writes the program's server settings
         igUtilisateur.loadSportIds();

@@ -3,6 +3,7 @@
 // and a plain swimming championship's competitions one by one.
 
 #include "core/aChampionnatsParametres.h"
+#include "core/aPurgeDatabase.h"
 #include "demo/uDemoDatabase.h"
 #include "exchange/uExportResultatsBase.h"
 #include "model/uSportHooks.h"
@@ -47,6 +48,8 @@ protected:
     }
     void demo()
     {
+        // the demo is written in a database without an organiser's data
+        cleanDataFromDatabase(false);
         rDemoOptions options;
         options.eleves = 40;
         buildDemoDatabase(options);

@@ -70,7 +70,7 @@ TEST_F(AthleIndoorResultatDemoTest, TheRoundsOfTheDemonstration)
         // equal marks: the jury's priority 1 before 2
         {26, "Longueur", 480, 2, "FINALE"},
         {16, "Longueur", 480, 3, "FINALE"},
-        // a state without a mark keeps the stored place
+        // an abandon without a mark, placed by the entry window after every mark of the final of four
         {36, "Longueur", 0, 4, "FINALE"},
         // equal marks without priority share the place
         {7, "Longueur", 430, 1, "FINALE"},

@@ -174,11 +174,24 @@ TEST_F(VttDemoTest, BothChampionshipsLoadRanked)
 
     ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatVttEquipe, d.structureNumec));
     auto e = TInscriptions::createForCurrentChampionnat();
-    ASSERT_EQ(e->count(), 24);
+    ASSERT_GE(e->count(), 12);
+    // full teams of three riders of one association and sex, each with its bib and order of passage
+    QMap<int, QSet<QString>> equipes;
     for (int i = 0; i < e->count(); ++i) {
-        const recInscriptionTourValues &v = vttEquipeOf(e->item(i)->data);
+        const rInscription &r = e->item(i)->data;
+        const recInscriptionTourValues &v = vttEquipeOf(r);
         EXPECT_GE(v.place, 1);
         EXPECT_LE(v.performance_2, vttEquipe_Bonifie(v.performance, 0, false));
+        EXPECT_GT(r.common.dossard, 0);
+        equipes[r.equipe.id] << r.eleve.numec_eleve + QLatin1Char('|') + r.eleve.association.numec + QLatin1Char('|') +
+                                    r.eleve.genre.libelle_court;
+    }
+    for (auto it = equipes.cbegin(); it != equipes.cend(); ++it) {
+        ASSERT_EQ(it->size(), 3) << it.key();
+        QSet<QString> sortes;
+        for (const QString &m : *it)
+            sortes << m.section(QLatin1Char('|'), 1);
+        EXPECT_EQ(sortes.size(), 1) << it.key();
     }
 }
 

@@ -1,0 +1,200 @@
+#include "sports/gymnastics/rules/uGymnastiqueDemo.h"
+
+#include "core/aChampionnatsParametres.h"
+#include "core/aCompetitionsParametres.h"
+#include "core/aResultats.h"
+#include "core/aSports.h"
+#include "core/aTypeSports.h"
+#include "core/uConstantes.h"
+#include "demo/uDemoSports.h"
+
+#include <algorithm>
+
+namespace {
+
+// The vault, which every gymnastics programme runs with a final; its finalists, as many as a
+// championship qualifies by default.
+constexpr int kGymSaut = 43, kGymFinalistes = 5;
+
+// The girls' apparatus, the boys' ones.
+const QVector<int> kAgresFilles = {43, 44, 45, 46, 49};
+const QVector<int> kAgresGarcons = {43, 44, 47, 48, 49};
+
+enum { COMP_GYM_PROMO_BG = 1098, COMP_GYM_PROMO_MG = 1099, COMP_GYM_LYCEE = 1100 };
+
+void writeGymnastiqueChampionnats(const QString &structure, bool bGymnastique, bool bTousLesTypes)
+{
+    const rDemoDatabase &d = demoDatabase();
+    demoNeed(insertOrUpdateSport(SPORTS_GYMNASTIQUE_ID_DEFAULT, QStringLiteral("Gymnastique")),
+             QStringLiteral("sports"));
+    const QVector<TDemoEpreuve> epreuves = {{43, "Saut", 0},           {44, "Sol", 0},
+                                            {45, "Poutre", 0},         {46, "Barres asymétriques", 0},
+                                            {47, "Barre fixe", 0},     {48, "Barres parallèles", 0},
+                                            {49, "Mini-trampoline", 0}};
+    const int bf = demoPaire(DEMO_CAT_B, DEMO_GENRE_F), mf = demoPaire(DEMO_CAT_M, DEMO_GENRE_F);
+    const int bg = demoPaire(DEMO_CAT_B, DEMO_GENRE_G), mg = demoPaire(DEMO_CAT_M, DEMO_GENRE_G);
+    const int cf = demoPaire(DEMO_CAT_C, DEMO_GENRE_F), cg = demoPaire(DEMO_CAT_C, DEMO_GENRE_G);
+    const int jf = demoPaire(DEMO_CAT_J, DEMO_GENRE_F), jg = demoPaire(DEMO_CAT_J, DEMO_GENRE_G);
+    // each programme's type, written with it
+    struct TProgramme {
+        TDemoChampionnat championnat;
+        const char *type;
+    };
+    QVector<TProgramme> programmes;
+    const QDate date(2025, 3, 26);
+    if (bGymnastique)
+        programmes +=
+            QVector<TProgramme>{{{d.championnatGymnastiqueEliteFemme,
+                                  "Gymnastique Elite filles",
+                                  SPORTS_GYMNASTIQUE_ID_DEFAULT,
+                                  DEMO_MODE_EQUIPE,
+                                  DEMO_NIVEAU_DEPARTEMENTAL,
+                                  d.championnatGymnastiqueEliteFemme,
+                                  {{1091, "Elite benjamines", kAgresFilles, {bf}, DEMO_LIEU_SALLE},
+                                   {1092, "Elite minimes filles", kAgresFilles, {mf}, DEMO_LIEU_SALLE}},
+                                  date},
+                                 "Elite femme"},
+                                {{d.championnatGymnastiqueEliteHomme,
+                                  "Gymnastique Elite garçons",
+                                  SPORTS_GYMNASTIQUE_ID_DEFAULT,
+                                  DEMO_MODE_EQUIPE,
+                                  DEMO_NIVEAU_DEPARTEMENTAL,
+                                  d.championnatGymnastiqueEliteHomme,
+                                  {{1093, "Elite benjamins", kAgresGarcons, {bg}, DEMO_LIEU_SALLE},
+                                   {1094, "Elite minimes garçons", kAgresGarcons, {mg}, DEMO_LIEU_SALLE}},
+                                  date},
+                                 "Elite homme"},
+                                {{d.championnatGymnastiquePromotionnelFemme,
+                                  "Gymnastique promotionnelle filles",
+                                  SPORTS_GYMNASTIQUE_ID_DEFAULT,
+                                  DEMO_MODE_EQUIPE,
+                                  DEMO_NIVEAU_DEPARTEMENTAL,
+                                  d.championnatGymnastiquePromotionnelFemme,
+                                  {{1095, "Promotionnel benjamines", kAgresFilles, {bf}, DEMO_LIEU_SALLE},
+                                   {1096, "Promotionnel minimes filles", kAgresFilles, {mf}, DEMO_LIEU_SALLE}},
+                                  date},
+                                 "Promotionnel F"},
+                                {{d.championnatGymnastiquePromotionnelMixte,
+                                  "Gymnastique promotionnelle mixte",
+                                  SPORTS_GYMNASTIQUE_ID_DEFAULT,
+                                  DEMO_MODE_EQUIPE,
+                                  DEMO_NIVEAU_DEPARTEMENTAL,
+                                  d.championnatGymnastiquePromotionnelMixte,
+                                  {{1097, "Promotionnel mixte", {43, 44, 49}, {bf, bg, mf, mg}, DEMO_LIEU_SALLE}},
+                                  date},
+                                 "Promotionnel mixte"}};
+    if (bTousLesTypes)
+        programmes += QVector<TProgramme>{
+            {{d.championnatGymnastiquePromotionnelHomme,
+              "Gymnastique promotionnelle garçons",
+              SPORTS_GYMNASTIQUE_ID_DEFAULT,
+              DEMO_MODE_EQUIPE,
+              DEMO_NIVEAU_DEPARTEMENTAL,
+              d.championnatGymnastiquePromotionnelHomme,
+              {{COMP_GYM_PROMO_BG, "Promotionnel benjamins", kAgresGarcons, {bg}, DEMO_LIEU_SALLE},
+               {COMP_GYM_PROMO_MG, "Promotionnel minimes garçons", kAgresGarcons, {mg}, DEMO_LIEU_SALLE}},
+              QDate(2025, 3, 26)},
+             "Promotionnel G"},
+            // the high-school programme is known by its title, and reads as the mixed one where the title is
+            // not asked
+            {{d.championnatGymnastiqueLycee,
+              "CJ Gym Promo - Lycées",
+              SPORTS_GYMNASTIQUE_ID_DEFAULT,
+              DEMO_MODE_EQUIPE,
+              DEMO_NIVEAU_DEPARTEMENTAL,
+              d.championnatGymnastiqueLycee,
+              {{COMP_GYM_LYCEE, "Lycées mixte", {43, 44, 49}, {cf, cg, jf, jg}, DEMO_LIEU_SALLE}},
+              QDate(2025, 4, 2)},
+             "Promotionnel mixte"}};
+    for (const TProgramme &p : programmes) {
+        demoNeed(insertOrUpdateTypeSport(p.championnat.type, QString::fromUtf8(p.type)), QStringLiteral("types"));
+        writeDemoChampionnat(structure, p.championnat, epreuves);
+        // automatic teams; each competition's vault runs a final
+        setChampionnatParametre(structure, p.championnat.id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("AUTO"));
+        for (const TDemoCompetition &comp : p.championnat.competitions)
+            if (comp.epreuves.contains(kGymSaut))
+                setCompetitionParametre(structure, comp.id, kGymSaut, COMP_PARAM_NOMBRE_TOURS,
+                                        QString::number(COMP_PARAM_NOMBRE_TOURS_FINALE));
+    }
+}
+
+// Every student in the competitions of his sex and category, scored on each
+// apparatus; some scores carry a state; the best five of each competition's
+// vault have a final.
+void writeGymnastique(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDemo, bool bGymnastique,
+                      bool bTousLesTypes, const QVector<int> &lyceens)
+{
+    const struct {
+        int competition;
+        bool fille, minime;
+        QVector<int> agres;
+    } competitions[] = {{1091, true, false, kAgresFilles},   {1092, true, true, kAgresFilles},
+                        {1093, false, false, kAgresGarcons}, {1094, false, true, kAgresGarcons},
+                        {1095, true, false, kAgresFilles},   {1096, true, true, kAgresFilles}};
+    QHash<QPair<int, int>, QVector<TDemoPerf>> parEpreuve;
+    const auto noter = [&](int i, const TDemoEleve &e, int competition, int ep) {
+        w.journee(w.inscription(e), competition, ep, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+        // a disqualified gymnast keeps no score
+        if ((i + ep) % 13 == 0) {
+            w.resultat(e.numec, competition, ep, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT,
+                       PARTICIPANT_ETAT_DISQUALIFIE);
+            return;
+        }
+        const int note = 900 + demoSpread(i * 7 + ep, 1000);
+        w.resultat(e.numec, competition, ep, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS, note);
+        parEpreuve[{competition, ep}].append({{e.numec}, note});
+    };
+    for (int i = 0; i < nbDemo; ++i) {
+        const TDemoEleve &e = eleves[i];
+        for (const auto &c : competitions)
+            if (bGymnastique && c.fille == e.fille && c.minime == e.minime)
+                for (int ep : c.agres)
+                    noter(i, e, c.competition, ep);
+        if (bGymnastique)
+            for (int ep : {43, 44, 49})
+                noter(i, e, 1097, ep);
+        // the promotional boys' programme
+        if (bTousLesTypes && !e.fille)
+            for (int ep : kAgresGarcons)
+                noter(i, e, e.minime ? COMP_GYM_PROMO_MG : COMP_GYM_PROMO_BG, ep);
+    }
+    for (int i : lyceens)
+        for (int ep : {43, 44, 49})
+            noter(i, eleves[i], COMP_GYM_LYCEE, ep);
+    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
+        w.places(it.value(), false, it.key().first, it.key().second, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE);
+    // the vault finals: the qualification's best (as many as the championship qualifies), scored again
+    // and placed by their final scores
+    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it) {
+        if (it.key().second != kGymSaut)
+            continue;
+        QVector<TDemoPerf> finalistes = it.value();
+        std::stable_sort(finalistes.begin(), finalistes.end(),
+                         [](const TDemoPerf &a, const TDemoPerf &b) { return a.perf > b.perf; });
+        finalistes.resize(std::min<qsizetype>(finalistes.size(), kGymFinalistes));
+        for (int k = 0; k < finalistes.size(); ++k) {
+            finalistes[k].perf = 1000 + demoSpread(k + it.key().first, 900);
+            const QString &numec = finalistes[k].numecs.front();
+            w.resultat(numec, it.key().first, kGymSaut, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, 1);
+            w.resultat(numec, it.key().first, kGymSaut, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS, finalistes[k].perf);
+        }
+        w.places(finalistes, false, it.key().first, kGymSaut, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE);
+    }
+}
+
+void writeGymnastiqueDemo(TDemoContexte &c)
+{
+    const rDemoOptions &o = c.options();
+    writeGymnastiqueChampionnats(c.structure(), o.inscriptions && o.gymnastique, o.inscriptions && o.tousLesTypes);
+    if (!c.inscriptions() || !(o.gymnastique || o.tousLesTypes))
+        return;
+    writeGymnastique(c.writer(), c.eleves(), c.nbDemo(), o.gymnastique, o.tousLesTypes,
+                     o.tousLesTypes ? c.cadetsJuniors() : QVector<int>());
+}
+
+} // namespace
+
+void registerGymnastiqueDemo(TDemoSports &sports)
+{
+    sports.add(QStringLiteral("Gymnastique"), writeGymnastiqueDemo);
+}
