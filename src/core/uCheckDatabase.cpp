@@ -8,11 +8,11 @@
 #include "core/uDebugLog.h"
 #include "core/uFileTools.h"
 #include "core/uGFix.h"
-#include "core/uInterruptionPoints.h"
 #include "core/uMutexTools.h"
 #include "core/uSchema.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "platform/InterruptionPoints.h"
 #include "platform/TIniFile.h"
 
 #include <QDir>

@@ -3,10 +3,10 @@
 #include "core/DataModSGBD.h"
 #include "core/uDebugLog.h"
 #include "core/uFileTools.h"
-#include "core/uInterruptionPoints.h"
 #include "core/uSchema.h"
 #include "core/uTools.h"
 #include "platform/FbClient.h"
+#include "platform/InterruptionPoints.h"
 #include "platform/TSlotLock.h"
 
 #include <QDir>

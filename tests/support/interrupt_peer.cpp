@@ -12,7 +12,7 @@
 #include "core/DataModSGBD.h"
 #include "core/uCheckDatabase.h"
 #include "core/uCreateDatabase.h"
-#include "core/uInterruptionPoints.h"
+#include "platform/InterruptionPoints.h"
 
 #include <QCoreApplication>
 #include <QFile>
