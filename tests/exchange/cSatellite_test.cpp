@@ -11,6 +11,7 @@
 #include "exchange/cSatelliteImport.h"
 #include "exchange/uFileChoice.h"
 #include "platform/FileRights.h"
+#include "platform/InterruptionPoints.h"
 #include "support/DiskFull.h"
 #include "support/Fuzz.h"
 #include "support/InscriptionsFixture.h"
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
+
+#include <thread>
 
 namespace {
 
@@ -498,6 +501,58 @@ TEST_F(SatelliteTest, ExportToAFullDiskKeepsTheOldFileAndSaysWhy)
         << dialogs.messages.front().toStdString();
     EXPECT_FALSE(dialogs.messages.front().contains(QStringLiteral("Unknown")));
     EXPECT_EQ(fileBytes(file), kAncienFichier);
+}
+
+// Another post imports while this one exports: its commit comes between the
+// export's reads (after the programme, before the results), and the file
+// still holds one state of the database, here the one before the import.
+TEST_F(SatelliteTest, AnExportDuringAnImportHoldsOneStateOfTheDatabase)
+{
+    recProgrammePrevisionnelRow row{1, 11, 1, 1, 0, QStringLiteral("20250514090000"), 1, QStringLiteral("avant"), {}};
+    const auto etat = [&](const QString &horaire, const QString &commentaire, int valeur) {
+        row.date_heure_debut = horaire;
+        row.commentaire = commentaire;
+        insertOrUpdateProgrammePrevisionnel(S, CHAMPIONNAT, row, false);
+        resultat(QStringLiteral("E1"), 1, 11, 22, valeur);
+        resultat(QStringLiteral("E2"), 1, 11, 22, valeur + 1);
+    };
+    const auto contenu = [&](const QString &nom) {
+        QString error;
+        const QString file = QDir(echange()).filePath(nom);
+        EXPECT_TRUE(TSatelliteResultatsExportXML::writeFile(file, &error)) << error.toStdString();
+        return fileBytes(file);
+    };
+    // the file another post sends
+    etat(QStringLiteral("20250514100000"), QStringLiteral("après"), 6200);
+    contenu(QStringLiteral("import.xml"));
+    etat(QStringLiteral("20250514090000"), QStringLiteral("avant"), 5100);
+    const QByteArray avant = contenu(QStringLiteral("avant.xml"));
+
+    const QString base = databasePath();
+    const QString import = QDir(echange()).filePath(QStringLiteral("import.xml"));
+    QString importError;
+    TSatelliteResultatsImportXML::eLecture lecture = TSatelliteResultatsImportXML::sl_Erreur;
+    int imports = 0;
+    setInterruptionHook([&](const QString &point) {
+        if (point != QLatin1String("export.satellite.programme") || imports++ > 0)
+            return;
+        // the other post: a connection of its own, its import committed before this export reads on
+        std::thread autrePoste([&] {
+            TThreadAccessDB db(base);
+            lecture = TSatelliteResultatsImportXML::importFile(import, &importError);
+        });
+        autrePoste.join();
+    });
+    const QByteArray pendant = contenu(QStringLiteral("pendant.xml"));
+    setInterruptionHook(nullptr);
+    ASSERT_EQ(imports, 1);
+    ASSERT_EQ(lecture, TSatelliteResultatsImportXML::sl_Importe) << importError.toStdString();
+    // what the export reads once the import is committed: programme and results changed
+    const QByteArray ensuite = contenu(QStringLiteral("ensuite.xml"));
+    ASSERT_NE(ensuite, avant);
+    EXPECT_TRUE(ensuite.contains("<VALEUR>6200</VALEUR>") && ensuite.contains("après")) << ensuite.constData();
+    // the export the commit came in the middle of holds the state before it, whole
+    EXPECT_EQ(pendant, avant) << pendant.constData();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sports/athletics/cAthlePleinAirExcel.h"
 
+#include "core/DataModSGBD.h"
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
@@ -8,10 +9,10 @@
 #include "exchange/uSpreadsheetXml.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
-#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgListHeaderInput.h"
 #include "rules/uTourSerieParametres.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ bool exportAthleCommonExcelWithXml(const TInscriptions &inscriptions, TTourSerie
     const QDateTime now = appClock().currentDateTime();
     QByteArray data;
     try {
+        const TSnapshotRead snapshot(iAccessDB);
         data = exportAthleExcelWorkbook(inscriptions, parametres, kind, now);
     } catch (const std::exception &e) {
         // a label the kind's rules cannot read: told, nothing asked, nothing written

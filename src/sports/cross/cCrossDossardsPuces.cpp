@@ -1,5 +1,6 @@
 #include "sports/cross/cCrossDossardsPuces.h"
 
+#include "core/DataModSGBD.h"
 #include "core/aParametres.h"
 #include "core/uClock.h"
 #include "core/uDebugLog.h"
@@ -40,8 +41,13 @@ bool dossardsPuces_Export(const TInscriptions &inscriptions, const TCompetitions
     if (fileName.isEmpty())
         return false;
     retientDossier(fileName);
+    QByteArray data;
+    {
+        const TSnapshotRead snapshot(iAccessDB);
+        data = dossardsPucesExportData(inscriptions, competitions);
+    }
     QString error;
-    if (!saveFile(fileName, dossardsPucesExportData(inscriptions, competitions), &error)) {
+    if (!saveFile(fileName, data, &error)) {
         ShowError(error);
         return false;
     }
