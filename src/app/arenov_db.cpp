@@ -41,6 +41,8 @@ static int demo(const QString &file, const QStringList &options)
     }
     if (!QFileInfo::exists(file))
         createDatabaseFile(file);
+    else
+        ensureForcedWrites(file);
     TDB db(QFileInfo(file).absoluteFilePath());
     iAccessDB = &db;
     try {
