@@ -30,6 +30,7 @@
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
 #include "exchange/uIdentifiants.h"
+#include "platform/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -47,7 +48,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QTimer>
@@ -670,12 +670,8 @@ QString TdataModuleApiRest::writeDebugAnswer(const QString &sService, const QStr
     for (QChar &c : name)
         if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
             c = QLatin1Char('_');
-    QSaveFile f(folder + name + sSuffix);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    f.write(FResponseText);
-    return f.commit() ? f.fileName() : QString();
+    const QString file = folder + name + sSuffix;
+    return saveFile(file, FResponseText, QFile::ReadOwner | QFile::WriteOwner, nullptr) ? file : QString();
 }
 
 // ---------------------------------------------------------------- reading answers
