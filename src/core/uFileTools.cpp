@@ -133,6 +133,18 @@ bool renameReplace(const QString &from, const QString &to, QString *error)
     return true;
 }
 
+QString megabytesText(qint64 bytes, eSizeRounding rounding)
+{
+    constexpr qint64 kMo = 1024 * 1024;
+    if (bytes % kMo == 0)
+        return QStringLiteral("%1 Mo").arg(bytes / kMo);
+    // in tenths of a megabyte, exactly: no floating point rounds a byte away
+    const qint64 tenths = rounding == eSizeRounding::Up ? (bytes * 10 + kMo - 1) / kMo : bytes * 10 / kMo;
+    if (tenths % 10 == 0)
+        return QStringLiteral("%1 Mo").arg(tenths / 10);
+    return QStringLiteral("%1,%2 Mo").arg(tenths / 10).arg(tenths % 10);
+}
+
 bool readOutsideFile(const QString &fileName, qint64 maxBytes, QByteArray *data, QString *error)
 {
     QFile f(fileName);
@@ -142,9 +154,9 @@ bool readOutsideFile(const QString &fileName, qint64 maxBytes, QByteArray *data,
         return false;
     }
     if (f.size() > maxBytes) {
-        const auto megaOctets = [](qint64 n) { return QString::number(double(n) / (1024 * 1024), 'f', 1); };
-        *error = QStringLiteral("Le fichier %1 est trop volumineux (%2 Mo, %3 Mo au plus) : il n'a pas été lu.")
-                     .arg(QDir::toNativeSeparators(fileName), megaOctets(f.size()), megaOctets(maxBytes));
+        *error = QStringLiteral("Le fichier %1 est trop volumineux (%2, %3 au plus) : il n'a pas été lu.")
+                     .arg(QDir::toNativeSeparators(fileName), megabytesText(f.size(), eSizeRounding::Up),
+                          megabytesText(maxBytes, eSizeRounding::Down));
         return false;
     }
     *data = f.read(maxBytes + 1);

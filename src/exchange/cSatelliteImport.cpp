@@ -9,6 +9,7 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uExternalText.h"
+#include "core/uFileTools.h"
 #include "core/uWaitBox.h"
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
@@ -169,10 +170,9 @@ public:
         if (!FFile.open(QIODevice::ReadOnly))
             throw EImport(QStringLiteral("Le fichier ne peut pas être lu : ") + FFile.errorString());
         if (FFile.size() > kMaxFileBytes)
-            throw EImport(
-                QStringLiteral("Le fichier est trop volumineux (%1 Mo, au plus %2 Mo) : il n'est pas importé.")
-                    .arg(FFile.size() / (1024 * 1024))
-                    .arg(kMaxFileBytes / (1024 * 1024)));
+            throw EImport(QStringLiteral("Le fichier est trop volumineux (%1, au plus %2) : il n'est pas importé.")
+                              .arg(megabytesText(FFile.size(), eSizeRounding::Up),
+                                   megabytesText(kMaxFileBytes, eSizeRounding::Down)));
         // a declaration longer than a tag may be is refused as one
         const QByteArray head = FFile.peek(2 * kMaxTagBytes);
         const qint64 declEnd = head.startsWith("<?xml") ? head.indexOf("?>") : -1;
