@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <ibase.h>
+
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -144,6 +146,17 @@ QString sqlErrorText(const std::exception &e)
     if (auto fe = dynamic_cast<const fb::EFbError *>(&e))
         return fe->message();
     return QString::fromUtf8(e.what());
+}
+
+bool isConcurrentWriteError(const std::exception &e)
+{
+    const auto *fe = dynamic_cast<const fb::EFbError *>(&e);
+    if (!fe)
+        return false;
+    for (const long code : {isc_deadlock, isc_update_conflict, isc_lock_conflict, isc_lock_timeout})
+        if (fe->hasCode(code))
+            return true;
+    return false;
 }
 
 void showSqlError(const QString &functionName, const std::exception &e)

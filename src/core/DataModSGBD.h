@@ -255,3 +255,6 @@ void probeDatabaseEngine(const QString &path);
 // "Erreur <function> :" and the database message, in an error box.
 void showSqlError(const QString &functionName, const std::exception &e);
 QString sqlErrorText(const std::exception &e);
+// Whether a write failed because another post was writing the same rows at
+// the same time: a lock waited for in vain, a deadlock, an update conflict.
+bool isConcurrentWriteError(const std::exception &e);

@@ -896,7 +896,11 @@ TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(
     } catch (const EImport &e) {
         *error = e.message;
     } catch (const std::exception &e) {
-        *error = sqlErrorText(e);
+        // the batch is rolled back whole: nothing of the file is written
+        *error = isConcurrentWriteError(e)
+                     ? QStringLiteral("Un autre poste enregistre en ce moment les mêmes résultats : aucune donnée de "
+                                      "ce fichier n'a été importée. Réessayez dans quelques instants.")
+                     : sqlErrorText(e);
     }
     return sl_Erreur;
 }

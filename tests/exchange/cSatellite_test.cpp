@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <future>
 #include <thread>
 
 namespace {
@@ -553,6 +554,42 @@ TEST_F(SatelliteTest, AnExportDuringAnImportHoldsOneStateOfTheDatabase)
     EXPECT_TRUE(ensuite.contains("<VALEUR>6200</VALEUR>") && ensuite.contains("après")) << ensuite.constData();
     // the export the commit came in the middle of holds the state before it, whole
     EXPECT_EQ(pendant, avant) << pendant.constData();
+}
+
+// Two posts import the same rows at once: the first holds them until the
+// second has given up waiting for them (the engine's lock time-out). The
+// second is refused whole, and told so in French; the first then commits.
+TEST_F(SatelliteTest, TwoImportsOfTheSameRowsAtOnceRefuseTheSecondInFrench)
+{
+    resultat(QStringLiteral("E1"), 1, 11, 22, 5100);
+    resultat(QStringLiteral("E2"), 1, 11, 22, 5200);
+    const QString file = writeSatelliteFile();
+    resultat(QStringLiteral("E1"), 1, 11, 22, 4100);
+    resultat(QStringLiteral("E2"), 1, 11, 22, 4200);
+    const QString base = databasePath();
+    std::promise<void> tient, secondFini;
+    std::thread premier([&] {
+        TThreadAccessDB db(base);
+        auto tr = db.db().startTransaction();
+        fb::TFbStatement upsert(*tr, sqlInsertOrUpdateResultat());
+        upsert.execute({QStringLiteral("E1"), S, 1, 11, 22, QStringLiteral("6100")});
+        upsert.execute({QStringLiteral("E2"), S, 1, 11, 22, QStringLiteral("6200")});
+        tient.set_value();
+        secondFini.get_future().wait();
+        tr->commit();
+    });
+    tient.get_future().wait();
+    QString error;
+    const auto lecture = TSatelliteResultatsImportXML::importFile(file, &error);
+    secondFini.set_value();
+    premier.join();
+    EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Erreur);
+    EXPECT_EQ(error, QStringLiteral("Un autre poste enregistre en ce moment les mêmes résultats : aucune donnée de ce "
+                                    "fichier n'a été importée. Réessayez dans quelques instants."));
+    // the first post's rows, nothing of the second
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT NUMEC_ELEVE, VALEUR_RESULTAT FROM RESULTATS WHERE TYPE_RESULTAT = 22"
+                                       " ORDER BY 1")),
+              (QStringList{QStringLiteral("E1|6100"), QStringLiteral("E2|6200")}));
 }
 
 } // namespace
