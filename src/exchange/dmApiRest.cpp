@@ -225,8 +225,26 @@ struct TdataModuleApiRest::TReply {
     bool transportFailure = true;
     QString failure; // what failed, when it can be named
     int http = 0;
+    QString reason; // the HTTP status's words ("Bad Gateway")
+    QString host;
     QByteArray body;
 };
+
+namespace {
+
+// The platform was reached and answered with an error status of its own (a
+// page of its server, not the service's answer): the connection is not in question.
+QString platformErrorText(const QString &sService, const QString &sHost, int nHttp, const QString &sReason)
+{
+    const QString status =
+        sReason.isEmpty() ? QString::number(nHttp) : QString::number(nHttp) + QLatin1Char(' ') + sReason;
+    return sService + QStringLiteral("\r\n") +
+           QStringLiteral("Le serveur %1 a répondu par une erreur (HTTP %2) : rien n'a été enregistré pour cette "
+                          "requête.")
+               .arg(sHost, status);
+}
+
+} // namespace
 
 namespace {
 
@@ -592,6 +610,8 @@ TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
     TReply r;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     r.http = status.toInt();
+    r.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().simplified().left(80);
+    r.host = reply->url().host();
     if (reply->isOpen())
         r.body = reply->readAll();
     r.transportFailure = bTimedOut || bCancelled || !status.isValid() || isTransportError(reply->error());
@@ -617,7 +637,7 @@ bool TdataModuleApiRest::analyse(const QString &sService, const TReply &reply, b
     }
     // an HTTP failure is worth reading only when it carries the service's status
     if (!b2xx && !(bJson && doc.isObject() && doc.object().value(QStringLiteral("status")).isObject())) {
-        FGlobalErrorText = defaultMessageErreur();
+        FGlobalErrorText = platformErrorText(sService, reply.host, reply.http, reply.reason);
         return false;
     }
     FResponseJson = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
@@ -627,7 +647,8 @@ bool TdataModuleApiRest::analyse(const QString &sService, const TReply &reply, b
     if (code == CODE_LISTE_VIDE) {
         FGlobalErrorText = sService + QStringLiteral("\r\n") + QStringLiteral("Liste vide, aucun résultat !");
     } else if (code == CODE_ERREUR_DEFAULT || code == 0) {
-        FGlobalErrorText = defaultMessageErreur();
+        FGlobalErrorText =
+            b2xx ? defaultMessageErreur() : platformErrorText(sService, reply.host, reply.http, reply.reason);
     } else {
         const QString message = getJsonStrValue(FResponseJson, QStringLiteral("status.message"), QString());
         FGlobalErrorText = sService + QStringLiteral("\r\n") + QStringLiteral("Message du serveur : ") +
