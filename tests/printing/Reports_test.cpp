@@ -191,6 +191,8 @@ const std::map<QString, QString> &longestValues()
              kSigle + QStringLiteral(" - ") + kAssociation},
             {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_ASS_VILLE"), kVille},
             {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_ETAT"), QStringLiteral("SQ - Abd")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.ELEVE_TEMPS"), QStringLiteral("1h59'59\"")},
+            {QStringLiteral("frxDBDatasetCrossCompetition.RELAIS_TEMPS"), QStringLiteral("1h59'59\"")},
             {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_RANG"), QStringLiteral("9999")},
             {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_DOSSARD"), QStringLiteral("99999")},
             {QStringLiteral("frxDBDatasetCrossCompetition.MEMBRE_NOM_PRENOM"), kEleve},
@@ -417,8 +419,10 @@ const std::map<QString, QString> &longestValues()
             v[QLatin1String(z)] = QStringLiteral("99");
         v[QStringLiteral("T_POINTS")] = QStringLiteral("999");
         v[QStringLiteral("I_PENALITE")] = QStringLiteral("99pts.");
-        for (const char *t : {"S_TEMPS", "I_TEMPS", "C_ECART"})
+        for (const char *t : {"S_TEMPS", "I_TEMPS"})
             v[QLatin1String(t)] = QStringLiteral("99 m 59 s 99");
+        v[QStringLiteral("C_BONUS")] = QStringLiteral("- 99 m 59 s 99");
+        v[QStringLiteral("C_ECART")] = QStringLiteral("+ 199 m 59 s 99");
         v[QStringLiteral("C_CHRONO")] = QStringLiteral("99 m 59 s ");
         v[QStringLiteral("POINTS")] = QStringLiteral("199 m 59 s 99 !");
         for (const char *t : {"SPECIALE", "TEMPS", "ECART"})
@@ -456,9 +460,9 @@ const std::map<QString, QString> &longestValues()
         // gymnastics: scores, all-around and team parts, entry sheets, performances
         for (const char *f : {"NOTE_SOL", "NOTE_SAUT", "NOTE_BARRES", "NOTE_POUTRE", "NOTE_TRAMPO", "NOTE_FIXE",
                               "NOTE_FIXES", "NOTE_PARALLELES", "NOTE_PARAL", "NOTE_TOTAL"})
-            v.emplace(QLatin1String(f), QStringLiteral("99.99"));
+            v.emplace(QLatin1String(f), QStringLiteral("(99.99)")); // a score the all-around leaves out
         v.emplace(QStringLiteral("GROUP"), kSigle + QStringLiteral(" - ") + kAssociation);
-        v.emplace(QStringLiteral("CONCOURS"), QStringLiteral("CONCOURS GENERAL - CADETTES /  JUNIORS"));
+        v.emplace(QStringLiteral("CONCOURS"), QStringLiteral("CONCOURS GENERAL - CADETTES /  JUNIORES"));
         v.emplace(QStringLiteral("NUMEC"), QStringLiteral("9999999999999"));
         v.emplace(QStringLiteral("ASSOCIATION_SIGLE"), kSigle);
         v.emplace(QStringLiteral("ASSOCIATION_VILLE"), kVille);

@@ -297,6 +297,7 @@ private:
         const size_t levels = c.headers.size();
         std::vector<QString> current(levels);
         const int n = ds->recordCount();
+        const std::vector<int> fins = c.master->widows > 1 ? groupEnds(c, *ds) : std::vector<int>();
         for (int i = 0; i < n; ++i) {
             ds->setRecNo(i);
             std::vector<QString> keys(levels);
@@ -313,12 +314,17 @@ private:
                         printDataBand(*c.footers[g]);
                 ds->setRecNo(i);
             }
+            // the rows after this one that stay with it: the last of its group, fewer than the widows
+            const int nAfter = fins.empty() ? 0 : fins[size_t(i)] - i;
+            const int nWith = nAfter < c.master->widows ? nAfter : 0;
             if (level < levels)
-                keepHeadersWithRow(c, level);
+                keepHeadersWithRow(c, level, nWith);
             for (size_t g = level; g < levels; ++g) {
                 current[g] = keys[g];
                 printDataBand(*c.headers[g]);
             }
+            if (level == levels)
+                keepLastRowsTogether(*c.master, nWith);
             printDataBand(*c.master);
         }
         ds->setRecNo(n - 1);
@@ -327,11 +333,41 @@ private:
                 printDataBand(*c.footers[g]);
     }
 
-    // Group headers never stay alone at the foot of a page: when they and
-    // the first row of their group do not fit, they start the next page.
-    void keepHeadersWithRow(const TChain &c, size_t level)
+    // For each row, the last row of its innermost group (of the data set without groups).
+    std::vector<int> groupEnds(const TChain &c, TMemDataset &ds)
     {
-        double needed = c.master->height;
+        const int n = ds.recordCount();
+        std::vector<QString> keys(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            ds.setRecNo(i);
+            for (const TReportBand *h : c.headers)
+                keys[size_t(i)] += conditionText(*h) + QChar(0x1F);
+        }
+        ds.setRecNo(0);
+        std::vector<int> fins(static_cast<size_t>(n), n - 1);
+        for (int i = n - 1; i-- > 0;)
+            fins[size_t(i)] = keys[size_t(i)] == keys[size_t(i) + 1] ? fins[size_t(i) + 1] : i;
+        return fins;
+    }
+
+    // The last rows of a group never start a sheet fewer than the band's
+    // widows: when this row fits and the nAfter rows after it would not, it
+    // goes to the next sheet with them (at the band's own height).
+    void keepLastRowsTogether(const TReportBand &master, int nAfter)
+    {
+        if (nAfter <= 0 || !FBodyUsed)
+            return;
+        const double bottom = bodyBottom() + LAYOUT_TOLERANCE;
+        if (FY + master.height <= bottom && FY + master.height * (nAfter + 1) > bottom)
+            newPage();
+    }
+
+    // Group headers never stay alone at the foot of a page: when they and
+    // the first row of their group (with the last rows kept with it) do not
+    // fit, they start the next page.
+    void keepHeadersWithRow(const TChain &c, size_t level, int nRowsAfter)
+    {
+        double needed = c.master->height * (1 + nRowsAfter);
         for (size_t g = level; g < c.headers.size(); ++g)
             needed += c.headers[g]->height;
         if (FBodyUsed && FY + needed > bodyBottom() + LAYOUT_TOLERANCE)

@@ -81,6 +81,7 @@ std::unique_ptr<TReportBand> TReportBand::cloneSettings() const
     b->condition = condition;
     b->startNewPage = startNewPage;
     b->printOnFirstPage = printOnFirstPage;
+    b->widows = widows;
     b->child = child;
     b->group = group;
     return b;
@@ -265,7 +266,7 @@ private:
     {
         allow({QStringLiteral("name"), QStringLiteral("kind"), QStringLiteral("height"), QStringLiteral("dataset"),
                QStringLiteral("condition"), QStringLiteral("new-page"), QStringLiteral("first-page"),
-               QStringLiteral("child"), QStringLiteral("group"), QStringLiteral("visible")});
+               QStringLiteral("child"), QStringLiteral("group"), QStringLiteral("visible"), QStringLiteral("widows")});
         static const QList<QPair<QString, TReportBandKind>> kinds = {
             {QStringLiteral("reportTitle"), TReportBandKind::ReportTitle},
             {QStringLiteral("pageHeader"), TReportBandKind::PageHeader},
@@ -294,6 +295,10 @@ private:
         b->child = str(QStringLiteral("child"));
         b->group = str(QStringLiteral("group"));
         b->visible = boolean(QStringLiteral("visible"), true);
+        const double widows = number(QStringLiteral("widows"), 1);
+        if (widows < 1 || widows > 100 || widows != int(widows))
+            fail(QStringLiteral("\"widows\" de la bande \"%1\" : un nombre entier de 1 à 100").arg(b->name));
+        b->widows = int(widows);
         if (b->bandKind == TReportBandKind::MasterData && b->dataSet.isEmpty())
             fail(QStringLiteral("la bande \"%1\" n'a pas de \"dataset\"").arg(b->name));
         if (b->bandKind == TReportBandKind::GroupHeader && b->condition.isEmpty())

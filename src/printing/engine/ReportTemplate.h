@@ -138,6 +138,7 @@ public:
     QString condition;            // group header: the expression whose change starts a group
     bool startNewPage = false;    // group header: each group on a new page
     bool printOnFirstPage = true; // page header and footer
+    int widows = 1;               // master data: the fewest rows of a group that start a sheet
     QString child;                // the child band printed after this one
     QString group;                // group footer: the name of its group header
     std::vector<std::unique_ptr<TReportObject>> objects;

@@ -159,7 +159,7 @@ void TDataModuleEscalade::fastFillGrimpeurs(const recEscaladeCordeeGrimpeur &g1,
     for (const recEscaladeCordeeGrimpeur *g : {&g1, &g2}) {
         const QString s = QString::number(n++);
         const bool present = TEscaladeCordee::isCorrectGrimpeur(*g);
-        ds.setValue(QStringLiteral("DOSSARD_") + s, present ? QString::number(g->inscription.dossard) : QString());
+        ds.setValue(QStringLiteral("DOSSARD_") + s, present ? printDossard(g->inscription.dossard) : QString());
         ds.setValue(QStringLiteral("ELEVE_") + s,
                     present ? g->nom + QLatin1Char(' ') + g->prenom : QStringLiteral("Aucun grimpeur"));
         if (bWithGenre)
@@ -248,8 +248,9 @@ bool TDataModuleEscalade::print_FeuilleJuge(int nCompetitionId, int nEpreuveId, 
                 if (c->etat != 0)
                     continue;
                 ds.append();
-                ds.setValue(f("CORDEE_B"), QString::number(c->passages.bloc));
-                ds.setValue(f("CORDEE_D"), QString::number(c->passages.difficulte));
+                // a rope team without order leaves the box empty for the judge to fill
+                ds.setValue(f("CORDEE_B"), printRang(c->passages.bloc));
+                ds.setValue(f("CORDEE_D"), printRang(c->passages.difficulte));
                 ds.setValue(f("EQUIPE"), c->nom);
                 ds.setValue(f("CHAMPIONNAT"), igCurrentChampionnat.data.titre);
                 ds.setValue(f("CATEGORIE"), g.competition.libelle + QStringLiteral(" - ") + g.epreuve.libelle +

@@ -9,13 +9,14 @@
 #include "model/uInscriptions.h"
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
+#include "sports/cross/rules/uCrossTemps.h"
 
 QString crossExcelFileName(const QDateTime &now)
 {
     return QStringLiteral("CROSS_EXPORT_") + now.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".XLS");
 }
 
-QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const QDateTime &now)
+QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const TCompetitions &courses, const QDateTime &now)
 {
     TSpreadsheetXml sheet;
     sheet.author = QStringLiteral("OBRIX - ARENOV - CROSS");
@@ -44,22 +45,21 @@ QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const QDateTime
             getEleveCategories(e.eleve.numec_eleve, categories),
             e.eleve.genre.libelle_court,
             e.competition.libelle + QLatin1Char('/') + e.epreuve.libelle,
-            crossOf(e).rang > 0 ? QString::number(crossOf(e).rang) : QStringLiteral("AUCUN"),
-            QString(),
-            crossOf(e).etat != 0 ? QStringLiteral("etat : ") + getParticipantEtat(crossOf(e).etat, true, cs_Cross)
-                                 : QString(),
+            crossOf(e).rang > 0 ? QString::number(crossOf(e).rang) : QString(),
+            crossTempsCourse(e, courses),
+            crossOf(e).etat != 0 ? getParticipantEtat(crossOf(e).etat, false, cs_Cross) : QString(),
         };
     }
     return spreadsheetXmlWorkbook(sheet, now);
 }
 
-bool exportCrossExcel(const TInscriptions &inscriptions)
+bool exportCrossExcel(const TInscriptions &inscriptions, const TCompetitions &courses)
 {
     const QDateTime now = appClock().currentDateTime();
     QByteArray data;
     {
         const TSnapshotRead snapshot(iAccessDB);
-        data = crossExcelWorkbook(inscriptions, now);
+        data = crossExcelWorkbook(inscriptions, courses, now);
     }
     return exportSpreadsheetXml(data, crossExcelFileName(now), [](const QString &sProposedPath) {
         return chooseSaveFile(QStringLiteral("Export Excel"), sProposedPath,

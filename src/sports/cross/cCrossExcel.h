@@ -6,12 +6,14 @@
 #include <QDateTime>
 #include <QString>
 
+class TCompetitions;
 class TInscriptions;
 
 // "CROSS_EXPORT_" + YYYYMMDDHHmmss + ".XLS"
 QString crossExcelFileName(const QDateTime &now);
-// A header row of 13 texts, then one row per entry in list order.
-QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const QDateTime &now);
+// A header row of 13 texts, then one row per entry in list order; a race time
+// from the start of its race in `courses`.
+QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const TCompetitions &courses, const QDateTime &now);
 // Asks the file (proposed in the temporary files folder, not remembered),
 // writes it whole and says "Export terminé"; false when cancelled or refused.
-bool exportCrossExcel(const TInscriptions &inscriptions);
+bool exportCrossExcel(const TInscriptions &inscriptions, const TCompetitions &courses);

@@ -5,10 +5,12 @@
 #include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
+#include "model/uCompetitions.h"
 #include "model/uEleves.h"
 #include "rules/rgSortCompetitions.h"
 #include "sports/cross/rules/uCrossKinds.h"
 #include "sports/cross/rules/uCrossResultat.h"
+#include "sports/cross/rules/uCrossTemps.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 
@@ -47,7 +49,9 @@ const char *const FIELDS[] = {"ASS_X",
                               "ELEVE_ETAT_X",
                               "ELEVE_ETAT",
                               "ELEVE_ASS_NOM",
-                              "ELEVE_ASS_VILLE"};
+                              "ELEVE_ASS_VILLE",
+                              "ELEVE_TEMPS",
+                              "RELAIS_TEMPS"};
 
 QString categorieNee(const rInscription &r)
 {
@@ -63,6 +67,8 @@ TdatamodPrintCrossResultats::TdatamodPrintCrossResultats()
     report.registerDataSet(QStringLiteral("frxDBDatasetCrossCompetition"), &ClientDataSetCrossCompetition);
     report.registerDataSet(QStringLiteral("frxDBDatasetCrossEquipes"), &ClientDataSetEquipes);
 }
+
+TdatamodPrintCrossResultats::~TdatamodPrintCrossResultats() = default;
 
 bool TdatamodPrintCrossResultats::prepare(const QString &sStructureNumec, int nChampionnatId, bool bGroupByAssociation,
                                           int nCompetitionId)
@@ -91,6 +97,8 @@ bool TdatamodPrintCrossResultats::prepare(const QString &sStructureNumec, int nC
 
     // built once per print, freed on every way out
     auto finishers = TFinishers::createWithParams(sStructureNumec, nullptr, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
+    // the races' starts, as the finish line set them: the runners' times count from them
+    FCourses = TCompetitions::CreateWithParams(sStructureNumec, nChampionnatId, EMPTY_INT_ID);
     TFinishersEquipes equipes;
     equipes.initWith(*finishers, sParametreTypeEquipe, nParametreNbParEquipe, nParametreNbParEquipePourCalcul);
 
@@ -162,6 +170,9 @@ void TdatamodPrintCrossResultats::insertFinisher(const TFinisher &finisher, cons
         rang.clear();
     }
     ds.setValue(QStringLiteral("ELEVE_ETAT"), etatText);
+    // the race time from the race's start; a relay's on its own line
+    const QString temps = etat != 0 ? QString() : crossTempsCourse(r, *FCourses);
+    ds.setValue(relais ? QStringLiteral("RELAIS_TEMPS") : QStringLiteral("ELEVE_TEMPS"), temps);
     if (relais) {
         const bool correct = r.relais.is_correct_relais == RELAIS_CORRECT;
         const QString prefixeRelais = (!correct || nRang <= 0) ? QStringLiteral("01") : prefixe;

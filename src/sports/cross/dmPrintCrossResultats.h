@@ -5,8 +5,11 @@
 
 #include "printing/dmTools.h"
 
+#include <memory>
+
 inline const QString CROSS_RESULTATS_PRINT_FILENAME = QStringLiteral("cross_resultats_v2.fr3");
 
+class TCompetitions;
 class TFinisher;
 class TFinisherEquipe;
 class TFinisherEquipeParticipant;
@@ -14,6 +17,7 @@ class TFinisherEquipeParticipant;
 class TdatamodPrintCrossResultats : public TReportDataModule {
 public:
     TdatamodPrintCrossResultats();
+    ~TdatamodPrintCrossResultats() override;
 
     TMemDataset ClientDataSetCrossCompetition; // "frxDBDatasetCrossCompetition"
     TMemDataset ClientDataSetEquipes;          // "frxDBDatasetCrossEquipes", left empty
@@ -38,4 +42,6 @@ protected:
 private:
     void insertFinisher(const TFinisher &finisher, const QString &sCompetitionLib, const QString &sSuffixe, int nRang);
     void addParticipant(const TFinisherEquipe &equipe, const TFinisherEquipeParticipant &membre, bool bNonPartante);
+
+    std::unique_ptr<TCompetitions> FCourses; // the races of the print, with their starts
 };

@@ -514,7 +514,7 @@ void TFormCross::runDisabled(QPushButton *button, const std::function<void()> &c
 
 void TFormCross::exportExcel()
 {
-    runDisabled(btnImpressions, [this] { exportCrossExcel(*FInscriptions); });
+    runDisabled(btnImpressions, [this] { exportCrossExcel(*FInscriptions, *FCompetitions); });
 }
 
 void TFormCross::dossardsPucesExport()

@@ -224,6 +224,8 @@ void TFrameCross::showStart()
     btnStart->setVisible(start.isNull());
     lblDebut->setText(start.isNull() ? QStringLiteral("La compétition n'a pas encore démarré")
                                      : QStringLiteral("Début de la compétition : ") + dateTimeDisplay(start));
+    // without a start there is no race time: the column shows when each runner arrived
+    vstListe->SetColumnText(COL_TEMPS, start.isNull() ? QStringLiteral("Arrivée") : QStringLiteral("Temps"));
 }
 
 void TFrameCross::clear()

@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -73,9 +74,14 @@ const TAgresChamps &agresPromoHF()
     return a;
 }
 
+// every apparatus a mixed team's total counts
 const TAgresChamps &agresPromoMixte()
 {
-    static const TAgresChamps a{{"NOTE_SOL", ga_Sol, gae_Sol}, {"NOTE_TRAMPO", ga_MinTrampoline, gae_MiniTrampoline}};
+    static const TAgresChamps a{{"NOTE_SOL", ga_Sol, gae_Sol},
+                                {"NOTE_SAUT", ga_Saut, gae_Saut},
+                                {"NOTE_FIXE", ga_BarresFixes, gae_BarreFixe},
+                                {"NOTE_PARALLELES", ga_BarresParraleles, gae_BarresParalleles},
+                                {"NOTE_TRAMPO", ga_MinTrampoline, gae_MiniTrampoline}};
     return a;
 }
 
@@ -112,28 +118,42 @@ QString noteOuEtat(const TRgGymnastiqueResultatParticipant &p, enumGymnastiqueAg
     return serie.etat != 0 ? printEtat(serie.etat) : note(serie.note);
 }
 
+// A score the all-around total leaves out reads between brackets.
+QString noteConcours(const TRgGymnastiqueResultatParticipant &p, enumGymnastiqueAgres a,
+                     const TRgGymnastiqueBaseResultats::TAgres &comptes)
+{
+    const auto &serie = p.agre(a).serie;
+    const bool laissee =
+        gymnastiqueNoteWithState(serie) > 0 && std::find(comptes.begin(), comptes.end(), a) == comptes.end();
+    return laissee ? QLatin1Char('(') + note(serie.note) + QLatin1Char(')') : noteOuEtat(p, a);
+}
+
 struct TCategoriePrint {
     int numero;
     QString libelle;
     eGymnastiqueCategorie liste;
 };
 
+// The girls' categories read as the girls' ones: "MINIMES FILLES", "JUNIORES".
 std::vector<TCategoriePrint> categoriesConcours(eProgramme p, bool bGrouped)
 {
-    const QString sep = bGrouped ? QStringLiteral(" / ") + QStringLiteral(" JUNIORS") : QString();
+    const auto avecJuniors = [bGrouped](const char *cadets, const char *juniors) {
+        return QString::fromUtf8(cadets) +
+               (bGrouped ? QStringLiteral(" / ") + QLatin1Char(' ') + QString::fromUtf8(juniors) : QString());
+    };
     if (p == gp_EliteHomme)
         return {{1, QStringLiteral("BENJAMINS"), gc_Benjamins},
                 {2, QStringLiteral("MINIMES"), gc_MinimesGarcons},
                 {3, QStringLiteral("CADETS"), gc_Cadets},
                 {4, QStringLiteral("JUNIORS"), gc_JuniorsGarcons}};
     std::vector<TCategoriePrint> c{{1, QStringLiteral("BENJAMINES"), gc_Benjamines},
-                                   {2, QStringLiteral("MINIMES"), gc_MinimesFilles},
-                                   {3, QStringLiteral("CADETTES") + sep, gc_Cadettes},
-                                   {4, QStringLiteral("JUNIORS"), gc_JuniorsFilles}};
+                                   {2, QStringLiteral("MINIMES FILLES"), gc_MinimesFilles},
+                                   {3, avecJuniors("CADETTES", "JUNIORES"), gc_Cadettes},
+                                   {4, QStringLiteral("JUNIORES"), gc_JuniorsFilles}};
     if (p == gp_PromoHF) {
         c.push_back({5, QStringLiteral("BENJAMINS"), gc_Benjamins});
         c.push_back({6, QStringLiteral("MINIMES"), gc_MinimesGarcons});
-        c.push_back({7, QStringLiteral("CADETS") + sep, gc_Cadets});
+        c.push_back({7, avecJuniors("CADETS", "JUNIORS"), gc_Cadets});
         c.push_back({8, QStringLiteral("JUNIORS"), gc_JuniorsGarcons});
     }
     return c;
@@ -148,8 +168,8 @@ std::vector<TCategoriePrint> categoriesEquipes(eProgramme p, bool bLycee)
     if (bLycee)
         return {{3, QStringLiteral("LYCÉE"), gc_Cadettes}};
     std::vector<TCategoriePrint> c{{1, QStringLiteral("BENJAMINES"), gc_Benjamines},
-                                   {2, QStringLiteral("MINIMES"), gc_MinimesFilles},
-                                   {3, QStringLiteral("CADETTES ET JUNIORS"), gc_Cadettes}};
+                                   {2, QStringLiteral("MINIMES FILLES"), gc_MinimesFilles},
+                                   {3, QStringLiteral("CADETTES ET JUNIORES"), gc_Cadettes}};
     if (p == gp_PromoHF) {
         c.push_back({4, QStringLiteral("BENJAMINS"), gc_Benjamins});
         c.push_back({5, QStringLiteral("MINIMES"), gc_MinimesGarcons});
@@ -243,8 +263,9 @@ void TDataModulePrintGymnastique::fillConcours(const TRgGymnastiqueBaseResultats
             ds.setValue(QStringLiteral("ASSOCIATION_SIGLE"), e.association.sigle);
             ds.setValue(QStringLiteral("PLACE_X"), lead(cg.place, 5));
             ds.setValue(QStringLiteral("PLACE"), cg.total == 0 ? QString() : QString::number(cg.place));
+            const TRgGymnastiqueBaseResultats::TAgres comptes = r.agresConcoursGeneral(*part);
             for (const TAgreChamp &c : a)
-                ds.setValue(QLatin1String(c.champ), noteOuEtat(*part, c.agre));
+                ds.setValue(QLatin1String(c.champ), noteConcours(*part, c.agre, comptes));
             ds.setValue(QStringLiteral("TOTAL_X"), lead(cg.total, 6));
             ds.setValue(QStringLiteral("TOTAL"), note(cg.total));
             ds.setValue(QStringLiteral("ETAT_X"), QString::number(cg.etat));
@@ -300,14 +321,14 @@ void TDataModulePrintGymnastique::fillEquipes(const TRgGymnastiqueBaseResultats 
                 ds.setValue(QStringLiteral("EQUIPE_PLACE_X"), lead(eq->place, 5));
                 ds.setValue(QStringLiteral("EQUIPE_PLACE"), QString::number(eq->place) + QLatin1Char('.'));
                 ds.setValue(QStringLiteral("EQUIPE_POINTS"), note(eq->getTotal()));
-                ds.setValue(QStringLiteral("EQUIPE_NOM"), eq->equipe.nom);
+                ds.setValue(QStringLiteral("EQUIPE_NOM"), eq->libelle());
                 ds.setValue(QStringLiteral("NUMEC"), printEleveIdentifiant(e.numec, e.licence_numero));
                 ds.setValue(QStringLiteral("ELEVE"), e.nom + QLatin1Char(' ') + e.prenom);
                 ds.setValue(QStringLiteral("PLACE_X"), lead(position, 5));
                 ds.setValue(QStringLiteral("PLACE"), QString::number(position) + QLatin1Char('.'));
                 ds.setValue(QStringLiteral("ASSOCIATION"),
                             p == gp_EliteFemme ? e.association.nom
-                                               : e.association.nom + QStringLiteral(" - ") + eq->equipe.nom);
+                                               : e.association.nom + QStringLiteral(" - ") + eq->libelleCourt());
                 ds.setValue(QStringLiteral("ASSOCIATION_VILLE"), p == gp_PromoHF || p == gp_PromoMixte
                                                                      ? firstChars(e.association.ville, 22)
                                                                      : e.association.ville);
@@ -418,13 +439,19 @@ void TDataModulePrintGymnastique::printFeuilleDeSaisie(const TInscriptions &insc
         if (v.etat != 0 || !TRgGymnastique::estQualifiePourTour(e, nNbQualifies, nTour, nModeTour))
             continue;
         const QString groupe = groupeIntToStr(v.serie, QStringLiteral("-"));
+        // what is not assigned yet stays blank for the judge, no placeholder
+        QStringList passage;
+        if (const QString lettre = groupeIntToStr(v.serie, QString()); !lettre.isEmpty())
+            passage << lettre;
+        if (v.ordre_de_passage > 0)
+            passage << QString::number(v.ordre_de_passage);
         ds.append();
         ds.setValue(QStringLiteral("COMPET_X"),
                     getSortCompetitionString(d.competition.libelle) + getSortEpreuveString(d.epreuve.libelle) + groupe);
         ds.setValue(QStringLiteral("COMPET"),
                     d.competition.libelle + QStringLiteral(" - ") + d.epreuve.libelle + QStringLiteral(" - ") + tour);
         ds.setValue(QStringLiteral("PASSAGE_X"), printPlaceX(v.ordre_de_passage));
-        ds.setValue(QStringLiteral("PASSAGE"), groupe + QStringLiteral(" / ") + printPassage(v.ordre_de_passage));
+        ds.setValue(QStringLiteral("PASSAGE"), passage.join(QStringLiteral(" / ")));
         ds.setValue(QStringLiteral("ELEVE"), d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom);
         ds.setValue(QStringLiteral("ASSOCIATION"), d.eleve.association.nom);
         ds.setValue(QStringLiteral("VILLE"), d.eleve.association.ville);

@@ -307,7 +307,8 @@ void TFormGymnastiqueInput::MnuAllPerfQualificationClick()
 std::unique_ptr<TRgGymnastiqueBaseResultats> TFormGymnastiqueInput::calculate()
 {
     initInscriptions();
-    auto resultats = createGymnastiqueResultats(igCurrentChampionnat.getChampionnatSport());
+    // the kind that opened this window, the title included: a high-school championship's type names another
+    auto resultats = createGymnastiqueResultats(convertCurrentChampionnatSportToEnum());
     if (resultats)
         resultats->calculateResultats(*saisie().iInscriptions);
     return resultats;

@@ -154,7 +154,6 @@ void TDataModulePrintVttEquipe::printVttEquipeResultats(const TInscriptions &ins
             equipes.add(*inscriptions.item(i));
     for (const TInscriptionsEquipe *e : equipes.equipes()) {
         const QString assos = bGroupByAssos ? e->getAssociations(true, true, false) : QString();
-        const bool bReduit = e->performance_2 != e->performance;
         ds.append();
         ds.setValue(f("ASSOS_X"), assos);
         ds.setValue(f("ASSOCIATION"), assos);
@@ -166,8 +165,9 @@ void TDataModulePrintVttEquipe::printVttEquipeResultats(const TInscriptions &ins
         ds.setValue(f("ETABLISSEMENT"), e->getEtablissement());
         ds.setValue(f("VILLE"), e->getVille());
         ds.setValue(f("MEMBRES"), e->getMembres() + QLatin1Char('.'));
-        ds.setValue(f("PERFORMANCE"), temps(bReduit ? e->performance_2 : e->performance));
-        ds.setValue(f("PERFORMANCE_2"), bReduit ? temps(e->performance) : QString());
+        // the time that ranks (less the girls' reduction) beside the time ridden, each under its heading
+        ds.setValue(f("PERFORMANCE"), temps(e->performance_2));
+        ds.setValue(f("PERFORMANCE_2"), temps(e->performance));
         ds.setValue(f("PLACE"), placeEquipe(*e));
         // a team without place after the placed ones
         ds.setValue(f("SORT_X"), leadPrefixeIntChar(e->etat, 2) +

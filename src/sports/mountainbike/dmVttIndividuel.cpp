@@ -1,6 +1,7 @@
 #include "sports/mountainbike/dmVttIndividuel.h"
 
 #include "core/uDateTools.h"
+#include "core/uDisplayValueTools.h"
 #include "core/uTools.h"
 #include "model/uInscriptions.h"
 #include "printing/uSponsors.h"
@@ -13,6 +14,8 @@
 #include "ui/uThemes.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 
 namespace {
 
@@ -70,6 +73,24 @@ void setAssociation(TMemDataset &ds, const rInscription &d, bool bGroup)
     const rAssociation &a = d.eleve.association;
     ds.setValue(f("ASSOS_X"), bGroup ? a.sigle : QString());
     ds.setValue(f("ASSOCIATION"), bGroup ? a.sigle + QStringLiteral(" - ") + a.nom : QString());
+}
+
+// The best global time of each competition and event, in hundredths: the
+// results give every rider's gap to it.
+QHash<QPair<int, int>, int> meilleursTempsGlobaux(const TInscriptions &inscriptions)
+{
+    QHash<QPair<int, int>, int> meilleurs;
+    for (int k = 0; k < inscriptions.count(); ++k) {
+        const rInscription &d = inscriptions.item(k)->data;
+        const auto &g = vttIndividuelOf(d).places.global;
+        if (g.place <= 0 || g.etat != 0 || g.temps <= 0)
+            continue;
+        const QPair<int, int> cle(d.competition.id, d.epreuve.id);
+        const int centiemes = convertResultatMsChronoToMs(g.temps);
+        if (!meilleurs.contains(cle) || centiemes < meilleurs.value(cle))
+            meilleurs.insert(cle, centiemes);
+    }
+    return meilleurs;
 }
 
 const QStringList kPortes = {QStringLiteral("Z1_1"), QStringLiteral("Z1_2"), QStringLiteral("Z1_3"),
@@ -224,6 +245,7 @@ void TDataModuleVttIndividuel::printVttIndividuelResultats(const TInscriptions &
                        "T_Z2_6;T_POINTS;S_TEMPS;I_PENALITE;I_TEMPS;C_CHRONO;C_ECART;C_POINTS;C_RANG;C_BONUS;"
                        "PENALITE_MAILLOT;C_TOTAL;"),
         QStringLiteral("GROUP_X;SORT_X"));
+    const QHash<QPair<int, int>, int> meilleurs = meilleursTempsGlobaux(inscriptions);
     for (int k = 0; k < inscriptions.count(); ++k) {
         const rInscription &d = inscriptions.item(k)->data;
         const recVttIndividuel &v = vttIndividuelOf(d);
@@ -261,7 +283,18 @@ void TDataModuleVttIndividuel::printVttIndividuelResultats(const TInscriptions &
                                       : display(VTT_PERFORMANCE_CENTIEMES, v.places.intermediaire.temps, false));
         ds.setValue(f("I_PENALITE"),
                     v.trial.penalite > 0 ? QString::number(v.trial.penalite) + QStringLiteral("pts.") : QString());
-        ds.setValue(f("C_ECART"), display(VTT_PERFORMANCE_CENTIEMES, v.cross.ecart_temps, false));
+        // the global time is the intermediate time plus the cross less the gap deducted:
+        // that gap, then the gap to the best global time of the event
+        const bool classe = v.places.global.etat == 0 && v.places.global.temps > 0;
+        if (classe && p.vtt.individuel.cross.actif && v.cross.ecart_temps_calcul > 0)
+            ds.setValue(f("C_BONUS"),
+                        QStringLiteral("- ") + display(VTT_PERFORMANCE_CENTIEMES, v.cross.ecart_temps_calcul, false));
+        const int ecart = classe ? convertResultatMsChronoToMs(v.places.global.temps) -
+                                       meilleurs.value({d.competition.id, d.epreuve.id})
+                                 : 0;
+        if (ecart > 0)
+            ds.setValue(f("C_ECART"), QStringLiteral("+ ") + display(VTT_PERFORMANCE_CENTIEMES,
+                                                                     convertResultatMsToMsChrono(ecart), false));
         ds.setValue(f("C_CHRONO"), v.cross.etat != 0 ? etat(v.cross.etat, true)
                                                      : display(VTT_PERFORMANCE_SECONDES, v.cross.performance, false));
         ds.setValue(f("POINTS"), v.places.global.etat != 0

@@ -104,7 +104,7 @@ bool TFormVttConfigurationBase::btnSaveClick()
 
 TFormVttIndividuelConfiguration::TFormVttIndividuelConfiguration(QWidget *parent) : TFormVttConfigurationBase(parent)
 {
-    setWindowTitle(QStringLiteral("<APP_NAME> - Saisie de la configuration du championnat de VTT Individuel"));
+    setWindowTitle(QStringLiteral("<APP_NAME> - Saisie de la configuration du championnat de VTT individuel"));
 }
 
 void TFormVttIndividuelConfiguration::display()
@@ -147,7 +147,7 @@ void TFormVttIndividuelConfiguration::configureEpreuve(PVirtualNode node)
 
 TFormVttEquipeConfiguration::TFormVttEquipeConfiguration(QWidget *parent) : TFormVttConfigurationBase(parent)
 {
-    setWindowTitle(QStringLiteral("<APP_NAME> - Saisie de la configuration du championnat de VTT Equipe"));
+    setWindowTitle(QStringLiteral("<APP_NAME> - Saisie de la configuration du championnat de VTT par équipes"));
     vstListe->OnPaintText = [this](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column) {
         const rLigne *l = ligneOf(node);
         if (column == COL_PARAMETRES && l &&
@@ -193,7 +193,7 @@ void TFormVttEquipeConfiguration::configureEpreuve(PVirtualNode node)
 TFormVttIndividuelConfigurationEpreuve::TFormVttIndividuelConfigurationEpreuve(QWidget *parent)
     : TFormBaseNoResize(parent)
 {
-    setWindowTitle(QStringLiteral("<APP_NAME> - Saisie de la configuration d'une compétition de VTT Individuel"));
+    setWindowTitle(QStringLiteral("<APP_NAME> - Saisie de la configuration d'une compétition de VTT individuel"));
     auto *layout = new QVBoxLayout(this);
     auto *grille = new QGridLayout;
     chbxTrial = new QCheckBox(QStringLiteral("Trial"), this);

@@ -35,7 +35,7 @@ using TVttEquipePerformanceEditLink = TVttEditLink<TFormVttEquipeInput, recNodeV
 
 TFormVttEquipeInput::TFormVttEquipeInput(QWidget *parent) : TFormVttInputBase(parent)
 {
-    setWindowTitle(QStringLiteral("<APP_NAME> - Saisie des performances pour le Vtt Equipe"));
+    setWindowTitle(QStringLiteral("<APP_NAME> - Saisie des performances du VTT par équipes"));
     for (const char *c :
          {"Place", "Dossard", "Equipe", "Association", "Ville", "Ordre de passage", "Perf. référence", "Performance"})
         vstListe->AddColumn(QString::fromUtf8(c), 50, Qt::AlignCenter);

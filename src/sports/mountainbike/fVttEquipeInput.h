@@ -55,7 +55,8 @@ public:
     static void display();
 
     bool AutoResizeVstListeColumns() override { return true; }
-    TIntegerArray AutoResizeVstListeColumnsRatios() override { return {8, 8, 24, 15, 15, 10, 10, 10}; }
+    // the time column holds the time that ranks and the time ridden, each named
+    TIntegerArray AutoResizeVstListeColumnsRatios() override { return {7, 7, 20, 15, 12, 10, 10, 19}; }
 
     // Only the place (priority), order and time columns take a value.
     static bool isEditable(int column);

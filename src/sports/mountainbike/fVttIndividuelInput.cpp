@@ -71,7 +71,7 @@ using TVttIndividuelPerformanceEditLink = TVttEditLink<TFormVttIndividuelInput, 
 
 TFormVttIndividuelInput::TFormVttIndividuelInput(QWidget *parent) : TFormVttInputBase(parent)
 {
-    setWindowTitle(QStringLiteral("<APP_NAME> - Saisie des performances pour le Vtt Individuel"));
+    setWindowTitle(QStringLiteral("<APP_NAME> - Saisie des performances du VTT individuel"));
     auto *panel = new QHBoxLayout(panelHaut);
     panel->setContentsMargins(0, 0, 0, 0);
     lblTypeTour = new QPushButton(QStringLiteral("Spéciale"), panelHaut);

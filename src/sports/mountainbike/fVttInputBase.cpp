@@ -272,7 +272,7 @@ void TFormVttInputBase::OnScanData(const QString &sText)
 
 TFormVttIndividuelPerimetre::TFormVttIndividuelPerimetre(QWidget *parent) : TFormBaseNoResize(parent)
 {
-    setWindowTitle(QStringLiteral("<APP_NAME> - Vtt Individuel - Périmètre d'action"));
+    setWindowTitle(QStringLiteral("<APP_NAME> - VTT individuel - Périmètre d'action"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Veuillez sélectionner le périmètre de l'action"), this));
     chbxTrial = new QRadioButton(QStringLiteral("Pour l'épreuve de Trial"), this);

@@ -235,7 +235,7 @@ void TFrameVttIndividuelProgrammePrevisionnelMoments::MnuSupprimerClick()
 TFormVttIndividuelProgrammePrevisionnel::TFormVttIndividuelProgrammePrevisionnel(QWidget *parent)
     : TFormListBaseTools(parent)
 {
-    setWindowTitle(QStringLiteral("<APP_NAME> - Vtt Individuel - Programme Prévisionnel"));
+    setWindowTitle(QStringLiteral("<APP_NAME> - VTT individuel - Programme prévisionnel"));
     auto *layout = new QVBoxLayout(this);
     PageControl = new QTabWidget(this);
     tsEpreuves = new QWidget(PageControl);
@@ -434,7 +434,7 @@ void TFormVttIndividuelProgrammePrevisionnel::printProgramme()
 TFormVttEquipeProgrammePrevisionnel::TFormVttEquipeProgrammePrevisionnel(QWidget *parent)
     : TFormVttIndividuelProgrammePrevisionnel(parent)
 {
-    setWindowTitle(QStringLiteral("<APP_NAME> - Vtt Equipe - Programme Prévisionnel"));
+    setWindowTitle(QStringLiteral("<APP_NAME> - VTT par équipes - Programme prévisionnel"));
     equipeModuleFactory = [] { return std::make_unique<TDataModulePrintVttEquipe>(); };
 }
 

@@ -459,6 +459,9 @@ void TDataModulePrintRaquettes::reportBeforePrint(TReportComponent &component)
     const bool bHide = ClientDataSetMain.asString(component.name.mid(4).toUpper()) == RAQUETTES_HIDE_MEMO;
     memo->fill = bHide ? HIDE_MEMO_COLOR : QColor();
     memo->font.color = bHide ? HIDE_MEMO_COLOR : QColor(Qt::black);
+    // a set the match does not play prints as a grey cell: its marker is no text a reader copies or finds
+    if (bHide)
+        memo->text.clear();
 }
 
 void TDataModulePrintRaquettes::lireJournee(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
@@ -790,11 +793,11 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_Badminton(TInscriptions
     const bool bEquipe = tree.isChampionnatEquipe();
     using T = TTextesInscriptions;
     T textes;
-    // the upper side's association by its name alone, the lower side's with its code
+    // both sides' associations alike, code and name
     const auto cote = [&](int n, const TInscription &i) {
         T::Textes &t = textes.of(i);
         w.set(cParticipant[n], bEquipe ? i.data.equipe.nom : t.get(T::Nom));
-        w.set(cAss[n][0], t.get(n == 0 ? T::AssociationNomCourt : T::AssociationNom));
+        w.set(cAss[n][0], t.get(T::AssociationNom));
         w.set(cAss[n][1], t.get(T::Ville));
         w.set(cAss[n][2], t.get(T::Territoire));
     };
@@ -981,9 +984,16 @@ QString TDataModulePrintRaquettes::getPrefixeChampionnat()
 {
     if (isBadmintonElite(igCurrentChampionnat) || isTennisDeTableElite(igCurrentChampionnat))
         return QStringLiteral("ÉLITE, ");
-    if (isChampionnatRaquette(igCurrentChampionnat))
-        return QStringLiteral("PROMO, ");
-    return {};
+    // a championship of no type is not a promotional one: its sheets name no level
+    switch (igCurrentChampionnat.typeSport()) {
+    case ts_Promotionnel:
+    case ts_PromotionnelHomme:
+    case ts_PromotionnelFemme:
+    case ts_PromotionnelMixte:
+        return isChampionnatRaquette(igCurrentChampionnat) ? QStringLiteral("PROMO, ") : QString();
+    default:
+        return {};
+    }
 }
 
 QString TDataModulePrintRaquettes::formatPlaceClassement(int nPlace, int nPlaceManuelle)

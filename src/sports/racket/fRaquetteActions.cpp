@@ -52,7 +52,7 @@ TFormRaquetteActions::TFormRaquetteActions(QWidget *parent) : TFormBaseNoResize(
     GroupBox2 =
         groupe(QStringLiteral(" Pré-tour : "), {{&btnPreTourRepartition, "Répartitions", "btnPreTourRepartition"},
                                                 {&btnPreTour, "Rencontres", "btnPreTour"}});
-    GroupBox3 = groupe(QStringLiteral(" Tableaux : "), {{&Button1, "Repartitions", "btnTableauRepartitions"},
+    GroupBox3 = groupe(QStringLiteral(" Tableaux : "), {{&Button1, "Répartitions", "btnTableauRepartitions"},
                                                         {&Button2, "Rencontres", "btnTableauRencontres"},
                                                         {&Button3, "Classement", "btnTableauClassement"}});
     auto *bas = new QHBoxLayout;

@@ -166,6 +166,13 @@ bool TFormRaquettesPoulesClassement::canEditDataFromResultats()
         selectIdentifiants.competition.id, selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero);
 }
 
+QString TFormRaquettesPoulesClassement::refusEdition()
+{
+    return refusEditionJournee(
+        QStringLiteral("Les priorités de classement des poules de cette journée ne peuvent plus être modifiées"),
+        TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE);
+}
+
 void TFormRaquettesPoulesClassement::btnCompetitionsChanged()
 {
     TFormRaquettesBase::btnCompetitionsChanged();

@@ -63,6 +63,7 @@ public:
     bool canSelectCompetition_needPoules() override { return true; }
     bool canSelectCompetition_needPoulesCompleted() override { return true; }
     bool canEditDataFromResultats() override;
+    QString refusEdition() override;
     recIntervalleResultats cleanResultatsIntervalle() override { return cleanIntervalleResultats_PouleClassement(); }
     void fillParticipants() override;
 

@@ -191,6 +191,12 @@ bool TFormRaquettePoulesDispatch::canEditDataFromResultats()
         selectIdentifiants.competition.id, selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero);
 }
 
+QString TFormRaquettePoulesDispatch::refusEdition()
+{
+    return refusEditionJournee(QStringLiteral("Les poules de cette journée ne peuvent plus être modifiées"),
+                               TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1);
+}
+
 void TFormRaquettePoulesDispatch::btnCompetitionsChanged()
 {
     TFormRaquettesBase::btnCompetitionsChanged();

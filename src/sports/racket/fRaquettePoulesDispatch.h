@@ -62,6 +62,7 @@ public:
     void btnCompetitionsChanged() override;
     bool canSelectCompetition_needPoules() override { return true; }
     bool canEditDataFromResultats() override;
+    QString refusEdition() override;
     recIntervalleResultats cleanResultatsIntervalle() override { return cleanIntervalleResultats_PouleDispatch(); }
     void fillParticipants() override;
 

@@ -1,6 +1,5 @@
 #include "sports/racket/fRaquetteTableauxDispatch.h"
 
-#include "core/aCommon.h"
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
@@ -150,6 +149,13 @@ bool TFormRaquetteTableauxDispatch::canEditDataFromResultats()
         selectIdentifiants.competition.id, selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero);
 }
 
+QString TFormRaquetteTableauxDispatch::refusEdition()
+{
+    return refusEditionJournee(
+        QStringLiteral("Les entrées du tableau de cette journée ne peuvent plus être calculées ni modifiées"),
+        TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN);
+}
+
 void TFormRaquetteTableauxDispatch::btnCompetitionsChanged()
 {
     TFormRaquettesBase::btnCompetitionsChanged();
@@ -219,16 +225,9 @@ void TFormRaquetteTableauxDispatch::btnDispatcheClick()
     bool bIndices = false;
     for (PVirtualNode n = vstListe->GetFirst(); n && !bIndices; n = vstListe->GetNext(n))
         bIndices = rowOfTableauDispatch(n)->indice > 0;
-    if (bIndices && MessageDlg(QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition/épreuve ? "),
-                               mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
+    if (bIndices && MessageDlg(questionEffacement(), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return;
-    // the other days of the competition and event keep their draws
-    const recIntervalleResultats intervalle = cleanResultatsIntervalle();
-    if (!runWritesInTransaction(QStringLiteral("cleanResultats"), [&] {
-            deleteResultatsJourneeDansIntervalle(getCurrentStructure(), selectIdentifiants.competition.id,
-                                                 selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero,
-                                                 intervalle.min, intervalle.max);
-        }))
+    if (!cleanResultats())
         return;
     iInscriptionsRaquettes.reset();
     TInscriptionsExpertJournee *journee = nullptr;

@@ -44,6 +44,7 @@ public:
     void btnCompetitionsChanged() override;
     bool canSelectCompetition_needTableau() override { return true; }
     bool canEditDataFromResultats() override;
+    QString refusEdition() override;
     recIntervalleResultats cleanResultatsIntervalle() override { return cleanIntervalleResultats_TableauDispatch(); }
     void fillParticipants() override;
 

@@ -71,7 +71,7 @@ TFormRaquettesTableauInput::TFormRaquettesTableauInput(QWidget *parent) : TFormR
     btnPrint = new QPushButton(QStringLiteral("Impressions..."), PanelBottom);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     PopupMenuPrint = new QMenu(this);
-    MnuPrintTableaux = PopupMenuPrint->addAction(QStringLiteral("Imprimer le tableau...."));
+    MnuPrintTableaux = PopupMenuPrint->addAction(QStringLiteral("Imprimer le tableau..."));
     MnuPrintFeuilleMatch = PopupMenuPrint->addAction(QStringLiteral("Imprimer les feuilles de matchs..."));
     MnuClassementFinal = PopupMenuPrint->addAction(QStringLiteral("Imprimer le classement final..."));
     btnPrint->setMenu(PopupMenuPrint);
@@ -234,8 +234,10 @@ void TFormRaquettesTableauInput::setNodePoints(PVirtualNode node, TInscription *
         return;
     const recInscriptionRaquetteMatch *m1 = TInscriptionsExpertRaquettes::findTableauMatch(p1->data, row->match);
     const recInscriptionRaquetteMatch *m2 = TInscriptionsExpertRaquettes::findTableauMatch(p2->data, row->match);
-    // no slot left for this match on a side: nothing counted
-    if (m1 && m2) {
+    // counted as the draw decides it: only when both sides hold the match, each on its side
+    for (recNodeRaquetteTableauMatchParticipant *p : {&row->participants.p1, &row->participants.p2})
+        p->victoire = p->etat = 0;
+    if (m1 && m2 && isTableauMatchDuCote(*m1, row->match, 1) && isTableauMatchDuCote(*m2, row->match, 2)) {
         const recGetPouleMatchPoints r = getPouleMatchPoints(m1->sets, m2->sets);
         row->avancement = m1->avancement;
         row->participants.p1.victoire = r.p1.sets.gagnes > r.p1.sets.perdus ? 1 : 0;
@@ -293,7 +295,9 @@ void TFormRaquettesTableauInput::MnuPrintTableauxClick()
                 TRaquettesJourneeManager::getJoueursTableau(iInscriptionsRaquettes->getParametresTableau(
                     selectIdentifiants.competition.id, selectIdentifiants.epreuve.id)))
                 .isEmpty())
-            ShowMessage(QStringLiteral("Ce tableau ne peut pas être imprimé !"));
+            ShowMessage(QStringLiteral("Ce tableau ne peut pas être imprimé : il n'existe pas de tableau double "
+                                       "élimination de 64 participants (taille à changer dans « Configuration "
+                                       "championnat... »)."));
         return;
     }
     displayPreparedReport(dm.report);

@@ -217,13 +217,16 @@ bool TFormRaquettesBase::canSelectCompetition(const rInscriptionIdentifiants &id
         const char *raison;
     } checks[] = {
         {canSelectCompetition_needPoules(), [&] { return tree.isJourneeWithPoules(journee); },
-         "Pas de poule pour cette compétition / épreuve"},
+         "Pas de poule pour cette compétition / épreuve : son mode de compétition n'en a pas (à changer dans "
+         "« Configuration championnat... »)."},
         {canSelectCompetition_needPoulesCompleted(), [&] { return tree.completePoules(c, e, nJournee); },
-         "Poules incomplètes pour cette compétition / épreuve"},
+         "Poules incomplètes pour cette compétition / épreuve : des participants de la journée n'ont pas de poule ; "
+         "répartissez-les dans la fenêtre « Poules : Répartitions »."},
         {canSelectCompetition_needTableau(), [&] { return tree.hasTableau(journee); },
-         "Pas de tableau pour cette compétition / épreuve"},
+         "Pas de tableau pour cette compétition / épreuve : son mode de compétition est « Poules uniquement » (à "
+         "changer dans « Configuration championnat... »)."},
         {canSelectCompetition_needRepechage(), [&] { return tree.isTableauWithRepechage(journee); },
-         "Pas de repéchage pour cette compétition / épreuve"},
+         "Pas de repéchage pour cette compétition / épreuve : à demander dans « Configuration championnat... »."},
     };
     for (const auto &check : checks)
         if (check.asked && !check.test()) {
@@ -268,8 +271,16 @@ bool TFormRaquettesBase::canEditData(bool bShowDialog)
     if (can_edit_data == EMPTY_INT_ID)
         can_edit_data = canEditDataFromResultats() ? 1 : 0;
     if (can_edit_data == 0 && bShowDialog)
-        ShowMessage(QStringLiteral("Vous ne pouvez pas effectuer cette action !"));
+        ShowMessage(refusEdition());
     return can_edit_data == 1;
+}
+
+QString TFormRaquettesBase::refusEditionJournee(const QString &sRefus, int nCodeMin)
+{
+    initInscriptionsRaquettes();
+    return raquettesRefusEdition(sRefus, selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
+                                 selectIdentifiants.journee.numero, nCodeMin,
+                                 iInscriptionsRaquettes->hasTableau(*currentJournee()));
 }
 
 void TFormRaquettesBase::initInscriptionsRaquettes()
@@ -294,10 +305,21 @@ bool TFormRaquettesBase::cleanResultats()
     const recIntervalleResultats intervalle = cleanResultatsIntervalle();
     if (intervalle.min == EMPTY_INT_ID || intervalle.max == EMPTY_INT_ID)
         return true;
+    // the other days of the competition and event keep what they hold
     return runWritesInTransaction(QStringLiteral("cleanResultats"), [&] {
-        TResultats::removeResultatIntervalle(EMPTY_VALUE, getCurrentStructure(), selectIdentifiants.competition.id,
-                                             selectIdentifiants.epreuve.id, intervalle.min, intervalle.max);
+        deleteResultatsJourneeDansIntervalle(getCurrentStructure(), selectIdentifiants.competition.id,
+                                             selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero,
+                                             intervalle.min, intervalle.max);
     });
+}
+
+QString TFormRaquettesBase::questionEffacement() const
+{
+    return QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition « %1 », épreuve « %2 », "
+                          "journée %3 du %4 ?\r\nLes autres journées gardent leurs saisies.")
+        .arg(selectIdentifiants.competition.nom, selectIdentifiants.epreuve.nom)
+        .arg(selectIdentifiants.journee.numero)
+        .arg(dateDisplay(selectIdentifiants.journee.date_debut));
 }
 
 void TFormRaquettesBase::cleanResultatsAndReload()
@@ -313,8 +335,7 @@ void TFormRaquettesBase::btnCleanResultatsClick()
         ShowMessage(SELECTION_MANQUANTE);
         return;
     }
-    if (MessageDlg(QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition/épreuve ? "),
-                   mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
+    if (MessageDlg(questionEffacement(), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return;
     cleanResultatsAndReload();
 }
@@ -501,7 +522,8 @@ bool TFormRaquettesBase::accepterCalculAvantTableau(bool bDonnees, bool &bConfir
     bConfirme = false;
     if (!TInscriptionsExpertRaquettes::canEditTableauDispatche(
             selectIdentifiants.competition.id, selectIdentifiants.epreuve.id, selectIdentifiants.journee.numero)) {
-        ShowMessage(QStringLiteral("Vous ne pouvez pas effectuer cette action !"));
+        ShowMessage(refusEditionJournee(QStringLiteral("Le pré-tour de cette journée ne peut plus être calculé"),
+                                        TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN));
         return false;
     }
     if (!bDonnees)

@@ -85,6 +85,11 @@ public:
     // Leaves the reason of a refusal in can_select_competition_error.
     virtual bool canSelectCompetition(const rInscriptionIdentifiants &identifiants, int nJournee);
     virtual bool canEditDataFromResultats() { return true; }
+    // What a refusal of canEditDataFromResultats says: what is refused, why and what clears the way.
+    virtual QString refusEdition() { return QStringLiteral("Vous ne pouvez pas effectuer cette action !"); }
+    // A refusal the day's values from code nCodeMin on make: each later stage they hold and the window that
+    // clears them.
+    QString refusEditionJournee(const QString &sRefus, int nCodeMin);
     virtual recIntervalleResultats cleanResultatsIntervalle() { return {-9999, -9999}; }
     virtual void reloadScreen();
     virtual void export_json();
@@ -116,7 +121,7 @@ public:
     void updateButtonsCaption();
     bool isCorrectSelectIdentifiants() const;
 
-    // Asks canEditDataFromResultats once per selection; a refusal is told when asked.
+    // Asks canEditDataFromResultats once per selection; a refusal is told (refusEdition) when asked.
     bool canEditData(bool bShowDialog);
     void initInscriptionsRaquettes();
     // The tree's day of the selection (made empty when missing).
@@ -127,8 +132,10 @@ public:
     // shown in debug mode); null without a selection or a draw.
     TRgRaquetteTableau_Base *calculerClassementFinal(TInscriptionsExpertJournee *&journee);
 
-    // ---- Clearing the window's codes, for every day of the competition and event
+    // ---- Clearing the window's codes, for the selected day only
     bool cleanResultats();
+    // The question before a clearing: the competition, event and day it takes.
+    QString questionEffacement() const;
     void cleanResultatsAndReload();
     void btnCleanResultatsClick();
 

@@ -9,8 +9,10 @@
 #include "sports/racket/fRaquettePoulesInput.h"
 #include "sports/racket/fRaquettePreTourInput.h"
 #include "sports/racket/fRaquetteTableauxInput.h"
+#include "sports/racket/rules/rgRaquettesCorrection.h"
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/fListBaseTools.h"
 #include "ui/uThemes.h"
 
@@ -40,7 +42,8 @@ recInscriptionRaquetteMatchSetsData &sideOf(recRaquettePerformance &row, int jou
     return joueur == 1 ? row.joueur_1 : row.joueur_2;
 }
 
-const QString SAISIE_REFUSEE = QStringLiteral("Vous ne pouvez pas saisir de valeur !");
+const QString SAISIE_INVALIDE = QStringLiteral("Valeur refusée : tapez les points du set (0 à 99), A (abandon), "
+                                               "F (forfait) ou D (disqualifié), ou rien pour effacer.");
 
 } // namespace
 
@@ -62,7 +65,7 @@ bool TRaquettePerformanceEditLink::isValidValue(const QString &s)
 {
     if (TFrameRaquettePerformances::isSaisieValide(s))
         return true;
-    ShowMessage(SAISIE_REFUSEE);
+    ShowMessage(SAISIE_INVALIDE);
     return false;
 }
 
@@ -126,7 +129,7 @@ TFrameRaquettePerformances::TFrameRaquettePerformances(QWidget *parent) : QFrame
     };
     vstListe->OnEditing = [this](TVirtualStringTree *, PVirtualNode, int column, bool &allowed) {
         if (!can_edit) {
-            ShowMessage(SAISIE_REFUSEE);
+            ShowMessage(refusSaisie());
             allowed = false;
             return;
         }
@@ -181,16 +184,28 @@ void TFrameRaquettePerformances::fillPoule(TInscriptionsExpertRaquettes &tree, i
                                            int nJournee, int nPoule, int nMatch, int nAvancement, TInscription *p1,
                                            TInscription *p2)
 {
+    // the pool scores make the draw's positions: typed until these are computed; a day of pools alone
+    // only ranks them again
+    const bool tableau = tree.hasTableau(*tree.getJournee(nCompetition, nEpreuve, nJournee));
     fillMatch(tree, nCompetition, nEpreuve, nPoule, EMPTY_INT_ID, nMatch, nAvancement,
-              TInscriptionsExpertRaquettes::canEditPoulesInput(nCompetition, nEpreuve, nJournee), p1, p2);
+              !tableau || TInscriptionsExpertRaquettes::canEditPoulesInput(nCompetition, nEpreuve, nJournee), p1, p2);
+    currentJournee = nJournee;
 }
 
 void TFrameRaquettePerformances::fillPreTour(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
                                              int nJournee, int nMatch, int nAvancement, TInscription *p1,
                                              TInscription *p2)
 {
-    fillMatch(tree, nCompetition, nEpreuve, EMPTY_INT_ID, EMPTY_INT_ID, nMatch, nAvancement,
-              TInscriptionsExpertRaquettes::canEditPoulesInput(nCompetition, nEpreuve, nJournee), p1, p2);
+    // a corrected pre-round result hands its draw position over, asking before it clears a draw match
+    fillMatch(tree, nCompetition, nEpreuve, EMPTY_INT_ID, EMPTY_INT_ID, nMatch, nAvancement, true, p1, p2);
+    currentJournee = nJournee;
+}
+
+QString TFrameRaquettePerformances::refusSaisie() const
+{
+    return raquettesRefusEdition(QStringLiteral("Les scores des poules de cette journée ne peuvent plus être modifiés"),
+                                 currentCompetition, currentEpreuve, currentJournee,
+                                 TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, true);
 }
 
 void TFrameRaquettePerformances::fillTableau(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
@@ -199,6 +214,7 @@ void TFrameRaquettePerformances::fillTableau(TInscriptionsExpertRaquettes &tree,
 {
     fillMatch(tree, nCompetition, nEpreuve, EMPTY_INT_ID, nNiveau, nMatch, nAvancement,
               TInscriptionsExpertRaquettes::canEditTableauInput(nCompetition, nEpreuve, nNiveau, nJournee), p1, p2);
+    currentJournee = nJournee;
 }
 
 void TFrameRaquettePerformances::fillMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve,
@@ -206,6 +222,8 @@ void TFrameRaquettePerformances::fillMatch(TInscriptionsExpertRaquettes &tree, i
                                            TInscription *p1, TInscription *p2)
 {
     currentInscriptionRaquettes = &tree;
+    currentCompetition = nCompetition;
+    currentEpreuve = nEpreuve;
     can_edit = bCanEdit;
     currentPouleNumero = nPoule;
     currentTableauNiveau = nNiveau;
@@ -220,8 +238,20 @@ void TFrameRaquettePerformances::fillMatch(TInscriptionsExpertRaquettes &tree, i
     fillSets(matchOf(*p1), matchOf(*p2), nCompetition, nEpreuve);
 }
 
-void TFrameRaquettePerformances::fillSets(const recInscriptionRaquetteMatch &m1, const recInscriptionRaquetteMatch &m2,
+void TFrameRaquettePerformances::fillSets(recInscriptionRaquetteMatch m1, recInscriptionRaquetteMatch m2,
                                           int nCompetition, int nEpreuve)
+{
+    // a draw score one side holds against somebody else is not this match's: both show empty
+    if (currentTableauNiveau != EMPTY_INT_ID &&
+        !(isTableauMatchDuCote(m1, currentMatchNumero, 1) && isTableauMatchDuCote(m2, currentMatchNumero, 2)))
+        for (recInscriptionRaquetteMatch *m : {&m1, &m2})
+            for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i)
+                m->sets.at(i) = {EMPTY_INT_ID, EMPTY_INT_ID};
+    remplirSets(m1, m2, nCompetition, nEpreuve);
+}
+
+void TFrameRaquettePerformances::remplirSets(const recInscriptionRaquetteMatch &m1,
+                                             const recInscriptionRaquetteMatch &m2, int nCompetition, int nEpreuve)
 {
     const bool equipe = TFormRaquettesBase::isChampionnatEquipe();
     for (auto [label, joueur] : {std::pair{lblG1, joueur1}, {lblG2, joueur2}}) {
@@ -353,7 +383,7 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
         for (TInscription *m : membres)
             cibles.append({m, s});
     }
-    QVector<recResultatValeur> valeurs;
+    QVector<recRaquettesMatchSaisi> saisies;
     try {
         for (const auto &[inscription, s] : cibles) {
             rInscription copie = inscription->data;
@@ -366,20 +396,19 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
             // a slot never read from the store has no code to write under
             if (!raquetteMatchSlot(copie, slot.type_resultat))
                 throw std::runtime_error("TInscriptionsExpertRaquettes.type_resultat");
-            valeurs << TInscriptionsExpertRaquettes::valeurResultat(inscription->data, slot.type_resultat, texte[s]);
+            saisies.append({inscription, slot.type_resultat, texte[s]});
         }
     } catch (const std::exception &e) {
         ShowError(QStringLiteral("Le match n'a pas été enregistré : ") + QString::fromStdString(e.what()));
         return false;
     }
-    if (!insertOrUpdateResultats(valeurs))
+    // a result that changes who plays later draw matches already entered asks before clearing them
+    if (!enregistrerMatchsRaquettes(*currentInscriptionRaquettes,
+                                    *currentInscriptionRaquettes->getJournee(joueur1->data.competition.id,
+                                                                             joueur1->data.epreuve.id,
+                                                                             joueur1->data.journee.numero),
+                                    saisies))
         return false;
-    // the memory follows the store once it has committed
-    for (qsizetype k = 0; k < valeurs.size(); ++k) {
-        const int code = raquettesCodeSansJournee(valeurs[k].type_resultat);
-        if (recInscriptionRaquetteMatch *slot = raquetteMatchSlot(cibles[k].first->data, code))
-            raquette_initRaquettesNumeroEtPointsParSets(*slot, code, valeurs[k].valeur, equipe);
-    }
     currentMatchAvancement = nAvancement;
     recalculatePouleMatchPoints();
     return true;

@@ -48,6 +48,9 @@ public:
     int currentMatchNumero = 0;
     int currentMatchAvancement = 0;
     bool can_edit = false;
+    int currentCompetition = -9999;
+    int currentEpreuve = -9999;
+    int currentJournee = -9999;
     TInscription *joueur1 = nullptr;
     TInscription *joueur2 = nullptr;
 
@@ -91,8 +94,12 @@ private:
     recInscriptionRaquetteMatch matchOf(const TInscription &inscription) const;
     void fillMatch(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nPoule, int nNiveau,
                    int nMatch, int nAvancement, bool bCanEdit, TInscription *p1, TInscription *p2);
-    void fillSets(const recInscriptionRaquetteMatch &m1, const recInscriptionRaquetteMatch &m2, int nCompetition,
-                  int nEpreuve);
+    // The rows of the two sides' matches (a draw match's only when both hold it, each on its side).
+    void fillSets(recInscriptionRaquetteMatch m1, recInscriptionRaquetteMatch m2, int nCompetition, int nEpreuve);
+    void remplirSets(const recInscriptionRaquetteMatch &m1, const recInscriptionRaquetteMatch &m2, int nCompetition,
+                     int nEpreuve);
+    // Why the shown pool match cannot be typed, and what clears the way.
+    QString refusSaisie() const;
     void afterEdit(PVirtualNode node, int column);
     // The match of each side as the grid shows it, with the progress given.
     void matchsSaisis(recInscriptionRaquetteMatch (&match)[2], int nAvancement) const;

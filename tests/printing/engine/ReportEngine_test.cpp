@@ -291,6 +291,55 @@ TEST_F(ReportEngineTest, AGroupHeaderNeverStaysAloneAtTheFootOfAPage)
     EXPECT_EQ(report.preparedPages().pageTexts(1), QStringList({"G:Beta", "b1"}));
 }
 
+// With widows="2" the last row of a group never stands alone at the top of a
+// sheet: the row before it goes over with it; a group of two whose header and
+// rows do not fit starts the next sheet whole. Without the attribute a sheet
+// fills up as before.
+TEST_F(ReportEngineTest, WidowsKeepTheLastRowsOfAGroupTogether)
+{
+    const QString bands = QStringLiteral(R"(
+<band kind="groupHeader" name="Groupe" height="1" condition="frxDBDatasetData.GROUPE_X">
+  <memo name="MemoGroupe" width="5" height="1">G:[frxDBDatasetData."GROUPE"]</memo>
+</band>
+<band kind="masterData" name="Data" height="1" dataset="frxDBDatasetData"%1>
+  <memo name="MemoNom" width="5" height="1">[frxDBDatasetData."NOM"]</memo>
+</band>)");
+    const QString page = QStringLiteral("<page width=\"10\" height=\"10\" margins=\"1 1 1 1\">");
+    const auto pages = [&](const QString &widows) {
+        report.clear();
+        EXPECT_TRUE(load(reportXml(bands.arg(widows), page))) << report.lastError().toStdString();
+        EXPECT_TRUE(report.prepareReport());
+        std::vector<QStringList> out;
+        for (int i = 0; i < report.preparedPages().pageCount(); ++i)
+            out.push_back(report.preparedPages().pageTexts(i));
+        return out;
+    };
+    // 8 cm of body: the header and seven rows fill the first sheet, the eighth row is left over
+    for (int i = 1; i <= 8; ++i)
+        addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a%1").arg(i));
+    EXPECT_EQ(pages(QString()),
+              (std::vector<QStringList>{{"G:Alpha", "a1", "a2", "a3", "a4", "a5", "a6", "a7"}, {"a8"}}));
+    EXPECT_EQ(pages(QStringLiteral(" widows=\"2\"")),
+              (std::vector<QStringList>{{"G:Alpha", "a1", "a2", "a3", "a4", "a5", "a6"}, {"a7", "a8"}}));
+    // Beta's header and its two rows do not fit under Alpha's five: Beta starts the next sheet
+    data.clear();
+    for (int i = 1; i <= 5; ++i)
+        addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a%1").arg(i));
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("b1"));
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("b2"));
+    EXPECT_EQ(pages(QStringLiteral(" widows=\"2\"")),
+              (std::vector<QStringList>{{"G:Alpha", "a1", "a2", "a3", "a4", "a5"}, {"G:Beta", "b1", "b2"}}));
+    // a group that fits prints as it comes
+    data.clear();
+    for (int i = 1; i <= 3; ++i)
+        addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a%1").arg(i));
+    EXPECT_EQ(pages(QStringLiteral(" widows=\"2\"")), (std::vector<QStringList>{{"G:Alpha", "a1", "a2", "a3"}}));
+    // a count that is no whole number from 1 to 100 is refused
+    report.clear();
+    EXPECT_FALSE(load(reportXml(bands.arg(QStringLiteral(" widows=\"0\"")), page)));
+    EXPECT_TRUE(report.lastError().contains(QStringLiteral("widows"))) << report.lastError().toStdString();
+}
+
 TEST_F(ReportEngineTest, AGroupCanStartANewPageUnlessTheHookSaysOtherwise)
 {
     QString bands = GROUPS;

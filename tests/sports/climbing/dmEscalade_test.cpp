@@ -74,7 +74,7 @@ TEST_F(EscaladeFeuillesTest, ACombinedEventPrintsDifficultySpeedAndBoulderSheets
     EXPECT_EQ(a["CORDEE_B"], QStringLiteral("1"));
     EXPECT_EQ(a["CORDEE_D"], QStringLiteral("2"));
     EXPECT_EQ(a["CATEGORIE"], QStringLiteral("C1 - E1 - J1: 14/05/2025"));
-    EXPECT_EQ(a["GRIMPEUR_1"], QStringLiteral("0 - NOMA1 PA1"));
+    EXPECT_EQ(a["GRIMPEUR_1"], QStringLiteral("NOMA1 PA1")); // no bib: none shown
     EXPECT_EQ(a["VITESSE_VOIE_2"], QStringLiteral("Voie 2"));
     EXPECT_EQ(m.lignesDe(FEUILLE_D4).front()["SORT_X"].right(4), QStringLiteral("0001"));
     EXPECT_EQ(m.lignesDe(FEUILLE_V).back()["GRIMPEUR_2"], QStringLiteral("Aucun grimpeur"));
@@ -110,6 +110,46 @@ TEST_F(EscaladeFeuillesTest, PassageOrdersPutARopeTeamWithoutOrderFirstAndNameAn
     const QString texte = pdfText();
     EXPECT_TRUE(texte.contains(QStringLiteral("Aucun grimpeur")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Aucun")));
+}
+
+// Rope teams not yet given an order leave the order box empty for the judge,
+// never "0"; twelve rope teams fill one sheet, and of thirteen the last never
+// stands alone on the second.
+TEST_F(EscaladeFeuillesTest, JudgesSheetsLeaveNoOrderEmptyAndNeverALoneLastRopeTeam)
+{
+    disciplines(1, 1, true, false, false, 3, 0);
+    const auto sheets = [&](int nCordees) {
+        l->list.clear();
+        m.lignes.clear();
+        for (int i = 1; i <= nCordees; ++i) {
+            const QByteArray g1 = "G" + QByteArray::number(i) + "a", g2 = "G" + QByteArray::number(i) + "b";
+            grimpeur({g1.constData(), "F", i});
+            grimpeur({g2.constData(), "M", i});
+        }
+        c = TEscaladeCordeesCompetitions();
+        c.initWith(*l);
+        EXPECT_TRUE(m.print_FeuilleJuge(1, 1, 1, true, false, false, c, parametres));
+        EXPECT_EQ(int(m.lignes.size()), nCordees);
+        for (const TLigneImprimee &r : m.lignes)
+            EXPECT_EQ(r["CORDEE_B"], QString()) << r["EQUIPE"].toStdString();
+        return pdfText().split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    };
+    const QStringList douze = sheets(12);
+    ASSERT_EQ(douze.size(), 1);
+    EXPECT_EQ(douze[0].count(QStringLiteral("Feuille de juge - Blocs")), 1);
+    const QStringList treize = sheets(13);
+    ASSERT_EQ(treize.size(), 2) << treize.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_EQ(treize[1].count(QStringLiteral("Cordée ")), 2) << treize[1].toStdString();
+    // an order once given is printed
+    escaladeOf(grimpeur({"H1", "F", 14})).passages.bloc = 7;
+    c = TEscaladeCordeesCompetitions();
+    c.initWith(*l);
+    m.lignes.clear();
+    ASSERT_TRUE(m.print_FeuilleJuge(1, 1, 1, true, false, false, c, parametres));
+    const auto avecOrdre = std::find_if(m.lignes.begin(), m.lignes.end(),
+                                        [](const TLigneImprimee &r) { return r["CORDEE_B"] == QLatin1String("7"); });
+    ASSERT_NE(avecOrdre, m.lignes.end());
+    EXPECT_EQ((*avecOrdre)["EQUIPE"], QStringLiteral("Cordée N"));
 }
 
 TEST_F(EscaladeFeuillesTest, AMissingTemplateStopsTheSheetsAndNothingShows)

@@ -12,6 +12,7 @@
 #include "sports/climbing/cEscaladeExcel.h"
 #include "sports/climbing/fEscaladeJeunesOfficiels.h"
 #include "support/SportKinds.h"
+#include "support/SpreadsheetRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -216,25 +216,6 @@ TEST_F(EscaladeJeunesOfficielsTest, ParametersAreStoredOnCloseAndBeforeEachPrint
     EXPECT_EQ(g->vstListe->TotalCount(), 3);
 }
 
-// The rows of the workbook, each a list of its cells' texts.
-QList<QStringList> lignes(const QByteArray &bytes)
-{
-    QXmlStreamReader xml(bytes);
-    QList<QStringList> out;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("Row"))
-            out.append(QStringList());
-        else if (xml.isStartElement() && xml.name() == QLatin1String("Data"))
-            out.last() << xml.readElementText();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("Table")) {
-            EXPECT_FALSE(xml.attributes().hasAttribute(QLatin1String("ss:ExpandedColumnCount")));
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return out;
-}
-
 TEST_F(EscaladeJeunesOfficielsTest, TheWorkbookFollowsTheDisplayedOrder)
 {
     f->ajouterEleves({QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")});
@@ -263,8 +244,9 @@ TEST_F(EscaladeJeunesOfficielsTest, TheWorkbookFollowsTheDisplayedOrder)
     EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
     EXPECT_TRUE(bytes.contains("<Author>OBRIX - ARENOV - ESCALADE - JEUNES OFFICIELS</Author>"));
     EXPECT_TRUE(bytes.contains("<Worksheet ss:Name=\"Escalade - Jeune Officiel\">"));
+    EXPECT_FALSE(bytes.contains("ExpandedColumnCount"));
     EXPECT_EQ(
-        lignes(bytes),
+        spreadsheetRows(bytes),
         (QList<QStringList>{
             {"Nom", "Prénom", "Association", "Ville", "Evaluation pratique", "Evaluation théorique", "Validation"},
             {"D'ARC & <FILS>", "Jeanne \"la\"", "Association ASA", "Rennes", "NON", "0 / 20", "NON"},

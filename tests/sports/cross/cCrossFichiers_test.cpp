@@ -14,10 +14,10 @@
 #include "support/DiskFull.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
+#include "support/SpreadsheetRows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,22 +25,6 @@
 namespace {
 
 const QDateTime NOW(QDate(2026, 11, 5), QTime(14, 30, 5));
-
-// The rows of the workbook, each a list of its cells' texts.
-QList<QStringList> lignes(const QByteArray &bytes)
-{
-    QXmlStreamReader xml(bytes);
-    QList<QStringList> out;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("Row"))
-            out.append(QStringList());
-        else if (xml.isStartElement() && xml.name() == QLatin1String("Data"))
-            out.last() << xml.readElementText();
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return out;
-}
 
 TEST(CrossExcel, EntriesWithTheirRankAndStateAsTextCells)
 {
@@ -55,30 +39,45 @@ TEST(CrossExcel, EntriesWithTheirRankAndStateAsTextCells)
     crossOf(a).etat = PARTICIPANT_ETAT_ABANDON;
     rInscription &b = m.add(QStringLiteral("B"), QStringLiteral("F"), 1, 10, 0, {"B", "M"});
     crossOf(b).rang = 3;
+    // race 1 started at 10:00:00, B arrived at 10:12:50.4: a race time of 12'50"
+    const QDateTime depart(QDate(2024, 11, 20), QTime(10, 0, 0));
+    auto courses = TBusinessClass::createEmpty<TCompetitions>();
+    auto course = std::make_unique<TCompetition>();
+    course->data.identifiant = 1;
+    course->data.epreuve.id = 10;
+    course->data.date_heure_debut = TDateTime::fromDateTime(depart);
+    courses->list.add(std::move(course));
+    crossOf(b).date_heure_arrivee = TDateTime::fromDateTime(depart.addMSecs(770400));
+    // arrived, but its race has no start: no time to give
+    rInscription &c = m.add(QStringLiteral("C"), QStringLiteral("F"), 2, 10);
+    crossOf(c).rang = 4;
+    crossOf(c).date_heure_arrivee = TDateTime::fromDateTime(depart.addSecs(900));
 
-    const QByteArray bytes = crossExcelWorkbook(*m.l, NOW);
+    const QByteArray bytes = crossExcelWorkbook(*m.l, *courses, NOW);
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml"));
     EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
     EXPECT_TRUE(bytes.contains("<Author>OBRIX - ARENOV - CROSS</Author>"));
     EXPECT_TRUE(bytes.contains("ss:StyleID=\"sHeader\""));
     EXPECT_FALSE(bytes.contains("ExpandedColumnCount"));
-    const QList<QStringList> rows = lignes(bytes);
-    ASSERT_EQ(rows.size(), 3);
+    const QList<QStringList> rows = spreadsheetRows(bytes);
+    ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows.at(0), (QStringList{"Licence", "Nom", "Prénom", "Né(e)", "Etab", "Nom Etab", "Ville", "Cat", "Genre",
                                        "Compet/Epreuve", "Rang", "Perf", "Obs"}));
     // a width for each of the 13 columns, under the attribute spreadsheet programs read
     EXPECT_EQ(bytes.count("<Column ss:Width=\""), rows.at(0).size());
     EXPECT_FALSE(bytes.contains("ss:width"));
     EXPECT_EQ(rows.at(1), (QStringList{"L-1", "D'ARC & <FILS>", "Jeanne \"la\"", "04/03/2012", "0350001A", "Collège",
-                                       "Rennes", "B", "G", "C1/E10", "AUCUN", "", "etat : ABD"}));
+                                       "Rennes", "B", "G", "C1/E10", "", "", "Abandon"}));
     EXPECT_EQ(rows.at(2).at(7), QStringLiteral("B,M"));
     EXPECT_EQ(rows.at(2).at(10), QStringLiteral("3"));
+    EXPECT_EQ(rows.at(2).at(11), QStringLiteral("12'50\""));
     EXPECT_EQ(rows.at(2).at(12), QString());
+    EXPECT_EQ(rows.at(3).mid(10), (QStringList{"4", "", ""}));
 
     // an empty list: the header row alone
     TInscriptionsMemory vide;
     vide.kind(cs_Cross);
-    EXPECT_EQ(lignes(crossExcelWorkbook(*vide.l, NOW)).size(), 1);
+    EXPECT_EQ(spreadsheetRows(crossExcelWorkbook(*vide.l, *courses, NOW)).size(), 1);
     EXPECT_EQ(crossExcelFileName(NOW), QStringLiteral("CROSS_EXPORT_20261105143005.XLS"));
 }
 
@@ -168,7 +167,7 @@ TEST_F(CrossFichiersCommandes, ADiskThatFillsKeepsTheOldFileAndSaysSo)
                                                         INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
     auto competitions = TCompetitions::CreateForChampionnat();
     const std::pair<const char *, std::function<bool()>> exports[] = {
-        {"cross.xls", [&] { return exportCrossExcel(*inscriptions); }},
+        {"cross.xls", [&] { return exportCrossExcel(*inscriptions, *competitions); }},
         {"puces.csv", [&] { return dossardsPuces_Export(*inscriptions, *competitions); }},
     };
     for (const auto &[name, exporte] : exports) {
@@ -227,20 +226,21 @@ TEST_F(CrossFichiersCommandes, TheWorkbookIsSavedWholeOrNotAtAll)
 {
     auto inscriptions = TInscriptions::createWithParams(S, CHAMPIONNAT, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                                                         INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
-    EXPECT_FALSE(exportCrossExcel(*inscriptions));
+    auto competitions = TCompetitions::CreateForChampionnat();
+    EXPECT_FALSE(exportCrossExcel(*inscriptions, *competitions));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     reponse = dir.filePath(QStringLiteral("cross.xls"));
-    ASSERT_TRUE(exportCrossExcel(*inscriptions));
+    ASSERT_TRUE(exportCrossExcel(*inscriptions, *competitions));
     EXPECT_EQ(dialogs.messages, QStringList{"Export terminé"});
     QFile f(reponse);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QList<QStringList> rows = lignes(f.readAll());
+    const QList<QStringList> rows = spreadsheetRows(f.readAll());
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(1).at(1), QStringLiteral("NOMA"));
     // a folder that cannot take the file: told, nothing left
     reponse = dir.filePath(QStringLiteral("absent/cross.xls"));
     dialogs.messages.clear();
-    EXPECT_FALSE(exportCrossExcel(*inscriptions));
+    EXPECT_FALSE(exportCrossExcel(*inscriptions, *competitions));
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_FALSE(QFile::exists(reponse));
 }

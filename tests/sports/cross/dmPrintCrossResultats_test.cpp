@@ -82,7 +82,7 @@ TEST_F(CrossResultatsPrintTest, RowsOfEachRaceInTheirOrder)
 {
     equipes(CROSS_EQUIPE_NONE);
     ASSERT_TRUE(m.prepare(S, CHAMPIONNAT, false, EMPTY_INT_ID));
-    EXPECT_EQ(m.ClientDataSetCrossCompetition.fields().size(), 30);
+    EXPECT_EQ(m.ClientDataSetCrossCompetition.fields().size(), 32);
     const QStringList rows =
         lignes({QStringLiteral("COMPETITION_LIB"), QStringLiteral("ELEVE_RANG"), QStringLiteral("RELAIS_NOM"),
                 QStringLiteral("RELAIS_RANG"), QStringLiteral("ELEVE_ETAT")});

@@ -65,7 +65,7 @@ TEST_F(CrossNonArriveesTest, AnOrdinaryRelayIsOneRowItsStateEveryMembersAndAStat
         coureur(QStringLiteral("M%1").arg(i), C1, {CAT_B}, r, 10 + i);
     fenetre(QStringLiteral("Relais benjamins"));
     ASSERT_EQ(form->vstListe->model()->rowCount(), 1);
-    EXPECT_TRUE(texte(0, TFormCrossNonArrivees::COL_ELEVE).startsWith(QStringLiteral("RELAIS:Relais A\r\n")));
+    EXPECT_TRUE(texte(0, TFormCrossNonArrivees::COL_ELEVE).startsWith(QStringLiteral("Relais : Relais A\r\n")));
     EXPECT_TRUE(texte(0, TFormCrossNonArrivees::COL_ELEVE).contains(QStringLiteral("NOMM4")));
     focus(0);
     menu(QStringLiteral("Abandon"));
@@ -96,7 +96,7 @@ TEST_F(CrossNonArriveesTest, AnInclusiveRelayShowsEachWaitingMemberAndTheStateRe
     fenetre(QStringLiteral("Relais INCLUSIF"));
     // the one arrived is not listed
     EXPECT_EQ(colonne(TFormCrossNonArrivees::COL_DOSSARD), (QStringList{"22", "23", "24"}));
-    EXPECT_EQ(texte(0, TFormCrossNonArrivees::COL_ELEVE), QStringLiteral("NOMN2 Prénom\r\nRELAIS:Relais B"));
+    EXPECT_EQ(texte(0, TFormCrossNonArrivees::COL_ELEVE), QStringLiteral("NOMN2 Prénom\r\nRelais : Relais B"));
     focus(1);
     menu(QStringLiteral("Disqualifié"));
     EXPECT_EQ(colonne(TFormCrossNonArrivees::COL_ETAT), (QStringList{"Disqualifié", "Disqualifié", "Disqualifié"}));

@@ -102,10 +102,10 @@ TEST_F(FrameCrossTest, WaitingRowsGiveWayToTheRelayRow)
     for (int i = 1; i <= 3; ++i)
         ASSERT_EQ(scan(QStringLiteral("M%1").arg(i)), afs_Added);
     EXPECT_EQ(colonne(TFrameCross::COL_CLASSEMENT), QStringList(3, QStringLiteral("En attente\r\nmembres")));
-    EXPECT_EQ(texte(0, TFrameCross::COL_ELEVE), QStringLiteral("NOMM1 Prénom\r\nRELAIS:Relais A"));
+    EXPECT_EQ(texte(0, TFrameCross::COL_ELEVE), QStringLiteral("NOMM1 Prénom\r\nRelais : Relais A"));
     ASSERT_EQ(scan(QStringLiteral("M4")), afs_Added);
     EXPECT_EQ(colonne(TFrameCross::COL_CLASSEMENT), (QStringList{QStringLiteral("1")}));
-    EXPECT_TRUE(texte(0, TFrameCross::COL_ELEVE).startsWith(QStringLiteral("RELAIS:Relais A\r\n")));
+    EXPECT_TRUE(texte(0, TFrameCross::COL_ELEVE).startsWith(QStringLiteral("Relais : Relais A\r\n")));
     EXPECT_EQ(frame->getNbParticipants(), 4);
     EXPECT_EQ(resets, 0);
 }

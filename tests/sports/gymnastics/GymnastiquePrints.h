@@ -89,10 +89,11 @@ protected:
         GymnastiqueTest::TearDown();
     }
     // The report's text as pdftotext reads it from the PDF written.
-    QString pdfText(const QString &name = QStringLiteral("gymnastique"))
+    QString pdfText(const QString &name = QStringLiteral("gymnastique")) { return pdfText(dm.report, name); }
+    static QString pdfText(const TfrxReport &report, const QString &name)
     {
         const QString pdf = testDataFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
-        EXPECT_TRUE(exportPreparedReportToPdf(dm.report.preparedPages(), pdf));
+        EXPECT_TRUE(exportPreparedReportToPdf(report.preparedPages(), pdf));
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         EXPECT_TRUE(p.waitForFinished(60000));

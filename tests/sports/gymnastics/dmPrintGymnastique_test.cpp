@@ -6,16 +6,27 @@
 #include "sports/gymnastics/GymnastiquePrints.h"
 
 #include "core/uSession.h"
+#include "printing/dmPresse.h"
 #include "rules/rgListHeaderInput.h"
+#include "rules/uPresse.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 #include "support/SportKinds.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct TAgre {
+    const char *numec;
+    int sol, saut, trampo, fixe;
+};
 
 const QString CONCOURS = u"gymnastique_resultats_concours.fr3"_s;
 const QString EQUIPES = u"gymnastique_resultats_equipes.fr3"_s;
@@ -80,6 +91,88 @@ TEST_F(GymnastiquePrintsTest, EliteGirlsAllAroundAndTeamsWithTheirCountedScoresI
     EXPECT_TRUE(text.contains(u"CONCOURS GENERAL - BENJAMINES"_s));
     EXPECT_TRUE(text.contains(u"EQUIPES - BENJAMINES"_s));
     EXPECT_TRUE(text.contains(u"ABD"_s));
+    // the automatic team reads as its association's first team, not as a code
+    EXPECT_TRUE(text.contains(u"ASA - Équipe 1"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"ASA_A1"_s));
+}
+
+TEST_F(GymnastiquePrintsTest, AMixedTeamRowShowsEveryApparatusItsTotalCountsAndAddsUp)
+{
+    kind(cs_GymnastiquePromotionelMixte);
+    equipes("AUTO", 3, 4);
+    // floor, vault, mini-trampoline and one high bar; the team counts three scores of each
+    const TAgre g[] = {{"BF1", 1782, 1863, 1377, 0},
+                       {"BG1", 1679, 1760, 1274, 1500},
+                       {"MF1", 1772, 1853, 1367, 0},
+                       {"MG1", 1267, 1348, 1862, 0}};
+    for (const auto &x : g) {
+        const QString numec = QLatin1String(x.numec);
+        for (const auto &[agre, n] : {std::pair{u"SOL"_s, x.sol},
+                                      {u"SAUT"_s, x.saut},
+                                      {u"MINI TRAMPOLINE"_s, x.trampo},
+                                      {u"BARRE FIXE"_s, x.fixe}}) {
+            if (n == 0)
+                continue;
+            rInscription &r = note(numec, u"Mixte "_s + numec.mid(1, 1), agre, n);
+            r.eleve.genre.libelle_court = numec.mid(1, 1);
+            r.eleve.categories.defaults[0].libelle = numec.left(1);
+        }
+    }
+    const auto r = calcul<TRgGymnastiquePromoMixteResultats>();
+    ASSERT_TRUE(dm.prepareResultats(*r, false));
+    // the team total the rule counts: the three best of each apparatus
+    int total = 0;
+    for (int TAgre::*a : {&TAgre::sol, &TAgre::saut, &TAgre::trampo, &TAgre::fixe}) {
+        std::vector<int> v;
+        for (const auto &x : g)
+            v.push_back(x.*a);
+        std::sort(v.begin(), v.end(), std::greater<>());
+        total += v[0] + v[1] + v[2];
+    }
+    const QString text = pdfText(u"mixte"_s);
+    EXPECT_TRUE(text.contains(u"Total : "_s + gymnastiqueFormatPerformance(total, {}))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"ASA - Équipe 1"_s));
+    // each member's row: his total, then floor, vault, high bar, parallel bars and mini-trampoline
+    for (const auto &x : g) {
+        const QString numec = QLatin1String(x.numec);
+        const QString line = text.section(u"NOM"_s + numec + u" P"_s + numec, 1, 1).section(u'\n', 0, 0);
+        const QStringList mots = line.split(u' ', Qt::SkipEmptyParts);
+        const QStringList valeurs = mots.mid(mots.size() - 6);
+        const auto lu = [](int n) { return n == 0 ? u"-"_s : gymnastiqueFormatPerformance(n, {}); };
+        EXPECT_EQ(valeurs, (QStringList{lu(x.sol + x.saut + x.trampo + x.fixe), lu(x.sol), lu(x.saut), lu(x.fixe),
+                                        u"-"_s, lu(x.trampo)}))
+            << line.toStdString();
+    }
+    // the scores in bold are those the total counts
+    int gras = 0;
+    for (const TLigneGym &l : dm.lignesDe(u"gymnastique_promo_mixte_resultats_equipes.fr3"_s))
+        for (const QString &f : l.gras)
+            gras += int(std::lround(l.champs.value(f).toDouble() * 100));
+    EXPECT_EQ(gras, total);
+}
+
+TEST_F(GymnastiquePrintsTest, ThePressNamesTheFinalItListsAndReadsTheTeams)
+{
+    kind(cs_GymnastiqueEliteHomme);
+    equipes("AUTO", 3, 4);
+    for (int i = 1; i <= 3; ++i) {
+        rInscription &saut = note(u"G%1"_s.arg(i), u"BG"_s, u"SAUT"_s, 1500 - i);
+        saut.tours.serie.place = i;
+        saut.tours.finale.place = 4 - i;
+        saut.tours.finale.performance = 1700 + i;
+        note(u"G%1"_s.arg(i), u"BG"_s, u"SOL"_s, 1200 + i).tours.serie.place = 4 - i;
+    }
+    TPresse presse;
+    calcul<TRgGymnastiqueEliteHommeResultats>()->preparePrintPresse(presse);
+    TDataModulePresse press;
+    ASSERT_TRUE(press.prepare(presse));
+    const QString text = pdfText(press.report, u"presse"_s);
+    // the vault's block lists its final, and says so; the floor its qualification
+    const QString saut = text.section(u"SAUT - Finale"_s, 1, 1).section(u"SOL"_s, 0, 0);
+    EXPECT_TRUE(saut.contains(u"17.03"_s)) << text.toStdString();
+    EXPECT_FALSE(saut.contains(u"14.99"_s));
+    EXPECT_FALSE(text.contains(u"SOL - Finale"_s));
+    EXPECT_TRUE(text.contains(u"ASA - Équipe 1"_s));
 }
 
 TEST_F(GymnastiquePrintsTest, GroupingByAssociationShowsItsHeaderAndKeysTheRows)
@@ -118,8 +211,8 @@ TEST_F(GymnastiquePrintsTest, ThePromotionalPartsOfEachChampionship)
     EXPECT_EQ(dm.lignesDe(concours.arg(u"g"_s)).size(), 2u);
     EXPECT_FALSE(dm.lignesDe(equipes_.arg(u"l"_s)).empty());
     const TLigneGym f = ligne(concours.arg(u"f"_s), u"NOMF1 PF1"_s);
-    EXPECT_EQ(f["CONCOURS"], u"CONCOURS GENERAL - CADETTES /  JUNIORS"_s);
-    EXPECT_EQ(ligne(concours.arg(u"f"_s), u"NOMJ1 PJ1"_s)["CONCOURS_X"], u"3_CADETTES /  JUNIORS"_s);
+    EXPECT_EQ(f["CONCOURS"], u"CONCOURS GENERAL - CADETTES /  JUNIORES"_s);
+    EXPECT_EQ(ligne(concours.arg(u"f"_s), u"NOMJ1 PJ1"_s)["CONCOURS_X"], u"3_CADETTES /  JUNIORES"_s);
     for (const TLigneGym &l : dm.lignesDe(equipes_.arg(u"l"_s)))
         EXPECT_EQ(l["CONCOURS"], u"EQUIPES - LYCÉE"_s);
     EXPECT_TRUE(pdfText(u"lycee"_s).contains(u"EQUIPES - LYCÉE"_s));
@@ -151,17 +244,21 @@ TEST_F(GymnastiquePrintsTest, EntrySheetsOnePerGroupInOrderOfPassage)
     entree("A1", 1, 1, 0);
     entree("B1", 2, 1, 0);
     entree("X", 1, 3, ETAT_NON_PARTANT);
+    entree("O4", 0, 4, 0); // an order without group
     note(u"V1"_s, u"BF"_s, u"SAUT"_s, 0);
     dm.printFeuilleDeSaisie(*m.l, EMPTY_INT_ID, EMPTY_INT_ID, TOUR_SERIE, EMPTY_INT_ID, 0);
     QStringList passages;
     for (const TLigneGym &l : dm.lignes)
         passages << l["COMPET_X"].right(1) + u" "_s + l["PASSAGE"] + u" "_s + l["ELEVE"];
-    // the vault has no group: its own sheet
-    ASSERT_EQ(dm.lignes.size(), 5u);
-    EXPECT_TRUE(passages.contains(u"- - / Aucun NOMV1 PV1"_s));
-    passages.removeAll(u"- - / Aucun NOMV1 PV1"_s);
-    EXPECT_EQ(passages, (QStringList{u"A A / 1 NOMA1 PA1"_s, u"A A / 2 NOMA2 PA2"_s, u"A A / Aucun NOMA0 PA0"_s,
-                                     u"B B / 1 NOMB1 PB1"_s}));
+    // the vault has no group: its own sheet; what is not assigned is left blank, no placeholder
+    ASSERT_EQ(dm.lignes.size(), 6u);
+    EXPECT_TRUE(passages.contains(u"-  NOMV1 PV1"_s));
+    passages.removeAll(u"-  NOMV1 PV1"_s);
+    EXPECT_EQ(passages, (QStringList{u"- 4 NOMO4 PO4"_s, u"A A / 1 NOMA1 PA1"_s, u"A A / 2 NOMA2 PA2"_s,
+                                     u"A A NOMA0 PA0"_s, u"B B / 1 NOMB1 PB1"_s}));
+    const QString text = pdfText(u"feuilles"_s);
+    EXPECT_TRUE(QString(text).remove(u' ').contains(u"A/2NOMA2"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Aucun"_s)) << text.toStdString();
     EXPECT_EQ(ligne(u"gymnastique_feuilles_saisie.fr3"_s, u"NOMA1 PA1"_s)["COMPET"],
               u"Compétition BF - SOL - Qualification"_s);
     EXPECT_EQ(ligne(u"gymnastique_feuilles_saisie.fr3"_s, u"NOMA0 PA0"_s)["PASSAGE_X"], u"99999"_s);
@@ -169,7 +266,7 @@ TEST_F(GymnastiquePrintsTest, EntrySheetsOnePerGroupInOrderOfPassage)
     // one competition and event
     dm.lignes.clear();
     dm.printFeuilleDeSaisie(*m.l, 1, 2, TOUR_SERIE, EMPTY_INT_ID, 0);
-    EXPECT_EQ(dm.lignes.size(), 4u);
+    EXPECT_EQ(dm.lignes.size(), 5u);
 
     // the final of a competition without one lists nobody: said, no blank sheet shown
     dm.lignes.clear();

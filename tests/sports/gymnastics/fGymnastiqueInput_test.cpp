@@ -31,7 +31,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
 #include <tuple>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -324,6 +332,290 @@ TEST_F(GymnastiqueInputTest, TheAllApparatusScoresComeBackToTheLists)
     EXPECT_EQ(text(QStringLiteral("G2"), lhc_Performance), QStringLiteral("16.00"));
     EXPECT_EQ(row(QStringLiteral("G1")).tour.place, 2);
 }
+
+// ---------------------------------------------------------------- the results print of each programme
+
+struct TGymnaste {
+    const char *numec; // "F..." a girl, "G..." a boy
+    int categorie;
+};
+
+// A programme's championship as the platform gives it, its events (in the
+// order their marks are typed) and the print's columns.
+struct TProgrammePrint {
+    const char *nom;
+    eChampionnatSports kind;
+    const char *type;  // the type written, when it is not the kind's own
+    const char *titre; // the title written, when it is not the kind's own
+    QStringList agres;
+    QStringList colonnes;
+    std::vector<TGymnaste> gymnastes;
+};
+
+void PrintTo(const TProgrammePrint &p, std::ostream *os)
+{
+    *os << p.nom;
+}
+
+// A championship of each programme whose vault runs a final, printed from its
+// entry window and read back from the PDF as a judge reads it.
+class GymnastiqueResultatsPrintTest : public GymnastiqueInputTest,
+                                      public ::testing::WithParamInterface<TProgrammePrint> {
+protected:
+    static constexpr int VAULT_FINALE_NOTE = 1990; // higher than any qualification score
+
+    // The marks stored, by gymnast and apparatus label: 0 for none, -1 for a state.
+    QHash<QString, QHash<QString, int>> marques;
+
+    // Every gymnast scored on every apparatus (one state, two gymnasts tied), the vault's best three
+    // scored again in its final. The championship is selected from the database, as the program does.
+    void build(const TProgrammePrint &p)
+    {
+        igUtilisateur.loadSportIds();
+        championnat(p.kind);
+        if (*p.type || *p.titre) {
+            const TKindLabels l = kindLabels(p.kind);
+            ASSERT_TRUE(insertOrUpdateTypeSport(CHAMPIONNAT, QString::fromUtf8(*p.type ? p.type : l.type)));
+            ASSERT_TRUE(insertOrUpdateChampionnat(CHAMPIONNAT, QString::fromUtf8(*p.titre ? p.titre : l.titre), l.sport,
+                                                  CHAMPIONNAT, 1, CHAMPIONNAT));
+        }
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(CHAMPIONNAT, S));
+        ASSERT_EQ(convertCurrentChampionnatSportToEnum(), p.kind);
+        QSet<int> paires;
+        for (const TGymnaste &g : p.gymnastes)
+            paires.insert(g.categorie * 10 + genre(g));
+        for (int e = 0; e < p.agres.size(); ++e) {
+            epreuve(COMPET, QStringLiteral("Compétition"), e + 1, p.agres[e]);
+            for (int id : paires) {
+                const QString libelle = QStringLiteral("BMCJ").mid(id / 10 - 1, 1) + (id % 10 == GENRE_F ? u'F' : u'G');
+                ASSERT_TRUE(insertOrUpdateGenreCategorie(id, libelle, id % 10, id / 10));
+                ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(COMPET, e + 1, id));
+            }
+        }
+        setCompetitionParametre(S, COMPET, 1, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("1"));
+        std::vector<std::pair<int, QString>> saut;
+        for (int i = 0; i < int(p.gymnastes.size()); ++i) {
+            const TGymnaste &g = p.gymnastes[size_t(i)];
+            const QString numec = QLatin1String(g.numec);
+            eleve(numec, QStringLiteral("Nom") + numec, QStringLiteral("Prénom"), genre(g), {g.categorie});
+            const int k = i == 4 ? 0 : i; // the fifth scores as the first: a tie
+            for (int e = 0; e < p.agres.size(); ++e) {
+                inscrire(numec, COMPET, e + 1);
+                if (i == 2 && e == 1) {
+                    marques[numec][p.agres[e]] = -1;
+                    resultat(numec, COMPET, e + 1, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT, ETAT_DISQUALIFIE);
+                    continue;
+                }
+                const int n = 905 + (k * 389 + e * 217) % 1000;
+                marques[numec][p.agres[e]] = n;
+                resultat(numec, COMPET, e + 1, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS, n);
+                if (e == 0)
+                    saut.push_back({n, numec});
+            }
+        }
+        std::sort(saut.begin(), saut.end(), std::greater<>());
+        for (int f = 0; f < 3; ++f) {
+            const QString &numec = saut[size_t(f)].second;
+            resultat(numec, COMPET, 1, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, 1);
+            resultat(numec, COMPET, 1, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS, VAULT_FINALE_NOTE);
+            resultat(numec, COMPET, 1, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE, f + 1);
+        }
+    }
+    static int genre(const TGymnaste &g) { return g.numec[0] == 'F' ? GENRE_F : GENRE_G; }
+
+    // The all-around total the programme's rule counts, from the marks stored: a state counts 0,
+    // the final's marks nothing.
+    static int totalAttendu(eChampionnatSports kind, const QHash<QString, int> &m)
+    {
+        const auto n = [&m](const char *agre) { return std::max(0, m.value(QLatin1String(agre))); };
+        const auto meilleurs = [](std::vector<int> v, size_t k) {
+            v.resize(std::max(v.size(), k));
+            std::sort(v.begin(), v.end(), std::greater<>());
+            return std::accumulate(v.begin(), v.begin() + std::ptrdiff_t(k), 0);
+        };
+        if (kind == cs_GymnastiqueElite)
+            return n("SAUT") + n("SOL") + meilleurs({n("BARRES ASYMETRIQUES"), n("POUTRE"), n("MINI TRAMPOLINE")}, 2);
+        if (kind == cs_GymnastiqueEliteHomme)
+            return n("SAUT") + n("SOL") + meilleurs({n("BARRES PARALLELES"), n("BARRE FIXE"), n("MINI TRAMPOLINE")}, 2);
+        std::vector<int> v;
+        for (int x : m)
+            v.push_back(std::max(0, x));
+        return meilleurs(v, 3);
+    }
+
+    std::unique_ptr<TFormGymnastiqueInput> fenetre(eChampionnatSports kind)
+    {
+        if (kind == cs_GymnastiqueEliteHomme)
+            return TFormBase::createForm<TFormGymnastiqueEliteHommeInput>();
+        if (kind == cs_GymnastiqueElite)
+            return TFormBase::createForm<TFormGymnastiqueInput>();
+        return TFormBase::createForm<TFormGymnastiquePromoHFInput>();
+    }
+
+    static QString pdfText(const TPreparedReport &report)
+    {
+        const QString pdf = testDataFolder() + QStringLiteral("/resultats.pdf");
+        EXPECT_TRUE(exportPreparedReportToPdf(report, pdf));
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+// One gymnast's line as printed: the category heading above it, place, the
+// marks of each column and the total.
+struct TLigneConcours {
+    QString concours;
+    int place = 0;
+    QStringList notes;
+    QString total;
+};
+
+QHash<QString, TLigneConcours> lignesConcours(const QString &text, qsizetype nColonnes)
+{
+    static const QRegularExpression valeur(QStringLiteral("^(\\(?\\d*\\.\\d\\d\\)?|-|ABD|DSQ|NP|HC|ABS|D-TNR|FO|NC)$"));
+    static const QRegularExpression eleve(QStringLiteral("^\\s*(\\d+)\\s+Nom(\\S+) Prénom \\((\\S+)\\)"));
+    QHash<QString, TLigneConcours> out;
+    QString concours;
+    for (const QString &line : text.split(u'\n')) {
+        if (line.trimmed().startsWith(QStringLiteral("CONCOURS GENERAL - ")))
+            concours = line.simplified().section(QStringLiteral(" Note entre"), 0, 0);
+        const QRegularExpressionMatch m = eleve.match(line);
+        if (!m.hasMatch())
+            continue;
+        QStringList tokens = line.split(u' ', Qt::SkipEmptyParts);
+        QStringList valeurs;
+        while (!tokens.isEmpty() && valeur.match(tokens.last()).hasMatch())
+            valeurs.prepend(tokens.takeLast());
+        EXPECT_EQ(valeurs.size(), nColonnes + 1) << line.toStdString();
+        EXPECT_EQ(m.captured(3), QStringLiteral("L-") + m.captured(2)) << "named by the licence number";
+        out.insert(m.captured(2),
+                   {concours, m.captured(1).toInt(), valeurs.mid(0, nColonnes), valeurs.value(nColonnes)});
+    }
+    return out;
+}
+
+// Points with their hundredths, as a judge writes them (every mark here is above one point).
+QString points(int centiemes)
+{
+    return QString::asprintf("%d.%02d", centiemes / 100, centiemes % 100);
+}
+
+int centiemes(QString s)
+{
+    s.remove(u'(').remove(u')');
+    const auto point = s.indexOf(u'.');
+    return point < 0 ? 0 : s.left(point).toInt() * 100 + s.mid(point + 1).toInt();
+}
+
+TEST_P(GymnastiqueResultatsPrintTest, EachTotalIsTheSumOfTheMarksTheRuleCountsTheOthersBetweenBrackets)
+{
+    const TProgrammePrint &p = GetParam();
+    build(p);
+    ASSERT_FALSE(HasFatalFailure());
+    auto f = fenetre(p.kind);
+    TGymnastiqueEnregistre *m = nullptr;
+    f->dataModuleFactory = [&m] {
+        auto d = std::make_unique<TGymnastiqueEnregistre>();
+        m = d.get();
+        return d;
+    };
+    f->printResultats(false);
+    ASSERT_TRUE(m);
+    const QHash<QString, TLigneConcours> lignes = lignesConcours(pdfText(m->report.preparedPages()), p.colonnes.size());
+    ASSERT_EQ(lignes.size(), qsizetype(p.gymnastes.size()));
+
+    QHash<QString, std::vector<int>> totauxParConcours;
+    for (auto it = lignes.cbegin(); it != lignes.cend(); ++it)
+        totauxParConcours[it->concours].push_back(totalAttendu(p.kind, marques.value(it.key())));
+    for (auto it = lignes.cbegin(); it != lignes.cend(); ++it) {
+        const QString numec = it.key();
+        const TLigneConcours &l = it.value();
+        SCOPED_TRACE(numec.toStdString());
+        const int total = totalAttendu(p.kind, marques.value(numec));
+        EXPECT_EQ(l.total, points(total));
+        // places per category heading, equal totals sharing one
+        const std::vector<int> &totaux = totauxParConcours.value(l.concours);
+        EXPECT_EQ(l.place, 1 + std::count_if(totaux.begin(), totaux.end(), [total](int t) { return t > total; }));
+        // each column the qualification mark stored; a reader adding those not between brackets finds the total
+        int somme = 0;
+        for (qsizetype c = 0; c < l.notes.size(); ++c) {
+            const QString &lu = l.notes[c];
+            const int stocke = marques.value(numec).value(p.colonnes[c]);
+            const bool laissee = lu.startsWith(u'(');
+            const QString note = points(stocke);
+            const QString attendu = stocke < 0 ? u"DSQ"_s : (stocke == 0 ? u"-"_s : note);
+            EXPECT_EQ(lu, laissee ? u'(' + attendu + u')' : attendu) << p.colonnes[c].toStdString();
+            if (!laissee && stocke > 0)
+                somme += centiemes(lu);
+        }
+        EXPECT_EQ(somme, total);
+    }
+    // each heading reads its category: the girls' as theirs, the boys' as theirs
+    for (auto it = lignes.cbegin(); it != lignes.cend(); ++it) {
+        const bool fille = it.key().startsWith(u'F');
+        if (p.kind == cs_GymnastiquePromotionelLycee) {
+            EXPECT_EQ(it->concours,
+                      fille ? u"CONCOURS GENERAL - CADETTES / JUNIORES"_s : u"CONCOURS GENERAL - CADETS / JUNIORS"_s)
+                << it.key().toStdString();
+        } else if (p.kind == cs_GymnastiquePromotionelFemme) {
+            EXPECT_EQ(it->concours, u"CONCOURS GENERAL - MINIMES FILLES"_s);
+        }
+    }
+}
+
+const QStringList kFilles{u"SAUT"_s, u"SOL"_s, u"BARRES ASYMETRIQUES"_s, u"POUTRE"_s, u"MINI TRAMPOLINE"_s};
+const QStringList kGarcons{u"SAUT"_s, u"SOL"_s, u"BARRE FIXE"_s, u"BARRES PARALLELES"_s, u"MINI TRAMPOLINE"_s};
+const QStringList kPromo{u"SOL"_s,
+                         u"SAUT"_s,
+                         u"BARRES ASYMETRIQUES"_s,
+                         u"POUTRE"_s,
+                         u"BARRE FIXE"_s,
+                         u"BARRES PARALLELES"_s,
+                         u"MINI TRAMPOLINE"_s};
+
+INSTANTIATE_TEST_SUITE_P(
+    Programmes, GymnastiqueResultatsPrintTest,
+    ::testing::Values(
+        TProgrammePrint{"elite_filles",
+                        cs_GymnastiqueElite,
+                        "",
+                        "",
+                        kFilles,
+                        {u"SOL"_s, u"SAUT"_s, u"BARRES ASYMETRIQUES"_s, u"POUTRE"_s, u"MINI TRAMPOLINE"_s},
+                        {{"F1", 1}, {"F2", 1}, {"F3", 1}, {"F4", 1}, {"F5", 1}}},
+        TProgrammePrint{"elite_garcons",
+                        cs_GymnastiqueEliteHomme,
+                        "",
+                        "",
+                        kGarcons,
+                        {u"SOL"_s, u"SAUT"_s, u"BARRE FIXE"_s, u"BARRES PARALLELES"_s, u"MINI TRAMPOLINE"_s},
+                        {{"G1", 1}, {"G2", 1}, {"G3", 1}, {"G4", 1}, {"G5", 1}}},
+        TProgrammePrint{"promotionnel_filles",
+                        cs_GymnastiquePromotionelFemme,
+                        "",
+                        "",
+                        kFilles,
+                        kPromo,
+                        {{"F1", 2}, {"F2", 2}, {"F3", 2}, {"F4", 2}, {"F5", 2}}},
+        TProgrammePrint{"promotionnel_garcons",
+                        cs_GymnastiquePromotionelHomme,
+                        "",
+                        "",
+                        kGarcons,
+                        kPromo,
+                        {{"G1", 1}, {"G2", 1}, {"G3", 1}, {"G4", 1}, {"G5", 1}}},
+        // one competition of the four categories; its type names the mixed programme, its title the
+        // high-school one, whose window opens
+        TProgrammePrint{"lycees",
+                        cs_GymnastiquePromotionelLycee,
+                        "Promotionnel mixte",
+                        "CJ Gym Promo - Lycées",
+                        QStringList{u"SAUT"_s, u"SOL"_s, u"MINI TRAMPOLINE"_s},
+                        kPromo,
+                        {{"F1", 3}, {"G2", 3}, {"F3", 4}, {"G4", 4}, {"F5", 3}, {"G6", 3}}}),
+    [](const ::testing::TestParamInfo<TProgrammePrint> &i) { return std::string(i.param.nom); });
 
 // ---------------------------------------------------------------- the all-apparatus dialog
 

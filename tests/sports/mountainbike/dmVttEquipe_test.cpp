@@ -147,7 +147,9 @@ TEST_F(VttEquipePrintsTest, ResultsShowTheReducedTimeFirstAndTheStateAsPlace)
     EXPECT_EQ(r["MEMBRES"], QStringLiteral("NOMF1 Prénom, NOMG1 Prénom, NOMG2 Prénom."));
     EXPECT_EQ(r["ASSOS_X"], QString());
     const TLigne &b = *m.equipe(QStringLiteral("Bleue"));
-    EXPECT_EQ(b["PERFORMANCE_2"], QString()) << "no bonus: one time";
+    // no reduction: the time ridden is the time that ranks, both shown under their headings
+    EXPECT_EQ(b["PERFORMANCE"], vttEquipe_GetDisplayPerformance(130000, true));
+    EXPECT_EQ(b["PERFORMANCE_2"], b["PERFORMANCE"]);
     EXPECT_FALSE(b["PLACE"].isEmpty());
     EXPECT_FALSE(b["PLACE"].endsWith(QLatin1Char('.'))) << qPrintable(b["PLACE"]);
     EXPECT_TRUE(b["SORT_X"].startsWith(QStringLiteral("06")));

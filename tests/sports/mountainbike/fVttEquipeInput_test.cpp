@@ -7,6 +7,7 @@
 #include "core/uDialogService.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "setup/fMembresEquipe.h"
+#include "sports/mountainbike/VttChoix.h"
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/rules/VttEquipeDatabase.h"
@@ -26,21 +27,10 @@
 
 namespace {
 
-class Choix : public ISetupServices {
-public:
-    rInscriptionIdentifiants choix;
-    rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
-                                               TInscriptions *) override
-    {
-        return choix;
-    }
-    recJourneeData selectJournee(const QString &, int, int) override { return {}; }
-};
-
 class VttEquipeInputTest : public VttEquipeDatabaseTest {
 protected:
     std::unique_ptr<TFormVttEquipeInput> form;
-    Choix services;
+    TVttChoix services;
 
     void SetUp() override
     {
@@ -90,7 +80,7 @@ TEST_F(VttEquipeInputTest, OneRowPerTeamAndATypedTimeForEveryMember)
     for (const char *numec : {"F1", "G1", "G2"})
         EXPECT_EQ(stored(QLatin1String(numec), TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE), QStringLiteral("10000")) << numec;
     EXPECT_EQ(text(QStringLiteral("Rouge"), TFormVttEquipeInput::COL_VTT_PERFORMANCE),
-              QStringLiteral("[57 sec ]\r\n1 min "));
+              QStringLiteral("Retenu : 57 sec\r\nRéalisé : 1 min"));
     EXPECT_TRUE(stored(QStringLiteral("G3"), TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE).isEmpty());
 
     // an empty text clears the time; a text that is no number is refused with its message

@@ -9,6 +9,7 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "sports/mountainbike/VttChoix.h"
 #include "sports/mountainbike/VttDatabase.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/rules/rgVttIndividuelSaisie.h"
@@ -31,23 +32,11 @@
 
 namespace {
 
-class ChoixServices : public ISetupServices {
-public:
-    rInscriptionIdentifiants choix;
-    recJourneeData journee;
-    rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
-                                               TInscriptions *) override
-    {
-        return choix;
-    }
-    recJourneeData selectJournee(const QString &, int, int) override { return journee; }
-};
-
 class VttInputTest : public VttDatabaseTest {
 protected:
     std::unique_ptr<TFormVttIndividuelInput> form;
     TFakeClock clock;
-    ChoixServices services;
+    TVttChoix services;
 
     void SetUp() override
     {

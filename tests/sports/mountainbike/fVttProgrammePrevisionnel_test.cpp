@@ -223,7 +223,7 @@ TEST_F(VttEquipeProgrammeWindowTest, TheTeamWindowHidesTheKindAndPrintsTheTeamSh
     auProgramme();
     auto form = TFormBase::createForm<TFormVttEquipeProgrammePrevisionnel>();
     form->fillData();
-    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" - Vtt Equipe - Programme Prévisionnel")));
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" - VTT par équipes - Programme prévisionnel")));
     EXPECT_FALSE(form->vstListe->ColumnVisible(TForm::COL_MODE));
     ASSERT_EQ(form->vstListe->TotalCount(), 2); // one item per competition's day
     TDataModulePrintVttEquipe *printed = nullptr;

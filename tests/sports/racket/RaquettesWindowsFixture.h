@@ -105,6 +105,15 @@ inline QString pdfText(TDataModulePrintRaquettes &dm, const QString &name)
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
+// A refusal as the racket windows word it: what is refused, why, and the window whose "Effacer les
+// données..." clears the way.
+inline QString refusRaquettes(const QString &refus, const QString &pourquoi, const QString &fenetre)
+{
+    return refus + QStringLiteral(" : ") + pourquoi +
+           QStringLiteral(".\r\nEffacez d'abord ces saisies avec « Effacer les données... » dans la fenêtre « ") +
+           fenetre + QStringLiteral(" » ; cela efface aussi tout ce qui suit, pour cette journée seulement.");
+}
+
 // A competition and event as the competition chooser answers them.
 inline rInscriptionIdentifiants paireRaquettes(int competition, int epreuve)
 {

@@ -188,7 +188,7 @@ TEST_F(PrintRaquettesTableauFeuilles, PreRoundDrawAndTableTennisSheetsLeaveByesO
     EXPECT_EQ(column(QStringLiteral("MATCH_R")), QStringList{QStringLiteral("Prétour - Match 2")});
     EXPECT_EQ(column(QStringLiteral("J1_1_R")), QStringList{QStringLiteral("NOM") + j8});
     EXPECT_EQ(column(QStringLiteral("J2_2_R")), QStringList{QStringLiteral("Prénom")});
-    EXPECT_EQ(column(QStringLiteral("COMPETITION_LIB_L")), QStringList{QStringLiteral("PROMO, Simple BG, Simple")});
+    EXPECT_EQ(column(QStringLiteral("COMPETITION_LIB_L")), QStringList{QStringLiteral("Simple BG, Simple")});
     // the day in the key: another day's match 1 is another sheet
     EXPECT_TRUE(column(QStringLiteral("IDENTIFIANT_L")).value(0).endsWith(QStringLiteral("20250514001")));
 
@@ -237,7 +237,7 @@ TEST_F(PrintRaquettesTableauFeuilles, BadmintonDrawSheetsOneAMatchFiveForATeam)
     EXPECT_EQ(column(QStringLiteral("TOTAL")), totaux + totaux);
     EXPECT_EQ(column(QStringLiteral("NUMERO")), (QStringList{"1", "1", "1", "1", "1", "2", "2", "2", "2", "2"}));
     EXPECT_EQ(column(QStringLiteral("MATCH_LIB")).value(0),
-              QStringLiteral("PROMO, Tableau, Niveau \"") + label + QStringLiteral("\", Match 1"));
+              QStringLiteral("Tableau, Niveau \"") + label + QStringLiteral("\", Match 1"));
     EXPECT_EQ(column(QStringLiteral("PARTICIPANT_1")).value(0), nomEquipe(1));
     EXPECT_EQ(column(QStringLiteral("PARTICIPANT_2")).value(0), nomEquipe(4));
     EXPECT_EQ(column(QStringLiteral("ASS_1_1")).value(0), QStringLiteral("ASA"));

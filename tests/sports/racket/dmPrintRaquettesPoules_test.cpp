@@ -14,10 +14,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -44,16 +48,22 @@ protected:
         joueur(QStringLiteral("C"), QStringLiteral("1300"), 0);
         ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
         ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
-        const struct {
-            const char *numec;
-            int slot;
-            const char *texte;
-        } scores[] = {{"A", 1, "1001:21!-9999;:2"}, {"B", 1, "2001:15!-9999;:2"}, {"A", 2, "1002:21!-9999;:2"},
-                      {"C", 1, "2002:10!-9999;:2"}, {"B", 2, "1003:21!-9999;:2"}, {"C", 2, "2003:12!-9999;:2"}};
-        for (const auto &s : scores)
-            resultat(QLatin1String(s.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + s.slot - 1,
-                     QLatin1String(s.texte));
+        QHash<QString, int> prochain;
+        for (const auto &m : kPouleJouee)
+            for (const auto &[numec, cote, points] : {std::tuple{m.p1, 1000, m.points1}, {m.p2, 2000, m.points2}})
+                resultat(QLatin1String(numec), COMPETITION, EPREUVE,
+                         TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + prochain[QLatin1String(numec)]++,
+                         QStringLiteral("%1:%2!-9999;:2").arg(cote + m.numero).arg(points));
     }
+    // The one-set matches of pouleJouee, in the order the round robin numbers them.
+    struct recMatchJoue {
+        int numero;
+        const char *p1;
+        int points1;
+        const char *p2;
+        int points2;
+    };
+    static constexpr recMatchJoue kPouleJouee[] = {{1, "A", 21, "B", 15}, {2, "A", 21, "C", 10}, {3, "B", 21, "C", 12}};
     // Three teams of two in pool 1, their schedule generated.
     void equipesEnPoule(eChampionnatSports kind)
     {
@@ -148,6 +158,50 @@ TEST_F(PrintRaquettesPoules, RankingsAndThePlayersPastTheQualifiers)
     }
 }
 
+// The ranking print heads its two last numbers as the gaps they are: won less lost, for the sets and for the
+// points, each computed here from the scores typed.
+TEST_F(PrintRaquettesPoules, TheRankingPrintHeadsItsDifferencesAsSuch)
+{
+    pouleJouee();
+    struct recTotal {
+        int victoires = 0, sets = 0, points = 0;
+    };
+    QMap<QString, recTotal> totaux;
+    for (const recMatchJoue &m : kPouleJouee) {
+        const int diff = m.points1 - m.points2;
+        recTotal &a = totaux[QLatin1String(m.p1)];
+        recTotal &b = totaux[QLatin1String(m.p2)];
+        (diff > 0 ? a : b).victoires += 1;
+        a.sets += diff > 0 ? 1 : -1;
+        b.sets -= diff > 0 ? 1 : -1;
+        a.points += diff;
+        b.points -= diff;
+    }
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoulesClassement(*tree, false));
+    const QString text = pdfText();
+    const QStringList lignes = text.split(QLatin1Char('\n'));
+    const auto ligne = [&](const QString &debut) {
+        for (const QString &l : lignes)
+            if (l.contains(debut))
+                return l.simplified();
+        return QString();
+    };
+    const QString entete = ligne(QStringLiteral("Écart sets"));
+    EXPECT_TRUE(entete.contains(QStringLiteral("Vict. Écart sets Écart points Rang"))) << text.toStdString();
+    int place = 0;
+    for (const QString &numec : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+        const recTotal &t = totaux.value(numec);
+        // the association's line, then wins, set and point differences and the pool's order
+        EXPECT_TRUE(
+            ligne(QStringLiteral("NOM") + numec + QStringLiteral(" Prénom"))
+                .endsWith(QStringLiteral("%1 %2 %3 P1R%4").arg(t.victoires).arg(t.sets).arg(t.points).arg(place + 1)))
+            << numec.toStdString() << "\n"
+            << text.toStdString();
+        ++place;
+    }
+}
+
 // One module prints a day's reports from one reading, read again once a score of
 // the day has changed: the ranking after the match list is the day's, then the new one.
 TEST_F(PrintRaquettesPoules, ThePrintsOfADayShareItsReadingUntilAScoreChanges)
@@ -203,12 +257,15 @@ TEST_F(PrintRaquettesPoules, SetColumnsPastTheMatchSetsAreGreyed)
     ASSERT_TRUE(dm.preparePoulesMatchs(*tree, EMPTY_INT_ID));
     const QString text = pdfText();
     EXPECT_TRUE(text.contains(QStringLiteral("NOMC Prénom")));
+    // the marker stays in the data: no reader of the page copies or finds it
+    EXPECT_FALSE(text.contains(RAQUETTES_HIDE_MEMO)) << text.toStdString();
     QRectF cache;
-    for (const TPreparedItem &item : dm.report.preparedPages().pages.at(0).items)
-        if (item.type == TPreparedItem::piText && item.text == RAQUETTES_HIDE_MEMO) {
+    for (const TPreparedItem &item : dm.report.preparedPages().pages.at(0).items) {
+        EXPECT_FALSE(item.type == TPreparedItem::piText && item.text == RAQUETTES_HIDE_MEMO)
+            << item.source.toStdString();
+        if (cache.isNull() && item.type == TPreparedItem::piRect && item.color == QColor(240, 240, 240))
             cache = item.rect;
-            break;
-        }
+    }
     ASSERT_FALSE(cache.isNull());
     const QString base = QDir(testDataFolder()).filePath(QStringLiteral("poules"));
     QProcess ppm;
@@ -319,7 +376,7 @@ TEST_F(PrintRaquettesPoules, IndividualTableTennisSheetsTwoARowTheOddOneAlone)
     EXPECT_EQ(column(QStringLiteral("MATCH_R")), (QStringList{"Poule 1 - Match 2", ""}));
     EXPECT_EQ(column(QStringLiteral("J1_1_R")), (QStringList{"NOMA", ""}));
     EXPECT_EQ(column(QStringLiteral("J2_1_L")), (QStringList{"NOMB", "NOMC"}));
-    EXPECT_EQ(column(QStringLiteral("COMPETITION_LIB_L")).first(), QStringLiteral("PROMO, Simple BG, Simple"));
+    EXPECT_EQ(column(QStringLiteral("COMPETITION_LIB_L")).first(), QStringLiteral("Simple BG, Simple"));
     EXPECT_TRUE(pdfText().contains(QStringLiteral("Poule 1 - Match 3")));
 
     // C's side of its two matches lost: only the match of two day entries keeps a sheet
@@ -345,10 +402,32 @@ TEST_F(PrintRaquettesPoules, TeamBadmintonSheetsCountFiveMeetingsOfFifteen)
     for (const char *e : {"Equipe 1", "Equipe 2", "Equipe 3"})
         EXPECT_EQ(equipes.count(QLatin1String(e)), 10) << e;
     EXPECT_EQ(column(QStringLiteral("MATCH_LIB")).mid(0, 6),
-              (QStringList(5, QStringLiteral("PROMO, Poule 1, Match 1")) << QStringLiteral("PROMO, Poule 1, Match 2")));
+              (QStringList(5, QStringLiteral("Poule 1, Match 1")) << QStringLiteral("Poule 1, Match 2")));
     const QString text = pdfText();
     EXPECT_TRUE(text.contains(QStringLiteral("TOTAL 75")));
     EXPECT_TRUE(text.contains(QStringLiteral("Equipe 3")));
+}
+
+TEST_F(PrintRaquettesPoules, SinglesSheetsNameBothClubsAlikeAndThePlayersSign)
+{
+    raquette(cs_Raquette_Badminton, 2);
+    joueur(QStringLiteral("A"), QString(), 2, EMPTY_INT_ID, GENRE_G, QStringLiteral("AS1"));
+    joueur(QStringLiteral("B"), QString(), 1, EMPTY_INT_ID, GENRE_G, QStringLiteral("AS2"));
+    ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
+    ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoulesFeuillesMatchs(*tree, COMPETITION, EPREUVE));
+    ASSERT_EQ(dm.ClientDataSetMain.recordCount(), 1);
+    EXPECT_TRUE(dm.sReportFile.endsWith(QStringLiteral("raquettes_poules_feuilles_matchs.fr3")));
+    const QString text = pdfText();
+    // each side's club by its code and name, in the same form
+    EXPECT_TRUE(text.contains(QStringLiteral("ASA - Association ASA Rennes"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ASB - Association ASB Rennes"))) << text.toStdString();
+    // two players, no captains; no level for a championship of no type
+    EXPECT_TRUE(text.contains(QStringLiteral("Signatures des joueurs et de l'arbitre")));
+    EXPECT_FALSE(text.contains(QStringLiteral("capitaines")));
+    EXPECT_FALSE(text.contains(QStringLiteral("PROMO")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Poule 1, Match 1")));
 }
 
 TEST_F(PrintRaquettesPoules, EliteTeamTableTennisPairsTheMatchesOfAPool)
@@ -359,7 +438,9 @@ TEST_F(PrintRaquettesPoules, EliteTeamTableTennisPairsTheMatchesOfAPool)
         QStringList pm1;
         QStringList pm2;
     } cases[] = {{"ELITE", {"ÉLITE, P1/M1", "ÉLITE, P1/M3"}, {"ÉLITE, P1/M2", ""}},
-                 {"", {"PROMO, P1/M1", "PROMO, P1/M2", "PROMO, P1/M3"}, {"", "", ""}}};
+                 {"PROMOTIONNEL", {"PROMO, P1/M1", "PROMO, P1/M3"}, {"PROMO, P1/M2", ""}},
+                 // no type: no level named, one match a sheet
+                 {"", {"P1/M1", "P1/M2", "P1/M3"}, {"", "", ""}}};
     for (const auto &c : cases) {
         igCurrentChampionnat.data.type_sport.value = QLatin1String(c.type);
         auto tree = arbre();

@@ -69,8 +69,11 @@ TEST_F(PrintRaquettesTextes, ChampionshipPrefixAndPlaces)
     } cases[] = {
         {cs_Raquette_Badminton, "ELITE", "ÉLITE, "},
         {cs_Raquette_TennisTable_Equipe, "ELITE", "ÉLITE, "},
-        {cs_Raquette_Badminton_Equipe, "", "PROMO, "},
+        {cs_Raquette_Badminton_Equipe, "", ""},
         {cs_Raquette_TennisTable, "PROMOTIONNEL", "PROMO, "},
+        {cs_Raquette_Badminton, "PROMOTIONNEL MIXTE", "PROMO, "},
+        {cs_Raquette_Badminton, "PROMOTIONNEL F", "PROMO, "},
+        {cs_Raquette_TennisTable_Equipe, "CRITERIUM", ""},
         {cs_Natation, "ELITE", ""},
         {cs_Cross, "", ""},
     };

@@ -43,6 +43,9 @@ TEST_F(RaquetteActionsTest, EachButtonOpensItsWindowAndTheGlobalsEmptyOnceClosed
     f = TFormBase::createForm<TFormRaquetteActions>();
     EXPECT_TRUE(f->btnCleanAllResultats->isHidden());
     EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" - Raquettes")));
+    // the dispatch buttons of the pools, the pre-round and the draws read alike, accent included
+    for (QPushButton *b : {f->btnPouleAffectations, f->btnPreTourRepartition, f->Button1})
+        EXPECT_EQ(b->text(), QStringLiteral("Répartitions")) << b->objectName().toStdString();
     const struct {
         QPushButton *bouton;
         const char *titre;

@@ -131,7 +131,11 @@ TEST_F(RaquettePoulesClassementTest, AnEventWithADrawHidesTheFinalRankAndLocksPr
     const int row = rang(QStringLiteral("P2"));
     taper(f->vstListe, row, COL_POULE_CLASSEMENT_PRIORITE, QStringLiteral("3"));
     EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT).value(QStringLiteral("P2")).isEmpty());
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Vous ne pouvez pas effectuer cette action !")});
+    EXPECT_EQ(
+        dialogs.messages,
+        QStringList{refusRaquettes(
+            QStringLiteral("Les priorités de classement des poules de cette journée ne peuvent plus être modifiées"),
+            QStringLiteral("les entrées du tableau sont calculées"), QStringLiteral("Tableaux : Répartitions"))});
     ASSERT_TRUE(taper(f->vstListe, row, COL_CONSOLANTE, QStringLiteral("4")));
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_CONSOLANTE).value(QStringLiteral("P2")), QStringLiteral("4"));
 }

@@ -139,7 +139,11 @@ TEST_F(RaquettePoulesDispatchTest, EditsAndDistributionAreRefusedAfterPoolResult
     EXPECT_FALSE(taper(f->vstListe, 0, COL_POULE_NUMERO, QStringLiteral("3")));
     f->btnDispatcheClick();
     f->btnParticipantsClick();
-    EXPECT_EQ(dialogs.messages, QStringList(3, QStringLiteral("Vous ne pouvez pas effectuer cette action !")));
+    EXPECT_EQ(
+        dialogs.messages,
+        QStringList(3, refusRaquettes(QStringLiteral("Les poules de cette journée ne peuvent plus être modifiées"),
+                                      QStringLiteral("les rencontres des poules sont générées"),
+                                      QStringLiteral("Poules : Rencontres"))));
     EXPECT_EQ(services.nbParticipants, 0);
 
     // without pool results the participants window opens, and the list is read again after it

@@ -4,6 +4,7 @@
 
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/fRaquettePoulesInput.h"
+#include "sports/racket/fRaquetteTableauxDispatch.h"
 #include "sports/racket/frRaquettePerformances.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/GridCheck.h"
@@ -208,7 +209,9 @@ TEST_F(RaquettePouleInputTest, ALetterStoresAStateAndAnythingElseIsRefused)
         SCOPED_TRACE(saisie);
         dialogs.messages.clear();
         ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QLatin1String(saisie)));
-        EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Vous ne pouvez pas saisir de valeur !"));
+        EXPECT_EQ(dialogs.messages.value(0),
+                  QStringLiteral("Valeur refusée : tapez les points du set (0 à 99), A (abandon), F (forfait) ou D "
+                                 "(disqualifié), ou rien pour effacer."));
         EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("21"));
     }
     EXPECT_EQ(matchsStockes(), avant);
@@ -286,14 +289,76 @@ TEST_F(RaquettePouleInputTest, InDebugModeTheNamesFillOrEmptyTheMatch)
     EXPECT_EQ(textesMatch(1), (QStringList{QStringLiteral("1001:") + vide, QStringLiteral("2001:") + vide}));
 }
 
-TEST_F(RaquettePouleInputTest, TypingIsRefusedOnceTheDrawHoldsResults)
+// A pool score is refused once the day's draw holds what the pools made: the refusal names the stage that holds
+// values and the window whose clearing opens the way again, and that clearing does. A day of pools alone ranks
+// its pools again from every score: its final places lock nothing.
+TEST_F(RaquettePouleInputTest, ARefusedScoreNamesTheStageAndTheCommandThatClearsIt)
 {
+    const QString refus = QStringLiteral("Les scores des poules de cette journée ne peuvent plus être modifiés");
+    const struct {
+        const char *nom;
+        int mode;
+        QVector<int> codes; // stored on P2
+        QString pourquoi, fenetre;
+    } cas[] = {
+        {"positions",
+         EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT,
+         {TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE},
+         QStringLiteral("les entrées du tableau sont calculées"),
+         QStringLiteral("Tableaux : Répartitions")},
+        {"positions et matchs",
+         EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_DOUBLE_ELIMINATION,
+         {TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11},
+         QStringLiteral("les entrées du tableau sont calculées et des matchs du tableau sont saisis"),
+         QStringLiteral("Tableaux : Répartitions")},
+        {"classement final",
+         EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT,
+         {TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE},
+         QStringLiteral("le classement final du tableau est modifié à la main"),
+         QStringLiteral("Tableaux : Classement")},
+        {"poules seules",
+         EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT,
+         {TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL},
+         QString(),
+         QString()},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TearDown();
+        SetUp();
+        pouleDeJoueurs(cs_Raquette_Badminton);
+        parametre(QStringLiteral("RAQUETTE_MODE"), c.mode);
+        for (int code : c.codes)
+            resultat(QStringLiteral("P2"), COMPETITION, EPREUVE, code, 1);
+        ouvrir();
+        montrer(1);
+        dialogs.messages.clear();
+        if (c.fenetre.isEmpty()) {
+            EXPECT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("21")));
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(textesMatch(1).value(0).section(QLatin1Char(':'), 1, 1).section(QLatin1Char('!'), 0, 0),
+                      QStringLiteral("21"));
+            continue;
+        }
+        EXPECT_FALSE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("21")));
+        EXPECT_EQ(dialogs.messages, QStringList{refusRaquettes(refus, c.pourquoi, c.fenetre)});
+    }
+
+    // the window named clears the way, for that day
+    TearDown();
+    SetUp();
     pouleDeJoueurs(cs_Raquette_Badminton);
     resultat(QStringLiteral("P2"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, 1);
+    auto tableaux = TFormBase::createForm<TFormRaquetteTableauxDispatch>();
+    services.competitions << paire();
+    tableaux->btnCompetitionsClick();
+    dialogs.answers << mrYes;
+    tableaux->btnCleanResultatsClick();
     ouvrir();
     montrer(1);
-    EXPECT_FALSE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("21")));
-    EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Vous ne pouvez pas saisir de valeur !"));
+    dialogs.messages.clear();
+    EXPECT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("21")));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(RaquettePouleInputTest, PoolsWithoutMatchesOfferTheirGeneration)

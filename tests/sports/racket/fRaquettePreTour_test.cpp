@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 class RaquettePreTourTest : public TRaquettesWindowsTest {
@@ -50,6 +52,13 @@ protected:
         igFormRaquettesPreTourInput = input.get();
         services.competitions << paire();
         input->btnCompetitionsClick();
+    }
+    // The refusal of a pre-round computation once the draw holds a match.
+    static QString refusPreTour()
+    {
+        return refusRaquettes(QStringLiteral("Le pré-tour de cette journée ne peut plus être calculé"),
+                              QStringLiteral("des matchs du tableau sont saisis"),
+                              QStringLiteral("Tableaux : Rencontres"));
     }
     void resultatTableau()
     {
@@ -101,7 +110,7 @@ TEST_F(RaquettePreTourTest, DispatchListsTheIndexedEntriesAndComputesThem)
     resultatTableau();
     dialogs.messages.clear();
     dispatch->btnCalculClick();
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Vous ne pouvez pas effectuer cette action !")});
+    EXPECT_EQ(dialogs.messages, QStringList{refusPreTour()});
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE), avant);
 }
 
@@ -185,7 +194,58 @@ TEST_F(RaquettePreTourTest, MatchesAreOfferedTypedSteppedAndPrinted)
     resultatTableau();
     dialogs.messages.clear();
     input->Button1Click();
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Vous ne pouvez pas effectuer cette action !")});
+    EXPECT_EQ(dialogs.messages, QStringList{refusPreTour()});
+}
+
+// A pre-round result corrected once the draw is played: the winner's draw match is named and cleared on "Oui",
+// the new winner taking the draw position the pre-round gives its winner; "Non" leaves the score shown.
+TEST_F(RaquettePreTourTest, APreRoundCorrectedAfterTheDrawAsksAndHandsThePositionOver)
+{
+    raquette(cs_Raquette_TennisTable, 3);
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
+    parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS);
+    parametre(QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), 3);
+    parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2);
+    for (int s = 1; s <= 9; ++s)
+        joueur(QStringLiteral("J%1").arg(s), QString::number(2000 - 10 * s), 0);
+    jouerJournee(1);
+    // J8 beat J9 and entered the draw at position 8, against J1
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE).value(QStringLiteral("J8")), QStringLiteral("8"));
+    ouvrirInput();
+    ASSERT_EQ(input->vstListe->RootNodeCount(), 1);
+    PVirtualNode n = ligne(input->vstListe, 0);
+    input->vstListe->SetFocusedNode(n);
+    input->AdaptFrameData(n);
+    TVirtualStringTree *sets = input->framePerformancesSets->vstListe;
+    // a set each: nobody has won the pre-round yet, J8 keeps its place without a question
+    dialogs.messages.clear();
+    ASSERT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    // two sets to J9: asked
+    dialogs.answers = {mrNo};
+    EXPECT_TRUE(taper(sets, 1, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("  M1 (¼ de finale) : NOMJ1 Prénom - NOMJ8 Prénom")))
+        << dialogs.messages.first().toStdString();
+    EXPECT_EQ(cell(sets, 1, COL_RAQUETTE_PERF_P1), QStringLiteral("21"));
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE).value(QStringLiteral("J8")), QStringLiteral("8"));
+
+    // J9 wins it: the draw's match of J8 cleared, J9 placed 8th and J8 9th
+    dialogs.messages.clear();
+    dialogs.answers = {mrYes};
+    for (const auto &[row, col, points] :
+         {std::tuple{1, COL_RAQUETTE_PERF_P1, "5"}, {0, COL_RAQUETTE_PERF_P2, "21"}, {1, COL_RAQUETTE_PERF_P2, "21"}})
+        ASSERT_TRUE(taper(sets, row, col, QLatin1String(points)));
+    EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P2), QStringLiteral("1"));
+    const auto positions = stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE);
+    EXPECT_EQ(positions.value(QStringLiteral("J9")), QStringLiteral("8"));
+    EXPECT_EQ(positions.value(QStringLiteral("J8")), QStringLiteral("9"));
+    auto tree = arbre();
+    TInscriptionsExpertJournee &j = *tree->getJournee(COMPETITION, EPREUVE, 1);
+    const auto t = TRaquettesJourneeManager::nouveauTableau(*tree, j, nullptr);
+    EXPECT_EQ(t->match(1).p2.identifiant, QStringLiteral("J9"));
+    EXPECT_EQ(t->getVainqueur(t->match(1), &j), EMPTY_VALUE);
 }
 
 } // namespace

@@ -83,7 +83,8 @@ TEST_F(RaquetteTableauxDispatchTest, PlacesFromThePoolsOfTheDayAlone)
     dialogs.answers << mrNo;
     f->btnDispatcheClick();
     EXPECT_EQ(dialogs.messages.value(0),
-              QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition/épreuve ? "));
+              QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition « Simple BG », épreuve "
+                             "« Simple », journée 1 du 14/05/2025 ?\r\nLes autres journées gardent leurs saisies."));
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE), places);
 
     // typed by hand; letters refused, the place kept
@@ -109,7 +110,9 @@ TEST_F(RaquetteTableauxDispatchTest, PlacesFromThePoolsOfTheDayAlone)
     resultat(QStringLiteral("J1"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1,
              QStringLiteral("1:11;11:2"));
     ouvrir();
-    const QString refus = QStringLiteral("Vous ne pouvez pas effectuer cette action !");
+    const QString refus = refusRaquettes(
+        QStringLiteral("Les entrées du tableau de cette journée ne peuvent plus être calculées ni modifiées"),
+        QStringLiteral("des matchs du tableau sont saisis"), QStringLiteral("Tableaux : Rencontres"));
     for (const auto &action : std::initializer_list<std::function<void()>>{
              [this] { f->btnDispatcheClick(); }, [this] { f->btnParticipantsClick(); },
              [this] { taper(f->vstListe, 0, COL_TABLEAU_CLASSEMENT, QStringLiteral("3")); }}) {

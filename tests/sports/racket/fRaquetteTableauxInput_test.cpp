@@ -3,18 +3,25 @@
 // undecided sides, and the three prints.
 
 #include "RaquettesWindowsFixture.h"
+#include "sports/racket/cExportResultatsRaquettes.h"
 #include "sports/racket/fRaquetteTableauxInput.h"
 #include "sports/racket/frRaquettePerformances.h"
 #include "support/SportKinds.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -134,6 +141,120 @@ TEST_F(RaquetteTableauxInputTest, LevelsScoresAndWinnersCarriedForward)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
+// The case on a 16-place draw: a semi-final typed the other way after the final was played. The question
+// comes at the first cell that changes who goes on; "Non" leaves the score shown and stored as it was; "Oui"
+// clears the final and the match for third place, which wait for their new pairs. Once they are played, the
+// printed ranking and the upload follow the results: nobody is placed above a player who beat them.
+TEST_F(RaquetteTableauxInputTest, ACorrectedSemiFinalAsksAndTheRankingFollowsWhatWasPlayed)
+{
+    installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+    tableauJoue(EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT, EPREUVE_PARAM_RAQUETTE_TABLEAU_16_PARTICIPANTS, 16);
+    ouvrir();
+    f->tourClick(niveau(1));
+    // the semi-final J01 - J04 (match 17), won 21-15 21-15 by J01
+    ASSERT_EQ(cell(f->vstListe, 0, COL_MATCH_NUMERO).section(QLatin1Char('\r'), 0, 0), QStringLiteral("M17"));
+    montrer(0);
+    TVirtualStringTree *sets = f->framePerformancesSets->vstListe;
+    const QStringList avant = iAccessDB->getQueryList(
+        QStringLiteral("SELECT NUMEC_ELEVE || TYPE_RESULTAT || VALEUR_RESULTAT FROM RESULTATS ORDER BY 1"));
+    dialogs.messages.clear();
+    dialogs.answers = {mrNo};
+    EXPECT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(
+        QStringLiteral("  M25 (Finale et classt.) : NOMJ01 Prénom - NOMJ02 Prénom\r\n"
+                       "  M26 (Finale et classt.) : NOMJ04 Prénom - NOMJ03 Prénom\r\n")))
+        << dialogs.messages.first().toStdString();
+    EXPECT_EQ(cell(sets, 0, COL_RAQUETTE_PERF_P1), QStringLiteral("21"));
+    EXPECT_EQ(iAccessDB->getQueryList(
+                  QStringLiteral("SELECT NUMEC_ELEVE || TYPE_RESULTAT || VALEUR_RESULTAT FROM RESULTATS ORDER BY 1")),
+              avant);
+
+    dialogs.messages.clear();
+    dialogs.answers = {mrYes};
+    ASSERT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
+    for (const auto &[row, col, points] :
+         {std::tuple{1, COL_RAQUETTE_PERF_P1, "5"}, {0, COL_RAQUETTE_PERF_P2, "21"}, {1, COL_RAQUETTE_PERF_P2, "21"}})
+        ASSERT_TRUE(taper(sets, row, col, QLatin1String(points)));
+    EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(cell(f->vstListe, 0, COL_MATCH_VICTOIRE_P2), QStringLiteral("1"));
+
+    // the final and third place wait for their new pairs, on the screen and on the printed draw
+    f->tourClick(niveau(0));
+    const auto cotes = [this](int row) {
+        return cell(f->vstListe, row, COL_MATCH_P1).section(QLatin1Char('\r'), 0, 0) + QStringLiteral(" / ") +
+               cell(f->vstListe, row, COL_MATCH_P2).section(QLatin1Char('\r'), 0, 0);
+    };
+    EXPECT_EQ(cotes(0), QStringLiteral("NOMJ04 Prénom / NOMJ02 Prénom"));
+    EXPECT_EQ(cotes(1), QStringLiteral("NOMJ01 Prénom / NOMJ03 Prénom"));
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(cell(f->vstListe, row, COL_MATCH_VICTOIRE_P1), QStringLiteral("0"));
+        EXPECT_EQ(cell(f->vstListe, row, COL_MATCH_VICTOIRE_P2), QStringLiteral("0"));
+    }
+    f->MnuClassementFinalClick();
+    EXPECT_EQ(dialogs.messages.last(), REPORT_NOTHING_TO_PRINT_MESSAGE);
+
+    // played: J02 beats J04, J01 beats J03
+    for (const auto &[row, gagnant] : {std::pair{0, 2}, {1, 1}}) {
+        montrer(row);
+        for (int set = 0; set < 2; ++set) {
+            ASSERT_TRUE(
+                taper(sets, set, COL_RAQUETTE_PERF_P1, gagnant == 1 ? QStringLiteral("21") : QStringLiteral("9")));
+            ASSERT_TRUE(
+                taper(sets, set, COL_RAQUETTE_PERF_P2, gagnant == 2 ? QStringLiteral("21") : QStringLiteral("9")));
+        }
+    }
+    f->MnuClassementFinalClick();
+    ASSERT_TRUE(f->dmPrint);
+    const QString texte = pdfText(*f->dmPrint, QStringLiteral("classement"));
+    QStringList places;
+    static const QRegularExpression nom(QStringLiteral("NOM(J\\d\\d) Prénom"));
+    for (auto it = nom.globalMatch(texte); it.hasNext();)
+        places << it.next().captured(1);
+    // the final, third place, then the seeds as their matches went
+    QStringList attendu{QStringLiteral("J02"), QStringLiteral("J04"), QStringLiteral("J01"), QStringLiteral("J03")};
+    for (int s = 5; s <= 16; ++s)
+        attendu << QStringLiteral("J%1").arg(s, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(places, attendu) << texte.toStdString();
+    // every match the store holds for both of its sides: its winner printed above its loser
+    QHash<int, QHash<QString, recInscriptionRaquetteMatch>> matchs;
+    for (const QString &row : iAccessDB->getQueryList(
+             QStringLiteral("SELECT NUMEC_ELEVE || '=' || VALEUR_RESULTAT FROM RESULTATS WHERE TYPE_RESULTAT BETWEEN ? "
+                            "AND ?"),
+             {SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN), SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MAX)})) {
+        recInscriptionRaquetteMatch m;
+        raquette_initRaquettesNumeroEtPointsParSets(m, 0, row.section(QLatin1Char('='), 1), false);
+        matchs[m.numero % 1000].insert(row.section(QLatin1Char('='), 0, 0), m);
+    }
+    int comptes = 0;
+    for (const auto &cotesMatch : std::as_const(matchs)) {
+        ASSERT_EQ(cotesMatch.size(), 2);
+        const QString a = cotesMatch.keys().at(0), b = cotesMatch.keys().at(1);
+        int pa = 0, pb = 0;
+        for (int s = 1; s <= 3; ++s) {
+            pa += cotesMatch.value(a).sets.at(s).points > cotesMatch.value(b).sets.at(s).points ? 1 : 0;
+            pb += cotesMatch.value(b).sets.at(s).points > cotesMatch.value(a).sets.at(s).points ? 1 : 0;
+        }
+        const QString gagnant = pa > pb ? a : b, perdant = pa > pb ? b : a;
+        EXPECT_LT(places.indexOf(gagnant), places.indexOf(perdant))
+            << gagnant.toStdString() << " " << perdant.toStdString();
+        ++comptes;
+    }
+    EXPECT_EQ(comptes, 32);
+    // the upload ranks alike
+    QString equipe, individuel;
+    prepareResultatsRaquettes(*f->iInscriptionsRaquettes, COMPETITION, EPREUVE, equipe, individuel);
+    const QJsonArray envoi = QJsonDocument::fromJson(individuel.toUtf8()).array();
+    ASSERT_EQ(envoi.size(), 16);
+    for (const QJsonValue &v : envoi) {
+        const QJsonObject o = v.toObject();
+        const QString rang =
+            o.value(QStringLiteral("competitions")).toArray().at(0).toObject().value(QStringLiteral("rang")).toString();
+        EXPECT_EQ(rang.toInt(), places.indexOf(o.value(QStringLiteral("numec")).toString()) + 1)
+            << o.value(QStringLiteral("numec")).toString().toStdString();
+    }
+}
+
 TEST_F(RaquetteTableauxInputTest, TheTourPopupShowsTheDrawsLevelsAndOpensTheOneClicked)
 {
     tableau();
@@ -161,6 +282,7 @@ TEST_F(RaquetteTableauxInputTest, ThePrintsReachTheirReportsAndAnUnprintableDraw
     installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
     tableau();
     ouvrir();
+    EXPECT_EQ(f->MnuPrintTableaux->text(), QStringLiteral("Imprimer le tableau..."));
     // nobody is ranked before any result: the ranking has no row
     const struct {
         std::function<void()> imprimer;
@@ -192,7 +314,10 @@ TEST_F(RaquetteTableauxInputTest, ThePrintsReachTheirReportsAndAnUnprintableDraw
     parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS);
     ouvrir();
     f->MnuPrintTableauxClick();
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Ce tableau ne peut pas être imprimé !")});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Ce tableau ne peut pas être imprimé : il n'existe pas de tableau double "
+                                         "élimination de 64 participants (taille à changer dans « Configuration "
+                                         "championnat... »).")});
 }
 
 } // namespace

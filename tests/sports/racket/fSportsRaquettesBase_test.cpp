@@ -1,11 +1,18 @@
 // The racket windows' common base, through the pool dispatch window: how a
-// competition and day are chosen or refused, the pool colours, the clear
-// command over every day, and the developer's expert view and JSON export.
+// competition and day are chosen or refused, the pool colours, each window's
+// clear command on the chosen day only, and the developer's expert view and
+// JSON export.
 
 #include "RaquettesWindowsFixture.h"
 #include "exchange/uExportResultatsBase.h"
+#include "sports/racket/fRaquettePoulesClassement.h"
 #include "sports/racket/fRaquettePoulesDispatch.h"
 #include "sports/racket/fRaquettePoulesInput.h"
+#include "sports/racket/fRaquettePreTourDispatch.h"
+#include "sports/racket/fRaquettePreTourInput.h"
+#include "sports/racket/fRaquetteTableauxClassement.h"
+#include "sports/racket/fRaquetteTableauxDispatch.h"
+#include "sports/racket/fRaquetteTableauxInput.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
@@ -26,6 +33,47 @@ protected:
     {
         ASSERT_TRUE(
             insertOrUpdateJournee(2, TDateTime::fromDate(date), TDateTime::fromDate(date), S, EPREUVE, COMPETITION, 1));
+    }
+    // Six players on both days: two pools of three whose three go on, two pre-round matches, a draw of four;
+    // each day played, with its hand-set values (priority, consolation, a position and a final place set by hand,
+    // a fifteenth draw slot) besides.
+    void deuxJourneesJouees()
+    {
+        raquette(cs_Raquette_Badminton, 3);
+        parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
+        parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS);
+        parametre(QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), 3);
+        parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2);
+        secondeJournee(QDate(2025, 5, 15));
+        for (int i = 1; i <= 6; ++i) {
+            const QString numec = QStringLiteral("J%1").arg(i);
+            joueur(numec, QString(), 10 - i);
+            inscrire(numec, COMPETITION, EPREUVE, 2);
+        }
+        for (int journee = 1; journee <= 2; ++journee) {
+            jouerJournee(journee);
+            for (const auto &[code, valeur] :
+                 {std::pair{TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, QStringLiteral("1")},
+                  {TYPE_RESULTAT_RAQUETTES_CONSOLANTE, QStringLiteral("2")},
+                  {TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL, QStringLiteral("3")},
+                  {TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL, QStringLiteral("4")},
+                  {TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE, QStringLiteral("1")},
+                  {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15, QStringLiteral("99")}})
+                resultat(QStringLiteral("J6"), COMPETITION, EPREUVE, raquettesCodeJournee(code, journee), valeur);
+        }
+    }
+    // The day a stored code belongs to: 0 for a code of no day (reference performance, level, entry marker).
+    static int journeeDuCode(int code)
+    {
+        const int base = raquettesCodeSansJournee(code);
+        if (!isRaquettesCodeJournee(base))
+            return 0;
+        return code / TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE + 1;
+    }
+    static bool dansIntervalle(int code, const recIntervalleResultats &i)
+    {
+        const int base = raquettesCodeSansJournee(code);
+        return base >= i.min && base <= i.max;
     }
 };
 
@@ -92,8 +140,10 @@ TEST_F(RaquettesBaseTest, AnEventWithoutPoolsIsRefusedWithItsReason)
     services.competitions << paire();
     f->btnCompetitionsClick();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages.first(), QStringLiteral("Cette compétition / épreuve ne peut pas être sélectionnée !\r\n"
-                                                       "Pas de poule pour cette compétition / épreuve"));
+    EXPECT_EQ(dialogs.messages.first(),
+              QStringLiteral("Cette compétition / épreuve ne peut pas être sélectionnée !\r\n"
+                             "Pas de poule pour cette compétition / épreuve : son mode de compétition n'en a pas (à "
+                             "changer dans « Configuration championnat... »)."));
     EXPECT_EQ(f->selectIdentifiants.competition.id, -9999);
     EXPECT_EQ(f->btnJournees->text(), QStringLiteral("Journée"));
     EXPECT_EQ(f->vstListe->RootNodeCount(), 0);
@@ -108,7 +158,8 @@ TEST_F(RaquettesBaseTest, TheMatchWindowWantsEveryEntryInAPool)
     f->btnCompetitionsClick();
     EXPECT_EQ(dialogs.messages.value(0),
               QStringLiteral("Cette compétition / épreuve ne peut pas être sélectionnée !\r\n"
-                             "Poules incomplètes pour cette compétition / épreuve"));
+                             "Poules incomplètes pour cette compétition / épreuve : des participants de la journée "
+                             "n'ont pas de poule ; répartissez-les dans la fenêtre « Poules : Répartitions »."));
     EXPECT_EQ(f->vstListe->RootNodeCount(), 0);
 }
 
@@ -126,47 +177,70 @@ TEST_F(RaquettesBaseTest, PoolColoursAreClampedToTheSevenOfThePalette)
     }
 }
 
-TEST_F(RaquettesBaseTest, ClearingTakesTheWindowsCodesOfEveryDay)
+// Two days of one event, each played through every stage (pools, pre-round, draw) with a value of each hand-set
+// code besides: each racket window's "Effacer les données..." takes its codes from the day chosen only, after a
+// question that names the competition, the event and the day; every value of the other day stays, counted by code.
+TEST_F(RaquettesBaseTest, EachWindowClearsTheChosenDayOnly)
 {
-    pouleDeJoueurs(cs_Raquette_Badminton);
-    secondeJournee(QDate(2025, 5, 15));
-    eleve(QStringLiteral("J2"), QStringLiteral("NOMJ2"), QStringLiteral("Prénom"), GENRE_G, {CAT_B},
-          QStringLiteral("AS1"));
-    inscrire(QStringLiteral("J2"), COMPETITION, EPREUVE, 2);
-    inscrire(QStringLiteral("P1"), COMPETITION, EPREUVE, 2);
-    // day 2's values under their day's codes
-    resultat(QStringLiteral("J2"), COMPETITION, EPREUVE, raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 2),
-             1);
-    resultat(QStringLiteral("P1"), COMPETITION, EPREUVE,
-             raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15, 2), QStringLiteral("1"));
-    auto f = fenetre();
+    const struct {
+        const char *nom;
+        std::function<std::unique_ptr<TFormRaquettesBase>()> fenetre;
+    } fenetres[] = {
+        {"poules : répartitions", [] { return TFormBase::createForm<TFormRaquettePoulesDispatch>(); }},
+        {"poules : rencontres", [] { return TFormBase::createForm<TFormRaquettePouleInput>(); }},
+        {"poules : classement", [] { return TFormBase::createForm<TFormRaquettesPoulesClassement>(); }},
+        {"pré-tour : répartitions", [] { return TFormBase::createForm<TFormRaquettesPreTourDispatch>(); }},
+        {"pré-tour : rencontres", [] { return TFormBase::createForm<TFormRaquettesPreTourInput>(); }},
+        {"tableaux : répartitions", [] { return TFormBase::createForm<TFormRaquetteTableauxDispatch>(); }},
+        {"tableaux : rencontres", [] { return TFormBase::createForm<TFormRaquettesTableauInput>(); }},
+        {"tableaux : classement", [] { return TFormBase::createForm<TFormRaquettesTableauClassement>(); }},
+    };
+    const QDate dates[] = {QDate(2025, 5, 14), QDate(2025, 5, 15)};
+    for (const auto &w : fenetres)
+        for (int efface : {2, 1}) {
+            SCOPED_TRACE(std::string(w.nom) + ", journée " + std::to_string(efface));
+            TearDown();
+            SetUp();
+            deuxJourneesJouees();
+            const int garde = 3 - efface;
+            const QMap<int, int> avant = comptesParCode();
+            auto f = w.fenetre();
+            const recIntervalleResultats intervalle = f->cleanResultatsIntervalle();
+            // the chosen day holds values of the window's codes: the clearing has something to take
+            int aPrendre = 0;
+            for (auto it = avant.cbegin(); it != avant.cend(); ++it)
+                if (journeeDuCode(it.key()) == efface && dansIntervalle(it.key(), intervalle))
+                    aPrendre += it.value();
+            ASSERT_GT(aPrendre, 0);
 
-    f->btnCleanResultatsClick();
-    EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Vous devez sélectionner une compétition/épreuve ?"));
+            services.competitions << paire();
+            services.journees << recJourneeData{efface, TDateTime::fromDate(dates[efface - 1]), TDateTime()};
+            f->btnCompetitionsClick();
+            ASSERT_EQ(f->selectIdentifiants.journee.numero, efface);
+            dialogs.messages.clear();
+            dialogs.answers.clear();
+            dialogs.answers << mrYes;
+            f->btnCleanResultatsClick();
+            ASSERT_FALSE(dialogs.messages.isEmpty());
+            EXPECT_EQ(dialogs.messages.value(0),
+                      QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition « Simple BG », "
+                                     "épreuve « Simple », journée %1 du %2 ?\r\nLes autres journées gardent leurs "
+                                     "saisies.")
+                          .arg(efface)
+                          .arg(dates[efface - 1].toString(QStringLiteral("dd/MM/yyyy"))))
+                << dialogs.messages.join(QLatin1Char('|')).toStdString();
 
-    services.competitions << paire();
-    services.journees << recJourneeData{1, TDateTime::fromDate(QDate(2025, 5, 14)), TDateTime()};
-    f->btnCompetitionsClick();
-    ASSERT_EQ(f->vstListe->RootNodeCount(), 4);
-    EXPECT_EQ(cell(f->vstListe, 0, COL_POULE_NUMERO), QStringLiteral("1"));
-
-    dialogs.answers << mrNo;
-    f->btnCleanResultatsClick();
-    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO).size(), 4);
-    EXPECT_EQ(stored(raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 2)).size(), 1);
-
-    dialogs.answers << mrYes;
-    f->btnCleanResultatsClick();
-    EXPECT_EQ(dialogs.messages.last(),
-              QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition/épreuve ? "));
-    // both days lose 205 to 244, the draw match 15 included; the reference performances stay
-    const int restants = iAccessDB->getQueryIntValue(
-        QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE MOD(TYPE_RESULTAT, 10000) BETWEEN ? AND ?"), -1,
-        {SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO), SqlInt(RAQUETTES_INTERVALLE_FIN)});
-    EXPECT_EQ(restants, 0);
-    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PERF_REF).size(), 4);
-    ASSERT_EQ(f->vstListe->RootNodeCount(), 4);
-    EXPECT_EQ(cell(f->vstListe, 0, COL_POULE_NUMERO), QStringLiteral("Aucune\r\npoule"));
+            const QMap<int, int> apres = comptesParCode();
+            for (auto it = avant.cbegin(); it != avant.cend(); ++it) {
+                const int code = it.key();
+                if (journeeDuCode(code) == efface && dansIntervalle(code, intervalle))
+                    EXPECT_EQ(apres.value(code), 0) << code;
+                else
+                    EXPECT_EQ(apres.value(code), it.value())
+                        << code << (journeeDuCode(code) == garde ? " (l'autre journée)" : "");
+            }
+            f.reset();
+        }
 }
 
 TEST_F(RaquettesBaseTest, TheExpertViewTellsWhichGroupsEachDayHolds)

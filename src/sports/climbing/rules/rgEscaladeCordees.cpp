@@ -98,7 +98,10 @@ QString TEscaladeCordee::getGrimpeurStr(const recEscaladeCordeeGrimpeur &grimpeu
     if (!isCorrectGrimpeur(grimpeur))
         return QStringLiteral("Aucun grimpeur");
     const QString s = grimpeur.nom + QLatin1Char(' ') + grimpeur.prenom;
-    return bWithDossard ? QString::number(grimpeur.inscription.dossard) + QStringLiteral(" - ") + s : s;
+    // a climber without bib has none to show
+    return bWithDossard && grimpeur.inscription.dossard > 0
+               ? QString::number(grimpeur.inscription.dossard) + QStringLiteral(" - ") + s
+               : s;
 }
 
 recEscaladeCordeeAssociation TEscaladeCordee::getAssociation() const

@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -51,6 +52,68 @@ std::optional<int> escaladeTempsVitesse(const QString &digits)
     return v;
 }
 
+const QString kErreurTemps = QStringLiteral("La saisie \"%1\" n'est pas un temps : tapez par exemple 913, 9\"13, "
+                                            "9.13, 9,13, 9:13 (9 secondes 13 centièmes) ou 1'05\"20.");
+
+// A speed time typed as it is written, hours never: 9"13, 9.13 and 9,13 are
+// 9 s 13 hundredths (one digit after the mark is tenths), 1'05"20 and 1:05.20
+// one minute more, 1'05 a minute and 5 s; with colons alone the last group is
+// the hundredths (9:13, 1:05:20). Nothing when the text is no such time.
+std::optional<int> escaladeTempsSaisi(const QString &texte)
+{
+    const auto isDecimale = [](QChar c) { return QStringLiteral(".,\"”″").contains(c); };
+    const auto isMinute = [](QChar c) { return c == QLatin1Char('\'') || c == QChar(0x2019); };
+    QStringList groupes;
+    QString marques;
+    for (const QChar c : texte) {
+        if (c.isSpace())
+            continue;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (groupes.size() == marques.size())
+                groupes << QString();
+            groupes.last() += c;
+        } else if ((isDecimale(c) || isMinute(c) || c == QLatin1Char(':')) && groupes.size() == marques.size() + 1) {
+            marques += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (groupes.isEmpty())
+        return std::nullopt;
+    // the groups' units from the left: minutes, seconds, hundredths
+    QString minutes, secondes, centiemes;
+    const qsizetype d = std::find_if(marques.cbegin(), marques.cend(), isDecimale) - marques.cbegin();
+    const bool avecMinute = std::any_of(marques.cbegin(), marques.cend(), isMinute);
+    if (d < marques.size()) {
+        // one decimal or second mark, the seconds before it, a minute group before them
+        if (d + 1 < marques.size() || d > 1 || (d == 1 && isDecimale(marques.at(0))))
+            return std::nullopt;
+        secondes = groupes.at(d);
+        minutes = d == 1 ? groupes.at(0) : QString();
+        centiemes = groupes.size() > d + 1 ? groupes.at(d + 1) : QString();
+    } else if (avecMinute) {
+        if (marques.size() > 2 || marques.contains(QLatin1Char(':')) || !isMinute(marques.at(0)))
+            return std::nullopt;
+        minutes = groupes.at(0);
+        secondes = groupes.value(1);
+    } else {
+        if (marques.size() > 2 || groupes.size() < 2)
+            return std::nullopt;
+        centiemes = groupes.last();
+        secondes = groupes.at(groupes.size() - 2);
+        minutes = groupes.size() == 3 ? groupes.at(0) : QString();
+    }
+    if (centiemes.size() > 2)
+        return std::nullopt;
+    const std::optional<int> m = minutes.isEmpty() ? std::optional<int>(0) : escaladeNombre(minutes, 99);
+    const std::optional<int> sec =
+        secondes.isEmpty() ? std::optional<int>(0) : escaladeNombre(secondes, minutes.isEmpty() ? 9999 : 59);
+    if (!m || !sec)
+        return std::nullopt;
+    const int cc = centiemes.isEmpty() ? 0 : centiemes.toInt() * (centiemes.size() == 1 ? 10 : 1);
+    return convertResultatMsToMsChrono((*m * 60 + *sec) * 100 + cc);
+}
+
 } // namespace
 
 std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const QString &sTexte, QString *sError)
@@ -85,12 +148,22 @@ std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const
     }
     const QString s = withSlashes(texte);
     if (mode == mcp_Vitesse) {
-        // a time is typed in digits only: one typed with separators is cleared
-        if (s.isEmpty() || s.contains(QLatin1Char('/')))
+        if (texte.isEmpty())
             return v;
-        if (!isDigits(s))
-            return refuse();
-        const std::optional<int> temps = escaladeTempsVitesse(s);
+        // digits alone are the time coding (1234 is 12" 34); written times are read as written
+        std::optional<int> temps;
+        if (const QString chiffres = QString(texte).remove(QLatin1Char(' ')); isDigits(chiffres)) {
+            temps = escaladeTempsVitesse(chiffres);
+        } else {
+            temps = escaladeTempsSaisi(texte);
+            if (!temps) {
+                if (sError)
+                    *sError = kErreurTemps.arg(texte);
+                return std::nullopt;
+            }
+            if (*temps > ESCALADE_VITESSE_MAX)
+                temps.reset();
+        }
         if (!temps)
             return tropGrand(
                 QStringLiteral("%1 pour un temps de vitesse").arg(convertIntegerToDisplayChrono(ESCALADE_VITESSE_MAX)));
@@ -122,6 +195,9 @@ std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const
 QString escaladeSaisieEditText(enumModeCordee mode, const std::array<int, 3> &valeurs)
 {
     const auto text = [](int n) { return n < 0 ? QString() : QString::number(n); };
+    // a time as it reads, which the cell reads back
+    if (mode == mcp_Vitesse && valeurs[0] > 0)
+        return convertIntegerToDisplayChrono(valeurs[0]).remove(QLatin1Char(' '));
     if (mode != mcp_Bloc)
         return text(valeurs[0]);
     return text(valeurs[0]) + QLatin1Char('/') + text(valeurs[1]) + QLatin1Char('/') + text(valeurs[2]);

@@ -33,12 +33,14 @@ struct recEscaladeSaisieLigne {
 
 // The typed text read as the row's values: " ; , . : -" separate the counts of
 // a boulder; three digits alone are its three counts, two the sections, one
-// the first section. A part left empty is -9999. Nothing (the cell kept, with
-// sError in French) for letters, a negative number or a value beyond the
-// field's largest.
+// the first section. A speed time is digits in the time coding (1234) or
+// written (12"34, 12.34, 12,34, 12:34, 1'02"34). A part left empty is -9999.
+// Nothing (the cell kept, with sError in French) for letters, a negative
+// number, a time that does not read as one or a value beyond the field's largest.
 std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const QString &sTexte,
                                                       QString *sError = nullptr);
-// The text put in the editor: the three counts joined by "/", a missing one empty.
+// The text put in the editor: the three counts joined by "/", a missing one
+// empty; a speed time as written (9"13).
 QString escaladeSaisieEditText(enumModeCordee mode, const std::array<int, 3> &valeurs);
 // The cell's text ("Aucune" when nothing is entered); speed as a time.
 QString escaladeSaisieCellText(enumModeCordee mode, const std::array<int, 3> &valeurs);

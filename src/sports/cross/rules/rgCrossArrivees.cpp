@@ -11,10 +11,12 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "sports/cross/rules/uCrossResultat.h"
+#include "sports/cross/rules/uCrossTemps.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -370,10 +372,10 @@ bool TRgCrossArrivees::annulerArrivee(const rFinisher *row)
 
 int TRgCrossArrivees::dureeSecondes(const rFinisher *row) const
 {
-    if (!row || FStart.isNull() || !arrive(*row))
+    if (!row || !arrive(*row))
         return 0;
-    const qint64 ms = FStart.toDateTime().msecsTo(row->cross.date_heure_arrivee.toDateTime());
-    return ms > 0 ? int(ms / 1000) : 0;
+    const qint64 s = crossTempsSecondes(FStart, row->cross.date_heure_arrivee);
+    return s > 0 && s < INT_MAX ? int(s) : 0;
 }
 
 bool TRgCrossArrivees::setDuree(const rFinisher *row, int nSecondes)
@@ -665,14 +667,10 @@ QString TRgCrossArrivees::placeText(const rFinisher &row, bool bDebug) const
 QString TRgCrossArrivees::tempsText(const rFinisher &row) const
 {
     const TDateTime dt = row.cross.date_heure_arrivee;
-    if (!FStart.isNull()) {
-        if (dt.isNull())
-            return QString();
-        if (dt.value > FStart.value)
-            return formatSecondToChrono(dureeSecondes(&row));
-    }
     if (dt.isNull())
         return QString();
+    if (const QString temps = crossTempsTexte(FStart, dt); !temps.isEmpty())
+        return temps;
     // no start to count from: the time of day of the arrival, the day under it
     return dt.toDateTime().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("\r\n") + dateDisplay(dt);
 }
@@ -688,8 +686,8 @@ QString TRgCrossArrivees::eleveText(const rFinisher &row) const
     const rEleve &e = row.inscription->eleve;
     const QString nom = e.nom + QLatin1Char(' ') + e.prenom;
     if (isRelaisRow(row))
-        return QStringLiteral("RELAIS:") + row.relais.nom + QStringLiteral("\r\n") + row.relais.membres;
+        return crossRelaisLibelle(row.relais.nom) + QStringLiteral("\r\n") + row.relais.membres;
     if (row.temporaire)
-        return nom + QStringLiteral("\r\nRELAIS:") + row.inscription->relais.nom;
+        return nom + QStringLiteral("\r\n") + crossRelaisLibelle(row.inscription->relais.nom);
     return nom + QStringLiteral("\r\n") + e.numec_eleve;
 }

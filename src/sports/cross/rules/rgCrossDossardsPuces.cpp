@@ -13,6 +13,7 @@
 #include "platform/TIniFile.h"
 #include "rules/rgSortCompetitions.h"
 #include "sports/cross/rules/uCrossInscription.h"
+#include "sports/cross/rules/uCrossTemps.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -70,10 +71,7 @@ QString classementExporte(const rInscription &e)
 
 QString tempsExporte(const rInscription &e, TDateTime debut)
 {
-    if (isDateNulle(debut) || crossOf(e).date_heure_arrivee.isNull() || crossOf(e).date_heure_arrivee <= debut)
-        return QString();
-    const qint64 s = debut.toDateTime().secsTo(crossOf(e).date_heure_arrivee.toDateTime());
-    return s > 0 && s < INT_MAX ? formatSecondToChrono(int(s)) : QString();
+    return isDateNulle(debut) ? QString() : crossTempsTexte(debut, crossOf(e).date_heure_arrivee);
 }
 
 QString ligneExportee(const rInscription &e, const QString &numeroCourse, TDateTime debut)

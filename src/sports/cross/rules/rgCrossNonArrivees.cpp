@@ -9,6 +9,7 @@
 #include "model/uInscriptions.h"
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
+#include "sports/cross/rules/uCrossResultat.h"
 
 #include <QSet>
 
@@ -54,10 +55,10 @@ QString TRgCrossNonArrivees::eleveText(const rCrossNonArrivee &row)
 {
     const rInscription &e = row.inscription;
     if (row.relais)
-        return QStringLiteral("RELAIS:") + e.relais.nom + QStringLiteral("\r\n") + e.relais.membres;
+        return crossRelaisLibelle(e.relais.nom) + QStringLiteral("\r\n") + e.relais.membres;
     const QString nom = e.eleve.nom + QLatin1Char(' ') + e.eleve.prenom + QStringLiteral("\r\n");
     if (e.relais.id > 0 && e.competition.is_relais)
-        return nom + QStringLiteral("RELAIS:") + e.relais.nom;
+        return nom + crossRelaisLibelle(e.relais.nom);
     return nom + e.eleve.numec_eleve;
 }
 

@@ -21,3 +21,8 @@ QString getCompetitionCrossWithRangSecondaireEleveCadetStr(const QString &sEleve
     return isCompetitionCrossWithRangSecondaireEleveCadet(sEleveNumec, categories) ? QStringLiteral("C")
                                                                                    : QStringLiteral("J");
 }
+
+QString crossRelaisLibelle(const QString &sRelaisNom)
+{
+    return QStringLiteral("Relais : ") + sRelaisNom;
+}

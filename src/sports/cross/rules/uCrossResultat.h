@@ -14,3 +14,5 @@ bool isCompetitionCrossWithRangSecondaireEleveCadet(const QString &sEleveNumec, 
 // "C" for a cadet, else "J".
 QString getCompetitionCrossWithRangSecondaireEleveCadetStr(const QString &sEleveNumec,
                                                            const rEleveCategories &categories);
+// A relay as the finish line names it: "Relais : " and its name.
+QString crossRelaisLibelle(const QString &sRelaisNom);

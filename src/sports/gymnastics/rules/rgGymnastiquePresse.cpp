@@ -54,7 +54,11 @@ void dispatche(TPresse &presse, const TRgGymnastiqueParticipants &liste, const Q
             item->inscription.competition.id = agre.competition.id;
             item->inscription.competition.libelle = agre.competition.libelle;
             item->inscription.epreuve.id = agre.competition.epreuve.id;
-            item->inscription.epreuve.libelle = agre.competition.epreuve.libelle;
+            // the all-around ranks the qualification: a final's block says it is one
+            item->inscription.epreuve.libelle =
+                agre.competition.epreuve.libelle + (finale ? QStringLiteral(" - Finale") : QString());
+            if (finale)
+                item->inscription.epreuve.libelle_to_sort = agre.competition.epreuve.libelle;
             item->inscription.journee.numero = agre.competition.journee_numero;
             item->inscription.journee.libelle = QString::number(agre.competition.journee_numero);
             presse.list.individuel.push_back(std::move(item));
@@ -87,7 +91,7 @@ void dispatcheEquipe(TPresse &presse, const TRgGymnastiqueEquipes &equipes, cons
     for (int i = 0; i < n; ++i) {
         const TRgGymnastiqueEliteFemmeResultatEquipe &e = *equipes[size_t(i)];
         auto item = std::make_unique<TPresseItem>();
-        item->nom = e.equipe.nom;
+        item->nom = e.libelle();
         item->place = e.place;
         item->nom_as = e.association.nom;
         item->ville = e.association.ville;

@@ -45,15 +45,16 @@ void TRgGymnastiquePromoMixteResultats::calculateResultats(const TInscriptions &
     calculateEquipes();
 }
 
+TRgGymnastiqueBaseResultats::TAgres
+TRgGymnastiquePromoMixteResultats::agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &) const
+{
+    return {ga_Sol, ga_MinTrampoline};
+}
+
 void TRgGymnastiquePromoMixteResultats::calculateConcoursGenerals()
 {
     calculateConcoursGeneralListes(
-        toutesCategories(),
-        [](const auto &p) {
-            return gymnastiqueNoteWithState(p.agres.sol.serie) +
-                   gymnastiqueNoteWithState(p.agres.mini_trampoline.serie);
-        },
-        [](const auto &) { return 0; });
+        toutesCategories(), [this](const auto &p) { return totalConcoursGeneral(p); }, [](const auto &) { return 0; });
 }
 
 TRgGymnastiqueResultatParticipant *TRgGymnastiquePromoMixteResultats::getBest(int nListe, const TSource &source) const
@@ -179,17 +180,14 @@ void TRgGymnastiquePromoHFResultats::calculateResultats(const TInscriptions &iIn
 
 void TRgGymnastiquePromoHFResultats::calculateConcoursGenerals()
 {
-    // the three best of the seven apparatus
     calculateConcoursGeneralListes(
-        toutesCategories(),
-        [](const auto &p) {
-            std::array<int, 7> notes{};
-            for (size_t i = 0; i < kAgresOrdre.size(); ++i)
-                notes[i] = gymnastiqueNoteWithState(p.agre(kAgresOrdre[i]).serie);
-            std::partial_sort(notes.begin(), notes.begin() + 3, notes.end(), std::greater<>());
-            return notes[0] + notes[1] + notes[2];
-        },
-        gymnastiqueMinimumAgrees);
+        toutesCategories(), [this](const auto &p) { return totalConcoursGeneral(p); }, gymnastiqueMinimumAgrees);
+}
+
+TRgGymnastiqueBaseResultats::TAgres
+TRgGymnastiquePromoHFResultats::agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const
+{
+    return meilleursAgres(p, TAgres(kAgresOrdre.begin(), kAgresOrdre.end()), 3);
 }
 
 void TRgGymnastiquePromoHFResultats::calculateTotalEquipes(TRgGymnastiqueEliteFemmeResultatEquipe &pEquipe,

@@ -12,6 +12,8 @@ public:
 
     bool gymnastiqueDispatchByCompetitionCategories() const override { return false; }
     const TRgGymnastiqueEquipes *preparePrintPresse_OthersEquipes() const override { return &equipes_mixtes; }
+    // Floor and mini-trampoline.
+    TAgres agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const override;
     void calculateResultats(const TInscriptions &iInscriptions) override;
 
 private:
@@ -33,6 +35,8 @@ public:
     bool calculateResultats_Filles() const override { return true; }
     bool calculateResultats_Garcons() const override { return true; }
     void calculateResultats(const TInscriptions &iInscriptions) override;
+    // The three best of the seven apparatus.
+    TAgres agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const override;
 
     // The same total for both sexes: three floor, three mini-trampoline and
     // the three best of the other apparatus.

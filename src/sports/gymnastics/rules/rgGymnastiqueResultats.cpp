@@ -44,6 +44,11 @@ constexpr recCode kCodes[] = {{"BF", gc_Benjamines},    {"MF", gc_MinimesFilles}
                               {"JF", gc_JuniorsFilles}, {"BG", gc_Benjamins},     {"MG", gc_MinimesGarcons},
                               {"CG", gc_Cadets},        {"JG", gc_JuniorsGarcons}};
 
+bool isGarcon(const rInscription &d)
+{
+    return d.eleve.genre.libelle_court == QLatin1String("G");
+}
+
 eGymnastiqueCategorie grouped(eGymnastiqueCategorie c, bool bGrouped)
 {
     if (!bGrouped)
@@ -176,13 +181,32 @@ int TRgGymnastiqueResultatParticipant::getJourneeNumero() const
 
 int gymnastiqueMinimumAgrees(const TRgGymnastiqueResultatParticipant &p)
 {
-    const auto &a = p.agres;
-    return std::min({a.saut.serie.note, a.sol.serie.note, a.barres_asymetriques.serie.note, a.poutre.serie.note});
+    // an apparatus the gymnast is not entered on is no score of his: it would make the minimum 0
+    int minimum = 0;
+    bool found = false;
+    for (const auto *a : {&p.agres.saut, &p.agres.sol, &p.agres.barres_asymetriques, &p.agres.poutre})
+        if (a->competition.id > 0) {
+            minimum = found ? std::min(minimum, a->serie.note) : a->serie.note;
+            found = true;
+        }
+    return minimum;
 }
 
 bool TRgGymnastiqueEliteFemmeResultatEquipe::isPerformanceTotal(int nNote, int nAgre, const QString &sNumec) const
 {
     return total_performances.contains(gymnastiqueScoreTexte(nNote, nAgre, sNumec));
+}
+
+QString TRgGymnastiqueEliteFemmeResultatEquipe::libelleCourt() const
+{
+    return automatique ? QStringLiteral("Équipe ") + QString::number(numero_association) : equipe.nom;
+}
+
+QString TRgGymnastiqueEliteFemmeResultatEquipe::libelle() const
+{
+    if (!automatique)
+        return equipe.nom;
+    return (association.sigle.isEmpty() ? association.nom : association.sigle) + QStringLiteral(" - ") + libelleCourt();
 }
 
 // ---- Base calculator
@@ -202,17 +226,37 @@ eGymnastiqueCategorie TRgGymnastiqueBaseResultats::categorieOf(const rInscriptio
 {
     const bool bGrouped = CadetAndJuniorAreGrouped();
     if (gymnastiqueDispatchByCompetitionCategories()) {
+        std::vector<eGymnastiqueCategorie> codes;
         for (const recCode &c : kCodes)
-            if (sCategorieCompetition.contains(QLatin1String(c.code))) {
-                if (pCadetParCG)
-                    *pCadetParCG = c.categorie == gc_Cadets;
-                return grouped(c.categorie, bGrouped);
-            }
-        return gc_Aucune;
+            if (sCategorieCompetition.contains(QLatin1String(c.code)))
+                codes.push_back(c.categorie);
+        if (codes.empty())
+            return gc_Aucune;
+        eGymnastiqueCategorie c = codes.front();
+        if (codes.size() > 1) {
+            // a competition of several categories ranks each gymnast in his own, at least among his sex
+            const eGymnastiqueCategorie propre = categorieEleve(d);
+            const bool garcon = isGarcon(d);
+            const auto sexe = std::find_if(codes.begin(), codes.end(),
+                                           [garcon](eGymnastiqueCategorie x) { return (x >= gc_Benjamins) == garcon; });
+            if (std::find(codes.begin(), codes.end(), propre) != codes.end())
+                c = propre;
+            else if (sexe != codes.end())
+                c = *sexe;
+        }
+        if (pCadetParCG)
+            *pCadetParCG = c == gc_Cadets;
+        return grouped(c, bGrouped);
     }
+    const eGymnastiqueCategorie c = categorieEleve(d);
+    return c == gc_Aucune ? c : grouped(c, bGrouped);
+}
+
+eGymnastiqueCategorie TRgGymnastiqueBaseResultats::categorieEleve(const rInscription &d)
+{
     rEleveCategories categories = d.eleve.categories;
     const QString lettre = getEleveTypeCategoriePrincipale(d.eleve.numec_eleve, categories).toUpper();
-    const bool garcon = d.eleve.genre.libelle_court == QLatin1String("G");
+    const bool garcon = isGarcon(d);
     eGymnastiqueCategorie c = gc_Aucune;
     if (lettre == QLatin1String("B") || lettre == QLatin1String("P"))
         c = garcon ? gc_Benjamins : gc_Benjamines;
@@ -222,7 +266,7 @@ eGymnastiqueCategorie TRgGymnastiqueBaseResultats::categorieOf(const rInscriptio
         c = garcon ? gc_Cadets : gc_Cadettes;
     else if (lettre == QLatin1String("J"))
         c = garcon ? gc_JuniorsGarcons : gc_JuniorsFilles;
-    return c == gc_Aucune ? c : grouped(c, bGrouped);
+    return c;
 }
 
 TRgGymnastiqueResultatParticipant &
@@ -238,6 +282,8 @@ TRgGymnastiqueBaseResultats::createParticipant(const rInscription &d, rgGymnasti
     r.prenom = d.eleve.prenom;
     r.date_naissance = d.eleve.date_naissance;
     r.genre_libelle_court = d.eleve.genre.libelle_court;
+    // the prints name the gymnast by the licence number as the performance list does
+    r.licence_numero = d.eleve.licence.numero;
     r.etablissement.numec2 = d.eleve.etablissement.numec;
     r.etablissement.ville = d.eleve.etablissement.ville;
     r.association = {d.eleve.association.numec, d.eleve.association.sigle, d.eleve.association.ville,
@@ -283,6 +329,25 @@ void TRgGymnastiqueBaseResultats::gymnastiqueDispatchInscriptionInCategories(con
         // a second entry on the same apparatus replaces the first
         p->agre(gymnastiqueEpreuveStrToAgresEnum(d.epreuve.libelle)) = a;
     }
+}
+
+int TRgGymnastiqueBaseResultats::totalConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const
+{
+    int total = 0;
+    for (enumGymnastiqueAgres a : agresConcoursGeneral(p))
+        total += gymnastiqueNoteWithState(p.agre(a).serie);
+    return total;
+}
+
+TRgGymnastiqueBaseResultats::TAgres
+TRgGymnastiqueBaseResultats::meilleursAgres(const TRgGymnastiqueResultatParticipant &p, const TAgres &parmi, size_t n)
+{
+    TAgres tries = parmi;
+    std::stable_sort(tries.begin(), tries.end(), [&p](enumGymnastiqueAgres a, enumGymnastiqueAgres b) {
+        return gymnastiqueNoteWithState(p.agre(a).serie) > gymnastiqueNoteWithState(p.agre(b).serie);
+    });
+    tries.resize(std::min(n, tries.size()));
+    return tries;
 }
 
 void TRgGymnastiqueBaseResultats::setPlaces(TRgGymnastiqueParticipants &liste)
@@ -370,6 +435,11 @@ TRgGymnastiqueEliteFemmeResultatEquipe &TRgGymnastiqueBaseResultats::createEquip
     }
     e->equipe.nom.truncate(255);
     e->association = association;
+    e->automatique = bAuto;
+    if (bAuto)
+        e->numero_association = 1 + int(std::count_if(equipes_faites.begin(), equipes_faites.end(), [&](const auto *f) {
+                                    return f->automatique && f->association.numec == association.numec;
+                                }));
     ++nCompteur;
     for (auto *p : collection) {
         p->type_resultat = etr_Equipe;
@@ -558,22 +628,23 @@ void TRgGymnastiqueEliteResultats::calculateEquipes()
 }
 
 namespace {
-int meilleursDeuxSurTrois(int a, int b, int c)
+TRgGymnastiqueBaseResultats::TAgres sautSolEt(TRgGymnastiqueBaseResultats::TAgres deuxMeilleurs)
 {
-    return a + b + c - std::min({a, b, c});
-}
-int note(const TRgGymnastiqueEliteFemmeResultatParticipantAgres &a)
-{
-    return gymnastiqueNoteWithState(a.serie);
+    deuxMeilleurs.insert(deuxMeilleurs.begin(), {ga_Saut, ga_Sol});
+    return deuxMeilleurs;
 }
 } // namespace
+
+TRgGymnastiqueBaseResultats::TAgres
+TRgGymnastiqueEliteFemmeResultats::agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const
+{
+    return sautSolEt(meilleursAgres(p, {ga_BarresAsymetriques, ga_Poutre, ga_MinTrampoline}, 2));
+}
 
 int TRgGymnastiqueEliteFemmeResultats::calculateConcoursGenerals_TotalAgrees(
     const TRgGymnastiqueResultatParticipant &p) const
 {
-    const auto &a = p.agres;
-    return note(a.saut) + note(a.sol) +
-           meilleursDeuxSurTrois(note(a.barres_asymetriques), note(a.poutre), note(a.mini_trampoline));
+    return totalConcoursGeneral(p);
 }
 
 int TRgGymnastiqueEliteFemmeResultats::calculateConcoursGenerals_MinimumAgrees(
@@ -591,10 +662,8 @@ void TRgGymnastiqueEliteFemmeResultats::calculateTotalEquipe(TRgGymnastiqueElite
          {{gae_BarreFixe, gae_BarresParalleles, gae_BarresAsymetriques, gae_Poutre, gae_MiniTrampoline}, 6, 3}});
 }
 
-int TRgGymnastiqueEliteHommeResultats::calculateConcoursGenerals_TotalAgrees(
-    const TRgGymnastiqueResultatParticipant &p) const
+TRgGymnastiqueBaseResultats::TAgres
+TRgGymnastiqueEliteHommeResultats::agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const
 {
-    const auto &a = p.agres;
-    return note(a.saut) + note(a.sol) +
-           meilleursDeuxSurTrois(note(a.barres_paralleles), note(a.barres_fixes), note(a.mini_trampoline));
+    return sautSolEt(meilleursAgres(p, {ga_BarresParraleles, ga_BarresFixes, ga_MinTrampoline}, 2));
 }

@@ -134,12 +134,23 @@ public:
     // "score on 8 digits;team apparatus number;numec" of each counted score
     QStringList total_performances;
 
+    // Made by association rather than from an entry team; its rank among its
+    // association's automatic teams of the list (1 for the first made).
+    bool automatique = false;
+    int numero_association = 0;
+
     int getTotal() const { return total; }
     bool isPerformanceTotal(int nNote, int nAgre, const QString &sNumec) const;
+    // What a reader is shown: "ASA - Équipe 2" for an automatic team (its
+    // name, "ASA_A5", is what the platform receives), else the entry team's name.
+    QString libelle() const;
+    // The same after its association's name: "Équipe 2", or the entry team's name.
+    QString libelleCourt() const;
 };
 
-// The lowest raw qualification score of vault, floor, uneven bars and beam
-// (state ignored, 0 without entry): what a gymnast's team tie-break value leaves out.
+// The lowest raw qualification score (state ignored) of those of vault, floor,
+// uneven bars and beam the gymnast is entered on, 0 on none of them: what a
+// gymnast's team tie-break value leaves out.
 int gymnastiqueMinimumAgrees(const TRgGymnastiqueResultatParticipant &p);
 
 // The text of a counted score.
@@ -247,6 +258,12 @@ public:
     // Dispatch, all-around and teams of the entries.
     virtual void calculateResultats(const TInscriptions &iInscriptions) = 0;
 
+    using TAgres = std::vector<enumGymnastiqueAgres>;
+    // The apparatus whose state-adjusted qualification scores make the
+    // gymnast's all-around total; the prints mark the others' scores.
+    virtual TAgres agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &) const { return {}; }
+    int totalConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const;
+
     // Raises EGymnastique for an entry whose event names no apparatus.
     void gymnastiqueDispatchInscriptionInCategories(const TInscriptions &iInscriptions,
                                                     rgGymnastiqueResultatParticipantMode eMode);
@@ -258,6 +275,9 @@ protected:
     enum eResteAssociation { ra_EntreMinEtMax, ra_ExactementMin };
 
     using TValeur = std::function<int(const TRgGymnastiqueResultatParticipant &)>;
+    // The n best of `parmi` by state-adjusted qualification score; of equal
+    // scores, the first in `parmi`.
+    static TAgres meilleursAgres(const TRgGymnastiqueResultatParticipant &p, const TAgres &parmi, size_t n);
     // Places by all-around total, the best first; equal totals share a place.
     static void setPlaces(TRgGymnastiqueParticipants &liste);
     // The all-around of the lists: the total of each gymnast with a
@@ -293,6 +313,8 @@ private:
 
     eGymnastiqueCategorie categorieOf(const rInscription &d, const QString &sCategorieCompetition,
                                       bool *pCadetParCG = nullptr) const;
+    // The student's own category and sex; none for a category letter that is none of them.
+    static eGymnastiqueCategorie categorieEleve(const rInscription &d);
     TRgGymnastiqueResultatParticipant &createParticipant(const rInscription &d,
                                                          rgGymnastiqueResultatParticipantMode eMode);
     void calculateEquipesAssociations(const TRgGymnastiqueParticipants &candidats,
@@ -321,8 +343,10 @@ public:
     bool calculateResultats_Filles() const override { return true; }
     bool calculateResultats_Garcons() const override { return false; }
 
-protected:
     // Vault and floor and the best two of uneven bars, beam and mini-trampoline.
+    TAgres agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const override;
+
+protected:
     int calculateConcoursGenerals_TotalAgrees(const TRgGymnastiqueResultatParticipant &p) const override;
     // The lowest raw score of vault, floor, uneven bars and beam.
     int calculateConcoursGenerals_MinimumAgrees(const TRgGymnastiqueResultatParticipant &p) const override;
@@ -335,7 +359,6 @@ public:
     bool calculateResultats_Filles() const override { return false; }
     bool calculateResultats_Garcons() const override { return true; }
 
-protected:
     // Vault and floor and the best two of parallel bars, high bar and mini-trampoline.
-    int calculateConcoursGenerals_TotalAgrees(const TRgGymnastiqueResultatParticipant &p) const override;
+    TAgres agresConcoursGeneral(const TRgGymnastiqueResultatParticipant &p) const override;
 };

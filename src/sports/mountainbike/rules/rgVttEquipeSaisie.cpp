@@ -63,10 +63,12 @@ QVector<TInscription *> TRgVttEquipeSaisie::premiersMembres(const QVector<TInscr
 
 QString TRgVttEquipeSaisie::textePerformance(int nSaisie, int nBonifiee)
 {
-    const QString saisie = vttEquipe_GetDisplayPerformance(nSaisie, true);
+    const QString saisie = vttEquipe_GetDisplayPerformance(nSaisie, true).trimmed();
     if (nBonifiee == nSaisie)
         return saisie;
-    return QLatin1Char('[') + vttEquipe_GetDisplayPerformance(nBonifiee, true) + QStringLiteral("]\r\n") + saisie;
+    // the time that ranks first, each named: a reduced time is not the time ridden
+    return QStringLiteral("Retenu : ") + vttEquipe_GetDisplayPerformance(nBonifiee, true).trimmed() +
+           QStringLiteral("\r\nRéalisé : ") + saisie;
 }
 
 QVector<TInscription *> TRgVttEquipeSaisie::membres(int nEquipeId, int nCompetitionId, int nEpreuveId) const

@@ -22,7 +22,8 @@ public:
 
     // The first entry met of each team (an entry without team gives none), in the order given.
     static QVector<TInscription *> premiersMembres(const QVector<TInscription *> &inscriptions);
-    // The typed time, and above it the reduced one in brackets when they differ.
+    // The typed time; when the girls' reduction changes it, "Retenu : " and the
+    // reduced time that ranks, then "Réalisé : " and the typed one.
     static QString textePerformance(int nSaisie, int nBonifiee);
 
     QVector<TInscription *> membres(int nEquipeId, int nCompetitionId, int nEpreuveId) const;

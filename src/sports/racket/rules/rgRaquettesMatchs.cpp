@@ -18,6 +18,14 @@ bool isSameOrEmptyMatchNumero(int nMatch1, int nMatch2)
     return nMatch1 <= 0 || isSameMatchNumero(nMatch1, nMatch2);
 }
 
+bool isTableauMatchDuCote(const recInscriptionRaquetteMatch &match, int nMatch, int nCote)
+{
+    if (match.numero <= 0 || !isSameMatchNumero(match.numero, nMatch))
+        return false;
+    const int cote = match.numero / RAQUETTE_POULE_MATCH_PARTICIPANT_1;
+    return cote == 0 || cote == nCote;
+}
+
 namespace {
 
 bool isVide(int n)
@@ -75,6 +83,24 @@ recGetPouleMatchPoints getPouleMatchPoints(const recInscriptionRaquetteMatchSets
 int recPouleMatchClassement_isVictoire(const recPouleMatchClassement &r)
 {
     return r.sets.gagnes > r.sets.perdus ? 1 : 0;
+}
+
+int vainqueurMatch(const recInscriptionRaquetteMatchSets &a, const recInscriptionRaquetteMatchSets &b)
+{
+    const auto etat = [](const recInscriptionRaquetteMatchSets &sets) {
+        for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i)
+            if (sets.at(i).etat > 0)
+                return true;
+        return false;
+    };
+    if (etat(a) && etat(b))
+        return 0;
+    const recGetPouleMatchPoints r = getPouleMatchPoints(a, b);
+    if (r.p1.sets.gagnes > r.p1.sets.perdus)
+        return 1;
+    if (r.p2.sets.gagnes > r.p2.sets.perdus)
+        return 2;
+    return 0;
 }
 
 bool isMatchSaisi(const recInscriptionRaquetteMatch &match)
@@ -161,13 +187,19 @@ template <class R> auto *pouleSlot(R &inscription, int nMatchNumero)
     return decltype(&matchs.at(1))(nullptr);
 }
 
+// The match's own slot wherever it stands, else the first free one: a match cleared before a later one
+// leaves a free slot in front of it.
 template <class R> auto *tableauSlot(R &inscription, int nMatchNumero)
 {
     auto &matchs = raquettesOf(inscription).tableau.matchs;
-    for (int i = 1; i <= recInscriptionRaquetteTableauMatchs::COUNT; ++i)
-        if (isSameOrEmptyMatchNumero(matchs.at(i).numero, nMatchNumero))
+    decltype(&matchs.at(1)) libre = nullptr;
+    for (int i = 1; i <= recInscriptionRaquetteTableauMatchs::COUNT; ++i) {
+        if (matchs.at(i).numero > 0 && isSameMatchNumero(matchs.at(i).numero, nMatchNumero))
             return &matchs.at(i);
-    return decltype(&matchs.at(1))(nullptr);
+        if (!libre && matchs.at(i).numero <= 0)
+            libre = &matchs.at(i);
+    }
+    return libre;
 }
 
 } // namespace
@@ -286,6 +318,87 @@ void TInscriptionsExpertRaquettes::clearAllResultats()
                                           igCurrentChampionnat.data.identifiant,
                                           {{TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, TYPE_RESULTAT_RAQUETTES_MAX},
                                            {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11, RAQUETTES_INTERVALLE_FIN}});
+}
+
+int raquetteTableauSlotCode(int nSlot)
+{
+    return nSlot <= 10 ? TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN + nSlot - 1
+                       : TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 + nSlot - 11;
+}
+
+namespace {
+
+// A stage of a racket day: its codes, what holding them means, and the window that clears from its first code.
+struct recEtapeRaquettes {
+    QVector<recIntervalleResultats> codes;
+    const char *etat;       // with a draw
+    const char *etatPoules; // pools only (nullptr: the same)
+    const char *fenetre;
+};
+
+const recEtapeRaquettes kEtapes[] = {
+    {{{TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6}},
+     "les rencontres des poules sont générées",
+     nullptr,
+     "Poules : Rencontres"},
+    {{{TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT}},
+     "des priorités de classement des poules sont saisies",
+     nullptr,
+     "Poules : Classement"},
+    {{{TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE}},
+     "le pré-tour est calculé",
+     nullptr,
+     "Pré-tour : Répartitions"},
+    {{{TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH}},
+     "les rencontres du pré-tour sont générées",
+     nullptr,
+     "Pré-tour : Rencontres"},
+    {{{TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL}},
+     "les entrées du tableau sont calculées",
+     "les places finales des poules sont calculées",
+     "Tableaux : Répartitions"},
+    {{{TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MAX},
+      {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15}},
+     "des matchs du tableau sont saisis",
+     nullptr,
+     "Tableaux : Rencontres"},
+    {{{TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL, TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE}},
+     "le classement final du tableau est modifié à la main",
+     nullptr,
+     "Tableaux : Classement"},
+};
+
+} // namespace
+
+QString raquettesRefusEdition(const QString &sRefus, int nCompetition, int nEpreuve, int nJournee, int nCodeMin,
+                              bool bTableau)
+{
+    QStringList etats;
+    const char *fenetre = nullptr;
+    for (const recEtapeRaquettes &e : kEtapes) {
+        if (e.codes.first().min < nCodeMin)
+            continue;
+        bool present = false;
+        for (const recIntervalleResultats &c : e.codes)
+            present = present || existResultatsJourneeDansIntervalle(igCurrentChampionnat.data.structure.numec,
+                                                                     nCompetition, nEpreuve, nJournee, c.min, c.max);
+        if (!present)
+            continue;
+        etats << QString::fromUtf8(!bTableau && e.etatPoules ? e.etatPoules : e.etat);
+        // the first stage found: its window clears it and every later one
+        if (!fenetre)
+            fenetre = bTableau || !e.etatPoules ? e.fenetre : "Poules : Classement";
+    }
+    if (etats.isEmpty())
+        return sRefus + QStringLiteral(" !");
+    const QString pourquoi = etats.size() == 1 ? etats.first()
+                                               : etats.mid(0, etats.size() - 1).join(QStringLiteral(", ")) +
+                                                     QStringLiteral(" et ") + etats.last();
+    return sRefus + QStringLiteral(" : ") + pourquoi +
+           QStringLiteral(".\r\nEffacez d'abord ces saisies avec « Effacer "
+                          "les données... » dans la fenêtre « ") +
+           QString::fromUtf8(fenetre) +
+           QStringLiteral(" » ; cela efface aussi tout ce qui suit, pour cette journée seulement.");
 }
 
 recInscriptionRaquetteMatch *raquetteMatchSlot(rInscription &inscription, int nTypeResultat)

@@ -38,12 +38,19 @@ struct recGetPouleMatchPoints {
 bool isSameMatchNumero(int nMatch1, int nMatch2);
 // The same match, or nMatch1 (a stored number) is free.
 bool isSameOrEmptyMatchNumero(int nMatch1, int nMatch2);
+// Whether a stored draw match is match nMatch as the side nCote (1 upper, 2 lower) holds it: its number
+// recorded for that side, or for no side (a match number alone). A match recorded for the other side was
+// entered against somebody else and decides nothing between these two.
+bool isTableauMatchDuCote(const recInscriptionRaquetteMatch &match, int nMatch, int nCote);
 
 // The sets and points of both sides of one match.
 recGetPouleMatchPoints getPouleMatchPoints(const recInscriptionRaquetteMatchSets &a,
                                            const recInscriptionRaquetteMatchSets &b);
 // 1 when the side won more sets than it lost.
 int recPouleMatchClassement_isVictoire(const recPouleMatchClassement &r);
+// The side that wins a match as its two sides' sets stand: 1 or 2; 0 while undecided (neither has won
+// more sets than it lost, or both withdrew or were disqualified: nobody goes on until it is corrected).
+int vainqueurMatch(const recInscriptionRaquetteMatchSets &a, const recInscriptionRaquetteMatchSets &b);
 // Whether some set of the match holds points or a state.
 bool isMatchSaisi(const recInscriptionRaquetteMatch &match);
 // The progress of a match once its score is typed: "Terminé" when a state or a
@@ -67,3 +74,11 @@ recIntervalleResultats cleanIntervalleResultats_TableauClassement(); // the hand
 // The match slot of an entry that a result code stores (pool, pre-round or
 // draw match); nullptr for another code.
 recInscriptionRaquetteMatch *raquetteMatchSlot(rInscription &inscription, int nTypeResultat);
+// The result code of draw-match slot n (1 to 15): 225 to 234, then 240 to 244.
+int raquetteTableauSlotCode(int nSlot);
+
+// The refusal of an edit that the day's later values forbid: sRefus (what is refused), each later stage
+// holding values from code nCodeMin on, and the window whose "Effacer les données..." clears them all (for
+// that day only). bTableau: the day plays a draw (else its codes 220 and 221 are the pools' final places).
+QString raquettesRefusEdition(const QString &sRefus, int nCompetition, int nEpreuve, int nJournee, int nCodeMin,
+                              bool bTableau);

@@ -382,22 +382,9 @@ using TPositions = QVector<TInscription *>; // in position order, from 1
 // The winner's side of a decided pre-round match: 1 or 2; 0 while undecided.
 int vainqueurPreTour(const TRaquettesManagerPreTourMatch &m)
 {
-    const bool etats = [&] {
-        bool a = false, b = false;
-        for (int s = 1; s <= recInscriptionRaquetteMatchSets::COUNT; ++s) {
-            a = a || m.p1.sets.at(s).etat > 0;
-            b = b || m.p2.sets.at(s).etat > 0;
-        }
-        return a && b;
-    }();
-    if (etats || m.p1.identifiant.isEmpty() || m.p2.identifiant.isEmpty())
+    if (m.p1.identifiant.isEmpty() || m.p2.identifiant.isEmpty())
         return 0;
-    const recGetPouleMatchPoints r = getPouleMatchPoints(m.p1.sets, m.p2.sets);
-    if (r.p1.sets.gagnes > r.p1.sets.perdus)
-        return 1;
-    if (r.p2.sets.gagnes > r.p2.sets.perdus)
-        return 2;
-    return 0;
+    return vainqueurMatch(m.p1.sets, m.p2.sets);
 }
 
 void lignesIndices(QStringList &feedbacks, const TPositions &positions, const QStringList &cles)
@@ -561,26 +548,28 @@ bool TRaquettesJourneeManager::calculateTableauIndices(TInscriptionsExpertRaquet
 
 // ---------------------------------------------------------------- the day's draw
 
-void TRaquettesJourneeManager::initTableaux(TInscriptionsExpertRaquettes &tree,
-                                            const TInscriptionsExpertJournee &journee)
-{
-    if (tableaux)
-        return;
-    const auto params = tree.getParametres(journee.data.competition, journee.data.epreuve).raquettes;
-    tableaux = createTableau(params.mode, params.tableau);
-}
-
 void TRaquettesJourneeManager::fillTableaux(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
                                             bool bReload)
 {
     if (bReload)
         tableaux.reset();
-    if (tableaux)
-        return;
-    initTableaux(tree, journee);
     if (!tableaux)
-        return;
-    const bool equipe = isChampionnatEquipe();
+        tableaux = nouveauTableau(tree, journee, &tree.feedbacks);
+}
+
+std::unique_ptr<TRgRaquetteTableau_Base> TRaquettesJourneeManager::nouveauTableau(TInscriptionsExpertRaquettes &tree,
+                                                                                  TInscriptionsExpertJournee &journee,
+                                                                                  QStringList *feedbacks)
+{
+    const auto params = tree.getParametres(journee.data.competition, journee.data.epreuve).raquettes;
+    std::unique_ptr<TRgRaquetteTableau_Base> tableau = createTableau(params.mode, params.tableau);
+    if (!tableau)
+        return tableau;
+    const bool equipe = tree.isChampionnatEquipe();
+    const auto ligne = [feedbacks](const QString &texte) {
+        if (feedbacks)
+            *feedbacks << texte;
+    };
     std::map<QString, TInscription *> parPosition;
     for (TInscription *i : participantsJournee(journee)) {
         const int position = raquettesOf(i->data).tableau.indice.calcule;
@@ -588,21 +577,22 @@ void TRaquettesJourneeManager::fillTableaux(TInscriptionsExpertRaquettes &tree, 
             continue;
         const auto [it, ajoute] = parPosition.emplace(leadPrefixeIntChar(position, 4), i);
         if (!ajoute)
-            tree.feedbacks << QStringLiteral("Position %1 du tableau déjà occupée par ").arg(position) +
-                                  nomParticipant(it->second->data, equipe) + QStringLiteral(" : ") +
-                                  nomParticipant(i->data, equipe) + QStringLiteral(" reste hors du tableau");
+            ligne(QStringLiteral("Position %1 du tableau déjà occupée par ").arg(position) +
+                  nomParticipant(it->second->data, equipe) + QStringLiteral(" : ") + nomParticipant(i->data, equipe) +
+                  QStringLiteral(" reste hors du tableau"));
     }
     QVector<TRgRaquetteTableauParticipant> liste;
     for (const auto &[position, i] : parPosition) {
-        if (liste.size() >= tableaux->getNombreParticipants()) {
-            tree.feedbacks << QStringLiteral("Tableau complet (%1 places) : ").arg(tableaux->getNombreParticipants()) +
-                                  nomParticipant(i->data, equipe) + QStringLiteral(" (position ") +
-                                  QString::number(raquettesOf(i->data).tableau.indice.calcule) +
-                                  QStringLiteral(") reste hors du tableau");
+        if (liste.size() >= tableau->getNombreParticipants()) {
+            ligne(QStringLiteral("Tableau complet (%1 places) : ").arg(tableau->getNombreParticipants()) +
+                  nomParticipant(i->data, equipe) + QStringLiteral(" (position ") +
+                  QString::number(raquettesOf(i->data).tableau.indice.calcule) +
+                  QStringLiteral(") reste hors du tableau"));
             continue;
         }
         liste << TRgRaquetteTableauParticipant{i->data.eleve.numec_eleve, raquettesOf(i->data).poule.numero, 0};
     }
-    tableaux->fill(liste);
-    tableaux->completeNiveau(EMPTY_INT_ID, &journee);
+    tableau->fill(liste);
+    tableau->completeNiveau(EMPTY_INT_ID, &journee);
+    return tableau;
 }

@@ -145,10 +145,13 @@ public:
     static int getJoueursTableau(int nTableau);
     int getJoueursTableau(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &journee) const;
     recPreTour getPreTourConfig(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
-    void initTableaux(TInscriptionsExpertRaquettes &tree, const TInscriptionsExpertJournee &journee);
     // The draw of the stored positions; a second participant on one position,
     // and those past the draw size, stay out with a line naming them.
     void fillTableaux(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee, bool bReload);
+    // A new draw of the day as its entries stand in memory, every level computed; null without a draw.
+    // The lines naming who stays out go to feedbacks when given.
+    static std::unique_ptr<TRgRaquetteTableau_Base>
+    nouveauTableau(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee, QStringList *feedbacks);
     // The qualifiers' pre-round indices, from the pool rankings.
     bool calculatePreTour(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
     // Some pre-round match of the day holds an entered set.

@@ -285,14 +285,6 @@ void TRgRaquetteTableau_Base::setParticipants(int nNumero, const QVector<TRgRaqu
 
 namespace {
 
-bool hasEtat(const recInscriptionRaquetteMatch &m)
-{
-    for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i)
-        if (m.sets.at(i).etat > 0)
-            return true;
-    return false;
-}
-
 // The winner and the loser of one match as its sides stand.
 std::pair<QString, QString> checkMatch(const recRaquetteTableauMatch &m, const TInscriptionsExpertJournee &journee)
 {
@@ -312,15 +304,18 @@ std::pair<QString, QString> checkMatch(const recRaquetteTableauMatch &m, const T
         return {EMPTY_VALUE, EMPTY_VALUE};
     const recInscriptionRaquetteMatch ma = TInscriptionsExpertRaquettes::getTableauMatch(ia->data, m.numero);
     const recInscriptionRaquetteMatch mb = TInscriptionsExpertRaquettes::getTableauMatch(ib->data, m.numero);
-    // both sides withdrawn or disqualified: nobody goes on until the result is corrected
-    if (hasEtat(ma) && hasEtat(mb))
+    // a match counts for the pair that played it: each side holds it, on its side; a score a side holds
+    // against somebody else (before an earlier result was corrected) decides nothing
+    if (!isTableauMatchDuCote(ma, m.numero, 1) || !isTableauMatchDuCote(mb, m.numero, 2))
         return {EMPTY_VALUE, EMPTY_VALUE};
-    const recGetPouleMatchPoints r = getPouleMatchPoints(ma.sets, mb.sets);
-    if (r.p1.sets.gagnes > r.p1.sets.perdus)
+    switch (vainqueurMatch(ma.sets, mb.sets)) {
+    case 1:
         return {a, b};
-    if (r.p2.sets.gagnes > r.p2.sets.perdus)
+    case 2:
         return {b, a};
-    return {EMPTY_VALUE, EMPTY_VALUE};
+    default:
+        return {EMPTY_VALUE, EMPTY_VALUE};
+    }
 }
 
 } // namespace

@@ -33,6 +33,11 @@ TEST(EscaladeCordeesTest, OneClimberRopeTeam)
     const TEscaladeCordee &c = *m.c.getCordeeEx(1, 1, 1, 1);
     EXPECT_EQ(TEscaladeCordee::getGrimpeurStr(c.grimpeurs.g2, true), QStringLiteral("Aucun grimpeur"));
     EXPECT_EQ(TEscaladeCordee::getGrimpeurStr(c.grimpeurs.g1, false), QStringLiteral("NOMF1 PF1"));
+    // no bib yet: none shown, never "0 - "
+    EXPECT_EQ(TEscaladeCordee::getGrimpeurStr(c.grimpeurs.g1, true), QStringLiteral("NOMF1 PF1"));
+    recEscaladeCordeeGrimpeur avecDossard = c.grimpeurs.g1;
+    avecDossard.inscription.dossard = 12;
+    EXPECT_EQ(TEscaladeCordee::getGrimpeurStr(avecDossard, true), QStringLiteral("12 - NOMF1 PF1"));
     EXPECT_FALSE(c.isFeminine());
     EXPECT_EQ(c.getAssociation().sigle, QStringLiteral("ASA"));
 }

@@ -28,7 +28,7 @@ TEST(EscaladeSaisieTest, TypedTextsGiveTheirValues)
         {mcp_Bloc, "1/3/", {1, 3, N}},  {mcp_Bloc, "1.2.3", {1, 2, 3}},      {mcp_Bloc, "1 2 3", {1, 2, 3}},
         {mcp_Bloc, "1-2-3", {1, 2, 3}}, {mcp_Bloc, "1;2,3", {1, 2, 3}},      {mcp_Bloc, "12/1/4/9", {12, 1, 4}},
         {mcp_Bloc, "//7", {N, N, 7}},   {mcp_Bloc, "", {N, N, N}},           {mcp_Voie, "27", {27, N, N}},
-        {mcp_Voie, "", {N, N, N}},      {mcp_Vitesse, "1234", {1234, N, N}}, {mcp_Vitesse, "12.34", {N, N, N}},
+        {mcp_Voie, "", {N, N, N}},      {mcp_Vitesse, "1234", {1234, N, N}}, {mcp_Vitesse, "", {N, N, N}},
         {mcp_Vitesse, "0", {0, N, N}},
     };
     for (const Case &k : cases) {
@@ -38,6 +38,42 @@ TEST(EscaladeSaisieTest, TypedTextsGiveTheirValues)
     }
 }
 
+// A time typed as it is written is read as that time, never as none: a typing
+// slip keeps the stored time and says how to write one.
+TEST(EscaladeSaisieTest, WrittenSpeedTimesAreReadOrRefusedNeverCleared)
+{
+    const struct {
+        const char *texte;
+        int temps; // the time coding, HHMMSSCC
+    } lus[] = {
+        {"12.34", 1234},    {"12:34", 1234},    {"15,23", 1523},       {"12\"34", 1234},     {"9\" 13", 913},
+        {"9\"13", 913},     {"9.5", 950},       {"9.", 900},           {"12\"", 1200},       {"1'05\"20", 10520},
+        {"1:05.20", 10520}, {"1:05:20", 10520}, {"1'05", 10500},       {"1’ 05″ 20", 10520}, {"75.20", 11520},
+        {"12 34", 1234},    {" 0.07 ", 7},      {"16'39\"98", 163998},
+    };
+    for (const auto &k : lus) {
+        QString error;
+        const auto v = parseEscaladeSaisie(mcp_Vitesse, QString::fromUtf8(k.texte), &error);
+        ASSERT_TRUE(v.has_value()) << k.texte << " " << error.toStdString();
+        EXPECT_EQ(*v, (V{k.temps, N, N})) << k.texte;
+        // the editor shows the time as written, which reads back as the same
+        EXPECT_EQ(parseEscaladeSaisie(mcp_Vitesse, escaladeSaisieEditText(mcp_Vitesse, *v)), v) << k.texte;
+    }
+    EXPECT_EQ(escaladeSaisieEditText(mcp_Vitesse, {913, N, N}), QStringLiteral("9\"13"));
+    for (const char *texte :
+         {"12.345", "1:2:3:4", "12..3", "1.2.3", "1'60\"00", "12:", "1-05", "9\"1\"3", "'12", "abc"}) {
+        QString error;
+        EXPECT_FALSE(parseEscaladeSaisie(mcp_Vitesse, QLatin1String(texte), &error).has_value()) << texte;
+        EXPECT_EQ(error, QStringLiteral("La saisie \"%1\" n'est pas un temps : tapez par exemple 913, 9\"13, 9.13, "
+                                        "9,13, 9:13 (9 secondes 13 centièmes) ou 1'05\"20.")
+                             .arg(QLatin1String(texte)));
+    }
+    // a written time beyond the field is refused as the digits are
+    QString error;
+    EXPECT_FALSE(parseEscaladeSaisie(mcp_Vitesse, QStringLiteral("16'40"), &error).has_value());
+    EXPECT_TRUE(error.contains(QStringLiteral("pour un temps de vitesse"))) << error.toStdString();
+}
+
 TEST(EscaladeSaisieTest, LettersAndNegativeNumbersAreRefusedWithAMessage)
 {
     for (auto [mode, texte] : {std::pair{mcp_Bloc, "a"},
@@ -45,7 +81,6 @@ TEST(EscaladeSaisieTest, LettersAndNegativeNumbersAreRefusedWithAMessage)
                                {mcp_Bloc, "-3"},
                                {mcp_Voie, "12a"},
                                {mcp_Voie, "-5"},
-                               {mcp_Vitesse, "abc"},
                                {mcp_Vitesse, "-120"}}) {
         QString error;
         EXPECT_FALSE(parseEscaladeSaisie(mode, QLatin1String(texte), &error).has_value()) << texte;

@@ -49,7 +49,7 @@ protected:
 TEST_F(GymnastiquePresse, ApparatusBlocksListFinalistsFirstByPlaceThenNumec)
 {
     kind(cs_GymnastiqueElite);
-    // eight beam finalists (two share the 4th place), and vault qualifiers only
+    // eight beam finalists (two share the 4th place), and vault qualifiers only: the beam's block says it is its final
     for (int i = 1; i <= 8; ++i) {
         rInscription &r = note(u"P%1"_s.arg(9 - i), u"BF"_s, u"POUTRE"_s, 1000 + i);
         r.tours.serie.place = 9 - i;
@@ -65,9 +65,11 @@ TEST_F(GymnastiquePresse, ApparatusBlocksListFinalistsFirstByPlaceThenNumec)
     EXPECT_EQ(
         lignes(presse.list.individuel, u"01"_s),
         QStringList({u"01|Compétition BF|SAUT|1|NOMV2 PV2|15.00|"_s, u"01|Compétition BF|SAUT|2|NOMV1 PV1|14.50|"_s,
-                     u"01|Compétition BF|POUTRE|1|NOMP8 PP8|11.99|"_s, u"01|Compétition BF|POUTRE|2|NOMP7 PP7|11.98|"_s,
-                     u"01|Compétition BF|POUTRE|3|NOMP6 PP6|11.97|"_s, u"01|Compétition BF|POUTRE|4|NOMP4 PP4|11.95|"_s,
-                     u"01|Compétition BF|POUTRE|4|NOMP5 PP5|11.96|"_s}));
+                     u"01|Compétition BF|POUTRE - Finale|1|NOMP8 PP8|11.99|"_s,
+                     u"01|Compétition BF|POUTRE - Finale|2|NOMP7 PP7|11.98|"_s,
+                     u"01|Compétition BF|POUTRE - Finale|3|NOMP6 PP6|11.97|"_s,
+                     u"01|Compétition BF|POUTRE - Finale|4|NOMP4 PP4|11.95|"_s,
+                     u"01|Compétition BF|POUTRE - Finale|4|NOMP5 PP5|11.96|"_s}));
     EXPECT_EQ(presse.list.individuel.front()->inscription.journee.libelle, u"1"_s);
 }
 
@@ -85,7 +87,7 @@ TEST_F(GymnastiquePresse, AllAroundAndTeamRowsOfTheComputedListsOnly)
                                                                     u"12|Concours Général MF||3|NOMF1 PF1|10.01|"_s}));
     EXPECT_TRUE(lignes(presse.list.individuel, u"17"_s).isEmpty());
     EXPECT_EQ(lignes(presse.list.equipe),
-              QStringList({u"22|Equipes MF||1|ASA_A1 |30.06|NOMF3 PF3 - NOMF2 PF2 - NOMF1 PF1"_s}));
+              QStringList({u"22|Equipes MF||1|ASA - Équipe 1 |30.06|NOMF3 PF3 - NOMF2 PF2 - NOMF1 PF1"_s}));
 }
 
 TEST_F(GymnastiquePresse, MixedTeamsComeUnderTheirOwnBlock)
@@ -97,7 +99,8 @@ TEST_F(GymnastiquePresse, MixedTeamsComeUnderTheirOwnBlock)
         r.eleve.genre.libelle_court = QString(QLatin1Char(g[1]));
     }
     presse_Preparer(presse, m.l.get());
-    EXPECT_EQ(lignes(presse.list.equipe), QStringList({u"20|Equipes||1|ASA_A1 |20.00|NOMBF1 PBF1 - NOMBG1 PBG1"_s}));
+    EXPECT_EQ(lignes(presse.list.equipe),
+              QStringList({u"20|Equipes||1|ASA - Équipe 1 |20.00|NOMBF1 PBF1 - NOMBG1 PBG1"_s}));
 }
 
 } // namespace

@@ -109,6 +109,46 @@ TEST_F(GymnastiqueResultats, AnEntryOfNoCategoryMakesNobodyAndLendsItsScoresToNo
     EXPECT_EQ(r->feedbacks.filter(u"Création du participant : "_s).size(), 3);
 }
 
+TEST_F(GymnastiqueResultats, ACompetitionOfSeveralCategoriesRanksEachGymnastInHisOwn)
+{
+    // numec: sex and category letter; the list each programme puts the gymnast in
+    const struct {
+        const char *numec;
+        const char *competition;
+        eGymnastiqueCategorie elite, promo;
+    } cases[] = {
+        {"GC", "CF,CG,JF,JG", gc_Cadets, gc_Cadets},
+        {"FC", "CF,CG,JF,JG", gc_Cadettes, gc_Cadettes},
+        {"GJ", "CF,CG,JF,JG", gc_JuniorsGarcons, gc_Cadets},
+        {"FJ", "CF,CG,JF,JG", gc_JuniorsFilles, gc_Cadettes},
+        {"FM", "BF MF", gc_MinimesFilles, gc_MinimesFilles},
+        // his own category is not among them: the first of his sex
+        {"GB", "CF,CG,JG", gc_Cadets, gc_Cadets},
+        // none of his sex: the first code, as a one-code competition does
+        {"GM", "BF,MF", gc_Benjamines, gc_Benjamines},
+    };
+    for (const auto &c : cases) {
+        rInscription &r = note(QLatin1String(c.numec), QLatin1String(c.competition), u"SOL"_s, 1000);
+        r.eleve.genre.libelle_court = QString(QLatin1Char(c.numec[0] == 'G' ? 'G' : 'F'));
+        r.eleve.categories.defaults[0].libelle = QString(QLatin1Char(c.numec[1]));
+    }
+    const auto lists = [](const TRgGymnastiqueBaseResultats &r) {
+        QHash<QString, int> out;
+        for (int c = gc_Benjamines; c <= gc_JuniorsGarcons; ++c)
+            for (const auto *p : r.participants_par_categorie.liste(eGymnastiqueCategorie(c)))
+                out.insert(p->participant.numec, c);
+        return out;
+    };
+    kind(cs_GymnastiqueElite);
+    const auto elite = lists(*calcul<TRgGymnastiqueEliteFemmeResultats>());
+    kind(cs_GymnastiquePromotionelLycee);
+    const auto promo = lists(*calcul<TRgGymnastiquePromoHFResultats>());
+    for (const auto &c : cases) {
+        EXPECT_EQ(elite.value(QLatin1String(c.numec), -1), c.elite) << c.numec;
+        EXPECT_EQ(promo.value(QLatin1String(c.numec), -1), c.promo) << c.numec;
+    }
+}
+
 TEST_F(GymnastiqueResultats, AnUnknownApparatusStopsTheCalculationWithItsText)
 {
     kind(cs_GymnastiqueElite);
@@ -149,7 +189,8 @@ TEST_F(GymnastiqueResultats, AllAroundTotalsOfEachProgramme)
           {"MINI TRAMPOLINE", 1150, 0}},
          4800,
          4800 - 1100},
-        {cs_GymnastiqueEliteHomme, {{"SAUT", 1300, 0}, {"SOL", 1250, 0}}, 2550, 2550},
+        // the tie-break leaves out the lowest of the apparatus entered: none of the bars or beam here
+        {cs_GymnastiqueEliteHomme, {{"SAUT", 1300, 0}, {"SOL", 1250, 0}}, 2550, 2550 - 1250},
         // promotional: the three best of the seven
         {cs_GymnastiquePromotionelFemme,
          {{"SOL", 1200, 0}, {"SAUT", 1100, 0}, {"POUTRE", 1000, 0}, {"BARRES ASYMETRIQUES", 900, 0}},
@@ -161,7 +202,12 @@ TEST_F(GymnastiqueResultats, AllAroundTotalsOfEachProgramme)
         {cs_GymnastiquePromotionelFemme,
          {{"SOL", 2000000000, 0}, {"SAUT", 2000000000, 0}, {"POUTRE", 2000000000, 0}},
          30000000,
-         30000000},
+         20000000},
+        // the high-school programme: vault, floor and mini-trampoline all count
+        {cs_GymnastiquePromotionelLycee,
+         {{"SAUT", 1300, 0}, {"SOL", 1200, 0}, {"MINI TRAMPOLINE", 1400, 0}},
+         3900,
+         3900 - 1200},
     };
     for (const Cas &c : cases) {
         m.l->list.clear();
@@ -276,16 +322,26 @@ TEST_F(GymnastiqueEquipes, FormedTeamsTooSmallGoToAnAssociationTeamNamedAfterThe
         equipes(mode);
         const auto r = calcul<TRgGymnastiqueEliteFemmeResultats>();
         const auto &l = r->equipes.filles.minimes;
+        // both teams total their three vault scores alike: which ranks first is not the point here
         QStringList noms;
-        for (const auto *e : l)
-            noms << QStringLiteral("%1/%2/%3").arg(e->equipe.nom).arg(e->equipe.id).arg(e->equipe.tessor_identifiant);
+        TRgGymnastiqueEliteFemmeResultatEquipe *auto_ = nullptr;
+        for (auto *e : l) {
+            noms << QStringLiteral("%1/%2/%3/%4")
+                        .arg(e->equipe.nom, e->libelle())
+                        .arg(e->equipe.id)
+                        .arg(e->equipe.tessor_identifiant);
+            if (e->automatique)
+                auto_ = e;
+        }
+        noms.sort();
         if (QLatin1String(mode) == QLatin1String("FORMEE")) {
-            EXPECT_EQ(noms, QStringList({u"Les As/50/777"_s}));
+            EXPECT_EQ(noms, QStringList({u"Les As/Les As/50/777"_s}));
         } else {
-            EXPECT_EQ(noms, QStringList({u"Les As/50/777"_s, u"ASA_A2/2/-9999"_s}));
-            EXPECT_EQ(compositions(l).value(1), u"B1,B2,B3"_s);
-            EXPECT_TRUE(l[1]->membres[0]->participant.equipe.automatique);
-            EXPECT_EQ(l[1]->membres[0]->participant.equipe.id, 51);
+            EXPECT_EQ(noms, QStringList({u"ASA_A2/ASA - Équipe 1/2/-9999"_s, u"Les As/Les As/50/777"_s}));
+            ASSERT_TRUE(auto_);
+            EXPECT_EQ(compositions({auto_}), QStringList{u"B1,B2,B3"_s});
+            EXPECT_TRUE(auto_->membres[0]->participant.equipe.automatique);
+            EXPECT_EQ(auto_->membres[0]->participant.equipe.id, 51);
         }
     }
 }
@@ -301,20 +357,22 @@ TEST_F(GymnastiqueEquipes, EqualTotalsAreBrokenByTheLastMembersThenEveryTeamIsRa
         const char *assoc;
         int saut;
         int sol;
-    } g[] = {{"A1", "AS1", 1500, 0}, {"A2", "AS1", 1400, 0}, {"A3", "AS1", 1300, 0}, {"A4", "AS1", 100, 0},
-             {"B1", "AS2", 1500, 0}, {"B2", "AS2", 1400, 0}, {"B3", "AS2", 1300, 0}, {"B4", "AS2", 200, 0},
-             {"C1", "AS3", 1500, 0}, {"C2", "AS3", 1400, 0}, {"C3", "AS3", 1300, 0}};
+    } g[] = {{"A1", "AS1", 1500, 50}, {"A2", "AS1", 1400, 50}, {"A3", "AS1", 1300, 50}, {"A4", "AS1", 100, 50},
+             {"B1", "AS2", 1500, 50}, {"B2", "AS2", 1400, 50}, {"B3", "AS2", 1300, 50}, {"B4", "AS2", 200, 50},
+             {"C1", "AS3", 1500, 50}, {"C2", "AS3", 1400, 50}, {"C3", "AS3", 1300, 50}};
     for (const auto &x : g) {
-        rInscription &r = note(QLatin1String(x.numec), u"BF"_s, u"SAUT"_s, x.saut);
         const QString a = QLatin1String(x.assoc);
-        association(r, a, a == u"AS1"_s ? u"ASA"_s : (a == u"AS2"_s ? u"ASB"_s : u"ASC"_s));
+        const QString sigle = a == u"AS1"_s ? u"ASA"_s : (a == u"AS2"_s ? u"ASB"_s : u"ASC"_s);
+        // the same floor score everywhere: the tie-break value, total less the lowest, is the vault score
+        association(note(QLatin1String(x.numec), u"BF"_s, u"SOL"_s, x.sol), a, sigle);
+        association(note(QLatin1String(x.numec), u"BF"_s, u"SAUT"_s, x.saut), a, sigle);
     }
     const auto r = calcul<TRgGymnastiqueEliteFemmeResultats>();
     const auto &l = r->equipes.filles.benjamines;
     QStringList rang;
     for (const auto *e : l)
         rang << QStringLiteral("%1:%2:%3").arg(e->place).arg(e->equipe.nom).arg(e->total);
-    EXPECT_EQ(rang, QStringList({u"1:ASB_A2:4200"_s, u"2:ASA_A1:4200"_s, u"3:ASC_A3:4200"_s}));
+    EXPECT_EQ(rang, QStringList({u"1:ASB_A2:4350"_s, u"2:ASA_A1:4350"_s, u"3:ASC_A3:4350"_s}));
 }
 
 TEST_F(GymnastiqueEquipes, TeamsWithTheSameKeyAreAllRankedInCreationOrder)

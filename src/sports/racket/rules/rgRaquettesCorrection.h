@@ -1,0 +1,65 @@
+#pragma once
+// Storing the typed score of a racket match. A pre-round or draw result that changes who plays later draw
+// matches already entered names those matches and asks first: "Non" writes nothing, "Oui" clears them in
+// the same transaction as the result. A pre-round result that gives the match to the other side hands the
+// winner's draw position over with it, as the positions' computation would.
+
+#include <QString>
+#include <QVector>
+
+class TInscription;
+class TInscriptionsExpertJournee;
+class TInscriptionsExpertRaquettes;
+
+// One entry's new match text: under the code of the slot it goes to (as day 1 numbers it).
+struct recRaquettesMatchSaisi {
+    TInscription *inscription = nullptr;
+    int type_resultat = 0;
+    QString texte;
+};
+
+// A later draw match the change takes away: its number and how the question names it.
+struct recRaquettesMatchEfface {
+    int numero = 0;
+    QString texte;
+};
+
+class TRaquettesCorrection {
+public:
+    TRaquettesCorrection(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
+
+    // What storing those texts does to the day's draw, worked out in memory; the entries are left as they were.
+    void preparer(const QVector<recRaquettesMatchSaisi> &saisies);
+    // The later matches already entered whose sides the change alters, in draw order.
+    const QVector<recRaquettesMatchEfface> &matchsEffaces() const { return FEffaces; }
+    QString question() const;
+    // Everything prepared in one transaction: the texts, the positions handed over, the later matches
+    // cleared; the entries follow once it is committed. False, nothing changed, when the store refused
+    // (its message shown).
+    bool ecrire();
+
+private:
+    struct recPosition {
+        TInscription *inscription;
+        int position;
+    };
+    struct recSlotEfface {
+        TInscription *inscription;
+        int slot;
+    };
+    TInscriptionsExpertRaquettes &FTree;
+    TInscriptionsExpertJournee &FJournee;
+    QVector<recRaquettesMatchSaisi> FSaisies;
+    QVector<recPosition> FPositions;
+    QVector<recSlotEfface> FSlots;
+    QVector<recRaquettesMatchEfface> FEffaces;
+
+    void appliquerSaisies() const;
+    void passerPositions();
+    void effacerMatch(int nMatch);
+};
+
+// The whole path of a typed score: prepared, asked when later matches would be cleared, written. False when
+// nothing was written (the user said no, or the store refused).
+bool enregistrerMatchsRaquettes(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
+                                const QVector<recRaquettesMatchSaisi> &saisies);
