@@ -13,6 +13,7 @@
 #include "core/uWaitBox.h"
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -167,8 +169,9 @@ class TCheckedFile : public QIODevice {
 public:
     explicit TCheckedFile(const QString &fileName) : FFile(fileName)
     {
+        errno = 0;
         if (!FFile.open(QIODevice::ReadOnly))
-            throw EImport(QStringLiteral("Le fichier ne peut pas être lu : ") + FFile.errorString());
+            throw EImport(QStringLiteral("Le fichier ne peut pas être lu : ") + systemErrorText(errno));
         if (FFile.size() > kMaxFileBytes)
             throw EImport(QStringLiteral("Le fichier est trop volumineux (%1, au plus %2) : il n'est pas importé.")
                               .arg(megabytesText(FFile.size(), eSizeRounding::Up),

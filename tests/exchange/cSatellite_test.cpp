@@ -276,6 +276,14 @@ TEST_F(SatelliteTest, BadFilesImportNothing)
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error.toStdString();
         EXPECT_TRUE(queryRows(QStringLiteral("SELECT * FROM RESULTATS")).isEmpty());
     }
+    {
+        // the system's reason, in French
+        QString error;
+        EXPECT_EQ(
+            TSatelliteResultatsImportXML::importFile(QDir(echange()).filePath(QStringLiteral("absent.xml")), &error),
+            TSatelliteResultatsImportXML::sl_Erreur);
+        EXPECT_EQ(error, QStringLiteral("Le fichier ne peut pas être lu : fichier ou dossier introuvable"));
+    }
 
     // missing children and values that are no numbers take their defaults; rows of another structure are skipped
     QString error;

@@ -8,11 +8,14 @@
 #include "core/uFileTools.h"
 #include "core/uTools.h"
 #include "exchange/uFileChoice.h"
+#include "platform/SaveFile.h"
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -66,9 +69,10 @@ bool dossardsPuces_Import(TInscriptions &inscriptions, const TCompetitions &comp
     } else {
         retientDossier(fileName);
         QFile file(fileName);
+        errno = 0;
         if (!file.open(QIODevice::ReadOnly)) {
             ShowError(QStringLiteral("Impossible de lire le fichier ") + QDir::toNativeSeparators(fileName) +
-                      QStringLiteral(" : ") + file.errorString());
+                      QStringLiteral(" : ") + systemErrorText(errno));
             return false;
         }
         const rCrossPucesImport r = dossardsPucesImport(file, fileName, inscriptions, competitions);
