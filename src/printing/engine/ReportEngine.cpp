@@ -29,11 +29,11 @@ constexpr double MIN_FONT_SIZE = 3;       // points: below, a text no longer rea
 bool isDirectionControl(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F || u == 0x061C;
 }
 
-// A text without the explicit direction controls (embeddings, overrides,
-// isolates) that a name from outside may carry: printed, a right-to-left
+// A text without the direction controls (embeddings, overrides, isolates,
+// marks) that a name from outside may carry: printed, a right-to-left
 // override would turn around the fields laid out after it.
 QString withoutDirectionControls(const QString &text)
 {
