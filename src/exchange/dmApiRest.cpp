@@ -244,10 +244,6 @@ QString platformErrorText(const QString &sService, const QString &sHost, int nHt
                .arg(sHost, status);
 }
 
-} // namespace
-
-namespace {
-
 // The certificate faults a reply met, kept on the reply as they arrive.
 const char *const kSslFaults = "arenovSslFaults";
 
