@@ -14,6 +14,7 @@
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>

@@ -1,19 +1,12 @@
 #include "app/uSports.h"
 
+#include "app/uProgramSports.h"
 #include "exchange/uCotationsWebService.h"
 #include "model/uSportHooks.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "setup/uParticipantsServices.h"
 #include "setup/uSetupWindows.h"
-#include "sports/athletics/uSportAthletisme.h"
-#include "sports/athletics_indoor/uSportAthleIndoor.h"
-#include "sports/climbing/uSportEscalade.h"
-#include "sports/cross/uSportCross.h"
-#include "sports/gymnastics/uSportGymnastique.h"
-#include "sports/mountainbike/uSportVtt.h"
-#include "sports/racket/uSportRaquettes.h"
-#include "sports/swimming/uSportNatation.h"
 #include "ui/fImport.h"
 #include "ui/uEnvoiResultats.h"
 #include "ui/uPresseTools.h"
@@ -21,20 +14,11 @@
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
-// A new sport: its folder under src/sports/ and its registrar in this list
-// (with the include of its registration header above).
+// The registrars are listed by CMake from the sports' folders (app/uProgramSports.h, generated): a
+// new sport names its own in its folder's CMakeLists.txt.
 void registerProgramSports()
 {
-    registerSports({
-        registerSportNatation,
-        registerSportAthletisme,
-        registerSportCross,
-        registerSportEscalade,
-        registerSportAthleIndoor,
-        registerSportRaquettes,
-        registerSportVtt,
-        registerSportGymnastique,
-    });
+    registerSports(kProgramSportRegistrars);
 }
 
 void registerProgram()

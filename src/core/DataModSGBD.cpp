@@ -13,6 +13,7 @@
 #include "platform/FbEngineWait.h"
 #include "platform/TSignalQuit.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -789,10 +790,14 @@ bool CheckDatabaseConnexion(const std::function<void(int, int)> &progress, TConn
             iAccessDB->openDB();
             return true;
         } catch (const std::exception &e) {
-            // the caller reports the last failure (LOGS is out of reach); each attempt's goes to the debug log
+            // the caller reports the last failure (LOGS is out of reach); each attempt's goes to the debug log,
+            // and to the standard error, where a script sees the program waiting
             f.kind = classifyConnexionError(e, f.path);
             f.engineText = sqlErrorText(e);
-            addDebugMemoLog(QStringLiteral("Connexion à la base de données, essai %1 : ").arg(attempt) + f.engineText);
+            const QString line =
+                QStringLiteral("Connexion à la base de données, essai %1 : ").arg(attempt) + f.engineText;
+            addDebugMemoLog(line);
+            qWarning().noquote() << line;
         }
         if (!isRetryableConnexionFailure(f.kind) || attempt == kAttempts)
             break;

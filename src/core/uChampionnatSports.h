@@ -10,8 +10,9 @@
 
 // The sport a kind belongs to, which is also the platform's sport: what the
 // common code asks when every kind of one sport answers alike, so that it
-// names none of them. A family's value is its place in the platform's sport
-// list (the "sports" field of the web-service requests).
+// names none of them. Its value is the sport's own; where its identifier goes
+// in the "sports" field of the web-service requests is registered with it
+// (TSportPlateforme::rangRequetes).
 enum eKindFamily : int { kf_None = 0 };
 
 enum eChampionnatSports : int { cs_None = 0 };

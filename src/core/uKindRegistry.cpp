@@ -3,12 +3,28 @@
 #include "core/uConstantes.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
+
+// The result codes one sport claimed.
+struct TCodesClaim {
+    QString sport;
+    int premier = 0;
+    int dernier = 0;
+};
+
+const QString &codesCommuns()
+{
+    static const QString nom = QStringLiteral("codes communs");
+    return nom;
+}
 
 struct TKindRegistry {
     std::vector<TKindDescription> kinds;
     std::vector<TSportPlateforme> sports;
+    // the bib and the codes every sport shares belong to none
+    std::vector<TCodesClaim> codes{{codesCommuns(), 1, 1}, {codesCommuns(), 9801, 9999}};
     // kinds' place by value, for the values small enough (kindFamily() is asked per row)
     std::vector<int> place;
     int generation = 0;
@@ -45,6 +61,53 @@ const TKindDescription &neutralKind()
     return none;
 }
 
+[[noreturn]] void refuse(const QString &message)
+{
+    throw std::logic_error(message.toStdString());
+}
+
+QString quoted(const QString &nom)
+{
+    return QStringLiteral("« ") + nom + QStringLiteral(" »");
+}
+
+bool sameLook(const TKindBadge &a, const TKindBadge &b)
+{
+    return a.text == b.text && a.rgb == b.rgb;
+}
+
+// The badge's place: its own, checked against the other kinds' looks, or the one the registry gives.
+int badgePlace(const TKindRegistry &r, const TKindDescription &d)
+{
+    const auto others = [&](auto &&fn) {
+        for (const TKindDescription &k : r.kinds)
+            if (k.kind != d.kind && fn(k))
+                return &k;
+        return static_cast<const TKindDescription *>(nullptr);
+    };
+    if (d.badge.index >= 0) {
+        if (d.badge.index == SPORTS_ERREUR_IMAGE_INDEX)
+            refuse(QStringLiteral("La place %1 des pastilles, voulue par %2, est celle des types de championnat "
+                                  "inconnus.")
+                       .arg(d.badge.index)
+                       .arg(quoted(d.nom)));
+        if (const TKindDescription *k = others([&](const TKindDescription &o) {
+                return o.badge.index == d.badge.index && !sameLook(o.badge, d.badge);
+            }))
+            refuse(QStringLiteral("La place %1 des pastilles, voulue par %2, est déjà prise par %3.")
+                       .arg(d.badge.index)
+                       .arg(quoted(d.nom), quoted(k->nom)));
+        return d.badge.index;
+    }
+    for (const TKindDescription &k : r.kinds)
+        if (k.badge.index >= 0 && sameLook(k.badge, d.badge))
+            return k.badge.index;
+    int place = SPORTS_ERREUR_IMAGE_INDEX + 1;
+    while (others([place](const TKindDescription &o) { return o.badge.index == place; }))
+        ++place;
+    return place;
+}
+
 } // namespace
 
 void registerKind(const TKindDescription &description)
@@ -54,10 +117,16 @@ void registerKind(const TKindDescription &description)
     TKindRegistry &r = kindRegistry();
     auto it = std::find_if(r.kinds.begin(), r.kinds.end(),
                            [&](const TKindDescription &d) { return d.kind == description.kind; });
+    if (it != r.kinds.end() && it->family != description.family)
+        refuse(QStringLiteral("Le type de championnat %1, voulu par %2, est déjà pris par %3.")
+                   .arg(int(description.kind))
+                   .arg(quoted(description.nom), quoted(it->nom)));
+    TKindDescription d = description;
+    d.badge.index = badgePlace(r, description);
     if (it != r.kinds.end())
-        *it = description;
+        *it = std::move(d);
     else
-        r.kinds.push_back(description);
+        r.kinds.push_back(std::move(d));
     r.changed();
 }
 
@@ -66,6 +135,16 @@ void registerSportPlateforme(const TSportPlateforme &sport)
     if (sport.family <= kf_None)
         return;
     TKindRegistry &r = kindRegistry();
+    for (const TSportPlateforme &s : r.sports) {
+        if (s.family == sport.family && s.nom != sport.nom)
+            refuse(QStringLiteral("Le sport de la plateforme %1, voulu par %2, est déjà pris par %3.")
+                       .arg(int(sport.family))
+                       .arg(quoted(sport.nom), quoted(s.nom)));
+        if (s.family != sport.family && sport.rangRequetes > 0 && s.rangRequetes == sport.rangRequetes)
+            refuse(QStringLiteral("Le rang %1 du champ « sports » des requêtes, voulu par %2, est déjà pris par %3.")
+                       .arg(sport.rangRequetes)
+                       .arg(quoted(sport.nom), quoted(s.nom)));
+    }
     auto it = std::find_if(r.sports.begin(), r.sports.end(),
                            [&](const TSportPlateforme &s) { return s.family >= sport.family; });
     if (it != r.sports.end() && it->family == sport.family)
@@ -73,6 +152,54 @@ void registerSportPlateforme(const TSportPlateforme &sport)
     else
         r.sports.insert(it, sport);
     ++r.generation;
+}
+
+void registerResultatCodes(const QString &sport, int nPremier, int nDernier)
+{
+    if (nPremier > nDernier)
+        std::swap(nPremier, nDernier);
+    TKindRegistry &r = kindRegistry();
+    for (const TCodesClaim &c : r.codes) {
+        if (c.premier > nDernier || c.dernier < nPremier)
+            continue;
+        if (c.sport == sport && c.premier == nPremier && c.dernier == nDernier)
+            return;
+        refuse(QStringLiteral("Les codes de résultat %1 à %2, voulus par %3, recouvrent ceux de %4 (%5 à %6).")
+                   .arg(nPremier)
+                   .arg(nDernier)
+                   .arg(quoted(sport), quoted(c.sport))
+                   .arg(c.premier)
+                   .arg(c.dernier));
+    }
+    r.codes.push_back({sport, nPremier, nDernier});
+}
+
+void unregisterResultatCodes(const QString &sport)
+{
+    if (sport != codesCommuns())
+        std::erase_if(kindRegistry().codes, [&sport](const TCodesClaim &c) { return c.sport == sport; });
+}
+
+QString resultatCodeSport(int nCode)
+{
+    for (const TCodesClaim &c : kindRegistry().codes)
+        if (nCode >= c.premier && nCode <= c.dernier)
+            return c.sport;
+    return QString();
+}
+
+std::vector<eKindFamily> familiesRequetes()
+{
+    std::vector<const TSportPlateforme *> sent;
+    for (const TSportPlateforme &s : kindRegistry().sports)
+        if (s.rangRequetes > 0)
+            sent.push_back(&s);
+    std::sort(sent.begin(), sent.end(), [](const auto *a, const auto *b) { return a->rangRequetes < b->rangRequetes; });
+    std::vector<eKindFamily> families;
+    families.reserve(sent.size());
+    for (const TSportPlateforme *s : sent)
+        families.push_back(s->family);
+    return families;
 }
 
 void unregisterKind(eChampionnatSports kind)

@@ -3,6 +3,13 @@
 // them at start-up (each sport's rules library, from its registrar): shared
 // code asks here what a kind is instead of naming it. A kind or sport nobody
 // registered gets the neutral answers (no family, no facts, the error badge).
+//
+// A value belongs to whoever registered it first: a kind to its family, a
+// family to its platform sport's name, a badge's place to its look, a result
+// code to the sport that claimed it. Registering it again is the owner's right
+// (a sport's registrar calls its kinds' registration again); another owner is
+// refused with std::logic_error, naming both, so that two sports never share a
+// value unknowingly.
 
 #include "core/uChampionnatSports.h"
 
@@ -12,8 +19,10 @@
 
 // How the main window shows a kind: one badge of the sports' picture list.
 struct TKindBadge {
-    int index = -1; // its place in the list (kinds of one look share one)
-    QString text;   // drawn on the badge, "\n" between lines
+    // Its place in the list, which kinds of one look (text and colour) share; -1: the registry gives
+    // it the place of a badge of the same look, or the first place no badge holds after the error badge.
+    int index = -1;
+    QString text; // drawn on the badge, "\n" between lines
     unsigned rgb = 0x9e9e9e;
 };
 
@@ -57,21 +66,34 @@ struct TSportPlateforme {
     QString parametre;    // its key in PARAMETRES: "SPORT_NATATION_ID"
     int defaut = 0;       // the identifier when the setting is missing, 0 or not a number
     int defautProfil = 0; // the identifier when the profile gives none (0: none)
+    // Its place in the "sports" field of the platform's requests (1 first), which the platform
+    // reads by position; 0: its identifier is not sent.
+    int rangRequetes = 0;
 };
 
-// A second registration of a value replaces the first, keeping its place:
-// kinds are classified in the order they were first registered.
+// A second registration of a value by its owner replaces the first, keeping its place: kinds are
+// classified in the order they were first registered. A kind of another family, a family under
+// another name, a place in the "sports" field or a badge's place of another look raises
+// std::logic_error; nothing is registered then.
 void registerKind(const TKindDescription &description);
 void registerSportPlateforme(const TSportPlateforme &sport);
+// The result codes nPremier to nDernier are the sport's (by its name): a code another sport claimed
+// raises std::logic_error. The bib (1) and the common codes (9801 to 9999) are claimed by no sport.
+void registerResultatCodes(const QString &sport, int nPremier, int nDernier);
 // Tests: take out what they registered.
 void unregisterKind(eChampionnatSports kind);
 void unregisterSportPlateforme(eKindFamily family);
+void unregisterResultatCodes(const QString &sport);
 
 const std::vector<TKindDescription> &registeredKinds();
 // The registered kinds of that family, in their order.
 std::vector<eChampionnatSports> kindsOfFamily(eKindFamily family);
 // Ordered by family value.
 const std::vector<TSportPlateforme> &registeredSportsPlateforme();
+// The families whose identifiers the "sports" field sends, in its order.
+std::vector<eKindFamily> familiesRequetes();
+// The name of whoever claimed the result code; empty when nobody did.
+QString resultatCodeSport(int nCode);
 
 // nullptr when no sport registered it.
 const TKindDescription *kindDescription(eChampionnatSports kind);

@@ -31,9 +31,8 @@ eKindFamily rSportIds::familyOf(int nSportId) const
 std::vector<int> sportIdList(const rSportIds &ids)
 {
     std::vector<int> list;
-    list.reserve(ids.byFamily.size());
-    for (const auto &[family, id] : ids.byFamily)
-        list.push_back(id);
+    for (eKindFamily family : familiesRequetes())
+        list.push_back(ids.of(family));
     return list;
 }
 

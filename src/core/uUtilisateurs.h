@@ -27,7 +27,8 @@ struct rSportIds {
     std::map<eKindFamily, int> byFamily;
 };
 
-// The identifiers, in the order of the families.
+// The identifiers the "sports" field of the platform's requests sends, in its order: each sport's
+// at the place it registered (TSportPlateforme::rangRequetes), none of a sport without one.
 std::vector<int> sportIdList(const rSportIds &ids);
 // The identifier (above 0) is one of them.
 bool isSportIdOf(const rSportIds &ids, int nSportId);

@@ -116,10 +116,11 @@ void setEngineLateDelay(int ms)
     gLateMs = ms;
 }
 
-void setEngineWaitObserver(TEngineWaitObserver observer)
+TEngineWaitObserver setEngineWaitObserver(TEngineWaitObserver observer)
 {
     std::lock_guard<std::mutex> g(gObserverMutex);
-    gObserver = std::move(observer);
+    std::swap(gObserver, observer);
+    return observer;
 }
 
 void runEngineCall(const std::function<void()> &call)

@@ -38,8 +38,9 @@ int engineDeadline();
 // Told, on the waiting thread, every tenth of a second once a call is late
 // (has waited for a second), and once more with ended = true when such a wait
 // is over (answered or given up): a window can say why nothing happens.
+// Answers the observer it replaces.
 using TEngineWaitObserver = std::function<void(qint64 elapsedMs, bool ended)>;
-void setEngineWaitObserver(TEngineWaitObserver observer);
+TEngineWaitObserver setEngineWaitObserver(TEngineWaitObserver observer);
 // When a call is late: 1000 ms unless set; tests shorten it.
 void setEngineLateDelay(int ms);
 

@@ -46,7 +46,8 @@ TRgListHeaderInput::TWriteGroup::~TWriteGroup()
 
 void TRgListHeaderInput::TWriteGroup::remember(TInscription &inscription)
 {
-    FEntries.try_emplace(&inscription, inscription.data.tours);
+    if (!FEntries.count(&inscription))
+        FEntries.emplace(&inscription, TEntree{inscription.data.tours, inscription.data.extension});
 }
 
 bool TRgListHeaderInput::TWriteGroup::commit()
@@ -88,8 +89,10 @@ void TRgListHeaderInput::TWriteGroup::putBack()
 {
     for (int i = 0; i < FRows.size(); ++i)
         FRows[i]->tour = FTours[i];
-    for (const auto &[inscription, before] : FEntries)
-        inscription->data.tours = before;
+    for (auto &[inscription, before] : FEntries) {
+        inscription->data.tours = before.tours;
+        inscription->data.extension = std::move(before.extension);
+    }
     if (FEntries.empty())
         return;
     // a typed value reached its row before the group began: the entry put back tells what is stored

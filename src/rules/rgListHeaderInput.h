@@ -211,7 +211,8 @@ public:
 
 protected:
     // Gathers the store writes of one action and sends them in one transaction.
-    // Until then the rows and the round values of the entries they touch are remembered, to be put
+    // Until then the rows and the round values of the entries they touch (the shared record's and the
+    // sport's own records on the entry's extension slot) are remembered, to be put
     // back when the store refuses or the action is given up. Nested groups join
     // the outer one.
     class TWriteGroup {
@@ -238,9 +239,13 @@ protected:
         bool FWithEpreuve = true;
         TRows FRows;
         QVector<recInscriptionTourValues> FTours;
-        // the round values of the entries as they were before the group's first
-        // change: an action writes nothing else of an entry
-        std::unordered_map<TInscription *, decltype(rInscription::tours)> FEntries;
+        // the round values of the entries as they were before the group's first change, with the
+        // sport's own records (a sport may keep its values there): an action writes nothing else of an entry
+        struct TEntree {
+            decltype(rInscription::tours) tours;
+            TInscriptionExtension extension;
+        };
+        std::unordered_map<TInscription *, TEntree> FEntries;
         QVector<recResultatValeur> FWrites;
         std::vector<std::function<void(TSqlBatch &)>> FSteps;
         void putBack();

@@ -1,6 +1,7 @@
 #pragma once
 // How a sport joins the program. Each sport lives in src/sports/<sport>/ and
-// gives one function that the program's start-up calls once (src/app/uSports.cpp):
+// gives one function that the program's start-up calls once (its folder's CMakeLists.txt
+// names it, and CMake lists it for src/app/uSports.cpp):
 //
 //   void registerSportXxx(TSportRegistration &r);
 //
@@ -17,6 +18,7 @@
 #include "ui/uSportDispatch.h"
 
 #include <initializer_list>
+#include <span>
 
 struct TSportRegistration {
     TSportDispatch &dispatch;
@@ -29,6 +31,7 @@ using TSportRegistrar = void (*)(TSportRegistration &);
 
 // On the program's tables: the common rules and result uploads of every kind,
 // then each registrar in order, which replaces them for its kinds.
-void registerSports(std::initializer_list<TSportRegistrar> sports);
+void registerSports(std::span<const TSportRegistrar> sports);
 // The same on the tables given (tests).
+void registerSports(TSportRegistration &tables, std::span<const TSportRegistrar> sports);
 void registerSports(TSportRegistration &tables, std::initializer_list<TSportRegistrar> sports);

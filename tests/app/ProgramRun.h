@@ -4,10 +4,15 @@
 // folder given to it.
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 // A peer program beside the test program.
 inline QString testProgram(const char *name)
@@ -38,6 +43,29 @@ inline bool endOrKill(QProcess &p, int timeoutMs)
     p.kill();
     p.waitForFinished(10000);
     return false;
+}
+
+// Waits until the program has written a line holding `text` on its standard error, its own sign
+// that it got there; false when it ended or timeoutMs passed first. What it wrote goes to `err`.
+inline bool waitForErrorLine(QProcess &p, const QString &text, int timeoutMs, QByteArray &err)
+{
+    p.setReadChannel(QProcess::StandardError);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!QString::fromUtf8(err).contains(text)) {
+        if (p.state() != QProcess::Running || deadline.hasExpired())
+            return false;
+        if (p.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1))))
+            err += p.readAllStandardError();
+    }
+    return true;
+}
+
+// Waits until `reached` answers true (a file the program makes, for instance) or the program ends,
+// at most timeoutMs; true when reached.
+inline bool waitUntilReached(QProcess &p, const std::function<bool()> &reached, int timeoutMs)
+{
+    const bool ended = QTest::qWaitFor([&] { return reached() || p.state() != QProcess::Running; }, timeoutMs);
+    return ended && reached();
 }
 
 struct TProgramRun {

@@ -21,8 +21,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
+#include <functional>
 #include <iterator>
 #include <ostream>
 
@@ -154,15 +154,24 @@ TEST_P(KilledDatabaseToolTest, NeverLeavesAHalfBuiltFile)
     const char *command = GetParam();
     int completeFiles = 0;
     int absent = 0;
-    for (const int delayMs : {60, 300, 900}) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 ms").arg(QLatin1String(command)).arg(delayMs).toStdString());
+    // killed as it starts, while it builds the file aside, and once the file is in place
+    const struct {
+        const char *name;
+        std::function<bool()> reached;
+    } points[] = {
+        {"au démarrage", [] { return true; }},
+        {"pendant la création", [&] { return QFileInfo::exists(creationTemporaryFile(file)); }},
+        {"une fois le fichier en place", [&] { return QFileInfo::exists(file); }},
+    };
+    for (const auto &point : points) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(command), QString::fromUtf8(point.name)).toStdString());
         QDir(QFileInfo(file).absolutePath()).removeRecursively();
         {
             QProcess p;
             p.setProcessEnvironment(environmentFor(data.path()));
             p.start(tool, {QString::fromLatin1(command), file});
             ASSERT_TRUE(p.waitForStarted());
-            QThread::msleep(delayMs);
+            waitUntilReached(p, point.reached, 120000);
             p.kill();
             p.waitForFinished();
         }
@@ -667,14 +676,17 @@ TEST(RecoveryProgram, SignalDuringTheConnectionWaitsEndsTheProgram)
     p.setProcessEnvironment(environmentFor(data.path()));
     p.start(program, {});
     ASSERT_TRUE(p.waitForStarted());
-    // past the first attempt, into the waits
-    QThread::msleep(2500);
+    // past the first attempt, into the waits: the program says so
+    QByteArray err;
+    ASSERT_TRUE(waitForErrorLine(p, QStringLiteral("Connexion à la base de données, essai 1 : "), 120000, err))
+        << err.constData();
     ASSERT_EQ(p.state(), QProcess::Running);
     QElapsedTimer timer;
     timer.start();
     p.terminate();
     ASSERT_TRUE(endOrKill(p, 30000));
-    EXPECT_LT(timer.elapsed(), 5000) << "the waits stop on the signal";
+    // each wait lasts ten seconds and five are left: ending within one shows they stop on the signal
+    EXPECT_LT(timer.elapsed(), 9000) << "the waits stop on the signal";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
 }

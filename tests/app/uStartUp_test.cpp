@@ -1,3 +1,4 @@
+#include "app/ProgramRun.h"
 #include "app/StartUpTest.h"
 #include "app/uStartUp.h"
 #include "core/DataModSGBD.h"
@@ -23,14 +24,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <array>
@@ -426,11 +425,8 @@ TEST(Program, StartsOffscreenAndSeventhInstanceLeavesAtOnce)
     ASSERT_TRUE(p.waitForStarted());
     // running on its slot, with the new database in place (a complete file: it appears only once built)
     const QString db = data.filePath(QStringLiteral("BDD/OBRIX.FDB"));
-    QElapsedTimer waited;
-    waited.start();
-    while (!(QFileInfo::exists(db) && TSlotLock::isBusy(mutexSlotPath(0, data.path()))) && waited.elapsed() < 120000 &&
-           p.state() == QProcess::Running)
-        QThread::msleep(50);
+    waitUntilReached(
+        p, [&] { return QFileInfo::exists(db) && TSlotLock::isBusy(mutexSlotPath(0, data.path())); }, 120000);
     ASSERT_EQ(p.state(), QProcess::Running) << p.readAllStandardError().constData();
     ASSERT_TRUE(QFileInfo::exists(db));
     // a system shutdown ends it as a normal exit would, wherever it is in its start

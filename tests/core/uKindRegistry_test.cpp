@@ -6,13 +6,16 @@
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
 #include "core/uKindTable.h"
+#include "core/uUtilisateurs.h"
 #include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -41,6 +44,8 @@ protected:
             unregisterKind(k);
         for (eKindFamily f : {kFamilyA, kFamilyLow})
             unregisterSportPlateforme(f);
+        unregisterResultatCodes(QStringLiteral("Essai"));
+        resetUtilisateur();
         TDatabaseTest::TearDown();
     }
     static int placeOf(eChampionnatSports kind)
@@ -59,12 +64,151 @@ TEST_F(KindRegistryTest, EveryNamedKindIsRegisteredOnceWithItsPlatformSport)
         ASSERT_TRUE(sportPlateforme(d.family)) << "no platform sport for kind " << int(d.kind);
         EXPECT_FALSE(d.nom.isEmpty());
     }
-    for (eChampionnatSports k : kProgramKinds)
+    for (eChampionnatSports k : programKinds())
         EXPECT_TRUE(isKindRegistered(k)) << int(k);
-    // the families come in their order: the order of the platform's sport list
     const auto &sports = registeredSportsPlateforme();
     EXPECT_TRUE(
         std::is_sorted(sports.begin(), sports.end(), [](const auto &a, const auto &b) { return a.family < b.family; }));
+}
+
+// The "sports" field of the platform's requests is read by position: each sport's identifier at the place
+// it registered, whatever its family's value; a sport without a place sends nothing.
+TEST_F(KindRegistryTest, TheSportsFieldKeepsItsPlacesWhateverSportsComeAndGo)
+{
+    // the program's sports with their default identifiers, as the platform has always received them
+    const std::vector<int> programme{19, 58, 59, 5, 6, 31, 25, 60, 8, 2};
+    igUtilisateur.loadSportIds();
+    ASSERT_EQ(sportIdList(igUtilisateur.data.sport_identifiants), programme);
+
+    // a family of a lower value than all and no place: nothing moves, nothing is added
+    registerSportPlateforme(
+        {kFamilyLow, QStringLiteral("Bas"), QStringLiteral("sport_bas_id"), QStringLiteral("SPORT_BAS_ID"), 77, 0});
+    igUtilisateur.loadSportIds();
+    EXPECT_EQ(igUtilisateur.data.sport_identifiants.of(kFamilyLow), 77) << "its identifier is read all the same";
+    EXPECT_EQ(sportIdList(igUtilisateur.data.sport_identifiants), programme);
+
+    // a place of its own after the others: there and nowhere else
+    registerSportPlateforme({kFamilyA, QStringLiteral("Essai"), QStringLiteral("sport_essai_id"),
+                             QStringLiteral("SPORT_ESSAI_ID"), 4242, 0, 40});
+    igUtilisateur.loadSportIds();
+    std::vector<int> withA = programme;
+    withA.push_back(4242);
+    EXPECT_EQ(sportIdList(igUtilisateur.data.sport_identifiants), withA);
+    unregisterSportPlateforme(kFamilyA);
+    igUtilisateur.loadSportIds();
+    EXPECT_EQ(sportIdList(igUtilisateur.data.sport_identifiants), programme);
+}
+
+// A kind, a platform sport, a place in the "sports" field, a badge's place or a result code already
+// taken is refused, naming who wanted it and who holds it; the registry stays as it was. Its owner
+// registers it again at will.
+TEST_F(KindRegistryTest, AValueAlreadyTakenIsRefusedByName)
+{
+    registerSportPlateforme({kFamilyA, QStringLiteral("Essai"), QStringLiteral("sport_essai_id"),
+                             QStringLiteral("SPORT_ESSAI_ID"), 4242, 0, 40});
+    registerKind(kindOf(kA, kFamilyA, "Essai A"));
+    registerResultatCodes(QStringLiteral("Essai"), 500, 509);
+    const TKindDescription natation = *kindDescription(cs_Natation);
+
+    struct Case {
+        const char *name;
+        std::function<void()> registration;
+        const char *wanted, *holder; // the names the refusal gives
+    };
+    const auto kindWith = [](eChampionnatSports kind, eKindFamily family, const char *nom, TKindBadge badge) {
+        TKindDescription d = kindOf(kind, family, nom);
+        d.badge = std::move(badge);
+        return d;
+    };
+    const Case cases[] = {
+        {"a kind of another sport", [] { registerKind(kindOf(cs_Natation, kFamilyA, "Intrus")); }, "Intrus",
+         "Natation"},
+        {"another sport's kind value", [] { registerKind(kindOf(kA, kf_Natation, "Nage")); }, "Nage", "Essai A"},
+        {"a family under another name",
+         [] {
+             registerSportPlateforme({kf_Natation, QStringLiteral("Plongeon"), QStringLiteral("sport_plongeon_id"),
+                                      QStringLiteral("SPORT_PLONGEON_ID"), 1, 0});
+         },
+         "Plongeon", "Natation"},
+        {"a place of the sports field",
+         [] {
+             registerSportPlateforme({kFamilyLow, QStringLiteral("Bas"), QStringLiteral("sport_bas_id"),
+                                      QStringLiteral("SPORT_BAS_ID"), 77, 0, 2});
+         },
+         "Bas", "Natation"},
+        {"a badge's place of another look",
+         [&] {
+             registerKind(kindWith(kB, kFamilyA, "Essai B", {natation.badge.index, QStringLiteral("B"), 0x123}));
+         },
+         "Essai B", "Natation"},
+        {"the error badge's place",
+         [&] {
+             registerKind(kindWith(kB, kFamilyA, "Essai B", {SPORTS_ERREUR_IMAGE_INDEX, QStringLiteral("B"), 0x123}));
+         },
+         "Essai B", "inconnus"},
+        {"another sport's result codes", [] { registerResultatCodes(QStringLiteral("Intrus"), 30, 35); }, "Intrus",
+         "Natation"},
+        {"the common codes", [] { registerResultatCodes(QStringLiteral("Intrus"), 9990, 9990); }, "Intrus",
+         "codes communs"},
+        {"the bib's code", [] { registerResultatCodes(QStringLiteral("Intrus"), 1, 1); }, "Intrus", "codes communs"},
+        {"a code of a racket day", [] { registerResultatCodes(QStringLiteral("Intrus"), 20205, 20205); }, "Intrus",
+         "Raquettes"},
+        {"its own codes under another name", [] { registerResultatCodes(QStringLiteral("Intrus"), 505, 520); },
+         "Intrus", "Essai"},
+    };
+    const int generation = kindRegistryGeneration();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.registration();
+            ADD_FAILURE() << "accepted";
+        } catch (const std::logic_error &e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.wanted))) << e.what();
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.holder))) << e.what();
+        }
+    }
+    EXPECT_EQ(kindRegistryGeneration(), generation) << "nothing registered";
+    EXPECT_EQ(kindNom(cs_Natation), natation.nom);
+    EXPECT_EQ(kindFamily(kA), kFamilyA);
+    EXPECT_FALSE(isKindRegistered(kB));
+    EXPECT_EQ(sportPlateforme(kf_Natation)->nom, QStringLiteral("Natation"));
+    EXPECT_EQ(sportPlateforme(kFamilyLow), nullptr);
+    EXPECT_EQ(resultatCodeSport(35), QStringLiteral("Natation"));
+    EXPECT_EQ(resultatCodeSport(515), QString());
+
+    // the owners again: the same kind, sport and codes; a badge of the same look shares its place
+    EXPECT_NO_THROW(registerKind(natation));
+    EXPECT_NO_THROW(registerKind(kindOf(kA, kFamilyA, "Essai A renommé")));
+    EXPECT_NO_THROW(registerResultatCodes(QStringLiteral("Essai"), 500, 509));
+    EXPECT_NO_THROW(registerKind(kindWith(kB, kFamilyA, "Essai B", natation.badge)));
+    EXPECT_EQ(sportOf(kB).badge.index, natation.badge.index);
+    unregisterResultatCodes(QStringLiteral("Essai"));
+    EXPECT_EQ(resultatCodeSport(500), QString());
+}
+
+// A badge without a place of its own gets the first one no other look holds after the error badge, and
+// keeps it while its kind is registered; a second kind of the same look shares it.
+TEST_F(KindRegistryTest, ABadgeWithoutAPlaceIsGivenOne)
+{
+    std::set<int> taken{SPORTS_ERREUR_IMAGE_INDEX};
+    for (const TKindDescription &d : registeredKinds())
+        taken.insert(d.badge.index);
+    TKindDescription a = kindOf(kA, kFamilyA, "Essai A");
+    a.badge = {-1, QStringLiteral("ESS"), 0xabcdef};
+    registerKind(a);
+    const int place = sportOf(kA).badge.index;
+    EXPECT_GT(place, SPORTS_ERREUR_IMAGE_INDEX);
+    EXPECT_FALSE(taken.count(place)) << place;
+    registerKind(a);
+    EXPECT_EQ(sportOf(kA).badge.index, place) << "registered again, where it was";
+    TKindDescription b = kindOf(kB, kFamilyA, "Essai B");
+    b.badge = a.badge;
+    registerKind(b);
+    EXPECT_EQ(sportOf(kB).badge.index, place) << "one look, one place";
+    b.badge.text = QStringLiteral("AUTRE");
+    registerKind(b);
+    EXPECT_NE(sportOf(kB).badge.index, place) << "another look, another place";
 }
 
 TEST_F(KindRegistryTest, ASecondRegistrationReplacesInPlaceAndRemovalForgets)

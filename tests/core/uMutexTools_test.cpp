@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -94,7 +94,8 @@ TEST(InstanceSlots, OnlyTheMainInstanceConnectsAndImports)
     setDialogService(nullptr);
 }
 
-// Run by the test below in a child process: takes a slot, says so, waits to be killed.
+// Run by the test below in a child process: takes a slot, says so, waits to be killed (or for its
+// parent to go: its standard input closes).
 TEST(InstanceSlots, ChildHoldsASlot)
 {
     const QByteArray dir = qgetenv("ARENOV_SLOT_CHILD_DIR");
@@ -103,7 +104,8 @@ TEST(InstanceSlots, ChildHoldsASlot)
     ASSERT_TRUE(createMutexForMultiLaunch(QString::fromLocal8Bit(dir)));
     std::printf("HELD %d\n", igMutexForMultiLaunch.indice);
     std::fflush(stdout);
-    QThread::sleep(60);
+    while (std::fgetc(stdin) != EOF) {
+    }
 }
 
 TEST(InstanceSlots, KilledInstanceFreesItsSlot)

@@ -1,9 +1,6 @@
 #include "core/uWaitBox.h"
 #include "platform/FbEngineWait.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -20,6 +17,7 @@ public:
     {
         TNullWaitBox::processMessages();
         *served = true;
+        served->notify_all();
     }
 };
 
@@ -50,17 +48,22 @@ TEST(EngineWaitBoxTest, LateEngineCallShowsTheBoxOnlyWhenNoneIsShown)
         }
         *box.served = false;
         if (c.fromWorker) {
-            // late for a few of the wait's tenths of a second: nothing there to wait for
-            std::thread worker([] { fb::runEngineCall([] { QThread::msleep(350); }); });
+            // late until the worker's wait has been told so, after the box's own observer: nothing there to
+            // wait for
+            auto late = std::make_shared<std::atomic<bool>>(false);
+            fb::TEngineWaitObserver boxObserver = fb::setEngineWaitObserver({});
+            fb::setEngineWaitObserver([boxObserver, late](qint64 elapsedMs, bool ended) {
+                boxObserver(elapsedMs, ended);
+                if (!ended) {
+                    *late = true;
+                    late->notify_all();
+                }
+            });
+            std::thread worker([late] { fb::runEngineCall([late] { late->wait(false); }); });
             worker.join();
         } else {
             // late until the wait has served the box
-            fb::runEngineCall([served = box.served] {
-                QElapsedTimer bound;
-                bound.start();
-                while (!*served && bound.elapsed() < 10000)
-                    QThread::msleep(5);
-            });
+            fb::runEngineCall([served = box.served] { served->wait(false); });
         }
         if (c.fromWorker) {
             EXPECT_EQ(made, 0);

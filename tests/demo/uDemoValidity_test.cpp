@@ -95,7 +95,7 @@ TEST_F(DemoValidityTest, EveryKindHasAChampionshipWithMarks)
                         {id}),
                   0);
     }
-    for (eChampionnatSports k : kProgramKinds)
+    for (eChampionnatSports k : programKinds())
         EXPECT_TRUE(kinds.count(k)) << "kind " << int(k);
 }
 

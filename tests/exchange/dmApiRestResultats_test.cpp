@@ -389,7 +389,7 @@ TEST_F(UploadTest, ASlowPlatformCostsOneTimeOut)
     championnat(cs_Vtt_Individuel);
     trenteCategories();
     QJsonObject slow = wsStatus(0);
-    slow.insert(QStringLiteral("delay_ms"), 2500);
+    slow.insert(QStringLiteral("hold"), true);
     gStandIn->answers(QStringLiteral("set_resultats_generique"), QList<QJsonObject>(30, slow));
     qputenv("ARENOV_WS_TIMEOUT", "1");
     client = std::make_unique<TdataModuleApiRest>();

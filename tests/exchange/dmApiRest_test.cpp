@@ -365,7 +365,7 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
     };
     const QString html = QStringLiteral("<html><body>Erreur</body></html>");
     QJsonObject slow = wsStatus(0);
-    slow.insert(QStringLiteral("delay_ms"), 1500);
+    slow.insert(QStringLiteral("hold"), true);
     QJsonObject cut = wsStatus(0);
     cut.insert(QStringLiteral("drop"), true);
 

@@ -3,6 +3,7 @@
 #include "support/Fuzz.h"
 #include "support/StandIn.h"
 #include "support/TestHelpers.h"
+#include "support/WaitForEvents.h"
 
 #include "core/DataModSGBD.h"
 #include "core/aStructures.h"
@@ -23,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -37,12 +37,12 @@ int count(const QString &sql)
 }
 
 // Each reading of the time moves it one second on: the worker's estimates
-// come out the same in every run.
+// come out the same in every run. A sleep ends at the worker's next signal.
 class TStepClock : public IClock {
 public:
     std::atomic<qint64> now{0};
     qint64 tickCount() override { return now += 1000; }
-    void sleep(int ms) override { QThread::msleep(ulong(ms)); }
+    void sleep(int ms) override { serveEventsWithin(ms); }
     void processMessages() override { QCoreApplication::processEvents(); }
 };
 
@@ -278,8 +278,7 @@ TEST_F(ImportTest, UnchangedStudentsAreNotWrittenAgain)
 
 TEST_F(ImportTest, CancelDuringThePageKeepsThePagesWritten)
 {
-    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000,
-              {{QStringLiteral("slow_page"), 3}, {QStringLiteral("slow_ms"), 1500}});
+    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000, {{QStringLiteral("held_page"), 3}});
     linkOldStudent();
     box.cancelOn = QStringLiteral("Récupération de 600 sur 3000");
     QList<bool> enabled;
@@ -774,8 +773,7 @@ TEST_F(ImportTest, AResumeGoesOnFromWhatTheInterruptedRunWroteAndStampsOnlyAtThe
         iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES_ELEVES (FK_STRUCTURES_NUMEC, FK_ELEVES_NUMEC, "
                                           "FLAG_ACTIF) VALUES ('S1', ?, 1)"),
                            {QStringLiteral("AUTRE%1").arg(i)});
-    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000,
-              {{QStringLiteral("slow_page"), 4}, {QStringLiteral("slow_ms"), 1500}});
+    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000, {{QStringLiteral("held_page"), 4}});
     box.cancelOn = QStringLiteral("Récupération de 900 sur 3000");
     EXPECT_FALSE(ImportEleves(param(), true));
     EXPECT_FALSE(stamped());
@@ -903,8 +901,7 @@ TEST_F(ImportTest, APageThatNeverAnswersFailsAfterTheTimeOutAndSaysSo)
 #else
     constexpr int timeOutMs = 1000;
 #endif
-    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 600,
-              {{QStringLiteral("slow_page"), 2}, {QStringLiteral("slow_ms"), 5000}});
+    generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 600, {{QStringLiteral("held_page"), 2}});
     linkOldStudent();
     const TRun run = runWorker(param(), timeOutMs);
     EXPECT_EQ(run.result, -1);

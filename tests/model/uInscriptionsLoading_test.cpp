@@ -102,7 +102,7 @@ protected:
         TInscriptionsTest::SetUp();
         const auto fake = std::make_shared<const TFakeHooks>();
         sportHooks().inscriptions.set(cs_None, fake);
-        for (eChampionnatSports kind : kProgramKinds)
+        for (eChampionnatSports kind : programKinds())
             sportHooks().inscriptions.set(kind, fake);
     }
     void TearDown() override

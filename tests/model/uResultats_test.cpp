@@ -363,7 +363,7 @@ TEST_F(ResultatsViewTest, EntryValuesFollowTheSportsRegistration)
     EXPECT_EQ(stored(), (QStringList{"E1:S1:10:20:130=1", "E1:S1:10:20:132=7"}));
 
     // a kind that no sport registered keeps no value of its own: only the qualified flags go
-    EXPECT_EQ(resultatsSportOf(kKindSansSport, SPORTS_GYMNASTIQUE_ID_DEFAULT), nullptr);
+    EXPECT_EQ(resultatsSportOf(kindSansSport(), SPORTS_GYMNASTIQUE_ID_DEFAULT), nullptr);
 
     // the connected user's identifiers name the sports, not the platform's defaults
     iAccessDB->execSQL("DELETE FROM RESULTATS");

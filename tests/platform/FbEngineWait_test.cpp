@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,12 +27,17 @@ struct TObserved {
 TEST(FbEngineWaitTest, CallsWaitForTheEngineABoundedTime)
 {
     TObserved seen;
-    fb::setEngineWaitObserver([&](qint64 elapsedMs, bool ended) {
+    // set once a late call has been told
+    auto told = std::make_shared<std::atomic<bool>>(false);
+    fb::setEngineWaitObserver([&seen, told](qint64 elapsedMs, bool ended) {
         if (ended) {
             ++seen.ends;
-        } else if (seen.waits++ == 0) {
-            seen.firstWaitMs = elapsedMs;
+            return;
         }
+        if (seen.waits++ == 0)
+            seen.firstWaitMs = elapsedMs;
+        *told = true;
+        told->notify_all();
     });
     fb::setEngineDeadline(5000);
 
@@ -51,7 +56,10 @@ TEST(FbEngineWaitTest, CallsWaitForTheEngineABoundedTime)
         EXPECT_EQ(e.gdscode(), 335544344);
     }
 
-    fb::runEngineCall([] { QThread::msleep(1500); });
+    // late until the waiting thread has said so, however long a loaded machine takes to get there
+    fb::setEngineDeadline(600000);
+    fb::runEngineCall([told] { told->wait(false); });
+    fb::setEngineDeadline(5000);
     EXPECT_GE(seen.firstWaitMs, 1000) << "told from the first second on";
     EXPECT_GE(seen.waits, 1);
     EXPECT_EQ(seen.ends, 1) << "and told once that the wait is over";
@@ -61,10 +69,7 @@ TEST(FbEngineWaitTest, CallsWaitForTheEngineABoundedTime)
     fb::setEngineDeadline(1500);
     auto release = std::make_shared<std::atomic<bool>>(false);
     try {
-        fb::runEngineCall([release] {
-            while (!*release)
-                QThread::msleep(10);
-        });
+        fb::runEngineCall([release] { release->wait(false); });
         ADD_FAILURE() << "a call past the deadline is given up";
     } catch (const fb::EFbEngineBlocked &e) {
         EXPECT_FALSE(e.interrupted());
@@ -74,6 +79,7 @@ TEST(FbEngineWaitTest, CallsWaitForTheEngineABoundedTime)
     EXPECT_EQ(seen.ends, 1);
     EXPECT_TRUE(fb::engineCallAbandoned()) << "the engine can no longer be shut down";
     *release = true;
+    release->notify_all();
     fb::setEngineWaitObserver({});
 }
 

@@ -246,13 +246,29 @@ TEST_F(ListHeaderInputTest, TheCommonGridCorrectsNoHandTime)
     EXPECT_EQ(s.getText(r, lhc_Performance), QStringLiteral("812"));
 }
 
-TEST_F(ListHeaderInputTest, PlacesAreWrittenAllOrNone)
+// Whether the entries keep their round values in the shared record or, as a sport of its own may,
+// on their extension slot: a refused write puts them back all the same.
+class ListHeaderInputRefusalTest : public ListHeaderInputTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        ListHeaderInputTest::SetUp();
+        s.inExtension = GetParam();
+    }
+    const recInscriptionTourValues &entree(const QString &numec)
+    {
+        return s.tourValues(*s.getInscription(row(numec)), TOUR_SERIE);
+    }
+};
+
+TEST_P(ListHeaderInputRefusalTest, PlacesAreWrittenAllOrNone)
 {
     entrants({1200, 1100, 1000});
     select(TOUR_SERIE);
     fill();
     s.recalculatePlaceByPointsAndPerformances(rows);
     ASSERT_EQ(places(), (QList<int>{3, 2, 1}));
+    ASSERT_EQ(s.getInscription(row(QStringLiteral("E1")))->data.extension.holds<recTestSaisieTours>(), GetParam());
 
     // the store refuses the last place of the batch
     iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
@@ -265,7 +281,7 @@ TEST_F(ListHeaderInputTest, PlacesAreWrittenAllOrNone)
 
     EXPECT_EQ(places(), (QList<int>{3, 2, 1})); // rows as before
     EXPECT_EQ(stored(QStringLiteral("E1"), QUALIF_PLACE), QStringLiteral("3"));
-    EXPECT_EQ(s.getInscription(row(QStringLiteral("E1")))->data.tours.serie.place, 3);
+    EXPECT_EQ(entree(QStringLiteral("E1")).place, 3);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Erreur insertOrUpdateResultat : ")));
 
@@ -275,14 +291,31 @@ TEST_F(ListHeaderInputTest, PlacesAreWrittenAllOrNone)
     e3.tour.performance = 1300; // last: its place would be written
     s.vstListeEdited_UpdatePerformance(e3, rows);
     EXPECT_EQ(places(), (QList<int>{3, 2, 1}));
-    for (auto [numec, perf, place] : {std::tuple{"E1", "1200", "3"}, {"E2", "1100", "2"}, {"E3", "1000", "1"}}) {
-        EXPECT_EQ(stored(QLatin1String(numec), QUALIF_PERFS), QLatin1String(perf)) << numec;
-        EXPECT_EQ(stored(QLatin1String(numec), QUALIF_PLACE), QLatin1String(place)) << numec;
+    for (auto [numec, perf, place] : {std::tuple{"E1", 1200, 3}, {"E2", 1100, 2}, {"E3", 1000, 1}}) {
+        const QString n = QLatin1String(numec);
+        EXPECT_EQ(stored(n, QUALIF_PERFS), QString::number(perf)) << numec;
+        EXPECT_EQ(stored(n, QUALIF_PLACE), QString::number(place)) << numec;
+        // the entries and the rows tell what is stored, not the refused value
+        EXPECT_EQ(entree(n).performance, perf) << numec;
+        EXPECT_EQ(entree(n).place, place) << numec;
+        EXPECT_EQ(row(n).tour.performance, perf) << numec;
     }
-    EXPECT_EQ(s.getInscription(e3)->data.tours.serie.performance, 1000);
-    EXPECT_EQ(e3.tour.performance, 1000); // the row shows what is stored, not the refused value
     EXPECT_EQ(dialogs.messages.size(), 1);
+
+    // the next edit ranks from what is stored: the refused time is nowhere
+    iAccessDB->execSQL(QStringLiteral("DROP TRIGGER T_REFUS"));
+    rInscriptionInput &e2 = row(QStringLiteral("E2"));
+    e2.tour.performance = 1250;
+    s.vstListeEdited_UpdatePerformance(e2, rows);
+    EXPECT_EQ(places(), (QList<int>{2, 3, 1}));
+    EXPECT_EQ(stored(QStringLiteral("E3"), QUALIF_PERFS), QStringLiteral("1000"));
+    EXPECT_EQ(entree(QStringLiteral("E3")).performance, 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(ValeursDesEntrees, ListHeaderInputRefusalTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &i) {
+                             return std::string(i.param ? "Extension" : "Commun");
+                         });
 
 // A disqualified or non-starting row leaves the ranking; cancelling its state
 // takes the state's point away with it.

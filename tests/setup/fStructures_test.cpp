@@ -6,6 +6,7 @@
 #include "support/ModalScript.h"
 #include "support/StandIn.h"
 #include "support/TestHelpers.h"
+#include "support/WaitForEvents.h"
 
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
@@ -26,7 +27,6 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QPushButton>
-#include <QThread>
 
 #include "support/SportKinds.h"
 #include <gtest/gtest.h>
@@ -47,11 +47,11 @@ public:
     }
 };
 
-// Sleeps are real, the rest of the worker's waits too: it runs against a real server.
+// Real time, for a worker that runs against a real server; a sleep ends at its next signal.
 class TRealClock : public IClock {
 public:
     qint64 tickCount() override { return QDateTime::currentMSecsSinceEpoch(); }
-    void sleep(int ms) override { QThread::msleep(ulong(ms)); }
+    void sleep(int ms) override { serveEventsWithin(ms); }
     void processMessages() override { QCoreApplication::processEvents(); }
 };
 
@@ -222,7 +222,7 @@ TEST_F(StructuresTest, ANationalStructureAsksBeforeItsStudents)
 
 TEST_F(StructuresTest, TheWholeStructureCancelledDuringItsStudentsGetsNoChampionship)
 {
-    generated(QStringLiteral("S1"), 900, {{QStringLiteral("slow_page"), 2}, {QStringLiteral("slow_ms"), 1000}});
+    generated(QStringLiteral("S1"), 900, {{QStringLiteral("held_page"), 2}});
     box.cancelOn = QStringLiteral("Récupération de 300 sur 900");
     focus(QStringLiteral("S1"));
     form->updateStructure();

@@ -6,15 +6,14 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace {
@@ -61,9 +60,9 @@ QByteArray jsonText(const QJsonValue &value)
 const char *kHtmlPage = "<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head>"
                         "<body><h1>Bad Gateway</h1><p>Le serveur est momentanément indisponible.</p></body></html>";
 
-// Cuts the connection of a request without a byte of answer: the library gives a handler no
-// socket, so it is found among the process's descriptors by the two ports it joins.
-void cutConnection(const httplib::Request &req)
+// The socket of a request: the library gives a handler none, so it is found among the process's
+// descriptors by the two ports it joins; -1 when it is gone.
+int connectionSocket(const httplib::Request &req)
 {
     std::error_code error;
     for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
@@ -73,11 +72,28 @@ void cutConnection(const httplib::Request &req)
         if (::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &localSize) != 0 || local.sin_family != AF_INET ||
             ::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerSize) != 0)
             continue;
-        if (ntohs(local.sin_port) == req.local_port && ntohs(peer.sin_port) == req.remote_port) {
-            ::shutdown(fd, SHUT_RDWR);
-            return;
-        }
+        if (ntohs(local.sin_port) == req.local_port && ntohs(peer.sin_port) == req.remote_port)
+            return fd;
     }
+    return -1;
+}
+
+// Cuts the connection of a request without a byte of answer.
+void cutConnection(const httplib::Request &req)
+{
+    if (const int fd = connectionSocket(req); fd >= 0)
+        ::shutdown(fd, SHUT_RDWR);
+}
+
+// Until the client has closed its side of the connection (it gave up waiting), at most kHoldMs.
+constexpr int kHoldMs = 120000;
+void waitForTheClientToLeave(const httplib::Request &req)
+{
+    const int fd = connectionSocket(req);
+    if (fd < 0)
+        return;
+    pollfd p{fd, POLLRDHUP, 0};
+    ::poll(&p, 1, kHoldMs);
 }
 
 } // namespace
@@ -130,8 +146,7 @@ void TStandInServer::install(httplib::Server &server)
         p.pastEndCode2 = o.value(QStringLiteral("past_end")).toString() == QLatin1String("code-2");
         p.failPage = o.value(QStringLiteral("fail_page")).toInt();
         p.failTimes = o.value(QStringLiteral("fail_times")).toInt();
-        p.slowPage = o.value(QStringLiteral("slow_page")).toInt();
-        p.slowMs = o.value(QStringLiteral("slow_ms")).toInt();
+        p.heldPage = o.value(QStringLiteral("held_page")).toInt();
         const QString name = o.value(QStringLiteral("service")).toString();
         std::lock_guard lock(FMutex);
         auto &lists = FPages[name];
@@ -230,8 +245,8 @@ QJsonObject TStandInServer::nextAnswer(const TStandInService &service, const TSt
                                                             : copy.items.at(i);
                                              },
                                              p.pastEndCode2)}};
-            if (!pageText.isEmpty() && page == p.slowPage)
-                answer.insert(QStringLiteral("delay_ms"), p.slowMs);
+            if (!pageText.isEmpty() && page == p.heldPage)
+                answer.insert(QStringLiteral("hold"), true);
             return answer;
         }
     }
@@ -262,8 +277,12 @@ void TStandInServer::service(const httplib::Request &req, httplib::Response &res
 
 void TStandInServer::reply(const QJsonObject &answer, const httplib::Request &req, httplib::Response &res)
 {
-    if (const int delay = answer.value(QStringLiteral("delay_ms")).toInt(); delay > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    if (answer.value(QStringLiteral("hold")).toBool()) {
+        // never answered: the client's own time-out or cancel ends it
+        waitForTheClientToLeave(req);
+        cutConnection(req);
+        return;
+    }
     if (answer.value(QStringLiteral("close")).toBool()) {
         cutConnection(req);
         return;

@@ -8,15 +8,16 @@
 //   POST /_control/answers   {"service", "answers": [answer, ...]}: queued, one per call
 //   POST /_control/pages     {"service", "member", "items" | "generate": "eleves" with "count" and
 //                             "prefix" (and "association")? | "generate": "inscrits" with "count", "total"?,
-//                             "past_end"?: "vide" | "code-2", "fail_page"?, "fail_times"?, "slow_page"?, "slow_ms"?,
-//                             "when"?: {field: value}}: paged lists ("page" and "per_page" fields; without "page", the
-//                             total alone). "when" keeps a list for the requests carrying those fields (one list per
-//                             service and "when"); the first that matches answers.
+//                             "past_end"?: "vide" | "code-2", "fail_page"?, "fail_times"?,
+//                             "held_page"? (held as "hold"), "when"?: {field: value}}: paged lists ("page" and
+//                             "per_page" fields; without "page", the total alone). "when" keeps a list for the requests
+//                             carrying those fields (one list per service and "when"); the first that matches answers.
 //   POST /_control/files     {"path", "base64", "truncate_at"?}: a file served at that path
 //   GET  /_control/requests  [{"method", "path", "query", "content_type", "body", "fields": [[name, value], ...]}]
-// An answer: {"json": value} or {"body": text}, "http" (200), "delay_ms" (0),
+// An answer: {"json": value} or {"body": text}, "http" (200),
 // "drop" (the connection is cut after the headers), "close" (the request read, the connection is cut
-// before a byte of answer), "html" (an HTML page).
+// before a byte of answer), "hold" (never answered: held until the client closes the connection, its
+// time-out or cancel, then cut), "html" (an HTML page).
 
 #include "standin/uStandInServices.h"
 
@@ -56,8 +57,7 @@ private:
         int failPage = 0;
         int failTimes = 0;
         int failures = 0;
-        int slowPage = 0;
-        int slowMs = 0;
+        int heldPage = 0;
     };
     struct TFile {
         QByteArray content;

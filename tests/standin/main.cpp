@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,6 +28,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: arenov-standin --cert FILE.pem --key FILE.key\n");
         return 2;
     }
+    // an answer written after its client gave up fails; it must not end the server
+    std::signal(SIGPIPE, SIG_IGN);
     httplib::SSLServer server(cert.c_str(), key.c_str());
     if (!server.is_valid()) {
         std::fprintf(stderr, "arenov-standin: certificate or key unusable\n");

@@ -3,70 +3,55 @@
 // at start-up), so that every test program classifies championships and loads
 // entries as the program does. Tests that clear the hooks keep the reading:
 // see TSportHooks.
-#include "model/uSportHooks.h"
-#include "sports/athletics/rules/rgAthlePleinAirLecture.h"
-#include "sports/athletics/rules/rgAthleRules.h"
-#include "sports/athletics/rules/uAthlePleinAirKinds.h"
-#include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
-#include "sports/athletics_indoor/rules/rgAthleIndoorRules.h"
-#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
-#include "sports/climbing/rules/rgEscaladeLecture.h"
-#include "sports/climbing/rules/rgEscaladeRules.h"
-#include "sports/climbing/rules/uEscaladeKinds.h"
-#include "sports/cross/rules/rgCrossLecture.h"
-#include "sports/cross/rules/rgCrossRules.h"
-#include "sports/cross/rules/uCrossKinds.h"
-#include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
-#include "sports/gymnastics/rules/rgGymnastiqueRules.h"
-#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
-#include "sports/mountainbike/rules/rgVttLecture.h"
-#include "sports/mountainbike/rules/rgVttRules.h"
-#include "sports/mountainbike/rules/uVttKinds.h"
-#include "sports/racket/rules/rgRaquettesLecture.h"
-#include "sports/racket/rules/rgRaquettesRules.h"
-#include "sports/racket/rules/uRaquettesKinds.h"
-#include "sports/swimming/rules/rgNatationLecture.h"
-#include "sports/swimming/rules/uNatationKinds.h"
-
 #include "support/SportsLectures.h"
+
+#include "core/uKindRegistry.h"
+#include "model/uSportHooks.h"
+#include "support/SportsRegistrars.h"
+
+#include <algorithm>
 
 void registerSportsKinds()
 {
-    registerNatationKinds();
-    registerAthlePleinAirKinds();
-    registerCrossKinds();
-    registerEscaladeKinds();
-    registerAthleIndoorKinds();
-    registerRaquettesKinds();
-    registerVttKinds();
-    registerGymnastiqueKinds();
+    for (TSportKindsRegistrar r : kSportsKinds)
+        r();
 }
 
 void registerSportsLectures(TSportHooks &hooks)
 {
-    registerNatationLecture(hooks);
-    registerAthlePleinAirLecture(hooks);
-    registerCrossLecture(hooks);
-    registerEscaladeLecture(hooks);
-    registerAthleIndoorLecture(hooks);
-    registerRaquettesLecture(hooks);
-    registerVttLecture(hooks);
-    registerGymnastiqueLecture(hooks);
+    for (TSportHooksRegistrar r : kSportsLectures)
+        r(hooks);
 }
 
 void registerSportsRules(TSportHooks &hooks)
 {
-    registerAthlePleinAirSportRules(hooks);
-    registerCrossSportRules(hooks);
-    registerEscaladeSportRules(hooks);
-    registerAthleIndoorSportRules(hooks);
-    registerRaquettesSportRules(hooks);
-    registerVttSportRules(hooks);
-    registerGymnastiqueSportRules(hooks);
+    for (TSportHooksRegistrar r : kSportsRules)
+        r(hooks);
+}
+
+const std::vector<eChampionnatSports> &programKinds()
+{
+    // taken when the sports register, before any test adds a kind of its own
+    static const std::vector<eChampionnatSports> kinds = [] {
+        registerSportsKinds();
+        std::vector<eChampionnatSports> v;
+        for (const TKindDescription &d : registeredKinds())
+            v.push_back(d.kind);
+        return v;
+    }();
+    return kinds;
+}
+
+eChampionnatSports kindSansSport()
+{
+    int highest = int(cs_None);
+    for (const TKindDescription &d : registeredKinds())
+        highest = std::max(highest, int(d.kind));
+    return eChampionnatSports(highest + 1);
 }
 
 namespace {
 
-[[maybe_unused]] const bool registered = (registerSportsKinds(), registerSportsLectures(sportHooks()), true);
+[[maybe_unused]] const bool registered = (programKinds(), registerSportsLectures(sportHooks()), true);
 
 } // namespace

@@ -3,14 +3,23 @@
 // the performance entry: every entry runs the series; an entry marked
 // qualified in the series runs the semi-final and the final. It ranks by
 // performance (lower is better) unless asked to rank by points
-// (performance / 100).
+// (performance / 100). With inExtension its entries keep their round values
+// in a record of their own on the entry's extension slot, as a sport whose
+// values are not the shared record's does.
 
 #include "core/aResultats.h"
 #include "model/uInscriptions.h"
 #include "rules/rgListHeaderInput.h"
 
+// The round values of an entry of the test sport kept on its extension slot.
+struct recTestSaisieTours {
+    recInscriptionTourValues serie, demi, finale;
+    bool operator==(const recTestSaisieTours &) const = default;
+};
+
 class TTestSaisieSport : public TRgListHeaderInput {
 public:
+    bool inExtension = false;
     bool byPoints = false;
     bool higherIsBetter = false;
     bool authorizeOtherTours = false;
@@ -25,14 +34,41 @@ public:
     {
         return values(const_cast<TInscription &>(e), nTour);
     }
+    // Where this grid keeps the entry's values of the round.
+    recInscriptionTourValues &tourValues(TInscription &e, int nTour) const
+    {
+        if (!inExtension)
+            return values(e, nTour);
+        auto &x = e.data.extension.get<recTestSaisieTours>();
+        return nTour == TOUR_FINALE ? x.finale : nTour == TOUR_DEMI ? x.demi : x.serie;
+    }
+    const recInscriptionTourValues &tourValues(const TInscription &e, int nTour) const
+    {
+        return tourValues(const_cast<TInscription &>(e), nTour);
+    }
+
+    // The entries' values read from the store go to the extension when the grid keeps them there.
+    void initInscriptions() override
+    {
+        const bool loaded = iInscriptions != nullptr;
+        TRgListHeaderInput::initInscriptions();
+        if (!inExtension || loaded)
+            return;
+        for (int i = 0; i < iInscriptions->count(); ++i) {
+            rInscription &d = iInscriptions->item(i)->data;
+            d.extension.get<recTestSaisieTours>() = {d.tours.serie, d.tours.demi, d.tours.finale};
+            for (recInscriptionTourValues *t : {&d.tours.serie, &d.tours.demi, &d.tours.finale})
+                TInscription::setDefault(*t);
+        }
+    }
 
     bool isQualifie(const TInscription &e, int nTour, TTourManagerBase *) override
     {
-        return nTour == TOUR_SERIE || e.data.tours.serie.qualifie != 0;
+        return nTour == TOUR_SERIE || tourValues(e, TOUR_SERIE).qualifie != 0;
     }
     void fillData_DonneesTour(rInscriptionInput &row, const TInscription &e) override
     {
-        row.tour = values(e, selectHeaderIdentifiants.tour.current);
+        row.tour = tourValues(e, selectHeaderIdentifiants.tour.current);
     }
     int vstListeEdited_UpdateValueInscription(enumInputUpdateType t, int nValue, TInscription &e) override
     {
@@ -46,24 +82,24 @@ public:
         const int qualifie = tour == TOUR_FINALE ? TYPE_RESULTAT_COMMON_QUALIFIE_FINALE
                              : tour == TOUR_DEMI ? TYPE_RESULTAT_COMMON_QUALIFIE_DEMI
                                                  : TYPE_RESULTAT_COMMON_QUALIFIE_SERIE;
-        return vstListeEdited_UpdateValueInscriptionType(t, values(e, tour), base + 1, base, base + 2, base + 3,
+        return vstListeEdited_UpdateValueInscriptionType(t, tourValues(e, tour), base + 1, base, base + 2, base + 3,
                                                          base + 4, base + 5, EMPTY_INT_ID, exaequo, qualifie, nValue);
     }
     bool vstListeEditing_ExistFinalPerfs(const rInscriptionInput &row) override
     {
         TInscription *e = getInscription(row);
-        return e && TInscription::haveTourValues(e->data.tours.finale);
+        return e && TInscription::haveTourValues(tourValues(*e, TOUR_FINALE));
     }
     bool vstListeEditing_ExistDemiFinalPerfs(const rInscriptionInput &row) override
     {
         TInscription *e = getInscription(row);
-        return e && TInscription::haveTourValues(e->data.tours.demi);
+        return e && TInscription::haveTourValues(tourValues(*e, TOUR_DEMI));
     }
     bool vstListeEditing_AuthorizedUpdatePerfWithOtherTourPerf() override { return authorizeOtherTours; }
     void vstListeEditing_RemoveResultatsOthersToursForInscription(TInscription &e, int nTour) override
     {
         removed << nTour;
-        TInscription::clearTourValues(values(e, nTour));
+        TInscription::clearTourValues(tourValues(e, nTour));
         const int base = nTour == TOUR_FINALE ? TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS
                                               : TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS;
         deleteResultatIntervalle(e.data.eleve.numec_eleve, e.data.structure.numec, e.data.competition.id,

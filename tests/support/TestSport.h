@@ -21,22 +21,24 @@
 namespace test_sport {
 
 // Values no sport of the program gives: its kind, its family (its platform
-// sport), the platform's identifier of that sport and the place of its badge.
+// sport), the platform's identifier of that sport and its place in the
+// requests' "sports" field, after the program's sports. Its badge takes the
+// place the registry gives it.
 constexpr eChampionnatSports kKind = eChampionnatSports(900);
 constexpr eKindFamily kFamily = eKindFamily(900);
 constexpr int kSportId = 9000;
-constexpr int kBadge = 11;
+constexpr int kRangRequetes = 90;
 inline const QString kParametre = QStringLiteral("SPORT_ESSAI_ID");
 
 // Its kind and platform sport; taken out again by unregisterKinds().
 inline void registerKinds()
 {
-    registerSportPlateforme(
-        {kFamily, QStringLiteral("Sport d'essai"), QStringLiteral("sport_essai_id"), kParametre, kSportId, kSportId});
+    registerSportPlateforme({kFamily, QStringLiteral("Sport d'essai"), QStringLiteral("sport_essai_id"), kParametre,
+                             kSportId, kSportId, kRangRequetes});
     TKindFacts facts;
     facts.dossard = true;
     registerKind(
-        {kKind, kFamily, QStringLiteral("Sport d'essai"), {}, facts, {kBadge, QStringLiteral("ESSAI"), 0x6a1b9a}, {}});
+        {kKind, kFamily, QStringLiteral("Sport d'essai"), {}, facts, {-1, QStringLiteral("ESSAI"), 0x6a1b9a}, {}});
 }
 
 inline void unregisterKinds()

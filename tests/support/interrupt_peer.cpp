@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/mman.h>
@@ -54,12 +55,12 @@ int dieHoldingEngineLock(const QString &file)
     if (headerVersion != 1 || !(kind & kProcessSharedBit))
         return 3;
     auto *lock = reinterpret_cast<pthread_mutex_t *>(static_cast<char *>(region) + kLockOffset);
-    // the engine takes it for a moment at a time
-    for (int i = 0; i < 500; ++i) {
-        if (::pthread_mutex_trylock(lock) == 0)
-            ::kill(::getpid(), SIGKILL);
-        ::usleep(2000);
-    }
+    // the engine takes it for a moment at a time: waited for, within the test's own bound
+    timespec until{};
+    ::clock_gettime(CLOCK_REALTIME, &until);
+    until.tv_sec += 20;
+    if (::pthread_mutex_timedlock(lock, &until) == 0)
+        ::kill(::getpid(), SIGKILL);
     return 1;
 }
 

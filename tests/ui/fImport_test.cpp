@@ -263,7 +263,7 @@ TEST(ExchangeRegistration, EveryKindUploadsAndTheShellOpensTheExchanges)
 {
     TSportDispatch dispatch;
     registerResultatsUploads(dispatch);
-    for (eChampionnatSports k : kProgramKinds) {
+    for (eChampionnatSports k : programKinds()) {
         if (k != cs_GymnastiquePromotionelLycee) {
             EXPECT_TRUE(dispatch.hasUpload(k)) << int(k);
         }

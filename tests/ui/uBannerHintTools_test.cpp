@@ -6,7 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
-#include <QThread>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -57,11 +57,10 @@ TEST_F(BannerFixture, SecondBannerReplacesTheFirstAndRestartsTheDelay)
 TEST_F(BannerFixture, TimerHidesItAndWithoutTimerItStays)
 {
     timer.setInterval(1);
+    QSignalSpy timeout(&timer, &QTimer::timeout);
     setBannerHintWarning(QStringLiteral("Attention"), panel, &timer);
-    for (int i = 0; i < 100 && panel->isVisible(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
+    EXPECT_TRUE(panel->isVisible());
+    ASSERT_TRUE(timeout.wait(60000));
     EXPECT_FALSE(panel->isVisible());
 
     setBannerHintWarning(QStringLiteral("Sans délai"), panel, nullptr);

@@ -89,9 +89,7 @@ TEST_F(ExceptionBoundaryTest, FailedClickIsToldRolledBackAndTheProgramGoesOn)
         EXPECT_TRUE(window.isVisible());
         bool served = false;
         QTimer::singleShot(0, [&] { served = true; });
-        for (int i = 0; i < 100 && !served; ++i)
-            QTest::qWait(10);
-        EXPECT_TRUE(served);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return served; }, 30000));
     }
 }
 

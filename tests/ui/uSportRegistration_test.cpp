@@ -53,7 +53,7 @@ TEST_F(SportRegistrationTest, EachSportFillsItsKindsAndNothingElse)
         {cs_Cross, cc_Configuration, false},
         {cs_None, cc_Configuration, false},
         {eChampionnatSports(-1), cc_Configuration, false},
-        {kKindSansSport, cc_Saisie, false},
+        {kindSansSport(), cc_Saisie, false},
         {cs_Cross, eChampionnatCommande(CHAMPIONNAT_COMMANDE_COUNT), false},
     };
     for (const Case &c : cases) {
@@ -106,7 +106,7 @@ TEST_F(SportRegistrationTest, TheCommonUploadServesEveryKindWithoutOneOfItsOwn)
     } cases[] = {
         {cs_AthlePleinAir_BM, true}, // its own
         {cs_AthlePleinAir_CJ, true},     {cs_Escalade, true},     {cs_Cross, false}, {cs_None, false},
-        {eChampionnatSports(-1), false}, {kKindSansSport, false},
+        {eChampionnatSports(-1), false}, {kindSansSport(), false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(dispatch.hasUpload(c.kind), c.uploads) << int(c.kind);

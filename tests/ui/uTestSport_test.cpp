@@ -4,6 +4,7 @@
 // commands, and the entry list judges completeness by its rules.
 
 #include "support/MainWindowShell.h"
+#include "support/SportsLectures.h"
 #include "support/TestSport.h"
 #include "support/UploadFixture.h"
 
@@ -82,17 +83,24 @@ TEST_F(TestSportTest, ItsPlatformSportClassifiesAsItsKindUntilItGoes)
               kKind);
     EXPECT_EQ(kindFamily(kKind), kFamily);
     EXPECT_EQ(kindNom(kKind), QStringLiteral("Sport d'essai"));
-    EXPECT_EQ(TChampionnat::getSportImageIndex(kSportId, {}, {}), kBadge);
-    ASSERT_GT(ImageListSportsFond().Count(), kBadge);
-    const QImage badge = ImageListSportsFond().image(kBadge).toImage();
-    EXPECT_EQ(badge.pixelColor(24, 4), QColor::fromRgb(0x6a1b9a)) << "its own colour";
+    // a badge of its own, at a place the registry gave it beside the program's sports' and the error badge
+    const int place = TChampionnat::getSportImageIndex(kSportId, {}, {});
+    EXPECT_EQ(place, sportOf(kKind).badge.index);
+    EXPECT_GT(place, SPORTS_ERREUR_IMAGE_INDEX);
+    for (eChampionnatSports k : programKinds())
+        EXPECT_NE(sportOf(k).badge.index, place) << int(k);
+    const auto badgeColour = [](int index) {
+        return ImageListSportsFond().Count() > index ? ImageListSportsFond().image(index).toImage().pixelColor(24, 4)
+                                                     : QColor();
+    };
+    EXPECT_EQ(badgeColour(place), QColor::fromRgb(0x6a1b9a)) << "its own colour";
 
     unregisterKinds();
     EXPECT_EQ(convertChampionnatSportToEnum(kSportId, {}, {}, {}), cs_None);
     EXPECT_EQ(kindFamily(kKind), kf_None);
     EXPECT_EQ(kindNom(kKind), QStringLiteral("Type de championnat inconnu"));
     EXPECT_EQ(TChampionnat::getSportImageIndex(kSportId, {}, {}), SPORTS_ERREUR_IMAGE_INDEX);
-    EXPECT_EQ(ImageListSportsFond().Count(), SPORTS_ERREUR_IMAGE_INDEX + 1) << "its badge goes with it";
+    EXPECT_NE(badgeColour(place), QColor::fromRgb(0x6a1b9a)) << "its badge goes with it";
 }
 
 TEST_F(TestSportTest, WindowUploadAndCompletenessOfTheNewSport)

@@ -317,7 +317,7 @@ TEST_F(CrossEnvoiTest, EveryRaceWithResultsIsSentIndividualFirst)
     // a refused and a slow request: logged, the other races still go, the upload fails
     gStandIn->reset();
     gStandIn->answers(QStringLiteral("set_resultats_cross"),
-                      {echec(QStringLiteral("Refusé")), wsStatus(0, {}, {{QStringLiteral("delay_ms"), 3000}})});
+                      {echec(QStringLiteral("Refusé")), wsStatus(0, {}, {{QStringLiteral("hold"), true}})});
     client->setTimeout(1000);
     EXPECT_FALSE(client->envoyerResultats(cs_Cross));
     EXPECT_EQ(sent().size(), 3);

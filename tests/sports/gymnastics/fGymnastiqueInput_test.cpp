@@ -789,7 +789,7 @@ TEST(SportGymnastiqueCommandsTest, EachKindOpensItsWindows)
     TExportResultatsBuilders builders;
     TSportRegistration r{dispatch, shell, hooks, builders};
     registerSportGymnastique(r);
-    for (const eChampionnatSports kind : kProgramKinds) {
+    for (const eChampionnatSports kind : programKinds()) {
         const int k = int(kind);
         const bool gym = kindFamily(kind) == kf_Gymnastique;
         EXPECT_EQ(dispatch.hasAction(kind, cc_Saisie), gym) << k;

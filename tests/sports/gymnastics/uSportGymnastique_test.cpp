@@ -19,7 +19,7 @@ TEST(SportGymnastiqueTest, ItsSixKindsGetPressRowsAndResultTexts)
     TExportResultatsBuilders builders;
     TSportRegistration r{dispatch, shell, hooks, builders};
     registerSportGymnastique(r);
-    for (const eChampionnatSports kind : kProgramKinds) {
+    for (const eChampionnatSports kind : programKinds()) {
         const int k = int(kind);
         const bool gym = kindFamily(kind) == kf_Gymnastique;
         // an upper-secondary championship has no press results
@@ -41,7 +41,7 @@ TEST(SportGymnastiqueTest, TheHighSchoolKindAloneHasNoUpload)
     // as the program does: the common upload, then the sport
     registerResultatsUploads(dispatch);
     registerSportGymnastique(r);
-    for (const eChampionnatSports kind : kProgramKinds) {
+    for (const eChampionnatSports kind : programKinds()) {
         const int k = int(kind);
         EXPECT_EQ(dispatch.hasUpload(kind), kind != cs_GymnastiquePromotionelLycee) << k;
     }

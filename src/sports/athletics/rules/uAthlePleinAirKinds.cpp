@@ -9,7 +9,9 @@ void registerAthlePleinAirKinds()
 {
     registerSportPlateforme({kf_AthlePleinAir, QStringLiteral("Athlétisme"), QStringLiteral("sport_athle_plein_air_id"),
                              PARAM_SPORT_ATHLE_PLEIN_AIR_ID, SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT,
-                             SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT});
+                             SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, 5});
+    // its place in the "sports" field above; its block of result codes here
+    registerResultatCodes(QStringLiteral("Athlétisme"), 100, 129);
     const TKindBadge badge{4, QStringLiteral("ATH"), 0xd84315};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_AthlePleinAir_CJ,

@@ -2,17 +2,20 @@
 
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
-#include "sports/athletics_indoor/rules/rgAthleIndoorKindTables.h"
 #include "model/uChampionnats.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorKindTables.h"
 
 void registerAthleIndoorKinds()
 {
     registerSportPlateforme({kf_AthleIndoor, QStringLiteral("Athlétisme en salle"),
                              QStringLiteral("sport_athle_indoor_id"), PARAM_SPORT_ATHLE_SALLE_ID,
-                             SPORTS_ATHLE_INDOOR_ID_DEFAULT, 0});
+                             SPORTS_ATHLE_INDOOR_ID_DEFAULT, 0, 3});
     registerSportPlateforme({kf_AthleIndoorTriathlon, QStringLiteral("Triathlon athlétique en salle"),
                              QStringLiteral("sport_athle_indoor_triathlon_id"), PARAM_SPORT_ATHLE_SALLE_TRIATHLON_ID,
-                             SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT, 0});
+                             SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT, 0, 4});
+    // its place in the "sports" field above; its block of result codes here
+    registerResultatCodes(QStringLiteral("Athlétisme en salle"), 40, 49);
+    registerResultatCodes(QStringLiteral("Athlétisme en salle"), 50, 79);
     const TKindBadge badge{2, QStringLiteral("ATH\nSALLE"), 0xe65100};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_AthleIndoor,

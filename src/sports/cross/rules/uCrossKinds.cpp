@@ -8,7 +8,9 @@
 void registerCrossKinds()
 {
     registerSportPlateforme({kf_Cross, QStringLiteral("Cross-country"), QStringLiteral("sport_cross_id"),
-                             PARAM_SPORT_CROSS_ID, SPORTS_CROSS_ID_DEFAULT, 0});
+                             PARAM_SPORT_CROSS_ID, SPORTS_CROSS_ID_DEFAULT, 0, 1});
+    // its place in the "sports" field above; its block of result codes here
+    registerResultatCodes(QStringLiteral("Cross-country"), 2, 9);
     const TKindBadge badge{0, QStringLiteral("CROSS"), 0x795548};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_Cross,

@@ -8,7 +8,9 @@
 void registerGymnastiqueKinds()
 {
     registerSportPlateforme({kf_Gymnastique, QStringLiteral("Gymnastique"), QStringLiteral("sport_gymnastique_id"),
-                             PARAM_SPORT_GYMNASTIQUE_ID, SPORTS_GYMNASTIQUE_ID_DEFAULT, 0});
+                             PARAM_SPORT_GYMNASTIQUE_ID, SPORTS_GYMNASTIQUE_ID_DEFAULT, 0, 6});
+    // its place in the "sports" field above; its block of result codes here
+    registerResultatCodes(QStringLiteral("Gymnastique"), 80, 99);
     const TKindBadge badge{3, QStringLiteral("GYM"), 0x8e24aa};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_GymnastiquePromotionelLycee,

@@ -8,7 +8,9 @@
 void registerVttKinds()
 {
     registerSportPlateforme({kf_Vtt, QStringLiteral("VTT"), QStringLiteral("sport_vtt_id"), PARAM_SPORT_VTT_ID,
-                             SPORTS_VTT_ID_DEFAULT, SPORTS_VTT_ID_DEFAULT});
+                             SPORTS_VTT_ID_DEFAULT, SPORTS_VTT_ID_DEFAULT, 8});
+    // its place in the "sports" field above; its block of result codes here
+    registerResultatCodes(QStringLiteral("VTT"), 140, 199);
     const TKindBadge equipe{7, QStringLiteral("VTT\nEQ"), 0x1b5e20};
     const TKindBadge individuel{6, QStringLiteral("VTT"), 0x2e7d32};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme; the states

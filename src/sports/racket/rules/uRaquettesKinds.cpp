@@ -1,18 +1,26 @@
 #include "sports/racket/rules/uRaquettesKinds.h"
 
+#include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/rgRaquettesKindTables.h"
 
+#include <limits>
+
 void registerRaquettesKinds()
 {
     registerSportPlateforme({kf_Badminton, QStringLiteral("Badminton"), QStringLiteral("sport_badminton_id"),
                              PARAM_SPORT_BADMINTON_ID, SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT,
-                             SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT});
+                             SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT, 9});
     registerSportPlateforme({kf_TennisTable, QStringLiteral("Tennis de table"), QStringLiteral("sport_teniistable_id"),
                              PARAM_SPORT_TENNISTABLE_ID, SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT,
-                             SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT});
+                             SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT, 10});
+    // its place in the "sports" field above; its block of result codes here, and its days' blocks
+    // (a day's codes at + 10000 x (day - 1))
+    registerResultatCodes(QStringLiteral("Raquettes"), 200, 299);
+    registerResultatCodes(QStringLiteral("Raquettes"), TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE,
+                          std::numeric_limits<int>::max());
     const TKindBadge badminton{8, QStringLiteral("BAD"), 0x00838f};
     const TKindBadge tennisTable{9, QStringLiteral("TT"), 0x1565c0};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme

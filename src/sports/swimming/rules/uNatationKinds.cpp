@@ -9,7 +9,9 @@
 void registerNatationKinds()
 {
     registerSportPlateforme({kf_Natation, QStringLiteral("Natation"), QStringLiteral("sport_natation_id"),
-                             PARAM_SPORT_NATATION_ID, SPORTS_NATATION_ID_DEFAULT, 0});
+                             PARAM_SPORT_NATATION_ID, SPORTS_NATATION_ID_DEFAULT, 0, 2});
+    // its place in the "sports" field above; its block of result codes here
+    registerResultatCodes(QStringLiteral("Natation"), 10, 39);
     const TKindBadge badge{1, QStringLiteral("NAT"), 0x0096d6};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_Natation,
